@@ -1,0 +1,24 @@
+#include "clock.h"
+
+#include <atomic>
+
+namespace {
+Clock systemClock;
+std::atomic<Clock *> installed{nullptr};
+}
+
+QDateTime Clock::now() const
+{
+    return QDateTime::currentDateTime();
+}
+
+Clock &Clock::instance()
+{
+    Clock *c = installed.load();
+    return c ? *c : systemClock;
+}
+
+void Clock::setInstance(Clock *clock)
+{
+    installed.store(clock);
+}

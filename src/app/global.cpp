@@ -1,0 +1,137 @@
+#include "global.h"
+
+#include <QSerialPort>
+#include <QTcpSocket>
+
+namespace global {
+
+QString commMode;
+QString portName;
+QString deviceIP;
+QString connectFlag;
+QString timerState;
+QString commautoMode;
+QString deviceType;
+QString PCCtrlState;
+QString OperateInfo;
+QString personInfoHex;
+QString batchSwitch;
+int batchTotal = 0;
+int batchIndex = 0;
+QByteArray personData;
+QByteArray personDataOld;
+
+QString currentPerson;
+QString currentTestID;
+int personAge = 200;
+QString bodyType;
+QString doctor;
+QString ageMode;
+
+QString sheetTag;
+QString presetSheet;
+QString junrenSheet;
+QString JunrenMode;
+QString printMode;
+QStringList printList;
+QString sheetTab;
+QString fontSize;
+QString ImageMode;
+double dpiVal = 0.0;
+
+QString ServerAddress;
+QString PersonAddress;
+QString ReportAddress;
+QString backupAddress;
+QString FTPserverIP;
+QString FTPport;
+QString FTPuser;
+QString FTPpwd;
+QString FTPpath;
+int FTPmode = 0;
+QString DBserver;
+QString DBtype;
+QString DBname;
+QString DBaccount;
+QString DBpassword;
+int DBmode = 0;
+
+QString language;
+QString measure;
+
+QSerialPort &serialPort()
+{
+    static QSerialPort port;
+    return port;
+}
+
+QTcpSocket &tcpClient()
+{
+    static QTcpSocket socket;
+    return socket;
+}
+
+void resetToDefaults()
+{
+    commMode = QStringLiteral("net");
+    portName.clear();
+    deviceIP.clear();
+    connectFlag = QStringLiteral("0");
+    timerState = QStringLiteral("0");
+    commautoMode = QStringLiteral("auto");
+    deviceType.clear();
+    PCCtrlState = QStringLiteral("OFF");
+    OperateInfo.clear();
+    personInfoHex.clear();
+    batchSwitch = QStringLiteral("OFF");
+    batchTotal = 0;
+    batchIndex = 0;
+    personData.clear();
+    personDataOld.clear();
+
+    currentPerson.clear();
+    currentTestID = QStringLiteral("0");
+    personAge = 200;
+    bodyType.clear();
+    doctor.clear();
+    ageMode = QStringLiteral("current");
+
+    sheetTag = QStringLiteral("BCA-M1");
+    presetSheet = QStringLiteral("BCA-M1");
+    junrenSheet.clear();
+    JunrenMode.clear();
+    printMode = QStringLiteral("normal");
+    printList.clear();
+    sheetTab = QStringLiteral("M1"); // the bare model token; names no editor tab
+    fontSize = QStringLiteral("12");
+    ImageMode.clear();
+    dpiVal = 0.0;
+
+    ServerAddress.clear();
+    PersonAddress.clear();
+    ReportAddress.clear();
+    backupAddress.clear();
+    FTPserverIP.clear();
+    FTPport.clear();
+    FTPuser.clear();
+    FTPpwd.clear();
+    FTPpath.clear();
+    FTPmode = 0;
+    DBserver.clear();
+    DBtype.clear();
+    DBname.clear();
+    DBaccount.clear();
+    DBpassword.clear();
+    DBmode = 0;
+
+    language.clear();
+    measure.clear();
+}
+
+namespace {
+// Gives every value its start value during static initialisation, after the
+// definitions above (same translation unit, so the order is defined).
+const bool initialised = (resetToDefaults(), true);
+}
+
+} // namespace global

@@ -1,0 +1,82 @@
+#pragma once
+
+// The state every part of the program shares. Plain values: a writer
+// assigns, a reader reads the current value when it needs it. The values
+// take their start values before main() runs; main() and the main window
+// then replace the settings values from the settings tables.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+class QSerialPort;
+class QTcpSocket;
+
+namespace global {
+
+// Link to the instrument
+extern QString commMode;      // "net" or "serial"
+QSerialPort &serialPort();    // the one serial port to the instrument, created on first use
+QTcpSocket &tcpClient();      // the one TCP connection to the instrument, created on first use
+extern QString portName;
+extern QString deviceIP;
+extern QString connectFlag;   // "1" while the link is open
+extern QString timerState;    // "1" while the polling timer runs
+extern QString commautoMode;  // "auto" or "manual"
+extern QString deviceType;
+extern QString PCCtrlState;   // "ON" / "OFF"
+extern QString OperateInfo;   // "", "PCCTRL" or "CANCEL"
+extern QString personInfoHex;
+extern QString batchSwitch;   // "ON" / "OFF"
+extern int batchTotal;
+extern int batchIndex;
+extern QByteArray personData;
+extern QByteArray personDataOld;
+
+// Person, result and report in focus
+extern QString currentPerson;
+extern QString currentTestID; // "0" = no result in focus
+extern int personAge;         // 200 until a person has been selected
+extern QString bodyType;
+extern QString doctor;
+extern QString ageMode;       // "current" or "record"
+
+// Report sheet and printing
+extern QString sheetTag;
+extern QString presetSheet;
+extern QString junrenSheet;
+extern QString JunrenMode;
+extern QString printMode;
+extern QStringList printList;
+extern QString sheetTab;
+extern QString fontSize;
+extern QString ImageMode;
+extern double dpiVal;
+
+// Remote services and storage
+extern QString ServerAddress;
+extern QString PersonAddress;
+extern QString ReportAddress;
+extern QString backupAddress;
+extern QString FTPserverIP;
+extern QString FTPport;
+extern QString FTPuser;
+extern QString FTPpwd;
+extern QString FTPpath;
+extern int FTPmode;
+extern QString DBserver;
+extern QString DBtype;
+extern QString DBname;
+extern QString DBaccount;
+extern QString DBpassword;
+extern int DBmode;
+
+// Language and units
+extern QString language;
+extern QString measure;
+
+// Puts every value back to its start value (the program does this once,
+// implicitly; tests use it to begin from a known state).
+void resetToDefaults();
+
+} // namespace global

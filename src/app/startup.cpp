@@ -1,0 +1,90 @@
+#include "startup.h"
+
+#include "global.h"
+#include "keepawake.h"
+#include "localdatabase.h"
+#include "mainwindow.h"
+#include "messagelog.h"
+#include "notifier.h"
+#include "settingstables.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QStyleFactory>
+#include <QTranslator>
+
+namespace {
+
+// The one start-up box: no parent, no title, no icon, OK only.
+void startupComplaint(const QString &text)
+{
+    Notifier::Message message;
+    message.text = text;
+    Notifier::instance().show(nullptr, message);
+}
+
+QString translationFile(const QString &language)
+{
+    if (language == QLatin1String("English"))
+        return QStringLiteral("tarnwick_en_CN.qm");
+    if (language == QStringLiteral("português"))
+        return QStringLiteral("tarnwick_pt_CN.qm");
+    return QStringLiteral("tarnwick_cn_CN.qm");
+}
+
+QString installedLogText(const QString &language)
+{
+    if (language == QLatin1String("English"))
+        return QStringLiteral("安装英语");
+    if (language == QStringLiteral("português"))
+        return QStringLiteral("安装葡萄牙语");
+    return QStringLiteral("安装中文");
+}
+
+} // namespace
+
+int runQuenmorax(QApplication &app)
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // Asked for after the application object exists, where Qt no longer
+    // applies it: sizes stay device pixels and drawing scales by dpiVal.
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
+    keepSystemAwake();
+
+    messagelog::truncateLog();
+    messagelog::install();
+
+    for (const QString &driver : QSqlDatabase::drivers())
+        qDebug() << driver;
+
+    const localdb::OpenResult opened = localdb::openDefault();
+    if (!opened.ok) {
+        qDebug() << "database open failed!";
+        startupComplaint(QStringLiteral("本地数据库打开失败,无法启动软件！请联系锦岚科仪相关工作人员!")
+                         + opened.error);
+        return 1;
+    }
+    qDebug() << "database open Successful!";
+
+    const QStringList complaints = settingstables::readStartupSettings();
+    for (const QString &complaint : complaints)
+        startupComplaint(complaint);
+
+    auto *translator = new QTranslator(&app);
+    translator->load(translationFile(global::language));
+    qDebug() << installedLogText(global::language);
+    QCoreApplication::installTranslator(translator);
+
+    MainWindow window;
+    window.show();
+    if (global::language == QStringLiteral("português"))
+        QApplication::setFont(QFont(QStringLiteral("Arial")));
+
+    auto *settings = new QSettings(QStringLiteral("./software.ini"), QSettings::IniFormat, &app);
+    qDebug() << "config file loaded";
+    settings->beginGroup(QStringLiteral("listener"));
+
+    return QCoreApplication::exec();
+}

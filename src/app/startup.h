@@ -1,0 +1,8 @@
+#pragma once
+
+class QApplication;
+
+// Everything main() does after creating the application object: style,
+// keep-awake, log, database, translation, settings, main window, event loop.
+// Returns 1 when the local database cannot be used, else the loop's exit code.
+int runQuenmorax(QApplication &app);

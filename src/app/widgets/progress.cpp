@@ -1,0 +1,27 @@
+#include "progress.h"
+
+#include "progresstext.h"
+
+#include <QCoreApplication>
+#include <QProgressDialog>
+
+void startProgress(QProgressDialog *dialog, int total, const QString &title)
+{
+    dialog->setWindowTitle(title);
+    dialog->setFixedWidth(300);
+    dialog->setRange(0, total);
+    dialog->show();
+    dialog->setValue(0);
+}
+
+void stepProgress(QProgressDialog *dialog, int done, int total, const QString &action,
+                  const QString &language)
+{
+    if (done == total)
+        dialog->close();
+    if (dialog->wasCanceled())
+        dialog->close();
+    dialog->setValue(done);
+    dialog->setLabelText(progressLabel(done, total, action, language));
+    QCoreApplication::processEvents();
+}

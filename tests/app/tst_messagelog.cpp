@@ -1,0 +1,122 @@
+#include "clock.h"
+#include "messagelog.h"
+#include "testenv.h"
+
+#include <QProcess>
+#include <QtTest>
+
+class TestMessageLog : public QObject
+{
+    Q_OBJECT
+private slots:
+    void levelWords_data();
+    void levelWords();
+    void recordFormat_data();
+    void recordFormat();
+    void handlerAppendsRecordsAfterTruncation();
+    void fatalRecordIsOnDiskBeforeTheProcessEnds();
+};
+
+void TestMessageLog::levelWords_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("word");
+    QTest::newRow("debug") << int(QtDebugMsg) << "Debug";
+    QTest::newRow("warning") << int(QtWarningMsg) << "Warning:";
+    QTest::newRow("critical") << int(QtCriticalMsg) << "Critical:";
+    QTest::newRow("fatal") << int(QtFatalMsg) << "Fatal:";
+    QTest::newRow("info") << int(QtInfoMsg) << "Info";
+    QTest::newRow("5") << 5 << "Err";
+    QTest::newRow("-1") << -1 << "Err";
+}
+
+void TestMessageLog::levelWords()
+{
+    QFETCH(int, type);
+    QFETCH(QString, word);
+    QCOMPARE(messagelog::levelWord(type), word);
+    const QString record = messagelog::formatRecord(type, QDateTime(QDate(2024, 12, 8), QTime(6, 54, 38)),
+                                                    nullptr, 0, nullptr, QStringLiteral("x"));
+    QVERIFY(record.startsWith(word + QStringLiteral("12-08 06:54:38 File:")));
+}
+
+void TestMessageLog::recordFormat_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QByteArray>("function");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("no location") << QByteArray() << 0 << QByteArray() << QStringLiteral("\"database open Successful!\"")
+                                 << QStringLiteral("Debug12-08 06:54:38 File:  Line:0  Function:\r\n  \"database open Successful!\"");
+    QTest::newRow("with location") << QByteArray("a.cpp") << 42 << QByteArray("f()") << QStringLiteral("m")
+                                   << QStringLiteral("Debug12-08 06:54:38 File:a.cpp  Line:42  Function:f()\r\n  m");
+    QTest::newRow("placeholders kept") << QByteArray("%5.cpp") << 1 << QByteArray("g") << QStringLiteral("%1 of %2 安装中文")
+                                       << QStringLiteral("Debug12-08 06:54:38 File:%5.cpp  Line:1  Function:g\r\n  %1 of %2 安装中文");
+}
+
+void TestMessageLog::recordFormat()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, line);
+    QFETCH(QByteArray, function);
+    QFETCH(QString, message);
+    QFETCH(QString, expected);
+    const QDateTime when(QDate(2024, 12, 8), QTime(6, 54, 38));
+    QCOMPARE(messagelog::formatRecord(QtDebugMsg, when, file.isNull() ? nullptr : file.constData(), line,
+                                      function.isNull() ? nullptr : function.constData(), message),
+             expected);
+}
+
+void TestMessageLog::handlerAppendsRecordsAfterTruncation()
+{
+    TempWorkDir dir;
+    QVERIFY(dir.isValid());
+    {
+        QFile old(messagelog::logFileName());
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("left over from an earlier run\r\n");
+    }
+    FixedClock clock(QDateTime(QDate(2026, 3, 15), QTime(9, 30, 12)));
+    Clock::setInstance(&clock);
+    QVERIFY(messagelog::truncateLog());
+    QCOMPARE(readFile(messagelog::logFileName()), QByteArray());
+
+    messagelog::install();
+    qDebug() << "first" << 1;
+    qWarning("second %s", "50%1");
+    qInstallMessageHandler(nullptr);
+    Clock::setInstance(nullptr);
+
+    const QByteArray expected = "Debug03-15 09:30:12 File:  Line:0  Function:\r\n  first 1\r\n"
+                                "Warning:03-15 09:30:12 File:  Line:0  Function:\r\n  second 50%1\r\n";
+    QCOMPARE(readFile(messagelog::logFileName()), expected);
+}
+
+void TestMessageLog::fatalRecordIsOnDiskBeforeTheProcessEnds()
+{
+    TempWorkDir dir;
+    QProcess child;
+    child.setWorkingDirectory(dir.path());
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--emit-fatal")});
+    QVERIFY(child.waitForFinished(30000));
+    QVERIFY(child.exitStatus() == QProcess::CrashExit || child.exitCode() != 0);
+    const QByteArray log = readFile(dir.filePath(QStringLiteral("log.txt")));
+    QVERIFY2(log.startsWith("Fatal:"), log.constData());
+    QVERIFY(log.endsWith("  the end\r\n"));
+}
+
+int main(int argc, char *argv[])
+{
+    if (argc > 1 && qstrcmp(argv[1], "--emit-fatal") == 0) {
+        QCoreApplication app(argc, argv);
+        messagelog::truncateLog();
+        messagelog::install();
+        qFatal("the end");
+    }
+    QCoreApplication app(argc, argv);
+    TestMessageLog test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_messagelog.moc"

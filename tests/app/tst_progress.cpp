@@ -1,0 +1,88 @@
+#include "progress.h"
+#include "progresstext.h"
+
+#include <QProgressDialog>
+#include <QtTest>
+
+class TestProgress : public QObject
+{
+    Q_OBJECT
+private slots:
+    void labels_data();
+    void labels();
+    void startShowsARangeOfTotal();
+    void stepToTotalCloses();
+    void zeroTotalClosesAtFirstStep();
+    void cancelClosesButStillUpdates();
+};
+
+void TestProgress::labels_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("Chinese") << "简体中文" << "导出" << "已导出12 条,共有数据：30 条";
+    QTest::newRow("English") << "English" << "导出" << "导出12 data,total：30";
+    QTest::newRow("Portuguese") << "português" << "删除" << "删除12 data,total：30";
+    QTest::newRow("unknown is Chinese") << "" << "导入" << "已导入12 条,共有数据：30 条";
+}
+
+void TestProgress::labels()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, action);
+    QFETCH(QString, label);
+    QCOMPARE(progressLabel(12, 30, action, language), label);
+}
+
+void TestProgress::startShowsARangeOfTotal()
+{
+    QProgressDialog dialog;
+    startProgress(&dialog, 30, QStringLiteral("导出人员"));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("导出人员"));
+    QCOMPARE(dialog.width(), 300);
+    QCOMPARE(dialog.minimumWidth(), 300);
+    QCOMPARE(dialog.maximumWidth(), 300);
+    QCOMPARE(dialog.maximum(), 30);
+    QCOMPARE(dialog.value(), 0);
+    QVERIFY(dialog.isVisible());
+    stepProgress(&dialog, 12, 30, QStringLiteral("导出"), QStringLiteral("English"));
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.value(), 12);
+    QCOMPARE(dialog.labelText(), QStringLiteral("导出12 data,total：30"));
+}
+
+void TestProgress::stepToTotalCloses()
+{
+    QProgressDialog dialog;
+    startProgress(&dialog, 3, QStringLiteral("t"));
+    for (int done = 1; done <= 3; ++done)
+        stepProgress(&dialog, done, 3, QStringLiteral("导入"), QStringLiteral("简体中文"));
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.labelText(), QStringLiteral("已导入3 条,共有数据：3 条"));
+    stepProgress(&dialog, 4, 3, QStringLiteral("导入"), QStringLiteral("简体中文")); // past the end
+    QVERIFY(!dialog.isVisible());
+}
+
+void TestProgress::zeroTotalClosesAtFirstStep()
+{
+    QProgressDialog dialog;
+    startProgress(&dialog, 0, QStringLiteral("t"));
+    QCOMPARE(dialog.maximum(), 0);
+    stepProgress(&dialog, 0, 0, QStringLiteral("删除"), QStringLiteral("简体中文"));
+    QVERIFY(!dialog.isVisible());
+}
+
+void TestProgress::cancelClosesButStillUpdates()
+{
+    QProgressDialog dialog;
+    startProgress(&dialog, 10, QStringLiteral("t"));
+    dialog.cancel();
+    QVERIFY(dialog.wasCanceled());
+    stepProgress(&dialog, 4, 10, QStringLiteral("删除"), QStringLiteral("简体中文"));
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.labelText(), QStringLiteral("已删除4 条,共有数据：10 条"));
+}
+
+QTEST_MAIN(TestProgress)
+#include "tst_progress.moc"

@@ -1,0 +1,249 @@
+#include "global.h"
+#include "localdatabase.h"
+#include "mainwindow.h"
+#include "recordingnotifier.h"
+#include "settingstables.h"
+#include "startup.h"
+#include "testenv.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QTimer>
+#include <QtTest>
+
+static bool startValuesAsShipped()
+{
+    return global::personAge == 200 && global::currentTestID == QLatin1String("0")
+           && global::printMode == QLatin1String("normal") && global::sheetTag == QLatin1String("BCA-M1")
+           && global::presetSheet == QLatin1String("BCA-M1") && global::fontSize == QLatin1String("12")
+           && global::commMode == QLatin1String("net") && global::commautoMode == QLatin1String("auto")
+           && global::PCCtrlState == QLatin1String("OFF") && global::batchSwitch == QLatin1String("OFF")
+           && global::connectFlag == QLatin1String("0") && global::timerState == QLatin1String("0")
+           && global::ageMode == QLatin1String("current") && global::dpiVal == 0.0 && global::DBmode == 0
+           && global::FTPmode == 0 && global::language.isEmpty() && global::measure.isEmpty()
+           && global::currentPerson.isEmpty() && global::printList.isEmpty() && global::batchTotal == 0;
+}
+static bool shippedStartValues = false;
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+private slots:
+    // Start values are checked before any test touches them.
+    void initTestCase() { shippedStartValues = startValuesAsShipped(); }
+    void init() { global::resetToDefaults(); }
+    void cleanup() { closeDefaultDatabase(); }
+
+    void globalStartValues();
+    void startupReads_data();
+    void startupReads();
+    void windowSettings_data();
+    void windowSettings();
+    void startsOnAMissingDatabaseAndLogsFreshly();
+    void refusesAnUnusableDatabase_data();
+    void refusesAnUnusableDatabase();
+    void executableStartsInAnEmptyFolder();
+};
+
+void TestStartup::globalStartValues()
+{
+    QVERIFY(shippedStartValues);
+    global::personAge = 5;
+    global::resetToDefaults();
+    QVERIFY(startValuesAsShipped());
+}
+
+static void exec(const QString &sql)
+{
+    QSqlQuery q;
+    QVERIFY2(q.exec(sql), qPrintable(sql));
+}
+
+void TestStartup::startupReads_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QStringList>("complaints");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("measure");
+    QTest::addColumn<QString>("printMode");
+    QTest::newRow("shipped") << QString() << QStringList() << "简体中文" << "SI" << "0";
+    QTest::newRow("english BS form") << "update language set xuanze='English'; update Unit set measure='BS', printMode='1'"
+                                     << QStringList() << "English" << "BS" << "1";
+    QTest::newRow("language case") << "update language set xuanze='english'"
+                                   << QStringList{"语言选择错误:english"} << "english" << "SI" << "0";
+    QTest::newRow("no language rows") << "delete from language"
+                                      << QStringList{"语言选择错误:"} << "" << "SI" << "0";
+    QTest::newRow("empty measure, print 3") << "update Unit set measure='', printMode='3'"
+                                            << QStringList{"度量衡选择错误", "打印模式选择错误"} << "简体中文" << "" << "3";
+}
+
+void TestStartup::startupReads()
+{
+    QFETCH(QString, sql);
+    QFETCH(QStringList, complaints);
+    TempWorkDir dir;
+    QVERIFY(openFreshDefaultDatabase());
+    for (const QString &statement : sql.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        exec(statement);
+    QCOMPARE(settingstables::readStartupSettings(), complaints);
+    QTEST(global::language, "language");
+    QTEST(global::measure, "measure");
+    QTEST(global::printMode, "printMode");
+}
+
+void TestStartup::windowSettings_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QStringList>("addresses");
+    QTest::addColumn<QString>("commMode");
+    QTest::addColumn<QString>("junrenSheet");
+    QTest::newRow("three empty addresses") << "update Unit set ServerAddress=';;;'" << QStringList{"", "", ""} << "net" << "";
+    QTest::newRow("three addresses") << "update Unit set ServerAddress='http://a/up;http://a/p;http://a/r;'"
+                                     << QStringList{"http://a/up", "http://a/p", "http://a/r"} << "net" << "";
+    QTest::newRow("no separator") << "update Unit set ServerAddress='http://a/up'"
+                                  << QStringList{"http://a/up", "", ""} << "net" << "";
+    QTest::newRow("two items") << "update Unit set ServerAddress='u;p'" << QStringList{"u", "p", ""} << "net" << "";
+    QTest::newRow("serial, military") << "update Unit set CommMode='串口', add4='Junren'"
+                                      << QStringList{"", "", ""} << "serial" << "junren";
+    QTest::newRow("military needs exact word") << "update Unit set add4='junren'" << QStringList{"", "", ""} << "net" << "";
+}
+
+void TestStartup::windowSettings()
+{
+    QFETCH(QString, sql);
+    QFETCH(QStringList, addresses);
+    TempWorkDir dir;
+    QVERIFY(openFreshDefaultDatabase());
+    exec(QStringLiteral("update Unit set ServerAddress=';;;', CommMode='网口', add4='', add3='14'"));
+    exec(QStringLiteral("update DB set DBserver='127.0.0.1', DBmode=1"));
+    exec(QStringLiteral("update FTP set FTPport='2121', FTPmode=2"));
+    exec(QStringLiteral("update IP set IP='127.0.0.1'"));
+    exec(QStringLiteral("update Report set Selected='BCA-K1'"));
+    exec(sql);
+    global::commautoMode = QStringLiteral("manual");
+
+    const QString uuid = settingstables::applyWindowSettings();
+    QVERIFY(!uuid.isEmpty());
+    QCOMPARE((QStringList{global::ServerAddress, global::PersonAddress, global::ReportAddress}), addresses);
+    QTEST(global::commMode, "commMode");
+    QTEST(global::junrenSheet, "junrenSheet");
+    QCOMPARE(global::presetSheet, QStringLiteral("BCA-K1"));
+    QCOMPARE(global::sheetTag, QStringLiteral("BCA-K1"));
+    QCOMPARE(global::fontSize, QStringLiteral("14"));
+    QCOMPARE(global::DBserver, QStringLiteral("127.0.0.1"));
+    QCOMPARE(global::DBmode, 1);
+    QCOMPARE(global::FTPport, QStringLiteral("2121"));
+    QCOMPARE(global::FTPmode, 2);
+    QCOMPARE(global::deviceIP, QStringLiteral("127.0.0.1"));
+    QCOMPARE(global::commautoMode, QStringLiteral("auto"));
+}
+
+static QApplication &app()
+{
+    return *static_cast<QApplication *>(QCoreApplication::instance());
+}
+
+void TestStartup::startsOnAMissingDatabaseAndLogsFreshly()
+{
+    TempWorkDir dir;
+    RecordingNotifier notifier;
+    {
+        QFile old(QStringLiteral("log.txt"));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old record\r\n");
+    }
+    QTimer::singleShot(0, &app(), &QCoreApplication::quit);
+    QCOMPARE(runQuenmorax(app()), 0);
+    qInstallMessageHandler(nullptr);
+
+    QVERIFY(notifier.messages.isEmpty());
+    QVERIFY(QFileInfo(dir.filePath(localdb::fileName())).isFile());
+    QVERIFY(localdb::missingTables(QSqlDatabase::database()).isEmpty());
+
+    const QString log = QString::fromUtf8(readFile(dir.filePath(QStringLiteral("log.txt"))));
+    QVERIFY(!log.contains(QStringLiteral("old record")));
+    for (const char *expected : {"\"QSQLITE\"", "database file missing, creating it", "database open Successful!",
+                                 "安装中文", "度量衡= \"SI\"", "config file loaded"})
+        QVERIFY2(log.contains(QString::fromUtf8(expected)), expected);
+    // Every record: level word, time, empty location, CRLF, two blanks, message, CRLF.
+    static const QRegularExpression record(QStringLiteral(
+        "^(Debug|Info|Warning:|Critical:)\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d File:  Line:0  Function:\r\n  [^\r\n]*\r\n"));
+    int pos = 0;
+    int records = 0;
+    while (pos < log.size()) {
+        const QRegularExpressionMatch m = record.match(log.mid(pos));
+        QVERIFY2(m.hasMatch(), qPrintable(log.mid(pos, 120)));
+        pos += m.capturedLength();
+        ++records;
+    }
+    QVERIFY(records >= 6);
+}
+
+void TestStartup::refusesAnUnusableDatabase_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("folder") << "folder" << "is not a database file";
+    QTest::newRow("not sqlite") << "garbage" << "";
+    QTest::newRow("tables missing") << "empty" << "missing tables: Unit";
+}
+
+void TestStartup::refusesAnUnusableDatabase()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    TempWorkDir dir;
+    RecordingNotifier notifier;
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir(dir.path()).mkdir(localdb::fileName()));
+    } else if (kind == QLatin1String("garbage")) {
+        QFile f(localdb::fileName());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+    } else {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("maker"));
+        db.setDatabaseName(localdb::fileName());
+        QVERIFY(db.open());
+        QVERIFY(QSqlQuery(db).exec(QStringLiteral("create table other(id integer primary key)")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("maker"));
+
+    QCOMPARE(runQuenmorax(app()), 1);
+    qInstallMessageHandler(nullptr);
+    QCOMPARE(notifier.messages.size(), 1);
+    const Notifier::Message box = notifier.messages.first();
+    QVERIFY(box.title.isEmpty());
+    QVERIFY(box.kind == Notifier::Kind::Plain);
+    const QString lead = QStringLiteral("本地数据库打开失败,无法启动软件！请联系锦岚科仪相关工作人员!");
+    QVERIFY(box.text.startsWith(lead));
+    QVERIFY(box.text.size() > lead.size()); // the database's own error follows
+    QVERIFY2(box.text.contains(reason), qPrintable(box.text));
+    for (QWidget *w : QApplication::topLevelWidgets())
+        QVERIFY(!qobject_cast<MainWindow *>(w));
+    QVERIFY(readFile(dir.filePath(QStringLiteral("log.txt"))).contains("database open failed!"));
+}
+
+void TestStartup::executableStartsInAnEmptyFolder()
+{
+    const QString exe = QDir(qEnvironmentVariable("QX_RUN_DIR")).filePath(QStringLiteral("quenmorax"));
+    QVERIFY2(QFileInfo(exe).isExecutable(), qPrintable(exe));
+    TempWorkDir dir;
+    QProcess program;
+    program.setWorkingDirectory(dir.path());
+    program.start(exe, QStringList());
+    QVERIFY(program.waitForStarted(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(readFile(dir.filePath(QStringLiteral("log.txt"))).contains("config file loaded"), 30000);
+    QCOMPARE(program.state(), QProcess::Running);
+    program.terminate();
+    if (!program.waitForFinished(10000)) {
+        program.kill();
+        program.waitForFinished(10000);
+    }
+    QVERIFY(QFileInfo(dir.filePath(localdb::fileName())).isFile());
+}
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"

@@ -1,0 +1,204 @@
+#include "localdatabase.h"
+#include "testenv.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QSqlTableModel>
+#include <QtTest>
+
+class TestLocalDatabase : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup() { closeDefaultDatabase(); }
+
+    void splitStatements_data();
+    void splitStatements();
+    void freshDatabaseHasEveryTableWithAKey();
+    void settingsRowsAreShipped();
+    void columnPositionsTheProgramRelyOn_data();
+    void columnPositionsTheProgramRelyOn();
+    void settingsModelSavesThroughItsKey();
+    void personRunningNumberIsFilledIn();
+    void missingFileIsCreatedOnce();
+};
+
+void TestLocalDatabase::splitStatements_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QStringList>("statements");
+    QTest::newRow("two") << "create table a(x);\ninsert into a values(1);\n"
+                         << QStringList{"create table a(x)", "insert into a values(1)"};
+    QTest::newRow("semicolons in a literal") << "insert into u values(';;;');"
+                                             << QStringList{"insert into u values(';;;')"};
+    QTest::newRow("doubled quote") << "insert into u values('it''s; fine');select 1"
+                                   << QStringList{"insert into u values('it''s; fine')", "select 1"};
+    QTest::newRow("comments") << "-- a; comment\ncreate table b(y); -- tail;\n"
+                              << QStringList{"create table b(y)"};
+    QTest::newRow("dashes in a literal") << "insert into b values('--');"
+                                         << QStringList{"insert into b values('--')"};
+}
+
+void TestLocalDatabase::splitStatements()
+{
+    QFETCH(QString, script);
+    QFETCH(QStringList, statements);
+    QCOMPARE(localdb::splitStatements(script), statements);
+}
+
+void TestLocalDatabase::freshDatabaseHasEveryTableWithAKey()
+{
+    TempWorkDir dir;
+    QVERIFY(openFreshDefaultDatabase());
+    QVERIFY(localdb::missingTables(QSqlDatabase::database()).isEmpty());
+    for (const QString &table : localdb::requiredTables()) {
+        QSqlQuery q;
+        QVERIFY(q.exec(QStringLiteral("pragma table_info(\"%1\")").arg(table)));
+        bool hasKey = false;
+        while (q.next())
+            hasKey = hasKey || q.value(5).toInt() > 0;
+        QVERIFY2(hasKey, qPrintable(table));
+    }
+}
+
+void TestLocalDatabase::settingsRowsAreShipped()
+{
+    TempWorkDir dir;
+    QVERIFY(openFreshDefaultDatabase());
+    auto count = [](const char *table) {
+        QSqlQuery q;
+        q.exec(QStringLiteral("select count(*) from \"%1\"").arg(QLatin1String(table)));
+        return q.next() ? q.value(0).toInt() : -1;
+    };
+    QCOMPARE(count("Unit"), 1);
+    QCOMPARE(count("IP"), 1);
+    QCOMPARE(count("DB"), 1);
+    QCOMPARE(count("FTP"), 1);
+    QCOMPARE(count("language"), 3);
+    QVERIFY(count("Report") >= 6);
+    QVERIFY(count("Print") >= 6);
+    QCOMPARE(count("Person"), 0);
+    QCOMPARE(count("Result"), 0);
+
+    QSqlQuery q;
+    QVERIFY(q.exec(QStringLiteral("select type, xuanze from language")));
+    QStringList types;
+    while (q.next()) {
+        types << q.value(0).toString();
+        QCOMPARE(q.value(1).toString(), QStringLiteral("简体中文"));
+    }
+    QCOMPARE(types, (QStringList{"简体中文", "English", "português"}));
+    QVERIFY(q.exec(QStringLiteral("select UUID, measure, printMode, ServerAddress from Unit")) && q.next());
+    QVERIFY(!q.value(0).toString().isEmpty());
+    QCOMPARE(q.value(1).toString(), QStringLiteral("SI"));
+    QCOMPARE(q.value(2).toString(), QStringLiteral("0"));
+    QCOMPARE(q.value(3).toString(), QStringLiteral(";;;"));
+}
+
+void TestLocalDatabase::columnPositionsTheProgramRelyOn_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("column");
+    QTest::newRow("Unit 1") << "Unit" << 1 << "UnitName";
+    QTest::newRow("Unit 2") << "Unit" << 2 << "UnitPhone";
+    QTest::newRow("Unit 4") << "Unit" << 4 << "CommMode";
+    QTest::newRow("Unit 7") << "Unit" << 7 << "measure";
+    QTest::newRow("Unit 8") << "Unit" << 8 << "printMode";
+    QTest::newRow("Unit 9") << "Unit" << 9 << "Doctor";
+    QTest::newRow("Unit 10") << "Unit" << 10 << "backupAddress";
+    QTest::newRow("Unit 12") << "Unit" << 12 << "add2";
+    QTest::newRow("IP 1") << "IP" << 1 << "IP";
+    for (int i = 0; i < 5; ++i) {
+        static const char *db[] = {"DBserver", "DBtype", "DBname", "DBaccount", "DBpassword"};
+        static const char *ftp[] = {"FTPserverIP", "FTPport", "FTPuser", "FTPpwd", "FTPpath"};
+        QTest::addRow("DB %d", i) << "DB" << i << db[i];
+        QTest::addRow("FTP %d", i) << "FTP" << i << ftp[i];
+    }
+    static const char *person[] = {"UUID", "UID", "Name", "Sex", "BirthYear", "BirthMonth", "BirthDay",
+                                   "Height", "Phone", "Note"};
+    for (int i = 0; i < 10; ++i)
+        QTest::addRow("Person %d", i + 1) << "Person" << i + 1 << person[i];
+}
+
+void TestLocalDatabase::columnPositionsTheProgramRelyOn()
+{
+    QFETCH(QString, table);
+    QFETCH(int, position);
+    QFETCH(QString, column);
+    TempWorkDir dir;
+    QVERIFY(openFreshDefaultDatabase());
+    QCOMPARE(QSqlDatabase::database().record(table).fieldName(position), column);
+}
+
+void TestLocalDatabase::settingsModelSavesThroughItsKey()
+{
+    TempWorkDir dir;
+    QVERIFY(openFreshDefaultDatabase());
+    for (const char *table : {"Unit", "IP", "DB", "FTP"}) {
+        QSqlTableModel model;
+        model.setTable(QLatin1String(table));
+        model.setEditStrategy(QSqlTableModel::OnManualSubmit);
+        QVERIFY(model.select());
+        QVERIFY(model.setData(model.index(0, 1), QStringLiteral("changed")));
+        QVERIFY2(model.submitAll(), qPrintable(model.lastError().text()));
+        QSqlTableModel again;
+        again.setTable(QLatin1String(table));
+        again.select();
+        QCOMPARE(again.data(again.index(0, 1)).toString(), QStringLiteral("changed"));
+    }
+    // Row-by-row tables written with setRecord.
+    QSqlTableModel language;
+    language.setTable(QStringLiteral("language"));
+    QVERIFY(language.select());
+    for (int row = 0; row < language.rowCount(); ++row) {
+        QSqlRecord r = language.record(row);
+        r.setValue(QStringLiteral("xuanze"), QStringLiteral("English"));
+        QVERIFY(language.setRecord(row, r));
+    }
+    QVERIFY(language.submitAll());
+    QSqlQuery q(QStringLiteral("select count(*) from language where xuanze='English'"));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toInt(), 3);
+}
+
+void TestLocalDatabase::personRunningNumberIsFilledIn()
+{
+    TempWorkDir dir;
+    QVERIFY(openFreshDefaultDatabase());
+    QSqlQuery q;
+    QVERIFY(q.prepare(QStringLiteral("insert into Person(UUID,UID,Name,Sex,BirthYear,BirthMonth,BirthDay,Height,"
+                                     "Phone,Note)VALUES(?,?,?,?,?,?,?,?,?,?)")));
+    for (const char *uid : {"A001", "O'Brien"}) {
+        for (const QVariant &v : QVariantList{"site", QString::fromUtf8(uid), "张三", "男", 1980, 5, 6, "170.0", "", ""})
+            q.addBindValue(v);
+        QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+    }
+    QVERIFY(q.exec(QStringLiteral("select * from Person order by 1")));
+    QVERIFY(q.next());
+    const int first = q.value(0).toInt();
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toInt(), first + 1);
+    QCOMPARE(q.value(2).toString(), QStringLiteral("O'Brien"));
+}
+
+void TestLocalDatabase::missingFileIsCreatedOnce()
+{
+    TempWorkDir dir;
+    localdb::OpenResult first = localdb::openDefault();
+    QVERIFY(first.ok);
+    QVERIFY(first.created);
+    QVERIFY(QSqlQuery().exec(QStringLiteral("update Unit set UnitName='kept'")));
+    closeDefaultDatabase();
+
+    localdb::OpenResult second = localdb::openDefault();
+    QVERIFY(second.ok);
+    QVERIFY(!second.created);
+    QSqlQuery q(QStringLiteral("select UnitName from Unit"));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toString(), QStringLiteral("kept"));
+}
+
+QTEST_MAIN(TestLocalDatabase)
+#include "tst_localdatabase.moc"
