@@ -71,28 +71,34 @@ ServerAddresses splitServerAddress(const QString &stored)
 QString applyWindowSettings()
 {
     const QSqlRecord report = readRow(QStringLiteral("Report"));
-    global::presetSheet = text(report, "Selected");
-    global::sheetTag = global::presetSheet;
+    global::sheetTag = text(report, "Selected");
+    global::presetSheet = global::sheetTag;
+    qDebug() << "预设的报告纸类型为：" << global::presetSheet;
 
     const QSqlRecord unit = readRow(QStringLiteral("Unit"));
     const QString uuid = text(unit, "UUID");
     const QString add3 = text(unit, "add3");
-    if (!add3.isEmpty()) {
+    qDebug() << "存储的默认字号" << add3;
+    if (!add3.isEmpty())
         global::fontSize = add3;
-        qDebug() << "存储的默认字号" << global::fontSize;
-    }
-    const ServerAddresses addresses = splitServerAddress(text(unit, "ServerAddress"));
+
+    const QString stored = text(unit, "ServerAddress");
+    const ServerAddresses addresses = splitServerAddress(stored);
     global::ServerAddress = addresses.server;
-    global::PersonAddress = addresses.person;
-    global::ReportAddress = addresses.report;
+    if (stored.contains(QLatin1Char(';'))) {
+        global::PersonAddress = addresses.person;
+        global::ReportAddress = addresses.report;
+    }
     global::backupAddress = text(unit, "backupAddress");
+    qDebug() << "global::ServerAddress=" << global::ServerAddress << "global::PersonAddress="
+             << global::PersonAddress << "global::ReportAddress=" << global::ReportAddress;
     global::doctor = text(unit, "Doctor");
     global::ImageMode = text(unit, "add2");
+    qDebug() << "global::ImageMode=" << global::ImageMode;
     global::JunrenMode = text(unit, "add4");
+    qDebug() << "global::JunrenMode=" << global::JunrenMode;
     if (global::JunrenMode == QLatin1String("Junren"))
         global::junrenSheet = QStringLiteral("junren");
-    global::commMode = text(unit, "CommMode") == QStringLiteral("网口") ? QStringLiteral("net")
-                                                                       : QStringLiteral("serial");
 
     const QSqlRecord db = readRow(QStringLiteral("DB"));
     global::DBserver = text(db, "DBserver");
@@ -109,10 +115,15 @@ QString applyWindowSettings()
     global::FTPpwd = text(ftp, "FTPpwd");
     global::FTPpath = text(ftp, "FTPpath");
     global::FTPmode = ftp.value(QStringLiteral("FTPmode")).toInt();
+    if (!global::FTPpath.endsWith(QLatin1Char('/')))
+        global::FTPpath += QLatin1Char('/');
+    global::commautoMode = QStringLiteral("auto");
 
+    global::commMode = text(unit, "CommMode") == QStringLiteral("网口") ? QStringLiteral("net")
+                                                                       : QStringLiteral("serial");
+    qDebug() << "CommMode=" << global::commMode;
     global::deviceIP = text(readRow(QStringLiteral("IP")), "IP");
     qDebug() << "current IP=" << global::deviceIP;
-    global::commautoMode = QStringLiteral("auto");
     return uuid;
 }
 

@@ -29,7 +29,7 @@ ServerAddresses splitServerAddress(const QString &stored);
 
 // The main window's copy of the settings tables into the global state:
 // Report.Selected, the Unit columns, every DB and FTP column, IP.IP, and
-// commautoMode forced to "auto". Returns the site identifier Unit.UUID.
+// commautoMode forced to "auto", FTPpath ending in "/". Returns Unit.UUID.
 QString applyWindowSettings();
 
 } // namespace settingstables

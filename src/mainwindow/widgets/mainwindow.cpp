@@ -1,18 +1,802 @@
 #include "mainwindow.h"
 
+#include "clock.h"
+#include "global.h"
+#include "mainwindowrules.h"
+#include "notifier.h"
+#include "personmodel.h"
 #include "settingstables.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDataWidgetMapper>
+#include <QDebug>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QSqlTableModel>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+using namespace mainwindowrules;
+
+static void initIconResources()
+{
+    Q_INIT_RESOURCE(icons);
+}
+
+namespace {
+// The translated caption of a summary caption cell in the units in force.
+QString summaryCaptionText(int row, int column)
+{
+    return MainWindow::tr(summaryCaption(row, column, global::measure).toUtf8().constData());
+}
+
+const char *const buttonStyle = "font-size:16px; color:#020202;background-color:#D0E0FF;";
+const char *const lockedButtonStyle = "font-size:16px; color:#a2a2a2;background-color:#EEEEFF;";
+const char *const testButtonStyle = "font-size:16px; color:#424242;";
+} // namespace
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
 {
-    unitUUID = settingstables::applyWindowSettings();
-    setWindowTitle(tr("人体成分分析系统"));
-    auto *placeholder = new QLabel(tr("人体成分分析系统"), this);
-    placeholder->setAlignment(Qt::AlignCenter);
-    setCentralWidget(placeholder);
-    resize(1280, 800);
+    initIconResources();
+    loadStartupState();
+    buildToolbar();
+    buildConnectionRow();
+    buildPersonForm();
+    buildPersonList();
+    buildResultSection();
+    loadLinkSettings();
+    bindPersonModel();
+    wire();
+    QTimer::singleShot(2000, this, SLOT(connectRemoteDB()));
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // Not parented to the window: they would outlive it otherwise.
+    delete sexValueCombo;
+    delete heightValueEdit;
+    delete pollTimer;
+    delete ftpManager;
+    delete uploadManager;
+    delete unitModel;
+}
+
+// ---------------------------------------------------------------- start-up
+
+void MainWindow::loadStartupState()
+{
+    qDebug() << QCoreApplication::applicationDirPath();
+    qDebug() << "global Language=" << global::language;
+
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const double raw = screen ? screen->logicalDotsPerInch() * devicePixelRatio() / 96.0 : 1.0;
+    global::dpiVal = quantiseDpi(raw);
+    qDebug() << "global::dpiVal" << global::dpiVal;
+
+    unitUUID = settingstables::applyWindowSettings();
+
+    resize(1020, 775);
+    setWindowTitle(tr("人体成分测量与管理系统 | Quenmorax V7.9.6"));
+    firstOpen = true;
+    setWindowIcon(QIcon(QStringLiteral(":/image/test1.png")));
+    setStyleSheet(QStringLiteral("font-size:16px;"));
+
+    unitModel = new QSqlTableModel;
+    unitModel->setTable(QStringLiteral("Unit"));
+    unitModel->select();
+
+    ftpManager = new QNetworkAccessManager;
+    connect(ftpManager, SIGNAL(finished(QNetworkReply*)), this, SLOT(finished(QNetworkReply*)));
+    pollTimer = new QTimer;
+}
+
+void MainWindow::loadLinkSettings()
+{
+    deviceHostAddress = QHostAddress(global::deviceIP);
+    NetCounter = 0;
+    silentCounter = 0;
+}
+
+// ---------------------------------------------------------------- toolbar
+
+void MainWindow::buildToolbar()
+{
+    addPersonPixmap.load(QStringLiteral(":/image/icon-add.png"));
+    cancelAddPixmap.load(QStringLiteral(":/image/icon-cancel.png"));
+    validPixmap.load(QStringLiteral(":/image/Valid.png"));
+    errorPixmap.load(QStringLiteral(":/image/Error.png"));
+
+    auto action = [this](const char *icon, const QString &caption) {
+        return new QAction(QIcon(QString::fromLatin1(icon)), caption, this);
+    };
+    configAction = action(":/image/icon-config.png", tr("连接与设置"));
+    batchAction = action(":/image/icon-menu.png", tr("批量采集"));
+    testAction = action(":/image/icon-collect.png", tr("通讯调试"));
+    usersAction = action(":/image/icon-usersList.png", tr("用户列表"));
+    dataListAction = action(":/image/icon-dataList.png", tr("数据列表"));
+    backupAction = action(":/image/savedb.png", tr("数据备份"));
+    uploadAction = action(":/image/icon-upload.png", tr("上传数据"));
+    chartAction = action(":/image/icon-chart.png", tr("曲线图"));
+    viewReportAction = action(":/image/icon-view.png", tr("查看报告"));
+    nutritionAction = action(":/image/icon-yinyang.png", tr("膳食建议"));
+    fitnessAction = action(":/image/icon-fitness.png", tr("运动建议"));
+    helpAction = action(":/image/icon-help.png", tr("使用帮助"));
+
+    toolBar = addToolBar(tr("tool"));
+    toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    toolBar->setStyleSheet(QStringLiteral("font-size:14px;"));
+    toolBar->setFixedHeight(90);
+    toolBar->setIconSize(QSize(50, 50));
+
+    const ContactAction contact = mainwindowrules::contactAction(global::language);
+    contactAction = new QAction(QIcon(contact.icon), contact.caption, this);
+    for (ToolbarEntry entry : toolbarEntries(global::language)) {
+        switch (entry) {
+        case ToolbarEntry::Config: toolBar->addAction(configAction); break;
+        case ToolbarEntry::Test: toolBar->addAction(testAction); break;
+        case ToolbarEntry::Batch: toolBar->addAction(batchAction); break;
+        case ToolbarEntry::Users: toolBar->addAction(usersAction); break;
+        case ToolbarEntry::DataList: toolBar->addAction(dataListAction); break;
+        case ToolbarEntry::ViewReport: toolBar->addAction(viewReportAction); break;
+        case ToolbarEntry::Chart: toolBar->addAction(chartAction); break;
+        case ToolbarEntry::Nutrition: toolBar->addAction(nutritionAction); break;
+        case ToolbarEntry::Fitness: toolBar->addAction(fitnessAction); break;
+        case ToolbarEntry::Upload: toolBar->addAction(uploadAction); break;
+        case ToolbarEntry::Backup: toolBar->addAction(backupAction); break;
+        case ToolbarEntry::Contact: toolBar->addAction(contactAction); break;
+        }
+    }
+    switch (contact.slot) {
+    case ContactAction::English: connect(contactAction, &QAction::triggered, this, &MainWindow::contractEN); break;
+    case ContactAction::Portuguese: connect(contactAction, &QAction::triggered, this, &MainWindow::contractPT); break;
+    case ContactAction::Chinese: connect(contactAction, &QAction::triggered, this, &MainWindow::contract); break;
+    }
+    if (chineseLayout(global::language)) {
+        statusBarLabel = new QLabel(this);
+        statusBarLabel->setText(tr("人体成分测量与管理系统 · 数据保存在本机数据库中"));
+        statusBarLabel->setStyleSheet(QStringLiteral("font-size:12px;"));
+        statusBar()->addWidget(statusBarLabel, 0);
+    }
+    toolBar->setCursor(Qt::PointingHandCursor);
+}
+
+// ---------------------------------------------------------------- connection row
+
+void MainWindow::buildConnectionRow()
+{
+    auto *central = new QWidget(this);
+    setCentralWidget(central);
+    central->setStyleSheet(QStringLiteral("font-size:16px; color:#424242;"));
+    auto *mainLayout = new QVBoxLayout(central);
+
+    remoteStateEdit = new QLineEdit(tr("Connecting Server DB..."));
+    remoteStateEdit->setReadOnly(true);
+    remoteDBButton = new QPushButton(tr("远程数据库"), this);
+    if (!chineseLayout(global::language))
+        remoteDBButton->setText(QStringLiteral("RemoteDB"));
+    bcaStateLabel = new QLabel(tr("   体成分仪状态:"));
+    bcaStateLabel->setMaximumHeight(40);
+    bcaStateEdit = new QLineEdit(tr("未连接"));
+    bcaStateEdit->setReadOnly(true);
+    bcaStateLabel->setBuddy(bcaStateEdit);
+
+    auto linkButton = [](const QString &caption, bool hidden) {
+        auto *button = new QPushButton(caption);
+        if (hidden)
+            button->hide();
+        button->setStyleSheet(QString::fromLatin1(buttonStyle));
+        button->setMaximumHeight(40);
+        button->setCursor(Qt::PointingHandCursor);
+        return button;
+    };
+    connectButton = linkButton(tr("连接仪器"), false);
+    queryStateButton = linkButton(tr("手动查询仪器状态"), true);
+    disconnectButton = linkButton(tr("断开连接"), false);
+    stateIconLabel = new QLabel;
+    stateIconLabel->setPixmap(errorPixmap);
+
+    auto *connectionRow = new QHBoxLayout;
+    for (QWidget *w : {static_cast<QWidget *>(remoteDBButton), static_cast<QWidget *>(remoteStateEdit),
+                       static_cast<QWidget *>(bcaStateLabel), static_cast<QWidget *>(bcaStateEdit),
+                       static_cast<QWidget *>(stateIconLabel), static_cast<QWidget *>(connectButton),
+                       static_cast<QWidget *>(queryStateButton), static_cast<QWidget *>(disconnectButton)})
+        connectionRow->addWidget(w, 0);
+    mainLayout->addLayout(connectionRow, 0);
+}
+
+// ---------------------------------------------------------------- person panel
+
+void MainWindow::buildPersonForm()
+{
+    personInfoGroup = new QGroupBox(tr("测试人员信息"));
+    auto *grid = new QGridLayout(personInfoGroup);
+
+    uidLabel = new QLabel(tr("<font color='grey'>* 编号</font>"));
+    uidEdit = new QLineEdit;
+    uidEditPalette = uidEdit->palette();
+    uidPalette = QPalette();
+    uidPalette.setColor(QPalette::Text, QColor(100, 100, 100, 255));
+    uidPalette.setColor(QPalette::Window, QColor(100, 100, 100, 255));
+    uidEdit->setReadOnly(true);
+    uidEdit->setPalette(uidPalette);
+
+    nameLabel = new QLabel(tr("<font color='red'>*</font> 姓名"));
+    nameEdit = new QLineEdit;
+    sexLabel = new QLabel(tr("<font color='red'>*</font> 性别"));
+    sexCombo = new QComboBox;
+    sexCombo->addItem(tr("性别"));
+    sexCombo->addItem(tr("男"));
+    sexCombo->addItem(tr("女"));
+    sexValueCombo = new QComboBox;
+    sexValueCombo->addItems(storedSexItems());
+
+    birthLabel = new QLabel(tr("<font color='red'>*</font>出生日期"));
+    birthYearSpin = new QSpinBox;
+    birthYearSpin->setRange(1900, 2200);
+    birthYearSpin->setSingleStep(1);
+    birthYearSpin->setValue(0);
+    birthMonthSpin = new QSpinBox;
+    birthMonthSpin->setRange(1, 12);
+    birthMonthSpin->setValue(1);
+    birthDaySpin = new QSpinBox;
+    birthDaySpin->setRange(1, 31);
+    birthDaySpin->setValue(1);
+
+    heightLabel = new QLabel(tr("<font color='red'>*</font> 身高"));
+    heightEdit = new QLineEdit;
+    inchEdit = new QLineEdit;
+    heightValueEdit = new QLineEdit;
+    heightUnitLabel = new QLabel;
+    if (global::measure == QLatin1String("SI")) {
+        heightUnitLabel->setText(QStringLiteral("<font color='grey'>cm</font>"));
+        inchEdit->hide();
+    } else {
+        heightUnitLabel->setText(QStringLiteral("<font color='grey'>ft/in</font>"));
+        inchEdit->show();
+    }
+
+    clothesLabel = new QLabel(tr("衣服重量"));
+    clothesEdit = new QSpinBox;
+    clothesEdit->setRange(0, 9);
+    clothesEdit->setValue(0);
+    phoneLabel = new QLabel(tr("手机"));
+    phoneEdit = new QLineEdit;
+    noteLabel = new QLabel(tr("备注:"));
+    noteEdit = new QLineEdit;
+
+    auto personButton = [](const char *icon, const QString &caption) {
+        auto *button = new QPushButton(QIcon(QString::fromLatin1(icon)), caption);
+        button->setStyleSheet(QString::fromLatin1(buttonStyle));
+        button->setMaximumHeight(28);
+        button->setCursor(Qt::PointingHandCursor);
+        return button;
+    };
+    readIDCardButton = personButton(":/image/icon-idcard.png", tr("读身份证"));
+    savePersonButton = personButton(":/image/icon-save.png", tr("保存人员"));
+    addPersonButton = personButton(nullptr, tr("添加人员"));
+    addPersonButton->setIcon(QIcon(addPersonPixmap));
+    personDataButton = personButton(":/image/icon-search.png", tr("查人员数据"));
+
+    grid->addWidget(uidLabel, 0, 0);
+    grid->addWidget(uidEdit, 0, 1, 1, 3);
+    grid->addWidget(nameLabel, 1, 0);
+    grid->addWidget(nameEdit, 1, 1, 1, 3);
+    grid->addWidget(sexLabel, 2, 0);
+    grid->addWidget(sexCombo, 2, 1, 1, 3);
+    grid->addWidget(birthLabel, 3, 0);
+    grid->addWidget(birthYearSpin, 3, 1);
+    grid->addWidget(birthMonthSpin, 3, 2);
+    grid->addWidget(birthDaySpin, 3, 3);
+    grid->addWidget(heightLabel, 4, 0);
+    grid->addWidget(heightEdit, 4, 1, 1, 2);
+    grid->addWidget(heightUnitLabel, 4, 3);
+    grid->addWidget(inchEdit, 4, 4);
+    grid->addWidget(clothesLabel, 5, 0);
+    grid->addWidget(clothesEdit, 5, 1, 1, 3);
+    grid->addWidget(phoneLabel, 6, 0);
+    grid->addWidget(phoneEdit, 6, 1, 1, 3);
+    grid->addWidget(noteLabel, 7, 0);
+    grid->addWidget(noteEdit, 7, 1, 1, 3);
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->addWidget(addPersonButton);
+    if (chineseLayout(global::language))
+        buttonRow->addWidget(readIDCardButton);
+    buttonRow->addWidget(savePersonButton);
+    buttonRow->addWidget(personDataButton);
+    grid->addLayout(buttonRow, 8, 0, 1, 4);
+
+    // Captions name their fields for screen readers and keyboard users.
+    uidLabel->setBuddy(uidEdit);
+    nameLabel->setBuddy(nameEdit);
+    sexLabel->setBuddy(sexCombo);
+    birthLabel->setBuddy(birthYearSpin);
+    heightLabel->setBuddy(heightEdit);
+    clothesLabel->setBuddy(clothesEdit);
+    phoneLabel->setBuddy(phoneEdit);
+    noteLabel->setBuddy(noteEdit);
+}
+
+void MainWindow::buildPersonList()
+{
+    personListGroup = new QGroupBox(tr("人员列表"));
+    personListGroup->setMaximumWidth(790);
+    searchEdit = new QLineEdit;
+    searchEdit->setPlaceholderText(tr("请输入姓名或编号查询,支持按姓氏模糊搜索"));
+    searchButton = new QPushButton(QIcon(QStringLiteral(":/image/icon-search.png")), tr("搜索"));
+    personView = new QTableView;
+    personView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    personView->setMaximumWidth(760);
+    personView->setMinimumWidth(460);
+}
+
+// ---------------------------------------------------------------- result section
+
+void MainWindow::buildResultSection()
+{
+    auto *personGrid = new QGridLayout(personListGroup);
+    personGrid->addWidget(searchEdit, 0, 0, 1, 4);
+    personGrid->addWidget(searchButton, 0, 4);
+    personGrid->addWidget(personView, 1, 0, 1, 5);
+    auto *doctorLabel = new QLabel(tr("操作医师姓名"));
+    doctorEdit = new QLineEdit(this);
+    doctorLabel->setBuddy(doctorEdit);
+    doctorButton = new QPushButton(tr("确定"));
+    personGrid->addWidget(doctorLabel, 2, 0);
+    personGrid->addWidget(doctorEdit, 2, 1, 1, 3);
+    personGrid->addWidget(doctorButton, 2, 4);
+
+    auto *personRow = new QHBoxLayout;
+    personRow->addWidget(personListGroup, 0);
+    personRow->addWidget(personInfoGroup, 0);
+
+    startTestPixmap.load(QStringLiteral(":/image/icon-start.png"));
+    stopTestPixmap.load(QStringLiteral(":/image/icon-stop.png"));
+    resultCaptionLabel = new QLabel(tr("【测量结果】"));
+    resultCaptionLabel->setStyleSheet(QStringLiteral("font-size:20px; color:#424242;"));
+    auto flatButton = [](const QIcon &icon, const QString &caption) {
+        auto *button = new QPushButton(icon, caption);
+        button->setStyleSheet(QString::fromLatin1(testButtonStyle));
+        button->setFlat(true);
+        button->setIconSize(QSize(20, 20));
+        button->setCursor(Qt::PointingHandCursor);
+        return button;
+    };
+    startTestButton = flatButton(QIcon(startTestPixmap), tr("开始主控测试"));
+    stopTestButton = flatButton(QIcon(stopTestPixmap), tr("停止主控测试"));
+    viewReportButton = flatButton(QIcon(QStringLiteral(":/image/icon-view.png")), tr("查看报告"));
+    printReportButton = flatButton(QIcon(QStringLiteral(":/image/icon-print.png")), tr("打印报告"));
+    auto *resultSpacer = new QWidget;
+    resultSpacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
+    auto *resultHeaderRow = new QHBoxLayout;
+    for (QWidget *w : {static_cast<QWidget *>(resultCaptionLabel), static_cast<QWidget *>(startTestButton),
+                       static_cast<QWidget *>(stopTestButton), resultSpacer,
+                       static_cast<QWidget *>(viewReportButton), static_cast<QWidget *>(printReportButton)})
+        resultHeaderRow->addWidget(w, 0);
+
+    summaryTable = new QTableWidget(8, 6);
+    summaryTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    summaryTable->setStyleSheet(QStringLiteral("font-size:14px; color:#424242;"));
+    summaryTable->setHorizontalHeaderLabels(summaryHeaderLabels(global::language));
+    summaryTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    summaryTable->horizontalHeader()->setStyleSheet(
+        QStringLiteral("QHeaderView::section {font-size:16px;background-color:#99CC99;color: black;}"));
+    summaryTable->horizontalHeader()->setMinimumHeight(28);
+    summaryTable->verticalHeader()->hide();
+    for (int row = 0; row < 8; ++row) {
+        for (int column = 0; column <= 4; column += 2)
+            summaryTable->setItem(row, column,
+                                  new QTableWidgetItem(summaryCaptionText(row, column)));
+    }
+    summaryTable->setAccessibleName(tr("【测量结果】"));
+
+    auto *resultLayout = new QVBoxLayout;
+    resultLayout->addLayout(resultHeaderRow);
+    resultLayout->addWidget(summaryTable);
+
+    auto *mainLayout = static_cast<QVBoxLayout *>(centralWidget()->layout());
+    mainLayout->addLayout(personRow, 0);
+    mainLayout->addLayout(resultLayout, 0);
+
+    doctorMapper = new QDataWidgetMapper(this);
+    doctorMapper->setModel(unitModel);
+    doctorMapper->addMapping(doctorEdit, 9);
+    doctorMapper->toFirst();
+}
+
+// ---------------------------------------------------------------- person binding
+
+void MainWindow::applyPersonColumns()
+{
+    personView->setColumnWidth(2, 164);
+    personView->setColumnWidth(3, 160);
+    personView->setColumnWidth(4, 60);
+    personView->setColumnWidth(5, 60);
+    for (int column : {0, 1, 6, 7, 8, 9, 10})
+        personView->hideColumn(column);
+}
+
+void MainWindow::mapPersonColumns()
+{
+    personMapper->setModel(personModel);
+    personMapper->addMapping(uidEdit, 2);
+    personMapper->addMapping(nameEdit, 3);
+    personMapper->addMapping(sexValueCombo, 4);
+    personMapper->addMapping(birthYearSpin, 5);
+    personMapper->addMapping(birthMonthSpin, 6);
+    personMapper->addMapping(birthDaySpin, 7);
+    personMapper->addMapping(heightValueEdit, 8);
+    personMapper->addMapping(phoneEdit, 9);
+    personMapper->addMapping(noteEdit, 10);
+}
+
+void MainWindow::bindPersonModel()
+{
+    personModel = new QSqlTableModel(this);
+    initializeModelPerson(personModel);
+    personView->setModel(personModel);
+    personView->verticalHeader()->hide();
+    personView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    personView->setSelectionMode(QAbstractItemView::SingleSelection);
+    applyPersonColumns();
+    uidEdit->setText(QString::number(personModel->rowCount() + 1));
+    personMapper = new QDataWidgetMapper(this);
+    personMapper->setSubmitPolicy(QDataWidgetMapper::ManualSubmit);
+    mapPersonColumns();
+    personMapper->toFirst();
+    showHeightAndSex();
+}
+
+void MainWindow::showHeightAndSex()
+{
+    const HeightDisplay d = heightDisplay(heightValueEdit->text(), global::measure);
+    heightUnitLabel->setText(d.unitText);
+    if (global::measure != QLatin1String("SI"))
+        qDebug() << "(BS)heightinput=" << heightValueEdit->text().toDouble() / 2.54;
+    inchEdit->setVisible(d.inchVisible);
+    heightEdit->setText(d.heightText);
+    if (d.inchVisible)
+        inchEdit->setText(d.inchText);
+    sexCombo->setCurrentIndex(sexIndex(sexValueCombo->currentText()));
+}
+
+void MainWindow::relinkTableToForm()
+{
+    disconnect(personView->selectionModel(), SIGNAL(currentRowChanged(QModelIndex,QModelIndex)), personMapper,
+               SLOT(setCurrentModelIndex(QModelIndex)));
+    connect(personView->selectionModel(), SIGNAL(currentRowChanged(QModelIndex,QModelIndex)), personMapper,
+            SLOT(setCurrentModelIndex(QModelIndex)));
+}
+
+// ---------------------------------------------------------------- wiring
+
+void MainWindow::wire()
+{
+    connect(configAction, &QAction::triggered, this, &MainWindow::config);
+    connect(chartAction, &QAction::triggered, this, &MainWindow::chart);
+    connect(batchAction, &QAction::triggered, this, &MainWindow::BeginBatch);
+    connect(testAction, &QAction::triggered, this, &MainWindow::testBCA);
+    connect(usersAction, &QAction::triggered, this, &MainWindow::usersList);
+    connect(remoteDBButton, SIGNAL(clicked()), this, SLOT(connectRemoteDB()));
+    connect(dataListAction, &QAction::triggered, this, &MainWindow::dataList);
+    connect(backupAction, &QAction::triggered, this, &MainWindow::DBbackup);
+    connect(uploadAction, &QAction::triggered, this, &MainWindow::uploadData);
+    connect(helpAction, &QAction::triggered, this, &MainWindow::help);
+    connect(viewReportAction, &QAction::triggered, this, &MainWindow::viewReport);
+    connect(nutritionAction, &QAction::triggered, this, &MainWindow::viewNutritionAdvise);
+    connect(fitnessAction, &QAction::triggered, this, &MainWindow::viewFitnessAdvise);
+    connect(savePersonButton, SIGNAL(clicked()), this, SLOT(savePerson()));
+    connect(addPersonButton, SIGNAL(clicked()), this, SLOT(addPerson()));
+    connect(startTestButton, SIGNAL(clicked()), this, SLOT(startPCctrl()));
+    connect(stopTestButton, SIGNAL(clicked()), this, SLOT(stopPCctrl()));
+    connect(searchButton, SIGNAL(clicked()), this, SLOT(searchPerson()));
+    connect(readIDCardButton, SIGNAL(clicked()), this, SLOT(readIDCard()));
+    connect(personView->selectionModel(), SIGNAL(currentRowChanged(QModelIndex,QModelIndex)), personMapper,
+            SLOT(setCurrentModelIndex(QModelIndex)));
+    connect(personMapper, SIGNAL(currentIndexChanged(int)), this, SLOT(changePerson()));
+    connect(connectButton, SIGNAL(clicked()), this, SLOT(connectBCA()));
+    connect(queryStateButton, SIGNAL(clicked()), this, SLOT(checkBCAState()));
+    connect(disconnectButton, SIGNAL(clicked()), this, SLOT(disconnectBCA()));
+    connect(personDataButton, SIGNAL(clicked()), this, SLOT(dataListWithPerson()));
+    connect(viewReportButton, SIGNAL(clicked()), this, SLOT(viewReport()));
+    connect(printReportButton, SIGNAL(clicked()), this, SLOT(printReport()));
+    connect(this, SIGNAL(tidChanged(int)), this, SLOT(displayData()));
+    connect(&global::tcpClient(), SIGNAL(stateChanged(QAbstractSocket::SocketState)), this, SLOT(showNetState()));
+    connect(doctorButton, SIGNAL(clicked()), this, SLOT(setDoctor()));
+}
+
+// ---------------------------------------------------------------- person selection
+
+void MainWindow::endAddMode()
+{
+    uidEdit->setReadOnly(true);
+    uidEdit->setPalette(uidPalette);
+    uidLabel->setText(tr("<font color='grey'>* 编号</font>"));
+    addPersonButton->setIcon(QIcon(addPersonPixmap));
+    addPersonButton->setText(tr("添加人员"));
+    resetTestButtons();
+}
+
+void MainWindow::resetTestButtons()
+{
+    startTestButton->setStyleSheet(QString::fromLatin1(testButtonStyle));
+    stopTestButton->setStyleSheet(QString::fromLatin1(testButtonStyle));
+    startTestButton->setIcon(QIcon(startTestPixmap));
+    stopTestButton->setIcon(QIcon(stopTestPixmap));
+}
+
+void MainWindow::replaceSummaryItems(const QStringList &texts)
+{
+    if (firstOpen) {
+        qDebug() << "首次打开";
+        firstOpen = false;
+    } else {
+        for (QTableWidgetItem *item : qAsConst(summaryItems))
+            delete item;
+    }
+    summaryItems.clear();
+    for (int i = 0; i < 24; ++i)
+        summaryItems << new QTableWidgetItem(texts.value(i));
+}
+
+void MainWindow::changePerson()
+{
+    qDebug() << "changePerson()";
+    if (newFlag == 1) {
+        newFlag = 0;
+    } else {
+        qDebug() << "newFlag" << newFlag;
+        if (newFlag != 0)
+            return;
+    }
+    endAddMode();
+    global::currentPerson = uidEdit->text();
+
+    QSqlQuery query;
+    query.prepare(QStringLiteral("SELECT TestID FROM Result where UID=? and Name<>'*' ORDER BY TestID DESC LIMIT 1"));
+    query.addBindValue(global::currentPerson);
+    qDebug() << "latest result of" << global::currentPerson;
+    if (query.exec() && query.next()) {
+        global::currentTestID = query.value(0).toString();
+        qDebug() << "查到当前TestID=" << global::currentTestID;
+        displayData();
+    } else {
+        qDebug() << "No testid";
+        global::currentTestID = QStringLiteral("0");
+        replaceSummaryItems(QStringList()); // kept out of the table until the next fill
+    }
+
+    showHeightAndSex();
+    qDebug() << sexValueCombo->currentText();
+
+    const QDate today = Clock::instance().today();
+    qDebug() << "cYear=" << today.year() << " cMonth=" << today.month() << " cDay=" << today.day();
+    global::personAge = ageOn(birthYearSpin->text().toInt(), birthMonthSpin->text().toInt(),
+                              birthDaySpin->text().toInt(), today.year(), today.month(), today.day());
+    qDebug() << "计算出实际年龄为：" << global::personAge;
+}
+
+void MainWindow::lockPersonInfo(double heightinput)
+{
+    global::currentPerson = uidEdit->text();
+    currentResult.UID = global::currentPerson;
+    qDebug() << "主控模式下,个人信息来自于全局变量";
+    currentResult.Name = nameEdit->text();
+    currentResult.Sex = sexCombo->currentText();
+    currentResult.Height = heightinput;
+    currentResult.BirthYear = birthYearSpin->value();
+    nameEdit->setReadOnly(true);
+    heightEdit->setReadOnly(true);
+    birthYearSpin->setReadOnly(true);
+    nameLabel->setText(tr("<font color='grey'>* 姓名</font>"));
+    heightLabel->setText(tr("<font color='grey'>* 身高</font>"));
+    birthLabel->setText(tr("<font color='grey'>* 出生年月日</font>"));
+    sexLabel->setText(tr("<font color='grey'>* 性别</font>"));
+    for (QPushButton *b : {readIDCardButton, savePersonButton, addPersonButton})
+        b->setStyleSheet(QString::fromLatin1(lockedButtonStyle));
+    clothesLabel->setText(tr("<font color='grey'>衣服重量</font>"));
+    clothesEdit->setReadOnly(true);
+    disconnect(personView->selectionModel(), SIGNAL(currentRowChanged(QModelIndex,QModelIndex)), personMapper,
+               SLOT(setCurrentModelIndex(QModelIndex)));
+}
+
+void MainWindow::unlockPersonInfo()
+{
+    newFlag = 0;
+    relinkTableToForm();
+    nameEdit->setReadOnly(false);
+    heightEdit->setReadOnly(false);
+    birthYearSpin->setReadOnly(false);
+    nameLabel->setText(tr("<font color='red'>*</font> 姓名"));
+    heightLabel->setText(tr("<font color='red'>*</font> 身高"));
+    sexLabel->setText(tr("<font color='red'>*</font> 性别"));
+    birthLabel->setText(tr("<font color='red'>*</font> 出生年月日"));
+    for (QPushButton *b : {readIDCardButton, savePersonButton, addPersonButton})
+        b->setStyleSheet(QString::fromLatin1(buttonStyle));
+    clothesLabel->setText(tr("衣服重量"));
+    clothesEdit->setReadOnly(false);
+}
+
+void MainWindow::changeMeasure()
+{
+    changePerson();
+    for (const auto &cell : massCaptionCells())
+        summaryTable->setItem(cell.first, cell.second,
+                              new QTableWidgetItem(summaryCaptionText(cell.first, cell.second)));
+    displayData();
+}
+
+void MainWindow::clear()
+{
+    qDebug() << "clear()";
+    serialReply.clear();
+    netReply.clear();
+}
+
+void MainWindow::refreshPerson()
+{
+    if (newFlag == 2) {
+        Notifier::instance().warning(this, tr("刷新列表:"),
+                                     tr("当前在主控测试状态,无法刷新列表,请先完成测试或停止主控"));
+        return;
+    }
+    if (newFlag != 0 && newFlag != 1) {
+        Notifier::instance().warning(this, tr("刷新列表:"), tr("软件模式不正确,请重启软件"));
+        return;
+    }
+    qDebug() << "refreshPerson function";
+    initializeModelPerson(personModel);
+    personView->setModel(personModel);
+    applyPersonColumns();
+    mapPersonColumns();
+    personMapper->toFirst();
+    resetTestButtons();
+    relinkTableToForm();
+}
+
+// ---------------------------------------------------------------- result summary
+
+void MainWindow::displayData()
+{
+    qDebug() << "displayData function";
+    qDebug() << "currentTestID=" << global::currentTestID;
+    QSqlQuery query;
+    query.prepare(QStringLiteral(
+        "SELECT UID,TestID,Name,Sex,Height,TestDate,Weight,Standard_weight,Weight_control,LBM,Body_age,Score,"
+        "Water,Fat,PBF,Protein,Muscle,Bone,BMI,BMR,VFI,WHR,SMM,bodyType FROM Result WHERE TestID=?"));
+    query.addBindValue(global::currentTestID);
+    if (!query.exec()) {
+        qDebug() << "查询失败!";
+        Notifier::instance().information(nullptr, tr("错误"), tr("查询验证失败,该数据存在问题,建议直接删除"));
+        return;
+    }
+    query.last();
+    const bool pounds = global::measure == QLatin1String("BS");
+    auto number = [&](int column, int decimals, bool mass) {
+        double v = double(query.value(column).toFloat());
+        if (mass && pounds)
+            v *= 2.2046;
+        return QString::number(v, 'f', decimals);
+    };
+    auto text = [&](int column) { return query.value(column).toString(); };
+
+    const QStringList texts = {
+        text(0), text(1), text(2), text(3), number(4, 1, false), text(5), number(6, 1, true), number(7, 1, true),
+        number(8, 1, true), number(9, 1, true), text(10), number(11, 1, false), number(12, 1, true),
+        number(13, 1, true), number(14, 1, false), number(15, 1, true), number(16, 1, true), number(17, 1, true),
+        number(18, 1, false), number(19, 1, false), number(20, 1, false), number(21, 2, false),
+        number(22, 1, true), bodyTypeName(text(23), global::language)};
+
+    replaceSummaryItems(texts);
+    currentResult.BMR = double(query.value(19).toFloat());
+    currentResult.Height = double(query.value(4).toFloat());
+    currentResult.PBF = double(query.value(14).toFloat());
+    // Kept in kg whatever the units shown: the uploads send it as the result's weight.
+    currentResult.Weight = double(query.value(6).toFloat());
+    currentResult.Sex = text(3);
+    const bool male = currentResult.Sex == QStringLiteral("男") || currentResult.Sex == QLatin1String("male")
+                      || currentResult.Sex == QLatin1String("Masculino");
+    currentResult.PBF_Min = male ? 10.0 : 18.0;
+    currentResult.PBF_Max = male ? 20.0 : 28.0;
+    qDebug() << "UIDtable=" << static_cast<void *>(summaryItems.value(0)) << " tUID=" << text(0);
+    for (int i = 0; i < 24; ++i)
+        summaryTable->setItem(i % 8, 1 + 2 * (i / 8), summaryItems.at(i));
+}
+
+void MainWindow::setDoctor()
+{
+    qDebug() << "set Doctor";
+    const QString name = doctorEdit->text();
+    unitModel->select(); // the table may have changed since the window read it
+    const bool mapped = unitModel->setData(unitModel->index(0, 9), name);
+    const bool stored = mapped && unitModel->submitAll();
+    qDebug() << "result1:" << mapped << "result2:" << stored;
+    Notifier::instance().warning(this, tr("操作医师姓名设置"), stored ? tr("操作医师修改成功！") : tr("发生错误"));
+    if (!stored)
+        unitModel->revertAll();
+    doctorEdit->setText(name); // the mapper may have shown the stored name meanwhile
+    global::doctor = name;
+}
+
+// ---------------------------------------------------------------- later areas
+
+void MainWindow::notYetAvailable(const char *slot)
+{
+    qDebug() << slot << "not available yet";
+    Notifier::instance().information(this, tr("提示"),
+                                     tr("此功能尚未提供。") + QStringLiteral(" (%1)").arg(QLatin1String(slot)));
+}
+
+void MainWindow::config() { notYetAvailable("config"); }
+void MainWindow::BeginBatch() { notYetAvailable("BeginBatch"); }
+void MainWindow::testBCA() { notYetAvailable("testBCA"); }
+void MainWindow::usersList() { notYetAvailable("usersList"); }
+void MainWindow::dataList() { notYetAvailable("dataList"); }
+void MainWindow::DBbackup() { notYetAvailable("DBbackup"); }
+void MainWindow::uploadData() { notYetAvailable("uploadData"); }
+void MainWindow::chart() { notYetAvailable("chart"); }
+void MainWindow::viewReport() { notYetAvailable("viewReport"); }
+void MainWindow::viewNutritionAdvise() { notYetAvailable("viewNutritionAdvise"); }
+void MainWindow::viewFitnessAdvise() { notYetAvailable("viewFitnessAdvise"); }
+void MainWindow::help() { notYetAvailable("help"); }
+void MainWindow::contract() { notYetAvailable("contract"); }
+void MainWindow::contractEN() { notYetAvailable("contractEN"); }
+void MainWindow::contractPT() { notYetAvailable("contractPT"); }
+void MainWindow::connectBCA() { notYetAvailable("connectBCA"); }
+void MainWindow::checkBCAState() { notYetAvailable("checkBCAState"); }
+void MainWindow::disconnectBCA() { notYetAvailable("disconnectBCA"); }
+void MainWindow::addPerson() { notYetAvailable("addPerson"); }
+void MainWindow::savePerson() { notYetAvailable("savePerson"); }
+void MainWindow::searchPerson() { notYetAvailable("searchPerson"); }
+void MainWindow::readIDCard() { notYetAvailable("readIDCard"); }
+void MainWindow::dataListWithPerson() { notYetAvailable("dataListWithPerson"); }
+void MainWindow::startPCctrl() { notYetAvailable("startPCctrl"); }
+void MainWindow::stopPCctrl() { notYetAvailable("stopPCctrl"); }
+void MainWindow::printReport() { notYetAvailable("printReport"); }
+
+void MainWindow::connectRemoteDB()
+{
+    // Runs by itself shortly after start: it reports in the status line, not in a box.
+    qDebug() << "connectRemoteDB";
+    remoteStateEdit->setText(tr("远程数据库功能尚未提供"));
+}
+
+void MainWindow::showNetState()
+{
+    qDebug() << "showNetState" << global::tcpClient().state();
+}
+
+void MainWindow::finished(QNetworkReply *reply)
+{
+    reply->deleteLater();
+}
+
+void MainWindow::timerStopConfig()
+{
+    pollTimer->stop();
+    queryStateButton->show();
+}
+
+void MainWindow::timerStartConfig()
+{
+    queryStateButton->hide();
+}

@@ -1,8 +1,31 @@
 #pragma once
 
+#include <QByteArray>
+#include <QHostAddress>
 #include <QMainWindow>
+#include <QPalette>
+#include <QPixmap>
+#include <QVector>
 
-// The window the operator works in.
+class QAction;
+class QComboBox;
+class QDataWidgetMapper;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QNetworkAccessManager;
+class QNetworkReply;
+class QPushButton;
+class QSpinBox;
+class QSqlTableModel;
+class QTableView;
+class QTableWidget;
+class QTableWidgetItem;
+class QTimer;
+class QToolBar;
+
+// The window the operator works in: toolbar, connection row, person panel
+// and result summary.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -10,5 +33,146 @@ public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    QString unitUUID; // the site identifier, Unit.UUID
+    // The person fields of the result in focus that the uploads read.
+    struct CurrentResult
+    {
+        QString UID, Name, Sex;
+        int BirthYear = 0;
+        double Height = 0, Weight = 0, PBF = 0, BMR = 0, PBF_Min = 0, PBF_Max = 0;
+    };
+
+    int newFlag = 0;        // 0 normal, 1 adding a person, 2 PC-controlled test
+    bool firstOpen = true;  // no value items in the summary yet
+    QString unitUUID;       // the site identifier, Unit.UUID
+    CurrentResult currentResult;
+    QString testFlag = QStringLiteral("OFF");
+    QString weighingFlag = QStringLiteral("OFF");
+    QString reportPicName, reportPathName;
+    QHostAddress deviceHostAddress;
+    int NetCounter = 0;
+    int silentCounter = 0;
+    QByteArray serialReply; // what the last poll read from the serial port
+    QByteArray netReply;    // what the last poll read from the TCP socket
+
+signals:
+    void tidChanged(int batchIndex);
+
+public slots:
+    // Toolbar
+    void config();
+    void BeginBatch();
+    void testBCA();
+    void usersList();
+    void dataList();
+    void DBbackup();
+    void uploadData();
+    void chart();
+    void viewReport();
+    void viewNutritionAdvise();
+    void viewFitnessAdvise();
+    void help();
+    void contract();
+    void contractEN();
+    void contractPT();
+
+    // Connection row
+    void connectRemoteDB();
+    void connectBCA();
+    void checkBCAState();
+    void disconnectBCA();
+    void showNetState();
+    void finished(QNetworkReply *reply);
+    void timerStopConfig();
+    void timerStartConfig();
+
+    // Person panel
+    void addPerson();
+    void savePerson();
+    void searchPerson();
+    void readIDCard();
+    void dataListWithPerson();
+    void changePerson();
+    void lockPersonInfo(double heightinput);
+    void unlockPersonInfo();
+    void changeMeasure();
+    void refreshPerson();
+    void clear();
+
+    // Result section
+    void startPCctrl();
+    void stopPCctrl();
+    void printReport();
+    void displayData();
+    void setDoctor();
+
+public:
+    // Widgets, named as the rest of the program refers to them.
+    QToolBar *toolBar = nullptr;
+    QAction *configAction = nullptr, *testAction = nullptr, *batchAction = nullptr, *usersAction = nullptr,
+            *dataListAction = nullptr, *viewReportAction = nullptr, *chartAction = nullptr,
+            *nutritionAction = nullptr, *fitnessAction = nullptr, *uploadAction = nullptr,
+            *backupAction = nullptr, *helpAction = nullptr, *contactAction = nullptr;
+    QPixmap validPixmap, errorPixmap, addPersonPixmap, cancelAddPixmap, startTestPixmap, stopTestPixmap;
+    QPushButton *remoteDBButton = nullptr;
+    QLineEdit *remoteStateEdit = nullptr;
+    QLabel *bcaStateLabel = nullptr;
+    QLineEdit *bcaStateEdit = nullptr;
+    QLabel *stateIconLabel = nullptr;
+    QPushButton *connectButton = nullptr, *queryStateButton = nullptr, *disconnectButton = nullptr;
+    QLabel *statusBarLabel = nullptr;
+
+    QGroupBox *personInfoGroup = nullptr, *personListGroup = nullptr;
+    QLabel *uidLabel = nullptr, *nameLabel = nullptr, *sexLabel = nullptr, *birthLabel = nullptr,
+           *heightLabel = nullptr, *heightUnitLabel = nullptr, *clothesLabel = nullptr, *phoneLabel = nullptr,
+           *noteLabel = nullptr;
+    QLineEdit *uidEdit = nullptr, *nameEdit = nullptr, *heightEdit = nullptr, *inchEdit = nullptr,
+              *heightValueEdit = nullptr, *phoneEdit = nullptr, *noteEdit = nullptr, *searchEdit = nullptr;
+    QComboBox *sexCombo = nullptr, *sexValueCombo = nullptr;
+    QSpinBox *birthYearSpin = nullptr, *birthMonthSpin = nullptr, *birthDaySpin = nullptr, *clothesEdit = nullptr;
+    QPushButton *addPersonButton = nullptr, *readIDCardButton = nullptr, *savePersonButton = nullptr,
+                *personDataButton = nullptr, *searchButton = nullptr;
+    QTableView *personView = nullptr;
+    QSqlTableModel *personModel = nullptr;
+    QDataWidgetMapper *personMapper = nullptr;
+    QPalette uidPalette;
+    QPalette uidEditPalette; // the palette of an editable number field
+
+    QLineEdit *doctorEdit = nullptr;
+    QPushButton *doctorButton = nullptr;
+    QDataWidgetMapper *doctorMapper = nullptr;
+    QLabel *resultCaptionLabel = nullptr;
+    QPushButton *startTestButton = nullptr, *stopTestButton = nullptr, *viewReportButton = nullptr,
+                *printReportButton = nullptr;
+    QTableWidget *summaryTable = nullptr;
+    QVector<QTableWidgetItem *> summaryItems; // 24 value cells, empty before the first fill
+
+    QSqlTableModel *unitModel = nullptr;
+    QNetworkAccessManager *ftpManager = nullptr;
+    QNetworkAccessManager *uploadManager = nullptr;
+    QNetworkReply *uploadReply = nullptr;
+    QTimer *pollTimer = nullptr;
+
+private:
+    void loadStartupState();
+    void buildToolbar();
+    void buildConnectionRow();
+    void buildPersonForm();
+    void buildPersonList();
+    void buildResultSection();
+    void loadLinkSettings();
+    void bindPersonModel();
+    void wire();
+
+    void applyPersonColumns();
+    void mapPersonColumns();
+    void relinkTableToForm();
+    void showHeightAndSex();
+    void endAddMode();
+    void resetTestButtons();
+    void replaceSummaryItems(const QStringList &texts);
+    void notYetAvailable(const char *slot);
+
+    QSqlTableModel *dbModel = nullptr;
+    QSqlTableModel *ftpModel = nullptr;
+    QSqlTableModel *ipModel = nullptr;
 };

@@ -1,4 +1,441 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>人体成分测量与管理系统 | Quenmorax V7.9.6</source>
+        <translation>Body Composition Measurement and Management | Quenmorax V7.9.6</translation>
+    </message>
+    <message>
+        <source>连接与设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>批量采集</source>
+        <translation>Batch collection</translation>
+    </message>
+    <message>
+        <source>通讯调试</source>
+        <translation>Protocol test</translation>
+    </message>
+    <message>
+        <source>用户列表</source>
+        <translation>Users</translation>
+    </message>
+    <message>
+        <source>数据列表</source>
+        <translation>Data list</translation>
+    </message>
+    <message>
+        <source>数据备份</source>
+        <translation>Backup</translation>
+    </message>
+    <message>
+        <source>上传数据</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>曲线图</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>查看报告</source>
+        <translation>View report</translation>
+    </message>
+    <message>
+        <source>膳食建议</source>
+        <translation>Nutrition advice</translation>
+    </message>
+    <message>
+        <source>运动建议</source>
+        <translation>Fitness advice</translation>
+    </message>
+    <message>
+        <source>使用帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>tool</source>
+        <translation>tool</translation>
+    </message>
+    <message>
+        <source>人体成分测量与管理系统 · 数据保存在本机数据库中</source>
+        <translation>Body composition measurement · data kept in the local database</translation>
+    </message>
+    <message>
+        <source>Connecting Server DB...</source>
+        <translation>Connecting Server DB...</translation>
+    </message>
+    <message>
+        <source>远程数据库</source>
+        <translation>Remote DB</translation>
+    </message>
+    <message>
+        <source>   体成分仪状态:</source>
+        <translation>   Instrument state:</translation>
+    </message>
+    <message>
+        <source>未连接</source>
+        <translation>Not connected</translation>
+    </message>
+    <message>
+        <source>连接仪器</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>手动查询仪器状态</source>
+        <translation>Query instrument state</translation>
+    </message>
+    <message>
+        <source>断开连接</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <source>测试人员信息</source>
+        <translation>Person tested</translation>
+    </message>
+    <message>
+        <source>&lt;font color='grey'&gt;* 编号&lt;/font&gt;</source>
+        <translation>&lt;font color='grey'&gt;* Number&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color='red'&gt;*&lt;/font&gt; 姓名</source>
+        <translation>&lt;font color='red'&gt;*&lt;/font&gt; Name</translation>
+    </message>
+    <message>
+        <source>&lt;font color='red'&gt;*&lt;/font&gt; 性别</source>
+        <translation>&lt;font color='red'&gt;*&lt;/font&gt; Sex</translation>
+    </message>
+    <message>
+        <source>性别</source>
+        <translation>Gender</translation>
+    </message>
+    <message>
+        <source>男</source>
+        <translation>male</translation>
+    </message>
+    <message>
+        <source>女</source>
+        <translation>female</translation>
+    </message>
+    <message>
+        <source>&lt;font color='red'&gt;*&lt;/font&gt;出生日期</source>
+        <translation>&lt;font color='red'&gt;*&lt;/font&gt;Date of birth</translation>
+    </message>
+    <message>
+        <source>&lt;font color='red'&gt;*&lt;/font&gt; 身高</source>
+        <translation>&lt;font color='red'&gt;*&lt;/font&gt; Height</translation>
+    </message>
+    <message>
+        <source>衣服重量</source>
+        <translation>Clothes weight</translation>
+    </message>
+    <message>
+        <source>手机</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>备注:</source>
+        <translation>Note:</translation>
+    </message>
+    <message>
+        <source>读身份证</source>
+        <translation>Read ID card</translation>
+    </message>
+    <message>
+        <source>保存人员</source>
+        <translation>Save person</translation>
+    </message>
+    <message>
+        <source>添加人员</source>
+        <translation>Add person</translation>
+    </message>
+    <message>
+        <source>查人员数据</source>
+        <translation>Person's data</translation>
+    </message>
+    <message>
+        <source>人员列表</source>
+        <translation>Persons</translation>
+    </message>
+    <message>
+        <source>请输入姓名或编号查询,支持按姓氏模糊搜索</source>
+        <translation>Search by name or number (surname prefix allowed)</translation>
+    </message>
+    <message>
+        <source>搜索</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>操作医师姓名</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>【测量结果】</source>
+        <translation>[Results]</translation>
+    </message>
+    <message>
+        <source>开始主控测试</source>
+        <translation>Start PC test</translation>
+    </message>
+    <message>
+        <source>停止主控测试</source>
+        <translation>Stop PC test</translation>
+    </message>
+    <message>
+        <source>打印报告</source>
+        <translation>Print report</translation>
+    </message>
+    <message>
+        <source>&lt;font color='grey'&gt;* 姓名&lt;/font&gt;</source>
+        <translation>&lt;font color='grey'&gt;* Name&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color='grey'&gt;* 身高&lt;/font&gt;</source>
+        <translation>&lt;font color='grey'&gt;* Height&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color='grey'&gt;* 出生年月日&lt;/font&gt;</source>
+        <translation>&lt;font color='grey'&gt;* Date of birth&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color='grey'&gt;* 性别&lt;/font&gt;</source>
+        <translation>&lt;font color='grey'&gt;* Sex&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color='grey'&gt;衣服重量&lt;/font&gt;</source>
+        <translation>&lt;font color='grey'&gt;Clothes weight&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color='red'&gt;*&lt;/font&gt; 出生年月日</source>
+        <translation>&lt;font color='red'&gt;*&lt;/font&gt; Date of birth</translation>
+    </message>
+    <message>
+        <source>刷新列表:</source>
+        <translation>Refresh list:</translation>
+    </message>
+    <message>
+        <source>当前在主控测试状态,无法刷新列表,请先完成测试或停止主控</source>
+        <translation>A PC-controlled test is running; finish or stop it before refreshing the list</translation>
+    </message>
+    <message>
+        <source>软件模式不正确,请重启软件</source>
+        <translation>The program is in an unexpected mode; please restart it</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>查询验证失败,该数据存在问题,建议直接删除</source>
+        <translation>This result could not be read; it is damaged and is best deleted</translation>
+    </message>
+    <message>
+        <source>操作医师姓名设置</source>
+        <translation>Operator name</translation>
+    </message>
+    <message>
+        <source>操作医师修改成功！</source>
+        <translation>Operator name saved!</translation>
+    </message>
+    <message>
+        <source>发生错误</source>
+        <translation>An error occurred</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>此功能尚未提供。</source>
+        <translation>This function is not available yet.</translation>
+    </message>
+    <message>
+        <source>远程数据库功能尚未提供</source>
+        <translation>Remote database not available yet</translation>
+    </message>
+    <message>
+        <source>用户编号</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>体重控制(kg)</source>
+        <translation>Weight control(kg)</translation>
+    </message>
+    <message>
+        <source>体重控制(lb)</source>
+        <translation>Weight control(lb)</translation>
+    </message>
+    <message>
+        <source>肌肉(kg)</source>
+        <translation>Muscle(kg)</translation>
+    </message>
+    <message>
+        <source>肌肉(lb)</source>
+        <translation>Muscle(lb)</translation>
+    </message>
+    <message>
+        <source>测试序号</source>
+        <translation>Test ID</translation>
+    </message>
+    <message>
+        <source>去脂体重(kg)</source>
+        <translation>Fat-free mass(kg)</translation>
+    </message>
+    <message>
+        <source>去脂体重(lb)</source>
+        <translation>Fat-free mass(lb)</translation>
+    </message>
+    <message>
+        <source>骨质(kg)</source>
+        <translation>Bone(kg)</translation>
+    </message>
+    <message>
+        <source>骨质(lb)</source>
+        <translation>Bone(lb)</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>身体年龄</source>
+        <translation>Body age</translation>
+    </message>
+    <message>
+        <source>BMI</source>
+        <translation>BMI</translation>
+    </message>
+    <message>
+        <source>健康评分</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>基础代谢(kcal)</source>
+        <translation>BMR(kcal)</translation>
+    </message>
+    <message>
+        <source>身高(cm)</source>
+        <translation>Height(cm)</translation>
+    </message>
+    <message>
+        <source>总水分(kg)</source>
+        <translation>Total water(kg)</translation>
+    </message>
+    <message>
+        <source>总水分(lb)</source>
+        <translation>Total water(lb)</translation>
+    </message>
+    <message>
+        <source>内脏脂肪指数</source>
+        <translation>Visceral fat index</translation>
+    </message>
+    <message>
+        <source>测试日期</source>
+        <translation>Test date</translation>
+    </message>
+    <message>
+        <source>脂肪(kg)</source>
+        <translation>Fat(kg)</translation>
+    </message>
+    <message>
+        <source>脂肪(lb)</source>
+        <translation>Fat(lb)</translation>
+    </message>
+    <message>
+        <source>腰臀比</source>
+        <translation>Waist-hip ratio</translation>
+    </message>
+    <message>
+        <source>体重(kg)</source>
+        <translation>Weight(kg)</translation>
+    </message>
+    <message>
+        <source>体重(lb)</source>
+        <translation>Weight(lb)</translation>
+    </message>
+    <message>
+        <source>体脂率(%)</source>
+        <translation>Body fat(%)</translation>
+    </message>
+    <message>
+        <source>骨骼肌(kg)</source>
+        <translation>Skeletal muscle(kg)</translation>
+    </message>
+    <message>
+        <source>骨骼肌(lb)</source>
+        <translation>Skeletal muscle(lb)</translation>
+    </message>
+    <message>
+        <source>目标体重(kg)</source>
+        <translation>Target weight(kg)</translation>
+    </message>
+    <message>
+        <source>目标体重(lb)</source>
+        <translation>Target weight(lb)</translation>
+    </message>
+    <message>
+        <source>蛋白质(kg)</source>
+        <translation>Protein(kg)</translation>
+    </message>
+    <message>
+        <source>蛋白质(lb)</source>
+        <translation>Protein(lb)</translation>
+    </message>
+    <message>
+        <source>体型判定</source>
+        <translation>Body type</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>单位识别码</source>
+        <translation>Site ID</translation>
+    </message>
+    <message>
+        <source>编号</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>性别</source>
+        <translation>Gender</translation>
+    </message>
+    <message>
+        <source>出生年</source>
+        <translation>Birth year</translation>
+    </message>
+    <message>
+        <source>出生月</source>
+        <translation>Birth month</translation>
+    </message>
+    <message>
+        <source>出生日</source>
+        <translation>Birth day</translation>
+    </message>
+    <message>
+        <source>身高</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>手机号</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Note</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,165 @@
+#include "mainwindowrules.h"
+
+#include <QCoreApplication>
+#include <QPair>
+
+#include <cmath>
+
+namespace mainwindowrules {
+
+double quantiseDpi(double r)
+{
+    if (r < 1.1)
+        return 1.0;
+    if (r < 1.4)
+        return 1.25;
+    if (r < 1.6)
+        return 1.5;
+    if (r < 1.8)
+        return 1.75;
+    return 2.0;
+}
+
+HeightDisplay heightDisplay(const QString &storedHeightCm, const QString &measure)
+{
+    HeightDisplay d;
+    bool ok = false;
+    double h = storedHeightCm.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(h))
+        h = 0.0;
+    if (measure == QLatin1String("SI")) {
+        d.unitText = QStringLiteral("<font color='grey'>cm</font>");
+        d.heightText = QString::number(h, 'f', 1);
+        d.inchVisible = false;
+        return d;
+    }
+    d.unitText = QStringLiteral("<font color='grey'>ft/in</font>");
+    const double inches = h / 2.54;
+    const int feet = int(inches / 12.0); // towards zero
+    const double rest = inches - 12.0 * feet;
+    d.heightText = QString::number(feet);
+    d.inchText = QString::number(rest, 'f', 0);
+    d.inchVisible = true;
+    return d;
+}
+
+double heightInputCm(const QString &heightText, const QString &inchText, const QString &measure)
+{
+    if (measure == QLatin1String("SI"))
+        return heightText.toDouble();
+    return (heightText.toDouble() * 12.0 + inchText.toDouble()) * 2.54;
+}
+
+int sexIndex(const QString &s)
+{
+    if (s == QStringLiteral("男") || s == QLatin1String("male") || s == QLatin1String("1")
+        || s == QLatin1String("Masculino"))
+        return 1;
+    if (s == QStringLiteral("女") || s == QLatin1String("female") || s == QLatin1String("2")
+        || s == QLatin1String("Feminino"))
+        return 2;
+    return 0;
+}
+
+QStringList storedSexItems()
+{
+    return {QStringLiteral("性别"), QStringLiteral("男"), QStringLiteral("女"), QStringLiteral("male"),
+            QStringLiteral("female"), QStringLiteral("Male"), QStringLiteral("Female"), QStringLiteral("gender"),
+            QStringLiteral("Gender"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("0"),
+            QStringLiteral("Masculino"), QStringLiteral("Feminino"), QStringLiteral("Gênero")};
+}
+
+int ageOn(int birthYear, int birthMonth, int birthDay, int year, int month, int day)
+{
+    int age = year - birthYear;
+    if (month < birthMonth || (month == birthMonth && day < birthDay))
+        --age;
+    return age;
+}
+
+QVector<ToolbarEntry> toolbarEntries(const QString &language)
+{
+    QVector<ToolbarEntry> e{ToolbarEntry::Config,   ToolbarEntry::Test,       ToolbarEntry::Batch,
+                            ToolbarEntry::Users,    ToolbarEntry::DataList,   ToolbarEntry::ViewReport,
+                            ToolbarEntry::Chart};
+    if (language == QStringLiteral("简体中文"))
+        e << ToolbarEntry::Nutrition << ToolbarEntry::Fitness;
+    e << ToolbarEntry::Upload << ToolbarEntry::Backup << ToolbarEntry::Contact;
+    return e;
+}
+
+ContactAction contactAction(const QString &language)
+{
+    if (language == QLatin1String("English"))
+        return {QStringLiteral("contact"), QStringLiteral(":/image/icon-whatsapp.png"), ContactAction::English};
+    if (language == QStringLiteral("português"))
+        return {QStringLiteral("contato"), QStringLiteral(":/image/icon-whatsapp.png"), ContactAction::Portuguese};
+    return {QStringLiteral("联系我们"), QStringLiteral(":/image/icon-wechat.png"), ContactAction::Chinese};
+}
+
+bool chineseLayout(const QString &language)
+{
+    return language != QLatin1String("English") && language != QStringLiteral("português");
+}
+
+QStringList summaryHeaderLabels(const QString &language)
+{
+    QString item, data;
+    if (language == QLatin1String("English")) {
+        item = QStringLiteral("project");
+        data = QStringLiteral("data");
+    } else if (language == QStringLiteral("português")) {
+        item = QStringLiteral("projetos");
+        data = QStringLiteral("dados");
+    } else {
+        item = QStringLiteral("指标");
+        data = QStringLiteral("测量数据");
+    }
+    return {item, data, item, data, item, data};
+}
+
+QString summaryCaption(int row, int column, const QString &measure)
+{
+    // Source texts of the MainWindow translation context; the lb variant
+    // stands beside each mass caption.
+    static const char *const captions[8][3][2] = {
+        {{QT_TRANSLATE_NOOP("MainWindow", "用户编号"), nullptr}, {QT_TRANSLATE_NOOP("MainWindow", "体重控制(kg)"), QT_TRANSLATE_NOOP("MainWindow", "体重控制(lb)")}, {QT_TRANSLATE_NOOP("MainWindow", "肌肉(kg)"), QT_TRANSLATE_NOOP("MainWindow", "肌肉(lb)")}},
+        {{QT_TRANSLATE_NOOP("MainWindow", "测试序号"), nullptr}, {QT_TRANSLATE_NOOP("MainWindow", "去脂体重(kg)"), QT_TRANSLATE_NOOP("MainWindow", "去脂体重(lb)")}, {QT_TRANSLATE_NOOP("MainWindow", "骨质(kg)"), QT_TRANSLATE_NOOP("MainWindow", "骨质(lb)")}},
+        {{QT_TRANSLATE_NOOP("MainWindow", "姓名"), nullptr}, {QT_TRANSLATE_NOOP("MainWindow", "身体年龄"), nullptr}, {QT_TRANSLATE_NOOP("MainWindow", "BMI"), nullptr}},
+        {{QT_TRANSLATE_NOOP("MainWindow", "性别"), nullptr}, {QT_TRANSLATE_NOOP("MainWindow", "健康评分"), nullptr}, {QT_TRANSLATE_NOOP("MainWindow", "基础代谢(kcal)"), nullptr}},
+        {{QT_TRANSLATE_NOOP("MainWindow", "身高(cm)"), nullptr}, {QT_TRANSLATE_NOOP("MainWindow", "总水分(kg)"), QT_TRANSLATE_NOOP("MainWindow", "总水分(lb)")}, {QT_TRANSLATE_NOOP("MainWindow", "内脏脂肪指数"), nullptr}},
+        {{QT_TRANSLATE_NOOP("MainWindow", "测试日期"), nullptr}, {QT_TRANSLATE_NOOP("MainWindow", "脂肪(kg)"), QT_TRANSLATE_NOOP("MainWindow", "脂肪(lb)")}, {QT_TRANSLATE_NOOP("MainWindow", "腰臀比"), nullptr}},
+        {{QT_TRANSLATE_NOOP("MainWindow", "体重(kg)"), QT_TRANSLATE_NOOP("MainWindow", "体重(lb)")}, {QT_TRANSLATE_NOOP("MainWindow", "体脂率(%)"), nullptr}, {QT_TRANSLATE_NOOP("MainWindow", "骨骼肌(kg)"), QT_TRANSLATE_NOOP("MainWindow", "骨骼肌(lb)")}},
+        {{QT_TRANSLATE_NOOP("MainWindow", "目标体重(kg)"), QT_TRANSLATE_NOOP("MainWindow", "目标体重(lb)")}, {QT_TRANSLATE_NOOP("MainWindow", "蛋白质(kg)"), QT_TRANSLATE_NOOP("MainWindow", "蛋白质(lb)")}, {QT_TRANSLATE_NOOP("MainWindow", "体型判定"), nullptr}}};
+    if (row < 0 || row > 7 || column < 0 || column > 4 || column % 2 != 0)
+        return {};
+    const char *const *cell = captions[row][column / 2];
+    const bool pounds = measure == QLatin1String("BS") && cell[1];
+    return QString::fromUtf8(pounds ? cell[1] : cell[0]);
+}
+
+QVector<QPair<int, int>> massCaptionCells()
+{
+    return {{6, 0}, {7, 0}, {0, 2}, {1, 2}, {4, 2}, {5, 2}, {7, 2}, {0, 4}, {1, 4}, {6, 4}};
+}
+
+QString bodyTypeName(const QString &code, const QString &language)
+{
+    static const char *const names[9][3] = {
+        {"Invisible Fat", "Gordura Invisivel", "隐性肥胖型"},
+        {"Lightly Muscled", "Ligeiramente Musculoso", "肌肉不足型"},
+        {"Thin", "Fino", "消瘦型"},
+        {"Fatty", "Gordo", "脂肪过多型"},
+        {"Fit", "Em forma", "健康匀称型"},
+        {"Low Fat", "Baixo teor de gordura", "低脂肪型"},
+        {"Obese", "Obeso", "肥胖型"},
+        {"Muscular", "Muscular", "超重型"},
+        {"Athletic", "Atlético", "运动员型"}};
+    if (code.size() != 1 || code.at(0) < QLatin1Char('1') || code.at(0) > QLatin1Char('9'))
+        return code;
+    const int i = code.at(0).unicode() - '1';
+    const int column = language == QLatin1String("English") ? 0 : language == QStringLiteral("português") ? 1 : 2;
+    return QString::fromUtf8(names[i][column]);
+}
+
+} // namespace mainwindowrules

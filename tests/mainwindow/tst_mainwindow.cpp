@@ -1,0 +1,392 @@
+#include "clock.h"
+#include "global.h"
+#include "mainwindow.h"
+#include "recordingnotifier.h"
+#include "testenv.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDataWidgetMapper>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QSqlQuery>
+#include <QSqlTableModel>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QTranslator>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QStringList capturedMessages;
+QtMessageHandler previousHandler = nullptr;
+
+void captureHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    capturedMessages << message;
+    if (type != QtDebugMsg && previousHandler)
+        previousHandler(type, context, message);
+}
+
+void exec(const QString &sql)
+{
+    QSqlQuery q;
+    QVERIFY2(q.exec(sql), qPrintable(sql));
+}
+
+void addPerson(const QString &uid, const QString &name, const QString &sex, const QDate &birth, const QString &height)
+{
+    QSqlQuery q;
+    q.prepare(QStringLiteral("insert into Person(UUID,UID,Name,Sex,BirthYear,BirthMonth,BirthDay,Height,Phone,Note)"
+                             "VALUES('site',?,?,?,?,?,?,?,'','')"));
+    for (const QVariant &v : QVariantList{uid, name, sex, birth.year(), birth.month(), birth.day(), height})
+        q.addBindValue(v);
+    QVERIFY(q.exec());
+}
+
+void addResult(const QString &testId, const QString &uid, const QString &name, const QString &weight,
+               const QString &bodyType)
+{
+    QSqlQuery q;
+    q.prepare(QStringLiteral("insert into Result(TestID,UID,Name,Sex,Height,TestDate,Weight,WHR,bodyType) "
+                             "values(?,?,?,'男','170.0','2026-12-01',?,'0.856',?)"));
+    for (const QVariant &v : QVariantList{testId, uid, name, weight, bodyType})
+        q.addBindValue(v);
+    QVERIFY2(q.exec(), qPrintable(testId));
+}
+
+QStringList toolbarTexts(const MainWindow &w)
+{
+    QStringList texts;
+    for (QAction *a : w.toolBar->actions())
+        texts << a->text();
+    return texts;
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void toolbarByLanguage_data();
+    void toolbarByLanguage();
+    void translatedCaptions();
+    void emptyRegisterForm();
+    void bsLayout();
+    void everyControlReachesOneSlot();
+    void remoteDatabaseIsContactedOnceAfterStart();
+    void selectingAPersonFocusesItsLatestResult();
+    void summaryShowsTheResultInUnits();
+    void lockCutsAndUnlockRestoresTheLink();
+    void refreshIsRefusedDuringATest();
+    void operatorNameReachesTheTable();
+
+private:
+    std::unique_ptr<TempWorkDir> dir;
+    std::unique_ptr<RecordingNotifier> notifier;
+    std::unique_ptr<FixedClock> clock;
+};
+
+void TestMainWindow::init()
+{
+    dir = std::make_unique<TempWorkDir>();
+    QVERIFY(openFreshDefaultDatabase());
+    global::resetToDefaults();
+    global::language = QStringLiteral("简体中文");
+    global::measure = QStringLiteral("SI");
+    notifier = std::make_unique<RecordingNotifier>();
+    clock = std::make_unique<FixedClock>(QDateTime(QDate(2026, 12, 8), QTime(10, 0)));
+    Clock::setInstance(clock.get());
+    capturedMessages.clear();
+}
+
+void TestMainWindow::cleanup()
+{
+    Clock::setInstance(nullptr);
+    notifier.reset();
+    closeDefaultDatabase();
+    dir.reset();
+}
+
+void TestMainWindow::toolbarByLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("remoteButton");
+    QTest::addColumn<bool>("statusBar");
+    QTest::addColumn<bool>("idCardPlaced");
+    const QStringList common{"连接与设置", "通讯调试", "批量采集", "用户列表", "数据列表", "查看报告", "曲线图"};
+    QTest::newRow("Chinese") << "简体中文"
+                             << common + QStringList{"膳食建议", "运动建议", "上传数据", "数据备份", "联系我们"}
+                             << "远程数据库" << true << true;
+    QTest::newRow("English") << "English" << common + QStringList{"上传数据", "数据备份", "contact"} << "RemoteDB"
+                             << false << false;
+    QTest::newRow("Portuguese") << "português" << common + QStringList{"上传数据", "数据备份", "contato"}
+                                << "RemoteDB" << false << false;
+    QTest::newRow("unknown") << "" << common + QStringList{"上传数据", "数据备份", "联系我们"} << "远程数据库"
+                             << true << true;
+}
+
+void TestMainWindow::toolbarByLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, idCardPlaced);
+    global::language = language;
+    MainWindow w;
+    QTEST(toolbarTexts(w), "entries");
+    QTEST(w.remoteDBButton->text(), "remoteButton");
+    QTEST(w.findChild<QStatusBar *>() != nullptr, "statusBar");
+    QVERIFY(!w.toolBar->actions().contains(w.helpAction));
+    QCOMPARE(w.readIDCardButton->parentWidget() != nullptr, idCardPlaced);
+    QCOMPARE(w.summaryTable->horizontalHeaderItem(0)->text(),
+             language == QLatin1String("English")    ? QStringLiteral("project")
+             : language == QStringLiteral("português") ? QStringLiteral("projetos")
+                                                      : QStringLiteral("指标"));
+}
+
+void TestMainWindow::translatedCaptions()
+{
+    QTranslator translator;
+    QVERIFY(translator.load(QDir(qEnvironmentVariable("QX_RUN_DIR")).filePath(QStringLiteral("tarnwick_en_CN.qm"))));
+    QCoreApplication::installTranslator(&translator);
+    global::language = QStringLiteral("English");
+    global::measure = QStringLiteral("BS");
+    {
+        MainWindow w;
+        QCOMPARE(toolbarTexts(w).first(), QStringLiteral("Settings"));
+        QCOMPARE(w.summaryTable->item(6, 0)->text(), QStringLiteral("Weight(lb)"));
+        QCOMPARE(w.sexCombo->itemText(1), QStringLiteral("male"));
+        QCOMPARE(w.sexCombo->itemText(0), QStringLiteral("Gender"));
+    }
+    QCoreApplication::removeTranslator(&translator);
+}
+
+void TestMainWindow::emptyRegisterForm()
+{
+    MainWindow w;
+    QCOMPARE(w.uidEdit->text(), QStringLiteral("1"));
+    QVERIFY(w.uidEdit->isReadOnly());
+    QCOMPARE(w.birthYearSpin->value(), 1900);
+    QCOMPARE(w.sexCombo->currentText(), QStringLiteral("性别"));
+    QCOMPARE(w.heightEdit->text(), QStringLiteral("0.0"));
+    QCOMPARE(w.bcaStateEdit->text(), QStringLiteral("未连接"));
+    QVERIFY(w.bcaStateEdit->isReadOnly() && w.remoteStateEdit->isReadOnly());
+    QCOMPARE(w.remoteStateEdit->text(), QStringLiteral("Connecting Server DB..."));
+    QVERIFY(!w.queryStateButton->isVisibleTo(&w));
+    QCOMPARE(w.summaryTable->rowCount(), 8);
+    QCOMPARE(w.summaryTable->columnCount(), 6);
+    QCOMPARE(w.summaryTable->item(6, 0)->text(), QStringLiteral("体重(kg)"));
+    QVERIFY(!w.summaryTable->item(0, 1));
+    QCOMPARE(w.newFlag, 0);
+    QVERIFY(global::dpiVal >= 1.0);
+    QCOMPARE(global::currentTestID, QStringLiteral("0"));
+    QCOMPARE(global::personAge, 200);
+}
+
+void TestMainWindow::bsLayout()
+{
+    global::measure = QStringLiteral("BS");
+    addPerson(QStringLiteral("P1"), QStringLiteral("Ann"), QStringLiteral("女"), QDate(1990, 1, 1), QStringLiteral("170.0"));
+    MainWindow w;
+    QVERIFY(w.inchEdit->isVisibleTo(&w));
+    QCOMPARE(w.heightUnitLabel->text(), QStringLiteral("<font color='grey'>ft/in</font>"));
+    QCOMPARE(w.heightEdit->text(), QStringLiteral("5"));
+    QCOMPARE(w.inchEdit->text(), QStringLiteral("7"));
+    QCOMPARE(w.sexCombo->currentIndex(), 2);
+    for (const auto &cell : {qMakePair(6, 0), qMakePair(7, 2), qMakePair(6, 4)})
+        QVERIFY(w.summaryTable->item(cell.first, cell.second)->text().endsWith(QStringLiteral("(lb)")));
+    QCOMPARE(w.summaryTable->item(4, 0)->text(), QStringLiteral("身高(cm)"));
+
+    global::measure = QStringLiteral("SI");
+    w.changeMeasure();
+    QVERIFY(!w.inchEdit->isVisibleTo(&w));
+    QCOMPARE(w.heightEdit->text(), QStringLiteral("170.0"));
+    QCOMPARE(w.summaryTable->item(6, 0)->text(), QStringLiteral("体重(kg)"));
+}
+
+void TestMainWindow::everyControlReachesOneSlot()
+{
+    previousHandler = qInstallMessageHandler(captureHandler);
+    MainWindow w;
+    qInstallMessageHandler(previousHandler);
+    for (const QString &m : qAsConst(capturedMessages))
+        QVERIFY2(!m.contains(QStringLiteral("QObject::")), qPrintable(m));
+
+    const QList<QPair<QObject *, QString>> controls = {
+        {w.configAction, "config"},          {w.testAction, "testBCA"},
+        {w.batchAction, "BeginBatch"},       {w.usersAction, "usersList"},
+        {w.dataListAction, "dataList"},      {w.viewReportAction, "viewReport"},
+        {w.chartAction, "chart"},            {w.nutritionAction, "viewNutritionAdvise"},
+        {w.fitnessAction, "viewFitnessAdvise"}, {w.uploadAction, "uploadData"},
+        {w.backupAction, "DBbackup"},        {w.contactAction, "contract"},
+        {w.helpAction, "help"},              {w.connectButton, "connectBCA"},
+        {w.disconnectButton, "disconnectBCA"}, {w.queryStateButton, "checkBCAState"},
+        {w.addPersonButton, "addPerson"},    {w.savePersonButton, "savePerson"},
+        {w.readIDCardButton, "readIDCard"},  {w.personDataButton, "dataListWithPerson"},
+        {w.searchButton, "searchPerson"},    {w.startTestButton, "startPCctrl"},
+        {w.stopTestButton, "stopPCctrl"},    {w.viewReportButton, "viewReport"},
+        {w.printReportButton, "printReport"}};
+    for (const auto &control : controls) {
+        notifier->clear();
+        if (auto *action = qobject_cast<QAction *>(control.first))
+            action->trigger();
+        else
+            static_cast<QPushButton *>(control.first)->click();
+        QCOMPARE(notifier->messages.size(), 1);
+        QVERIFY2(notifier->messages.first().text.endsWith(QStringLiteral("(%1)").arg(control.second)),
+                 qPrintable(control.second + QStringLiteral(": ") + notifier->messages.first().text));
+    }
+}
+
+void TestMainWindow::remoteDatabaseIsContactedOnceAfterStart()
+{
+    previousHandler = qInstallMessageHandler(captureHandler);
+    MainWindow w;
+    QElapsedTimer t;
+    t.start();
+    QTRY_VERIFY_WITH_TIMEOUT(capturedMessages.count(QStringLiteral("connectRemoteDB")) >= 1, 5000);
+    QVERIFY(t.elapsed() >= 1900);
+    QTest::qWait(300);
+    qInstallMessageHandler(previousHandler);
+    QCOMPARE(capturedMessages.count(QStringLiteral("connectRemoteDB")), 1);
+}
+
+void TestMainWindow::selectingAPersonFocusesItsLatestResult()
+{
+    addPerson(QStringLiteral("A'1"), QStringLiteral("Ann"), QStringLiteral("Masculino"), QDate(2000, 12, 9),
+              QStringLiteral("165"));
+    addPerson(QStringLiteral("B2"), QStringLiteral("Bob"), QStringLiteral("男"), QDate(2000, 12, 8), QStringLiteral("180"));
+    addResult(QStringLiteral("20261201100000"), QStringLiteral("A'1"), QStringLiteral("Ann"), QStringLiteral("60"), "5");
+    addResult(QStringLiteral("20261202100000"), QStringLiteral("A'1"), QStringLiteral("Ann"), QStringLiteral("61"), "5");
+    addResult(QStringLiteral("20261203100000"), QStringLiteral("A'1"), QStringLiteral("*"), QStringLiteral("62"), "5");
+    MainWindow w;
+    // The form shows the newest person first, without selecting it.
+    QCOMPARE(w.uidEdit->text(), QStringLiteral("B2"));
+    QCOMPARE(global::currentPerson, QString());
+
+    w.personView->selectRow(1);
+    QCOMPARE(global::currentPerson, QStringLiteral("A'1"));
+    QCOMPARE(global::currentTestID, QStringLiteral("20261202100000"));
+    QCOMPARE(global::personAge, 25);
+    QCOMPARE(w.sexCombo->currentIndex(), 1);
+    QCOMPARE(w.heightEdit->text(), QStringLiteral("165.0"));
+    QCOMPARE(w.summaryTable->item(6, 1)->text(), QStringLiteral("61.0"));
+
+    w.personView->selectRow(0);
+    QCOMPARE(global::currentPerson, QStringLiteral("B2"));
+    QCOMPARE(global::currentTestID, QStringLiteral("0"));
+    QCOMPARE(global::personAge, 26);
+}
+
+void TestMainWindow::summaryShowsTheResultInUnits()
+{
+    addResult(QStringLiteral("20261201100000"), QStringLiteral("U1"), QStringLiteral("Ann"), QStringLiteral("70"), "8");
+    MainWindow w;
+    global::currentTestID = QStringLiteral("20261201100000");
+    w.displayData();
+    QCOMPARE(w.summaryTable->item(6, 1)->text(), QStringLiteral("70.0"));
+    QCOMPARE(w.summaryTable->item(5, 5)->text(), QStringLiteral("0.86"));
+    QCOMPARE(w.summaryTable->item(7, 5)->text(), QStringLiteral("超重型"));
+    QCOMPARE(w.currentResult.PBF_Min, 10.0);
+
+    global::measure = QStringLiteral("BS");
+    global::language = QStringLiteral("English");
+    w.displayData();
+    QCOMPARE(w.summaryTable->item(6, 1)->text(), QStringLiteral("154.3"));
+    QCOMPARE(w.summaryTable->item(4, 1)->text(), QStringLiteral("170.0"));
+    QCOMPARE(w.summaryTable->item(7, 5)->text(), QStringLiteral("Muscular"));
+    QCOMPARE(w.currentResult.Weight, 70.0); // uploads send kg
+
+    // No row for the TestID: every cell refilled, numbers 0.
+    global::currentTestID = QStringLiteral("0");
+    w.displayData();
+    QCOMPARE(w.summaryTable->item(6, 1)->text(), QStringLiteral("0.0"));
+    QCOMPARE(w.summaryTable->item(5, 5)->text(), QStringLiteral("0.00"));
+    QCOMPARE(w.summaryTable->item(0, 1)->text(), QString());
+    QCOMPARE(w.currentResult.PBF_Max, 28.0);
+    int items = 0;
+    for (int r = 0; r < 8; ++r)
+        for (int c = 1; c < 6; c += 2)
+            items += w.summaryTable->item(r, c) ? 1 : 0;
+    QCOMPARE(items, 24);
+}
+
+void TestMainWindow::lockCutsAndUnlockRestoresTheLink()
+{
+    addPerson(QStringLiteral("A1"), QStringLiteral("Ann"), QStringLiteral("女"), QDate(1990, 1, 1), QStringLiteral("160"));
+    addPerson(QStringLiteral("B2"), QStringLiteral("Bob"), QStringLiteral("男"), QDate(1980, 1, 1), QStringLiteral("180"));
+    MainWindow w;
+    w.personView->selectRow(1);
+    QCOMPARE(global::currentPerson, QStringLiteral("A1"));
+    w.newFlag = 2;
+    w.lockPersonInfo(160.0);
+    QVERIFY(w.nameEdit->isReadOnly());
+    QCOMPARE(w.currentResult.Name, QStringLiteral("Ann"));
+    w.personView->selectRow(0);
+    QCOMPARE(w.uidEdit->text(), QStringLiteral("A1")); // the form no longer follows the list
+    QCOMPARE(global::currentPerson, QStringLiteral("A1"));
+
+    w.unlockPersonInfo();
+    w.unlockPersonInfo();
+    QCOMPARE(w.newFlag, 0);
+    QVERIFY(!w.nameEdit->isReadOnly());
+    QSignalSpy moved(w.personMapper, SIGNAL(currentIndexChanged(int)));
+    w.personView->selectRow(1);
+    QCOMPARE(moved.count(), 1); // one link, not two
+    QCOMPARE(global::currentPerson, QStringLiteral("A1"));
+}
+
+void TestMainWindow::refreshIsRefusedDuringATest()
+{
+    addPerson(QStringLiteral("A1"), QStringLiteral("Ann"), QStringLiteral("女"), QDate(1990, 1, 1), QStringLiteral("160"));
+    MainWindow w;
+    w.newFlag = 2;
+    w.refreshPerson();
+    QCOMPARE(notifier->texts(), QStringList{"当前在主控测试状态,无法刷新列表,请先完成测试或停止主控"});
+    w.newFlag = 7;
+    w.refreshPerson();
+    QCOMPARE(notifier->texts().last(), QStringLiteral("软件模式不正确,请重启软件"));
+    w.newFlag = 1;
+    addPerson(QStringLiteral("C3"), QStringLiteral("Cat"), QStringLiteral("女"), QDate(1990, 1, 1), QStringLiteral("160"));
+    w.refreshPerson();
+    QCOMPARE(w.newFlag, 0);
+    QCOMPARE(w.uidEdit->text(), QStringLiteral("C3"));
+    QCOMPARE(global::currentPerson, QStringLiteral("C3"));
+}
+
+void TestMainWindow::operatorNameReachesTheTable()
+{
+    exec(QStringLiteral("update Unit set Doctor='Dr. Old'"));
+    MainWindow w;
+    QCOMPARE(w.doctorEdit->text(), QStringLiteral("Dr. Old"));
+    w.doctorEdit->setText(QStringLiteral("Dr. O'Neil"));
+    w.doctorButton->click();
+    QCOMPARE(notifier->texts(), QStringList{"操作医师修改成功！"});
+    QCOMPARE(global::doctor, QStringLiteral("Dr. O'Neil"));
+    QSqlQuery q(QStringLiteral("select Doctor from Unit"));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toString(), QStringLiteral("Dr. O'Neil"));
+
+    // Nothing written, no success reported.
+    notifier->clear();
+    exec(QStringLiteral("alter table Unit rename to UnitGone"));
+    w.doctorEdit->setText(QStringLiteral("Dr. New"));
+    w.doctorButton->click();
+    QCOMPARE(notifier->texts(), QStringList{"发生错误"});
+    QCOMPARE(global::doctor, QStringLiteral("Dr. New"));
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

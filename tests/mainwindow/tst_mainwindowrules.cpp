@@ -1,0 +1,199 @@
+#include "mainwindowrules.h"
+
+#include <QtTest>
+
+using namespace mainwindowrules;
+
+class TestMainWindowRules : public QObject
+{
+    Q_OBJECT
+private slots:
+    void dpi_data();
+    void dpi();
+    void height_data();
+    void height();
+    void heightInput_data();
+    void heightInput();
+    void sex_data();
+    void sex();
+    void age_data();
+    void age();
+    void toolbar_data();
+    void toolbar();
+    void summaryCaptions();
+    void bodyTypes_data();
+    void bodyTypes();
+};
+
+void TestMainWindowRules::dpi_data()
+{
+    QTest::addColumn<double>("raw");
+    QTest::addColumn<double>("scale");
+    const QList<QPair<double, double>> cases = {{1.09, 1.0}, {1.1, 1.25}, {1.39, 1.25}, {1.4, 1.5}, {1.59, 1.5},
+                                                {1.6, 1.75}, {1.79, 1.75}, {1.8, 2.0},  {3.0, 2.0}, {0.5, 1.0}};
+    for (const auto &c : cases)
+        QTest::addRow("%g", c.first) << c.first << c.second;
+}
+
+void TestMainWindowRules::dpi()
+{
+    QFETCH(double, raw);
+    QFETCH(double, scale);
+    QCOMPARE(quantiseDpi(raw), scale);
+}
+
+void TestMainWindowRules::height_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("measure");
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<QString>("inches");
+    QTest::addColumn<bool>("inchVisible");
+    QTest::newRow("SI 165") << "165" << "SI" << "165.0" << "" << false;
+    QTest::newRow("SI empty") << "" << "SI" << "0.0" << "" << false;
+    QTest::newRow("SI text") << "tall" << "SI" << "0.0" << "" << false;
+    QTest::newRow("BS 170") << "170" << "BS" << "5" << "7" << true;
+    QTest::newRow("BS 182.88") << "182.88" << "BS" << "6" << "0" << true;
+    QTest::newRow("BS 182 rounds to 12") << "182" << "BS" << "5" << "12" << true;
+    QTest::newRow("BS empty") << "" << "BS" << "0" << "0" << true;
+    QTest::newRow("empty measure is BS") << "170" << "" << "5" << "7" << true;
+}
+
+void TestMainWindowRules::height()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, measure);
+    const HeightDisplay d = heightDisplay(stored, measure);
+    QTEST(d.heightText, "height");
+    QTEST(d.inchText, "inches");
+    QTEST(d.inchVisible, "inchVisible");
+    QCOMPARE(d.unitText, measure == QLatin1String("SI") ? QStringLiteral("<font color='grey'>cm</font>")
+                                                        : QStringLiteral("<font color='grey'>ft/in</font>"));
+}
+
+void TestMainWindowRules::heightInput_data()
+{
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<QString>("inches");
+    QTest::addColumn<QString>("measure");
+    QTest::addColumn<double>("cm");
+    QTest::newRow("SI") << "172.5" << "9" << "SI" << 172.5;
+    QTest::newRow("BS 5 ft 7") << "5" << "7" << "BS" << 170.18;
+    QTest::newRow("BS empty inches") << "6" << "" << "BS" << 182.88;
+}
+
+void TestMainWindowRules::heightInput()
+{
+    QFETCH(QString, height);
+    QFETCH(QString, inches);
+    QFETCH(QString, measure);
+    QFETCH(double, cm);
+    QVERIFY(qAbs(heightInputCm(height, inches, measure) - cm) < 1e-9);
+}
+
+void TestMainWindowRules::sex_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("index");
+    for (const char *male : {"男", "male", "1", "Masculino"})
+        QTest::addRow("male %s", male) << QString::fromUtf8(male) << 1;
+    for (const char *female : {"女", "female", "2", "Feminino"})
+        QTest::addRow("female %s", female) << QString::fromUtf8(female) << 2;
+    for (const char *none : {"性别", "Male", "Female", "gender", "Gender", "0", "Gênero", ""})
+        QTest::addRow("none %s", none) << QString::fromUtf8(none) << 0;
+}
+
+void TestMainWindowRules::sex()
+{
+    QFETCH(QString, stored);
+    QTEST(sexIndex(stored), "index");
+}
+
+void TestMainWindowRules::age_data()
+{
+    QTest::addColumn<QDate>("birth");
+    QTest::addColumn<int>("age");
+    QTest::newRow("birthday today") << QDate(2000, 12, 8) << 26;
+    QTest::newRow("birthday tomorrow") << QDate(2000, 12, 9) << 25;
+    QTest::newRow("birthday passed") << QDate(2000, 11, 30) << 26;
+    QTest::newRow("later month") << QDate(2000, 1, 1) << 26;
+}
+
+void TestMainWindowRules::age()
+{
+    QFETCH(QDate, birth);
+    QTEST(ageOn(birth.year(), birth.month(), birth.day(), 2026, 12, 8), "age");
+}
+
+void TestMainWindowRules::toolbar_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<bool>("advice");
+    QTest::addColumn<QString>("contact");
+    QTest::addColumn<bool>("chinese");
+    QTest::newRow("Chinese") << "简体中文" << 12 << true << "联系我们" << true;
+    QTest::newRow("English") << "English" << 10 << false << "contact" << false;
+    QTest::newRow("Portuguese") << "português" << 10 << false << "contato" << false;
+    QTest::newRow("other") << "" << 10 << false << "联系我们" << true;
+}
+
+void TestMainWindowRules::toolbar()
+{
+    QFETCH(QString, language);
+    const QVector<ToolbarEntry> entries = toolbarEntries(language);
+    QTEST(int(entries.size()), "entries");
+    QTEST(entries.contains(ToolbarEntry::Nutrition) && entries.contains(ToolbarEntry::Fitness), "advice");
+    QCOMPARE(entries.first(), ToolbarEntry::Config);
+    QCOMPARE(entries.last(), ToolbarEntry::Contact);
+    QTEST(contactAction(language).caption, "contact");
+    QTEST(chineseLayout(language), "chinese");
+}
+
+void TestMainWindowRules::summaryCaptions()
+{
+    int pounds = 0;
+    for (int row = 0; row < 8; ++row) {
+        for (int column = 0; column <= 4; column += 2) {
+            const QString si = summaryCaption(row, column, QStringLiteral("SI"));
+            const QString bs = summaryCaption(row, column, QStringLiteral("BS"));
+            QVERIFY(!si.contains(QStringLiteral("(lb)")));
+            QCOMPARE(summaryCaption(row, column, QStringLiteral("bs")), si);
+            if (bs != si) {
+                QCOMPARE(bs, QString(si).replace(QStringLiteral("(kg)"), QStringLiteral("(lb)")));
+                QVERIFY(massCaptionCells().contains(qMakePair(row, column)));
+                ++pounds;
+            }
+        }
+    }
+    QCOMPARE(pounds, massCaptionCells().size());
+    QCOMPARE(summaryCaption(4, 0, QStringLiteral("BS")), QStringLiteral("身高(cm)"));
+    QCOMPARE(summaryHeaderLabels(QStringLiteral("English")).first(), QStringLiteral("project"));
+    QCOMPARE(summaryHeaderLabels(QStringLiteral("português")).at(1), QStringLiteral("dados"));
+    QCOMPARE(summaryHeaderLabels(QString()).at(1), QStringLiteral("测量数据"));
+}
+
+void TestMainWindowRules::bodyTypes_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("8 en") << "8" << "English" << "Muscular";
+    QTest::newRow("8 pt") << "8" << "português" << "Muscular";
+    QTest::newRow("8 cn") << "8" << "简体中文" << "超重型";
+    QTest::newRow("1 pt") << "1" << "português" << "Gordura Invisivel";
+    QTest::newRow("9 en") << "9" << "English" << "Athletic";
+    QTest::newRow("0 unchanged") << "0" << "English" << "0";
+    QTest::newRow("empty unchanged") << "" << "简体中文" << "";
+    QTest::newRow("10 unchanged") << "10" << "简体中文" << "10";
+}
+
+void TestMainWindowRules::bodyTypes()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, language);
+    QTEST(bodyTypeName(code, language), "name");
+}
+
+QTEST_APPLESS_MAIN(TestMainWindowRules)
+#include "tst_mainwindowrules.moc"
