@@ -1,0 +1,3 @@
+#include "evaluationlog.h"
+
+Q_LOGGING_CATEGORY(lcEvaluation, "qx.evaluation")

@@ -1,0 +1,185 @@
+#include "evaluator.h"
+
+#include "evaluationlog.h"
+#include "sexwords.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+
+namespace evaluation {
+
+int ageInYears(const QDate &birth, const QDate &on)
+{
+    if (!birth.isValid() || !on.isValid())
+        return UnknownAge;
+    int age = on.year() - birth.year();
+    if (on.month() < birth.month() || (on.month() == birth.month() && on.day() < birth.day()))
+        --age;
+    return age;
+}
+
+QString reportPictureName(const QString &personNumber, const QString &testID, const QString &imageMode)
+{
+    QString safe = personNumber;
+    for (QChar &c : safe) {
+        const ushort u = c.unicode();
+        const bool keep = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '_'
+            || u == '-';
+        if (!keep)
+            c = QLatin1Char('_');
+    }
+    if (safe.isEmpty())
+        safe = QStringLiteral("_");
+    if (imageMode == QLatin1String("ID"))
+        return safe + QStringLiteral(".jpg");
+    return safe + QLatin1Char('_') + testID + QStringLiteral(".jpg");
+}
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("evaluation", text);
+}
+
+Evaluation refused(EvaluationStatus status, const QString &problem, const QString &message)
+{
+    Evaluation e;
+    e.status = status;
+    e.problem = problem;
+    e.operatorMessage = message;
+    EVAL_LOG << "本条结果不保存: " << problem;
+    return e;
+}
+
+// Age of a registered person on a day: the one the caller gave, else from
+// the date of birth (whole date when known, else the year alone).
+int registeredAge(const RegisteredPerson &p, const QDate &on)
+{
+    if (p.age)
+        return *p.age;
+    const QDate birth(p.birthYear, p.birthMonth, p.birthDay);
+    if (birth.isValid())
+        return ageInYears(birth, on);
+    if (p.birthYear > 0)
+        return on.year() - p.birthYear;
+    return UnknownAge;
+}
+
+} // namespace
+
+Evaluation evaluate(const EvaluationInput &input)
+{
+    const EvaluationContext &ctx = input.context;
+    EVAL_LOG << "saveTestData";
+
+    const QDateTime testTime = QDateTime::fromString(ctx.testID, QStringLiteral("yyyyMMddhhmmss"));
+    if (ctx.testID.size() != 14 || !testTime.isValid())
+        return refused(EvaluationStatus::BadTestID, QStringLiteral("TestID \"%1\"").arg(ctx.testID),
+                       tr("测试编号无效,结果未保存"));
+
+    InputStage in = readReceived(ctx.branch, input.texts, ctx.pcControl, ctx.batchTransfer);
+    if (!in.ok)
+        return refused(EvaluationStatus::Malformed, in.problem, tr("接收的测试数据不完整,本条结果未保存"));
+
+    ResultValues &r = in.values;
+    r.UUID = ctx.siteUuid;
+    r.TestID = ctx.testID;
+    r.DeviceType = ctx.deviceType;
+    r.Doctor = ctx.doctor;
+    r.Uploaded = false;
+
+    // The person of the measurement, its sex and its age.
+    EVAL_LOG << "处理人员信息，PCCtrlState=" << (ctx.pcControl ? "ON" : "OFF");
+    sexwords::Sex sex = sexwords::Sex::NotChosen;
+    int age = UnknownAge;
+    const QDate testDay = testTime.date();
+
+    if (ctx.pcControl) {
+        if (!input.lockedPerson)
+            return refused(EvaluationStatus::NoPerson, QStringLiteral("no person locked for the PC-controlled test"),
+                           tr("没有测试人员信息,结果未保存"));
+        const RegisteredPerson &p = *input.lockedPerson;
+        r.UID = p.uid;
+        r.Name = p.name;
+        r.BirthYear = p.birthYear;
+        sex = sexwords::fromWord(p.sex);
+        // On the serial line the height is the one given at the start of the
+        // test; over TCP it is the measured one.
+        if (ctx.branch != LinkBranch::Network)
+            r.Height = p.height;
+        r.TestDate = testDay.toString(QStringLiteral("yyyy-MM-dd"));
+        age = registeredAge(p, testDay);
+        EVAL_LOG << "主控模式 UID in PCCtrol mode saved is: " << r.UID << "Name is: " << r.Name
+                 << "Sex is: " << p.sex << " BirthYear is: " << r.BirthYear;
+        EVAL_LOG << "TestDate=" << r.TestDate;
+    } else if (ctx.branch == LinkBranch::Serial || ctx.branch == LinkBranch::Network) {
+        const ReceivedPerson &p = in.person;
+        r.UID = p.uid;
+        if (ctx.branch == LinkBranch::Serial) {
+            EVAL_LOG << "UID from BCA IS:" << r.UID;
+            if (r.UID != in.wholeBodyUid)
+                r.UID = in.wholeBodyUid;
+            if (p.sexCode == QLatin1String("0"))
+                sex = sexwords::Sex::Male;
+            else if (p.sexCode == QLatin1String("1"))
+                sex = sexwords::Sex::Female;
+            else
+                EVAL_LOG << "Sex error";
+            r.Height = p.height;
+        } else {
+            EVAL_LOG << "Name from BCA IS:" << p.sexCode;
+            sex = p.sexCode == QLatin1String("2") ? sexwords::Sex::Female : sexwords::Sex::Male;
+        }
+        r.Name = QStringLiteral("*");
+        r.BirthYear = p.birthYear;
+        r.TestDate = in.receivedDate;
+
+        // Age on the day of the test (the instrument's date when it reads).
+        QDate day = QDate::fromString(in.receivedDate.left(10), QStringLiteral("yyyy-MM-dd"));
+        if (!day.isValid())
+            day = testDay;
+        const std::optional<RegisteredPerson> row =
+            input.lookup ? input.lookup(r.UID) : std::optional<RegisteredPerson>();
+        if (p.birthDate.isValid()) {
+            age = ageInYears(p.birthDate, day);
+        } else if (p.birthYear > 0) {
+            // The received year alone; the Person row of the same year gives
+            // the whole date of birth.
+            age = row && row->birthYear == p.birthYear ? registeredAge(*row, day) : day.year() - p.birthYear;
+        } else if (row) {
+            age = registeredAge(*row, day);
+        } else {
+            EVAL_LOG << "年龄未知,按" << UnknownAge << "岁评估";
+        }
+        if (sex == sexwords::Sex::NotChosen && row)
+            sex = sexwords::fromWord(row->sex);
+    } else {
+        EVAL_LOG << "Error global:commMode";
+        return refused(EvaluationStatus::NoPerson, QStringLiteral("no person received with the result"),
+                       tr("没有测试人员信息,结果未保存"));
+    }
+
+    if (sex == sexwords::Sex::NotChosen)
+        return refused(EvaluationStatus::NoPerson, QStringLiteral("no sex for person \"%1\"").arg(r.UID),
+                       tr("测试人员性别未知,结果未保存"));
+    r.Sex = sexwords::word(sex, ctx.language);
+    EVAL_LOG << "UID in dataCollection mode is: " << r.UID << "Name is: " << r.Name << "Sex is: " << r.Sex
+             << " BirthYear is: " << r.BirthYear;
+
+    Evaluation e;
+    e.subject.male = sex == sexwords::Sex::Male;
+    e.subject.age = age;
+    computeResult(r, e.subject, ctx.language);
+
+    e.pictureName = reportPictureName(r.UID, ctx.testID, ctx.imageMode);
+    r.backupAddress = ctx.backupFolder + QLatin1Char('/') + e.pictureName;
+
+    e.status = EvaluationStatus::Evaluated;
+    e.instrumentTime = in.instrumentTime;
+    e.wholeBodyUid = in.wholeBodyUid;
+    e.values = r;
+    return e;
+}
+
+} // namespace evaluation

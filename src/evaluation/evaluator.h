@@ -1,0 +1,97 @@
+#pragma once
+
+#include "computations.h"
+#include "receivedrecords.h"
+#include "resultvalues.h"
+
+#include <QDate>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// The evaluation of one received result: from the received texts and the
+// person of the measurement to the values of its Result row. It reads no
+// shared state and no clock: everything comes in as an argument.
+
+namespace evaluation {
+
+// A registered person: the one locked in the person panel for a
+// PC-controlled test, or a `Person` row.
+struct RegisteredPerson
+{
+    QString uid;
+    QString name;
+    QString sex; // a sex word
+    int birthYear = 0;
+    int birthMonth = 0; // 0 when not known
+    int birthDay = 0;   // 0 when not known
+    double height = 0;  // cm
+    // The age in whole years when the caller has worked it out (the person
+    // panel does); otherwise it is taken from the date of birth.
+    std::optional<int> age;
+};
+
+// Finds the `Person` row of a person number.
+using PersonLookup = std::function<std::optional<RegisteredPerson>(const QString &uid)>;
+
+struct EvaluationContext
+{
+    LinkBranch branch = LinkBranch::Serial;
+    bool pcControl = false;     // a PC-controlled test is running
+    bool batchTransfer = false; // a batch transfer is running
+    QString language;           // "简体中文", "English" or "português"
+    QString testID;             // "yyyyMMddhhmmss": the key the row is stored under
+    QString siteUuid;
+    QString deviceType;
+    QString doctor;
+    QString backupFolder; // folder of the report pictures; may be empty
+    QString imageMode;    // "ID" or "ID+time"
+};
+
+struct EvaluationInput
+{
+    EvaluationContext context;
+    ReceivedTexts texts;
+    // The person of a PC-controlled test (required under PC control).
+    std::optional<RegisteredPerson> lockedPerson;
+    // Looks up the Person row of the result's number; may be empty.
+    PersonLookup lookup;
+};
+
+enum class EvaluationStatus {
+    Evaluated, // values hold the row to store
+    Malformed, // a received text was too short or unreadable: store nothing
+    NoPerson,  // no person (or no sex) for the result: store nothing
+    BadTestID, // the TestID is not "yyyyMMddhhmmss": store nothing
+};
+
+struct Evaluation
+{
+    EvaluationStatus status = EvaluationStatus::Malformed;
+    QString problem;         // what was wrong, for the log
+    QString operatorMessage; // what to tell the operator when nothing is stored
+    ResultValues values;     // the row; empty unless evaluated
+    Subject subject;         // sex and age the computations used
+    QString instrumentTime;  // network: the instrument's time text of the result
+    QString wholeBodyUid;    // serial: field 0 of the whole-body record
+    QString pictureName;     // file name of the report picture
+
+    bool ok() const { return status == EvaluationStatus::Evaluated; }
+};
+
+// Age in completed years on `on` of a person born on `birth`.
+int ageInYears(const QDate &birth, const QDate &on);
+
+// The age the evaluation uses when none can be found for a person.
+constexpr int UnknownAge = 200;
+
+// File name of a report picture: the person number (only A-Z, a-z, 0-9,
+// '_' and '-' kept, others become '_'), then "_" and the TestID unless the
+// mode is "ID", then ".jpg".
+QString reportPictureName(const QString &personNumber, const QString &testID, const QString &imageMode);
+
+// Evaluates one received result.
+Evaluation evaluate(const EvaluationInput &input);
+
+} // namespace evaluation
