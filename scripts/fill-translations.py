@@ -4,7 +4,8 @@
 The phrase table src/resources/translations/phrases.tsv holds one source text
 per line with its English and Portuguese wording, tab-separated. Run
 `lupdate` first (see README), then this script; it sets every translation
-that the table knows and leaves the others untranslated.
+that the table knows and leaves the others untranslated
+(--verbose lists them).
 """
 import csv
 import os
@@ -45,10 +46,13 @@ def fill(name, column, phrases):
 
 def main():
     phrases = load_phrases()
+    verbose = '--verbose' in sys.argv
     for name, column in (('tarnwick_en_CN.ts', 0), ('tarnwick_pt_CN.ts', 1)):
-        missing = fill(name, column, phrases)
-        for source in sorted(set(missing)):
-            print('%s: no translation for %r' % (name, source))
+        missing = sorted(set(fill(name, column, phrases)))
+        print('%s: %d texts without a translation' % (name, len(missing)))
+        if verbose:
+            for source in missing:
+                print('  %r' % source)
 
 
 if __name__ == '__main__':

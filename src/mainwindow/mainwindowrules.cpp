@@ -1,5 +1,7 @@
 #include "mainwindowrules.h"
 
+#include "sexwords.h"
+
 #include <QCoreApplication>
 #include <QPair>
 
@@ -34,11 +36,10 @@ HeightDisplay heightDisplay(const QString &storedHeightCm, const QString &measur
         return d;
     }
     d.unitText = QStringLiteral("<font color='grey'>ft/in</font>");
-    const double inches = h / 2.54;
-    const int feet = int(inches / 12.0); // towards zero
-    const double rest = inches - 12.0 * feet;
-    d.heightText = QString::number(feet);
-    d.inchText = QString::number(rest, 'f', 0);
+    // Whole inches first, so that a rest of 11.5 inches carries into the feet.
+    const long inches = std::lround(h / 2.54);
+    d.heightText = QString::number(inches / 12);
+    d.inchText = QString::number(inches % 12);
     d.inchVisible = true;
     return d;
 }
@@ -52,13 +53,28 @@ double heightInputCm(const QString &heightText, const QString &inchText, const Q
 
 int sexIndex(const QString &s)
 {
-    if (s == QStringLiteral("男") || s == QLatin1String("male") || s == QLatin1String("1")
-        || s == QLatin1String("Masculino"))
+    switch (sexwords::fromWord(s)) {
+    case sexwords::Sex::Male: return 1;
+    case sexwords::Sex::Female: return 2;
+    case sexwords::Sex::NotChosen: break;
+    }
+    // Older registers coded the sex as a number.
+    if (s == QLatin1String("1"))
         return 1;
-    if (s == QStringLiteral("女") || s == QLatin1String("female") || s == QLatin1String("2")
-        || s == QLatin1String("Feminino"))
+    if (s == QLatin1String("2"))
         return 2;
     return 0;
+}
+
+QStringList sexChoiceItems(const QString &language)
+{
+    QString placeholder = QStringLiteral("性别");
+    if (language == QLatin1String("English"))
+        placeholder = QStringLiteral("Gender");
+    else if (language == QStringLiteral("português"))
+        placeholder = QStringLiteral("gênero");
+    return {placeholder, sexwords::word(sexwords::Sex::Male, language),
+            sexwords::word(sexwords::Sex::Female, language)};
 }
 
 QStringList storedSexItems()

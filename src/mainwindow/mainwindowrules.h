@@ -25,8 +25,13 @@ HeightDisplay heightDisplay(const QString &storedHeightCm, const QString &measur
 // The height in cm typed into the form: cm in SI, else (feet × 12 + inches) × 2.54.
 double heightInputCm(const QString &heightText, const QString &inchText, const QString &measure);
 
-// The index of the visible sex choice (0 none, 1 male, 2 female) for a stored Sex text.
+// The index of the visible sex choice (0 none, 1 male, 2 female) for a stored
+// Sex text: the sex words of every language and the codes "1" and "2".
 int sexIndex(const QString &storedSex);
+
+// The items of the visible sex choice: the placeholder ("性别", "Gender",
+// "gênero") and the fixed sex words of the UI language.
+QStringList sexChoiceItems(const QString &language);
 
 // The untranslated items of the hidden sex choice that receives the stored Sex text.
 QStringList storedSexItems();

@@ -92,6 +92,17 @@ private slots:
     void lockCutsAndUnlockRestoresTheLink();
     void refreshIsRefusedDuringATest();
     void operatorNameReachesTheTable();
+    void operatorNameAfterAnotherModelWroteUnit();
+    void staleSexIsNotCarriedOver();
+    void saveRefusals_data();
+    void saveRefusals();
+    void addingAPerson();
+    void duplicateNumberKeepsAddMode();
+    void updateRewritesTheResults();
+    void showingAndSavingInFeetKeepsTheHeight();
+    void addButtonTwiceReturnsToNormal();
+    void summaryFormats_data();
+    void summaryFormats();
 
 private:
     std::unique_ptr<TempWorkDir> dir;
@@ -233,7 +244,6 @@ void TestMainWindow::everyControlReachesOneSlot()
         {w.backupAction, "DBbackup"},        {w.contactAction, "contract"},
         {w.helpAction, "help"},              {w.connectButton, "connectBCA"},
         {w.disconnectButton, "disconnectBCA"}, {w.queryStateButton, "checkBCAState"},
-        {w.addPersonButton, "addPerson"},    {w.savePersonButton, "savePerson"},
         {w.readIDCardButton, "readIDCard"},  {w.personDataButton, "dataListWithPerson"},
         {w.searchButton, "searchPerson"},    {w.startTestButton, "startPCctrl"},
         {w.stopTestButton, "stopPCctrl"},    {w.viewReportButton, "viewReport"},
@@ -248,6 +258,14 @@ void TestMainWindow::everyControlReachesOneSlot()
         QVERIFY2(notifier->messages.first().text.endsWith(QStringLiteral("(%1)").arg(control.second)),
                  qPrintable(control.second + QStringLiteral(": ") + notifier->messages.first().text));
     }
+    // Buttons whose slots already work: one effect per click.
+    notifier->clear();
+    w.addPersonButton->click();
+    QCOMPARE(w.newFlag, 1);
+    w.addPersonButton->click();
+    QCOMPARE(w.newFlag, 0);
+    w.savePersonButton->click();
+    QCOMPARE(notifier->texts(), QStringList{"性别未填写!"});
 }
 
 void TestMainWindow::remoteDatabaseIsContactedOnceAfterStart()
@@ -386,6 +404,255 @@ void TestMainWindow::operatorNameReachesTheTable()
     w.doctorButton->click();
     QCOMPARE(notifier->texts(), QStringList{"发生错误"});
     QCOMPARE(global::doctor, QStringLiteral("Dr. New"));
+}
+
+void TestMainWindow::operatorNameAfterAnotherModelWroteUnit()
+{
+    MainWindow w;
+    {
+        QSqlTableModel other;
+        other.setTable(QStringLiteral("Unit"));
+        other.setEditStrategy(QSqlTableModel::OnManualSubmit);
+        QVERIFY(other.select());
+        QVERIFY(other.setData(other.index(0, 1), QStringLiteral("North Clinic")));
+        QVERIFY(other.submitAll());
+    }
+    w.doctorEdit->setText(QStringLiteral("Dr. B"));
+    w.doctorButton->click();
+    QCOMPARE(notifier->texts(), QStringList{"操作医师修改成功！"});
+    QSqlQuery q(QStringLiteral("select UnitName, Doctor from Unit"));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toString(), QStringLiteral("North Clinic"));
+    QCOMPARE(q.value(1).toString(), QStringLiteral("Dr. B"));
+}
+
+void TestMainWindow::staleSexIsNotCarriedOver()
+{
+    addPerson(QStringLiteral("N1"), QStringLiteral("Nobody"), QString(), QDate(1990, 1, 1), QStringLiteral("170"));
+    addPerson(QStringLiteral("M1"), QStringLiteral("Max"), QStringLiteral("男"), QDate(1990, 1, 1), QStringLiteral("170"));
+    MainWindow w;
+    w.personView->selectRow(0);
+    QCOMPARE(w.sexCombo->currentIndex(), 1);
+    w.personView->selectRow(1);
+    QCOMPARE(w.uidEdit->text(), QStringLiteral("N1"));
+    QCOMPARE(w.sexCombo->currentIndex(), 0);
+}
+
+void TestMainWindow::saveRefusals_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("sex");
+    QTest::addColumn<QString>("uid");
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("placeholder zh") << "简体中文" << 0 << "N9" << "170" << "性别未填写!" << false;
+    QTest::newRow("placeholder en") << "English" << 0 << "N9" << "170" << "性别未填写!" << false;
+    QTest::newRow("placeholder pt") << "português" << 0 << "N9" << "170" << "性别未填写!" << false;
+    QTest::newRow("49.9") << "简体中文" << 1 << "N9" << "49.9" << "身高不在正常范围内!" << false;
+    QTest::newRow("50") << "简体中文" << 1 << "N9" << "50" << "" << true;
+    QTest::newRow("230") << "简体中文" << 2 << "N9" << "230" << "" << true;
+    QTest::newRow("230.1") << "简体中文" << 2 << "N9" << "230.1" << "身高不在正常范围内!" << false;
+    QTest::newRow("no height") << "简体中文" << 2 << "N9" << "" << "身高不得为空!" << false;
+    QTest::newRow("no number") << "简体中文" << 2 << "" << "170" << "用户编号不得为空!" << false;
+    QTest::newRow("separator in number") << "简体中文" << 2 << "N#9" << "170"
+                                         << "用户编号不能含有空格或字符 # * / \\ : ? \" < > |" << false;
+    QTest::newRow("slash in number") << "English" << 1 << "a/b" << "170"
+                                     << "用户编号不能含有空格或字符 # * / \\ : ? \" < > |" << false;
+    QTest::newRow("quote in number") << "português" << 1 << "O'Hara" << "170" << "" << true;
+}
+
+void TestMainWindow::saveRefusals()
+{
+    QFETCH(QString, language);
+    QFETCH(int, sex);
+    QFETCH(QString, uid);
+    QFETCH(QString, height);
+    QFETCH(QString, message);
+    QFETCH(bool, stored);
+    global::language = language;
+    MainWindow w;
+    w.addPerson();
+    QCOMPARE(w.newFlag, 1);
+    w.uidEdit->setText(uid);
+    w.nameEdit->setText(QStringLiteral("Test"));
+    w.sexCombo->setCurrentIndex(sex);
+    w.birthYearSpin->setValue(1985);
+    w.heightEdit->setText(height);
+    w.savePerson();
+    QCOMPARE(notifier->texts(), message.isEmpty() ? QStringList() : QStringList{message});
+    QSqlQuery q;
+    q.prepare(QStringLiteral("select Sex, Height from Person where UID=?"));
+    q.addBindValue(uid);
+    QVERIFY(q.exec());
+    QCOMPARE(q.next(), stored);
+    if (stored) {
+        QCOMPARE(q.value(0).toString(), w.sexCombo->itemText(sex));
+        QCOMPARE(q.value(1).toString(), QString::number(height.toDouble(), 'f', 1));
+        QCOMPARE(w.newFlag, 0);
+        QCOMPARE(global::currentPerson, uid);
+    }
+}
+
+void TestMainWindow::addingAPerson()
+{
+    global::language = QStringLiteral("English");
+    global::measure = QStringLiteral("BS");
+    MainWindow w;
+    w.addPerson();
+    QVERIFY(!w.uidEdit->isReadOnly());
+    w.uidEdit->setText(QStringLiteral("E7"));
+    w.nameEdit->setText(QStringLiteral("Eve"));
+    w.sexCombo->setCurrentIndex(2);
+    w.birthYearSpin->setValue(1990);
+    w.birthMonthSpin->setValue(4);
+    w.birthDaySpin->setValue(5);
+    w.heightEdit->setText(QStringLiteral("5"));
+    w.inchEdit->setText(QStringLiteral("7"));
+    w.savePerson();
+    QVERIFY(notifier->messages.isEmpty());
+    QSqlQuery q(QStringLiteral("select UUID, Name, Sex, BirthYear, BirthMonth, BirthDay, Height from Person"));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toString(), w.unitUUID);
+    QCOMPARE(q.value(2).toString(), QStringLiteral("female"));
+    QCOMPARE(q.value(4).toInt(), 4);
+    QCOMPARE(q.value(6).toString(), QStringLiteral("170.2"));
+    QCOMPARE(w.uidEdit->text(), QStringLiteral("E7")); // the list shows the new person
+    QVERIFY(w.uidEdit->isReadOnly());
+}
+
+void TestMainWindow::duplicateNumberKeepsAddMode()
+{
+    addPerson(QStringLiteral("D1"), QStringLiteral("Dan"), QStringLiteral("男"), QDate(1980, 1, 1), QStringLiteral("175"));
+    addPerson(QStringLiteral("X2"), QStringLiteral("Xia"), QStringLiteral("女"), QDate(1980, 1, 1), QStringLiteral("165"));
+    MainWindow w;
+    w.addPerson();
+    w.uidEdit->setText(QStringLiteral("D1"));
+    w.nameEdit->setText(QStringLiteral("Other"));
+    w.sexCombo->setCurrentIndex(2);
+    w.birthYearSpin->setValue(1990);
+    w.heightEdit->setText(QStringLiteral("160"));
+    w.savePerson();
+    QCOMPARE(notifier->texts(), QStringList{"用户编号重复!请更换编号"});
+    QCOMPARE(w.personModel->rowCount(), 1);
+    QCOMPARE(w.personModel->data(w.personModel->index(0, 3)).toString(), QStringLiteral("Dan"));
+    QSqlQuery q(QStringLiteral("select count(*) from Person"));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toInt(), 2);
+}
+
+void TestMainWindow::updateRewritesTheResults()
+{
+    addPerson(QStringLiteral("U1"), QStringLiteral("Una"), QStringLiteral("女"), QDate(1980, 1, 1), QStringLiteral("160.0"));
+    addResult(QStringLiteral("20200101100000"), QStringLiteral("U1"), QStringLiteral("Una"), QStringLiteral("60"), "5");
+    addResult(QStringLiteral("20261201100000"), QStringLiteral("U1"), QStringLiteral("Una"), QStringLiteral("61"), "5");
+    addResult(QStringLiteral("20261201110000"), QStringLiteral("V2"), QStringLiteral("Vic"), QStringLiteral("80"), "5");
+    MainWindow w;
+    w.personView->selectRow(0);
+    w.nameEdit->setText(QStringLiteral("Una Li"));
+    w.birthYearSpin->setValue(1981);
+    w.birthMonthSpin->setValue(3);
+    w.heightEdit->setText(QStringLiteral("161.5"));
+    w.savePerson();
+    QCOMPARE(notifier->texts(), QStringList{"数据已更新!"});
+    QSqlQuery q(QStringLiteral("select Name, BirthYear, BirthMonth, Height from Result where UID='U1'"));
+    int rows = 0;
+    while (q.next()) {
+        ++rows;
+        QCOMPARE(q.value(0).toString(), QStringLiteral("Una Li"));
+        QCOMPARE(q.value(1).toInt(), 1981);
+        QCOMPARE(q.value(2).toInt(), 3);
+        QCOMPARE(q.value(3).toString(), QStringLiteral("161.5"));
+    }
+    QCOMPARE(rows, 2);
+    QSqlQuery other(QStringLiteral("select Name from Result where UID='V2'"));
+    QVERIFY(other.next());
+    QCOMPARE(other.value(0).toString(), QStringLiteral("Vic"));
+    QSqlQuery person(QStringLiteral("select Name, Height from Person where UID='U1'"));
+    QVERIFY(person.next());
+    QCOMPARE(person.value(1).toString(), QStringLiteral("161.5"));
+}
+
+void TestMainWindow::showingAndSavingInFeetKeepsTheHeight()
+{
+    global::measure = QStringLiteral("BS");
+    addPerson(QStringLiteral("F1"), QStringLiteral("Fay"), QStringLiteral("女"), QDate(1980, 1, 1), QStringLiteral("170.0"));
+    MainWindow w;
+    w.personView->selectRow(0);
+    QCOMPARE(w.heightEdit->text(), QStringLiteral("5"));
+    QCOMPARE(w.inchEdit->text(), QStringLiteral("7"));
+    w.noteEdit->setText(QStringLiteral("changed"));
+    w.savePerson();
+    QCOMPARE(notifier->texts(), QStringList{"数据已更新!"});
+    QSqlQuery q(QStringLiteral("select Height, Note from Person where UID='F1'"));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toString(), QStringLiteral("170.0"));
+    QCOMPARE(q.value(1).toString(), QStringLiteral("changed"));
+
+    // A height really changed in feet and inches is stored from them.
+    notifier->clear();
+    w.personView->selectRow(0);
+    w.inchEdit->setText(QStringLiteral("8"));
+    w.savePerson();
+    QSqlQuery again(QStringLiteral("select Height from Person where UID='F1'"));
+    QVERIFY(again.next());
+    QCOMPARE(again.value(0).toString(), QStringLiteral("172.7"));
+}
+
+void TestMainWindow::addButtonTwiceReturnsToNormal()
+{
+    addPerson(QStringLiteral("A1"), QStringLiteral("Ann"), QStringLiteral("女"), QDate(1990, 1, 1), QStringLiteral("160"));
+    MainWindow w;
+    w.addPerson();
+    QCOMPARE(w.addPersonButton->text(), QStringLiteral("取消添加"));
+    QVERIFY(w.nameEdit->text().isEmpty());
+    w.addPerson();
+    QCOMPARE(w.newFlag, 0);
+    QCOMPARE(w.addPersonButton->text(), QStringLiteral("添加人员"));
+    QVERIFY(w.uidEdit->isReadOnly());
+    QVERIFY(w.nameEdit->text().isEmpty()); // not reloaded
+    w.newFlag = 2;
+    w.addPerson();
+    w.savePerson();
+    QCOMPARE(notifier->texts().count(QStringLiteral("正在测试中,禁止修改人员")), 1);
+}
+
+void TestMainWindow::summaryFormats_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("measure");
+    QTest::addColumn<QString>("weight");
+    QTest::addColumn<QString>("bodyType");
+    QTest::addColumn<QString>("header");
+    for (const char *language : {"简体中文", "English", "português"}) {
+        const QString l = QString::fromUtf8(language);
+        const QString body = l == QLatin1String("English") ? QStringLiteral("Fit")
+                             : l == QStringLiteral("português") ? QStringLiteral("Em forma")
+                                                                : QStringLiteral("健康匀称型");
+        const QString header = l == QLatin1String("English") ? QStringLiteral("project")
+                               : l == QStringLiteral("português") ? QStringLiteral("projetos")
+                                                                  : QStringLiteral("指标");
+        QTest::addRow("%s SI", language) << l << "SI" << "70.0" << body << header;
+        QTest::addRow("%s BS", language) << l << "BS" << "154.3" << body << header;
+    }
+}
+
+void TestMainWindow::summaryFormats()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, measure);
+    global::language = language;
+    global::measure = measure;
+    addResult(QStringLiteral("20261201100000"), QStringLiteral("U1"), QStringLiteral("Ann"), QStringLiteral("70"), "5");
+    MainWindow w;
+    global::currentTestID = QStringLiteral("20261201100000");
+    w.displayData();
+    QTEST(w.summaryTable->item(6, 1)->text(), "weight");
+    QTEST(w.summaryTable->item(7, 5)->text(), "bodyType");
+    QTEST(w.summaryTable->horizontalHeaderItem(0)->text(), "header");
+    QCOMPARE(w.summaryTable->item(4, 1)->text(), QStringLiteral("170.0"));
+    QCOMPARE(w.summaryTable->item(1, 1)->text(), QStringLiteral("20261201100000"));
+    QCOMPARE(w.currentResult.Weight, 70.0);
 }
 
 QTEST_MAIN(TestMainWindow)

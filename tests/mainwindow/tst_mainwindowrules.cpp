@@ -54,7 +54,8 @@ void TestMainWindowRules::height_data()
     QTest::newRow("SI text") << "tall" << "SI" << "0.0" << "" << false;
     QTest::newRow("BS 170") << "170" << "BS" << "5" << "7" << true;
     QTest::newRow("BS 182.88") << "182.88" << "BS" << "6" << "0" << true;
-    QTest::newRow("BS 182 rounds to 12") << "182" << "BS" << "5" << "12" << true;
+    QTest::newRow("BS 182 carries into the feet") << "182" << "BS" << "6" << "0" << true;
+    QTest::newRow("BS 181 stays below") << "181" << "BS" << "5" << "11" << true;
     QTest::newRow("BS empty") << "" << "BS" << "0" << "0" << true;
     QTest::newRow("empty measure is BS") << "170" << "" << "5" << "7" << true;
 }
@@ -95,11 +96,11 @@ void TestMainWindowRules::sex_data()
 {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<int>("index");
-    for (const char *male : {"男", "male", "1", "Masculino"})
+    for (const char *male : {"男", "male", "Male", "1", "Masculino"})
         QTest::addRow("male %s", male) << QString::fromUtf8(male) << 1;
-    for (const char *female : {"女", "female", "2", "Feminino"})
+    for (const char *female : {"女", "female", "Female", "2", "Feminino"})
         QTest::addRow("female %s", female) << QString::fromUtf8(female) << 2;
-    for (const char *none : {"性别", "Male", "Female", "gender", "Gender", "0", "Gênero", ""})
+    for (const char *none : {"性别", "gender", "Gender", "gênero", "0", "Gênero", "", "M"})
         QTest::addRow("none %s", none) << QString::fromUtf8(none) << 0;
 }
 

@@ -4,6 +4,8 @@
 #include "global.h"
 #include "mainwindowrules.h"
 #include "notifier.h"
+#include "personrules.h"
+#include "resultmodel.h"
 #include "personmodel.h"
 #include "settingstables.h"
 
@@ -25,6 +27,9 @@
 #include <QSpinBox>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlDriver>
+#include <QSqlField>
+#include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QSqlTableModel>
 #include <QStatusBar>
@@ -244,9 +249,7 @@ void MainWindow::buildPersonForm()
     nameEdit = new QLineEdit;
     sexLabel = new QLabel(tr("<font color='red'>*</font> 性别"));
     sexCombo = new QComboBox;
-    sexCombo->addItem(tr("性别"));
-    sexCombo->addItem(tr("男"));
-    sexCombo->addItem(tr("女"));
+    sexCombo->addItems(sexChoiceItems(global::language)); // fixed words, never translated
     sexValueCombo = new QComboBox;
     sexValueCombo->addItems(storedSexItems());
 
@@ -459,6 +462,9 @@ void MainWindow::bindPersonModel()
     personView->setSelectionMode(QAbstractItemView::SingleSelection);
     applyPersonColumns();
     uidEdit->setText(QString::number(personModel->rowCount() + 1));
+    resultModel = new QSqlQueryModel(this);
+    resultSearchEdit = new QLineEdit(this);
+    resultSearchEdit->hide();
     personMapper = new QDataWidgetMapper(this);
     personMapper->setSubmitPolicy(QDataWidgetMapper::ManualSubmit);
     mapPersonColumns();
@@ -476,7 +482,12 @@ void MainWindow::showHeightAndSex()
     heightEdit->setText(d.heightText);
     if (d.inchVisible)
         inchEdit->setText(d.inchText);
-    sexCombo->setCurrentIndex(sexIndex(sexValueCombo->currentText()));
+    // The stored word decides, also when it is none the hidden choice knows
+    // (an empty Sex would otherwise leave the previous person's choice).
+    const int row = personMapper ? personMapper->currentIndex() : -1;
+    const QString stored = row >= 0 ? personModel->data(personModel->index(row, 4)).toString()
+                                    : sexValueCombo->currentText();
+    sexCombo->setCurrentIndex(sexIndex(stored));
 }
 
 void MainWindow::relinkTableToForm()
@@ -764,8 +775,6 @@ void MainWindow::contractPT() { notYetAvailable("contractPT"); }
 void MainWindow::connectBCA() { notYetAvailable("connectBCA"); }
 void MainWindow::checkBCAState() { notYetAvailable("checkBCAState"); }
 void MainWindow::disconnectBCA() { notYetAvailable("disconnectBCA"); }
-void MainWindow::addPerson() { notYetAvailable("addPerson"); }
-void MainWindow::savePerson() { notYetAvailable("savePerson"); }
 void MainWindow::searchPerson() { notYetAvailable("searchPerson"); }
 void MainWindow::readIDCard() { notYetAvailable("readIDCard"); }
 void MainWindow::dataListWithPerson() { notYetAvailable("dataListWithPerson"); }
@@ -799,4 +808,237 @@ void MainWindow::timerStopConfig()
 void MainWindow::timerStartConfig()
 {
     queryStateButton->hide();
+}
+
+// ---------------------------------------------------------------- person editing
+
+void MainWindow::leaveAddMode()
+{
+    newFlag = 0;
+    endAddMode();
+}
+
+void MainWindow::addPerson()
+{
+    qDebug() << "addPerson function,newFlag=" << newFlag;
+    switch (newFlag) {
+    case 0:
+        newFlag = 1;
+        addPersonButton->setIcon(QIcon(cancelAddPixmap));
+        addPersonButton->setText(tr("取消添加"));
+        nameEdit->clear();
+        sexCombo->setCurrentIndex(0);
+        sexValueCombo->setCurrentIndex(0);
+        birthYearSpin->setValue(0);
+        heightEdit->clear();
+        inchEdit->clear();
+        phoneEdit->clear();
+        noteEdit->clear();
+        uidLabel->setText(tr("<font color='red'>*</font> 编号"));
+        uidEdit->clear();
+        uidEdit->setReadOnly(false);
+        uidEdit->setPalette(uidEditPalette);
+        startTestButton->setStyleSheet(QString::fromLatin1(testButtonStyle));
+        stopTestButton->setStyleSheet(QString::fromLatin1(testButtonStyle));
+        startTestButton->setIcon(QIcon(QStringLiteral(":/image/icon-nostart.png")));
+        stopTestButton->setIcon(QIcon(QStringLiteral(":/image/icon-nostop.png")));
+        uidEdit->setFocus();
+        break;
+    case 1:
+        leaveAddMode();
+        break;
+    case 2:
+        Notifier::instance().warning(this, QString(), tr("正在测试中,禁止修改人员"));
+        break;
+    default:
+        Notifier::instance().warning(this, QString(), tr("增加标识错误!"));
+        break;
+    }
+}
+
+double MainWindow::formHeightCm() const
+{
+    if (global::measure == QLatin1String("SI"))
+        return heightEdit->text().toDouble();
+    // Feet and inches shown for the stored height stand for that height:
+    // showing and saving a person must not change it by the rounding.
+    const HeightDisplay shown = heightDisplay(heightValueEdit->text(), global::measure);
+    if (newFlag == 0 && shown.heightText == heightEdit->text() && shown.inchText == inchEdit->text())
+        return heightValueEdit->text().toDouble();
+    return heightInputCm(heightEdit->text(), inchEdit->text(), global::measure);
+}
+
+void MainWindow::savePerson()
+{
+    auto box = [this](const QString &text) { Notifier::instance().warning(this, QString(), text); };
+    qDebug() << "savePerson function，newFlag=" << newFlag;
+    unitUUID = settingstables::readRow(QStringLiteral("Unit")).value(QStringLiteral("UUID")).toString();
+
+    const bool sexChosen = sexIndex(sexCombo->currentText()) != 0;
+    if (!sexChosen) {
+        qDebug() << "性别未填写";
+        Notifier::instance().warning(this, tr("新建人员"), tr("性别未填写!"));
+        return;
+    }
+    qDebug() << "BirthYear=" << birthYearSpin->value();
+    if (birthYearSpin->value() < 1900) {
+        qDebug() << "出生年份不正确";
+        Notifier::instance().warning(this, tr("新建人员"), tr("出生年份不正确!"));
+        return;
+    }
+    const double h = formHeightCm();
+    qDebug() << "heightinput=" << h;
+    const QString heightText = QString::number(h, 'f', 1);
+
+    if (newFlag == 1) {
+        qDebug() << "增加标识打开,新增模式";
+        qDebug() << "new person data";
+        if (nameEdit->text().isEmpty())
+            return box(tr("姓名不得为空!"));
+        if (uidEdit->text().isEmpty())
+            return box(tr("用户编号不得为空!"));
+        const QString problem = personrules::numberProblem(uidEdit->text());
+        if (!problem.isEmpty())
+            return box(problem);
+        if (heightEdit->text().isEmpty())
+            return box(tr("身高不得为空!"));
+        if (!personrules::heightInRange(h))
+            return box(tr("身高不在正常范围内!"));
+        global::currentPerson = uidEdit->text();
+        qDebug() << "Adding perosn:" << global::currentPerson;
+
+        // The list shows the person with this number, if there is one.
+        QSqlField uidField(QStringLiteral("UID"), QVariant::String);
+        uidField.setValue(global::currentPerson);
+        const QString quoted = QSqlDatabase::database().driver()->formatValue(uidField);
+        personModel->setFilter(QStringLiteral("UID=%1").arg(quoted));
+        personModel->select();
+        qDebug() << "rows=" << personModel->rowCount();
+        if (personModel->rowCount() > 0)
+            return box(tr("用户编号重复!请更换编号"));
+
+        QSqlQuery insert;
+        insert.prepare(QStringLiteral("insert into Person(UUID,UID,Name,Sex,BirthYear,BirthMonth,BirthDay,Height,"
+                                      "Phone,Note)VALUES(?,?,?,?,?,?,?,?,?,?)"));
+        for (const QVariant &v : QVariantList{unitUUID, global::currentPerson, nameEdit->text(),
+                                              sexCombo->currentText(), birthYearSpin->text(), birthMonthSpin->text(),
+                                              birthDaySpin->text(), heightText, phoneEdit->text(), noteEdit->text()})
+            insert.addBindValue(v);
+        if (!insert.exec()) {
+            Notifier::instance().warning(this, tr("tableModel:"),
+                                         tr("数据库结果表错误: %1").arg(insert.lastError().text()));
+            return;
+        }
+        leaveAddMode();
+        qDebug() << "mapper CurrentIndex() is:" << personMapper->currentIndex();
+        refreshPerson();
+        return;
+    }
+    if (newFlag == 2)
+        return box(tr("正在测试中,禁止修改人员"));
+    if (newFlag != 0)
+        return box(tr("增加标识错误!"));
+
+    qDebug() << "增加标识未打开,属于更新模式";
+    if (personMapper->currentIndex() == -1)
+        return box(tr("请先点击“添加人员+”!"));
+    if (!personrules::heightInRange(h))
+        return box(tr("身高不在正常范围内!"));
+    if (!savePersonFields(h))
+        return;
+    box(tr("数据已更新!"));
+    refreshPerson();
+    displayData();
+}
+
+// Writes the form into the person's row and carries name, sex, birth date
+// and height into every stored result of that person, all or nothing.
+bool MainWindow::savePersonFields(double heightCm)
+{
+    const QString heightText = QString::number(heightCm, 'f', 1);
+    heightValueEdit->setText(heightText);
+    if (!personMapper->submit()) {
+        Notifier::instance().warning(this, tr("tableModel:"),
+                                     tr("数据库人员信息列表错误: %1").arg(personModel->lastError().text()));
+        return false;
+    }
+    QSqlDatabase db = QSqlDatabase::database();
+    const QString uid = uidEdit->text();
+    db.transaction();
+    QSqlQuery person;
+    person.prepare(QStringLiteral(
+        "update Person set Name=?,Sex=?,BirthYear=?,BirthMonth=?,BirthDay=?,Height=?,Phone=?,Note=? where UID=?"));
+    for (const QVariant &v : QVariantList{nameEdit->text(), sexCombo->currentText(), birthYearSpin->value(),
+                                          birthMonthSpin->value(), birthDaySpin->value(), heightText,
+                                          phoneEdit->text(), noteEdit->text(), uid})
+        person.addBindValue(v);
+    QSqlQuery results;
+    results.prepare(QStringLiteral(
+        "update Result set Name=?,Sex=?,BirthYear=?,BirthMonth=?,BirthDay=?,Height=? where UID=?"));
+    for (const QVariant &v : QVariantList{nameEdit->text(), sexCombo->currentText(), birthYearSpin->value(),
+                                          birthMonthSpin->value(), birthDaySpin->value(), heightText, uid})
+        results.addBindValue(v);
+    if (!person.exec() || !results.exec() || !db.commit()) {
+        const QString error = person.lastError().isValid() ? person.lastError().text()
+                              : results.lastError().isValid() ? results.lastError().text()
+                                                              : db.lastError().text();
+        db.rollback();
+        Notifier::instance().warning(this, tr("tableModel:"), tr("数据库结果表错误: %1").arg(error));
+        return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- result list
+
+void MainWindow::searchDataWhole()
+{
+    qDebug() << "search data whole function";
+    initializeModelResult(resultModel, global::measure);
+}
+
+void MainWindow::searchData()
+{
+    qDebug() << "searchData function";
+    const QString key = resultSearchEdit->text();
+    static const QRegularExpression digits(QStringLiteral("(\\d+)"));
+    const QString column = digits.match(key).hasMatch() ? QStringLiteral("UID") : QStringLiteral("Name");
+    const QString statement = QStringLiteral(
+        "SELECT UID, TestID, Name, BirthYear, Sex, TestDate, Height, Weight, Water, Fat, PBF, Bone, Protein, Muscle, "
+        "BMI, Body_age, bodyType, Score, LA_muscle,RA_muscle,TR_muscle,LL_muscle,RL_muscle, LA_fat,RA_fat,TR_fat,"
+        "LL_fat,RL_fat, Edema, LA_edema,RA_edema,TR_edema,LL_edema,RL_edema, LA_water,RA_water,TR_water,LL_water,"
+        "RL_water, LA_ECW,RA_ECW,TR_ECW,LL_ECW,RL_ECW FROM Result  WHERE %1 like ?").arg(column);
+    qDebug() << statement << "with" << key + QLatin1Char('%');
+    QSqlQuery query;
+    query.prepare(statement);
+    query.addBindValue(key + QLatin1Char('%'));
+    query.exec();
+    resultModel->setQuery(query);
+}
+
+void MainWindow::displaySetup(QString testID)
+{
+    qDebug() << "display Setup";
+    QSqlQuery query;
+    query.prepare(QStringLiteral("SELECT UID,Name,Sex,BirthYear,Muscle,PBF,BMI,BMR,BodyType FROM Result WHERE TestID=?"));
+    query.addBindValue(testID);
+    if (query.exec() && query.last()) {
+        currentResult.UID = query.value(0).toString();
+        currentResult.Name = query.value(1).toString();
+        currentResult.Sex = query.value(2).toString();
+        currentResult.BirthYear = query.value(3).toInt();
+        currentResult.Muscle = query.value(4).toDouble();
+        currentResult.PBF = query.value(5).toDouble();
+        currentResult.BMI = query.value(6).toDouble();
+        currentResult.BMR = query.value(7).toDouble();
+        currentResult.BodyType = query.value(8).toString();
+    }
+    currentResult.age = double(Clock::instance().today().year() - currentResult.BirthYear);
+    qDebug() << "Name:" << currentResult.Name << " UID" << currentResult.UID << " Sex:" << currentResult.Sex
+             << " Age:" << currentResult.age;
+    QSqlQuery unit(QStringLiteral("SELECT UnitName,UnitPhone FROM Unit"));
+    if (unit.next()) {
+        unitName = unit.value(0).toString();
+        unitPhone = unit.value(1).toString();
+    }
 }

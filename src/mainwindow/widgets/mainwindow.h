@@ -17,6 +17,7 @@ class QNetworkAccessManager;
 class QNetworkReply;
 class QPushButton;
 class QSpinBox;
+class QSqlQueryModel;
 class QSqlTableModel;
 class QTableView;
 class QTableWidget;
@@ -36,9 +37,10 @@ public:
     // The person fields of the result in focus that the uploads read.
     struct CurrentResult
     {
-        QString UID, Name, Sex;
+        QString UID, Name, Sex, BodyType;
         int BirthYear = 0;
-        double Height = 0, Weight = 0, PBF = 0, BMR = 0, PBF_Min = 0, PBF_Max = 0;
+        double Height = 0, Weight = 0, PBF = 0, BMR = 0, PBF_Min = 0, PBF_Max = 0, Muscle = 0, BMI = 0;
+        double age = 0; // years, as the advice sheets take it
     };
 
     int newFlag = 0;        // 0 normal, 1 adding a person, 2 PC-controlled test
@@ -53,6 +55,7 @@ public:
     int silentCounter = 0;
     QByteArray serialReply; // what the last poll read from the serial port
     QByteArray netReply;    // what the last poll read from the TCP socket
+    QString unitName, unitPhone;
 
 signals:
     void tidChanged(int batchIndex);
@@ -105,6 +108,12 @@ public slots:
     void displayData();
     void setDoctor();
 
+private slots:
+    // The window's own result list; no control shows it.
+    void searchData();
+    void searchDataWhole();
+    void displaySetup(QString testID);
+
 public:
     // Widgets, named as the rest of the program refers to them.
     QToolBar *toolBar = nullptr;
@@ -146,6 +155,9 @@ public:
     QTableWidget *summaryTable = nullptr;
     QVector<QTableWidgetItem *> summaryItems; // 24 value cells, empty before the first fill
 
+    QSqlQueryModel *resultModel = nullptr;
+    QLineEdit *resultSearchEdit = nullptr;
+
     QSqlTableModel *unitModel = nullptr;
     QNetworkAccessManager *ftpManager = nullptr;
     QNetworkAccessManager *uploadManager = nullptr;
@@ -170,6 +182,9 @@ private:
     void endAddMode();
     void resetTestButtons();
     void replaceSummaryItems(const QStringList &texts);
+    void leaveAddMode();
+    double formHeightCm() const;
+    bool savePersonFields(double heightCm);
     void notYetAvailable(const char *slot);
 
     QSqlTableModel *dbModel = nullptr;

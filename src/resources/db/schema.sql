@@ -931,3 +931,6 @@ INSERT INTO food (Name,type1,type2,type3,type4,type5,Kcal,Fat,Protein,Ca) VALUES
 INSERT INTO food (Name,type1,type2,type3,type4,type5,Kcal,Fat,Protein,Ca) VALUES ('花生油','油脂等其他','油脂类','植物油','性平，味甘','',899.0,99.9,0.0,12.0);
 INSERT INTO food (Name,type1,type2,type3,type4,type5,Kcal,Fat,Protein,Ca) VALUES ('核桃','油脂等其他','坚果类','树坚果','性温，味甘','',646.0,58.8,14.9,56.0);
 INSERT INTO food (Name,type1,type2,type3,type4,type5,Kcal,Fat,Protein,Ca) VALUES ('花生仁','油脂等其他','坚果类','花生','性平，味甘','花生过敏者忌食',574.0,44.3,24.8,39.0);
+
+-- Every person's results in time order: the main window looks up the latest one.
+CREATE INDEX idx_Result_UID ON Result(UID, TestID);

@@ -108,15 +108,7 @@
     </message>
     <message>
         <source>性别</source>
-        <translation>Gender</translation>
-    </message>
-    <message>
-        <source>男</source>
-        <translation>male</translation>
-    </message>
-    <message>
-        <source>女</source>
-        <translation>female</translation>
+        <translation>Sex</translation>
     </message>
     <message>
         <source>&lt;font color='red'&gt;*&lt;/font&gt;出生日期</source>
@@ -390,6 +382,82 @@
         <source>体型判定</source>
         <translation>Body type</translation>
     </message>
+    <message>
+        <source>取消添加</source>
+        <translation>Cancel adding</translation>
+    </message>
+    <message>
+        <source>&lt;font color='red'&gt;*&lt;/font&gt; 编号</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>正在测试中,禁止修改人员</source>
+        <translation>A test is running; persons cannot be changed now</translation>
+    </message>
+    <message>
+        <source>增加标识错误!</source>
+        <translation>Unexpected form mode!</translation>
+    </message>
+    <message>
+        <source>新建人员</source>
+        <translation>New person</translation>
+    </message>
+    <message>
+        <source>性别未填写!</source>
+        <translation>Please choose the sex!</translation>
+    </message>
+    <message>
+        <source>出生年份不正确!</source>
+        <translation>The birth year is not valid!</translation>
+    </message>
+    <message>
+        <source>姓名不得为空!</source>
+        <translation>The name must not be empty!</translation>
+    </message>
+    <message>
+        <source>用户编号不得为空!</source>
+        <translation>The number must not be empty!</translation>
+    </message>
+    <message>
+        <source>身高不得为空!</source>
+        <translation>The height must not be empty!</translation>
+    </message>
+    <message>
+        <source>身高不在正常范围内!</source>
+        <translation>The height is out of range!</translation>
+    </message>
+    <message>
+        <source>用户编号重复!请更换编号</source>
+        <translation>This number exists already; please choose another</translation>
+    </message>
+    <message>
+        <source>tableModel:</source>
+        <translation>Database</translation>
+    </message>
+    <message>
+        <source>数据库结果表错误: %1</source>
+        <translation>Database error: %1</translation>
+    </message>
+    <message>
+        <source>请先点击“添加人员+”!</source>
+        <translation>Please click "Add person" first!</translation>
+    </message>
+    <message>
+        <source>数据已更新!</source>
+        <translation>Data updated!</translation>
+    </message>
+    <message>
+        <source>数据库人员信息列表错误: %1</source>
+        <translation>Person list error: %1</translation>
+    </message>
+    <message>
+        <source>用户编号不得超过32个字符!</source>
+        <translation>The number must not be longer than 32 characters!</translation>
+    </message>
+    <message>
+        <source>用户编号不能含有空格或字符 # * / \ : ? " &lt; &gt; |</source>
+        <translation>The number must not contain blanks or the characters # * / \ : ? " &lt; &gt; |</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -411,7 +479,7 @@
     </message>
     <message>
         <source>性别</source>
-        <translation>Gender</translation>
+        <translation>Sex</translation>
     </message>
     <message>
         <source>出生年</source>
@@ -436,6 +504,325 @@
     <message>
         <source>备注</source>
         <translation>Note</translation>
+    </message>
+    <message>
+        <source>仪器型号</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>测试编号</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>用户编号</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>出生日期</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>身高(cm)</source>
+        <translation>Height(cm)</translation>
+    </message>
+    <message>
+        <source>测试日期</source>
+        <translation>Test date</translation>
+    </message>
+    <message>
+        <source>脂肪(kg)</source>
+        <translation>Fat(kg)</translation>
+    </message>
+    <message>
+        <source>骨质(kg)</source>
+        <translation>Bone(kg)</translation>
+    </message>
+    <message>
+        <source>蛋白质(kg)</source>
+        <translation>Protein(kg)</translation>
+    </message>
+    <message>
+        <source>总水分(kg)</source>
+        <translation>Total water(kg)</translation>
+    </message>
+    <message>
+        <source>细胞内液</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>细胞外液</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>肌肉</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>去脂体重</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>体重(kg)</source>
+        <translation>Weight(kg)</translation>
+    </message>
+    <message>
+        <source>标准体重(kg)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>体重控制(kg)</source>
+        <translation>Weight control(kg)</translation>
+    </message>
+    <message>
+        <source>脂肪控制</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>肌肉控制</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>体脂率(%)</source>
+        <translation>Body fat(%)</translation>
+    </message>
+    <message>
+        <source>骨骼肌</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>体质指数(BMI)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>腰臀比</source>
+        <translation>Waist-hip ratio</translation>
+    </message>
+    <message>
+        <source>基础代谢</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>全身水肿系数</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>内脏脂肪指数</source>
+        <translation>Visceral fat index</translation>
+    </message>
+    <message>
+        <source>皮下脂肪</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>身体年龄</source>
+        <translation>Body age</translation>
+    </message>
+    <message>
+        <source>健康评分</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>体型判定</source>
+        <translation>Body type</translation>
+    </message>
+    <message>
+        <source>脂肪肝风险系数</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>四肢骨骼肌指数</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>躯干脂肪</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>躯干肌肉</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>躯干骨质</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>躯干总水分</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>躯干去脂体重</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>左上肢脂肪</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>左上肢肌肉</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>左上肢骨质</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>左上肢总水分</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>左上肢去脂体重</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>右上肢脂肪</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>右上肢肌肉</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>右上肢骨质</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>右上肢总水分</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>右上肢去脂体重</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>左下肢脂肪</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>左下肢肌肉</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>左下肢骨质</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>左下肢总水分</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>左下肢去脂体重</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>右下肢脂肪</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>右下肢肌肉</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>右下肢骨质</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>右下肢总水分</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>右下肢去脂体重</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>左上肢水肿系数</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>右上肢水肿系数</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>躯干水肿系数</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>左下肢水肿系数</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>右下肢水肿系数</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>左上肢细胞内液</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>右上肢细胞内液</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>躯干细胞内液</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>左下肢细胞内液</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>右下肢细胞内液</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>左上肢细胞外液</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>右上肢细胞外液</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>躯干细胞外液</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>左下肢细胞外液</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>右下肢细胞外液</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>多余水分OH</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>干体重DW</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>主治医生姓名</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>evaluation</name>
+    <message>
+        <source>测试编号无效,结果未保存</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>接收的测试数据不完整,本条结果未保存</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>没有测试人员信息,结果未保存</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>测试人员性别未知,结果未保存</source>
+        <translation type="unfinished" />
     </message>
 </context>
 </TS>

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+class QSqlQueryModel;
+
+// Sets `model` to the whole result list, newest first, with its captions.
+// The captions do not depend on `measure`: masses are listed as stored, in kg.
+void initializeModelResult(QSqlQueryModel *model, QString measure);
+
+// The captions of the whole result list, column by column (source texts of
+// the QObject translation context).
+QStringList resultListCaptions();
