@@ -1,0 +1,55 @@
+// Renders the main window in each language and unit with a person and a
+// result in focus, into PNG files for review by eye.
+//   qx_screenshots <outdir> [translations dir]
+#include "benchdata.h"
+#include "global.h"
+#include "localdatabase.h"
+#include "mainwindow.h"
+#include "testenv.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QTranslator>
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 2)
+        return 2;
+    const QDir out(args.at(1));
+    const QDir qm(args.value(2, QCoreApplication::applicationDirPath() + QStringLiteral("/../run")));
+    TempWorkDir dir;
+    QString error;
+    if (!makeBigDatabase(dir.filePath(localdb::fileName()), 12, 40, &error))
+        return 1;
+    localdb::openDefault();
+
+    const struct
+    {
+        const char *language, *measure, *qmFile, *name;
+    } shots[] = {{"简体中文", "SI", "tarnwick_cn_CN.qm", "mainwindow-zh-SI.png"},
+                 {"English", "BS", "tarnwick_en_CN.qm", "mainwindow-en-BS.png"},
+                 {"português", "SI", "tarnwick_pt_CN.qm", "mainwindow-pt-SI.png"}};
+    for (const auto &shot : shots) {
+        global::resetToDefaults();
+        global::language = QString::fromUtf8(shot.language);
+        global::measure = QString::fromLatin1(shot.measure);
+        QTranslator translator;
+        translator.load(qm.filePath(QLatin1String(shot.qmFile)));
+        QCoreApplication::installTranslator(&translator);
+        {
+            MainWindow w;
+            w.resize(1020, 775);
+            w.show();
+            w.personView->selectRow(1);
+            QCoreApplication::processEvents();
+            w.grab().save(out.filePath(QLatin1String(shot.name)));
+        }
+        QCoreApplication::removeTranslator(&translator);
+    }
+    return 0;
+}
