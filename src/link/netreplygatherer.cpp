@@ -1,0 +1,257 @@
+#include "netreplygatherer.h"
+
+#include <QtEndian>
+
+#include <cstring>
+
+namespace qxlink {
+
+namespace {
+
+enum class Word { None, Status, PcCtrl, Inform, Cancel, Batch, Model, Result, Impedance };
+
+const struct
+{
+    const char *text;
+    int size;
+    Word word;
+} words[] = {
+    {"STATUS#", 7, Word::Status},
+    {"PCCTRL#", 7, Word::PcCtrl},
+    {"INFORM#", 7, Word::Inform},
+    {"CANCEL#", 7, Word::Cancel},
+    {"BATCHD#", 7, Word::Batch},
+    {"YP#", 3, Word::Model},
+    {"MYDATA#", 7, Word::Result},
+    {"MYDZKD#", 7, Word::Impedance},
+};
+
+// The longest reply word.
+constexpr int wordBytes = 7;
+
+// The reply word that starts at `at`, with its size in *size.
+Word wordAt(const QByteArray &b, int at, int *size = nullptr)
+{
+    for (const auto &w : words) {
+        if (at + w.size <= b.size() && std::memcmp(b.constData() + at, w.text, size_t(w.size)) == 0) {
+            if (size)
+                *size = w.size;
+            return w.word;
+        }
+    }
+    return Word::None;
+}
+
+// True when the bytes from `at` to the end are the start of a reply word
+// (so more bytes could still make it one).
+bool wordPrefixAt(const QByteArray &b, int at)
+{
+    const int rest = b.size() - at;
+    for (const auto &w : words) {
+        if (rest < w.size && std::memcmp(b.constData() + at, w.text, size_t(rest)) == 0)
+            return true;
+    }
+    return false;
+}
+
+bool isTerminator(char c)
+{
+    return c == '\0' || c == '\r' || c == '\n';
+}
+
+// What cannot begin a reply: control bytes, blanks, bytes outside ASCII
+// and a stray '#'.
+bool isPadding(char c)
+{
+    return quint8(c) <= 0x20 || quint8(c) >= 0x7F || c == '#';
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The end of a bare text whose own fields give no end: the first
+// terminator or next reply word at or after `from`; -1 when neither has
+// come yet.
+int plainEnd(const QByteArray &b, int from)
+{
+    for (int i = from; i < b.size(); ++i) {
+        if (isTerminator(b.at(i)) || wordAt(b, i) != Word::None)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+NetReplyGatherer::NetReplyGatherer() = default;
+
+NetReplyGatherer::NetReplyGatherer(const Limits &limits)
+    : m_limits(limits)
+{
+    // Room for every reply word and its short answers.
+    m_limits.resultFields = qMax(1, m_limits.resultFields);
+    m_limits.impedanceFields = qMax(1, m_limits.impedanceFields);
+    m_limits.maxBlockBytes = qMax(16, m_limits.maxBlockBytes);
+    m_limits.maxBareBytes = qMax(64, m_limits.maxBareBytes);
+}
+
+void NetReplyGatherer::feed(const QByteArray &bytes)
+{
+    m_buffer.append(bytes);
+}
+
+NetReplyGatherer::Step NetReplyGatherer::next(bool flushing) const
+{
+    const QByteArray &b = m_buffer;
+    const int n = b.size();
+    if (n == 0)
+        return {Step::Wait, 0, 0};
+
+    const char first = b.at(0);
+    if (first == '\0') {
+        // A block header (00 00, the length, a text that starts with a reply
+        // word), or padding in front of a reply.
+        if (n < 2)
+            return {Step::Wait, 0, 0};
+        if (b.at(1) != '\0')
+            return {Step::Drop, 1, 0};
+        if (n < 6)
+            return {Step::Wait, 0, 0};
+        const quint32 length = qFromBigEndian<quint32>(b.constData() + 2);
+        if (length == 0 || length > quint32(m_limits.maxBlockBytes))
+            return {Step::Drop, 1, 0};
+        if (wordAt(b, 6) == Word::None) {
+            if (n - 6 < wordBytes && wordPrefixAt(b, 6))
+                return {Step::Wait, 0, 0};
+            return {Step::Drop, 1, 0};
+        }
+        if (quint32(n - 6) < length)
+            return {Step::Wait, 0, 0};
+        return {Step::Take, int(length), 6};
+    }
+    if (isPadding(first))
+        return {Step::Drop, 1, 0};
+
+    int wordSize = 0;
+    const Word word = wordAt(b, 0, &wordSize);
+    int end = -1;
+    bool record = false;
+    switch (word) {
+    case Word::Status: {
+        int i = wordSize;
+        while (i < n && i < wordSize + 2 && isDigit(b.at(i)))
+            ++i;
+        const int digits = i - wordSize;
+        if (i < n || digits == 2)
+            end = i; // a non-digit follows, or two digits
+        else if (digits == 1 && b.at(wordSize) != '1')
+            end = i;
+        break;
+    }
+    case Word::PcCtrl:
+    case Word::Inform:
+    case Word::Cancel:
+    case Word::Batch: {
+        const QByteArray answer = b.mid(wordSize, 2);
+        if (answer == "OK" || answer == "NO") {
+            end = wordSize + 2;
+        } else if (answer == "O" || answer == "N") {
+            // the answer may still be coming
+        } else {
+            end = plainEnd(b, wordSize);
+        }
+        break;
+    }
+    case Word::Model: {
+        for (int i = wordSize; i < n; ++i) {
+            if (b.at(i) == '#' || isTerminator(b.at(i)) || wordAt(b, i) != Word::None) {
+                end = i;
+                break;
+            }
+            if (i + 1 - wordSize == 6) {
+                end = i + 1;
+                break;
+            }
+        }
+        break;
+    }
+    case Word::Result:
+    case Word::Impedance: {
+        record = true;
+        const int fields = word == Word::Result ? m_limits.resultFields : m_limits.impedanceFields;
+        int seen = 0;
+        for (int i = wordSize; i < n; ++i) {
+            const char c = b.at(i);
+            if (isTerminator(c) || wordAt(b, i) != Word::None) {
+                end = i;
+                break;
+            }
+            if (c == '#' && ++seen >= fields) {
+                end = i + 1;
+                break;
+            }
+        }
+        break;
+    }
+    case Word::None:
+        if (wordPrefixAt(b, 0))
+            break; // may still become a reply word
+        end = plainEnd(b, 1);
+        break;
+    }
+
+    // Only the first maxBareBytes decide, however many bytes have come.
+    const int cap = m_limits.maxBareBytes;
+    if (end >= 0 && end <= cap)
+        return {Step::Take, end, 0};
+    if (n >= cap)
+        return {record ? Step::Drop : Step::Take, cap, 0};
+    if (flushing && !record)
+        return {Step::Take, n, 0};
+    return {Step::Wait, 0, 0};
+}
+
+std::optional<QByteArray> NetReplyGatherer::take(bool flushing)
+{
+    // Every round either returns or removes at least one byte.
+    while (!m_buffer.isEmpty()) {
+        const Step step = next(flushing);
+        switch (step.action) {
+        case Step::Wait:
+            return std::nullopt;
+        case Step::Drop:
+            m_buffer.remove(0, step.length);
+            break;
+        case Step::Take: {
+            QByteArray reply = m_buffer.mid(step.offset, step.length);
+            m_buffer.remove(0, step.offset + step.length);
+            return reply;
+        }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<QByteArray> NetReplyGatherer::takeReply()
+{
+    return take(false);
+}
+
+QList<QByteArray> NetReplyGatherer::takeAll()
+{
+    QList<QByteArray> replies;
+    while (auto reply = take(false))
+        replies.append(*reply);
+    return replies;
+}
+
+std::optional<QByteArray> NetReplyGatherer::flush()
+{
+    if (auto reply = take(false))
+        return reply;
+    return take(true);
+}
+
+} // namespace qxlink

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+
+#include <optional>
+
+namespace qxlink {
+
+// Gathers the replies of the instrument from the TCP byte stream until each
+// is whole, so that a reply split over several reads is handled once, whole,
+// and two replies in one read are handled one after the other.
+//
+// A reply comes in one of two forms, told apart by its first byte:
+// - a block, as the commands are sent (00 00, a 32-bit big-endian length,
+//   the text): whole when the length's bytes have arrived. A header is taken
+//   for one only when its length is 1 to maxBlockBytes and its text starts
+//   with a reply word, so NUL padding in front of a bare reply is not
+//   mistaken for a header (the bytes of a header that is not taken fall
+//   away as padding).
+// - a bare text: whole by its own fields:
+//     "STATUS#n"            when the number ends (a non-digit follows), or at
+//                           once for a one-digit number other than 1 and for
+//                           two digits (states run from 0 to 10);
+//     "PCCTRL#", "INFORM#", "CANCEL#", "BATCHD#" + "OK"/"NO"
+//                           when those two letters are there;
+//     "MYDATA#"             when resultFields fields have come ('#' ends each);
+//     "MYDZKD#"             when impedanceFields fields have come;
+//     "YP#" + model         when the model has six characters ("BCA-K5") or
+//                           ends at '#';
+//   and every bare text ends at a NUL byte or a line end (CR, LF), and where
+//   the next reply word begins ("STATUS#", "PCCTRL#", "INFORM#", "CANCEL#",
+//   "YP#", "MYDATA#", "MYDZKD#", "BATCHD#").
+// Padding between replies (control bytes, blanks, stray '#') is dropped.
+//
+// What is whole does not depend on how the bytes were split into reads: the
+// same bytes fed whole or byte by byte give the same replies. A bare reply
+// that cannot tell its own end ("STATUS#1" might still become "STATUS#10",
+// "BATCHD#12" might go on, a short model or an unknown text) waits for the
+// next byte; flush() takes it as whole when the caller knows no more is
+// coming (a poll tick that found no new bytes). A record ("MYDATA#",
+// "MYDZKD#") is never taken whole by flush(): a record cut off by a lost
+// connection must not be handled as a result. Call clear() when the
+// connection is made again.
+class NetReplyGatherer
+{
+public:
+    struct Limits
+    {
+        int resultFields = 80;     // fields of a whole "MYDATA#" reply
+        int impedanceFields = 63;  // fields of a whole "MYDZKD#" reply
+        int maxBlockBytes = 16384; // longest block text taken for one
+        int maxBareBytes = 65536;  // a bare text is cut after this many bytes
+                                   // (a record this long is dropped)
+    };
+
+    NetReplyGatherer();
+    explicit NetReplyGatherer(const Limits &limits);
+
+    // Appends the bytes of one read.
+    void feed(const QByteArray &bytes);
+
+    // The next whole reply (its text, without a block header), or nothing.
+    std::optional<QByteArray> takeReply();
+
+    // Every whole reply now available, in order.
+    QList<QByteArray> takeAll();
+
+    // Takes a pending bare reply other than a record as whole; call when no
+    // more bytes are coming. Returns it, or nothing.
+    std::optional<QByteArray> flush();
+
+    // Bytes kept for replies not yet whole.
+    const QByteArray &pending() const { return m_buffer; }
+
+    // Forgets every kept byte.
+    void clear() { m_buffer.clear(); }
+
+private:
+    struct Step
+    {
+        enum Action { Wait, Drop, Take } action;
+        int length; // bytes dropped, or of the reply taken
+        int offset; // bytes of block header in front of the reply taken
+    };
+    // What to do with the front of the buffer.
+    Step next(bool flushing) const;
+    std::optional<QByteArray> take(bool flushing);
+
+    QByteArray m_buffer;
+    Limits m_limits;
+};
+
+} // namespace qxlink
