@@ -3,6 +3,8 @@
 // the UID, sex, age, height and test date come from.
 
 #include "evaluator.h"
+#include "global.h"
+#include "globalcontext.h"
 #include "samples.h"
 #include "sexwords.h"
 
@@ -32,6 +34,8 @@ private slots:
     void sexWords();
     void linkBranch_data();
     void linkBranch();
+    void contextFromSharedState_data();
+    void contextFromSharedState();
 
     void serialFieldPositions();
     void networkFieldPositions();
@@ -118,6 +122,48 @@ void TestEvaluationInput::linkBranch()
     QFETCH(QString, deviceIP);
     QFETCH(int, branch);
     QCOMPARE(int(linkBranchFor(commMode, deviceIP)), branch);
+}
+
+void TestEvaluationInput::contextFromSharedState_data()
+{
+    QTest::addColumn<QString>("pcCtrlState");
+    QTest::addColumn<QString>("batchSwitch");
+    QTest::addColumn<bool>("pcControl");
+    QTest::addColumn<bool>("batch");
+    QTest::newRow("idle") << "OFF" << "OFF" << false << false;
+    QTest::newRow("PC control") << "ON" << "OFF" << true << false;
+    QTest::newRow("any word but OFF is PC control") << "" << "OFF" << true << false;
+    QTest::newRow("batch") << "OFF" << "ON" << false << true;
+}
+
+void TestEvaluationInput::contextFromSharedState()
+{
+    QFETCH(QString, pcCtrlState);
+    QFETCH(QString, batchSwitch);
+    QFETCH(bool, pcControl);
+    QFETCH(bool, batch);
+    global::resetToDefaults();
+    global::commMode = QStringLiteral("net");
+    global::deviceIP = QStringLiteral("192.168.9.1");
+    global::PCCtrlState = pcCtrlState;
+    global::batchSwitch = batchSwitch;
+    global::language = QStringLiteral("English");
+    global::deviceType = QStringLiteral("BCA-K3");
+    global::doctor = QStringLiteral("Dr. A");
+    global::backupAddress = QStringLiteral("pics");
+    global::ImageMode = QStringLiteral("ID");
+    const EvaluationContext c = contextFromGlobals(QStringLiteral("20240101120000"), QStringLiteral("site"));
+    global::resetToDefaults();
+    QCOMPARE(int(c.branch), int(LinkBranch::NetworkModule));
+    QCOMPARE(c.pcControl, pcControl);
+    QCOMPARE(c.batchTransfer, batch);
+    QCOMPARE(c.language, QStringLiteral("English"));
+    QCOMPARE(c.testID, QStringLiteral("20240101120000"));
+    QCOMPARE(c.siteUuid, QStringLiteral("site"));
+    QCOMPARE(c.deviceType, QStringLiteral("BCA-K3"));
+    QCOMPARE(c.doctor, QStringLiteral("Dr. A"));
+    QCOMPARE(c.backupFolder, QStringLiteral("pics"));
+    QCOMPARE(c.imageMode, QStringLiteral("ID"));
 }
 
 // Each field of the serial records set to a value of its own, then every
