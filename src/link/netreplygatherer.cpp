@@ -32,8 +32,24 @@ constexpr int wordBytes = 7;
 // The reply word that starts at `at`, with its size in *size.
 Word wordAt(const QByteArray &b, int at, int *size = nullptr)
 {
+    if (at < 0 || at >= b.size())
+        return Word::None;
+    // Most bytes cannot begin a word; look no further for them.
+    switch (b.at(at)) {
+    case 'S': case 'P': case 'I': case 'C': case 'B': case 'Y': case 'M':
+        break;
+    default:
+        return Word::None;
+    }
+    const char *p = b.constData() + at;
+    const int rest = b.size() - at;
     for (const auto &w : words) {
-        if (at + w.size <= b.size() && std::memcmp(b.constData() + at, w.text, size_t(w.size)) == 0) {
+        if (w.size > rest || *p != *w.text)
+            continue;
+        int i = 1;
+        while (i < w.size && p[i] == w.text[i])
+            ++i;
+        if (i == w.size) {
             if (size)
                 *size = w.size;
             return w.word;
@@ -140,14 +156,14 @@ NetReplyGatherer::Step NetReplyGatherer::next(bool flushing) const
     bool record = false;
     switch (word) {
     case Word::Status: {
-        int i = wordSize;
-        while (i < n && i < wordSize + 2 && isDigit(b.at(i)))
-            ++i;
-        const int digits = i - wordSize;
-        if (i < n || digits == 2)
-            end = i; // a non-digit follows, or two digits
-        else if (digits == 1 && b.at(wordSize) != '1')
-            end = i;
+        // States run from 0 to 10: a number has one digit, or two when it
+        // starts with 1.
+        if (n == wordSize)
+            break;
+        if (!isDigit(b.at(wordSize)) || b.at(wordSize) != '1')
+            end = isDigit(b.at(wordSize)) ? wordSize + 1 : wordSize;
+        else if (n > wordSize + 1)
+            end = isDigit(b.at(wordSize + 1)) ? wordSize + 2 : wordSize + 1;
         break;
     }
     case Word::PcCtrl:
@@ -165,15 +181,21 @@ NetReplyGatherer::Step NetReplyGatherer::next(bool flushing) const
         break;
     }
     case Word::Model: {
-        for (int i = wordSize; i < n; ++i) {
+        // Up to six characters ("BCA-K5"); ends early at '#', a terminator
+        // or the next reply word.
+        for (int i = wordSize; i <= n; ++i) {
+            if (i - wordSize == 6) {
+                end = i;
+                break;
+            }
+            if (i == n)
+                break; // more may come
             if (b.at(i) == '#' || isTerminator(b.at(i)) || wordAt(b, i) != Word::None) {
                 end = i;
                 break;
             }
-            if (i + 1 - wordSize == 6) {
-                end = i + 1;
-                break;
-            }
+            if (wordPrefixAt(b, i))
+                break; // a word may be starting here
         }
         break;
     }
@@ -206,7 +228,9 @@ NetReplyGatherer::Step NetReplyGatherer::next(bool flushing) const
     const int cap = m_limits.maxBareBytes;
     if (end >= 0 && end <= cap)
         return {Step::Take, end, 0};
-    if (n >= cap)
+    // Past the cap by a word's length, so a word that starts before the cap
+    // is whole and has been seen.
+    if (n >= cap + wordBytes)
         return {record ? Step::Drop : Step::Take, cap, 0};
     if (flushing && !record)
         return {Step::Take, n, 0};

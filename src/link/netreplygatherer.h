@@ -19,9 +19,9 @@ namespace qxlink {
 //   mistaken for a header (the bytes of a header that is not taken fall
 //   away as padding).
 // - a bare text: whole by its own fields:
-//     "STATUS#n"            when the number ends (a non-digit follows), or at
-//                           once for a one-digit number other than 1 and for
-//                           two digits (states run from 0 to 10);
+//     "STATUS#n"            after one digit, or two when the first is 1
+//                           (states run from 0 to 10; "STATUS#1" waits for
+//                           its next byte);
 //     "PCCTRL#", "INFORM#", "CANCEL#", "BATCHD#" + "OK"/"NO"
 //                           when those two letters are there;
 //     "MYDATA#"             when resultFields fields have come ('#' ends each);

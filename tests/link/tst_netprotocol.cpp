@@ -200,6 +200,7 @@ void TestNetProtocol::gatherer_data()
     QTest::newRow("bare state") << L{"STATUS#3"} << L{"STATUS#3"} << QByteArray();
     QTest::newRow("state 1 waits for its next byte") << L{"STATUS#1"} << L{} << QByteArray("STATUS#1");
     QTest::newRow("state 1 split from its 0") << L{"STATUS#1", "0"} << L{"STATUS#10"} << QByteArray();
+    QTest::newRow("state 6 has one digit") << L{"STATUS#61"} << L{"STATUS#6"} << QByteArray("1");
     QTest::newRow("state 1 ended by the next reply") << L{"STATUS#1", "STATUS#2"}
                                                      << L{"STATUS#1", "STATUS#2"} << QByteArray();
     QTest::newRow("two replies in one read") << L{"PCCTRL#OKSTATUS#8"} << L{"PCCTRL#OK", "STATUS#8"}
@@ -209,6 +210,8 @@ void TestNetProtocol::gatherer_data()
                                                << L{"INFORM#NO", "STATUS#0"} << QByteArray();
     QTest::newRow("model of six characters") << L{"YP#BCA", "-K5"} << L{"YP#BCA-K5"} << QByteArray();
     // Trailing NULs wait: they may begin a block header.
+    QTest::newRow("model ended by the next reply") << L{"YP#BC\x05STATUS#3"} << L{"YP#BC\x05", "STATUS#3"}
+                                                   << QByteArray();
     QTest::newRow("model ended by NUL padding") << L{QByteArray("YP#BCA\0\0", 8)} << L{"YP#BCA"}
                                                 << QByteArray("\0\0", 2);
     QTest::newRow("whole result by its fields") << L{result.left(100), result.mid(100)} << L{result}
@@ -258,6 +261,8 @@ void TestNetProtocol::gathererGivesSameRepliesForEverySplit_data()
             + record("MYDATA", 80) + record("MYDZKD", 63) + "YP#BCA-K1" + "BATCHD#7\n" + "STATUS#0";
     QTest::newRow("blocks") << block("STATUS#1") + block("YP#BCA") + block(record("MYDATA", 81))
             + block(record("MYDZKD", 63)) + block("CANCEL#OK");
+    QTest::newRow("words inside fields") << QByteArray("YP#BC\x05STATUS#3YP#\x05STATUS#61YP#BCA-M1")
+            + record("MYDATA", 20) + "YP#" + record("MYDZKD", 63) + "BATCHD#12STATUS#1";
     QTest::newRow("noise") << QByteArray("\0\0#\r\nSTA", 8) + "TUS#5x" + QByteArray("\0\0\0\0\0", 5)
             + "ER\r" + block("BATCHD#NO") + "MYDATA#1#2#STATUS#9";
 }

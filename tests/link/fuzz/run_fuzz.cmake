@@ -1,0 +1,45 @@
+# Configures and builds the link codec fuzz target with clang, then runs it
+# for a bounded time. Run by the test link_fuzz:
+#   cmake -DSOURCE_DIR=<this folder> -DBUILD_DIR=<build folder> -DCXX=<clang++>
+#         [-DQT5_DIR=<Qt5 config folder>] [-DSECONDS=20] -P run_fuzz.cmake
+# SECONDS 0 only builds. Fails on a build error or on any crash the fuzzer
+# finds (the input that made it is left in <build folder>/artifacts).
+if(NOT CXX)
+  message(FATAL_ERROR "clang++ was not found; install the packages of scripts/packages.txt")
+endif()
+if(NOT DEFINED SECONDS)
+  set(SECONDS 20)
+endif()
+
+set(qt_arg "")
+if(QT5_DIR)
+  set(qt_arg "-DQt5_DIR=${QT5_DIR}")
+endif()
+execute_process(
+  COMMAND "${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${BUILD_DIR}"
+          "-DCMAKE_CXX_COMPILER=${CXX}" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${qt_arg}
+  RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "configuring the fuzz target failed")
+endif()
+execute_process(COMMAND "${CMAKE_COMMAND}" --build "${BUILD_DIR}" -j 2 RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "building the fuzz target failed")
+endif()
+if(SECONDS EQUAL 0)
+  return()
+endif()
+
+# A fresh corpus each run; the seeds in the source tree are only read.
+set(corpus "${BUILD_DIR}/corpus")
+file(REMOVE_RECURSE "${corpus}" "${BUILD_DIR}/artifacts")
+file(MAKE_DIRECTORY "${corpus}" "${BUILD_DIR}/artifacts")
+execute_process(
+  COMMAND "${CMAKE_COMMAND}" -E env UBSAN_OPTIONS=print_stacktrace=1
+          "${BUILD_DIR}/fuzz_link" -max_total_time=${SECONDS} -max_len=1024 -timeout=10
+          -rss_limit_mb=2048 "-artifact_prefix=${BUILD_DIR}/artifacts/" -print_final_stats=1
+          "${corpus}" "${SOURCE_DIR}/seeds"
+  RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the fuzz target failed (exit ${rc}); see ${BUILD_DIR}/artifacts")
+endif()
