@@ -32,9 +32,11 @@ namespace qxlink {
 class FrameCutter
 {
 public:
-    // maxFrameBytes: the longest frame looked for; a frame's LEN is one byte,
-    // so 255 is enough for every well-formed frame.
-    explicit FrameCutter(int maxFrameBytes = 255);
+    // maxFrameBytes: the longest frame looked for. A frame's LEN is one byte,
+    // but the cut does not rely on it: the reach is that of the serial read
+    // buffer, so a longer frame (a payload with NUL bytes between its
+    // characters) is still cut whole.
+    explicit FrameCutter(int maxFrameBytes = 1024);
 
     // Appends received bytes.
     void feed(const QByteArray &bytes);

@@ -279,27 +279,45 @@ QString makeFrame0E(const QString &digit)
         + QStringLiteral(" CC DD");
 }
 
-QByteArray hexStrTrim(const QByteArray &frameHex, bool *ok)
+namespace {
+
+// The index of the tail "ccdd" in the hex text of one frame, or -1. Head
+// through LEN is 18 characters, SUM two more: the tail can start at 20 at
+// the earliest, and only on a byte boundary.
+int tailIndex(const QByteArray &frameHex)
 {
-    // Head through LEN is 18 characters, SUM two more: the tail can start
-    // at 20 at the earliest, and only on a byte boundary.
-    int pos = -1;
-    if (frameHex.size() >= 24 && frameHex.left(4).toLower() == "aabb") {
-        for (int i = 20; i + 4 <= frameHex.size(); i += 2) {
-            if (frameHex.mid(i, 4).toLower() == "ccdd") {
-                pos = i;
-                break;
-            }
-        }
+    if (frameHex.size() < 24 || frameHex.left(4).toLower() != "aabb")
+        return -1;
+    for (int i = 20; i + 4 <= frameHex.size(); i += 2) {
+        if (frameHex.mid(i, 4).toLower() == "ccdd")
+            return i;
     }
+    return -1;
+}
+
+QByteArray trimFrameHex(const QByteArray &frameHex, int from, bool *ok)
+{
+    const int pos = tailIndex(frameHex);
     qDebug() << "pos = " << pos;
     QByteArray trimmed;
     if (pos >= 0)
-        trimmed = frameHex.mid(16, pos - 2 - 16);
+        trimmed = frameHex.mid(from, pos - 2 - from);
     qDebug() << "truncated data = " << trimmed;
     if (ok)
         *ok = pos >= 0;
     return trimmed;
+}
+
+} // namespace
+
+QByteArray hexStrTrim(const QByteArray &frameHex, bool *ok)
+{
+    return trimFrameHex(frameHex, 16, ok);
+}
+
+QByteArray hexStrTrimPayload(const QByteArray &frameHex, bool *ok)
+{
+    return trimFrameHex(frameHex, 18, ok);
 }
 
 QByteArray personDataTrans(const QByteArray &payloadHex, bool *ok)

@@ -229,6 +229,10 @@ QString makeFrame0E(const QString &digit);
 // never read out of range.
 QByteArray hexStrTrim(const QByteArray &frameHex, bool *ok = nullptr);
 
+// As hexStrTrim, but LEN is dropped as well: the payload hex text alone
+// (the form the protocol test dialog shows and decodes).
+QByteArray hexStrTrimPayload(const QByteArray &frameHex, bool *ok = nullptr);
+
 // Payload hex text (byte pairs, no blanks) to its ASCII text, pair by pair
 // with the rules of decodePersonPayload / decodeTestPayload. A pair that is
 // not hex is dropped; a lone last character is dropped and *ok = false.

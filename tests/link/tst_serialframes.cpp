@@ -166,6 +166,8 @@ void TestSerialFrames::workedExample()
     QVERIFY(ok);
     QCOMPARE(trimmed, QByteArray("12313223333423"));
     QCOMPARE(testDataTrans(trimmed), QByteArray("12#34#"));
+    QCOMPARE(hexStrTrimPayload(hex, &ok), QByteArray("313223333423"));
+    QVERIFY(ok);
 
     const auto parsed = SerialFrame::parse(frame);
     QVERIFY(parsed);
@@ -233,6 +235,9 @@ void TestSerialFrames::hexStrTrimRefusesWhatIsNoFrame()
     QFETCH(QByteArray, hex);
     bool ok = true;
     QCOMPARE(hexStrTrim(hex, &ok), QByteArray());
+    QVERIFY(!ok);
+    ok = true;
+    QCOMPARE(hexStrTrimPayload(hex, &ok), QByteArray());
     QVERIFY(!ok);
 }
 
@@ -432,6 +437,13 @@ void TestSerialFrames::cutter_data()
     for (char ch : a)
         oneByOne << QByteArray(1, ch);
     QTest::newRow("one byte per read") << oneByOne << L{a} << QByteArray();
+    // NUL bytes between the characters: longer than a one-byte LEN can say.
+    QByteArray wide;
+    for (int i = 0; i < 150; ++i)
+        wide.append('\0').append(i % 5 == 4 ? '#' : char('0' + i % 10));
+    const QByteArray longFrame = dataFrame(0x86, wide);
+    QTest::newRow("frame of 312 bytes") << L{longFrame.left(200), longFrame.mid(200) + a}
+                                        << L{longFrame, a} << QByteArray();
     QTest::newRow("same frame twice in two reads") << L{a, a} << L{a, a} << QByteArray();
 }
 

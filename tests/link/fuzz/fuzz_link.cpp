@@ -37,7 +37,7 @@ QList<QByteArray> cutFrames(const QByteArray &stream, int step)
         cutter.feed(stream.mid(at, step));
         while (auto frame = cutter.takeFrame())
             frames << *frame;
-        check(cutter.pending().size() <= 255);
+        check(cutter.pending().size() <= 1024);
     }
     return frames;
 }
