@@ -31,14 +31,17 @@ namespace qxlink {
 //   and every bare text ends at a NUL byte or a line end (CR, LF), and where
 //   the next reply word begins ("STATUS#", "PCCTRL#", "INFORM#", "CANCEL#",
 //   "YP#", "MYDATA#", "MYDZKD#", "BATCHD#").
-// Padding between replies (control bytes, blanks, stray '#') is dropped.
+// Padding between replies (control bytes, blanks, bytes outside ASCII, stray
+// '#') is dropped; NUL bytes at the end wait, as they may begin a header.
 //
 // What is whole does not depend on how the bytes were split into reads: the
 // same bytes fed whole or byte by byte give the same replies. A bare reply
 // that cannot tell its own end ("STATUS#1" might still become "STATUS#10",
 // "BATCHD#12" might go on, a short model or an unknown text) waits for the
 // next byte; flush() takes it as whole when the caller knows no more is
-// coming (a poll tick that found no new bytes). A record ("MYDATA#",
+// coming: call it only after a silence longer than the instrument ever
+// pauses inside a reply (a whole poll tick without new bytes), or a reply
+// sent a byte at a time could be cut short. A record ("MYDATA#",
 // "MYDZKD#") is never taken whole by flush(): a record cut off by a lost
 // connection must not be handled as a result. Call clear() when the
 // connection is made again.
