@@ -1,0 +1,314 @@
+#include "reportloader.h"
+
+#include "growthtables.h"
+#include "mainwindowrules.h"
+#include "reportsheets.h"
+#include "settingstables.h"
+#include "sexwords.h"
+
+#include <QDebug>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <climits>
+#include <cmath>
+
+namespace report {
+
+namespace {
+
+// A stored number as an int, truncated toward zero; 0 when it has none.
+int truncated(double v)
+{
+    if (!std::isfinite(v) || v >= double(INT_MAX) || v <= double(INT_MIN))
+        return 0;
+    return int(v);
+}
+
+// A column of a record; null when the record lacks it (an empty record
+// stands for a row that was not found).
+QVariant value(const QSqlRecord &r, const QString &column)
+{
+    return r.contains(column) ? r.value(column) : QVariant();
+}
+
+double number(const QSqlRecord &r, const char *column)
+{
+    return value(r, QLatin1String(column)).toDouble();
+}
+
+QString text(const QSqlRecord &r, const char *column)
+{
+    return value(r, QLatin1String(column)).toString();
+}
+
+int integer(const QSqlRecord &r, const char *column)
+{
+    return value(r, QLatin1String(column)).toInt();
+}
+
+// The first row of a bound query; an empty record when there is none or the
+// query cannot run (logged).
+QSqlRecord firstRow(QSqlQuery &q)
+{
+    if (!q.exec()) {
+        qDebug() << "report query failed:" << q.lastQuery() << q.lastError().text();
+        return QSqlRecord();
+    }
+    return q.next() ? q.record() : QSqlRecord();
+}
+
+QSqlRecord resultRow(const LoadInputs &in)
+{
+    QSqlQuery q;
+    qDebug() << "global::currentTestID: " << in.currentTestID;
+    if (in.currentTestID == QLatin1String("0"))
+        return QSqlRecord(); // no result in focus
+    if (in.currentTestID.isEmpty() || in.currentTestID.contains(QLatin1Char('-'))) {
+        // The person's newest result: TestIDs are times, so their text order
+        // is their time order.
+        q.prepare(QStringLiteral("SELECT * FROM Result WHERE UID = ? ORDER BY TestID DESC LIMIT 1"));
+        q.addBindValue(in.currentPerson);
+        const QSqlRecord r = firstRow(q);
+        qDebug() << "lastRowBCA: " << text(r, "TestID");
+        return r;
+    }
+    q.prepare(QStringLiteral("SELECT * FROM Result WHERE TestID = ? LIMIT 1"));
+    q.addBindValue(in.currentTestID);
+    const QSqlRecord r = firstRow(q);
+    qDebug() << "RowBCA: " << (r.isEmpty() ? 0 : 1);
+    return r;
+}
+
+QSqlRecord personRow(const QString &uid)
+{
+    QSqlQuery q;
+    q.prepare(QStringLiteral(
+        "SELECT Name, Sex, Height, BirthYear, BirthMonth, BirthDay FROM Person WHERE UID = ? ORDER BY ID LIMIT 1"));
+    q.addBindValue(uid);
+    return firstRow(q);
+}
+
+QString twoDecimals(double v)
+{
+    return QString::number(double(float(v)), 'f', 2);
+}
+
+struct MilitaryBand
+{
+    int upToAge; // inclusive
+    double femaleBmiMax, femalePbfMax, maleBmiMax, malePbfMax;
+};
+constexpr MilitaryBand militaryBands[] = {
+    {24, 23.9, 30.1, 25.9, 20.7}, {29, 24.9, 30.6, 26.9, 21.7}, {39, 25.9, 31.1, 27.9, 22.7},
+    {49, 26.9, 31.6, 28.9, 23.7}, {59, 27.4, 31.7, 29.4, 24.3}, {INT_MAX, 27.9, 31.9, 29.9, 24.9},
+};
+
+} // namespace
+
+QString feetAndInches(double cm)
+{
+    const double inches = cm / 2.54;
+    // Rounded to whole inches first, so 71.97 inches is 6'0, never 5'12.
+    const long total = std::isfinite(inches) ? std::lround(inches) : 0;
+    return QString::number(total / 12) + QLatin1Char('\'') + QString::number(total % 12);
+}
+
+LoadOutcome loadReport(ReportData &d, const LoadInputs &in)
+{
+    qDebug() << "recordBAC";
+    {
+        // Start from nothing but keep the sheet's flags.
+        ReportData fresh;
+#define QX_REPORT_KEEP_FLAG(name) fresh.name = d.name;
+        QX_REPORT_PRINT_FLAGS(QX_REPORT_KEEP_FLAG)
+#undef QX_REPORT_KEEP_FLAG
+        d = fresh;
+    }
+
+    const QSqlRecord unit = settingstables::readRow(QStringLiteral("Unit"), 0);
+    d.UnitName = text(unit, "UnitName");
+    d.UnitPhone = text(unit, "UnitPhone");
+
+    const QSqlRecord r = resultRow(in);
+    LoadOutcome outcome;
+    outcome.found = !r.isEmpty();
+
+    d.Doctor = text(r, "Doctor");
+    d.UID = text(r, "UID");
+    qDebug() << "ID=" << d.UID;
+    outcome.uid = d.UID;
+    d.BirthYear = integer(r, "BirthYear");
+    qDebug() << "出生年份：" << d.BirthYear;
+
+    // The person of the result: its Person row; the anonymous person "*"
+    // (and a result whose person has gone) carries its own data.
+    const QSqlRecord p = outcome.found ? personRow(d.UID) : QSqlRecord();
+    const QDate today = in.today;
+    if (!outcome.found) {
+        d.Age = in.personAge;
+    } else if (!p.isEmpty() && text(p, "Name") != QLatin1String("*")) {
+        d.Name = text(p, "Name");
+        d.Sex = text(p, "Sex");
+        d.Height = number(p, "Height");
+        d.Age = mainwindowrules::ageOn(integer(p, "BirthYear"), integer(p, "BirthMonth"), integer(p, "BirthDay"), today.year(),
+                      today.month(), today.day());
+    } else {
+        d.Name = text(r, "Name");
+        d.Sex = text(r, "Sex");
+        d.Height = number(r, "Height");
+        if (!p.isEmpty()) {
+            d.Age = today.year() - d.BirthYear;
+            qDebug() << "currentDate=" << today;
+        } else {
+            d.Age = mainwindowrules::ageOn(d.BirthYear, integer(r, "BirthMonth"), integer(r, "BirthDay"), today.year(), today.month(),
+                          today.day());
+        }
+        qDebug() << "实时采集查到的age=" << d.Age << " height=" << d.Height << " sex=" << d.Sex;
+    }
+    qDebug() << "画图阶段年龄age=" << d.Age;
+    d.HeightFtIn = feetAndInches(d.Height);
+
+    d.TestID = text(r, "TestID");
+    d.TestYear = d.TestID.mid(0, 4);
+    d.TestMonth = d.TestID.mid(4, 2);
+    d.TestDay = d.TestID.mid(6, 2);
+    d.TestHour = d.TestID.mid(8, 2);
+    d.TestMinute = d.TestID.mid(10, 2);
+    d.TestSecond = d.TestID.mid(12, 2);
+    qDebug() << "测试年份=" << d.TestYear;
+    d.TestDateTime = d.TestYear + QLatin1Char('-') + d.TestMonth + QLatin1Char('-') + d.TestDay
+                     + QLatin1String("  ") + d.TestHour + QLatin1Char(':') + d.TestMinute + QLatin1Char(':')
+                     + d.TestSecond;
+
+    if (outcome.found && in.ageMode == QLatin1String("record")) {
+        qDebug() << "currentYear=" << today.year();
+        d.Age = d.TestYear.toInt() - d.BirthYear;
+        qDebug() << "按当时年份看报告计算出测试时年龄为：" << d.Age;
+    }
+
+#define QX_REPORT_LOAD_NUMBER(name) d.name = number(r, #name);
+    QX_REPORT_WHOLE_BODY(QX_REPORT_LOAD_NUMBER)
+    QX_REPORT_SEGMENTS(QX_REPORT_LOAD_NUMBER)
+    QX_REPORT_IMPEDANCES(QX_REPORT_LOAD_NUMBER)
+    QX_REPORT_SEGMENT_EDEMA(QX_REPORT_LOAD_NUMBER)
+    QX_REPORT_SEGMENT_FLUIDS(QX_REPORT_LOAD_NUMBER)
+    QX_REPORT_STORED_RANGES(QX_REPORT_LOAD_NUMBER)
+#undef QX_REPORT_LOAD_NUMBER
+    d.Body_age = truncated(number(r, "Body_age"));
+    d.BodyType = truncated(number(r, "BodyType"));
+    qDebug() << "存储的身体类型是：" << d.BodyType;
+    qDebug() << "查到目标体重-" << d.Standard_weight;
+    d.ObesityDegree = d.Weight / d.Standard_weight * 100;
+    qDebug() << "肥胖度=" << d.ObesityDegree;
+    qDebug() << "fat=" << d.Fat << " LA_fat=" << d.LA_fat << " RA_fat=" << d.RA_fat << " RL_fat=" << d.RL_fat
+             << " LL_fat=" << d.LL_fat;
+    qDebug() << "TR_fat=" << d.TR_fat;
+    d.Diagnosis = text(r, "Diagnosis");
+
+    d.Fat_Min = d.Weight * d.PBF_Min * 0.01;
+    d.Fat_Max = d.Weight * d.PBF_Max * 0.01;
+
+    deriveRanges(d, in.junrenSheet);
+    return outcome;
+}
+
+void deriveRanges(ReportData &d, const QString &junrenSheet)
+{
+    const bool female = sexwords::isFemale(d.Sex);
+    const bool male = sexwords::isMale(d.Sex);
+
+    d.ASMI_Min = female ? 5.7 : 7.0;
+
+    struct Share
+    {
+        double base, arm, leg, trunk;
+        QString *armMin, *armMax, *legMin, *legMax, *trunkMin, *trunkMax;
+    };
+    const Share shares[] = {
+        {d.Muscle, 0.0563, 0.1773, 0.5328, &d.RA_muscle_min, &d.RA_muscle_max, &d.RL_muscle_min,
+         &d.RL_muscle_max, &d.Trunk_muscle_min, &d.Trunk_muscle_max},
+        {d.Fat, 0.063, 0.164, 0.546, &d.RA_fat_min, &d.RA_fat_max, &d.RL_fat_min, &d.RL_fat_max,
+         &d.Trunk_fat_min, &d.Trunk_fat_max},
+        {d.Water, 0.0692, 0.219, 0.4236, &d.Water_Arm_Min, &d.Water_Arm_Max, &d.Water_Leg_Min,
+         &d.Water_Leg_Max, &d.Water_Trunk_Min, &d.Water_Trunk_Max},
+        {d.Bone, 0.075, 0.175, 0.5, &d.RA_bone_min, &d.RA_bone_max, &d.RL_bone_min, &d.RL_bone_max,
+         &d.Trunk_bone_min, &d.Trunk_bone_max},
+    };
+    for (const Share &s : shares) {
+        *s.armMin = twoDecimals(s.base * s.arm * 0.9);
+        *s.armMax = twoDecimals(s.base * s.arm * 1.1);
+        *s.legMin = twoDecimals(s.base * s.leg * 0.9);
+        *s.legMax = twoDecimals(s.base * s.leg * 1.1);
+        *s.trunkMin = twoDecimals(s.base * s.trunk * 0.9);
+        *s.trunkMax = twoDecimals(s.base * s.trunk * 1.1);
+    }
+    qDebug() << "muscle=" << float(d.Muscle) << "RA_muscle_min=" << d.RA_muscle_min << " RA_muscle_max="
+             << d.RA_muscle_max << "Trunk_muscle_min=" << d.Trunk_muscle_min;
+    qDebug() << "water=" << float(d.Water) << "Water_Arm_Min=" << d.Water_Arm_Min
+             << " Water_Leg_Min=" << d.Water_Leg_Min;
+
+    qDebug() << "查看是否适用军人正常范围，年龄：" << d.Age;
+    if (junrenSheet == QLatin1String("junren")) {
+        for (const MilitaryBand &b : militaryBands) {
+            if (d.Age <= b.upToAge) {
+                d.BMI_Min = 18.5;
+                d.BMI_Max = female ? b.femaleBmiMax : b.maleBmiMax;
+                d.PBF_Min = female ? 14.0 : 6.0;
+                d.PBF_Max = female ? b.femalePbfMax : b.malePbfMax;
+                break;
+            }
+        }
+    }
+
+    const int column = growth::columnForAge(d.Age);
+    if (column >= 0) {
+        qDebug() << "按儿童25-75百分位重新计算身高体重正常范围";
+        qDebug() << "年龄顺序=" << column;
+        const growth::Table &t = growth::table(male);
+        d.Height_Max = t.upperHeight[column];
+        d.Height_Min = t.lowerHeight[column];
+        d.Weight_Max = t.upperWeight[column];
+        d.Weight_Min = t.lowerWeight[column];
+        qDebug() << "上位身高=" << d.Height_Max << " 下位身高=" << d.Height_Min;
+        qDebug() << "上位体重=" << d.Weight_Max << " 下位体重=" << d.Weight_Min;
+        d.Standard_weight = (d.Weight_Max + d.Weight_Min) * 0.5;
+        d.ObesityDegree = 100 * d.Weight / d.Standard_weight;
+        qDebug() << "计算肥胖度=" << d.ObesityDegree;
+    } else {
+        d.Height_Min = 0;
+        d.Height_Max = 0;
+    }
+
+    d.height_middle = (d.Height_Min + d.Height_Max) * 0.5;
+    d.weight_middle = (d.Weight_Min + d.Weight_Max) * 0.5;
+    d.fat_middle = (d.Fat_Min + d.Fat_Max) * 0.5;
+    d.trunkfat_middle = d.fat_middle * 0.5;
+    d.muscle_middle = (d.Muscle_Min + d.Muscle_Max) * 0.5;
+    d.smm_middle = (d.SMM_Min + d.SMM_Max) * 0.5;
+    d.bone_middle = (d.Bone_Min + d.Bone_Max) * 0.5;
+    d.protein_middle = (d.Protein_Min + d.Protein_Max) * 0.5;
+    d.water_middle = (d.Water_Min + d.Water_Max) * 0.5;
+    d.bmi_middle = (d.BMI_Min + d.BMI_Max) * 0.5;
+    d.vfi_middle = (d.VFI_Min + d.VFI_Max) * 0.5;
+    d.pbf_middle = (d.PBF_Min + d.PBF_Max) * 0.5;
+    d.whr_middle = (d.WHR_Min + d.WHR_Max) * 0.5;
+    qDebug() << "查询结果中计算的smm_middle=" << d.smm_middle << " bmi_middle=" << d.bmi_middle;
+}
+
+void readPrintFlags(ReportData &d, const QString &sheetTag, const QString &junrenSheet)
+{
+    qDebug() << "报告纸类型为========================" << sheetTag;
+    const QSqlRecord row = settingstables::readRow(QStringLiteral("Print"), printRowForSheet(sheetTag));
+#define QX_REPORT_READ_FLAG(name) d.name = text(row, #name);
+    QX_REPORT_PRINT_FLAGS(QX_REPORT_READ_FLAG)
+#undef QX_REPORT_READ_FLAG
+    if (junrenSheet == QLatin1String("junren")) {
+        d.BodyAgePrint = QStringLiteral("No");
+        d.ScorePrint = QStringLiteral("No");
+        d.UnitPrint = QStringLiteral("No");
+    }
+}
+
+} // namespace report

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "reportdata.h"
+
+#include <QDate>
+#include <QString>
+
+// Loading the values of a report from the local database (the default
+// connection) and deriving the ranges the sheets print.
+namespace report {
+
+// What the loader reads of the shared state.
+struct LoadInputs
+{
+    QString currentTestID;  // the result in focus; "0" none; empty or with "-": the person's newest
+    QString currentPerson;  // the person whose newest result is taken when there is no TestID
+    QString ageMode;        // "record": the age in the test year
+    QString junrenSheet;    // "junren": military normal ranges
+    int personAge = 200;    // the selected person's age; used only when no result is found
+    QDate today;
+};
+
+struct LoadOutcome
+{
+    bool found = false; // a Result row was loaded
+    QString uid;        // its person's UID (empty when none was found)
+};
+
+// Fills `d` with the result in focus, its person and the site, then derives
+// the ranges (deriveRanges()). Every value of an earlier load is replaced;
+// the item flags are kept. Nothing found leaves empty texts and zeros.
+LoadOutcome loadReport(ReportData &d, const LoadInputs &in);
+
+// The ranges a result row does not hold: ASMI limit, segment ranges,
+// military norms (junrenSheet "junren"), the children's height and weight
+// ranges for ages 3 to 18, and the middle of every range.
+void deriveRanges(ReportData &d, const QString &junrenSheet);
+
+// A height in cm as feet and whole inches, e.g. 175 -> 5'9, 182.8 -> 6'0.
+QString feetAndInches(double cm);
+
+// Reads the item flags of the Print row of `sheetTag`; the military
+// edition turns off body age, score and site. Every flag is overwritten: a
+// missing table, row, column or NULL cell gives an empty flag.
+void readPrintFlags(ReportData &d, const QString &sheetTag, const QString &junrenSheet);
+
+} // namespace report

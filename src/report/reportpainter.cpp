@@ -1,0 +1,121 @@
+#include "reportpainter.h"
+
+#include "reportloader.h"
+
+#include <QDebug>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+
+namespace report {
+
+Drawer builtInDrawer(Sheet sheet)
+{
+    switch (sheet) {
+    // The sheet drawers join here as they are written.
+    default:
+        return Drawer();
+    }
+}
+
+LoadInputs loadInputsOf(const PaintInputs &in)
+{
+    LoadInputs load;
+    load.currentTestID = in.currentTestID;
+    load.currentPerson = in.currentPerson;
+    load.ageMode = in.ageMode;
+    load.junrenSheet = in.junrenSheet;
+    load.personAge = in.personAge;
+    load.today = in.today;
+    return load;
+}
+
+QString chooseSheetTag(const QString &sheetTag, const QString &presetSheet, int age, bool chartView)
+{
+    if (chartView && sheetTag == lineChartTag())
+        return sheetTag;
+    if (age <= 17) {
+        qDebug() << "使用儿童报告！";
+        return kidSheetTag();
+    }
+    return presetSheet;
+}
+
+ReportPainter::ReportPainter(const QString &fontSize)
+{
+    qDebug() << "开始加载PaintArea";
+    m_baseFontSize = fontSize.toInt(); // 0 when it is no integer
+    m_smallFontSize = m_baseFontSize - 2;
+    qDebug() << "基础打印字号=" << m_baseFontSize << " 小型字号=" << m_smallFontSize;
+    for (int s = 0; s <= int(Sheet::Unsupported); ++s)
+        m_drawers[s] = builtInDrawer(Sheet(s));
+}
+
+void ReportPainter::setDrawer(Sheet sheet, Drawer drawer)
+{
+    m_drawers[int(sheet)] = std::move(drawer);
+}
+
+Drawer ReportPainter::drawer(Sheet sheet) const
+{
+    return m_drawers[int(sheet)];
+}
+
+bool ReportPainter::draw(QPainter *painter, const SheetContext &ctx) const
+{
+    const Drawer &d = m_drawers[int(ctx.sheet)];
+    if (!d || !painter)
+        return false;
+    painter->save();
+    d(painter, m_data, ctx);
+    painter->restore();
+    return true;
+}
+
+PaintOutcome ReportPainter::paint(QPainter &painter, const PaintInputs &in)
+{
+    qDebug() << "进入paintEvent实例";
+    PaintOutcome out;
+
+    // The result comes first: its person's age chooses the children's sheet.
+    const LoadOutcome loaded = loadReport(m_data, loadInputsOf(in));
+    out.resultFound = loaded.found;
+    out.loadedPerson = loaded.uid;
+
+    out.sheetTag = chooseSheetTag(in.sheetTag, in.presetSheet, m_data.Age, in.chartView);
+    qDebug() << "报告单类型global::SheetTag=" << out.sheetTag;
+
+    out.background = backgroundPath(out.sheetTag, in.junrenSheet, in.language, in.measure);
+    const QImage background(out.background);
+    if (!background.isNull())
+        painter.drawImage(QPointF(0, 0), background);
+    qDebug() << "绘制底图";
+
+    painter.setFont(QFont(QStringLiteral("Times"), 12, -1, false));
+
+    if (in.measure == QLatin1String("BS"))
+        toPounds(m_data);
+    readPrintFlags(m_data, out.sheetTag, in.junrenSheet);
+
+    if (in.currentTestID != QLatin1String("0")) {
+        SheetContext ctx;
+        ctx.sheet = sheetForTag(out.sheetTag);
+        ctx.sheetTag = out.sheetTag;
+        ctx.measure = in.measure;
+        ctx.language = in.language;
+        ctx.junrenSheet = in.junrenSheet;
+        ctx.currentPerson = loaded.found ? loaded.uid : in.currentPerson;
+        ctx.dpiVal = in.dpiVal;
+        ctx.baseFontSize = m_baseFontSize;
+        ctx.smallFontSize = m_smallFontSize;
+        if (ctx.sheet == Sheet::Unsupported)
+            qDebug() << "不支持此报告纸";
+        else
+            out.drawerRan = draw(&painter, ctx);
+    }
+
+    out.sheetTagAfter = in.sheetTag == lineChartTag() ? in.sheetTag : in.presetSheet;
+    return out;
+}
+
+} // namespace report

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "reportdata.h"
+#include "reportloader.h"
+#include "reportsheets.h"
+
+#include <QDate>
+#include <QString>
+
+#include <functional>
+
+class QPainter;
+
+// The whole paint of a report onto any QPainter (a widget, an image, a
+// printer): sheet choice, background, loading, pounds, item flags, and the
+// drawer of the sheet. It keeps nothing from one paint to the next but the
+// values of the last paint, which the next one replaces.
+namespace report {
+
+// The size of every sheet, in the pixels the drawers write at.
+constexpr int SheetWidth = 960;
+constexpr int SheetHeight = 1358;
+
+// What a drawer may read besides the report values.
+struct SheetContext
+{
+    Sheet sheet = Sheet::Unsupported;
+    QString sheetTag;      // the sheet type in force
+    QString measure;       // "BS": pounds, feet and inches
+    QString language;
+    QString junrenSheet;
+    QString currentPerson; // the person of the drawn result (the history charts)
+    double dpiVal = 1.0;   // font sizes are divided by it, positions never
+    int baseFontSize = 0;
+    int smallFontSize = -2;
+};
+
+// A sheet drawer: writes the values onto the background already painted.
+// The painter's font is "Times" 12, its pen and brush the painter's own.
+using Drawer = std::function<void(QPainter *painter, const ReportData &d, const SheetContext &ctx)>;
+
+// The drawer the program has for `sheet`; empty while the sheet has none
+// (its background alone is shown).
+Drawer builtInDrawer(Sheet sheet);
+
+// The shared values one paint reads.
+struct PaintInputs
+{
+    QString sheetTag, presetSheet, measure, language, junrenSheet;
+    QString currentTestID, currentPerson, ageMode;
+    int personAge = 200;
+    double dpiVal = 1.0;
+    QDate today;
+    // A view on screen follows sheetTag "linechart" and draws the history
+    // chart; a picture (a widget grabbed without being shown, an image, a
+    // printer) always draws the report, so pictures saved while the chart
+    // window is open are still reports.
+    bool chartView = false;
+};
+
+// The part of the paint inputs the loader reads.
+LoadInputs loadInputsOf(const PaintInputs &in);
+
+struct PaintOutcome
+{
+    QString sheetTag;      // the sheet type drawn
+    QString background;    // the picture path drawn under it
+    bool resultFound = false;
+    QString loadedPerson;  // UID of the drawn result (empty when none)
+    QString sheetTagAfter; // what sheetTag holds after the paint
+    bool drawerRan = false;
+};
+
+// The sheet type in force: "linechart" kept for a chart view, the
+// children's sheet for an age of 17 or less, else the preset sheet.
+QString chooseSheetTag(const QString &sheetTag, const QString &presetSheet, int age, bool chartView);
+
+class ReportPainter
+{
+public:
+    // `fontSize` is the print font setting: the base size is its integer
+    // value (0 when it is none), the small size two less.
+    explicit ReportPainter(const QString &fontSize = QString());
+
+    int baseFontSize() const { return m_baseFontSize; }
+    int smallFontSize() const { return m_smallFontSize; }
+
+    ReportData &data() { return m_data; }
+    const ReportData &data() const { return m_data; }
+
+    // Replaces the drawer of `sheet` (an empty one leaves the background alone).
+    void setDrawer(Sheet sheet, Drawer drawer);
+    Drawer drawer(Sheet sheet) const;
+
+    // Runs the drawer of `ctx.sheet` on `painter`, when there is one.
+    bool draw(QPainter *painter, const SheetContext &ctx) const;
+
+    // One whole paint. Every step runs whatever is in focus; the drawer only
+    // when a result is in focus (currentTestID not "0").
+    PaintOutcome paint(QPainter &painter, const PaintInputs &in);
+
+private:
+    int m_baseFontSize = 0;
+    int m_smallFontSize = -2;
+    ReportData m_data;
+    Drawer m_drawers[int(Sheet::Unsupported) + 1];
+};
+
+} // namespace report

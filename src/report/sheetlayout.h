@@ -1,0 +1,240 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QVector>
+
+// Where the sheet drawers write, in the pixels of the 960 x 1358 sheet
+// (origin top left, y down). A point is the left end of a text's baseline
+// or the top-left corner of a mark's "√" baseline; a bar is a rectangle
+// (x, y, length, 6). The background pictures are drawn around the same
+// numbers, so a drawer and its picture always agree: change a place here
+// and both follow.
+namespace report {
+namespace layout {
+
+// Range bars of the M1 and K1 sheets: length = (v - middle) / (max - middle)
+// x Scale + Centre, truncated, kept within Shortest .. Longest, so the lower
+// bound of the range ends at x BarX + 130, the middle at BarX + 165 and the
+// upper bound at BarX + 200.
+struct BarGeometry
+{
+    int x = 126, height = 6, scale = 35, centre = 165, shortest = 10, longest = 340;
+    int textOffset = 134;    // value text at (length + textOffset, text y)
+    int bmiTextOffset = 136; // the BMI value text
+    int rangeX = 512;        // the range text column
+    constexpr int lowerBoundX() const { return x + centre - scale; }
+    constexpr int upperBoundX() const { return x + centre + scale; }
+};
+
+enum BarRow { WeightBar, MuscleBar, PbfBar, BoneBar, WaterBar, SmmBar, BmiBar, WhrBar, BarCount };
+
+// The five segments as the drawers place them.
+struct SegmentPlaces
+{
+    QPoint trunk, rightArm, leftArm, rightLeg, leftLeg;
+};
+
+// Low, normal and high columns of a level row (x), on one baseline.
+struct LevelRow
+{
+    int low, normal, high, y;
+};
+
+// The body-type square (10 x 10): code 1-3 in column 0, 4-6 in 1, 7-9 in
+// 2; the first, second and third code of a column in rows 0, 1, 2.
+struct BodyTypeGrid
+{
+    int columnX[3];
+    int rowY[3];
+    static constexpr int square = 10;
+};
+
+namespace m1 {
+
+// Header
+constexpr QPoint IdName{130, 192};
+constexpr QPoint SexMale{443, 192};
+constexpr QPoint SexFemale{517, 192};
+constexpr QPoint Score{185, 270};
+constexpr QPoint BodyAge{528, 278};
+constexpr QPoint Age{95, 225};
+constexpr QPoint Height{216, 225};
+constexpr QPoint TestTime{445, 225};
+constexpr QPoint UnitName{700, 192};
+constexpr QPoint UnitPhone{700, 225};
+constexpr QPoint DoctorCaption{810, 225};
+constexpr QPoint Doctor{855, 225};
+
+// Shares of the weight, composition values and their ranges
+constexpr QPoint FatPercent{85, 378};
+constexpr QPoint BonePercent{85, 403};
+constexpr QPoint ProteinPercent{85, 431};
+constexpr QPoint WaterPercent{85, 475};
+constexpr QPoint FatMass{160, 378};
+constexpr QPoint BoneMass{160, 403};
+constexpr QPoint ProteinMass{160, 431};
+constexpr QPoint WaterMass{160, 475};
+constexpr QPoint FatRange{210, 378};
+constexpr QPoint BoneRange{210, 403};
+constexpr QPoint ProteinRange{210, 431};
+constexpr QPoint WaterRange{210, 470};
+constexpr QPoint WaterColumn{360, 470};
+constexpr QPoint Muscle{410, 460};
+constexpr QPoint MusclePounds{410, 470};
+constexpr QPoint LBM{480, 450};
+constexpr QPoint Weight{550, 470};
+constexpr QPoint ICW{300, 525};
+constexpr QPoint ECW{360, 525};
+constexpr QPoint Edema{480, 512};
+
+constexpr QPoint Diagnosis{130, 590};
+
+// Range bars
+constexpr BarGeometry Bars{};
+constexpr int BarY[BarCount] = {658, 690, 723, 758, 793, 828, 858, 894};
+constexpr int BarTextY[BarCount] = {660, 692, 725, 760, 795, 828, 860, 895};
+constexpr int BarRangeY[BarCount] = {658, 689, 725, 760, 795, 830, 860, 895};
+
+// Fat: trunk fat, visceral fat bar (width (VFI - 6) x 20, 12 .. 242), liver risk
+constexpr QPoint TrunkFat{135, 970};
+constexpr int VfiBarX = 29, VfiBarY = 1032, VfiTextY = 1035;
+constexpr int VfiScale = 20, VfiOffset = 6, VfiMinWidth = 12, VfiMaxWidth = 242;
+constexpr int VfiTextLowX = 47, VfiTextHighX = 277, VfiTextOffset = 37;
+constexpr QPoint LiverRisk{29, 1060};
+
+// Skeletal muscle and its level marks
+constexpr QPoint Smm{430, 965};
+constexpr LevelRow MuscleLevel{352, 410, 471, 989};
+constexpr int ArmColumnX = 338, LegColumnX = 364;
+constexpr int LimbRowY[3] = {1040, 1060, 1080}; // under, normal, over
+constexpr int BalanceX = 478, BalancedY = 1052, UnbalancedY = 1072;
+
+// Segments: fat, muscle and bone rows and their ranges (SI)
+constexpr SegmentPlaces SegmentFat{{190, 1215}, {90, 1155}, {500, 1155}, {90, 1291}, {500, 1291}};
+constexpr SegmentPlaces SegmentMuscle{{190, 1231}, {90, 1172}, {500, 1170}, {90, 1310}, {500, 1310}};
+constexpr int SegmentMuscleLegPoundsY = 1311;
+constexpr SegmentPlaces SegmentBone{{190, 1250}, {90, 1187}, {500, 1185}, {90, 1326}, {500, 1326}};
+constexpr QPoint SegmentRangeNote{160, 1140};
+constexpr QPoint FatArmRange{160, 1155}, FatTrunkRange{260, 1215}, FatLegRange{160, 1291};
+constexpr QPoint MuscleArmRange{160, 1170}, MuscleTrunkRange{260, 1230}, MuscleLegRange{160, 1310};
+constexpr QPoint BoneArmRange{160, 1185}, BoneTrunkRange{260, 1245}, BoneLegRange{160, 1325};
+constexpr QPoint Asmi{380, 1230};
+constexpr QPoint AsmiPounds{400, 1230};
+constexpr QPoint AsmiNote{500, 1250};
+
+// Body type, weight control
+constexpr BodyTypeGrid BodyType{{700, 790, 878}, {312, 386, 464}};
+constexpr int ControlX = 800, ControlNumberAfterSignX = 815;
+constexpr int TargetWeightY = 550, WeightControlY = 580, FatControlY = 610, MuscleControlY = 644;
+
+// Level marks
+constexpr QPoint BmiLevel[6] = {{638, 750}, {729, 750}, {824, 750}, {639, 775}, {729, 775}, {824, 775}};
+constexpr LevelRow PbfLevel{729, 779, 841, 811};
+constexpr LevelRow WhrLevel{704, 780, 842, 906};
+constexpr LevelRow ProteinLevel{729, 789, 0, 997};  // low, normal
+constexpr LevelRow MineralLevel{729, 789, 0, 1057}; // low, normal
+constexpr LevelRow FatLevel{727, 790, 855, 1025};
+constexpr QPoint Bmr{810, 1095};
+
+// Impedances: columns right arm, left arm, trunk, right leg, left leg; rows 5 .. 500 kHz
+constexpr int ImpedanceX[5] = {695, 750, 795, 840, 890};
+constexpr int ImpedanceY[5] = {1205, 1230, 1255, 1280, 1305};
+
+} // namespace m1
+
+namespace k1 {
+
+// Header
+constexpr QPoint IdName{130, 192};
+constexpr QPoint SexMale{443, 192};
+constexpr QPoint SexFemale{517, 192};
+constexpr QPoint Age{107, 225};
+constexpr QPoint Height{216, 225};
+constexpr QPoint TestTime{445, 225};
+constexpr QPoint UnitName{700, 192};
+constexpr QPoint UnitPhone{700, 225};
+constexpr QPoint Score{850, 270};
+constexpr QPoint BodyAge{850, 328};
+constexpr QPoint DoctorCaption{810, 225};
+constexpr QPoint Doctor{855, 225};
+
+// Shares, composition values and their ranges
+constexpr QPoint FatPercent{85, 310};
+constexpr QPoint BonePercent{85, 340};
+constexpr QPoint ProteinPercent{85, 360};
+constexpr QPoint WaterPercent{85, 410};
+constexpr QPoint FatMass{160, 310};
+constexpr QPoint BoneMass{160, 340};
+constexpr QPoint ProteinMass{160, 360};
+constexpr QPoint WaterMass{160, 410};
+constexpr int RangeX = 212;
+constexpr QPoint FatRange{RangeX, 310};
+constexpr QPoint BoneRange{RangeX, 340};
+constexpr QPoint ProteinRange{RangeX, 360};
+constexpr QPoint WaterRange{RangeX, 410};
+constexpr QPoint WaterColumn{315, 420};
+constexpr QPoint Muscle{410, 420};
+constexpr QPoint LBM{480, 420};
+constexpr QPoint Weight{550, 420};
+
+constexpr QPoint Diagnosis{130, 530};
+
+// Range bars
+constexpr BarGeometry Bars{};
+constexpr int BarY[BarCount] = {600, 635, 670, 705, 740, 770, 805, 840};
+constexpr int BarTextY[BarCount] = {603, 638, 673, 708, 743, 773, 808, 843};
+constexpr int BarRangeY[BarCount] = {600, 635, 670, 705, 740, 770, 805, 840};
+
+// Trunk fat, visceral fat bar (width (VFI - 6) x 30, 10 .. 360), liver risk
+constexpr QPoint TrunkFat{270, 955};
+constexpr int VfiBarX = 146, VfiBarY = 1007, VfiTextY = 1013;
+constexpr int VfiScale = 30, VfiOffset = 6, VfiMinWidth = 10, VfiMaxWidth = 360;
+constexpr int VfiTextLowX = 164, VfiTextHighX = 514, VfiTextOffset = 154;
+constexpr QPoint LiverRisk{370, 955};
+
+// Segments: muscle and fat (no bone on this sheet)
+constexpr SegmentPlaces SegmentMuscle{{142, 1200}, {80, 1150}, {220, 1150}, {80, 1250}, {220, 1250}};
+constexpr SegmentPlaces SegmentFat{{450, 1200}, {380, 1150}, {540, 1150}, {380, 1250}, {540, 1250}};
+constexpr QPoint Asmi{220, 1070};
+constexpr QPoint AsmiPounds{280, 1070};
+constexpr QPoint AsmiNote{440, 1070};
+// Segment ranges, 15 below their values; the pound sheet writes them at the
+// same places
+constexpr QPoint MuscleTrunkRange{142, 1215};
+constexpr QPoint MuscleArmRange[2] = {{70, 1165}, {210, 1165}};
+constexpr QPoint MuscleLegRange[2] = {{70, 1265}, {210, 1265}};
+constexpr QPoint FatTrunkRange{450, 1215};
+constexpr QPoint FatArmRange[2] = {{370, 1165}, {530, 1165}};
+constexpr QPoint FatLegRange[2] = {{370, 1265}, {530, 1265}};
+
+// Body type, weight control
+constexpr BodyTypeGrid BodyType{{700, 790, 878}, {450, 523, 600}};
+constexpr int ControlX = 800, ControlNumberAfterSignX = 815;
+constexpr int TargetWeightY = 700, WeightControlY = 735, FatControlY = 770, MuscleControlY = 800;
+
+// Level marks
+constexpr QPoint BmiLevel[6] = {{634, 930}, {725, 930}, {820, 930}, {635, 960}, {725, 960}, {820, 960}};
+constexpr LevelRow PbfLevel{725, 775, 837, 990};
+constexpr LevelRow WhrLevel{701, 777, 839, 1080};
+constexpr LevelRow ProteinLevel{727, 787, 0, 1190}; // low, normal
+constexpr LevelRow MineralLevel{727, 787, 0, 1250}; // low, normal
+constexpr LevelRow FatLevel{726, 789, 854, 1215};
+constexpr QPoint Bmr{810, 1285};
+
+} // namespace k1
+
+// The places a sheet's drawer writes at, as rectangles a background must
+// leave blank: a text of `width` pixels on its baseline, a mark, a bar. For
+// checking pictures against their drawers; empty for a sheet that has no
+// picture yet.
+struct WrittenArea
+{
+    QRect rect;
+    const char *what;
+};
+QVector<WrittenArea> m1WrittenAreas(bool pounds);
+QVector<WrittenArea> k1WrittenAreas(bool pounds);
+
+} // namespace layout
+} // namespace report

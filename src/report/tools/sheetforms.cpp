@@ -1,0 +1,692 @@
+#include "sheetforms.h"
+
+#include "reportpainter.h"
+#include "sheetlayout.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetrics>
+#include <QImageWriter>
+#include <QPainter>
+
+namespace report {
+namespace forms {
+
+namespace {
+
+const QColor Ink(0x22, 0x2e, 0x36);
+const QColor Soft(0x55, 0x66, 0x70);
+const QColor Accent(0x1d, 0x5f, 0x7a);
+const QColor Rule(0x9f, 0xb4, 0xc0);
+const QColor Guide(0xcf, 0xda, 0xe0);
+const QColor Wash(0xee, 0xf4, 0xf7);
+
+// One form being lettered: the painter, the edition and small drawing steps
+// that every form shares.
+class Form
+{
+public:
+    Form(QPainter &p, const Edition &e) : p(p), e(e) {}
+
+    // The text of the edition's language.
+    QString t(const char *zh, const char *en, const char *pt) const
+    {
+        switch (e.language) {
+        case Edition::English:
+            return QString::fromUtf8(en);
+        case Edition::Portuguese:
+            return QString::fromUtf8(pt);
+        case Edition::Chinese:
+            break;
+        }
+        return QString::fromUtf8(zh);
+    }
+    bool chinese() const { return e.language == Edition::Chinese; }
+    bool military() const { return e.military; }
+
+    // " (kg)", " (lb)", or nothing on a picture that serves both units.
+    QString massUnit() const
+    {
+        switch (e.units) {
+        case Edition::Kilograms:
+            return QStringLiteral(" (kg)");
+        case Edition::Pounds:
+            return QStringLiteral(" (lb)");
+        case Edition::AnyUnits:
+            break;
+        }
+        return QString();
+    }
+    QString bareMassUnit() const { return massUnit().trimmed().remove(QLatin1Char('(')).remove(QLatin1Char(')')); }
+    QString heightUnit() const
+    {
+        switch (e.units) {
+        case Edition::Kilograms:
+            return QStringLiteral("cm");
+        case Edition::Pounds:
+            return QStringLiteral("ft'in");
+        case Edition::AnyUnits:
+            break;
+        }
+        return QString();
+    }
+
+    void font(int px, bool bold = false)
+    {
+        QFont f(fontFamily());
+        f.setPixelSize(px);
+        f.setBold(bold);
+        p.setFont(f);
+    }
+    // Option labels are a little smaller in the longer-worded languages.
+    void optionFont() { font(chinese() ? 11 : 10); }
+
+    void left(int x, int y, const QString &s, const QColor &c = Ink)
+    {
+        p.setPen(c);
+        p.drawText(QPoint(x, y), s);
+    }
+    void right(int endX, int y, const QString &s, const QColor &c = Ink)
+    {
+        p.setPen(c);
+        p.drawText(QPoint(endX - p.fontMetrics().horizontalAdvance(s), y), s);
+    }
+    void centre(int cx, int y, const QString &s, const QColor &c = Ink)
+    {
+        p.setPen(c);
+        p.drawText(QPoint(cx - p.fontMetrics().horizontalAdvance(s) / 2, y), s);
+    }
+
+    void line(int x1, int y1, int x2, int y2, const QColor &c = Rule, Qt::PenStyle style = Qt::SolidLine)
+    {
+        p.setPen(QPen(c, 1, style));
+        p.drawLine(x1, y1, x2, y2);
+    }
+    void frame(const QRect &r, const QColor &c = Rule)
+    {
+        p.setPen(QPen(c, 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r);
+    }
+    // A field line under a value written at `at`.
+    void field(QPoint at, int width) { line(at.x(), at.y() + 5, at.x() + width, at.y() + 5, Guide); }
+
+    // A section heading bar with its title.
+    void section(const QRect &r, const QString &title)
+    {
+        p.setPen(Qt::NoPen);
+        p.setBrush(Accent);
+        p.drawRect(r);
+        p.setBrush(Qt::NoBrush);
+        font(14, true);
+        left(r.x() + 8, r.y() + r.height() / 2 + 5, title, Qt::white);
+    }
+
+    // The box a "√" is written into at `at`, with its label to the right.
+    void option(QPoint at, const QString &label)
+    {
+        p.setPen(QPen(Soft, 1));
+        p.setBrush(Qt::white);
+        p.drawRect(QRect(at.x() - 4, at.y() - 15, 17, 19));
+        p.setBrush(Qt::NoBrush);
+        if (!label.isEmpty()) {
+            optionFont();
+            left(at.x() + 16, at.y() - 1, label);
+        }
+    }
+
+    void title(const QString &model)
+    {
+        p.fillRect(QRect(0, 0, SheetWidth, 150), Wash);
+        line(0, 150, SheetWidth, 150, Accent);
+        font(32, true);
+        QString heading = t("人体成分分析报告", "Body Composition Analysis Report",
+                            "Relatório de Composição Corporal");
+        if (military())
+            heading += t("（军人版）", " (Military)", " (Militar)");
+        centre(SheetWidth / 2, 78, heading, Accent);
+        font(16);
+        centre(SheetWidth / 2, 116, model, Soft);
+    }
+
+    QPainter &p;
+    const Edition &e;
+};
+
+// ---------------------------------------------------------------- shared parts
+
+// The places of the two header rows of person, test and site.
+struct HeaderPlaces
+{
+    QPoint idName, sexMale, sexFemale, age, height, testTime, unitName, unitPhone;
+};
+
+// The two header rows (M1 and K1 share them).
+void header(Form &f, const HeaderPlaces &h)
+{
+    f.frame(QRect(20, 166, 920, 74));
+    f.font(14);
+    f.right(h.idName.x() - 6, h.idName.y(), f.t("编号/姓名", "ID/Name", "ID/Nome"));
+    f.field(h.idName, 200);
+    f.right(h.sexMale.x() - 44, h.sexMale.y(), f.t("性别", "Sex", "Sexo"));
+    f.option(h.sexMale, QString());
+    f.option(h.sexFemale, QString());
+    f.optionFont();
+    f.right(h.sexMale.x() - 7, h.sexMale.y() - 1, f.t("男", "Male", "Masc."));
+    f.right(h.sexFemale.x() - 7, h.sexFemale.y() - 1, f.t("女", "Female", "Fem."));
+    f.font(14);
+    f.right(h.age.x() - 6, h.age.y(), f.t("年龄", "Age", "Idade"));
+    f.field(h.age, 40);
+    f.right(h.height.x() - 6, h.height.y(), f.t("身高", "Height", "Altura"));
+    f.field(h.height, 50);
+    f.font(12);
+    f.left(h.height.x() + 54, h.height.y(), f.heightUnit(), Soft);
+    f.font(14);
+    f.right(h.testTime.x() - 6, h.testTime.y(), f.t("测试时间", "Test time", "Data do teste"));
+    f.field(h.testTime, 150);
+    if (!f.military()) {
+        f.right(h.unitName.x() - 6, h.unitName.y(), f.t("单位", "Site", "Local"));
+        f.field(h.unitName, 230);
+        f.right(h.unitPhone.x() - 6, h.unitPhone.y(), f.t("电话", "Phone", "Telefone"));
+        f.field(h.unitPhone, 100);
+    }
+}
+
+// Rows of the composition table: label, share, mass and range columns.
+struct CompositionRow
+{
+    QPoint share, mass, range;
+    const char *zh, *en, *pt;
+};
+
+void compositionTable(Form &f, const QRect &box, int headerY, const CompositionRow (&rows)[4])
+{
+    f.frame(box);
+    f.font(12, true);
+    f.left(box.x() + 6, headerY, f.t("成分", "Item", "Item"), Soft);
+    f.left(rows[0].share.x(), headerY, QStringLiteral("%"), Soft);
+    f.left(rows[0].mass.x(), headerY, f.t("重量", "Mass", "Massa") + f.massUnit(), Soft);
+    f.left(rows[0].range.x(), headerY, f.t("正常范围", "Normal range", "Faixa normal"), Soft);
+    f.line(box.x(), headerY + 4, box.right(), headerY + 4);
+    f.font(13);
+    for (const CompositionRow &r : rows)
+        f.right(r.share.x() - 5, r.mass.y(), f.t(r.zh, r.en, r.pt));
+}
+
+// The nested columns water | muscle | lean mass | weight.
+void compositionColumns(Form &f, int top, int bottom, int headerY)
+{
+    const int edges[] = {300, 400, 470, 540, 610};
+    const char *names[][3] = {{"总水分", "Water", "Água"},
+                              {"肌肉量", "Muscle", "Músculo"},
+                              {"去脂体重", "FFM", "MLG"},
+                              {"体重", "Weight", "Peso"}};
+    for (int i = 0; i < 4; ++i) {
+        const QRect r(edges[i], top, edges[i + 1] - edges[i], bottom - top);
+        f.p.fillRect(QRect(r.x(), r.y(), r.width(), headerY + 6 - top), Wash);
+        f.frame(r);
+        f.font(12, true);
+        f.centre((edges[i] + edges[i + 1]) / 2, headerY, f.t(names[i][0], names[i][1], names[i][2]), Soft);
+    }
+}
+
+// The range-bar block: scale heading, zone guides, row captions.
+void barBlock(Form &f, const layout::BarGeometry &b, const int (&barY)[layout::BarCount],
+              const int (&textY)[layout::BarCount], int headerY, int bottom)
+{
+    f.font(12, true);
+    f.centre(b.x + (b.shortest + b.centre - b.scale) / 2, headerY, f.t("低标准", "Below", "Abaixo"), Soft);
+    f.centre(b.x + b.centre, headerY, f.t("标准", "Normal", "Normal"), Soft);
+    f.centre((b.upperBoundX() + b.x + b.longest) / 2, headerY, f.t("超标准", "Above", "Acima"), Soft);
+    f.left(b.rangeX, headerY, f.t("正常范围", "Normal range", "Faixa normal"), Soft);
+    const int top = headerY + 5;
+    f.p.fillRect(QRect(b.lowerBoundX(), top, b.upperBoundX() - b.lowerBoundX(), bottom - top), Wash);
+    f.line(b.lowerBoundX(), top, b.lowerBoundX(), bottom, Guide, Qt::DashLine);
+    f.line(b.upperBoundX(), top, b.upperBoundX(), bottom, Guide, Qt::DashLine);
+    f.line(b.x, top, b.x, bottom, Rule);
+    const char *names[layout::BarCount][3] = {
+        {"体重", "Weight", "Peso"},       {"肌肉量", "Muscle", "Músculo"}, {"体脂率 (%)", "PBF (%)", "PGC (%)"},
+        {"无机盐", "Mineral", "Mineral"}, {"水分", "Water", "Água"},       {"骨骼肌", "SMM", "MME"},
+        {"BMI", "BMI", "IMC"},            {"腰臀比", "WHR", "RCQ"},
+    };
+    const bool mass[layout::BarCount] = {true, true, false, true, true, true, false, false};
+    for (int i = 0; i < layout::BarCount; ++i) {
+        f.font(13);
+        f.right(b.x - 8, textY[i], f.t(names[i][0], names[i][1], names[i][2]));
+        if (mass[i] && !f.massUnit().isEmpty()) {
+            f.font(10);
+            f.right(b.x - 8, textY[i] + 12, f.bareMassUnit(), Soft);
+        }
+        if (i + 1 < layout::BarCount) {
+            const int between = (barY[i] + 6 + barY[i + 1] - 12) / 2;
+            f.line(20, between, 610, between, Guide);
+        }
+    }
+}
+
+// The 3 x 3 body-type grid around the squares of `g`.
+void bodyTypeGrid(Form &f, const layout::BodyTypeGrid &g, int titleY)
+{
+    f.section(QRect(620, titleY, 320, 24), f.t("体型分析", "Body type", "Tipo corporal"));
+    int colEdges[4];
+    colEdges[1] = (g.columnX[0] + g.columnX[1]) / 2 + 5;
+    colEdges[2] = (g.columnX[1] + g.columnX[2]) / 2 + 5;
+    colEdges[0] = g.columnX[0] + 5 - (colEdges[1] - g.columnX[0] - 5);
+    colEdges[3] = g.columnX[2] + 5 + (g.columnX[2] + 5 - colEdges[2]);
+    int rowEdges[4];
+    rowEdges[0] = g.rowY[0] + 5 - (g.rowY[1] - g.rowY[0]) / 2 - 1;
+    rowEdges[1] = (g.rowY[0] + g.rowY[1]) / 2 + 5;
+    rowEdges[2] = (g.rowY[1] + g.rowY[2]) / 2 + 5;
+    rowEdges[3] = g.rowY[2] + 5 + (g.rowY[2] - g.rowY[1]) / 2 + 1;
+    const char *names[9][3] = {
+        {"隐性肥胖型", "Invisible Fat", "Gord. Invisível"}, {"肌肉不足型", "Lightly Muscled", "Lig. Musculoso"},
+        {"消瘦型", "Thin", "Fino"},                         {"脂肪过多型", "Fatty", "Gordo"},
+        {"健康匀称型", "Fit", "Em forma"},                  {"低脂肪型", "Low Fat", "Baixa gordura"},
+        {"肥胖型", "Obese", "Obeso"},                       {"超重型", "Muscular", "Muscular"},
+        {"运动员型", "Athletic", "Atlético"},
+    };
+    for (int c = 0; c < 3; ++c) {
+        const int cx = g.columnX[c] + g.square / 2;
+        for (int r = 0; r < 3; ++r) {
+            const QRect cell(colEdges[c], rowEdges[r], colEdges[c + 1] - colEdges[c], rowEdges[r + 1] - rowEdges[r]);
+            if (c == 1 && r == 1)
+                f.p.fillRect(cell.adjusted(1, 1, 0, 0), Wash);
+            f.frame(cell);
+            f.p.setPen(QPen(Soft, 1));
+            f.p.drawRect(QRect(g.columnX[c] - 3, g.rowY[r] - 3, g.square + 6, g.square + 6));
+            f.optionFont();
+            const int code = c * 3 + r;
+            f.centre(cx, g.rowY[r] + g.square + 22, f.t(names[code][0], names[code][1], names[code][2]));
+        }
+    }
+    f.font(10, true);
+    const int leftEdge = colEdges[0];
+    f.right(leftEdge - 4, rowEdges[0] + 12, f.t("体脂", "PBF", "PGC"), Soft);
+    f.font(10);
+    const char *rows[3][3] = {{"高", "High", "Alto"}, {"中", "Norm", "Norm"}, {"低", "Low", "Baixo"}};
+    for (int r = 0; r < 3; ++r)
+        f.right(leftEdge - 4, g.rowY[r] + 10, f.t(rows[r][0], rows[r][1], rows[r][2]), Soft);
+    const char *columns[3][3] = {{"低", "Low", "Baixo"}, {"标准", "Normal", "Normal"}, {"高", "High", "Alto"}};
+    const int labelY = rowEdges[3] + 15;
+    for (int c = 0; c < 3; ++c)
+        f.centre(g.columnX[c] + g.square / 2, labelY, f.t(columns[c][0], columns[c][1], columns[c][2]), Soft);
+    f.font(10, true);
+    f.right(leftEdge - 4, labelY, QStringLiteral("BMI"), Soft);
+}
+
+// Target weight and the three control figures.
+void weightControl(Form &f, int controlX, const int (&ys)[4], const QRect &box)
+{
+    f.frame(box);
+    const char *names[4][3] = {{"目标体重", "Target weight", "Peso ideal"},
+                               {"体重控制", "Weight control", "Controle de peso"},
+                               {"脂肪控制", "Fat control", "Controle de gordura"},
+                               {"肌肉控制", "Muscle control", "Controle muscular"}};
+    for (int i = 0; i < 4; ++i) {
+        f.font(13);
+        f.right(controlX - 8, ys[i], f.t(names[i][0], names[i][1], names[i][2]));
+        f.field(QPoint(controlX, ys[i]), 80);
+        f.font(12);
+        f.left(controlX + 86, ys[i], f.bareMassUnit(), Soft);
+    }
+}
+
+// The obesity rows: BMI classes, PBF and WHR levels.
+void obesityLevels(Form &f, const QPoint (&bmi)[6], const layout::LevelRow &pbf, const layout::LevelRow &whr)
+{
+    f.font(13, true);
+    f.left(630, bmi[0].y() - 22, f.t("体质指数 (BMI)", "Body mass index (BMI)", "Índice de massa corporal (IMC)"));
+    const char *bmiNames[6][3] = {{"偏瘦", "Under", "Abaixo"}, {"正常", "Normal", "Normal"},
+                                  {"超重", "Over", "Sobrepeso"}, {"肥胖", "Obese", "Obeso"},
+                                  {"重度肥胖", "Obese II", "Obeso II"}, {"极重度肥胖", "Obese III", "Obeso III"}};
+    for (int i = 0; i < 6; ++i)
+        f.option(bmi[i], f.t(bmiNames[i][0], bmiNames[i][1], bmiNames[i][2]));
+    const auto three = [&f](const layout::LevelRow &row, const char *zh, const char *en, const char *pt) {
+        f.font(13);
+        f.right(row.low - 8, row.y, f.t(zh, en, pt));
+        f.option(QPoint(row.low, row.y), f.t("低", "Low", "Baixo"));
+        f.option(QPoint(row.normal, row.y), f.t("标准", "Normal", "Normal"));
+        f.option(QPoint(row.high, row.y), f.t("高", "High", "Alto"));
+    };
+    three(pbf, "体脂率", "PBF", "PGC");
+    three(whr, "腰臀比", "WHR", "RCQ");
+}
+
+// The nutrition rows: protein, fat and mineral levels and the BMR.
+void nutritionLevels(Form &f, const layout::LevelRow &protein, const layout::LevelRow &fat,
+                     const layout::LevelRow &mineral, QPoint bmr)
+{
+    const auto row = [&f](const layout::LevelRow &r, bool three, const char *zh, const char *en, const char *pt) {
+        f.font(13);
+        f.right(r.low - 8, r.y, f.t(zh, en, pt));
+        f.option(QPoint(r.low, r.y), f.t("不足", "Low", "Baixo"));
+        f.option(QPoint(r.normal, r.y), f.t("正常", "Normal", "Normal"));
+        if (three)
+            f.option(QPoint(r.high, r.y), f.t("过量", "High", "Alto"));
+    };
+    row(protein, false, "蛋白质", "Protein", "Proteína");
+    row(fat, true, "脂肪", "Fat", "Gordura");
+    row(mineral, false, "无机盐", "Mineral", "Mineral");
+    f.font(13);
+    f.right(bmr.x() - 8, bmr.y(), f.t("基础代谢", "BMR", "TMB"));
+    f.field(bmr, 50);
+    f.font(12);
+    f.left(bmr.x() + 56, bmr.y(), QStringLiteral("kcal"), Soft);
+}
+
+// The visceral fat scale under its bar: one tick per index step of 2.
+void visceralScale(Form &f, int barX, int barY, int scale, int offset, int maxWidth, bool below)
+{
+    const int y = below ? barY + 10 : barY - 4;
+    f.line(barX, y, barX + maxWidth, y, Rule);
+    for (int v = offset; barX + (v - offset) * scale <= barX + maxWidth; v += 2) {
+        const int x = barX + (v - offset) * scale;
+        f.line(x, y, x, y + (below ? 4 : -4), Rule);
+    }
+}
+
+// ---------------------------------------------------------------- the sheets
+
+void paintWhite(Form &f)
+{
+    f.p.fillRect(QRect(0, 0, SheetWidth, SheetHeight), Qt::white);
+}
+
+void paintM1(Form &f)
+{
+    using namespace layout::m1;
+    paintWhite(f);
+    f.title(QStringLiteral("BCA-M1"));
+    header(f, {IdName, SexMale, SexFemale, Age, Height, TestTime, UnitName, UnitPhone});
+
+    // Score and body age
+    if (!f.military()) {
+        f.frame(QRect(20, 248, 590, 42));
+        f.font(14);
+        f.right(Score.x() - 6, Score.y(), f.t("健康评分", "Score", "Pontuação"));
+        f.field(Score, 50);
+        f.font(12);
+        f.left(Score.x() + 56, Score.y(), f.t("分", "points", "pontos"), Soft);
+        f.font(14);
+        f.right(BodyAge.x() - 6, BodyAge.y(), f.t("身体年龄", "Body age", "Idade corporal"));
+        f.field(BodyAge, 40);
+        f.font(12);
+        f.left(BodyAge.x() + 46, BodyAge.y(), f.t("岁", "years", "anos"), Soft);
+    }
+
+    // Composition
+    f.section(QRect(20, 300, 590, 24), f.t("人体成分分析", "Body composition", "Composição corporal") + f.massUnit());
+    const CompositionRow rows[4] = {
+        {FatPercent, FatMass, FatRange, "体脂肪", "Fat", "Gordura"},
+        {BonePercent, BoneMass, BoneRange, "无机盐", "Mineral", "Mineral"},
+        {ProteinPercent, ProteinMass, ProteinRange, "蛋白质", "Protein", "Proteína"},
+        {WaterPercent, WaterMass, WaterRange, "总水分", "Water", "Água"},
+    };
+    compositionTable(f, QRect(20, 334, 280, 202), 356, rows);
+    for (int y : {388, 414, 448})
+        f.line(20, y, 300, y, Guide);
+    compositionColumns(f, 334, 488, 356);
+    f.frame(QRect(300, 488, 100, 48));
+    f.line(350, 488, 350, 536);
+    f.font(11);
+    f.centre(ICW.x() + 20, ICW.y() - 22, f.t("内液", "ICW", "LIC"), Soft);
+    f.centre(ECW.x() + 20, ECW.y() - 22, f.t("外液", "ECW", "LEC"), Soft);
+    f.font(12);
+    f.right(Edema.x() - 6, Edema.y(), f.t("水肿系数", "Edema", "Edema"));
+
+    // Diagnosis
+    if (f.chinese()) {
+        f.font(14, true);
+        f.right(Diagnosis.x() - 6, Diagnosis.y(), QStringLiteral("综合评价"));
+    }
+
+    // Bars
+    f.section(QRect(20, 600, 590, 24), f.t("肌肉脂肪分析", "Muscle-fat analysis", "Análise músculo-gordura"));
+    barBlock(f, Bars, BarY, BarTextY, 643, 905);
+
+    // Fat: trunk fat, visceral fat, liver risk
+    f.section(QRect(20, 918, 280, 24), f.t("脂肪分析", "Fat analysis", "Análise de gordura"));
+    f.font(13);
+    f.right(TrunkFat.x() - 6, TrunkFat.y(), f.t("躯干脂肪", "Trunk fat", "Gord. tronco"));
+    f.field(TrunkFat, 45);
+    f.font(12);
+    f.left(TrunkFat.x() + 52, TrunkFat.y(), f.bareMassUnit(), Soft);
+    f.font(13);
+    f.left(VfiBarX, VfiBarY - 22, f.t("内脏脂肪指数", "Visceral fat index", "Índice de gordura visceral"));
+    f.font(11);
+    f.left(VfiBarX + 165, VfiBarY - 22, f.t("标准 < 10", "normal < 10", "normal < 10"), Soft);
+    visceralScale(f, VfiBarX, VfiBarY, VfiScale, VfiOffset, VfiMaxWidth - 2, true);
+
+    // Skeletal muscle and its levels
+    f.section(QRect(310, 918, 300, 24), f.t("肌肉分析", "Muscle analysis", "Análise muscular"));
+    f.font(13);
+    f.right(Smm.x() - 6, Smm.y(), f.t("骨骼肌", "SMM", "MME"));
+    f.field(Smm, 45);
+    f.font(12);
+    f.left(Smm.x() + 52, Smm.y(), f.bareMassUnit(), Soft);
+    f.optionFont();
+    f.right(MuscleLevel.low - 8, MuscleLevel.y - 1, f.t("水平", "Level", "Nível"), Soft);
+    f.option(QPoint(MuscleLevel.low, MuscleLevel.y), f.t("低", "Low", "Baixo"));
+    f.option(QPoint(MuscleLevel.normal, MuscleLevel.y), f.t("标准", "Normal", "Normal"));
+    f.option(QPoint(MuscleLevel.high, MuscleLevel.y), f.t("高", "High", "Alto"));
+    f.optionFont();
+    f.centre(ArmColumnX + 5, LimbRowY[0] - 20, f.t("上肢", "Arm", "MS"), Soft);
+    f.centre(LegColumnX + 5, LimbRowY[0] - 20, f.t("下肢", "Leg", "MI"), Soft);
+    const char *limbRows[3][3] = {{"不足", "Under", "Baixo"}, {"标准", "Normal", "Normal"}, {"发达", "Over", "Alto"}};
+    for (int i = 0; i < 3; ++i) {
+        f.option(QPoint(ArmColumnX, LimbRowY[i]), QString());
+        f.option(QPoint(LegColumnX, LimbRowY[i]), QString());
+        f.optionFont();
+        f.left(LegColumnX + 18, LimbRowY[i] - 1, f.t(limbRows[i][0], limbRows[i][1], limbRows[i][2]));
+    }
+    f.optionFont();
+    f.left(BalanceX - 4, LimbRowY[0] - 20, f.t("左右平衡", "Balance", "Equilíbrio"), Soft);
+    f.option(QPoint(BalanceX, BalancedY), f.t("均衡", "Balanced", "Equilibrado"));
+    f.option(QPoint(BalanceX, UnbalancedY), f.t("不均衡", "Unbalanced", "Desequilibrado"));
+
+    // Segments
+    f.section(QRect(20, 1100, 590, 24), f.t("节段分析", "Segmental analysis", "Análise segmentar") + f.massUnit());
+    struct Segment
+    {
+        QPoint fat, muscle, bone;
+        const char *zh, *en, *pt;
+    };
+    const Segment segs[] = {
+        {SegmentFat.rightArm, SegmentMuscle.rightArm, SegmentBone.rightArm, "右上肢", "Right arm", "Braço dir."},
+        {SegmentFat.leftArm, SegmentMuscle.leftArm, SegmentBone.leftArm, "左上肢", "Left arm", "Braço esq."},
+        {SegmentFat.trunk, SegmentMuscle.trunk, SegmentBone.trunk, "躯干", "Trunk", "Tronco"},
+        {SegmentFat.rightLeg, SegmentMuscle.rightLeg, SegmentBone.rightLeg, "右下肢", "Right leg", "Perna dir."},
+        {SegmentFat.leftLeg, SegmentMuscle.leftLeg, SegmentBone.leftLeg, "左下肢", "Left leg", "Perna esq."},
+    };
+    for (const Segment &s : segs) {
+        f.font(12, true);
+        f.left(s.fat.x(), s.fat.y() - 16, f.t(s.zh, s.en, s.pt), Accent);
+        f.font(10);
+        f.right(s.fat.x() - 5, s.fat.y(), f.t("脂肪", "Fat", "Gord."), Soft);
+        f.right(s.muscle.x() - 5, s.muscle.y(), f.t("肌肉", "Muscle", "Músc."), Soft);
+        f.right(s.bone.x() - 5, s.bone.y(), f.t("骨", "Bone", "Osso"), Soft);
+    }
+
+    // Right column: body type, weight control, levels, impedances
+    bodyTypeGrid(f, BodyType, 250);
+    const int controls[4] = {TargetWeightY, WeightControlY, FatControlY, MuscleControlY};
+    weightControl(f, ControlX, controls, QRect(620, 533, 320, 122));
+
+    f.section(QRect(620, 672, 320, 24), f.t("肥胖评估", "Obesity assessment", "Avaliação de obesidade"));
+    obesityLevels(f, BmiLevel, PbfLevel, WhrLevel);
+    f.section(QRect(620, 940, 320, 24), f.t("营养评估", "Nutrition assessment", "Avaliação nutricional"));
+    nutritionLevels(f, ProteinLevel, FatLevel, MineralLevel, Bmr);
+
+    f.section(QRect(620, 1130, 320, 24), f.t("生物电阻抗 (Ω)", "Impedance (Ω)", "Impedância (Ω)"));
+    f.font(11, true);
+    const char *columns[5][3] = {
+        {"右上", "RA", "BD"}, {"左上", "LA", "BE"}, {"躯干", "TR", "TR"}, {"右下", "RL", "PD"}, {"左下", "LL", "PE"}};
+    for (int i = 0; i < 5; ++i)
+        f.left(ImpedanceX[i], ImpedanceY[0] - 24, f.t(columns[i][0], columns[i][1], columns[i][2]), Soft);
+    const char *freqs[5] = {"5kHz", "50kHz", "100kHz", "250kHz", "500kHz"};
+    for (int i = 0; i < 5; ++i) {
+        f.font(10);
+        f.right(ImpedanceX[0] - 6, ImpedanceY[i], QString::fromLatin1(freqs[i]), Soft);
+        if (i + 1 < 5)
+            f.line(630, ImpedanceY[i] + 6, 935, ImpedanceY[i] + 6, Guide);
+    }
+    f.line(20, 1342, 940, 1342, Rule);
+}
+
+void paintK1(Form &f)
+{
+    using namespace layout::k1;
+    paintWhite(f);
+    f.title(QStringLiteral("BCA-K1"));
+    header(f, {IdName, SexMale, SexFemale, Age, Height, TestTime, UnitName, UnitPhone});
+
+    // Composition
+    f.section(QRect(20, 250, 590, 24), f.t("人体成分分析", "Body composition", "Composição corporal") + f.massUnit());
+    const CompositionRow rows[4] = {
+        {FatPercent, FatMass, FatRange, "体脂肪", "Fat", "Gordura"},
+        {BonePercent, BoneMass, BoneRange, "无机盐", "Mineral", "Mineral"},
+        {ProteinPercent, ProteinMass, ProteinRange, "蛋白质", "Protein", "Proteína"},
+        {WaterPercent, WaterMass, WaterRange, "总水分", "Water", "Água"},
+    };
+    compositionTable(f, QRect(20, 278, 280, 154), 294, rows);
+    for (int y : {320, 385})
+        f.line(20, y, 300, y, Guide);
+    compositionColumns(f, 278, 432, 294);
+
+    if (f.chinese()) {
+        f.font(14, true);
+        f.right(Diagnosis.x() - 6, Diagnosis.y(), QStringLiteral("综合评价"));
+    }
+
+    // Bars
+    f.section(QRect(20, 545, 590, 24), f.t("肌肉脂肪分析", "Muscle-fat analysis", "Análise músculo-gordura"));
+    barBlock(f, Bars, BarY, BarTextY, 583, 852);
+
+    // Fat: trunk fat, visceral fat
+    f.section(QRect(20, 872, 590, 24), f.t("脂肪分析", "Fat analysis", "Análise de gordura"));
+    f.font(13);
+    f.right(TrunkFat.x() - 6, TrunkFat.y(), f.t("躯干脂肪", "Trunk fat", "Gord. tronco"));
+    f.field(TrunkFat, 50);
+    f.font(13);
+    f.right(VfiBarX - 8, VfiTextY, f.t("内脏脂肪指数", "Visceral fat", "Gord. visceral"));
+    f.font(11);
+    f.left(VfiBarX, VfiBarY - 14, f.t("标准 < 10", "normal < 10", "normal < 10"), Soft);
+    visceralScale(f, VfiBarX, VfiBarY, VfiScale, VfiOffset, VfiMaxWidth, true);
+
+    // Segments: muscle panel and fat panel
+    f.section(QRect(20, 1032, 590, 24), f.t("节段分析", "Segmental analysis", "Análise segmentar") + f.massUnit());
+    const auto panel = [&f](const layout::SegmentPlaces &s, int x, const char *zh, const char *en, const char *pt) {
+        f.font(13, true);
+        f.left(x, 1102, f.t(zh, en, pt), Accent);
+        struct Seg
+        {
+            QPoint at;
+            const char *zh, *en, *pt;
+        };
+        const Seg segs[] = {{s.rightArm, "右上肢", "R. arm", "B. dir."}, {s.leftArm, "左上肢", "L. arm", "B. esq."},
+                            {s.trunk, "躯干", "Trunk", "Tronco"},          {s.rightLeg, "右下肢", "R. leg", "P. dir."},
+                            {s.leftLeg, "左下肢", "L. leg", "P. esq."}};
+        for (const Seg &g : segs) {
+            f.font(11, true);
+            f.left(g.at.x(), g.at.y() - 16, f.t(g.zh, g.en, g.pt), Soft);
+        }
+    };
+    panel(SegmentMuscle, 30, "节段肌肉", "Segmental muscle", "Músculo segmentar");
+    panel(SegmentFat, 330, "节段脂肪", "Segmental fat", "Gordura segmentar");
+    f.line(315, 1086, 315, 1275, Rule);
+
+    // Right column: score and body age, body type, weight control, levels
+    if (!f.military()) {
+        f.frame(QRect(620, 246, 320, 100));
+        f.font(14);
+        f.right(Score.x() - 8, Score.y(), f.t("健康评分", "Score", "Pontuação"));
+        f.field(Score, 52);
+        f.font(10);
+        f.left(Score.x() + 58, Score.y(), f.t("分", "points", "pontos"), Soft);
+        f.font(14);
+        f.right(BodyAge.x() - 8, BodyAge.y(), f.t("身体年龄", "Body age", "Idade corporal"));
+        f.field(BodyAge, 50);
+        f.font(10);
+        f.left(BodyAge.x() + 58, BodyAge.y(), f.t("岁", "years", "anos"), Soft);
+    }
+    bodyTypeGrid(f, BodyType, 380);
+    const int controls[4] = {TargetWeightY, WeightControlY, FatControlY, MuscleControlY};
+    weightControl(f, ControlX, controls, QRect(620, 676, 320, 136));
+
+    f.section(QRect(620, 840, 320, 24), f.t("肥胖评估", "Obesity assessment", "Avaliação de obesidade"));
+    obesityLevels(f, BmiLevel, PbfLevel, WhrLevel);
+    f.section(QRect(620, 1130, 320, 24), f.t("营养评估", "Nutrition assessment", "Avaliação nutricional"));
+    nutritionLevels(f, ProteinLevel, FatLevel, MineralLevel, Bmr);
+    f.line(20, 1320, 940, 1320, Rule);
+}
+
+} // namespace
+
+QString fontFamily()
+{
+    return QStringLiteral("WenQuanYi Micro Hei");
+}
+
+bool hasForm(Sheet sheet)
+{
+    return sheet == Sheet::M1 || sheet == Sheet::K1 || sheet == Sheet::Unsupported;
+}
+
+void paintForm(QPainter &painter, Sheet sheet, const Edition &edition)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    Form f(painter, edition);
+    switch (sheet) {
+    case Sheet::M1:
+        paintM1(f);
+        break;
+    case Sheet::K1:
+        paintK1(f);
+        break;
+    default:
+        paintWhite(f);
+        break;
+    }
+    painter.restore();
+}
+
+QImage formImage(Sheet sheet, const Edition &edition)
+{
+    QImage image(SheetWidth, SheetHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    paintForm(painter, sheet, edition);
+    painter.end();
+    return image;
+}
+
+QStringList writeBackgrounds(const QString &runDir, QString *error)
+{
+    QStringList written;
+    const QDir root(runDir);
+    for (const BackgroundFile &file : backgroundFiles()) {
+        if (!hasForm(file.sheet))
+            continue;
+        const QString target = QDir::cleanPath(root.filePath(file.path));
+        if (!QDir().mkpath(QFileInfo(target).path())) {
+            if (error && error->isEmpty())
+                *error = QStringLiteral("cannot make the folder of ") + target;
+            continue;
+        }
+        QImageWriter writer(target, "jpeg");
+        writer.setQuality(92);
+        if (!writer.write(formImage(file.sheet, file.edition))) {
+            if (error && error->isEmpty())
+                *error = target + QStringLiteral(": ") + writer.errorString();
+            continue;
+        }
+        written << file.path;
+    }
+    return written;
+}
+
+} // namespace forms
+} // namespace report

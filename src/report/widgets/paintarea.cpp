@@ -1,0 +1,110 @@
+#include "paintarea.h"
+
+#include "clock.h"
+#include "global.h"
+#include "reportloader.h"
+
+#include <QPainter>
+
+namespace {
+
+report::PaintInputs inputsFromGlobals()
+{
+    report::PaintInputs in;
+    in.sheetTag = global::sheetTag;
+    in.presetSheet = global::presetSheet;
+    in.measure = global::measure;
+    in.language = global::language;
+    in.junrenSheet = global::junrenSheet;
+    in.currentTestID = global::currentTestID;
+    in.currentPerson = global::currentPerson;
+    in.ageMode = global::ageMode;
+    in.personAge = global::personAge;
+    in.dpiVal = global::dpiVal > 0 ? global::dpiVal : 1.0;
+    in.today = Clock::instance().today();
+    return in;
+}
+
+} // namespace
+
+PaintArea::PaintArea(QWidget *parent)
+    : QWidget(parent)
+    , m_painter(global::fontSize)
+{
+    resize(report::SheetWidth, report::SheetHeight);
+}
+
+QPixmap PaintArea::grabReport()
+{
+    PaintArea area;
+    return area.grab(QRect(0, 0, report::SheetWidth, report::SheetHeight));
+}
+
+void PaintArea::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    report::PaintInputs in = inputsFromGlobals();
+    in.chartView = isVisible();
+    const report::PaintOutcome out = m_painter.paint(painter, in);
+    if (out.resultFound)
+        global::currentPerson = out.loadedPerson;
+    global::sheetTag = out.sheetTagAfter;
+}
+
+QPixmap PaintArea::generatePicture()
+{
+    return QPixmap(getReportSheet());
+}
+
+QString PaintArea::getReportSheet()
+{
+    return report::backgroundPath(global::sheetTag, global::junrenSheet, global::language, global::measure);
+}
+
+void PaintArea::drawSheet(report::Sheet sheet, QPainter *painter)
+{
+    report::SheetContext ctx;
+    ctx.sheet = sheet;
+    ctx.sheetTag = report::sheetTagOf(sheet);
+    ctx.measure = global::measure;
+    ctx.language = global::language;
+    ctx.junrenSheet = global::junrenSheet;
+    ctx.currentPerson = global::currentPerson;
+    ctx.dpiVal = global::dpiVal > 0 ? global::dpiVal : 1.0;
+    ctx.baseFontSize = m_painter.baseFontSize();
+    ctx.smallFontSize = m_painter.smallFontSize();
+    m_painter.draw(painter, ctx);
+}
+
+void PaintArea::reportBCAM1(QPainter *painter) { drawSheet(report::Sheet::M1, painter); }
+void PaintArea::reportBCAK1(QPainter *painter) { drawSheet(report::Sheet::K1, painter); }
+void PaintArea::reportBCAK2(QPainter *painter) { drawSheet(report::Sheet::K2, painter); }
+void PaintArea::reportBCAK3(QPainter *painter) { drawSheet(report::Sheet::K3, painter); }
+void PaintArea::reportBCAK4(QPainter *painter) { drawSheet(report::Sheet::K4, painter); }
+void PaintArea::reportBCAM4(QPainter *painter) { drawSheet(report::Sheet::M4, painter); }
+void PaintArea::reportWater(QPainter *painter) { drawSheet(report::Sheet::Water, painter); }
+void PaintArea::reportKid(QPainter *painter) { drawSheet(report::Sheet::Kid, painter); }
+void PaintArea::drawLineChart(QPainter *painter) { drawSheet(report::Sheet::LineChart, painter); }
+
+void PaintArea::drawLineChartPercentage(QPainter *painter)
+{
+    // The percentage chart has no drawer yet; it is not part of any paint.
+    Q_UNUSED(painter)
+}
+
+void PaintArea::whatToPrint()
+{
+    report::readPrintFlags(m_painter.data(), global::sheetTag, global::junrenSheet);
+}
+
+void PaintArea::toBS()
+{
+    report::toPounds(m_painter.data());
+}
+
+void PaintArea::recordBAC()
+{
+    const report::LoadOutcome out = report::loadReport(m_painter.data(), report::loadInputsOf(inputsFromGlobals()));
+    if (out.found)
+        global::currentPerson = out.uid;
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "reportpainter.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+class QPainter;
+
+// The report widget: a 960 x 1358 sheet that draws, on every paint, the
+// result the shared state puts in focus (currentTestID, else the newest
+// result of currentPerson) on the sheet in force.
+//
+// Used two ways: shown (the report dialog puts it in a scroll area), or as
+// a picture source: created without parent and grabbed, as grabReport()
+// does. Only a widget that is on screen follows sheetTag "linechart"; a
+// grabbed widget that was never shown always draws the report.
+//
+// After a paint sheetTag is presetSheet again ("linechart" stays), and
+// currentPerson is the person of the drawn result (unchanged when no
+// result was found).
+class PaintArea : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit PaintArea(QWidget *parent = nullptr);
+
+    const report::ReportData &data() const { return m_painter.data(); }
+    report::ReportPainter &painter() { return m_painter; }
+    int baseFontSize() const { return m_painter.baseFontSize(); }
+    int smallFontSize() const { return m_painter.smallFontSize(); }
+
+    // The report that the shared state selects now, as a picture of the
+    // whole sheet.
+    static QPixmap grabReport();
+
+public slots:
+    QPixmap generatePicture();
+    QString getReportSheet();
+    void reportBCAM1(QPainter *painter);
+    void reportBCAK1(QPainter *painter);
+    void reportBCAK2(QPainter *painter);
+    void reportBCAK3(QPainter *painter);
+    void reportBCAK4(QPainter *painter);
+    void reportBCAM4(QPainter *painter);
+    void reportWater(QPainter *painter);
+    void reportKid(QPainter *painter);
+    void whatToPrint();
+    void toBS();
+    void recordBAC();
+    void drawLineChart(QPainter *painter);
+    void drawLineChartPercentage(QPainter *painter);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void drawSheet(report::Sheet sheet, QPainter *painter);
+
+    report::ReportPainter m_painter;
+};

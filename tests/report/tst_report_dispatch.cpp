@@ -1,0 +1,295 @@
+// The paint of the report widget: which sheet is drawn, on which
+// background, with which values, and what the shared state holds after.
+
+#include "clock.h"
+#include "global.h"
+#include "paintarea.h"
+#include "reportfixture.h"
+#include "testenv.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QtTest>
+
+using namespace report;
+
+namespace {
+
+struct DrawCall
+{
+    Sheet sheet;
+    int age;
+    QString fontFamily;
+    int fontPointSize;
+    QString sheetTag;
+    double weightLb;
+};
+
+// Puts a recording drawer on every sheet; each also paints a black square
+// at (100, 100) so its output shows on the picture.
+void recordDrawers(PaintArea &area, QVector<DrawCall> &calls)
+{
+    for (int s = 0; s < int(Sheet::Unsupported); ++s) {
+        area.painter().setDrawer(Sheet(s), [&calls, s](QPainter *p, const ReportData &d, const SheetContext &ctx) {
+            calls << DrawCall{Sheet(s), d.Age, p->font().family(), p->font().pointSize(), ctx.sheetTag, d.Weight_lb};
+            p->fillRect(QRect(100, 100, 20, 20), Qt::black);
+        });
+    }
+}
+
+// A one-colour background picture under `path` in the working folder.
+void writeBackground(const QString &path, const QColor &colour)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QImage image(960, 1358, QImage::Format_RGB32);
+    image.fill(colour);
+    QVERIFY(image.save(path, "JPG"));
+}
+
+bool near(QRgb a, QColor b)
+{
+    return qAbs(qRed(a) - b.red()) < 12 && qAbs(qGreen(a) - b.green()) < 12 && qAbs(qBlue(a) - b.blue()) < 12;
+}
+
+} // namespace
+
+class ReportDispatch : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void sheetByAgeOfTheDrawnPerson_data();
+    void sheetByAgeOfTheDrawnPerson();
+    void chartViewAndPictures();
+    void noResultInFocus();
+    void unsupportedSheet();
+    void missingBackground();
+    void pounds_data();
+    void pounds();
+    void fontSizes_data();
+    void fontSizes();
+    void grabbedPictureIsTheWholeSheet();
+
+private:
+    TempWorkDir *m_dir = nullptr;
+    FixedClock m_clock{QDateTime(QDate(2024, 6, 15), QTime(10, 0))};
+};
+
+void ReportDispatch::init()
+{
+    m_dir = new TempWorkDir;
+    QVERIFY(m_dir->isValid());
+    QVERIFY(openFreshDefaultDatabase());
+    Clock::setInstance(&m_clock);
+    global::resetToDefaults();
+    global::presetSheet = QStringLiteral("BCA-M1");
+    global::sheetTag = QStringLiteral("BCA-M1");
+    global::language = QStringLiteral("简体中文");
+    global::measure = QStringLiteral("SI");
+    global::fontSize = QStringLiteral("12");
+    global::dpiVal = 1.0;
+    global::ageMode = QStringLiteral("current");
+    global::personAge = 40; // whoever is selected in the main window
+
+    QVERIFY(insertPerson("1", "Adult", "男", 1980, 1, 1, 175.0));
+    QVERIFY(insertResult(sampleResult("20240101100000", "1")));
+    QVERIFY(insertPerson("2", "Teen", "女", 2006, 6, 16, 160.0)); // 18 tomorrow
+    QVERIFY(insertResult(sampleResult("20240102100000", "2")));
+    QVERIFY(insertPerson("3", "Grown", "女", 2006, 6, 15, 160.0)); // 18 today
+    QVERIFY(insertResult(sampleResult("20240103100000", "3")));
+}
+
+void ReportDispatch::cleanup()
+{
+    Clock::setInstance(nullptr);
+    closeDefaultDatabase();
+    delete m_dir;
+    m_dir = nullptr;
+    global::resetToDefaults();
+}
+
+void ReportDispatch::sheetByAgeOfTheDrawnPerson_data()
+{
+    QTest::addColumn<QString>("testID");
+    QTest::addColumn<int>("selectedAge");
+    QTest::addColumn<int>("sheet");
+    QTest::addColumn<int>("age");
+    QTest::newRow("17: children's sheet") << "20240102100000" << 40 << int(Sheet::Kid) << 17;
+    QTest::newRow("18: the preset sheet") << "20240103100000" << 10 << int(Sheet::M1) << 18;
+    QTest::newRow("adult while a child is selected") << "20240101100000" << 10 << int(Sheet::M1) << 44;
+}
+
+void ReportDispatch::sheetByAgeOfTheDrawnPerson()
+{
+    QFETCH(QString, testID);
+    QFETCH(int, selectedAge);
+    QFETCH(int, sheet);
+    QFETCH(int, age);
+    global::currentTestID = testID;
+    global::currentPerson = QStringLiteral("999");
+    global::personAge = selectedAge;
+    LogRecorder log;
+    PaintArea area;
+    QVector<DrawCall> calls;
+    recordDrawers(area, calls);
+    area.grab();
+
+    QCOMPARE(calls.size(), 1);
+    QCOMPARE(int(calls[0].sheet), sheet);
+    QCOMPARE(calls[0].age, age);
+    QCOMPARE(calls[0].sheetTag, sheetTagOf(Sheet(sheet)));
+    QCOMPARE(calls[0].fontFamily, QStringLiteral("Times"));
+    QCOMPARE(calls[0].fontPointSize, 12);
+    QCOMPARE(log.contains(QStringLiteral("使用儿童报告！")), sheet == int(Sheet::Kid));
+    // afterwards: the preset sheet again, and the drawn result's person in focus
+    QCOMPARE(global::sheetTag, QStringLiteral("BCA-M1"));
+    QCOMPARE(global::currentPerson, area.data().UID);
+    QVERIFY(!global::currentPerson.isEmpty());
+}
+
+void ReportDispatch::chartViewAndPictures()
+{
+    global::sheetTag = QStringLiteral("linechart");
+    global::currentTestID = QStringLiteral("20240102100000"); // a 17-year-old
+    global::personAge = 10;
+
+    // The chart window's view draws the chart, on white, and keeps "linechart".
+    writeBackground(QStringLiteral("image/white.jpg"), QColor(0, 0, 255));
+    PaintArea view;
+    QVector<DrawCall> viewCalls;
+    recordDrawers(view, viewCalls);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const QImage shown = view.grab().toImage();
+    QVERIFY(!viewCalls.isEmpty());
+    QCOMPARE(viewCalls.last().sheet, Sheet::LineChart);
+    QVERIFY(near(shown.pixel(500, 500), QColor(0, 0, 255)));
+    QCOMPARE(global::sheetTag, QStringLiteral("linechart"));
+
+    // A picture taken meanwhile (a result saved, uploaded or printed) is the report.
+    PaintArea picture;
+    QVector<DrawCall> pictureCalls;
+    recordDrawers(picture, pictureCalls);
+    picture.grab(QRect(0, 0, 960, 1358));
+    QCOMPARE(pictureCalls.size(), 1);
+    QCOMPARE(pictureCalls[0].sheet, Sheet::Kid);
+    QCOMPARE(global::sheetTag, QStringLiteral("linechart"));
+}
+
+void ReportDispatch::noResultInFocus()
+{
+    global::currentTestID = QStringLiteral("0");
+    global::currentPerson = QStringLiteral("1");
+    global::measure = QStringLiteral("BS");
+    LogRecorder log;
+    PaintArea area;
+    QVector<DrawCall> calls;
+    recordDrawers(area, calls);
+    area.grab();
+    QVERIFY(calls.isEmpty());
+    QCOMPARE(global::currentPerson, QStringLiteral("1")); // left alone
+    QCOMPARE(area.data().IDPrint, QStringLiteral("Yes")); // flags were read
+    QVERIFY(log.contains(QStringLiteral("recordBAC")));
+    QVERIFY(!log.contains(QStringLiteral("不支持此报告纸")));
+}
+
+void ReportDispatch::unsupportedSheet()
+{
+    writeBackground(QStringLiteral("image/white.jpg"), QColor(255, 0, 0));
+    writeBackground(QStringLiteral("image/M1-report.jpg"), QColor(0, 255, 0));
+    global::presetSheet = QStringLiteral("BCA-X9");
+    global::currentTestID = QStringLiteral("20240101100000");
+    LogRecorder log;
+    PaintArea area;
+    QVector<DrawCall> calls;
+    recordDrawers(area, calls);
+    const QImage image = area.grab().toImage();
+    QVERIFY(calls.isEmpty());
+    QVERIFY(log.contains(QStringLiteral("不支持此报告纸")));
+    QVERIFY(near(image.pixel(500, 500), QColor(255, 0, 0)));
+    QCOMPARE(area.data().Weight, 70.0); // loaded all the same
+    QCOMPARE(global::sheetTag, QStringLiteral("BCA-X9"));
+}
+
+void ReportDispatch::missingBackground()
+{
+    global::currentTestID = QStringLiteral("20240101100000");
+    PaintArea area;
+    QVector<DrawCall> calls;
+    recordDrawers(area, calls);
+    area.setAutoFillBackground(true);
+    area.setPalette(QPalette(Qt::white));
+    const QImage image = area.grab().toImage();
+    QCOMPARE(calls.size(), 1);
+    QVERIFY(near(image.pixel(110, 110), Qt::black));
+    QVERIFY(near(image.pixel(500, 500), Qt::white));
+
+    // With its picture in place the sheet is drawn on it.
+    writeBackground(QStringLiteral("image/M1-report.jpg"), QColor(0, 255, 0));
+    const QImage onPicture = area.grab().toImage();
+    QVERIFY(near(onPicture.pixel(110, 110), Qt::black));
+    QVERIFY(near(onPicture.pixel(500, 500), QColor(0, 255, 0)));
+}
+
+void ReportDispatch::pounds_data()
+{
+    QTest::addColumn<QString>("measure");
+    QTest::addColumn<double>("weightLb");
+    QTest::newRow("BS") << "BS" << 154.322;
+    QTest::newRow("bs is not BS") << "bs" << 0.0;
+    QTest::newRow("SI") << "SI" << 0.0;
+}
+
+void ReportDispatch::pounds()
+{
+    QFETCH(QString, measure);
+    QFETCH(double, weightLb);
+    global::measure = measure;
+    global::currentTestID = QStringLiteral("20240101100000");
+    PaintArea area;
+    QVector<DrawCall> calls;
+    recordDrawers(area, calls);
+    area.grab();
+    // SI after BS on the same widget must not keep the pounds of before
+    global::measure = QStringLiteral("BS");
+    area.grab();
+    global::measure = measure;
+    area.grab();
+    QCOMPARE(calls.size(), 3);
+    QCOMPARE(calls.last().weightLb, weightLb);
+}
+
+void ReportDispatch::fontSizes_data()
+{
+    QTest::addColumn<QString>("fontSize");
+    QTest::addColumn<int>("base");
+    QTest::addColumn<int>("small");
+    QTest::newRow("12") << "12" << 12 << 10;
+    QTest::newRow("not a number") << "abc" << 0 << -2;
+    QTest::newRow("empty") << "" << 0 << -2;
+}
+
+void ReportDispatch::fontSizes()
+{
+    QFETCH(QString, fontSize);
+    global::fontSize = fontSize;
+    PaintArea area;
+    QTEST(area.baseFontSize(), "base");
+    QTEST(area.smallFontSize(), "small");
+}
+
+void ReportDispatch::grabbedPictureIsTheWholeSheet()
+{
+    global::currentTestID = QStringLiteral("20240101100000");
+    PaintArea area;
+    QCOMPARE(area.size(), QSize(960, 1358));
+    const QPixmap picture = PaintArea::grabReport();
+    QCOMPARE(picture.size(), QSize(960, 1358));
+    QCOMPARE(global::currentPerson, QStringLiteral("1"));
+}
+
+QTEST_MAIN(ReportDispatch)
+#include "tst_report_dispatch.moc"
