@@ -1,0 +1,299 @@
+#pragma once
+
+// A fake body composition analyser for tests and for running the program by
+// hand: it speaks the instrument's side of the serial protocol (over a
+// pseudo-terminal it creates) and of the TCP text protocol (on 127.0.0.1),
+// runs scripted scenarios and injects faults on demand. README.md describes
+// its behaviour wherever the real instrument's is not known.
+
+#include "fakerecords.h"
+#include "fakewire.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+class QFile;
+class QSocketNotifier;
+class QTcpServer;
+class QTcpSocket;
+
+class FakeInstrument : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Link { Serial, Tcp };
+    Q_ENUM(Link)
+
+    enum class Scenario {
+        Idle,             // standby; answers whatever comes
+        PcControlledTest, // standby until the PC takes control and sends a person
+        InstrumentTest,   // the instrument starts a test by itself after startDelayMs
+        Batch,            // stored records ready for collection
+    };
+    Q_ENUM(Scenario)
+
+    enum class Fault {
+        SlowBytes,           // reply written one byte at a time, byteDelayMs apart
+        MergedWrites,        // reply held back and written together with the next one
+        Garbage,             // junk bytes written in front of the reply
+        BadChecksum,         // serial: the reply's SUM byte is wrong
+        DropReply,           // reply never written
+        DisconnectMidRecord, // half a record part written, then the line goes down
+        AwkwardLengths,      // serial: frame 85 padded to 35 bytes, 86 to 89 to 208 bytes
+    };
+    Q_ENUM(Fault)
+
+    enum class ReplyFraming {
+        Bare,  // TCP replies are the bare texts (the default)
+        Block, // TCP replies come in the same block as the commands
+    };
+    Q_ENUM(ReplyFraming)
+
+    // Phases of the instrument; the status numbers of both links follow from them.
+    enum class Phase {
+        Standby,     // serial 01, TCP 0 (10 while under PC control)
+        Weighing,    // serial 02, TCP 1
+        WeightDone,  // serial 03, TCP 2
+        Measuring,   // serial 02, TCP 3
+        ResultReady, // serial 05, TCP 4
+        Querying,    // serial 07, TCP 5 (serial batch: the operator's query)
+        QueryReady,  // serial 0A, TCP 6
+        QueryEmpty,  // serial 09, TCP 0 (reported once, then standby)
+    };
+    Q_ENUM(Phase)
+
+    struct Timings
+    {
+        int replyDelayMs = 20;     // between a command and its reply
+        int byteDelayMs = 5;       // SlowBytes: between two bytes
+        int mergeHoldMs = 1000;    // MergedWrites: longest hold of a reply
+        int startDelayMs = 2000;   // InstrumentTest: until the person steps on
+        int weighMs = 4000;        // weighing
+        int weightShownMs = 1500;  // weight shown before a test the instrument started goes on
+        int measureMs = 8000;      // impedance measurement
+        int queryMs = 1500;        // serial batch: the instrument's own query
+        int outageMs = 3000;       // DisconnectMidRecord on the serial line: silence after the cut
+    };
+
+    // All timings divided by `factor` (at least 1 ms each), for fast tests.
+    static Timings fastTimings(int factor = 100);
+
+    static const QStringList &models();
+    static quint8 serialModelCode(const QString &model);
+    static QString faultName(Fault fault);
+    static bool faultFromName(const QString &name, Fault *fault);
+    static QString scenarioName(Scenario scenario);
+    static bool scenarioFromName(const QString &name, Scenario *scenario);
+
+    explicit FakeInstrument(QObject *parent = nullptr);
+    ~FakeInstrument() override;
+
+    // ---- set-up (any time) ----
+    void setModel(const QString &model); // one of models(); default "BCA-M1"
+    QString model() const { return m_model; }
+    void setTimings(const Timings &timings) { m_timings = timings; }
+    Timings timings() const { return m_timings; }
+    void setReplyFraming(ReplyFraming framing) { m_framing = framing; }
+    // Fixture folder; the built-in fixtures when never called. False with
+    // errorString() when the files cannot be read.
+    bool setFixtureDir(const QString &dir);
+    const FakeFixtures &fixtures() const { return m_fixtures; }
+    // The instrument's clock (test times); the system clock by default.
+    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+    QDateTime now() const;
+    // Every log line is also appended to this file.
+    bool setLogFile(const QString &path);
+    // Number of records stored in the instrument (default 3).
+    void setStoredRecordCount(int count);
+    int storedRecordCount() const { return m_storedCount; }
+    // Range of test dates the operator chose on the instrument for a serial
+    // batch; invalid dates mean all records.
+    void setSerialBatchRange(const QDate &from, const QDate &to);
+
+    // A fault on the replies to `onCommand` (serial: the command code in hex,
+    // "06"; TCP: the command word, "ETDATA"; empty: every reply, or for
+    // DisconnectMidRecord every record part), `times` times (-1: always).
+    void addFault(Fault fault, const QString &onCommand = QString(), int times = -1);
+    void clearFaults();
+
+    // ---- links ----
+    // Creates a pseudo-terminal pair and returns the path of its slave side,
+    // which the program opens like any serial port. Empty on failure.
+    QString startSerial();
+    QString serialPath() const { return m_ptyPath; }
+    // Listens on 127.0.0.1; port 0 picks a free port (see tcpPort()).
+    bool startTcp(quint16 port = 0);
+    quint16 tcpPort() const;
+    // Closes both links and stops every timer.
+    void stop();
+    QString errorString() const { return m_error; }
+
+    // ---- scenarios ----
+    void startScenario(Scenario scenario);
+    Scenario scenario() const { return m_scenario; }
+
+    // ---- observation ----
+    Phase phase() const { return m_phase; }
+    bool underPcControl() const { return m_pcControl; }
+    quint8 serialStatus() const;
+    int netStatus() const;
+    QString lastPersonRecord() const { return m_lastPerson; }
+    int clothesWeight() const { return m_clothes; }
+    int recordsDelivered() const { return m_delivered; }
+    QStringList log() const { return m_log; }
+    QStringList receivedCommands() const { return m_commands; }
+    // Lines of the log that record what was written (" TX ").
+    QStringList writes() const;
+
+signals:
+    void commandReceived(FakeInstrument::Link link, const QString &command);
+    void personRecordReceived(FakeInstrument::Link link, const QString &text);
+    void clothesWeightReceived(int kilograms);
+    void phaseChanged(FakeInstrument::Phase phase);
+    // A whole record went out (its last part was written); storedIndex -1
+    // for a new measurement.
+    void recordDelivered(FakeInstrument::Link link, int storedIndex);
+    void scenarioFinished(FakeInstrument::Scenario scenario);
+    void clientConnected();
+    void clientDisconnected();
+    void lineCut(FakeInstrument::Link link);
+
+private:
+    struct FaultRule
+    {
+        Fault fault;
+        QString onCommand;
+        int times;
+    };
+    struct Reply
+    {
+        QByteArray bytes;
+        QString key;          // command that asked for it
+        bool recordPart = false;
+        bool finishesRecord = false;
+        quint8 dataCode = 0;  // serial data frames: code and text, to re-pad
+        QByteArray ascii;
+        std::function<void()> onWritten;
+    };
+    struct Chunk
+    {
+        QByteArray bytes;
+        bool slow = false;
+    };
+    struct Out
+    {
+        QList<QPair<qint64, Reply>> due; // replies waiting for their delay
+        QByteArray held;                 // MergedWrites
+        QList<Chunk> queue;              // bytes waiting to be written
+        QByteArray pending;              // serial: not yet taken by the pty
+        QTimer dueTimer;
+        QTimer holdTimer;
+        QTimer byteTimer;
+    };
+
+    // links
+    void onPtyReadable();
+    void onPtyWritable();
+    void onNewConnection();
+    void onSocketReadable();
+    void onSocketGone();
+    bool lineDown(Link link) const;
+    Out &out(Link link) { return link == Link::Serial ? m_serialOut : m_tcpOut; }
+
+    // protocol
+    void handleSerialFrame(const QByteArray &raw, quint8 code, const QByteArray &payload, bool checksumOk);
+    void handleNetCommand(const QByteArray &command, bool raw);
+    void sendSerial(const QString &key, const QByteArray &frame, bool recordPart = false,
+                    bool finishesRecord = false, std::function<void()> onWritten = {});
+    void sendSerialData(const QString &key, quint8 code, FixtureKind kind, const FakeRecord *record);
+    void sendNet(const QString &key, const QString &text, bool recordPart = false, bool finishesRecord = false,
+                 std::function<void()> onWritten = {});
+    QByteArray stateFrame();
+    QString netStatusText() const;
+
+    // output path
+    void queueReply(Link link, Reply reply);
+    void releaseDue(Link link);
+    void emitReply(Link link, Reply reply);
+    void flushHeld(Link link);
+    void enqueueBytes(Link link, const QByteArray &bytes, bool slow);
+    void pumpQueue(Link link);
+    void writeNow(Link link, const QByteArray &bytes);
+    void cutLine(Link link, const QByteArray &partial);
+    bool takeFault(Fault fault, Link link, const QString &key, bool recordPart);
+    void resetOut(Link link);
+
+    // instrument
+    void setPhase(Phase phase);
+    void beginTest(bool pcControlled);
+    void onPhaseTimer();
+    void finishMeasurementRead();
+    void leavePcControl();
+    const FakeRecord *readableRecord();
+    void startSerialQuery();
+    void finishScenarioIf(Scenario scenario);
+    void logLine(const QString &line);
+    void logBytes(Link link, const char *dir, const QByteArray &bytes, const QString &note = QString());
+
+    // set-up
+    QString m_model = QStringLiteral("BCA-M1");
+    Timings m_timings;
+    ReplyFraming m_framing = ReplyFraming::Bare;
+    FakeFixtures m_fixtures;
+    std::function<QDateTime()> m_clock;
+    int m_storedCount = 3;
+    QDate m_rangeFrom, m_rangeTo;
+    QList<FaultRule> m_faults;
+    QString m_error;
+
+    // state
+    Scenario m_scenario = Scenario::Idle;
+    Phase m_phase = Phase::Standby;
+    bool m_pcControl = false;
+    QTimer m_phaseTimer;
+    QTimer m_scenarioTimer;
+    QString m_lastPerson;                  // person record text as received
+    FakeRecord m_pcRecord;                 // person of the PC-controlled test
+    bool m_testIsPc = false;
+    FakeRecord m_measurement;              // result of the last test
+    bool m_haveMeasurement = false;
+    bool m_measurementDelivered = false;
+    QVector<FakeRecord> m_serialBatch;     // records of the serial query
+    int m_serialCursor = 0;
+    bool m_cursorDelivered = false;
+    QVector<FakeRecord> m_netBatch;        // records of a BATCHD
+    int m_netCursor = 0;
+    bool m_netBatchOn = false;
+    int m_clothes = -1;
+    int m_delivered = 0;
+
+    // serial line
+    int m_master = -1;
+    int m_slave = -1;
+    QString m_ptyPath;
+    QSocketNotifier *m_readNotifier = nullptr;
+    QSocketNotifier *m_writeNotifier = nullptr;
+    fakewire::SerialFrameReader m_serialReader;
+    qint64 m_serialDownUntil = 0;
+
+    // TCP
+    QTcpServer *m_server = nullptr;
+    QPointer<QTcpSocket> m_socket;
+    fakewire::TcpCommandReader m_tcpReader;
+
+    // outputs and log
+    Out m_serialOut;
+    Out m_tcpOut;
+    QElapsedTimer m_uptime;
+    QStringList m_log;
+    QStringList m_commands;
+    std::unique_ptr<QFile> m_logFile;
+};
