@@ -1,5 +1,6 @@
 #include "clock.h"
 #include "global.h"
+#include "idcardreader.h"
 #include "mainwindow.h"
 #include "recordingnotifier.h"
 #include "testenv.h"
@@ -7,6 +8,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDataWidgetMapper>
+#include <QDialog>
+#include <QTextBrowser>
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
@@ -103,6 +106,12 @@ private slots:
     void addButtonTwiceReturnsToNormal();
     void summaryFormats_data();
     void summaryFormats();
+    void localSearch_data();
+    void localSearch();
+    void backupTwiceInOneSecond();
+    void helpPageByLanguage_data();
+    void helpPageByLanguage();
+    void identityCardFillsTheNewPerson();
 
 private:
     std::unique_ptr<TempWorkDir> dir;
@@ -235,17 +244,15 @@ void TestMainWindow::everyControlReachesOneSlot()
     for (const QString &m : qAsConst(capturedMessages))
         QVERIFY2(!m.contains(QStringLiteral("QObject::")), qPrintable(m));
 
+    // Controls whose areas come later say so, once each.
     const QList<QPair<QObject *, QString>> controls = {
         {w.configAction, "config"},          {w.testAction, "testBCA"},
-        {w.batchAction, "BeginBatch"},       {w.usersAction, "usersList"},
-        {w.dataListAction, "dataList"},      {w.viewReportAction, "viewReport"},
-        {w.chartAction, "chart"},            {w.nutritionAction, "viewNutritionAdvise"},
-        {w.fitnessAction, "viewFitnessAdvise"}, {w.uploadAction, "uploadData"},
-        {w.backupAction, "DBbackup"},        {w.contactAction, "contract"},
-        {w.helpAction, "help"},              {w.connectButton, "connectBCA"},
+        {w.batchAction, "BeginBatch"},       {w.dataListAction, "dataList"},
+        {w.viewReportAction, "viewReport"},  {w.chartAction, "chart"},
+        {w.nutritionAction, "viewNutritionAdvise"}, {w.fitnessAction, "viewFitnessAdvise"},
+        {w.uploadAction, "uploadData"},      {w.connectButton, "connectBCA"},
         {w.disconnectButton, "disconnectBCA"}, {w.queryStateButton, "checkBCAState"},
-        {w.readIDCardButton, "readIDCard"},  {w.personDataButton, "dataListWithPerson"},
-        {w.searchButton, "searchPerson"},    {w.startTestButton, "startPCctrl"},
+        {w.personDataButton, "dataListWithPerson"}, {w.startTestButton, "startPCctrl"},
         {w.stopTestButton, "stopPCctrl"},    {w.viewReportButton, "viewReport"},
         {w.printReportButton, "printReport"}};
     for (const auto &control : controls) {
@@ -258,6 +265,19 @@ void TestMainWindow::everyControlReachesOneSlot()
         QVERIFY2(notifier->messages.first().text.endsWith(QStringLiteral("(%1)").arg(control.second)),
                  qPrintable(control.second + QStringLiteral(": ") + notifier->messages.first().text));
     }
+    // Controls that open a dialog of the window open exactly one.
+    QStringList opened;
+    connect(&w, &MainWindow::dialogOpened, [&](QDialog *dialog) {
+        opened << dialog->windowTitle();
+        QTimer::singleShot(0, dialog, &QDialog::reject);
+    });
+    for (QAction *action : {w.usersAction, w.helpAction, w.contactAction})
+        action->trigger();
+    QCOMPARE(opened, (QStringList{"用户列表", "使用说明", "联系我们"}));
+    notifier->clear();
+    w.backupAction->trigger();
+    QCOMPARE(notifier->messages.size(), 1);
+    QCOMPARE(notifier->messages.first().title, QStringLiteral("数据库备份"));
     // Buttons whose slots already work: one effect per click.
     notifier->clear();
     w.addPersonButton->click();
@@ -653,6 +673,124 @@ void TestMainWindow::summaryFormats()
     QCOMPARE(w.summaryTable->item(4, 1)->text(), QStringLiteral("170.0"));
     QCOMPARE(w.summaryTable->item(1, 1)->text(), QStringLiteral("20261201100000"));
     QCOMPARE(w.currentResult.Weight, 70.0);
+}
+
+void TestMainWindow::localSearch_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("uids");
+    QTest::newRow("number") << "1001" << QStringList{"1001"};
+    QTest::newRow("name part") << "张" << QStringList{"10011", "1001"};
+    QTest::newRow("injection") << "' OR '1'='1" << QStringList();
+    QTest::newRow("quote") << "1'" << QStringList();
+    QTest::newRow("star shows all") << "*" << QStringList{"B7", "10011", "1001"};
+    QTest::newRow("empty shows all") << "" << QStringList{"B7", "10011", "1001"};
+}
+
+void TestMainWindow::localSearch()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, uids);
+    addPerson(QStringLiteral("1001"), QStringLiteral("张三"), QStringLiteral("男"), QDate(1980, 1, 1), QStringLiteral("170"));
+    addPerson(QStringLiteral("10011"), QStringLiteral("张三丰"), QStringLiteral("男"), QDate(1980, 1, 1), QStringLiteral("170"));
+    addPerson(QStringLiteral("B7"), QStringLiteral("Bo"), QStringLiteral("女"), QDate(1980, 1, 1), QStringLiteral("160"));
+    MainWindow w;
+    w.searchEdit->setText(QStringLiteral("Bo"));
+    w.searchButton->click(); // narrows first, so "*" and "" have something to undo
+    w.searchEdit->setText(text);
+    w.searchButton->click();
+    QStringList found;
+    for (int row = 0; row < w.personModel->rowCount(); ++row)
+        found << w.personModel->data(w.personModel->index(row, 2)).toString();
+    QCOMPARE(found, uids);
+    QVERIFY(notifier->messages.isEmpty());
+}
+
+void TestMainWindow::backupTwiceInOneSecond()
+{
+    QDir(dir->path()).mkdir(QStringLiteral("run"));
+    QDir(dir->path()).mkdir(QStringLiteral("backup"));
+    QFile::copy(dir->filePath(QStringLiteral("quenmoraxdb.db")), dir->filePath(QStringLiteral("run/quenmoraxdb.db")));
+    QDir::setCurrent(dir->filePath(QStringLiteral("run")));
+    MainWindow w;
+    w.backupAction->trigger();
+    w.backupAction->trigger();
+    QCOMPARE(notifier->messages.size(), 2);
+    QCOMPARE(notifier->messages.at(0).title, QStringLiteral("数据库备份"));
+    QCOMPARE(notifier->messages.at(0).text,
+             QStringLiteral("数据库备份成功,信息已保存在../backup/quenmoraxdb20261208100000.db!"));
+    QCOMPARE(notifier->messages.at(0).buttonTexts, QStringList{"确定"});
+    QCOMPARE(notifier->messages.at(1).text, QStringLiteral("数据库备份失败!"));
+    QVERIFY(QFile::exists(dir->filePath(QStringLiteral("backup/quenmoraxdb20261208100000.db"))));
+    QDir::setCurrent(dir->path());
+}
+
+void TestMainWindow::helpPageByLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("zh") << "简体中文" << "./软件帮助.html";
+    QTest::newRow("en") << "English" << "./readme-en.html";
+    QTest::newRow("pt") << "português" << "./readme-pt.html";
+    QTest::newRow("other") << "" << "./软件帮助.html";
+}
+
+void TestMainWindow::helpPageByLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, page);
+    global::language = language;
+    QCOMPARE(MainWindow::helpPage(), page);
+    {
+        QFile f(page);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("<html><head><meta charset=\"utf-8\"></head><body><p>help of " + page.toUtf8() + "</p></body></html>");
+    }
+    MainWindow w;
+    QString shown, title;
+    connect(&w, &MainWindow::dialogOpened, [&](QDialog *dialog) {
+        title = dialog->windowTitle();
+        shown = dialog->findChild<QTextBrowser *>()->toPlainText();
+        QTimer::singleShot(0, dialog, &QDialog::reject);
+    });
+    w.help();
+    QCOMPARE(title, QStringLiteral("使用说明"));
+    QCOMPARE(shown, QStringLiteral("help of ") + page);
+}
+
+void TestMainWindow::identityCardFillsTheNewPerson()
+{
+    MainWindow w;
+    w.readIDCardButton->click();
+    QCOMPARE(notifier->texts(), QStringList{"请先点击添加人员"});
+    notifier->clear();
+
+    w.idCardLibrary = dir->filePath(QStringLiteral("none/Termb"));
+    w.addPerson();
+    w.readIDCardButton->click();
+    QCOMPARE(notifier->texts(), QStringList{"Termb.dll未加载！"});
+    notifier->clear();
+
+    const QString card = dir->filePath(QStringLiteral("card.txt"));
+    {
+        QFile f(card);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("id=110101198007150011\nname=王五\nsex=女\nbirthday=19800715\n").toLocal8Bit());
+    }
+    qputenv("QX_FAKE_CARD", card.toLocal8Bit());
+    w.idCardReader.reset();
+    w.idCardLibrary = QStringLiteral(FAKE_READER);
+    previousHandler = qInstallMessageHandler(captureHandler);
+    w.readIDCardButton->click();
+    qInstallMessageHandler(previousHandler);
+    QVERIFY(notifier->messages.isEmpty());
+    QCOMPARE(w.uidEdit->text(), QStringLiteral("110101198007150011"));
+    QCOMPARE(w.nameEdit->text(), QStringLiteral("王五"));
+    QCOMPARE(w.sexCombo->currentIndex(), 2);
+    QCOMPARE(w.birthMonthSpin->value(), 7);
+    for (const QString &m : qAsConst(capturedMessages))
+        QVERIFY2(!m.contains(QStringLiteral("1101011980")), qPrintable(m)); // masked in the log
+    qunsetenv("QX_FAKE_CARD");
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -1,6 +1,11 @@
 #include "mainwindow.h"
 
 #include "clock.h"
+#include "databasebackup.h"
+#include "idcardreader.h"
+#include "localdatabase.h"
+#include "privacy.h"
+#include "userdlg.h"
 #include "global.h"
 #include "mainwindowrules.h"
 #include "notifier.h"
@@ -11,6 +16,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QTextBrowser>
 #include <QComboBox>
 #include <QDataWidgetMapper>
 #include <QDebug>
@@ -22,6 +30,7 @@
 #include <QLineEdit>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
@@ -83,6 +92,7 @@ MainWindow::~MainWindow()
     delete pollTimer;
     delete ftpManager;
     delete uploadManager;
+    delete personLookupManager;
     delete unitModel;
 }
 
@@ -110,6 +120,8 @@ void MainWindow::loadStartupState()
     unitModel->setTable(QStringLiteral("Unit"));
     unitModel->select();
 
+    personLookupManager = new QNetworkAccessManager;
+    connect(personLookupManager, SIGNAL(finished(QNetworkReply*)), this, SLOT(personSearchFinished(QNetworkReply*)));
     ftpManager = new QNetworkAccessManager;
     connect(ftpManager, SIGNAL(finished(QNetworkReply*)), this, SLOT(finished(QNetworkReply*)));
     pollTimer = new QTimer;
@@ -760,23 +772,15 @@ void MainWindow::notYetAvailable(const char *slot)
 void MainWindow::config() { notYetAvailable("config"); }
 void MainWindow::BeginBatch() { notYetAvailable("BeginBatch"); }
 void MainWindow::testBCA() { notYetAvailable("testBCA"); }
-void MainWindow::usersList() { notYetAvailable("usersList"); }
 void MainWindow::dataList() { notYetAvailable("dataList"); }
-void MainWindow::DBbackup() { notYetAvailable("DBbackup"); }
 void MainWindow::uploadData() { notYetAvailable("uploadData"); }
 void MainWindow::chart() { notYetAvailable("chart"); }
 void MainWindow::viewReport() { notYetAvailable("viewReport"); }
 void MainWindow::viewNutritionAdvise() { notYetAvailable("viewNutritionAdvise"); }
 void MainWindow::viewFitnessAdvise() { notYetAvailable("viewFitnessAdvise"); }
-void MainWindow::help() { notYetAvailable("help"); }
-void MainWindow::contract() { notYetAvailable("contract"); }
-void MainWindow::contractEN() { notYetAvailable("contractEN"); }
-void MainWindow::contractPT() { notYetAvailable("contractPT"); }
 void MainWindow::connectBCA() { notYetAvailable("connectBCA"); }
 void MainWindow::checkBCAState() { notYetAvailable("checkBCAState"); }
 void MainWindow::disconnectBCA() { notYetAvailable("disconnectBCA"); }
-void MainWindow::searchPerson() { notYetAvailable("searchPerson"); }
-void MainWindow::readIDCard() { notYetAvailable("readIDCard"); }
 void MainWindow::dataListWithPerson() { notYetAvailable("dataListWithPerson"); }
 void MainWindow::startPCctrl() { notYetAvailable("startPCctrl"); }
 void MainWindow::stopPCctrl() { notYetAvailable("stopPCctrl"); }
@@ -1041,4 +1045,274 @@ void MainWindow::displaySetup(QString testID)
         unitName = unit.value(0).toString();
         unitPhone = unit.value(1).toString();
     }
+}
+
+// ---------------------------------------------------------------- person register
+
+void MainWindow::usersList()
+{
+    qDebug() << "usersList function";
+    auto *dialog = new userdlg;
+    connect(dialog, SIGNAL(signrefreshPerson()), this, SLOT(refreshPerson()));
+    openDialog(dialog);
+    disconnect(dialog, SIGNAL(signrefreshPerson()), this, SLOT(refreshPerson()));
+    refreshPerson();
+    delete dialog;
+}
+
+void MainWindow::searchPerson()
+{
+    qDebug() << "searchPerson function";
+    const QString text = searchEdit->text();
+    if (text.isEmpty() || text == QLatin1String("*")) {
+        refreshPerson();
+        return;
+    }
+    personModel->setFilter(personsearch::localFilter(text));
+    personModel->select();
+    while (personModel->canFetchMore())
+        personModel->fetchMore();
+    qDebug() << "首先进行本地查询" << personModel->rowCount();
+    if (personModel->rowCount() > 0) {
+        for (int row = 0; row < personModel->rowCount(); ++row) {
+            const QSqlRecord r = personModel->record(row);
+            qDebug() << "ID:" << r.value(QStringLiteral("ID")).toInt() << "Name:"
+                     << r.value(QStringLiteral("Name")).toString();
+        }
+        return;
+    }
+    if (!global::PersonAddress.isEmpty()) {
+        const QUrl url = personsearch::lookupUrl(global::PersonAddress, unitUUID, text);
+        qDebug() << "人员查询personSearchUrl=" << url.toString(QUrl::RemovePassword);
+        QNetworkRequest request(url);
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+        personLookupManager->get(request);
+        return;
+    }
+    if (global::DBserver.isEmpty()) {
+        qDebug() << "没有配置远程数据库信息";
+        return;
+    }
+
+    qDebug() << "本地没有,从远程数据库查询人员---------------------------";
+    remoteStateEdit->setText(tr("远程数据库查询人员"));
+    QSqlDatabase remote = QSqlDatabase::database(QStringLiteral("conn2"), false);
+    if (!remote.isOpen()) {
+        qDebug() << remote.lastError().text();
+        qDebug() << "重新连接远程数据库...";
+        remoteStateEdit->setText(tr("重新连接远程数据库..."));
+        if (remote.isValid() && remote.open()) {
+            qDebug() << "重连成功";
+            remoteStateEdit->setText(tr("重连成功"));
+        } else {
+            const QString error = remote.isValid() ? remote.lastError().text() : tr("没有远程数据库连接");
+            qDebug() << "重连失败" << error;
+            remoteStateEdit->setText(tr("重连失败,%1").arg(error));
+        }
+        return;
+    }
+    const personsearch::RemoteLookup found =
+        personsearch::lookupRemote(remote, remotePersonNames, text, global::language);
+    switch (found.status) {
+    case personsearch::RemoteLookup::NoTable:
+        qDebug() << "远程数据库没有人员信息表.";
+        return;
+    case personsearch::RemoteLookup::UnsafeName:
+        remoteStateEdit->setText(tr("远程人员表的名称“%1”不可用").arg(found.refusedName));
+        return;
+    case personsearch::RemoteLookup::NotFound:
+        qDebug() << "远程库也没有此人";
+        remoteStateEdit->setText(tr("远程库也没有此人"));
+        return;
+    case personsearch::RemoteLookup::Found:
+        break;
+    }
+    if (found.noHeight) {
+        qDebug() << "没有Height";
+        remoteStateEdit->setText(tr("没有身高"));
+    }
+    QString error;
+    switch (personsearch::insertIfNew(found.person, false, &error)) {
+    case personsearch::InsertOutcome::Inserted:
+        qDebug() << "将远程人员插入本地";
+        remoteStateEdit->setText(tr("将远程人员插入本地"));
+        break;
+    case personsearch::InsertOutcome::AlreadyPresent:
+        qDebug() << "编号已在本地存在,未插入" << found.person.uid;
+        remoteStateEdit->setText(tr("编号%1已在本地存在,未插入").arg(found.person.uid));
+        break;
+    case personsearch::InsertOutcome::Failed:
+        qDebug() << "远程人员插入本地失败" << error;
+        remoteStateEdit->setText(tr("远程人员插入本地失败: %1").arg(error));
+        break;
+    }
+    personModel->select();
+}
+
+void MainWindow::personSearchFinished(QNetworkReply *reply)
+{
+    qDebug() << "PersonSearch finished function";
+    qDebug() << "对返回人员信息的JSON包进行解析";
+    const QByteArray body = reply->readAll();
+    qDebug() << "所有返回信息:" << body.size() << "bytes";
+    reply->deleteLater();
+    if (reply->error() != QNetworkReply::NoError) {
+        qDebug() << reply->errorString();
+        remoteStateEdit->setText(QStringLiteral("[HTTP]") + reply->errorString());
+        return;
+    }
+    const std::optional<personsearch::PersonRow> person = personsearch::parseLookupReply(body, unitUUID);
+    if (!person) {
+        remoteStateEdit->setText(tr("人员查询服务器的回答无法识别"));
+        return;
+    }
+    qDebug() << "获得云端人员，tUID=" << person->uid << " tSex=" << person->sex << "tBirthYear=" << person->year
+             << " tHeight=" << person->height << " UUID=" << person->uuid;
+    QString error;
+    switch (personsearch::insertIfNew(*person, true, &error)) {
+    case personsearch::InsertOutcome::Inserted:
+        qDebug() << "人员已存入本地数据库，重新执行本地查询";
+        remoteStateEdit->setText(tr("人员已存入本地数据库"));
+        refreshPerson();
+        break;
+    case personsearch::InsertOutcome::AlreadyPresent:
+        remoteStateEdit->setText(tr("编号%1已在本地存在,未插入").arg(person->uid));
+        break;
+    case personsearch::InsertOutcome::Failed:
+        qDebug() << "云端人员新增失败--Person insert fail" << error;
+        remoteStateEdit->setText(tr("云端人员新增失败: %1").arg(error));
+        break;
+    }
+}
+
+void MainWindow::readIDCard()
+{
+    auto box = [this](const QString &title, const QString &text) {
+        Notifier::instance().warning(this, title, text);
+    };
+    if (newFlag == 2)
+        return box(tr("读身份证"), tr("正在测试中,禁止修改人员"));
+    if (newFlag == 0)
+        return box(tr("读身份证"), tr("请先点击添加人员"));
+    if (!idCardReader)
+        idCardReader = std::make_unique<IdCardReader>(idCardLibrary);
+    const IdCardReader::Reading r = idCardReader->read();
+    switch (r.outcome) {
+    case IdCardReader::Outcome::NotLoaded:
+        qDebug() << r.loadError;
+        return box(tr("资源文件"), tr("Termb.dll未加载！"));
+    case IdCardReader::Outcome::Incomplete:
+        return box(tr("资源文件"), tr("读卡器程序不完整,缺少: %1").arg(r.missing.join(QStringLiteral(", "))));
+    case IdCardReader::Outcome::NoCard:
+    case IdCardReader::Outcome::ContentFailed:
+        return box(tr("身份证"), tr("读取身份证失败，请重新放置后再次读取！"));
+    case IdCardReader::Outcome::NoReader:
+        return box(tr("身份证"), tr("未连接身份证读卡器！"));
+    case IdCardReader::Outcome::NotSelected:
+    case IdCardReader::Outcome::LibraryNotReady:
+    case IdCardReader::Outcome::OtherAuthentication:
+        return;
+    case IdCardReader::Outcome::Read:
+        break;
+    }
+    if (r.hasNumber)
+        uidEdit->setText(r.number);
+    if (r.hasName)
+        nameEdit->setText(r.name);
+    if (r.hasSex) {
+        const int index = sexIndex(r.sex);
+        if (index != 0)
+            sexCombo->setCurrentIndex(index);
+    }
+    if (r.hasBirth) {
+        birthYearSpin->setValue(r.year);
+        birthMonthSpin->setValue(r.month);
+        birthDaySpin->setValue(r.day);
+    }
+}
+
+// ---------------------------------------------------------------- backup, help, contact
+
+void MainWindow::DBbackup()
+{
+    qDebug() << "DBbackup function";
+    const BackupResult result =
+        backupDatabase(localdb::fileName(), QStringLiteral("../backup/"), Clock::instance().now());
+    Notifier::Message message;
+    message.kind = Notifier::Kind::Information;
+    message.title = tr("数据库备份");
+    message.text = result.ok ? tr("数据库备份成功,信息已保存在%1!").arg(result.target) : tr("数据库备份失败!");
+    message.buttonTexts = QStringList{tr("确定")};
+    Notifier::instance().show(this, message);
+}
+
+QString MainWindow::helpPage()
+{
+    if (global::language == QLatin1String("English"))
+        return QStringLiteral("./readme-en.html");
+    if (global::language == QStringLiteral("português"))
+        return QStringLiteral("./readme-pt.html");
+    return QStringLiteral("./软件帮助.html");
+}
+
+void MainWindow::help()
+{
+    qDebug() << "help function";
+    QDialog dialog;
+    dialog.resize(800, 700);
+    dialog.setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+    dialog.setWindowTitle(tr("使用说明"));
+    auto *browser = new QTextBrowser(&dialog);
+    browser->resize(800, 700);
+    browser->setOpenExternalLinks(false);
+    const QString page = helpPage();
+    if (QFile::exists(page))
+        browser->setSource(QUrl::fromLocalFile(page));
+    else
+        qDebug() << page + QStringLiteral(" not exist!");
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(browser);
+    openDialog(&dialog);
+}
+
+void MainWindow::showContact(const QString &title)
+{
+    qDebug() << "contract()";
+    QDialog dialog;
+    dialog.resize(350, 400);
+    dialog.setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+    dialog.setWindowTitle(title);
+    dialog.setStyleSheet(QStringLiteral("font-size:16px; color:#424242; background-color:#ffffff"));
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *details = new QLabel(tr("<p><b>Quenmorax</b></p><p>请在此填写本机构的联系方式<br>(电话、电子邮箱、地址)。</p>"));
+    details->setTextFormat(Qt::RichText);
+    details->setWordWrap(true);
+    auto *picture = new QLabel;
+    picture->setPixmap(QPixmap(QStringLiteral(":/image/contact.png")));
+    picture->setAlignment(Qt::AlignCenter);
+    layout->addWidget(details);
+    layout->addWidget(picture);
+    openDialog(&dialog);
+}
+
+void MainWindow::contract()
+{
+    showContact(QStringLiteral("联系我们"));
+}
+
+void MainWindow::contractEN()
+{
+    showContact(QStringLiteral("Contact"));
+}
+
+void MainWindow::contractPT()
+{
+    showContact(QStringLiteral("Contato"));
+}
+
+void MainWindow::openDialog(QDialog *dialog)
+{
+    emit dialogOpened(dialog);
+    dialog->exec();
 }

@@ -7,9 +7,16 @@
 #include <QPixmap>
 #include <QVector>
 
+#include "personsearch.h"
+
+#include <memory>
+
+class IdCardReader;
+
 class QAction;
 class QComboBox;
 class QDataWidgetMapper;
+class QDialog;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -57,8 +64,13 @@ public:
     QByteArray netReply;    // what the last poll read from the TCP socket
     QString unitName, unitPhone;
 
+    // The help page of the UI language, relative to the working directory.
+    static QString helpPage();
+
 signals:
     void tidChanged(int batchIndex);
+    // A modal dialog of the window is about to run (lets a test look at it and close it).
+    void dialogOpened(QDialog *dialog);
 
 public slots:
     // Toolbar
@@ -100,6 +112,7 @@ public slots:
     void changeMeasure();
     void refreshPerson();
     void clear();
+    void personSearchFinished(QNetworkReply *reply);
 
     // Result section
     void startPCctrl();
@@ -158,6 +171,14 @@ public:
     QSqlQueryModel *resultModel = nullptr;
     QLineEdit *resultSearchEdit = nullptr;
 
+    // The person lookup's own network manager, kept for the window's life.
+    QNetworkAccessManager *personLookupManager = nullptr;
+    // Remote person table and column names, as the last remote connection read them.
+    personsearch::RemoteNames remotePersonNames;
+    // The identity-card reader's library; empty: "Termb" beside the program.
+    QString idCardLibrary;
+    std::unique_ptr<IdCardReader> idCardReader;
+
     QSqlTableModel *unitModel = nullptr;
     QNetworkAccessManager *ftpManager = nullptr;
     QNetworkAccessManager *uploadManager = nullptr;
@@ -186,6 +207,8 @@ private:
     double formHeightCm() const;
     bool savePersonFields(double heightCm);
     void notYetAvailable(const char *slot);
+    void showContact(const QString &title);
+    void openDialog(QDialog *dialog);
 
     QSqlTableModel *dbModel = nullptr;
     QSqlTableModel *ftpModel = nullptr;

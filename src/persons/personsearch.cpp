@@ -1,0 +1,253 @@
+#include "personsearch.h"
+
+#include "sexwords.h"
+#include "sqlidentifiers.h"
+
+#include <QDebug>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QUrlQuery>
+#include <QVariant>
+
+namespace personsearch {
+
+bool isUidSearch(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.isDigit())
+            return true;
+    }
+    return false;
+}
+
+QString escapeLike(const QString &text)
+{
+    QString out;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+            out += QLatin1Char('\\');
+        out += c;
+    }
+    return out;
+}
+
+QString literal(const QString &value)
+{
+    QSqlField field(QStringLiteral("v"), QVariant::String);
+    field.setValue(value);
+    return QSqlDatabase::database().driver()->formatValue(field);
+}
+
+QString localFilter(const QString &text)
+{
+    if (isUidSearch(text))
+        return QStringLiteral("UID = %1").arg(literal(text));
+    return QStringLiteral("Name like %1 ESCAPE '\\'").arg(literal(QLatin1Char('%') + escapeLike(text) + QLatin1Char('%')));
+}
+
+QString dialogFilter(const QString &text)
+{
+    const QString column = isUidSearch(text) ? QStringLiteral("UID") : QStringLiteral("Name");
+    return QStringLiteral("%1 like %2 ESCAPE '\\'")
+        .arg(column, literal(QLatin1Char('%') + escapeLike(text) + QLatin1Char('%')));
+}
+
+static BirthParts splitAt(const QString &text, QChar separator)
+{
+    const QStringList parts = text.split(separator);
+    return {parts.value(0), parts.value(1), parts.value(2)};
+}
+
+BirthParts splitLookupBirth(const QString &text)
+{
+    if (text.contains(QLatin1Char('-')))
+        return splitAt(text, QLatin1Char('-'));
+    if (text.contains(QLatin1Char('/')))
+        return splitAt(text, QLatin1Char('/'));
+    return {text, QStringLiteral("01"), QStringLiteral("01")};
+}
+
+BirthParts splitRemoteBirth(const QString &text)
+{
+    if (text.contains(QLatin1Char('-')))
+        return splitAt(text, QLatin1Char('-'));
+    if (text.contains(QLatin1Char('/')))
+        return splitAt(text, QLatin1Char('/'));
+    if (text.size() <= 4)
+        return {text, QStringLiteral("01"), QStringLiteral("01")};
+    return {text.left(4), text.mid(4, 2), text.mid(6, 2)};
+}
+
+QUrl lookupUrl(const QString &address, const QString &siteId, const QString &text)
+{
+    QUrl url(address);
+    QUrlQuery query(url);
+    query.addQueryItem(QStringLiteral("from"), QString::fromLatin1(QUrl::toPercentEncoding(siteId)));
+    query.addQueryItem(QStringLiteral("memberid"), QString::fromLatin1(QUrl::toPercentEncoding(text)));
+    url.setQuery(query);
+    return url;
+}
+
+std::optional<PersonRow> parseLookupReply(const QByteArray &body, const QString &siteId)
+{
+    if (!body.contains("bcaUser"))
+        return std::nullopt;
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return std::nullopt;
+    const QJsonObject object = document.object();
+    auto text = [&](const char *key) { return object.value(QLatin1String(key)).toString(); };
+    PersonRow p;
+    p.uuid = siteId;
+    p.uid = text("memberid");
+    p.name = text("name");
+    p.sex = text("sex") == QLatin1String("2") ? QStringLiteral("女") : QStringLiteral("男");
+    const BirthParts birth = splitLookupBirth(text("birthYear"));
+    p.year = birth.year;
+    p.month = birth.month;
+    p.day = birth.day;
+    p.height = text("height");
+    p.phone = text("phone");
+    p.note = text("gid");
+    return p;
+}
+
+QString remoteSexWord(const QString &value, const QString &language)
+{
+    const QString v = value.simplified();
+    const bool male = v == QStringLiteral("男") || v == QLatin1String("male") || v == QLatin1String("1")
+                      || v == QLatin1String("Masculino");
+    return sexwords::word(male ? sexwords::Sex::Male : sexwords::Sex::Female, language);
+}
+
+RemoteNames readRemoteNames()
+{
+    RemoteNames names;
+    QSqlQuery q(QStringLiteral("select Persontable, UID, Name, Sex, BirthYear, Height, Phone, Note from RemotedbP"));
+    if (q.next()) {
+        names.table = q.value(0).toString();
+        names.uid = q.value(1).toString();
+        names.name = q.value(2).toString();
+        names.sex = q.value(3).toString();
+        names.birthYear = q.value(4).toString();
+        names.height = q.value(5).toString();
+        names.phone = q.value(6).toString();
+        names.note = q.value(7).toString();
+    }
+    return names;
+}
+
+RemoteLookup lookupRemote(const QSqlDatabase &remote, const RemoteNames &names, const QString &text,
+                          const QString &language)
+{
+    RemoteLookup result;
+    if (names.table.isEmpty()) {
+        result.status = RemoteLookup::NoTable;
+        return result;
+    }
+    for (const QString &name : {names.table, names.uid, names.name, names.sex, names.birthYear}) {
+        if (!isSafeIdentifier(name)) {
+            result.status = RemoteLookup::UnsafeName;
+            result.refusedName = name;
+            return result;
+        }
+    }
+    for (const QString &name : {names.height, names.phone, names.note}) {
+        if (!name.isEmpty() && !isSafeIdentifier(name)) {
+            result.status = RemoteLookup::UnsafeName;
+            result.refusedName = name;
+            return result;
+        }
+    }
+    const QString condition = isUidSearch(text) ? names.uid : names.name;
+    const QString where = QStringLiteral(" FROM %1 WHERE %2=?").arg(names.table, condition);
+    QString columns = QStringList{names.uid, names.name, names.sex, names.birthYear}.join(QLatin1Char(','));
+    result.noHeight = names.height.isEmpty();
+    if (!result.noHeight)
+        columns += QLatin1Char(',') + names.height;
+    const QString statement = QStringLiteral("SELECT ") + columns + where;
+    qDebug() << "searchPersonStr=" << statement << "value:" << text;
+
+    QSqlQuery main(remote);
+    main.prepare(statement);
+    main.addBindValue(text);
+    if (!main.exec() || !main.next()) {
+        qDebug() << "远程库查不到此人" << main.lastError().text();
+        return result;
+    }
+    qDebug() << "人员主要信息查询到了";
+    PersonRow &p = result.person;
+    p.uid = main.value(0).toString().simplified();
+    p.name = main.value(1).toString().simplified();
+    p.sex = remoteSexWord(main.value(2).toString(), language);
+    qDebug() << "查到的性别是：" << p.sex;
+    const BirthParts birth = splitRemoteBirth(main.value(3).toString().simplified());
+    p.year = birth.year;
+    p.month = birth.month;
+    p.day = birth.day;
+    if (!result.noHeight)
+        p.height = main.value(4).toString().simplified();
+
+    auto single = [&](const QString &column) {
+        QSqlQuery q(remote);
+        q.prepare(QStringLiteral("SELECT ") + column + where);
+        q.addBindValue(text);
+        return q.exec() && q.next() ? q.value(0).toString().simplified() : QString();
+    };
+    if (!names.phone.isEmpty())
+        p.phone = single(names.phone);
+    else
+        qDebug() << "没有电话项";
+    if (!names.note.isEmpty())
+        p.note = single(names.note);
+    else
+        qDebug() << "没有Note";
+    qDebug() << "ID=" << p.uid << " Name=" << p.name << " Sex=" << p.sex << " BirthYear=" << p.year
+             << " Height=" << p.height;
+    result.status = p.uid.isEmpty() ? RemoteLookup::NotFound : RemoteLookup::Found;
+    return result;
+}
+
+InsertOutcome insertIfNew(const PersonRow &p, bool withSite, QString *error)
+{
+    if (p.uid.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("empty person number");
+        return InsertOutcome::Failed;
+    }
+    QSqlQuery exists;
+    exists.prepare(QStringLiteral("select 1 from Person where UID=?"));
+    exists.addBindValue(p.uid);
+    if (!exists.exec()) {
+        if (error)
+            *error = exists.lastError().text();
+        return InsertOutcome::Failed;
+    }
+    if (exists.next())
+        return InsertOutcome::AlreadyPresent;
+    QSqlQuery insert;
+    if (withSite) {
+        insert.prepare(QStringLiteral("insert into Person (UUID,UID,Name,Sex,BirthYear,BirthMonth,BirthDay,Height,"
+                                      "Phone,Note) values (?,?,?,?,?,?,?,?,?,?)"));
+        insert.addBindValue(p.uuid);
+    } else {
+        insert.prepare(QStringLiteral("insert into Person (UID,Name,Sex,BirthYear,BirthMonth,BirthDay,Height,Phone,"
+                                      "Note) values (?,?,?,?,?,?,?,?,?)"));
+    }
+    for (const QString &v : {p.uid, p.name, p.sex, p.year, p.month, p.day, p.height, p.phone, p.note})
+        insert.addBindValue(v);
+    if (!insert.exec()) {
+        if (error)
+            *error = insert.lastError().text();
+        return InsertOutcome::Failed;
+    }
+    return InsertOutcome::Inserted;
+}
+
+} // namespace personsearch

@@ -1,0 +1,233 @@
+#include "userdlg.h"
+
+#include "filedialogs.h"
+#include "notifier.h"
+#include "personcsv.h"
+#include "personmodel.h"
+#include "personsearch.h"
+#include "progress.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QSqlTableModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+userdlg::userdlg()
+    : QDialog(nullptr)
+{
+    setWindowTitle(tr("用户列表"));
+    resize(700, 600);
+    setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    setFont(QFont(QStringLiteral("Arial"), 9));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(tr("全部用户列表")));
+    auto *searchRow = new QHBoxLayout;
+    searchEdit = new QLineEdit;
+    searchEdit->setPlaceholderText(tr("请输入姓名或编号查询"));
+    searchEdit->setAccessibleName(tr("搜索"));
+    searchButton = new QPushButton(tr("搜索"));
+    searchRow->addWidget(searchEdit);
+    searchRow->addWidget(searchButton);
+    layout->addLayout(searchRow);
+    tableView = new QTableView;
+    layout->addWidget(tableView);
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->addStretch();
+    importButton = new QPushButton(tr("导入人员"));
+    exportButton = new QPushButton(tr("导出人员"));
+    deleteButton = new QPushButton(tr("删除"));
+    buttonRow->addWidget(importButton);
+    buttonRow->addWidget(exportButton);
+    buttonRow->addWidget(deleteButton);
+    layout->addLayout(buttonRow, 2);
+
+    personModel = new QSqlTableModel;
+    initializeModelPerson(personModel);
+    tableView->setModel(personModel);
+    tableView->setColumnWidth(3, 150);
+    tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tableView->setSelectionMode(QAbstractItemView::MultiSelection);
+    tableView->hideColumn(6);
+    tableView->hideColumn(7);
+
+    connect(searchButton, SIGNAL(clicked()), this, SLOT(searchPerson2()));
+    connect(importButton, SIGNAL(clicked()), this, SLOT(usersImport()));
+    connect(exportButton, SIGNAL(clicked()), this, SLOT(usersExport()));
+    connect(deleteButton, SIGNAL(clicked()), this, SLOT(deletePerson()));
+}
+
+userdlg::~userdlg()
+{
+    delete personModel;
+}
+
+void userdlg::searchPerson2()
+{
+    qDebug() << "searchPerson2 function";
+    const QString filter = personsearch::dialogFilter(searchEdit->text());
+    qDebug() << filter;
+    personModel->setFilter(filter);
+    personModel->select();
+    while (personModel->canFetchMore())
+        personModel->fetchMore();
+    qDebug() << personModel->rowCount();
+    for (int row = 0; row < personModel->rowCount(); ++row) {
+        const QSqlRecord r = personModel->record(row);
+        qDebug() << "ID:" << r.value(QStringLiteral("ID")).toInt() << "Name:" << r.value(QStringLiteral("Name")).toString();
+    }
+}
+
+void userdlg::refreshPersonU()
+{
+    qDebug() << "refreshPerson function";
+    initializeModelPerson(personModel);
+    emit signrefreshPerson();
+    tableView->hideColumn(6);
+    tableView->hideColumn(7);
+}
+
+void userdlg::deletePerson()
+{
+    qDebug() << "deletePerson function";
+    QModelIndexList rows = tableView->selectionModel()->selectedRows();
+    if (rows.isEmpty()) {
+        Notifier::instance().warning(this, tr("警告"), tr("没有所选用户！"), QMessageBox::Cancel);
+        refreshPersonU();
+        return;
+    }
+    if (Notifier::instance().warning(this, tr("删除用户"), tr("你确定删除所选用户吗？"),
+                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        != QMessageBox::Yes) {
+        personModel->revertAll();
+        refreshPersonU();
+        return;
+    }
+    std::sort(rows.begin(), rows.end(), [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
+    QList<int> ids;
+    for (const QModelIndex &index : rows)
+        ids << personModel->record(index.row()).value(QStringLiteral("ID")).toInt();
+
+    QProgressDialog progress(this);
+    startProgress(&progress, ids.size(), tr("正在删除数据，请等待..."));
+    QSqlDatabase db = QSqlDatabase::database();
+    db.transaction();
+    QSqlQuery remove;
+    remove.prepare(QStringLiteral("delete from Person where ID=?"));
+    bool failed = false;
+    for (int k = 0; k < ids.size(); ++k) {
+        stepProgress(&progress, k + 1, ids.size(), QStringLiteral("删除"), QStringLiteral("简体中文"));
+        // A cancel seen in this step deletes nothing more: neither this row nor later ones.
+        if (progress.wasCanceled())
+            break;
+        remove.addBindValue(ids.at(k));
+        if (!remove.exec()) {
+            failed = true;
+            break;
+        }
+    }
+    if (failed) {
+        const QString error = remove.lastError().text();
+        db.rollback();
+        Notifier::instance().warning(this, tr("删除用户"), tr("删除失败: %1").arg(error));
+    } else {
+        db.commit();
+    }
+    progress.close();
+    refreshPersonU();
+}
+
+void userdlg::usersExport()
+{
+    qDebug() << "usersExport function";
+    const QString fileName =
+        FileDialogProvider::instance().saveFileName(this, tr("CSV file"), QStringLiteral("../"), tr("Files (*.csv)"));
+    if (fileName.isEmpty())
+        return;
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qDebug() << "Cannot open file for writing: " << file.errorString();
+        Notifier::instance().warning(this, tr("导出数据"), tr("文件无法打开!"));
+        return;
+    }
+    qDebug() << "open successfully and write";
+    QProgressDialog progress(this);
+    int total = 0;
+    {
+        QSqlQuery count(QStringLiteral("SELECT count(*) FROM Person"));
+        total = count.next() ? count.value(0).toInt() : 0;
+    }
+    startProgress(&progress, total, tr("正在导出数据，请等待..."));
+    const personcsv::ExportResult result = personcsv::exportPersons(file, [&](int done, int all) {
+        stepProgress(&progress, done, all, QStringLiteral("导出"), QStringLiteral("简体中文"));
+        return !progress.wasCanceled();
+    });
+    progress.close();
+    if (!result.ok || !file.commit()) {
+        Notifier::instance().warning(this, tr("导出数据"),
+                                     tr("导出失败: %1").arg(result.ok ? file.errorString() : result.error));
+        return;
+    }
+    if (result.cancelled)
+        Notifier::instance().information(this, tr("导出数据"), tr("已取消,已导出 %1 条").arg(result.rows));
+}
+
+void userdlg::usersImport()
+{
+    qDebug() << "usersImport function";
+    const QString fileName =
+        FileDialogProvider::instance().openFileName(this, tr("选择CSV文件"), QStringLiteral("../"), QStringLiteral("*.csv"));
+    if (fileName.isEmpty())
+        return;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qDebug() << "Cannot open file for writing: " << file.errorString();
+        Notifier::instance().warning(this, tr("导入数据"), tr("文件无法打开!"));
+        return;
+    }
+    qDebug() << "open successfully and write";
+    const QByteArray bytes = file.readAll();
+    QProgressDialog progress(this);
+    startProgress(&progress, 0, tr("正在导入数据，请等待..."));
+    const personcsv::ImportResult result = personcsv::importPersons(bytes, [&](int done, int total) {
+        if (progress.maximum() != total)
+            progress.setMaximum(total);
+        stepProgress(&progress, done, total, QStringLiteral("导入"), QStringLiteral("简体中文"));
+        return !progress.wasCanceled();
+    });
+    progress.close();
+    refreshPersonU();
+    if (!result.ok) {
+        Notifier::instance().warning(this, tr("导入数据"), tr("导入失败,没有保存任何人员: %1").arg(result.error));
+        return;
+    }
+    if (result.cancelled)
+        return;
+    Notifier::Message done;
+    done.kind = Notifier::Kind::Information;
+    done.title = tr("导入数据完成");
+    done.text = tr("人员数据导入完成!") + QLatin1Char('\n')
+                + tr("导入 %1 人,已存在 %2 人,跳过格式不全的行 %3 行")
+                      .arg(result.taken)
+                      .arg(result.duplicates)
+                      .arg(result.skipped);
+    done.buttonTexts = QStringList{tr("确定")};
+    Notifier::instance().show(this, done);
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+// Table and column names that come from settings are placed into SQL text,
+// so they are checked first: letters of any script, digits and "_", not
+// starting with a digit, with at most one "schema." prefix.
+bool isSafeIdentifier(const QString &name);
+
+// The message shown when `name` (from the setting `what`) is refused.
+QString unsafeIdentifierMessage(const QString &what, const QString &name);

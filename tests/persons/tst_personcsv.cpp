@@ -1,0 +1,160 @@
+#include "personcsv.h"
+#include "testenv.h"
+
+#include <QBuffer>
+#include <QSqlQuery>
+#include <QTextCodec>
+#include <QtTest>
+
+namespace {
+
+void addPerson(const QStringList &v) // uuid, uid, name, sex, year, height, phone, note
+{
+    QSqlQuery q;
+    q.prepare(QStringLiteral("insert into Person(UUID,UID,Name,Sex,BirthYear,BirthMonth,BirthDay,Height,Phone,Note)"
+                             "values(?,?,?,?,?,5,6,?,?,?)"));
+    for (const QString &s : v)
+        q.addBindValue(s);
+    QVERIFY(q.exec());
+}
+
+QStringList persons()
+{
+    QStringList rows;
+    QSqlQuery q(QStringLiteral("select UUID,UID,Name,Sex,BirthYear,Height,Phone,Note,BirthMonth from Person order by UID"));
+    while (q.next()) {
+        QStringList r;
+        for (int i = 0; i < 9; ++i)
+            r << q.value(i).toString();
+        rows << r.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+int count()
+{
+    QSqlQuery q(QStringLiteral("select count(*) from Person"));
+    return q.next() ? q.value(0).toInt() : -1;
+}
+
+} // namespace
+
+class TestPersonCsv : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        dir = std::make_unique<TempWorkDir>();
+        QVERIFY(openFreshDefaultDatabase());
+    }
+    void cleanup()
+    {
+        closeDefaultDatabase();
+        dir.reset();
+    }
+    void exportReimportsToTheSamePersons();
+    void importRules_data();
+    void importRules();
+    void cancelKeepsWhatWasAdded();
+
+private:
+    std::unique_ptr<TempWorkDir> dir;
+};
+
+void TestPersonCsv::exportReimportsToTheSamePersons()
+{
+    addPerson({"site-A", "00123", "张三", "男", "1980", "170.5", "138", "note, with comma"});
+    addPerson({"site-B", "O'Hara", "Say \"hi\"", "female", "1991", "160.0", "", ""});
+    const QStringList before = persons();
+
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    const personcsv::ExportResult exported = personcsv::exportPersons(file);
+    QVERIFY(exported.ok);
+    QCOMPARE(exported.rows, 2);
+    const QString text = QString::fromUtf8(file.data());
+    QVERIFY(text.startsWith(QStringLiteral("单位标识,用户编号,姓名,性别,出生年,身高(cm),手机号, 备注\r\n")));
+    QVERIFY(text.contains(QStringLiteral("site-A,No.00123,张三,男,1980,170.5,138,\"note, with comma\",\r\n")));
+
+    QVERIFY(QSqlQuery().exec(QStringLiteral("delete from Person")));
+    const personcsv::ImportResult imported = personcsv::importPersons(file.data());
+    QVERIFY(imported.ok);
+    QCOMPARE(imported.taken, 2);
+    QCOMPARE(imported.skipped, 0);
+    QStringList expected = before;
+    for (QString &row : expected)
+        row.replace(QRegularExpression(QStringLiteral("\\|5$")), QStringLiteral("|")); // no birth month in the file
+    QCOMPARE(persons(), expected);
+
+    // The same file again adds nothing.
+    const personcsv::ImportResult again = personcsv::importPersons(file.data());
+    QCOMPARE(again.taken, 0);
+    QCOMPARE(again.duplicates, 2);
+}
+
+void TestPersonCsv::importRules_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("taken");
+    QTest::addColumn<int>("skipped");
+    QTest::addColumn<QStringList>("uids");
+    const QByteArray header = "单位标识,用户编号,姓名,性别,出生年,身高(cm),手机号, 备注\n";
+    QTest::newRow("header only") << header << 0 << 0 << QStringList();
+    QTest::newRow("empty file") << QByteArray() << 0 << 0 << QStringList();
+    QTest::newRow("prefix stripped") << header + "s,No.00123,A,男,1980,170.0,,,\n" << 1 << 0 << QStringList{"00123"};
+    QTest::newRow("no prefix") << header + "s,777,A,男,1980,170.0,,,\n" << 1 << 0 << QStringList{"777"};
+    QTest::newRow("blank around number") << header + "s,No. 42 ,A,男,1980,170.0,,,\n" << 1 << 0 << QStringList{"42"};
+    QTest::newRow("short line skipped") << header + "s,No.1,A,男\n\ns,No.2,B,女,1990,160.0,,,\r\n" << 1 << 2
+                                        << QStringList{"2"};
+    QTest::newRow("duplicate inside the file") << header + "s,No.5,A,男,1980,170.0,,,\ns,No.5,B,女,1990,160.0,,,\n"
+                                               << 1 << 0 << QStringList{"5"};
+    QTest::newRow("already registered") << header + "s,No.R1,X,男,1980,170.0,,,\n" << 0 << 0 << QStringList{"R1"};
+    QTest::newRow("gb18030") << QTextCodec::codecForName("GB18030")->fromUnicode(
+                                    QString::fromUtf8(header) + QStringLiteral("s,No.9,王五,男,1970,175.0,,,\n"))
+                             << 1 << 0 << QStringList{"9"};
+}
+
+void TestPersonCsv::importRules()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, taken);
+    QFETCH(int, skipped);
+    QFETCH(QStringList, uids);
+    addPerson({"local", "R1", "Registered", "男", "1970", "180.0", "", ""});
+    const personcsv::ImportResult r = personcsv::importPersons(file);
+    QVERIFY(r.ok);
+    QCOMPARE(r.taken, taken);
+    QCOMPARE(r.skipped, skipped);
+    QSqlQuery q(QStringLiteral("select UID, Name from Person order by UID"));
+    QStringList found;
+    while (q.next()) {
+        found << q.value(0).toString();
+        if (q.value(0).toString() == QLatin1String("R1"))
+            QCOMPARE(q.value(1).toString(), QStringLiteral("Registered")); // never updated
+        if (q.value(0).toString() == QLatin1String("9"))
+            QCOMPARE(q.value(1).toString(), QStringLiteral("王五"));
+    }
+    if (!uids.contains(QStringLiteral("R1")))
+        uids << QStringLiteral("R1");
+    uids.sort();
+    QCOMPARE(found, uids);
+}
+
+void TestPersonCsv::cancelKeepsWhatWasAdded()
+{
+    QByteArray file = "h\n";
+    for (int i = 0; i < 10; ++i)
+        file += "s,No." + QByteArray::number(i) + ",P,男,1980,170.0,,,\n";
+    const personcsv::ImportResult r = personcsv::importPersons(file, [](int done, int total) {
+        Q_UNUSED(total)
+        return done < 3;
+    });
+    QVERIFY(r.ok);
+    QVERIFY(r.cancelled);
+    QCOMPARE(r.taken, 3);
+    QCOMPARE(count(), 3);
+}
+
+QTEST_GUILESS_MAIN(TestPersonCsv)
+#include "tst_personcsv.moc"

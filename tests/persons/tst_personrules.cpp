@@ -1,0 +1,288 @@
+#include "csvtext.h"
+#include "personrules.h"
+#include "personsearch.h"
+#include "privacy.h"
+#include "sqlidentifiers.h"
+#include "testenv.h"
+
+#include <QSqlQuery>
+#include <QSqlTableModel>
+#include <QTextCodec>
+#include <QUrlQuery>
+#include <QtTest>
+
+using namespace personsearch;
+
+class TestPersonRules : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void searchKind_data();
+    void searchKind();
+    void localFilterFindsOnlyWhatItShould_data();
+    void localFilterFindsOnlyWhatItShould();
+    void birthSplits_data();
+    void birthSplits();
+    void lookupReplies_data();
+    void lookupReplies();
+    void lookupUrlKeepsEveryCharacter();
+    void remoteSex_data();
+    void remoteSex();
+    void personNumbers_data();
+    void personNumbers();
+    void identifiers_data();
+    void identifiers();
+    void idNumbersAreMasked();
+    void csvLines_data();
+    void csvLines();
+    void decodesUtf8AndGb18030();
+
+private:
+    std::unique_ptr<TempWorkDir> dir;
+};
+
+void TestPersonRules::initTestCase()
+{
+    dir = std::make_unique<TempWorkDir>();
+    QVERIFY(openFreshDefaultDatabase());
+    QSqlQuery q;
+    QVERIFY(q.prepare(QStringLiteral("insert into Person(UUID,UID,Name,Sex,BirthYear,Height) values('s',?,?,'男',1980,'170.0')")));
+    const QList<QPair<QString, QString>> persons = {{"1001", "张三"}, {"10011", "张三丰"}, {"abc1", "李四"},
+                                                    {"O'Brien1", "Pat O'Brien"}, {"2002", "50% off"},
+                                                    {"3003", "a_b"}, {"4004", "Tom & Jerry"}};
+    for (const auto &p : persons) {
+        q.addBindValue(p.first);
+        q.addBindValue(p.second);
+        QVERIFY(q.exec());
+    }
+}
+
+void TestPersonRules::cleanupTestCase()
+{
+    closeDefaultDatabase();
+    dir.reset();
+}
+
+void TestPersonRules::searchKind_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("uid");
+    QTest::newRow("digits") << "1001" << true;
+    QTest::newRow("abc1") << "abc1" << true;
+    QTest::newRow("name") << "张" << false;
+    QTest::newRow("full-width digit") << "张１" << true;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestPersonRules::searchKind()
+{
+    QFETCH(QString, text);
+    QTEST(isUidSearch(text), "uid");
+}
+
+void TestPersonRules::localFilterFindsOnlyWhatItShould_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("uids");
+    QTest::newRow("uid equality") << "1001" << QStringList{"1001"};
+    QTest::newRow("blank before uid") << " 1001" << QStringList();
+    QTest::newRow("name anywhere") << "张" << QStringList{"1001", "10011"};
+    QTest::newRow("injection") << "' OR '1'='1" << QStringList();
+    QTest::newRow("quote in uid search") << "1'" << QStringList();
+    QTest::newRow("quote in name") << "O'Brien" << QStringList{"O'Brien1"};
+    QTest::newRow("percent literal") << "%" << QStringList{"2002"};
+    QTest::newRow("underscore literal") << "_" << QStringList{"3003"};
+    QTest::newRow("ampersand") << "&" << QStringList{"4004"};
+}
+
+void TestPersonRules::localFilterFindsOnlyWhatItShould()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, uids);
+    QSqlTableModel model;
+    model.setTable(QStringLiteral("Person"));
+    model.setFilter(localFilter(text));
+    model.setSort(2, Qt::AscendingOrder);
+    QVERIFY2(model.select(), qPrintable(model.filter()));
+    QStringList found;
+    for (int row = 0; row < model.rowCount(); ++row)
+        found << model.data(model.index(row, 2)).toString();
+    QCOMPARE(found, uids);
+
+    // The person list dialog's filter: the text anywhere in the number or name.
+    QSqlTableModel dialog;
+    dialog.setTable(QStringLiteral("Person"));
+    dialog.setFilter(dialogFilter(text));
+    QVERIFY2(dialog.select(), qPrintable(dialog.filter()));
+}
+
+void TestPersonRules::birthSplits_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("remote");
+    QTest::addColumn<QStringList>("parts");
+    QTest::newRow("dashes") << "1990-05-12" << false << QStringList{"1990", "05", "12"};
+    QTest::newRow("slashes") << "1990/5/12" << false << QStringList{"1990", "5", "12"};
+    QTest::newRow("year only") << "1990" << false << QStringList{"1990", "01", "01"};
+    QTest::newRow("short dashes") << "1990-05" << false << QStringList{"1990", "05", ""};
+    QTest::newRow("remote eight digits") << "19900512" << true << QStringList{"1990", "05", "12"};
+    QTest::newRow("remote four digits") << "1990" << true << QStringList{"1990", "01", "01"};
+    QTest::newRow("remote six digits") << "199005" << true << QStringList{"1990", "05", ""};
+    QTest::newRow("remote dashes") << "1990-5-1" << true << QStringList{"1990", "5", "1"};
+    QTest::newRow("remote empty") << "" << true << QStringList{"", "01", "01"};
+}
+
+void TestPersonRules::birthSplits()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, remote);
+    const BirthParts b = remote ? splitRemoteBirth(text) : splitLookupBirth(text);
+    QTEST((QStringList{b.year, b.month, b.day}), "parts");
+}
+
+void TestPersonRules::lookupReplies_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("counted");
+    QTest::addColumn<QStringList>("row"); // uid, name, sex, year, month, day, height, phone, note
+    QTest::newRow("complete") << QByteArray(R"({"bcaUser":1,"memberid":"1002","name":"Li","sex":"2",)"
+                                           R"("birthYear":"1990-05-12","height":"170","phone":"","gid":"7"})")
+                              << true << QStringList{"1002", "Li", "女", "1990", "05", "12", "170", "", "7"};
+    QTest::newRow("nested fields only") << QByteArray(R"({"bcaUser":{"memberid":"1","name":"x"}})") << true
+                                        << QStringList{"", "", "男", "", "01", "01", "", "", ""};
+    QTest::newRow("numbers are not strings") << QByteArray(R"({"bcaUser":1,"memberid":"9","sex":2,"height":170})")
+                                             << true << QStringList{"9", "", "男", "", "01", "01", "", "", ""};
+    QTest::newRow("no marker") << QByteArray(R"({"memberid":"1002"})") << false << QStringList();
+    QTest::newRow("not json") << QByteArray("bcaUser <html>") << false << QStringList();
+    QTest::newRow("array") << QByteArray(R"(["bcaUser"])") << false << QStringList();
+}
+
+void TestPersonRules::lookupReplies()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(bool, counted);
+    QFETCH(QStringList, row);
+    const auto p = parseLookupReply(body, QStringLiteral("site-1"));
+    QCOMPARE(p.has_value(), counted);
+    if (p) {
+        QCOMPARE((QStringList{p->uid, p->name, p->sex, p->year, p->month, p->day, p->height, p->phone, p->note}), row);
+        QCOMPARE(p->uuid, QStringLiteral("site-1"));
+    }
+}
+
+void TestPersonRules::lookupUrlKeepsEveryCharacter()
+{
+    const QString text = QStringLiteral("a&b=c+d %25 张");
+    const QUrl url = lookupUrl(QStringLiteral("https://127.0.0.1:8443/person"), QStringLiteral("site&1"), text);
+    QCOMPARE(url.path(), QStringLiteral("/person"));
+    const QUrlQuery query(url.query(QUrl::FullyEncoded));
+    QCOMPARE(query.queryItemValue(QStringLiteral("memberid"), QUrl::FullyDecoded), text);
+    QCOMPARE(query.queryItemValue(QStringLiteral("from"), QUrl::FullyDecoded), QStringLiteral("site&1"));
+    QCOMPARE(query.queryItems().size(), 2);
+}
+
+void TestPersonRules::remoteSex_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("word");
+    QTest::newRow("male with blanks pt") << " male " << "português" << "Masculino";
+    QTest::newRow("1 zh") << "1" << "简体中文" << "男";
+    QTest::newRow("M is female") << "M" << "English" << "female";
+    QTest::newRow("F en") << "F" << "English" << "female";
+    QTest::newRow("男 en") << "男" << "English" << "male";
+}
+
+void TestPersonRules::remoteSex()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, language);
+    QTEST(remoteSexWord(value, language), "word");
+}
+
+void TestPersonRules::personNumbers_data()
+{
+    QTest::addColumn<QString>("uid");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("digits") << "00123" << true;
+    QTest::newRow("letters and dash") << "A-12_b" << true;
+    QTest::newRow("quote") << "O'Hara" << true;
+    QTest::newRow("chinese") << "张01" << true;
+    QTest::newRow("32 chars") << QString(32, QLatin1Char('1')) << true;
+    QTest::newRow("33 chars") << QString(33, QLatin1Char('1')) << false;
+    for (const char *bad : {"a#b", "a*b", "a/b", "a\\b", "a:b", "a?b", "a\"b", "a<b", "a>b", "a|b", "a b", " a", "a\tb"})
+        QTest::addRow("refused %s", bad) << QString::fromLatin1(bad) << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestPersonRules::personNumbers()
+{
+    QFETCH(QString, uid);
+    QTEST(personrules::numberProblem(uid).isEmpty(), "accepted");
+}
+
+void TestPersonRules::identifiers_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("safe");
+    QTest::newRow("plain") << "Person" << true;
+    QTest::newRow("schema") << "dbo.Person" << true;
+    QTest::newRow("chinese") << "人员表" << true;
+    QTest::newRow("underscore") << "_p1" << true;
+    QTest::newRow("two schemas") << "a.b.c" << false;
+    QTest::newRow("leading digit") << "1p" << false;
+    QTest::newRow("quote") << "p'x" << false;
+    QTest::newRow("space") << "p x" << false;
+    QTest::newRow("injection") << "Person;drop table x" << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("dangling dot") << "dbo." << false;
+}
+
+void TestPersonRules::identifiers()
+{
+    QFETCH(QString, name);
+    QTEST(isSafeIdentifier(name), "safe");
+}
+
+void TestPersonRules::idNumbersAreMasked()
+{
+    QCOMPARE(maskIdNumber(QStringLiteral("110101198007150011")), QStringLiteral("**************0011"));
+    QCOMPARE(maskIdNumber(QStringLiteral("123")), QStringLiteral("***"));
+}
+
+void TestPersonRules::csvLines_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("fields");
+    QTest::newRow("plain") << "a,No.1,b," << QStringList{"a", "No.1", "b", ""};
+    QTest::newRow("quoted comma") << "\"x, y\",2" << QStringList{"x, y", "2"};
+    QTest::newRow("doubled quote") << "\"say \"\"hi\"\"\",3" << QStringList{"say \"hi\"", "3"};
+    QTest::newRow("quote inside plain") << "a\"b,c" << QStringList{"a\"b", "c"};
+    QTest::newRow("empty") << "" << QStringList{""};
+}
+
+void TestPersonRules::csvLines()
+{
+    QFETCH(QString, line);
+    QFETCH(QStringList, fields);
+    QCOMPARE(csvtext::splitLine(line), fields);
+    QStringList written;
+    for (const QString &f : fields)
+        written << csvtext::field(f);
+    QCOMPARE(csvtext::splitLine(written.join(QLatin1Char(','))), fields);
+}
+
+void TestPersonRules::decodesUtf8AndGb18030()
+{
+    const QString text = QStringLiteral("单位标识,用户编号,姓名");
+    QCOMPARE(csvtext::decode(text.toUtf8()), text);
+    QCOMPARE(csvtext::decode(QByteArray("\xEF\xBB\xBF") + text.toUtf8()), text);
+    QCOMPARE(csvtext::decode(QTextCodec::codecForName("GB18030")->fromUnicode(text)), text);
+    QCOMPARE(csvtext::lines(QStringLiteral("a\r\nb\nc\rd\n")), (QStringList{"a", "b", "c", "d"}));
+}
+
+QTEST_GUILESS_MAIN(TestPersonRules)
+#include "tst_personrules.moc"

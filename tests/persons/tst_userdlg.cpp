@@ -1,0 +1,197 @@
+#include "recordingnotifier.h"
+#include "testenv.h"
+#include "userdlg.h"
+
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QSqlTableModel>
+#include <QTableView>
+#include <QtTest>
+
+namespace {
+
+void addPersons(int n)
+{
+    QSqlQuery q;
+    q.prepare(QStringLiteral("insert into Person(UUID,UID,Name,Sex,BirthYear,Height) values('s',?,?,'男',1980,'170.0')"));
+    for (int i = 1; i <= n; ++i) {
+        q.addBindValue(QStringLiteral("U%1").arg(i));
+        q.addBindValue(QStringLiteral("Person %1").arg(i));
+        QVERIFY(q.exec());
+    }
+    QVERIFY(QSqlQuery().exec(QStringLiteral("insert into Result(TestID,UID,Name) values('20260101100000','U2','Person 2')")));
+}
+
+QStringList uids()
+{
+    QStringList out;
+    QSqlQuery q(QStringLiteral("select UID from Person order by ID"));
+    while (q.next())
+        out << q.value(0).toString();
+    return out;
+}
+
+// Cancels a progress dialog once it has reached a given value.
+class Canceller : public QObject
+{
+public:
+    explicit Canceller(int at) : m_at(at) { qApp->installEventFilter(this); }
+    ~Canceller() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        Q_UNUSED(event)
+        for (QObject *o = watched; o; o = o->parent()) {
+            if (auto *progress = qobject_cast<QProgressDialog *>(o)) {
+                // Only a shown dialog is complete enough to be asked.
+                if (progress->isVisible() && progress->value() >= m_at && !progress->wasCanceled())
+                    progress->cancel();
+                break;
+            }
+        }
+        return false;
+    }
+
+private:
+    int m_at;
+};
+
+void selectRows(userdlg &dialog, const QList<int> &rows)
+{
+    for (int row : rows)
+        dialog.tableView->selectionModel()->select(dialog.personModel->index(row, 0),
+                                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+} // namespace
+
+class TestUserDlg : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        dir = std::make_unique<TempWorkDir>();
+        QVERIFY(openFreshDefaultDatabase());
+        addPersons(8);
+    }
+    void cleanup()
+    {
+        closeDefaultDatabase();
+        dir.reset();
+    }
+    void searchFindsNumbersAndNames_data();
+    void searchFindsNumbersAndNames();
+    void deletesTheSelectedPersonsOnly();
+    void noSelectionAndNoAreRefused();
+    void cancelDeletesNothingMore();
+    void exportAndImportThroughTheDialog();
+
+private:
+    std::unique_ptr<TempWorkDir> dir;
+    RecordingNotifier notifier;
+};
+
+void TestUserDlg::searchFindsNumbersAndNames_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("number part") << "U1" << 1;
+    QTest::newRow("name part") << "Person" << 8;
+    QTest::newRow("digit means number") << "8" << 1;
+    QTest::newRow("injection") << "' OR '1'='1" << 0;
+    QTest::newRow("quote") << "1'" << 0;
+    QTest::newRow("percent") << "%" << 0;
+    QTest::newRow("empty") << "" << 8;
+}
+
+void TestUserDlg::searchFindsNumbersAndNames()
+{
+    QFETCH(QString, text);
+    userdlg dialog;
+    dialog.searchEdit->setText(text);
+    dialog.searchButton->click();
+    QTEST(dialog.personModel->rowCount(), "rows");
+}
+
+void TestUserDlg::deletesTheSelectedPersonsOnly()
+{
+    userdlg dialog; // newest first: row 0 is U8
+    QSignalSpy refreshed(&dialog, SIGNAL(signrefreshPerson()));
+    selectRows(dialog, {7, 3}); // U1 and U5
+    notifier.answers << QMessageBox::Yes;
+    dialog.deleteButton->click();
+    QCOMPARE(uids(), (QStringList{"U2", "U3", "U4", "U6", "U7", "U8"}));
+    QSqlQuery results(QStringLiteral("select count(*) from Result"));
+    QVERIFY(results.next());
+    QCOMPARE(results.value(0).toInt(), 1); // results stay
+    QCOMPARE(refreshed.count(), 1);
+    notifier.clear();
+}
+
+void TestUserDlg::noSelectionAndNoAreRefused()
+{
+    userdlg dialog;
+    dialog.deleteButton->click();
+    QCOMPARE(notifier.texts(), QStringList{"没有所选用户！"});
+    selectRows(dialog, {0});
+    notifier.answers << QMessageBox::No;
+    dialog.deleteButton->click();
+    QCOMPARE(uids().size(), 8);
+    notifier.clear();
+}
+
+void TestUserDlg::cancelDeletesNothingMore()
+{
+    userdlg dialog;
+    selectRows(dialog, {0, 1, 2}); // U8, U7, U6
+    notifier.answers << QMessageBox::Yes;
+    {
+        Canceller cancel(2);
+        dialog.deleteButton->click();
+    }
+    QCOMPARE(uids(), (QStringList{"U1", "U2", "U3", "U4", "U5", "U6", "U7"}));
+    // A later deletion writes nothing left over from the cancelled one.
+    selectRows(dialog, {0}); // U7
+    notifier.answers << QMessageBox::Yes;
+    dialog.deleteButton->click();
+    QCOMPARE(uids(), (QStringList{"U1", "U2", "U3", "U4", "U5", "U6"}));
+    notifier.clear();
+}
+
+void TestUserDlg::exportAndImportThroughTheDialog()
+{
+    ScriptedFileDialogs files;
+    const QString csv = dir->filePath(QStringLiteral("persons.csv"));
+    files.answers << csv;
+    userdlg dialog;
+    dialog.exportButton->click();
+    QVERIFY(notifier.messages.isEmpty());
+    QVERIFY(readFile(csv).startsWith(QStringLiteral("单位标识").toUtf8()));
+
+    QVERIFY(QSqlQuery().exec(QStringLiteral("delete from Person where UID in ('U1','U2')")));
+    QSignalSpy refreshed(&dialog, SIGNAL(signrefreshPerson()));
+    files.answers << csv;
+    dialog.importButton->click();
+    QCOMPARE(uids().size(), 8);
+    QCOMPARE(notifier.messages.size(), 1);
+    QCOMPARE(notifier.messages.first().title, QStringLiteral("导入数据完成"));
+    QVERIFY(notifier.messages.first().text.startsWith(QStringLiteral("人员数据导入完成!")));
+    QVERIFY(notifier.messages.first().text.contains(QStringLiteral("导入 2 人,已存在 6 人")));
+    QVERIFY(refreshed.count() >= 1);
+    notifier.clear();
+
+    // A cancelled file dialog does nothing; an unreadable file says so.
+    files.answers << QString() << dir->filePath(QStringLiteral("missing.csv"));
+    dialog.importButton->click();
+    QVERIFY(notifier.messages.isEmpty());
+    dialog.importButton->click();
+    QCOMPARE(notifier.texts(), QStringList{"文件无法打开!"});
+    notifier.clear();
+}
+
+QTEST_MAIN(TestUserDlg)
+#include "tst_userdlg.moc"
