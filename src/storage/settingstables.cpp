@@ -1,11 +1,21 @@
 #include "settingstables.h"
 
 #include "global.h"
+#include "secretstore.h"
 
 #include <QDebug>
 #include <QSqlTableModel>
 
 namespace settingstables {
+
+namespace {
+QString secretProblem;
+}
+
+QString credentialStoreProblem()
+{
+    return secretProblem;
+}
 
 QSqlRecord readRow(const QString &table, int row)
 {
@@ -105,14 +115,19 @@ QString applyWindowSettings()
     global::DBtype = text(db, "DBtype");
     global::DBname = text(db, "DBname");
     global::DBaccount = text(db, "DBaccount");
-    global::DBpassword = text(db, "DBpassword");
+    // Passwords come from the credential store; the table's value is only
+    // the default (what the shipped row carries).
+    const passwords::Loaded dbPassword = passwords::load(QStringLiteral("DBpassword"), text(db, "DBpassword"));
+    global::DBpassword = dbPassword.value;
     global::DBmode = db.value(QStringLiteral("DBmode")).toInt();
 
     const QSqlRecord ftp = readRow(QStringLiteral("FTP"));
     global::FTPserverIP = text(ftp, "FTPserverIP");
     global::FTPport = text(ftp, "FTPport");
     global::FTPuser = text(ftp, "FTPuser");
-    global::FTPpwd = text(ftp, "FTPpwd");
+    const passwords::Loaded ftpPassword = passwords::load(QStringLiteral("FTPpwd"), text(ftp, "FTPpwd"));
+    global::FTPpwd = ftpPassword.value;
+    secretProblem = dbPassword.problem.isEmpty() ? ftpPassword.problem : dbPassword.problem;
     global::FTPpath = text(ftp, "FTPpath");
     global::FTPmode = ftp.value(QStringLiteral("FTPmode")).toInt();
     if (!global::FTPpath.endsWith(QLatin1Char('/')))

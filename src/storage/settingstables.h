@@ -30,6 +30,12 @@ ServerAddresses splitServerAddress(const QString &stored);
 // The main window's copy of the settings tables into the global state:
 // Report.Selected, the Unit columns, every DB and FTP column, IP.IP, and
 // commautoMode forced to "auto", FTPpath ending in "/". Returns Unit.UUID.
+// DBpassword and FTPpwd come from the credential store (SecretStore); the
+// table's value serves only as the default when the store has no entry.
 QString applyWindowSettings();
+
+// Why the last applyWindowSettings() could not read the credential store
+// (plain words); empty when it could. The passwords then are the defaults.
+QString credentialStoreProblem();
 
 } // namespace settingstables
