@@ -1,0 +1,170 @@
+#include "settingsvalues.h"
+
+#include <QDebug>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlRecord>
+#include <QSqlTableModel>
+
+namespace settingsvalues {
+
+DialogLayout dialogLayout(const QSize &screen, const QString &language)
+{
+    DialogLayout layout;
+    layout.size = QSize(500, 600);
+    if (language == QStringLiteral("English"))
+        layout.size = QSize(530, 600);
+    else if (language == QStringLiteral("português")) {
+        layout.size = QSize(790, 650);
+        layout.arialFont = true;
+    }
+    if (screen.width() < 1020 || screen.height() < 780) {
+        layout.smallScreen = true;
+        layout.size = QSize(420, 600);
+        layout.styleSheet = QStringLiteral("font-size:10px;");
+    }
+    return layout;
+}
+
+QString commModeFromIndex(int index)
+{
+    switch (index) {
+    case 0: return QStringLiteral("serial");
+    case 1: return QStringLiteral("net");
+    default: return QString();
+    }
+}
+
+QString commModeColumnText(const QString &commMode)
+{
+    if (commMode == QLatin1String("serial"))
+        return QStringLiteral("串口");
+    if (commMode == QLatin1String("net"))
+        return QStringLiteral("网口");
+    return QString();
+}
+
+QString printModeFromIndex(int index)
+{
+    return index >= 0 && index <= 2 ? QString::number(index) : QString();
+}
+
+int printModeIndex(const QString &printMode)
+{
+    if (printMode == QLatin1String("0"))
+        return 0;
+    if (printMode == QLatin1String("1"))
+        return 1;
+    if (printMode == QLatin1String("2"))
+        return 2;
+    return -1;
+}
+
+QString measureFromIndex(int index)
+{
+    switch (index) {
+    case 0: return QStringLiteral("SI");
+    case 1: return QStringLiteral("BS");
+    default: return QString();
+    }
+}
+
+int measureIndex(const QString &measure)
+{
+    if (measure == QLatin1String("SI"))
+        return 0;
+    if (measure == QLatin1String("BS"))
+        return 1;
+    return -1;
+}
+
+QList<int> offeredSheetRows(const QString &language, int rowCount)
+{
+    QList<int> rows;
+    const bool foreign = language == QStringLiteral("English") || language == QStringLiteral("português");
+    const int first = foreign ? 1 : 0;
+    const int last = foreign ? qMin(5, rowCount - 1) : rowCount - 1;
+    for (int row = first; row <= last; ++row)
+        rows << row;
+    return rows;
+}
+
+QString militaryColumnText(bool ticked)
+{
+    return ticked ? QStringLiteral("Junren") : QString();
+}
+
+QString militarySheet(bool ticked)
+{
+    return ticked ? QStringLiteral("junren") : QString();
+}
+
+QString joinServerAddress(const QString &upload, const QString &personLookup, const QString &reportPicture)
+{
+    const QChar sep = QLatin1Char(';');
+    return upload + sep + personLookup + sep + reportPicture + sep;
+}
+
+bool isFontSize(const QString &text)
+{
+    bool ok = false;
+    const int size = text.trimmed().toInt(&ok);
+    // Digits only: no sign, no decimals, no blanks inside.
+    for (const QChar c : text.trimmed())
+        if (!c.isDigit())
+            return false;
+    return ok && size >= fontSizeMin && size <= fontSizeMax;
+}
+
+namespace {
+
+// Stores `value` into `column` of the rows `first`..`last` (all rows when
+// last < 0) in one transaction.
+bool storeRows(const QString &table, int first, int last, const QString &column, const QVariant &value)
+{
+    QSqlDatabase db = QSqlDatabase::database();
+    QSqlTableModel model(nullptr, db);
+    model.setTable(table);
+    model.setEditStrategy(QSqlTableModel::OnManualSubmit);
+    const int position = model.fieldIndex(column);
+    if (!model.select() || position < 0) {
+        qWarning() << "settings value missing:" << table << column << model.lastError().text();
+        return false;
+    }
+    while (model.canFetchMore())
+        model.fetchMore();
+    if (last < 0)
+        last = model.rowCount() - 1;
+    if (first < 0 || first > last || last >= model.rowCount()) {
+        qWarning() << "settings row missing:" << table << first;
+        return false;
+    }
+    const bool inTransaction = db.transaction();
+    bool ok = true;
+    for (int row = first; ok && row <= last; ++row)
+        ok = model.setData(model.index(row, position), value);
+    ok = ok && model.submitAll();
+    if (ok && inTransaction)
+        ok = db.commit();
+    if (!ok) {
+        qWarning() << "storing" << table << column << "failed:" << model.lastError().text();
+        if (inTransaction)
+            db.rollback();
+        model.revertAll();
+    }
+    return ok;
+}
+
+} // namespace
+
+bool storeValue(const QString &table, int row, const QString &column, const QVariant &value)
+{
+    return row >= 0 && storeRows(table, row, row, column, value);
+}
+
+bool storeEveryRow(const QString &table, const QString &column, const QVariant &value)
+{
+    return storeRows(table, 0, -1, column, value);
+}
+
+} // namespace settingsvalues

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QList>
+#include <QSize>
+#include <QString>
+#include <QVariant>
+
+// The values the settings dialog computes and writes, kept apart from its
+// widgets so they can be checked without a window.
+namespace settingsvalues {
+
+// Size and look of the settings dialog for a screen and a UI language.
+struct DialogLayout
+{
+    QSize size;
+    bool smallScreen = false; // a screen narrower than 1020 or lower than 780 pixels
+    QString styleSheet;       // "font-size:10px;" on a small screen
+    bool arialFont = false;   // Portuguese: "Arial", 9 points
+};
+DialogLayout dialogLayout(const QSize &screen, const QString &language);
+
+// The link type: choice 0 "serial", 1 "net"; anything else empty.
+QString commModeFromIndex(int index);
+// How the link type is stored in Unit.CommMode: "串口" or "网口"; empty for anything else.
+QString commModeColumnText(const QString &commMode);
+
+// Print mode choice 0..2 <-> "0".."2"; -1 / empty outside.
+QString printModeFromIndex(int index);
+int printModeIndex(const QString &printMode);
+
+// Units choice 0 "SI", 1 "BS"; -1 / empty outside.
+QString measureFromIndex(int index);
+int measureIndex(const QString &measure);
+
+// Rows of table Report the sheet choice offers: every row in Chinese,
+// rows 1 to 5 (those that exist) in English and Portuguese.
+QList<int> offeredSheetRows(const QString &language, int rowCount);
+
+// Military edition of the report: Unit.add4 and global::junrenSheet.
+QString militaryColumnText(bool ticked); // "Junren" or empty
+QString militarySheet(bool ticked);      // "junren" or empty
+
+// The three HTTP addresses as stored in Unit.ServerAddress: each followed by ";".
+QString joinServerAddress(const QString &upload, const QString &personLookup, const QString &reportPicture);
+
+// Base font size of printed reports: a whole number of points in this range.
+constexpr int fontSizeMin = 1;
+constexpr int fontSizeMax = 99;
+bool isFontSize(const QString &text);
+
+// Writes one value into `column` of row `row` of `table` through a table
+// model of its own on the default connection. Only that column is written,
+// so models that other widgets are bound to neither lose nor overwrite
+// anything. False when it could not be stored; the row is then unchanged.
+bool storeValue(const QString &table, int row, const QString &column, const QVariant &value);
+
+// Writes `value` into `column` of every row of `table`, all or nothing (one
+// transaction). False when any row failed; then no row changed.
+bool storeEveryRow(const QString &table, const QString &column, const QVariant &value);
+
+} // namespace settingsvalues

@@ -1,0 +1,950 @@
+#include "connectconfig.h"
+
+#include "filedialogs.h"
+#include "global.h"
+#include "myqcombobox.h"
+#include "notifier.h"
+#include "secretstore.h"
+#include "settingstables.h"
+#include "settingsvalues.h"
+
+#include <QCheckBox>
+#include <QDataWidgetMapper>
+#include <QDebug>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSerialPortInfo>
+#include <QSqlRecord>
+#include <QSqlTableModel>
+#include <QVBoxLayout>
+
+using namespace settingsvalues;
+
+namespace {
+
+QStringList systemPorts()
+{
+    QStringList names;
+    const auto ports = QSerialPortInfo::availablePorts();
+    for (const QSerialPortInfo &info : ports)
+        names << info.portName();
+    return names;
+}
+
+const char *yesNo(bool value)
+{
+    return value ? "true" : "false";
+}
+
+} // namespace
+
+connectconfig::connectconfig()
+    : QDialog(nullptr)
+    , listPorts(systemPorts)
+{
+    qDebug() << "打开配置窗口";
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QSize screenSize = screen ? screen->geometry().size() : QSize(1920, 1080);
+    const DialogLayout look = dialogLayout(screenSize, global::language);
+    if (look.arialFont)
+        setFont(QFont(QStringLiteral("Arial"), 9));
+    smallScreen = look.smallScreen;
+    if (smallScreen) {
+        qDebug() << "小屏幕模式";
+        setStyleSheet(look.styleSheet);
+    }
+    resize(look.size);
+
+    greyPalette = palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        greyPalette.setColor(group, QPalette::Text, QColor(127, 127, 127));
+    normalPalette = palette();
+    normalPalette.setColor(QPalette::WindowText, Qt::black);
+
+    setWindowTitle(tr("系统设置"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    buildPage();
+    fillFromGlobals();
+    createModels();
+    connectButtons();
+}
+
+connectconfig::~connectconfig() = default;
+
+// ---------------------------------------------------------------- construction
+
+namespace {
+
+QLabel *caption(const QString &text, QWidget *buddy)
+{
+    auto *label = new QLabel(text);
+    if (buddy)
+        label->setBuddy(buddy);
+    return label;
+}
+
+} // namespace
+
+void connectconfig::buildPage()
+{
+    auto *page = new QWidget;
+    auto *pageLayout = new QVBoxLayout(page);
+    auto *scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(page);
+    auto *dialogLayout = new QVBoxLayout(this);
+    dialogLayout->addWidget(scroll);
+
+    auto button = [](const QString &text) {
+        auto *b = new QPushButton(text);
+        b->setAccessibleName(text);
+        return b;
+    };
+    auto lineEdit = [](const QString &accessibleName) {
+        auto *e = new QLineEdit;
+        e->setAccessibleName(accessibleName);
+        return e;
+    };
+    auto combo = [](const QStringList &items) {
+        auto *c = new myQComboBox;
+        c->addItems(items);
+        return c;
+    };
+
+    // Site
+    {
+        auto *box = new QGroupBox(tr("单位信息"));
+        auto *grid = new QGridLayout(box);
+        unitNameEdit = lineEdit(tr("单位名称"));
+        unitPhoneEdit = lineEdit(tr("电话："));
+        unitCodeEdit = lineEdit(tr("单位代码："));
+        unitSureButton = button(tr("确定"));
+        grid->addWidget(caption(tr("单位名称"), unitNameEdit), 0, 1);
+        grid->addWidget(unitNameEdit, 0, 2);
+        grid->addWidget(caption(tr("电话："), unitPhoneEdit), 1, 1);
+        grid->addWidget(unitPhoneEdit, 1, 2);
+        grid->addWidget(caption(tr("单位代码："), unitCodeEdit), 2, 1);
+        grid->addWidget(unitCodeEdit, 2, 2);
+        grid->addWidget(unitSureButton, 3, 2);
+        pageLayout->addWidget(box);
+        focusOrder << unitNameEdit << unitPhoneEdit << unitCodeEdit << unitSureButton;
+    }
+
+    // Link to the instrument
+    {
+        auto *box = new QGroupBox(tr("端口设置"));
+        auto *outer = new QVBoxLayout(box);
+
+        auto *typeBox = new QGroupBox;
+        auto *typeGrid = new QGridLayout(typeBox);
+        commModeCombo = combo({tr("串口"), tr("网口")});
+        commModeSureButton = button(tr("确定"));
+        typeGrid->addWidget(caption(tr("通讯端口"), commModeCombo), 0, 0);
+        typeGrid->addWidget(commModeCombo, 0, 1);
+        typeGrid->addWidget(commModeSureButton, 0, 2);
+        outer->addWidget(typeBox);
+
+        auto *serialBox = new QGroupBox(tr("串口设置"));
+        auto *serialGrid = new QGridLayout(serialBox);
+        portScanButton = button(tr("串口扫描"));
+        portCombo = new myQComboBox;
+        portSureButton = button(tr("确定"));
+        serialGrid->addWidget(caption(tr("串口"), portCombo), 0, 0);
+        serialGrid->addWidget(portScanButton, 0, 1);
+        serialGrid->addWidget(portCombo, 0, 2);
+        serialGrid->addWidget(portSureButton, 0, 3);
+        outer->addWidget(serialBox);
+
+        auto *netBox = new QGroupBox(tr("网口设置"));
+        auto *netGrid = new QGridLayout(netBox);
+        ipEdit = lineEdit(tr("仪器IP"));
+        ipSureButton = button(tr("确定"));
+        netGrid->addWidget(caption(tr("仪器IP"), ipEdit), 0, 0);
+        netGrid->addWidget(ipEdit, 0, 1);
+        netGrid->addWidget(ipSureButton, 0, 2);
+        outer->addWidget(netBox);
+
+        pageLayout->addWidget(box);
+        focusOrder << commModeCombo << commModeSureButton << portScanButton << portCombo << portSureButton << ipEdit
+                   << ipSureButton;
+    }
+
+    // Report sheet and print mode
+    {
+        auto *box = new QGroupBox(tr("报告纸样式"));
+        auto *grid = new QGridLayout(box);
+        printModeCombo = combo({tr("使用白纸"), tr("使用专业报告纸"), tr("打印测试页")});
+        printModeSureButton = button(tr("确定"));
+        sheetCombo = new myQComboBox;
+        sheetSureButton = button(tr("确定"));
+        junrenCheck = new QCheckBox(tr("军人报告"));
+        printSettingButton = button(tr("套打位置调整"));
+        grid->addWidget(caption(tr("选择打印纸"), printModeCombo), 0, 0);
+        grid->addWidget(printModeCombo, 0, 1);
+        grid->addWidget(printModeSureButton, 0, 2);
+        grid->addWidget(caption(tr("选择报告纸样式"), sheetCombo), 1, 0);
+        grid->addWidget(sheetCombo, 1, 1);
+        grid->addWidget(sheetSureButton, 1, 2);
+        grid->addWidget(junrenCheck, 2, 1);
+        grid->addWidget(printSettingButton, 2, 2);
+        pageLayout->addWidget(box);
+        focusOrder << printModeCombo << printModeSureButton << sheetCombo << sheetSureButton << junrenCheck
+                   << printSettingButton;
+    }
+
+    // Language
+    {
+        auto *box = new QGroupBox(tr("语言"));
+        auto *grid = new QGridLayout(box);
+        languageCombo = new myQComboBox;
+        languageSureButton = button(tr("确定"));
+        grid->addWidget(caption(tr("选择语言"), languageCombo), 0, 0);
+        grid->addWidget(languageCombo, 0, 1);
+        grid->addWidget(languageSureButton, 0, 2);
+        pageLayout->addWidget(box);
+        focusOrder << languageCombo << languageSureButton;
+    }
+
+    // Units
+    {
+        auto *box = new QGroupBox(tr("度量衡(默认SI)"));
+        auto *grid = new QGridLayout(box);
+        measureCombo = combo({tr("kg/cm"), tr("lb/in")});
+        measureSureButton = button(tr("确定"));
+        grid->addWidget(caption(tr("选择度量衡"), measureCombo), 0, 0);
+        grid->addWidget(measureCombo, 0, 1);
+        grid->addWidget(measureSureButton, 0, 2);
+        pageLayout->addWidget(box);
+        focusOrder << measureCombo << measureSureButton;
+    }
+
+    // Backup folder and picture naming
+    {
+        auto *box = new QGroupBox(tr("备份地址设置"));
+        auto *grid = new QGridLayout(box);
+        backupEdit = lineEdit(tr("备份地址设置"));
+        backupSaveButton = button(tr("保存"));
+        backupChooseButton = button(tr("选择"));
+        imageModeCombo = combo({QStringLiteral("ID"), QStringLiteral("ID+time")});
+        imageModeSaveButton = button(tr("保存"));
+        grid->addWidget(backupEdit, 0, 1);
+        grid->addWidget(backupSaveButton, 0, 2);
+        grid->addWidget(backupChooseButton, 0, 3);
+        grid->addWidget(caption(tr("选择备份报告名称样式规范"), imageModeCombo), 1, 1);
+        grid->addWidget(imageModeCombo, 1, 2);
+        grid->addWidget(imageModeSaveButton, 1, 3);
+        pageLayout->addWidget(box);
+        focusOrder << backupEdit << backupSaveButton << backupChooseButton << imageModeCombo << imageModeSaveButton;
+    }
+
+    // HTTP servers
+    {
+        auto *box = new QGroupBox(tr("HTTP服务器地址设置"));
+        auto *grid = new QGridLayout(box);
+        personAddressEdit = lineEdit(tr("获取人员"));
+        serverAddressEdit = lineEdit(tr("上传数据"));
+        reportAddressEdit = lineEdit(tr("上传报告图片"));
+        httpSaveButton = button(tr("保存"));
+        grid->addWidget(caption(tr("获取人员"), personAddressEdit), 0, 0);
+        grid->addWidget(personAddressEdit, 0, 1);
+        grid->addWidget(caption(tr("上传数据"), serverAddressEdit), 1, 0);
+        grid->addWidget(serverAddressEdit, 1, 1);
+        grid->addWidget(caption(tr("上传报告图片"), reportAddressEdit), 2, 0);
+        grid->addWidget(reportAddressEdit, 2, 1);
+        grid->addWidget(httpSaveButton, 3, 1);
+        pageLayout->addWidget(box);
+        focusOrder << personAddressEdit << serverAddressEdit << reportAddressEdit << httpSaveButton;
+    }
+
+    const QStringList modeItems{tr("自动连接-自动上传"), tr("自动连接-不自动上传"), tr("不连接")};
+
+    // Remote database
+    {
+        auto *box = new QGroupBox(tr("远程数据库信息"));
+        auto *grid = new QGridLayout(box);
+        dbModeCombo = combo(modeItems);
+        dbModeSureButton = button(tr("确定"));
+        dbServerEdit = lineEdit(tr("数据库IP地址"));
+        dbTypeCombo = combo({QStringLiteral("ODBC"), QStringLiteral("MySQL"), QStringLiteral("SqlServer"),
+                             QStringLiteral("Oracle"), QStringLiteral("PostgreSQL")});
+        dbTypeCombo->setEditable(true);
+        dbNameEdit = lineEdit(tr("数据库名称"));
+        dbAccountEdit = lineEdit(tr("数据库用户名"));
+        dbPasswordEdit = lineEdit(tr("数据库密码"));
+        dbPasswordEdit->setEchoMode(QLineEdit::Password);
+        dbChangeButton = button(tr("修改"));
+        dbSaveButton = button(tr("保存"));
+        dbMappingButton = button(tr("远程数据库配置"));
+        grid->addWidget(caption(tr("远程数据库连接"), dbModeCombo), 0, 0);
+        grid->addWidget(dbModeCombo, 0, 1, 1, 4);
+        grid->addWidget(dbModeSureButton, 0, 5);
+        grid->addWidget(caption(tr("数据库IP地址"), dbServerEdit), 1, 0);
+        grid->addWidget(dbServerEdit, 1, 1, 1, 5);
+        grid->addWidget(caption(tr("数据库类型"), dbTypeCombo), 2, 0);
+        grid->addWidget(dbTypeCombo, 2, 1, 1, 5);
+        grid->addWidget(caption(tr("数据库名称"), dbNameEdit), 3, 0);
+        grid->addWidget(dbNameEdit, 3, 1, 1, 5);
+        grid->addWidget(caption(tr("数据库用户名"), dbAccountEdit), 4, 0);
+        grid->addWidget(dbAccountEdit, 4, 1, 1, 5);
+        grid->addWidget(caption(tr("数据库密码"), dbPasswordEdit), 5, 0);
+        grid->addWidget(dbPasswordEdit, 5, 1, 1, 5);
+        grid->addWidget(dbChangeButton, 6, 1, 1, 3);
+        grid->addWidget(dbSaveButton, 6, 4, 1, 2);
+        grid->addWidget(dbMappingButton, 7, 1, 1, 3);
+        pageLayout->addWidget(box);
+        focusOrder << dbModeCombo << dbModeSureButton << dbServerEdit << dbTypeCombo << dbNameEdit << dbAccountEdit
+                   << dbPasswordEdit << dbChangeButton << dbSaveButton << dbMappingButton;
+    }
+
+    // FTP server
+    {
+        auto *box = new QGroupBox(tr("FTP连接"));
+        auto *grid = new QGridLayout(box);
+        ftpModeCombo = combo(modeItems);
+        ftpModeSureButton = button(tr("确定"));
+        ftpServerEdit = lineEdit(tr("FTP服务器IP"));
+        ftpPortEdit = lineEdit(tr("FTP接口"));
+        ftpUserEdit = lineEdit(tr("FTP服务器用户名"));
+        ftpPasswordEdit = lineEdit(tr("FTP服务器密码"));
+        ftpPasswordEdit->setEchoMode(QLineEdit::Password);
+        ftpPathEdit = lineEdit(tr("FTP上传路径"));
+        ftpChangeButton = button(tr("修改"));
+        ftpSaveButton = button(tr("保存"));
+        grid->addWidget(caption(tr("ftp服务器连接"), ftpModeCombo), 0, 0);
+        grid->addWidget(ftpModeCombo, 0, 1, 1, 4);
+        grid->addWidget(ftpModeSureButton, 0, 5);
+        int row = 1;
+        for (auto [text, field] : {std::pair<QString, QLineEdit *>{tr("FTP服务器IP"), ftpServerEdit},
+                                   {tr("FTP接口"), ftpPortEdit},
+                                   {tr("FTP服务器用户名"), ftpUserEdit},
+                                   {tr("FTP服务器密码"), ftpPasswordEdit},
+                                   {tr("FTP上传路径"), ftpPathEdit}}) {
+            grid->addWidget(caption(text, field), row, 0);
+            grid->addWidget(field, row, 1, 1, 5);
+            ++row;
+        }
+        grid->addWidget(ftpChangeButton, 6, 1, 1, 3);
+        grid->addWidget(ftpSaveButton, 6, 4, 1, 2);
+        pageLayout->addWidget(box);
+        focusOrder << ftpModeCombo << ftpModeSureButton << ftpServerEdit << ftpPortEdit << ftpUserEdit
+                   << ftpPasswordEdit << ftpPathEdit << ftpChangeButton << ftpSaveButton;
+    }
+
+    // Base font size of printed reports
+    {
+        auto *box = new QGroupBox(tr("报告打印基础字号"));
+        auto *grid = new QGridLayout(box);
+        fontSizeEdit = lineEdit(tr("报告打印基础字号"));
+        fontSizeEdit->setValidator(new QIntValidator(fontSizeMin, fontSizeMax, fontSizeEdit));
+        fontSizeSureButton = button(tr("确定"));
+        grid->addWidget(fontSizeEdit, 0, 0);
+        grid->addWidget(fontSizeSureButton, 0, 1);
+        pageLayout->addWidget(box);
+        focusOrder << fontSizeEdit << fontSizeSureButton;
+    }
+    pageLayout->addStretch();
+
+    // Outside the page: the dialog owns them, nobody sees them.
+    printCodeCombo = combo({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")});
+    measureCodeCombo = combo({QStringLiteral("SI"), QStringLiteral("BS")});
+    pollModeCombo = combo({tr("自动"), tr("手动")});
+    for (myQComboBox *hidden : {printCodeCombo, measureCodeCombo, pollModeCombo}) {
+        hidden->setParent(this);
+        hidden->hide();
+    }
+
+    for (int i = 1; i < focusOrder.size(); ++i)
+        QWidget::setTabOrder(focusOrder.at(i - 1), focusOrder.at(i));
+}
+
+void connectconfig::fillFromGlobals()
+{
+    const int printIndex = printModeIndex(global::printMode);
+    if (printIndex >= 0)
+        printModeCombo->setCurrentIndex(printIndex);
+    else
+        warn(tr("打印模式"), tr("发生错误"));
+
+    const int unitsIndex = measureIndex(global::measure);
+    if (unitsIndex >= 0)
+        measureCombo->setCurrentIndex(unitsIndex);
+    else
+        warn(tr("度量衡"), tr("发生错误"));
+
+    qDebug() << "global::ServerAddress=" << global::ServerAddress;
+    qDebug() << "global::PersonAddress=" << global::PersonAddress;
+    qDebug() << "global::ReportAddress=" << global::ReportAddress;
+    personAddressEdit->setText(global::PersonAddress);
+    serverAddressEdit->setText(global::ServerAddress);
+    reportAddressEdit->setText(global::ReportAddress);
+
+    dbModeCombo->setCurrentIndex(global::DBmode);
+    ftpModeCombo->setCurrentIndex(global::FTPmode);
+    fontSizeEdit->setText(global::fontSize);
+
+    lockDB(true);
+    lockFTP(true);
+}
+
+void connectconfig::initUnitModel(QSqlTableModel *model)
+{
+    model->setTable(QStringLiteral("Unit"));
+    model->setEditStrategy(QSqlTableModel::OnManualSubmit);
+    model->select();
+}
+
+void connectconfig::createModels()
+{
+    auto mapper = [this](QSqlTableModel *model) {
+        auto *m = new QDataWidgetMapper(this);
+        m->setModel(model);
+        m->setSubmitPolicy(QDataWidgetMapper::ManualSubmit);
+        return m;
+    };
+    auto tableModel = [this](const QString &table) {
+        auto *model = new QSqlTableModel(this);
+        model->setTable(table);
+        model->setEditStrategy(QSqlTableModel::OnManualSubmit);
+        model->select();
+        return model;
+    };
+
+    unitModel = new QSqlTableModel(this);
+    initUnitModel(unitModel);
+    unitMapper = mapper(unitModel);
+    unitMapper->addMapping(unitNameEdit, 1);
+    unitMapper->addMapping(unitPhoneEdit, 2);
+    unitMapper->addMapping(unitCodeEdit, 3);
+    unitMapper->addMapping(portCombo, 6);
+    unitMapper->addMapping(backupEdit, 10);
+    unitMapper->addMapping(imageModeCombo, 12);
+    unitMapper->toFirst();
+    qDebug() << "单位信息配置";
+
+    ipModel = tableModel(QStringLiteral("IP"));
+    ipMapper = mapper(ipModel);
+    ipMapper->addMapping(ipEdit, 1);
+    ipMapper->toFirst();
+    qDebug() << "仪器IP配置";
+
+    reportModel = tableModel(QStringLiteral("Report"));
+    qDebug() << "报告纸配置";
+    const int typeColumn = reportModel->fieldIndex(QStringLiteral("ReportType"));
+    const int selectedColumn = reportModel->fieldIndex(QStringLiteral("Selected"));
+    for (int row : offeredSheetRows(global::language, reportModel->rowCount())) {
+        sheetCombo->addItem(reportModel->index(row, typeColumn).data().toString());
+        const int chosen = sheetCombo->findText(reportModel->index(row, selectedColumn).data().toString());
+        if (chosen >= 0)
+            sheetCombo->setCurrentIndex(chosen);
+    }
+
+    languageModel = tableModel(QStringLiteral("language"));
+    const int langTypeColumn = languageModel->fieldIndex(QStringLiteral("type"));
+    const int langChosenColumn = languageModel->fieldIndex(QStringLiteral("xuanze"));
+    for (int row = 0; row < languageModel->rowCount(); ++row) {
+        languageCombo->addItem(languageModel->index(row, langTypeColumn).data().toString());
+        const int chosen = languageCombo->findText(languageModel->index(row, langChosenColumn).data().toString());
+        if (chosen >= 0)
+            languageCombo->setCurrentIndex(chosen);
+    }
+
+    junrenCheck->setChecked(unitModel->record(0).value(QStringLiteral("add4")).toString()
+                            == QLatin1String("Junren"));
+
+    qDebug() << "通讯模式配置";
+    switchModel = new QSqlTableModel(this);
+    initUnitModel(switchModel);
+    switchMapper = mapper(switchModel);
+    switchMapper->addMapping(commModeCombo, 4);
+    switchMapper->addMapping(printCodeCombo, 8);
+    switchMapper->addMapping(measureCodeCombo, 7);
+    switchMapper->toFirst();
+
+    // The password columns are not bound: passwords come from the
+    // credential store (or the default the table carries) and go back there.
+    dbModel = tableModel(QStringLiteral("DB"));
+    dbMapper = mapper(dbModel);
+    dbMapper->addMapping(dbServerEdit, 0);
+    dbMapper->addMapping(dbTypeCombo, 1);
+    dbMapper->addMapping(dbNameEdit, 2);
+    dbMapper->addMapping(dbAccountEdit, 3);
+    dbMapper->toFirst();
+    dbPasswordShown = passwords::current(QStringLiteral("DBpassword"),
+                                         dbModel->record(0).value(QStringLiteral("DBpassword")).toString());
+    dbPasswordEdit->setText(dbPasswordShown);
+
+    ftpModel = tableModel(QStringLiteral("FTP"));
+    ftpMapper = mapper(ftpModel);
+    ftpMapper->addMapping(ftpServerEdit, 0);
+    ftpMapper->addMapping(ftpPortEdit, 1);
+    ftpMapper->addMapping(ftpUserEdit, 2);
+    ftpMapper->addMapping(ftpPathEdit, 4);
+    ftpMapper->toFirst();
+    ftpPasswordShown = passwords::current(QStringLiteral("FTPpwd"),
+                                          ftpModel->record(0).value(QStringLiteral("FTPpwd")).toString());
+    ftpPasswordEdit->setText(ftpPasswordShown);
+
+    qDebug() << "CommMode=" << global::commMode;
+    if (global::commMode == QLatin1String("serial")) {
+        ipSureButton->setEnabled(false);
+        enableButtonSerial(true);
+    } else {
+        ipSureButton->setEnabled(true);
+        enableButtonSerial(false);
+    }
+    pollModeCombo->setCurrentIndex(global::commautoMode == QLatin1String("auto") ? 0 : 1);
+}
+
+void connectconfig::connectButtons()
+{
+    connect(unitSureButton, &QPushButton::clicked, this, &connectconfig::modifyUnit);
+    connect(commModeSureButton, &QPushButton::clicked, this, &connectconfig::commModeSelect);
+    connect(portScanButton, &QPushButton::clicked, this, &connectconfig::portScan);
+    connect(portSureButton, &QPushButton::clicked, this, &connectconfig::portSure);
+    connect(ipSureButton, &QPushButton::clicked, this, &connectconfig::setIP);
+    connect(printModeSureButton, &QPushButton::clicked, this, &connectconfig::printModeSelect);
+    connect(sheetSureButton, &QPushButton::clicked, this, &connectconfig::sheetSelect);
+    connect(printSettingButton, &QPushButton::clicked, this, &connectconfig::printModeSetting);
+    connect(languageSureButton, &QPushButton::clicked, this, &connectconfig::langModeSelect);
+    connect(measureSureButton, &QPushButton::clicked, this, &connectconfig::measureModeSelect);
+    connect(backupSaveButton, &QPushButton::clicked, this, &connectconfig::setBeiFen);
+    connect(backupChooseButton, &QPushButton::clicked, this, &connectconfig::daoruBeiFen);
+    connect(imageModeSaveButton, &QPushButton::clicked, this, &connectconfig::setBaoBaoMing);
+    connect(httpSaveButton, &QPushButton::clicked, this, &connectconfig::setHttpAddress);
+    connect(dbModeSureButton, &QPushButton::clicked, this, &connectconfig::DBModeChange);
+    connect(dbChangeButton, &QPushButton::clicked, this, &connectconfig::DBChange);
+    connect(dbSaveButton, &QPushButton::clicked, this, &connectconfig::setDB);
+    connect(dbMappingButton, &QPushButton::clicked, this, &connectconfig::usersDBconfig);
+    connect(ftpModeSureButton, &QPushButton::clicked, this, &connectconfig::FTPModeChange);
+    connect(ftpChangeButton, &QPushButton::clicked, this, &connectconfig::FTPChange);
+    connect(ftpSaveButton, &QPushButton::clicked, this, &connectconfig::setFTP);
+    connect(fontSizeSureButton, &QPushButton::clicked, this, &connectconfig::fontSizeSelect);
+}
+
+// ---------------------------------------------------------------- helpers
+
+void connectconfig::warn(const QString &title, const QString &text)
+{
+    Notifier::instance().warning(this, title, text, QMessageBox::Ok);
+}
+
+void connectconfig::notAvailableYet(const QString &function)
+{
+    warn(function, tr("此功能尚未提供。"));
+}
+
+void connectconfig::lockDB(bool locked)
+{
+    const QPalette &look = locked ? greyPalette : normalPalette;
+    for (QLineEdit *field : {dbServerEdit, dbNameEdit, dbAccountEdit, dbPasswordEdit}) {
+        field->setReadOnly(locked);
+        field->setPalette(look);
+    }
+    dbTypeCombo->setPalette(look);
+    dbTypeCombo->setMaxVisibleItems(locked ? 0 : 4);
+    if (dbTypeCombo->lineEdit()) {
+        dbTypeCombo->lineEdit()->setReadOnly(locked);
+        dbTypeCombo->lineEdit()->setPalette(look);
+    }
+    dbSaveButton->setEnabled(!locked);
+}
+
+void connectconfig::lockFTP(bool locked)
+{
+    const QPalette &look = locked ? greyPalette : normalPalette;
+    for (QLineEdit *field : {ftpServerEdit, ftpPortEdit, ftpUserEdit, ftpPasswordEdit, ftpPathEdit}) {
+        field->setReadOnly(locked);
+        field->setPalette(look);
+    }
+    ftpSaveButton->setEnabled(!locked);
+}
+
+QString connectconfig::storePasswordIfChanged(const QString &name, QString &shown, const QString &typed)
+{
+    if (typed == shown)
+        return QString();
+    const passwords::Saved saved = passwords::save(name, typed);
+    shown = typed; // in force for this run either way
+    if (saved.stored)
+        return QString();
+    return saved.problem.isEmpty() ? tr("未知原因") : saved.problem;
+}
+
+// ---------------------------------------------------------------- site, report, units, language, font
+
+void connectconfig::modifyUnit()
+{
+    qDebug() << "modifyUnit function";
+    const bool mapped = unitMapper->submit();
+    const bool stored = mapped && unitModel->submitAll();
+    qDebug() << "result1:" << yesNo(mapped) << "result2:" << yesNo(stored);
+    unitMapper->toFirst();
+    warn(tr("单位信息修改"), stored ? tr("单位信息修改成功！") : tr("发生错误,单位信息修改失败！"));
+}
+
+void connectconfig::sheetSelect()
+{
+    qDebug() << "sheetSelect function";
+    const QString sheet = sheetCombo->currentText();
+    const bool sheetStored = storeEveryRow(QStringLiteral("Report"), QStringLiteral("Selected"), sheet);
+    qDebug() << "Selected value is: " << sheet << "stored:" << yesNo(sheetStored);
+    if (sheetStored) {
+        global::sheetTag = sheet;
+        global::presetSheet = sheet;
+        qDebug() << "Selected sheetTag is: " << global::sheetTag;
+    }
+
+    qDebug() << "sheetSelect changed";
+    const bool military = junrenCheck->isChecked();
+    const bool militaryStored = storeValue(QStringLiteral("Unit"), 0, QStringLiteral("add4"), militaryColumnText(military));
+    if (militaryStored)
+        global::junrenSheet = militarySheet(military);
+    if (!sheetStored || !militaryStored)
+        warn(tr("报告纸样式"), tr("发生错误"));
+}
+
+void connectconfig::printModeSelect()
+{
+    const int index = printModeCombo->currentIndex();
+    const QString mode = printModeFromIndex(index);
+    qDebug() << "打印模式=" << settingstables::readRow(QStringLiteral("Unit")).value(QStringLiteral("printMode")).toString();
+    if (mode.isEmpty()) {
+        warn(tr("打印模式"), tr("发生错误"));
+        return;
+    }
+    if (!storeValue(QStringLiteral("Unit"), 0, QStringLiteral("printMode"), mode)) {
+        warn(tr("打印模式"), tr("发生错误"));
+        return;
+    }
+    global::printMode = mode;
+    printCodeCombo->setCurrentIndex(index);
+    emit signchangeprintMode();
+    qDebug() << "选择打印模式：" << global::printMode;
+}
+
+void connectconfig::measureModeSelect()
+{
+    const int index = measureCombo->currentIndex();
+    const QString units = measureFromIndex(index);
+    qDebug() << "度量衡=" << settingstables::readRow(QStringLiteral("Unit")).value(QStringLiteral("measure")).toString();
+    if (units.isEmpty()) {
+        warn(tr("度量衡"), tr("发生错误"));
+        return;
+    }
+    if (!storeValue(QStringLiteral("Unit"), 0, QStringLiteral("measure"), units)) {
+        warn(tr("度量衡"), tr("发生错误"));
+        return;
+    }
+    global::measure = units;
+    measureCodeCombo->setCurrentIndex(index);
+    emit signchangeMeasure();
+    qDebug() << "选择度量衡：" << global::measure;
+}
+
+void connectconfig::langModeSelect()
+{
+    const QString chosen = languageCombo->currentText();
+    if (!storeEveryRow(QStringLiteral("language"), QStringLiteral("xuanze"), chosen)) {
+        warn(tr("语言设置"), tr("发生错误"));
+        return;
+    }
+    global::language = chosen;
+    qDebug() << "选择语言：" << global::language;
+    warn(tr("语言设置"), tr("语言设置为'%1',重启软件后生效").arg(global::language));
+}
+
+void connectconfig::fontSizeSelect()
+{
+    qDebug() << "fontSizeSelect function";
+    const QString typed = fontSizeEdit->text().trimmed();
+    if (!isFontSize(typed)) {
+        warn(tr("字号设置"), tr("字号只能是%1到%2之间的整数").arg(fontSizeMin).arg(fontSizeMax));
+        return;
+    }
+    if (!storeValue(QStringLiteral("Unit"), 0, QStringLiteral("add3"), typed)) {
+        warn(tr("字号设置"), tr("发生错误"));
+        return;
+    }
+    global::fontSize = typed;
+    qDebug() << "设置字号：" << global::fontSize;
+    warn(tr("字号设置"), tr("基础字号修改成功！"));
+}
+
+void connectconfig::printModeSetting()
+{
+    qDebug() << "alignment2 function";
+    // The form position editor comes with the pre-printed form printing.
+    notAvailableYet(tr("报告纸打印模块调整"));
+}
+
+void connectconfig::commautoModeSelect()
+{
+    qDebug() << "commautoModeSelect function";
+    switch (pollModeCombo->currentIndex()) {
+    case 0:
+        global::commautoMode = QStringLiteral("auto");
+        emit signTimerStart();
+        break;
+    case 1:
+        global::commautoMode = QStringLiteral("manual");
+        emit signTimerStop();
+        break;
+    default:
+        warn(tr("仪器设置"), tr("发生错误"));
+        return;
+    }
+    qDebug() << "要保存的通讯模式：" << global::commautoMode;
+    warn(tr("仪器设置"), tr("仪器通信调试模式修改成功！"));
+}
+
+// ---------------------------------------------------------------- link to the instrument
+
+void connectconfig::commModeSelect()
+{
+    qDebug() << "commModeSelect function";
+    const QString mode = commModeFromIndex(commModeCombo->currentIndex());
+    if (mode.isEmpty()) {
+        warn(tr("通讯方式"), tr("发生错误"));
+        return;
+    }
+    const bool mapped = switchMapper->submit();
+    qDebug() << "result1:" << yesNo(mapped);
+    qDebug() << "要保存的通讯模式：" << mode;
+    bool stored = mapped
+                  && switchModel->setData(switchModel->index(0, switchModel->fieldIndex(QStringLiteral("CommMode"))),
+                                          commModeColumnText(mode))
+                  && switchModel->submitAll();
+    if (!stored)
+        switchModel->revertAll(); // the choice shows what is stored again
+    switchMapper->toFirst();
+    if (!stored) {
+        warn(tr("仪器设置"), tr("发生错误"));
+        return;
+    }
+    global::commMode = mode;
+    const bool serial = mode == QLatin1String("serial");
+    ipSureButton->setEnabled(!serial);
+    enableButtonSerial(serial);
+    warn(tr("仪器设置"), tr("仪器通信模式修改成功！"));
+}
+
+void connectconfig::portScan()
+{
+    qDebug() << "port scan";
+    portCombo->clear();
+    const QStringList names = listPorts ? listPorts() : QStringList();
+    for (const QString &name : names) {
+        portCombo->addItem(name);
+        qDebug() << "portName=" << name;
+    }
+}
+
+void connectconfig::enableButtonSerial(bool enable)
+{
+    portSureButton->setEnabled(enable);
+    portScanButton->setEnabled(enable);
+    ipEdit->setReadOnly(enable);
+    ipEdit->setPalette(enable ? greyPalette : normalPalette);
+}
+
+void connectconfig::enableButtonNet(bool enable)
+{
+    ipSureButton->setEnabled(enable);
+}
+
+void connectconfig::portSure()
+{
+    qDebug() << "port sure";
+    const QString port = portCombo->currentText();
+    const bool mapped = unitMapper->submit();
+    const bool stored = mapped && unitModel->submitAll();
+    qDebug() << "result1:" << yesNo(mapped) << "result2:" << yesNo(stored);
+    unitMapper->toFirst();
+    global::portName = port;
+    if (!stored)
+        warn(tr("串口设置"), tr("发生错误"));
+}
+
+void connectconfig::setIP()
+{
+    qDebug() << "set device IP";
+    const QString address = ipEdit->text();
+    const bool mapped = ipMapper->submit();
+    const bool stored = mapped && ipModel->submitAll();
+    qDebug() << "result1:" << yesNo(mapped) << "result2:" << yesNo(stored);
+    ipMapper->toFirst();
+    if (!stored) {
+        warn(tr("仪器设置"), tr("发生错误"));
+        return;
+    }
+    global::deviceIP = address;
+    warn(tr("仪器设置"), tr("仪器IP地址修改成功！"));
+}
+
+// ---------------------------------------------------------------- remote services
+
+void connectconfig::DBModeChange()
+{
+    const int mode = dbModeCombo->currentIndex();
+    const bool stored = storeValue(QStringLiteral("DB"), 0, QStringLiteral("DBmode"), mode);
+    qDebug() << "Selected value is: " << mode << "stored:" << yesNo(stored);
+    if (!stored) {
+        warn(tr("远程数据库设置"), tr("发生错误"));
+        return;
+    }
+    global::DBmode = mode;
+    warn(tr("远程数据库设置"), tr("远程数据库修改成功,重启软件后生效"));
+    close();
+}
+
+void connectconfig::FTPModeChange()
+{
+    const int mode = ftpModeCombo->currentIndex();
+    const bool stored = storeValue(QStringLiteral("FTP"), 0, QStringLiteral("FTPmode"), mode);
+    qDebug() << "Selected value is: " << mode << "stored:" << yesNo(stored);
+    if (!stored) {
+        warn(tr("FTP服务器设置"), tr("发生错误"));
+        return;
+    }
+    global::FTPmode = mode;
+    warn(tr("FTP服务器设置"), tr("FTP服务器设置修改成功,重启软件后生效"));
+    close();
+}
+
+void connectconfig::DBChange()
+{
+    lockDB(false);
+}
+
+void connectconfig::FTPChange()
+{
+    lockFTP(false);
+}
+
+void connectconfig::setDB()
+{
+    qDebug() << "set device DB";
+    const QString typedPassword = dbPasswordEdit->text();
+    const bool mapped = dbMapper->submit();
+    const bool stored = mapped && dbModel->submitAll();
+    qDebug() << "result1:" << yesNo(mapped) << "result2:" << yesNo(stored);
+    dbMapper->toFirst();
+    if (!stored) {
+        warn(tr("远程数据库设置"), tr("发生错误"));
+    } else {
+        const QString problem = storePasswordIfChanged(QStringLiteral("DBpassword"), dbPasswordShown, typedPassword);
+        if (problem.isEmpty())
+            warn(tr("远程数据库设置"), tr("远程数据库信息修改成功！"));
+        else
+            warn(tr("远程数据库设置"),
+                 tr("远程数据库信息已保存,但系统的凭据存储无法访问,密码没有保存:"
+                    "它只在本次运行中有效,下次启动需要重新输入。")
+                     + QStringLiteral("\n(") + problem + QLatin1Char(')'));
+    }
+    lockDB(true);
+}
+
+void connectconfig::setFTP()
+{
+    qDebug() << "set device FTP";
+    const QString typedPassword = ftpPasswordEdit->text();
+    const bool mapped = ftpMapper->submit();
+    const bool stored = mapped && ftpModel->submitAll();
+    qDebug() << "result1:" << yesNo(mapped) << "result2:" << yesNo(stored);
+    ftpMapper->toFirst();
+    if (!stored) {
+        warn(tr("FTP服务器设置"), tr("发生错误"));
+    } else {
+        const QString problem = storePasswordIfChanged(QStringLiteral("FTPpwd"), ftpPasswordShown, typedPassword);
+        if (problem.isEmpty())
+            warn(tr("FTP服务器设置"), tr("FTP服务器设置信息修改成功！"));
+        else
+            warn(tr("FTP服务器设置"),
+                 tr("FTP服务器设置已保存,但系统的凭据存储无法访问,密码没有保存:"
+                    "它只在本次运行中有效,下次启动需要重新输入。")
+                     + QStringLiteral("\n(") + problem + QLatin1Char(')'));
+    }
+    lockFTP(true);
+
+    // The uploads use the new data at once, whatever the table said.
+    global::FTPserverIP = ftpServerEdit->text();
+    global::FTPport = ftpPortEdit->text();
+    global::FTPuser = ftpUserEdit->text();
+    global::FTPpwd = typedPassword;
+    global::FTPpath = ftpPathEdit->text();
+    if (!global::FTPpath.endsWith(QLatin1Char('/')))
+        global::FTPpath += QLatin1Char('/'); // as read at start
+}
+
+void connectconfig::setHttpAddress()
+{
+    qDebug() << "set upload HTTPServer";
+    global::PersonAddress = personAddressEdit->text();
+    global::ServerAddress = serverAddressEdit->text();
+    global::ReportAddress = reportAddressEdit->text();
+    const QString joined = joinServerAddress(global::ServerAddress, global::PersonAddress, global::ReportAddress);
+    qDebug() << "要保存的服务器地址：" << joined;
+    const bool stored = storeValue(QStringLiteral("Unit"), 0, QStringLiteral("ServerAddress"), joined);
+    qDebug() << "result:" << yesNo(stored);
+    warn(tr("http服务器设置"), stored ? tr("http服务器地址修改成功！") : tr("发生错误"));
+}
+
+void connectconfig::setHttpServer()
+{
+    qDebug() << "配置远程数据库人员信息";
+    // The JSON key mapping dialog comes with the data exchange.
+    notAvailableYet(tr("http设置"));
+}
+
+void connectconfig::usersDBconfig()
+{
+    qDebug() << "配置远程数据库人员信息";
+    // The remote database mapping dialog comes with the data exchange.
+    notAvailableYet(tr("远程数据库配置"));
+}
+
+// ---------------------------------------------------------------- backup
+
+void connectconfig::setBeiFen()
+{
+    qDebug() << "set upload Backup Address";
+    const QString folder = backupEdit->text();
+    const bool mapped = unitMapper->submit();
+    const bool stored = mapped && unitModel->submitAll();
+    qDebug() << "result1:" << yesNo(mapped) << "result2:" << yesNo(stored);
+    unitMapper->toFirst();
+    global::backupAddress = folder;
+    warn(tr("备份地址设置"), stored ? tr("备份地址修改成功！") : tr("发生错误"));
+}
+
+void connectconfig::daoruBeiFen()
+{
+    const QString folder = FileDialogProvider::instance().existingDirectory(nullptr, QString(), QString());
+    qDebug() << "srcDirPath=" << folder;
+    if (folder.isEmpty())
+        return; // cancelled: the folder stays as it was
+    global::backupAddress = folder;
+    qDebug() << "global::backupAddrss=" << global::backupAddress;
+    backupEdit->setText(folder);
+}
+
+void connectconfig::setBaoBaoMing()
+{
+    qDebug() << "set upload report name";
+    const QString naming = imageModeCombo->currentText();
+    const bool mapped = unitMapper->submit();
+    const bool stored = mapped && unitModel->submitAll();
+    qDebug() << "result1:" << yesNo(mapped) << "result2:" << yesNo(stored);
+    unitMapper->toFirst();
+    warn(tr("备份报告名设置"), stored ? tr("备份报告名修改成功！") : tr("发生错误"));
+    global::ImageMode = naming;
+    qDebug() << "图片命名模式修改为：" << global::ImageMode;
+}

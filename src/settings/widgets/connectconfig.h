@@ -1,0 +1,144 @@
+#pragma once
+
+#include <QDialog>
+#include <QPalette>
+
+#include <functional>
+
+class QCheckBox;
+class QDataWidgetMapper;
+class QLineEdit;
+class QPushButton;
+class QSqlTableModel;
+class myQComboBox;
+
+// The settings dialog "系统设置": one scrolling page of groups, each with its
+// own button that stores that one setting at once (table and global state);
+// there is no overall OK or Cancel. Passwords go to the system's credential
+// store, never into the tables.
+//
+// Whoever opens it connects signTimerStop()/signTimerStart() to its polling
+// switches and signchangeMeasure() to its unit refresh; the link to the
+// instrument is expected to be closed (and a PC-controlled test ended)
+// before the dialog opens.
+class connectconfig : public QDialog
+{
+    Q_OBJECT
+public:
+    connectconfig();
+    ~connectconfig() override;
+
+    // Lists the serial ports for "串口扫描"; the system's list by default.
+    std::function<QStringList()> listPorts;
+
+    // Widgets the slots read. Public so that a test can fill them in as an
+    // operator would.
+    QPalette greyPalette, normalPalette;
+    bool smallScreen = false;
+
+    QLineEdit *unitNameEdit, *unitPhoneEdit, *unitCodeEdit;
+    QPushButton *unitSureButton;
+
+    myQComboBox *commModeCombo;
+    QPushButton *commModeSureButton;
+    QPushButton *portScanButton;
+    myQComboBox *portCombo;
+    QPushButton *portSureButton;
+    QLineEdit *ipEdit;
+    QPushButton *ipSureButton;
+
+    myQComboBox *printModeCombo;
+    QPushButton *printModeSureButton;
+    myQComboBox *sheetCombo;
+    QPushButton *sheetSureButton;
+    QCheckBox *junrenCheck;
+    QPushButton *printSettingButton;
+
+    myQComboBox *languageCombo;
+    QPushButton *languageSureButton;
+
+    myQComboBox *measureCombo;
+    QPushButton *measureSureButton;
+
+    QLineEdit *backupEdit;
+    QPushButton *backupSaveButton, *backupChooseButton;
+    myQComboBox *imageModeCombo;
+    QPushButton *imageModeSaveButton;
+
+    QLineEdit *personAddressEdit, *serverAddressEdit, *reportAddressEdit;
+    QPushButton *httpSaveButton;
+
+    myQComboBox *dbModeCombo;
+    QPushButton *dbModeSureButton;
+    QLineEdit *dbServerEdit;
+    myQComboBox *dbTypeCombo;
+    QLineEdit *dbNameEdit, *dbAccountEdit, *dbPasswordEdit;
+    QPushButton *dbChangeButton, *dbSaveButton, *dbMappingButton;
+
+    myQComboBox *ftpModeCombo;
+    QPushButton *ftpModeSureButton;
+    QLineEdit *ftpServerEdit, *ftpPortEdit, *ftpUserEdit, *ftpPasswordEdit, *ftpPathEdit;
+    QPushButton *ftpChangeButton, *ftpSaveButton;
+
+    QLineEdit *fontSizeEdit;
+    QPushButton *fontSizeSureButton;
+
+    // Kept outside the page and never shown: the stored print mode and
+    // units as codes, and the polling mode.
+    myQComboBox *printCodeCombo, *measureCodeCombo, *pollModeCombo;
+
+signals:
+    void signTimerStart();
+    void signTimerStop();
+    void signchangeMeasure();
+    void signchangeprintMode();
+
+public slots:
+    void modifyUnit();
+    void sheetSelect();
+    void commModeSelect();
+    void portScan();
+    void enableButtonSerial(bool enable);
+    void enableButtonNet(bool enable);
+    void setIP();
+    void setHttpServer();
+    void setHttpAddress();
+    void setBeiFen();
+    void setBaoBaoMing();
+    void commautoModeSelect();
+    void langModeSelect();
+    void measureModeSelect();
+    void printModeSelect();
+    void portSure();
+    void DBChange();
+    void FTPChange();
+    void DBModeChange();
+    void FTPModeChange();
+    void setDB();
+    void setFTP();
+    void printModeSetting();
+    void usersDBconfig();
+    void daoruBeiFen();
+    void fontSizeSelect();
+
+private:
+    void buildPage();
+    void fillFromGlobals();
+    void createModels();
+    void connectButtons();
+    void initUnitModel(QSqlTableModel *model);
+    void lockDB(bool locked);
+    void lockFTP(bool locked);
+    void warn(const QString &title, const QString &text);
+    void notAvailableYet(const QString &function);
+    // Stores a typed password when it differs from the one the field showed
+    // (`shown`, updated); returns the store's reason when it refused it.
+    QString storePasswordIfChanged(const QString &name, QString &shown, const QString &typed);
+
+    QSqlTableModel *unitModel = nullptr, *ipModel = nullptr, *reportModel = nullptr, *languageModel = nullptr,
+                   *switchModel = nullptr, *dbModel = nullptr, *ftpModel = nullptr;
+    QDataWidgetMapper *unitMapper = nullptr, *ipMapper = nullptr, *switchMapper = nullptr, *dbMapper = nullptr,
+                      *ftpMapper = nullptr;
+    QList<QWidget *> focusOrder;
+    QString dbPasswordShown, ftpPasswordShown; // the passwords in force when the fields were filled
+};

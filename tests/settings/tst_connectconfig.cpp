@@ -1,0 +1,901 @@
+#include "connectconfig.h"
+#include "filedialogs.h"
+#include "global.h"
+#include "localdatabase.h"
+#include "messagelog.h"
+#include "myqcombobox.h"
+#include "recordingnotifier.h"
+#include "secretstore.h"
+#include "settingstables.h"
+#include "testenv.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSqlRecord>
+#include <QSqlQuery>
+#include <QWheelEvent>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using Fill = std::function<void(connectconfig &)>;
+using Press = std::function<void(connectconfig &)>;
+
+struct Stored
+{
+    QString table, column, value;
+    int row = 0;
+};
+
+// One button of the dialog: what the operator does before pressing it,
+// and what must be in the tables, the global state and the message box.
+struct ButtonCase
+{
+    QString sql;                 // run on the fresh database before the dialog opens
+    Fill fill;                   // what the operator types or picks
+    Press press;                 // the button
+    QList<Stored> stored;        // read back from the database
+    QList<QPair<QString, QString>> globals; // global name -> value afterwards
+    QStringList messages;        // "title|text" of every box shown
+};
+
+// The answers an operator gives to the folder chooser.
+class ScriptedFolders : public FileDialogProvider
+{
+public:
+    ScriptedFolders() { FileDialogProvider::setInstance(this); }
+    ~ScriptedFolders() override { FileDialogProvider::setInstance(nullptr); }
+    QString existingDirectory(QWidget *, const QString &, const QString &) override { return answer; }
+    QString answer;
+};
+
+QString globalValue(const QString &name)
+{
+    static const QHash<QString, QString *> texts{
+        {"commMode", &global::commMode},         {"portName", &global::portName},
+        {"deviceIP", &global::deviceIP},         {"sheetTag", &global::sheetTag},
+        {"presetSheet", &global::presetSheet},   {"junrenSheet", &global::junrenSheet},
+        {"printMode", &global::printMode},       {"fontSize", &global::fontSize},
+        {"ImageMode", &global::ImageMode},       {"ServerAddress", &global::ServerAddress},
+        {"PersonAddress", &global::PersonAddress}, {"ReportAddress", &global::ReportAddress},
+        {"backupAddress", &global::backupAddress}, {"FTPserverIP", &global::FTPserverIP},
+        {"FTPport", &global::FTPport},           {"FTPuser", &global::FTPuser},
+        {"FTPpwd", &global::FTPpwd},             {"FTPpath", &global::FTPpath},
+        {"DBserver", &global::DBserver},         {"language", &global::language},
+        {"measure", &global::measure},           {"commautoMode", &global::commautoMode}};
+    if (name == QLatin1String("DBmode"))
+        return QString::number(global::DBmode);
+    if (name == QLatin1String("FTPmode"))
+        return QString::number(global::FTPmode);
+    Q_ASSERT(texts.contains(name));
+    return *texts.value(name);
+}
+
+QString storedValue(const QString &table, const QString &column, int row = 0)
+{
+    return settingstables::readRow(table, row).value(column).toString();
+}
+
+QStringList shown(const RecordingNotifier &notifier)
+{
+    QStringList out;
+    for (const Notifier::Message &m : notifier.messages)
+        out << m.title + QLatin1Char('|') + m.text;
+    return out;
+}
+
+void exec(const QString &sql)
+{
+    QSqlQuery q;
+    QVERIFY2(q.exec(sql), qPrintable(sql));
+}
+
+// The global values as start-up leaves them for the shipped database.
+void startLikeTheProgram()
+{
+    global::resetToDefaults();
+    passwords::forgetAll();
+    settingstables::readStartupSettings();
+    settingstables::applyWindowSettings();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(ButtonCase)
+
+class TestConnectConfig : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void opensOnTheTablesAndGlobals_data();
+    void opensOnTheTablesAndGlobals();
+    void invalidStartValuesAreReportedAtOpening();
+    void combosIgnoreTheWheelAndHaveAParent();
+    void eachButtonStoresItsSetting_data();
+    void eachButtonStoresItsSetting();
+    void aFailedStoreSaysSo_data();
+    void aFailedStoreSaysSo();
+    void storesOneAfterAnotherKeepEachOther();
+    void modeButtonsCloseTheDialogOnlyWhenStored();
+    void databaseAndFtpGroupsLockAndUnlock();
+    void backupFolderChooser();
+    void fontSizeRefusesAnythingButNumbers_data();
+    void fontSizeRefusesAnythingButNumbers();
+    void laterDialogsAreNotAvailableYet();
+    void pollingModeSignals();
+    void passwordsGoToTheStoreNotTheFiles_data();
+    void passwordsGoToTheStoreNotTheFiles();
+    void unreachableStoreKeepsThePasswordForThisRun();
+    void shippedDefaultPasswordStaysADefault();
+    void startupReadsPasswordsFromTheStore_data();
+    void startupReadsPasswordsFromTheStore();
+
+private:
+    std::unique_ptr<TempWorkDir> dir;
+    std::unique_ptr<RecordingNotifier> notifier;
+    std::unique_ptr<MemorySecretStore> store;
+};
+
+void TestConnectConfig::init()
+{
+    dir = std::make_unique<TempWorkDir>();
+    QVERIFY(openFreshDefaultDatabase());
+    notifier = std::make_unique<RecordingNotifier>();
+    store = std::make_unique<MemorySecretStore>();
+    SecretStore::setInstance(store.get());
+    startLikeTheProgram();
+}
+
+void TestConnectConfig::cleanup()
+{
+    SecretStore::setInstance(nullptr);
+    passwords::forgetAll();
+    store.reset();
+    notifier.reset();
+    closeDefaultDatabase();
+    dir.reset();
+}
+
+// ---------------------------------------------------------------- opening
+
+void TestConnectConfig::opensOnTheTablesAndGlobals_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QStringList>("sheets");
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<bool>("serial");
+    QTest::newRow("Chinese, network")
+        << "简体中文" << "update Report set Selected='BCA-K2'"
+        << QStringList{"水分报告", "BCA-M1", "BCA-K1", "BCA-K2", "BCA-K3", "BCA-K4", "BCA-M4"} << "BCA-K2" << false;
+    QTest::newRow("English, serial") << "English" << "update Unit set CommMode='串口'"
+                                     << QStringList{"BCA-M1", "BCA-K1", "BCA-K2", "BCA-K3", "BCA-K4"} << "BCA-M1"
+                                     << true;
+    QTest::newRow("unknown sheet leaves the first item")
+        << "简体中文" << "update Report set Selected='BCA-X9'"
+        << QStringList{"水分报告", "BCA-M1", "BCA-K1", "BCA-K2", "BCA-K3", "BCA-K4", "BCA-M4"} << "水分报告" << false;
+}
+
+void TestConnectConfig::opensOnTheTablesAndGlobals()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, sql);
+    QFETCH(QStringList, sheets);
+    QFETCH(bool, serial);
+    exec(sql);
+    exec(QStringLiteral("update Unit set UnitName='Site A', UnitPhone='555', UnitCode='C1', backupAddress='pics', "
+                        "add2='ID+time', ServerAddress='u;p;r;', add3='15', measure='BS', printMode='1'"));
+    exec(QStringLiteral("update IP set IP='127.0.0.1'"));
+    exec(QStringLiteral("update DB set DBserver='127.0.0.1', DBtype='PostgreSQL', DBname='bca', DBaccount='op', DBmode=1"));
+    exec(QStringLiteral("update FTP set FTPserverIP='127.0.0.1', FTPport='2121', FTPuser='up', FTPpath='in', FTPmode=0"));
+    exec(QStringLiteral("update language set xuanze='%1'").arg(language));
+    startLikeTheProgram();
+
+    connectconfig dialog;
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("系统设置"));
+    // The offscreen screen is 800 x 600: small-screen mode.
+    QVERIFY(dialog.smallScreen);
+    QCOMPARE(dialog.styleSheet(), QStringLiteral("font-size:10px;"));
+    QCOMPARE(dialog.size(), QSize(420, 600));
+
+    QStringList items;
+    for (int i = 0; i < dialog.sheetCombo->count(); ++i)
+        items << dialog.sheetCombo->itemText(i);
+    QCOMPARE(items, sheets);
+    QTEST(dialog.sheetCombo->currentText(), "sheet");
+    QCOMPARE(dialog.languageCombo->currentText(), language);
+    QCOMPARE(dialog.languageCombo->count(), 3);
+
+    QCOMPARE(dialog.unitNameEdit->text(), QStringLiteral("Site A"));
+    QCOMPARE(dialog.unitPhoneEdit->text(), QStringLiteral("555"));
+    QCOMPARE(dialog.unitCodeEdit->text(), QStringLiteral("C1"));
+    QCOMPARE(dialog.backupEdit->text(), QStringLiteral("pics"));
+    QCOMPARE(dialog.imageModeCombo->currentText(), QStringLiteral("ID+time"));
+    QCOMPARE(dialog.ipEdit->text(), QStringLiteral("127.0.0.1"));
+    QCOMPARE(dialog.serverAddressEdit->text(), QStringLiteral("u"));
+    QCOMPARE(dialog.personAddressEdit->text(), QStringLiteral("p"));
+    QCOMPARE(dialog.reportAddressEdit->text(), QStringLiteral("r"));
+    QCOMPARE(dialog.fontSizeEdit->text(), QStringLiteral("15"));
+    QCOMPARE(dialog.measureCombo->currentIndex(), 1);
+    QCOMPARE(dialog.printModeCombo->currentIndex(), 1);
+    QCOMPARE(dialog.dbModeCombo->currentIndex(), 1);
+    QCOMPARE(dialog.ftpModeCombo->currentIndex(), 0);
+    QCOMPARE(dialog.dbServerEdit->text(), QStringLiteral("127.0.0.1"));
+    QCOMPARE(dialog.dbTypeCombo->currentText(), QStringLiteral("PostgreSQL"));
+    QCOMPARE(dialog.dbNameEdit->text(), QStringLiteral("bca"));
+    QCOMPARE(dialog.ftpPortEdit->text(), QStringLiteral("2121"));
+    QCOMPARE(dialog.ftpPathEdit->text(), QStringLiteral("in"));
+    QCOMPARE(dialog.commModeCombo->currentIndex(), serial ? 0 : 1);
+    QCOMPARE(dialog.dbPasswordEdit->echoMode(), QLineEdit::Password);
+    QCOMPARE(dialog.ftpPasswordEdit->echoMode(), QLineEdit::Password);
+    QCOMPARE(dialog.junrenCheck->isChecked(), false);
+
+    // The link widgets follow the link type.
+    QCOMPARE(dialog.ipEdit->isReadOnly(), serial);
+    QCOMPARE(dialog.ipEdit->palette().color(QPalette::Text) == QColor(127, 127, 127), serial);
+    QCOMPARE(dialog.ipSureButton->isEnabled(), !serial);
+    QCOMPARE(dialog.portScanButton->isEnabled(), serial);
+    QCOMPARE(dialog.portSureButton->isEnabled(), serial);
+    QVERIFY(notifier->messages.isEmpty());
+}
+
+void TestConnectConfig::invalidStartValuesAreReportedAtOpening()
+{
+    global::printMode = QStringLiteral("normal");
+    global::measure = QStringLiteral("metric");
+    connectconfig dialog;
+    QCOMPARE(shown(*notifier), (QStringList{"打印模式|发生错误", "度量衡|发生错误"}));
+    for (const Notifier::Message &m : notifier->messages) {
+        QCOMPARE(m.kind, Notifier::Kind::Warning);
+        QCOMPARE(m.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    }
+    QCOMPARE(dialog.printModeCombo->currentIndex(), 0);
+    QCOMPARE(dialog.measureCombo->currentIndex(), 0);
+}
+
+void TestConnectConfig::combosIgnoreTheWheelAndHaveAParent()
+{
+    connectconfig dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QList<QComboBox *> combos = dialog.findChildren<QComboBox *>();
+    QVERIFY(combos.size() >= 13);
+    for (QComboBox *combo : combos) {
+        QVERIFY2(qobject_cast<myQComboBox *>(combo), qPrintable(combo->currentText()));
+        QVERIFY(combo->window() == &dialog);
+        if (combo->count() < 2)
+            combo->addItems({QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")});
+        combo->setCurrentIndex(1);
+        for (int delta : {120, -120}) {
+            const QPoint at = combo->rect().center();
+            QWheelEvent wheel(at, combo->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(combo, &wheel);
+            QCOMPARE(combo->currentIndex(), 1);
+        }
+    }
+    // The three code and mode combos outside the page: owned by the dialog, never shown.
+    for (myQComboBox *hidden : {dialog.printCodeCombo, dialog.measureCodeCombo, dialog.pollModeCombo}) {
+        QCOMPARE(hidden->parentWidget(), &dialog);
+        QVERIFY(!hidden->isVisible());
+    }
+}
+
+// ---------------------------------------------------------------- the store buttons
+
+void TestConnectConfig::eachButtonStoresItsSetting_data()
+{
+    QTest::addColumn<ButtonCase>("c");
+
+    QTest::newRow("site") << ButtonCase{
+        "",
+        [](connectconfig &d) {
+            d.unitNameEdit->setText("Klinik Nord");
+            d.unitPhoneEdit->setText("0123");
+            d.unitCodeEdit->setText("K-7");
+        },
+        [](connectconfig &d) { d.modifyUnit(); },
+        {{"Unit", "UnitName", "Klinik Nord"}, {"Unit", "UnitPhone", "0123"}, {"Unit", "UnitCode", "K-7"},
+         {"Unit", "PortName", ""}},
+        {},
+        {"单位信息修改|单位信息修改成功！"}};
+
+    QTest::newRow("sheet with military edition") << ButtonCase{
+        "",
+        [](connectconfig &d) {
+            d.sheetCombo->setCurrentText("BCA-K1");
+            d.junrenCheck->setChecked(true);
+        },
+        [](connectconfig &d) { d.sheetSelect(); },
+        {{"Report", "Selected", "BCA-K1", 0}, {"Report", "Selected", "BCA-K1", 6}, {"Unit", "add4", "Junren"}},
+        {{"sheetTag", "BCA-K1"}, {"presetSheet", "BCA-K1"}, {"junrenSheet", "junren"}},
+        {}};
+
+    QTest::newRow("military edition switched off") << ButtonCase{
+        "update Unit set add4='Junren'",
+        [](connectconfig &d) {
+            QVERIFY(d.junrenCheck->isChecked());
+            d.junrenCheck->setChecked(false);
+        },
+        [](connectconfig &d) { d.sheetSelect(); },
+        {{"Unit", "add4", ""}},
+        {{"junrenSheet", ""}, {"sheetTag", "BCA-M1"}},
+        {}};
+
+    QTest::newRow("print mode test page") << ButtonCase{
+        "", [](connectconfig &d) { d.printModeCombo->setCurrentIndex(2); },
+        [](connectconfig &d) { d.printModeSelect(); }, {{"Unit", "printMode", "2"}}, {{"printMode", "2"}}, {}};
+
+    QTest::newRow("units lb/in") << ButtonCase{
+        "", [](connectconfig &d) { d.measureCombo->setCurrentIndex(1); },
+        [](connectconfig &d) { d.measureModeSelect(); }, {{"Unit", "measure", "BS"}}, {{"measure", "BS"}}, {}};
+
+    QTest::newRow("language English") << ButtonCase{
+        "", [](connectconfig &d) { d.languageCombo->setCurrentText("English"); },
+        [](connectconfig &d) { d.langModeSelect(); },
+        {{"language", "xuanze", "English", 0}, {"language", "xuanze", "English", 1}, {"language", "xuanze", "English", 2}},
+        {{"language", "English"}},
+        {"语言设置|语言设置为'English',重启软件后生效"}};
+
+    QTest::newRow("font size") << ButtonCase{
+        "", [](connectconfig &d) { d.fontSizeEdit->setText("14"); }, [](connectconfig &d) { d.fontSizeSelect(); },
+        {{"Unit", "add3", "14"}}, {{"fontSize", "14"}}, {"字号设置|基础字号修改成功！"}};
+
+    QTest::newRow("link serial") << ButtonCase{
+        "", [](connectconfig &d) { d.commModeCombo->setCurrentIndex(0); },
+        [](connectconfig &d) {
+            d.commModeSelect();
+            QVERIFY(d.ipEdit->isReadOnly());
+            QVERIFY(!d.ipSureButton->isEnabled());
+            QVERIFY(d.portScanButton->isEnabled());
+        },
+        {{"Unit", "CommMode", "串口"}, {"Unit", "printMode", "0"}, {"Unit", "measure", "SI"}},
+        {{"commMode", "serial"}},
+        {"仪器设置|仪器通信模式修改成功！"}};
+
+    QTest::newRow("link network") << ButtonCase{
+        "update Unit set CommMode='串口'", [](connectconfig &d) { d.commModeCombo->setCurrentIndex(1); },
+        [](connectconfig &d) {
+            d.commModeSelect();
+            QVERIFY(!d.ipEdit->isReadOnly());
+            QVERIFY(d.ipSureButton->isEnabled());
+            QVERIFY(!d.portSureButton->isEnabled());
+        },
+        {{"Unit", "CommMode", "网口"}},
+        {{"commMode", "net"}},
+        {"仪器设置|仪器通信模式修改成功！"}};
+
+    QTest::newRow("no serial port found") << ButtonCase{
+        "update Unit set CommMode='串口', PortName='ttyOld'",
+        [](connectconfig &d) { d.listPorts = [] { return QStringList(); }; },
+        [](connectconfig &d) {
+            d.portScan();
+            QCOMPARE(d.portCombo->count(), 0);
+            d.portSure();
+        },
+        {{"Unit", "PortName", ""}},
+        {{"portName", ""}},
+        {}};
+
+    QTest::newRow("scanned serial port") << ButtonCase{
+        "update Unit set CommMode='串口'",
+        [](connectconfig &d) {
+            d.listPorts = [] { return QStringList{"ttyQX0", "ttyQX1"}; };
+            d.portScan();
+            d.portCombo->setCurrentIndex(1);
+        },
+        [](connectconfig &d) { d.portSure(); },
+        {{"Unit", "PortName", "ttyQX1"}},
+        {{"portName", "ttyQX1"}},
+        {}};
+
+    QTest::newRow("instrument address") << ButtonCase{
+        "", [](connectconfig &d) { d.ipEdit->setText("127.0.0.1"); }, [](connectconfig &d) { d.setIP(); },
+        {{"IP", "IP", "127.0.0.1"}}, {{"deviceIP", "127.0.0.1"}}, {"仪器设置|仪器IP地址修改成功！"}};
+
+    QTest::newRow("database mode") << ButtonCase{
+        "", [](connectconfig &d) { d.dbModeCombo->setCurrentIndex(1); }, [](connectconfig &d) { d.DBModeChange(); },
+        {{"DB", "DBmode", "1"}}, {{"DBmode", "1"}}, {"远程数据库设置|远程数据库修改成功,重启软件后生效"}};
+
+    QTest::newRow("ftp mode") << ButtonCase{
+        "", [](connectconfig &d) { d.ftpModeCombo->setCurrentIndex(0); }, [](connectconfig &d) { d.FTPModeChange(); },
+        {{"FTP", "FTPmode", "0"}}, {{"FTPmode", "0"}}, {"FTP服务器设置|FTP服务器设置修改成功,重启软件后生效"}};
+
+    QTest::newRow("database connection data") << ButtonCase{
+        "",
+        [](connectconfig &d) {
+            d.DBChange();
+            d.dbServerEdit->setText("127.0.0.1");
+            d.dbTypeCombo->setCurrentText("MySQL");
+            d.dbNameEdit->setText("bca");
+            d.dbAccountEdit->setText("operator");
+        },
+        [](connectconfig &d) { d.setDB(); },
+        {{"DB", "DBserver", "127.0.0.1"}, {"DB", "DBtype", "MySQL"}, {"DB", "DBname", "bca"},
+         {"DB", "DBaccount", "operator"}, {"DB", "DBpassword", ""}},
+        {{"DBserver", ""}}, // the connection data act at the next start
+        {"远程数据库设置|远程数据库信息修改成功！"}};
+
+    QTest::newRow("ftp connection data") << ButtonCase{
+        "",
+        [](connectconfig &d) {
+            d.FTPChange();
+            d.ftpServerEdit->setText("127.0.0.1");
+            d.ftpPortEdit->setText("2121");
+            d.ftpUserEdit->setText("uploader");
+            d.ftpPathEdit->setText("reports");
+        },
+        [](connectconfig &d) { d.setFTP(); },
+        {{"FTP", "FTPserverIP", "127.0.0.1"}, {"FTP", "FTPport", "2121"}, {"FTP", "FTPuser", "uploader"},
+         {"FTP", "FTPpath", "reports"}, {"FTP", "FTPpwd", ""}},
+        {{"FTPserverIP", "127.0.0.1"}, {"FTPport", "2121"}, {"FTPuser", "uploader"}, {"FTPpath", "reports/"}},
+        {"FTP服务器设置|FTP服务器设置信息修改成功！"}};
+
+    QTest::newRow("three empty addresses") << ButtonCase{
+        "update Unit set ServerAddress='a;b;c;'",
+        [](connectconfig &d) {
+            d.serverAddressEdit->clear();
+            d.personAddressEdit->clear();
+            d.reportAddressEdit->clear();
+        },
+        [](connectconfig &d) { d.setHttpAddress(); },
+        {{"Unit", "ServerAddress", ";;;"}},
+        {{"ServerAddress", ""}, {"PersonAddress", ""}, {"ReportAddress", ""}},
+        {"http服务器设置|http服务器地址修改成功！"}};
+
+    QTest::newRow("three addresses") << ButtonCase{
+        "",
+        [](connectconfig &d) {
+            d.serverAddressEdit->setText("http://127.0.0.1:8080/up");
+            d.personAddressEdit->setText("http://127.0.0.1:8080/person");
+            d.reportAddressEdit->setText("http://127.0.0.1:8080/pic");
+        },
+        [](connectconfig &d) { d.setHttpAddress(); },
+        {{"Unit", "ServerAddress", "http://127.0.0.1:8080/up;http://127.0.0.1:8080/person;http://127.0.0.1:8080/pic;"}},
+        {{"ServerAddress", "http://127.0.0.1:8080/up"}, {"PersonAddress", "http://127.0.0.1:8080/person"},
+         {"ReportAddress", "http://127.0.0.1:8080/pic"}},
+        {"http服务器设置|http服务器地址修改成功！"}};
+
+    QTest::newRow("backup folder") << ButtonCase{
+        "", [](connectconfig &d) { d.backupEdit->setText("report-pictures"); },
+        [](connectconfig &d) { d.setBeiFen(); }, {{"Unit", "backupAddress", "report-pictures"}},
+        {{"backupAddress", "report-pictures"}}, {"备份地址设置|备份地址修改成功！"}};
+
+    QTest::newRow("picture naming") << ButtonCase{
+        "", [](connectconfig &d) { d.imageModeCombo->setCurrentText("ID+time"); },
+        [](connectconfig &d) { d.setBaoBaoMing(); }, {{"Unit", "add2", "ID+time"}}, {{"ImageMode", "ID+time"}},
+        {"备份报告名设置|备份报告名修改成功！"}};
+}
+
+void TestConnectConfig::eachButtonStoresItsSetting()
+{
+    QFETCH(ButtonCase, c);
+    if (!c.sql.isEmpty()) {
+        exec(c.sql);
+        startLikeTheProgram();
+    }
+    connectconfig dialog;
+    QSignalSpy measureSpy(&dialog, &connectconfig::signchangeMeasure);
+    QSignalSpy printSpy(&dialog, &connectconfig::signchangeprintMode);
+    c.fill(dialog);
+    c.press(dialog);
+    for (const Stored &s : c.stored)
+        QCOMPARE(storedValue(s.table, s.column, s.row), s.value);
+    for (const auto &g : c.globals)
+        QCOMPARE(globalValue(g.first), g.second);
+    QCOMPARE(shown(*notifier), c.messages);
+    for (const Notifier::Message &m : notifier->messages) {
+        QCOMPARE(m.kind, Notifier::Kind::Warning);
+        QCOMPARE(m.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    }
+    QCOMPARE(measureSpy.count(), QTest::currentDataTag() == QLatin1String("units lb/in") ? 1 : 0);
+    QCOMPARE(printSpy.count(), QTest::currentDataTag() == QLatin1String("print mode test page") ? 1 : 0);
+
+    // The choice survives a new opening of the dialog.
+    notifier->clear();
+    connectconfig again;
+    QVERIFY(notifier->messages.isEmpty());
+}
+
+void TestConnectConfig::aFailedStoreSaysSo_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<ButtonCase>("c");
+    // `globals` here: values that must stay as they were.
+    QTest::newRow("site") << "Unit"
+                          << ButtonCase{"", [](connectconfig &d) { d.unitNameEdit->setText("x"); },
+                                        [](connectconfig &d) { d.modifyUnit(); }, {{"Unit", "UnitName", ""}}, {},
+                                        {"单位信息修改|发生错误,单位信息修改失败！"}};
+    QTest::newRow("sheet") << "Report"
+                           << ButtonCase{"", [](connectconfig &d) { d.sheetCombo->setCurrentText("BCA-K3"); },
+                                         [](connectconfig &d) { d.sheetSelect(); },
+                                         {{"Report", "Selected", "BCA-M1"}},
+                                         {{"sheetTag", "BCA-M1"}, {"presetSheet", "BCA-M1"}},
+                                         {"报告纸样式|发生错误"}};
+    QTest::newRow("print mode") << "Unit"
+                                << ButtonCase{"", [](connectconfig &d) { d.printModeCombo->setCurrentIndex(1); },
+                                              [](connectconfig &d) { d.printModeSelect(); },
+                                              {{"Unit", "printMode", "0"}}, {{"printMode", "0"}}, {"打印模式|发生错误"}};
+    QTest::newRow("units") << "Unit"
+                           << ButtonCase{"", [](connectconfig &d) { d.measureCombo->setCurrentIndex(1); },
+                                         [](connectconfig &d) { d.measureModeSelect(); }, {{"Unit", "measure", "SI"}},
+                                         {{"measure", "SI"}}, {"度量衡|发生错误"}};
+    QTest::newRow("language") << "language"
+                              << ButtonCase{"", [](connectconfig &d) { d.languageCombo->setCurrentText("English"); },
+                                            [](connectconfig &d) { d.langModeSelect(); },
+                                            {{"language", "xuanze", "简体中文"}}, {{"language", "简体中文"}},
+                                            {"语言设置|发生错误"}};
+    QTest::newRow("font size") << "Unit"
+                               << ButtonCase{"", [](connectconfig &d) { d.fontSizeEdit->setText("16"); },
+                                             [](connectconfig &d) { d.fontSizeSelect(); }, {{"Unit", "add3", "12"}},
+                                             {{"fontSize", "12"}}, {"字号设置|发生错误"}};
+    QTest::newRow("link") << "Unit"
+                          << ButtonCase{"", [](connectconfig &d) { d.commModeCombo->setCurrentIndex(0); },
+                                        [](connectconfig &d) {
+                                            d.commModeSelect();
+                                            QCOMPARE(d.commModeCombo->currentIndex(), 1); // shows what is stored
+                                        },
+                                        {{"Unit", "CommMode", "网口"}}, {{"commMode", "net"}}, {"仪器设置|发生错误"}};
+    QTest::newRow("port") << "Unit"
+                          << ButtonCase{"", [](connectconfig &d) { d.unitNameEdit->setText("y"); },
+                                        [](connectconfig &d) { d.portSure(); }, {{"Unit", "UnitName", ""}}, {},
+                                        {"串口设置|发生错误"}};
+    QTest::newRow("instrument address") << "IP"
+                                        << ButtonCase{"", [](connectconfig &d) { d.ipEdit->setText("127.0.0.2"); },
+                                                      [](connectconfig &d) { d.setIP(); },
+                                                      {{"IP", "IP", "192.168.1.100"}}, {{"deviceIP", "192.168.1.100"}},
+                                                      {"仪器设置|发生错误"}};
+    QTest::newRow("database mode") << "DB"
+                                   << ButtonCase{"", [](connectconfig &d) { d.dbModeCombo->setCurrentIndex(0); },
+                                                 [](connectconfig &d) { d.DBModeChange(); }, {{"DB", "DBmode", "2"}},
+                                                 {{"DBmode", "2"}}, {"远程数据库设置|发生错误"}};
+    QTest::newRow("ftp mode") << "FTP"
+                              << ButtonCase{"", [](connectconfig &d) { d.ftpModeCombo->setCurrentIndex(0); },
+                                            [](connectconfig &d) { d.FTPModeChange(); }, {{"FTP", "FTPmode", "2"}},
+                                            {{"FTPmode", "2"}}, {"FTP服务器设置|发生错误"}};
+    QTest::newRow("database data") << "DB"
+                                   << ButtonCase{"",
+                                                 [](connectconfig &d) {
+                                                     d.DBChange();
+                                                     d.dbServerEdit->setText("127.0.0.1");
+                                                     d.dbPasswordEdit->setText("never-stored");
+                                                 },
+                                                 [](connectconfig &d) { d.setDB(); }, {{"DB", "DBserver", ""}}, {},
+                                                 {"远程数据库设置|发生错误"}};
+    QTest::newRow("ftp data") << "FTP"
+                              << ButtonCase{"", [](connectconfig &d) {
+                                                d.FTPChange();
+                                                d.ftpServerEdit->setText("127.0.0.1");
+                                            },
+                                            [](connectconfig &d) { d.setFTP(); }, {{"FTP", "FTPserverIP", ""}}, {},
+                                            {"FTP服务器设置|发生错误"}};
+    QTest::newRow("http addresses") << "Unit"
+                                    << ButtonCase{"", [](connectconfig &d) { d.serverAddressEdit->setText("http://127.0.0.1/u"); },
+                                                  [](connectconfig &d) { d.setHttpAddress(); },
+                                                  {{"Unit", "ServerAddress", ";;;"}}, {}, {"http服务器设置|发生错误"}};
+    QTest::newRow("backup folder") << "Unit"
+                                   << ButtonCase{"", [](connectconfig &d) { d.backupEdit->setText("pics"); },
+                                                 [](connectconfig &d) { d.setBeiFen(); },
+                                                 {{"Unit", "backupAddress", ""}}, {}, {"备份地址设置|发生错误"}};
+    QTest::newRow("picture naming") << "Unit"
+                                    << ButtonCase{"", [](connectconfig &d) { d.imageModeCombo->setCurrentIndex(1); },
+                                                  [](connectconfig &d) { d.setBaoBaoMing(); }, {{"Unit", "add2", "ID"}},
+                                                  {}, {"备份报告名设置|发生错误"}};
+}
+
+void TestConnectConfig::aFailedStoreSaysSo()
+{
+    QFETCH(QString, table);
+    QFETCH(ButtonCase, c);
+    connectconfig dialog;
+    dialog.show();
+    exec(QStringLiteral("create trigger refuse before update on %1 begin select raise(abort,'refused'); end").arg(table));
+    c.fill(dialog);
+    c.press(dialog);
+    for (const Stored &s : c.stored)
+        QCOMPARE(storedValue(s.table, s.column, s.row), s.value);
+    for (const auto &g : c.globals)
+        QCOMPARE(globalValue(g.first), g.second);
+    QCOMPARE(shown(*notifier), c.messages);
+    QVERIFY(dialog.isVisible()); // nothing closes on a failure
+    QVERIFY(store->entries.isEmpty());
+}
+
+void TestConnectConfig::storesOneAfterAnotherKeepEachOther()
+{
+    connectconfig dialog;
+    dialog.unitNameEdit->setText(QStringLiteral("First"));
+    dialog.modifyUnit();
+    dialog.printModeCombo->setCurrentIndex(1);
+    dialog.printModeSelect();
+    dialog.measureCombo->setCurrentIndex(1);
+    dialog.measureModeSelect();
+    dialog.commModeCombo->setCurrentIndex(0);
+    dialog.commModeSelect();
+    dialog.backupEdit->setText(QStringLiteral("folder-1"));
+    dialog.setBeiFen();
+    dialog.portSure();
+    dialog.unitNameEdit->setText(QStringLiteral("Second"));
+    dialog.fontSizeEdit->setText(QStringLiteral("13"));
+    dialog.fontSizeSelect();
+    QCOMPARE(dialog.unitNameEdit->text(), QStringLiteral("Second")); // typed, not yet stored: still there
+    dialog.imageModeCombo->setCurrentIndex(1);
+    dialog.setBaoBaoMing();
+
+    const QSqlRecord unit = settingstables::readRow(QStringLiteral("Unit"));
+    QCOMPARE(unit.value("UnitName").toString(), QStringLiteral("Second"));
+    QCOMPARE(unit.value("printMode").toString(), QStringLiteral("1"));
+    QCOMPARE(unit.value("measure").toString(), QStringLiteral("BS"));
+    QCOMPARE(unit.value("CommMode").toString(), QStringLiteral("串口"));
+    QCOMPARE(unit.value("backupAddress").toString(), QStringLiteral("folder-1"));
+    QCOMPARE(unit.value("add3").toString(), QStringLiteral("13"));
+    QCOMPARE(unit.value("add2").toString(), QStringLiteral("ID+time"));
+    for (const Notifier::Message &m : notifier->messages)
+        QVERIFY2(!m.text.contains(QStringLiteral("发生错误")), qPrintable(m.title));
+}
+
+void TestConnectConfig::modeButtonsCloseTheDialogOnlyWhenStored()
+{
+    connectconfig dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.dbModeSureButton->click();
+    QVERIFY(!dialog.isVisible());
+
+    connectconfig second;
+    second.show();
+    second.ftpModeSureButton->click();
+    QVERIFY(!second.isVisible());
+}
+
+void TestConnectConfig::databaseAndFtpGroupsLockAndUnlock()
+{
+    connectconfig dialog;
+    const QColor grey(127, 127, 127);
+    auto dbLocked = [&](bool locked) {
+        for (QLineEdit *f : {dialog.dbServerEdit, dialog.dbNameEdit, dialog.dbAccountEdit, dialog.dbPasswordEdit}) {
+            QCOMPARE(f->isReadOnly(), locked);
+            QCOMPARE(f->palette().color(QPalette::Text) == grey, locked);
+        }
+        QCOMPARE(dialog.dbTypeCombo->maxVisibleItems(), locked ? 0 : 4);
+        QCOMPARE(dialog.dbSaveButton->isEnabled(), !locked);
+    };
+    auto ftpLocked = [&](bool locked) {
+        for (QLineEdit *f : {dialog.ftpServerEdit, dialog.ftpPortEdit, dialog.ftpUserEdit, dialog.ftpPasswordEdit,
+                             dialog.ftpPathEdit}) {
+            QCOMPARE(f->isReadOnly(), locked);
+            QCOMPARE(f->palette().color(QPalette::Text) == grey, locked);
+        }
+        QCOMPARE(dialog.ftpSaveButton->isEnabled(), !locked);
+    };
+    dbLocked(true);
+    ftpLocked(true);
+    dialog.dbChangeButton->click();
+    dbLocked(false);
+    ftpLocked(true);
+    dialog.dbSaveButton->click();
+    dbLocked(true);
+    dialog.ftpChangeButton->click();
+    ftpLocked(false);
+    exec(QStringLiteral("create trigger refuse before update on FTP begin select raise(abort,'refused'); end"));
+    dialog.ftpSaveButton->click(); // locks again whatever the outcome
+    ftpLocked(true);
+}
+
+void TestConnectConfig::backupFolderChooser()
+{
+    exec(QStringLiteral("update Unit set backupAddress='pictures'"));
+    startLikeTheProgram();
+    ScriptedFolders folders;
+    connectconfig dialog;
+
+    folders.answer.clear(); // cancelled
+    dialog.backupChooseButton->click();
+    QCOMPARE(dialog.backupEdit->text(), QStringLiteral("pictures"));
+    QCOMPARE(global::backupAddress, QStringLiteral("pictures"));
+
+    folders.answer = QStringLiteral("chosen-folder");
+    dialog.backupChooseButton->click();
+    QCOMPARE(dialog.backupEdit->text(), QStringLiteral("chosen-folder"));
+    QCOMPARE(global::backupAddress, QStringLiteral("chosen-folder"));
+    QCOMPARE(storedValue("Unit", "backupAddress"), QStringLiteral("pictures")); // not before "保存"
+    dialog.backupSaveButton->click();
+    QCOMPARE(storedValue("Unit", "backupAddress"), QStringLiteral("chosen-folder"));
+}
+
+void TestConnectConfig::fontSizeRefusesAnythingButNumbers_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("empty") << "";
+    QTest::newRow("letters") << "big";
+    QTest::newRow("decimal") << "12.5";
+    QTest::newRow("zero") << "0";
+    QTest::newRow("negative") << "-4";
+}
+
+void TestConnectConfig::fontSizeRefusesAnythingButNumbers()
+{
+    QFETCH(QString, typed);
+    connectconfig dialog;
+    // The field lets no letters in when typed...
+    dialog.fontSizeEdit->clear();
+    QTest::keyClicks(dialog.fontSizeEdit, QStringLiteral("a1b"));
+    QCOMPARE(dialog.fontSizeEdit->text(), QStringLiteral("1"));
+    // ...and the button refuses what got in some other way.
+    dialog.fontSizeEdit->setText(typed);
+    dialog.fontSizeSureButton->click();
+    QCOMPARE(storedValue("Unit", "add3"), QStringLiteral("12"));
+    QCOMPARE(global::fontSize, QStringLiteral("12"));
+    QCOMPARE(notifier->messages.size(), 1);
+    QCOMPARE(notifier->messages.first().title, QStringLiteral("字号设置"));
+    QVERIFY(notifier->messages.first().text != QStringLiteral("基础字号修改成功！"));
+}
+
+void TestConnectConfig::laterDialogsAreNotAvailableYet()
+{
+    connectconfig dialog;
+    dialog.dbMappingButton->click();
+    dialog.printSettingButton->click();
+    dialog.setHttpServer();
+    QCOMPARE(notifier->messages.size(), 3);
+    for (const Notifier::Message &m : notifier->messages)
+        QCOMPARE(m.text, QStringLiteral("此功能尚未提供。"));
+}
+
+void TestConnectConfig::pollingModeSignals()
+{
+    connectconfig dialog;
+    QSignalSpy starts(&dialog, &connectconfig::signTimerStart);
+    QSignalSpy stops(&dialog, &connectconfig::signTimerStop);
+    dialog.pollModeCombo->setCurrentIndex(1);
+    dialog.commautoModeSelect();
+    QCOMPARE(global::commautoMode, QStringLiteral("manual"));
+    dialog.pollModeCombo->setCurrentIndex(0);
+    dialog.commautoModeSelect();
+    QCOMPARE(global::commautoMode, QStringLiteral("auto"));
+    QCOMPARE(stops.count(), 1);
+    QCOMPARE(starts.count(), 1);
+    QCOMPARE(notifier->texts(), (QStringList{"仪器通信调试模式修改成功！", "仪器通信调试模式修改成功！"}));
+}
+
+// ---------------------------------------------------------------- passwords
+
+void TestConnectConfig::passwordsGoToTheStoreNotTheFiles_data()
+{
+    QTest::addColumn<bool>("ftp");
+    QTest::newRow("database") << false;
+    QTest::newRow("ftp") << true;
+}
+
+void TestConnectConfig::passwordsGoToTheStoreNotTheFiles()
+{
+    QFETCH(bool, ftp);
+    const QString secret = QStringLiteral("Zq7-pässwort-%1").arg(ftp ? "ftp" : "db");
+    const QString key = ftp ? QStringLiteral("Quenmorax/FTPpwd") : QStringLiteral("Quenmorax/DBpassword");
+    QVERIFY(messagelog::truncateLog());
+    messagelog::install();
+    {
+        connectconfig dialog;
+        if (ftp) {
+            dialog.ftpChangeButton->click();
+            dialog.ftpPasswordEdit->setText(secret);
+            dialog.ftpSaveButton->click();
+        } else {
+            dialog.dbChangeButton->click();
+            dialog.dbPasswordEdit->setText(secret);
+            dialog.dbSaveButton->click();
+        }
+    }
+    qInstallMessageHandler(nullptr);
+    QCOMPARE(notifier->texts(),
+             QStringList{ftp ? QStringLiteral("FTP服务器设置信息修改成功！") : QStringLiteral("远程数据库信息修改成功！")});
+    QCOMPARE(store->entries.value(key), secret);
+    QCOMPARE(store->entries.size(), 1);
+    QCOMPARE(ftp ? global::FTPpwd : global::DBpassword, ftp ? secret : QString()); // DB: at the next start
+    QCOMPARE(storedValue(ftp ? "FTP" : "DB", ftp ? "FTPpwd" : "DBpassword"), QString());
+
+    const QByteArray log = readFile(QStringLiteral("log.txt"));
+    QVERIFY(log.contains("set device"));
+    closeDefaultDatabase();
+    for (const QString &file : {QStringLiteral("log.txt"), QStringLiteral("quenmoraxdb.db"),
+                                QStringLiteral("quenmoraxdb.db-journal"), QStringLiteral("quenmoraxdb.db-wal")}) {
+        const QByteArray bytes = readFile(file);
+        QVERIFY2(!bytes.contains(secret.toUtf8()), qPrintable(file));
+        QVERIFY2(!bytes.contains(QByteArray(reinterpret_cast<const char *>(secret.utf16()), secret.size() * 2)),
+                 qPrintable(file));
+    }
+    QVERIFY(localdb::openDefault().ok);
+
+    // A new opening shows the password in force (masked), and the next start reads it from the store.
+    connectconfig again;
+    QCOMPARE((ftp ? again.ftpPasswordEdit : again.dbPasswordEdit)->text(), secret);
+    passwords::forgetAll();
+    settingstables::applyWindowSettings();
+    QCOMPARE(ftp ? global::FTPpwd : global::DBpassword, secret);
+}
+
+void TestConnectConfig::unreachableStoreKeepsThePasswordForThisRun()
+{
+    store->reachable = false;
+    const QString secret = QStringLiteral("only-this-run-77");
+    {
+        connectconfig dialog;
+        dialog.ftpChangeButton->click();
+        dialog.ftpUserEdit->setText("uploader");
+        dialog.ftpPasswordEdit->setText(secret);
+        dialog.ftpSaveButton->click();
+    }
+    QCOMPARE(notifier->messages.size(), 1);
+    const QString text = notifier->messages.first().text;
+    QVERIFY2(text.contains(QStringLiteral("凭据存储无法访问")), qPrintable(text));
+    QVERIFY(!text.contains(secret));
+    QVERIFY(!text.contains(QStringLiteral("修改成功")));
+    QCOMPARE(storedValue("FTP", "FTPuser"), QStringLiteral("uploader")); // the rest is stored
+    QCOMPARE(storedValue("FTP", "FTPpwd"), QString());
+    QCOMPARE(global::FTPpwd, secret);
+    QCOMPARE(passwords::current(QStringLiteral("FTPpwd"), QString()), secret);
+    connectconfig again;
+    QCOMPARE(again.ftpPasswordEdit->text(), secret);
+    closeDefaultDatabase();
+    QVERIFY(!readFile(QStringLiteral("quenmoraxdb.db")).contains(secret.toUtf8()));
+    QVERIFY(localdb::openDefault().ok);
+}
+
+void TestConnectConfig::shippedDefaultPasswordStaysADefault()
+{
+    exec(QStringLiteral("update FTP set FTPpwd='shipped-default'"));
+    startLikeTheProgram();
+    QCOMPARE(global::FTPpwd, QStringLiteral("shipped-default"));
+    connectconfig dialog;
+    QCOMPARE(dialog.ftpPasswordEdit->text(), QStringLiteral("shipped-default"));
+    dialog.ftpChangeButton->click();
+    dialog.ftpUserEdit->setText("someone");
+    dialog.ftpSaveButton->click();
+    // Untouched: nothing goes to the store, the row keeps its default.
+    QVERIFY(store->entries.isEmpty());
+    QCOMPARE(storedValue("FTP", "FTPpwd"), QStringLiteral("shipped-default"));
+    QCOMPARE(global::FTPpwd, QStringLiteral("shipped-default"));
+    QCOMPARE(notifier->texts(), QStringList{"FTP服务器设置信息修改成功！"});
+}
+
+void TestConnectConfig::startupReadsPasswordsFromTheStore_data()
+{
+    QTest::addColumn<bool>("reachable");
+    QTest::addColumn<QString>("entry"); // "-" = none
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("problem");
+    QTest::newRow("entry in the store") << true << "from-store" << "from-store" << false;
+    QTest::newRow("empty entry wins over the default") << true << "" << "" << false;
+    QTest::newRow("no entry: the table's default") << true << "-" << "table-default" << false;
+    QTest::newRow("store unreachable: the table's default") << false << "from-store" << "table-default" << true;
+}
+
+void TestConnectConfig::startupReadsPasswordsFromTheStore()
+{
+    QFETCH(bool, reachable);
+    QFETCH(QString, entry);
+    QFETCH(QString, expected);
+    exec(QStringLiteral("update DB set DBpassword='table-default'"));
+    exec(QStringLiteral("update FTP set FTPpwd='table-default'"));
+    if (entry != QLatin1String("-")) {
+        store->entries.insert(QStringLiteral("Quenmorax/DBpassword"), entry);
+        store->entries.insert(QStringLiteral("Quenmorax/FTPpwd"), entry);
+    }
+    store->reachable = reachable;
+    passwords::forgetAll();
+    settingstables::applyWindowSettings();
+    QCOMPARE(global::DBpassword, expected);
+    QCOMPARE(global::FTPpwd, expected);
+    QTEST(!settingstables::credentialStoreProblem().isEmpty(), "problem");
+}
+
+QTEST_MAIN(TestConnectConfig)
+#include "tst_connectconfig.moc"
