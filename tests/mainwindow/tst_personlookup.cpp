@@ -1,0 +1,343 @@
+// The person search beyond the local register: the person-lookup server
+// over HTTP and HTTPS, and the remote database over QPSQL and ODBC.
+#include "global.h"
+#include "httptestserver.h"
+#include "mainwindow.h"
+#include "odbctestsources.h"
+#include "postgrestestserver.h"
+#include "recordingnotifier.h"
+#include "testcertificateauthority.h"
+#include "testenv.h"
+
+#include <QLineEdit>
+#include <QNetworkAccessManager>
+#include <QPushButton>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlTableModel>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QStringList personRow(const QString &uid)
+{
+    QSqlQuery q;
+    q.prepare(QStringLiteral("select UUID,UID,Name,Sex,BirthYear,BirthMonth,BirthDay,Height,Phone,Note from Person "
+                             "where UID=?"));
+    q.addBindValue(uid);
+    QStringList row;
+    if (q.exec() && q.next()) {
+        for (int i = 0; i < 10; ++i)
+            row << q.value(i).toString();
+    }
+    return row;
+}
+
+int personCount()
+{
+    QSqlQuery q(QStringLiteral("select count(*) from Person"));
+    return q.next() ? q.value(0).toInt() : -1;
+}
+
+// The window reads the addresses from the settings tables when it is
+// built; a test sets them afterwards, as the settings dialog would.
+struct Addresses
+{
+    QString person, dbServer;
+};
+Addresses wanted;
+
+void search(MainWindow &w, const QString &text)
+{
+    if (!wanted.person.isNull())
+        global::PersonAddress = wanted.person;
+    if (!wanted.dbServer.isNull())
+        global::DBserver = wanted.dbServer;
+    w.searchEdit->setText(text);
+    w.searchButton->click();
+}
+
+const QByteArray liReply = R"({"bcaUser":1,"memberid":"1002","name":"Li","sex":"2","birthYear":"1990-05-12",)"
+                           R"("height":"170","phone":"","gid":"7"})";
+
+} // namespace
+
+class TestPersonLookup : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void httpLookupStoresThePerson();
+    void httpsChecksTheCertificate();
+    void badAnswersStoreNothing_data();
+    void badAnswersStoreNothing();
+    void aKnownNumberIsNotStoredTwice();
+    void localHitAsksNoServer();
+    void remoteLookup_data();
+    void remoteLookup();
+    void remoteNamesAreChecked();
+    void closedRemoteConnectionIsReopenedFirst();
+
+private:
+    void openRemote(const QString &kind);
+
+    std::unique_ptr<TestCertificateAuthority> ca;
+    std::unique_ptr<PostgresTestServer> pg;
+    std::unique_ptr<OdbcTestSources> odbc;
+    std::unique_ptr<TempWorkDir> dir;
+    std::unique_ptr<RecordingNotifier> notifier;
+};
+
+void TestPersonLookup::initTestCase()
+{
+    ca = std::make_unique<TestCertificateAuthority>();
+    QVERIFY2(ca->isValid(), qPrintable(ca->errorString()));
+    pg = std::make_unique<PostgresTestServer>();
+    QVERIFY2(pg->start(), qPrintable(pg->errorString()));
+    QString error;
+    QVERIFY2(pg->execAsSuperUser({"CREATE TABLE member (num text, fullname text, gender text, born text, "
+                                  "tall text, mobile text, remark text)",
+                                  "INSERT INTO member VALUES ('R100', '王  小明', ' male ', '19850302', "
+                                  "'172.5', '139', 'vip')",
+                                  "INSERT INTO member VALUES ('R200', '张', 'F', '1990', '160', NULL, NULL)",
+                                  "INSERT INTO member VALUES ('R300', '张三', '1', '1991-1-2', '165', '', '')",
+                                  "GRANT ALL ON member TO qxuser"},
+                                 &error),
+             qPrintable(error));
+    odbc = std::make_unique<OdbcTestSources>(*pg);
+    QVERIFY2(odbc->isValid(), qPrintable(odbc->errorString()));
+}
+
+void TestPersonLookup::cleanupTestCase()
+{
+    QSqlDatabase::removeDatabase(QStringLiteral("conn2"));
+    odbc.reset();
+    pg.reset();
+    ca.reset();
+}
+
+void TestPersonLookup::init()
+{
+    dir = std::make_unique<TempWorkDir>();
+    QVERIFY(openFreshDefaultDatabase());
+    global::resetToDefaults();
+    global::language = QStringLiteral("简体中文");
+    global::measure = QStringLiteral("SI");
+    notifier = std::make_unique<RecordingNotifier>();
+    wanted = Addresses();
+}
+
+void TestPersonLookup::cleanup()
+{
+    notifier.reset();
+    {
+        QSqlDatabase remote = QSqlDatabase::database(QStringLiteral("conn2"), false);
+        remote.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("conn2"));
+    closeDefaultDatabase();
+    dir.reset();
+}
+
+void TestPersonLookup::httpLookupStoresThePerson()
+{
+    HttpTestServer server;
+    QVERIFY2(server.listen(), qPrintable(server.errorString()));
+    server.route("GET", QStringLiteral("/person"), HttpTestResponse::json(liReply));
+    wanted.person = server.url(QStringLiteral("/person")).toString();
+    wanted.dbServer = QStringLiteral("127.0.0.1"); // the HTTP lookup has precedence
+    MainWindow w;
+    search(w, QStringLiteral("1002"));
+    QTRY_VERIFY_WITH_TIMEOUT(!personRow(QStringLiteral("1002")).isEmpty(), 10000);
+    QCOMPARE(personRow(QStringLiteral("1002")),
+             (QStringList{w.unitUUID, "1002", "Li", "女", "1990", "5", "12", "170", "", "7"}));
+    const HttpTestRequest r = server.lastRequest();
+    QCOMPARE(r.queryItem(QStringLiteral("memberid")), QStringLiteral("1002"));
+    QCOMPARE(r.queryItem(QStringLiteral("from")), w.unitUUID);
+    QCOMPARE(w.remoteStateEdit->text(), QStringLiteral("人员已存入本地数据库"));
+    QCOMPARE(w.personModel->filter(), QString()); // the whole register is shown again
+    QVERIFY(!w.uploadManager);                     // the upload's manager is left alone
+
+    // A text with query characters travels whole.
+    search(w, QStringLiteral("a&b=1 %"));
+    QTRY_COMPARE_WITH_TIMEOUT(server.requests().size(), 2, 10000);
+    QCOMPARE(server.lastRequest().queryItem(QStringLiteral("memberid")), QStringLiteral("a&b=1 %"));
+}
+
+void TestPersonLookup::httpsChecksTheCertificate()
+{
+    HttpTestServer server;
+    QVERIFY2(server.listenTls(*ca), qPrintable(server.errorString()));
+    server.route("GET", QStringLiteral("/person"), HttpTestResponse::json(liReply));
+    wanted.person = server.url(QStringLiteral("/person")).toString();
+    {
+        MainWindow w;
+        search(w, QStringLiteral("1002"));
+        QTRY_VERIFY_WITH_TIMEOUT(w.remoteStateEdit->text().startsWith(QStringLiteral("[HTTP]")), 10000);
+        QCOMPARE(personCount(), 0);
+    }
+    ScopedDefaultSslTrust trust(ca->caCertificates());
+    MainWindow w;
+    search(w, QStringLiteral("1002"));
+    QTRY_VERIFY_WITH_TIMEOUT(!personRow(QStringLiteral("1002")).isEmpty(), 10000);
+}
+
+void TestPersonLookup::badAnswersStoreNothing_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("server error") << 500 << QByteArray("oops") << "[HTTP]";
+    QTest::newRow("no marker") << 200 << QByteArray(R"({"memberid":"1002"})") << "人员查询服务器的回答无法识别";
+    QTest::newRow("not json") << 200 << QByteArray("bcaUser<html>") << "人员查询服务器的回答无法识别";
+    QTest::newRow("no number") << 200 << QByteArray(R"({"bcaUser":{"memberid":"1"}})") << "云端人员新增失败";
+}
+
+void TestPersonLookup::badAnswersStoreNothing()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, shown);
+    HttpTestServer server;
+    QVERIFY2(server.listen(), qPrintable(server.errorString()));
+    server.route("GET", QStringLiteral("/person"), HttpTestResponse::json(body, status));
+    wanted.person = server.url(QStringLiteral("/person")).toString();
+    MainWindow w;
+    search(w, QStringLiteral("1002"));
+    QTRY_VERIFY_WITH_TIMEOUT(w.remoteStateEdit->text().startsWith(shown), 10000);
+    QCOMPARE(personCount(), 0);
+    QVERIFY(notifier->messages.isEmpty());
+}
+
+void TestPersonLookup::aKnownNumberIsNotStoredTwice()
+{
+    QVERIFY(QSqlQuery().exec(QStringLiteral("insert into Person(UUID,UID,Name,Sex,BirthYear,Height) "
+                                            "values('s','1002','Li Old','女',1990,'170.0')")));
+    HttpTestServer server;
+    QVERIFY2(server.listen(), qPrintable(server.errorString()));
+    server.route("GET", QStringLiteral("/person"), HttpTestResponse::json(liReply));
+    wanted.person = server.url(QStringLiteral("/person")).toString();
+    MainWindow w;
+    search(w, QStringLiteral("Li Young")); // no local match by name
+    QTRY_VERIFY_WITH_TIMEOUT(w.remoteStateEdit->text().contains(QStringLiteral("1002")), 10000);
+    QCOMPARE(personCount(), 1);
+    QCOMPARE(personRow(QStringLiteral("1002")).at(2), QStringLiteral("Li Old"));
+}
+
+void TestPersonLookup::localHitAsksNoServer()
+{
+    QVERIFY(QSqlQuery().exec(QStringLiteral("insert into Person(UUID,UID,Name,Sex,BirthYear,Height) "
+                                            "values('s','1002','Li','女',1990,'170.0')")));
+    HttpTestServer server;
+    QVERIFY2(server.listen(), qPrintable(server.errorString()));
+    wanted.person = server.url(QStringLiteral("/person")).toString();
+    MainWindow w;
+    search(w, QStringLiteral("1002"));
+    QCOMPARE(w.personModel->rowCount(), 1);
+    QTest::qWait(200);
+    QVERIFY(server.requests().isEmpty());
+}
+
+void TestPersonLookup::openRemote(const QString &kind)
+{
+    QSqlDatabase remote;
+    if (kind == QLatin1String("QPSQL")) {
+        remote = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("conn2"));
+        remote.setHostName(pg->host());
+        remote.setPort(pg->port());
+        remote.setDatabaseName(pg->database());
+    } else {
+        remote = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), QStringLiteral("conn2"));
+        remote.setDatabaseName(QStringLiteral("BCADB32"));
+    }
+    remote.setUserName(pg->user());
+    remote.setPassword(pg->password());
+    QVERIFY2(remote.open(), qPrintable(remote.lastError().text()));
+}
+
+void TestPersonLookup::remoteLookup_data()
+{
+    QTest::addColumn<QString>("driver");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("row"); // UID, Name, Sex, year, month, day, Height, Phone, Note; empty: not found
+    QTest::addColumn<QString>("shown");
+    for (const char *driver : {"QPSQL", "QODBC"}) {
+        const QString d = QString::fromLatin1(driver);
+        QTest::addRow("%s number, pt", driver)
+            << d << "português" << "R100" << QStringList{"R100", "王 小明", "Masculino", "1985", "3", "2", "172.5",
+                                                         "139", "vip"}
+            << "将远程人员插入本地";
+        QTest::addRow("%s exact name", driver) << d << "简体中文" << "张"
+                                               << QStringList{"R200", "张", "女", "1990", "1", "1", "160", "", ""}
+                                               << "将远程人员插入本地";
+        QTest::addRow("%s injection", driver) << d << "简体中文" << "x' OR '1'='1" << QStringList() << "远程库也没有此人";
+        QTest::addRow("%s unknown", driver) << d << "English" << "R999" << QStringList() << "远程库也没有此人";
+    }
+}
+
+void TestPersonLookup::remoteLookup()
+{
+    QFETCH(QString, driver);
+    QFETCH(QString, language);
+    QFETCH(QString, text);
+    QFETCH(QStringList, row);
+    QFETCH(QString, shown);
+    openRemote(driver);
+    global::language = language;
+    wanted.dbServer = pg->host();
+    MainWindow w;
+    w.remotePersonNames = {QStringLiteral("member"), QStringLiteral("num"), QStringLiteral("fullname"),
+                           QStringLiteral("gender"), QStringLiteral("born"), QStringLiteral("tall"),
+                           QStringLiteral("mobile"), QStringLiteral("remark")};
+    search(w, text);
+    QCOMPARE(w.remoteStateEdit->text(), shown);
+    if (row.isEmpty()) {
+        QCOMPARE(personCount(), 0);
+    } else {
+        QCOMPARE(personRow(row.first()).mid(1), row);
+        // Asking again stores nothing more.
+        search(w, text);
+        QCOMPARE(personCount(), 1);
+    }
+}
+
+void TestPersonLookup::remoteNamesAreChecked()
+{
+    openRemote(QStringLiteral("QPSQL"));
+    wanted.dbServer = pg->host();
+    MainWindow w;
+    w.remotePersonNames = {QStringLiteral("member; DROP TABLE member"), QStringLiteral("num"),
+                           QStringLiteral("fullname"), QStringLiteral("gender"), QStringLiteral("born"),
+                           QString(), QString(), QString()};
+    search(w, QStringLiteral("R100"));
+    QVERIFY(w.remoteStateEdit->text().contains(QStringLiteral("不可用")));
+    QString error;
+    QCOMPARE(pg->queryAsSuperUser(QStringLiteral("SELECT count(*) FROM member"), &error).value(0).value(0).toInt(), 3);
+    QCOMPARE(personCount(), 0);
+}
+
+void TestPersonLookup::closedRemoteConnectionIsReopenedFirst()
+{
+    openRemote(QStringLiteral("QPSQL"));
+    QSqlDatabase::database(QStringLiteral("conn2"), false).close();
+    wanted.dbServer = pg->host();
+    MainWindow w;
+    w.remotePersonNames = {QStringLiteral("member"), QStringLiteral("num"), QStringLiteral("fullname"),
+                           QStringLiteral("gender"), QStringLiteral("born"), QString(), QString(), QString()};
+    search(w, QStringLiteral("R100"));
+    QCOMPARE(w.remoteStateEdit->text(), QStringLiteral("重连成功"));
+    QCOMPARE(personCount(), 0); // the lookup itself runs at the next search
+    search(w, QStringLiteral("R100"));
+    QCOMPARE(w.remoteStateEdit->text(), QStringLiteral("将远程人员插入本地"));
+    QCOMPARE(personRow(QStringLiteral("R100")).at(7), QString()); // no height column mapped
+}
+
+QTEST_MAIN(TestPersonLookup)
+#include "tst_personlookup.moc"
