@@ -770,21 +770,11 @@ void MainWindow::notYetAvailable(const char *slot)
 }
 
 void MainWindow::config() { notYetAvailable("config"); }
-void MainWindow::BeginBatch() { notYetAvailable("BeginBatch"); }
-void MainWindow::testBCA() { notYetAvailable("testBCA"); }
 void MainWindow::dataList() { notYetAvailable("dataList"); }
 void MainWindow::uploadData() { notYetAvailable("uploadData"); }
-void MainWindow::chart() { notYetAvailable("chart"); }
-void MainWindow::viewReport() { notYetAvailable("viewReport"); }
 void MainWindow::viewNutritionAdvise() { notYetAvailable("viewNutritionAdvise"); }
 void MainWindow::viewFitnessAdvise() { notYetAvailable("viewFitnessAdvise"); }
-void MainWindow::connectBCA() { notYetAvailable("connectBCA"); }
-void MainWindow::checkBCAState() { notYetAvailable("checkBCAState"); }
-void MainWindow::disconnectBCA() { notYetAvailable("disconnectBCA"); }
 void MainWindow::dataListWithPerson() { notYetAvailable("dataListWithPerson"); }
-void MainWindow::startPCctrl() { notYetAvailable("startPCctrl"); }
-void MainWindow::stopPCctrl() { notYetAvailable("stopPCctrl"); }
-void MainWindow::printReport() { notYetAvailable("printReport"); }
 
 void MainWindow::connectRemoteDB()
 {
@@ -793,25 +783,9 @@ void MainWindow::connectRemoteDB()
     remoteStateEdit->setText(tr("远程数据库功能尚未提供"));
 }
 
-void MainWindow::showNetState()
-{
-    qDebug() << "showNetState" << global::tcpClient().state();
-}
-
 void MainWindow::finished(QNetworkReply *reply)
 {
     reply->deleteLater();
-}
-
-void MainWindow::timerStopConfig()
-{
-    pollTimer->stop();
-    queryStateButton->show();
-}
-
-void MainWindow::timerStartConfig()
-{
-    queryStateButton->hide();
 }
 
 // ---------------------------------------------------------------- person editing

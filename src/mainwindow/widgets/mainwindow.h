@@ -185,6 +185,10 @@ public:
     QNetworkReply *uploadReply = nullptr;
     QTimer *pollTimer = nullptr;
 
+protected:
+    // Tells the operator that a function of a later area is not there yet.
+    void notYetAvailable(const char *slot);
+
 private:
     void loadStartupState();
     void buildToolbar();
@@ -206,7 +210,6 @@ private:
     void leaveAddMode();
     double formHeightCm() const;
     bool savePersonFields(double heightCm);
-    void notYetAvailable(const char *slot);
     void showContact(const QString &title);
     void openDialog(QDialog *dialog);
 
