@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "clock.h"
+#include "connectconfig.h"
 #include "databasebackup.h"
 #include "idcardreader.h"
 #include "localdatabase.h"
@@ -769,7 +770,6 @@ void MainWindow::notYetAvailable(const char *slot)
                                      tr("此功能尚未提供。") + QStringLiteral(" (%1)").arg(QLatin1String(slot)));
 }
 
-void MainWindow::config() { notYetAvailable("config"); }
 void MainWindow::dataList() { notYetAvailable("dataList"); }
 void MainWindow::uploadData() { notYetAvailable("uploadData"); }
 void MainWindow::viewNutritionAdvise() { notYetAvailable("viewNutritionAdvise"); }
@@ -1203,6 +1203,18 @@ void MainWindow::readIDCard()
         birthMonthSpin->setValue(r.month);
         birthDaySpin->setValue(r.day);
     }
+}
+
+// ---------------------------------------------------------------- settings
+
+void MainWindow::config()
+{
+    qDebug() << "config function";
+    connectconfig dialog;
+    connect(&dialog, SIGNAL(signchangeMeasure()), this, SLOT(changeMeasure()));
+    connect(&dialog, SIGNAL(signTimerStop()), this, SLOT(timerStopConfig()));
+    connect(&dialog, SIGNAL(signTimerStart()), this, SLOT(timerStartConfig()));
+    openDialog(&dialog);
 }
 
 // ---------------------------------------------------------------- backup, help, contact
