@@ -1,0 +1,50 @@
+#pragma once
+
+#include "evaluator.h"
+
+#include <QString>
+
+// Storing evaluated results: each measurement once, each under a TestID of
+// its own, in table Result of the default connection.
+namespace evaluation {
+
+struct StoreOutcome
+{
+    enum Kind {
+        Stored,    // the row is in the table
+        Duplicate, // the same measurement as the one stored just before: nothing written
+        Failed,    // the insert failed: nothing written
+    } kind = Failed;
+    QString testID;   // the TestID the row is stored under (may be later than asked)
+    QString error;    // the database's error text when Failed
+    bool stored() const { return kind == Stored; }
+};
+
+// The first TestID at or after `testID` (moving on one second at a time)
+// that no Result row uses; empty when `testID` is not "yyyyMMddhhmmss".
+QString freeTestID(const QString &testID);
+
+// The path of a report picture inside `folder`, or empty when the folder is
+// empty or the name would lead out of it.
+QString picturePathInside(const QString &folder, const QString &fileName);
+
+class ResultStore
+{
+public:
+    // The measurement identity: the person number followed by the
+    // instrument's time of the result (network) or the TestID (serial).
+    static QString measurementKey(const Evaluation &evaluation, LinkBranch branch);
+
+    // Stores the evaluated row unless its measurement is the one stored just
+    // before. A TestID already in use moves on to the next free second; the
+    // row's TestID and picture path follow it.
+    StoreOutcome store(Evaluation &evaluation, LinkBranch branch, const QString &backupFolder,
+                       const QString &imageMode);
+
+    void forgetLast() { m_lastKey.clear(); }
+
+private:
+    QString m_lastKey;
+};
+
+} // namespace evaluation

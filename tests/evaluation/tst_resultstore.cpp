@@ -1,0 +1,144 @@
+#include "resultstore.h"
+#include "samples.h"
+#include "testenv.h"
+
+#include <QDir>
+#include <QSqlQuery>
+#include <QtTest>
+
+using namespace evaluation;
+
+namespace {
+
+Evaluation evaluated(EvaluationInput in, const QString &testID)
+{
+    in.context.testID = testID;
+    in.context.backupFolder = QStringLiteral("pictures");
+    in.context.imageMode = QStringLiteral("ID+time");
+    Evaluation e = evaluate(in);
+    return e;
+}
+
+QStringList storedIds()
+{
+    QStringList ids;
+    QSqlQuery q(QStringLiteral("select TestID from Result order by TestID"));
+    while (q.next())
+        ids << q.value(0).toString();
+    return ids;
+}
+
+} // namespace
+
+class TestResultStore : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        dir = std::make_unique<TempWorkDir>();
+        QVERIFY(openFreshDefaultDatabase());
+    }
+    void cleanup()
+    {
+        closeDefaultDatabase();
+        dir.reset();
+    }
+    void sameNetworkMeasurementIsStoredOnce();
+    void serialResultsInOneSecondGetTheirOwnTestIDs();
+    void failedInsertStoresNothing();
+    void picturePaths_data();
+    void picturePaths();
+
+private:
+    std::unique_ptr<TempWorkDir> dir;
+};
+
+void TestResultStore::sameNetworkMeasurementIsStoredOnce()
+{
+    ResultStore store;
+    Evaluation first = evaluated(samples::networkCollection(), QStringLiteral("20240614102045"));
+    QVERIFY2(first.ok(), qPrintable(first.problem));
+    QCOMPARE(store.store(first, LinkBranch::Network, QStringLiteral("pictures"), QStringLiteral("ID+time")).kind,
+             StoreOutcome::Stored);
+    // The same measurement received again a second later.
+    Evaluation again = evaluated(samples::networkCollection(), QStringLiteral("20240614102046"));
+    QCOMPARE(store.store(again, LinkBranch::Network, QStringLiteral("pictures"), QStringLiteral("ID+time")).kind,
+             StoreOutcome::Duplicate);
+    QCOMPARE(storedIds(), QStringList{"20240614102045"});
+
+    // With another measurement in between it is stored again.
+    EvaluationInput other = samples::networkCollection();
+    other.texts.wholeDataNet = samples::networkResult({{7, QStringLiteral("2024-06-14 10:30:00")}});
+    Evaluation between = evaluated(other, QStringLiteral("20240614103001"));
+    QVERIFY(between.ok());
+    QVERIFY(ResultStore::measurementKey(between, LinkBranch::Network)
+            != ResultStore::measurementKey(again, LinkBranch::Network));
+    QCOMPARE(store.store(between, LinkBranch::Network, QStringLiteral("pictures"), QStringLiteral("ID+time")).kind,
+             StoreOutcome::Stored);
+    Evaluation third = evaluated(samples::networkCollection(), QStringLiteral("20240614103101"));
+    QCOMPARE(store.store(third, LinkBranch::Network, QStringLiteral("pictures"), QStringLiteral("ID+time")).kind,
+             StoreOutcome::Stored);
+    QCOMPARE(storedIds().size(), 3);
+}
+
+void TestResultStore::serialResultsInOneSecondGetTheirOwnTestIDs()
+{
+    ResultStore store;
+    QVERIFY(QSqlQuery().exec(QStringLiteral("insert into Result(TestID,UID,Name) values('20240506101113','x','x')")));
+    Evaluation a = evaluated(samples::serialCollection(), QStringLiteral("20240506101112"));
+    QVERIFY2(a.ok(), qPrintable(a.problem));
+    QCOMPARE(store.store(a, LinkBranch::Serial, QStringLiteral("pictures"), QStringLiteral("ID+time")).testID,
+             QStringLiteral("20240506101112"));
+    // A different person in the same second: moved past the used seconds.
+    EvaluationInput otherPerson = samples::serialCollection();
+    otherPerson.texts.personData = samples::serialPerson(QStringLiteral("456"));
+    otherPerson.texts.wholeData = samples::serialWholeBody({{0, QStringLiteral("456")}});
+    Evaluation b = evaluated(otherPerson, QStringLiteral("20240506101112"));
+    QVERIFY2(b.ok(), qPrintable(b.problem));
+    const StoreOutcome moved = store.store(b, LinkBranch::Serial, QStringLiteral("pictures"), QStringLiteral("ID+time"));
+    QCOMPARE(moved.kind, StoreOutcome::Stored);
+    QCOMPARE(moved.testID, QStringLiteral("20240506101114"));
+    QCOMPARE(b.values.TestID, moved.testID);
+    QVERIFY(b.values.backupAddress.endsWith(QStringLiteral("_20240506101114.jpg")));
+    QCOMPARE(storedIds(), (QStringList{"20240506101112", "20240506101113", "20240506101114"}));
+}
+
+void TestResultStore::failedInsertStoresNothing()
+{
+    ResultStore store;
+    QVERIFY(QSqlQuery().exec(QStringLiteral("create trigger refuse before insert on Result begin "
+                                            "select raise(abort, 'refused'); end")));
+    Evaluation a = evaluated(samples::serialCollection(), QStringLiteral("20240506101112"));
+    const StoreOutcome outcome = store.store(a, LinkBranch::Serial, QString(), QStringLiteral("ID"));
+    QCOMPARE(outcome.kind, StoreOutcome::Failed);
+    QVERIFY(outcome.error.contains(QStringLiteral("refused")));
+    QVERIFY(QSqlQuery().exec(QStringLiteral("drop trigger refuse")));
+    // A failed measurement is no "last stored" one: the same result stores now.
+    QCOMPARE(store.store(a, LinkBranch::Serial, QString(), QStringLiteral("ID")).kind, StoreOutcome::Stored);
+}
+
+void TestResultStore::picturePaths_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("inside");
+    QTest::newRow("plain") << "pics" << "P7_20240506101112.jpg" << true;
+    QTest::newRow("empty folder") << "" << "P7.jpg" << false;
+    QTest::newRow("leaves the folder") << "pics" << "../P7.jpg" << false;
+    QTest::newRow("sub folder") << "pics" << "a/P7.jpg" << false;
+}
+
+void TestResultStore::picturePaths()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, name);
+    QFETCH(bool, inside);
+    const QString path = picturePathInside(folder, name);
+    QCOMPARE(!path.isEmpty(), inside);
+    if (inside)
+        QCOMPARE(path, QDir(folder).absoluteFilePath(name));
+}
+
+QTEST_GUILESS_MAIN(TestResultStore)
+#include "tst_resultstore.moc"
