@@ -1,6 +1,7 @@
 // Renders the main window in each language and unit with a person and a
-// result in focus, into PNG files for review by eye.
+// result in focus, and the batch dialog, into PNG files for review by eye.
 //   qx_screenshots <outdir> [translations dir]
+#include "batchdlg.h"
 #include "benchdata.h"
 #include "global.h"
 #include "localdatabase.h"
@@ -48,6 +49,12 @@ int main(int argc, char *argv[])
             w.personView->selectRow(1);
             QCoreApplication::processEvents();
             w.grab().save(out.filePath(QLatin1String(shot.name)));
+        }
+        {
+            batchdlg batch;
+            batch.show();
+            QCoreApplication::processEvents();
+            batch.grab().save(out.filePath(QStringLiteral("batch-") + QLatin1String(shot.name).mid(11)));
         }
         QCoreApplication::removeTranslator(&translator);
     }

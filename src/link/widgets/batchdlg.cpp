@@ -1,0 +1,188 @@
+#include "batchdlg.h"
+
+#include "clock.h"
+#include "global.h"
+#include "netprotocol.h"
+
+#include <QCloseEvent>
+#include <QDebug>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTcpSocket>
+
+namespace {
+
+QSpinBox *dateBox(int minimum, int maximum, int value)
+{
+    auto *box = new QSpinBox;
+    box->setRange(minimum, maximum);
+    box->setSingleStep(1);
+    box->setValue(value);
+    return box;
+}
+
+} // namespace
+
+batchdlg::batchdlg()
+    : QDialog(nullptr)
+{
+    setWindowTitle(tr("体成分测量-批量数据采集"));
+    setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+    setStyleSheet(QStringLiteral("font-size:16px; color:#424242;"));
+    if (global::language == QStringLiteral("português"))
+        resize(600, 400);
+    else
+        resize(500, 300);
+
+    auto *panel = new QWidget(this);
+    panel->resize(500, 300);
+    auto *outer = new QVBoxLayout(this);
+    outer->addWidget(panel);
+    auto *grid = new QGridLayout(panel);
+
+    auto *notice = new QLabel(tr("*请保持仪器连接。请不要在传输结束前点击结束或者关闭此窗口\n"));
+    notice->setWordWrap(true);
+    auto *rangeLabel = new QLabel(QStringLiteral("<font color='red'>*</font>") + tr(" 采集时间区间[K3请选择全部数据]"));
+
+    const QDate today = QDate::fromString(Clock::instance().today().toString(QStringLiteral("yyyyMMdd")),
+                                          QStringLiteral("yyyyMMdd"));
+    fromYear = dateBox(1900, 3000, 1990);
+    fromMonth = dateBox(1, 12, 1);
+    fromDay = dateBox(1, 31, 1);
+    toYear = dateBox(1900, 3000, today.year());
+    toMonth = dateBox(1, 12, today.month());
+    toDay = dateBox(1, 31, today.day());
+    allButton = new QRadioButton(tr("全部数据"));
+    allButton->setAutoExclusive(false);
+    rangeLabel->setBuddy(fromYear);
+    auto *dates = new QHBoxLayout;
+    for (QWidget *w : {static_cast<QWidget *>(fromYear), static_cast<QWidget *>(fromMonth),
+                       static_cast<QWidget *>(fromDay)})
+        dates->addWidget(w);
+    dates->addWidget(new QLabel(QStringLiteral("~")));
+    for (QWidget *w : {static_cast<QWidget *>(toYear), static_cast<QWidget *>(toMonth),
+                       static_cast<QWidget *>(toDay), static_cast<QWidget *>(allButton)})
+        dates->addWidget(w);
+
+    countValue = new QLabel(QStringLiteral("0"));
+    countValue->setStyleSheet(QStringLiteral("font-size:20px; color:'red'; "));
+    stateValue = new QLabel(tr("等待采集"));
+    stateValue->setStyleSheet(QStringLiteral("color:'red'; "));
+    collectedValue = new QLabel(QStringLiteral("0"));
+    collectedValue->setStyleSheet(QStringLiteral("font-size:20px; color:'red'; "));
+    progress = new QProgressBar;
+    progress->setRange(0, global::batchTotal);
+    startButton = new QPushButton(tr("开始"));
+    refreshButton = new QPushButton(tr("刷新"));
+    stopButton = new QPushButton(tr("停止"));
+
+    grid->addWidget(notice, 1, 0, 1, 3);
+    grid->addWidget(rangeLabel, 2, 0, 1, 3);
+    grid->addLayout(dates, 3, 0, 1, 3);
+    auto *countCaption = new QLabel(tr("[记录条数]"));
+    countCaption->setBuddy(countValue);
+    grid->addWidget(countCaption, 4, 0);
+    grid->addWidget(countValue, 4, 1);
+    auto *stateCaption = new QLabel(tr("[采集状态]"));
+    stateCaption->setBuddy(stateValue);
+    grid->addWidget(stateCaption, 5, 0);
+    grid->addWidget(stateValue, 5, 1);
+    auto *collectedCaption = new QLabel(tr("成功采集 "));
+    collectedCaption->setBuddy(collectedValue);
+    grid->addWidget(collectedCaption, 6, 0);
+    grid->addWidget(collectedValue, 6, 1);
+    grid->addWidget(new QLabel(tr(" 条记录")), 6, 2);
+    grid->addWidget(progress, 7, 0, 1, 3);
+    grid->addWidget(startButton, 8, 0);
+    grid->addWidget(refreshButton, 8, 1);
+    grid->addWidget(stopButton, 8, 2);
+
+    connect(allButton, SIGNAL(clicked()), this, SLOT(allButtomFunction()));
+    connect(startButton, SIGNAL(clicked()), this, SLOT(emBeginBatch()));
+    connect(refreshButton, SIGNAL(clicked()), this, SLOT(emRefreshBatch()));
+    connect(stopButton, SIGNAL(clicked()), this, SLOT(emEndBatch()));
+}
+
+QString batchdlg::batchCommand() const
+{
+    if (allButton->isChecked())
+        return QStringLiteral("BATCHD#ALL");
+    return qxlink::batchRangeCommand(fromYear->value(), fromMonth->value(), fromDay->value(), toYear->value(),
+                                     toMonth->value(), toDay->value());
+}
+
+void batchdlg::allButtomFunction()
+{
+    const bool all = allButton->isChecked();
+    for (QSpinBox *box : {fromYear, fromMonth, fromDay, toYear, toMonth, toDay})
+        box->setReadOnly(all);
+}
+
+void batchdlg::emBeginBatch()
+{
+    emit signclear();
+    global::batchSwitch = QStringLiteral("ON");
+    qDebug() << "signBeginBatch";
+    if (global::commMode == QLatin1String("net")) {
+        const QString command = batchCommand();
+        QTcpSocket &socket = global::tcpClient();
+        if (socket.state() == QAbstractSocket::ConnectedState) {
+            qDebug() << "Sending net command : " << command;
+            const qint64 written = socket.write(qxlink::netBlock(command));
+            qDebug() << "cmd=" << command << " writeNumber=" << written;
+        }
+    }
+    emit signBeginBatch();
+}
+
+void batchdlg::emRefreshBatch()
+{
+    qDebug() << "emRefreshBatch";
+    emit signRefreshBatch();
+}
+
+void batchdlg::emEndBatch()
+{
+    emit signEndBatch();
+}
+
+void batchdlg::displayTid(int data)
+{
+    displayBatchProgress(data, data);
+}
+
+void batchdlg::displayBatchProgress(int handled, int stored)
+{
+    qDebug() << "displayTid function";
+    qDebug() << "tid received = " << handled << "stored:" << stored;
+    if (handled == 1)
+        progress->setRange(0, global::batchTotal);
+    bool finished = false;
+    if (global::commMode == QLatin1String("net"))
+        finished = handled >= global::batchTotal;
+    else
+        finished = global::batchSwitch != QLatin1String("ON");
+    if (finished) {
+        stateValue->setText(tr("数据接收完毕"));
+        stateValue->setStyleSheet(QStringLiteral("color:'black';"));
+    } else {
+        stateValue->setText(tr("数据接收中……"));
+        stateValue->setStyleSheet(QStringLiteral("color:'red';"));
+    }
+    progress->setValue(qMin(handled, progress->maximum()));
+    countValue->setText(QString::number(handled));
+    collectedValue->setText(QString::number(stored));
+    if (finished)
+        emit signEndBatch();
+}
+
+void batchdlg::closeEvent(QCloseEvent *event)
+{
+    global::batchSwitch = QStringLiteral("OFF");
+    event->accept();
+}

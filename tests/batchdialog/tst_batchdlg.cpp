@@ -1,0 +1,152 @@
+#include "batchdlg.h"
+#include "clock.h"
+#include "global.h"
+#include "netprotocol.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QtTest>
+
+class TestBatchDialog : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        global::resetToDefaults();
+        Clock::setInstance(&clock);
+    }
+    void cleanup()
+    {
+        global::tcpClient().abort();
+        Clock::setInstance(nullptr);
+    }
+    void datesAndSize();
+    void tcpStartSendsTheChoice_data();
+    void tcpStartSendsTheChoice();
+    void serialStartSendsNothing();
+    void progressAndEnd_data();
+    void progressAndEnd();
+    void closingEndsTheSwitch();
+
+private:
+    FixedClock clock{QDateTime(QDate(2023, 11, 8), QTime(9, 0))};
+};
+
+void TestBatchDialog::datesAndSize()
+{
+    batchdlg dialog;
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("体成分测量-批量数据采集"));
+    QCOMPARE(dialog.toYear->value(), 2023);
+    QCOMPARE(dialog.toMonth->value(), 11);
+    QCOMPARE(dialog.toDay->value(), 8);
+    QCOMPARE(dialog.fromYear->value(), 1990);
+    QCOMPARE(dialog.size(), QSize(500, 300));
+    dialog.allButton->click();
+    QVERIFY(dialog.fromYear->isReadOnly() && dialog.toDay->isReadOnly());
+    dialog.allButton->click();
+    QVERIFY(!dialog.fromYear->isReadOnly());
+    global::language = QStringLiteral("português");
+    batchdlg wide;
+    QCOMPARE(wide.size(), QSize(600, 400));
+}
+
+void TestBatchDialog::tcpStartSendsTheChoice_data()
+{
+    QTest::addColumn<bool>("all");
+    QTest::addColumn<QString>("command");
+    QTest::newRow("all") << true << "BATCHD#ALL";
+    QTest::newRow("range") << false << "BATCHD#0#9999999999#1990-1-1#2023-11-8";
+}
+
+void TestBatchDialog::tcpStartSendsTheChoice()
+{
+    QFETCH(bool, all);
+    QFETCH(QString, command);
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    global::commMode = QStringLiteral("net");
+    global::tcpClient().connectToHost(QHostAddress::LocalHost, server.serverPort());
+    QVERIFY(global::tcpClient().waitForConnected(5000));
+    QVERIFY(server.waitForNewConnection(5000));
+    QTcpSocket *peer = server.nextPendingConnection();
+
+    batchdlg dialog;
+    if (all)
+        dialog.allButton->click();
+    QSignalSpy cleared(&dialog, SIGNAL(signclear()));
+    QSignalSpy begun(&dialog, SIGNAL(signBeginBatch()));
+    dialog.startButton->click();
+    QCOMPARE(cleared.count(), 1);
+    QCOMPARE(begun.count(), 1);
+    QCOMPARE(global::batchSwitch, QStringLiteral("ON"));
+    const QByteArray expected = qxlink::netBlock(command);
+    QByteArray received;
+    QTRY_VERIFY_WITH_TIMEOUT((received += peer->readAll()).size() >= expected.size(), 5000);
+    QCOMPARE(received, expected);
+}
+
+void TestBatchDialog::serialStartSendsNothing()
+{
+    global::commMode = QStringLiteral("serial");
+    batchdlg dialog;
+    QSignalSpy begun(&dialog, SIGNAL(signBeginBatch()));
+    dialog.startButton->click();
+    QCOMPARE(begun.count(), 1);
+    QCOMPARE(global::batchSwitch, QStringLiteral("ON"));
+    QCOMPARE(global::tcpClient().bytesToWrite(), 0);
+}
+
+void TestBatchDialog::progressAndEnd_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<int>("total");
+    QTest::addColumn<QString>("switchState");
+    QTest::addColumn<int>("handled");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<bool>("ended");
+    QTest::newRow("net receiving") << "net" << 3 << "ON" << 1 << 1 << "数据接收中……" << false;
+    QTest::newRow("net last") << "net" << 3 << "ON" << 3 << 3 << "数据接收完毕" << true;
+    QTest::newRow("net one refused still ends") << "net" << 3 << "ON" << 3 << 2 << "数据接收完毕" << true;
+    QTest::newRow("net total 0") << "net" << 0 << "ON" << 0 << 0 << "数据接收完毕" << true;
+    QTest::newRow("serial running") << "serial" << 0 << "ON" << 2 << 2 << "数据接收中……" << false;
+    QTest::newRow("serial no more data") << "serial" << 0 << "OFF" << 2 << 2 << "数据接收完毕" << true;
+}
+
+void TestBatchDialog::progressAndEnd()
+{
+    QFETCH(QString, mode);
+    QFETCH(int, total);
+    QFETCH(QString, switchState);
+    QFETCH(int, handled);
+    QFETCH(int, stored);
+    global::commMode = mode;
+    global::batchTotal = total;
+    batchdlg dialog;
+    global::batchSwitch = switchState;
+    QSignalSpy ended(&dialog, SIGNAL(signEndBatch()));
+    dialog.displayBatchProgress(handled, stored);
+    QTEST(dialog.stateValue->text(), "state");
+    QTEST(ended.count() == 1, "ended");
+    QCOMPARE(dialog.countValue->text(), QString::number(handled));
+    QCOMPARE(dialog.collectedValue->text(), QString::number(stored));
+}
+
+void TestBatchDialog::closingEndsTheSwitch()
+{
+    batchdlg dialog;
+    global::batchSwitch = QStringLiteral("ON");
+    dialog.show();
+    dialog.close();
+    QCOMPARE(global::batchSwitch, QStringLiteral("OFF"));
+}
+
+QTEST_MAIN(TestBatchDialog)
+#include "tst_batchdlg.moc"
