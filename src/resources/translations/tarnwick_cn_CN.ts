@@ -459,6 +459,110 @@
         <source>用户编号不能含有空格或字符 # * / \ : ? &quot; &lt; &gt; |</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>远程数据库查询人员</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重新连接远程数据库...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重连成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有远程数据库连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重连失败,%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>远程人员表的名称“%1”不可用</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>远程库也没有此人</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有身高</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>将远程人员插入本地</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>编号%1已在本地存在,未插入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>远程人员插入本地失败: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>人员查询服务器的回答无法识别</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>人员已存入本地数据库</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>云端人员新增失败: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请先点击添加人员</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>资源文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Termb.dll未加载！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>读卡器程序不完整,缺少: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>身份证</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>读取身份证失败，请重新放置后再次读取！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未连接身份证读卡器！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据库备份</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据库备份成功,信息已保存在%1!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据库备份失败!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>使用说明</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Quenmorax&lt;/b&gt;&lt;/p&gt;&lt;p&gt;请在此填写本机构的联系方式&lt;br&gt;(电话、电子邮箱、地址)。&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -806,6 +910,377 @@
         <source>主治医生姓名</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>“%1”的名称“%2”不可用: 只能含字母、数字和_,且不能以数字开头</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>connectconfig</name>
+    <message>
+        <source>系统设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>单位信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>单位名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电话：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>单位代码：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>端口设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>串口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通讯端口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>串口设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>串口扫描</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网口设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>仪器IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>报告纸样式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>使用白纸</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>使用专业报告纸</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打印测试页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>军人报告</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>套打位置调整</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选择打印纸</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选择报告纸样式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选择语言</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>度量衡(默认SI)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kg/cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lb/in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选择度量衡</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>备份地址设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选择备份报告名称样式规范</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTTP服务器地址设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>获取人员</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上传数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上传报告图片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动连接-自动上传</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动连接-不自动上传</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>远程数据库信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据库IP地址</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据库名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据库用户名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据库密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>远程数据库配置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>远程数据库连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据库类型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP服务器IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP接口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP服务器用户名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP服务器密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP上传路径</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ftp服务器连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>报告打印基础字号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>手动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打印模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发生错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>度量衡</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>此功能尚未提供。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未知原因</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>单位信息修改</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>单位信息修改成功！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发生错误,单位信息修改失败！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>语言设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>语言设置为&apos;%1&apos;,重启软件后生效</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>字号设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>字号只能是%1到%2之间的整数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>基础字号修改成功！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>报告纸打印模块调整</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>仪器设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>仪器通信调试模式修改成功！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通讯方式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>仪器通信模式修改成功！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>仪器IP地址修改成功！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>远程数据库设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>远程数据库修改成功,重启软件后生效</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP服务器设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP服务器设置修改成功,重启软件后生效</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>远程数据库信息修改成功！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>远程数据库信息已保存,但系统的凭据存储无法访问,密码没有保存:它只在本次运行中有效,下次启动需要重新输入。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP服务器设置信息修改成功！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP服务器设置已保存,但系统的凭据存储无法访问,密码没有保存:它只在本次运行中有效,下次启动需要重新输入。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>http服务器设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>http服务器地址修改成功！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>http设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>备份地址修改成功！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>备份报告名设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>备份报告名修改成功！</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>evaluation</name>
@@ -823,6 +1298,125 @@
     </message>
     <message>
         <source>测试人员性别未知,结果未保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>userdlg</name>
+    <message>
+        <source>单位标识,用户编号,姓名,性别,出生年,身高(cm),手机号, 备注</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>用户列表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全部用户列表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入姓名或编号查询</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>搜索</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导入人员</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导出人员</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有所选用户！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除用户</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>你确定删除所选用户吗？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在删除数据，请等待...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除失败: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导出数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件无法打开!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在导出数据，请等待...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导出失败: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已取消,已导出 %1 条</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选择CSV文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导入数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在导入数据，请等待...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导入失败,没有保存任何人员: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导入数据完成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>人员数据导入完成!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导入 %1 人,已存在 %2 人,跳过格式不全的行 %3 行</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

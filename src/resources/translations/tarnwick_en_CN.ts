@@ -388,7 +388,7 @@
     </message>
     <message>
         <source>&lt;font color='red'&gt;*&lt;/font&gt; 编号</source>
-        <translation type="unfinished" />
+        <translation>&lt;font color='red'&gt;*&lt;/font&gt; Number</translation>
     </message>
     <message>
         <source>正在测试中,禁止修改人员</source>
@@ -458,6 +458,110 @@
         <source>用户编号不能含有空格或字符 # * / \ : ? " &lt; &gt; |</source>
         <translation>The number must not contain blanks or the characters # * / \ : ? " &lt; &gt; |</translation>
     </message>
+    <message>
+        <source>远程数据库查询人员</source>
+        <translation>Searching the remote database</translation>
+    </message>
+    <message>
+        <source>重新连接远程数据库...</source>
+        <translation>Reconnecting to the remote database...</translation>
+    </message>
+    <message>
+        <source>重连成功</source>
+        <translation>Reconnected</translation>
+    </message>
+    <message>
+        <source>没有远程数据库连接</source>
+        <translation>No remote database connection</translation>
+    </message>
+    <message>
+        <source>重连失败,%1</source>
+        <translation>Reconnect failed: %1</translation>
+    </message>
+    <message>
+        <source>远程人员表的名称“%1”不可用</source>
+        <translation>The remote person table name “%1” cannot be used</translation>
+    </message>
+    <message>
+        <source>远程库也没有此人</source>
+        <translation>Not found in the remote database either</translation>
+    </message>
+    <message>
+        <source>没有身高</source>
+        <translation>No height</translation>
+    </message>
+    <message>
+        <source>将远程人员插入本地</source>
+        <translation>Person copied from the remote database</translation>
+    </message>
+    <message>
+        <source>编号%1已在本地存在,未插入</source>
+        <translation>Number %1 exists locally already; not added</translation>
+    </message>
+    <message>
+        <source>远程人员插入本地失败: %1</source>
+        <translation>Could not copy the remote person: %1</translation>
+    </message>
+    <message>
+        <source>人员查询服务器的回答无法识别</source>
+        <translation>The person lookup server's answer was not understood</translation>
+    </message>
+    <message>
+        <source>人员已存入本地数据库</source>
+        <translation>Person saved to the local database</translation>
+    </message>
+    <message>
+        <source>云端人员新增失败: %1</source>
+        <translation>Could not add the person from the server: %1</translation>
+    </message>
+    <message>
+        <source>请先点击添加人员</source>
+        <translation>Please click "Add person" first</translation>
+    </message>
+    <message>
+        <source>资源文件</source>
+        <translation>Card reader files</translation>
+    </message>
+    <message>
+        <source>Termb.dll未加载！</source>
+        <translation>Termb.dll is not loaded!</translation>
+    </message>
+    <message>
+        <source>读卡器程序不完整,缺少: %1</source>
+        <translation>The card reader software is incomplete; missing: %1</translation>
+    </message>
+    <message>
+        <source>身份证</source>
+        <translation>ID card</translation>
+    </message>
+    <message>
+        <source>读取身份证失败，请重新放置后再次读取！</source>
+        <translation>Could not read the ID card; place it on the reader again and retry!</translation>
+    </message>
+    <message>
+        <source>未连接身份证读卡器！</source>
+        <translation>No ID card reader connected!</translation>
+    </message>
+    <message>
+        <source>数据库备份</source>
+        <translation>Database backup</translation>
+    </message>
+    <message>
+        <source>数据库备份成功,信息已保存在%1!</source>
+        <translation>Database backed up to %1!</translation>
+    </message>
+    <message>
+        <source>数据库备份失败!</source>
+        <translation>Database backup failed!</translation>
+    </message>
+    <message>
+        <source>使用说明</source>
+        <translation>User guide</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Quenmorax&lt;/b&gt;&lt;/p&gt;&lt;p&gt;请在此填写本机构的联系方式&lt;br&gt;(电话、电子邮箱、地址)。&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Quenmorax&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Enter your institution's contact details here&lt;br&gt;(phone, e-mail, address).&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -507,11 +611,11 @@
     </message>
     <message>
         <source>仪器型号</source>
-        <translation type="unfinished" />
+        <translation>Instrument model</translation>
     </message>
     <message>
         <source>测试编号</source>
-        <translation type="unfinished" />
+        <translation>Test ID</translation>
     </message>
     <message>
         <source>用户编号</source>
@@ -519,7 +623,7 @@
     </message>
     <message>
         <source>出生日期</source>
-        <translation type="unfinished" />
+        <translation>Date of birth</translation>
     </message>
     <message>
         <source>身高(cm)</source>
@@ -547,19 +651,19 @@
     </message>
     <message>
         <source>细胞内液</source>
-        <translation type="unfinished" />
+        <translation>Intracellular water</translation>
     </message>
     <message>
         <source>细胞外液</source>
-        <translation type="unfinished" />
+        <translation>Extracellular water</translation>
     </message>
     <message>
         <source>肌肉</source>
-        <translation type="unfinished" />
+        <translation>Muscle</translation>
     </message>
     <message>
         <source>去脂体重</source>
-        <translation type="unfinished" />
+        <translation>Fat-free mass</translation>
     </message>
     <message>
         <source>体重(kg)</source>
@@ -567,7 +671,7 @@
     </message>
     <message>
         <source>标准体重(kg)</source>
-        <translation type="unfinished" />
+        <translation>Standard weight(kg)</translation>
     </message>
     <message>
         <source>体重控制(kg)</source>
@@ -575,11 +679,11 @@
     </message>
     <message>
         <source>脂肪控制</source>
-        <translation type="unfinished" />
+        <translation>Fat control</translation>
     </message>
     <message>
         <source>肌肉控制</source>
-        <translation type="unfinished" />
+        <translation>Muscle control</translation>
     </message>
     <message>
         <source>体脂率(%)</source>
@@ -587,11 +691,11 @@
     </message>
     <message>
         <source>骨骼肌</source>
-        <translation type="unfinished" />
+        <translation>Skeletal muscle</translation>
     </message>
     <message>
         <source>体质指数(BMI)</source>
-        <translation type="unfinished" />
+        <translation>Body mass index(BMI)</translation>
     </message>
     <message>
         <source>腰臀比</source>
@@ -599,11 +703,11 @@
     </message>
     <message>
         <source>基础代谢</source>
-        <translation type="unfinished" />
+        <translation>Basal metabolic rate</translation>
     </message>
     <message>
         <source>全身水肿系数</source>
-        <translation type="unfinished" />
+        <translation>Whole-body edema index</translation>
     </message>
     <message>
         <source>内脏脂肪指数</source>
@@ -611,7 +715,7 @@
     </message>
     <message>
         <source>皮下脂肪</source>
-        <translation type="unfinished" />
+        <translation>Subcutaneous fat</translation>
     </message>
     <message>
         <source>身体年龄</source>
@@ -627,202 +731,692 @@
     </message>
     <message>
         <source>脂肪肝风险系数</source>
-        <translation type="unfinished" />
+        <translation>Fatty liver risk index</translation>
     </message>
     <message>
         <source>四肢骨骼肌指数</source>
-        <translation type="unfinished" />
+        <translation>Appendicular skeletal muscle index</translation>
     </message>
     <message>
         <source>躯干脂肪</source>
-        <translation type="unfinished" />
+        <translation>Trunk fat</translation>
     </message>
     <message>
         <source>躯干肌肉</source>
-        <translation type="unfinished" />
+        <translation>Trunk muscle</translation>
     </message>
     <message>
         <source>躯干骨质</source>
-        <translation type="unfinished" />
+        <translation>Trunk bone</translation>
     </message>
     <message>
         <source>躯干总水分</source>
-        <translation type="unfinished" />
+        <translation>Trunk total water</translation>
     </message>
     <message>
         <source>躯干去脂体重</source>
-        <translation type="unfinished" />
+        <translation>Trunk fat-free mass</translation>
     </message>
     <message>
         <source>左上肢脂肪</source>
-        <translation type="unfinished" />
+        <translation>Left arm fat</translation>
     </message>
     <message>
         <source>左上肢肌肉</source>
-        <translation type="unfinished" />
+        <translation>Left arm muscle</translation>
     </message>
     <message>
         <source>左上肢骨质</source>
-        <translation type="unfinished" />
+        <translation>Left arm bone</translation>
     </message>
     <message>
         <source>左上肢总水分</source>
-        <translation type="unfinished" />
+        <translation>Left arm total water</translation>
     </message>
     <message>
         <source>左上肢去脂体重</source>
-        <translation type="unfinished" />
+        <translation>Left arm fat-free mass</translation>
     </message>
     <message>
         <source>右上肢脂肪</source>
-        <translation type="unfinished" />
+        <translation>Right arm fat</translation>
     </message>
     <message>
         <source>右上肢肌肉</source>
-        <translation type="unfinished" />
+        <translation>Right arm muscle</translation>
     </message>
     <message>
         <source>右上肢骨质</source>
-        <translation type="unfinished" />
+        <translation>Right arm bone</translation>
     </message>
     <message>
         <source>右上肢总水分</source>
-        <translation type="unfinished" />
+        <translation>Right arm total water</translation>
     </message>
     <message>
         <source>右上肢去脂体重</source>
-        <translation type="unfinished" />
+        <translation>Right arm fat-free mass</translation>
     </message>
     <message>
         <source>左下肢脂肪</source>
-        <translation type="unfinished" />
+        <translation>Left leg fat</translation>
     </message>
     <message>
         <source>左下肢肌肉</source>
-        <translation type="unfinished" />
+        <translation>Left leg muscle</translation>
     </message>
     <message>
         <source>左下肢骨质</source>
-        <translation type="unfinished" />
+        <translation>Left leg bone</translation>
     </message>
     <message>
         <source>左下肢总水分</source>
-        <translation type="unfinished" />
+        <translation>Left leg total water</translation>
     </message>
     <message>
         <source>左下肢去脂体重</source>
-        <translation type="unfinished" />
+        <translation>Left leg fat-free mass</translation>
     </message>
     <message>
         <source>右下肢脂肪</source>
-        <translation type="unfinished" />
+        <translation>Right leg fat</translation>
     </message>
     <message>
         <source>右下肢肌肉</source>
-        <translation type="unfinished" />
+        <translation>Right leg muscle</translation>
     </message>
     <message>
         <source>右下肢骨质</source>
-        <translation type="unfinished" />
+        <translation>Right leg bone</translation>
     </message>
     <message>
         <source>右下肢总水分</source>
-        <translation type="unfinished" />
+        <translation>Right leg total water</translation>
     </message>
     <message>
         <source>右下肢去脂体重</source>
-        <translation type="unfinished" />
+        <translation>Right leg fat-free mass</translation>
     </message>
     <message>
         <source>左上肢水肿系数</source>
-        <translation type="unfinished" />
+        <translation>Left arm edema index</translation>
     </message>
     <message>
         <source>右上肢水肿系数</source>
-        <translation type="unfinished" />
+        <translation>Right arm edema index</translation>
     </message>
     <message>
         <source>躯干水肿系数</source>
-        <translation type="unfinished" />
+        <translation>Trunk edema index</translation>
     </message>
     <message>
         <source>左下肢水肿系数</source>
-        <translation type="unfinished" />
+        <translation>Left leg edema index</translation>
     </message>
     <message>
         <source>右下肢水肿系数</source>
-        <translation type="unfinished" />
+        <translation>Right leg edema index</translation>
     </message>
     <message>
         <source>左上肢细胞内液</source>
-        <translation type="unfinished" />
+        <translation>Left arm intracellular water</translation>
     </message>
     <message>
         <source>右上肢细胞内液</source>
-        <translation type="unfinished" />
+        <translation>Right arm intracellular water</translation>
     </message>
     <message>
         <source>躯干细胞内液</source>
-        <translation type="unfinished" />
+        <translation>Trunk intracellular water</translation>
     </message>
     <message>
         <source>左下肢细胞内液</source>
-        <translation type="unfinished" />
+        <translation>Left leg intracellular water</translation>
     </message>
     <message>
         <source>右下肢细胞内液</source>
-        <translation type="unfinished" />
+        <translation>Right leg intracellular water</translation>
     </message>
     <message>
         <source>左上肢细胞外液</source>
-        <translation type="unfinished" />
+        <translation>Left arm extracellular water</translation>
     </message>
     <message>
         <source>右上肢细胞外液</source>
-        <translation type="unfinished" />
+        <translation>Right arm extracellular water</translation>
     </message>
     <message>
         <source>躯干细胞外液</source>
-        <translation type="unfinished" />
+        <translation>Trunk extracellular water</translation>
     </message>
     <message>
         <source>左下肢细胞外液</source>
-        <translation type="unfinished" />
+        <translation>Left leg extracellular water</translation>
     </message>
     <message>
         <source>右下肢细胞外液</source>
-        <translation type="unfinished" />
+        <translation>Right leg extracellular water</translation>
     </message>
     <message>
         <source>多余水分OH</source>
-        <translation type="unfinished" />
+        <translation>Overhydration OH</translation>
     </message>
     <message>
         <source>干体重DW</source>
-        <translation type="unfinished" />
+        <translation>Dry weight DW</translation>
     </message>
     <message>
         <source>主治医生姓名</source>
-        <translation type="unfinished" />
+        <translation>Attending physician</translation>
+    </message>
+    <message>
+        <source>“%1”的名称“%2”不可用: 只能含字母、数字和_,且不能以数字开头</source>
+        <translation>The name “%2” for “%1” cannot be used: only letters, digits and _ are allowed, and it must not start with a digit</translation>
+    </message>
+</context>
+<context>
+    <name>connectconfig</name>
+    <message>
+        <source>系统设置</source>
+        <translation>System settings</translation>
+    </message>
+    <message>
+        <source>单位信息</source>
+        <translation>Site information</translation>
+    </message>
+    <message>
+        <source>单位名称</source>
+        <translation>Site name</translation>
+    </message>
+    <message>
+        <source>电话：</source>
+        <translation>Phone:</translation>
+    </message>
+    <message>
+        <source>单位代码：</source>
+        <translation>Site code:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>端口设置</source>
+        <translation>Port settings</translation>
+    </message>
+    <message>
+        <source>串口</source>
+        <translation>Serial port</translation>
+    </message>
+    <message>
+        <source>网口</source>
+        <translation>Network</translation>
+    </message>
+    <message>
+        <source>通讯端口</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>串口设置</source>
+        <translation>Serial port settings</translation>
+    </message>
+    <message>
+        <source>串口扫描</source>
+        <translation>Scan ports</translation>
+    </message>
+    <message>
+        <source>网口设置</source>
+        <translation>Network settings</translation>
+    </message>
+    <message>
+        <source>仪器IP</source>
+        <translation>Instrument IP</translation>
+    </message>
+    <message>
+        <source>报告纸样式</source>
+        <translation>Report sheet</translation>
+    </message>
+    <message>
+        <source>使用白纸</source>
+        <translation>Plain paper</translation>
+    </message>
+    <message>
+        <source>使用专业报告纸</source>
+        <translation>Preprinted report sheet</translation>
+    </message>
+    <message>
+        <source>打印测试页</source>
+        <translation>Print test page</translation>
+    </message>
+    <message>
+        <source>军人报告</source>
+        <translation>Military report</translation>
+    </message>
+    <message>
+        <source>套打位置调整</source>
+        <translation>Adjust print position</translation>
+    </message>
+    <message>
+        <source>选择打印纸</source>
+        <translation>Choose paper</translation>
+    </message>
+    <message>
+        <source>选择报告纸样式</source>
+        <translation>Choose sheet style</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>选择语言</source>
+        <translation>Choose language</translation>
+    </message>
+    <message>
+        <source>度量衡(默认SI)</source>
+        <translation>Units (default SI)</translation>
+    </message>
+    <message>
+        <source>kg/cm</source>
+        <translation>kg/cm</translation>
+    </message>
+    <message>
+        <source>lb/in</source>
+        <translation>lb/in</translation>
+    </message>
+    <message>
+        <source>选择度量衡</source>
+        <translation>Choose units</translation>
+    </message>
+    <message>
+        <source>备份地址设置</source>
+        <translation>Backup folder</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>Choose</translation>
+    </message>
+    <message>
+        <source>选择备份报告名称样式规范</source>
+        <translation>Backup file name</translation>
+    </message>
+    <message>
+        <source>HTTP服务器地址设置</source>
+        <translation>HTTP server addresses</translation>
+    </message>
+    <message>
+        <source>获取人员</source>
+        <translation>Person lookup</translation>
+    </message>
+    <message>
+        <source>上传数据</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>上传报告图片</source>
+        <translation>Report picture upload</translation>
+    </message>
+    <message>
+        <source>自动连接-自动上传</source>
+        <translation>Auto connect - auto upload</translation>
+    </message>
+    <message>
+        <source>自动连接-不自动上传</source>
+        <translation>Auto connect - no auto upload</translation>
+    </message>
+    <message>
+        <source>不连接</source>
+        <translation>Do not connect</translation>
+    </message>
+    <message>
+        <source>远程数据库信息</source>
+        <translation>Remote database</translation>
+    </message>
+    <message>
+        <source>数据库IP地址</source>
+        <translation>Database IP address</translation>
+    </message>
+    <message>
+        <source>数据库名称</source>
+        <translation>Database name</translation>
+    </message>
+    <message>
+        <source>数据库用户名</source>
+        <translation>Database user</translation>
+    </message>
+    <message>
+        <source>数据库密码</source>
+        <translation>Database password</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>远程数据库配置</source>
+        <translation>Remote database setup</translation>
+    </message>
+    <message>
+        <source>远程数据库连接</source>
+        <translation>Remote database connection</translation>
+    </message>
+    <message>
+        <source>数据库类型</source>
+        <translation>Database type</translation>
+    </message>
+    <message>
+        <source>FTP连接</source>
+        <translation>FTP connection</translation>
+    </message>
+    <message>
+        <source>FTP服务器IP</source>
+        <translation>FTP server IP</translation>
+    </message>
+    <message>
+        <source>FTP接口</source>
+        <translation>FTP port</translation>
+    </message>
+    <message>
+        <source>FTP服务器用户名</source>
+        <translation>FTP user</translation>
+    </message>
+    <message>
+        <source>FTP服务器密码</source>
+        <translation>FTP password</translation>
+    </message>
+    <message>
+        <source>FTP上传路径</source>
+        <translation>FTP upload folder</translation>
+    </message>
+    <message>
+        <source>ftp服务器连接</source>
+        <translation>FTP server connection</translation>
+    </message>
+    <message>
+        <source>报告打印基础字号</source>
+        <translation>Report base font size</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>手动</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>打印模式</source>
+        <translation>Print mode</translation>
+    </message>
+    <message>
+        <source>发生错误</source>
+        <translation>An error occurred</translation>
+    </message>
+    <message>
+        <source>度量衡</source>
+        <translation>Units</translation>
+    </message>
+    <message>
+        <source>此功能尚未提供。</source>
+        <translation>This function is not available yet.</translation>
+    </message>
+    <message>
+        <source>未知原因</source>
+        <translation>Unknown reason</translation>
+    </message>
+    <message>
+        <source>单位信息修改</source>
+        <translation>Site information</translation>
+    </message>
+    <message>
+        <source>单位信息修改成功！</source>
+        <translation>Site information saved!</translation>
+    </message>
+    <message>
+        <source>发生错误,单位信息修改失败！</source>
+        <translation>An error occurred; the site information was not saved!</translation>
+    </message>
+    <message>
+        <source>语言设置</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>语言设置为'%1',重启软件后生效</source>
+        <translation>Language set to '%1'. Restart the program to apply it.</translation>
+    </message>
+    <message>
+        <source>字号设置</source>
+        <translation>Font size</translation>
+    </message>
+    <message>
+        <source>字号只能是%1到%2之间的整数</source>
+        <translation>The font size must be a whole number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>基础字号修改成功！</source>
+        <translation>Base font size saved!</translation>
+    </message>
+    <message>
+        <source>报告纸打印模块调整</source>
+        <translation>Report sheet print adjustment</translation>
+    </message>
+    <message>
+        <source>仪器设置</source>
+        <translation>Instrument settings</translation>
+    </message>
+    <message>
+        <source>仪器通信调试模式修改成功！</source>
+        <translation>Instrument protocol test mode saved!</translation>
+    </message>
+    <message>
+        <source>通讯方式</source>
+        <translation>Connection type</translation>
+    </message>
+    <message>
+        <source>仪器通信模式修改成功！</source>
+        <translation>Instrument connection type saved!</translation>
+    </message>
+    <message>
+        <source>仪器IP地址修改成功！</source>
+        <translation>Instrument IP address saved!</translation>
+    </message>
+    <message>
+        <source>远程数据库设置</source>
+        <translation>Remote database settings</translation>
+    </message>
+    <message>
+        <source>远程数据库修改成功,重启软件后生效</source>
+        <translation>Remote database setting saved. Restart the program to apply it.</translation>
+    </message>
+    <message>
+        <source>FTP服务器设置</source>
+        <translation>FTP server settings</translation>
+    </message>
+    <message>
+        <source>FTP服务器设置修改成功,重启软件后生效</source>
+        <translation>FTP server setting saved. Restart the program to apply it.</translation>
+    </message>
+    <message>
+        <source>远程数据库信息修改成功！</source>
+        <translation>Remote database details saved!</translation>
+    </message>
+    <message>
+        <source>远程数据库信息已保存,但系统的凭据存储无法访问,密码没有保存:它只在本次运行中有效,下次启动需要重新输入。</source>
+        <translation>The remote database details were saved, but the system's credential store could not be reached, so the password was not stored: it holds only until the program is closed and must be entered again at the next start.</translation>
+    </message>
+    <message>
+        <source>FTP服务器设置信息修改成功！</source>
+        <translation>FTP server details saved!</translation>
+    </message>
+    <message>
+        <source>FTP服务器设置已保存,但系统的凭据存储无法访问,密码没有保存:它只在本次运行中有效,下次启动需要重新输入。</source>
+        <translation>The FTP server details were saved, but the system's credential store could not be reached, so the password was not stored: it holds only until the program is closed and must be entered again at the next start.</translation>
+    </message>
+    <message>
+        <source>http服务器设置</source>
+        <translation>HTTP server settings</translation>
+    </message>
+    <message>
+        <source>http服务器地址修改成功！</source>
+        <translation>HTTP server addresses saved!</translation>
+    </message>
+    <message>
+        <source>http设置</source>
+        <translation>HTTP settings</translation>
+    </message>
+    <message>
+        <source>备份地址修改成功！</source>
+        <translation>Backup folder saved!</translation>
+    </message>
+    <message>
+        <source>备份报告名设置</source>
+        <translation>Backup file name</translation>
+    </message>
+    <message>
+        <source>备份报告名修改成功！</source>
+        <translation>Backup file name saved!</translation>
     </message>
 </context>
 <context>
     <name>evaluation</name>
     <message>
         <source>测试编号无效,结果未保存</source>
-        <translation type="unfinished" />
+        <translation>Invalid test ID; the result was not saved</translation>
     </message>
     <message>
         <source>接收的测试数据不完整,本条结果未保存</source>
-        <translation type="unfinished" />
+        <translation>The received test data are incomplete; this result was not saved</translation>
     </message>
     <message>
         <source>没有测试人员信息,结果未保存</source>
-        <translation type="unfinished" />
+        <translation>No person is set for this test; the result was not saved</translation>
     </message>
     <message>
         <source>测试人员性别未知,结果未保存</source>
-        <translation type="unfinished" />
+        <translation>The tested person's sex is unknown; the result was not saved</translation>
+    </message>
+</context>
+<context>
+    <name>userdlg</name>
+    <message>
+        <source>单位标识,用户编号,姓名,性别,出生年,身高(cm),手机号, 备注</source>
+        <translation>Site ID,Number,Name,Sex,Birth year,Height(cm),Phone, Note</translation>
+    </message>
+    <message>
+        <source>用户列表</source>
+        <translation>Users</translation>
+    </message>
+    <message>
+        <source>全部用户列表</source>
+        <translation>All users</translation>
+    </message>
+    <message>
+        <source>请输入姓名或编号查询</source>
+        <translation>Search by name or number</translation>
+    </message>
+    <message>
+        <source>搜索</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>导入人员</source>
+        <translation>Import persons</translation>
+    </message>
+    <message>
+        <source>导出人员</source>
+        <translation>Export persons</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>没有所选用户！</source>
+        <translation>No user selected!</translation>
+    </message>
+    <message>
+        <source>删除用户</source>
+        <translation>Delete users</translation>
+    </message>
+    <message>
+        <source>你确定删除所选用户吗？</source>
+        <translation>Do you really want to delete the selected users?</translation>
+    </message>
+    <message>
+        <source>正在删除数据，请等待...</source>
+        <translation>Deleting, please wait...</translation>
+    </message>
+    <message>
+        <source>删除失败: %1</source>
+        <translation>Delete failed: %1</translation>
+    </message>
+    <message>
+        <source>CSV file</source>
+        <translation>CSV file</translation>
+    </message>
+    <message>
+        <source>Files (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>导出数据</source>
+        <translation>Export data</translation>
+    </message>
+    <message>
+        <source>文件无法打开!</source>
+        <translation>The file cannot be opened!</translation>
+    </message>
+    <message>
+        <source>正在导出数据，请等待...</source>
+        <translation>Exporting, please wait...</translation>
+    </message>
+    <message>
+        <source>导出失败: %1</source>
+        <translation>Export failed: %1</translation>
+    </message>
+    <message>
+        <source>已取消,已导出 %1 条</source>
+        <translation>Cancelled; %1 rows exported</translation>
+    </message>
+    <message>
+        <source>选择CSV文件</source>
+        <translation>Choose a CSV file</translation>
+    </message>
+    <message>
+        <source>导入数据</source>
+        <translation>Import data</translation>
+    </message>
+    <message>
+        <source>正在导入数据，请等待...</source>
+        <translation>Importing, please wait...</translation>
+    </message>
+    <message>
+        <source>导入失败,没有保存任何人员: %1</source>
+        <translation>Import failed; no person was saved: %1</translation>
+    </message>
+    <message>
+        <source>导入数据完成</source>
+        <translation>Import finished</translation>
+    </message>
+    <message>
+        <source>人员数据导入完成!</source>
+        <translation>Person import finished!</translation>
+    </message>
+    <message>
+        <source>导入 %1 人,已存在 %2 人,跳过格式不全的行 %3 行</source>
+        <translation>%1 imported, %2 already present, %3 incomplete rows skipped</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -388,7 +388,7 @@
     </message>
     <message>
         <source>&lt;font color='red'&gt;*&lt;/font&gt; 编号</source>
-        <translation type="unfinished" />
+        <translation>&lt;font color='red'&gt;*&lt;/font&gt; Número</translation>
     </message>
     <message>
         <source>正在测试中,禁止修改人员</source>
@@ -458,6 +458,110 @@
         <source>用户编号不能含有空格或字符 # * / \ : ? " &lt; &gt; |</source>
         <translation>O número não pode conter espaços nem os caracteres # * / \ : ? " &lt; &gt; |</translation>
     </message>
+    <message>
+        <source>远程数据库查询人员</source>
+        <translation>Pesquisando no banco de dados remoto</translation>
+    </message>
+    <message>
+        <source>重新连接远程数据库...</source>
+        <translation>Reconectando ao banco de dados remoto...</translation>
+    </message>
+    <message>
+        <source>重连成功</source>
+        <translation>Reconectado</translation>
+    </message>
+    <message>
+        <source>没有远程数据库连接</source>
+        <translation>Sem conexão com o banco de dados remoto</translation>
+    </message>
+    <message>
+        <source>重连失败,%1</source>
+        <translation>Falha ao reconectar: %1</translation>
+    </message>
+    <message>
+        <source>远程人员表的名称“%1”不可用</source>
+        <translation>O nome da tabela remota de pessoas “%1” não pode ser usado</translation>
+    </message>
+    <message>
+        <source>远程库也没有此人</source>
+        <translation>Também não encontrada no banco de dados remoto</translation>
+    </message>
+    <message>
+        <source>没有身高</source>
+        <translation>Sem altura</translation>
+    </message>
+    <message>
+        <source>将远程人员插入本地</source>
+        <translation>Pessoa copiada do banco de dados remoto</translation>
+    </message>
+    <message>
+        <source>编号%1已在本地存在,未插入</source>
+        <translation>O número %1 já existe localmente; não foi adicionado</translation>
+    </message>
+    <message>
+        <source>远程人员插入本地失败: %1</source>
+        <translation>Não foi possível copiar a pessoa remota: %1</translation>
+    </message>
+    <message>
+        <source>人员查询服务器的回答无法识别</source>
+        <translation>A resposta do servidor de consulta de pessoas não foi reconhecida</translation>
+    </message>
+    <message>
+        <source>人员已存入本地数据库</source>
+        <translation>Pessoa salva no banco de dados local</translation>
+    </message>
+    <message>
+        <source>云端人员新增失败: %1</source>
+        <translation>Não foi possível adicionar a pessoa do servidor: %1</translation>
+    </message>
+    <message>
+        <source>请先点击添加人员</source>
+        <translation>Clique primeiro em "Adicionar pessoa"</translation>
+    </message>
+    <message>
+        <source>资源文件</source>
+        <translation>Arquivos do leitor de cartão</translation>
+    </message>
+    <message>
+        <source>Termb.dll未加载！</source>
+        <translation>Termb.dll não foi carregado!</translation>
+    </message>
+    <message>
+        <source>读卡器程序不完整,缺少: %1</source>
+        <translation>O software do leitor de cartão está incompleto; faltam: %1</translation>
+    </message>
+    <message>
+        <source>身份证</source>
+        <translation>Cartão de ID</translation>
+    </message>
+    <message>
+        <source>读取身份证失败，请重新放置后再次读取！</source>
+        <translation>Não foi possível ler o cartão de ID; coloque-o novamente no leitor e tente de novo!</translation>
+    </message>
+    <message>
+        <source>未连接身份证读卡器！</source>
+        <translation>Nenhum leitor de cartão de ID conectado!</translation>
+    </message>
+    <message>
+        <source>数据库备份</source>
+        <translation>Backup do banco de dados</translation>
+    </message>
+    <message>
+        <source>数据库备份成功,信息已保存在%1!</source>
+        <translation>Backup do banco de dados salvo em %1!</translation>
+    </message>
+    <message>
+        <source>数据库备份失败!</source>
+        <translation>Falha no backup do banco de dados!</translation>
+    </message>
+    <message>
+        <source>使用说明</source>
+        <translation>Manual do usuário</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Quenmorax&lt;/b&gt;&lt;/p&gt;&lt;p&gt;请在此填写本机构的联系方式&lt;br&gt;(电话、电子邮箱、地址)。&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Quenmorax&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Informe aqui os dados de contato da sua instituição&lt;br&gt;(telefone, e-mail, endereço).&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -507,11 +611,11 @@
     </message>
     <message>
         <source>仪器型号</source>
-        <translation type="unfinished" />
+        <translation>Modelo do instrumento</translation>
     </message>
     <message>
         <source>测试编号</source>
-        <translation type="unfinished" />
+        <translation>ID do teste</translation>
     </message>
     <message>
         <source>用户编号</source>
@@ -519,7 +623,7 @@
     </message>
     <message>
         <source>出生日期</source>
-        <translation type="unfinished" />
+        <translation>Data de nascimento</translation>
     </message>
     <message>
         <source>身高(cm)</source>
@@ -547,19 +651,19 @@
     </message>
     <message>
         <source>细胞内液</source>
-        <translation type="unfinished" />
+        <translation>Líquido intracelular</translation>
     </message>
     <message>
         <source>细胞外液</source>
-        <translation type="unfinished" />
+        <translation>Líquido extracelular</translation>
     </message>
     <message>
         <source>肌肉</source>
-        <translation type="unfinished" />
+        <translation>Músculo</translation>
     </message>
     <message>
         <source>去脂体重</source>
-        <translation type="unfinished" />
+        <translation>Massa livre de gordura</translation>
     </message>
     <message>
         <source>体重(kg)</source>
@@ -567,7 +671,7 @@
     </message>
     <message>
         <source>标准体重(kg)</source>
-        <translation type="unfinished" />
+        <translation>Peso padrão(kg)</translation>
     </message>
     <message>
         <source>体重控制(kg)</source>
@@ -575,11 +679,11 @@
     </message>
     <message>
         <source>脂肪控制</source>
-        <translation type="unfinished" />
+        <translation>Controle de gordura</translation>
     </message>
     <message>
         <source>肌肉控制</source>
-        <translation type="unfinished" />
+        <translation>Controle muscular</translation>
     </message>
     <message>
         <source>体脂率(%)</source>
@@ -587,11 +691,11 @@
     </message>
     <message>
         <source>骨骼肌</source>
-        <translation type="unfinished" />
+        <translation>Músculo esquelético</translation>
     </message>
     <message>
         <source>体质指数(BMI)</source>
-        <translation type="unfinished" />
+        <translation>Índice de massa corporal(IMC)</translation>
     </message>
     <message>
         <source>腰臀比</source>
@@ -599,11 +703,11 @@
     </message>
     <message>
         <source>基础代谢</source>
-        <translation type="unfinished" />
+        <translation>Taxa metabólica basal (TMB)</translation>
     </message>
     <message>
         <source>全身水肿系数</source>
-        <translation type="unfinished" />
+        <translation>Índice de edema do corpo inteiro</translation>
     </message>
     <message>
         <source>内脏脂肪指数</source>
@@ -611,7 +715,7 @@
     </message>
     <message>
         <source>皮下脂肪</source>
-        <translation type="unfinished" />
+        <translation>Gordura subcutânea</translation>
     </message>
     <message>
         <source>身体年龄</source>
@@ -627,202 +731,692 @@
     </message>
     <message>
         <source>脂肪肝风险系数</source>
-        <translation type="unfinished" />
+        <translation>Índice de risco de esteatose hepática</translation>
     </message>
     <message>
         <source>四肢骨骼肌指数</source>
-        <translation type="unfinished" />
+        <translation>Índice de músculo esquelético apendicular</translation>
     </message>
     <message>
         <source>躯干脂肪</source>
-        <translation type="unfinished" />
+        <translation>Gordura do tronco</translation>
     </message>
     <message>
         <source>躯干肌肉</source>
-        <translation type="unfinished" />
+        <translation>Músculo do tronco</translation>
     </message>
     <message>
         <source>躯干骨质</source>
-        <translation type="unfinished" />
+        <translation>Osso do tronco</translation>
     </message>
     <message>
         <source>躯干总水分</source>
-        <translation type="unfinished" />
+        <translation>Água total do tronco</translation>
     </message>
     <message>
         <source>躯干去脂体重</source>
-        <translation type="unfinished" />
+        <translation>Massa livre de gordura do tronco</translation>
     </message>
     <message>
         <source>左上肢脂肪</source>
-        <translation type="unfinished" />
+        <translation>Gordura do braço esquerdo</translation>
     </message>
     <message>
         <source>左上肢肌肉</source>
-        <translation type="unfinished" />
+        <translation>Músculo do braço esquerdo</translation>
     </message>
     <message>
         <source>左上肢骨质</source>
-        <translation type="unfinished" />
+        <translation>Osso do braço esquerdo</translation>
     </message>
     <message>
         <source>左上肢总水分</source>
-        <translation type="unfinished" />
+        <translation>Água total do braço esquerdo</translation>
     </message>
     <message>
         <source>左上肢去脂体重</source>
-        <translation type="unfinished" />
+        <translation>Massa livre de gordura do braço esquerdo</translation>
     </message>
     <message>
         <source>右上肢脂肪</source>
-        <translation type="unfinished" />
+        <translation>Gordura do braço direito</translation>
     </message>
     <message>
         <source>右上肢肌肉</source>
-        <translation type="unfinished" />
+        <translation>Músculo do braço direito</translation>
     </message>
     <message>
         <source>右上肢骨质</source>
-        <translation type="unfinished" />
+        <translation>Osso do braço direito</translation>
     </message>
     <message>
         <source>右上肢总水分</source>
-        <translation type="unfinished" />
+        <translation>Água total do braço direito</translation>
     </message>
     <message>
         <source>右上肢去脂体重</source>
-        <translation type="unfinished" />
+        <translation>Massa livre de gordura do braço direito</translation>
     </message>
     <message>
         <source>左下肢脂肪</source>
-        <translation type="unfinished" />
+        <translation>Gordura da perna esquerda</translation>
     </message>
     <message>
         <source>左下肢肌肉</source>
-        <translation type="unfinished" />
+        <translation>Músculo da perna esquerda</translation>
     </message>
     <message>
         <source>左下肢骨质</source>
-        <translation type="unfinished" />
+        <translation>Osso da perna esquerda</translation>
     </message>
     <message>
         <source>左下肢总水分</source>
-        <translation type="unfinished" />
+        <translation>Água total da perna esquerda</translation>
     </message>
     <message>
         <source>左下肢去脂体重</source>
-        <translation type="unfinished" />
+        <translation>Massa livre de gordura da perna esquerda</translation>
     </message>
     <message>
         <source>右下肢脂肪</source>
-        <translation type="unfinished" />
+        <translation>Gordura da perna direita</translation>
     </message>
     <message>
         <source>右下肢肌肉</source>
-        <translation type="unfinished" />
+        <translation>Músculo da perna direita</translation>
     </message>
     <message>
         <source>右下肢骨质</source>
-        <translation type="unfinished" />
+        <translation>Osso da perna direita</translation>
     </message>
     <message>
         <source>右下肢总水分</source>
-        <translation type="unfinished" />
+        <translation>Água total da perna direita</translation>
     </message>
     <message>
         <source>右下肢去脂体重</source>
-        <translation type="unfinished" />
+        <translation>Massa livre de gordura da perna direita</translation>
     </message>
     <message>
         <source>左上肢水肿系数</source>
-        <translation type="unfinished" />
+        <translation>Índice de edema do braço esquerdo</translation>
     </message>
     <message>
         <source>右上肢水肿系数</source>
-        <translation type="unfinished" />
+        <translation>Índice de edema do braço direito</translation>
     </message>
     <message>
         <source>躯干水肿系数</source>
-        <translation type="unfinished" />
+        <translation>Índice de edema do tronco</translation>
     </message>
     <message>
         <source>左下肢水肿系数</source>
-        <translation type="unfinished" />
+        <translation>Índice de edema da perna esquerda</translation>
     </message>
     <message>
         <source>右下肢水肿系数</source>
-        <translation type="unfinished" />
+        <translation>Índice de edema da perna direita</translation>
     </message>
     <message>
         <source>左上肢细胞内液</source>
-        <translation type="unfinished" />
+        <translation>Líquido intracelular do braço esquerdo</translation>
     </message>
     <message>
         <source>右上肢细胞内液</source>
-        <translation type="unfinished" />
+        <translation>Líquido intracelular do braço direito</translation>
     </message>
     <message>
         <source>躯干细胞内液</source>
-        <translation type="unfinished" />
+        <translation>Líquido intracelular do tronco</translation>
     </message>
     <message>
         <source>左下肢细胞内液</source>
-        <translation type="unfinished" />
+        <translation>Líquido intracelular da perna esquerda</translation>
     </message>
     <message>
         <source>右下肢细胞内液</source>
-        <translation type="unfinished" />
+        <translation>Líquido intracelular da perna direita</translation>
     </message>
     <message>
         <source>左上肢细胞外液</source>
-        <translation type="unfinished" />
+        <translation>Líquido extracelular do braço esquerdo</translation>
     </message>
     <message>
         <source>右上肢细胞外液</source>
-        <translation type="unfinished" />
+        <translation>Líquido extracelular do braço direito</translation>
     </message>
     <message>
         <source>躯干细胞外液</source>
-        <translation type="unfinished" />
+        <translation>Líquido extracelular do tronco</translation>
     </message>
     <message>
         <source>左下肢细胞外液</source>
-        <translation type="unfinished" />
+        <translation>Líquido extracelular da perna esquerda</translation>
     </message>
     <message>
         <source>右下肢细胞外液</source>
-        <translation type="unfinished" />
+        <translation>Líquido extracelular da perna direita</translation>
     </message>
     <message>
         <source>多余水分OH</source>
-        <translation type="unfinished" />
+        <translation>Hiper-hidratação OH</translation>
     </message>
     <message>
         <source>干体重DW</source>
-        <translation type="unfinished" />
+        <translation>Peso seco DW</translation>
     </message>
     <message>
         <source>主治医生姓名</source>
-        <translation type="unfinished" />
+        <translation>Médico responsável</translation>
+    </message>
+    <message>
+        <source>“%1”的名称“%2”不可用: 只能含字母、数字和_,且不能以数字开头</source>
+        <translation>O nome “%2” para “%1” não pode ser usado: só são permitidos letras, dígitos e _, e ele não pode começar com um dígito</translation>
+    </message>
+</context>
+<context>
+    <name>connectconfig</name>
+    <message>
+        <source>系统设置</source>
+        <translation>Configurações do sistema</translation>
+    </message>
+    <message>
+        <source>单位信息</source>
+        <translation>Dados da unidade</translation>
+    </message>
+    <message>
+        <source>单位名称</source>
+        <translation>Nome da unidade</translation>
+    </message>
+    <message>
+        <source>电话：</source>
+        <translation>Telefone:</translation>
+    </message>
+    <message>
+        <source>单位代码：</source>
+        <translation>Código da unidade:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>端口设置</source>
+        <translation>Configuração da porta</translation>
+    </message>
+    <message>
+        <source>串口</source>
+        <translation>Porta serial</translation>
+    </message>
+    <message>
+        <source>网口</source>
+        <translation>Rede</translation>
+    </message>
+    <message>
+        <source>通讯端口</source>
+        <translation>Conexão</translation>
+    </message>
+    <message>
+        <source>串口设置</source>
+        <translation>Configuração da porta serial</translation>
+    </message>
+    <message>
+        <source>串口扫描</source>
+        <translation>Procurar portas</translation>
+    </message>
+    <message>
+        <source>网口设置</source>
+        <translation>Configuração de rede</translation>
+    </message>
+    <message>
+        <source>仪器IP</source>
+        <translation>IP do instrumento</translation>
+    </message>
+    <message>
+        <source>报告纸样式</source>
+        <translation>Folha do relatório</translation>
+    </message>
+    <message>
+        <source>使用白纸</source>
+        <translation>Papel em branco</translation>
+    </message>
+    <message>
+        <source>使用专业报告纸</source>
+        <translation>Folha de relatório pré-impressa</translation>
+    </message>
+    <message>
+        <source>打印测试页</source>
+        <translation>Imprimir página de teste</translation>
+    </message>
+    <message>
+        <source>军人报告</source>
+        <translation>Relatório militar</translation>
+    </message>
+    <message>
+        <source>套打位置调整</source>
+        <translation>Ajustar posição de impressão</translation>
+    </message>
+    <message>
+        <source>选择打印纸</source>
+        <translation>Escolher papel</translation>
+    </message>
+    <message>
+        <source>选择报告纸样式</source>
+        <translation>Escolher modelo da folha</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>选择语言</source>
+        <translation>Escolher idioma</translation>
+    </message>
+    <message>
+        <source>度量衡(默认SI)</source>
+        <translation>Unidades (padrão SI)</translation>
+    </message>
+    <message>
+        <source>kg/cm</source>
+        <translation>kg/cm</translation>
+    </message>
+    <message>
+        <source>lb/in</source>
+        <translation>lb/in</translation>
+    </message>
+    <message>
+        <source>选择度量衡</source>
+        <translation>Escolher unidades</translation>
+    </message>
+    <message>
+        <source>备份地址设置</source>
+        <translation>Pasta de backup</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>Escolher</translation>
+    </message>
+    <message>
+        <source>选择备份报告名称样式规范</source>
+        <translation>Nome do arquivo de backup</translation>
+    </message>
+    <message>
+        <source>HTTP服务器地址设置</source>
+        <translation>Endereços do servidor HTTP</translation>
+    </message>
+    <message>
+        <source>获取人员</source>
+        <translation>Consulta de pessoas</translation>
+    </message>
+    <message>
+        <source>上传数据</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>上传报告图片</source>
+        <translation>Envio da imagem do relatório</translation>
+    </message>
+    <message>
+        <source>自动连接-自动上传</source>
+        <translation>Conexão automática - envio automático</translation>
+    </message>
+    <message>
+        <source>自动连接-不自动上传</source>
+        <translation>Conexão automática - sem envio automático</translation>
+    </message>
+    <message>
+        <source>不连接</source>
+        <translation>Não conectar</translation>
+    </message>
+    <message>
+        <source>远程数据库信息</source>
+        <translation>Banco de dados remoto</translation>
+    </message>
+    <message>
+        <source>数据库IP地址</source>
+        <translation>Endereço IP do banco de dados</translation>
+    </message>
+    <message>
+        <source>数据库名称</source>
+        <translation>Nome do banco de dados</translation>
+    </message>
+    <message>
+        <source>数据库用户名</source>
+        <translation>Usuário do banco de dados</translation>
+    </message>
+    <message>
+        <source>数据库密码</source>
+        <translation>Senha do banco de dados</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>远程数据库配置</source>
+        <translation>Configuração do banco remoto</translation>
+    </message>
+    <message>
+        <source>远程数据库连接</source>
+        <translation>Conexão com o banco remoto</translation>
+    </message>
+    <message>
+        <source>数据库类型</source>
+        <translation>Tipo de banco de dados</translation>
+    </message>
+    <message>
+        <source>FTP连接</source>
+        <translation>Conexão FTP</translation>
+    </message>
+    <message>
+        <source>FTP服务器IP</source>
+        <translation>IP do servidor FTP</translation>
+    </message>
+    <message>
+        <source>FTP接口</source>
+        <translation>Porta FTP</translation>
+    </message>
+    <message>
+        <source>FTP服务器用户名</source>
+        <translation>Usuário FTP</translation>
+    </message>
+    <message>
+        <source>FTP服务器密码</source>
+        <translation>Senha FTP</translation>
+    </message>
+    <message>
+        <source>FTP上传路径</source>
+        <translation>Pasta de envio FTP</translation>
+    </message>
+    <message>
+        <source>ftp服务器连接</source>
+        <translation>Conexão com o servidor FTP</translation>
+    </message>
+    <message>
+        <source>报告打印基础字号</source>
+        <translation>Tamanho base da fonte do relatório</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>手动</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>打印模式</source>
+        <translation>Modo de impressão</translation>
+    </message>
+    <message>
+        <source>发生错误</source>
+        <translation>Ocorreu um erro</translation>
+    </message>
+    <message>
+        <source>度量衡</source>
+        <translation>Unidades</translation>
+    </message>
+    <message>
+        <source>此功能尚未提供。</source>
+        <translation>Esta função ainda não está disponível.</translation>
+    </message>
+    <message>
+        <source>未知原因</source>
+        <translation>Motivo desconhecido</translation>
+    </message>
+    <message>
+        <source>单位信息修改</source>
+        <translation>Dados da unidade</translation>
+    </message>
+    <message>
+        <source>单位信息修改成功！</source>
+        <translation>Dados da unidade salvos!</translation>
+    </message>
+    <message>
+        <source>发生错误,单位信息修改失败！</source>
+        <translation>Ocorreu um erro; os dados da unidade não foram salvos!</translation>
+    </message>
+    <message>
+        <source>语言设置</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>语言设置为'%1',重启软件后生效</source>
+        <translation>Idioma definido como '%1'. Reinicie o programa para aplicá-lo.</translation>
+    </message>
+    <message>
+        <source>字号设置</source>
+        <translation>Tamanho da fonte</translation>
+    </message>
+    <message>
+        <source>字号只能是%1到%2之间的整数</source>
+        <translation>O tamanho da fonte deve ser um número inteiro de %1 a %2</translation>
+    </message>
+    <message>
+        <source>基础字号修改成功！</source>
+        <translation>Tamanho base da fonte salvo!</translation>
+    </message>
+    <message>
+        <source>报告纸打印模块调整</source>
+        <translation>Ajuste de impressão da folha do relatório</translation>
+    </message>
+    <message>
+        <source>仪器设置</source>
+        <translation>Configuração do instrumento</translation>
+    </message>
+    <message>
+        <source>仪器通信调试模式修改成功！</source>
+        <translation>Modo de teste de comunicação do instrumento salvo!</translation>
+    </message>
+    <message>
+        <source>通讯方式</source>
+        <translation>Tipo de conexão</translation>
+    </message>
+    <message>
+        <source>仪器通信模式修改成功！</source>
+        <translation>Tipo de conexão do instrumento salvo!</translation>
+    </message>
+    <message>
+        <source>仪器IP地址修改成功！</source>
+        <translation>Endereço IP do instrumento salvo!</translation>
+    </message>
+    <message>
+        <source>远程数据库设置</source>
+        <translation>Configuração do banco de dados remoto</translation>
+    </message>
+    <message>
+        <source>远程数据库修改成功,重启软件后生效</source>
+        <translation>Configuração do banco de dados remoto salva. Reinicie o programa para aplicá-la.</translation>
+    </message>
+    <message>
+        <source>FTP服务器设置</source>
+        <translation>Configuração do servidor FTP</translation>
+    </message>
+    <message>
+        <source>FTP服务器设置修改成功,重启软件后生效</source>
+        <translation>Configuração do servidor FTP salva. Reinicie o programa para aplicá-la.</translation>
+    </message>
+    <message>
+        <source>远程数据库信息修改成功！</source>
+        <translation>Dados do banco de dados remoto salvos!</translation>
+    </message>
+    <message>
+        <source>远程数据库信息已保存,但系统的凭据存储无法访问,密码没有保存:它只在本次运行中有效,下次启动需要重新输入。</source>
+        <translation>Os dados do banco de dados remoto foram salvos, mas o armazenamento de credenciais do sistema não está acessível e a senha não foi guardada: ela vale só até o programa ser fechado e deverá ser digitada de novo na próxima inicialização.</translation>
+    </message>
+    <message>
+        <source>FTP服务器设置信息修改成功！</source>
+        <translation>Dados do servidor FTP salvos!</translation>
+    </message>
+    <message>
+        <source>FTP服务器设置已保存,但系统的凭据存储无法访问,密码没有保存:它只在本次运行中有效,下次启动需要重新输入。</source>
+        <translation>Os dados do servidor FTP foram salvos, mas o armazenamento de credenciais do sistema não está acessível e a senha não foi guardada: ela vale só até o programa ser fechado e deverá ser digitada de novo na próxima inicialização.</translation>
+    </message>
+    <message>
+        <source>http服务器设置</source>
+        <translation>Configuração do servidor HTTP</translation>
+    </message>
+    <message>
+        <source>http服务器地址修改成功！</source>
+        <translation>Endereços do servidor HTTP salvos!</translation>
+    </message>
+    <message>
+        <source>http设置</source>
+        <translation>Configuração HTTP</translation>
+    </message>
+    <message>
+        <source>备份地址修改成功！</source>
+        <translation>Pasta de backup salva!</translation>
+    </message>
+    <message>
+        <source>备份报告名设置</source>
+        <translation>Nome do arquivo de backup</translation>
+    </message>
+    <message>
+        <source>备份报告名修改成功！</source>
+        <translation>Nome do arquivo de backup salvo!</translation>
     </message>
 </context>
 <context>
     <name>evaluation</name>
     <message>
         <source>测试编号无效,结果未保存</source>
-        <translation type="unfinished" />
+        <translation>ID do teste inválido; o resultado não foi salvo</translation>
     </message>
     <message>
         <source>接收的测试数据不完整,本条结果未保存</source>
-        <translation type="unfinished" />
+        <translation>Os dados de teste recebidos estão incompletos; este resultado não foi salvo</translation>
     </message>
     <message>
         <source>没有测试人员信息,结果未保存</source>
-        <translation type="unfinished" />
+        <translation>Nenhuma pessoa definida para este teste; o resultado não foi salvo</translation>
     </message>
     <message>
         <source>测试人员性别未知,结果未保存</source>
-        <translation type="unfinished" />
+        <translation>O sexo da pessoa testada é desconhecido; o resultado não foi salvo</translation>
+    </message>
+</context>
+<context>
+    <name>userdlg</name>
+    <message>
+        <source>单位标识,用户编号,姓名,性别,出生年,身高(cm),手机号, 备注</source>
+        <translation>ID da unidade,Número,Nome,Sexo,Ano de nasc.,Altura(cm),Telefone, Observação</translation>
+    </message>
+    <message>
+        <source>用户列表</source>
+        <translation>Usuários</translation>
+    </message>
+    <message>
+        <source>全部用户列表</source>
+        <translation>Todos os usuários</translation>
+    </message>
+    <message>
+        <source>请输入姓名或编号查询</source>
+        <translation>Pesquisar por nome ou número</translation>
+    </message>
+    <message>
+        <source>搜索</source>
+        <translation>Pesquisar</translation>
+    </message>
+    <message>
+        <source>导入人员</source>
+        <translation>Importar pessoas</translation>
+    </message>
+    <message>
+        <source>导出人员</source>
+        <translation>Exportar pessoas</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Atenção</translation>
+    </message>
+    <message>
+        <source>没有所选用户！</source>
+        <translation>Nenhum usuário selecionado!</translation>
+    </message>
+    <message>
+        <source>删除用户</source>
+        <translation>Excluir usuários</translation>
+    </message>
+    <message>
+        <source>你确定删除所选用户吗？</source>
+        <translation>Deseja realmente excluir os usuários selecionados?</translation>
+    </message>
+    <message>
+        <source>正在删除数据，请等待...</source>
+        <translation>Excluindo, aguarde...</translation>
+    </message>
+    <message>
+        <source>删除失败: %1</source>
+        <translation>Falha ao excluir: %1</translation>
+    </message>
+    <message>
+        <source>CSV file</source>
+        <translation>Arquivo CSV</translation>
+    </message>
+    <message>
+        <source>Files (*.csv)</source>
+        <translation>Arquivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>导出数据</source>
+        <translation>Exportar dados</translation>
+    </message>
+    <message>
+        <source>文件无法打开!</source>
+        <translation>Não foi possível abrir o arquivo!</translation>
+    </message>
+    <message>
+        <source>正在导出数据，请等待...</source>
+        <translation>Exportando, aguarde...</translation>
+    </message>
+    <message>
+        <source>导出失败: %1</source>
+        <translation>Falha na exportação: %1</translation>
+    </message>
+    <message>
+        <source>已取消,已导出 %1 条</source>
+        <translation>Cancelado; %1 linhas exportadas</translation>
+    </message>
+    <message>
+        <source>选择CSV文件</source>
+        <translation>Escolha um arquivo CSV</translation>
+    </message>
+    <message>
+        <source>导入数据</source>
+        <translation>Importar dados</translation>
+    </message>
+    <message>
+        <source>正在导入数据，请等待...</source>
+        <translation>Importando, aguarde...</translation>
+    </message>
+    <message>
+        <source>导入失败,没有保存任何人员: %1</source>
+        <translation>Falha na importação; nenhuma pessoa foi salva: %1</translation>
+    </message>
+    <message>
+        <source>导入数据完成</source>
+        <translation>Importação concluída</translation>
+    </message>
+    <message>
+        <source>人员数据导入完成!</source>
+        <translation>Importação de pessoas concluída!</translation>
+    </message>
+    <message>
+        <source>导入 %1 人,已存在 %2 人,跳过格式不全的行 %3 行</source>
+        <translation>%1 importadas, %2 já existentes, %3 linhas incompletas ignoradas</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>
