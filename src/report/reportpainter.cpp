@@ -1,6 +1,7 @@
 #include "reportpainter.h"
 
 #include "reportloader.h"
+#include "sheetdrawers.h"
 
 #include <QDebug>
 #include <QFont>
@@ -13,6 +14,10 @@ Drawer builtInDrawer(Sheet sheet)
 {
     switch (sheet) {
     // The sheet drawers join here as they are written.
+    case Sheet::M1:
+        return drawM1Sheet;
+    case Sheet::K1:
+        return drawK1Sheet;
     default:
         return Drawer();
     }

@@ -1,0 +1,157 @@
+#pragma once
+
+#include "reportdata.h"
+#include "reportpainter.h"
+#include "sheetlayout.h"
+
+#include <QFont>
+#include <QPoint>
+#include <QString>
+
+class QPainter;
+
+// What the M1 and K1 drawers share: number texts, the bar and visceral-fat
+// widths, the level rules, and a small writer that puts texts, marks and
+// filled rectangles onto the sheet in the sheet fonts.
+namespace report {
+namespace sheet {
+
+// The family every value on a sheet is written in (it has the Chinese
+// glyphs, and names the same font on every machine).
+QString fontFamily();
+
+// Number texts: the shortest form with at most 6 significant digits, and
+// fixed notation with `decimals` decimals.
+inline QString g6(double v) { return QString::number(v); }
+inline QString fixed(double v, int decimals) { return QString::number(v, 'f', decimals); }
+
+// "[" min "-" max "]" with one decimal (composition ranges).
+QString compositionRange(double min, double max);
+// "[" min " - " max "]" with `decimals` decimals (bar ranges).
+QString barRange(double min, double max, int decimals);
+// "[" min "-" max "]" of two ready texts (segment ranges).
+QString segmentRange(const QString &min, const QString &max);
+// A segment range text (two decimals, kg) in pounds, two decimals.
+QString poundsText(const QString &kilograms);
+
+// Length of a range bar: (v - middle) / (max - middle) x scale + centre,
+// truncated, kept within the geometry's shortest and longest. A range whose
+// upper bound is its middle, and a value that is no number, give the
+// shortest bar.
+int barLength(double v, double middle, double max, const layout::BarGeometry &bar);
+
+// Width and text column of a visceral-fat bar: w = (VFI - offset) x scale,
+// truncated; below `minWidth` it is the short bar, above `maxWidth` the long
+// one; a VFI that is no number draws the short bar.
+struct VfiGeometry
+{
+    int scale, offset;
+    int lowLimit, highLimit;    // w below / above these takes the fixed bars
+    int lowWidth, highWidth;    // their widths
+    int lowTextX, highTextX;    // their text columns
+    int widthExtra, textOffset; // otherwise width w + widthExtra, text w + textOffset
+};
+struct VfiBar
+{
+    int width, textX;
+};
+VfiBar vfiBar(double vfi, const VfiGeometry &g);
+
+// Men by the sheet's sex word; every other word counts as a woman.
+bool isMale(const QString &sex);
+
+// The ASMI line: the prefix of the language and ASMI with two decimals.
+QString asmiText(const QString &language, double asmi);
+// The note on the ASMI limit of the sex.
+QString asmiNote(const QString &sex);
+
+enum Level { Low, Normal, High };
+// The BMI class 0 .. 5: < 18.5, < 24, < 28, < 35, < 40, from 40.
+int bmiClass(double bmi);
+// Body fat %: normal up to and including the upper limit (10-20 men, 18-28 women).
+Level pbfLevel(double pbf, bool male);
+// Fat: normal below the upper limit (the same limits).
+Level fatLevel(double pbf, bool male);
+// Waist-hip ratio: 0.85-0.95 men, 0.7-0.8 women, both limits normal.
+Level whrLevel(double whr, bool male);
+
+// The top-left corner of the body-type square of `code`; any code but 1 to
+// 8 takes the cell of code 9.
+QPoint bodyTypeCorner(int code, const layout::BodyTypeGrid &grid);
+
+// Writes one sheet: texts at baseline points, the mark "√", filled
+// rectangles, each in the sheet font in force.
+class Writer
+{
+public:
+    enum Font {
+        T, // base size / dpiVal
+        A, // small size / dpiVal
+        t  // base size / (dpiVal + 0.5)
+    };
+
+    Writer(QPainter *painter, const ReportData &d, const SheetContext &ctx);
+
+    // An item is drawn when its flag is "Yes" and a result is loaded.
+    bool on(const QString &flag) const { return isOn(flag) && m_d.Weight > 0.0001; }
+    bool pounds() const { return m_pounds; }
+    bool chinese() const;
+    const QString &language() const { return m_ctx.language; }
+    bool male() const { return isMale(m_d.Sex); }
+
+    void font(Font f);
+    int pointSize(Font f) const;
+    void text(QPoint at, const QString &s);
+    void mark(QPoint at);
+    void box(int x, int y, int width, int height);
+    // Turns the filled black brush on for every box after it.
+    void solidBrush();
+
+    // A mass in kg, or its pound twin on a BS sheet (one decimal unless said).
+    QString mass(double kg, double lb, int siDecimals, int bsDecimals = 1) const;
+    QString massG6(double kg, double lb) const;
+
+    QPainter *painter() const { return m_p; }
+
+private:
+    QPainter *m_p;
+    const ReportData &m_d;
+    const SheetContext &m_ctx;
+    bool m_pounds;
+};
+
+// One range bar row: its flag, value, range and the texts beside it.
+struct BarItem
+{
+    const QString *flag;
+    double value, middle, max;
+    QString valueText, rangeText;
+    bool skeletalMuscle; // drawn only when SMM > 0.00001
+    bool bmi;            // its value text stands 2 pixels further right
+};
+
+// Steps "bars" and "bar ranges" of both sheets: under LineNormalPrint, each
+// row under its flag; `missingSmmLog` is logged for a skipped skeletal
+// muscle bar (empty: nothing) and `missingSmmRangeLog` for its range.
+void drawBars(Writer &w, const ReportData &d, const layout::BarGeometry &geometry, const int (&barY)[layout::BarCount],
+              const int (&textY)[layout::BarCount], const int (&rangeY)[layout::BarCount],
+              const BarItem (&items)[layout::BarCount], const char *missingSmmLog, const char *missingSmmRangeLog);
+
+// Target weight and the three control figures at column `x`: a control
+// value above 0 (in kg) is written as "+" at x and the number at
+// `afterSignX`; otherwise the number with its own sign at x.
+struct ControlItem
+{
+    const QString *flag;
+    double kg;
+    QString text;
+    int y;
+    bool signed_; // the three controls; the target weight has no sign rule
+};
+void drawControls(Writer &w, int x, int afterSignX, const ControlItem (&items)[4]);
+
+// The five values of one segment row at their places.
+void drawSegments(Writer &w, const layout::SegmentPlaces &places, const QString (&texts)[5]);
+
+} // namespace sheet
+} // namespace report

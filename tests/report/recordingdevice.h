@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QFont>
+#include <QPaintDevice>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <QVector>
+
+#include <memory>
+
+class RecordingEngine;
+
+// A paint device of the sheet's size that keeps what was drawn on it: every
+// text with its baseline start and font, and every rectangle with the brush
+// it was filled with. Texts that one drawText call wrote in several runs
+// (scripts, fonts) come back as one.
+class RecordingDevice : public QPaintDevice
+{
+public:
+    struct Text
+    {
+        QPointF at;
+        QString text;
+        QString family;
+        int pointSize = 0;
+    };
+    struct Rect
+    {
+        QRectF rect;
+        bool filled = false; // a solid brush
+    };
+
+    RecordingDevice(int width = 960, int height = 1358);
+    ~RecordingDevice() override;
+
+    QPaintEngine *paintEngine() const override;
+
+    const QVector<Text> &texts() const;
+    const QVector<Rect> &rects() const;
+    void clear();
+
+    // The texts written at exactly `at` (in drawing order).
+    QStringList textsAt(QPointF at) const;
+    // The single text whose baseline starts at `at`; empty when there are
+    // none or several.
+    QString textAt(QPointF at) const;
+    const Text *find(const QString &text) const; // the first with this text
+    int count(const QString &text) const;
+
+protected:
+    int metric(PaintDeviceMetric metric) const override;
+
+private:
+    int m_width, m_height;
+    std::unique_ptr<RecordingEngine> m_engine;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "recordingdevice.h"
+#include "reportdata.h"
+#include "reportpainter.h"
+#include "sheetlayout.h"
+
+#include <QString>
+
+#include <memory>
+
+// One adult man's result as the drawers get it: every item flag on, clean
+// numbers that put each range bar at a known length, the derived ranges and
+// the pound twins filled in.
+//
+//   weight 70 in 63..77 (middle), muscle 52 in 44..52 (upper bound),
+//   body fat 15 % in 10..20 (middle), bone 3 in 3..4 (lower bound),
+//   water 42 in 36..44, skeletal muscle 30 in 26..34, BMI 21.25 in
+//   18.5..24, WHR 0.9 in 0.8..1.0, VFI 10, body type 5.
+report::ReportData sheetFixture();
+
+// Derives the ranges and pound twins again after a test changed values.
+void refresh(report::ReportData &d);
+
+// Sets every item flag to `value`.
+void setAllFlags(report::ReportData &d, const QString &value);
+
+// Runs the built-in drawer of `sheet` on a fresh recording device.
+std::unique_ptr<RecordingDevice> drawSheet(report::Sheet sheet, const report::ReportData &d,
+                                           const QString &measure = QStringLiteral("SI"),
+                                           const QString &language = QStringLiteral("简体中文"),
+                                           const QString &fontSize = QStringLiteral("12"), double dpiVal = 1.0);
+
+// Whether a filled rectangle (x, y, w, h) was drawn.
+bool hasBox(const RecordingDevice &dev, int x, int y, int w, int h);
+// The filled rectangles drawn with top-left corner y == `y`.
+QVector<QRectF> boxesAtY(const RecordingDevice &dev, int y);
+
+// The lane of each range bar: the bar at its longest and the value text
+// after its end.
+QVector<report::layout::WrittenArea> barLanes(const report::layout::BarGeometry &bars,
+                                               const int (&barY)[report::layout::BarCount]);
+
+// Drops the drawers' debug log lines (a LogRecorder still gets them).
+void quietDrawerLog();
