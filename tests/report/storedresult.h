@@ -1,0 +1,14 @@
+#pragma once
+
+#include "resultvalues.h"
+
+#include <QString>
+
+// A complete stored result for the report sheets: every value the M1 and
+// K1 sheets print (segments, impedances, water, ranges) set, so a picture
+// of it shows each item. Person `uid`, a man of 40 (born 1984-03-02, 175 cm).
+evaluation::ResultValues completeResult(const QString &testID, const QString &uid);
+
+// Writes the person and the result into the open default database, and the
+// site's name and phone into Unit row 0.
+bool storeCompleteResult(const QString &testID, const QString &uid);
