@@ -1,0 +1,225 @@
+#include "reportdlg.h"
+
+#include "filedialogs.h"
+#include "global.h"
+#include "notifier.h"
+#include "paintarea.h"
+#include "printers.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScrollArea>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+reportdlg::FormPrinter &installedFormPrinter()
+{
+    static reportdlg::FormPrinter printer;
+    return printer;
+}
+
+// A written file that is there and holds something.
+bool written(const QString &fileName)
+{
+    const QFileInfo info(fileName);
+    return info.isFile() && info.size() > 0;
+}
+
+} // namespace
+
+reportdlg::reportdlg(QWidget *parent)
+    : QDialog(parent)
+{
+    qDebug() << "report dialog";
+    setWindowTitle(tr("体成分分析报告"));
+    resize(1000, 700);
+    setFont(QFont(QStringLiteral("Arial"), 9));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+
+    reportWidget = new PaintArea;
+    scrollArea = new QScrollArea;
+    scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    scrollArea->setWidget(reportWidget); // keeps the sheet's 960 x 1358
+
+    printButton = new QPushButton(tr("打印"));
+    jpegButton = new QPushButton(tr("存为jpeg图片"));
+    pdfButton = new QPushButton(tr("存为PDF文件"));
+    diagnosisEdit = new QPlainTextEdit;
+    diagnosisEdit->setMaximumHeight(30);
+    diagnosisEdit->setAccessibleName(tr("诊断"));
+    saveDiagnosisButton = new QPushButton(tr("保存诊断"));
+    auto *doctorLabel = new QLabel(tr("医师姓名"));
+    doctorEdit = new QLineEdit;
+    doctorLabel->setBuddy(doctorEdit);
+    defaultDiagnosisButton = new QPushButton(tr("默认诊断"));
+
+    auto *grid = new QGridLayout(this);
+    grid->addWidget(scrollArea, 0, 0, 1, 6);
+    grid->addWidget(printButton, 1, 1);
+    grid->addWidget(jpegButton, 1, 2);
+    grid->addWidget(pdfButton, 1, 3);
+    grid->addWidget(diagnosisEdit, 2, 0, 1, 5);
+    grid->addWidget(saveDiagnosisButton, 2, 5);
+    grid->addWidget(doctorLabel, 3, 0);
+    grid->addWidget(doctorEdit, 3, 1, 1, 4);
+    grid->addWidget(defaultDiagnosisButton, 3, 5);
+
+    // The texts of the result in focus.
+    QSqlQuery q;
+    q.prepare(QStringLiteral("SELECT Diagnosis, Doctor FROM Result WHERE TestID = ?"));
+    q.addBindValue(global::currentTestID);
+    if (!q.exec())
+        qDebug() << "report dialog: the diagnosis could not be read:" << q.lastError().text();
+    else if (q.next()) {
+        m_diagnosis = q.value(0).toString();
+        m_doctor = q.value(1).toString();
+    }
+    diagnosisEdit->setPlainText(m_diagnosis);
+    doctorEdit->setText(m_doctor);
+
+    connect(saveDiagnosisButton, SIGNAL(clicked()), this, SLOT(saveDiagnosis()));
+    connect(defaultDiagnosisButton, SIGNAL(clicked()), this, SLOT(morenDiagnosis()));
+    connect(pdfButton, SIGNAL(clicked()), this, SLOT(savePdf()));
+    connect(printButton, SIGNAL(clicked()), this, SLOT(printReport2()));
+    connect(jpegButton, SIGNAL(clicked()), this, SLOT(saveJpeg()));
+}
+
+void reportdlg::setFormPrinter(FormPrinter printer)
+{
+    installedFormPrinter() = std::move(printer);
+}
+
+void reportdlg::handOverToFormPrinter(QWidget *parent)
+{
+    if (installedFormPrinter()) {
+        installedFormPrinter()(parent);
+        return;
+    }
+    qDebug() << "fillInPrint not available yet";
+    Notifier::instance().information(parent, tr("提示"), tr("此功能尚未提供。") + QStringLiteral(" (fillInPrint)"));
+}
+
+void reportdlg::saveFailed(const QString &fileName)
+{
+    qDebug() << "report file not written:" << fileName;
+    Notifier::instance().warning(this, tr("保存失败"), tr("文件未能保存：") + fileName);
+}
+
+void reportdlg::saveJpeg()
+{
+    qDebug() << "saveJpeg function";
+    const QString fileName = FileDialogProvider::instance().saveFileName(this, tr("JPEG file"), QStringLiteral("../"),
+                                                                         tr("Files (*.jpg)"));
+    if (fileName.isEmpty())
+        return;
+    // JPEG data whatever the name ends in; the file is replaced only once
+    // the whole picture is written.
+    const QPixmap picture = PaintArea::grabReport();
+    QSaveFile file(fileName);
+    const bool ok = file.open(QIODevice::WriteOnly) && picture.save(&file, "JPG") && file.commit();
+    if (!ok || !written(fileName)) {
+        saveFailed(fileName);
+        return;
+    }
+    Notifier::instance().information(this, QStringLiteral(" "), tr("保存完毕"));
+}
+
+void reportdlg::savePdf()
+{
+    qDebug() << "savePdf function";
+    const std::unique_ptr<QPrinter> printer = PrinterProvider::instance().createPrinter(QPrinter::ScreenResolution);
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setResolution(120); // the 960 x 1358 sheet is 8.0 x 11.3 inches
+    const QString fileName = FileDialogProvider::instance().saveFileName(this, tr("PDF file"), QStringLiteral("../"),
+                                                                         tr("Files (*.pdf)"));
+    if (fileName.isEmpty())
+        return;
+    printer->setOutputFileName(fileName);
+
+    QPainter painter;
+    if (!painter.begin(printer.get())) {
+        saveFailed(fileName);
+        return;
+    }
+    painter.drawPixmap(0, 0, PaintArea::grabReport());
+    // The file is finished before anyone is told it is there.
+    if (!painter.end() || !written(fileName)) {
+        saveFailed(fileName);
+        return;
+    }
+    Notifier::Message done;
+    done.text = tr("保存完毕");
+    Notifier::instance().show(this, done);
+}
+
+void reportdlg::printReport2()
+{
+    qDebug() << "printReport2 function";
+    global::printList = QStringList{global::currentTestID};
+    qDebug() << "global::printList===" << global::printList;
+    if (global::printMode == QLatin1String("0"))
+        printReportWithPic();
+    else
+        handOverToFormPrinter(this);
+}
+
+void reportdlg::printReportWithPic()
+{
+    qDebug() << "printReportWithPic function ";
+    qDebug() << "sheetTag received is: " << global::sheetTag;
+    const std::unique_ptr<QPrinter> printer = PrinterProvider::instance().createPrinter(QPrinter::ScreenResolution);
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    if (!PrinterProvider::instance().choose(printer.get(), nullptr))
+        return;
+
+    QPainter painter;
+    if (!painter.begin(printer.get())) {
+        Notifier::instance().warning(this, tr("打印"), tr("打印机无法开始打印。"));
+        return;
+    }
+    qDebug() << "printList " << global::printList << "count=" << global::printList.size();
+    // One page: the sheet of the result in focus, filling the paintable area.
+    const QPixmap picture = PaintArea::grabReport();
+    painter.setWindow(picture.rect());
+    painter.drawPixmap(0, 0, picture);
+    if (!painter.end())
+        Notifier::instance().warning(this, tr("打印"), tr("打印未能完成。"));
+}
+
+void reportdlg::saveDiagnosis()
+{
+    qDebug() << "保存诊断";
+    m_diagnosis = diagnosisEdit->toPlainText();
+    m_doctor = doctorEdit->text();
+    global::doctor = m_doctor;
+    qDebug() << "Diagnosis=" << m_diagnosis << " DoctorName=" << m_doctor;
+    qDebug() << "global::currentTestID: " << global::currentTestID;
+    // No row with this TestID: nothing is written, and nothing said.
+    QSqlQuery q;
+    q.prepare(QStringLiteral("UPDATE Result SET Diagnosis = ?, Doctor = ? WHERE TestID = ?"));
+    q.addBindValue(m_diagnosis);
+    q.addBindValue(m_doctor);
+    q.addBindValue(global::currentTestID);
+    if (!q.exec()) {
+        qDebug() << "the diagnosis could not be stored:" << q.lastError().text();
+        Notifier::instance().warning(this, tr("保存诊断"), tr("诊断未能保存：") + q.lastError().text());
+    }
+}
+
+void reportdlg::morenDiagnosis()
+{
+    qDebug() << "morenDiagnosis function";
+    diagnosisEdit->setPlainText(m_diagnosis);
+    saveDiagnosis();
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include <functional>
+
+class PaintArea;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollArea;
+
+// The report window: the sheet of the result in focus (currentTestID), its
+// diagnosis and physician to edit and store, and the sheet as a JPEG
+// picture, a PDF file or a print. Every output draws a fresh report widget,
+// so it shows what the shared state selects at that moment.
+class reportdlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit reportdlg(QWidget *parent = nullptr);
+
+    // The diagnosis and physician as last loaded or stored.
+    QString storedDiagnosis() const { return m_diagnosis; }
+    QString storedDoctor() const { return m_doctor; }
+
+    // Printing onto pre-printed forms (a print mode other than "0"): the
+    // form printer prints global::printList. Until one is installed the
+    // hand-over tells the operator that it is not available yet.
+    using FormPrinter = std::function<void(QWidget *parent)>;
+    static void setFormPrinter(FormPrinter printer); // empty: none
+    static void handOverToFormPrinter(QWidget *parent);
+
+    PaintArea *reportWidget = nullptr;
+    QScrollArea *scrollArea = nullptr;
+    QPlainTextEdit *diagnosisEdit = nullptr;
+    QLineEdit *doctorEdit = nullptr;
+    QPushButton *printButton = nullptr, *jpegButton = nullptr, *pdfButton = nullptr, *saveDiagnosisButton = nullptr,
+                *defaultDiagnosisButton = nullptr;
+
+public slots:
+    void savePdf();
+    void printReport2();
+    void saveJpeg();
+    void saveDiagnosis();
+    void morenDiagnosis();
+    void printReportWithPic();
+
+private:
+    void saveFailed(const QString &fileName);
+
+    QString m_diagnosis;
+    QString m_doctor;
+};

@@ -1,0 +1,368 @@
+// The report dialog with the seams in place of the operator: the sheet as
+// JPEG and PDF, the print on plain paper or the hand-over to the form
+// printer, and the diagnosis and physician stored with the result.
+
+#include "clock.h"
+#include "global.h"
+#include "paintarea.h"
+#include "printers.h"
+#include "recordingnotifier.h"
+#include "reportdlg.h"
+#include "storedresult.h"
+#include "testenv.h"
+
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QSqlQuery>
+#include <QtTest>
+
+namespace {
+
+const QString TestID = QStringLiteral("20240615100000");
+
+// Pages and page sizes (in points) of a PDF file.
+struct PdfPages
+{
+    int count = 0;
+    QStringList mediaBoxes;
+};
+
+PdfPages pdfPages(const QString &path)
+{
+    const QByteArray bytes = readFile(path);
+    const QString text = QString::fromLatin1(bytes.constData(), bytes.size()); // past any NUL
+    PdfPages pages;
+    QRegularExpressionMatchIterator it = QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)")).globalMatch(text);
+    while (it.hasNext()) {
+        it.next();
+        ++pages.count;
+    }
+    it = QRegularExpression(QStringLiteral("/MediaBox\\s*\\[([^\\]]*)\\]")).globalMatch(text);
+    while (it.hasNext())
+        pages.mediaBoxes << it.next().captured(1).simplified();
+    return pages;
+}
+
+bool isA4(const QString &mediaBox)
+{
+    const QStringList v = mediaBox.split(QLatin1Char(' '));
+    return v.size() == 4 && qAbs(v[2].toDouble() - 595.3) < 1 && qAbs(v[3].toDouble() - 841.9) < 1;
+}
+
+// A printer provider whose print dialog is always cancelled.
+class CancellingPrinters : public PrinterProvider
+{
+public:
+    bool choose(QPrinter *, QWidget *) override
+    {
+        ++asked;
+        return false;
+    }
+    int asked = 0;
+};
+
+QString storedValue(const char *column)
+{
+    QSqlQuery q;
+    q.prepare(QStringLiteral("SELECT %1 FROM Result WHERE TestID = ?").arg(QLatin1String(column)));
+    q.addBindValue(TestID);
+    return q.exec() && q.next() ? q.value(0).toString() : QStringLiteral("<none>");
+}
+
+} // namespace
+
+class ReportDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void layout();
+    void noResultInFocus();
+    void jpeg_data();
+    void jpeg();
+    void pdfIsOneA4Page();
+    void cancelledFileDialog_data();
+    void cancelledFileDialog();
+    void failedSave_data();
+    void failedSave();
+    void printButton_data();
+    void printButton();
+    void cancelledPrint();
+    void diagnosisRoundTrip();
+    void diagnosisWithoutResult();
+
+private:
+    TempWorkDir *m_dir = nullptr;
+    RecordingNotifier *m_notifier = nullptr;
+    ScriptedFileDialogs *m_files = nullptr;
+    FixedClock m_clock{QDateTime(QDate(2024, 6, 15), QTime(12, 0))};
+};
+
+void ReportDialog::init()
+{
+    m_dir = new TempWorkDir;
+    QVERIFY(m_dir->isValid());
+    QVERIFY(openFreshDefaultDatabase());
+    QVERIFY(storeCompleteResult(TestID, QStringLiteral("P7")));
+    // The sheet's backgrounds, where the build drew them (pictures of the
+    // files look right; the checks here do not need them).
+    const QString runDir = qEnvironmentVariable("QX_RUN_DIR");
+    for (const char *folder : {"image", "enimage"})
+        if (!runDir.isEmpty())
+            QFile::link(QDir(runDir).filePath(QLatin1String(folder)), m_dir->filePath(QLatin1String(folder)));
+    Clock::setInstance(&m_clock);
+    global::resetToDefaults();
+    global::currentTestID = TestID;
+    global::currentPerson = QStringLiteral("P7");
+    global::presetSheet = global::sheetTag = QStringLiteral("BCA-M1");
+    global::language = QStringLiteral("简体中文");
+    global::measure = QStringLiteral("SI");
+    global::fontSize = QStringLiteral("12");
+    global::printMode = QStringLiteral("0");
+    global::personAge = 40;
+    m_notifier = new RecordingNotifier;
+    m_files = new ScriptedFileDialogs;
+}
+
+void ReportDialog::cleanup()
+{
+    reportdlg::setFormPrinter({});
+    PrinterProvider::setInstance(nullptr);
+    delete m_files;
+    delete m_notifier;
+    Clock::setInstance(nullptr);
+    closeDefaultDatabase();
+    delete m_dir;
+    global::resetToDefaults();
+}
+
+void ReportDialog::layout()
+{
+    reportdlg dlg;
+    QCOMPARE(dlg.windowTitle(), QStringLiteral("体成分分析报告"));
+    QCOMPARE(dlg.size(), QSize(1000, 700));
+    QVERIFY(dlg.windowFlags() & Qt::WindowMaximizeButtonHint);
+    QCOMPARE(dlg.printButton->text(), QStringLiteral("打印"));
+    QCOMPARE(dlg.jpegButton->text(), QStringLiteral("存为jpeg图片"));
+    QCOMPARE(dlg.pdfButton->text(), QStringLiteral("存为PDF文件"));
+    QCOMPARE(dlg.saveDiagnosisButton->text(), QStringLiteral("保存诊断"));
+    QCOMPARE(dlg.defaultDiagnosisButton->text(), QStringLiteral("默认诊断"));
+    QCOMPARE(dlg.scrollArea->widget(), static_cast<QWidget *>(dlg.reportWidget));
+    QCOMPARE(dlg.reportWidget->size(), QSize(960, 1358));
+    QCOMPARE(dlg.scrollArea->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(dlg.diagnosisEdit->maximumHeight(), 30);
+    // The stored texts of the result in focus.
+    QCOMPARE(dlg.diagnosisEdit->toPlainText(), QStringLiteral("身体成分均衡，体脂率正常，建议保持规律运动。"));
+    QCOMPARE(dlg.doctorEdit->text(), QStringLiteral("王医生"));
+    bool buddy = false;
+    for (QLabel *label : dlg.findChildren<QLabel *>())
+        buddy |= label->text() == QStringLiteral("医师姓名") && label->buddy() == dlg.doctorEdit;
+    QVERIFY(buddy);
+}
+
+void ReportDialog::noResultInFocus()
+{
+    global::currentTestID = QStringLiteral("0");
+    reportdlg dlg;
+    QVERIFY(dlg.diagnosisEdit->toPlainText().isEmpty());
+    QVERIFY(dlg.doctorEdit->text().isEmpty());
+    QVERIFY(m_notifier->messages.isEmpty());
+}
+
+void ReportDialog::jpeg_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow(".jpg") << "report.jpg";
+    QTest::newRow(".png still gets JPEG data") << "report.png";
+    QTest::newRow("no extension") << "report";
+}
+
+void ReportDialog::jpeg()
+{
+    QFETCH(QString, name);
+    const QString path = m_dir->filePath(name);
+    m_files->answers << path;
+    reportdlg dlg;
+    dlg.jpegButton->click();
+    QCOMPARE(m_files->captions, QStringList{"JPEG file"});
+    QVERIFY(readFile(path).startsWith(QByteArray("\xFF\xD8\xFF")));
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    QCOMPARE(reader.format(), QByteArray("jpeg"));
+    QCOMPARE(reader.size(), QSize(960, 1358));
+    QCOMPARE(m_notifier->messages.size(), 1);
+    QCOMPARE(m_notifier->messages[0].kind, Notifier::Kind::Information);
+    QCOMPARE(m_notifier->messages[0].title, QStringLiteral(" "));
+    QCOMPARE(m_notifier->messages[0].text, QStringLiteral("保存完毕"));
+}
+
+void ReportDialog::pdfIsOneA4Page()
+{
+    const QString path = m_dir->filePath(QStringLiteral("report.pdf"));
+    m_files->answers << path;
+    reportdlg dlg;
+    dlg.pdfButton->click();
+    QCOMPARE(m_files->captions, QStringList{"PDF file"});
+    QVERIFY(readFile(path).startsWith("%PDF"));
+    const PdfPages pages = pdfPages(path);
+    QCOMPARE(pages.count, 1);
+    QVERIFY(!pages.mediaBoxes.isEmpty());
+    for (const QString &box : pages.mediaBoxes)
+        QVERIFY2(isA4(box), qPrintable(box));
+    QCOMPARE(m_notifier->texts(), QStringList{"保存完毕"});
+    QCOMPARE(m_notifier->messages[0].title, QString());
+
+    const QString pictures = qEnvironmentVariable("QX_REPORT_PICTURES");
+    if (!pictures.isEmpty()) {
+        QFile::remove(QDir(pictures).filePath(QStringLiteral("report.pdf")));
+        QVERIFY(QFile::copy(path, QDir(pictures).filePath(QStringLiteral("report.pdf"))));
+    }
+}
+
+void ReportDialog::cancelledFileDialog_data()
+{
+    QTest::addColumn<bool>("pdf");
+    QTest::newRow("JPEG") << false;
+    QTest::newRow("PDF") << true;
+}
+
+void ReportDialog::cancelledFileDialog()
+{
+    QFETCH(bool, pdf);
+    m_files->answers << QString();
+    reportdlg dlg;
+    (pdf ? dlg.pdfButton : dlg.jpegButton)->click();
+    QCOMPARE(m_files->captions.size(), 1);
+    QVERIFY(m_notifier->messages.isEmpty());
+    QVERIFY(QDir(m_dir->path()).entryList({"*.jpg", "*.pdf"}, QDir::Files).isEmpty());
+}
+
+void ReportDialog::failedSave_data()
+{
+    QTest::addColumn<bool>("pdf");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("JPEG into a missing folder") << false << "missing/report.jpg";
+    QTest::newRow("PDF into a missing folder") << true << "missing/report.pdf";
+    QTest::newRow("JPEG onto a folder") << false << "folder";
+    QTest::newRow("PDF onto a folder") << true << "folder";
+}
+
+void ReportDialog::failedSave()
+{
+    QFETCH(bool, pdf);
+    QFETCH(QString, name);
+    QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("folder")));
+    const QString path = m_dir->filePath(name);
+    m_files->answers << path;
+    reportdlg dlg;
+    (pdf ? dlg.pdfButton : dlg.jpegButton)->click();
+    QCOMPARE(m_notifier->messages.size(), 1);
+    QCOMPARE(m_notifier->messages[0].kind, Notifier::Kind::Warning);
+    QVERIFY2(m_notifier->messages[0].text.contains(path), qPrintable(m_notifier->messages[0].text));
+    QVERIFY(!QFileInfo(path).isFile());
+}
+
+void ReportDialog::printButton_data()
+{
+    QTest::addColumn<QString>("printMode");
+    QTest::addColumn<bool>("formPrinterInstalled");
+    QTest::addColumn<int>("pictureJobs");
+    QTest::addColumn<QStringList>("messages");
+    const QStringList notYet{QStringLiteral("此功能尚未提供。 (fillInPrint)")};
+    QTest::newRow("plain paper") << "0" << false << 1 << QStringList();
+    QTest::newRow("plain paper, form printer there") << "0" << true << 1 << QStringList();
+    QTest::newRow("pre-printed form") << "1" << false << 0 << notYet;
+    QTest::newRow("form test page") << "2" << false << 0 << notYet;
+    QTest::newRow("form printer there") << "2" << true << 0 << QStringList();
+}
+
+void ReportDialog::printButton()
+{
+    QFETCH(QString, printMode);
+    QFETCH(bool, formPrinterInstalled);
+    QFETCH(int, pictureJobs);
+    QFETCH(QStringList, messages);
+    global::printMode = printMode;
+    global::printList = QStringList{"x", "y"};
+    const QString pdf = m_dir->filePath(QStringLiteral("printed.pdf"));
+    PdfPrinterProvider printers(pdf);
+    PrinterProvider::setInstance(&printers);
+    QStringList formPrints;
+    if (formPrinterInstalled)
+        reportdlg::setFormPrinter([&formPrints](QWidget *) { formPrints << global::printList; });
+
+    reportdlg dlg;
+    dlg.printButton->click();
+    QCOMPARE(global::printList, QStringList{TestID});
+    QCOMPARE(printers.jobs(), pictureJobs);
+    QCOMPARE(m_notifier->texts(), messages);
+    QCOMPARE(formPrints, formPrinterInstalled && pictureJobs == 0 ? QStringList{TestID} : QStringList());
+    if (pictureJobs) {
+        const PdfPages pages = pdfPages(pdf);
+        QCOMPARE(pages.count, 1);
+        QVERIFY(isA4(pages.mediaBoxes.value(0)));
+    } else {
+        QVERIFY(!QFile::exists(pdf));
+    }
+}
+
+void ReportDialog::cancelledPrint()
+{
+    CancellingPrinters printers;
+    PrinterProvider::setInstance(&printers);
+    reportdlg dlg;
+    dlg.printReportWithPic();
+    QCOMPARE(printers.asked, 1);
+    QVERIFY(m_notifier->messages.isEmpty());
+}
+
+void ReportDialog::diagnosisRoundTrip()
+{
+    {
+        reportdlg dlg;
+        dlg.diagnosisEdit->setPlainText(QStringLiteral("建议增加蛋白质摄入。"));
+        dlg.doctorEdit->setText(QStringLiteral("李医生"));
+        dlg.saveDiagnosisButton->click();
+        QCOMPARE(global::doctor, QStringLiteral("李医生"));
+        QCOMPARE(dlg.storedDiagnosis(), QStringLiteral("建议增加蛋白质摄入。"));
+    }
+    QCOMPARE(storedValue("Diagnosis"), QStringLiteral("建议增加蛋白质摄入。"));
+    QCOMPARE(storedValue("Doctor"), QStringLiteral("李医生"));
+
+    // A new dialog shows what was stored; the default button drops unsaved
+    // edits of the diagnosis and stores the physician as edited.
+    reportdlg dlg;
+    QCOMPARE(dlg.diagnosisEdit->toPlainText(), QStringLiteral("建议增加蛋白质摄入。"));
+    QCOMPARE(dlg.doctorEdit->text(), QStringLiteral("李医生"));
+    dlg.diagnosisEdit->setPlainText(QStringLiteral("draft, not saved"));
+    dlg.doctorEdit->setText(QStringLiteral("Dr. O'Neil"));
+    dlg.defaultDiagnosisButton->click();
+    QCOMPARE(dlg.diagnosisEdit->toPlainText(), QStringLiteral("建议增加蛋白质摄入。"));
+    QCOMPARE(storedValue("Diagnosis"), QStringLiteral("建议增加蛋白质摄入。"));
+    QCOMPARE(storedValue("Doctor"), QStringLiteral("Dr. O'Neil")); // bound, quote and all
+    QVERIFY(m_notifier->messages.isEmpty());
+}
+
+void ReportDialog::diagnosisWithoutResult()
+{
+    // A TestID with no row: nothing is written and nothing said; texts
+    // that look like SQL stay texts.
+    global::currentTestID = QStringLiteral("1' OR '1'='1");
+    reportdlg dlg;
+    QVERIFY(dlg.diagnosisEdit->toPlainText().isEmpty());
+    dlg.diagnosisEdit->setPlainText(QStringLiteral("x"));
+    dlg.saveDiagnosisButton->click();
+    QVERIFY(m_notifier->messages.isEmpty());
+    QCOMPARE(storedValue("Diagnosis"), QStringLiteral("身体成分均衡，体脂率正常，建议保持规律运动。"));
+}
+
+QTEST_MAIN(ReportDialog)
+#include "tst_report_dialog.moc"
