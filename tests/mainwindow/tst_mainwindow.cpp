@@ -250,10 +250,9 @@ void TestMainWindow::everyControlReachesOneSlot()
         {w.batchAction, "BeginBatch"},       {w.dataListAction, "dataList"},
         {w.viewReportAction, "viewReport"},  {w.chartAction, "chart"},
         {w.nutritionAction, "viewNutritionAdvise"}, {w.fitnessAction, "viewFitnessAdvise"},
-        {w.uploadAction, "uploadData"},      {w.connectButton, "connectBCA"},
-        {w.disconnectButton, "disconnectBCA"}, {w.queryStateButton, "checkBCAState"},
+        {w.uploadAction, "uploadData"},
         {w.personDataButton, "dataListWithPerson"}, {w.startTestButton, "startPCctrl"},
-        {w.stopTestButton, "stopPCctrl"},    {w.viewReportButton, "viewReport"},
+        {w.viewReportButton, "viewReport"},
         {w.printReportButton, "printReport"}};
     for (const auto &control : controls) {
         notifier->clear();
@@ -264,6 +263,21 @@ void TestMainWindow::everyControlReachesOneSlot()
         QCOMPARE(notifier->messages.size(), 1);
         QVERIFY2(notifier->messages.first().text.endsWith(QStringLiteral("(%1)").arg(control.second)),
                  qPrintable(control.second + QStringLiteral(": ") + notifier->messages.first().text));
+    }
+    // The link's controls run their slot once per click (told by its first log line).
+    const QList<QPair<QPushButton *, QString>> linkControls = {{w.connectButton, "tcp client state is:"},
+                                                               {w.queryStateButton, "checkBCAstate in TCP socket!"},
+                                                               {w.stopTestButton, "stopPCctrl function"},
+                                                               {w.disconnectButton, "disconnectBCA function"}};
+    for (const auto &control : linkControls) {
+        capturedMessages.clear();
+        previousHandler = qInstallMessageHandler(captureHandler);
+        control.first->click();
+        qInstallMessageHandler(previousHandler);
+        int runs = 0;
+        for (const QString &m : qAsConst(capturedMessages))
+            runs += m.startsWith(control.second) ? 1 : 0;
+        QVERIFY2(runs == 1, qPrintable(control.second));
     }
     // Controls that open a dialog of the window open exactly one.
     QStringList opened;

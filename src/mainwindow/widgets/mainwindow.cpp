@@ -1210,6 +1210,7 @@ void MainWindow::readIDCard()
 void MainWindow::config()
 {
     qDebug() << "config function";
+    disconnectBCA2(); // the link is dropped before its settings can change
     connectconfig dialog;
     connect(&dialog, SIGNAL(signchangeMeasure()), this, SLOT(changeMeasure()));
     connect(&dialog, SIGNAL(signTimerStop()), this, SLOT(timerStopConfig()));

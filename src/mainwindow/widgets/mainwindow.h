@@ -12,6 +12,7 @@
 #include <memory>
 
 class IdCardReader;
+namespace qxlink { class LinkSession; } // instrument link
 
 class QAction;
 class QComboBox;
@@ -216,4 +217,27 @@ private:
     QSqlTableModel *dbModel = nullptr;
     QSqlTableModel *ftpModel = nullptr;
     QSqlTableModel *ipModel = nullptr;
+
+    // ---- Instrument link (mainwindow_link.cpp) ----
+public:
+    // The window's link session (link state, tick, reply handlers), made on
+    // first use; it works on global::serialPort() and global::tcpClient().
+    qxlink::LinkSession &linkSession();
+
+signals:
+    // A complete received result was handed over to the evaluation: its
+    // TestID, and whether it evaluated to a row.
+    void testDataHandedOver(const QString &testID, bool evaluated);
+
+public slots:
+    void disconnectBCA2();
+    void timerStart();
+    void timerStop();
+    void timerChange();
+    QString getPersonInfo();
+    void saveTestData(QString testID);
+
+private:
+    qxlink::LinkSession *m_link = nullptr; // owned by the window's link adapter (a child object)
+    // ---- end of instrument link ----
 };

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QEventLoop>
+#include <QTimer>
+
+// Runs the event loop until `done()` holds or `timeoutMs` has passed; true
+// when it held. Unlike QTest::qWaitFor it does not sleep between rounds, so
+// peers with millisecond timers (the fake instrument) keep their pace.
+template <typename Condition> bool waitUntil(Condition done, int timeoutMs)
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QTimer beat; // wakes the loop now and then to look at the clock
+    beat.start(2);
+    QEventLoop loop;
+    while (!done()) {
+        if (elapsed.elapsed() >= timeoutMs)
+            return false;
+        loop.processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
+}
