@@ -248,12 +248,9 @@ void TestMainWindow::everyControlReachesOneSlot()
     const QList<QPair<QObject *, QString>> controls = {
         {w.testAction, "testBCA"},
         {w.batchAction, "BeginBatch"},       {w.dataListAction, "dataList"},
-        {w.viewReportAction, "viewReport"},  {w.chartAction, "chart"},
         {w.nutritionAction, "viewNutritionAdvise"}, {w.fitnessAction, "viewFitnessAdvise"},
         {w.uploadAction, "uploadData"},
-        {w.personDataButton, "dataListWithPerson"}, {w.startTestButton, "startPCctrl"},
-        {w.viewReportButton, "viewReport"},
-        {w.printReportButton, "printReport"}};
+        {w.personDataButton, "dataListWithPerson"}, {w.startTestButton, "startPCctrl"}};
     for (const auto &control : controls) {
         notifier->clear();
         if (auto *action = qobject_cast<QAction *>(control.first))

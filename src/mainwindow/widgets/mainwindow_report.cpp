@@ -2,6 +2,81 @@
 // report of the result in focus.
 #include "mainwindow.h"
 
-void MainWindow::chart() { notYetAvailable("chart"); }
-void MainWindow::viewReport() { notYetAvailable("viewReport"); }
-void MainWindow::printReport() { notYetAvailable("printReport"); }
+#include "clock.h"
+#include "global.h"
+#include "notifier.h"
+#include "reportdlg.h"
+#include "settingstables.h"
+
+#include <QDebug>
+#include <QSqlRecord>
+
+void MainWindow::viewReport()
+{
+    qDebug() << "viewReport function,重新查询报告单类型";
+    // Every view starts from the sheet chosen in the settings.
+    global::sheetTag = settingstables::readRow(QStringLiteral("Report"), 0).value(QStringLiteral("Selected")).toString();
+    if (global::personAge < 18)
+        global::sheetTag = QStringLiteral("少年儿童报告");
+    qDebug() << "此时global::sheetTag=" << global::sheetTag;
+
+    if (global::currentTestID == QLatin1String("0")) {
+        Notifier::instance().warning(this, tr("报告显示"), tr("没有测试数据！"));
+        return;
+    }
+
+    const QString thisYear = QString::number(Clock::instance().today().year());
+    const QString testYear = global::currentTestID.left(4);
+    qDebug() << "当前年份=" << thisYear << " 测试年份=" << testYear;
+    if (testYear != thisYear) {
+        Notifier::Message question;
+        question.kind = Notifier::Kind::Question;
+        question.text = tr("测试年份与当前年份不同") + QLatin1Char('\n') + tr("是否按当前年份显示年龄?");
+        question.buttons = QMessageBox::Yes | QMessageBox::No;
+        const int answer = Notifier::instance().show(this, question);
+        global::ageMode = answer == QMessageBox::Yes ? QStringLiteral("current") : QStringLiteral("record");
+    }
+    qDebug() << "年龄选择完毕---------------";
+
+    reportdlg dialog;
+    openDialog(&dialog);
+}
+
+void MainWindow::chart()
+{
+    qDebug() << "chart function";
+    Notifier::Message refusal;
+    if (global::currentPerson.isEmpty()) {
+        refusal.text = tr("请选择现有用户!");
+        Notifier::instance().show(this, refusal);
+        return;
+    }
+    if (global::currentTestID == QLatin1String("0")) {
+        refusal.text = tr("当前用户无数据!");
+        Notifier::instance().show(this, refusal);
+        return;
+    }
+    // The history curves of the person, in the report window; the sheet in
+    // force comes back afterwards.
+    const QString kept = global::sheetTag;
+    global::sheetTag = QStringLiteral("linechart");
+    {
+        reportdlg dialog;
+        openDialog(&dialog);
+    }
+    global::sheetTag = kept;
+}
+
+void MainWindow::printReport()
+{
+    qDebug() << "printReport function";
+    global::printList = QStringList{global::currentTestID};
+    qDebug() << "global::printList===" << global::printList;
+    if (global::printMode == QLatin1String("0")) {
+        // The system print dialog, then one A4 page with the sheet.
+        reportdlg dialog;
+        dialog.printReportWithPic();
+    } else {
+        reportdlg::handOverToFormPrinter(this);
+    }
+}
