@@ -166,6 +166,13 @@ void ReportDialog::layout()
     for (QLabel *label : dlg.findChildren<QLabel *>())
         buddy |= label->text() == QStringLiteral("医师姓名") && label->buddy() == dlg.doctorEdit;
     QVERIFY(buddy);
+
+    const QString pictures = qEnvironmentVariable("QX_REPORT_PICTURES");
+    if (!pictures.isEmpty()) {
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QVERIFY(dlg.grab().save(QDir(pictures).filePath(QStringLiteral("report-dialog.png")), "PNG"));
+    }
 }
 
 void ReportDialog::noResultInFocus()
