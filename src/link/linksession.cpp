@@ -426,6 +426,7 @@ void LinkSession::netTick()
     const QByteArray bytes = m_socket->readAll();
     if (!bytes.isEmpty()) {
         qDebug() << "net bytes:" << bytes;
+        m_sinceBytes.start();
         m_gatherer.feed(bytes);
         const QList<QByteArray> whole = m_gatherer.takeAll();
         m_replies.append(whole);
@@ -435,9 +436,11 @@ void LinkSession::netTick()
             m_sameRead = whole;
     }
 
-    if (m_replies.isEmpty() && bytes.isEmpty()) {
-        // Silent for a whole tick: a reply that could not tell its own end
-        // is complete now.
+    const bool partWaiting = !m_gatherer.pending().isEmpty();
+    const bool longSilence = !m_sinceBytes.isValid() || m_sinceBytes.elapsed() >= m_settings.replySilenceMs;
+    if (m_replies.isEmpty() && bytes.isEmpty() && partWaiting && longSilence) {
+        // Silent for a whole tick and long enough: a reply that could not
+        // tell its own end is complete now.
         if (std::optional<QByteArray> flushed = m_gatherer.flush()) {
             m_replies.append(*flushed);
             m_sameRead = QList<QByteArray>{*flushed};
@@ -450,7 +453,7 @@ void LinkSession::netTick()
         return;
     }
 
-    if (!bytes.isEmpty()) {
+    if (!bytes.isEmpty() || (partWaiting && !longSilence)) {
         // Part of a reply came: wait for the rest before answering.
         qDebug() << "等待完整回复";
         return;
@@ -797,10 +800,14 @@ bool LinkSession::receiveNetImpedance(const NetReply &reply)
     impDataNet = reply.malformed ? QString() : reply.recordText;
     qDebug() << "Impedance received data:" << impDataNet;
     bool stored = false;
-    if (wholeDataNet.isEmpty() || reply.malformed) {
-        // The result part of this record did not come (or could not be
-        // read): the impedances alone are no result.
-        qDebug() << "结果不完整,未保存";
+    // A record is handed over only with both parts, each long enough to hold
+    // what the evaluation reads (the result with its segments, the channel
+    // impedances): a part cut short is never taken for a result.
+    const bool resultWhole = FieldList(wholeDataNet).count() >= netSegmentElements;
+    const bool impedancesWhole = !reply.malformed && FieldList(impDataNet).count() >= netChannelImpedanceElements;
+    if (!resultWhole || !impedancesWhole) {
+        qDebug() << "结果不完整,未保存: result fields" << FieldList(wholeDataNet).count() << "impedance fields"
+                 << FieldList(impDataNet).count();
     } else {
         receiveTime = Clock::instance().now();
         testID = receiveTime.toString(QStringLiteral("yyyyMMddhhmmss"));

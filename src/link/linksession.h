@@ -32,6 +32,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -114,6 +115,10 @@ public:
         int serialReadBufferBytes = 1024;
         int maxFrameBytes = 1024;        // longest serial frame looked for
         int writeFlushMs = 500;          // how long a disconnect waits for its cancel to go out
+        // A TCP reply that cannot tell its own end is taken as whole after a
+        // silent tick that is also at least this long (the instrument never
+        // pauses this long inside a reply).
+        int replySilenceMs = 200;
         // The serial ports the system lists; empty: QSerialPortInfo's.
         std::function<QStringList()> listSerialPorts;
     };
@@ -233,6 +238,7 @@ private:
     NetReplyGatherer m_gatherer;
     QList<QByteArray> m_replies; // whole replies not yet handled
     QList<QByteArray> m_sameRead; // the replies read together with netReply
+    QElapsedTimer m_sinceBytes;   // since the last TCP bytes arrived
     // Serial record parts (codes 85 to 88) received since the last person
     // frame: a record is handed over only with all of them.
     int m_recordParts = 0;

@@ -535,8 +535,13 @@ void TestLinkSession::netRecord_data()
     QTest::addColumn<int>("handed");
     QTest::addColumn<int>("uploads");
 
-    const QByteArray data = "MYDATA#12#0#1#1985-06-15#";
-    const QByteArray imp = "MYDZKD#1#2#3#";
+    // Texts just long enough for what the evaluation reads.
+    QByteArray data = "MYDATA#12#0#1#1985-06-15#";
+    for (int i = 4; i < 52; ++i)
+        data += QByteArray::number(i) + '#';
+    QByteArray imp = "MYDZKD#";
+    for (int i = 0; i < 32; ++i)
+        imp += QByteArray::number(i) + '#';
     QTest::newRow("instrument's own test") << QList<QByteArray>{data, imp} << "OFF" << "OFF"
                                            << QStringList{"ETDZKD", "STATUS"} << 1 << 1;
     QTest::newRow("PC-controlled test") << QList<QByteArray>{data, imp} << "ON" << "OFF"
@@ -545,6 +550,10 @@ void TestLinkSession::netRecord_data()
                                                         << QStringList{"ETDZKD", "BTDATA"} << 1 << 0;
     QTest::newRow("impedances alone are no result") << QList<QByteArray>{imp} << "OFF" << "OFF"
                                                     << QStringList{"STATUS"} << 0 << 0;
+    QTest::newRow("result cut short is no result") << QList<QByteArray>{data.left(60), imp} << "OFF" << "OFF"
+                                                   << QStringList{"ETDZKD", "STATUS"} << 0 << 0;
+    QTest::newRow("impedances cut short are no result") << QList<QByteArray>{data, imp.left(40)} << "OFF" << "OFF"
+                                                        << QStringList{"ETDZKD", "STATUS"} << 0 << 0;
     QTest::newRow("a record is never a repeat") << QList<QByteArray>{data, imp, data, imp} << "OFF" << "OFF"
                                                 << QStringList{"ETDZKD", "STATUS", "ETDZKD", "STATUS"} << 2 << 2;
 }
@@ -576,8 +585,8 @@ void TestLinkSession::netRecord()
     if (handed) {
         const auto &h = f.window.handOvers.first();
         QCOMPARE(h.first, QStringLiteral("20250314102030"));
-        QCOMPARE(h.second.wholeDataNet, QStringLiteral("12#0#1#1985-06-15#"));
-        QCOMPARE(h.second.impDataNet, QStringLiteral("1#2#3#"));
+        QCOMPARE(h.second.wholeDataNet, QString::fromLatin1(replies.at(0).mid(7)));
+        QCOMPARE(h.second.impDataNet, QString::fromLatin1(replies.at(1).mid(7)));
         QVERIFY(!h.second.serial);
     }
     QVERIFY(f.session.wholeDataNet.isEmpty());
@@ -704,12 +713,23 @@ void TestLinkSession::netTickGathersSplitReplies()
     QCOMPARE(f.session.resultstr, QStringLiteral("体重测量完毕"));
     QCOMPARE(pair.commands(2), QStringList({"STATUS", "STATUS"}));
 
-    // "STATUS#1" could still become "STATUS#10": it is taken after a silent tick.
+    // "STATUS#1" could still become "STATUS#10": it is taken after a silent
+    // tick that is long enough.
+    f.session.settings().replySilenceMs = 50;
     QVERIFY(arrive("STATUS#1"));
+    QElapsedTimer silence;
+    silence.start();
+    f.session.checkBCAState();
     f.session.checkBCAState();
     QCOMPARE(pair.client.bytesToWrite(), qint64(0));
-    f.session.checkBCAState();
-    QCOMPARE(f.session.resultstr, QStringLiteral("体成分仪正在测量体重"));
+    QVERIFY(waitUntil(
+        [&] {
+            f.session.checkBCAState();
+            return f.session.resultstr == QStringLiteral("体成分仪正在测量体重");
+        },
+        3000));
+    QVERIFY(silence.elapsed() >= 50);
+    QCOMPARE(pair.commands(1), QStringList{"STATUS"});
 }
 
 // ---------------------------------------------------------------- connecting
