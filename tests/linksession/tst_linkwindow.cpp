@@ -1,0 +1,137 @@
+// The main window connected to the fake instrument, as the operator uses
+// it: "连接仪器" opens the serial port named in the settings (a
+// pseudo-terminal the system does not list) or the instrument's address on
+// port 16888, the status line and the state picture follow the instrument, a
+// test started on the instrument is handed over once and evaluates, and
+// "断开连接" closes the link.
+//
+// With QX_SHOT_DIR set, the connected window is saved there as a picture.
+
+#include "eventwait.h"
+#include "fakeinstrument.h"
+#include "global.h"
+#include "linksession.h"
+#include "mainwindow.h"
+#include "recordingnotifier.h"
+#include "testenv.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTcpSocket>
+#include <QtTest>
+
+namespace {
+
+constexpr int kConnectMs = 15000;
+constexpr int kResultMs = 60000;
+
+FakeInstrument::Timings fastTimings()
+{
+    FakeInstrument::Timings t;
+    t.replyDelayMs = 5;
+    t.startDelayMs = 100;
+    t.weighMs = 300;
+    t.weightShownMs = 200;
+    t.measureMs = 300;
+    return t;
+}
+
+bool showsPixmap(const QLabel *label, const QPixmap &pixmap)
+{
+    return label->pixmap(Qt::ReturnByValue).cacheKey() == pixmap.cacheKey();
+}
+
+} // namespace
+
+class TestLinkWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void connectedWindow_data();
+    void connectedWindow();
+};
+
+void TestLinkWindow::connectedWindow_data()
+{
+    QTest::addColumn<bool>("serial");
+    QTest::newRow("serial line") << true;
+    QTest::newRow("tcp on 16888") << false;
+}
+
+void TestLinkWindow::connectedWindow()
+{
+    QFETCH(bool, serial);
+
+    TempWorkDir dir;
+    QVERIFY(dir.isValid());
+    global::resetToDefaults();
+    QVERIFY(openFreshDefaultDatabase());
+    RecordingNotifier notifier;
+
+    FakeInstrument fake;
+    fake.setModel(QStringLiteral("BCA-M1"));
+    fake.setTimings(fastTimings());
+    QString path;
+    if (serial) {
+        path = fake.startSerial();
+        QVERIFY(!path.isEmpty());
+    } else {
+        QVERIFY2(fake.startTcp(16888), qPrintable(fake.errorString()));
+    }
+
+    {
+        MainWindow w;
+        w.resize(1020, 775);
+        w.show();
+        // The link settings, as the settings dialog would have stored them.
+        global::commMode = serial ? QStringLiteral("serial") : QStringLiteral("net");
+        global::portName = path;
+        global::deviceIP = QStringLiteral("127.0.0.1");
+        global::commautoMode = QStringLiteral("auto");
+
+        w.connectButton->click();
+        const QString standby = QStringLiteral("体成分仪正常待机,型号:BCA-M1");
+        QVERIFY2(waitUntil([&] { return w.bcaStateEdit->text() == standby; }, kConnectMs),
+                 qPrintable(w.bcaStateEdit->text()));
+        QVERIFY(waitUntil([&] { return showsPixmap(w.stateIconLabel, w.validPixmap); }, kConnectMs));
+        QCOMPARE(global::connectFlag, QStringLiteral("1"));
+        QCOMPARE(global::timerState, QStringLiteral("1"));
+        QCOMPARE(w.pollTimer->interval(), serial ? 250 : 500);
+
+        const QString shots = qEnvironmentVariable("QX_SHOT_DIR");
+        if (!shots.isEmpty())
+            QVERIFY(w.grab().save(QDir(shots).filePath(serial ? QStringLiteral("mainwindow-link-serial.png")
+                                                               : QStringLiteral("mainwindow-link-tcp.png"))));
+
+        QSignalSpy handedOver(&w, &MainWindow::testDataHandedOver);
+        QStringList states;
+        connect(w.bcaStateEdit, &QLineEdit::textChanged, [&](const QString &text) {
+            if (!handedOver.isEmpty())
+                states << text;
+        });
+        fake.startScenario(FakeInstrument::Scenario::InstrumentTest);
+        QVERIFY2(waitUntil([&] { return !handedOver.isEmpty() && states.contains(standby); }, kResultMs),
+                 qPrintable(w.bcaStateEdit->text()));
+        QCOMPARE(handedOver.size(), 1);
+        QCOMPARE(handedOver.first().at(0).toString(), global::currentTestID);
+        QVERIFY2(handedOver.first().at(1).toBool(), "the handed-over result evaluates");
+        QCOMPARE(fake.recordsDelivered(), 1);
+
+        w.disconnectButton->click();
+        QCOMPARE(w.bcaStateEdit->text(), QStringLiteral("已断开,停止接收仪器信号"));
+        QVERIFY(showsPixmap(w.stateIconLabel, w.errorPixmap));
+        QCOMPARE(global::timerState, QStringLiteral("0"));
+        QVERIFY(!w.pollTimer->isActive());
+        QCOMPARE(global::connectFlag, QStringLiteral("0"));
+        QVERIFY(waitUntil([] { return global::tcpClient().state() == QAbstractSocket::UnconnectedState; }, kConnectMs));
+        QVERIFY(notifier.messages.isEmpty());
+    }
+    closeDefaultDatabase();
+}
+
+QTEST_MAIN(TestLinkWindow)
+#include "tst_linkwindow.moc"
