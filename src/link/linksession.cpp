@@ -64,6 +64,7 @@ void LinkSession::writeSerial(const QByteArray &bytes)
     if (!m_serial || !m_serial->isOpen() || bytes.isEmpty())
         return;
     m_serial->write(bytes);
+    lastCommand = bytes;
 }
 
 void LinkSession::writeSerialCommand(const char *frameText)
@@ -90,7 +91,8 @@ void LinkSession::SendNetinfo()
         } else {
             qDebug() << "resultstr=" << resultstr << " global::PCCtrlState=" << global::PCCtrlState
                      << "cmd=" << netCommand;
-            m_socket->write(netBlock(netCommand));
+            lastCommand = netBlock(netCommand);
+            m_socket->write(lastCommand);
         }
     }
     netReply.clear();
@@ -336,6 +338,7 @@ void LinkSession::checkBCAState()
         }
     }
 
+    ++ticksSinceReply;
     if (global::commMode == QLatin1String("serial"))
         serialTick();
     else if (global::commMode == QLatin1String("net"))
@@ -508,6 +511,7 @@ void LinkSession::deposeBCAserialstate(const QByteArray &frameBytes)
         qDebug() << "校验和错误,丢弃:" << toHexText(frameBytes);
         return;
     }
+    ticksSinceReply = 0;
 
     switch (classify(frame)) {
     case FrameKind::Standby: {
@@ -764,6 +768,7 @@ void LinkSession::clearReceived()
 void LinkSession::handleNetReply(const QByteArray &reply, const QList<QByteArray> &sameRead)
 {
     netReply = reply;
+    ticksSinceReply = 0;
     m_sameRead = sameRead.isEmpty() ? QList<QByteArray>{reply} : sameRead;
     qDebug() << "net reply:" << netReply;
     const NetReplyKind kind = parseNetReply(netReply).kind;

@@ -207,6 +207,12 @@ public:
     QString instrumentAddress;
     quint16 instrumentPort = 0;
 
+    // The exchange as it stands, for a watch over replies that do not come:
+    // the bytes written last (a frame, or a command block) and the ticks
+    // since a frame or reply was last handled.
+    QByteArray lastCommand;
+    int ticksSinceReply = 0;
+
     // Receive buffers.
     const FrameCutter &serialBuffer() const { return m_cutter; }
     const NetReplyGatherer &netGatherer() const { return m_gatherer; }

@@ -355,12 +355,18 @@ void TestLinkSession::serialTickCutting()
 
     SessionFixture f;
     QStringList seen;
+    int quiet = 0; // ticks since the last frame was handled
     for (const QByteArray &read : reads) {
         f.serial.incoming += read;
         f.session.checkBCAState();
         seen << QString::fromLatin1(f.session.serialFrame);
+        quiet = f.session.serialFrame.isEmpty() ? quiet + 1 : 0;
+        QCOMPARE(f.session.ticksSinceReply, quiet);
     }
     QCOMPARE(seen, cut);
+    // The answer to the last frame is the command written last.
+    QCOMPARE(frameCodes(f.session.lastCommand).size(), 1);
+    QVERIFY(f.serial.written.endsWith(f.session.lastCommand));
 }
 
 void TestLinkSession::watchdog_data()
