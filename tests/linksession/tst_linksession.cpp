@@ -102,6 +102,7 @@ private slots:
     void disconnect();
     void disconnectOverTcpCancelsFirst();
     void showNetState();
+    void clearForgetsWhatWasNotHandled();
 };
 
 void TestLinkSession::instrumentPort_data()
@@ -881,6 +882,34 @@ void TestLinkSession::showNetState()
     QCOMPARE(f.window.states.last(), QStringLiteral("已打开网口"));
     QCOMPARE(global::connectFlag, QStringLiteral("1"));
     QVERIFY(f.window.valid); // unchanged: the instrument has not answered yet
+}
+
+void TestLinkSession::clearForgetsWhatWasNotHandled()
+{
+    SessionFixture f;
+    f.serial.incoming = stateFrame(0x01).left(6);
+    f.session.checkBCAState();
+    QVERIFY(!f.session.serialBuffer().pending().isEmpty());
+    f.session.clearReceived();
+    QVERIFY(f.session.serialBuffer().pending().isEmpty());
+    // The rest of the frame alone is no frame.
+    f.serial.incoming = stateFrame(0x01).mid(6);
+    f.session.checkBCAState();
+    QVERIFY(f.session.serialFrame.isEmpty());
+
+    global::commMode = QStringLiteral("net");
+    LoopbackPair pair;
+    QVERIFY(pair.open());
+    f.session.setSocket(&pair.client);
+    pair.peer->write("STATUS#3STATUS#2MYDATA#1#");
+    pair.peer->flush();
+    QVERIFY(waitUntil([&] { return pair.client.bytesAvailable() >= 25; }, 3000));
+    f.session.checkBCAState();
+    QCOMPARE(f.session.pendingReplies().size(), 1);
+    QVERIFY(!f.session.netGatherer().pending().isEmpty());
+    f.session.clearReceived();
+    QVERIFY(f.session.pendingReplies().isEmpty());
+    QVERIFY(f.session.netGatherer().pending().isEmpty());
 }
 
 QTEST_MAIN(TestLinkSession)

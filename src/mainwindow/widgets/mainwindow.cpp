@@ -4,6 +4,7 @@
 #include "connectconfig.h"
 #include "databasebackup.h"
 #include "idcardreader.h"
+#include "linksession.h"
 #include "localdatabase.h"
 #include "privacy.h"
 #include "userdlg.h"
@@ -674,6 +675,7 @@ void MainWindow::clear()
     qDebug() << "clear()";
     serialReply.clear();
     netReply.clear();
+    linkSession().clearReceived(); // what the poll tick read and has not yet handled
 }
 
 void MainWindow::refreshPerson()
