@@ -117,7 +117,6 @@ qxlink::LinkSession &MainWindow::linkSession()
 }
 
 void MainWindow::BeginBatch() { notYetAvailable("BeginBatch"); }
-void MainWindow::testBCA() { notYetAvailable("testBCA"); }
 void MainWindow::startPCctrl() { notYetAvailable("startPCctrl"); }
 
 void MainWindow::stopPCctrl()

@@ -1,0 +1,520 @@
+#include "testbcadlg.h"
+
+#include "global.h"
+#include "linksession.h"
+#include "netprotocol.h"
+#include "notifier.h"
+#include "serialframes.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDebug>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSerialPort>
+#include <QTcpSocket>
+#include <QVBoxLayout>
+
+namespace {
+
+struct NetItem
+{
+    const char *shown;
+    const char *sent;
+};
+
+// index 2 is the sample person, built in netCommandShown/netCommandSent.
+const NetItem kNetItems[] = {
+    {"STATUS", "STATUS"},
+    {"PCCTRL", "PCCTRL"},
+    {nullptr, nullptr},
+    {"STTEST", "STTEST"},
+    {"ETDATA", "ETDATA"},
+    {"BATCHD#0#9999999999#2007-01-01#2020-01-01", "BATCHD#0#9999999999#2006-01-01#2020-12-01"},
+    {"BTDATA", "BTDATA"},
+    {"STOPBA", "STOPBA"},
+    {"ETDZKD", "ETDZKD"},
+    {"CANCEL", "CANCEL"},
+    {"ERROR", "CANCEERRORL"},
+};
+constexpr int kNetItemCount = int(sizeof(kNetItems) / sizeof(kNetItems[0]));
+
+QString samplePersonCommand(int age, int height)
+{
+    return QStringLiteral("INFORM#1#tester#1#%1#%2#0#0").arg(age).arg(height);
+}
+
+struct StateName
+{
+    const char *name;
+    const char *logPrefix;
+};
+
+StateName stateName(QAbstractSocket::SocketState state)
+{
+    switch (state) {
+    case QAbstractSocket::UnconnectedState: return {"UnconnectedState", ""};
+    case QAbstractSocket::HostLookupState: return {"HostLookupState", "正在查找host:"};
+    case QAbstractSocket::ConnectingState: return {"ConnectingState", "正在连接网口:"};
+    case QAbstractSocket::ConnectedState: return {"ConnectedState", ""};
+    case QAbstractSocket::BoundState: return {"BoundState", "绑定状态:"};
+    case QAbstractSocket::ListeningState: return {"ListeningState", "监听状态:"};
+    case QAbstractSocket::ClosingState: return {"ClosingState", "正在断开:"};
+    }
+    return {"Unknown State", "未知状态:"};
+}
+
+} // namespace
+
+testBCADlg::testBCADlg()
+    : testBCADlg(Settings())
+{
+}
+
+testBCADlg::testBCADlg(const Settings &settings)
+    : QDialog(nullptr)
+    , m_settings(settings)
+{
+    build();
+    if (global::serialPort().isOpen()) {
+        serialStateEdit->setText(tr("串口已连接"));
+        global::connectFlag = QStringLiteral("1");
+    } else {
+        serialStateEdit->setText(tr("串口未连接"));
+    }
+
+    connect(serialSendButton, &QPushButton::clicked, this, &testBCADlg::sendCommand);
+    connect(clearCommandButton, &QPushButton::clicked, this, &testBCADlg::clearCommand);
+    connect(clearSignalButton, &QPushButton::clicked, this, &testBCADlg::clearSignal);
+    connect(netSendButton, &QPushButton::clicked, this, &testBCADlg::sendCommandNet);
+    connect(refreshSerialButton, &QPushButton::clicked, this, &testBCADlg::showSerialStateDebug);
+    connect(refreshNetButton, &QPushButton::clicked, this, &testBCADlg::showNetStateDebug);
+    connect(connectButton, &QPushButton::clicked, this, &testBCADlg::connectBCADebug);
+    connect(disconnectButton, &QPushButton::clicked, this, &testBCADlg::disconnectBCADebug);
+    takeLink();
+    // Every way of closing ends in done(): the links are let go there too.
+    connect(this, &QDialog::finished, this, &testBCADlg::releaseLink);
+}
+
+testBCADlg::~testBCADlg()
+{
+    releaseLink();
+}
+
+void testBCADlg::build()
+{
+    setWindowTitle(tr("体成分仪通讯协议测试"));
+    resize(850, 500);
+    setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+    setFont(QFont(QStringLiteral("Arial"), 9));
+
+    serialCommandBox = new QComboBox;
+    serialCommandBox->addItems({tr("查询仪器状态"), tr("PC主控开始"), tr("发模拟个人基本信息"), tr("开始测试"),
+                                tr("接收成分仪个人基本信息"), tr("接收成分仪全身测试数据"),
+                                tr("接收成分仪节段测试数据"), tr("接收成分仪阻抗数据"), tr("取消PC主控"),
+                                tr("查询下一条记录"), tr("查询体成分仪软件版本"), tr("查询体成分仪硬件版本"),
+                                tr("向成分仪发减衣服重量(衣服重量)")});
+    serialCommandBox->setAccessibleName(tr("串口指令"));
+    netCommandBox = new QComboBox;
+    netCommandBox->addItems({tr("查询仪器状态") + QString(18, QLatin1Char(' ')), tr("开始主控测试"),
+                             tr("发送模拟人员信息") + QString(6, QLatin1Char(' ')), tr("开始测试"), tr("查询数据"),
+                             tr("要求批量传输"), tr("开始批量传输"), tr("结束批量传输"), tr("导出阻抗"),
+                             tr("取消主控测试"), tr("错误的命令")});
+    netCommandBox->setAccessibleName(tr("网口指令"));
+
+    serialSendButton = new QPushButton(tr("发送指令"));
+    netSendButton = new QPushButton(tr("发送指令"));
+    serialStateEdit = new QLineEdit;
+    netStateEdit = new QLineEdit;
+    clearCommandButton = new QPushButton(tr("清空指令"));
+    clearSignalButton = new QPushButton(tr("清空信号"));
+    connectButton = new QPushButton(tr("连接仪器"));
+    disconnectButton = new QPushButton(tr("断开连接"));
+    refreshSerialButton = new QPushButton(tr("手动刷新串口状态"));
+    refreshNetButton = new QPushButton(tr("手动刷新网口状态"));
+    commandPane = new QPlainTextEdit;
+    signalPane = new QPlainTextEdit;
+    infoPane = new QPlainTextEdit;
+    for (QPlainTextEdit *pane : {commandPane, signalPane, infoPane})
+        pane->setReadOnly(true);
+
+    auto *serialStateLabel = new QLabel(tr("串口状态"));
+    serialStateLabel->setBuddy(serialStateEdit);
+    auto *netStateLabel = new QLabel(tr("网口状态"));
+    netStateLabel->setBuddy(netStateEdit);
+    auto *commandLabel = new QLabel(tr("指令"));
+    commandLabel->setBuddy(serialCommandBox);
+    auto *commandPaneLabel = new QLabel(tr("指令(hex)"));
+    commandPaneLabel->setBuddy(commandPane);
+    auto *signalPaneLabel = new QLabel(tr("接收的信号(hex)"));
+    signalPaneLabel->setBuddy(signalPane);
+    auto *infoPaneLabel = new QLabel(tr("接收的信息"));
+    infoPaneLabel->setBuddy(infoPane);
+
+    auto *serialRow = new QHBoxLayout;
+    serialRow->addWidget(serialCommandBox);
+    serialRow->addWidget(serialSendButton);
+    serialRow->addWidget(serialStateLabel);
+    serialRow->addWidget(serialStateEdit);
+    serialRow->addWidget(clearCommandButton);
+    serialRow->addWidget(clearSignalButton);
+    serialRow->addWidget(refreshSerialButton);
+
+    auto *netRow = new QHBoxLayout;
+    netRow->addWidget(netCommandBox);
+    netRow->addWidget(netSendButton);
+    netRow->addWidget(netStateLabel);
+    netRow->addWidget(netStateEdit);
+    netRow->addWidget(connectButton);
+    netRow->addWidget(disconnectButton);
+    netRow->addWidget(refreshNetButton);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(commandLabel);
+    layout->addLayout(serialRow);
+    layout->addLayout(netRow);
+    layout->addWidget(commandPaneLabel);
+    layout->addWidget(commandPane);
+    layout->addWidget(signalPaneLabel);
+    layout->addWidget(signalPane);
+    layout->addWidget(infoPaneLabel);
+    layout->addWidget(infoPane);
+
+    setTabOrder(serialCommandBox, serialSendButton);
+    setTabOrder(serialSendButton, serialStateEdit);
+    setTabOrder(serialStateEdit, clearCommandButton);
+    setTabOrder(clearCommandButton, clearSignalButton);
+    setTabOrder(clearSignalButton, refreshSerialButton);
+    setTabOrder(refreshSerialButton, netCommandBox);
+    setTabOrder(netCommandBox, netSendButton);
+    setTabOrder(netSendButton, netStateEdit);
+    setTabOrder(netStateEdit, connectButton);
+    setTabOrder(connectButton, disconnectButton);
+    setTabOrder(disconnectButton, refreshNetButton);
+    setTabOrder(refreshNetButton, commandPane);
+    setTabOrder(commandPane, signalPane);
+    setTabOrder(signalPane, infoPane);
+}
+
+void testBCADlg::takeLink()
+{
+    m_serialRead = connect(&global::serialPort(), &QSerialPort::readyRead, this, &testBCADlg::parseData);
+    m_netRead = connect(&global::tcpClient(), &QTcpSocket::readyRead, this, &testBCADlg::parseDataNet);
+    m_netState = connect(&global::tcpClient(), &QAbstractSocket::stateChanged, this, &testBCADlg::showNetStateDebug);
+    m_holdsLink = true;
+}
+
+void testBCADlg::releaseLink()
+{
+    if (!m_holdsLink)
+        return;
+    disconnect(m_serialRead);
+    disconnect(m_netRead);
+    disconnect(m_netState);
+    m_holdsLink = false;
+    qDebug() << "testBCADlg: the link is given back";
+}
+
+void testBCADlg::closeEvent(QCloseEvent *event)
+{
+    qDebug() << "close testbca";
+    releaseLink();
+    // The port stays open and the socket connected; QDialog ends the run.
+    QDialog::closeEvent(event);
+}
+
+QString testBCADlg::netCommandShown(int index)
+{
+    if (index == 2)
+        return samplePersonCommand(20, 170);
+    if (index < 0 || index >= kNetItemCount)
+        return QString();
+    return QString::fromLatin1(kNetItems[index].shown);
+}
+
+QString testBCADlg::netCommandSent(int index)
+{
+    if (index == 2)
+        return samplePersonCommand(27, 178);
+    if (index < 0 || index >= kNetItemCount)
+        return QString();
+    return QString::fromLatin1(kNetItems[index].sent);
+}
+
+QByteArray testBCADlg::hexStrTrim(const QByteArray &frameHex)
+{
+    return qxlink::hexStrTrimPayload(frameHex);
+}
+
+QString testBCADlg::personToHex(const QString &id, const QByteArray &name, const QString &gender, int age,
+                                int height, int year)
+{
+    return qxlink::ProbeReplies::personToHex(id, name, gender, age, height, year);
+}
+
+// ---------------------------------------------------------------- links
+
+void testBCADlg::connectBCADebug()
+{
+    qDebug() << "present portFlag is : " << global::connectFlag;
+    if (global::commMode == QLatin1String("serial")) {
+        QSerialPort &port = global::serialPort();
+        if (port.isOpen()) {
+            serialStateEdit->setText(tr("串口已连接"));
+            global::connectFlag = QStringLiteral("1");
+            return;
+        }
+        qDebug() << "port open";
+        if (global::portName.isEmpty()) {
+            Notifier::Message message;
+            message.kind = Notifier::Kind::Warning;
+            message.title = tr("串口状态");
+            message.text = tr("未选择串口,请在'连接与设置-端口设置-扫描串口'");
+            message.buttons = QMessageBox::Ok;
+            Notifier::instance().show(this, message);
+            return;
+        }
+        port.setPortName(global::portName);
+        port.setBaudRate(QSerialPort::Baud9600, QSerialPort::AllDirections);
+        port.setParity(QSerialPort::NoParity);
+        port.setDataBits(QSerialPort::Data8);
+        port.setStopBits(QSerialPort::OneStop);
+        port.setFlowControl(QSerialPort::NoFlowControl);
+        port.setReadBufferSize(1024);
+        if (!port.open(QIODevice::ReadWrite)) {
+            qDebug() << "串口打开出错" << global::portName << port.errorString();
+            serialStateEdit->setText(tr("串口打开出错！"));
+            Notifier::Message message;
+            message.kind = Notifier::Kind::Warning;
+            message.title = tr("串口状态");
+            message.text = tr("串口打开出错,请检查接口状态或更换串口号");
+            message.buttons = QMessageBox::Ok;
+            Notifier::instance().show(this, message);
+            global::connectFlag = QStringLiteral("0");
+            return;
+        }
+        m_collector.clear();
+        serialStateEdit->setText(tr("串口打开成功"));
+        global::connectFlag = QStringLiteral("1");
+        return;
+    }
+
+    if (global::commMode == QLatin1String("net")) {
+        QTcpSocket &socket = global::tcpClient();
+        netStateEdit->setText(tr("正在连接中,请稍等……"));
+        hostAddress = QHostAddress(global::deviceIP);
+        hostPort = qxlink::instrumentPortFor(global::deviceIP, m_settings.lanPort, m_settings.modulePort,
+                                             m_settings.moduleAddress);
+        if (global::deviceIP == m_settings.moduleAddress)
+            qDebug() << "联网模块模式";
+        if (socket.state() == QAbstractSocket::UnconnectedState) {
+            qDebug() << "由于TCP已断开,重新连接";
+            socket.connectToHost(hostAddress, hostPort, QIODevice::ReadWrite);
+        }
+        qDebug() << "tcp client state is:" << socket.state();
+        global::connectFlag = QStringLiteral("1");
+        return;
+    }
+}
+
+void testBCADlg::disconnectBCADebug()
+{
+    QSerialPort &port = global::serialPort();
+    if (port.isOpen()) {
+        port.clear();
+        listened.clear();
+        listenedHex.clear();
+        m_collector.clear();
+        qDebug() << "关闭串口连接！！！！！";
+        port.close();
+        serialStateEdit->setText(tr("已断开,停止接收仪器信号"));
+    } else {
+        serialStateEdit->setText(tr("已串口已关闭"));
+    }
+
+    QTcpSocket &socket = global::tcpClient();
+    const QAbstractSocket::SocketState state = socket.state();
+    if (state == QAbstractSocket::ConnectedState) {
+        socket.disconnectFromHost();
+        qDebug() << "断开TCP连接！！！！！";
+        netStateEdit->setText(tr("断开TCP连接"));
+    } else if (state == QAbstractSocket::UnconnectedState) {
+        netStateEdit->setText(tr("网口已关闭"));
+    } else {
+        const StateName name = stateName(state);
+        netStateEdit->setText(QString::fromLatin1(name.name));
+        qDebug() << name.logPrefix << state;
+    }
+    global::connectFlag = QStringLiteral("0");
+}
+
+void testBCADlg::showNetStateDebug()
+{
+    const QAbstractSocket::SocketState state = global::tcpClient().state();
+    netStateEdit->setText(QString::fromLatin1(stateName(state).name));
+    global::connectFlag = state == QAbstractSocket::ConnectedState ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+void testBCADlg::showSerialStateDebug()
+{
+    serialStateEdit->setText(global::serialPort().isOpen() ? tr("串口已连接") : tr("串口未连接"));
+}
+
+// ---------------------------------------------------------------- commands
+
+void testBCADlg::sendCommand()
+{
+    const int index = serialCommandBox->currentIndex();
+    qDebug() << "commandIndex is:" << index;
+    const SamplePerson sample;
+    global::personInfoHex = personToHex(sample.id, sample.name, sample.gender, sample.age, sample.height, sample.year);
+
+    QString frameText;
+    switch (index) {
+    case 0: frameText = QLatin1String(global::cmd01); break;
+    case 1: frameText = QLatin1String(global::cmd02); break;
+    case 2: frameText = global::personInfoHex; break;
+    case 3: frameText = QLatin1String(global::cmd04); break;
+    case 4: frameText = QLatin1String(global::cmd05); break;
+    case 5: frameText = QLatin1String(global::cmd06); break;
+    case 6: frameText = QLatin1String(global::cmd07); break;
+    case 7: frameText = QLatin1String(global::cmd09); break;
+    case 8: frameText = QLatin1String(global::cmd0C); break;
+    case 9: frameText = QLatin1String(global::cmd0D); break;
+    case 10: frameText = QLatin1String(global::cmd0A); break;
+    case 11: frameText = QLatin1String(global::cmd0B); break;
+    case 12: frameText = qxlink::makeFrame0E(QStringLiteral("9")); break;
+    default: return;
+    }
+    commandPane->appendPlainText(frameText);
+    commandBytes.append(qxlink::hexStringtoByteArray(frameText));
+
+    QSerialPort &port = global::serialPort();
+    if (port.isOpen())
+        port.write(commandBytes);
+    else
+        qDebug() << "serial port not open; nothing written";
+    commandBytes.clear();
+}
+
+void testBCADlg::sendCommandNet()
+{
+    const int index = netCommandBox->currentIndex();
+    qDebug() << "commandIndex is:" << index;
+    const QString shown = netCommandShown(index);
+    if (shown.isEmpty())
+        return;
+    commandPane->appendPlainText(shown);
+    netCommandText = netCommandSent(index);
+    qDebug() << "Sending net command --------------------------: " << netCommandText;
+
+    QTcpSocket &socket = global::tcpClient();
+    if (socket.state() == QAbstractSocket::ConnectedState) {
+        const qint64 written = socket.write(qxlink::netBlock(netCommandText));
+        qDebug() << "writeNumber=" << written;
+    } else {
+        qDebug() << "error,not connected";
+        infoPane->appendPlainText(QStringLiteral("error,not connected"));
+    }
+}
+
+void testBCADlg::saveTestData()
+{
+    infoPane->appendPlainText(tr("将全部测试数据存入数据库---------------------------"));
+}
+
+void testBCADlg::clearCommand()
+{
+    qDebug() << "clearCommand function";
+    commandBytes.clear();
+    commandPane->clear();
+}
+
+void testBCADlg::clearSignal()
+{
+    qDebug() << "clearSignal function";
+    signalPane->clear();
+    infoPane->clear();
+}
+
+// ---------------------------------------------------------------- replies
+
+void testBCADlg::parseData()
+{
+    qDebug() << "parseData function-----------";
+    listened = global::serialPort().readAll();
+    qDebug() << "listened= " << listened;
+    const QList<QByteArray> frames = m_collector.feed(listened);
+    if (frames.isEmpty())
+        qDebug() << "No end";
+    listenedHex = qxlink::toHexText(m_collector.pending());
+    for (const QByteArray &frame : frames)
+        showSerialFrame(frame);
+}
+
+void testBCADlg::showSerialFrame(const QByteArray &frame)
+{
+    const QByteArray hex = qxlink::toHexText(frame);
+    qDebug() << "listenedHex= " << hex;
+    signalPane->appendPlainText(QString::fromLatin1(hex));
+    const qxlink::ProbeSerialReading reading = qxlink::ProbeReplies::interpretSerial(hex, global::language);
+    switch (reading.part) {
+    case qxlink::ProbeDataPart::Person: personDataText = reading.decoded; break;
+    case qxlink::ProbeDataPart::WholeBody: wholeDataText = reading.decoded; break;
+    case qxlink::ProbeDataPart::Segment: segDataText = reading.decoded; break;
+    case qxlink::ProbeDataPart::Impedance: impDataText = reading.decoded; break;
+    case qxlink::ProbeDataPart::None: break;
+    }
+    infoText = reading.infoText;
+    infoPane->appendPlainText(infoText);
+}
+
+void testBCADlg::parseDataNet()
+{
+    QTcpSocket &socket = global::tcpClient();
+    const QAbstractSocket::SocketState state = socket.state();
+    if (state == QAbstractSocket::UnconnectedState) {
+        netStateEdit->setText(tr("网口未打开"));
+        qDebug() << "global::tcpClient's error:" << socket.error() << socket.errorString();
+    } else if (state == QAbstractSocket::ConnectedState) {
+        netStateEdit->setText(tr("网口已连接"));
+    } else {
+        const StateName name = stateName(state);
+        netStateEdit->setText(QString::fromLatin1(name.name));
+        qDebug() << name.logPrefix << state;
+        global::connectFlag = QStringLiteral("0");
+    }
+
+    if (socket.bytesAvailable() <= 0)
+        qDebug() << "没有收到网口信息";
+    qDebug() << "Incomming data=" << socket.bytesAvailable();
+    listened = socket.readAll();
+    replyTail = listened.right(9);
+
+    const qxlink::ProbeNetReading reading =
+        qxlink::ProbeReplies::interpretNet(listened, global::deviceType, global::batchSwitch);
+    if (!reading.resultText.isEmpty())
+        resultText = reading.resultText;
+    if (!reading.impedanceText.isEmpty()) {
+        impedanceText = reading.impedanceText;
+        resultText.clear();
+        impedanceText.clear();
+    }
+    if (reading.pcCtrlState)
+        global::PCCtrlState = *reading.pcCtrlState;
+    if (reading.deviceType)
+        global::deviceType = *reading.deviceType;
+    if (reading.batchTotal)
+        global::batchTotal = *reading.batchTotal;
+    signalPane->appendPlainText(reading.signalText);
+    infoText = reading.infoText;
+
+    qDebug() << "resultstr: " << infoText;
+    qDebug() << "PCCtrlState =" << global::PCCtrlState;
+    infoPane->appendPlainText(infoText);
+    listened.clear();
+    replyTail.clear();
+}
