@@ -186,7 +186,7 @@ ProbeSerialReading ProbeReplies::interpretSerial(const QByteArray &frameHex, con
         QString prefix;
         if (language == QLatin1String("English"))
             prefix = QString::fromUtf8(row.english);
-        else if (language == QLatin1String("português"))
+        else if (language == QStringLiteral("português"))
             prefix = QString::fromUtf8(row.portuguese);
         else
             prefix = tr(row.chinese);
