@@ -246,7 +246,6 @@ void TestMainWindow::everyControlReachesOneSlot()
 
     // Controls whose areas come later say so, once each.
     const QList<QPair<QObject *, QString>> controls = {
-        {w.testAction, "testBCA"},
         {w.batchAction, "BeginBatch"},       {w.dataListAction, "dataList"},
         {w.nutritionAction, "viewNutritionAdvise"}, {w.fitnessAction, "viewFitnessAdvise"},
         {w.uploadAction, "uploadData"},
@@ -282,9 +281,9 @@ void TestMainWindow::everyControlReachesOneSlot()
         opened << dialog->windowTitle();
         QTimer::singleShot(0, dialog, &QDialog::reject);
     });
-    for (QAction *action : {w.configAction, w.usersAction, w.helpAction, w.contactAction})
+    for (QAction *action : {w.configAction, w.testAction, w.usersAction, w.helpAction, w.contactAction})
         action->trigger();
-    QCOMPARE(opened, (QStringList{"系统设置", "用户列表", "使用说明", "联系我们"}));
+    QCOMPARE(opened, (QStringList{"系统设置", "体成分仪通讯协议测试", "用户列表", "使用说明", "联系我们"}));
     notifier->clear();
     w.backupAction->trigger();
     QCOMPARE(notifier->messages.size(), 1);
