@@ -857,8 +857,15 @@ void LinkSession::deposeBCANetstate()
             break;
         case NetReplyKind::Impedance: {
             const bool stored = receiveNetImpedance(reply);
-            qDebug() << "收完一条，取下一条......";
-            netCommand = QLatin1String(netBatchNext);
+            if (!stored)
+                m_window.recordNotHandedOver();
+            // The hand-over may have ended the transfer (its last record):
+            // then the command the end chose ("STOPBA") goes out, not
+            // another request for a record.
+            if (isOn(global::batchSwitch)) {
+                qDebug() << "收完一条，取下一条......";
+                netCommand = QLatin1String(netBatchNext);
+            }
             if (stored)
                 m_window.displayData();
             break;

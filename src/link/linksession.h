@@ -89,6 +89,9 @@ public:
     virtual void uploadData2() = 0;
     // The window's tidChanged(int) signal.
     virtual void tidChanged(int batchIndex) = 0;
+    // A record of a batch transfer arrived incomplete and was not handed
+    // over: it counts as handled and not stored.
+    virtual void recordNotHandedOver() {}
 };
 
 // The TCP port of an instrument address: the network module at

@@ -246,10 +246,10 @@ void TestMainWindow::everyControlReachesOneSlot()
 
     // Controls whose areas come later say so, once each.
     const QList<QPair<QObject *, QString>> controls = {
-        {w.batchAction, "BeginBatch"},       {w.dataListAction, "dataList"},
+        {w.dataListAction, "dataList"},
         {w.nutritionAction, "viewNutritionAdvise"}, {w.fitnessAction, "viewFitnessAdvise"},
         {w.uploadAction, "uploadData"},
-        {w.personDataButton, "dataListWithPerson"}, {w.startTestButton, "startPCctrl"}};
+        {w.personDataButton, "dataListWithPerson"}};
     for (const auto &control : controls) {
         notifier->clear();
         if (auto *action = qobject_cast<QAction *>(control.first))
@@ -263,6 +263,7 @@ void TestMainWindow::everyControlReachesOneSlot()
     // The link's controls run their slot once per click (told by its first log line).
     const QList<QPair<QPushButton *, QString>> linkControls = {{w.connectButton, "tcp client state is:"},
                                                                {w.queryStateButton, "checkBCAstate in TCP socket!"},
+                                                               {w.startTestButton, "startPCctrl function"},
                                                                {w.stopTestButton, "stopPCctrl function"},
                                                                {w.disconnectButton, "disconnectBCA function"}};
     for (const auto &control : linkControls) {
@@ -274,6 +275,13 @@ void TestMainWindow::everyControlReachesOneSlot()
         for (const QString &m : qAsConst(capturedMessages))
             runs += m.startsWith(control.second) ? 1 : 0;
         QVERIFY2(runs == 1, qPrintable(control.second));
+    }
+    {
+        capturedMessages.clear();
+        previousHandler = qInstallMessageHandler(captureHandler);
+        w.batchAction->trigger();
+        qInstallMessageHandler(previousHandler);
+        QCOMPARE(capturedMessages.filter(QRegularExpression(QStringLiteral("^BeginBatch function"))).size(), 1);
     }
     // Controls that open a dialog of the window open exactly one.
     QStringList opened;

@@ -1212,6 +1212,10 @@ void MainWindow::readIDCard()
 void MainWindow::config()
 {
     qDebug() << "config function";
+    // A running PC-controlled test is ended first, its cancel written out
+    // before the link is dropped and its settings can change.
+    if (newFlag == 2 || global::PCCtrlState == QLatin1String("ON"))
+        stopPCctrl();
     disconnectBCA2(); // the link is dropped before its settings can change
     connectconfig dialog;
     connect(&dialog, SIGNAL(signchangeMeasure()), this, SLOT(changeMeasure()));

@@ -228,16 +228,30 @@ signals:
     // A complete received result was handed over to the evaluation: its
     // TestID, and whether it evaluated to a row.
     void testDataHandedOver(const QString &testID, bool evaluated);
+    // A handed-over result was stored under `testID` (after any move to a
+    // free second), or was not (refused, the same measurement again, or a
+    // failed insert).
+    void testDataStored(const QString &testID, bool stored);
+    // Progress of a batch transfer: records handled and records stored.
+    void batchProgress(int handled, int stored);
 
 public slots:
     void disconnectBCA2();
+    void batchCollect();
+    void BeginBatch2();
+    void EndBatch();
     void timerStart();
     void timerStop();
     void timerChange();
     QString getPersonInfo();
     void saveTestData(QString testID);
 
+public:
+    int batchHandled = 0; // records of the running batch transfer handed over, stored or not
+
 private:
     qxlink::LinkSession *m_link = nullptr; // owned by the window's link adapter (a child object)
+    // Saves the report picture of the result just stored at reportPathName.
+    bool saveReportPicture(); // records of the running batch transfer handed over, stored or not
     // ---- end of instrument link ----
 };

@@ -5,17 +5,24 @@
 // the hand-over of every complete result.
 #include "mainwindow.h"
 
+#include "batchdlg.h"
+#include "clock.h"
 #include "evaluator.h"
 #include "global.h"
 #include "globalcontext.h"
 #include "linksession.h"
+#include "netprotocol.h"
 #include "notifier.h"
+#include "paintarea.h"
 #include "personrecord.h"
+#include "resultstore.h"
+#include "serialframes.h"
 
 #include <QComboBox>
 #include <QDebug>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSerialPort>
 #include <QSpinBox>
@@ -34,6 +41,7 @@ public:
         , m_w(window)
         , session(*this)
     {
+        setObjectName(QStringLiteral("qx_windowlink"));
         session.setSerialPort(&global::serialPort());
         session.setSocket(&global::tcpClient());
     }
@@ -70,6 +78,11 @@ public:
     void displayData() override { m_w->displayData(); }
     void uploadData2() override
     {
+        // Only what was really stored goes out.
+        if (!lastStored) {
+            qDebug() << "uploadData2: the result was not stored, nothing is uploaded";
+            return;
+        }
         // The uploads are slots of the window's data exchange; they are
         // called when the window has them.
         const QMetaObject *meta = m_w->metaObject();
@@ -80,14 +93,71 @@ public:
         // The report picture is posted here only when uploadData2 posted none
         // (it posts it itself when an upload address is set).
         if (global::ReportAddress.startsWith(QLatin1String("http")) && global::ServerAddress.isEmpty()
-            && meta->indexOfMethod("uploadBCAReport()") >= 0)
+            && lastPictureSaved && meta->indexOfMethod("uploadBCAReport()") >= 0)
             QMetaObject::invokeMethod(m_w, "uploadBCAReport", Qt::DirectConnection);
     }
-    void tidChanged(int batchIndex) override { emit m_w->tidChanged(batchIndex); }
+    void tidChanged(int batchIndex) override
+    {
+        emit m_w->tidChanged(batchIndex);
+        if (batchDialog)
+            emit m_w->batchProgress(qMax(m_w->batchHandled, batchIndex), batchIndex);
+    }
+
+    void recordNotHandedOver() override
+    {
+        qDebug() << "a record arrived incomplete and is not stored";
+        if (batchDialog) {
+            ++m_w->batchHandled;
+            emit m_w->batchProgress(m_w->batchHandled, global::batchIndex);
+        }
+    }
 
     MainWindow *m_w;
     qxlink::LinkSession session;
+    evaluation::ResultStore store;
+    QPointer<batchdlg> batchDialog; // the open batch dialog, if any
+    bool lastStored = false;        // the last handed-over result was stored
+    bool lastPictureSaved = false;  // and its report picture was written
 };
+
+WindowLink &adapterOf(MainWindow *w)
+{
+    w->linkSession();
+    return *static_cast<WindowLink *>(w->findChild<QObject *>(QStringLiteral("qx_windowlink"),
+                                                              Qt::FindDirectChildrenOnly));
+}
+
+// Sex codes of the person panel and of the Person table for the check
+// before a PC-controlled test; an unknown text gets a different code on
+// each side, so it never matches.
+int panelSexCode(const QString &text)
+{
+    if (text == QStringLiteral("男") || text == QLatin1String("male") || text == QLatin1String("Masculino"))
+        return 1;
+    if (text == QStringLiteral("女") || text == QLatin1String("female") || text == QLatin1String("Feminino"))
+        return 2;
+    return 3;
+}
+
+int tableSexCode(const QString &text)
+{
+    if (text == QLatin1String("1"))
+        return 1;
+    if (text == QLatin1String("2"))
+        return 2;
+    const int code = panelSexCode(text);
+    return code == 3 ? 4 : code;
+}
+
+bool unchosenSex(const QString &text)
+{
+    return text == QStringLiteral("性别") || text == QLatin1String("Gender") || text == QStringLiteral("gênero");
+}
+
+void writeSerialText(const QString &hexText)
+{
+    global::serialPort().write(qxlink::hexStringtoByteArray(hexText));
+}
 
 std::optional<evaluation::RegisteredPerson> personRow(const QString &uid)
 {
@@ -116,8 +186,125 @@ qxlink::LinkSession &MainWindow::linkSession()
     return *m_link;
 }
 
-void MainWindow::BeginBatch() { notYetAvailable("BeginBatch"); }
-void MainWindow::startPCctrl() { notYetAvailable("startPCctrl"); }
+
+// ---------------------------------------------------------------- PC-controlled test
+
+void MainWindow::startPCctrl()
+{
+    qDebug() << "startPCctrl function";
+    qDebug() << "global::currentPerson=" << global::currentPerson;
+    if (global::currentPerson.isEmpty()) {
+        Notifier::instance().warning(this, tr("主控测试状态"), tr("请先选择接受测试的人员"));
+        return;
+    }
+    if (newFlag == 1) {
+        Notifier::instance().warning(this, tr("主控测试:"),
+                                     tr("当前在新增人员状态,无法开始主控,请先保存人员信息或关闭添加模式"));
+        return;
+    }
+    // Every check comes before the window changes mode: a refused start
+    // leaves the window as it was.
+    double h = heightEdit->text().toDouble();
+    if (global::measure != QLatin1String("SI"))
+        h = (h * 12 + inchEdit->text().toDouble()) * 2.54;
+    qDebug() << "heightinput=" << h;
+
+    const QString title = tr("主控测试状态");
+    auto refuse = [&](const QString &text) { Notifier::instance().warning(this, title, text); };
+    if (global::connectFlag == QLatin1String("0")) {
+        refuse(tr("请检查仪器连接"));
+        return;
+    }
+    if (uidEdit->text().isEmpty()) {
+        refuse(tr("检查个人信息输入是否完整"));
+        return;
+    }
+    if (heightEdit->text().isEmpty()) {
+        refuse(tr("没有身高信息,无法测试"));
+        return;
+    }
+    if (unchosenSex(sexCombo->currentText())) {
+        refuse(tr("请选择性别"));
+        return;
+    }
+    if (h < 50.0 || h > 254.0) {
+        refuse(tr("身高不在正常范围内!"));
+        return;
+    }
+    QString tableName, tableSex, tableBirthYear;
+    double tableHeight = 0;
+    {
+        QSqlQuery query;
+        query.prepare(QStringLiteral("SELECT Name,Sex,BirthYear,Height FROM Person Where UID=?"));
+        query.addBindValue(global::currentPerson);
+        if (query.exec() && query.next()) {
+            tableName = query.value(0).toString();
+            tableSex = query.value(1).toString();
+            tableBirthYear = query.value(2).toString();
+            tableHeight = query.value(3).toString().toDouble();
+        }
+    }
+    if (tableName != nameEdit->text()) {
+        refuse(tr("该ID号人员的姓名信息,与数据库信息不符,请查证并保存人员后再开始主控"));
+        return;
+    }
+    const int panelSex = panelSexCode(sexCombo->currentText());
+    const int rowSex = tableSexCode(tableSex);
+    if (panelSex != rowSex) {
+        qDebug() << "sex codes: panel" << panelSex << "table" << rowSex;
+        refuse(tr("该ID号人员的性别信息,与数据库信息不符,请查证并保存人员后再开始主控"));
+        return;
+    }
+    if (tableBirthYear != QString::number(birthYearSpin->value())) {
+        qDebug() << "birth year: table" << tableBirthYear << "panel" << birthYearSpin->value();
+        refuse(tr("该ID号人员的生日信息,与数据库信息不符,请查证并保存人员后再开始主控"));
+        return;
+    }
+    const double tolerance = global::measure == QLatin1String("BS") ? 3.0 : 0.01;
+    if (qAbs(tableHeight - h) > tolerance) {
+        qDebug() << "height: table" << tableHeight << "panel" << h;
+        refuse(tr("该ID号人员的身高信息,与数据库信息不符,请查证并保存人员后再开始主控"));
+        return;
+    }
+    const bool serial = global::commMode == QLatin1String("serial");
+    if (!serial && global::tcpClient().state() != QAbstractSocket::ConnectedState) {
+        qDebug() << "start PC control in net mode,global::PCCtrlState=" << global::PCCtrlState;
+        Notifier::Message message;
+        message.kind = Notifier::Kind::Warning;
+        message.title = tr("警告");
+        message.text = tr("网络连接异常!");
+        message.buttons = QMessageBox::Cancel;
+        Notifier::instance().show(this, message);
+        return;
+    }
+
+    newFlag = 2;
+    lockPersonInfo(h);
+    qxlink::LinkSession &link = linkSession();
+    if (serial) {
+        qDebug() << "start PC control in COM mode";
+        getPersonInfo();
+        if (global::PCCtrlState != QLatin1String("ON")) {
+            writeSerialText(QLatin1String(global::cmd02));
+            qDebug() << "发送主控命令>>>>";
+        } else {
+            const QString clothes = qxlink::makeFrame0E(clothesEdit->text());
+            qDebug() << "发送人员信息>>>>";
+            qDebug() << "发送衣服重量" << clothes;
+            if (global::deviceType != QLatin1String("BCA-K3"))
+                writeSerialText(clothes);
+            qDebug() << "global::personInfoHex=" << global::personInfoHex;
+            writeSerialText(global::personInfoHex);
+            qDebug() << "sending personal info-------------------------------------------";
+        }
+        return;
+    }
+    qDebug() << "start PC control in net mode,global::PCCtrlState=" << global::PCCtrlState;
+    global::OperateInfo = QStringLiteral("PCCTRL");
+    link.SendNetinfo();
+    qDebug() << "start PC control in net mode";
+    getPersonInfo();
+}
 
 void MainWindow::stopPCctrl()
 {
@@ -225,15 +412,166 @@ void MainWindow::saveTestData(QString testID)
     }
     input.lookup = personRow;
 
-    const evaluation::Evaluation result = evaluation::evaluate(input);
-    if (result.ok())
-        qDebug() << "result evaluated, TestID" << testID << "UID" << result.values.UID;
-    else
+    evaluation::Evaluation result = evaluation::evaluate(input);
+    WindowLink &link = adapterOf(this);
+    link.lastStored = false;
+    link.lastPictureSaved = false;
+    const bool batch = global::batchSwitch == QLatin1String("ON");
+    QString storedID = testID;
+    if (!result.ok()) {
         qDebug() << "result not evaluated:" << result.problem;
+        emit testDataHandedOver(testID, false);
+        if (!batch && !result.operatorMessage.isEmpty())
+            Notifier::instance().warning(this, tr("测试结果"), result.operatorMessage);
+    } else {
+        qDebug() << "result evaluated, TestID" << testID << "UID" << result.values.UID;
+        emit testDataHandedOver(testID, true);
+        const evaluation::StoreOutcome outcome =
+            link.store.store(result, input.context.branch, global::backupAddress, global::ImageMode);
+        if (outcome.kind == evaluation::StoreOutcome::Stored) {
+            link.lastStored = true;
+            storedID = outcome.testID;
+            global::currentTestID = storedID;
+            const evaluation::ResultValues &v = result.values;
+            currentResult.UID = v.UID;
+            currentResult.Name = v.Name;
+            currentResult.Sex = v.Sex;
+            currentResult.BirthYear = v.BirthYear;
+            currentResult.Height = v.Height;
+            currentResult.Weight = v.Weight;
+            currentResult.PBF = v.PBF;
+            currentResult.BMR = v.BMR;
+            currentResult.Muscle = v.Muscle;
+            currentResult.BMI = v.BMI;
+            currentResult.BodyType = v.BodyType;
+            reportPicName = result.pictureName;
+            reportPathName = evaluation::picturePathInside(global::backupAddress, result.pictureName);
+            link.lastPictureSaved = saveReportPicture();
+            ++global::batchIndex;
+            link.session.personText.clear();
+            emit tidChanged(global::batchIndex);
+            qDebug() << "Now, tid=" << global::batchIndex;
+        } else if (outcome.kind == evaluation::StoreOutcome::Duplicate) {
+            qDebug() << "the same measurement as the one stored before, not stored again";
+        } else {
+            qDebug() << "the result was not stored:" << outcome.error;
+            if (!batch)
+                Notifier::instance().warning(this, tr("测试结果"), tr("测试结果保存失败!"));
+        }
+    }
+    emit testDataStored(storedID, link.lastStored);
+    if (batch && link.batchDialog) {
+        ++batchHandled;
+        emit batchProgress(batchHandled, global::batchIndex);
+    }
 
-    // The row goes into table Result from here once the storage is wired in.
-    emit testDataHandedOver(testID, result.ok());
+    // The panel is released after a PC-controlled test; the operator's
+    // add-person form stays as it is when a test started on the instrument
+    // ends.
+    if (newFlag != 1) {
+        newFlag = 0;
+        unlockPersonInfo();
+    }
+}
 
-    newFlag = 0;
-    unlockPersonInfo();
+bool MainWindow::saveReportPicture()
+{
+    if (global::backupAddress.isEmpty()) {
+        qDebug() << "不生成图片";
+        return false;
+    }
+    if (reportPathName.isEmpty()) {
+        qDebug() << "report picture not made: its name leads out of the backup folder" << reportPicName;
+        return false;
+    }
+    // The report widget follows the person of the drawn result; the window
+    // keeps the person the operator selected.
+    const QString selected = global::currentPerson;
+    const QPixmap picture = PaintArea::grabReport();
+    global::currentPerson = selected;
+    if (picture.isNull() || !picture.save(reportPathName, "JPG")) {
+        qDebug() << "report picture could not be saved:" << reportPathName;
+        return false;
+    }
+    qDebug() << "报告图片已生成" << "reportPathName=" << reportPathName;
+    return true;
+}
+
+// ---------------------------------------------------------------- batch collection
+
+void MainWindow::BeginBatch()
+{
+    qDebug() << "BeginBatch function";
+    global::batchIndex = 0;
+    batchHandled = 0;
+    qDebug() << "仪器正在查询全部数据: ";
+    linkSession().lastNetReply.clear();
+    if (global::commMode == QLatin1String("serial")) {
+        if (global::deviceType != QLatin1String("BCA-M4"))
+            Notifier::instance().warning(this, tr("批量传输"), tr("仪器请进入查询界面，输入编号范围查询"));
+        timerStop();
+        if (global::connectFlag == QLatin1String("0")) {
+            Notifier::instance().warning(this, tr("批量传输"), tr("请检查仪器连接"));
+            return;
+        }
+        batchCollect();
+        return;
+    }
+    if (global::tcpClient().state() == QAbstractSocket::ConnectedState) {
+        Notifier::instance().warning(this, tr("批量传输"), tr("仪器请返回首页，软件上按采集时间传输或选择全部数据"));
+        batchCollect();
+        return;
+    }
+    bcaStateEdit->setText(tr("仪器未连接"));
+    Notifier::instance().warning(this, tr("批量传输"), tr("请检查仪器连接"));
+    linkSession().netCommand = QStringLiteral("STOPBA");
+}
+
+void MainWindow::batchCollect()
+{
+    qDebug() << "batch collect function";
+    timerStop();
+    if (global::commMode == QLatin1String("serial"))
+        writeSerialText(QLatin1String(global::cmd05));
+    batchdlg dialog;
+    WindowLink &link = adapterOf(this);
+    link.batchDialog = &dialog;
+    connect(&dialog, SIGNAL(signBeginBatch()), this, SLOT(BeginBatch2()));
+    connect(&dialog, SIGNAL(signEndBatch()), this, SLOT(EndBatch()));
+    connect(&dialog, SIGNAL(signRefreshBatch()), this, SLOT(timerChange()));
+    connect(&dialog, SIGNAL(signclear()), this, SLOT(clear()));
+    // A record that was handed over but not stored counts as handled and
+    // not as stored, so a transfer reaches its end either way.
+    connect(this, SIGNAL(batchProgress(int,int)), &dialog, SLOT(displayBatchProgress(int,int)));
+    openDialog(&dialog);
+    link.batchDialog = nullptr;
+    if (global::commautoMode == QLatin1String("auto") && global::connectFlag == QLatin1String("1"))
+        timerStart();
+}
+
+void MainWindow::BeginBatch2()
+{
+    qDebug() << "开始批量查询 BeginBatch2 function";
+    global::batchIndex = 0;
+    batchHandled = 0;
+    if (global::commMode != QLatin1String("net")) {
+        timerStart();
+        writeSerialText(QLatin1String(global::cmd0D));
+        return;
+    }
+    bcaStateEdit->setText(global::tcpClient().state() == QAbstractSocket::ConnectedState ? tr("仪器正在查询全部数据")
+                                                                                         : tr("仪器未连接"));
+    global::batchSwitch = QStringLiteral("ON");
+    timerStart();
+}
+
+void MainWindow::EndBatch()
+{
+    qDebug() << "EndBatch function";
+    global::batchSwitch = QStringLiteral("OFF");
+    qxlink::LinkSession &link = linkSession();
+    link.sendPersonFlag = QStringLiteral("OFF");
+    link.netCommand = QStringLiteral("STOPBA");
+    global::batchIndex = 0;
+    timerStop();
 }
