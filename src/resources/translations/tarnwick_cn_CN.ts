@@ -563,6 +563,401 @@
         <source>&lt;p&gt;&lt;b&gt;Quenmorax&lt;/b&gt;&lt;/p&gt;&lt;p&gt;请在此填写本机构的联系方式&lt;br&gt;(电话、电子邮箱、地址)。&lt;/p&gt;</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>网口断开,请检查网口状态</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有找到串口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>串口打开出错!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>串口已打开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在连接中,请稍等……</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在停止主控</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已断开,停止接收仪器信号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HostLookupState</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在连接仪器网口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已打开网口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BoundState</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ListeningState</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在断开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>仪器未连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>体成分仪正常待机,型号:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主控已取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>准备接收下一条数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据接收完毕</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>测完取消主控(除K3外</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>体成分仪已进入主控状态</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>仪器收到个人信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开始测试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>体重已得到</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>非主控模式,体重已得到</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>体重测量出错</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在测试中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>测试完毕,有新数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>测量出错</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在查询数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>查询完成,没有新数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>体成分仪数据查询完成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>体成分仪查询出错</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>收到个人信息数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>收到全身成分数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>收到节段数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>收到通道阻抗数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>收到节段阻抗数据 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>测完取消主控</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>收到结果标识</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>传输批量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>成分仪拒绝传输数据,请修改分析仪状态或重启仪器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>可以传输批量数据共有</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>条</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>体成分仪已进入主控模式,发送人员信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>体重测试失败,自动退出主控模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已测试完,发出-取消主控命令</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已测试完成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已测试完,主控下空闲</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>体成分仪正在测量体重</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>体重测量完毕</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在测量体成分</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>测试完毕,有新数据尚未读取</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据查询完毕,有数据可传输</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>体重测量失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>体成分测量失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>其他情况</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>进入主控模式失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主控取消失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>成功接收测试者信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重复接收测试者信息失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无信号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>人员信息有误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>人员信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主控测试:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>体重测试中，需要等待30秒主控测试失败后,自动退出主控</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主控测试状态</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请先选择接受测试的人员</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前在新增人员状态,无法开始主控,请先保存人员信息或关闭添加模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请检查仪器连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检查个人信息输入是否完整</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有身高信息,无法测试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请选择性别</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>该ID号人员的姓名信息,与数据库信息不符,请查证并保存人员后再开始主控</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>该ID号人员的性别信息,与数据库信息不符,请查证并保存人员后再开始主控</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>该ID号人员的生日信息,与数据库信息不符,请查证并保存人员后再开始主控</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>该ID号人员的身高信息,与数据库信息不符,请查证并保存人员后再开始主控</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络连接异常!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前在新增人员状态,无法停止主控,请先保存人员信息或关闭添加模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>测试结果</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>测试结果保存失败!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>批量传输</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>仪器请进入查询界面，输入编号范围查询</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>仪器请返回首页，软件上按采集时间传输或选择全部数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>仪器正在查询全部数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>报告显示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有测试数据！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>测试年份与当前年份不同</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是否按当前年份显示年龄?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请选择现有用户!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前用户无数据!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PaintArea</name>
+    <message>
+        <source>医师：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>脂肪肝风险度 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正常范围(左右相同)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>四肢骨骼肌指数(ASMI): </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正常范围[ &gt; 7.0 ]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正常范围[ &gt; 5.7 ]</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -912,6 +1307,66 @@
     </message>
     <message>
         <source>“%1”的名称“%2”不可用: 只能含字母、数字和_,且不能以数字开头</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>batchdlg</name>
+    <message>
+        <source>体成分测量-批量数据采集</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*请保持仪器连接。请不要在传输结束前点击结束或者关闭此窗口
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 采集时间区间[K3请选择全部数据]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全部数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>等待采集</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[记录条数]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[采集状态]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>成功采集 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 条记录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据接收完毕</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据接收中……</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1298,6 +1753,460 @@
     </message>
     <message>
         <source>测试人员性别未知,结果未保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>reportdlg</name>
+    <message>
+        <source>体成分分析报告</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>存为jpeg图片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>存为PDF文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>诊断</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存诊断</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>医师姓名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>默认诊断</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>此功能尚未提供。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件未能保存：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPEG file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files (*.jpg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存完毕</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打印机无法开始打印。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打印未能完成。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>诊断未能保存：</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>testBCADlg</name>
+    <message>
+        <source>此部分数据无法解析</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>体成分仪正常待机</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在测试中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>体重已得到</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>体重测量出错</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>测试完毕,有新数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>测量出错</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inquring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>查询完成,没有新数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>体成分仪查询完成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>体成分仪查询出错</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>体成分仪已进入主控模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>收到个人信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开始测试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>收到软件版本</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>收到硬件版本</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主控已取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>查询下一条记录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>个人信息数据: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全身成分数据: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>节段数据: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>阻抗数据: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>成分仪拒绝传输数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>收到批量数据！！！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>体成分仪空闲,型号:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>体成分仪已进入主控模式,发送人员信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>体成分仪正在测量体重</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>体重测量完毕</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在测量体成分</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>测试完毕,有新数据尚未读取</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在查询数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据查询完毕,有数据可传输</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>批量传输模式下,一条数据已传完,继续传输数据……</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据传输完毕,无新数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>体重测量失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>体成分测量失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>体成分仪正常待机,型号:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>进入主控模式失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主控取消失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>成功接收测试者信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>接收测试者信息失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无回复或其他情况</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>串口已连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>串口未连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>体成分仪通讯协议测试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>查询仪器状态</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PC主控开始</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发模拟个人基本信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>接收成分仪个人基本信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>接收成分仪全身测试数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>接收成分仪节段测试数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>接收成分仪阻抗数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消PC主控</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>查询体成分仪软件版本</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>查询体成分仪硬件版本</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>向成分仪发减衣服重量(衣服重量)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>串口指令</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开始主控测试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发送模拟人员信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>查询数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>要求批量传输</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开始批量传输</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>结束批量传输</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导出阻抗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消主控测试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>错误的命令</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网口指令</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发送指令</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>清空指令</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>清空信号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>连接仪器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>断开连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>手动刷新串口状态</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>手动刷新网口状态</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>串口状态</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网口状态</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>指令</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>指令(hex)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>接收的信号(hex)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>接收的信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未选择串口,请在&apos;连接与设置-端口设置-扫描串口&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>串口打开出错！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>串口打开出错,请检查接口状态或更换串口号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>串口打开成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在连接中,请稍等……</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已断开,停止接收仪器信号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已串口已关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>断开TCP连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网口已关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>将全部测试数据存入数据库---------------------------</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网口未打开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网口已连接</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -562,6 +562,401 @@
         <source>&lt;p&gt;&lt;b&gt;Quenmorax&lt;/b&gt;&lt;/p&gt;&lt;p&gt;请在此填写本机构的联系方式&lt;br&gt;(电话、电子邮箱、地址)。&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Quenmorax&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Enter your institution's contact details here&lt;br&gt;(phone, e-mail, address).&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>网口断开,请检查网口状态</source>
+        <translation>Network link lost; check the network connection</translation>
+    </message>
+    <message>
+        <source>没有找到串口</source>
+        <translation>No serial port found</translation>
+    </message>
+    <message>
+        <source>串口打开出错!</source>
+        <translation>Could not open the serial port!</translation>
+    </message>
+    <message>
+        <source>串口已打开</source>
+        <translation>Serial port open</translation>
+    </message>
+    <message>
+        <source>正在连接中,请稍等……</source>
+        <translation>Connecting, please wait…</translation>
+    </message>
+    <message>
+        <source>正在停止主控</source>
+        <translation>Stopping PC control</translation>
+    </message>
+    <message>
+        <source>已断开,停止接收仪器信号</source>
+        <translation>Disconnected; no longer receiving from the instrument</translation>
+    </message>
+    <message>
+        <source>HostLookupState</source>
+        <translation>Looking up host</translation>
+    </message>
+    <message>
+        <source>正在连接仪器网口</source>
+        <translation>Connecting to the instrument</translation>
+    </message>
+    <message>
+        <source>已打开网口</source>
+        <translation>Network port open</translation>
+    </message>
+    <message>
+        <source>BoundState</source>
+        <translation>Bound</translation>
+    </message>
+    <message>
+        <source>ListeningState</source>
+        <translation>Listening</translation>
+    </message>
+    <message>
+        <source>正在断开</source>
+        <translation>Disconnecting</translation>
+    </message>
+    <message>
+        <source>Unknown State</source>
+        <translation>Unknown state</translation>
+    </message>
+    <message>
+        <source>仪器未连接</source>
+        <translation>Instrument not connected</translation>
+    </message>
+    <message>
+        <source>体成分仪正常待机,型号:</source>
+        <translation>Instrument ready, model:</translation>
+    </message>
+    <message>
+        <source>主控已取消</source>
+        <translation>PC control ended</translation>
+    </message>
+    <message>
+        <source>准备接收下一条数据</source>
+        <translation>Ready for the next record</translation>
+    </message>
+    <message>
+        <source>数据接收完毕</source>
+        <translation>Data received</translation>
+    </message>
+    <message>
+        <source>测完取消主控(除K3外</source>
+        <translation>End PC control after the test (except K3</translation>
+    </message>
+    <message>
+        <source>体成分仪已进入主控状态</source>
+        <translation>Instrument is under PC control</translation>
+    </message>
+    <message>
+        <source>仪器收到个人信息</source>
+        <translation>Instrument received the person details</translation>
+    </message>
+    <message>
+        <source>开始测试</source>
+        <translation>Start test</translation>
+    </message>
+    <message>
+        <source>体重已得到</source>
+        <translation>Weight measured</translation>
+    </message>
+    <message>
+        <source>非主控模式,体重已得到</source>
+        <translation>Not under PC control; weight measured</translation>
+    </message>
+    <message>
+        <source>体重测量出错</source>
+        <translation>Weight measurement error</translation>
+    </message>
+    <message>
+        <source>正在测试中</source>
+        <translation>Test running</translation>
+    </message>
+    <message>
+        <source>测试完毕,有新数据</source>
+        <translation>Test finished; new data</translation>
+    </message>
+    <message>
+        <source>测量出错</source>
+        <translation>Measurement error</translation>
+    </message>
+    <message>
+        <source>正在查询数据</source>
+        <translation>Querying data</translation>
+    </message>
+    <message>
+        <source>查询完成,没有新数据</source>
+        <translation>Query finished; no new data</translation>
+    </message>
+    <message>
+        <source>体成分仪数据查询完成</source>
+        <translation>Instrument data query finished</translation>
+    </message>
+    <message>
+        <source>体成分仪查询出错</source>
+        <translation>Instrument query failed</translation>
+    </message>
+    <message>
+        <source>收到个人信息数据</source>
+        <translation>Personal data received</translation>
+    </message>
+    <message>
+        <source>收到全身成分数据</source>
+        <translation>Whole-body data received</translation>
+    </message>
+    <message>
+        <source>收到节段数据</source>
+        <translation>Segment data received</translation>
+    </message>
+    <message>
+        <source>收到通道阻抗数据</source>
+        <translation>Channel impedance data received</translation>
+    </message>
+    <message>
+        <source>收到节段阻抗数据 </source>
+        <translation>Segment impedance data received </translation>
+    </message>
+    <message>
+        <source>测完取消主控</source>
+        <translation>End PC control after the test</translation>
+    </message>
+    <message>
+        <source>收到结果标识</source>
+        <translation>Result flag received</translation>
+    </message>
+    <message>
+        <source>传输批量</source>
+        <translation>Batch transfer</translation>
+    </message>
+    <message>
+        <source>成分仪拒绝传输数据,请修改分析仪状态或重启仪器</source>
+        <translation>The instrument refused the transfer; change its state or restart it</translation>
+    </message>
+    <message>
+        <source>可以传输批量数据共有</source>
+        <translation>Records ready for transfer:</translation>
+    </message>
+    <message>
+        <source>条</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>体成分仪已进入主控模式,发送人员信息</source>
+        <translation>Instrument is in PC control mode; sending the person details</translation>
+    </message>
+    <message>
+        <source>体重测试失败,自动退出主控模式</source>
+        <translation>Weight measurement failed; PC control mode ended</translation>
+    </message>
+    <message>
+        <source>已测试完,发出-取消主控命令</source>
+        <translation>Test finished; sent the command to end PC control</translation>
+    </message>
+    <message>
+        <source>已测试完成</source>
+        <translation>Test finished</translation>
+    </message>
+    <message>
+        <source>已测试完,主控下空闲</source>
+        <translation>Test finished; idle under PC control</translation>
+    </message>
+    <message>
+        <source>体成分仪正在测量体重</source>
+        <translation>Instrument is measuring weight</translation>
+    </message>
+    <message>
+        <source>体重测量完毕</source>
+        <translation>Weight measurement finished</translation>
+    </message>
+    <message>
+        <source>正在测量体成分</source>
+        <translation>Measuring body composition</translation>
+    </message>
+    <message>
+        <source>测试完毕,有新数据尚未读取</source>
+        <translation>Test finished; new data not yet read</translation>
+    </message>
+    <message>
+        <source>数据查询完毕,有数据可传输</source>
+        <translation>Query finished; data ready for transfer</translation>
+    </message>
+    <message>
+        <source>体重测量失败</source>
+        <translation>Weight measurement failed</translation>
+    </message>
+    <message>
+        <source>体成分测量失败</source>
+        <translation>Body composition measurement failed</translation>
+    </message>
+    <message>
+        <source>其他情况</source>
+        <translation>Other state</translation>
+    </message>
+    <message>
+        <source>进入主控模式失败</source>
+        <translation>Could not enter PC control mode</translation>
+    </message>
+    <message>
+        <source>主控取消失败</source>
+        <translation>Could not end PC control</translation>
+    </message>
+    <message>
+        <source>成功接收测试者信息</source>
+        <translation>Person details received</translation>
+    </message>
+    <message>
+        <source>重复接收测试者信息失败</source>
+        <translation>Person details not received again</translation>
+    </message>
+    <message>
+        <source>无信号</source>
+        <translation>No signal</translation>
+    </message>
+    <message>
+        <source>人员信息有误</source>
+        <translation>The person details are wrong</translation>
+    </message>
+    <message>
+        <source>人员信息</source>
+        <translation>Person details</translation>
+    </message>
+    <message>
+        <source>主控测试:</source>
+        <translation>PC test:</translation>
+    </message>
+    <message>
+        <source>体重测试中，需要等待30秒主控测试失败后,自动退出主控</source>
+        <translation>Weight measurement in progress; PC control ends by itself if the test fails within 30 seconds</translation>
+    </message>
+    <message>
+        <source>主控测试状态</source>
+        <translation>PC test state</translation>
+    </message>
+    <message>
+        <source>请先选择接受测试的人员</source>
+        <translation>Please choose the person to test first</translation>
+    </message>
+    <message>
+        <source>当前在新增人员状态,无法开始主控,请先保存人员信息或关闭添加模式</source>
+        <translation>A person is being added; save the person or cancel adding before starting the PC test</translation>
+    </message>
+    <message>
+        <source>请检查仪器连接</source>
+        <translation>Please check the instrument connection</translation>
+    </message>
+    <message>
+        <source>检查个人信息输入是否完整</source>
+        <translation>Check that the person details are complete</translation>
+    </message>
+    <message>
+        <source>没有身高信息,无法测试</source>
+        <translation>No height given; the test cannot start</translation>
+    </message>
+    <message>
+        <source>请选择性别</source>
+        <translation>Please choose the sex</translation>
+    </message>
+    <message>
+        <source>该ID号人员的姓名信息,与数据库信息不符,请查证并保存人员后再开始主控</source>
+        <translation>The name differs from the saved person with this number; check and save the person before starting the PC test</translation>
+    </message>
+    <message>
+        <source>该ID号人员的性别信息,与数据库信息不符,请查证并保存人员后再开始主控</source>
+        <translation>The sex differs from the saved person with this number; check and save the person before starting the PC test</translation>
+    </message>
+    <message>
+        <source>该ID号人员的生日信息,与数据库信息不符,请查证并保存人员后再开始主控</source>
+        <translation>The date of birth differs from the saved person with this number; check and save the person before starting the PC test</translation>
+    </message>
+    <message>
+        <source>该ID号人员的身高信息,与数据库信息不符,请查证并保存人员后再开始主控</source>
+        <translation>The height differs from the saved person with this number; check and save the person before starting the PC test</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>网络连接异常!</source>
+        <translation>Network connection problem!</translation>
+    </message>
+    <message>
+        <source>当前在新增人员状态,无法停止主控,请先保存人员信息或关闭添加模式</source>
+        <translation>A person is being added; save the person or cancel adding before stopping the PC test</translation>
+    </message>
+    <message>
+        <source>测试结果</source>
+        <translation>Test result</translation>
+    </message>
+    <message>
+        <source>测试结果保存失败!</source>
+        <translation>The test result could not be saved!</translation>
+    </message>
+    <message>
+        <source>批量传输</source>
+        <translation>Batch transfer</translation>
+    </message>
+    <message>
+        <source>仪器请进入查询界面，输入编号范围查询</source>
+        <translation>Open the query screen on the instrument and enter a number range</translation>
+    </message>
+    <message>
+        <source>仪器请返回首页，软件上按采集时间传输或选择全部数据</source>
+        <translation>Return the instrument to its home screen, then transfer by collection period or choose All data here</translation>
+    </message>
+    <message>
+        <source>仪器正在查询全部数据</source>
+        <translation>Instrument is querying all data</translation>
+    </message>
+    <message>
+        <source>报告显示</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>没有测试数据！</source>
+        <translation>No test data!</translation>
+    </message>
+    <message>
+        <source>测试年份与当前年份不同</source>
+        <translation>The test year differs from the current year</translation>
+    </message>
+    <message>
+        <source>是否按当前年份显示年龄?</source>
+        <translation>Show the age as of the current year?</translation>
+    </message>
+    <message>
+        <source>请选择现有用户!</source>
+        <translation>Please choose an existing user!</translation>
+    </message>
+    <message>
+        <source>当前用户无数据!</source>
+        <translation>This user has no results!</translation>
+    </message>
+</context>
+<context>
+    <name>PaintArea</name>
+    <message>
+        <source>医师：</source>
+        <translation>Physician:</translation>
+    </message>
+    <message>
+        <source>脂肪肝风险度 </source>
+        <translation>Fatty liver risk </translation>
+    </message>
+    <message>
+        <source>正常范围(左右相同)</source>
+        <translation>Normal range (same left and right)</translation>
+    </message>
+    <message>
+        <source>四肢骨骼肌指数(ASMI): </source>
+        <translation>Appendicular skeletal muscle index (ASMI): </translation>
+    </message>
+    <message>
+        <source>正常范围[ &gt; 7.0 ]</source>
+        <translation>Normal range[ &gt; 7.0 ]</translation>
+    </message>
+    <message>
+        <source>正常范围[ &gt; 5.7 ]</source>
+        <translation>Normal range[ &gt; 5.7 ]</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -912,6 +1307,67 @@
     <message>
         <source>“%1”的名称“%2”不可用: 只能含字母、数字和_,且不能以数字开头</source>
         <translation>The name “%2” for “%1” cannot be used: only letters, digits and _ are allowed, and it must not start with a digit</translation>
+    </message>
+</context>
+<context>
+    <name>batchdlg</name>
+    <message>
+        <source>体成分测量-批量数据采集</source>
+        <translation>Body composition - batch collection</translation>
+    </message>
+    <message>
+        <source>*请保持仪器连接。请不要在传输结束前点击结束或者关闭此窗口
+</source>
+        <translation>*Keep the instrument connected. Do not click Stop or close this window before the transfer ends
+</translation>
+    </message>
+    <message>
+        <source> 采集时间区间[K3请选择全部数据]</source>
+        <translation> Collection period [K3: choose All data]</translation>
+    </message>
+    <message>
+        <source>全部数据</source>
+        <translation>All data</translation>
+    </message>
+    <message>
+        <source>等待采集</source>
+        <translation>Waiting</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>[记录条数]</source>
+        <translation>[Records]</translation>
+    </message>
+    <message>
+        <source>[采集状态]</source>
+        <translation>[State]</translation>
+    </message>
+    <message>
+        <source>成功采集 </source>
+        <translation>Collected </translation>
+    </message>
+    <message>
+        <source> 条记录</source>
+        <translation> records</translation>
+    </message>
+    <message>
+        <source>数据接收完毕</source>
+        <translation>Data received</translation>
+    </message>
+    <message>
+        <source>数据接收中……</source>
+        <translation>Receiving data…</translation>
     </message>
 </context>
 <context>
@@ -1298,6 +1754,460 @@
     <message>
         <source>测试人员性别未知,结果未保存</source>
         <translation>The tested person's sex is unknown; the result was not saved</translation>
+    </message>
+</context>
+<context>
+    <name>reportdlg</name>
+    <message>
+        <source>体成分分析报告</source>
+        <translation>Body composition report</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>存为jpeg图片</source>
+        <translation>Save as JPEG</translation>
+    </message>
+    <message>
+        <source>存为PDF文件</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>诊断</source>
+        <translation>Diagnosis</translation>
+    </message>
+    <message>
+        <source>保存诊断</source>
+        <translation>Save diagnosis</translation>
+    </message>
+    <message>
+        <source>医师姓名</source>
+        <translation>Physician</translation>
+    </message>
+    <message>
+        <source>默认诊断</source>
+        <translation>Default diagnosis</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>此功能尚未提供。</source>
+        <translation>This function is not available yet.</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Save failed</translation>
+    </message>
+    <message>
+        <source>文件未能保存：</source>
+        <translation>The file could not be saved:</translation>
+    </message>
+    <message>
+        <source>JPEG file</source>
+        <translation>JPEG file</translation>
+    </message>
+    <message>
+        <source>Files (*.jpg)</source>
+        <translation>JPEG files (*.jpg)</translation>
+    </message>
+    <message>
+        <source>保存完毕</source>
+        <translation>Saved</translation>
+    </message>
+    <message>
+        <source>PDF file</source>
+        <translation>PDF file</translation>
+    </message>
+    <message>
+        <source>Files (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>打印机无法开始打印。</source>
+        <translation>The printer could not start printing.</translation>
+    </message>
+    <message>
+        <source>打印未能完成。</source>
+        <translation>Printing could not be finished.</translation>
+    </message>
+    <message>
+        <source>诊断未能保存：</source>
+        <translation>The diagnosis could not be saved:</translation>
+    </message>
+</context>
+<context>
+    <name>testBCADlg</name>
+    <message>
+        <source>此部分数据无法解析</source>
+        <translation>This part could not be read</translation>
+    </message>
+    <message>
+        <source>体成分仪正常待机</source>
+        <translation>Instrument ready</translation>
+    </message>
+    <message>
+        <source>正在测试中</source>
+        <translation>Test running</translation>
+    </message>
+    <message>
+        <source>体重已得到</source>
+        <translation>Weight measured</translation>
+    </message>
+    <message>
+        <source>体重测量出错</source>
+        <translation>Weight measurement error</translation>
+    </message>
+    <message>
+        <source>测试完毕,有新数据</source>
+        <translation>Test finished; new data</translation>
+    </message>
+    <message>
+        <source>测量出错</source>
+        <translation>Measurement error</translation>
+    </message>
+    <message>
+        <source>Inquring</source>
+        <translation>Querying</translation>
+    </message>
+    <message>
+        <source>查询完成,没有新数据</source>
+        <translation>Query finished; no new data</translation>
+    </message>
+    <message>
+        <source>体成分仪查询完成</source>
+        <translation>Instrument query finished</translation>
+    </message>
+    <message>
+        <source>体成分仪查询出错</source>
+        <translation>Instrument query failed</translation>
+    </message>
+    <message>
+        <source>体成分仪已进入主控模式</source>
+        <translation>Instrument is in PC control mode</translation>
+    </message>
+    <message>
+        <source>收到个人信息</source>
+        <translation>Personal data received</translation>
+    </message>
+    <message>
+        <source>开始测试</source>
+        <translation>Start test</translation>
+    </message>
+    <message>
+        <source>收到软件版本</source>
+        <translation>Software version received</translation>
+    </message>
+    <message>
+        <source>收到硬件版本</source>
+        <translation>Hardware version received</translation>
+    </message>
+    <message>
+        <source>主控已取消</source>
+        <translation>PC control ended</translation>
+    </message>
+    <message>
+        <source>查询下一条记录</source>
+        <translation>Query next record</translation>
+    </message>
+    <message>
+        <source>个人信息数据: </source>
+        <translation>Personal data: </translation>
+    </message>
+    <message>
+        <source>全身成分数据: </source>
+        <translation>Whole-body data: </translation>
+    </message>
+    <message>
+        <source>节段数据: </source>
+        <translation>Segment data: </translation>
+    </message>
+    <message>
+        <source>阻抗数据: </source>
+        <translation>Impedance data: </translation>
+    </message>
+    <message>
+        <source>成分仪拒绝传输数据</source>
+        <translation>Instrument refused the transfer</translation>
+    </message>
+    <message>
+        <source>收到批量数据！！！</source>
+        <translation>Batch data received!</translation>
+    </message>
+    <message>
+        <source>体成分仪空闲,型号:</source>
+        <translation>Instrument idle, model:</translation>
+    </message>
+    <message>
+        <source>体成分仪已进入主控模式,发送人员信息</source>
+        <translation>Instrument is in PC control mode; sending the person details</translation>
+    </message>
+    <message>
+        <source>体成分仪正在测量体重</source>
+        <translation>Instrument is measuring weight</translation>
+    </message>
+    <message>
+        <source>体重测量完毕</source>
+        <translation>Weight measurement finished</translation>
+    </message>
+    <message>
+        <source>正在测量体成分</source>
+        <translation>Measuring body composition</translation>
+    </message>
+    <message>
+        <source>测试完毕,有新数据尚未读取</source>
+        <translation>Test finished; new data not yet read</translation>
+    </message>
+    <message>
+        <source>正在查询数据</source>
+        <translation>Querying data</translation>
+    </message>
+    <message>
+        <source>数据查询完毕,有数据可传输</source>
+        <translation>Query finished; data ready for transfer</translation>
+    </message>
+    <message>
+        <source>批量传输模式下,一条数据已传完,继续传输数据……</source>
+        <translation>Batch transfer: one record done, continuing…</translation>
+    </message>
+    <message>
+        <source>数据传输完毕,无新数据</source>
+        <translation>Transfer finished; no new data</translation>
+    </message>
+    <message>
+        <source>体重测量失败</source>
+        <translation>Weight measurement failed</translation>
+    </message>
+    <message>
+        <source>体成分测量失败</source>
+        <translation>Body composition measurement failed</translation>
+    </message>
+    <message>
+        <source>体成分仪正常待机,型号:</source>
+        <translation>Instrument ready, model:</translation>
+    </message>
+    <message>
+        <source>进入主控模式失败</source>
+        <translation>Could not enter PC control mode</translation>
+    </message>
+    <message>
+        <source>主控取消失败</source>
+        <translation>Could not end PC control</translation>
+    </message>
+    <message>
+        <source>成功接收测试者信息</source>
+        <translation>Person details received</translation>
+    </message>
+    <message>
+        <source>接收测试者信息失败</source>
+        <translation>Person details not received</translation>
+    </message>
+    <message>
+        <source>无回复或其他情况</source>
+        <translation>No reply or other state</translation>
+    </message>
+    <message>
+        <source>串口已连接</source>
+        <translation>Serial port connected</translation>
+    </message>
+    <message>
+        <source>串口未连接</source>
+        <translation>Serial port not connected</translation>
+    </message>
+    <message>
+        <source>体成分仪通讯协议测试</source>
+        <translation>Instrument protocol test</translation>
+    </message>
+    <message>
+        <source>查询仪器状态</source>
+        <translation>Query instrument state</translation>
+    </message>
+    <message>
+        <source>PC主控开始</source>
+        <translation>Start PC control</translation>
+    </message>
+    <message>
+        <source>发模拟个人基本信息</source>
+        <translation>Send sample person</translation>
+    </message>
+    <message>
+        <source>接收成分仪个人基本信息</source>
+        <translation>Read personal data</translation>
+    </message>
+    <message>
+        <source>接收成分仪全身测试数据</source>
+        <translation>Read whole-body data</translation>
+    </message>
+    <message>
+        <source>接收成分仪节段测试数据</source>
+        <translation>Read segment data</translation>
+    </message>
+    <message>
+        <source>接收成分仪阻抗数据</source>
+        <translation>Read impedance data</translation>
+    </message>
+    <message>
+        <source>取消PC主控</source>
+        <translation>End PC control</translation>
+    </message>
+    <message>
+        <source>查询体成分仪软件版本</source>
+        <translation>Query software version</translation>
+    </message>
+    <message>
+        <source>查询体成分仪硬件版本</source>
+        <translation>Query hardware version</translation>
+    </message>
+    <message>
+        <source>向成分仪发减衣服重量(衣服重量)</source>
+        <translation>Send clothes weight to the instrument</translation>
+    </message>
+    <message>
+        <source>串口指令</source>
+        <translation>Serial commands</translation>
+    </message>
+    <message>
+        <source>开始主控测试</source>
+        <translation>Start PC test</translation>
+    </message>
+    <message>
+        <source>发送模拟人员信息</source>
+        <translation>Send sample person</translation>
+    </message>
+    <message>
+        <source>查询数据</source>
+        <translation>Query data</translation>
+    </message>
+    <message>
+        <source>要求批量传输</source>
+        <translation>Request batch transfer</translation>
+    </message>
+    <message>
+        <source>开始批量传输</source>
+        <translation>Start batch transfer</translation>
+    </message>
+    <message>
+        <source>结束批量传输</source>
+        <translation>End batch transfer</translation>
+    </message>
+    <message>
+        <source>导出阻抗</source>
+        <translation>Export impedance</translation>
+    </message>
+    <message>
+        <source>取消主控测试</source>
+        <translation>Cancel PC test</translation>
+    </message>
+    <message>
+        <source>错误的命令</source>
+        <translation>Invalid command</translation>
+    </message>
+    <message>
+        <source>网口指令</source>
+        <translation>Network commands</translation>
+    </message>
+    <message>
+        <source>发送指令</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>清空指令</source>
+        <translation>Clear command</translation>
+    </message>
+    <message>
+        <source>清空信号</source>
+        <translation>Clear received</translation>
+    </message>
+    <message>
+        <source>连接仪器</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>断开连接</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <source>手动刷新串口状态</source>
+        <translation>Refresh serial port</translation>
+    </message>
+    <message>
+        <source>手动刷新网口状态</source>
+        <translation>Refresh network port</translation>
+    </message>
+    <message>
+        <source>串口状态</source>
+        <translation>Serial port</translation>
+    </message>
+    <message>
+        <source>网口状态</source>
+        <translation>Network port</translation>
+    </message>
+    <message>
+        <source>指令</source>
+        <translation>Command</translation>
+    </message>
+    <message>
+        <source>指令(hex)</source>
+        <translation>Command (hex)</translation>
+    </message>
+    <message>
+        <source>接收的信号(hex)</source>
+        <translation>Received (hex)</translation>
+    </message>
+    <message>
+        <source>接收的信息</source>
+        <translation>Received</translation>
+    </message>
+    <message>
+        <source>未选择串口,请在'连接与设置-端口设置-扫描串口'</source>
+        <translation>No serial port chosen; see 'Settings - Port settings - Scan ports'</translation>
+    </message>
+    <message>
+        <source>串口打开出错！</source>
+        <translation>Could not open the serial port!</translation>
+    </message>
+    <message>
+        <source>串口打开出错,请检查接口状态或更换串口号</source>
+        <translation>Could not open the serial port; check the connection or choose another port</translation>
+    </message>
+    <message>
+        <source>串口打开成功</source>
+        <translation>Serial port opened</translation>
+    </message>
+    <message>
+        <source>正在连接中,请稍等……</source>
+        <translation>Connecting, please wait…</translation>
+    </message>
+    <message>
+        <source>已断开,停止接收仪器信号</source>
+        <translation>Disconnected; no longer receiving from the instrument</translation>
+    </message>
+    <message>
+        <source>已串口已关闭</source>
+        <translation>Serial port closed</translation>
+    </message>
+    <message>
+        <source>断开TCP连接</source>
+        <translation>Disconnect TCP</translation>
+    </message>
+    <message>
+        <source>网口已关闭</source>
+        <translation>Network port closed</translation>
+    </message>
+    <message>
+        <source>将全部测试数据存入数据库---------------------------</source>
+        <translation>Storing all test data in the database---------------------------</translation>
+    </message>
+    <message>
+        <source>网口未打开</source>
+        <translation>Network port not open</translation>
+    </message>
+    <message>
+        <source>网口已连接</source>
+        <translation>Network port connected</translation>
     </message>
 </context>
 <context>
