@@ -200,8 +200,11 @@ void LinkSession::closeSerial()
         // discarded; the wait is bounded.
         if (m_serial->bytesToWrite() > 0)
             m_serial->waitForBytesWritten(m_settings.writeFlushMs);
+        // Only what came in is discarded: flushing the output would drop a
+        // cancel the line has not passed on yet (a pseudo-terminal keeps it
+        // in the output queue until the other side reads it).
         if (auto *port = qobject_cast<QSerialPort *>(m_serial))
-            port->clear(QSerialPort::AllDirections);
+            port->clear(QSerialPort::Input);
         serialBytes.clear();
         m_cutter.clear();
         qDebug() << "关闭串口连接!!!!!";

@@ -1214,8 +1214,12 @@ void MainWindow::config()
     qDebug() << "config function";
     // A running PC-controlled test is ended first, its cancel written out
     // before the link is dropped and its settings can change.
-    if (newFlag == 2 || global::PCCtrlState == QLatin1String("ON"))
+    if (newFlag == 2 || global::PCCtrlState == QLatin1String("ON")) {
+        // The link goes down now: the instrument cannot be left to give up a
+        // weighing by itself, it is told at once.
+        linkSession().weighingFlag = QStringLiteral("OFF");
         stopPCctrl();
+    }
     disconnectBCA2(); // the link is dropped before its settings can change
     connectconfig dialog;
     connect(&dialog, SIGNAL(signchangeMeasure()), this, SLOT(changeMeasure()));

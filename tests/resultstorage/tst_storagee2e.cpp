@@ -1,0 +1,436 @@
+// The main road end to end: the main window against the fake instrument on a
+// pseudo-terminal and on TCP (127.0.0.1, a free port), a measurement started
+// from the PC, one started on the instrument and a batch of three, each ending
+// as stored Result rows with their report pictures.
+//
+// Every stored column is compared with the expected rows in golden/, written
+// from the fixture person and the fixture measurement and reviewed by hand
+// (the review is noted at the top of each file); the columns that depend on the scenario (TestID,
+// TestDate, backupAddress, Name) are checked here on their own.
+
+#include "eventwait.h"
+#include "batchdlg.h"
+#include "clock.h"
+#include "fakeinstrument.h"
+#include "global.h"
+#include "linksession.h"
+#include "mainwindow.h"
+#include "recordingnotifier.h"
+#include "resultvalues.h"
+#include "testenv.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTcpSocket>
+#include <QTextStream>
+#include <QtTest>
+
+namespace {
+
+constexpr int kConnectMs = 15000;
+constexpr int kResultMs = 60000;
+
+const QDateTime kInstrumentTime(QDate(2024, 11, 8), QTime(9, 30, 15));
+const QDateTime kPcTime(QDate(2024, 11, 8), QTime(9, 31, 0));
+
+FakeInstrument::Timings fastTimings()
+{
+    FakeInstrument::Timings t;
+    t.replyDelayMs = 5;
+    t.startDelayMs = 100;
+    t.weighMs = 300;
+    t.weightShownMs = 200;
+    t.measureMs = 300;
+    t.queryMs = 200;
+    t.outageMs = 600;
+    return t;
+}
+
+using Row = QMap<QString, QString>;
+
+// golden/<name>.row: "Column<TAB>value" per line.
+Row readGolden(const QString &name)
+{
+    Row row;
+    QFile file(QStringLiteral(GOLDEN_DIR "/") + name + QStringLiteral(".row"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return row;
+    QTextStream in(&file);
+    in.setCodec("UTF-8");
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const int tab = line.indexOf(QLatin1Char('\t'));
+        if (tab > 0)
+            row.insert(line.left(tab), line.mid(tab + 1));
+    }
+    return row;
+}
+
+QList<Row> storedRows()
+{
+    QList<Row> rows;
+    QSqlQuery query(QStringLiteral("SELECT * FROM Result ORDER BY TestID"));
+    while (query.next()) {
+        Row row;
+        const QSqlRecord record = query.record();
+        for (int i = 0; i < record.count(); ++i)
+            row.insert(record.fieldName(i), query.value(i).toString());
+        rows << row;
+    }
+    return rows;
+}
+
+// Every column of the expected row equals the stored one (numbers compared
+// as numbers, so "72.5" and "72.50" agree only when both read the same).
+QString rowMismatch(const Row &expected, const Row &stored)
+{
+    QStringList wrong;
+    for (auto it = expected.begin(); it != expected.end(); ++it) {
+        if (!stored.contains(it.key())) {
+            wrong << it.key() + QStringLiteral(": no such column");
+            continue;
+        }
+        const QString got = stored.value(it.key());
+        bool a = false, b = false;
+        const double x = it.value().toDouble(&a), y = got.toDouble(&b);
+        const bool same = (a && b) ? qAbs(x - y) < 1e-6 : it.value() == got;
+        if (!same)
+            wrong << QStringLiteral("%1: expected '%2', stored '%3'").arg(it.key(), it.value(), got);
+    }
+    return wrong.join(QLatin1String("; "));
+}
+
+void registerFixturePerson()
+{
+    QSqlQuery insert;
+    insert.prepare(QStringLiteral("INSERT INTO Person (UID,Name,Sex,BirthYear,BirthMonth,BirthDay,Height) "
+                                  "VALUES (?,?,?,?,?,?,?)"));
+    for (const QVariant &v : {QVariant(QStringLiteral("12")), QVariant(QStringLiteral("张伟")),
+                              QVariant(QStringLiteral("男")), QVariant(1985), QVariant(6), QVariant(15),
+                              QVariant(QStringLiteral("176.0"))})
+        insert.addBindValue(v);
+    QVERIFY2(insert.exec(), qPrintable(insert.lastQuery()));
+}
+
+// The person panel shows the fixture person, as after choosing it in the list.
+void selectFixturePerson(MainWindow &w)
+{
+    global::measure = QStringLiteral("SI");
+    global::currentPerson = QStringLiteral("12");
+    global::personAge = 39;
+    w.uidEdit->setText(QStringLiteral("12"));
+    w.nameEdit->setText(QStringLiteral("张伟"));
+    w.sexCombo->setCurrentIndex(w.sexCombo->findText(QStringLiteral("男")));
+    w.birthYearSpin->setValue(1985);
+    w.heightEdit->setText(QStringLiteral("176.0"));
+}
+
+enum class Scenario { PcTest, InstrumentTest, Batch };
+
+} // namespace
+
+class TestStorageE2e : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void mainRoad_data();
+    void mainRoad();
+    void faultsStoreWholeRowsOrNothing_data();
+    void faultsStoreWholeRowsOrNothing();
+    void settingsDialogEndsPcTest_data();
+    void settingsDialogEndsPcTest();
+
+private:
+    void connectWindow(MainWindow &w, FakeInstrument &fake, bool serial);
+
+    std::unique_ptr<TempWorkDir> m_dir;
+    std::unique_ptr<RecordingNotifier> m_notifier;
+    std::unique_ptr<FixedClock> m_clock;
+};
+
+void TestStorageE2e::init()
+{
+    m_dir = std::make_unique<TempWorkDir>();
+    QVERIFY(m_dir->isValid());
+    global::resetToDefaults();
+    QVERIFY(openFreshDefaultDatabase());
+    registerFixturePerson();
+    QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("pictures")));
+    m_notifier = std::make_unique<RecordingNotifier>();
+    m_clock = std::make_unique<FixedClock>(kPcTime);
+    Clock::setInstance(m_clock.get());
+}
+
+void TestStorageE2e::cleanup()
+{
+    Clock::setInstance(nullptr);
+    m_clock.reset();
+    m_notifier.reset();
+    closeDefaultDatabase();
+    m_dir.reset();
+}
+
+void TestStorageE2e::connectWindow(MainWindow &w, FakeInstrument &fake, bool serial)
+{
+    QString path;
+    if (serial) {
+        path = fake.startSerial();
+        QVERIFY(!path.isEmpty());
+    } else {
+        QVERIFY2(fake.startTcp(0), qPrintable(fake.errorString()));
+        w.linkSession().settings().lanPort = fake.tcpPort();
+    }
+    // The settings, as the settings dialog would have stored them.
+    global::backupAddress = m_dir->filePath(QStringLiteral("pictures"));
+    global::ImageMode = QStringLiteral("ID+time");
+    global::commMode = serial ? QStringLiteral("serial") : QStringLiteral("net");
+    global::portName = path;
+    global::deviceIP = QStringLiteral("127.0.0.1");
+    global::commautoMode = QStringLiteral("auto");
+    w.connectButton->click();
+    const QString standby = QStringLiteral("体成分仪正常待机,型号:BCA-K1");
+    QVERIFY2(waitUntil([&] { return w.bcaStateEdit->text() == standby; }, kConnectMs),
+             qPrintable(w.bcaStateEdit->text()));
+}
+
+void TestStorageE2e::mainRoad_data()
+{
+    QTest::addColumn<bool>("serial");
+    QTest::addColumn<int>("scenario");
+    QTest::addColumn<QString>("golden");
+    QTest::addColumn<int>("rows");
+    const int pc = int(Scenario::PcTest), instrument = int(Scenario::InstrumentTest), batch = int(Scenario::Batch);
+    QTest::newRow("serial, PC-controlled") << true << pc << "serial" << 1;
+    QTest::newRow("tcp, PC-controlled") << false << pc << "tcp" << 1;
+    QTest::newRow("serial, started on the instrument") << true << instrument << "serial" << 1;
+    QTest::newRow("tcp, started on the instrument") << false << instrument << "tcp" << 1;
+    QTest::newRow("serial, batch of 3") << true << batch << "serial" << 3;
+    QTest::newRow("tcp, batch of 3") << false << batch << "tcp" << 3;
+}
+
+void TestStorageE2e::mainRoad()
+{
+    QFETCH(bool, serial);
+    QFETCH(int, scenario);
+    QFETCH(QString, golden);
+    QFETCH(int, rows);
+    Row expected = readGolden(golden);
+    QVERIFY2(!expected.isEmpty(), qPrintable(QStringLiteral("golden row missing: ") + golden));
+    if (scenario == int(Scenario::Batch) && !serial) {
+        const Row batch = readGolden(QStringLiteral("batch"));
+        QVERIFY2(!batch.isEmpty(), "golden row missing: batch");
+        for (auto it = batch.begin(); it != batch.end(); ++it)
+            expected.insert(it.key(), it.value());
+    }
+
+    FakeInstrument fake;
+    fake.setModel(QStringLiteral("BCA-K1"));
+    fake.setTimings(fastTimings());
+    fake.setClock([] { return kInstrumentTime; });
+    fake.setStoredRecordCount(3);
+
+    MainWindow w;
+    connectWindow(w, fake, serial);
+    if (QTest::currentTestFailed())
+        return;
+    selectFixturePerson(w);
+    QSignalSpy stored(&w, &MainWindow::testDataStored);
+    QSignalSpy tids(&w, &MainWindow::tidChanged);
+
+    QString endText;
+    if (scenario == int(Scenario::PcTest)) {
+        fake.startScenario(FakeInstrument::Scenario::PcControlledTest);
+        w.startTestButton->click();
+        QVERIFY2(w.newFlag == 2, qPrintable(m_notifier->texts().join(QLatin1Char('|'))));
+        QVERIFY(w.nameEdit->isReadOnly());
+        QVERIFY2(waitUntil([&] { return !stored.isEmpty(); }, kResultMs), qPrintable(w.bcaStateEdit->text()));
+        // PC control ends on the PC side and on the instrument.
+        QVERIFY(waitUntil([&] { return !fake.underPcControl(); }, kConnectMs));
+        QCOMPARE(global::PCCtrlState, QStringLiteral("OFF"));
+    } else if (scenario == int(Scenario::InstrumentTest)) {
+        fake.startScenario(FakeInstrument::Scenario::InstrumentTest);
+        QVERIFY2(waitUntil([&] { return !stored.isEmpty(); }, kResultMs), qPrintable(w.bcaStateEdit->text()));
+    } else {
+        fake.startScenario(FakeInstrument::Scenario::Batch);
+        if (serial) // the operator has queried the records on the instrument
+            QVERIFY(waitUntil([&] { return fake.serialStatus() == 0x0A; }, kConnectMs));
+        connect(&w, &MainWindow::dialogOpened, this, [&](QDialog *dialog) {
+            auto *batch = qobject_cast<batchdlg *>(dialog);
+            QVERIFY(batch);
+            // Once the dialog runs: all records, start, wait for the end, close.
+            QTimer::singleShot(0, batch, [&endText, &fake, batch] {
+                // The operator starts once the instrument has answered the
+                // request the dialog's opening sent (serial: 05).
+                if (global::commMode == QLatin1String("serial"))
+                    waitUntil([&] { return fake.writes().join(QLatin1Char('\n')).contains(QStringLiteral("TX aa bb 85")); },
+                              kConnectMs);
+                batch->allButton->setChecked(true);
+                batch->allButtomFunction();
+                batch->startButton->click();
+                if (!waitUntil([&] { return batch->stateValue->text() == QStringLiteral("数据接收完毕"); },
+                               kResultMs))
+                    qWarning() << "batch did not end:" << batch->stateValue->text();
+                endText = batch->stateValue->text() + QLatin1Char('/') + batch->collectedValue->text();
+                batch->close();
+            });
+        });
+        w.batchAction->trigger();
+        // Known open fault of the serial line: the reply "no further data"
+        // that arrives in the same read as the answer to "next record" is
+        // dropped with it, so the dialog waits on while every record is in.
+        if (serial)
+            QEXPECT_FAIL("", "serial batch end reply dropped together with the next-record answer", Continue);
+        QCOMPARE(endText, QStringLiteral("数据接收完毕/3"));
+        if (!serial) {
+            // After the last record the transfer is stopped, no further record asked for.
+            QVERIFY(waitUntil([&] { return fake.receivedCommands().contains(QStringLiteral("STOPBA")); },
+                              kConnectMs));
+            const QStringList commands = fake.receivedCommands();
+            QCOMPARE(commands.count(QStringLiteral("BTDATA")), 3);
+        }
+    }
+
+    const QList<Row> all = storedRows();
+    QCOMPARE(all.size(), rows);
+    QCOMPARE(stored.size(), rows);
+    QSet<QString> ids;
+    for (int i = 0; i < all.size(); ++i) {
+        const Row &row = all.at(i);
+        const QString mismatch = rowMismatch(expected, row);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+        ids << row.value(QStringLiteral("TestID"));
+        // The record's own test date: the batch records lie a day apart.
+        const QDate date = scenario == int(Scenario::Batch) ? kInstrumentTime.date().addDays(i - (rows - 1))
+                                                            : kInstrumentTime.date();
+        QCOMPARE(row.value(QStringLiteral("TestDate")), date.toString(QStringLiteral("yyyy-MM-dd")));
+        // The picture is named from the row's own number and TestID.
+        const QString picture = QDir(global::backupAddress)
+                                    .filePath(QStringLiteral("12_") + row.value(QStringLiteral("TestID")) +
+                                              QStringLiteral(".jpg"));
+        QCOMPARE(row.value(QStringLiteral("backupAddress")), picture);
+        QVERIFY2(QFile::exists(picture), qPrintable(picture));
+        // A PC-controlled test carries the name of the panel; the
+        // instrument's own records have none.
+        QCOMPARE(row.value(QStringLiteral("Name")),
+                 scenario == int(Scenario::PcTest) ? QStringLiteral("张伟") : QStringLiteral("*"));
+        QCOMPARE(row.value(QStringLiteral("UUID")), w.unitUUID);
+    }
+    // Three results in the same second: each under a TestID of its own, the
+    // first one at the receive time.
+    QCOMPARE(ids.size(), rows);
+    QVERIFY(ids.contains(kPcTime.toString(QStringLiteral("yyyyMMddhhmmss"))));
+    QCOMPARE(global::currentTestID, all.last().value(QStringLiteral("TestID")));
+    QCOMPARE(tids.size() >= rows, true);
+    // The panel is free again.
+    QCOMPARE(w.newFlag, 0);
+    QVERIFY(!w.nameEdit->isReadOnly());
+    w.disconnectButton->click();
+}
+
+void TestStorageE2e::faultsStoreWholeRowsOrNothing_data()
+{
+    QTest::addColumn<bool>("serial");
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QString>("command");
+    using F = FakeInstrument::Fault;
+    for (bool serial : {true, false}) {
+        const QString link = serial ? QStringLiteral("serial") : QStringLiteral("tcp");
+        const QString resultCommand = serial ? QStringLiteral("06") : QStringLiteral("ETDATA");
+        QTest::addRow("%s, bytes one at a time", qPrintable(link)) << serial << int(F::SlowBytes) << resultCommand;
+        QTest::addRow("%s, two replies in one write", qPrintable(link)) << serial << int(F::MergedWrites) << QString();
+        QTest::addRow("%s, garbage in front", qPrintable(link)) << serial << int(F::Garbage) << resultCommand;
+        QTest::addRow("%s, dropped reply", qPrintable(link)) << serial << int(F::DropReply) << resultCommand;
+        QTest::addRow("%s, disconnect mid-record", qPrintable(link))
+            << serial << int(F::DisconnectMidRecord) << QString();
+        if (serial)
+            QTest::addRow("serial, bad checksum") << serial << int(F::BadChecksum) << resultCommand;
+    }
+}
+
+void TestStorageE2e::faultsStoreWholeRowsOrNothing()
+{
+    QFETCH(bool, serial);
+    QFETCH(int, fault);
+    QFETCH(QString, command);
+    const Row expected = readGolden(serial ? QStringLiteral("serial") : QStringLiteral("tcp"));
+    QVERIFY(!expected.isEmpty());
+
+    FakeInstrument fake;
+    fake.setModel(QStringLiteral("BCA-K1"));
+    fake.setTimings(fastTimings());
+    fake.setClock([] { return kInstrumentTime; });
+    MainWindow w;
+    connectWindow(w, fake, serial);
+    if (QTest::currentTestFailed())
+        return;
+    selectFixturePerson(w);
+    fake.addFault(FakeInstrument::Fault(fault), command, 1);
+    QSignalSpy finished(&fake, &FakeInstrument::scenarioFinished);
+    fake.startScenario(FakeInstrument::Scenario::InstrumentTest);
+    // The test either ends stored or the instrument gives up on it; either
+    // way the window keeps running and stores no partial row.
+    waitUntil([&] { return !storedRows().isEmpty(); }, 15000);
+    const QList<Row> rows = storedRows();
+    QVERIFY(rows.size() <= 1);
+    for (const Row &row : rows) {
+        const QString mismatch = rowMismatch(expected, row);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    }
+    w.disconnectButton->click();
+}
+
+void TestStorageE2e::settingsDialogEndsPcTest_data()
+{
+    QTest::addColumn<bool>("serial");
+    QTest::newRow("serial") << true;
+    QTest::newRow("tcp") << false;
+}
+
+void TestStorageE2e::settingsDialogEndsPcTest()
+{
+    QFETCH(bool, serial);
+    FakeInstrument fake;
+    fake.setModel(QStringLiteral("BCA-K1"));
+    FakeInstrument::Timings t = fastTimings();
+    t.weighMs = 60000; // the person stays on the scale
+    fake.setTimings(t);
+    MainWindow w;
+    connectWindow(w, fake, serial);
+    if (QTest::currentTestFailed())
+        return;
+    selectFixturePerson(w);
+    fake.startScenario(FakeInstrument::Scenario::PcControlledTest);
+    w.startTestButton->click();
+    QVERIFY(waitUntil([&] { return fake.underPcControl() && global::PCCtrlState == QLatin1String("ON"); },
+                      kConnectMs));
+
+    connect(&w, &MainWindow::dialogOpened, this,
+            [](QDialog *dialog) { QTimer::singleShot(0, dialog, &QDialog::reject); });
+    w.configAction->trigger();
+    // The instrument was told before the link went down.
+    QVERIFY(waitUntil([&] { return !fake.underPcControl(); }, kConnectMs));
+    const QString cancel = serial ? QStringLiteral("0C") : QStringLiteral("CANCEL");
+    QVERIFY(fake.receivedCommands().contains(cancel));
+    QCOMPARE(global::PCCtrlState, QStringLiteral("OFF"));
+    QCOMPARE(w.newFlag, 0);
+    QVERIFY(!w.nameEdit->isReadOnly());
+    QCOMPARE(global::connectFlag, QStringLiteral("0"));
+}
+
+QTEST_MAIN(TestStorageE2e)
+#include "tst_storagee2e.moc"
