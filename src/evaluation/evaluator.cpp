@@ -68,6 +68,11 @@ int registeredAge(const RegisteredPerson &p, const QDate &on)
 
 } // namespace
 
+QString pictureAddress(const QString &backupFolder, const QString &pictureName)
+{
+    return backupFolder + QLatin1Char('/') + pictureName;
+}
+
 Evaluation evaluate(const EvaluationInput &input)
 {
     const EvaluationContext &ctx = input.context;
@@ -173,7 +178,7 @@ Evaluation evaluate(const EvaluationInput &input)
     computeResult(r, e.subject, ctx.language);
 
     e.pictureName = reportPictureName(r.UID, ctx.testID, ctx.imageMode);
-    r.backupAddress = ctx.backupFolder + QLatin1Char('/') + e.pictureName;
+    r.backupAddress = pictureAddress(ctx.backupFolder, e.pictureName);
 
     e.status = EvaluationStatus::Evaluated;
     e.instrumentTime = in.instrumentTime;

@@ -91,6 +91,10 @@ constexpr int UnknownAge = 200;
 // mode is "ID", then ".jpg".
 QString reportPictureName(const QString &personNumber, const QString &testID, const QString &imageMode);
 
+// Where a report picture of that name is kept, as the Result row records it:
+// the backup folder, "/", the file name (also when the folder is empty).
+QString pictureAddress(const QString &backupFolder, const QString &pictureName);
+
 // Evaluates one received result.
 Evaluation evaluate(const EvaluationInput &input);
 

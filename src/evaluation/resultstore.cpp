@@ -72,7 +72,7 @@ StoreOutcome ResultStore::store(Evaluation &evaluation, LinkBranch branch, const
         qDebug() << "TestID" << row.TestID << "already stored, moved on to" << free;
         row.TestID = free;
         evaluation.pictureName = reportPictureName(row.UID, free, imageMode);
-        row.backupAddress = backupFolder + QLatin1Char('/') + evaluation.pictureName;
+        row.backupAddress = pictureAddress(backupFolder, evaluation.pictureName);
     }
     qDebug() << "When saving db, Height=" << row.Height << "When saving db, 标准体重=" << row.Standard_weight
              << "When saving, global::deviceType=" << row.DeviceType;

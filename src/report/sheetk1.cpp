@@ -234,23 +234,7 @@ void rightColumn(Writer &w, const ReportData &d)
     };
     sheet::drawControls(w, ControlX, ControlNumberAfterSignX, controls);
 
-    const bool male = w.male();
-    const auto level = [&w](const layout::LevelRow &row, sheet::Level l) {
-        const int x = l == sheet::Low ? row.low : (l == sheet::Normal ? row.normal : row.high);
-        w.mark(QPoint(x, row.y));
-    };
-    if (isOn(d.BMILevelPrint))
-        w.mark(BmiLevel[sheet::bmiClass(d.BMI)]);
-    if (isOn(d.PBFLevelPrint))
-        level(PbfLevel, sheet::pbfLevel(d.PBF, male));
-    if (isOn(d.WHRLevelPrint))
-        level(WhrLevel, sheet::whrLevel(d.WHR, male));
-    if (w.on(d.ProteinLevelPrint))
-        level(ProteinLevel, d.Protein < d.Weight * 0.1395 ? sheet::Low : sheet::Normal);
-    if (isOn(d.MineralLevelPrint))
-        level(MineralLevel, d.Bone >= d.Weight * 0.045 ? sheet::Normal : sheet::Low);
-    if (isOn(d.FatLevelPrint))
-        level(FatLevel, sheet::fatLevel(d.PBF, male));
+    sheet::drawLevelMarks(w, d, {BmiLevel, PbfLevel, WhrLevel, ProteinLevel, MineralLevel, FatLevel});
 
     if (w.on(d.BMRPrint))
         w.text(Bmr, g6(d.BMR));

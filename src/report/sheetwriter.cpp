@@ -271,6 +271,27 @@ void drawControls(Writer &w, int x, int afterSignX, const ControlItem (&items)[4
     }
 }
 
+void drawLevelMarks(Writer &w, const ReportData &d, const LevelMarkPlaces &places)
+{
+    const bool male = w.male();
+    const auto level = [&w](const layout::LevelRow &row, Level l) {
+        const int x = l == Low ? row.low : (l == Normal ? row.normal : row.high);
+        w.mark(QPoint(x, row.y));
+    };
+    if (isOn(d.BMILevelPrint))
+        w.mark(places.bmi[bmiClass(d.BMI)]);
+    if (isOn(d.PBFLevelPrint))
+        level(places.pbf, pbfLevel(d.PBF, male));
+    if (isOn(d.WHRLevelPrint))
+        level(places.whr, whrLevel(d.WHR, male));
+    if (w.on(d.ProteinLevelPrint))
+        level(places.protein, d.Protein < d.Weight * 0.1395 ? Low : Normal);
+    if (isOn(d.MineralLevelPrint))
+        level(places.mineral, d.Bone >= d.Weight * 0.045 ? Normal : Low);
+    if (isOn(d.FatLevelPrint))
+        level(places.fat, fatLevel(d.PBF, male));
+}
+
 void drawSegments(Writer &w, const layout::SegmentPlaces &places, const QString (&texts)[5])
 {
     const QPoint at[5] = {places.trunk, places.rightArm, places.leftArm, places.rightLeg, places.leftLeg};

@@ -150,6 +150,17 @@ struct ControlItem
 };
 void drawControls(Writer &w, int x, int afterSignX, const ControlItem (&items)[4]);
 
+// Where a sheet puts its level marks: the six BMI classes and one row of
+// low / normal / high places for each other item.
+struct LevelMarkPlaces
+{
+    const QPoint *bmi; // six places
+    layout::LevelRow pbf, whr, protein, mineral, fat;
+};
+// The level marks of the BMI, body fat, waist-hip ratio, protein, mineral
+// and fat items, each when its flag is on (most need their flag only).
+void drawLevelMarks(Writer &w, const ReportData &d, const LevelMarkPlaces &places);
+
 // The five values of one segment row at their places.
 void drawSegments(Writer &w, const layout::SegmentPlaces &places, const QString (&texts)[5]);
 
