@@ -121,3 +121,41 @@ ImportResult importPersons(const QByteArray &file, const Progress &progress)
 }
 
 } // namespace personcsv
+
+namespace personregister {
+
+DeleteResult deletePersons(const QList<int> &ids, const personcsv::Progress &progress)
+{
+    DeleteResult result;
+    QSqlDatabase db = QSqlDatabase::database();
+    if (!db.transaction()) {
+        result.error = db.lastError().text();
+        return result;
+    }
+    QSqlQuery remove;
+    remove.prepare(QStringLiteral("delete from Person where ID=?"));
+    for (int k = 0; k < ids.size(); ++k) {
+        if (progress && !progress(k + 1, ids.size())) {
+            result.cancelled = true;
+            break;
+        }
+        remove.addBindValue(ids.at(k));
+        if (!remove.exec()) {
+            result.error = remove.lastError().text();
+            db.rollback();
+            result.deleted = 0;
+            return result;
+        }
+        ++result.deleted;
+    }
+    if (!db.commit()) {
+        result.error = db.lastError().text();
+        db.rollback();
+        result.deleted = 0;
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
+} // namespace personregister

@@ -57,6 +57,8 @@ private slots:
     void importRules_data();
     void importRules();
     void cancelKeepsWhatWasAdded();
+    void deletion_data();
+    void deletion();
 
 private:
     std::unique_ptr<TempWorkDir> dir;
@@ -154,6 +156,41 @@ void TestPersonCsv::cancelKeepsWhatWasAdded()
     QVERIFY(r.cancelled);
     QCOMPARE(r.taken, 3);
     QCOMPARE(count(), 3);
+}
+
+void TestPersonCsv::deletion_data()
+{
+    QTest::addColumn<int>("stopAt");  // the step whose question says stop; 0 never
+    QTest::addColumn<bool>("refused"); // the database refuses every delete
+    QTest::addColumn<int>("left");
+    QTest::newRow("all three") << 0 << false << 1;
+    QTest::newRow("cancel in step 2") << 2 << false << 3;
+    QTest::newRow("refused: nothing deleted") << 0 << true << 4;
+}
+
+void TestPersonCsv::deletion()
+{
+    QFETCH(int, stopAt);
+    QFETCH(bool, refused);
+    for (const char *uid : {"D1", "D2", "D3", "D4"})
+        addPerson({"s", QString::fromLatin1(uid), "P", "男", "1980", "170.0", "", ""});
+    QVERIFY(QSqlQuery().exec(QStringLiteral("insert into Result(TestID,UID,Name) values('20260101100000','D1','P')")));
+    if (refused)
+        QVERIFY(QSqlQuery().exec(QStringLiteral("create trigger keep before delete on Person begin "
+                                                "select raise(abort, 'kept'); end")));
+    QList<int> ids;
+    QSqlQuery q(QStringLiteral("select ID from Person where UID in ('D1','D2','D3') order by ID"));
+    while (q.next())
+        ids << q.value(0).toInt();
+    const personregister::DeleteResult r = personregister::deletePersons(ids, [&](int step, int) {
+        return step != stopAt;
+    });
+    QCOMPARE(r.ok, !refused);
+    QCOMPARE(r.cancelled, stopAt != 0);
+    QTEST(count(), "left");
+    QSqlQuery results(QStringLiteral("select count(*) from Result"));
+    QVERIFY(results.next());
+    QCOMPARE(results.value(0).toInt(), 1); // results stay
 }
 
 QTEST_GUILESS_MAIN(TestPersonCsv)

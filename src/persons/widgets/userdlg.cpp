@@ -127,29 +127,13 @@ void userdlg::deletePerson()
 
     QProgressDialog progress(this);
     startProgress(&progress, ids.size(), tr("正在删除数据，请等待..."));
-    QSqlDatabase db = QSqlDatabase::database();
-    db.transaction();
-    QSqlQuery remove;
-    remove.prepare(QStringLiteral("delete from Person where ID=?"));
-    bool failed = false;
-    for (int k = 0; k < ids.size(); ++k) {
-        stepProgress(&progress, k + 1, ids.size(), QStringLiteral("删除"), QStringLiteral("简体中文"));
-        // A cancel seen in this step deletes nothing more: neither this row nor later ones.
-        if (progress.wasCanceled())
-            break;
-        remove.addBindValue(ids.at(k));
-        if (!remove.exec()) {
-            failed = true;
-            break;
-        }
-    }
-    if (failed) {
-        const QString error = remove.lastError().text();
-        db.rollback();
-        Notifier::instance().warning(this, tr("删除用户"), tr("删除失败: %1").arg(error));
-    } else {
-        db.commit();
-    }
+    // A cancel seen in a step deletes nothing more: neither that row nor later ones.
+    const personregister::DeleteResult result = personregister::deletePersons(ids, [&](int step, int total) {
+        stepProgress(&progress, step, total, QStringLiteral("删除"), QStringLiteral("简体中文"));
+        return !progress.wasCanceled();
+    });
+    if (!result.ok)
+        Notifier::instance().warning(this, tr("删除用户"), tr("删除失败: %1").arg(result.error));
     progress.close();
     refreshPersonU();
 }
