@@ -250,7 +250,9 @@ bool readNetwork(InputStage &in, const ReceivedTexts &t, bool pcControl, bool ba
     r.extraValue = n.number(nr::Extra);
 
     // Segments: water, muscle, bone, fat of trunk, left arm, right arm,
-    // left leg, right leg. Their LBM is not sent.
+    // left leg, right leg. Their LBM is not sent: it is muscle + bone, as
+    // on the serial link, until the adult recomputation sets it again (a
+    // child's result or a batch record would otherwise keep no LBM).
     EVAL_LOG << "网口节段数据正常,开始解析";
     static const Segment order[] = {TR, LA, RA, LL, RL};
     for (int i = 0; i < 5; ++i) {
@@ -260,6 +262,7 @@ bool readNetwork(InputStage &in, const ReceivedTexts &t, bool pcControl, bool ba
         v.muscle = n.number(first + 1);
         v.bone = n.number(first + 2);
         v.fat = n.number(first + 3);
+        v.LBM = v.muscle + v.bone;
     }
 
     // Normal ranges sent by the instrument (only the ICW and ECW limits

@@ -10,6 +10,8 @@
 #include <QSerialPort>
 #include <QSerialPortInfo>
 
+#include <algorithm>
+
 namespace qxlink {
 
 namespace {
@@ -20,6 +22,25 @@ const QString kStatus = QStringLiteral("STATUS");
 const QString kModelK3 = QStringLiteral("BCA-K3");
 
 bool isOn(const QString &flag) { return flag == kOn; }
+
+// The reply word that answers a TCP command; empty for a command whose
+// reply is not waited for ("STOPBA").
+QByteArray netReplyWordFor(const QString &command)
+{
+    if (command.startsWith(QLatin1String(netGetResult)) || command.startsWith(QLatin1String(netBatchNext)))
+        return QByteArrayLiteral("MYDATA#");
+    if (command.startsWith(QLatin1String(netGetImpedance)))
+        return QByteArrayLiteral("MYDZKD#");
+    if (command.startsWith(QLatin1String(netStatus)) || command.startsWith(QLatin1String(netStartTest)))
+        return QByteArrayLiteral("STATUS#");
+    if (command.startsWith(QLatin1String(netGetType)))
+        return QByteArrayLiteral("YP#");
+    for (const char *word : {netPcCtrl, netInform, netCancel, "BATCHD"}) {
+        if (command.startsWith(QLatin1String(word)))
+            return QByteArray(word) + '#';
+    }
+    return QByteArray();
+}
 
 QStringList systemSerialPorts()
 {
@@ -65,6 +86,12 @@ void LinkSession::writeSerial(const QByteArray &bytes)
         return;
     m_serial->write(bytes);
     lastCommand = bytes;
+    awaitReply(bytes, QByteArray());
+}
+
+void LinkSession::sendSerial(const QByteArray &bytes)
+{
+    writeSerial(bytes);
 }
 
 void LinkSession::writeSerialCommand(const char *frameText)
@@ -93,10 +120,149 @@ void LinkSession::SendNetinfo()
                      << "cmd=" << netCommand;
             lastCommand = netBlock(netCommand);
             m_socket->write(lastCommand);
+            const QByteArray word = netReplyWordFor(netCommand);
+            // A poll for the state never takes the place of a command whose
+            // answer is still awaited.
+            const bool poll = word == "STATUS#";
+            if (!word.isEmpty() && !(poll && m_awaiting && m_awaitWord != word))
+                awaitReply(lastCommand, word);
         }
     }
     netReply.clear();
     netCommand = kStatus;
+}
+
+void LinkSession::awaitNetReply(const QString &command)
+{
+    const QByteArray word = netReplyWordFor(command);
+    if (!word.isEmpty())
+        awaitReply(netBlock(command), word);
+}
+
+// ---------------------------------------------------------------- reply watch
+//
+// Every command written waits for its answer: on the serial line any valid
+// frame (each one is answered by the next command), over TCP the reply word
+// of the command. An answer that does not come within replyTimeoutMs is
+// asked for again by writing the same command, at most maxResends times;
+// then the instrument counts as not answering (giveUp). While nothing goes
+// wrong the watch writes nothing.
+
+int LinkSession::replyTimeoutTicks() const
+{
+    const int tick = std::max(1, tickIntervalMs());
+    return std::max(2, (m_settings.replyTimeoutMs + tick - 1) / tick);
+}
+
+void LinkSession::awaitReply(const QByteArray &bytes, const QByteArray &replyWord)
+{
+    m_awaiting = true;
+    m_awaitBytes = bytes;
+    m_awaitWord = replyWord;
+    m_awaitTicks = 0;
+}
+
+void LinkSession::resetWatch()
+{
+    m_awaiting = false;
+    m_awaitBytes.clear();
+    m_awaitWord.clear();
+    m_awaitTicks = 0;
+    m_resends = 0;
+    m_givenUp = false;
+    m_wasConnected = false;
+}
+
+void LinkSession::replyArrived()
+{
+    m_awaiting = false;
+    m_awaitTicks = 0;
+    m_resends = 0;
+    if (m_givenUp) {
+        qDebug() << "仪器恢复应答";
+        m_givenUp = false;
+    }
+}
+
+// Called once per tick in which the awaited answer did not come; acts only
+// when it may write now. True when it wrote (or gave up) in this tick.
+bool LinkSession::watchReply(bool mayWrite)
+{
+    if (!m_awaiting)
+        return false;
+    if (m_awaitTicks < replyTimeoutTicks())
+        ++m_awaitTicks;
+    if (m_awaitTicks < replyTimeoutTicks() || !mayWrite)
+        return false;
+    if (m_resends < m_settings.maxResends)
+        resend();
+    else
+        giveUp();
+    return true;
+}
+
+void LinkSession::resend()
+{
+    ++m_resends;
+    m_awaitTicks = 0;
+    qDebug() << "仪器无应答,重发命令" << m_resends << "/" << m_settings.maxResends << ":" << m_awaitBytes.toHex(' ');
+    if (global::commMode == QLatin1String("serial")) {
+        if (m_serial && m_serial->isOpen())
+            m_serial->write(m_awaitBytes);
+    } else if (m_socket && m_socket->state() == QAbstractSocket::ConnectedState) {
+        m_socket->write(m_awaitBytes);
+    }
+    lastCommand = m_awaitBytes;
+}
+
+void LinkSession::giveUp()
+{
+    const bool serial = global::commMode == QLatin1String("serial");
+    const bool firstTime = !m_givenUp;
+    m_givenUp = true;
+    qDebug() << "仪器没有应答,放弃命令:" << m_awaitBytes.toHex(' ');
+    // Whatever of a record had come stays unstored.
+    forgetRecord();
+    m_lastDataFrame.clear();
+    resultstr = tr("仪器没有应答,请检查仪器和连接");
+    m_window.showLinkValid(false);
+    if (firstTime) {
+        if (isOn(global::PCCtrlState) || m_window.pcTestMode()) {
+            m_window.stopPCctrl(); // the cancel goes out; the panel is released
+            testFlag = kOff;
+            weighingFlag = kOff;
+            m_window.warn(tr("主控测试"), tr("仪器没有应答,主控测试已结束,本次测试结果未保存。"));
+        }
+        if (isOn(global::batchSwitch)) {
+            global::batchSwitch = kOff;
+            sendPersonFlag = kOff;
+            m_window.batchInterrupted(tr("仪器没有应答"));
+        }
+    }
+    // From now on the state is asked for at the same pace, so an
+    // instrument that comes back is found again.
+    m_resends = 0;
+    awaitReply(serial ? hexStringtoByteArray(QLatin1String(global::cmd01)) : netBlock(kStatus),
+               serial ? QByteArray() : QByteArrayLiteral("STATUS#"));
+}
+
+// The TCP connection went down: a batch cannot resume on a new connection
+// (the instrument's transfer is ended when it comes back); a test goes on and
+// its result is asked for again in full.
+void LinkSession::connectionLost()
+{
+    qDebug() << "TCP连接中断";
+    m_awaitTicks = 0;
+    m_resends = 0;
+    if (m_awaiting && m_awaitWord == "MYDZKD#")
+        awaitReply(netBlock(QLatin1String(netGetResult)), QByteArrayLiteral("MYDATA#"));
+    if (isOn(global::batchSwitch)) {
+        global::batchSwitch = kOff;
+        sendPersonFlag = kOff;
+        netCommand = QLatin1String(netStopBatch);
+        m_awaiting = false;
+        m_window.batchInterrupted(tr("与仪器的连接已断开"));
+    }
 }
 
 // ---------------------------------------------------------------- connection
@@ -104,6 +270,7 @@ void LinkSession::SendNetinfo()
 void LinkSession::connectBCA()
 {
     pcCtrlTicks = 0;
+    resetWatch();
     if (global::commMode == QLatin1String("serial")) {
         if (!m_serial) {
             qDebug() << "no serial port object";
@@ -252,6 +419,7 @@ void LinkSession::disconnectBCA()
     testFlag = kOff;
     m_window.stopPolling();
     forgetRecord();
+    resetWatch();
     endPcControlOnDisconnect(wasPcMode);
     resultstr = tr("未连接");
     m_window.showLinkValid(false);
@@ -277,6 +445,7 @@ void LinkSession::disconnectBCA2()
         qDebug() << "网口未打开";
     }
     forgetRecord();
+    resetWatch();
     endPcControlOnDisconnect(wasPcMode);
     resultstr = tr("未连接");
     m_window.showLinkValid(false);
@@ -371,12 +540,16 @@ void LinkSession::serialTick()
     const std::optional<QByteArray> frame = m_cutter.takeFrame(&skipped);
     if (!skipped.isEmpty())
         qDebug() << "丢弃非帧数据:" << toHexText(skipped);
-    if (!frame)
+    if (!frame) {
+        watchReply(true);
         return;
+    }
     serialFrame = toHexText(*frame);
     qDebug() << "串口信号(切分后):" << serialFrame;
     qDebug() << "容器信号残余：" << toHexText(m_cutter.pending());
     deposeBCAserialstate(*frame);
+    if (ticksSinceReply != 0) // not a frame the handler could take
+        watchReply(true);
 }
 
 void LinkSession::countSecond()
@@ -400,6 +573,10 @@ void LinkSession::netTick()
     switch (state) {
     case QAbstractSocket::UnconnectedState:
         qDebug() << "global::tcpClient's error:" << m_socket->error() << m_socket->errorString();
+        if (m_wasConnected || isOn(global::batchSwitch)) {
+            m_wasConnected = false;
+            connectionLost();
+        }
         resultstr = tr("仪器未连接");
         m_window.showLinkValid(false);
         instrumentPort = instrumentPortFor(global::deviceIP, m_settings.lanPort, m_settings.modulePort,
@@ -428,6 +605,7 @@ void LinkSession::netTick()
 
     NetCounter = 0;
     silentCounter = 0;
+    m_wasConnected = true;
 
     const QByteArray bytes = m_socket->readAll();
     if (!bytes.isEmpty()) {
@@ -456,6 +634,7 @@ void LinkSession::netTick()
     if (!m_replies.isEmpty()) {
         const QByteArray reply = m_replies.takeFirst();
         handleNetReply(reply, m_sameRead);
+        watchReply(false);
         return;
     }
 
@@ -468,6 +647,8 @@ void LinkSession::netTick()
     // A silent tick.
     qDebug() << "listen丢失,NetCounter=" << NetCounter;
     lastNetReply.clear();
+    if (watchReply(true))
+        return;
     if (testFlag != kOff) {
         if (!newSecond()) {
             netCommand.clear();
@@ -514,9 +695,21 @@ void LinkSession::deposeBCAserialstate(const QByteArray &frameBytes)
         qDebug() << "校验和错误,丢弃:" << toHexText(frameBytes);
         return;
     }
+    const FrameKind kind = classify(frame);
+    const bool dataFrame = kind == FrameKind::PersonData || kind == FrameKind::WholeBody || kind == FrameKind::Segment
+                           || kind == FrameKind::ChannelImpedance || kind == FrameKind::SegmentImpedance;
+    if (dataFrame && frameBytes == m_lastDataFrame) {
+        // The same record part once more: the answer to a request that went
+        // out twice (a state reply and the answer to "next record" both ask
+        // for the next record). It was handled already.
+        qDebug() << "重复数据帧,不处理:" << toHexText(frameBytes);
+        return;
+    }
+    m_lastDataFrame = dataFrame ? frameBytes : QByteArray();
     ticksSinceReply = 0;
+    replyArrived();
 
-    switch (classify(frame)) {
+    switch (kind) {
     case FrameKind::Standby: {
         qDebug() << "正常待机状态";
         const QString model = frame.model();
@@ -543,6 +736,18 @@ void LinkSession::deposeBCAserialstate(const QByteArray &frameBytes)
     case FrameKind::NextRecordReply:
         qDebug() << "准备接收下一条数据";
         resultstr = tr("准备接收下一条数据");
+        // What came before this answer belongs to requests it supersedes
+        // and is dropped; but when the instrument has already said that it
+        // holds no further data, that ends the batch.
+        if (isOn(global::batchSwitch) && dropPendingFrames()) {
+            qDebug() << "查询完成,没有新数据";
+            resultstr = tr("查询完成,没有新数据");
+            sendPersonFlag = kOff;
+            global::batchSwitch = kOff;
+            m_window.tidChanged(global::batchIndex);
+            writeSerialCommand(global::cmd01);
+            break;
+        }
         m_cutter.clear();
         if (isOn(global::batchSwitch)) {
             writeSerialCommand(global::cmd05);
@@ -704,6 +909,23 @@ void LinkSession::deposeBCAserialstate(const QByteArray &frameBytes)
     m_window.showLinkState(resultstr);
 }
 
+// Drops the frames kept and not yet handled; true when one of them was the
+// state reply "query finished, no new data".
+bool LinkSession::dropPendingFrames()
+{
+    FrameCutter pending(m_settings.maxFrameBytes);
+    pending.feed(m_cutter.pending());
+    m_cutter.clear();
+    bool noFurtherData = false;
+    while (const std::optional<QByteArray> bytes = pending.takeFrame()) {
+        const std::optional<SerialFrame> frame = SerialFrame::parse(*bytes);
+        qDebug() << "丢弃帧:" << toHexText(*bytes);
+        if (frame && frame->checksumMatches() && classify(*frame) == FrameKind::NoNewData)
+            noFurtherData = true;
+    }
+    return noFurtherData;
+}
+
 void LinkSession::storeSerialRecord()
 {
     constexpr int allParts = (1 << 4) - 1; // 85, 86, 87 and 88
@@ -756,6 +978,7 @@ void LinkSession::forgetRecord()
 
 void LinkSession::clearReceived()
 {
+    m_lastDataFrame.clear();
     m_cutter.clear();
     m_gatherer.clear();
     m_replies.clear();
@@ -772,6 +995,9 @@ void LinkSession::handleNetReply(const QByteArray &reply, const QList<QByteArray
 {
     netReply = reply;
     ticksSinceReply = 0;
+    if (m_awaiting && !m_awaitWord.isEmpty()
+        && (reply.startsWith(m_awaitWord) || (m_awaitWord == "INFORM#" && reply.contains("ER"))))
+        replyArrived();
     m_sameRead = sameRead.isEmpty() ? QList<QByteArray>{reply} : sameRead;
     qDebug() << "net reply:" << netReply;
     const NetReplyKind kind = parseNetReply(netReply).kind;

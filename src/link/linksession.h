@@ -92,6 +92,10 @@ public:
     // A record of a batch transfer arrived incomplete and was not handed
     // over: it counts as handled and not stored.
     virtual void recordNotHandedOver() {}
+    // A batch transfer could not go on (the connection was lost, or the
+    // instrument stopped answering): the session has ended it
+    // (global::batchSwitch "OFF"); `reason` says why, for the operator.
+    virtual void batchInterrupted(const QString &reason) { Q_UNUSED(reason); }
 };
 
 // The TCP port of an instrument address: the network module at
@@ -122,6 +126,12 @@ public:
         // silent tick that is also at least this long (the instrument never
         // pauses this long inside a reply).
         int replySilenceMs = 200;
+        // A command whose reply has not come after this long is sent again,
+        // at most maxResends times; then the instrument counts as not
+        // answering: the operator is told, PC control and a batch end, and
+        // the link goes on asking for the state at the same pace.
+        int replyTimeoutMs = 2000;
+        int maxResends = 3;
         // The serial ports the system lists; empty: QSerialPortInfo's.
         std::function<QStringList()> listSerialPorts;
     };
@@ -178,6 +188,20 @@ public:
     // the record being received).
     void clearReceived();
 
+    // Writes bytes to the serial line (a command frame or the person frame)
+    // and waits for their answer like every command of the session.
+    void sendSerial(const QByteArray &bytes);
+    // A TCP command written by someone else (the batch dialog's "BATCHD"):
+    // its reply is waited for, and the command sent again, like the
+    // session's own.
+    void awaitNetReply(const QString &command);
+
+    // The command whose reply is awaited, or empty; how often it was sent
+    // again; whether the instrument counts as not answering.
+    QByteArray awaitedCommand() const { return m_awaiting ? m_awaitBytes : QByteArray(); }
+    int resends() const { return m_resends; }
+    bool instrumentSilent() const { return m_givenUp; }
+
     // The texts of the record being received, as they stand.
     ReceivedRecord receivedRecord() const;
 
@@ -233,9 +257,19 @@ private:
     void receiveNetResult(const NetReply &reply);
     bool receiveNetImpedance(const NetReply &reply);
     void storeSerialRecord();
+    bool dropPendingFrames();
     void forgetRecord();
     void closeSerial();
     void endPcControlOnDisconnect(bool wasPcMode);
+    // The reply watch.
+    int replyTimeoutTicks() const;
+    void awaitReply(const QByteArray &bytes, const QByteArray &replyWord);
+    void resetWatch();
+    void replyArrived();
+    bool watchReply(bool mayWrite);
+    void resend();
+    void giveUp();
+    void connectionLost();
     QString netStateText(QAbstractSocket::SocketState state) const;
 
     LinkWindow &m_window;
@@ -251,6 +285,19 @@ private:
     // Serial record parts (codes 85 to 88) received since the last person
     // frame: a record is handed over only with all of them.
     int m_recordParts = 0;
+    // The data frame handled last: the same frame again is the answer to a
+    // command that went out twice and is not acted on a second time.
+    QByteArray m_lastDataFrame;
+    // The reply watch: the command awaited (its bytes as written), the
+    // reply word that answers it on TCP ("MYDATA#"; empty on the serial
+    // line, where any valid frame does), ticks waited, resends made.
+    bool m_awaiting = false;
+    QByteArray m_awaitBytes;
+    QByteArray m_awaitWord;
+    int m_awaitTicks = 0;
+    int m_resends = 0;
+    bool m_givenUp = false;
+    bool m_wasConnected = false; // the socket was connected at the last tick
 };
 
 } // namespace qxlink

@@ -264,7 +264,7 @@ void TestEvaluationInput::networkFieldPositions()
         QCOMPARE(s.muscle, 134.0 + 4 * i);
         QCOMPARE(s.bone, 135.0 + 4 * i);
         QCOMPARE(s.fat, 136.0 + 4 * i);
-        QCOMPARE(s.LBM, 0.0);
+        QCOMPARE(s.LBM, s.muscle + s.bone); // not sent: muscle + bone
     }
     // Ranges 54-79, Max before Min.
     const Range *ranges[] = {&r.ranges.Weight, &r.ranges.Water, &r.ranges.ICW, &r.ranges.ECW, &r.ranges.Edema,

@@ -87,6 +87,8 @@ public:
     void displayData() override { ++displays; }
     void uploadData2() override { ++uploads; }
     void tidChanged(int batchIndex) override { tids << batchIndex; }
+    QStringList interruptions;
+    void batchInterrupted(const QString &reason) override { interruptions << reason; }
 };
 
 // A serial line stand-in: what the session writes is kept, what a test

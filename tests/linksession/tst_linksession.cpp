@@ -6,12 +6,14 @@
 #include "eventwait.h"
 #include "linktestkit.h"
 
+#include "netprotocol.h"
 #include "serialframes.h"
 
 #include <QSerialPort>
 #include <QtTest>
 
 using qxlink::LinkSession;
+using qxlink::netBlock;
 
 namespace {
 
@@ -103,6 +105,11 @@ private slots:
     void disconnectOverTcpCancelsFirst();
     void showNetState();
     void clearForgetsWhatWasNotHandled();
+    void serialReplyWatch_data();
+    void serialReplyWatch();
+    void serialBatchEndAmongDroppedFrames();
+    void netReplyWatch();
+    void netDisconnectDuringBatch();
 };
 
 void TestLinkSession::instrumentPort_data()
@@ -280,8 +287,10 @@ void TestLinkSession::serialRecordAssembly_data()
                                       << "06 07 09 0D" << 0;
     QTest::newRow("whole body of an earlier record") << QList<int>{0x85, 0x86, 0x87, 0x85, 0x88, 0x89} << off
                                                      << "BCA-M1" << 0 << "06 07 08 06 09 0D" << 0;
-    QTest::newRow("stored once, the repeat of its end stores nothing")
-        << QList<int>{0x85, 0x86, 0x87, 0x88, 0x89, 0x89} << off << "BCA-M1" << 1 << "06 07 08 09 01 0D 0D" << 0;
+    // A part that comes twice answers a request that went out twice: it is
+    // neither stored nor answered again.
+    QTest::newRow("stored once, the repeat of its end is not answered again")
+        << QList<int>{0x85, 0x86, 0x87, 0x88, 0x89, 0x89} << off << "BCA-M1" << 1 << "06 07 08 09 01 0D" << 0;
     QTest::newRow("two records") << QList<int>{0x85, 0x86, 0x87, 0x88, 0x89, 0x85, 0x86, 0x87, 0x88, 0x89} << off
                                  << "BCA-M1" << 2 << "06 07 08 09 01 0D 06 07 08 09 01 0D" << 0;
 }
@@ -912,5 +921,186 @@ void TestLinkSession::clearForgetsWhatWasNotHandled()
     QVERIFY(f.session.netGatherer().pending().isEmpty());
 }
 
+// ---------------------------------------------------------------- the reply watch
+
+void TestLinkSession::serialReplyWatch_data()
+{
+    QTest::addColumn<QString>("pcCtrl");
+    QTest::addColumn<QString>("batch");
+    QTest::addColumn<int>("stops");
+    QTest::addColumn<int>("warnings");
+    QTest::addColumn<int>("interruptions");
+    QTest::newRow("idle") << "OFF" << "OFF" << 0 << 0 << 0;
+    QTest::newRow("under PC control") << "ON" << "OFF" << 1 << 1 << 0;
+    QTest::newRow("in a batch") << "OFF" << "ON" << 0 << 0 << 1;
+}
+
+// A command without an answer is written again after the silence, a
+// bounded number of times; then the operator is told, PC control and the
+// batch end, and the state is asked for at the same pace.
+void TestLinkSession::serialReplyWatch()
+{
+    QFETCH(QString, pcCtrl);
+    QFETCH(QString, batch);
+    QFETCH(int, stops);
+    QFETCH(int, warnings);
+    QFETCH(int, interruptions);
+
+    SessionFixture f;
+    f.session.settings().replyTimeoutMs = 1000; // four ticks of 250 ms
+    f.session.settings().maxResends = 2;
+    global::PCCtrlState = pcCtrl;
+    global::batchSwitch = batch;
+    f.window.pcMode = pcCtrl == QLatin1String("ON");
+    f.window.onStop = [&] {
+        f.session.cancelPcControl();
+        f.window.unlockPersonInfo();
+    };
+    deliver(f.session, {0x85}); // asks for the whole-body part (06)
+    f.serial.written.clear();
+
+    auto ticks = [&](int n) {
+        for (int i = 0; i < n; ++i)
+            f.session.checkBCAState();
+        return frameCodes(f.serial.written).join(QLatin1Char(' '));
+    };
+    QCOMPARE(ticks(3), QString());
+    QCOMPARE(ticks(1), QStringLiteral("06"));
+    QCOMPARE(f.session.resends(), 1);
+    QCOMPARE(ticks(4), QStringLiteral("06 06"));
+    QVERIFY(!f.session.instrumentSilent());
+    // The resends are used up: the instrument counts as not answering.
+    const QString afterGivingUp = ticks(4);
+    QVERIFY(f.session.instrumentSilent());
+    QCOMPARE(f.session.resultstr, QStringLiteral("仪器没有应答,请检查仪器和连接"));
+    QVERIFY(!f.window.valid);
+    QCOMPARE(f.window.stops, stops);
+    QCOMPARE(f.window.warnings.size(), warnings);
+    QCOMPARE(f.window.interruptions.size(), interruptions);
+    QCOMPARE(global::batchSwitch, QStringLiteral("OFF"));
+    QCOMPARE(global::PCCtrlState, QStringLiteral("OFF"));
+    QCOMPARE(f.window.unlocks, stops);
+    QCOMPARE(afterGivingUp, stops ? QStringLiteral("06 06 0C") : QStringLiteral("06 06"));
+    // The state is asked for every timeout, without further messages.
+    f.serial.written.clear();
+    QCOMPARE(ticks(8), QStringLiteral("01 01"));
+    QCOMPARE(f.window.warnings.size(), warnings);
+    // An answer brings the link back.
+    f.serial.incoming = stateFrame(0x01);
+    ticks(1);
+    QVERIFY(!f.session.instrumentSilent());
+    QVERIFY(f.window.valid);
+    // Nothing of the record begun before is handed over.
+    deliver(f.session, {0x87, 0x88, 0x89});
+    QVERIFY(f.window.handOvers.isEmpty());
+}
+
+// The answer to "next record" drops the frames that came before it; when
+// one of them said "no further data", the batch ends there instead of
+// asking for a record that is not there.
+void TestLinkSession::serialBatchEndAmongDroppedFrames()
+{
+    SessionFixture f;
+    global::batchSwitch = QStringLiteral("ON");
+    global::batchIndex = 3;
+    f.serial.incoming = frame(0x8D) + stateFrame(0x09);
+    f.session.checkBCAState();
+    QCOMPARE(global::batchSwitch, QStringLiteral("OFF"));
+    QCOMPARE(f.window.tids, QList<int>{3});
+    QCOMPARE(frameCodes(f.serial.written), QStringList{"01"});
+    QCOMPARE(f.session.resultstr, QStringLiteral("查询完成,没有新数据"));
+
+    // Other frames before it are dropped and the next record asked for.
+    SessionFixture g;
+    global::batchSwitch = QStringLiteral("ON");
+    g.serial.incoming = frame(0x8D) + stateFrame(0x0A);
+    g.session.checkBCAState();
+    QCOMPARE(global::batchSwitch, QStringLiteral("ON"));
+    QCOMPARE(frameCodes(g.serial.written), QStringList{"05"});
+    QVERIFY(g.session.serialBuffer().pending().isEmpty());
+}
+
+// Over TCP the awaited answer is the command's own reply word; a poll for
+// the state does not take the command's place, and the command is sent
+// again in a silent tick once the silence has lasted.
+void TestLinkSession::netReplyWatch()
+{
+    SessionFixture f(QStringLiteral("net"));
+    LoopbackPair pair;
+    QVERIFY(pair.open());
+    f.session.setSocket(&pair.client);
+    f.session.settings().replyTimeoutMs = 2000; // four ticks of 500 ms
+    f.session.testFlag = QStringLiteral("ON");
+    f.session.handleNetReply("STATUS#4");
+    QCOMPARE(pair.commands(1), QStringList{"ETDATA"});
+    QCOMPARE(f.session.awaitedCommand(), netBlock(QStringLiteral("ETDATA")));
+
+    // A state reply in between is answered, and ETDATA stays awaited.
+    pair.peer->write("STATUS#3");
+    pair.peer->flush();
+    QVERIFY(waitUntil([&] { return pair.client.bytesAvailable() > 0; }, 3000));
+    f.session.checkBCAState();
+    QCOMPARE(pair.commands(1), QStringList{"STATUS"});
+    QCOMPARE(f.session.awaitedCommand(), netBlock(QStringLiteral("ETDATA")));
+    QStringList sent;
+    for (int i = 0; i < 4; ++i) {
+        f.session.checkBCAState();
+        if (pair.client.bytesToWrite() > 0)
+            sent << pair.commands(1);
+    }
+    QVERIFY2(sent.contains(QStringLiteral("ETDATA")), qPrintable(sent.join(QLatin1Char(','))));
+    QCOMPARE(f.session.resends(), 1);
+
+    // The awaited reply ends the watch.
+    pair.peer->write("MYDATA#1#2#");
+    pair.peer->write(QByteArray(80, '#'));
+    pair.peer->flush();
+    QVERIFY(waitUntil([&] { return pair.client.bytesAvailable() > 80; }, 3000));
+    f.session.checkBCAState();
+    QCOMPARE(pair.commands(1), QStringList{"ETDZKD"});
+    QCOMPARE(f.session.resends(), 0);
+    QCOMPARE(f.session.awaitedCommand(), netBlock(QStringLiteral("ETDZKD")));
+}
+
+// A lost connection ends a batch: the operator is told, and the instrument
+// is told to stop its transfer once the connection is back. A test goes on,
+// and a record cut off is asked for again in full.
+void TestLinkSession::netDisconnectDuringBatch()
+{
+    SessionFixture f(QStringLiteral("net"));
+    LoopbackPair pair;
+    QVERIFY(pair.open());
+    f.session.setSocket(&pair.client);
+    f.session.settings().lanPort = pair.server.serverPort();
+    global::deviceIP = QStringLiteral("127.0.0.1");
+    global::batchSwitch = QStringLiteral("ON");
+    f.session.handleNetReply("BATCHD#10");
+    QCOMPARE(pair.commands(1), QStringList{"BTDATA"});
+    f.session.checkBCAState(); // connected: the session has seen the link up
+    pair.peer->abort();
+    QVERIFY(waitUntil([&] { return pair.client.state() == QAbstractSocket::UnconnectedState; }, 3000));
+    f.session.checkBCAState();
+    QCOMPARE(global::batchSwitch, QStringLiteral("OFF"));
+    QCOMPARE(f.window.interruptions.size(), 1);
+    QCOMPARE(f.session.netCommand, QStringLiteral("STOPBA"));
+    QVERIFY(f.session.awaitedCommand().isEmpty());
+
+    // A test whose impedances were cut off: the whole result is asked for.
+    global::batchSwitch = QStringLiteral("OFF");
+    QVERIFY(waitUntil([&] { return pair.server.hasPendingConnections() || pair.client.state() == QAbstractSocket::ConnectedState; }, 3000));
+    QTcpSocket *peer = pair.server.nextPendingConnection();
+    QVERIFY(peer);
+    QVERIFY(waitUntil([&] { return pair.client.state() == QAbstractSocket::ConnectedState; }, 3000));
+    f.session.checkBCAState();
+    f.session.awaitNetReply(QStringLiteral("ETDZKD"));
+    peer->abort();
+    QVERIFY(waitUntil([&] { return pair.client.state() == QAbstractSocket::UnconnectedState; }, 3000));
+    f.session.checkBCAState();
+    QCOMPARE(f.session.awaitedCommand(), netBlock(QStringLiteral("ETDATA")));
+    QCOMPARE(f.window.interruptions.size(), 1);
+    delete peer;
+}
+
 QTEST_MAIN(TestLinkSession)
 #include "tst_linksession.moc"
+

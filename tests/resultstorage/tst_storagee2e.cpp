@@ -290,11 +290,6 @@ void TestStorageE2e::mainRoad()
             });
         });
         w.batchAction->trigger();
-        // Known open fault of the serial line: the reply "no further data"
-        // that arrives in the same read as the answer to "next record" is
-        // dropped with it, so the dialog waits on while every record is in.
-        if (serial)
-            QEXPECT_FAIL("", "serial batch end reply dropped together with the next-record answer", Continue);
         QCOMPARE(endText, QStringLiteral("数据接收完毕/3"));
         if (!serial) {
             // After the last record the transfer is stopped, no further record asked for.

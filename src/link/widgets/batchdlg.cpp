@@ -181,6 +181,15 @@ void batchdlg::displayBatchProgress(int handled, int stored)
         emit signEndBatch();
 }
 
+void batchdlg::showInterrupted(int handled, int stored)
+{
+    qDebug() << "batch interrupted: handled" << handled << "stored" << stored;
+    stateValue->setText(tr("传输中断"));
+    stateValue->setStyleSheet(QStringLiteral("color:'red';"));
+    countValue->setText(QString::number(handled));
+    collectedValue->setText(QString::number(stored));
+}
+
 void batchdlg::closeEvent(QCloseEvent *event)
 {
     global::batchSwitch = QStringLiteral("OFF");

@@ -39,6 +39,10 @@ public slots:
     // Progress when not every handled record was stored: the transfer ends
     // by `handled`, the collected count shows `stored`.
     void displayBatchProgress(int handled, int stored);
+    // The transfer was broken off (lost connection, silent instrument):
+    // `handled` records handed over, `stored` of them stored. Another
+    // start is possible.
+    void showInterrupted(int handled, int stored);
     void emBeginBatch();
     void emEndBatch();
     void emRefreshBatch();

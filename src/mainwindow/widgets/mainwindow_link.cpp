@@ -104,6 +104,20 @@ public:
             emit m_w->batchProgress(qMax(m_w->batchHandled, batchIndex), batchIndex);
     }
 
+    void batchInterrupted(const QString &reason) override
+    {
+        qDebug() << "batch transfer interrupted:" << reason << "stored" << global::batchIndex;
+        const int stored = global::batchIndex;
+        if (batchDialog)
+            batchDialog->showInterrupted(m_w->batchHandled, stored);
+        Notifier::instance().warning(
+            m_w, MainWindow::tr("批量传输"),
+            MainWindow::tr("%1,批量传输已停止。已保存 %2 条记录,正在接收的记录未保存。"
+                           "请在仪器恢复连接后重新开始批量采集,已保存的记录不会重复保存。")
+                .arg(reason)
+                .arg(stored));
+    }
+
     void recordNotHandedOver() override
     {
         qDebug() << "a record arrived incomplete and is not stored";
@@ -156,9 +170,10 @@ bool unchosenSex(const QString &text)
     return text == QStringLiteral("性别") || text == QLatin1String("Gender") || text == QStringLiteral("gênero");
 }
 
-void writeSerialText(const QString &hexText)
+// Written through the session, which waits for the answer.
+void writeSerialText(qxlink::LinkSession &session, const QString &hexText)
 {
-    global::serialPort().write(qxlink::hexStringtoByteArray(hexText));
+    session.sendSerial(qxlink::hexStringtoByteArray(hexText));
 }
 
 std::optional<evaluation::RegisteredPerson> personRow(const QString &uid)
@@ -287,16 +302,16 @@ void MainWindow::startPCctrl()
         qDebug() << "start PC control in COM mode";
         getPersonInfo();
         if (global::PCCtrlState != QLatin1String("ON")) {
-            writeSerialText(QLatin1String(global::cmd02));
+            writeSerialText(linkSession(), QLatin1String(global::cmd02));
             qDebug() << "发送主控命令>>>>";
         } else {
             const QString clothes = qxlink::makeFrame0E(clothesEdit->text());
             qDebug() << "发送人员信息>>>>";
             qDebug() << "发送衣服重量" << clothes;
             if (global::deviceType != QLatin1String("BCA-K3"))
-                writeSerialText(clothes);
+                writeSerialText(linkSession(), clothes);
             qDebug() << "global::personInfoHex=" << global::personInfoHex;
-            writeSerialText(global::personInfoHex);
+            writeSerialText(linkSession(), global::personInfoHex);
             qDebug() << "sending personal info-------------------------------------------";
         }
         return;
@@ -554,7 +569,7 @@ void MainWindow::batchCollect()
     qDebug() << "batch collect function";
     timerStop();
     if (global::commMode == QLatin1String("serial"))
-        writeSerialText(QLatin1String(global::cmd05));
+        writeSerialText(linkSession(), QLatin1String(global::cmd05));
     batchdlg dialog;
     WindowLink &link = adapterOf(this);
     link.batchDialog = &dialog;
@@ -578,12 +593,15 @@ void MainWindow::BeginBatch2()
     batchHandled = 0;
     if (global::commMode != QLatin1String("net")) {
         timerStart();
-        writeSerialText(QLatin1String(global::cmd0D));
+        writeSerialText(linkSession(), QLatin1String(global::cmd0D));
         return;
     }
-    bcaStateEdit->setText(global::tcpClient().state() == QAbstractSocket::ConnectedState ? tr("仪器正在查询全部数据")
-                                                                                         : tr("仪器未连接"));
+    const bool connected = global::tcpClient().state() == QAbstractSocket::ConnectedState;
+    bcaStateEdit->setText(connected ? tr("仪器正在查询全部数据") : tr("仪器未连接"));
     global::batchSwitch = QStringLiteral("ON");
+    // The dialog wrote the request; its answer is waited for like any other.
+    if (connected && adapterOf(this).batchDialog)
+        linkSession().awaitNetReply(adapterOf(this).batchDialog->batchCommand());
     timerStart();
 }
 
