@@ -49,6 +49,32 @@ QString ResultStore::measurementKey(const Evaluation &evaluation, LinkBranch bra
     return branch == LinkBranch::Serial ? uid + evaluation.values.TestID : uid + evaluation.instrumentTime;
 }
 
+bool ResultStore::alreadyStored(const ResultValues &row, QString *storedTestID)
+{
+    // One measurement is known by its person, instrument and test date and
+    // by values two measurements never share to the last digit: weight, fat,
+    // water and the six 50 kHz channel impedances.
+    static const QStringList same = {QStringLiteral("UID"),     QStringLiteral("DeviceType"),
+                                     QStringLiteral("TestDate"), QStringLiteral("Weight"),
+                                     QStringLiteral("Fat"),      QStringLiteral("Water"),
+                                     QStringLiteral("T50KCH1"),  QStringLiteral("T50KCH2"),
+                                     QStringLiteral("T50KCH3"),  QStringLiteral("T50KCH4"),
+                                     QStringLiteral("T50KCH5"),  QStringLiteral("T50KCH6")};
+    QStringList conditions;
+    for (const QString &column : same)
+        conditions << column + QStringLiteral(" IS ?"); // null-safe: an empty text may be stored as NULL
+    QSqlQuery query;
+    query.prepare(QStringLiteral("SELECT TestID FROM Result WHERE ") + conditions.join(QStringLiteral(" AND "))
+                  + QStringLiteral(" LIMIT 1"));
+    for (const QString &column : same)
+        query.addBindValue(resultColumnValue(row, column));
+    if (!query.exec() || !query.next())
+        return false;
+    if (storedTestID)
+        *storedTestID = query.value(0).toString();
+    return true;
+}
+
 StoreOutcome ResultStore::store(Evaluation &evaluation, LinkBranch branch, const QString &backupFolder,
                                 const QString &imageMode)
 {
@@ -58,6 +84,15 @@ StoreOutcome ResultStore::store(Evaluation &evaluation, LinkBranch branch, const
         qDebug() << "相同数据";
         outcome.kind = StoreOutcome::Duplicate;
         outcome.testID = evaluation.values.TestID;
+        return outcome;
+    }
+    // Collected again (a batch started anew after a broken-off one): the
+    // measurement is in the table already, under its first TestID.
+    QString earlier;
+    if (alreadyStored(evaluation.values, &earlier)) {
+        qDebug() << "相同数据,已保存为" << earlier;
+        outcome.kind = StoreOutcome::Duplicate;
+        outcome.testID = earlier;
         return outcome;
     }
     qDebug() << "开始写入结果表";

@@ -12,7 +12,7 @@ struct StoreOutcome
 {
     enum Kind {
         Stored,    // the row is in the table
-        Duplicate, // the same measurement as the one stored just before: nothing written
+        Duplicate, // a measurement stored before: nothing written
         Failed,    // the insert failed: nothing written
     } kind = Failed;
     QString testID;   // the TestID the row is stored under (may be later than asked)
@@ -34,9 +34,12 @@ public:
     // The measurement identity: the person number followed by the
     // instrument's time of the result (network) or the TestID (serial).
     static QString measurementKey(const Evaluation &evaluation, LinkBranch branch);
+    // Whether the measurement of `row` is in the Result table already (and
+    // under which TestID).
+    static bool alreadyStored(const ResultValues &row, QString *storedTestID = nullptr);
 
     // Stores the evaluated row unless its measurement is the one stored just
-    // before. A TestID already in use moves on to the next free second; the
+    // before or is in the table already. A TestID already in use moves on to the next free second; the
     // row's TestID and picture path follow it.
     StoreOutcome store(Evaluation &evaluation, LinkBranch branch, const QString &backupFolder,
                        const QString &imageMode);

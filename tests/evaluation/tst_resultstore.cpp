@@ -44,7 +44,7 @@ private slots:
         closeDefaultDatabase();
         dir.reset();
     }
-    void sameNetworkMeasurementIsStoredOnce();
+    void sameMeasurementIsStoredOnce();
     void serialResultsInOneSecondGetTheirOwnTestIDs();
     void failedInsertStoresNothing();
     void picturePaths_data();
@@ -54,7 +54,7 @@ private:
     std::unique_ptr<TempWorkDir> dir;
 };
 
-void TestResultStore::sameNetworkMeasurementIsStoredOnce()
+void TestResultStore::sameMeasurementIsStoredOnce()
 {
     ResultStore store;
     Evaluation first = evaluated(samples::networkCollection(), QStringLiteral("20240614102045"));
@@ -67,9 +67,11 @@ void TestResultStore::sameNetworkMeasurementIsStoredOnce()
              StoreOutcome::Duplicate);
     QCOMPARE(storedIds(), QStringList{"20240614102045"});
 
-    // With another measurement in between it is stored again.
+    // Another measurement of the same person that day is stored; the first
+    // one, collected again after it, is in the table already and is not.
     EvaluationInput other = samples::networkCollection();
-    other.texts.wholeDataNet = samples::networkResult({{7, QStringLiteral("2024-06-14 10:30:00")}});
+    other.texts.wholeDataNet =
+        samples::networkResult({{7, QStringLiteral("2024-06-14 10:30:00")}, {6, QStringLiteral("58.4")}});
     Evaluation between = evaluated(other, QStringLiteral("20240614103001"));
     QVERIFY(between.ok());
     QVERIFY(ResultStore::measurementKey(between, LinkBranch::Network)
@@ -77,9 +79,17 @@ void TestResultStore::sameNetworkMeasurementIsStoredOnce()
     QCOMPARE(store.store(between, LinkBranch::Network, QStringLiteral("pictures"), QStringLiteral("ID+time")).kind,
              StoreOutcome::Stored);
     Evaluation third = evaluated(samples::networkCollection(), QStringLiteral("20240614103101"));
-    QCOMPARE(store.store(third, LinkBranch::Network, QStringLiteral("pictures"), QStringLiteral("ID+time")).kind,
+    const StoreOutcome collectedAgain =
+        store.store(third, LinkBranch::Network, QStringLiteral("pictures"), QStringLiteral("ID+time"));
+    QCOMPARE(collectedAgain.kind, StoreOutcome::Duplicate);
+    QCOMPARE(collectedAgain.testID, QStringLiteral("20240614102045"));
+    QCOMPARE(storedIds(), (QStringList{"20240614102045", "20240614103001"}));
+    // The same values on another day are another measurement.
+    EvaluationInput nextDay = samples::networkCollection();
+    nextDay.texts.wholeDataNet = samples::networkResult({{7, QStringLiteral("2024-06-15 10:20:30")}});
+    Evaluation later = evaluated(nextDay, QStringLiteral("20240615102031"));
+    QCOMPARE(store.store(later, LinkBranch::Network, QStringLiteral("pictures"), QStringLiteral("ID+time")).kind,
              StoreOutcome::Stored);
-    QCOMPARE(storedIds().size(), 3);
 }
 
 void TestResultStore::serialResultsInOneSecondGetTheirOwnTestIDs()

@@ -8,6 +8,7 @@
 // (the review is noted at the top of each file); the columns that depend on the scenario (TestID,
 // TestDate, backupAddress, Name) are checked here on their own.
 
+#include "e2ekit.h"
 #include "eventwait.h"
 #include "batchdlg.h"
 #include "clock.h"
@@ -37,105 +38,7 @@
 
 namespace {
 
-constexpr int kConnectMs = 15000;
-constexpr int kResultMs = 60000;
-
-const QDateTime kInstrumentTime(QDate(2024, 11, 8), QTime(9, 30, 15));
-const QDateTime kPcTime(QDate(2024, 11, 8), QTime(9, 31, 0));
-
-FakeInstrument::Timings fastTimings()
-{
-    FakeInstrument::Timings t;
-    t.replyDelayMs = 5;
-    t.startDelayMs = 100;
-    t.weighMs = 300;
-    t.weightShownMs = 200;
-    t.measureMs = 300;
-    t.queryMs = 200;
-    t.outageMs = 600;
-    return t;
-}
-
-using Row = QMap<QString, QString>;
-
-// golden/<name>.row: "Column<TAB>value" per line.
-Row readGolden(const QString &name)
-{
-    Row row;
-    QFile file(QStringLiteral(GOLDEN_DIR "/") + name + QStringLiteral(".row"));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return row;
-    QTextStream in(&file);
-    in.setCodec("UTF-8");
-    while (!in.atEnd()) {
-        const QString line = in.readLine();
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
-        const int tab = line.indexOf(QLatin1Char('\t'));
-        if (tab > 0)
-            row.insert(line.left(tab), line.mid(tab + 1));
-    }
-    return row;
-}
-
-QList<Row> storedRows()
-{
-    QList<Row> rows;
-    QSqlQuery query(QStringLiteral("SELECT * FROM Result ORDER BY TestID"));
-    while (query.next()) {
-        Row row;
-        const QSqlRecord record = query.record();
-        for (int i = 0; i < record.count(); ++i)
-            row.insert(record.fieldName(i), query.value(i).toString());
-        rows << row;
-    }
-    return rows;
-}
-
-// Every column of the expected row equals the stored one (numbers compared
-// as numbers, so "72.5" and "72.50" agree only when both read the same).
-QString rowMismatch(const Row &expected, const Row &stored)
-{
-    QStringList wrong;
-    for (auto it = expected.begin(); it != expected.end(); ++it) {
-        if (!stored.contains(it.key())) {
-            wrong << it.key() + QStringLiteral(": no such column");
-            continue;
-        }
-        const QString got = stored.value(it.key());
-        bool a = false, b = false;
-        const double x = it.value().toDouble(&a), y = got.toDouble(&b);
-        const bool same = (a && b) ? qAbs(x - y) < 1e-6 : it.value() == got;
-        if (!same)
-            wrong << QStringLiteral("%1: expected '%2', stored '%3'").arg(it.key(), it.value(), got);
-    }
-    return wrong.join(QLatin1String("; "));
-}
-
-void registerFixturePerson()
-{
-    QSqlQuery insert;
-    insert.prepare(QStringLiteral("INSERT INTO Person (UID,Name,Sex,BirthYear,BirthMonth,BirthDay,Height) "
-                                  "VALUES (?,?,?,?,?,?,?)"));
-    for (const QVariant &v : {QVariant(QStringLiteral("12")), QVariant(QStringLiteral("张伟")),
-                              QVariant(QStringLiteral("男")), QVariant(1985), QVariant(6), QVariant(15),
-                              QVariant(QStringLiteral("176.0"))})
-        insert.addBindValue(v);
-    QVERIFY2(insert.exec(), qPrintable(insert.lastQuery()));
-}
-
-// The person panel shows the fixture person, as after choosing it in the list.
-void selectFixturePerson(MainWindow &w)
-{
-    global::measure = QStringLiteral("SI");
-    global::currentPerson = QStringLiteral("12");
-    global::personAge = 39;
-    w.uidEdit->setText(QStringLiteral("12"));
-    w.nameEdit->setText(QStringLiteral("张伟"));
-    w.sexCombo->setCurrentIndex(w.sexCombo->findText(QStringLiteral("男")));
-    w.birthYearSpin->setValue(1985);
-    w.heightEdit->setText(QStringLiteral("176.0"));
-}
+using namespace e2ekit;
 
 enum class Scenario { PcTest, InstrumentTest, Batch };
 
@@ -187,25 +90,7 @@ void TestStorageE2e::cleanup()
 
 void TestStorageE2e::connectWindow(MainWindow &w, FakeInstrument &fake, bool serial)
 {
-    QString path;
-    if (serial) {
-        path = fake.startSerial();
-        QVERIFY(!path.isEmpty());
-    } else {
-        QVERIFY2(fake.startTcp(0), qPrintable(fake.errorString()));
-        w.linkSession().settings().lanPort = fake.tcpPort();
-    }
-    // The settings, as the settings dialog would have stored them.
-    global::backupAddress = m_dir->filePath(QStringLiteral("pictures"));
-    global::ImageMode = QStringLiteral("ID+time");
-    global::commMode = serial ? QStringLiteral("serial") : QStringLiteral("net");
-    global::portName = path;
-    global::deviceIP = QStringLiteral("127.0.0.1");
-    global::commautoMode = QStringLiteral("auto");
-    w.connectButton->click();
-    const QString standby = QStringLiteral("体成分仪正常待机,型号:BCA-K1");
-    QVERIFY2(waitUntil([&] { return w.bcaStateEdit->text() == standby; }, kConnectMs),
-             qPrintable(w.bcaStateEdit->text()));
+    e2ekit::connectWindow(w, fake, serial, m_dir->filePath(QStringLiteral("pictures")));
 }
 
 void TestStorageE2e::mainRoad_data()

@@ -125,6 +125,14 @@ void batchdlg::allButtomFunction()
 
 void batchdlg::emBeginBatch()
 {
+    if (m_interrupted) {
+        // A new start after a broken-off transfer begins from nothing.
+        m_interrupted = false;
+        stateValue->setText(tr("等待采集"));
+        countValue->setText(QStringLiteral("0"));
+        collectedValue->setText(QStringLiteral("0"));
+        progress->setValue(0);
+    }
     emit signclear();
     global::batchSwitch = QStringLiteral("ON");
     qDebug() << "signBeginBatch";
@@ -184,6 +192,7 @@ void batchdlg::displayBatchProgress(int handled, int stored)
 void batchdlg::showInterrupted(int handled, int stored)
 {
     qDebug() << "batch interrupted: handled" << handled << "stored" << stored;
+    m_interrupted = true;
     stateValue->setText(tr("传输中断"));
     stateValue->setStyleSheet(QStringLiteral("color:'red';"));
     countValue->setText(QString::number(handled));

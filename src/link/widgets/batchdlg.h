@@ -50,4 +50,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+
+private:
+    bool m_interrupted = false; // showing a broken-off transfer
 };

@@ -715,7 +715,12 @@ void MainWindow::displayData()
         Notifier::instance().information(nullptr, tr("错误"), tr("查询验证失败,该数据存在问题,建议直接删除"));
         return;
     }
-    query.last();
+    if (!query.last()) {
+        // No stored result under this TestID (none yet, or a result that
+        // was not stored): the summary keeps what it shows.
+        qDebug() << "no stored result for TestID" << global::currentTestID;
+        return;
+    }
     const bool pounds = global::measure == QLatin1String("BS");
     auto number = [&](int column, int decimals, bool mass) {
         double v = double(query.value(column).toFloat());

@@ -600,8 +600,13 @@ void MainWindow::BeginBatch2()
     bcaStateEdit->setText(connected ? tr("仪器正在查询全部数据") : tr("仪器未连接"));
     global::batchSwitch = QStringLiteral("ON");
     // The dialog wrote the request; its answer is waited for like any other.
-    if (connected && adapterOf(this).batchDialog)
+    // A stop still pending from a transfer that was broken off must not
+    // follow it and end the new one.
+    if (connected && adapterOf(this).batchDialog) {
+        if (linkSession().netCommand == QLatin1String(qxlink::netStopBatch))
+            linkSession().netCommand = QStringLiteral("STATUS");
         linkSession().awaitNetReply(adapterOf(this).batchDialog->batchCommand());
+    }
     timerStart();
 }
 
