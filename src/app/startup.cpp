@@ -3,6 +3,7 @@
 #include "global.h"
 #include "keepawake.h"
 #include "localdatabase.h"
+#include "linksession.h"
 #include "mainwindow.h"
 #include "messagelog.h"
 #include "notifier.h"
@@ -14,6 +15,7 @@
 #include <QSqlDatabase>
 #include <QStyleFactory>
 #include <QTranslator>
+
 
 namespace {
 
@@ -78,6 +80,7 @@ int runQuenmorax(QApplication &app)
     QCoreApplication::installTranslator(translator);
 
     MainWindow window;
+    qxlink::readLinkSettings(window.linkSession().settings(), QStringLiteral("./software.ini"));
     window.show();
     if (global::language == QStringLiteral("português"))
         QApplication::setFont(QFont(QStringLiteral("Arial")));

@@ -9,6 +9,7 @@
 #include <QDebug>
 #include <QSerialPort>
 #include <QSerialPortInfo>
+#include <QSettings>
 
 #include <algorithm>
 
@@ -52,6 +53,21 @@ QStringList systemSerialPorts()
 }
 
 } // namespace
+
+void readLinkSettings(LinkSession::Settings &settings, const QString &iniPath)
+{
+    QSettings ini(iniPath, QSettings::IniFormat);
+    ini.beginGroup(QStringLiteral("link"));
+    bool ok = false;
+    const int timeout = ini.value(QStringLiteral("replyTimeoutMs"), settings.replyTimeoutMs).toInt(&ok);
+    if (ok)
+        settings.replyTimeoutMs = std::clamp(timeout, 500, 60000);
+    const int resends = ini.value(QStringLiteral("maxResends"), settings.maxResends).toInt(&ok);
+    if (ok)
+        settings.maxResends = std::clamp(resends, 0, 10);
+    qDebug() << "link: answer awaited" << settings.replyTimeoutMs << "ms, asked again at most" << settings.maxResends
+             << "times";
+}
 
 quint16 instrumentPortFor(const QString &deviceIP, quint16 lanPort, quint16 modulePort, const QString &moduleAddress)
 {

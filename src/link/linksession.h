@@ -300,4 +300,11 @@ private:
     bool m_wasConnected = false; // the socket was connected at the last tick
 };
 
+// How long the link waits for the instrument's answer before asking again,
+// and how often it asks before telling the operator: group "link" of the
+// ini file at `iniPath`, keys "replyTimeoutMs" (500 to 60000) and
+// "maxResends" (0 to 10). Values out of range are brought into it; missing
+// or unreadable ones leave the settings as they are.
+void readLinkSettings(LinkSession::Settings &settings, const QString &iniPath);
+
 } // namespace qxlink

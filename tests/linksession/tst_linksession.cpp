@@ -110,6 +110,8 @@ private slots:
     void serialBatchEndAmongDroppedFrames();
     void netReplyWatch();
     void netDisconnectDuringBatch();
+    void linkSettingsFromIni_data();
+    void linkSettingsFromIni();
 };
 
 void TestLinkSession::instrumentPort_data()
@@ -1099,6 +1101,35 @@ void TestLinkSession::netDisconnectDuringBatch()
     QCOMPARE(f.session.awaitedCommand(), netBlock(QStringLiteral("ETDATA")));
     QCOMPARE(f.window.interruptions.size(), 1);
     delete peer;
+}
+
+void TestLinkSession::linkSettingsFromIni_data()
+{
+    QTest::addColumn<QString>("ini");
+    QTest::addColumn<int>("timeout");
+    QTest::addColumn<int>("resends");
+    QTest::newRow("no file: the defaults") << QString() << 2000 << 3;
+    QTest::newRow("values taken") << "[link]\nreplyTimeoutMs=3500\nmaxResends=5\n" << 3500 << 5;
+    QTest::newRow("out of range: brought in") << "[link]\nreplyTimeoutMs=10\nmaxResends=99\n" << 500 << 10;
+    QTest::newRow("not numbers: the defaults") << "[link]\nreplyTimeoutMs=soon\nmaxResends=-\n" << 2000 << 3;
+}
+
+void TestLinkSession::linkSettingsFromIni()
+{
+    QFETCH(QString, ini);
+    QFETCH(int, timeout);
+    QFETCH(int, resends);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("software.ini"));
+    if (!ini.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(ini.toUtf8());
+    }
+    LinkSession::Settings settings;
+    qxlink::readLinkSettings(settings, path);
+    QCOMPARE(settings.replyTimeoutMs, timeout);
+    QCOMPARE(settings.maxResends, resends);
 }
 
 QTEST_MAIN(TestLinkSession)

@@ -715,20 +715,20 @@ void MainWindow::displayData()
         Notifier::instance().information(nullptr, tr("错误"), tr("查询验证失败,该数据存在问题,建议直接删除"));
         return;
     }
-    if (!query.last()) {
-        // No stored result under this TestID (none yet, or a result that
-        // was not stored): the summary keeps what it shows.
+    // No row under this TestID (a person without results): every cell is
+    // refilled, texts empty and numbers 0.
+    const bool found = query.last();
+    if (!found)
         qDebug() << "no stored result for TestID" << global::currentTestID;
-        return;
-    }
+    auto value = [&](int column) { return found ? query.value(column) : QVariant(); };
     const bool pounds = global::measure == QLatin1String("BS");
     auto number = [&](int column, int decimals, bool mass) {
-        double v = double(query.value(column).toFloat());
+        double v = double(value(column).toFloat());
         if (mass && pounds)
             v *= 2.2046;
         return QString::number(v, 'f', decimals);
     };
-    auto text = [&](int column) { return query.value(column).toString(); };
+    auto text = [&](int column) { return value(column).toString(); };
 
     const QStringList texts = {
         text(0), text(1), text(2), text(3), number(4, 1, false), text(5), number(6, 1, true), number(7, 1, true),
@@ -738,11 +738,11 @@ void MainWindow::displayData()
         number(22, 1, true), bodyTypeName(text(23), global::language)};
 
     replaceSummaryItems(texts);
-    currentResult.BMR = double(query.value(19).toFloat());
-    currentResult.Height = double(query.value(4).toFloat());
-    currentResult.PBF = double(query.value(14).toFloat());
+    currentResult.BMR = double(value(19).toFloat());
+    currentResult.Height = double(value(4).toFloat());
+    currentResult.PBF = double(value(14).toFloat());
     // Kept in kg whatever the units shown: the uploads send it as the result's weight.
-    currentResult.Weight = double(query.value(6).toFloat());
+    currentResult.Weight = double(value(6).toFloat());
     currentResult.Sex = text(3);
     const bool male = currentResult.Sex == QStringLiteral("男") || currentResult.Sex == QLatin1String("male")
                       || currentResult.Sex == QLatin1String("Masculino");

@@ -931,6 +931,30 @@
         <source>当前用户无数据!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>仪器没有应答,请检查仪器和连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主控测试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>仪器没有应答,主控测试已结束,本次测试结果未保存。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>仪器没有应答</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>与仪器的连接已断开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1,批量传输已停止。已保存 %2 条记录,正在接收的记录未保存。请在仪器恢复连接后重新开始批量采集,已保存的记录不会重复保存。</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PaintArea</name>
@@ -1367,6 +1391,10 @@
     </message>
     <message>
         <source>数据接收中……</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>传输中断</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

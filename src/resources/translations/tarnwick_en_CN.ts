@@ -930,6 +930,30 @@
         <source>当前用户无数据!</source>
         <translation>This user has no results!</translation>
     </message>
+    <message>
+        <source>仪器没有应答,请检查仪器和连接</source>
+        <translation>The instrument does not answer; check the instrument and the connection</translation>
+    </message>
+    <message>
+        <source>主控测试</source>
+        <translation>PC test</translation>
+    </message>
+    <message>
+        <source>仪器没有应答,主控测试已结束,本次测试结果未保存。</source>
+        <translation>The instrument does not answer. The PC-controlled test has ended; its result was not stored.</translation>
+    </message>
+    <message>
+        <source>仪器没有应答</source>
+        <translation>The instrument does not answer</translation>
+    </message>
+    <message>
+        <source>与仪器的连接已断开</source>
+        <translation>The connection to the instrument was lost</translation>
+    </message>
+    <message>
+        <source>%1,批量传输已停止。已保存 %2 条记录,正在接收的记录未保存。请在仪器恢复连接后重新开始批量采集,已保存的记录不会重复保存。</source>
+        <translation>%1. The batch transfer has stopped. %2 records were stored; the record being received was not stored. Start the batch collection again once the instrument is connected; records already stored are not stored twice.</translation>
+    </message>
 </context>
 <context>
     <name>PaintArea</name>
@@ -1368,6 +1392,10 @@
     <message>
         <source>数据接收中……</source>
         <translation>Receiving data…</translation>
+    </message>
+    <message>
+        <source>传输中断</source>
+        <translation>Transfer broken off</translation>
     </message>
 </context>
 <context>
