@@ -55,6 +55,10 @@ int main(int argc, char *argv[])
             batch.show();
             QCoreApplication::processEvents();
             batch.grab().save(out.filePath(QStringLiteral("batch-") + QLatin1String(shot.name).mid(11)));
+            // A transfer broken off after four of five records.
+            batch.showInterrupted(5, 4);
+            QCoreApplication::processEvents();
+            batch.grab().save(out.filePath(QStringLiteral("batch-broken-") + QLatin1String(shot.name).mid(11)));
         }
         QCoreApplication::removeTranslator(&translator);
     }

@@ -932,7 +932,7 @@
     </message>
     <message>
         <source>仪器没有应答,请检查仪器和连接</source>
-        <translation>O instrumento não responde; verifique o instrumento e a ligação</translation>
+        <translation>O instrumento não responde; verifique o instrumento e a conexão</translation>
     </message>
     <message>
         <source>主控测试</source>
@@ -940,7 +940,7 @@
     </message>
     <message>
         <source>仪器没有应答,主控测试已结束,本次测试结果未保存。</source>
-        <translation>O instrumento não responde. O teste controlado pelo PC terminou; o resultado não foi guardado.</translation>
+        <translation>O instrumento não responde. O teste pelo PC terminou; o resultado não foi salvo.</translation>
     </message>
     <message>
         <source>仪器没有应答</source>
@@ -948,11 +948,11 @@
     </message>
     <message>
         <source>与仪器的连接已断开</source>
-        <translation>A ligação ao instrumento foi perdida</translation>
+        <translation>A conexão com o instrumento foi perdida</translation>
     </message>
     <message>
         <source>%1,批量传输已停止。已保存 %2 条记录,正在接收的记录未保存。请在仪器恢复连接后重新开始批量采集,已保存的记录不会重复保存。</source>
-        <translation>%1. A transferência em lote parou. Foram guardados %2 registos; o registo em receção não foi guardado. Inicie de novo a recolha em lote quando o instrumento estiver ligado; os registos já guardados não são guardados duas vezes.</translation>
+        <translation>%1. A transferência em lote parou. Foram salvos %2 registros; o registro em recepção não foi salvo. Inicie de novo a coleta em lote quando o instrumento estiver conectado; os registros já salvos não são salvos duas vezes.</translation>
     </message>
 </context>
 <context>
