@@ -9,6 +9,7 @@
 #include "testenv.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QDir>
 #include <QSqlQuery>
 #include <QTableView>
@@ -22,7 +23,11 @@ int main(int argc, char *argv[])
     if (args.size() < 2)
         return 2;
     const QDir out(args.at(1));
-    const QDir qm(args.value(2, QCoreApplication::applicationDirPath() + QStringLiteral("/../run")));
+    // The translations: the folder given, else the run folder of the build.
+    const QDir qm(args.value(2, qEnvironmentVariable("QX_RUN_DIR", QCoreApplication::applicationDirPath()
+                                                                       + QStringLiteral("/../../run"))));
+    if (!qm.exists(QStringLiteral("tarnwick_pt_CN.qm")))
+        qWarning() << "no translations in" << qm.absolutePath();
     TempWorkDir dir;
     QString error;
     if (!makeBigDatabase(dir.filePath(localdb::fileName()), 12, 40, &error))
