@@ -7,7 +7,8 @@
 // first record part) a few times, as a flaky line would; the program has to
 // come through on its own. Each stored row is compared with the expected
 // rows in golden/; the batch records are told apart by their test dates,
-// one day apart, so a record stored twice or missed shows.
+// one day apart, so a record stored twice or missed shows. An instrument
+// that stops answering for good ends the test or batch with a message.
 
 #include "e2ekit.h"
 
@@ -70,10 +71,16 @@ private slots:
     void serialFaults() { runFault(true); }
     void tcpFaults_data() { faultTable(false); }
     void tcpFaults() { runFault(false); }
+    void serialSilent_data() { silentTable(); }
+    void serialSilent() { runSilent(true); }
+    void tcpSilent_data() { silentTable(); }
+    void tcpSilent() { runSilent(false); }
 
 private:
     void faultTable(bool serial);
     void runFault(bool serial);
+    void silentTable();
+    void runSilent(bool serial);
     QString runBatch(MainWindow &w, FakeInstrument &fake, bool serial, bool expectBreak, int *storedAtBreak);
 
     std::unique_ptr<TempWorkDir> m_dir;
@@ -267,6 +274,68 @@ void TestLinkFaults::runFault(bool serial)
         expectedDates << date.toString(QStringLiteral("yyyy-MM-dd"));
     }
     QCOMPARE(dates, expectedDates);
+    w.disconnectButton->click();
+}
+
+void TestLinkFaults::silentTable()
+{
+    QTest::addColumn<int>("scenario");
+    QTest::newRow("PC-controlled test") << int(Scenario::PcTest);
+    QTest::newRow("batch of 10") << int(Scenario::Batch);
+}
+
+// The instrument stops answering for good in the middle of a record: the
+// command is asked again a few times, then the operator is told, PC control
+// ends (the instrument is told too), the panel is free and nothing of the
+// record is stored.
+void TestLinkFaults::runSilent(bool serial)
+{
+    QFETCH(int, scenario);
+    const Scenario s = Scenario(scenario);
+    FakeInstrument fake;
+    fake.setModel(QStringLiteral("BCA-K1"));
+    fake.setTimings(fastTimings());
+    fake.setClock([] { return kInstrumentTime; });
+    fake.setStoredRecordCount(kBatchRecords);
+    MainWindow w;
+    connectWindow(w, fake, serial, m_dir->filePath(QStringLiteral("pictures")));
+    if (QTest::currentTestFailed())
+        return;
+    selectFixturePerson(w);
+    const QString part = serial ? QStringLiteral("08") : QStringLiteral("ETDZKD");
+    fake.addFault(F::DropReply, part, -1);
+    const QString silent = QStringLiteral("没有应答");
+
+    if (s == Scenario::PcTest) {
+        fake.startScenario(FakeInstrument::Scenario::PcControlledTest);
+        w.startTestButton->click();
+        QCOMPARE(w.newFlag, 2);
+        QVERIFY2(waitUntil([&] { return !lossMessages(*m_notifier).isEmpty(); }, kResultMs),
+                 qPrintable(w.bcaStateEdit->text()));
+        const QStringList lost = lossMessages(*m_notifier);
+        QCOMPARE(lost.size(), 1);
+        QVERIFY2(lost.first().contains(silent) && lost.first().contains(QStringLiteral("未保存")),
+                 qPrintable(lost.first()));
+        QCOMPARE(global::PCCtrlState, QStringLiteral("OFF"));
+        QCOMPARE(w.newFlag, 0);
+        QVERIFY(!w.nameEdit->isReadOnly());
+        QVERIFY(w.bcaStateEdit->text().contains(silent));
+        // The instrument was told to leave PC control.
+        QVERIFY(waitUntil([&] { return !fake.underPcControl(); }, kConnectMs));
+    } else {
+        fake.startScenario(FakeInstrument::Scenario::Batch);
+        if (serial)
+            QVERIFY(waitUntil([&] { return fake.serialStatus() == 0x0A; }, kConnectMs));
+        int unused = -1;
+        const QString endText = runBatch(w, fake, serial, false, &unused);
+        QCOMPARE(endText, QStringLiteral("传输中断/0"));
+        const QStringList lost = lossMessages(*m_notifier);
+        QCOMPARE(lost.size(), 1);
+        QVERIFY2(lost.first().contains(silent) && lost.first().contains(QStringLiteral("已保存 0 条")),
+                 qPrintable(lost.first()));
+        QCOMPARE(global::batchSwitch, QStringLiteral("OFF"));
+    }
+    QVERIFY(storedRows().isEmpty());
     w.disconnectButton->click();
 }
 
