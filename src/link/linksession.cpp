@@ -756,12 +756,7 @@ void LinkSession::deposeBCAserialstate(const QByteArray &frameBytes)
         // and is dropped; but when the instrument has already said that it
         // holds no further data, that ends the batch.
         if (isOn(global::batchSwitch) && dropPendingFrames()) {
-            qDebug() << "查询完成,没有新数据";
-            resultstr = tr("查询完成,没有新数据");
-            sendPersonFlag = kOff;
-            global::batchSwitch = kOff;
-            m_window.tidChanged(global::batchIndex);
-            writeSerialCommand(global::cmd01);
+            noFurtherData();
             break;
         }
         m_cutter.clear();
@@ -841,12 +836,7 @@ void LinkSession::deposeBCAserialstate(const QByteArray &frameBytes)
         writeSerialCommand(global::cmd01);
         break;
     case FrameKind::NoNewData:
-        qDebug() << "查询完成,没有新数据";
-        resultstr = tr("查询完成,没有新数据");
-        sendPersonFlag = kOff;
-        global::batchSwitch = kOff;
-        m_window.tidChanged(global::batchIndex);
-        writeSerialCommand(global::cmd01);
+        noFurtherData();
         break;
     case FrameKind::QueryDone:
         qDebug() << "体成分仪数据查询完成";
@@ -925,6 +915,17 @@ void LinkSession::deposeBCAserialstate(const QByteArray &frameBytes)
     m_window.showLinkState(resultstr);
 }
 
+// The instrument holds no further data: a batch ends here.
+void LinkSession::noFurtherData()
+{
+    qDebug() << "查询完成,没有新数据";
+    resultstr = tr("查询完成,没有新数据");
+    sendPersonFlag = kOff;
+    global::batchSwitch = kOff;
+    m_window.tidChanged(global::batchIndex);
+    writeSerialCommand(global::cmd01);
+}
+
 // Drops the frames kept and not yet handled; true when one of them was the
 // state reply "query finished, no new data".
 bool LinkSession::dropPendingFrames()
@@ -932,14 +933,14 @@ bool LinkSession::dropPendingFrames()
     FrameCutter pending(m_settings.maxFrameBytes);
     pending.feed(m_cutter.pending());
     m_cutter.clear();
-    bool noFurtherData = false;
+    bool endOfData = false;
     while (const std::optional<QByteArray> bytes = pending.takeFrame()) {
         const std::optional<SerialFrame> frame = SerialFrame::parse(*bytes);
         qDebug() << "丢弃帧:" << toHexText(*bytes);
         if (frame && frame->checksumMatches() && classify(*frame) == FrameKind::NoNewData)
-            noFurtherData = true;
+            endOfData = true;
     }
-    return noFurtherData;
+    return endOfData;
 }
 
 void LinkSession::storeSerialRecord()

@@ -258,6 +258,7 @@ private:
     bool receiveNetImpedance(const NetReply &reply);
     void storeSerialRecord();
     bool dropPendingFrames();
+    void noFurtherData();
     void forgetRecord();
     void closeSerial();
     void endPcControlOnDisconnect(bool wasPcMode);

@@ -4,13 +4,17 @@
 // share: the timings, the fixture person, the expected rows in golden/ and
 // the comparison of stored rows with them, and connecting the window.
 
+#include "clock.h"
 #include "eventwait.h"
 #include "fakeinstrument.h"
 #include "global.h"
 #include "linksession.h"
 #include "mainwindow.h"
+#include "recordingnotifier.h"
+#include "testenv.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMap>
@@ -146,6 +150,57 @@ inline void connectWindow(MainWindow &w, FakeInstrument &fake, bool serial, cons
     const QString standby = QStringLiteral("体成分仪正常待机,型号:BCA-K1");
     QVERIFY2(waitUntil([&] { return w.bcaStateEdit->text() == standby; }, kConnectMs),
              qPrintable(w.bcaStateEdit->text()));
+}
+
+// What every end-to-end case starts from: a working folder of its own with
+// the default database, the fixture person registered, a folder for the
+// report pictures, the operator's messages recorded and the PC clock at
+// kPcTime. start() in the test's init(), stop() in its cleanup().
+class CaseSetting
+{
+public:
+    void start()
+    {
+        m_dir = std::make_unique<TempWorkDir>();
+        QVERIFY(m_dir->isValid());
+        global::resetToDefaults();
+        QVERIFY(openFreshDefaultDatabase());
+        registerFixturePerson();
+        QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("pictures")));
+        m_notifier = std::make_unique<RecordingNotifier>();
+        m_clock = std::make_unique<FixedClock>(kPcTime);
+        Clock::setInstance(m_clock.get());
+    }
+    void stop()
+    {
+        Clock::setInstance(nullptr);
+        m_clock.reset();
+        m_notifier.reset();
+        closeDefaultDatabase();
+        m_dir.reset();
+    }
+    QString pictures() const { return m_dir->filePath(QStringLiteral("pictures")); }
+    RecordingNotifier &notifier() { return *m_notifier; }
+
+private:
+    std::unique_ptr<TempWorkDir> m_dir;
+    std::unique_ptr<RecordingNotifier> m_notifier;
+    std::unique_ptr<FixedClock> m_clock;
+};
+
+// A BCA-K1 with fast timings, the fixture clock and `stored` records, and
+// the window connected to it with the fixture person in the panel.
+inline void startFakeAndWindow(FakeInstrument &fake, MainWindow &w, bool serial, const QString &pictureDir,
+                               int stored = 3)
+{
+    fake.setModel(QStringLiteral("BCA-K1"));
+    fake.setTimings(fastTimings());
+    fake.setClock([] { return kInstrumentTime; });
+    fake.setStoredRecordCount(stored);
+    connectWindow(w, fake, serial, pictureDir);
+    if (QTest::currentTestFailed())
+        return;
+    selectFixturePerson(w);
 }
 
 } // namespace e2ekit

@@ -83,31 +83,17 @@ private:
     void runSilent(bool serial);
     QString runBatch(MainWindow &w, FakeInstrument &fake, bool serial, bool expectBreak, int *storedAtBreak);
 
-    std::unique_ptr<TempWorkDir> m_dir;
-    std::unique_ptr<RecordingNotifier> m_notifier;
-    std::unique_ptr<FixedClock> m_clock;
+    CaseSetting m_case;
 };
 
 void TestLinkFaults::init()
 {
-    m_dir = std::make_unique<TempWorkDir>();
-    QVERIFY(m_dir->isValid());
-    global::resetToDefaults();
-    QVERIFY(openFreshDefaultDatabase());
-    registerFixturePerson();
-    QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("pictures")));
-    m_notifier = std::make_unique<RecordingNotifier>();
-    m_clock = std::make_unique<FixedClock>(kPcTime);
-    Clock::setInstance(m_clock.get());
+    m_case.start();
 }
 
 void TestLinkFaults::cleanup()
 {
-    Clock::setInstance(nullptr);
-    m_clock.reset();
-    m_notifier.reset();
-    closeDefaultDatabase();
-    m_dir.reset();
+    m_case.stop();
 }
 
 void TestLinkFaults::faultTable(bool serial)
@@ -200,15 +186,10 @@ void TestLinkFaults::runFault(bool serial)
     }
 
     FakeInstrument fake;
-    fake.setModel(QStringLiteral("BCA-K1"));
-    fake.setTimings(fastTimings());
-    fake.setClock([] { return kInstrumentTime; });
-    fake.setStoredRecordCount(kBatchRecords);
     MainWindow w;
-    connectWindow(w, fake, serial, m_dir->filePath(QStringLiteral("pictures")));
+    startFakeAndWindow(fake, w, serial, m_case.pictures(), kBatchRecords);
     if (QTest::currentTestFailed())
         return;
-    selectFixturePerson(w);
     QSignalSpy stored(&w, &MainWindow::testDataStored);
     // A batch loses its connection in the middle: after the fourth record.
     const bool cutBatch = batch && F(fault) == F::DisconnectMidRecord;
@@ -247,7 +228,7 @@ void TestLinkFaults::runFault(bool serial)
             // The operator was told how many were stored before the break;
             // the second transfer skipped those as already stored.
             QCOMPARE(storedAtBreak, 4);
-            const QStringList lost = lossMessages(*m_notifier);
+            const QStringList lost = lossMessages(m_case.notifier());
             QCOMPARE(lost.size(), 1);
             QVERIFY2(lost.first().contains(QStringLiteral("与仪器的连接已断开")), qPrintable(lost.first()));
             QVERIFY2(lost.first().contains(QStringLiteral("已保存 %1 条").arg(storedAtBreak)), qPrintable(lost.first()));
@@ -257,7 +238,7 @@ void TestLinkFaults::runFault(bool serial)
     QTest::qWait(1500);
 
     if (!expectBreak)
-        QVERIFY2(lossMessages(*m_notifier).isEmpty(), qPrintable(lossMessages(*m_notifier).join(QLatin1Char('|'))));
+        QVERIFY2(lossMessages(m_case.notifier()).isEmpty(), qPrintable(lossMessages(m_case.notifier()).join(QLatin1Char('|'))));
     const QList<Row> all = storedRows();
     QCOMPARE(all.size(), rows);
     QSet<QString> dates, ids;
@@ -293,15 +274,10 @@ void TestLinkFaults::runSilent(bool serial)
     QFETCH(int, scenario);
     const Scenario s = Scenario(scenario);
     FakeInstrument fake;
-    fake.setModel(QStringLiteral("BCA-K1"));
-    fake.setTimings(fastTimings());
-    fake.setClock([] { return kInstrumentTime; });
-    fake.setStoredRecordCount(kBatchRecords);
     MainWindow w;
-    connectWindow(w, fake, serial, m_dir->filePath(QStringLiteral("pictures")));
+    startFakeAndWindow(fake, w, serial, m_case.pictures(), kBatchRecords);
     if (QTest::currentTestFailed())
         return;
-    selectFixturePerson(w);
     const QString part = serial ? QStringLiteral("08") : QStringLiteral("ETDZKD");
     fake.addFault(F::DropReply, part, -1);
     const QString silent = QStringLiteral("没有应答");
@@ -310,9 +286,9 @@ void TestLinkFaults::runSilent(bool serial)
         fake.startScenario(FakeInstrument::Scenario::PcControlledTest);
         w.startTestButton->click();
         QCOMPARE(w.newFlag, 2);
-        QVERIFY2(waitUntil([&] { return !lossMessages(*m_notifier).isEmpty(); }, kResultMs),
+        QVERIFY2(waitUntil([&] { return !lossMessages(m_case.notifier()).isEmpty(); }, kResultMs),
                  qPrintable(w.bcaStateEdit->text()));
-        const QStringList lost = lossMessages(*m_notifier);
+        const QStringList lost = lossMessages(m_case.notifier());
         QCOMPARE(lost.size(), 1);
         QVERIFY2(lost.first().contains(silent) && lost.first().contains(QStringLiteral("未保存")),
                  qPrintable(lost.first()));
@@ -329,7 +305,7 @@ void TestLinkFaults::runSilent(bool serial)
         int unused = -1;
         const QString endText = runBatch(w, fake, serial, false, &unused);
         QCOMPARE(endText, QStringLiteral("传输中断/0"));
-        const QStringList lost = lossMessages(*m_notifier);
+        const QStringList lost = lossMessages(m_case.notifier());
         QCOMPARE(lost.size(), 1);
         QVERIFY2(lost.first().contains(silent) && lost.first().contains(QStringLiteral("已保存 0 条")),
                  qPrintable(lost.first()));

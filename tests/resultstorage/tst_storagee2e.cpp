@@ -61,36 +61,22 @@ private slots:
 private:
     void connectWindow(MainWindow &w, FakeInstrument &fake, bool serial);
 
-    std::unique_ptr<TempWorkDir> m_dir;
-    std::unique_ptr<RecordingNotifier> m_notifier;
-    std::unique_ptr<FixedClock> m_clock;
+    CaseSetting m_case;
 };
 
 void TestStorageE2e::init()
 {
-    m_dir = std::make_unique<TempWorkDir>();
-    QVERIFY(m_dir->isValid());
-    global::resetToDefaults();
-    QVERIFY(openFreshDefaultDatabase());
-    registerFixturePerson();
-    QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("pictures")));
-    m_notifier = std::make_unique<RecordingNotifier>();
-    m_clock = std::make_unique<FixedClock>(kPcTime);
-    Clock::setInstance(m_clock.get());
+    m_case.start();
 }
 
 void TestStorageE2e::cleanup()
 {
-    Clock::setInstance(nullptr);
-    m_clock.reset();
-    m_notifier.reset();
-    closeDefaultDatabase();
-    m_dir.reset();
+    m_case.stop();
 }
 
 void TestStorageE2e::connectWindow(MainWindow &w, FakeInstrument &fake, bool serial)
 {
-    e2ekit::connectWindow(w, fake, serial, m_dir->filePath(QStringLiteral("pictures")));
+    e2ekit::connectWindow(w, fake, serial, m_case.pictures());
 }
 
 void TestStorageE2e::mainRoad_data()
@@ -141,7 +127,7 @@ void TestStorageE2e::mainRoad()
     if (scenario == int(Scenario::PcTest)) {
         fake.startScenario(FakeInstrument::Scenario::PcControlledTest);
         w.startTestButton->click();
-        QVERIFY2(w.newFlag == 2, qPrintable(m_notifier->texts().join(QLatin1Char('|'))));
+        QVERIFY2(w.newFlag == 2, qPrintable(m_case.notifier().texts().join(QLatin1Char('|'))));
         QVERIFY(w.nameEdit->isReadOnly());
         QVERIFY2(waitUntil([&] { return !stored.isEmpty(); }, kResultMs), qPrintable(w.bcaStateEdit->text()));
         // PC control ends on the PC side and on the instrument.
