@@ -605,17 +605,22 @@ void LinkSession::netTick()
         m_socket->connectToHost(instrumentAddress, instrumentPort, QIODevice::ReadWrite);
         qDebug() << "connecting-----------------:" << instrumentAddress << instrumentPort;
         countSecond();
+        // A connection that stays away counts as silence: a test waiting
+        // for its result is not left waiting for good.
+        watchReply(true);
         return;
     case QAbstractSocket::ConnectingState:
         m_window.showLinkValid(false);
         instrumentPort = instrumentPortFor(global::deviceIP, m_settings.lanPort, m_settings.modulePort,
                                            m_settings.moduleAddress);
         countSecond();
+        watchReply(true);
         return;
     case QAbstractSocket::ConnectedState:
         break;
     default:
         resultstr = tr("网口断开,请检查网口状态");
+        watchReply(true);
         return;
     }
 

@@ -110,6 +110,7 @@ private slots:
     void serialBatchEndAmongDroppedFrames();
     void netReplyWatch();
     void netDisconnectDuringBatch();
+    void netConnectionThatStaysAway();
     void linkSettingsFromIni_data();
     void linkSettingsFromIni();
 };
@@ -1101,6 +1102,36 @@ void TestLinkSession::netDisconnectDuringBatch()
     QCOMPARE(f.session.awaitedCommand(), netBlock(QStringLiteral("ETDATA")));
     QCOMPARE(f.window.interruptions.size(), 1);
     delete peer;
+}
+
+// A connection that does not come back during a PC-controlled test: after
+// the same bounded wait as for a silent instrument the operator is told and
+// PC control ends.
+void TestLinkSession::netConnectionThatStaysAway()
+{
+    SessionFixture f(QStringLiteral("net"));
+    QTcpServer closed; // a port nobody listens on
+    QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    QTcpSocket socket;
+    f.session.setSocket(&socket);
+    f.session.settings().lanPort = port;
+    global::deviceIP = QStringLiteral("127.0.0.1");
+    global::PCCtrlState = QStringLiteral("ON");
+    f.window.pcMode = true;
+    f.window.onStop = [&] { f.window.unlockPersonInfo(); };
+    f.session.awaitNetReply(QStringLiteral("ETDATA"));
+    const int ticks = (f.session.settings().maxResends + 1) * 4; // four ticks of 500 ms each wait
+    for (int i = 0; i < ticks + 1 && f.window.stops == 0; ++i) {
+        f.session.checkBCAState();
+        QTest::qWait(5);
+    }
+    QCOMPARE(f.window.stops, 1);
+    QCOMPARE(f.window.warnings.size(), 1);
+    QVERIFY(f.window.warnings.first().contains(QStringLiteral("没有应答")));
+    QCOMPARE(f.window.unlocks, 1);
+    QVERIFY(f.session.instrumentSilent());
 }
 
 void TestLinkSession::linkSettingsFromIni_data()
