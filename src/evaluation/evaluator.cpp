@@ -4,6 +4,7 @@
 #include "sexwords.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDateTime>
 
 namespace evaluation {
@@ -183,6 +184,12 @@ Evaluation evaluate(const EvaluationInput &input)
     e.status = EvaluationStatus::Evaluated;
     e.instrumentTime = in.instrumentTime;
     e.wholeBodyUid = in.wholeBodyUid;
+    if (ctx.branch == LinkBranch::Serial) {
+        const ReceivedTexts &t = input.texts;
+        const QString joined =
+            QStringList{t.personData, t.wholeData, t.segData, t.impCHData, t.impData}.join(QLatin1Char('|'));
+        e.receivedDigest = QString::fromLatin1(QCryptographicHash::hash(joined.toUtf8(), QCryptographicHash::Sha1).toHex());
+    }
     e.values = r;
     return e;
 }

@@ -75,6 +75,7 @@ struct Evaluation
     Subject subject;         // sex and age the computations used
     QString instrumentTime;  // network: the instrument's time text of the result
     QString wholeBodyUid;    // serial: field 0 of the whole-body record
+    QString receivedDigest;  // serial: digest of the received record texts
     QString pictureName;     // file name of the report picture
 
     bool ok() const { return status == EvaluationStatus::Evaluated; }

@@ -46,7 +46,8 @@ QString picturePathInside(const QString &folder, const QString &fileName)
 QString ResultStore::measurementKey(const Evaluation &evaluation, LinkBranch branch)
 {
     const QString uid = evaluation.values.UID;
-    return branch == LinkBranch::Serial ? uid + evaluation.values.TestID : uid + evaluation.instrumentTime;
+    return branch == LinkBranch::Serial ? uid + QLatin1Char('|') + evaluation.receivedDigest
+                                        : uid + evaluation.instrumentTime;
 }
 
 bool ResultStore::alreadyStored(const ResultValues &row, QString *storedTestID)

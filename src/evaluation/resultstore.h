@@ -32,19 +32,19 @@ class ResultStore
 {
 public:
     // The measurement identity: the person number followed by the
-    // instrument's time of the result (network) or the TestID (serial).
+    // instrument's time of the result (network) or by the digest of the
+    // received texts (serial: a record carries no time of its own, so two
+    // records in the same second are two results).
     static QString measurementKey(const Evaluation &evaluation, LinkBranch branch);
     // Whether the measurement of `row` is in the Result table already (and
     // under which TestID).
     static bool alreadyStored(const ResultValues &row, QString *storedTestID = nullptr);
 
     // Stores the evaluated row unless its measurement is the one stored just
-    // before or is in the table already. A TestID already in use moves on to the next free second; the
-    // row's TestID and picture path follow it.
+    // before or is in the table already. A TestID already in use moves on
+    // to the next free second; the row's TestID and picture path follow it.
     StoreOutcome store(Evaluation &evaluation, LinkBranch branch, const QString &backupFolder,
                        const QString &imageMode);
-
-    void forgetLast() { m_lastKey.clear(); }
 
 private:
     QString m_lastKey;

@@ -45,9 +45,7 @@ QString literal(const QString &value)
 
 QString localFilter(const QString &text)
 {
-    if (isUidSearch(text))
-        return QStringLiteral("UID = %1").arg(literal(text));
-    return QStringLiteral("Name like %1 ESCAPE '\\'").arg(literal(QLatin1Char('%') + escapeLike(text) + QLatin1Char('%')));
+    return isUidSearch(text) ? QStringLiteral("UID = %1").arg(literal(text)) : dialogFilter(text);
 }
 
 QString dialogFilter(const QString &text)
@@ -74,13 +72,10 @@ BirthParts splitLookupBirth(const QString &text)
 
 BirthParts splitRemoteBirth(const QString &text)
 {
-    if (text.contains(QLatin1Char('-')))
-        return splitAt(text, QLatin1Char('-'));
-    if (text.contains(QLatin1Char('/')))
-        return splitAt(text, QLatin1Char('/'));
-    if (text.size() <= 4)
-        return {text, QStringLiteral("01"), QStringLiteral("01")};
-    return {text.left(4), text.mid(4, 2), text.mid(6, 2)};
+    // A remote database may also hold the date as yyyyMMdd.
+    if (!text.contains(QLatin1Char('-')) && !text.contains(QLatin1Char('/')) && text.size() > 4)
+        return {text.left(4), text.mid(4, 2), text.mid(6, 2)};
+    return splitLookupBirth(text);
 }
 
 QUrl lookupUrl(const QString &address, const QString &siteId, const QString &text)

@@ -16,6 +16,8 @@
 #include <QSqlRecord>
 #include <QSqlQuery>
 #include <QWheelEvent>
+#include <QTranslator>
+#include <QDir>
 #include <QtTest>
 
 #include <functional>
@@ -117,6 +119,8 @@ private slots:
 
     void opensOnTheTablesAndGlobals_data();
     void opensOnTheTablesAndGlobals();
+    void linkChoiceFollowsTheLinkInForce_data();
+    void linkChoiceFollowsTheLinkInForce();
     void invalidStartValuesAreReportedAtOpening();
     void combosIgnoreTheWheelAndHaveAParent();
     void eachButtonStoresItsSetting_data();
@@ -245,6 +249,40 @@ void TestConnectConfig::opensOnTheTablesAndGlobals()
     QCOMPARE(dialog.portScanButton->isEnabled(), serial);
     QCOMPARE(dialog.portSureButton->isEnabled(), serial);
     QVERIFY(notifier->messages.isEmpty());
+}
+
+void TestConnectConfig::linkChoiceFollowsTheLinkInForce_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("index");
+    QTest::newRow("network") << "网口" << 1;
+    QTest::newRow("serial") << "串口" << 0;
+}
+
+// The table keeps the Chinese word; the choice shows the link in force in
+// the words of the language in use.
+void TestConnectConfig::linkChoiceFollowsTheLinkInForce()
+{
+    QFETCH(QString, stored);
+    QFETCH(int, index);
+    exec(QStringLiteral("update Unit set CommMode='%1'").arg(stored));
+    exec(QStringLiteral("update language set xuanze='English'"));
+    startLikeTheProgram();
+    QTranslator translator;
+    QVERIFY(translator.load(QDir(qEnvironmentVariable("QX_RUN_DIR")).filePath(QStringLiteral("tarnwick_en_CN.qm"))));
+    QCoreApplication::installTranslator(&translator);
+    {
+        connectconfig dialog;
+        QCOMPARE(dialog.commModeCombo->itemText(1), QStringLiteral("Network"));
+        QCOMPARE(dialog.commModeCombo->currentIndex(), index);
+        // Stored again: the table keeps its own word, the choice stays.
+        dialog.commModeSureButton->click();
+        QCOMPARE(dialog.commModeCombo->currentIndex(), index);
+    }
+    QCoreApplication::removeTranslator(&translator);
+    QSqlQuery q(QStringLiteral("select CommMode from Unit"));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toString(), stored);
 }
 
 void TestConnectConfig::invalidStartValuesAreReportedAtOpening()

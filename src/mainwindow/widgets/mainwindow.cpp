@@ -12,6 +12,7 @@
 #include "mainwindowrules.h"
 #include "notifier.h"
 #include "personrules.h"
+#include "personsearch.h"
 #include "resultmodel.h"
 #include "personmodel.h"
 #include "settingstables.h"
@@ -38,8 +39,6 @@
 #include <QSpinBox>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlDriver>
-#include <QSqlField>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QSqlTableModel>
@@ -893,10 +892,7 @@ void MainWindow::savePerson()
         qDebug() << "Adding perosn:" << global::currentPerson;
 
         // The list shows the person with this number, if there is one.
-        QSqlField uidField(QStringLiteral("UID"), QVariant::String);
-        uidField.setValue(global::currentPerson);
-        const QString quoted = QSqlDatabase::database().driver()->formatValue(uidField);
-        personModel->setFilter(QStringLiteral("UID=%1").arg(quoted));
+        personModel->setFilter(QStringLiteral("UID=%1").arg(personsearch::literal(global::currentPerson)));
         personModel->select();
         qDebug() << "rows=" << personModel->rowCount();
         if (personModel->rowCount() > 0)
@@ -986,17 +982,19 @@ void MainWindow::searchData()
 {
     qDebug() << "searchData function";
     const QString key = resultSearchEdit->text();
-    static const QRegularExpression digits(QStringLiteral("(\\d+)"));
-    const QString column = digits.match(key).hasMatch() ? QStringLiteral("UID") : QStringLiteral("Name");
+    const QString column = personsearch::isUidSearch(key) ? QStringLiteral("UID") : QStringLiteral("Name");
     const QString statement = QStringLiteral(
         "SELECT UID, TestID, Name, BirthYear, Sex, TestDate, Height, Weight, Water, Fat, PBF, Bone, Protein, Muscle, "
         "BMI, Body_age, bodyType, Score, LA_muscle,RA_muscle,TR_muscle,LL_muscle,RL_muscle, LA_fat,RA_fat,TR_fat,"
         "LL_fat,RL_fat, Edema, LA_edema,RA_edema,TR_edema,LL_edema,RL_edema, LA_water,RA_water,TR_water,LL_water,"
-        "RL_water, LA_ECW,RA_ECW,TR_ECW,LL_ECW,RL_ECW FROM Result  WHERE %1 like ?").arg(column);
-    qDebug() << statement << "with" << key + QLatin1Char('%');
+        "RL_water, LA_ECW,RA_ECW,TR_ECW,LL_ECW,RL_ECW FROM Result  WHERE %1 like ? ESCAPE '\\'").arg(column);
+    // What the operator typed is matched as it stands: "%", "_" and "\" are
+    // no wildcards.
+    const QString pattern = personsearch::escapeLike(key) + QLatin1Char('%');
+    qDebug() << statement << "with" << pattern;
     QSqlQuery query;
     query.prepare(statement);
-    query.addBindValue(key + QLatin1Char('%'));
+    query.addBindValue(pattern);
     query.exec();
     resultModel->setQuery(query);
 }

@@ -19,7 +19,6 @@
 #include "serialframes.h"
 
 #include <QComboBox>
-#include <QCryptographicHash>
 #include <QDebug>
 #include <QLabel>
 #include <QLineEdit>
@@ -130,7 +129,6 @@ public:
     MainWindow *m_w;
     qxlink::LinkSession session;
     evaluation::ResultStore store;
-    QString lastKey; // the measurement stored last
     QPointer<batchdlg> batchDialog; // the open batch dialog, if any
     bool lastStored = false;        // the last handed-over result was stored
     bool lastPictureSaved = false;  // and its report picture was written
@@ -443,28 +441,10 @@ void MainWindow::saveTestData(QString testID)
     } else {
         qDebug() << "result evaluated, TestID" << testID << "UID" << result.values.UID;
         emit testDataHandedOver(testID, true);
-        // The same measurement received again is stored once. On the serial
-        // line a record carries no time of its own, so it is known by its
-        // received texts: two records in the same second are two results.
-        const bool serialBranch = input.context.branch == evaluation::LinkBranch::Serial;
-        const QString key = serialBranch
-            ? result.values.UID + QLatin1Char('|')
-                + QString::fromLatin1(QCryptographicHash::hash(record.personData + '|' + record.wholeData + '|'
-                                                                   + record.segData + '|' + record.impCHData + '|'
-                                                                   + record.impData,
-                                                               QCryptographicHash::Sha1)
-                                          .toHex())
-            : evaluation::ResultStore::measurementKey(result, input.context.branch);
-        evaluation::StoreOutcome outcome;
-        if (!link.lastKey.isEmpty() && key == link.lastKey) {
-            qDebug() << "相同数据";
-            outcome.kind = evaluation::StoreOutcome::Duplicate;
-        } else {
-            link.store.forgetLast(); // the key above decides what is the same measurement
-            outcome = link.store.store(result, input.context.branch, global::backupAddress, global::ImageMode);
-            if (outcome.stored())
-                link.lastKey = key;
-        }
+        // The same measurement received again is stored once (the store
+        // knows it by its person and its own time or texts).
+        const evaluation::StoreOutcome outcome =
+            link.store.store(result, input.context.branch, global::backupAddress, global::ImageMode);
         if (outcome.kind == evaluation::StoreOutcome::Stored) {
             link.lastStored = true;
             storedID = outcome.testID;

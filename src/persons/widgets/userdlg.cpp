@@ -1,6 +1,7 @@
 #include "userdlg.h"
 
 #include "filedialogs.h"
+#include "global.h"
 #include "notifier.h"
 #include "personcsv.h"
 #include "personmodel.h"
@@ -129,7 +130,7 @@ void userdlg::deletePerson()
     startProgress(&progress, ids.size(), tr("正在删除数据，请等待..."));
     // A cancel seen in a step deletes nothing more: neither that row nor later ones.
     const personregister::DeleteResult result = personregister::deletePersons(ids, [&](int step, int total) {
-        stepProgress(&progress, step, total, QStringLiteral("删除"), QStringLiteral("简体中文"));
+        stepProgress(&progress, step, total, QStringLiteral("删除"), global::language);
         return !progress.wasCanceled();
     });
     if (!result.ok)
@@ -153,14 +154,11 @@ void userdlg::usersExport()
     }
     qDebug() << "open successfully and write";
     QProgressDialog progress(this);
-    int total = 0;
-    {
-        QSqlQuery count(QStringLiteral("SELECT count(*) FROM Person"));
-        total = count.next() ? count.value(0).toInt() : 0;
-    }
-    startProgress(&progress, total, tr("正在导出数据，请等待..."));
+    startProgress(&progress, 0, tr("正在导出数据，请等待..."));
     const personcsv::ExportResult result = personcsv::exportPersons(file, [&](int done, int all) {
-        stepProgress(&progress, done, all, QStringLiteral("导出"), QStringLiteral("简体中文"));
+        if (progress.maximum() != all)
+            progress.setMaximum(all);
+        stepProgress(&progress, done, all, QStringLiteral("导出"), global::language);
         return !progress.wasCanceled();
     });
     progress.close();
@@ -193,7 +191,7 @@ void userdlg::usersImport()
     const personcsv::ImportResult result = personcsv::importPersons(bytes, [&](int done, int total) {
         if (progress.maximum() != total)
             progress.setMaximum(total);
-        stepProgress(&progress, done, total, QStringLiteral("导入"), QStringLiteral("简体中文"));
+        stepProgress(&progress, done, total, QStringLiteral("导入"), global::language);
         return !progress.wasCanceled();
     });
     progress.close();

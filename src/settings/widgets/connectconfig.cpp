@@ -386,6 +386,10 @@ void connectconfig::fillFromGlobals()
     serverAddressEdit->setText(global::ServerAddress);
     reportAddressEdit->setText(global::ReportAddress);
 
+    const int linkIndex = global::commMode == QLatin1String("net") ? 1 : 0;
+    if (commModeFromIndex(linkIndex) == global::commMode)
+        commModeCombo->setCurrentIndex(linkIndex);
+
     dbModeCombo->setCurrentIndex(global::DBmode);
     ftpModeCombo->setCurrentIndex(global::FTPmode);
     fontSizeEdit->setText(global::fontSize);
@@ -463,7 +467,9 @@ void connectconfig::createModels()
     switchModel = new QSqlTableModel(this);
     initUnitModel(switchModel);
     switchMapper = mapper(switchModel);
-    switchMapper->addMapping(commModeCombo, 4);
+    // The link type is not bound: the table holds "串口"/"网口" while the
+    // choice shows the words of the language in force; it follows
+    // global::commMode (fillFromGlobals) and is stored as the table's word.
     switchMapper->addMapping(printCodeCombo, 8);
     switchMapper->addMapping(measureCodeCombo, 7);
     switchMapper->toFirst();
@@ -722,8 +728,11 @@ void connectconfig::commModeSelect()
                   && switchModel->setData(switchModel->index(0, switchModel->fieldIndex(QStringLiteral("CommMode"))),
                                           commModeColumnText(mode))
                   && switchModel->submitAll();
-    if (!stored)
-        switchModel->revertAll(); // the choice shows what is stored again
+    if (!stored) {
+        switchModel->revertAll();
+        // The choice shows what is in force again.
+        commModeCombo->setCurrentIndex(global::commMode == QLatin1String("net") ? 1 : 0);
+    }
     switchMapper->toFirst();
     if (!stored) {
         warn(tr("仪器设置"), tr("发生错误"));
