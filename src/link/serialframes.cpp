@@ -275,8 +275,7 @@ QString makeFrame0E(const QString &digit)
 {
     if (digit.size() != 1 || digit.at(0) < QLatin1Char('0') || digit.at(0) > QLatin1Char('9'))
         return QString();
-    return QStringLiteral("AA BB 0E 21 00 00 00 00 0E 3") + digit + QStringLiteral(" 23 9") + digit
-        + QStringLiteral(" CC DD");
+    return toSpacedHex(buildFrame(clothesWeight, QByteArray(1, char(digit.at(0).unicode())) + '#'));
 }
 
 namespace {

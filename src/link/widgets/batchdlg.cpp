@@ -49,8 +49,7 @@ batchdlg::batchdlg()
     notice->setWordWrap(true);
     auto *rangeLabel = new QLabel(QStringLiteral("<font color='red'>*</font>") + tr(" 采集时间区间[K3请选择全部数据]"));
 
-    const QDate today = QDate::fromString(Clock::instance().today().toString(QStringLiteral("yyyyMMdd")),
-                                          QStringLiteral("yyyyMMdd"));
+    const QDate today = Clock::instance().today();
     fromYear = dateBox(1900, 3000, 1990);
     fromMonth = dateBox(1, 12, 1);
     fromDay = dateBox(1, 31, 1);
@@ -111,7 +110,7 @@ batchdlg::batchdlg()
 QString batchdlg::batchCommand() const
 {
     if (allButton->isChecked())
-        return QStringLiteral("BATCHD#ALL");
+        return QLatin1String(qxlink::netBatchAll);
     return qxlink::batchRangeCommand(fromYear->value(), fromMonth->value(), fromDay->value(), toYear->value(),
                                      toMonth->value(), toDay->value());
 }

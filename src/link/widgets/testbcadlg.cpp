@@ -18,6 +18,8 @@
 #include <QTcpSocket>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 namespace {
 
 struct NetItem
@@ -283,7 +285,7 @@ void testBCADlg::connectBCADebug()
         port.setDataBits(QSerialPort::Data8);
         port.setStopBits(QSerialPort::OneStop);
         port.setFlowControl(QSerialPort::NoFlowControl);
-        port.setReadBufferSize(1024);
+        port.setReadBufferSize(m_settings.serialReadBufferBytes);
         if (!port.open(QIODevice::ReadWrite)) {
             qDebug() << "串口打开出错" << global::portName << port.errorString();
             serialStateEdit->setText(tr("串口打开出错！"));
@@ -372,23 +374,18 @@ void testBCADlg::sendCommand()
     const SamplePerson sample;
     global::personInfoHex = personToHex(sample.id, sample.name, sample.gender, sample.age, sample.height, sample.year);
 
-    QString frameText;
-    switch (index) {
-    case 0: frameText = QLatin1String(global::cmd01); break;
-    case 1: frameText = QLatin1String(global::cmd02); break;
-    case 2: frameText = global::personInfoHex; break;
-    case 3: frameText = QLatin1String(global::cmd04); break;
-    case 4: frameText = QLatin1String(global::cmd05); break;
-    case 5: frameText = QLatin1String(global::cmd06); break;
-    case 6: frameText = QLatin1String(global::cmd07); break;
-    case 7: frameText = QLatin1String(global::cmd09); break;
-    case 8: frameText = QLatin1String(global::cmd0C); break;
-    case 9: frameText = QLatin1String(global::cmd0D); break;
-    case 10: frameText = QLatin1String(global::cmd0A); break;
-    case 11: frameText = QLatin1String(global::cmd0B); break;
-    case 12: frameText = qxlink::makeFrame0E(QStringLiteral("9")); break;
-    default: return;
-    }
+    // The serial items, in the order of serialCommandBox.
+    static const qxlink::Command items[] = {
+        qxlink::queryState,      qxlink::startPcControl,     qxlink::personInfo,      qxlink::startTest,
+        qxlink::getPersonData,   qxlink::getWholeBodyData,   qxlink::getSegmentData,  qxlink::getSegmentImpedance,
+        qxlink::cancelPcControl, qxlink::nextRecord,         qxlink::getSoftwareVersion, qxlink::getHardwareVersion,
+        qxlink::clothesWeight};
+    if (index < 0 || index >= int(std::size(items)))
+        return;
+    const qxlink::Command item = items[index];
+    const QString frameText = item == qxlink::personInfo      ? global::personInfoHex
+                              : item == qxlink::clothesWeight ? qxlink::makeFrame0E(QStringLiteral("9"))
+                                                              : qxlink::commandText(item);
     commandPane->appendPlainText(frameText);
     commandBytes.append(qxlink::hexStringtoByteArray(frameText));
 

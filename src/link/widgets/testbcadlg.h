@@ -12,6 +12,7 @@
 // button of the title bar, Escape, done()), it lets go of both links at
 // once: what arrives afterwards is left for the opener's link session.
 
+#include "linksession.h"
 #include "probereplies.h"
 
 #include <QByteArray>
@@ -31,12 +32,8 @@ class testBCADlg : public QDialog
     Q_OBJECT
 
 public:
-    struct Settings
-    {
-        quint16 lanPort = 16888;  // TCP port of an instrument on the LAN
-        quint16 modulePort = 3003; // TCP port of the instrument's network module
-        QString moduleAddress = QStringLiteral("192.168.9.1");
-    };
+    // The link's own settings: ports, module address, read buffer.
+    using Settings = qxlink::LinkSession::Settings;
 
     testBCADlg();
     explicit testBCADlg(const Settings &settings);

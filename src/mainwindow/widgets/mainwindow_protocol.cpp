@@ -13,12 +13,7 @@ void MainWindow::testBCA()
 {
     qDebug() << "testBCA function";
     qxlink::LinkSession &link = linkSession();
-    testBCADlg::Settings settings;
-    settings.lanPort = link.settings().lanPort;
-    settings.modulePort = link.settings().modulePort;
-    settings.moduleAddress = link.settings().moduleAddress;
-
-    testBCADlg dialog(settings);
+    testBCADlg dialog(link.settings());
     timerStop();
     openDialog(&dialog);
 
