@@ -61,11 +61,6 @@ void ReportPainter::setDrawer(Sheet sheet, Drawer drawer)
     m_drawers[int(sheet)] = std::move(drawer);
 }
 
-Drawer ReportPainter::drawer(Sheet sheet) const
-{
-    return m_drawers[int(sheet)];
-}
-
 bool ReportPainter::draw(QPainter *painter, const SheetContext &ctx) const
 {
     const Drawer &d = m_drawers[int(ctx.sheet)];

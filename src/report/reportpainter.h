@@ -90,7 +90,6 @@ public:
 
     // Replaces the drawer of `sheet` (an empty one leaves the background alone).
     void setDrawer(Sheet sheet, Drawer drawer);
-    Drawer drawer(Sheet sheet) const;
 
     // Runs the drawer of `ctx.sheet` on `painter`, when there is one.
     bool draw(QPainter *painter, const SheetContext &ctx) const;

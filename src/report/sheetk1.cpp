@@ -17,43 +17,14 @@ using sheet::fixed;
 using sheet::g6;
 using sheet::Writer;
 
-QString percentOfWeight(double part, double weight)
-{
-    return fixed(part / weight * 100, 1) + QLatin1Char('%');
-}
-
 void header(Writer &w, const ReportData &d)
 {
-    if (w.on(d.IDPrint))
-        w.text(IdName, d.UID + QLatin1Char('/') + d.Name);
-    if (w.on(d.GenderPrint))
-        w.mark(w.male() ? SexMale : SexFemale);
-    if (w.on(d.AgePrint))
-        w.text(Age, QString::number(d.Age));
-    if (w.on(d.HeightPrint))
-        w.text(Height, w.pounds() ? d.HeightFtIn : fixed(d.Height, 1));
-    if (w.on(d.DatePrint))
-        w.text(TestTime, d.TestDateTime);
-    if (w.on(d.UnitPrint)) {
-        w.text(UnitName, d.UnitName);
-        w.text(UnitPhone, d.UnitPhone);
-    }
-    if (w.on(d.ScorePrint))
-        w.text(Score, g6(d.Score));
-    if (w.on(d.BodyAgePrint))
-        w.text(BodyAge, QString::number(d.Body_age));
+    sheet::drawHeader(w, d, {IdName, SexMale, SexFemale, Age, Height, TestTime, UnitName, UnitPhone, Score, BodyAge});
 }
 
 void composition(Writer &w, const ReportData &d)
 {
-    if (w.on(d.FatPercentPrint))
-        w.text(FatPercent, g6(d.PBF) + QLatin1Char('%'));
-    if (w.on(d.BonePercentPrint))
-        w.text(BonePercent, percentOfWeight(d.Bone, d.Weight));
-    if (w.on(d.ProteinPercentPrint))
-        w.text(ProteinPercent, percentOfWeight(d.Protein, d.Weight));
-    if (w.on(d.WaterPercentPrint))
-        w.text(WaterPercent, percentOfWeight(d.Water, d.Weight));
+    sheet::drawShares(w, d, FatPercent, BonePercent, ProteinPercent, WaterPercent);
 
     // Masses: every digit in kg, one decimal in pounds.
     if (w.on(d.FatPrint))
@@ -73,59 +44,20 @@ void composition(Writer &w, const ReportData &d)
     if (w.on(d.WeightPrint))
         w.text(Weight, w.massG6(d.Weight, d.Weight_lb));
 
-    w.font(Writer::A);
-    const bool lb = w.pounds();
-    if (w.on(d.FatNormalPrint))
-        w.text(FatRange, sheet::compositionRange(lb ? d.Fat_Min_lb : d.Fat_Min, lb ? d.Fat_Max_lb : d.Fat_Max));
-    if (w.on(d.BoneNormalPrint))
-        w.text(BoneRange, sheet::compositionRange(lb ? d.Bone_Min_lb : d.Bone_Min, lb ? d.Bone_Max_lb : d.Bone_Max));
-    if (w.on(d.ProteinNormalPrint))
-        w.text(ProteinRange,
-               sheet::compositionRange(lb ? d.Protein_Min_lb : d.Protein_Min, lb ? d.Protein_Max_lb : d.Protein_Max));
-    if (w.on(d.WaterNormalPrint))
-        w.text(WaterRange, sheet::compositionRange(lb ? d.Water_Min_lb : d.Water_Min, lb ? d.Water_Max_lb : d.Water_Max));
+    sheet::drawCompositionRanges(w, d, FatRange, BoneRange, ProteinRange, WaterRange);
 }
 
 void diagnosis(Writer &w, const ReportData &d)
 {
-    if (!w.chinese())
-        return;
-    qDebug() << "打印医生诊断";
-    w.font(Writer::A);
-    w.text(Diagnosis, d.Diagnosis);
-    if (!d.Doctor.isEmpty()) {
-        w.text(DoctorCaption, QCoreApplication::translate("PaintArea", "医师："));
-        w.text(Doctor, d.Doctor);
-    }
+    if (w.chinese())
+        qDebug() << "打印医生诊断";
+    sheet::drawDiagnosis(w, d, Diagnosis, DoctorCaption, Doctor);
 }
 
 void bars(Writer &w, const ReportData &d)
 {
-    const bool lb = w.pounds();
-    const auto massText = [lb](double kg, double pounds, int siDecimals) {
-        return lb ? fixed(pounds, 1) : (siDecimals < 0 ? g6(kg) : fixed(kg, siDecimals));
-    };
-    const auto massRange = [lb](double min, double max, double minLb, double maxLb) {
-        return lb ? sheet::barRange(minLb, maxLb, 1) : sheet::barRange(min, max, 1);
-    };
-    const sheet::BarItem items[layout::BarCount] = {
-        {&d.WeightLinePrint, d.Weight, d.weight_middle, d.Weight_Max, massText(d.Weight, d.Weight_lb, 1),
-         massRange(d.Weight_Min, d.Weight_Max, d.Weight_Min_lb, d.Weight_Max_lb), false, false},
-        {&d.MuscleLinePrint, d.Muscle, d.muscle_middle, d.Muscle_Max, massText(d.Muscle, d.Muscle_lb, 1),
-         massRange(d.Muscle_Min, d.Muscle_Max, d.Muscle_Min_lb, d.Muscle_Max_lb), false, false},
-        {&d.PBFLinePrint, d.PBF, d.pbf_middle, d.PBF_Max, g6(d.PBF), sheet::barRange(d.PBF_Min, d.PBF_Max, 1), false,
-         false},
-        {&d.BoneLinePrint, d.Bone, d.bone_middle, d.Bone_Max, massText(d.Bone, d.Bone_lb, -1),
-         massRange(d.Bone_Min, d.Bone_Max, d.Bone_Min_lb, d.Bone_Max_lb), false, false},
-        {&d.WaterLinePrint, d.Water, d.water_middle, d.Water_Max, massText(d.Water, d.Water_lb, -1),
-         massRange(d.Water_Min, d.Water_Max, d.Water_Min_lb, d.Water_Max_lb), false, false},
-        {&d.SMMLinePrint, d.SMM, d.smm_middle, d.SMM_Max, massText(d.SMM, d.SMM_lb, -1),
-         massRange(d.SMM_Min, d.SMM_Max, d.SMM_Min_lb, d.SMM_Max_lb), true, false},
-        {&d.BMILinePrint, d.BMI, d.bmi_middle, d.BMI_Max, g6(d.BMI), sheet::barRange(d.BMI_Min, d.BMI_Max, 1), false,
-         true},
-        {&d.WHRLinePrint, d.WHR, d.whr_middle, d.WHR_Max, g6(d.WHR), sheet::barRange(d.WHR_Min, d.WHR_Max, 2), false,
-         false},
-    };
+    sheet::BarItem items[layout::BarCount];
+    sheet::fillBarItems(w, d, sheet::BarMassText::ShortestForBoneWaterSmm, items);
     sheet::drawBars(w, d, Bars, BarY, BarTextY, BarRangeY, items, "no SMM", "no SMM");
 }
 
@@ -138,13 +70,8 @@ void fat(Writer &w, const ReportData &d)
         else
             qDebug() << "no TR_fat";
     }
-    if (isOn(d.VFILinePrint)) {
-        const sheet::VfiGeometry g{VfiScale,    VfiOffset,    10, VfiMaxWidth, VfiMinWidth, VfiMaxWidth,
-                                   VfiTextLowX, VfiTextHighX, 0,  VfiTextOffset};
-        const sheet::VfiBar bar = sheet::vfiBar(d.VFI, g);
-        w.box(VfiBarX, VfiBarY, bar.width, 6);
-        w.text(QPoint(bar.textX, VfiTextY), g6(d.VFI));
-    }
+    if (isOn(d.VFILinePrint))
+        sheet::drawVfi(w, d, {VfiScale, VfiOffset, 10, VfiMaxWidth, VfiMinWidth, VfiMaxWidth, VfiTextLowX, VfiTextHighX, 0, VfiTextOffset}, VfiBarX, VfiBarY, VfiTextY);
     if (w.on(d.LiverRiskPrint)) {
         QString caption;
         if (w.language() == QLatin1String("English"))
@@ -184,12 +111,11 @@ void segments(Writer &w, const ReportData &d)
         qDebug() << (lb ? "no TR5" : "no TR_muscle");
         return;
     }
-    const auto v = [lb](double kg, double pounds) { return fixed(lb ? pounds : kg, 2); };
 
     if (w.on(d.SegMusclePrint)) {
-        const QString texts[5] = {v(d.TR_muscle, d.TR_muscle_lb), v(d.RA_muscle, d.RA_muscle_lb),
-                                  v(d.LA_muscle, d.LA_muscle_lb), v(d.RL_muscle, d.RL_muscle_lb),
-                                  v(d.LL_muscle, d.LL_muscle_lb)};
+        QString texts[5];
+        sheet::segmentTexts(lb, {d.TR_muscle, d.RA_muscle, d.LA_muscle, d.RL_muscle, d.LL_muscle},
+                            {d.TR_muscle_lb, d.RA_muscle_lb, d.LA_muscle_lb, d.RL_muscle_lb, d.LL_muscle_lb}, texts);
         sheet::drawSegments(w, SegmentMuscle, texts);
         if (w.on(d.ASMIPrint)) {
             w.text(lb ? AsmiPounds : Asmi, sheet::asmiText(w.language(), d.ASMI));
@@ -205,8 +131,9 @@ void segments(Writer &w, const ReportData &d)
     }
 
     if (w.on(d.SegFatPrint)) {
-        const QString texts[5] = {v(d.TR_fat, d.TR_fat_lb), v(d.RA_fat, d.RA_fat_lb), v(d.LA_fat, d.LA_fat_lb),
-                                  v(d.RL_fat, d.RL_fat_lb), v(d.LL_fat, d.LL_fat_lb)};
+        QString texts[5];
+        sheet::segmentTexts(lb, {d.TR_fat, d.RA_fat, d.LA_fat, d.RL_fat, d.LL_fat},
+                            {d.TR_fat_lb, d.RA_fat_lb, d.LA_fat_lb, d.RL_fat_lb, d.LL_fat_lb}, texts);
         sheet::drawSegments(w, SegmentFat, texts);
         if (isOn(d.ASMIPrint))
             segmentRanges(w, FatTrunkRange, FatArmRange, FatLegRange, d.Trunk_fat_min, d.Trunk_fat_max, d.RA_fat_min,
@@ -216,28 +143,9 @@ void segments(Writer &w, const ReportData &d)
 
 void rightColumn(Writer &w, const ReportData &d)
 {
-    w.font(Writer::T);
-    if (w.on(d.BodyTypePrint)) {
-        const QPoint corner = sheet::bodyTypeCorner(d.BodyType, BodyType);
-        w.box(corner.x(), corner.y(), layout::BodyTypeGrid::square, layout::BodyTypeGrid::square);
-    }
-
-    const auto control = [&w](double kg, double lb) { return w.mass(kg, lb, 1); };
-    const sheet::ControlItem controls[4] = {
-        {&d.WeightTargetPrint, d.Standard_weight, control(d.Standard_weight, d.Standard_weight_lb), TargetWeightY,
-         false},
-        {&d.WeightControlPrint, d.Weight_control, control(d.Weight_control, d.Weight_control_lb), WeightControlY,
-         true},
-        {&d.FatControlPrint, d.Fat_control, control(d.Fat_control, d.Fat_control_lb), FatControlY, true},
-        {&d.MuscleControlPrint, d.Muscle_control, control(d.Muscle_control, d.Muscle_control_lb), MuscleControlY,
-         true},
-    };
-    sheet::drawControls(w, ControlX, ControlNumberAfterSignX, controls);
-
-    sheet::drawLevelMarks(w, d, {BmiLevel, PbfLevel, WhrLevel, ProteinLevel, MineralLevel, FatLevel});
-
-    if (w.on(d.BMRPrint))
-        w.text(Bmr, g6(d.BMR));
+    sheet::drawBodyTypeControlsLevels(w, d, BodyType, ControlX, ControlNumberAfterSignX,
+                                      {TargetWeightY, WeightControlY, FatControlY, MuscleControlY}, false,
+                                      {BmiLevel, PbfLevel, WhrLevel, ProteinLevel, MineralLevel, FatLevel}, Bmr);
 }
 
 } // namespace

@@ -299,5 +299,136 @@ void drawSegments(Writer &w, const layout::SegmentPlaces &places, const QString 
         w.text(at[i], texts[i]);
 }
 
+QString percentOfWeight(double part, double weight)
+{
+    return fixed(part / weight * 100, 1) + QLatin1Char('%');
+}
+
+void drawHeader(Writer &w, const ReportData &d, const HeaderPlaces &p)
+{
+    if (w.on(d.IDPrint))
+        w.text(p.idName, d.UID + QLatin1Char('/') + d.Name);
+    if (w.on(d.GenderPrint))
+        w.mark(w.male() ? p.sexMale : p.sexFemale);
+    if (w.on(d.AgePrint))
+        w.text(p.age, QString::number(d.Age));
+    if (w.on(d.HeightPrint))
+        w.text(p.height, w.pounds() ? d.HeightFtIn : fixed(d.Height, 1));
+    if (w.on(d.DatePrint))
+        w.text(p.testTime, d.TestDateTime);
+    if (w.on(d.UnitPrint)) {
+        w.text(p.unitName, d.UnitName);
+        w.text(p.unitPhone, d.UnitPhone);
+    }
+    if (w.on(d.ScorePrint))
+        w.text(p.score, g6(d.Score));
+    if (w.on(d.BodyAgePrint))
+        w.text(p.bodyAge, QString::number(d.Body_age));
+}
+
+void drawShares(Writer &w, const ReportData &d, QPoint fat, QPoint bone, QPoint protein, QPoint water)
+{
+    if (w.on(d.FatPercentPrint))
+        w.text(fat, g6(d.PBF) + QLatin1Char('%'));
+    if (w.on(d.BonePercentPrint))
+        w.text(bone, percentOfWeight(d.Bone, d.Weight));
+    if (w.on(d.ProteinPercentPrint))
+        w.text(protein, percentOfWeight(d.Protein, d.Weight));
+    if (w.on(d.WaterPercentPrint))
+        w.text(water, percentOfWeight(d.Water, d.Weight));
+}
+
+void drawCompositionRanges(Writer &w, const ReportData &d, QPoint fat, QPoint bone, QPoint protein, QPoint water)
+{
+    w.font(Writer::A);
+    const bool lb = w.pounds();
+    if (w.on(d.FatNormalPrint))
+        w.text(fat, compositionRange(lb ? d.Fat_Min_lb : d.Fat_Min, lb ? d.Fat_Max_lb : d.Fat_Max));
+    if (w.on(d.BoneNormalPrint))
+        w.text(bone, compositionRange(lb ? d.Bone_Min_lb : d.Bone_Min, lb ? d.Bone_Max_lb : d.Bone_Max));
+    if (w.on(d.ProteinNormalPrint))
+        w.text(protein,
+               compositionRange(lb ? d.Protein_Min_lb : d.Protein_Min, lb ? d.Protein_Max_lb : d.Protein_Max));
+    if (w.on(d.WaterNormalPrint))
+        w.text(water, compositionRange(lb ? d.Water_Min_lb : d.Water_Min, lb ? d.Water_Max_lb : d.Water_Max));
+}
+
+void drawDiagnosis(Writer &w, const ReportData &d, QPoint diagnosis, QPoint caption, QPoint doctor)
+{
+    if (!w.chinese())
+        return;
+    w.text(diagnosis, d.Diagnosis);
+    if (!d.Doctor.isEmpty()) {
+        w.text(caption, QCoreApplication::translate("PaintArea", "医师："));
+        w.text(doctor, d.Doctor);
+    }
+}
+
+void fillBarItems(const Writer &w, const ReportData &d, BarMassText style, BarItem (&items)[layout::BarCount])
+{
+    const bool lb = w.pounds();
+    const bool shortest = style == BarMassText::ShortestForBoneWaterSmm;
+    const auto massText = [lb](double kg, double pounds, bool g) {
+        return lb ? fixed(pounds, 1) : (g ? g6(kg) : fixed(kg, 1));
+    };
+    const auto massRange = [lb](double min, double max, double minLb, double maxLb) {
+        return lb ? barRange(minLb, maxLb, 1) : barRange(min, max, 1);
+    };
+    const BarItem all[layout::BarCount] = {
+        {&d.WeightLinePrint, d.Weight, d.weight_middle, d.Weight_Max, massText(d.Weight, d.Weight_lb, false),
+         massRange(d.Weight_Min, d.Weight_Max, d.Weight_Min_lb, d.Weight_Max_lb), false, false},
+        {&d.MuscleLinePrint, d.Muscle, d.muscle_middle, d.Muscle_Max, massText(d.Muscle, d.Muscle_lb, false),
+         massRange(d.Muscle_Min, d.Muscle_Max, d.Muscle_Min_lb, d.Muscle_Max_lb), false, false},
+        {&d.PBFLinePrint, d.PBF, d.pbf_middle, d.PBF_Max, g6(d.PBF), barRange(d.PBF_Min, d.PBF_Max, 1), false, false},
+        {&d.BoneLinePrint, d.Bone, d.bone_middle, d.Bone_Max, massText(d.Bone, d.Bone_lb, shortest),
+         massRange(d.Bone_Min, d.Bone_Max, d.Bone_Min_lb, d.Bone_Max_lb), false, false},
+        {&d.WaterLinePrint, d.Water, d.water_middle, d.Water_Max, massText(d.Water, d.Water_lb, shortest),
+         massRange(d.Water_Min, d.Water_Max, d.Water_Min_lb, d.Water_Max_lb), false, false},
+        {&d.SMMLinePrint, d.SMM, d.smm_middle, d.SMM_Max, massText(d.SMM, d.SMM_lb, shortest),
+         massRange(d.SMM_Min, d.SMM_Max, d.SMM_Min_lb, d.SMM_Max_lb), true, false},
+        {&d.BMILinePrint, d.BMI, d.bmi_middle, d.BMI_Max, g6(d.BMI), barRange(d.BMI_Min, d.BMI_Max, 1), false, true},
+        {&d.WHRLinePrint, d.WHR, d.whr_middle, d.WHR_Max, g6(d.WHR), barRange(d.WHR_Min, d.WHR_Max, 2), false, false},
+    };
+    for (int i = 0; i < layout::BarCount; ++i)
+        items[i] = all[i];
+}
+
+void drawVfi(Writer &w, const ReportData &d, const VfiGeometry &g, int barX, int barY, int textY)
+{
+    const VfiBar bar = vfiBar(d.VFI, g);
+    w.box(barX, barY, bar.width, 6);
+    w.text(QPoint(bar.textX, textY), g6(d.VFI));
+}
+
+void segmentTexts(bool lb, const double (&kg)[5], const double (&pounds)[5], QString (&texts)[5])
+{
+    for (int i = 0; i < 5; ++i)
+        texts[i] = fixed(lb ? pounds[i] : kg[i], 2);
+}
+
+void drawBodyTypeControlsLevels(Writer &w, const ReportData &d, const layout::BodyTypeGrid &grid, int controlX,
+                                int afterSignX, const int (&controlY)[4], bool controlG6,
+                                const LevelMarkPlaces &levels, QPoint bmr)
+{
+    w.font(Writer::T);
+    if (w.on(d.BodyTypePrint)) {
+        const QPoint corner = bodyTypeCorner(d.BodyType, grid);
+        w.box(corner.x(), corner.y(), layout::BodyTypeGrid::square, layout::BodyTypeGrid::square);
+    }
+    const auto control = [&w, controlG6](double kg, double lb) {
+        return controlG6 ? w.massG6(kg, lb) : w.mass(kg, lb, 1);
+    };
+    const ControlItem controls[4] = {
+        {&d.WeightTargetPrint, d.Standard_weight, control(d.Standard_weight, d.Standard_weight_lb), controlY[0], false},
+        {&d.WeightControlPrint, d.Weight_control, control(d.Weight_control, d.Weight_control_lb), controlY[1], true},
+        {&d.FatControlPrint, d.Fat_control, control(d.Fat_control, d.Fat_control_lb), controlY[2], true},
+        {&d.MuscleControlPrint, d.Muscle_control, control(d.Muscle_control, d.Muscle_control_lb), controlY[3], true},
+    };
+    drawControls(w, controlX, afterSignX, controls);
+    drawLevelMarks(w, d, levels);
+    if (w.on(d.BMRPrint))
+        w.text(bmr, g6(d.BMR));
+}
+
 } // namespace sheet
 } // namespace report

@@ -161,6 +161,39 @@ struct LevelMarkPlaces
 // and fat items, each when its flag is on (most need their flag only).
 void drawLevelMarks(Writer &w, const ReportData &d, const LevelMarkPlaces &places);
 
+// ---- parts both sheets draw alike, each at the sheet's own places ----
+
+// `part` as a percentage of `weight`, one decimal and "%".
+QString percentOfWeight(double part, double weight);
+
+struct HeaderPlaces
+{
+    QPoint idName, sexMale, sexFemale, age, height, testTime, unitName, unitPhone, score, bodyAge;
+};
+// Number/name, sex mark, age, height, test time, site, score and body age,
+// each when its flag is on.
+void drawHeader(Writer &w, const ReportData &d, const HeaderPlaces &p);
+// Fat, bone, protein and water as shares of the weight.
+void drawShares(Writer &w, const ReportData &d, QPoint fat, QPoint bone, QPoint protein, QPoint water);
+// The normal ranges of fat, bone, protein and water, in font A.
+void drawCompositionRanges(Writer &w, const ReportData &d, QPoint fat, QPoint bone, QPoint protein, QPoint water);
+// The diagnosis and the physician (Chinese sheets only).
+void drawDiagnosis(Writer &w, const ReportData &d, QPoint diagnosis, QPoint caption, QPoint doctor);
+
+// How the range bars write bone, water and skeletal muscle in kg.
+enum class BarMassText { OneDecimal, ShortestForBoneWaterSmm };
+// The eight range-bar items of the sheet's values.
+void fillBarItems(const Writer &w, const ReportData &d, BarMassText style, BarItem (&items)[layout::BarCount]);
+// The visceral-fat bar and its value.
+void drawVfi(Writer &w, const ReportData &d, const VfiGeometry &g, int barX, int barY, int textY);
+// The five values of a segment row, two decimals, in the units shown.
+void segmentTexts(bool lb, const double (&kg)[5], const double (&pounds)[5], QString (&texts)[5]);
+// The right column: body-type square, the four control figures (one
+// decimal, or the shortest form with `controlG6`), level marks and BMR.
+void drawBodyTypeControlsLevels(Writer &w, const ReportData &d, const layout::BodyTypeGrid &grid, int controlX,
+                                int afterSignX, const int (&controlY)[4], bool controlG6,
+                                const LevelMarkPlaces &levels, QPoint bmr);
+
 // The five values of one segment row at their places.
 void drawSegments(Writer &w, const layout::SegmentPlaces &places, const QString (&texts)[5]);
 

@@ -2,6 +2,7 @@
 
 #include "reportpainter.h"
 #include "sheetlayout.h"
+#include "sheetwriter.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -74,7 +75,7 @@ public:
 
     void font(int px, bool bold = false)
     {
-        QFont f(fontFamily());
+        QFont f(sheet::fontFamily());
         f.setPixelSize(px);
         f.setBold(bold);
         p.setFont(f);
@@ -622,11 +623,6 @@ void paintK1(Form &f)
 }
 
 } // namespace
-
-QString fontFamily()
-{
-    return QStringLiteral("WenQuanYi Micro Hei");
-}
 
 bool hasForm(Sheet sheet)
 {

@@ -15,9 +15,6 @@ class QPainter;
 namespace report {
 namespace forms {
 
-// The font every form is lettered in, for the same pictures on every machine.
-QString fontFamily();
-
 // Whether the form of `sheet` can be drawn yet (white.jpg, Unsupported, always).
 bool hasForm(Sheet sheet);
 
