@@ -4,6 +4,7 @@
 #include "sheetdrawers.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -72,6 +73,17 @@ bool ReportPainter::draw(QPainter *painter, const SheetContext &ctx) const
     return true;
 }
 
+const QImage &ReportPainter::background(const QString &path)
+{
+    const QDateTime modified = QFileInfo(path).lastModified();
+    if (path != m_backgroundPath || modified != m_backgroundModified) {
+        m_backgroundPath = path;
+        m_backgroundModified = modified;
+        m_background = QImage(path);
+    }
+    return m_background;
+}
+
 PaintOutcome ReportPainter::paint(QPainter &painter, const PaintInputs &in)
 {
     qDebug() << "进入paintEvent实例";
@@ -86,7 +98,7 @@ PaintOutcome ReportPainter::paint(QPainter &painter, const PaintInputs &in)
     qDebug() << "报告单类型global::SheetTag=" << out.sheetTag;
 
     out.background = backgroundPath(out.sheetTag, in.junrenSheet, in.language, in.measure);
-    const QImage background(out.background);
+    const QImage &background = this->background(out.background);
     if (!background.isNull())
         painter.drawImage(QPointF(0, 0), background);
     qDebug() << "绘制底图";

@@ -5,6 +5,8 @@
 #include "reportsheets.h"
 
 #include <QDate>
+#include <QDateTime>
+#include <QImage>
 #include <QString>
 
 #include <functional>
@@ -99,10 +101,17 @@ public:
     PaintOutcome paint(QPainter &painter, const PaintInputs &in);
 
 private:
+    // The background decoded once per file (and again when the file
+    // changes), not on every paint of a scrolled or repainted sheet.
+    const QImage &background(const QString &path);
+
     int m_baseFontSize = 0;
     int m_smallFontSize = -2;
     ReportData m_data;
     Drawer m_drawers[int(Sheet::Unsupported) + 1];
+    QString m_backgroundPath;
+    QDateTime m_backgroundModified;
+    QImage m_background;
 };
 
 } // namespace report
