@@ -1,6 +1,7 @@
 #include "personcsv.h"
 
 #include "csvtext.h"
+#include "personrules.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -86,7 +87,8 @@ ImportResult importPersons(const QByteArray &file, const Progress &progress)
             uid.remove(0, 3);
         if (uid.contains(QLatin1Char(' ')))
             uid = uid.trimmed();
-        if (fields.size() < 8 || uid.isEmpty()) {
+        // A line without a usable person number is skipped like a short one.
+        if (fields.size() < 8 || !personrules::numberProblem(uid).isEmpty()) {
             ++result.skipped;
         } else if (registered.contains(uid)) {
             ++result.duplicates;

@@ -1,5 +1,6 @@
 #include "personsearch.h"
 
+#include "personrules.h"
 #include "sexwords.h"
 #include "sqlidentifiers.h"
 
@@ -211,9 +212,12 @@ RemoteLookup lookupRemote(const QSqlDatabase &remote, const RemoteNames &names, 
 
 InsertOutcome insertIfNew(const PersonRow &p, bool withSite, QString *error)
 {
-    if (p.uid.isEmpty()) {
+    // A number from a remote source obeys the register's own rule: it names
+    // report files and travels in the instrument's frames.
+    const QString problem = personrules::numberProblem(p.uid);
+    if (!problem.isEmpty()) {
         if (error)
-            *error = QStringLiteral("empty person number");
+            *error = problem;
         return InsertOutcome::Failed;
     }
     QSqlQuery exists;

@@ -109,6 +109,9 @@ void TestPersonCsv::importRules_data()
     QTest::newRow("blank around number") << header + "s,No. 42 ,A,男,1980,170.0,,,\n" << 1 << 0 << QStringList{"42"};
     QTest::newRow("short line skipped") << header + "s,No.1,A,男\n\ns,No.2,B,女,1990,160.0,,,\r\n" << 1 << 2
                                         << QStringList{"2"};
+    // A number the register would refuse in the form is not taken either.
+    QTest::newRow("unusable number skipped") << header + "s,No.a#b,A,男,1980,170.0,,,\ns,No.ok1,B,女,1990,160.0,,,\n"
+                                             << 1 << 1 << QStringList{"ok1"};
     QTest::newRow("duplicate inside the file") << header + "s,No.5,A,男,1980,170.0,,,\ns,No.5,B,女,1990,160.0,,,\n"
                                                << 1 << 0 << QStringList{"5"};
     QTest::newRow("already registered") << header + "s,No.R1,X,男,1980,170.0,,,\n" << 0 << 0 << QStringList{"R1"};

@@ -33,6 +33,7 @@ private slots:
     void remoteSex();
     void personNumbers_data();
     void personNumbers();
+    void remoteNumbersObeyTheRegisterRule();
     void identifiers_data();
     void identifiers();
     void idNumbersAreMasked();
@@ -222,6 +223,27 @@ void TestPersonRules::personNumbers()
 {
     QFETCH(QString, uid);
     QTEST(personrules::numberProblem(uid).isEmpty(), "accepted");
+}
+
+// A person found on a server or in a remote database is registered only
+// under a number the form would accept.
+void TestPersonRules::remoteNumbersObeyTheRegisterRule()
+{
+    PersonRow row;
+    row.name = QStringLiteral("Remote");
+    row.sex = QStringLiteral("男");
+    row.year = QStringLiteral("1980");
+    row.height = QStringLiteral("170.0");
+    for (const QString &bad : {QString(), QStringLiteral("a#b"), QStringLiteral("x*"), QString(33, QLatin1Char('9'))}) {
+        row.uid = bad;
+        QString error;
+        QCOMPARE(insertIfNew(row, false, &error), InsertOutcome::Failed);
+        QCOMPARE(error, personrules::numberProblem(bad));
+    }
+    row.uid = QStringLiteral("RM-1");
+    QCOMPARE(insertIfNew(row, false, nullptr), InsertOutcome::Inserted);
+    QCOMPARE(insertIfNew(row, false, nullptr), InsertOutcome::AlreadyPresent);
+    QVERIFY(QSqlQuery().exec(QStringLiteral("delete from Person where UID='RM-1'")));
 }
 
 void TestPersonRules::identifiers_data()
