@@ -176,4 +176,11 @@ NetReply parseNetReply(const QByteArray &reply)
     return r;
 }
 
+bool batchTransferDone(const QString &commMode, int handled, int announced, const QString &batchSwitch)
+{
+    if (commMode == QLatin1String("net"))
+        return handled >= announced;
+    return batchSwitch != QLatin1String("ON");
+}
+
 } // namespace qxlink

@@ -43,6 +43,12 @@ QByteArray netBlock(const QString &command);
 // "INFORM" followed by the person text ("#123#tester#1#45#170.0#0#0").
 QString informCommand(const QString &personText);
 
+// Whether a batch transfer has reached its end after `handled` records:
+// over TCP when the announced count is reached (also when none was
+// announced), on the serial line when the transfer is no longer on
+// (the instrument said it holds no further data).
+bool batchTransferDone(const QString &commMode, int handled, int announced, const QString &batchSwitch);
+
 // The date-range batch command
 // "BATCHD#0#9999999999#<fy>-<fm>-<fd>#<ty>-<tm>-<td>", each number in
 // decimal without leading zeros, as the date boxes show them (no check that

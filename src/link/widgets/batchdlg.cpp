@@ -169,11 +169,8 @@ void batchdlg::displayBatchProgress(int handled, int stored)
     qDebug() << "tid received = " << handled << "stored:" << stored;
     if (handled == 1)
         progress->setRange(0, global::batchTotal);
-    bool finished = false;
-    if (global::commMode == QLatin1String("net"))
-        finished = handled >= global::batchTotal;
-    else
-        finished = global::batchSwitch != QLatin1String("ON");
+    const bool finished =
+        qxlink::batchTransferDone(global::commMode, handled, global::batchTotal, global::batchSwitch);
     if (finished) {
         stateValue->setText(tr("数据接收完毕"));
         stateValue->setStyleSheet(QStringLiteral("color:'black';"));
