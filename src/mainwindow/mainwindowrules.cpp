@@ -1,6 +1,7 @@
 #include "mainwindowrules.h"
 
 #include "sexwords.h"
+#include "units.h"
 
 #include <QCoreApplication>
 #include <QPair>
@@ -176,6 +177,47 @@ QString bodyTypeName(const QString &code, const QString &language)
     const int i = code.at(0).unicode() - '1';
     const int column = language == QLatin1String("English") ? 0 : language == QStringLiteral("português") ? 1 : 2;
     return QString::fromUtf8(names[i][column]);
+}
+
+QStringList summaryTexts(const QVariantList &columns, const QString &measure, const QString &language)
+{
+    const bool pounds = measure == QLatin1String("BS");
+    auto text = [&](int column) { return columns.value(column).toString(); };
+    auto number = [&](int column, int decimals, bool mass) {
+        double v = double(columns.value(column).toFloat());
+        if (mass && pounds)
+            v *= units::poundsPerKilogram;
+        return QString::number(v, 'f', decimals);
+    };
+    return {text(0),
+            text(1),
+            text(2),
+            text(3),
+            number(4, 1, false),
+            text(5),
+            number(6, 1, true),
+            number(7, 1, true),
+            number(8, 1, true),
+            number(9, 1, true),
+            text(10),
+            number(11, 1, false),
+            number(12, 1, true),
+            number(13, 1, true),
+            number(14, 1, false),
+            number(15, 1, true),
+            number(16, 1, true),
+            number(17, 1, true),
+            number(18, 1, false),
+            number(19, 1, false),
+            number(20, 1, false),
+            number(21, 2, false),
+            number(22, 1, true),
+            bodyTypeName(text(23), language)};
+}
+
+QPair<double, double> pbfRange(const QString &sex)
+{
+    return sexwords::isMale(sex) ? qMakePair(10.0, 20.0) : qMakePair(18.0, 28.0);
 }
 
 } // namespace mainwindowrules

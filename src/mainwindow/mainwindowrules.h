@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <QVector>
 
 // The rules the main window follows to show its settings, persons and
@@ -68,5 +70,17 @@ QVector<QPair<int, int>> massCaptionCells();
 
 // Body-type name of a code "1".."9" in the UI language; other codes unchanged.
 QString bodyTypeName(const QString &code, const QString &language);
+
+// The 24 value cells of the result summary, from the columns UID, TestID,
+// Name, Sex, Height, TestDate, Weight, Standard_weight, Weight_control, LBM,
+// Body_age, Score, Water, Fat, PBF, Protein, Muscle, Bone, BMI, BMR, VFI,
+// WHR, SMM and bodyType of one Result row, in this order (empty: no row;
+// texts are then empty and numbers 0). Masses in pounds when `measure` is
+// "BS".
+QStringList summaryTexts(const QVariantList &columns, const QString &measure, const QString &language);
+
+// The normal body-fat percentage range shown for a sex word: 10-20 for men,
+// 18-28 otherwise.
+QPair<double, double> pbfRange(const QString &sex);
 
 } // namespace mainwindowrules

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "units.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -141,7 +143,7 @@ struct ReportData
     QX_REPORT_PRINT_FLAGS(QX_REPORT_DECLARE_TEXT)
 };
 
-constexpr double PoundsPerKilogram = 2.2046;
+constexpr double PoundsPerKilogram = units::poundsPerKilogram;
 
 // Writes the pound twin of every mass; the kilogram values stay.
 void toPounds(ReportData &d);

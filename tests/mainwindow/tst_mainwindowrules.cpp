@@ -23,6 +23,10 @@ private slots:
     void summaryCaptions();
     void bodyTypes_data();
     void bodyTypes();
+    void summaryTexts_data();
+    void summaryTexts();
+    void pbfRanges_data();
+    void pbfRanges();
 };
 
 void TestMainWindowRules::dpi_data()
@@ -194,6 +198,58 @@ void TestMainWindowRules::bodyTypes()
     QFETCH(QString, code);
     QFETCH(QString, language);
     QTEST(bodyTypeName(code, language), "name");
+}
+
+void TestMainWindowRules::summaryTexts_data()
+{
+    QTest::addColumn<QVariantList>("columns");
+    QTest::addColumn<QString>("measure");
+    QTest::addColumn<QStringList>("texts");
+    const QVariantList row = {"A1", "20261201100000", "Ann", "女", 160.0, "2026-12-01", 70.0, 55.0, -15.0, 50.0, 30,
+                              80.0, 35.0, 20.0, 28.6, 9.0, 40.0, 3.0, 27.3, 1400.0, 9.0, 0.86, 23.0, "3"};
+    QTest::newRow("kg") << row << "SI"
+                        << QStringList{"A1", "20261201100000", "Ann", "女", "160.0", "2026-12-01", "70.0", "55.0",
+                                       "-15.0", "50.0", "30", "80.0", "35.0", "20.0", "28.6", "9.0", "40.0", "3.0",
+                                       "27.3", "1400.0", "9.0", "0.86", "23.0", "消瘦型"};
+    // Masses in pounds; height, shares, indices and energy stay as they are.
+    QTest::newRow("lb") << row << "BS"
+                        << QStringList{"A1", "20261201100000", "Ann", "女", "160.0", "2026-12-01", "154.3", "121.3",
+                                       "-33.1", "110.2", "30", "80.0", "77.2", "44.1", "28.6", "19.8", "88.2", "6.6",
+                                       "27.3", "1400.0", "9.0", "0.86", "50.7", "消瘦型"};
+    QStringList none;
+    for (int i = 0; i < 24; ++i)
+        none << QString();
+    for (int i : {4, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22})
+        none[i] = QStringLiteral("0.0");
+    none[21] = QStringLiteral("0.00");
+    QTest::newRow("no row") << QVariantList() << "SI" << none;
+}
+
+void TestMainWindowRules::summaryTexts()
+{
+    QFETCH(QVariantList, columns);
+    QFETCH(QString, measure);
+    QFETCH(QStringList, texts);
+    QCOMPARE(mainwindowrules::summaryTexts(columns, measure, QStringLiteral("简体中文")), texts);
+}
+
+void TestMainWindowRules::pbfRanges_data()
+{
+    QTest::addColumn<QString>("sex");
+    QTest::addColumn<double>("min");
+    QTest::addColumn<double>("max");
+    for (const char *male : {"男", "male", "Male", "Masculino"})
+        QTest::newRow(male) << QString::fromUtf8(male) << 10.0 << 20.0;
+    for (const char *other : {"女", "Feminino", ""})
+        QTest::newRow(other) << QString::fromUtf8(other) << 18.0 << 28.0;
+}
+
+void TestMainWindowRules::pbfRanges()
+{
+    QFETCH(QString, sex);
+    QFETCH(double, min);
+    QFETCH(double, max);
+    QCOMPARE(mainwindowrules::pbfRange(sex), qMakePair(min, max));
 }
 
 QTEST_APPLESS_MAIN(TestMainWindowRules)

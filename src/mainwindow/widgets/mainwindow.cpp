@@ -719,35 +719,23 @@ void MainWindow::displayData()
     const bool found = query.last();
     if (!found)
         qDebug() << "no stored result for TestID" << global::currentTestID;
-    auto value = [&](int column) { return found ? query.value(column) : QVariant(); };
-    const bool pounds = global::measure == QLatin1String("BS");
-    auto number = [&](int column, int decimals, bool mass) {
-        double v = double(value(column).toFloat());
-        if (mass && pounds)
-            v *= 2.2046;
-        return QString::number(v, 'f', decimals);
-    };
-    auto text = [&](int column) { return value(column).toString(); };
-
-    const QStringList texts = {
-        text(0), text(1), text(2), text(3), number(4, 1, false), text(5), number(6, 1, true), number(7, 1, true),
-        number(8, 1, true), number(9, 1, true), text(10), number(11, 1, false), number(12, 1, true),
-        number(13, 1, true), number(14, 1, false), number(15, 1, true), number(16, 1, true), number(17, 1, true),
-        number(18, 1, false), number(19, 1, false), number(20, 1, false), number(21, 2, false),
-        number(22, 1, true), bodyTypeName(text(23), global::language)};
-
+    QVariantList columns;
+    if (found) {
+        for (int i = 0; i < query.record().count(); ++i)
+            columns << query.value(i);
+    }
+    const QStringList texts = summaryTexts(columns, global::measure, global::language);
     replaceSummaryItems(texts);
-    currentResult.BMR = double(value(19).toFloat());
-    currentResult.Height = double(value(4).toFloat());
-    currentResult.PBF = double(value(14).toFloat());
+    currentResult.BMR = double(columns.value(19).toFloat());
+    currentResult.Height = double(columns.value(4).toFloat());
+    currentResult.PBF = double(columns.value(14).toFloat());
     // Kept in kg whatever the units shown: the uploads send it as the result's weight.
-    currentResult.Weight = double(value(6).toFloat());
-    currentResult.Sex = text(3);
-    const bool male = currentResult.Sex == QStringLiteral("男") || currentResult.Sex == QLatin1String("male")
-                      || currentResult.Sex == QLatin1String("Masculino");
-    currentResult.PBF_Min = male ? 10.0 : 18.0;
-    currentResult.PBF_Max = male ? 20.0 : 28.0;
-    qDebug() << "UIDtable=" << static_cast<void *>(summaryItems.value(0)) << " tUID=" << text(0);
+    currentResult.Weight = double(columns.value(6).toFloat());
+    currentResult.Sex = texts.at(3);
+    const QPair<double, double> pbf = pbfRange(currentResult.Sex);
+    currentResult.PBF_Min = pbf.first;
+    currentResult.PBF_Max = pbf.second;
+    qDebug() << "UIDtable=" << static_cast<void *>(summaryItems.value(0)) << " tUID=" << texts.at(0);
     for (int i = 0; i < 24; ++i)
         summaryTable->setItem(i % 8, 1 + 2 * (i / 8), summaryItems.at(i));
 }
