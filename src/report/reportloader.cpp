@@ -311,4 +311,32 @@ void readPrintFlags(ReportData &d, const QString &sheetTag, const QString &junre
     }
 }
 
+DiagnosisTexts readDiagnosis(const QString &testID)
+{
+    DiagnosisTexts texts;
+    QSqlQuery q;
+    q.prepare(QStringLiteral("SELECT Diagnosis, Doctor FROM Result WHERE TestID = ?"));
+    q.addBindValue(testID);
+    if (!q.exec())
+        qDebug() << "the diagnosis could not be read:" << q.lastError().text();
+    else if (q.next())
+        texts = {q.value(0).toString(), q.value(1).toString()};
+    return texts;
+}
+
+bool storeDiagnosis(const QString &testID, const DiagnosisTexts &texts, QString *error)
+{
+    QSqlQuery q;
+    q.prepare(QStringLiteral("UPDATE Result SET Diagnosis = ?, Doctor = ? WHERE TestID = ?"));
+    q.addBindValue(texts.diagnosis);
+    q.addBindValue(texts.doctor);
+    q.addBindValue(testID);
+    if (q.exec())
+        return true;
+    qDebug() << "the diagnosis could not be stored:" << q.lastError().text();
+    if (error)
+        *error = q.lastError().text();
+    return false;
+}
+
 } // namespace report

@@ -31,6 +31,17 @@ struct LoadOutcome
 // the item flags are kept. Nothing found leaves empty texts and zeros.
 LoadOutcome loadReport(ReportData &d, const LoadInputs &in);
 
+// The diagnosis and physician stored with the result `testID` (empty when
+// there is none or the read fails).
+struct DiagnosisTexts
+{
+    QString diagnosis, doctor;
+};
+DiagnosisTexts readDiagnosis(const QString &testID);
+// Stores them with the result `testID`; a TestID without a row writes
+// nothing and is no failure. The database's error text when it fails.
+bool storeDiagnosis(const QString &testID, const DiagnosisTexts &texts, QString *error = nullptr);
+
 // The ranges a result row does not hold: ASMI limit, segment ranges,
 // military norms (junrenSheet "junren"), the children's height and weight
 // ranges for ages 3 to 18, and the middle of every range.

@@ -42,6 +42,7 @@ private slots:
     void nothingInFocus_data();
     void nothingInFocus();
     void quoteInUidLoadsNothing();
+    void diagnosisStoredAndReadByTestID();
     void anonymousPerson();
     void personGoneUsesResultData();
     void ageOfTheDrawnPerson_data();
@@ -204,6 +205,23 @@ void ReportLoader::quoteInUidLoadsNothing()
     in = byTestID(QStringLiteral("0' OR '1'='1"));
     QVERIFY(!loadReport(d, in).found);
     QVERIFY2(!log.contains(QStringLiteral("report query failed")), qPrintable(log.lines().join('\n')));
+}
+
+// The report dialog's diagnosis and physician, by TestID, bound.
+void ReportLoader::diagnosisStoredAndReadByTestID()
+{
+    QVERIFY(insertResult(sampleResult("20230101000000", "5")));
+    QVERIFY(insertResult(sampleResult("20230102000000", "5")));
+    const QString quoted = QStringLiteral("他说 \"好\"; it's fine");
+    QVERIFY(storeDiagnosis(QStringLiteral("20230101000000"), {quoted, QStringLiteral("Dr. O'Neil")}));
+    const DiagnosisTexts first = readDiagnosis(QStringLiteral("20230101000000"));
+    QCOMPARE(first.diagnosis, quoted);
+    QCOMPARE(first.doctor, QStringLiteral("Dr. O'Neil"));
+    // The other result keeps its own.
+    QCOMPARE(readDiagnosis(QStringLiteral("20230102000000")).doctor, sampleResult("20230102000000", "5").Doctor);
+    // No row: nothing written, no failure, nothing read.
+    QVERIFY(storeDiagnosis(QStringLiteral("19990101000000"), {QStringLiteral("x"), QStringLiteral("y")}));
+    QVERIFY(readDiagnosis(QStringLiteral("19990101000000")).diagnosis.isEmpty());
 }
 
 void ReportLoader::anonymousPerson()

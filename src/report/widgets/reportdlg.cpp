@@ -5,6 +5,7 @@
 #include "notifier.h"
 #include "paintarea.h"
 #include "printers.h"
+#include "reportloader.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -16,8 +17,6 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScrollArea>
-#include <QSqlError>
-#include <QSqlQuery>
 
 namespace {
 
@@ -75,15 +74,9 @@ reportdlg::reportdlg(QWidget *parent)
     grid->addWidget(defaultDiagnosisButton, 3, 5);
 
     // The texts of the result in focus.
-    QSqlQuery q;
-    q.prepare(QStringLiteral("SELECT Diagnosis, Doctor FROM Result WHERE TestID = ?"));
-    q.addBindValue(global::currentTestID);
-    if (!q.exec())
-        qDebug() << "report dialog: the diagnosis could not be read:" << q.lastError().text();
-    else if (q.next()) {
-        m_diagnosis = q.value(0).toString();
-        m_doctor = q.value(1).toString();
-    }
+    const report::DiagnosisTexts stored = report::readDiagnosis(global::currentTestID);
+    m_diagnosis = stored.diagnosis;
+    m_doctor = stored.doctor;
     diagnosisEdit->setPlainText(m_diagnosis);
     doctorEdit->setText(m_doctor);
 
@@ -206,15 +199,9 @@ void reportdlg::saveDiagnosis()
     qDebug() << "Diagnosis=" << m_diagnosis << " DoctorName=" << m_doctor;
     qDebug() << "global::currentTestID: " << global::currentTestID;
     // No row with this TestID: nothing is written, and nothing said.
-    QSqlQuery q;
-    q.prepare(QStringLiteral("UPDATE Result SET Diagnosis = ?, Doctor = ? WHERE TestID = ?"));
-    q.addBindValue(m_diagnosis);
-    q.addBindValue(m_doctor);
-    q.addBindValue(global::currentTestID);
-    if (!q.exec()) {
-        qDebug() << "the diagnosis could not be stored:" << q.lastError().text();
-        Notifier::instance().warning(this, tr("保存诊断"), tr("诊断未能保存：") + q.lastError().text());
-    }
+    QString error;
+    if (!report::storeDiagnosis(global::currentTestID, {m_diagnosis, m_doctor}, &error))
+        Notifier::instance().warning(this, tr("保存诊断"), tr("诊断未能保存：") + error);
 }
 
 void reportdlg::morenDiagnosis()
