@@ -586,13 +586,19 @@ QString connectconfig::storePasswordIfChanged(const QString &name, QString &show
 
 // ---------------------------------------------------------------- site, report, units, language, font
 
+bool connectconfig::submitGroup(QDataWidgetMapper *mapper, QSqlTableModel *model)
+{
+    const bool mapped = mapper->submit();
+    const bool stored = mapped && model->submitAll();
+    qDebug() << "result1:" << yesNo(mapped) << "result2:" << yesNo(stored);
+    mapper->toFirst();
+    return stored;
+}
+
 void connectconfig::modifyUnit()
 {
     qDebug() << "modifyUnit function";
-    const bool mapped = unitMapper->submit();
-    const bool stored = mapped && unitModel->submitAll();
-    qDebug() << "result1:" << yesNo(mapped) << "result2:" << yesNo(stored);
-    unitMapper->toFirst();
+    const bool stored = submitGroup(unitMapper, unitModel);
     warn(tr("单位信息修改"), stored ? tr("单位信息修改成功！") : tr("发生错误,单位信息修改失败！"));
 }
 
@@ -773,10 +779,7 @@ void connectconfig::portSure()
 {
     qDebug() << "port sure";
     const QString port = portCombo->currentText();
-    const bool mapped = unitMapper->submit();
-    const bool stored = mapped && unitModel->submitAll();
-    qDebug() << "result1:" << yesNo(mapped) << "result2:" << yesNo(stored);
-    unitMapper->toFirst();
+    const bool stored = submitGroup(unitMapper, unitModel);
     global::portName = port;
     if (!stored)
         warn(tr("串口设置"), tr("发生错误"));
@@ -786,10 +789,7 @@ void connectconfig::setIP()
 {
     qDebug() << "set device IP";
     const QString address = ipEdit->text();
-    const bool mapped = ipMapper->submit();
-    const bool stored = mapped && ipModel->submitAll();
-    qDebug() << "result1:" << yesNo(mapped) << "result2:" << yesNo(stored);
-    ipMapper->toFirst();
+    const bool stored = submitGroup(ipMapper, ipModel);
     if (!stored) {
         warn(tr("仪器设置"), tr("发生错误"));
         return;
@@ -842,10 +842,7 @@ void connectconfig::setDB()
 {
     qDebug() << "set device DB";
     const QString typedPassword = dbPasswordEdit->text();
-    const bool mapped = dbMapper->submit();
-    const bool stored = mapped && dbModel->submitAll();
-    qDebug() << "result1:" << yesNo(mapped) << "result2:" << yesNo(stored);
-    dbMapper->toFirst();
+    const bool stored = submitGroup(dbMapper, dbModel);
     if (!stored) {
         warn(tr("远程数据库设置"), tr("发生错误"));
     } else {
@@ -865,10 +862,7 @@ void connectconfig::setFTP()
 {
     qDebug() << "set device FTP";
     const QString typedPassword = ftpPasswordEdit->text();
-    const bool mapped = ftpMapper->submit();
-    const bool stored = mapped && ftpModel->submitAll();
-    qDebug() << "result1:" << yesNo(mapped) << "result2:" << yesNo(stored);
-    ftpMapper->toFirst();
+    const bool stored = submitGroup(ftpMapper, ftpModel);
     if (!stored) {
         warn(tr("FTP服务器设置"), tr("发生错误"));
     } else {
@@ -926,10 +920,7 @@ void connectconfig::setBeiFen()
 {
     qDebug() << "set upload Backup Address";
     const QString folder = backupEdit->text();
-    const bool mapped = unitMapper->submit();
-    const bool stored = mapped && unitModel->submitAll();
-    qDebug() << "result1:" << yesNo(mapped) << "result2:" << yesNo(stored);
-    unitMapper->toFirst();
+    const bool stored = submitGroup(unitMapper, unitModel);
     global::backupAddress = folder;
     warn(tr("备份地址设置"), stored ? tr("备份地址修改成功！") : tr("发生错误"));
 }
@@ -949,10 +940,7 @@ void connectconfig::setBaoBaoMing()
 {
     qDebug() << "set upload report name";
     const QString naming = imageModeCombo->currentText();
-    const bool mapped = unitMapper->submit();
-    const bool stored = mapped && unitModel->submitAll();
-    qDebug() << "result1:" << yesNo(mapped) << "result2:" << yesNo(stored);
-    unitMapper->toFirst();
+    const bool stored = submitGroup(unitMapper, unitModel);
     warn(tr("备份报告名设置"), stored ? tr("备份报告名修改成功！") : tr("发生错误"));
     global::ImageMode = naming;
     qDebug() << "图片命名模式修改为：" << global::ImageMode;

@@ -127,6 +127,9 @@ private:
     void createModels();
     void connectButtons();
     void initUnitModel(QSqlTableModel *model);
+    // Writes what a group of fields shows into its table and shows the
+    // stored row again; true when stored.
+    bool submitGroup(QDataWidgetMapper *mapper, QSqlTableModel *model);
     void lockDB(bool locked);
     void lockFTP(bool locked);
     void warn(const QString &title, const QString &text);
