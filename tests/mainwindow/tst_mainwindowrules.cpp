@@ -27,6 +27,8 @@ private slots:
     void summaryTexts();
     void pbfRanges_data();
     void pbfRanges();
+    void pcStartChecks_data();
+    void pcStartChecks();
 };
 
 void TestMainWindowRules::dpi_data()
@@ -250,6 +252,60 @@ void TestMainWindowRules::pbfRanges()
     QFETCH(double, min);
     QFETCH(double, max);
     QCOMPARE(mainwindowrules::pbfRange(sex), qMakePair(min, max));
+}
+
+void TestMainWindowRules::pcStartChecks_data()
+{
+    using mainwindowrules::PcStartRefusal;
+    QTest::addColumn<QStringList>("panel");  // uid, name, sex, height, inches, measure, birth year
+    QTest::addColumn<QStringList>("record"); // name, sex, birth year, height
+    QTest::addColumn<int>("refusal");
+    const QStringList ann = {"A1", "Ann", "女", "160.0", "", "SI", "1990"};
+    const QStringList annRow = {"Ann", "女", "1990", "160.0"};
+    auto with = [](QStringList l, int i, const QString &v) {
+        l[i] = v;
+        return l;
+    };
+    QTest::newRow("all agree") << ann << annRow << int(PcStartRefusal::None);
+    QTest::newRow("stored sex as a code") << ann << with(annRow, 1, "2") << int(PcStartRefusal::None);
+    QTest::newRow("stored sex in English, capitalised") << ann << with(annRow, 1, "Female") << int(PcStartRefusal::None);
+    QTest::newRow("no number") << with(ann, 0, "") << annRow << int(PcStartRefusal::IncompleteEntry);
+    QTest::newRow("no height") << with(ann, 3, "") << annRow << int(PcStartRefusal::NoHeight);
+    QTest::newRow("sex not chosen") << with(ann, 2, "性别") << annRow << int(PcStartRefusal::NoSex);
+    QTest::newRow("too short") << with(ann, 3, "49.9") << annRow << int(PcStartRefusal::HeightOutOfRange);
+    QTest::newRow("too tall") << with(ann, 3, "254.1") << annRow << int(PcStartRefusal::HeightOutOfRange);
+    QTest::newRow("not registered") << ann << QStringList{"", "", "", "0"} << int(PcStartRefusal::NameDiffers);
+    QTest::newRow("other name") << ann << with(annRow, 0, "Anne") << int(PcStartRefusal::NameDiffers);
+    QTest::newRow("other sex") << ann << with(annRow, 1, "男") << int(PcStartRefusal::SexDiffers);
+    QTest::newRow("unknown stored sex") << ann << with(annRow, 1, "x") << int(PcStartRefusal::SexDiffers);
+    QTest::newRow("other birth year") << ann << with(annRow, 2, "1991") << int(PcStartRefusal::BirthYearDiffers);
+    QTest::newRow("other height") << ann << with(annRow, 3, "160.1") << int(PcStartRefusal::HeightDiffers);
+    // In ft/in the panel rounds to whole inches: 3 cm apart still agree.
+    QTest::newRow("ft/in within 3 cm") << QStringList{"A1", "Ann", "女", "5", "3", "BS", "1990"}
+                                       << with(annRow, 3, "162.0") << int(PcStartRefusal::None);
+    QTest::newRow("ft/in beyond 3 cm") << QStringList{"A1", "Ann", "女", "5", "3", "BS", "1990"}
+                                       << with(annRow, 3, "164.0") << int(PcStartRefusal::HeightDiffers);
+}
+
+void TestMainWindowRules::pcStartChecks()
+{
+    QFETCH(QStringList, panel);
+    QFETCH(QStringList, record);
+    QFETCH(int, refusal);
+    mainwindowrules::PcTestPanel p;
+    p.uid = panel.at(0);
+    p.name = panel.at(1);
+    p.sexText = panel.at(2);
+    p.heightText = panel.at(3);
+    p.inchText = panel.at(4);
+    p.measure = panel.at(5);
+    p.birthYear = panel.at(6).toInt();
+    mainwindowrules::PcTestRecord r;
+    r.name = record.at(0);
+    r.sex = record.at(1);
+    r.birthYear = record.at(2);
+    r.heightCm = record.at(3).toDouble();
+    QCOMPARE(int(mainwindowrules::pcStartRefusal(p, r)), refusal);
 }
 
 QTEST_APPLESS_MAIN(TestMainWindowRules)

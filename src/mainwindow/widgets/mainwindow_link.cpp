@@ -11,6 +11,7 @@
 #include "global.h"
 #include "globalcontext.h"
 #include "linksession.h"
+#include "mainwindowrules.h"
 #include "netprotocol.h"
 #include "notifier.h"
 #include "paintarea.h"
@@ -141,33 +142,6 @@ WindowLink &adapterOf(MainWindow *w)
                                                               Qt::FindDirectChildrenOnly));
 }
 
-// Sex codes of the person panel and of the Person table for the check
-// before a PC-controlled test; an unknown text gets a different code on
-// each side, so it never matches.
-int panelSexCode(const QString &text)
-{
-    if (text == QStringLiteral("男") || text == QLatin1String("male") || text == QLatin1String("Masculino"))
-        return 1;
-    if (text == QStringLiteral("女") || text == QLatin1String("female") || text == QLatin1String("Feminino"))
-        return 2;
-    return 3;
-}
-
-int tableSexCode(const QString &text)
-{
-    if (text == QLatin1String("1"))
-        return 1;
-    if (text == QLatin1String("2"))
-        return 2;
-    const int code = panelSexCode(text);
-    return code == 3 ? 4 : code;
-}
-
-bool unchosenSex(const QString &text)
-{
-    return text == QStringLiteral("性别") || text == QLatin1String("Gender") || text == QStringLiteral("gênero");
-}
-
 // Written through the session, which waits for the answer.
 void writeSerialText(qxlink::LinkSession &session, const QString &hexText)
 {
@@ -219,66 +193,49 @@ void MainWindow::startPCctrl()
     }
     // Every check comes before the window changes mode: a refused start
     // leaves the window as it was.
-    double h = heightEdit->text().toDouble();
-    if (global::measure != QLatin1String("SI"))
-        h = (h * 12 + inchEdit->text().toDouble()) * 2.54;
+    const double h = mainwindowrules::heightInputCm(heightEdit->text(), inchEdit->text(), global::measure);
     qDebug() << "heightinput=" << h;
 
     const QString title = tr("主控测试状态");
-    auto refuse = [&](const QString &text) { Notifier::instance().warning(this, title, text); };
     if (global::connectFlag == QLatin1String("0")) {
-        refuse(tr("请检查仪器连接"));
+        Notifier::instance().warning(this, title, tr("请检查仪器连接"));
         return;
     }
-    if (uidEdit->text().isEmpty()) {
-        refuse(tr("检查个人信息输入是否完整"));
-        return;
+    mainwindowrules::PcTestPanel panel;
+    panel.uid = uidEdit->text();
+    panel.name = nameEdit->text();
+    panel.sexText = sexCombo->currentText();
+    panel.heightText = heightEdit->text();
+    panel.inchText = inchEdit->text();
+    panel.measure = global::measure;
+    panel.birthYear = birthYearSpin->value();
+    mainwindowrules::PcTestRecord record;
+    if (const std::optional<evaluation::RegisteredPerson> row = personRow(global::currentPerson)) {
+        record.name = row->name;
+        record.sex = row->sex;
+        record.birthYear = QString::number(row->birthYear);
+        record.heightCm = row->height;
     }
-    if (heightEdit->text().isEmpty()) {
-        refuse(tr("没有身高信息,无法测试"));
-        return;
-    }
-    if (unchosenSex(sexCombo->currentText())) {
-        refuse(tr("请选择性别"));
-        return;
-    }
-    if (h < 50.0 || h > 254.0) {
-        refuse(tr("身高不在正常范围内!"));
-        return;
-    }
-    QString tableName, tableSex, tableBirthYear;
-    double tableHeight = 0;
-    {
-        QSqlQuery query;
-        query.prepare(QStringLiteral("SELECT Name,Sex,BirthYear,Height FROM Person Where UID=?"));
-        query.addBindValue(global::currentPerson);
-        if (query.exec() && query.next()) {
-            tableName = query.value(0).toString();
-            tableSex = query.value(1).toString();
-            tableBirthYear = query.value(2).toString();
-            tableHeight = query.value(3).toString().toDouble();
+    using R = mainwindowrules::PcStartRefusal;
+    const R refusal = mainwindowrules::pcStartRefusal(panel, record);
+    if (refusal != R::None) {
+        qDebug() << "PC-controlled test refused:" << int(refusal) << "panel height" << h << "table height"
+                 << record.heightCm << "table birth year" << record.birthYear;
+        QString text;
+        switch (refusal) {
+        case R::IncompleteEntry: text = tr("检查个人信息输入是否完整"); break;
+        case R::NoHeight: text = tr("没有身高信息,无法测试"); break;
+        case R::NoSex: text = tr("请选择性别"); break;
+        case R::HeightOutOfRange: text = tr("身高不在正常范围内!"); break;
+        case R::NameDiffers: text = tr("该ID号人员的姓名信息,与数据库信息不符,请查证并保存人员后再开始主控"); break;
+        case R::SexDiffers: text = tr("该ID号人员的性别信息,与数据库信息不符,请查证并保存人员后再开始主控"); break;
+        case R::BirthYearDiffers:
+            text = tr("该ID号人员的生日信息,与数据库信息不符,请查证并保存人员后再开始主控");
+            break;
+        case R::HeightDiffers: text = tr("该ID号人员的身高信息,与数据库信息不符,请查证并保存人员后再开始主控"); break;
+        case R::None: break;
         }
-    }
-    if (tableName != nameEdit->text()) {
-        refuse(tr("该ID号人员的姓名信息,与数据库信息不符,请查证并保存人员后再开始主控"));
-        return;
-    }
-    const int panelSex = panelSexCode(sexCombo->currentText());
-    const int rowSex = tableSexCode(tableSex);
-    if (panelSex != rowSex) {
-        qDebug() << "sex codes: panel" << panelSex << "table" << rowSex;
-        refuse(tr("该ID号人员的性别信息,与数据库信息不符,请查证并保存人员后再开始主控"));
-        return;
-    }
-    if (tableBirthYear != QString::number(birthYearSpin->value())) {
-        qDebug() << "birth year: table" << tableBirthYear << "panel" << birthYearSpin->value();
-        refuse(tr("该ID号人员的生日信息,与数据库信息不符,请查证并保存人员后再开始主控"));
-        return;
-    }
-    const double tolerance = global::measure == QLatin1String("BS") ? 3.0 : 0.01;
-    if (qAbs(tableHeight - h) > tolerance) {
-        qDebug() << "height: table" << tableHeight << "panel" << h;
-        refuse(tr("该ID号人员的身高信息,与数据库信息不符,请查证并保存人员后再开始主控"));
+        Notifier::instance().warning(this, title, text);
         return;
     }
     const bool serial = global::commMode == QLatin1String("serial");
