@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QSqlRecord>
 #include <QSqlTableModel>
 
 void initializeModelPerson(QSqlTableModel *model)
@@ -21,4 +22,17 @@ void initializeModelPerson(QSqlTableModel *model)
     for (int column = 0; column < 11; ++column)
         model->setHeaderData(column, Qt::Horizontal, QCoreApplication::translate("QObject", captions[column]),
                              Qt::EditRole);
+}
+
+int selectPersons(QSqlTableModel *model, const QString &filter)
+{
+    model->setFilter(filter);
+    model->select();
+    while (model->canFetchMore())
+        model->fetchMore();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QSqlRecord r = model->record(row);
+        qDebug() << "ID:" << r.value(QStringLiteral("ID")).toInt() << "Name:" << r.value(QStringLiteral("Name")).toString();
+    }
+    return model->rowCount();
 }

@@ -1035,19 +1035,10 @@ void MainWindow::searchPerson()
         refreshPerson();
         return;
     }
-    personModel->setFilter(personsearch::localFilter(text));
-    personModel->select();
-    while (personModel->canFetchMore())
-        personModel->fetchMore();
-    qDebug() << "首先进行本地查询" << personModel->rowCount();
-    if (personModel->rowCount() > 0) {
-        for (int row = 0; row < personModel->rowCount(); ++row) {
-            const QSqlRecord r = personModel->record(row);
-            qDebug() << "ID:" << r.value(QStringLiteral("ID")).toInt() << "Name:"
-                     << r.value(QStringLiteral("Name")).toString();
-        }
+    const int local = selectPersons(personModel, personsearch::localFilter(text));
+    qDebug() << "首先进行本地查询" << local;
+    if (local > 0)
         return;
-    }
     if (!global::PersonAddress.isEmpty()) {
         const QUrl url = personsearch::lookupUrl(global::PersonAddress, unitUUID, text);
         qDebug() << "人员查询personSearchUrl=" << url.toString(QUrl::RemovePassword);

@@ -85,15 +85,7 @@ void userdlg::searchPerson2()
     qDebug() << "searchPerson2 function";
     const QString filter = personsearch::dialogFilter(searchEdit->text());
     qDebug() << filter;
-    personModel->setFilter(filter);
-    personModel->select();
-    while (personModel->canFetchMore())
-        personModel->fetchMore();
-    qDebug() << personModel->rowCount();
-    for (int row = 0; row < personModel->rowCount(); ++row) {
-        const QSqlRecord r = personModel->record(row);
-        qDebug() << "ID:" << r.value(QStringLiteral("ID")).toInt() << "Name:" << r.value(QStringLiteral("Name")).toString();
-    }
+    qDebug() << selectPersons(personModel, filter);
 }
 
 void userdlg::refreshPersonU()
