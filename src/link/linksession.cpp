@@ -140,7 +140,7 @@ void LinkSession::SendNetinfo()
             // A poll for the state never takes the place of a command whose
             // answer is still awaited.
             const bool poll = word == "STATUS#";
-            if (!word.isEmpty() && !(poll && m_awaiting && m_awaitWord != word))
+            if (!word.isEmpty() && !(poll && awaiting() && m_awaitWord != word))
                 awaitReply(lastCommand, word);
         }
     }
@@ -172,7 +172,6 @@ int LinkSession::replyTimeoutTicks() const
 
 void LinkSession::awaitReply(const QByteArray &bytes, const QByteArray &replyWord)
 {
-    m_awaiting = true;
     m_awaitBytes = bytes;
     m_awaitWord = replyWord;
     m_awaitTicks = 0;
@@ -180,19 +179,22 @@ void LinkSession::awaitReply(const QByteArray &bytes, const QByteArray &replyWor
 
 void LinkSession::resetWatch()
 {
-    m_awaiting = false;
-    m_awaitBytes.clear();
-    m_awaitWord.clear();
-    m_awaitTicks = 0;
+    stopAwaiting();
     m_resends = 0;
     m_givenUp = false;
     m_wasConnected = false;
 }
 
+void LinkSession::stopAwaiting()
+{
+    m_awaitBytes.clear();
+    m_awaitWord.clear();
+    m_awaitTicks = 0;
+}
+
 void LinkSession::replyArrived()
 {
-    m_awaiting = false;
-    m_awaitTicks = 0;
+    stopAwaiting();
     m_resends = 0;
     if (m_givenUp) {
         qDebug() << "仪器恢复应答";
@@ -204,7 +206,7 @@ void LinkSession::replyArrived()
 // when it may write now. True when it wrote (or gave up) in this tick.
 bool LinkSession::watchReply(bool mayWrite)
 {
-    if (!m_awaiting)
+    if (!awaiting())
         return false;
     if (m_awaitTicks < replyTimeoutTicks())
         ++m_awaitTicks;
@@ -270,13 +272,13 @@ void LinkSession::connectionLost()
     qDebug() << "TCP连接中断";
     m_awaitTicks = 0;
     m_resends = 0;
-    if (m_awaiting && m_awaitWord == "MYDZKD#")
+    if (awaiting() && m_awaitWord == "MYDZKD#")
         awaitReply(netBlock(QLatin1String(netGetResult)), QByteArrayLiteral("MYDATA#"));
     if (isOn(global::batchSwitch)) {
         global::batchSwitch = kOff;
         sendPersonFlag = kOff;
         netCommand = QLatin1String(netStopBatch);
-        m_awaiting = false;
+        stopAwaiting();
         m_window.batchInterrupted(tr("与仪器的连接已断开"));
     }
 }
@@ -1017,7 +1019,7 @@ void LinkSession::handleNetReply(const QByteArray &reply, const QList<QByteArray
 {
     netReply = reply;
     ticksSinceReply = 0;
-    if (m_awaiting && !m_awaitWord.isEmpty()
+    if (awaiting() && !m_awaitWord.isEmpty()
         && (reply.startsWith(m_awaitWord) || (m_awaitWord == "INFORM#" && reply.contains("ER"))))
         replyArrived();
     m_sameRead = sameRead.isEmpty() ? QList<QByteArray>{reply} : sameRead;

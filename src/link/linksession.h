@@ -198,7 +198,7 @@ public:
 
     // The command whose reply is awaited, or empty; how often it was sent
     // again; whether the instrument counts as not answering.
-    QByteArray awaitedCommand() const { return m_awaiting ? m_awaitBytes : QByteArray(); }
+    QByteArray awaitedCommand() const { return m_awaitBytes; }
     int resends() const { return m_resends; }
     bool instrumentSilent() const { return m_givenUp; }
 
@@ -265,6 +265,8 @@ private:
     // The reply watch.
     int replyTimeoutTicks() const;
     void awaitReply(const QByteArray &bytes, const QByteArray &replyWord);
+    bool awaiting() const { return !m_awaitBytes.isEmpty(); }
+    void stopAwaiting();
     void resetWatch();
     void replyArrived();
     bool watchReply(bool mayWrite);
@@ -289,10 +291,10 @@ private:
     // The data frame handled last: the same frame again is the answer to a
     // command that went out twice and is not acted on a second time.
     QByteArray m_lastDataFrame;
-    // The reply watch: the command awaited (its bytes as written), the
-    // reply word that answers it on TCP ("MYDATA#"; empty on the serial
-    // line, where any valid frame does), ticks waited, resends made.
-    bool m_awaiting = false;
+    // The reply watch: the command awaited (its bytes as written; empty
+    // while nothing is awaited), the reply word that answers it on TCP
+    // ("MYDATA#"; empty on the serial line, where any valid frame does),
+    // ticks waited, resends made.
     QByteArray m_awaitBytes;
     QByteArray m_awaitWord;
     int m_awaitTicks = 0;
