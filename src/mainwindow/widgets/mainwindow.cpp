@@ -79,7 +79,6 @@ MainWindow::MainWindow(QWidget *parent)
     buildPersonForm();
     buildPersonList();
     buildResultSection();
-    loadLinkSettings();
     bindPersonModel();
     wire();
     QTimer::singleShot(2000, this, SLOT(connectRemoteDB()));
@@ -126,13 +125,6 @@ void MainWindow::loadStartupState()
     ftpManager = new QNetworkAccessManager;
     connect(ftpManager, SIGNAL(finished(QNetworkReply*)), this, SLOT(finished(QNetworkReply*)));
     pollTimer = new QTimer;
-}
-
-void MainWindow::loadLinkSettings()
-{
-    deviceHostAddress = QHostAddress(global::deviceIP);
-    NetCounter = 0;
-    silentCounter = 0;
 }
 
 // ---------------------------------------------------------------- toolbar
@@ -672,8 +664,6 @@ void MainWindow::changeMeasure()
 void MainWindow::clear()
 {
     qDebug() << "clear()";
-    serialReply.clear();
-    netReply.clear();
     linkSession().clearReceived(); // what the poll tick read and has not yet handled
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QHostAddress>
 #include <QMainWindow>
 #include <QPalette>
 #include <QPixmap>
@@ -55,14 +54,7 @@ public:
     bool firstOpen = true;  // no value items in the summary yet
     QString unitUUID;       // the site identifier, Unit.UUID
     CurrentResult currentResult;
-    QString testFlag = QStringLiteral("OFF");
-    QString weighingFlag = QStringLiteral("OFF");
     QString reportPicName, reportPathName;
-    QHostAddress deviceHostAddress;
-    int NetCounter = 0;
-    int silentCounter = 0;
-    QByteArray serialReply; // what the last poll read from the serial port
-    QByteArray netReply;    // what the last poll read from the TCP socket
     QString unitName, unitPhone;
 
     // The help page of the UI language, relative to the working directory.
@@ -197,7 +189,6 @@ private:
     void buildPersonForm();
     void buildPersonList();
     void buildResultSection();
-    void loadLinkSettings();
     void bindPersonModel();
     void wire();
 
@@ -214,9 +205,6 @@ private:
     void showContact(const QString &title);
     void openDialog(QDialog *dialog);
 
-    QSqlTableModel *dbModel = nullptr;
-    QSqlTableModel *ftpModel = nullptr;
-    QSqlTableModel *ipModel = nullptr;
 
     // ---- Instrument link (mainwindow_link.cpp) ----
 public:
