@@ -6,7 +6,9 @@
 // there as PNG, to be looked at.
 
 #include "clock.h"
+#include "global.h"
 #include "reportpainter.h"
+#include "reportrender.h"
 #include "sheetlayout.h"
 #include "storedresult.h"
 #include "testenv.h"
@@ -42,6 +44,7 @@ private slots:
     void cleanupTestCase();
     void sheet_data();
     void sheet();
+    void renderedFromExplicitInputsOnly();
 
 private:
     TempWorkDir *m_dir = nullptr;
@@ -137,6 +140,58 @@ void ReportPictures::sheet()
     const QPoint id = m1 ? layout::m1::IdName : layout::k1::IdName;
     const QRect idText(id.x(), id.y() - 12, 60, 14);
     QVERIFY(inkIn(image, idText) > inkIn(blank, idText) + 30);
+}
+
+// The picture of a stored result comes from the request alone: the shared
+// state says something else entirely and is left as it was.
+void ReportPictures::renderedFromExplicitInputsOnly()
+{
+    global::language = QStringLiteral("English");
+    global::measure = QStringLiteral("BS");
+    global::sheetTag = global::presetSheet = QStringLiteral("BCA-K1");
+    global::junrenSheet = QStringLiteral("junren");
+    global::currentTestID = QStringLiteral("0");
+    global::currentPerson = QStringLiteral("someone else");
+    global::fontSize = QStringLiteral("30");
+
+    RenderRequest request;
+    request.testID = TestID;
+    request.sheet = QStringLiteral("BCA-M1");
+    request.language = QStringLiteral("简体中文");
+    request.measure = QStringLiteral("SI");
+    request.ageMode = QStringLiteral("current");
+    request.fontSize = QStringLiteral("12");
+    request.today = m_clock.today();
+    const RenderedReport rendered = renderReport(request);
+    QVERIFY(rendered.resultFound);
+    QCOMPARE(rendered.person, QStringLiteral("P7"));
+    QCOMPARE(rendered.sheetTag, QStringLiteral("BCA-M1"));
+    QCOMPARE(rendered.image.size(), QSize(SheetWidth, SheetHeight));
+
+    PaintInputs in;
+    in.sheetTag = in.presetSheet = request.sheet;
+    in.language = request.language;
+    in.measure = request.measure;
+    in.currentTestID = TestID;
+    in.ageMode = request.ageMode;
+    in.today = request.today;
+    QImage expected(SheetWidth, SheetHeight, QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    {
+        QPainter painter(&expected);
+        ReportPainter rp(request.fontSize);
+        rp.paint(painter, in);
+    }
+    QVERIFY(rendered.image == expected);
+
+    QCOMPARE(global::currentTestID, QStringLiteral("0"));
+    QCOMPARE(global::currentPerson, QStringLiteral("someone else"));
+    QCOMPARE(global::sheetTag, QStringLiteral("BCA-K1"));
+    QCOMPARE(global::language, QStringLiteral("English"));
+
+    // A TestID with no row: the background alone, nothing found.
+    request.testID = QStringLiteral("20000101000000");
+    QVERIFY(!renderReport(request).resultFound);
 }
 
 QTEST_MAIN(ReportPictures)

@@ -10,14 +10,13 @@
 // folder), as the program reads them relative to its working folder.
 
 #include "clock.h"
-#include "reportpainter.h"
+#include "reportrender.h"
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPainter>
 #include <QSqlDatabase>
 #include <QTextStream>
 
@@ -73,30 +72,24 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    report::PaintInputs in;
-    in.sheetTag = parser.value(sheetOption);
-    in.presetSheet = in.sheetTag;
-    in.measure = parser.value(measureOption);
-    in.language = parser.value(languageOption);
-    in.junrenSheet = parser.isSet(junrenOption) ? QStringLiteral("junren") : QString();
-    in.currentTestID = parser.value(testOption);
-    in.ageMode = parser.value(ageModeOption);
-    in.today = Clock::instance().today();
-
-    QImage image(report::SheetWidth, report::SheetHeight, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    bool found = false;
-    {
-        QPainter painter(&image);
-        report::ReportPainter reportPainter(parser.value(fontOption));
-        found = reportPainter.paint(painter, in).resultFound;
-    }
+    report::RenderRequest request;
+    request.sheet = parser.value(sheetOption);
+    request.measure = parser.value(measureOption);
+    request.language = parser.value(languageOption);
+    request.junrenSheet = parser.isSet(junrenOption) ? QStringLiteral("junren") : QString();
+    request.testID = parser.value(testOption);
+    request.ageMode = parser.value(ageModeOption);
+    request.fontSize = parser.value(fontOption);
+    request.today = Clock::instance().today();
+    const report::RenderedReport rendered = report::renderReport(request);
+    const QImage &image = rendered.image;
+    const bool found = rendered.resultFound;
     if (!image.save(outPath, "PNG")) {
         err << "cannot write " << outPath << "\n";
         return 1;
     }
     if (!found) {
-        err << "no result " << in.currentTestID << " in " << dbPath << " (background only)\n";
+        err << "no result " << request.testID << " in " << dbPath << " (background only)\n";
         return 3;
     }
     return 0;

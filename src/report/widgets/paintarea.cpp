@@ -3,6 +3,7 @@
 #include "clock.h"
 #include "global.h"
 #include "reportloader.h"
+#include "reportrender.h"
 
 #include <QPainter>
 
@@ -36,8 +37,25 @@ PaintArea::PaintArea(QWidget *parent)
 
 QPixmap PaintArea::grabReport()
 {
-    PaintArea area;
-    return area.grab(QRect(0, 0, report::SheetWidth, report::SheetHeight));
+    const report::PaintInputs in = inputsFromGlobals();
+    report::RenderRequest request;
+    request.testID = in.currentTestID;
+    request.person = in.currentPerson;
+    request.sheet = in.presetSheet;
+    request.language = in.language;
+    request.measure = in.measure;
+    request.junrenSheet = in.junrenSheet;
+    request.ageMode = in.ageMode;
+    request.fontSize = global::fontSize;
+    request.personAge = in.personAge;
+    request.dpiVal = in.dpiVal;
+    request.today = in.today;
+    const report::RenderedReport rendered = report::renderReport(request);
+    // As after a paint of the widget: the window follows the person of the
+    // drawn result.
+    if (rendered.resultFound)
+        global::currentPerson = rendered.person;
+    return QPixmap::fromImage(rendered.image);
 }
 
 void PaintArea::paintEvent(QPaintEvent *)

@@ -11,10 +11,10 @@ class QPainter;
 // result the shared state puts in focus (currentTestID, else the newest
 // result of currentPerson) on the sheet in force.
 //
-// Used two ways: shown (the report dialog puts it in a scroll area), or as
-// a picture source: created without parent and grabbed, as grabReport()
-// does. Only a widget that is on screen follows sheetTag "linechart"; a
-// grabbed widget that was never shown always draws the report.
+// Shown, it is the report on screen (the report dialog puts it in a scroll
+// area); only a widget that is on screen follows sheetTag "linechart". A
+// picture of the report is drawn without a widget (report::renderReport);
+// grabReport() draws the one the shared state selects.
 //
 // After a paint sheetTag is presetSheet again ("linechart" stays), and
 // currentPerson is the person of the drawn result (unchanged when no
@@ -32,7 +32,8 @@ public:
     int smallFontSize() const { return m_painter.smallFontSize(); }
 
     // The report that the shared state selects now, as a picture of the
-    // whole sheet.
+    // whole sheet (always the report, never the chart). currentPerson
+    // follows the drawn result, as after a paint.
     static QPixmap grabReport();
 
 public slots:

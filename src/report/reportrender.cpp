@@ -1,0 +1,40 @@
+#include "reportrender.h"
+
+#include "reportpainter.h"
+
+#include <QPainter>
+
+namespace report {
+
+RenderedReport renderReport(const RenderRequest &request)
+{
+    PaintInputs in;
+    in.sheetTag = request.sheet;
+    in.presetSheet = request.sheet;
+    in.measure = request.measure;
+    in.language = request.language;
+    in.junrenSheet = request.junrenSheet;
+    in.currentTestID = request.testID;
+    in.currentPerson = request.person;
+    in.ageMode = request.ageMode;
+    in.personAge = request.personAge;
+    in.dpiVal = request.dpiVal > 0 ? request.dpiVal : 1.0;
+    in.today = request.today;
+    in.chartView = false; // a picture always shows the report
+
+    RenderedReport out;
+    // Paper white under the background picture, which covers the whole
+    // sheet where the sheet has one.
+    out.image = QImage(SheetWidth, SheetHeight, QImage::Format_RGB32);
+    out.image.fill(Qt::white);
+    QPainter painter(&out.image);
+    ReportPainter reportPainter(request.fontSize);
+    const PaintOutcome paint = reportPainter.paint(painter, in);
+    painter.end();
+    out.resultFound = paint.resultFound;
+    out.person = paint.loadedPerson;
+    out.sheetTag = paint.sheetTag;
+    return out;
+}
+
+} // namespace report

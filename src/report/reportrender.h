@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDate>
+#include <QImage>
+#include <QString>
+
+// A report as a picture: the sheet of one stored result drawn onto an image,
+// from the database and the inputs given here alone. No widget is made and
+// no shared state is read or written, so the measurement flow, the report
+// widget, the uploads and batch printing all draw the same picture.
+namespace report {
+
+struct RenderRequest
+{
+    QString testID;        // the stored result to draw
+    QString person;        // with no usable TestID: the person whose newest result is drawn
+    QString sheet;         // the sheet chosen in the settings; a child's result gets the children's sheet
+    QString language;      // "简体中文", "English" or "português"
+    QString measure;       // "SI", or "BS" for pounds, feet and inches
+    QString junrenSheet;   // "junren": the military edition
+    QString ageMode;       // "record": the age in the test year
+    QString fontSize;      // the print font setting
+    int personAge = 200;   // the age used when no result is found
+    double dpiVal = 1.0;   // font sizes are divided by it
+    QDate today;
+};
+
+struct RenderedReport
+{
+    QImage image;          // the whole sheet, SheetWidth x SheetHeight
+    bool resultFound = false;
+    QString person;        // UID of the drawn result (empty when none was found)
+    QString sheetTag;      // the sheet type drawn
+};
+
+RenderedReport renderReport(const RenderRequest &request);
+
+} // namespace report
