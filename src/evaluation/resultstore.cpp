@@ -31,6 +31,24 @@ QString freeTestID(const QString &testID)
     return {};
 }
 
+std::optional<RegisteredPerson> findRegisteredPerson(const QString &uid)
+{
+    QSqlQuery query;
+    query.prepare(QStringLiteral("SELECT Name,Sex,BirthYear,BirthMonth,BirthDay,Height FROM Person WHERE UID=?"));
+    query.addBindValue(uid);
+    if (!query.exec() || !query.next())
+        return std::nullopt;
+    RegisteredPerson p;
+    p.uid = uid;
+    p.name = query.value(0).toString();
+    p.sex = query.value(1).toString();
+    p.birthYear = query.value(2).toInt();
+    p.birthMonth = query.value(3).toInt();
+    p.birthDay = query.value(4).toInt();
+    p.height = query.value(5).toString().toDouble();
+    return p;
+}
+
 QString picturePathInside(const QString &folder, const QString &fileName)
 {
     if (folder.isEmpty() || fileName.isEmpty())

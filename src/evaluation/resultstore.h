@@ -28,6 +28,9 @@ QString freeTestID(const QString &testID);
 // empty or the name would lead out of it.
 QString picturePathInside(const QString &folder, const QString &fileName);
 
+// The registered person of a number in the local Person table.
+std::optional<RegisteredPerson> findRegisteredPerson(const QString &uid);
+
 class ResultStore
 {
 public:

@@ -10,6 +10,7 @@
 #include "userdlg.h"
 #include "global.h"
 #include "mainwindowrules.h"
+#include "measurementflow.h"
 #include "notifier.h"
 #include "personrules.h"
 #include "personsearch.h"
@@ -69,8 +70,9 @@ const char *const lockedButtonStyle = "font-size:16px; color:#a2a2a2;background-
 const char *const testButtonStyle = "font-size:16px; color:#424242;";
 } // namespace
 
-MainWindow::MainWindow(QWidget *parent)
+MainWindow::MainWindow(measurement::MeasurementFlow *flow, QWidget *parent)
     : QMainWindow(parent)
+    , m_flow(flow ? flow : new measurement::MeasurementFlow({}, this))
 {
     initIconResources();
     loadStartupState();
@@ -81,6 +83,7 @@ MainWindow::MainWindow(QWidget *parent)
     buildResultSection();
     bindPersonModel();
     wire();
+    connectFlow();
     QTimer::singleShot(2000, this, SLOT(connectRemoteDB()));
 }
 

@@ -12,6 +12,7 @@
 
 class IdCardReader;
 namespace qxlink { class LinkSession; } // instrument link
+namespace measurement { class MeasurementFlow; } // received record -> stored result
 
 class QAction;
 class QComboBox;
@@ -38,7 +39,10 @@ class MainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit MainWindow(QWidget *parent = nullptr);
+    // `flow` takes every complete record the link receives and announces
+    // what became of it; the window listens and shows. A window made
+    // without one (as a test may) makes its own.
+    explicit MainWindow(measurement::MeasurementFlow *flow = nullptr, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     // The person fields of the result in focus that the uploads read.
@@ -235,11 +239,14 @@ public slots:
     void saveTestData(QString testID);
 
 public:
-    int batchHandled = 0; // records of the running batch transfer handed over, stored or not
+    measurement::MeasurementFlow &measurementFlow() { return *m_flow; }
 
 private:
     qxlink::LinkSession *m_link = nullptr; // owned by the window's link adapter (a child object)
-    // Saves the report picture of the result just stored at reportPathName.
-    bool saveReportPicture(); // records of the running batch transfer handed over, stored or not
+    measurement::MeasurementFlow *m_flow = nullptr;
+    // What the window does with the flow's announcements.
+    void connectFlow();
+    void showStoredResult(const QString &testID, const QString &picturePath);
+    void showRefusedResult(const QString &testID, const QString &operatorText);
     // ---- end of instrument link ----
 };

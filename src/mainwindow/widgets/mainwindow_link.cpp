@@ -1,33 +1,32 @@
 // The main window's side of the instrument link: connecting, polling, the
 // PC-controlled test and batch collection. The link itself (its state, the
 // tick and the reply handlers) is the window's LinkSession; the window gives
-// it the serial port and the socket, its status widgets, its person panel and
-// the hand-over of every complete result.
+// it the serial port and the socket, its status widgets and its person
+// panel. Every complete result goes on to the measurement flow, which
+// evaluates, stores and draws it; the window shows what the flow announces.
 #include "mainwindow.h"
 
 #include "batchdlg.h"
 #include "clock.h"
-#include "evaluator.h"
 #include "global.h"
 #include "globalcontext.h"
 #include "linksession.h"
 #include "mainwindowrules.h"
 #include "netprotocol.h"
 #include "notifier.h"
-#include "paintarea.h"
+#include "measurementflow.h"
 #include "personrecord.h"
-#include "resultstore.h"
 #include "serialframes.h"
 
 #include <QComboBox>
 #include <QDebug>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSerialPort>
 #include <QSpinBox>
-#include <QSqlQuery>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -101,7 +100,7 @@ public:
     {
         emit m_w->tidChanged(batchIndex);
         if (batchDialog)
-            emit m_w->batchProgress(qMax(m_w->batchHandled, batchIndex), batchIndex);
+            emit m_w->batchProgress(qMax(m_w->measurementFlow().handledCount(), batchIndex), batchIndex);
     }
 
     void batchInterrupted(const QString &reason) override
@@ -109,7 +108,7 @@ public:
         qDebug() << "batch transfer interrupted:" << reason << "stored" << global::batchIndex;
         const int stored = global::batchIndex;
         if (batchDialog)
-            batchDialog->showInterrupted(m_w->batchHandled, stored);
+            batchDialog->showInterrupted(m_w->measurementFlow().handledCount(), stored);
         Notifier::instance().warning(
             m_w, MainWindow::tr("批量传输"),
             MainWindow::tr("%1,批量传输已停止。已保存 %2 条记录,正在接收的记录未保存。"
@@ -121,15 +120,11 @@ public:
     void recordNotHandedOver() override
     {
         qDebug() << "a record arrived incomplete and is not stored";
-        if (batchDialog) {
-            ++m_w->batchHandled;
-            emit m_w->batchProgress(m_w->batchHandled, global::batchIndex);
-        }
+        m_w->measurementFlow().recordLost();
     }
 
     MainWindow *m_w;
     qxlink::LinkSession session;
-    evaluation::ResultStore store;
     QPointer<batchdlg> batchDialog; // the open batch dialog, if any
     bool lastStored = false;        // the last handed-over result was stored
     bool lastPictureSaved = false;  // and its report picture was written
@@ -146,24 +141,6 @@ WindowLink &adapterOf(MainWindow *w)
 void writeSerialText(qxlink::LinkSession &session, const QString &hexText)
 {
     session.sendSerial(qxlink::hexStringtoByteArray(hexText));
-}
-
-std::optional<evaluation::RegisteredPerson> personRow(const QString &uid)
-{
-    QSqlQuery query;
-    query.prepare(QStringLiteral("SELECT Name,Sex,BirthYear,BirthMonth,BirthDay,Height FROM Person WHERE UID=?"));
-    query.addBindValue(uid);
-    if (!query.exec() || !query.next())
-        return std::nullopt;
-    evaluation::RegisteredPerson p;
-    p.uid = uid;
-    p.name = query.value(0).toString();
-    p.sex = query.value(1).toString();
-    p.birthYear = query.value(2).toInt();
-    p.birthMonth = query.value(3).toInt();
-    p.birthDay = query.value(4).toInt();
-    p.height = query.value(5).toString().toDouble();
-    return p;
 }
 
 } // namespace
@@ -210,7 +187,7 @@ void MainWindow::startPCctrl()
     panel.measure = global::measure;
     panel.birthYear = birthYearSpin->value();
     mainwindowrules::PcTestRecord record;
-    if (const std::optional<evaluation::RegisteredPerson> row = personRow(global::currentPerson)) {
+    if (const std::optional<evaluation::RegisteredPerson> row = evaluation::findRegisteredPerson(global::currentPerson)) {
         record.name = row->name;
         record.sex = row->sex;
         record.birthYear = QString::number(row->birthYear);
@@ -360,19 +337,11 @@ QString MainWindow::getPersonInfo()
 
 void MainWindow::saveTestData(QString testID)
 {
-    qDebug() << "saveTestData" << testID;
-    const qxlink::ReceivedRecord record = linkSession().receivedRecord();
-
-    evaluation::EvaluationInput input;
-    input.context = evaluation::contextFromGlobals(testID, unitUUID);
-    input.texts.personData = QString::fromUtf8(record.personData);
-    input.texts.wholeData = QString::fromUtf8(record.wholeData);
-    input.texts.segData = QString::fromUtf8(record.segData);
-    input.texts.impCHData = QString::fromUtf8(record.impCHData);
-    input.texts.impData = QString::fromUtf8(record.impData);
-    input.texts.wholeDataNet = record.wholeDataNet;
-    input.texts.impDataNet = record.impDataNet;
-    if (input.context.pcControl) {
+    measurement::ReceivedMeasurement m;
+    m.testID = testID;
+    m.record = linkSession().receivedRecord();
+    m.context = evaluation::contextFromGlobals(testID, unitUUID);
+    if (m.context.pcControl) {
         evaluation::RegisteredPerson locked;
         locked.uid = currentResult.UID;
         locked.name = currentResult.Name;
@@ -380,64 +349,23 @@ void MainWindow::saveTestData(QString testID)
         locked.birthYear = currentResult.BirthYear;
         locked.height = currentResult.Height;
         locked.age = global::personAge;
-        input.lockedPerson = locked;
+        m.lockedPerson = locked;
     }
-    input.lookup = personRow;
+    m.picture.folder = global::backupAddress;
+    report::RenderRequest &sheet = m.picture.report;
+    sheet.sheet = global::presetSheet;
+    sheet.language = global::language;
+    sheet.measure = global::measure;
+    sheet.junrenSheet = global::junrenSheet;
+    sheet.ageMode = global::ageMode;
+    sheet.fontSize = global::fontSize;
+    sheet.dpiVal = global::dpiVal > 0 ? global::dpiVal : 1.0;
+    sheet.today = Clock::instance().today();
 
-    evaluation::Evaluation result = evaluation::evaluate(input);
     WindowLink &link = adapterOf(this);
     link.lastStored = false;
     link.lastPictureSaved = false;
-    const bool batch = global::batchSwitch == QLatin1String("ON");
-    QString storedID = testID;
-    if (!result.ok()) {
-        qDebug() << "result not evaluated:" << result.problem;
-        emit testDataHandedOver(testID, false);
-        if (!batch && !result.operatorMessage.isEmpty())
-            Notifier::instance().warning(this, tr("测试结果"), result.operatorMessage);
-    } else {
-        qDebug() << "result evaluated, TestID" << testID << "UID" << result.values.UID;
-        emit testDataHandedOver(testID, true);
-        // The same measurement received again is stored once (the store
-        // knows it by its person and its own time or texts).
-        const evaluation::StoreOutcome outcome =
-            link.store.store(result, input.context.branch, global::backupAddress, global::ImageMode);
-        if (outcome.kind == evaluation::StoreOutcome::Stored) {
-            link.lastStored = true;
-            storedID = outcome.testID;
-            global::currentTestID = storedID;
-            const evaluation::ResultValues &v = result.values;
-            currentResult.UID = v.UID;
-            currentResult.Name = v.Name;
-            currentResult.Sex = v.Sex;
-            currentResult.BirthYear = v.BirthYear;
-            currentResult.Height = v.Height;
-            currentResult.Weight = v.Weight;
-            currentResult.PBF = v.PBF;
-            currentResult.BMR = v.BMR;
-            currentResult.Muscle = v.Muscle;
-            currentResult.BMI = v.BMI;
-            currentResult.BodyType = v.BodyType;
-            reportPicName = result.pictureName;
-            reportPathName = evaluation::picturePathInside(global::backupAddress, result.pictureName);
-            link.lastPictureSaved = saveReportPicture();
-            ++global::batchIndex;
-            link.session.personText.clear();
-            emit tidChanged(global::batchIndex);
-            qDebug() << "Now, tid=" << global::batchIndex;
-        } else if (outcome.kind == evaluation::StoreOutcome::Duplicate) {
-            qDebug() << "the same measurement as the one stored before, not stored again";
-        } else {
-            qDebug() << "the result was not stored:" << outcome.error;
-            if (!batch)
-                Notifier::instance().warning(this, tr("测试结果"), tr("测试结果保存失败!"));
-        }
-    }
-    emit testDataStored(storedID, link.lastStored);
-    if (batch && link.batchDialog) {
-        ++batchHandled;
-        emit batchProgress(batchHandled, global::batchIndex);
-    }
+    m_flow->receive(m);
 
     // The panel is released after a PC-controlled test; the operator's
     // add-person form stays as it is when a test started on the instrument
@@ -448,27 +376,55 @@ void MainWindow::saveTestData(QString testID)
     }
 }
 
-bool MainWindow::saveReportPicture()
+void MainWindow::connectFlow()
 {
-    if (global::backupAddress.isEmpty()) {
-        qDebug() << "不生成图片";
-        return false;
-    }
-    if (reportPathName.isEmpty()) {
-        qDebug() << "report picture not made: its name leads out of the backup folder" << reportPicName;
-        return false;
-    }
-    // The report widget follows the person of the drawn result; the window
-    // keeps the person the operator selected.
-    const QString selected = global::currentPerson;
-    const QPixmap picture = PaintArea::grabReport();
-    global::currentPerson = selected;
-    if (picture.isNull() || !picture.save(reportPathName, "JPG")) {
-        qDebug() << "report picture could not be saved:" << reportPathName;
-        return false;
-    }
-    qDebug() << "报告图片已生成" << "reportPathName=" << reportPathName;
-    return true;
+    measurement::MeasurementFlow &flow = *m_flow;
+    connect(&flow, &measurement::MeasurementFlow::recordEvaluated, this, &MainWindow::testDataHandedOver);
+    connect(&flow, &measurement::MeasurementFlow::resultStored, this,
+            [this](const QString &testID, const evaluation::ResultValues &v, const QString &picturePath) {
+                currentResult.UID = v.UID;
+                currentResult.Name = v.Name;
+                currentResult.Sex = v.Sex;
+                currentResult.BirthYear = v.BirthYear;
+                currentResult.Height = v.Height;
+                currentResult.Weight = v.Weight;
+                currentResult.PBF = v.PBF;
+                currentResult.BMR = v.BMR;
+                currentResult.Muscle = v.Muscle;
+                currentResult.BMI = v.BMI;
+                currentResult.BodyType = v.BodyType;
+                reportPicName = QFileInfo(v.backupAddress).fileName();
+                showStoredResult(testID, picturePath);
+            });
+    connect(&flow, &measurement::MeasurementFlow::duplicateReceived, this,
+            [this](const QString &testID) { emit testDataStored(testID, false); });
+    connect(&flow, &measurement::MeasurementFlow::resultRefused, this, &MainWindow::showRefusedResult);
+    connect(&flow, &measurement::MeasurementFlow::batchProgress, this, [this](int handled, int stored) {
+        if (adapterOf(this).batchDialog)
+            emit batchProgress(handled, stored);
+    });
+}
+
+void MainWindow::showStoredResult(const QString &testID, const QString &picturePath)
+{
+    WindowLink &link = adapterOf(this);
+    link.lastStored = true;
+    link.lastPictureSaved = !picturePath.isEmpty();
+    reportPathName = picturePath;
+    global::currentTestID = testID;
+    ++global::batchIndex;
+    link.session.personText.clear();
+    emit tidChanged(global::batchIndex);
+    qDebug() << "Now, tid=" << global::batchIndex;
+    emit testDataStored(testID, true);
+}
+
+void MainWindow::showRefusedResult(const QString &testID, const QString &operatorText)
+{
+    emit testDataStored(testID, false);
+    // A batch goes on to its end; its dialog counts what was not stored.
+    if (global::batchSwitch != QLatin1String("ON") && !operatorText.isEmpty())
+        Notifier::instance().warning(this, tr("测试结果"), operatorText);
 }
 
 // ---------------------------------------------------------------- batch collection
@@ -477,7 +433,7 @@ void MainWindow::BeginBatch()
 {
     qDebug() << "BeginBatch function";
     global::batchIndex = 0;
-    batchHandled = 0;
+    m_flow->resetCounts();
     qDebug() << "仪器正在查询全部数据: ";
     linkSession().lastNetReply.clear();
     if (global::commMode == QLatin1String("serial")) {
@@ -527,7 +483,7 @@ void MainWindow::BeginBatch2()
 {
     qDebug() << "开始批量查询 BeginBatch2 function";
     global::batchIndex = 0;
-    batchHandled = 0;
+    m_flow->resetCounts();
     if (global::commMode != QLatin1String("net")) {
         timerStart();
         writeSerialText(linkSession(), QLatin1String(global::cmd0D));

@@ -1,0 +1,100 @@
+#pragma once
+
+// The measurement flow: the road of one complete record received from the
+// instrument, without a window.
+//
+//   received texts -> evaluation -> Result row stored once -> report picture
+//   saved -> announced
+//
+// Whoever holds the link hands each complete record to receive() together
+// with the context of the moment (link, PC control, batch, language, site,
+// picture settings); nothing is read from the shared state here. What
+// happened is announced by signals, so the main window, the uploads and the
+// remote write-back all learn of a stored result the same way:
+//
+//   recordEvaluated(testID, ok)     every record handed over
+//   resultStored(testID, row, pic)  the row is in table Result under testID;
+//                                   pic: the picture file saved, or empty
+//   duplicateReceived(testID)       the measurement was stored before
+//   resultRefused(testID, text)     nothing stored; text for the operator
+//                                   (empty when there is nothing to say)
+//   batchProgress(handled, stored)  after each record of a batch transfer
+
+#include "evaluator.h"
+#include "linksession.h"
+#include "reportrender.h"
+#include "resultstore.h"
+
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+namespace measurement {
+
+// How the report picture of a stored result is made.
+struct PictureSettings
+{
+    QString folder;            // the backup folder; empty: no picture is made
+    report::RenderRequest report; // sheet, language, units, flags; its TestID and person are set per result
+};
+
+// One complete record and the moment it arrived in.
+struct ReceivedMeasurement
+{
+    QString testID; // the receive time "yyyyMMddhhmmss"
+    qxlink::ReceivedRecord record;
+    evaluation::EvaluationContext context;
+    // The person locked in the panel for a PC-controlled test.
+    std::optional<evaluation::RegisteredPerson> lockedPerson;
+    PictureSettings picture;
+};
+
+struct FlowOutcome
+{
+    enum Kind { Stored, Duplicate, Refused } kind = Refused;
+    QString testID;            // the TestID stored under (Stored), else the one handed in
+    bool pictureSaved = false;
+    QString picturePath;       // where the picture went (Stored with a folder)
+    QString operatorText;      // Refused: what the operator is told (may be empty)
+};
+
+class MeasurementFlow : public QObject
+{
+    Q_OBJECT
+
+public:
+    // `lookup` finds the registered person of a result's number; empty:
+    // the local Person table.
+    explicit MeasurementFlow(evaluation::PersonLookup lookup = {}, QObject *parent = nullptr);
+
+    FlowOutcome receive(const ReceivedMeasurement &measurement);
+
+    // The counts of a batch transfer (and of results stored since): back to
+    // nothing when a transfer starts or ends.
+    void resetCounts();
+    // A record of a batch transfer that arrived incomplete and was never
+    // handed over: it counts as handled, not stored.
+    void recordLost();
+    int handledCount() const { return m_handled; }
+    int storedCount() const { return m_stored; }
+
+signals:
+    void recordEvaluated(const QString &testID, bool evaluated);
+    void resultStored(const QString &testID, const evaluation::ResultValues &row, const QString &picturePath);
+    void duplicateReceived(const QString &testID);
+    void resultRefused(const QString &testID, const QString &operatorText);
+    void batchProgress(int handled, int stored);
+
+private:
+    bool savePicture(const QString &testID, const QString &path, const PictureSettings &settings) const;
+
+    evaluation::PersonLookup m_lookup;
+    evaluation::ResultStore m_store;
+    int m_handled = 0;
+    int m_stored = 0;
+};
+
+} // namespace measurement
+
+Q_DECLARE_METATYPE(evaluation::ResultValues)
