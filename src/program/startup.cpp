@@ -5,6 +5,7 @@
 #include "localdatabase.h"
 #include "linksession.h"
 #include "mainwindow.h"
+#include "measurementflow.h"
 #include "messagelog.h"
 #include "notifier.h"
 #include "settingstables.h"
@@ -79,7 +80,9 @@ int runQuenmorax(QApplication &app)
     qDebug() << installedLogText(global::language);
     QCoreApplication::installTranslator(translator);
 
-    MainWindow window;
+    // The flow outlives the window that shows what it announces.
+    measurement::MeasurementFlow flow;
+    MainWindow window(&flow);
     qxlink::readLinkSettings(window.linkSession().settings(), QStringLiteral("./software.ini"));
     window.show();
     if (global::language == QStringLiteral("português"))
