@@ -9,16 +9,6 @@
 
 namespace evaluation {
 
-int ageInYears(const QDate &birth, const QDate &on)
-{
-    if (!birth.isValid() || !on.isValid())
-        return UnknownAge;
-    int age = on.year() - birth.year();
-    if (on.month() < birth.month() || (on.month() == birth.month() && on.day() < birth.day()))
-        --age;
-    return age;
-}
-
 QString reportPictureName(const QString &personNumber, const QString &testID, const QString &imageMode)
 {
     QString safe = personNumber;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ages.h"
 #include "computations.h"
 #include "receivedrecords.h"
 #include "resultvalues.h"
@@ -81,11 +82,9 @@ struct Evaluation
     bool ok() const { return status == EvaluationStatus::Evaluated; }
 };
 
-// Age in completed years on `on` of a person born on `birth`.
-int ageInYears(const QDate &birth, const QDate &on);
-
-// The age the evaluation uses when none can be found for a person.
-constexpr int UnknownAge = 200;
+// Ages follow the program's one age rule.
+using ages::ageInYears;
+using ages::UnknownAge;
 
 // File name of a report picture: the person number (only A-Z, a-z, 0-9,
 // '_' and '-' kept, others become '_'), then "_" and the TestID unless the

@@ -86,14 +86,6 @@ QStringList storedSexItems()
             QStringLiteral("Masculino"), QStringLiteral("Feminino"), QStringLiteral("Gênero")};
 }
 
-int ageOn(int birthYear, int birthMonth, int birthDay, int year, int month, int day)
-{
-    int age = year - birthYear;
-    if (month < birthMonth || (month == birthMonth && day < birthDay))
-        --age;
-    return age;
-}
-
 QVector<ToolbarEntry> toolbarEntries(const QString &language)
 {
     QVector<ToolbarEntry> e{ToolbarEntry::Config,   ToolbarEntry::Test,       ToolbarEntry::Batch,

@@ -64,10 +64,6 @@ enum class PcStartRefusal {
 };
 PcStartRefusal pcStartRefusal(const PcTestPanel &panel, const PcTestRecord &record);
 
-// Age in completed years on `today` for a birth date (one year less while
-// this year's birthday has not come yet).
-int ageOn(int birthYear, int birthMonth, int birthDay, int year, int month, int day);
-
 // Toolbar: the action keys, left to right, for a UI language.
 enum class ToolbarEntry {
     Config, Test, Batch, Users, DataList, ViewReport, Chart, Nutrition, Fitness, Upload, Backup, Contact

@@ -1,7 +1,7 @@
 #include "reportloader.h"
 
+#include "ages.h"
 #include "growthtables.h"
-#include "mainwindowrules.h"
 #include "reportsheets.h"
 #include "settingstables.h"
 #include "sexwords.h"
@@ -152,7 +152,7 @@ LoadOutcome loadReport(ReportData &d, const LoadInputs &in)
         d.Name = text(p, "Name");
         d.Sex = text(p, "Sex");
         d.Height = number(p, "Height");
-        d.Age = mainwindowrules::ageOn(integer(p, "BirthYear"), integer(p, "BirthMonth"), integer(p, "BirthDay"), today.year(),
+        d.Age = ages::ageOn(integer(p, "BirthYear"), integer(p, "BirthMonth"), integer(p, "BirthDay"), today.year(),
                       today.month(), today.day());
     } else {
         d.Name = text(r, "Name");
@@ -162,7 +162,7 @@ LoadOutcome loadReport(ReportData &d, const LoadInputs &in)
             d.Age = today.year() - d.BirthYear;
             qDebug() << "currentDate=" << today;
         } else {
-            d.Age = mainwindowrules::ageOn(d.BirthYear, integer(r, "BirthMonth"), integer(r, "BirthDay"), today.year(), today.month(),
+            d.Age = ages::ageOn(d.BirthYear, integer(r, "BirthMonth"), integer(r, "BirthDay"), today.year(), today.month(),
                           today.day());
         }
         qDebug() << "实时采集查到的age=" << d.Age << " height=" << d.Height << " sex=" << d.Sex;

@@ -16,8 +16,6 @@ private slots:
     void heightInput();
     void sex_data();
     void sex();
-    void age_data();
-    void age();
     void toolbar_data();
     void toolbar();
     void summaryCaptions();
@@ -114,22 +112,6 @@ void TestMainWindowRules::sex()
 {
     QFETCH(QString, stored);
     QTEST(sexIndex(stored), "index");
-}
-
-void TestMainWindowRules::age_data()
-{
-    QTest::addColumn<QDate>("birth");
-    QTest::addColumn<int>("age");
-    QTest::newRow("birthday today") << QDate(2000, 12, 8) << 26;
-    QTest::newRow("birthday tomorrow") << QDate(2000, 12, 9) << 25;
-    QTest::newRow("birthday passed") << QDate(2000, 11, 30) << 26;
-    QTest::newRow("later month") << QDate(2000, 1, 1) << 26;
-}
-
-void TestMainWindowRules::age()
-{
-    QFETCH(QDate, birth);
-    QTEST(ageOn(birth.year(), birth.month(), birth.day(), 2026, 12, 8), "age");
 }
 
 void TestMainWindowRules::toolbar_data()

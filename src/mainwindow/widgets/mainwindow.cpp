@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "ages.h"
 #include "clock.h"
 #include "connectconfig.h"
 #include "databasebackup.h"
@@ -609,7 +610,7 @@ void MainWindow::changePerson()
 
     const QDate today = Clock::instance().today();
     qDebug() << "cYear=" << today.year() << " cMonth=" << today.month() << " cDay=" << today.day();
-    global::personAge = ageOn(birthYearSpin->text().toInt(), birthMonthSpin->text().toInt(),
+    global::personAge = ages::ageOn(birthYearSpin->text().toInt(), birthMonthSpin->text().toInt(),
                               birthDaySpin->text().toInt(), today.year(), today.month(), today.day());
     qDebug() << "计算出实际年龄为：" << global::personAge;
 }

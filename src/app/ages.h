@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QDate>
+
+// The one age rule of the program: a person's age in completed years.
+namespace ages {
+
+// The age used where none can be found for a person.
+constexpr int UnknownAge = 200;
+
+// Age on the day (year, month, day) of a person born on (birthYear,
+// birthMonth, birthDay): the years between, one less while that year's
+// birthday has not come yet.
+int ageOn(int birthYear, int birthMonth, int birthDay, int year, int month, int day);
+
+// The same for two dates; UnknownAge when either is not a valid date.
+int ageInYears(const QDate &birth, const QDate &on);
+
+} // namespace ages

@@ -1,0 +1,44 @@
+// The program's one age rule, as the person panel, the evaluation and the
+// report sheets use it.
+
+#include "ages.h"
+
+#include <QtTest>
+
+class TestAges : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void age_data();
+    void age();
+};
+
+void TestAges::age_data()
+{
+    QTest::addColumn<QDate>("birth");
+    QTest::addColumn<QDate>("on");
+    QTest::addColumn<int>("age");
+    const QDate day(2026, 12, 8);
+    QTest::newRow("birthday today") << QDate(2000, 12, 8) << day << 26;
+    QTest::newRow("birthday tomorrow") << QDate(2000, 12, 9) << day << 25;
+    QTest::newRow("birthday passed") << QDate(2000, 11, 30) << day << 26;
+    QTest::newRow("later month") << QDate(2000, 1, 1) << day << 26;
+    QTest::newRow("29 February, common year") << QDate(2004, 2, 29) << QDate(2025, 2, 28) << 20;
+    QTest::newRow("29 February, next day") << QDate(2004, 2, 29) << QDate(2025, 3, 1) << 21;
+    QTest::newRow("no birth date") << QDate() << day << int(ages::UnknownAge);
+    QTest::newRow("no day") << QDate(2000, 1, 1) << QDate() << int(ages::UnknownAge);
+}
+
+void TestAges::age()
+{
+    QFETCH(QDate, birth);
+    QFETCH(QDate, on);
+    QFETCH(int, age);
+    QCOMPARE(ages::ageInYears(birth, on), age);
+    if (birth.isValid() && on.isValid())
+        QCOMPARE(ages::ageOn(birth.year(), birth.month(), birth.day(), on.year(), on.month(), on.day()), age);
+}
+
+QTEST_APPLESS_MAIN(TestAges)
+#include "tst_ages.moc"
