@@ -2,6 +2,7 @@
 
 #include "evaluationlog.h"
 #include "growthtables.h"
+#include "sexwords.h"
 
 #include <cmath>
 #include <limits>
@@ -494,6 +495,30 @@ void computeResult(ResultValues &r, const Subject &s, const QString &language)
     hydration(r);
 
     r.Diagnosis = diagnosisText(r, language);
+}
+
+QString bodyTypeName(const QString &code, const QString &language)
+{
+    static const char *const names[9][3] = {
+        {"Invisible Fat", "Gordura Invisivel", "隐性肥胖型"},
+        {"Lightly Muscled", "Ligeiramente Musculoso", "肌肉不足型"},
+        {"Thin", "Fino", "消瘦型"},
+        {"Fatty", "Gordo", "脂肪过多型"},
+        {"Fit", "Em forma", "健康匀称型"},
+        {"Low Fat", "Baixo teor de gordura", "低脂肪型"},
+        {"Obese", "Obeso", "肥胖型"},
+        {"Muscular", "Muscular", "超重型"},
+        {"Athletic", "Atlético", "运动员型"}};
+    if (code.size() != 1 || code.at(0) < QLatin1Char('1') || code.at(0) > QLatin1Char('9'))
+        return code;
+    const int i = code.at(0).unicode() - '1';
+    const int column = language == QLatin1String("English") ? 0 : language == QStringLiteral("português") ? 1 : 2;
+    return QString::fromUtf8(names[i][column]);
+}
+
+QPair<double, double> pbfRange(const QString &sex)
+{
+    return sexwords::isMale(sex) ? qMakePair(10.0, 20.0) : qMakePair(18.0, 28.0);
 }
 
 } // namespace evaluation

@@ -2,6 +2,7 @@
 
 #include "resultvalues.h"
 
+#include <QPair>
 #include <QString>
 
 // The recomputations of the evaluation, each on the value block of one
@@ -64,5 +65,12 @@ QString diagnosisText(const ResultValues &r, const QString &language);
 // Every recomputation above, in the evaluation's order, on a block that
 // holds the received values and the person of the result.
 void computeResult(ResultValues &r, const Subject &s, const QString &language);
+
+// Body-type name of a code "1".."9" in the UI language; other codes unchanged.
+QString bodyTypeName(const QString &code, const QString &language);
+
+// The normal body-fat percentage range shown for a sex word: 10-20 for men,
+// 18-28 otherwise.
+QPair<double, double> pbfRange(const QString &sex);
 
 } // namespace evaluation

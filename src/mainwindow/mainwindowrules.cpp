@@ -1,5 +1,7 @@
 #include "mainwindowrules.h"
 
+#include "computations.h"
+
 #include "sexwords.h"
 #include "units.h"
 
@@ -43,28 +45,6 @@ HeightDisplay heightDisplay(const QString &storedHeightCm, const QString &measur
     d.inchText = QString::number(inches % 12);
     d.inchVisible = true;
     return d;
-}
-
-double heightInputCm(const QString &heightText, const QString &inchText, const QString &measure)
-{
-    if (measure == QLatin1String("SI"))
-        return heightText.toDouble();
-    return (heightText.toDouble() * 12.0 + inchText.toDouble()) * 2.54;
-}
-
-int sexIndex(const QString &s)
-{
-    switch (sexwords::fromWord(s)) {
-    case sexwords::Sex::Male: return 1;
-    case sexwords::Sex::Female: return 2;
-    case sexwords::Sex::NotChosen: break;
-    }
-    // Older registers coded the sex as a number.
-    if (s == QLatin1String("1"))
-        return 1;
-    if (s == QLatin1String("2"))
-        return 2;
-    return 0;
 }
 
 QStringList sexChoiceItems(const QString &language)
@@ -152,25 +132,6 @@ QVector<QPair<int, int>> massCaptionCells()
     return {{6, 0}, {7, 0}, {0, 2}, {1, 2}, {4, 2}, {5, 2}, {7, 2}, {0, 4}, {1, 4}, {6, 4}};
 }
 
-QString bodyTypeName(const QString &code, const QString &language)
-{
-    static const char *const names[9][3] = {
-        {"Invisible Fat", "Gordura Invisivel", "隐性肥胖型"},
-        {"Lightly Muscled", "Ligeiramente Musculoso", "肌肉不足型"},
-        {"Thin", "Fino", "消瘦型"},
-        {"Fatty", "Gordo", "脂肪过多型"},
-        {"Fit", "Em forma", "健康匀称型"},
-        {"Low Fat", "Baixo teor de gordura", "低脂肪型"},
-        {"Obese", "Obeso", "肥胖型"},
-        {"Muscular", "Muscular", "超重型"},
-        {"Athletic", "Atlético", "运动员型"}};
-    if (code.size() != 1 || code.at(0) < QLatin1Char('1') || code.at(0) > QLatin1Char('9'))
-        return code;
-    const int i = code.at(0).unicode() - '1';
-    const int column = language == QLatin1String("English") ? 0 : language == QStringLiteral("português") ? 1 : 2;
-    return QString::fromUtf8(names[i][column]);
-}
-
 QStringList summaryTexts(const QVariantList &columns, const QString &measure, const QString &language)
 {
     const bool pounds = measure == QLatin1String("BS");
@@ -204,36 +165,7 @@ QStringList summaryTexts(const QVariantList &columns, const QString &measure, co
             number(20, 1, false),
             number(21, 2, false),
             number(22, 1, true),
-            bodyTypeName(text(23), language)};
-}
-
-QPair<double, double> pbfRange(const QString &sex)
-{
-    return sexwords::isMale(sex) ? qMakePair(10.0, 20.0) : qMakePair(18.0, 28.0);
-}
-
-PcStartRefusal pcStartRefusal(const PcTestPanel &panel, const PcTestRecord &record)
-{
-    const double h = heightInputCm(panel.heightText, panel.inchText, panel.measure);
-    if (panel.uid.isEmpty())
-        return PcStartRefusal::IncompleteEntry;
-    if (panel.heightText.isEmpty())
-        return PcStartRefusal::NoHeight;
-    const int sex = sexIndex(panel.sexText);
-    if (sex == 0)
-        return PcStartRefusal::NoSex;
-    if (h < 50.0 || h > 254.0)
-        return PcStartRefusal::HeightOutOfRange;
-    if (record.name != panel.name)
-        return PcStartRefusal::NameDiffers;
-    if (sexIndex(record.sex) != sex)
-        return PcStartRefusal::SexDiffers;
-    if (record.birthYear != QString::number(panel.birthYear))
-        return PcStartRefusal::BirthYearDiffers;
-    const double tolerance = panel.measure == QLatin1String("BS") ? 3.0 : 0.01;
-    if (qAbs(record.heightCm - h) > tolerance)
-        return PcStartRefusal::HeightDiffers;
-    return PcStartRefusal::None;
+            evaluation::bodyTypeName(text(23), language)};
 }
 
 } // namespace mainwindowrules

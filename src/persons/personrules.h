@@ -15,4 +15,11 @@ constexpr double minHeightCm = 50.0;
 constexpr double maxHeightCm = 230.0;
 inline bool heightInRange(double cm) { return cm >= minHeightCm && cm <= maxHeightCm; }
 
+// The height in cm typed into the form: cm in SI, else (feet × 12 + inches) × 2.54.
+double heightInputCm(const QString &heightText, const QString &inchText, const QString &measure);
+
+// The index of the visible sex choice (0 none, 1 male, 2 female) for a stored
+// Sex text: the sex words of every language and the codes "1" and "2".
+int sexIndex(const QString &storedSex);
+
 } // namespace personrules

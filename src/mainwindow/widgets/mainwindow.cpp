@@ -2,6 +2,7 @@
 
 #include "ages.h"
 #include "clock.h"
+#include "computations.h"
 #include "connectconfig.h"
 #include "databasebackup.h"
 #include "idcardreader.h"
@@ -496,7 +497,7 @@ void MainWindow::showHeightAndSex()
     const int row = personMapper ? personMapper->currentIndex() : -1;
     const QString stored = row >= 0 ? personModel->data(personModel->index(row, 4)).toString()
                                     : sexValueCombo->currentText();
-    sexCombo->setCurrentIndex(sexIndex(stored));
+    sexCombo->setCurrentIndex(personrules::sexIndex(stored));
 }
 
 void MainWindow::relinkTableToForm()
@@ -726,7 +727,7 @@ void MainWindow::displayData()
     // Kept in kg whatever the units shown: the uploads send it as the result's weight.
     currentResult.Weight = double(columns.value(6).toFloat());
     currentResult.Sex = texts.at(3);
-    const QPair<double, double> pbf = pbfRange(currentResult.Sex);
+    const QPair<double, double> pbf = evaluation::pbfRange(currentResult.Sex);
     currentResult.PBF_Min = pbf.first;
     currentResult.PBF_Max = pbf.second;
     qDebug() << "UIDtable=" << static_cast<void *>(summaryItems.value(0)) << " tUID=" << texts.at(0);
@@ -831,7 +832,7 @@ double MainWindow::formHeightCm() const
     const HeightDisplay shown = heightDisplay(heightValueEdit->text(), global::measure);
     if (newFlag == 0 && shown.heightText == heightEdit->text() && shown.inchText == inchEdit->text())
         return heightValueEdit->text().toDouble();
-    return heightInputCm(heightEdit->text(), inchEdit->text(), global::measure);
+    return personrules::heightInputCm(heightEdit->text(), inchEdit->text(), global::measure);
 }
 
 void MainWindow::savePerson()
@@ -840,7 +841,7 @@ void MainWindow::savePerson()
     qDebug() << "savePerson function，newFlag=" << newFlag;
     unitUUID = settingstables::readRow(QStringLiteral("Unit")).value(QStringLiteral("UUID")).toString();
 
-    const bool sexChosen = sexIndex(sexCombo->currentText()) != 0;
+    const bool sexChosen = personrules::sexIndex(sexCombo->currentText()) != 0;
     if (!sexChosen) {
         qDebug() << "性别未填写";
         Notifier::instance().warning(this, tr("新建人员"), tr("性别未填写!"));
@@ -1172,7 +1173,7 @@ void MainWindow::readIDCard()
     if (r.hasName)
         nameEdit->setText(r.name);
     if (r.hasSex) {
-        const int index = sexIndex(r.sex);
+        const int index = personrules::sexIndex(r.sex);
         if (index != 0)
             sexCombo->setCurrentIndex(index);
     }

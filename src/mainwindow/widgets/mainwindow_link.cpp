@@ -11,7 +11,8 @@
 #include "global.h"
 #include "globalcontext.h"
 #include "linksession.h"
-#include "mainwindowrules.h"
+#include "pcteststart.h"
+#include "personrules.h"
 #include "netprotocol.h"
 #include "notifier.h"
 #include "measurementflow.h"
@@ -170,7 +171,7 @@ void MainWindow::startPCctrl()
     }
     // Every check comes before the window changes mode: a refused start
     // leaves the window as it was.
-    const double h = mainwindowrules::heightInputCm(heightEdit->text(), inchEdit->text(), global::measure);
+    const double h = personrules::heightInputCm(heightEdit->text(), inchEdit->text(), global::measure);
     qDebug() << "heightinput=" << h;
 
     const QString title = tr("主控测试状态");
@@ -178,7 +179,7 @@ void MainWindow::startPCctrl()
         Notifier::instance().warning(this, title, tr("请检查仪器连接"));
         return;
     }
-    mainwindowrules::PcTestPanel panel;
+    pcteststart::PcTestPanel panel;
     panel.uid = uidEdit->text();
     panel.name = nameEdit->text();
     panel.sexText = sexCombo->currentText();
@@ -186,15 +187,15 @@ void MainWindow::startPCctrl()
     panel.inchText = inchEdit->text();
     panel.measure = global::measure;
     panel.birthYear = birthYearSpin->value();
-    mainwindowrules::PcTestRecord record;
+    pcteststart::PcTestRecord record;
     if (const std::optional<evaluation::RegisteredPerson> row = evaluation::findRegisteredPerson(global::currentPerson)) {
         record.name = row->name;
         record.sex = row->sex;
         record.birthYear = QString::number(row->birthYear);
         record.heightCm = row->height;
     }
-    using R = mainwindowrules::PcStartRefusal;
-    const R refusal = mainwindowrules::pcStartRefusal(panel, record);
+    using R = pcteststart::PcStartRefusal;
+    const R refusal = pcteststart::pcStartRefusal(panel, record);
     if (refusal != R::None) {
         qDebug() << "PC-controlled test refused:" << int(refusal) << "panel height" << h << "table height"
                  << record.heightCm << "table birth year" << record.birthYear;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+// Whether the person in the panel may start a PC-controlled test.
+namespace pcteststart {
+
+// The checks before a PC-controlled test: what the person panel shows
+// against the person's row in the register (an empty name when there is
+// none). The first check that fails is the answer.
+struct PcTestPanel
+{
+    QString uid, name, sexText, heightText, inchText, measure;
+    int birthYear = 0;
+};
+struct PcTestRecord
+{
+    QString name, sex, birthYear;
+    double heightCm = 0;
+};
+enum class PcStartRefusal {
+    None,
+    IncompleteEntry,  // no person number
+    NoHeight,
+    NoSex,
+    HeightOutOfRange, // outside 50 to 254 cm
+    NameDiffers,
+    SexDiffers,
+    BirthYearDiffers,
+    HeightDiffers,    // more than 0.01 cm apart, or 3 cm in ft/in
+};
+PcStartRefusal pcStartRefusal(const PcTestPanel &panel, const PcTestRecord &record);
+
+} // namespace pcteststart
