@@ -31,6 +31,8 @@ FlowOutcome MeasurementFlow::receive(const ReceivedMeasurement &m)
     evaluation::EvaluationInput input;
     input.context = m.context;
     input.context.testID = m.testID;
+    // The row records where its picture goes.
+    input.context.backupFolder = m.picture.folder;
     input.texts.personData = QString::fromUtf8(m.record.personData);
     input.texts.wholeData = QString::fromUtf8(m.record.wholeData);
     input.texts.segData = QString::fromUtf8(m.record.segData);

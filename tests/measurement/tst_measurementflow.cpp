@@ -1,0 +1,251 @@
+// The road of a received record without any window: the fake instrument on
+// a pseudo-terminal and on TCP (127.0.0.1), the link session, and the
+// measurement flow, ending as a stored Result row and its report picture.
+// Then what the flow announces for a record it cannot store.
+
+#include "clock.h"
+#include "eventwait.h"
+#include "fakeinstrument.h"
+#include "global.h"
+#include "globalcontext.h"
+#include "goldenrows.h"
+#include "linksession.h"
+#include "measurementflow.h"
+#include "testenv.h"
+
+#include <QDir>
+#include <QImageReader>
+#include <QSerialPort>
+#include <QSignalSpy>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+using namespace e2ekit;
+
+namespace {
+
+const QString SiteUuid = QStringLiteral("site-0001");
+
+// The link's partner: polls on the session's tick and hands every complete
+// record to the flow, with the context of the moment; nothing else.
+class FlowLink : public qxlink::LinkWindow
+{
+public:
+    explicit FlowLink(measurement::MeasurementFlow &flow)
+        : flow(flow)
+        , session(*this)
+    {
+        QObject::connect(&timer, &QTimer::timeout, [this] { session.checkBCAState(); });
+    }
+
+    void showLinkState(const QString &text) override { state = text; }
+    void showLinkValid(bool) override {}
+    void startPolling() override { timer.start(session.tickIntervalMs()); }
+    void stopPolling() override { timer.stop(); }
+    void warn(const QString &title, const QString &text, const QString &) override
+    {
+        warnings << title + QLatin1Char('|') + text;
+    }
+    bool pcTestMode() const override { return false; }
+    void unlockPersonInfo() override {}
+    void stopPCctrl() override {}
+    QString netPersonText() override { return {}; }
+    void saveTestData(const QString &testID, const qxlink::ReceivedRecord &record) override
+    {
+        measurement::ReceivedMeasurement m;
+        m.testID = testID;
+        m.record = record;
+        m.context = evaluation::contextFromGlobals(testID, SiteUuid);
+        m.picture.folder = pictureFolder;
+        m.picture.report.sheet = QStringLiteral("BCA-K1");
+        m.picture.report.language = QStringLiteral("简体中文");
+        m.picture.report.measure = QStringLiteral("SI");
+        m.picture.report.fontSize = QStringLiteral("12");
+        m.picture.report.today = Clock::instance().today();
+        received << m;
+        flow.receive(m);
+    }
+    void displayData() override {}
+    void uploadData2() override {}
+    void tidChanged(int) override {}
+
+    measurement::MeasurementFlow &flow;
+    qxlink::LinkSession session;
+    QTimer timer;
+    QString state;
+    QStringList warnings;
+    QString pictureFolder;
+    QList<measurement::ReceivedMeasurement> received;
+};
+
+} // namespace
+
+class TestMeasurementFlow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void instrumentTestStoredWithPicture_data();
+    void instrumentTestStoredWithPicture();
+    void announcements();
+
+private:
+    std::unique_ptr<TempWorkDir> m_dir;
+    std::unique_ptr<FixedClock> m_clock;
+};
+
+void TestMeasurementFlow::init()
+{
+    m_dir = std::make_unique<TempWorkDir>();
+    QVERIFY(m_dir->isValid());
+    global::resetToDefaults();
+    QVERIFY(openFreshDefaultDatabase());
+    registerFixturePerson();
+    QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("pictures")));
+    // The report backgrounds are read relative to the working folder.
+    const QString runDir = qEnvironmentVariable("QX_RUN_DIR");
+    for (const char *folder : {"image", "enimage"})
+        QFile::link(QDir(runDir).filePath(QLatin1String(folder)), m_dir->filePath(QLatin1String(folder)));
+    m_clock = std::make_unique<FixedClock>(kPcTime);
+    Clock::setInstance(m_clock.get());
+}
+
+void TestMeasurementFlow::cleanup()
+{
+    Clock::setInstance(nullptr);
+    m_clock.reset();
+    closeDefaultDatabase();
+    m_dir.reset();
+}
+
+void TestMeasurementFlow::instrumentTestStoredWithPicture_data()
+{
+    QTest::addColumn<bool>("serial");
+    QTest::addColumn<QString>("golden");
+    QTest::newRow("serial") << true << "serial";
+    QTest::newRow("tcp") << false << "tcp";
+}
+
+void TestMeasurementFlow::instrumentTestStoredWithPicture()
+{
+    QFETCH(bool, serial);
+    QFETCH(QString, golden);
+    const Row expected = readGolden(golden);
+    QVERIFY2(!expected.isEmpty(), qPrintable(QStringLiteral("golden row missing: ") + golden));
+
+    FakeInstrument fake;
+    fake.setModel(QStringLiteral("BCA-K1"));
+    fake.setTimings(fastTimings());
+    fake.setClock([] { return kInstrumentTime; });
+
+    measurement::MeasurementFlow flow;
+    QSignalSpy stored(&flow, &measurement::MeasurementFlow::resultStored);
+    QSignalSpy refused(&flow, &measurement::MeasurementFlow::resultRefused);
+    FlowLink link(flow);
+    link.pictureFolder = m_dir->filePath(QStringLiteral("pictures"));
+    global::ImageMode = QStringLiteral("ID+time");
+    global::deviceIP = QStringLiteral("127.0.0.1");
+    if (serial) {
+        global::commMode = QStringLiteral("serial");
+        global::portName = fake.startSerial();
+        QVERIFY(!global::portName.isEmpty());
+    } else {
+        global::commMode = QStringLiteral("net");
+        QVERIFY2(fake.startTcp(0), qPrintable(fake.errorString()));
+        link.session.settings().lanPort = fake.tcpPort();
+    }
+    QSerialPort port;
+    QTcpSocket socket;
+    link.session.setSerialPort(&port);
+    link.session.setSocket(&socket);
+    link.session.connectBCA();
+    QVERIFY2(waitUntil([&] { return link.state == QStringLiteral("体成分仪正常待机,型号:BCA-K1"); }, kConnectMs),
+             qPrintable(link.state));
+
+    fake.startScenario(FakeInstrument::Scenario::InstrumentTest);
+    QVERIFY2(waitUntil([&] { return !stored.isEmpty(); }, kResultMs), qPrintable(link.state));
+    link.session.disconnectBCA2();
+
+    QCOMPARE(refused.size(), 0);
+    const QList<Row> rows = storedRows();
+    QCOMPARE(rows.size(), 1);
+    const Row &row = rows.first();
+    const QString mismatch = rowMismatch(expected, row);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    QCOMPARE(row.value(QStringLiteral("UUID")), SiteUuid);
+    QCOMPARE(row.value(QStringLiteral("Name")), QStringLiteral("*"));
+
+    // Announced with the TestID it is stored under and its picture.
+    const QString testID = row.value(QStringLiteral("TestID"));
+    QCOMPARE(stored.first().at(0).toString(), testID);
+    const QString picture = QDir(link.pictureFolder).filePath(QStringLiteral("12_") + testID + QStringLiteral(".jpg"));
+    QCOMPARE(stored.first().at(2).toString(), picture);
+    QCOMPARE(row.value(QStringLiteral("backupAddress")), picture);
+    QImageReader reader(picture);
+    QCOMPARE(reader.format(), QByteArray("jpeg"));
+    QCOMPARE(reader.size(), QSize(960, 1358));
+    QCOMPARE(flow.storedCount(), 1);
+
+    // The same record handed over again is announced as a duplicate and
+    // stored no second time.
+    QSignalSpy duplicate(&flow, &measurement::MeasurementFlow::duplicateReceived);
+    measurement::ReceivedMeasurement again = link.received.first();
+    flow.receive(again);
+    QCOMPARE(duplicate.size(), 1);
+    QCOMPARE(storedRows().size(), 1);
+    QCOMPARE(stored.size(), 1);
+}
+
+// What the flow says of records it does not store, and how it counts a
+// batch.
+void TestMeasurementFlow::announcements()
+{
+    measurement::MeasurementFlow flow;
+    QSignalSpy evaluated(&flow, &measurement::MeasurementFlow::recordEvaluated);
+    QSignalSpy stored(&flow, &measurement::MeasurementFlow::resultStored);
+    QSignalSpy refused(&flow, &measurement::MeasurementFlow::resultRefused);
+    QSignalSpy progress(&flow, &measurement::MeasurementFlow::batchProgress);
+
+    measurement::ReceivedMeasurement m;
+    m.testID = QStringLiteral("20241108093100");
+    m.context.branch = evaluation::LinkBranch::Serial;
+    m.context.batchTransfer = true;
+    m.context.language = QStringLiteral("简体中文");
+    m.context.imageMode = QStringLiteral("ID+time");
+    m.record.serial = true;
+    m.record.personData = "12#*#0#1985#";
+    m.record.wholeData = "12#2024-11-08#0"; // cut short
+
+    const measurement::FlowOutcome outcome = flow.receive(m);
+    QCOMPARE(outcome.kind, measurement::FlowOutcome::Refused);
+    QCOMPARE(evaluated.size(), 1);
+    QCOMPARE(evaluated.first().at(1).toBool(), false);
+    QCOMPARE(stored.size(), 0);
+    QCOMPARE(refused.size(), 1);
+    QCOMPARE(refused.first().at(0).toString(), m.testID);
+    QVERIFY(!refused.first().at(1).toString().isEmpty());
+    QCOMPARE(storedRows().size(), 0);
+    // A batch counts the record as handled, not stored.
+    QCOMPARE(progress.size(), 1);
+    QCOMPARE(progress.last().at(0).toInt(), 1);
+    QCOMPARE(progress.last().at(1).toInt(), 0);
+    flow.recordLost();
+    QCOMPARE(progress.last().at(0).toInt(), 2);
+    QCOMPARE(progress.last().at(1).toInt(), 0);
+    flow.resetCounts();
+    QCOMPARE(flow.handledCount(), 0);
+
+    // Outside a batch nothing is counted aloud.
+    m.context.batchTransfer = false;
+    flow.receive(m);
+    QCOMPARE(progress.size(), 2);
+    QCOMPARE(refused.size(), 2);
+}
+
+QTEST_MAIN(TestMeasurementFlow)
+#include "tst_measurementflow.moc"
