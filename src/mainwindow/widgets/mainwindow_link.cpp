@@ -79,23 +79,10 @@ public:
     void displayData() override { m_w->displayData(); }
     void uploadData2() override
     {
-        // Only what was really stored goes out.
-        if (!lastStored) {
-            qDebug() << "uploadData2: the result was not stored, nothing is uploaded";
-            return;
-        }
-        // The uploads are slots of the window's data exchange; they are
-        // called when the window has them.
-        const QMetaObject *meta = m_w->metaObject();
-        if (meta->indexOfMethod("uploadData2()") >= 0)
-            QMetaObject::invokeMethod(m_w, "uploadData2", Qt::DirectConnection);
-        else
-            qDebug() << "uploadData2: no upload available";
-        // The report picture is posted here only when uploadData2 posted none
-        // (it posts it itself when an upload address is set).
-        if (global::ReportAddress.startsWith(QLatin1String("http")) && global::ServerAddress.isEmpty()
-            && lastPictureSaved && meta->indexOfMethod("uploadBCAReport()") >= 0)
-            QMetaObject::invokeMethod(m_w, "uploadBCAReport", Qt::DirectConnection);
+        // The uploads listen to the measurement flow's resultStored, which
+        // announces only what was really stored; the link's moment after
+        // a handled result needs nothing more here.
+        qDebug() << "uploadData2: result handled";
     }
     void tidChanged(int batchIndex) override
     {
@@ -127,8 +114,6 @@ public:
     MainWindow *m_w;
     qxlink::LinkSession session;
     QPointer<batchdlg> batchDialog; // the open batch dialog, if any
-    bool lastStored = false;        // the last handed-over result was stored
-    bool lastPictureSaved = false;  // and its report picture was written
 };
 
 WindowLink &adapterOf(MainWindow *w)
@@ -363,9 +348,6 @@ void MainWindow::saveTestData(QString testID)
     sheet.dpiVal = global::dpiVal > 0 ? global::dpiVal : 1.0;
     sheet.today = Clock::instance().today();
 
-    WindowLink &link = adapterOf(this);
-    link.lastStored = false;
-    link.lastPictureSaved = false;
     m_flow->receive(m);
 
     // The panel is released after a PC-controlled test; the operator's
@@ -381,22 +363,7 @@ void MainWindow::connectFlow()
 {
     measurement::MeasurementFlow &flow = *m_flow;
     connect(&flow, &measurement::MeasurementFlow::recordEvaluated, this, &MainWindow::testDataHandedOver);
-    connect(&flow, &measurement::MeasurementFlow::resultStored, this,
-            [this](const QString &testID, const evaluation::ResultValues &v, const QString &picturePath) {
-                currentResult.UID = v.UID;
-                currentResult.Name = v.Name;
-                currentResult.Sex = v.Sex;
-                currentResult.BirthYear = v.BirthYear;
-                currentResult.Height = v.Height;
-                currentResult.Weight = v.Weight;
-                currentResult.PBF = v.PBF;
-                currentResult.BMR = v.BMR;
-                currentResult.Muscle = v.Muscle;
-                currentResult.BMI = v.BMI;
-                currentResult.BodyType = v.BodyType;
-                reportPicName = QFileInfo(v.backupAddress).fileName();
-                showStoredResult(testID, picturePath);
-            });
+    connect(&flow, &measurement::MeasurementFlow::resultStored, this, &MainWindow::showStoredResult);
     connect(&flow, &measurement::MeasurementFlow::duplicateReceived, this,
             [this](const QString &testID) { emit testDataStored(testID, false); });
     connect(&flow, &measurement::MeasurementFlow::resultRefused, this, &MainWindow::showRefusedResult);
@@ -406,15 +373,25 @@ void MainWindow::connectFlow()
     });
 }
 
-void MainWindow::showStoredResult(const QString &testID, const QString &picturePath)
+void MainWindow::showStoredResult(const QString &testID, const evaluation::ResultValues &v,
+                                  const QString &picturePath)
 {
-    WindowLink &link = adapterOf(this);
-    link.lastStored = true;
-    link.lastPictureSaved = !picturePath.isEmpty();
+    currentResult.UID = v.UID;
+    currentResult.Name = v.Name;
+    currentResult.Sex = v.Sex;
+    currentResult.BirthYear = v.BirthYear;
+    currentResult.Height = v.Height;
+    currentResult.Weight = v.Weight;
+    currentResult.PBF = v.PBF;
+    currentResult.BMR = v.BMR;
+    currentResult.Muscle = v.Muscle;
+    currentResult.BMI = v.BMI;
+    currentResult.BodyType = v.BodyType;
+    reportPicName = QFileInfo(v.backupAddress).fileName();
     reportPathName = picturePath;
     global::currentTestID = testID;
     ++global::batchIndex;
-    link.session.personText.clear();
+    linkSession().personText.clear();
     emit tidChanged(global::batchIndex);
     qDebug() << "Now, tid=" << global::batchIndex;
     emit testDataStored(testID, true);
