@@ -1,4 +1,5 @@
 #include "recordingnotifier.h"
+#include "scriptedfiledialogs.h"
 #include "testenv.h"
 #include "userdlg.h"
 

@@ -8,6 +8,7 @@
 #include "printers.h"
 #include "recordingnotifier.h"
 #include "reportdlg.h"
+#include "scriptedfiledialogs.h"
 #include "storedresult.h"
 #include "testenv.h"
 

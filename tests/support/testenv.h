@@ -28,34 +28,3 @@ void closeDefaultDatabase();
 
 // Reads one whole text file (empty when missing).
 QByteArray readFile(const QString &path);
-
-#include "filedialogs.h"
-
-#include <QStringList>
-
-// Answers file dialogs from a list, front first; records the captions asked.
-class ScriptedFileDialogs : public FileDialogProvider
-{
-public:
-    ScriptedFileDialogs() { FileDialogProvider::setInstance(this); }
-    ~ScriptedFileDialogs() override { FileDialogProvider::setInstance(nullptr); }
-    QString saveFileName(QWidget *, const QString &caption, const QString &, const QString &) override
-    {
-        return next(caption);
-    }
-    QString openFileName(QWidget *, const QString &caption, const QString &, const QString &) override
-    {
-        return next(caption);
-    }
-    QString existingDirectory(QWidget *, const QString &caption, const QString &) override { return next(caption); }
-
-    QStringList answers;  // an empty answer is a cancelled dialog
-    QStringList captions; // what was asked
-
-private:
-    QString next(const QString &caption)
-    {
-        captions << caption;
-        return answers.isEmpty() ? QString() : answers.takeFirst();
-    }
-};
