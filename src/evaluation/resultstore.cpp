@@ -1,51 +1,36 @@
 #include "resultstore.h"
 
-#include <QDateTime>
+#include "persontable.h"
+#include "resulttable.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QSqlError>
-#include <QSqlQuery>
 
 namespace evaluation {
 
-static const QString testIdFormat = QStringLiteral("yyyyMMddhhmmss");
-
 QString freeTestID(const QString &testID)
 {
-    QDateTime at = QDateTime::fromString(testID, testIdFormat);
-    if (!at.isValid() || testID.size() != 14)
-        return {};
-    QSqlQuery taken;
-    taken.prepare(QStringLiteral("select 1 from Result where TestID=?"));
-    // Bounded: a day's worth of seconds is far more than any clinic stores at once.
-    for (int step = 0; step < 86400; ++step) {
-        const QString candidate = at.toString(testIdFormat);
-        taken.addBindValue(candidate);
-        if (!taken.exec())
-            return candidate; // the insert will report the database's problem
-        if (!taken.next())
-            return candidate;
-        at = at.addSecs(1);
-    }
-    return {};
+    QString error;
+    const std::optional<QString> free = storage::ResultTable().firstFreeTestID(testID, &error);
+    if (!error.isEmpty())
+        return testID; // the insert will report the database's problem
+    return free.value_or(QString());
 }
 
 std::optional<RegisteredPerson> findRegisteredPerson(const QString &uid)
 {
-    QSqlQuery query;
-    query.prepare(QStringLiteral("SELECT Name,Sex,BirthYear,BirthMonth,BirthDay,Height FROM Person WHERE UID=?"));
-    query.addBindValue(uid);
-    if (!query.exec() || !query.next())
+    const std::optional<storage::PersonRecord> row = storage::PersonTable().find(uid);
+    if (!row)
         return std::nullopt;
     RegisteredPerson p;
     p.uid = uid;
-    p.name = query.value(0).toString();
-    p.sex = query.value(1).toString();
-    p.birthYear = query.value(2).toInt();
-    p.birthMonth = query.value(3).toInt();
-    p.birthDay = query.value(4).toInt();
-    p.height = query.value(5).toString().toDouble();
+    p.name = row->name;
+    p.sex = row->sex;
+    p.birthYear = row->birthYear.toInt();
+    p.birthMonth = row->birthMonth.toInt();
+    p.birthDay = row->birthDay.toInt();
+    p.height = row->height.toDouble();
     return p;
 }
 
@@ -71,26 +56,13 @@ QString ResultStore::measurementKey(const Evaluation &evaluation, LinkBranch bra
 bool ResultStore::alreadyStored(const ResultValues &row, QString *storedTestID)
 {
     // One measurement is known by its person, instrument and test date and
-    // by values two measurements never share to the last digit: weight, fat,
-    // water and the six 50 kHz channel impedances.
-    static const QStringList same = {QStringLiteral("UID"),     QStringLiteral("DeviceType"),
-                                     QStringLiteral("TestDate"), QStringLiteral("Weight"),
-                                     QStringLiteral("Fat"),      QStringLiteral("Water"),
-                                     QStringLiteral("T50KCH1"),  QStringLiteral("T50KCH2"),
-                                     QStringLiteral("T50KCH3"),  QStringLiteral("T50KCH4"),
-                                     QStringLiteral("T50KCH5"),  QStringLiteral("T50KCH6")};
-    QStringList conditions;
-    for (const QString &column : same)
-        conditions << column + QStringLiteral(" IS ?"); // null-safe: an empty text may be stored as NULL
-    QSqlQuery query;
-    query.prepare(QStringLiteral("SELECT TestID FROM Result WHERE ") + conditions.join(QStringLiteral(" AND "))
-                  + QStringLiteral(" LIMIT 1"));
-    for (const QString &column : same)
-        query.addBindValue(resultColumnValue(row, column));
-    if (!query.exec() || !query.next())
+    // by values two measurements never share to the last digit (see
+    // ResultTable::sameMeasurement()). A failed lookup is logged there.
+    const std::optional<QString> stored = storage::ResultTable().sameMeasurement(row);
+    if (!stored)
         return false;
     if (storedTestID)
-        *storedTestID = query.value(0).toString();
+        *storedTestID = *stored;
     return true;
 }
 
@@ -131,12 +103,7 @@ StoreOutcome ResultStore::store(Evaluation &evaluation, LinkBranch branch, const
     qDebug() << "When saving db, Height=" << row.Height << "When saving db, 标准体重=" << row.Standard_weight
              << "When saving, global::deviceType=" << row.DeviceType;
 
-    QSqlQuery insert;
-    insert.prepare(resultInsertStatement());
-    for (const QVariant &value : resultRowValues(row))
-        insert.addBindValue(value);
-    if (!insert.exec()) {
-        outcome.error = insert.lastError().text();
+    if (!storage::ResultTable().insert(row, &outcome.error)) {
         qDebug() << "Result insert failed:" << outcome.error;
         return outcome;
     }

@@ -10,7 +10,7 @@ MeasurementFlow::MeasurementFlow(evaluation::PersonLookup lookup, QObject *paren
     : QObject(parent)
     , m_lookup(lookup ? std::move(lookup) : evaluation::PersonLookup(evaluation::findRegisteredPerson))
 {
-    qRegisterMetaType<evaluation::ResultValues>();
+    qRegisterMetaType<storage::ResultValues>();
 }
 
 void MeasurementFlow::resetCounts()

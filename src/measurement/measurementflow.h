@@ -81,7 +81,7 @@ public:
 
 signals:
     void recordEvaluated(const QString &testID, bool evaluated);
-    void resultStored(const QString &testID, const evaluation::ResultValues &row, const QString &picturePath);
+    void resultStored(const QString &testID, const storage::ResultValues &row, const QString &picturePath);
     void duplicateReceived(const QString &testID);
     void resultRefused(const QString &testID, const QString &operatorText);
     void batchProgress(int handled, int stored);
@@ -97,4 +97,4 @@ private:
 
 } // namespace measurement
 
-Q_DECLARE_METATYPE(evaluation::ResultValues)
+Q_DECLARE_METATYPE(storage::ResultValues)

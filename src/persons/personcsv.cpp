@@ -2,15 +2,12 @@
 
 #include "csvtext.h"
 #include "personrules.h"
+#include "persontable.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QIODevice>
-#include <QSet>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QVariant>
+#include <QVector>
 
 namespace personcsv {
 
@@ -22,36 +19,29 @@ QString header()
 ExportResult exportPersons(QIODevice &out, const Progress &progress)
 {
     ExportResult result;
-    QSqlQuery query;
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT count(*) FROM Person")) || !query.next()) {
-        result.error = query.lastError().text();
+    const storage::PersonTable persons;
+    const std::optional<int> total = persons.count(&result.error);
+    if (!total)
         return result;
-    }
-    const int total = query.value(0).toInt();
-    if (!query.exec(QStringLiteral("SELECT UUID,UID,Name,Sex,BirthYear,Height,Phone,Note FROM Person ORDER BY ID"))) {
-        result.error = query.lastError().text();
+    const std::optional<QVector<storage::PersonRecord>> rows = persons.all(&result.error);
+    if (!rows)
         return result;
-    }
     if (out.write(csvtext::encodeLocal(header() + QStringLiteral("\r\n"))) < 0) {
         result.error = out.errorString();
         return result;
     }
-    while (query.next()) {
+    for (const storage::PersonRecord &p : *rows) {
         QString line;
-        for (int i = 0; i < 8; ++i) {
-            QString value = query.value(i).toString();
-            if (i == 1)
-                value.prepend(QStringLiteral("No."));
+        for (const QString &value : {p.uuid, QStringLiteral("No.") + p.uid, p.name, p.sex, p.birthYear, p.height,
+                                     p.phone, p.note})
             line += csvtext::field(value) + QLatin1Char(',');
-        }
         line += QStringLiteral("\r\n");
         if (out.write(csvtext::encodeLocal(line)) < 0) {
             result.error = out.errorString();
             return result;
         }
         ++result.rows;
-        if (progress && !progress(result.rows, total)) {
+        if (progress && !progress(result.rows, *total)) {
             result.cancelled = true;
             break;
         }
@@ -66,20 +56,11 @@ ImportResult importPersons(const QByteArray &file, const Progress &progress)
     const QStringList lines = csvtext::lines(csvtext::decode(file));
     const int total = qMax(0, lines.size() - 1);
 
-    QSqlDatabase db = QSqlDatabase::database();
-    QSet<QString> registered;
-    {
-        QSqlQuery known(QStringLiteral("SELECT UID FROM Person"));
-        while (known.next())
-            registered.insert(known.value(0).toString());
-    }
-    if (!db.transaction()) {
-        result.error = db.lastError().text();
-        return result;
-    }
-    QSqlQuery insert;
-    insert.prepare(QStringLiteral(
-        "INSERT INTO Person (UUID, UID, Name, Sex, BirthYear, Height, Phone, Note)VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+    // The persons of the file, each with its line; the other lines are
+    // skipped.
+    QVector<storage::PersonRecord> rows;
+    QVector<int> lineOf;
+    QVector<bool> skippedLine(lines.size(), false);
     for (int i = 1; i < lines.size(); ++i) {
         const QStringList fields = csvtext::splitLine(lines.at(i));
         QString uid = fields.value(1);
@@ -89,32 +70,50 @@ ImportResult importPersons(const QByteArray &file, const Progress &progress)
             uid = uid.trimmed();
         // A line without a usable person number is skipped like a short one.
         if (fields.size() < 8 || !personrules::numberProblem(uid).isEmpty()) {
-            ++result.skipped;
-        } else if (registered.contains(uid)) {
-            ++result.duplicates;
-        } else {
-            for (const QVariant &v : QVariantList{fields.at(0), uid, fields.at(2), fields.at(3), fields.at(4),
-                                                  fields.at(5), fields.at(6), fields.at(7)})
-                insert.addBindValue(v);
-            if (!insert.exec()) {
-                result.error = insert.lastError().text();
-                db.rollback();
-                result.taken = 0;
-                return result;
-            }
-            registered.insert(uid);
-            ++result.taken;
+            skippedLine[i] = true;
+            continue;
         }
-        if (progress && !progress(i, total)) {
-            result.cancelled = true;
-            break;
-        }
+        storage::PersonRecord p;
+        p.uuid = fields.at(0);
+        p.uid = uid;
+        p.name = fields.at(2);
+        p.sex = fields.at(3);
+        p.birthYear = fields.at(4);
+        p.height = fields.at(5);
+        p.phone = fields.at(6);
+        p.note = fields.at(7);
+        rows << p;
+        lineOf << i;
     }
-    if (!db.commit()) {
-        result.error = db.lastError().text();
-        db.rollback();
-        result.taken = 0;
-        return result;
+
+    // Progress goes line by line, skipped lines included, and a line counts
+    // once progress has passed it: after a person, its line and the skipped
+    // lines up to the next person are told.
+    int told = 0;
+    auto tellUpTo = [&](int line) {
+        while (told < line) {
+            ++told;
+            if (skippedLine.at(told))
+                ++result.skipped;
+            if (progress && !progress(told, total))
+                return false;
+        }
+        return true;
+    };
+    if (!tellUpTo(rows.isEmpty() ? total : lineOf.first() - 1)) {
+        result.cancelled = true;
+    } else {
+        const storage::PersonTable::ManyInserted inserted =
+            storage::PersonTable().insertMany(rows, [&](int index) {
+                return tellUpTo(index + 1 < rows.size() ? lineOf.at(index + 1) - 1 : total);
+            });
+        result.taken = inserted.inserted;
+        result.duplicates = inserted.duplicates;
+        result.cancelled = inserted.cancelled;
+        if (!inserted.ok) {
+            result.error = inserted.error;
+            return result;
+        }
     }
     qDebug() << "persons imported:" << result.taken << "duplicates:" << result.duplicates << "skipped:"
              << result.skipped;
@@ -128,35 +127,12 @@ namespace personregister {
 
 DeleteResult deletePersons(const QList<int> &ids, const personcsv::Progress &progress)
 {
+    const storage::PersonTable::Removed removed = storage::PersonTable().remove(ids, progress);
     DeleteResult result;
-    QSqlDatabase db = QSqlDatabase::database();
-    if (!db.transaction()) {
-        result.error = db.lastError().text();
-        return result;
-    }
-    QSqlQuery remove;
-    remove.prepare(QStringLiteral("delete from Person where ID=?"));
-    for (int k = 0; k < ids.size(); ++k) {
-        if (progress && !progress(k + 1, ids.size())) {
-            result.cancelled = true;
-            break;
-        }
-        remove.addBindValue(ids.at(k));
-        if (!remove.exec()) {
-            result.error = remove.lastError().text();
-            db.rollback();
-            result.deleted = 0;
-            return result;
-        }
-        ++result.deleted;
-    }
-    if (!db.commit()) {
-        result.error = db.lastError().text();
-        db.rollback();
-        result.deleted = 0;
-        return result;
-    }
-    result.ok = true;
+    result.ok = removed.ok;
+    result.deleted = removed.deleted;
+    result.cancelled = removed.cancelled;
+    result.error = removed.error;
     return result;
 }
 

@@ -1,6 +1,8 @@
 #include "personsearch.h"
 
 #include "personrules.h"
+#include "persontable.h"
+#include "resulttable.h"
 #include "sexwords.h"
 #include "sqlidentifiers.h"
 
@@ -28,13 +30,7 @@ bool isUidSearch(const QString &text)
 
 QString escapeLike(const QString &text)
 {
-    QString out;
-    for (const QChar c : text) {
-        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
-            out += QLatin1Char('\\');
-        out += c;
-    }
-    return out;
+    return storage::escapeLike(text);
 }
 
 QString literal(const QString &value)
@@ -220,32 +216,26 @@ InsertOutcome insertIfNew(const PersonRow &p, bool withSite, QString *error)
             *error = problem;
         return InsertOutcome::Failed;
     }
-    QSqlQuery exists;
-    exists.prepare(QStringLiteral("select 1 from Person where UID=?"));
-    exists.addBindValue(p.uid);
-    if (!exists.exec()) {
-        if (error)
-            *error = exists.lastError().text();
+    storage::PersonTable persons;
+    const std::optional<bool> known = persons.exists(p.uid, error);
+    if (!known)
         return InsertOutcome::Failed;
-    }
-    if (exists.next())
+    if (*known)
         return InsertOutcome::AlreadyPresent;
-    QSqlQuery insert;
-    if (withSite) {
-        insert.prepare(QStringLiteral("insert into Person (UUID,UID,Name,Sex,BirthYear,BirthMonth,BirthDay,Height,"
-                                      "Phone,Note) values (?,?,?,?,?,?,?,?,?,?)"));
-        insert.addBindValue(p.uuid);
-    } else {
-        insert.prepare(QStringLiteral("insert into Person (UID,Name,Sex,BirthYear,BirthMonth,BirthDay,Height,Phone,"
-                                      "Note) values (?,?,?,?,?,?,?,?,?)"));
-    }
-    for (const QString &v : {p.uid, p.name, p.sex, p.year, p.month, p.day, p.height, p.phone, p.note})
-        insert.addBindValue(v);
-    if (!insert.exec()) {
-        if (error)
-            *error = insert.lastError().text();
+    storage::PersonRecord row;
+    if (withSite)
+        row.uuid = p.uuid; // otherwise NULL
+    row.uid = p.uid;
+    row.name = p.name;
+    row.sex = p.sex;
+    row.birthYear = p.year;
+    row.birthMonth = p.month;
+    row.birthDay = p.day;
+    row.height = p.height;
+    row.phone = p.phone;
+    row.note = p.note;
+    if (!persons.insert(row, error))
         return InsertOutcome::Failed;
-    }
     return InsertOutcome::Inserted;
 }
 

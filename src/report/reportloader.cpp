@@ -2,17 +2,18 @@
 
 #include "ages.h"
 #include "growthtables.h"
+#include "persontable.h"
 #include "reportsheets.h"
+#include "resulttable.h"
 #include "settingstables.h"
 #include "sexwords.h"
 
 #include <QDebug>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 #include <climits>
 #include <cmath>
+#include <optional>
 
 namespace report {
 
@@ -48,46 +49,45 @@ int integer(const QSqlRecord &r, const char *column)
     return value(r, QLatin1String(column)).toInt();
 }
 
-// The first row of a bound query; an empty record when there is none or the
-// query cannot run (logged).
-QSqlRecord firstRow(QSqlQuery &q)
+// The row a read found; an empty record when there is none or the read
+// fails (logged).
+QSqlRecord foundOrEmpty(const std::optional<QSqlRecord> &row, const QString &error)
 {
-    if (!q.exec()) {
-        qDebug() << "report query failed:" << q.lastQuery() << q.lastError().text();
-        return QSqlRecord();
-    }
-    return q.next() ? q.record() : QSqlRecord();
+    if (!error.isEmpty())
+        qDebug() << "report query failed:" << error;
+    return row.value_or(QSqlRecord());
 }
 
 QSqlRecord resultRow(const LoadInputs &in)
 {
-    QSqlQuery q;
+    const storage::ResultTable results;
+    QString error;
     qDebug() << "global::currentTestID: " << in.currentTestID;
     if (in.currentTestID == QLatin1String("0"))
         return QSqlRecord(); // no result in focus
     if (in.currentTestID.isEmpty() || in.currentTestID.contains(QLatin1Char('-'))) {
-        // The person's newest result: TestIDs are times, so their text order
-        // is their time order.
-        q.prepare(QStringLiteral("SELECT * FROM Result WHERE UID = ? ORDER BY TestID DESC LIMIT 1"));
-        q.addBindValue(in.currentPerson);
-        const QSqlRecord r = firstRow(q);
+        // The person's newest result, anonymous rows included.
+        std::optional<QSqlRecord> newest;
+        if (const std::optional<QString> testID =
+                results.newestTestID(in.currentPerson, storage::ResultTable::AnonymousRows::Included, &error))
+            newest = results.load(*testID, &error);
+        const QSqlRecord r = foundOrEmpty(newest, error);
         qDebug() << "lastRowBCA: " << text(r, "TestID");
         return r;
     }
-    q.prepare(QStringLiteral("SELECT * FROM Result WHERE TestID = ? LIMIT 1"));
-    q.addBindValue(in.currentTestID);
-    const QSqlRecord r = firstRow(q);
+    const QSqlRecord r = foundOrEmpty(results.load(in.currentTestID, &error), error);
     qDebug() << "RowBCA: " << (r.isEmpty() ? 0 : 1);
     return r;
 }
 
-QSqlRecord personRow(const QString &uid)
+// The Person row of `uid`, or none (a read failure is logged).
+std::optional<storage::PersonRecord> personRow(const QString &uid)
 {
-    QSqlQuery q;
-    q.prepare(QStringLiteral(
-        "SELECT Name, Sex, Height, BirthYear, BirthMonth, BirthDay FROM Person WHERE UID = ? ORDER BY ID LIMIT 1"));
-    q.addBindValue(uid);
-    return firstRow(q);
+    QString error;
+    const std::optional<storage::PersonRecord> p = storage::PersonTable().find(uid, &error);
+    if (!error.isEmpty())
+        qDebug() << "report query failed:" << error;
+    return p;
 }
 
 QString twoDecimals(double v)
@@ -144,21 +144,21 @@ LoadOutcome loadReport(ReportData &d, const LoadInputs &in)
 
     // The person of the result: its Person row; the anonymous person "*"
     // (and a result whose person has gone) carries its own data.
-    const QSqlRecord p = outcome.found ? personRow(d.UID) : QSqlRecord();
+    const std::optional<storage::PersonRecord> p = outcome.found ? personRow(d.UID) : std::nullopt;
     const QDate today = in.today;
     if (!outcome.found) {
         d.Age = in.personAge;
-    } else if (!p.isEmpty() && text(p, "Name") != QLatin1String("*")) {
-        d.Name = text(p, "Name");
-        d.Sex = text(p, "Sex");
-        d.Height = number(p, "Height");
-        d.Age = ages::ageOn(integer(p, "BirthYear"), integer(p, "BirthMonth"), integer(p, "BirthDay"), today.year(),
-                      today.month(), today.day());
+    } else if (p && p->name != QLatin1String("*")) {
+        d.Name = p->name;
+        d.Sex = p->sex;
+        d.Height = p->height.toDouble();
+        d.Age = ages::ageOn(p->birthYear.toInt(), p->birthMonth.toInt(), p->birthDay.toInt(), today.year(),
+                             today.month(), today.day());
     } else {
         d.Name = text(r, "Name");
         d.Sex = text(r, "Sex");
         d.Height = number(r, "Height");
-        if (!p.isEmpty()) {
+        if (p) {
             d.Age = today.year() - d.BirthYear;
             qDebug() << "currentDate=" << today;
         } else {
@@ -313,29 +313,23 @@ void readPrintFlags(ReportData &d, const QString &sheetTag, const QString &junre
 
 DiagnosisTexts readDiagnosis(const QString &testID)
 {
-    DiagnosisTexts texts;
-    QSqlQuery q;
-    q.prepare(QStringLiteral("SELECT Diagnosis, Doctor FROM Result WHERE TestID = ?"));
-    q.addBindValue(testID);
-    if (!q.exec())
-        qDebug() << "the diagnosis could not be read:" << q.lastError().text();
-    else if (q.next())
-        texts = {q.value(0).toString(), q.value(1).toString()};
-    return texts;
+    QString error;
+    const std::optional<storage::DiagnosisTexts> stored = storage::ResultTable().diagnosis(testID, &error);
+    if (!error.isEmpty())
+        qDebug() << "the diagnosis could not be read:" << error;
+    if (!stored)
+        return {};
+    return {stored->diagnosis, stored->doctor};
 }
 
 bool storeDiagnosis(const QString &testID, const DiagnosisTexts &texts, QString *error)
 {
-    QSqlQuery q;
-    q.prepare(QStringLiteral("UPDATE Result SET Diagnosis = ?, Doctor = ? WHERE TestID = ?"));
-    q.addBindValue(texts.diagnosis);
-    q.addBindValue(texts.doctor);
-    q.addBindValue(testID);
-    if (q.exec())
+    QString failure;
+    if (storage::ResultTable().storeDiagnosis(testID, {texts.diagnosis, texts.doctor}, &failure))
         return true;
-    qDebug() << "the diagnosis could not be stored:" << q.lastError().text();
+    qDebug() << "the diagnosis could not be stored:" << failure;
     if (error)
-        *error = q.lastError().text();
+        *error = failure;
     return false;
 }
 

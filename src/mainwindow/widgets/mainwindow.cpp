@@ -16,7 +16,9 @@
 #include "notifier.h"
 #include "personrules.h"
 #include "personsearch.h"
+#include "persontable.h"
 #include "resultmodel.h"
+#include "resulttable.h"
 #include "personmodel.h"
 #include "settingstables.h"
 
@@ -592,16 +594,16 @@ void MainWindow::changePerson()
     endAddMode();
     global::currentPerson = uidEdit->text();
 
-    QSqlQuery query;
-    query.prepare(QStringLiteral("SELECT TestID FROM Result where UID=? and Name<>'*' ORDER BY TestID DESC LIMIT 1"));
-    query.addBindValue(global::currentPerson);
+    QString error;
+    const std::optional<QString> latest = storage::ResultTable().newestTestID(
+        global::currentPerson, storage::ResultTable::AnonymousRows::Skipped, &error);
     qDebug() << "latest result of" << global::currentPerson;
-    if (query.exec() && query.next()) {
-        global::currentTestID = query.value(0).toString();
+    if (latest) {
+        global::currentTestID = *latest;
         qDebug() << "查到当前TestID=" << global::currentTestID;
         displayData();
     } else {
-        qDebug() << "No testid";
+        qDebug() << "No testid" << error;
         global::currentTestID = QStringLiteral("0");
         replaceSummaryItems(QStringList()); // kept out of the table until the next fill
     }
@@ -699,26 +701,19 @@ void MainWindow::displayData()
 {
     qDebug() << "displayData function";
     qDebug() << "currentTestID=" << global::currentTestID;
-    QSqlQuery query;
-    query.prepare(QStringLiteral(
-        "SELECT UID,TestID,Name,Sex,Height,TestDate,Weight,Standard_weight,Weight_control,LBM,Body_age,Score,"
-        "Water,Fat,PBF,Protein,Muscle,Bone,BMI,BMR,VFI,WHR,SMM,bodyType FROM Result WHERE TestID=?"));
-    query.addBindValue(global::currentTestID);
-    if (!query.exec()) {
-        qDebug() << "查询失败!";
+    // The columns of ResultTable::summaryColumns(), in their order.
+    QString error;
+    const std::optional<QVariantList> summary = storage::ResultTable().summary(global::currentTestID, &error);
+    if (!error.isEmpty()) {
+        qDebug() << "查询失败!" << error;
         Notifier::instance().information(nullptr, tr("错误"), tr("查询验证失败,该数据存在问题,建议直接删除"));
         return;
     }
     // No row under this TestID (a person without results): every cell is
     // refilled, texts empty and numbers 0.
-    const bool found = query.last();
-    if (!found)
+    if (!summary)
         qDebug() << "no stored result for TestID" << global::currentTestID;
-    QVariantList columns;
-    if (found) {
-        for (int i = 0; i < query.record().count(); ++i)
-            columns << query.value(i);
-    }
+    const QVariantList columns = summary.value_or(QVariantList());
     const QStringList texts = summaryTexts(columns, global::measure, global::language);
     replaceSummaryItems(texts);
     currentResult.BMR = double(columns.value(19).toFloat());
@@ -881,16 +876,20 @@ void MainWindow::savePerson()
         if (personModel->rowCount() > 0)
             return box(tr("用户编号重复!请更换编号"));
 
-        QSqlQuery insert;
-        insert.prepare(QStringLiteral("insert into Person(UUID,UID,Name,Sex,BirthYear,BirthMonth,BirthDay,Height,"
-                                      "Phone,Note)VALUES(?,?,?,?,?,?,?,?,?,?)"));
-        for (const QVariant &v : QVariantList{unitUUID, global::currentPerson, nameEdit->text(),
-                                              sexCombo->currentText(), birthYearSpin->text(), birthMonthSpin->text(),
-                                              birthDaySpin->text(), heightText, phoneEdit->text(), noteEdit->text()})
-            insert.addBindValue(v);
-        if (!insert.exec()) {
-            Notifier::instance().warning(this, tr("tableModel:"),
-                                         tr("数据库结果表错误: %1").arg(insert.lastError().text()));
+        storage::PersonRecord person;
+        person.uuid = unitUUID;
+        person.uid = global::currentPerson;
+        person.name = nameEdit->text();
+        person.sex = sexCombo->currentText();
+        person.birthYear = birthYearSpin->text();
+        person.birthMonth = birthMonthSpin->text();
+        person.birthDay = birthDaySpin->text();
+        person.height = heightText;
+        person.phone = phoneEdit->text();
+        person.note = noteEdit->text();
+        QString error;
+        if (!storage::PersonTable().insert(person, &error)) {
+            Notifier::instance().warning(this, tr("tableModel:"), tr("数据库结果表错误: %1").arg(error));
             return;
         }
         leaveAddMode();
@@ -926,27 +925,18 @@ bool MainWindow::savePersonFields(double heightCm)
                                      tr("数据库人员信息列表错误: %1").arg(personModel->lastError().text()));
         return false;
     }
-    QSqlDatabase db = QSqlDatabase::database();
-    const QString uid = uidEdit->text();
-    db.transaction();
-    QSqlQuery person;
-    person.prepare(QStringLiteral(
-        "update Person set Name=?,Sex=?,BirthYear=?,BirthMonth=?,BirthDay=?,Height=?,Phone=?,Note=? where UID=?"));
-    for (const QVariant &v : QVariantList{nameEdit->text(), sexCombo->currentText(), birthYearSpin->value(),
-                                          birthMonthSpin->value(), birthDaySpin->value(), heightText,
-                                          phoneEdit->text(), noteEdit->text(), uid})
-        person.addBindValue(v);
-    QSqlQuery results;
-    results.prepare(QStringLiteral(
-        "update Result set Name=?,Sex=?,BirthYear=?,BirthMonth=?,BirthDay=?,Height=? where UID=?"));
-    for (const QVariant &v : QVariantList{nameEdit->text(), sexCombo->currentText(), birthYearSpin->value(),
-                                          birthMonthSpin->value(), birthDaySpin->value(), heightText, uid})
-        results.addBindValue(v);
-    if (!person.exec() || !results.exec() || !db.commit()) {
-        const QString error = person.lastError().isValid() ? person.lastError().text()
-                              : results.lastError().isValid() ? results.lastError().text()
-                                                              : db.lastError().text();
-        db.rollback();
+    storage::PersonRecord person;
+    person.uid = uidEdit->text();
+    person.name = nameEdit->text();
+    person.sex = sexCombo->currentText();
+    person.birthYear = QString::number(birthYearSpin->value());
+    person.birthMonth = QString::number(birthMonthSpin->value());
+    person.birthDay = QString::number(birthDaySpin->value());
+    person.height = heightText;
+    person.phone = phoneEdit->text();
+    person.note = noteEdit->text();
+    QString error;
+    if (!storage::PersonTable().update(person, &error)) {
         Notifier::instance().warning(this, tr("tableModel:"), tr("数据库结果表错误: %1").arg(error));
         return false;
     }
@@ -966,38 +956,31 @@ void MainWindow::searchData()
     qDebug() << "searchData function";
     const QString key = resultSearchEdit->text();
     const QString column = personsearch::isUidSearch(key) ? QStringLiteral("UID") : QStringLiteral("Name");
-    const QString statement = QStringLiteral(
-        "SELECT UID, TestID, Name, BirthYear, Sex, TestDate, Height, Weight, Water, Fat, PBF, Bone, Protein, Muscle, "
-        "BMI, Body_age, bodyType, Score, LA_muscle,RA_muscle,TR_muscle,LL_muscle,RL_muscle, LA_fat,RA_fat,TR_fat,"
-        "LL_fat,RL_fat, Edema, LA_edema,RA_edema,TR_edema,LL_edema,RL_edema, LA_water,RA_water,TR_water,LL_water,"
-        "RL_water, LA_ECW,RA_ECW,TR_ECW,LL_ECW,RL_ECW FROM Result  WHERE %1 like ? ESCAPE '\\'").arg(column);
     // What the operator typed is matched as it stands: "%", "_" and "\" are
     // no wildcards.
-    const QString pattern = personsearch::escapeLike(key) + QLatin1Char('%');
-    qDebug() << statement << "with" << pattern;
-    QSqlQuery query;
-    query.prepare(statement);
-    query.addBindValue(pattern);
-    query.exec();
-    resultModel->setQuery(query);
+    qDebug() << "results whose" << column << "starts with" << key;
+    QString error;
+    if (const std::optional<QSqlQuery> found = storage::ResultTable().search(column, key, &error)) {
+        resultModel->setQuery(*found);
+    } else {
+        qDebug() << "result search failed:" << error;
+        resultModel->setQuery(QSqlQuery()); // an empty list
+    }
 }
 
 void MainWindow::displaySetup(QString testID)
 {
     qDebug() << "display Setup";
-    QSqlQuery query;
-    query.prepare(QStringLiteral("SELECT UID,Name,Sex,BirthYear,Muscle,PBF,BMI,BMR,BodyType FROM Result WHERE TestID=?"));
-    query.addBindValue(testID);
-    if (query.exec() && query.last()) {
-        currentResult.UID = query.value(0).toString();
-        currentResult.Name = query.value(1).toString();
-        currentResult.Sex = query.value(2).toString();
-        currentResult.BirthYear = query.value(3).toInt();
-        currentResult.Muscle = query.value(4).toDouble();
-        currentResult.PBF = query.value(5).toDouble();
-        currentResult.BMI = query.value(6).toDouble();
-        currentResult.BMR = query.value(7).toDouble();
-        currentResult.BodyType = query.value(8).toString();
+    if (const std::optional<QSqlRecord> row = storage::ResultTable().load(testID)) {
+        currentResult.UID = row->value(QStringLiteral("UID")).toString();
+        currentResult.Name = row->value(QStringLiteral("Name")).toString();
+        currentResult.Sex = row->value(QStringLiteral("Sex")).toString();
+        currentResult.BirthYear = row->value(QStringLiteral("BirthYear")).toInt();
+        currentResult.Muscle = row->value(QStringLiteral("Muscle")).toDouble();
+        currentResult.PBF = row->value(QStringLiteral("PBF")).toDouble();
+        currentResult.BMI = row->value(QStringLiteral("BMI")).toDouble();
+        currentResult.BMR = row->value(QStringLiteral("BMR")).toDouble();
+        currentResult.BodyType = row->value(QStringLiteral("BodyType")).toString();
     }
     currentResult.age = double(Clock::instance().today().year() - currentResult.BirthYear);
     qDebug() << "Name:" << currentResult.Name << " UID" << currentResult.UID << " Sex:" << currentResult.Sex

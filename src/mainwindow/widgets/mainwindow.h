@@ -13,7 +13,7 @@
 class IdCardReader;
 namespace qxlink { class LinkSession; } // instrument link
 namespace measurement { class MeasurementFlow; } // received record -> stored result
-namespace evaluation { struct ResultValues; }
+namespace storage { struct ResultValues; } // a Result row
 
 class QAction;
 class QComboBox;
@@ -247,7 +247,7 @@ private:
     measurement::MeasurementFlow *m_flow = nullptr;
     // What the window does with the flow's announcements.
     void connectFlow();
-    void showStoredResult(const QString &testID, const evaluation::ResultValues &row, const QString &picturePath);
+    void showStoredResult(const QString &testID, const storage::ResultValues &row, const QString &picturePath);
     void showRefusedResult(const QString &testID, const QString &operatorText);
     // ---- end of instrument link ----
 };

@@ -373,7 +373,7 @@ void MainWindow::connectFlow()
     });
 }
 
-void MainWindow::showStoredResult(const QString &testID, const evaluation::ResultValues &v,
+void MainWindow::showStoredResult(const QString &testID, const storage::ResultValues &v,
                                   const QString &picturePath)
 {
     currentResult.UID = v.UID;

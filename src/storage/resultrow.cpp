@@ -1,10 +1,12 @@
-#include "resultvalues.h"
+// The 162 columns of a Result row: their names, insert order and stored
+// form (number texts with one or two decimals, the body-age fallback).
+#include "resultrow.h"
 
 #include <cmath>
 #include <functional>
 #include <vector>
 
-namespace evaluation {
+namespace storage {
 
 QString segmentName(Segment s)
 {
@@ -206,4 +208,4 @@ QString resultInsertStatement()
         + QStringLiteral(")VALUES (") + marks.join(QLatin1Char(',')) + QLatin1Char(')');
 }
 
-} // namespace evaluation
+} // namespace storage

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "resultrow.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QVector>
+
+#include <optional>
+
+// Table `Result`: the evaluated measurements, one row per TestID
+// ("yyyyMMddhhmmss"). Every statement the program runs on it locally is
+// here; values are always bound.
+//
+// Reads give std::nullopt when they have nothing to give: a lookup of one
+// row or value when there is none, or any read when the database fails. A
+// failure is logged and its text goes to `error` (left alone otherwise), so
+// a caller that must tell "none" from "failed" looks at the error.
+// Changes return false on failure, with the text in `error`.
+namespace storage {
+
+// The LIKE pattern (for "ESCAPE '\'") that matches `text` as typed: "%",
+// "_" and "\" are no wildcards.
+QString escapeLike(const QString &text);
+
+// The diagnosis and physician stored with a result.
+struct DiagnosisTexts
+{
+    QString diagnosis, doctor;
+};
+
+// What a person edit carries into the person's results.
+struct PersonCarry
+{
+    QString name, sex, birthYear, birthMonth, birthDay, height;
+};
+
+class ResultTable
+{
+public:
+    explicit ResultTable(const QSqlDatabase &db = QSqlDatabase::database());
+
+    // ---- writing
+
+    // Inserts `row` (its 162 columns, resultRowValues()).
+    bool insert(const ResultValues &row, QString *error = nullptr);
+    // Deletes the results with these TestIDs in one transaction: all or
+    // nothing. A TestID without a row is no failure.
+    bool remove(const QStringList &testIDs, QString *error = nullptr);
+    // Writes name, sex, birth date and height into every result of person
+    // `uid`. One statement; PersonTable::update runs it in its transaction.
+    bool carryPerson(const QString &uid, const PersonCarry &person, QString *error = nullptr);
+    // Stores diagnosis and physician with result `testID`; a TestID without
+    // a row writes nothing and is no failure.
+    bool storeDiagnosis(const QString &testID, const DiagnosisTexts &texts, QString *error = nullptr);
+
+    // ---- TestIDs
+
+    // Whether a result is stored under `testID`.
+    std::optional<bool> isTaken(const QString &testID, QString *error = nullptr) const;
+    // The first TestID at or after `testID`, moving on one second at a time,
+    // that no result uses. None when `testID` is not "yyyyMMddhhmmss" or a
+    // whole day of seconds is taken.
+    std::optional<QString> firstFreeTestID(const QString &testID, QString *error = nullptr) const;
+    // The TestID of a stored result of the same measurement as `row`: same
+    // UID, DeviceType and TestDate, and the same weight, fat, water and six
+    // 50 kHz channel impedances to the last stored digit (NULL-safe).
+    std::optional<QString> sameMeasurement(const ResultValues &row, QString *error = nullptr) const;
+
+    // Which rows count as a person's results: all of them, or all but those
+    // stored under the anonymous name "*" (and those without a name).
+    enum class AnonymousRows { Included, Skipped };
+    // The newest TestID of person `uid` (TestIDs are times, so their text
+    // order is their time order).
+    std::optional<QString> newestTestID(const QString &uid, AnonymousRows rows, QString *error = nullptr) const;
+
+    // ---- reading rows
+
+    // The whole row of `testID`, every column by its name.
+    std::optional<QSqlRecord> load(const QString &testID, QString *error = nullptr) const;
+    // Every whole row of person `uid`, oldest first (TestID ascending).
+    std::optional<QVector<QSqlRecord>> history(const QString &uid, AnonymousRows rows,
+                                               QString *error = nullptr) const;
+    // The summary the main window shows of `testID`: the values of
+    // summaryColumns(), in that order.
+    std::optional<QVariantList> summary(const QString &testID, QString *error = nullptr) const;
+    static const QStringList &summaryColumns();
+    // The diagnosis and physician of `testID`.
+    std::optional<DiagnosisTexts> diagnosis(const QString &testID, QString *error = nullptr) const;
+
+    // The results whose `column` starts with `typed`, taken literally (see
+    // escapeLike()), with the columns of searchListColumns(), as an executed
+    // query for a list model. `column` is one of searchableColumns(); any
+    // other name is refused.
+    std::optional<QSqlQuery> search(const QString &column, const QString &typed, QString *error = nullptr) const;
+    static const QStringList &searchableColumns();
+    static const QStringList &searchListColumns();
+
+private:
+    QSqlDatabase m_db;
+};
+
+} // namespace storage

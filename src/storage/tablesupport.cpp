@@ -1,0 +1,79 @@
+// Bound statements and transactions of the Result and Person tables.
+#include "tablesupport.h"
+
+#include <QDebug>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace storage {
+
+namespace {
+
+// The database's text of a failure; never empty, so a caller can tell a
+// failure by its error text.
+QString failureText(const QSqlError &e, const QString &what)
+{
+    const QString text = e.text();
+    return text.trimmed().isEmpty() ? what + QStringLiteral(" failed") : text;
+}
+
+} // namespace
+
+bool runBound(QSqlQuery &query, const QString &statement, const QVariantList &values, QString *error)
+{
+    if (query.lastQuery() != statement && !query.prepare(statement)) {
+        const QString text = failureText(query.lastError(), QStringLiteral("preparing the statement"));
+        qWarning() << "statement refused:" << statement << text;
+        return failWith(error, text);
+    }
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    if (!query.exec()) {
+        const QString text = failureText(query.lastError(), QStringLiteral("the statement"));
+        qWarning() << "statement failed:" << statement << text;
+        return failWith(error, text);
+    }
+    return true;
+}
+
+SqlTransaction::SqlTransaction(const QSqlDatabase &db)
+    : m_db(db)
+{
+}
+
+SqlTransaction::~SqlTransaction()
+{
+    if (m_open && !m_db.rollback())
+        qWarning() << "rollback failed:" << m_db.lastError().text();
+}
+
+bool SqlTransaction::begin(QString *error)
+{
+    m_open = m_db.transaction();
+    if (!m_open) {
+        const QString text = failureText(m_db.lastError(), QStringLiteral("beginning a transaction"));
+        qWarning() << "transaction could not begin:" << text;
+        return failWith(error, text);
+    }
+    return true;
+}
+
+bool SqlTransaction::commit(QString *error)
+{
+    if (m_db.commit()) {
+        m_open = false;
+        return true;
+    }
+    const QString text = failureText(m_db.lastError(), QStringLiteral("the commit"));
+    qWarning() << "commit failed:" << text;
+    return failWith(error, text);
+}
+
+bool failWith(QString *error, const QString &text)
+{
+    if (error)
+        *error = text;
+    return false;
+}
+
+} // namespace storage

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariantList>
+
+class QSqlQuery;
+
+// What ResultTable and PersonTable share: running a bound statement with its
+// failure reported, and the transaction of a multi-row change.
+namespace storage {
+
+// Prepares `statement` on `query` (when it is not prepared yet), binds
+// `values` in order and runs it. A failure is logged (the statement text,
+// never the values) and its text goes to `error`.
+bool runBound(QSqlQuery &query, const QString &statement, const QVariantList &values, QString *error);
+
+// One transaction of a multi-row change: begun by begin(), kept by
+// commit(), and rolled back when the object goes without a commit (an early
+// return on a failed statement leaves nothing behind).
+class SqlTransaction
+{
+public:
+    explicit SqlTransaction(const QSqlDatabase &db);
+    ~SqlTransaction();
+    SqlTransaction(const SqlTransaction &) = delete;
+    SqlTransaction &operator=(const SqlTransaction &) = delete;
+
+    // False (with the database's text in `error`) when it cannot begin.
+    bool begin(QString *error);
+    // False (with the text) when the commit fails; the transaction is then
+    // rolled back.
+    bool commit(QString *error);
+
+private:
+    QSqlDatabase m_db;
+    bool m_open = false;
+};
+
+// Sets `*error` (when given) to `text` and returns false.
+bool failWith(QString *error, const QString &text);
+
+} // namespace storage

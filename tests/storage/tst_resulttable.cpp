@@ -1,0 +1,313 @@
+// Table Result through ResultTable, on a fresh database per test: a full
+// row stored and read back, TestIDs, a person's results, the list search,
+// deletion and the diagnosis.
+#include "resulttable.h"
+#include "testenv.h"
+
+#include <QSqlQuery>
+#include <QtTest>
+
+#include <memory>
+
+using storage::ResultTable;
+using storage::ResultValues;
+using Anonymous = ResultTable::AnonymousRows;
+
+namespace {
+
+// A row with a different value in every column that holds a number.
+ResultValues fullRow(const QString &testID)
+{
+    ResultValues r;
+    r.UUID = QStringLiteral("site-1");
+    r.UID = QStringLiteral("P1");
+    r.Name = QStringLiteral("王五");
+    r.Sex = QStringLiteral("男");
+    r.BirthYear = 1980;
+    r.TestDate = QStringLiteral("2026-01-02");
+    r.TestID = testID;
+    double v = 1.25;
+    for (double *d : {&r.Fat, &r.Bone, &r.Protein, &r.Water, &r.ICW, &r.ECW, &r.Muscle, &r.LBM, &r.Height,
+                      &r.Weight, &r.Standard_weight, &r.Weight_control, &r.Fat_control, &r.Muscle_control,
+                      &r.PBF, &r.SMM, &r.BMI, &r.WHR, &r.BMR, &r.Edema, &r.VFI, &r.Subcutaneous_fat, &r.Score,
+                      &r.OH, &r.DW})
+        *d = (v += 1.5);
+    for (auto &s : r.segment)
+        for (double *d : {&s.fat, &s.muscle, &s.bone, &s.water, &s.LBM, &s.edema, &s.ICW, &s.ECW})
+            *d = (v += 0.75);
+    for (auto &f : r.impedance)
+        for (double &d : f)
+            d = (v += 3.5);
+    for (auto &f : r.channel)
+        for (double &d : f)
+            d = (v += 2.5);
+    for (storage::Range *range : {&r.ranges.Weight, &r.ranges.Water, &r.ranges.ICW, &r.ranges.ECW, &r.ranges.Edema,
+                                  &r.ranges.Protein, &r.ranges.Bone, &r.ranges.Fat, &r.ranges.PBF,
+                                  &r.ranges.Muscle, &r.ranges.SMM, &r.ranges.BMI, &r.ranges.WHR}) {
+        range->Min = (v += 0.5);
+        range->Max = (v += 0.5);
+    }
+    r.Body_age = 41;
+    r.Uploaded = true;
+    r.BodyType = QStringLiteral("5");
+    r.LiverRisk = 30;
+    r.DeviceType = QStringLiteral("BCA-M1");
+    r.ASMI = 7.25;
+    r.hasASMI = true;
+    r.Doctor = QStringLiteral("Dr. Lima");
+    r.backupAddress = QStringLiteral("pictures/P1_") + testID + QStringLiteral(".png");
+    r.Diagnosis = QStringLiteral("ok");
+    return r;
+}
+
+ResultValues row(const QString &testID, const QString &uid, const QString &name)
+{
+    ResultValues r;
+    r.TestID = testID;
+    r.UID = uid;
+    r.Name = name;
+    return r;
+}
+
+QStringList testIDsOf(const QVector<QSqlRecord> &rows)
+{
+    QStringList ids;
+    for (const QSqlRecord &r : rows)
+        ids << r.value(QStringLiteral("TestID")).toString();
+    return ids;
+}
+
+QStringList storedTestIDs()
+{
+    QStringList ids;
+    QSqlQuery q(QStringLiteral("SELECT TestID FROM Result ORDER BY TestID"));
+    while (q.next())
+        ids << q.value(0).toString();
+    return ids;
+}
+
+} // namespace
+
+class TestResultTable : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        dir = std::make_unique<TempWorkDir>();
+        QVERIFY(openFreshDefaultDatabase());
+    }
+    void cleanup()
+    {
+        closeDefaultDatabase();
+        dir.reset();
+    }
+
+    void fullRowRoundTrip();
+    void freeTestIDMovesOn_data();
+    void freeTestIDMovesOn();
+    void personsResults_data();
+    void personsResults();
+    void searchTakesTheTypedTextLiterally_data();
+    void searchTakesTheTypedTextLiterally();
+    void deletionIsAllOrNothing_data();
+    void deletionIsAllOrNothing();
+    void diagnosisRoundTrip();
+
+private:
+    std::unique_ptr<TempWorkDir> dir;
+};
+
+void TestResultTable::fullRowRoundTrip()
+{
+    const ResultValues r = fullRow(QStringLiteral("20260102101500"));
+    ResultTable results;
+    QString error;
+    QVERIFY2(results.insert(r, &error), qPrintable(error));
+
+    const std::optional<QSqlRecord> loaded = results.load(r.TestID, &error);
+    QVERIFY(loaded);
+    const QVariantList bound = storage::resultRowValues(r);
+    const QStringList names = storage::resultColumnNames();
+    QCOMPARE(bound.size(), 162);
+    for (int i = 0; i < names.size(); ++i) {
+        const QVariant b = bound.at(i);
+        // A flag is stored as its number.
+        const QString expected = b.type() == QVariant::Bool ? QString::number(b.toInt()) : b.toString();
+        QVERIFY2(loaded->contains(names.at(i)), qPrintable(names.at(i)));
+        QCOMPARE(loaded->value(names.at(i)).toString(), expected);
+    }
+
+    // The same measurement is found again; another weight is another one.
+    QCOMPARE(results.sameMeasurement(r).value_or(QString()), r.TestID);
+    ResultValues other = r;
+    other.Weight += 0.1;
+    QVERIFY(!results.sameMeasurement(other, &error));
+    QVERIFY(error.isEmpty());
+
+    // The window's summary: its columns in their order.
+    const std::optional<QVariantList> summary = results.summary(r.TestID);
+    QVERIFY(summary);
+    QCOMPARE(summary->size(), ResultTable::summaryColumns().size());
+    QCOMPARE(summary->at(ResultTable::summaryColumns().indexOf(QStringLiteral("BMR"))).toString(), storage::f1(r.BMR));
+
+    QVERIFY(!results.load(QStringLiteral("20000101000000"), &error));
+    QVERIFY(error.isEmpty()); // none, not a failure
+}
+
+void TestResultTable::freeTestIDMovesOn_data()
+{
+    QTest::addColumn<QStringList>("taken");
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<QString>("free"); // empty: none
+    QTest::newRow("free") << QStringList() << "20260101120000" << "20260101120000";
+    QTest::newRow("taken") << QStringList{"20260101120000"} << "20260101120000" << "20260101120001";
+    QTest::newRow("two taken") << QStringList{"20260101120000", "20260101120001"} << "20260101120000"
+                               << "20260101120002";
+    QTest::newRow("a later one taken") << QStringList{"20260101120005"} << "20260101120000" << "20260101120000";
+    QTest::newRow("over midnight") << QStringList{"20261231235959"} << "20261231235959" << "20270101000000";
+    QTest::newRow("no TestID") << QStringList() << "2026-01-01" << "";
+}
+
+void TestResultTable::freeTestIDMovesOn()
+{
+    QFETCH(QStringList, taken);
+    QFETCH(QString, asked);
+    QFETCH(QString, free);
+    ResultTable results;
+    for (const QString &id : taken)
+        QVERIFY(results.insert(row(id, QStringLiteral("P1"), QStringLiteral("Ann"))));
+    QString error;
+    QCOMPARE(results.firstFreeTestID(asked, &error).value_or(QString()), free);
+    QVERIFY(error.isEmpty());
+    QCOMPARE(results.isTaken(asked), std::optional<bool>(taken.contains(asked)));
+}
+
+void TestResultTable::personsResults_data()
+{
+    QTest::addColumn<QString>("uid");
+    QTest::addColumn<int>("anonymous"); // ResultTable::AnonymousRows
+    QTest::addColumn<QStringList>("history");
+    const int included = int(Anonymous::Included);
+    const int skipped = int(Anonymous::Skipped);
+    QTest::newRow("all") << "P1" << included
+                         << QStringList{"20250101080000", "20250601080000", "20260101080000"};
+    QTest::newRow("without *") << "P1" << skipped << QStringList{"20250101080000", "20250601080000"};
+    QTest::newRow("only * rows") << "P3" << skipped << QStringList();
+    QTest::newRow("only * rows, included") << "P3" << included << QStringList{"20240101080000"};
+    QTest::newRow("no results") << "P9" << included << QStringList();
+}
+
+void TestResultTable::personsResults()
+{
+    QFETCH(QString, uid);
+    QFETCH(int, anonymous);
+    QFETCH(QStringList, history);
+    ResultTable results;
+    // Stored out of time order; the newest of P1 is an anonymous row.
+    for (const ResultValues &r : {row("20250601080000", "P1", "Ann"), row("20260101080000", "P1", "*"),
+                                  row("20250101080000", "P1", "Ann"), row("20270101080000", "P2", "Bob"),
+                                  row("20240101080000", "P3", "*")})
+        QVERIFY(results.insert(r));
+    const Anonymous rows = Anonymous(anonymous);
+    QString error;
+    const std::optional<QVector<QSqlRecord>> found = results.history(uid, rows, &error);
+    QVERIFY(found);
+    QCOMPARE(testIDsOf(*found), history);
+    const std::optional<QString> newest = results.newestTestID(uid, rows, &error);
+    QCOMPARE(newest.value_or(QString()), history.isEmpty() ? QString() : history.last());
+    QVERIFY(error.isEmpty());
+}
+
+void TestResultTable::searchTakesTheTypedTextLiterally_data()
+{
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("found"); // TestIDs
+    QTest::newRow("percent") << "Name" << "50%" << QStringList{"20260101000001"};
+    QTest::newRow("underscore") << "Name" << "a_" << QStringList{"20260101000003"};
+    QTest::newRow("backslash") << "Name" << "b\\" << QStringList{"20260101000005"};
+    QTest::newRow("quote") << "Name" << "O'" << QStringList{"20260101000007"};
+    QTest::newRow("prefix") << "Name" << "50" << QStringList{"20260101000001", "20260101000002"};
+    QTest::newRow("by number") << "UID" << "N_" << QStringList{"20260101000003"};
+    QTest::newRow("nothing typed") << "UID" << "" << QStringList{"20260101000001", "20260101000002",
+                                                                  "20260101000003", "20260101000004",
+                                                                  "20260101000005", "20260101000006",
+                                                                  "20260101000007"};
+}
+
+void TestResultTable::searchTakesTheTypedTextLiterally()
+{
+    QFETCH(QString, column);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, found);
+    ResultTable results;
+    for (const ResultValues &r : {row("20260101000001", "N1", "50%off"), row("20260101000002", "N2", "50off"),
+                                  row("20260101000003", "N_3", "a_b"), row("20260101000004", "NX4", "axb"),
+                                  row("20260101000005", "N5", "b\\c"), row("20260101000006", "N6", "bxc"),
+                                  row("20260101000007", "N7", "O'Neil")})
+        QVERIFY(results.insert(r));
+    QString error;
+    std::optional<QSqlQuery> q = results.search(column, typed, &error);
+    QVERIFY2(q, qPrintable(error));
+    QStringList ids;
+    while (q->next())
+        ids << q->value(ResultTable::searchListColumns().indexOf(QStringLiteral("TestID"))).toString();
+    ids.sort();
+    QCOMPARE(ids, found);
+}
+
+void TestResultTable::deletionIsAllOrNothing_data()
+{
+    QTest::addColumn<QStringList>("deleted");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QStringList>("left");
+    QTest::newRow("two") << QStringList{"20260101000001", "20260101000003"} << true
+                         << QStringList{"20260101000002", "20260101000009"};
+    QTest::newRow("one without a row") << QStringList{"20260101000001", "20300101000000"} << true
+                                       << QStringList{"20260101000002", "20260101000003", "20260101000009"};
+    // The last one is refused: the earlier ones come back.
+    QTest::newRow("one refused") << QStringList{"20260101000001", "20260101000002", "20260101000009"} << false
+                                 << QStringList{"20260101000001", "20260101000002", "20260101000003",
+                                                "20260101000009"};
+}
+
+void TestResultTable::deletionIsAllOrNothing()
+{
+    QFETCH(QStringList, deleted);
+    QFETCH(bool, ok);
+    QFETCH(QStringList, left);
+    ResultTable results;
+    for (const char *id : {"20260101000001", "20260101000002", "20260101000003", "20260101000009"})
+        QVERIFY(results.insert(row(QLatin1String(id), "P1", "Ann")));
+    QVERIFY(QSqlQuery().exec(QStringLiteral("CREATE TRIGGER kept BEFORE DELETE ON Result "
+                                            "WHEN old.TestID = '20260101000009' "
+                                            "BEGIN SELECT RAISE(ABORT, 'kept'); END")));
+    QString error;
+    QCOMPARE(results.remove(deleted, &error), ok);
+    QCOMPARE(error.contains(QStringLiteral("kept")), !ok);
+    QCOMPARE(storedTestIDs(), left);
+}
+
+void TestResultTable::diagnosisRoundTrip()
+{
+    ResultTable results;
+    const QString id = QStringLiteral("20260101000001");
+    QVERIFY(results.insert(row(id, "P1", "Ann")));
+    QString error;
+    const storage::DiagnosisTexts texts{QStringLiteral("喝水 'more'\n每天"), QStringLiteral("Dr. Sá")};
+    QVERIFY(results.storeDiagnosis(id, texts, &error));
+    const std::optional<storage::DiagnosisTexts> read = results.diagnosis(id, &error);
+    QVERIFY(read);
+    QCOMPARE(read->diagnosis, texts.diagnosis);
+    QCOMPARE(read->doctor, texts.doctor);
+
+    // A TestID without a row: nothing written, no failure, nothing read.
+    QVERIFY(results.storeDiagnosis(QStringLiteral("20300101000000"), texts, &error));
+    QVERIFY(!results.diagnosis(QStringLiteral("20300101000000"), &error));
+    QVERIFY(error.isEmpty());
+    QCOMPARE(storedTestIDs(), QStringList{id});
+}
+
+QTEST_GUILESS_MAIN(TestResultTable)
+#include "tst_resulttable.moc"
