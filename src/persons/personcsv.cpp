@@ -122,18 +122,3 @@ ImportResult importPersons(const QByteArray &file, const Progress &progress)
 }
 
 } // namespace personcsv
-
-namespace personregister {
-
-DeleteResult deletePersons(const QList<int> &ids, const personcsv::Progress &progress)
-{
-    const storage::PersonTable::Removed removed = storage::PersonTable().remove(ids, progress);
-    DeleteResult result;
-    result.ok = removed.ok;
-    result.deleted = removed.deleted;
-    result.cancelled = removed.cancelled;
-    result.error = removed.error;
-    return result;
-}
-
-} // namespace personregister

@@ -44,20 +44,3 @@ struct ImportResult
 ImportResult importPersons(const QByteArray &file, const Progress &progress = {});
 
 } // namespace personcsv
-
-namespace personregister {
-
-struct DeleteResult
-{
-    bool ok = false;      // false: nothing was deleted (the error says why)
-    int deleted = 0;
-    bool cancelled = false;
-    QString error;
-};
-// Deletes the persons with these row numbers (column ID) in one transaction.
-// `progress` is asked before each person with (step, total); when it says
-// stop, that person and the later ones stay, the earlier ones are deleted.
-// Their results are kept.
-DeleteResult deletePersons(const QList<int> &ids, const personcsv::Progress &progress = {});
-
-} // namespace personregister

@@ -1,4 +1,5 @@
 #include "personcsv.h"
+#include "persontable.h"
 #include "testenv.h"
 
 #include <QBuffer>
@@ -185,7 +186,7 @@ void TestPersonCsv::deletion()
     QSqlQuery q(QStringLiteral("select ID from Person where UID in ('D1','D2','D3') order by ID"));
     while (q.next())
         ids << q.value(0).toInt();
-    const personregister::DeleteResult r = personregister::deletePersons(ids, [&](int step, int) {
+    const storage::PersonTable::Removed r = storage::PersonTable().remove(ids, [&](int step, int) {
         return step != stopAt;
     });
     QCOMPARE(r.ok, !refused);

@@ -6,6 +6,7 @@
 #include "personcsv.h"
 #include "personmodel.h"
 #include "personsearch.h"
+#include "persontable.h"
 #include "progress.h"
 
 #include <QDebug>
@@ -121,7 +122,7 @@ void userdlg::deletePerson()
     QProgressDialog progress(this);
     startProgress(&progress, ids.size(), tr("正在删除数据，请等待..."));
     // A cancel seen in a step deletes nothing more: neither that row nor later ones.
-    const personregister::DeleteResult result = personregister::deletePersons(ids, [&](int step, int total) {
+    const storage::PersonTable::Removed result = storage::PersonTable().remove(ids, [&](int step, int total) {
         stepProgress(&progress, step, total, QStringLiteral("删除"), global::language);
         return !progress.wasCanceled();
     });
