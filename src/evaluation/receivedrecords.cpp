@@ -150,11 +150,9 @@ bool readSerial(InputStage &in, const ReceivedTexts &t, bool pcControl)
     // Channel impedances; an empty record means none were sent.
     const QStringList chList = t.impCHData.isEmpty() ? QStringList() : receivedFields(t.impCHData);
     EVAL_LOG << "impCHData elements" << joined(chList);
-    if (chList.isEmpty()) {
-        EVAL_LOG << "串口通道阻抗数据异常,强制标零";
-    } else if (chList.size() < minimum::SerialChannels) {
-        EVAL_LOG << "串口通道阻抗数据异常,强制标零";
-        return refuse(in, QStringLiteral("channel impedance record of %1 fields").arg(chList.size()));
+    if (chList.size() < minimum::SerialChannels) {
+        // Too short to hold all of them: every channel impedance is 0.
+        EVAL_LOG << "串口通道阻抗数据异常,强制标零" << chList.size();
     } else {
         EVAL_LOG << "串口通道阻抗数据正常,开始解析";
         const Fields c(chList);
@@ -168,14 +166,15 @@ bool readSerial(InputStage &in, const ReceivedTexts &t, bool pcControl)
     const QStringList impList = receivedFields(impText);
     EVAL_LOG << "impData elements" << joined(impList);
     if (impList.size() < minimum::SerialSegmentImpedances) {
-        EVAL_LOG << "串口节段阻抗数据异常,标零";
-        return refuse(in, QStringLiteral("segment impedance record of %1 fields").arg(impList.size()));
+        // Too short to hold all of them: every segment impedance is 0.
+        EVAL_LOG << "串口节段阻抗数据异常,标零" << impList.size();
+    } else {
+        EVAL_LOG << "串口节段阻抗数据正常,开始解析";
+        const Fields z(impList);
+        for (int f = 0; f < FrequencyCount; ++f)
+            for (int seg = 0; seg < SegmentCount; ++seg)
+                r.impedance[f][seg] = z.number(2 + f * SegmentCount + seg);
     }
-    EVAL_LOG << "串口节段阻抗数据正常,开始解析";
-    const Fields z(impList);
-    for (int f = 0; f < FrequencyCount; ++f)
-        for (int seg = 0; seg < SegmentCount; ++seg)
-            r.impedance[f][seg] = z.number(2 + f * SegmentCount + seg);
 
     // Person record: read outside PC control only.
     if (!pcControl) {
@@ -253,9 +252,10 @@ bool readNetwork(InputStage &in, const ReceivedTexts &t, bool pcControl, bool ba
     // left leg, right leg. Their LBM is not sent: it is muscle + bone, as
     // on the serial link, until the adult recomputation sets it again (a
     // child's result or a batch record would otherwise keep no LBM).
-    EVAL_LOG << "网口节段数据正常,开始解析";
     static const Segment order[] = {TR, LA, RA, LL, RL};
-    for (int i = 0; i < 5; ++i) {
+    const bool segments = netResultList.size() >= minimum::NetworkSegments;
+    EVAL_LOG << (segments ? "网口节段数据正常,开始解析" : "网口节段数据长度不足,节段值为0");
+    for (int i = 0; segments && i < 5; ++i) {
         SegmentValues &v = r.segment[order[i]];
         const int first = nr::Segments + 4 * i;
         v.water = n.number(first);
@@ -291,8 +291,10 @@ bool readNetwork(InputStage &in, const ReceivedTexts &t, bool pcControl, bool ba
     const QStringList impList = receivedFields(t.impDataNet);
     EVAL_LOG << "网口通道和节段阻抗联合数组：" << joined(impList);
     if (t.impDataNet.isEmpty() || impList.size() < minimum::NetworkChannels) {
-        EVAL_LOG << "网口通道阻抗数据异常,开始标零";
-        return refuse(in, QStringLiteral("network impedances of %1 fields").arg(t.impDataNet.isEmpty() ? 0 : impList.size()));
+        // Too short to hold the channel impedances: they, and the segment
+        // impedances, are all 0.
+        EVAL_LOG << "网口通道阻抗数据异常,开始标零" << (t.impDataNet.isEmpty() ? 0 : impList.size());
+        return true;
     }
     const Fields z(impList);
     for (int f = 0; f < FrequencyCount; ++f)

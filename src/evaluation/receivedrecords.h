@@ -42,16 +42,19 @@ struct ReceivedTexts
 QString segmentPlaceholder();
 
 // Element counts (a text split at '#', empty parts kept) a record must
-// reach to be read. A record below its count is malformed; the channel and
-// segment impedances of the serial line and the network segment impedances
-// and received ranges are optional and read as 0 when left out.
+// reach to be read. A whole-body, segment or person record below its count
+// is malformed and nothing of the result is stored. The impedances, the
+// network segments and the received ranges are read only when their record
+// reaches its count; below it they are all 0 and the result is stored
+// without them.
 namespace minimum {
 constexpr int SerialPerson = 7;            // fields 0 .. 6
 constexpr int SerialWholeBody = 27;        // fields 0 .. 26
 constexpr int SerialSegments = 27;         // fields 0 .. 26
 constexpr int SerialChannels = 32;         // fields 2 .. 31
 constexpr int SerialSegmentImpedances = 27; // fields 2 .. 26
-constexpr int NetworkResult = 53;          // fields 0 .. 52 (body and segments)
+constexpr int NetworkResult = 33;          // fields 0 .. 32 (the whole body)
+constexpr int NetworkSegments = 53;        // fields 33 .. 52
 constexpr int NetworkRanges = 81;          // fields 54 .. 79, only with more than 80 elements
 constexpr int NetworkChannels = 33;        // fields 2 .. 31
 constexpr int NetworkSegmentImpedances = 64; // fields 38 .. 62

@@ -307,32 +307,38 @@ void TestEvaluationInput::elementCounts_data()
     QTest::addColumn<QString>("which");
     QTest::addColumn<int>("elements");
     QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("zeroed"); // accepted without these values: they read 0
 
     const int s = int(LinkBranch::Serial), n = int(LinkBranch::Network);
-    QTest::newRow("serial whole body 26") << s << false << "wholeData" << 26 << false;
-    QTest::newRow("serial whole body 27") << s << false << "wholeData" << 27 << true;
-    QTest::newRow("serial whole body 1") << s << false << "wholeData" << 1 << false;
-    QTest::newRow("serial segments 26") << s << false << "segData" << 26 << false;
-    QTest::newRow("serial segments 27") << s << false << "segData" << 27 << true;
-    QTest::newRow("serial channels 31") << s << false << "impCHData" << 31 << false;
-    QTest::newRow("serial channels 32") << s << false << "impCHData" << 32 << true;
-    QTest::newRow("serial segment impedances 26") << s << false << "impData" << 26 << false;
-    QTest::newRow("serial segment impedances 27") << s << false << "impData" << 27 << true;
-    QTest::newRow("serial person 4") << s << false << "personData" << 4 << false;
-    QTest::newRow("serial person 6") << s << false << "personData" << 6 << false;
-    QTest::newRow("serial person 7") << s << false << "personData" << 7 << true;
-    QTest::newRow("serial person 1, PC control") << s << true << "personData" << 1 << true;
-    QTest::newRow("serial whole body 26, PC control") << s << true << "wholeData" << 26 << false;
-    QTest::newRow("network result 1") << n << false << "wholeDataNet" << 1 << false;
-    QTest::newRow("network result 23") << n << false << "wholeDataNet" << 23 << false;
-    QTest::newRow("network result 24") << n << false << "wholeDataNet" << 24 << false;
-    QTest::newRow("network result 33") << n << false << "wholeDataNet" << 33 << false;
-    QTest::newRow("network result 52") << n << false << "wholeDataNet" << 52 << false;
-    QTest::newRow("network result 53") << n << false << "wholeDataNet" << 53 << true;
-    QTest::newRow("network result 52, PC control") << n << true << "wholeDataNet" << 52 << false;
-    QTest::newRow("network impedances 32") << n << false << "impDataNet" << 32 << false;
-    QTest::newRow("network impedances 33") << n << false << "impDataNet" << 33 << true;
-    QTest::newRow("network impedances 63") << n << false << "impDataNet" << 63 << true;
+    QTest::newRow("serial whole body 26") << s << false << "wholeData" << 26 << false << "";
+    QTest::newRow("serial whole body 27") << s << false << "wholeData" << 27 << true << "";
+    QTest::newRow("serial whole body 1") << s << false << "wholeData" << 1 << false << "";
+    QTest::newRow("serial segments 26") << s << false << "segData" << 26 << false << "";
+    QTest::newRow("serial segments 27") << s << false << "segData" << 27 << true << "";
+    QTest::newRow("serial channels 31") << s << false << "impCHData" << 31 << true << "channels";
+    QTest::newRow("serial channels 1") << s << false << "impCHData" << 1 << true << "channels";
+    QTest::newRow("serial channels 32") << s << false << "impCHData" << 32 << true << "";
+    // Too short segment impedances read 0, then come from the channels.
+    QTest::newRow("serial segment impedances 26") << s << false << "impData" << 26 << true << "";
+    QTest::newRow("serial segment impedances 27") << s << false << "impData" << 27 << true << "";
+    QTest::newRow("serial person 4") << s << false << "personData" << 4 << false << "";
+    QTest::newRow("serial person 6") << s << false << "personData" << 6 << false << "";
+    QTest::newRow("serial person 7") << s << false << "personData" << 7 << true << "";
+    QTest::newRow("serial person 1, PC control") << s << true << "personData" << 1 << true << "";
+    QTest::newRow("serial whole body 26, PC control") << s << true << "wholeData" << 26 << false << "";
+    QTest::newRow("network result 1") << n << false << "wholeDataNet" << 1 << false << "";
+    QTest::newRow("network result 23") << n << false << "wholeDataNet" << 23 << false << "";
+    QTest::newRow("network result 24") << n << false << "wholeDataNet" << 24 << false << "";
+    QTest::newRow("network result 32") << n << false << "wholeDataNet" << 32 << false << "";
+    QTest::newRow("network result 33") << n << false << "wholeDataNet" << 33 << true << "segments";
+    QTest::newRow("network result 52") << n << false << "wholeDataNet" << 52 << true << "segments";
+    QTest::newRow("network result 53") << n << false << "wholeDataNet" << 53 << true << "";
+    QTest::newRow("network result 52, PC control") << n << true << "wholeDataNet" << 52 << true << "segments";
+    QTest::newRow("network result 32, PC control") << n << true << "wholeDataNet" << 32 << false << "";
+    QTest::newRow("network impedances 32") << n << false << "impDataNet" << 32 << true << "channels";
+    QTest::newRow("network impedances empty") << n << false << "impDataNet" << 0 << true << "channels";
+    QTest::newRow("network impedances 33") << n << false << "impDataNet" << 33 << true << "";
+    QTest::newRow("network impedances 63") << n << false << "impDataNet" << 63 << true << "";
 }
 
 // Below its count a text is refused: the result carries no values at all
@@ -344,13 +350,14 @@ void TestEvaluationInput::elementCounts()
     QFETCH(QString, which);
     QFETCH(int, elements);
     QFETCH(bool, accepted);
+    QFETCH(QString, zeroed);
 
     EvaluationInput in = branch == int(LinkBranch::Serial) ? samples::serialCollection()
                                                              : samples::networkCollection();
     in.context.pcControl = pcControl;
     if (pcControl)
         in.lockedPerson = samples::lockedMan();
-    const QString text = samples::textOf(elements, {}, QStringLiteral("1"));
+    const QString text = elements == 0 ? QString() : samples::textOf(elements, {}, QStringLiteral("1"));
     ReceivedTexts &t = in.texts;
     QString *target = which == "wholeData" ? &t.wholeData
         : which == "segData"               ? &t.segData
@@ -373,6 +380,24 @@ void TestEvaluationInput::elementCounts()
         QVERIFY(e.values.UID.isEmpty());
     } else {
         QCOMPARE(resultRowValues(e.values).size(), 162);
+    }
+    const ResultValues &r = e.values;
+    if (zeroed == QLatin1String("channels")) {
+        for (int f = 0; f < FrequencyCount; ++f)
+            for (int c = 0; c < ChannelCount; ++c)
+                QCOMPARE(r.channel[f][c], 0.0);
+    }
+    if (zeroed == QLatin1String("channels") && branch == int(LinkBranch::Network)) {
+        for (int f = 0; f < FrequencyCount; ++f)
+            for (int seg = 0; seg < SegmentCount; ++seg)
+                QCOMPARE(r.impedance[f][seg], 0.0);
+    }
+    if (zeroed == QLatin1String("segments")) {
+        for (int seg = 0; seg < SegmentCount; ++seg) {
+            QCOMPARE(r.segment[seg].fat, 0.0);
+            QCOMPARE(r.segment[seg].water, 0.0);
+        }
+        QVERIFY(r.Weight != 0.0); // the whole body is there
     }
 }
 
@@ -759,9 +784,9 @@ void TestEvaluationInput::noValueOfAnEarlierResultReachesALaterOne()
     QCOMPARE(third.values.BMI, 0.0);
     QCOMPARE(third.values.Standard_weight, 55.0); // as received
 
-    // A short text after a full one: nothing.
+    // A text too short for the whole body after a full one: nothing.
     EvaluationInput shortOne = full;
-    shortOne.texts.wholeDataNet = samples::networkResult({}, 40);
+    shortOne.texts.wholeDataNet = samples::networkResult({}, 30);
     const Evaluation fourth = evaluate(shortOne);
     QVERIFY(!fourth.ok());
     QCOMPARE(fourth.values.Weight, 0.0);
