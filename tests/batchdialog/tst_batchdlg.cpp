@@ -33,6 +33,7 @@ private slots:
     void serialStartSendsNothing();
     void progressAndEnd_data();
     void progressAndEnd();
+    void closingEndsTheSwitch_data();
     void closingEndsTheSwitch();
 
 private:
@@ -139,13 +140,36 @@ void TestBatchDialog::progressAndEnd()
     QCOMPARE(dialog.collectedValue->text(), QString::number(stored));
 }
 
+void TestBatchDialog::closingEndsTheSwitch_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("close button") << "close";
+    QTest::newRow("Escape") << "escape";
+    QTest::newRow("accepted") << "accept";
+}
+
+// However the dialog goes, a running transfer ends with it (the window
+// stops the instrument's transfer on signEndBatch); a dialog closed with
+// no transfer running ends nothing.
 void TestBatchDialog::closingEndsTheSwitch()
 {
-    batchdlg dialog;
-    global::batchSwitch = QStringLiteral("ON");
-    dialog.show();
-    dialog.close();
-    QCOMPARE(global::batchSwitch, QStringLiteral("OFF"));
+    QFETCH(QString, how);
+    for (const bool running : {true, false}) {
+        batchdlg dialog;
+        QSignalSpy ended(&dialog, &batchdlg::signEndBatch);
+        global::batchSwitch = running ? QStringLiteral("ON") : QStringLiteral("OFF");
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        if (how == QLatin1String("close"))
+            dialog.close();
+        else if (how == QLatin1String("escape"))
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        else
+            dialog.accept();
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(global::batchSwitch, QStringLiteral("OFF"));
+        QCOMPARE(ended.size(), running ? 1 : 0);
+    }
 }
 
 QTEST_MAIN(TestBatchDialog)

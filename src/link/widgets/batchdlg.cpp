@@ -195,8 +195,23 @@ void batchdlg::showInterrupted(int handled, int stored)
     collectedValue->setText(QString::number(stored));
 }
 
+void batchdlg::endRunningTransfer()
+{
+    if (global::batchSwitch == QLatin1String("ON")) {
+        qDebug() << "batch dialog closed during a transfer: the transfer ends";
+        emit signEndBatch();
+    }
+    global::batchSwitch = QStringLiteral("OFF");
+}
+
+void batchdlg::done(int result)
+{
+    endRunningTransfer();
+    QDialog::done(result);
+}
+
 void batchdlg::closeEvent(QCloseEvent *event)
 {
-    global::batchSwitch = QStringLiteral("OFF");
+    endRunningTransfer();
     event->accept();
 }

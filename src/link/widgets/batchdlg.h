@@ -48,9 +48,16 @@ public slots:
     void emRefreshBatch();
     void allButtomFunction();
 
+public:
+    // However the dialog goes (its close button, Escape, a button that
+    // accepts), a transfer still running ends with it.
+    void done(int result) override;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void endRunningTransfer();
+
     bool m_interrupted = false; // showing a broken-off transfer
 };
