@@ -87,6 +87,9 @@ QString applyWindowSettings()
 
     const QSqlRecord unit = readRow(QStringLiteral("Unit"));
     const QString uuid = text(unit, "UUID");
+    // The serial port the operator chose; empty: the first port that opens.
+    global::portName = text(unit, "PortName");
+    qDebug() << "串口=" << global::portName;
     const QString add3 = text(unit, "add3");
     qDebug() << "存储的默认字号" << add3;
     if (!add3.isEmpty())

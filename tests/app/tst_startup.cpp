@@ -116,7 +116,8 @@ void TestStartup::windowSettings()
     QFETCH(QStringList, addresses);
     TempWorkDir dir;
     QVERIFY(openFreshDefaultDatabase());
-    exec(QStringLiteral("update Unit set ServerAddress=';;;', CommMode='网口', add4='', add3='14'"));
+    exec(QStringLiteral("update Unit set ServerAddress=';;;', CommMode='网口', add4='', add3='14', "
+                        "PortName='/dev/ttyUSB3'"));
     exec(QStringLiteral("update DB set DBserver='127.0.0.1', DBmode=1"));
     exec(QStringLiteral("update FTP set FTPport='2121', FTPmode=2"));
     exec(QStringLiteral("update IP set IP='127.0.0.1'"));
@@ -138,6 +139,8 @@ void TestStartup::windowSettings()
     QCOMPARE(global::FTPmode, 2);
     QCOMPARE(global::deviceIP, QStringLiteral("127.0.0.1"));
     QCOMPARE(global::commautoMode, QStringLiteral("auto"));
+    // The serial port stored in the settings is the one the link opens.
+    QCOMPARE(global::portName, QStringLiteral("/dev/ttyUSB3"));
 }
 
 static QApplication &app()

@@ -411,6 +411,7 @@ void TestConnectConfig::eachButtonStoresItsSetting_data()
         {{"commMode", "net"}},
         {"仪器设置|仪器通信模式修改成功！"}};
 
+    // A scan that finds nothing keeps the stored port chosen.
     QTest::newRow("no serial port found") << ButtonCase{
         "update Unit set CommMode='串口', PortName='ttyOld'",
         [](connectconfig &d) { d.listPorts = [] { return QStringList(); }; },
@@ -419,8 +420,20 @@ void TestConnectConfig::eachButtonStoresItsSetting_data()
             QCOMPARE(d.portCombo->count(), 0);
             d.portSure();
         },
-        {{"Unit", "PortName", ""}},
-        {{"portName", ""}},
+        {{"Unit", "PortName", "ttyOld"}},
+        {{"portName", "ttyOld"}},
+        {}};
+
+    QTest::newRow("typed device path") << ButtonCase{
+        "update Unit set CommMode='串口', PortName='ttyOld'",
+        [](connectconfig &d) {
+            d.listPorts = [] { return QStringList{"ttyQX0"}; };
+            d.portScan();
+            d.portCombo->setCurrentText(" /dev/pts/7 ");
+        },
+        [](connectconfig &d) { d.portSure(); },
+        {{"Unit", "PortName", "/dev/pts/7"}},
+        {{"portName", "/dev/pts/7"}},
         {}};
 
     QTest::newRow("scanned serial port") << ButtonCase{

@@ -156,6 +156,10 @@ void connectconfig::buildPage()
         auto *serialGrid = new QGridLayout(serialBox);
         portScanButton = button(tr("串口扫描"));
         portCombo = new myQComboBox;
+        // A port the scan does not list (a USB adapter, a pseudo-terminal)
+        // can be typed as its device path.
+        portCombo->setEditable(true);
+        portCombo->setInsertPolicy(QComboBox::NoInsert);
         portSureButton = button(tr("确定"));
         serialGrid->addWidget(caption(tr("串口"), portCombo), 0, 0);
         serialGrid->addWidget(portScanButton, 0, 1);
@@ -754,12 +758,16 @@ void connectconfig::commModeSelect()
 void connectconfig::portScan()
 {
     qDebug() << "port scan";
+    // The port typed or stored stays chosen when the scan lists it too.
+    const QString chosen = portCombo->currentText();
     portCombo->clear();
     const QStringList names = listPorts ? listPorts() : QStringList();
     for (const QString &name : names) {
         portCombo->addItem(name);
         qDebug() << "portName=" << name;
     }
+    if (!chosen.isEmpty())
+        portCombo->setCurrentText(chosen);
 }
 
 void connectconfig::enableButtonSerial(bool enable)
@@ -778,11 +786,14 @@ void connectconfig::enableButtonNet(bool enable)
 void connectconfig::portSure()
 {
     qDebug() << "port sure";
-    const QString port = portCombo->currentText();
+    const QString port = portCombo->currentText().trimmed();
+    portCombo->setCurrentText(port);
     const bool stored = submitGroup(unitMapper, unitModel);
-    global::portName = port;
-    if (!stored)
+    if (!stored) {
         warn(tr("串口设置"), tr("发生错误"));
+        return;
+    }
+    global::portName = port;
 }
 
 void connectconfig::setIP()
