@@ -104,13 +104,23 @@ QString personToHex(const QString &uid, const QByteArray &name, int sexCode, int
 QString netPersonText(const QString &uid, bool male, int age, double heightCm,
                       const QString &clothesWeight)
 {
-    if (!uidUsable(uid) || clothesWeight.size() != 1 || clothesWeight.at(0) < QLatin1Char('0')
+    if (!uidUsable(uid) || age < 0 || clothesWeight.size() != 1 || clothesWeight.at(0) < QLatin1Char('0')
         || clothesWeight.at(0) > QLatin1Char('9'))
         return QString();
     return QLatin1Char('#') + uid + QStringLiteral("#tester#") + (male ? QLatin1Char('1') : QLatin1Char('2'))
         + QLatin1Char('#') + QString::number(age) + QLatin1Char('#')
         + QString::number(heightCm, 'f', 1) + QLatin1Char('#') + clothesWeight
         + QStringLiteral("#0");
+}
+
+PersonRecordProblem personRecordProblem(const QString &uid, int birthYear, int currentYear)
+{
+    if (birthYear > currentYear)
+        return PersonRecordProblem::BirthYear;
+    // The longest height the panel accepts, so the text is as long as it gets.
+    if (serialPersonText(uid, QByteArrayLiteral("*"), 0, birthYear, currentYear - birthYear, 254).isEmpty())
+        return PersonRecordProblem::Number;
+    return PersonRecordProblem::None;
 }
 
 } // namespace qxlink

@@ -59,8 +59,18 @@ QString personFrameHex(const QString &uid, const QByteArray &name, int sexCode,
 QString personToHex(const QString &uid, const QByteArray &name, int sexCode, int birthYear,
                     int height);
 
-// The TCP person text ("#123#tester#1#45#170.0#0#0"), or empty when refused.
+// The TCP person text ("#123#tester#1#45#170.0#0#0"), or empty when
+// refused (also for a negative age).
 QString netPersonText(const QString &uid, bool male, int age, double heightCm,
                       const QString &clothesWeight);
+
+// What of a person keeps its record from being sent on either link, so a
+// PC-controlled test can be refused before it starts, naming the field.
+enum class PersonRecordProblem {
+    None,
+    Number,    // empty, with a '#', or too long for the serial record
+    BirthYear, // after `currentYear`: the age would be negative
+};
+PersonRecordProblem personRecordProblem(const QString &uid, int birthYear, int currentYear);
 
 } // namespace qxlink

@@ -20,6 +20,8 @@ private slots:
     void refusals();
     void netText_data();
     void netText();
+    void problems_data();
+    void problems();
     void maleWords_data();
     void maleWords();
 
@@ -150,6 +152,7 @@ void TestPersonRecord::netText_data()
     QTest::newRow("'#' in the UID") << "1#2" << true << 45 << 170.0 << "0" << "";
     QTest::newRow("clothes weight of two digits") << "1" << true << 45 << 170.0 << "10" << "";
     QTest::newRow("clothes weight empty") << "1" << true << 45 << 170.0 << "" << "";
+    QTest::newRow("born after this year") << "1" << true << -174 << 170.0 << "0" << "";
 }
 
 void TestPersonRecord::netText()
@@ -161,6 +164,32 @@ void TestPersonRecord::netText()
     QFETCH(QString, clothes);
     QFETCH(QString, text);
     QCOMPARE(netPersonText(uid, male, age, height, clothes), text);
+}
+
+// The checks before a PC-controlled test: what the encoders would refuse,
+// named by its field.
+void TestPersonRecord::problems_data()
+{
+    QTest::addColumn<QString>("uid");
+    QTest::addColumn<int>("birthYear");
+    QTest::addColumn<int>("problem");
+    using P = PersonRecordProblem;
+    QTest::newRow("sendable") << "A-17" << 1980 << int(P::None);
+    QTest::newRow("born this year") << "A-17" << 2025 << int(P::None);
+    QTest::newRow("born next year") << "A-17" << 2026 << int(P::BirthYear);
+    QTest::newRow("born in 2200") << "A-17" << 2200 << int(P::BirthYear);
+    QTest::newRow("'#' in the number") << "1#2" << 1980 << int(P::Number);
+    QTest::newRow("no number") << "" << 1980 << int(P::Number);
+    QTest::newRow("number too long for the frame") << QString(110, QLatin1Char('9')) << 1980 << int(P::Number);
+    QTest::newRow("longest number that fits") << QString(100, QLatin1Char('9')) << 1980 << int(P::None);
+}
+
+void TestPersonRecord::problems()
+{
+    QFETCH(QString, uid);
+    QFETCH(int, birthYear);
+    QFETCH(int, problem);
+    QCOMPARE(int(personRecordProblem(uid, birthYear, 2025)), problem);
 }
 
 void TestPersonRecord::maleWords_data()

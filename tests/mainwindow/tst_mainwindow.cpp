@@ -99,6 +99,8 @@ private slots:
     void staleSexIsNotCarriedOver();
     void saveRefusals_data();
     void saveRefusals();
+    void pcTestRefusesAnUnsendablePerson_data();
+    void pcTestRefusesAnUnsendablePerson();
     void addingAPerson();
     void duplicateNumberKeepsAddMode();
     void updateRewritesTheResults();
@@ -474,6 +476,38 @@ void TestMainWindow::staleSexIsNotCarriedOver()
     w.personView->selectRow(1);
     QCOMPARE(w.uidEdit->text(), QStringLiteral("N1"));
     QCOMPARE(w.sexCombo->currentIndex(), 0);
+}
+
+// A person the instrument could not be sent is refused before the test
+// starts, with the field named; the window stays as it was.
+void TestMainWindow::pcTestRefusesAnUnsendablePerson_data()
+{
+    QTest::addColumn<QString>("uid");
+    QTest::addColumn<int>("birthYear");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("born in 2200") << "F1" << 2200 << "出生年份晚于今年,请修改出生日期并保存后再开始主控";
+    QTest::newRow("born next year") << "F2" << 2027 << "出生年份晚于今年,请修改出生日期并保存后再开始主控";
+    QTest::newRow("'#' in a stored number") << "F#3" << 1990
+                                            << "该人员编号无法发送给仪器(为空、含有“#”或过长),请修改人员编号并保存后再开始主控";
+}
+
+void TestMainWindow::pcTestRefusesAnUnsendablePerson()
+{
+    QFETCH(QString, uid);
+    QFETCH(int, birthYear);
+    QFETCH(QString, message);
+    addPerson(uid, QStringLiteral("Fay"), QStringLiteral("女"), QDate(birthYear, 1, 1), QStringLiteral("165"));
+    MainWindow w;
+    w.personView->selectRow(0);
+    QCOMPARE(w.uidEdit->text(), uid);
+    global::connectFlag = QStringLiteral("1");
+    global::commMode = QStringLiteral("serial");
+    notifier->clear();
+    w.startTestButton->click();
+    QCOMPARE(notifier->texts(), QStringList{message});
+    QCOMPARE(w.newFlag, 0);
+    QCOMPARE(global::PCCtrlState, QStringLiteral("OFF"));
+    QVERIFY(!w.nameEdit->isReadOnly());
 }
 
 void TestMainWindow::saveRefusals_data()

@@ -201,6 +201,19 @@ void MainWindow::startPCctrl()
         Notifier::instance().warning(this, title, text);
         return;
     }
+    // What the instrument could not be sent is refused here, naming the
+    // field, rather than stalling or being refused by the instrument.
+    switch (qxlink::personRecordProblem(panel.uid, panel.birthYear, Clock::instance().today().year())) {
+    case qxlink::PersonRecordProblem::Number:
+        Notifier::instance().warning(this, title,
+                                     tr("该人员编号无法发送给仪器(为空、含有“#”或过长),请修改人员编号并保存后再开始主控"));
+        return;
+    case qxlink::PersonRecordProblem::BirthYear:
+        Notifier::instance().warning(this, title, tr("出生年份晚于今年,请修改出生日期并保存后再开始主控"));
+        return;
+    case qxlink::PersonRecordProblem::None:
+        break;
+    }
     const bool serial = global::commMode == QLatin1String("serial");
     if (!serial && global::tcpClient().state() != QAbstractSocket::ConnectedState) {
         qDebug() << "start PC control in net mode,global::PCCtrlState=" << global::PCCtrlState;

@@ -888,10 +888,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>测试结果保存失败!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>批量传输</source>
         <translation type="unfinished"></translation>
     </message>
@@ -953,6 +949,14 @@
     </message>
     <message>
         <source>%1,批量传输已停止。已保存 %2 条记录,正在接收的记录未保存。请在仪器恢复连接后重新开始批量采集,已保存的记录不会重复保存。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>该人员编号无法发送给仪器(为空、含有“#”或过长),请修改人员编号并保存后再开始主控</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>出生年份晚于今年,请修改出生日期并保存后再开始主控</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1781,6 +1785,13 @@
     </message>
     <message>
         <source>测试人员性别未知,结果未保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>measurement::MeasurementFlow</name>
+    <message>
+        <source>测试结果保存失败!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

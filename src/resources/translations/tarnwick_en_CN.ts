@@ -887,10 +887,6 @@
         <translation>Test result</translation>
     </message>
     <message>
-        <source>测试结果保存失败!</source>
-        <translation>The test result could not be saved!</translation>
-    </message>
-    <message>
         <source>批量传输</source>
         <translation>Batch transfer</translation>
     </message>
@@ -953,6 +949,14 @@
     <message>
         <source>%1,批量传输已停止。已保存 %2 条记录,正在接收的记录未保存。请在仪器恢复连接后重新开始批量采集,已保存的记录不会重复保存。</source>
         <translation>%1. The batch transfer has stopped. %2 records were stored; the record being received was not stored. Start the batch collection again once the instrument is connected; records already stored are not stored twice.</translation>
+    </message>
+    <message>
+        <source>该人员编号无法发送给仪器(为空、含有“#”或过长),请修改人员编号并保存后再开始主控</source>
+        <translation>This person number cannot be sent to the instrument (empty, containing "#" or too long); change the person number and save before starting the PC test</translation>
+    </message>
+    <message>
+        <source>出生年份晚于今年,请修改出生日期并保存后再开始主控</source>
+        <translation>The year of birth is after this year; correct the date of birth and save before starting the PC test</translation>
     </message>
 </context>
 <context>
@@ -1782,6 +1786,13 @@
     <message>
         <source>测试人员性别未知,结果未保存</source>
         <translation>The tested person's sex is unknown; the result was not saved</translation>
+    </message>
+</context>
+<context>
+    <name>measurement::MeasurementFlow</name>
+    <message>
+        <source>测试结果保存失败!</source>
+        <translation>The test result could not be saved!</translation>
     </message>
 </context>
 <context>

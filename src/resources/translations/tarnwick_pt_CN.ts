@@ -887,10 +887,6 @@
         <translation>Resultado do teste</translation>
     </message>
     <message>
-        <source>测试结果保存失败!</source>
-        <translation>Não foi possível salvar o resultado do teste!</translation>
-    </message>
-    <message>
         <source>批量传输</source>
         <translation>Transferência em lote</translation>
     </message>
@@ -953,6 +949,14 @@
     <message>
         <source>%1,批量传输已停止。已保存 %2 条记录,正在接收的记录未保存。请在仪器恢复连接后重新开始批量采集,已保存的记录不会重复保存。</source>
         <translation>%1. A transferência em lote parou. Foram salvos %2 registros; o registro em recepção não foi salvo. Inicie de novo a coleta em lote quando o instrumento estiver conectado; os registros já salvos não são salvos duas vezes.</translation>
+    </message>
+    <message>
+        <source>该人员编号无法发送给仪器(为空、含有“#”或过长),请修改人员编号并保存后再开始主控</source>
+        <translation>Este número de pessoa não pode ser enviado ao instrumento (vazio, com "#" ou longo demais); altere o número da pessoa e salve antes de iniciar o teste pelo PC</translation>
+    </message>
+    <message>
+        <source>出生年份晚于今年,请修改出生日期并保存后再开始主控</source>
+        <translation>O ano de nascimento é posterior a este ano; corrija a data de nascimento e salve antes de iniciar o teste pelo PC</translation>
     </message>
 </context>
 <context>
@@ -1782,6 +1786,13 @@
     <message>
         <source>测试人员性别未知,结果未保存</source>
         <translation>O sexo da pessoa testada é desconhecido; o resultado não foi salvo</translation>
+    </message>
+</context>
+<context>
+    <name>measurement::MeasurementFlow</name>
+    <message>
+        <source>测试结果保存失败!</source>
+        <translation>Não foi possível salvar o resultado do teste!</translation>
     </message>
 </context>
 <context>
