@@ -99,6 +99,25 @@ int plainEnd(const QByteArray &b, int from)
     return -1;
 }
 
+bool isRecordWord(Word w)
+{
+    return w == Word::Result || w == Word::Impedance;
+}
+
+// A text without a reply word in front is noise on the line, except the
+// one reply the instrument sends without a word: "ER" (the person record
+// was wrong).
+bool isBareReply(const QByteArray &b, int length)
+{
+    return QByteArray::fromRawData(b.constData(), length).contains("ER");
+}
+
+// A record ends at a field's end: its last byte is '#'.
+bool endsAtField(const QByteArray &b, int from, int length)
+{
+    return length > 0 && b.at(from + length - 1) == '#';
+}
+
 } // namespace
 
 NetReplyGatherer::NetReplyGatherer() = default;
@@ -145,6 +164,13 @@ NetReplyGatherer::Step NetReplyGatherer::next(bool flushing) const
         }
         if (quint32(n - 6) < length)
             return {Step::Wait, 0, 0};
+        // A record whose length disagrees with its text (cut inside a field,
+        // or running into the next block) is not taken; it is asked for again.
+        if (isRecordWord(wordAt(b, 6))) {
+            const QByteArray text = QByteArray::fromRawData(b.constData() + 6, int(length));
+            if (!endsAtField(b, 6, int(length)) || text.contains('\0'))
+                return {Step::Drop, 6 + int(length), 0};
+        }
         return {Step::Take, int(length), 6};
     }
     if (isPadding(first))
@@ -171,10 +197,18 @@ NetReplyGatherer::Step NetReplyGatherer::next(bool flushing) const
     case Word::Cancel:
     case Word::Batch: {
         const QByteArray answer = b.mid(wordSize, 2);
+        int digits = wordSize;
+        while (word == Word::Batch && digits < n && isDigit(b.at(digits)))
+            ++digits;
         if (answer == "OK" || answer == "NO") {
             end = wordSize + 2;
         } else if (answer == "O" || answer == "N") {
             // the answer may still be coming
+        } else if (digits > wordSize) {
+            // A batch count ends with its last digit; what follows is
+            // another reply or noise.
+            if (digits < n)
+                end = digits;
         } else {
             end = plainEnd(b, wordSize);
         }
@@ -224,16 +258,25 @@ NetReplyGatherer::Step NetReplyGatherer::next(bool flushing) const
         break;
     }
 
+    // Noise before a reply word is dropped up to the word.
+    auto takeOrDrop = [&](int length) {
+        if (word == Word::None && !isBareReply(b, length))
+            return Step{Step::Drop, length, 0};
+        return Step{Step::Take, length, 0};
+    };
     // Only the first maxBareBytes decide, however many bytes have come.
     const int cap = m_limits.maxBareBytes;
     if (end >= 0 && end <= cap)
-        return {Step::Take, end, 0};
+        return takeOrDrop(end);
     // Past the cap by a word's length, so a word that starts before the cap
     // is whole and has been seen.
     if (n >= cap + wordBytes)
-        return {record ? Step::Drop : Step::Take, cap, 0};
-    if (flushing && !record)
-        return {Step::Take, n, 0};
+        return record ? Step{Step::Drop, cap, 0} : takeOrDrop(cap);
+    // After a quiet gap what has come is whole: a record too, when it ends
+    // at a field's end (a shorter record than a whole one); a record cut
+    // inside a field is not taken.
+    if (flushing && (!record || endsAtField(b, 0, n)))
+        return takeOrDrop(n);
     return {Step::Wait, 0, 0};
 }
 

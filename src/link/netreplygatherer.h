@@ -17,13 +17,16 @@ namespace qxlink {
 //   for one only when its length is 1 to maxBlockBytes and its text starts
 //   with a reply word, so NUL padding in front of a bare reply is not
 //   mistaken for a header (the bytes of a header that is not taken fall
-//   away as padding).
+//   away as padding). A record block whose length disagrees with its text
+//   (the text does not end at a field's '#', or holds a NUL of the next
+//   header) is dropped whole: it is asked for again.
 // - a bare text: whole by its own fields:
 //     "STATUS#n"            after one digit, or two when the first is 1
 //                           (states run from 0 to 10; "STATUS#1" waits for
 //                           its next byte);
 //     "PCCTRL#", "INFORM#", "CANCEL#", "BATCHD#" + "OK"/"NO"
 //                           when those two letters are there;
+//     "BATCHD#" + count     at the first byte after the digits;
 //     "MYDATA#"             when resultFields fields have come ('#' ends each);
 //     "MYDZKD#"             when impedanceFields fields have come;
 //     "YP#" + model         when the model has six characters ("BCA-K5") or
@@ -33,6 +36,9 @@ namespace qxlink {
 //   "YP#", "MYDATA#", "MYDZKD#", "BATCHD#").
 // Padding between replies (control bytes, blanks, bytes outside ASCII, stray
 // '#') is dropped; NUL bytes at the end wait, as they may begin a header.
+// A text that does not begin with a reply word is noise and is dropped up
+// to the next reply word or line end, unless it holds "ER" (the instrument's
+// one reply without a word: the person record was wrong).
 //
 // What is whole does not depend on how the bytes were split into reads: the
 // same bytes fed whole or byte by byte give the same replies. A bare reply
@@ -42,8 +48,9 @@ namespace qxlink {
 // coming: call it only after a silence longer than the instrument ever
 // pauses inside a reply (a whole poll tick without new bytes), or a reply
 // sent a byte at a time could be cut short. A record ("MYDATA#",
-// "MYDZKD#") is never taken whole by flush(): a record cut off by a lost
-// connection must not be handled as a result. Call clear() when the
+// "MYDZKD#") shorter than a whole one is taken by flush() when it ends at a
+// field's '#'; one cut inside a field never is, so a record cut off by a
+// lost connection is not handled with a half value. Call clear() when the
 // connection is made again.
 class NetReplyGatherer
 {
@@ -69,8 +76,9 @@ public:
     // Every whole reply now available, in order.
     QList<QByteArray> takeAll();
 
-    // Takes a pending bare reply other than a record as whole; call when no
-    // more bytes are coming. Returns it, or nothing.
+    // Takes a pending bare reply as whole (a record only when it ends at a
+    // field's end); call when no more bytes are coming. Returns it, or
+    // nothing.
     std::optional<QByteArray> flush();
 
     // Bytes kept for replies not yet whole.

@@ -232,7 +232,22 @@ void TestNetProtocol::gatherer_data()
     QTest::newRow("NUL padding before a bare reply")
         << L{QByteArray("\0\0\0\0STATUS#2", 12)} << L{"STATUS#2"} << QByteArray();
     QTest::newRow("empty block dropped") << L{block("") + "STATUS#0"} << L{"STATUS#0"} << QByteArray();
-    QTest::newRow("garbage then a reply") << L{"xyz\nSTATUS#4"} << L{"xyz", "STATUS#4"} << QByteArray();
+    QTest::newRow("garbage then a reply") << L{"xyz\nSTATUS#4"} << L{"STATUS#4"} << QByteArray();
+    QTest::newRow("garbage glued to a reply") << L{"w2zk3STATUS#4"} << L{"STATUS#4"} << QByteArray();
+    QTest::newRow("batch count, then garbage") << L{"BATCHD#5w2zk3STATUS#0"} << L{"BATCHD#5", "STATUS#0"}
+                                               << QByteArray();
+    QTest::newRow("batch count ended by a reply") << L{"BATCHD#12", "STATUS#0"} << L{"BATCHD#12", "STATUS#0"}
+                                                  << QByteArray();
+    // A block whose length is one short leaves the record's last '#' behind:
+    // it is dropped, not stored cut; one that runs into the next block too.
+    QTest::newRow("record block one byte short")
+        << L{block(result).left(6).replace(5, 1, QByteArray(1, char(block(result).at(5) - 1))) + result
+             + "STATUS#0"}
+        << L{"STATUS#0"} << QByteArray();
+    QTest::newRow("record block too long")
+        << L{QByteArray(block(result)).replace(5, 1, QByteArray(1, char(block(result).at(5) + 6)))
+             + block("STATUS#0") + "STATUS#2"}
+        << L{"STATUS#0", "STATUS#2"} << QByteArray();
     QTest::newRow("unknown text ended by a reply word") << L{"ERSTATUS#0"} << L{"ER", "STATUS#0"}
                                                         << QByteArray();
     QTest::newRow("batch count waits") << L{"BATCHD#12"} << L{} << QByteArray("BATCHD#12");
@@ -307,14 +322,26 @@ void TestNetProtocol::flushTakesPendingReplyButNoRecord()
     g.feed("BATCHD#12");
     QCOMPARE(g.flush(), std::optional<QByteArray>("BATCHD#12"));
 
-    // A record cut off by a lost connection is not taken.
-    const QByteArray cut = record("MYDATA", 40);
+    // A record shorter than a whole one is taken after the quiet gap, at a
+    // field's end; one cut inside a field is not.
+    const QByteArray shorter = record("MYDATA", 40);
+    g.feed(shorter);
+    QVERIFY(!g.takeReply());
+    QCOMPARE(g.flush(), std::optional<QByteArray>(shorter));
+    const QByteArray cut = shorter.left(shorter.size() - 2);
     g.feed(cut);
     QVERIFY(!g.flush());
     QCOMPARE(g.pending(), cut);
     g.clear();
     g.feed("STATUS#0");
     QCOMPARE(g.takeAll(), QList<QByteArray>{"STATUS#0"});
+
+    // Noise at the end is dropped, never a reply; "ER" is one.
+    g.feed("w2zk3");
+    QVERIFY(!g.flush());
+    QVERIFY(g.pending().isEmpty());
+    g.feed("ER");
+    QCOMPARE(g.flush(), std::optional<QByteArray>("ER"));
 }
 
 void TestNetProtocol::gathererBoundsWhatItKeeps()
@@ -323,10 +350,15 @@ void TestNetProtocol::gathererBoundsWhatItKeeps()
     limits.maxBareBytes = 1000;
     NetReplyGatherer g(limits);
 
-    // An endless text without an end is taken in pieces.
+    // Endless noise is dropped in pieces: what is kept stays bounded.
     g.feed(QByteArray(2500, 'x'));
+    QVERIFY(g.takeAll().isEmpty());
+    QVERIFY(g.pending().size() < 1000);
+    g.clear();
+    // An endless text that holds the bare reply "ER" is taken in pieces.
+    g.feed("ER" + QByteArray(2500, 'x'));
     const QList<QByteArray> pieces = g.takeAll();
-    QCOMPARE(pieces.size(), 2);
+    QCOMPARE(pieces.size(), 1);
     QCOMPARE(pieces.at(0).size(), 1000);
     QVERIFY(g.pending().size() < 1000);
     g.clear();
