@@ -1,0 +1,147 @@
+// A batch transfer of 30 records on each link, as the operator runs it from
+// the main window's batch dialog against an instrument that answers at once
+// (the fake instrument, 5 ms per reply), at the program's own pace: a poll
+// tick of 250 ms on the serial line and 500 ms over TCP.
+//
+// Prints, per link, the records stored, the exchanges per record (commands
+// the instrument received from the start of the transfer to its end) and the
+// wall time, beside the protocol's floor: 6 exchanges of one serial tick per
+// record (next record, then parts 85 to 89 asked for one by one) and 2 of one
+// TCP tick (BTDATA, ETDZKD). The ratio is wall time / floor.
+//
+//   bench_batch [records]
+
+#include "batchdlg.h"
+#include "eventwait.h"
+#include "fakeinstrument.h"
+#include "global.h"
+#include "linksession.h"
+#include "localdatabase.h"
+#include "mainwindow.h"
+#include "notifier.h"
+#include "testenv.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QTextStream>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+// Every box the window would show is answered at once.
+class SilentNotifier : public Notifier
+{
+public:
+    SilentNotifier() { Notifier::setInstance(this); }
+    ~SilentNotifier() override { Notifier::setInstance(nullptr); }
+    int show(QWidget *, const Message &) override { return QMessageBox::Ok; }
+};
+
+struct Figures
+{
+    int stored = 0;
+    int commands = 0;
+    qint64 wallMs = 0;
+    bool finished = false;
+};
+
+Figures runBatch(bool serial, int records)
+{
+    Figures f;
+    TempWorkDir dir;
+    global::resetToDefaults();
+    if (!openFreshDefaultDatabase())
+        return f;
+    FakeInstrument fake;
+    fake.setModel(QStringLiteral("BCA-K1"));
+    FakeInstrument::Timings t;
+    t.replyDelayMs = 5;
+    t.queryMs = 50;
+    fake.setTimings(t);
+    fake.setStoredRecordCount(records);
+
+    MainWindow w;
+    QString port;
+    if (serial) {
+        port = fake.startSerial();
+    } else if (fake.startTcp(0)) {
+        w.linkSession().settings().lanPort = fake.tcpPort();
+    }
+    global::commMode = serial ? QStringLiteral("serial") : QStringLiteral("net");
+    global::portName = port;
+    global::deviceIP = QStringLiteral("127.0.0.1");
+    global::commautoMode = QStringLiteral("auto");
+    w.connectButton->click();
+    if (!waitUntil([&] { return w.bcaStateEdit->text().contains(QStringLiteral("BCA-K1")); }, 20000))
+        return f;
+    fake.startScenario(FakeInstrument::Scenario::Batch);
+    if (serial && !waitUntil([&] { return fake.serialStatus() == 0x0A; }, 20000))
+        return f;
+
+    QElapsedTimer clock;
+    int commandsBefore = 0;
+    QObject::connect(&w, &MainWindow::dialogOpened, &w, [&](QDialog *dialog) {
+        auto *batch = qobject_cast<batchdlg *>(dialog);
+        if (!batch)
+            return;
+        QTimer::singleShot(0, batch, [&, batch] {
+            if (serial) // the answer to the request the dialog's opening sent
+                waitUntil([&] { return fake.receivedCommands().contains(QStringLiteral("05")); }, 20000);
+            batch->allButton->setChecked(true);
+            batch->allButtomFunction();
+            commandsBefore = fake.receivedCommands().size();
+            clock.start();
+            batch->startButton->click();
+            f.finished = waitUntil([&] { return batch->stateValue->text() == QStringLiteral("数据接收完毕"); },
+                                   records * 10000);
+            f.wallMs = clock.elapsed();
+            f.commands = fake.receivedCommands().size() - commandsBefore;
+            batch->close();
+        });
+    });
+    w.batchAction->trigger();
+    QSqlQuery count(QStringLiteral("select count(*) from Result"));
+    if (count.next())
+        f.stored = count.value(0).toInt();
+    w.disconnectButton->click();
+    closeDefaultDatabase();
+    return f;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int records = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 30;
+    SilentNotifier notifier;
+    // The program's own log goes nowhere here.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+
+    std::printf("batch of %d records, program pace (serial tick 250 ms, TCP tick 500 ms)\n", records);
+    std::printf("%-7s %7s %10s %10s %10s %10s %7s\n", "link", "stored", "exch/rec", "floor/rec", "wall s",
+                "floor s", "ratio");
+    int failures = 0;
+    for (const bool serial : {true, false}) {
+        const Figures f = runBatch(serial, records);
+        const int floorExchanges = serial ? 6 : 2;
+        const double floorSeconds = records * floorExchanges * (serial ? 0.25 : 0.5);
+        const double wall = f.wallMs / 1000.0;
+        std::printf("%-7s %7d %10.2f %10d %10.2f %10.2f %7.3f%s\n", serial ? "serial" : "tcp", f.stored,
+                    records > 0 ? double(f.commands) / records : 0.0, floorExchanges, wall, floorSeconds,
+                    floorSeconds > 0 ? wall / floorSeconds : 0.0, f.finished ? "" : "  (did not finish)");
+        if (!f.finished || f.stored != records)
+            ++failures;
+    }
+    return failures == 0 ? 0 : 1;
+}
