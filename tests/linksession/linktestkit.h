@@ -2,13 +2,16 @@
 
 // What the link session tests share: a window that records what the session
 // asks of it, a serial device that records what is written, and a TCP pair
-// on 127.0.0.1 whose far end reads the command blocks.
+// on a loopback address of the test's own whose far end reads the command
+// blocks.
 
 #include "global.h"
 #include "linksession.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QHostAddress>
 #include <QIODevice>
 #include <QList>
 #include <QPair>
@@ -148,59 +151,142 @@ inline QStringList frameCodes(const QByteArray &bytes)
     return codes;
 }
 
-// A TCP connection on 127.0.0.1: `client` is the session's socket, `peer`
-// the instrument's end.
+// The session's end of a TCP pair: a socket that counts the bytes written
+// to it, so the far end knows how many it still has to read.
+class CountingSocket : public QTcpSocket
+{
+public:
+    qint64 writtenBytes = 0;
+
+protected:
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        const qint64 n = QTcpSocket::writeData(data, size);
+        if (n > 0)
+            writtenBytes += n;
+        return n;
+    }
+};
+
+// A loopback address of this test process's own (127.43.x.y, from the
+// process id), so test runs side by side never meet on a port.
+inline QHostAddress ownLoopbackAddress()
+{
+    const quint32 pid = quint32(QCoreApplication::applicationPid());
+    const quint32 x = (pid / 254) % 256;
+    const quint32 y = 1 + pid % 254;
+    return QHostAddress((127u << 24) | (43u << 16) | (x << 8) | y);
+}
+
+// A TCP connection on the process's own loopback address: `client` is the
+// session's socket, `peer` the instrument's end.
 class LoopbackPair
 {
 public:
     QTcpServer server;
-    QTcpSocket client;
+    CountingSocket client;
     QTcpSocket *peer = nullptr;
-    QByteArray received;
+    // The bytes the last call of sent() read, as they came.
+    QByteArray lastRaw;
 
     bool open()
     {
-        if (!server.listen(QHostAddress::LocalHost, 0))
+        if (!server.listen(ownLoopbackAddress(), 0))
             return false;
-        client.connectToHost(QHostAddress::LocalHost, server.serverPort());
+        client.connectToHost(server.serverAddress(), server.serverPort());
         if (!client.waitForConnected(3000) || !server.waitForNewConnection(3000))
             return false;
-        peer = server.nextPendingConnection();
-        return peer != nullptr;
+        return acceptPeer();
     }
 
-    // The command blocks that arrived, as texts; waits (bounded) until
-    // `count` of them are there.
-    QStringList commands(int count, int timeoutMs = 3000)
+    // The address and port the session connects to.
+    QString address() const { return server.serverAddress().toString(); }
+    quint16 port() const { return server.serverPort(); }
+
+    // Takes the session's new connection (after it reconnected) as the
+    // instrument's end; what was written on the old one is forgotten.
+    bool acceptAgain(int timeoutMs = 3000)
     {
-        client.flush();
-        QStringList texts = parse(false);
         QElapsedTimer t;
         t.start();
-        while (texts.size() < count && t.elapsed() < timeoutMs) {
-            client.flush();
-            peer->waitForReadyRead(50);
-            received += peer->readAll();
-            texts = parse(false);
+        while (!(server.hasPendingConnections() && client.state() == QAbstractSocket::ConnectedState)
+               && t.elapsed() < timeoutMs) {
+            server.waitForNewConnection(10);
+            QCoreApplication::processEvents();
         }
-        return parse(true);
+        if (client.state() != QAbstractSocket::ConnectedState)
+            return false;
+        delete peer;
+        return acceptPeer();
+    }
+
+    // The instrument writes `bytes`; true once they are all readable on the
+    // session's socket (bounded wait).
+    bool reply(const QByteArray &bytes, int timeoutMs = 3000)
+    {
+        const qint64 want = client.bytesAvailable() + bytes.size();
+        peer->write(bytes);
+        peer->flush();
+        QElapsedTimer t;
+        t.start();
+        while (client.bytesAvailable() < want && t.elapsed() < timeoutMs)
+            client.waitForReadyRead(20);
+        return client.bytesAvailable() >= want;
+    }
+
+    // The command blocks the session wrote since the last call, as texts.
+    // Waits (bounded) until every byte written has arrived, so a call right
+    // after a tick sees exactly what that tick sent.
+    QStringList sent(int timeoutMs = 3000)
+    {
+        const qint64 want = client.writtenBytes - m_consumed;
+        client.flush();
+        QElapsedTimer t;
+        t.start();
+        while (m_buffer.size() < want && t.elapsed() < timeoutMs) {
+            m_buffer += peer->readAll();
+            if (m_buffer.size() < want) {
+                client.flush();
+                peer->waitForReadyRead(20);
+            }
+        }
+        lastRaw = m_buffer.left(int(want));
+        m_buffer.remove(0, lastRaw.size());
+        m_consumed += lastRaw.size();
+        QStringList texts = blocks(lastRaw);
+        if (lastRaw.size() < want)
+            texts << QStringLiteral("<missing %1 bytes>").arg(want - lastRaw.size());
+        return texts;
     }
 
 private:
-    QStringList parse(bool consume)
+    bool acceptPeer()
+    {
+        peer = server.nextPendingConnection();
+        m_buffer.clear();
+        m_consumed = client.writtenBytes;
+        return peer != nullptr;
+    }
+
+    // The texts of the blocks in `bytes` (00 00, a 32-bit big-endian
+    // length, the text); anything else is shown as "<junk ...>".
+    static QStringList blocks(const QByteArray &bytes)
     {
         QStringList texts;
         int at = 0;
-        while (at + 6 <= received.size()) {
-            const quint32 n = (quint32(quint8(received.at(at + 2))) << 24) | (quint32(quint8(received.at(at + 3))) << 16)
-                              | (quint32(quint8(received.at(at + 4))) << 8) | quint32(quint8(received.at(at + 5)));
-            if (at + 6 + int(n) > received.size())
+        while (at + 6 <= bytes.size() && bytes.at(at) == 0 && bytes.at(at + 1) == 0) {
+            const quint32 n = (quint32(quint8(bytes.at(at + 2))) << 24) | (quint32(quint8(bytes.at(at + 3))) << 16)
+                              | (quint32(quint8(bytes.at(at + 4))) << 8) | quint32(quint8(bytes.at(at + 5)));
+            if (at + 6 + qint64(n) > bytes.size())
                 break;
-            texts << QString::fromUtf8(received.mid(at + 6, int(n)));
+            texts << QString::fromUtf8(bytes.mid(at + 6, int(n)));
             at += 6 + int(n);
         }
-        if (consume)
-            received.remove(0, at);
+        if (at < bytes.size())
+            texts << QStringLiteral("<junk %1>").arg(QString::fromLatin1(bytes.mid(at).toHex(' ')));
         return texts;
     }
+
+    QByteArray m_buffer;  // read from the peer, not yet returned
+    qint64 m_consumed = 0; // client.writtenBytes already accounted for
 };

@@ -1,6 +1,14 @@
-// The link session without an instrument: every serial frame and TCP reply
-// against the state it leaves and what it answers, the poll tick's cutting
-// and counting, the watchdog, connecting and disconnecting.
+// The link session without an instrument, seen only from outside: what the
+// tests put on the serial line or write from the TCP peer, and what comes
+// back — the frames and command blocks the session writes, the calls on its
+// window and the shared link state. Checked: every serial frame and TCP
+// reply against what it answers and what it leaves (a state the instrument
+// leaves behind is read off the session's next answers), the poll tick's
+// cutting of split and junk-laden frames and its gathering of split replies,
+// the silent ticks on an injected clock (also across midnight), the
+// PC-control watchdog, the reply watch's resends and give-up, connecting,
+// disconnecting and lost connections, and the link settings read from the
+// ini file.
 
 #include "clock.h"
 #include "eventwait.h"
@@ -20,6 +28,10 @@ namespace {
 const QDateTime kNow(QDate(2025, 3, 14), QTime(10, 20, 30));
 const char kPersonHex[] = "AA BB 03 21 00 00 00 00 3A 00 31 00 32 00 33 00 23 00 2A 00 23 00 30 00 23 00 31 00 39"
                           " 00 38 00 30 00 23 00 34 00 35 00 23 00 34 00 35 00 23 00 31 00 37 00 30 00 23 7F CC DD";
+const QString kStandbyM1 = QStringLiteral("体成分仪正常待机,型号:BCA-M1");
+const QString kNoAnswer = QStringLiteral("仪器没有应答,请检查仪器和连接");
+// Long enough that no command is asked for again while a test looks.
+constexpr int kNoResendMs = 600000;
 
 // A frame as the instrument writes it: head, code, 21, model, 00 00 00, LEN,
 // payload, SUM, tail. `sumDelta` spoils the checksum.
@@ -36,24 +48,8 @@ QByteArray frame(quint8 code, const QByteArray &payload = QByteArray(), quint8 m
 
 QByteArray stateFrame(quint8 status, quint8 model = 0x02) { return frame(0x81, QByteArray(1, char(status)), model); }
 
-struct SessionFixture
-{
-    RecordingWindow window;
-    RecordingDevice serial;
-    LinkSession session{window};
-
-    explicit SessionFixture(const QString &commMode = QStringLiteral("serial"))
-    {
-        global::resetToDefaults();
-        global::commMode = commMode;
-        window.session = &session;
-        serial.open(QIODevice::ReadWrite);
-        session.setSerialPort(&serial);
-    }
-};
-
-// Feeds the five data frames of a record (or those named) to the handler.
-void deliver(LinkSession &session, const QList<int> &codes)
+// The data frames of a record, by code (85 to 89).
+QByteArray recordFrame(int code)
 {
     const QHash<int, QByteArray> payloads = {
         {0x85, "12#*#0#1985#39#39#176#"},
@@ -61,9 +57,101 @@ void deliver(LinkSession &session, const QList<int> &codes)
         {0x87, "12#2024-11-08#7.0#26.0#1.6#21.0#27.6#0.9#2.7#0.2#2.1#2.9#0.9#2.8#0.2#2.2#3.0#1.8#8.6#0.5#6.6#9.1#1.8#8.7#0.5#6.7#9.2#"},
         {0x88, "12#2024-11-08#1#2#3#4#5#6#7#8#9#10#11#12#13#14#15#16#17#18#19#20#21#22#23#24#25#26#27#28#29#30#"},
         {0x89, "12#2024-11-08#1#2#3#4#5#6#7#8#9#10#11#12#13#14#15#16#17#18#19#20#21#22#23#24#25#"}};
-    for (int code : codes)
-        session.deposeBCAserialstate(frame(quint8(code), payloads.value(code)));
+    return frame(quint8(code), payloads.value(code));
 }
+
+// A TCP reply as the instrument writes it: in a block, as the commands go
+// out; a text that begins with no reply word is written bare, ended by a
+// line end (a block is taken only for a reply word).
+QByteArray wire(const QByteArray &text)
+{
+    static const char *const words[] = {"STATUS#", "PCCTRL#", "INFORM#", "CANCEL#",
+                                        "BATCHD#", "YP#",     "MYDATA#", "MYDZKD#"};
+    for (const char *word : words) {
+        if (text.startsWith(word))
+            return netBlock(QString::fromUtf8(text));
+    }
+    return text + "\r\n";
+}
+
+// The session with its window, a serial line stand-in and, when opened, a
+// TCP connection to a peer of the test's own.
+struct Rig
+{
+    RecordingWindow window;
+    RecordingDevice serial;
+    LoopbackPair pair;
+    LinkSession session{window};
+
+    explicit Rig(const QString &commMode = QStringLiteral("serial"))
+    {
+        global::resetToDefaults();
+        global::commMode = commMode;
+        window.session = &session;
+        serial.open(QIODevice::ReadWrite);
+        session.setSerialPort(&serial);
+    }
+
+    // Connects the socket to the peer; the instrument's address and port
+    // are the peer's, so the session reconnects there.
+    bool openTcp()
+    {
+        if (!pair.open())
+            return false;
+        global::deviceIP = pair.address();
+        session.settings().lanPort = pair.port();
+        session.setSocket(&pair.client);
+        return true;
+    }
+
+    QString shown() const { return window.states.isEmpty() ? QString() : window.states.last(); }
+
+    // ---- serial line ----
+    // `n` ticks; the codes of the frames they wrote.
+    QString ticks(int n = 1)
+    {
+        const int from = serial.written.size();
+        for (int i = 0; i < n; ++i)
+            session.checkBCAState();
+        return frameCodes(serial.written.mid(from)).join(QLatin1Char(' '));
+    }
+    // The instrument writes `bytes`; one tick reads them.
+    QString feed(const QByteArray &bytes)
+    {
+        serial.incoming += bytes;
+        return ticks(1);
+    }
+    // The data frames named, one per tick.
+    QString deliver(const QList<int> &codes)
+    {
+        QStringList written;
+        for (int code : codes) {
+            const QString w = feed(recordFrame(code));
+            if (!w.isEmpty())
+                written << w;
+        }
+        return written.join(QLatin1Char(' '));
+    }
+
+    // ---- TCP ----
+    // One tick; the commands it sent.
+    QStringList netTick()
+    {
+        session.checkBCAState();
+        return pair.sent();
+    }
+    // The instrument's replies (texts) arrive in one read; one tick.
+    QStringList reply(const QList<QByteArray> &texts)
+    {
+        QByteArray bytes;
+        for (const QByteArray &t : texts)
+            bytes += wire(t);
+        if (!pair.reply(bytes))
+            return {QStringLiteral("<the reply did not arrive>")};
+        return netTick();
+    }
+    QStringList reply(const QByteArray &text) { return reply(QList<QByteArray>{text}); }
+};
 
 } // namespace
 
@@ -109,6 +197,7 @@ private slots:
     void serialReplyWatch();
     void serialBatchEndAmongDroppedFrames();
     void netReplyWatch();
+    void netBatchRequestIsWatched();
     void netDisconnectDuringBatch();
     void netConnectionThatStaysAway();
     void linkSettingsFromIni_data();
@@ -141,79 +230,81 @@ void TestLinkSession::serialDispatch_data()
     QTest::addColumn<QString>("pcCtrl");      // PCCtrlState before
     QTest::addColumn<QString>("batch");       // batchSwitch before
     QTest::addColumn<QString>("model");       // deviceType before
-    QTest::addColumn<QString>("status");      // resultstr after ("=" unchanged)
+    QTest::addColumn<QString>("status");      // status line after ("=" unchanged)
     QTest::addColumn<QString>("writes");      // frames written, in order
-    QTest::addColumn<QString>("flags");       // PCCtrlState testFlag sendPersonFlag batchSwitch after
+    // PCCtrlState, whether the person frame follows the next answer, and
+    // batchSwitch, after.
+    QTest::addColumn<QString>("flags");
     QTest::addColumn<QString>("modelAfter");
     QTest::addColumn<int>("tids");
 
     const QString on = QStringLiteral("ON"), off = QStringLiteral("OFF");
     QTest::newRow("standby, K3") << stateFrame(0x01, 0x04) << off << off << "" << "体成分仪正常待机,型号:BCA-K3"
-                                 << "01" << "OFF OFF OFF OFF" << "BCA-K3" << 0;
+                                 << "01" << "OFF OFF OFF" << "BCA-K3" << 0;
     QTest::newRow("standby, unknown model keeps the type")
         << stateFrame(0x01, 0x06) << off << off << "BCA-M1" << "体成分仪正常待机,型号:BCA-M1" << "01"
-        << "OFF OFF OFF OFF" << "BCA-M1" << 0;
+        << "OFF OFF OFF" << "BCA-M1" << 0;
     QTest::newRow("cancel acknowledged") << frame(0x8C) << on << off << "BCA-M1" << "主控已取消" << "01"
-                                         << "OFF OFF OFF OFF" << "BCA-M1" << 0;
+                                         << "OFF OFF OFF" << "BCA-M1" << 0;
     QTest::newRow("next record in a batch") << frame(0x8D) << off << on << "BCA-M1" << "准备接收下一条数据" << "05"
-                                            << "OFF OFF OFF ON" << "BCA-M1" << 1;
+                                            << "OFF OFF ON" << "BCA-M1" << 1;
     QTest::newRow("next record after a PC test") << frame(0x8D) << on << off << "BCA-M1" << "测完取消主控(除K3外"
-                                                 << "0C" << "ON OFF OFF OFF" << "BCA-M1" << 0;
+                                                 << "0C" << "ON OFF OFF" << "BCA-M1" << 0;
     QTest::newRow("next record after a K3 PC test") << frame(0x8D) << on << off << "BCA-K3" << "数据接收完毕" << "01"
-                                                    << "ON OFF OFF OFF" << "BCA-K3" << 0;
+                                                    << "ON OFF OFF" << "BCA-K3" << 0;
     QTest::newRow("next record, nothing running") << frame(0x8D) << off << off << "BCA-M1" << "数据接收完毕" << "01"
-                                                  << "OFF OFF OFF OFF" << "BCA-M1" << 0;
+                                                  << "OFF OFF OFF" << "BCA-M1" << 0;
     QTest::newRow("PC control entered: only the person frame")
-        << frame(0x82) << off << off << "BCA-M1" << "体成分仪已进入主控状态" << "03" << "ON OFF ON OFF" << "BCA-M1" << 0;
+        << frame(0x82) << off << off << "BCA-M1" << "体成分仪已进入主控状态" << "03" << "ON ON OFF" << "BCA-M1" << 0;
     QTest::newRow("person received") << frame(0x83) << on << off << "BCA-M1" << "仪器收到个人信息" << "01"
-                                     << "ON OFF OFF OFF" << "BCA-M1" << 0;
+                                     << "ON OFF OFF" << "BCA-M1" << 0;
     QTest::newRow("test started") << frame(0x84) << on << off << "BCA-M1" << "开始测试" << "01"
-                                  << "ON OFF OFF OFF" << "BCA-M1" << 0;
+                                  << "ON OFF OFF" << "BCA-M1" << 0;
     QTest::newRow("weight under PC control") << stateFrame(0x03) << on << off << "BCA-M1" << "体重已得到" << "04 01"
-                                             << "ON ON OFF OFF" << "BCA-M1" << 0;
+                                             << "ON OFF OFF" << "BCA-M1" << 0;
     QTest::newRow("weight, instrument's own test") << stateFrame(0x03) << off << off << "BCA-M1"
-                                                   << "非主控模式,体重已得到" << "01" << "OFF OFF OFF OFF" << "BCA-M1" << 0;
+                                                   << "非主控模式,体重已得到" << "01" << "OFF OFF OFF" << "BCA-M1" << 0;
     QTest::newRow("weight error") << stateFrame(0x04) << off << off << "BCA-M1" << "体重测量出错" << "01"
-                                  << "OFF OFF OFF OFF" << "BCA-M1" << 0;
+                                  << "OFF OFF OFF" << "BCA-M1" << 0;
     QTest::newRow("testing") << stateFrame(0x02) << off << off << "BCA-M1" << "正在测试中" << "01"
-                             << "OFF ON OFF OFF" << "BCA-M1" << 0;
+                             << "OFF OFF OFF" << "BCA-M1" << 0;
     QTest::newRow("new data") << stateFrame(0x05) << off << off << "BCA-M1" << "测试完毕,有新数据" << "05"
-                              << "OFF OFF OFF OFF" << "BCA-M1" << 0;
+                              << "OFF OFF OFF" << "BCA-M1" << 0;
     QTest::newRow("measurement error") << stateFrame(0x06) << off << off << "BCA-M1" << "测量出错" << "01"
-                                       << "OFF OFF OFF OFF" << "BCA-M1" << 0;
+                                       << "OFF OFF OFF" << "BCA-M1" << 0;
     QTest::newRow("querying") << stateFrame(0x07) << off << off << "BCA-M1" << "正在查询数据" << "01"
-                              << "OFF OFF OFF OFF" << "BCA-M1" << 0;
+                              << "OFF OFF OFF" << "BCA-M1" << 0;
     QTest::newRow("no new data ends a batch") << stateFrame(0x09) << off << on << "BCA-M1" << "查询完成,没有新数据"
-                                              << "01" << "OFF OFF OFF OFF" << "BCA-M1" << 1;
+                                              << "01" << "OFF OFF OFF" << "BCA-M1" << 1;
     QTest::newRow("query done in a batch") << stateFrame(0x0A) << off << on << "BCA-M1" << "=" << "05"
-                                           << "OFF OFF OFF ON" << "BCA-M1" << 0;
+                                           << "OFF OFF ON" << "BCA-M1" << 0;
     QTest::newRow("query done") << stateFrame(0x0A) << off << off << "BCA-M1" << "体成分仪数据查询完成" << "01"
-                                << "OFF OFF OFF OFF" << "BCA-M1" << 0;
+                                << "OFF OFF OFF" << "BCA-M1" << 0;
     QTest::newRow("query error") << stateFrame(0x0B) << off << off << "BCA-M1" << "体成分仪查询出错" << "01"
-                                 << "OFF OFF OFF OFF" << "BCA-M1" << 0;
+                                 << "OFF OFF OFF" << "BCA-M1" << 0;
     QTest::newRow("person data") << frame(0x85, "12#*#0#1985#39#39#176#") << off << off << "BCA-M1"
-                                 << "收到个人信息数据" << "06" << "OFF OFF OFF OFF" << "BCA-M1" << 0;
+                                 << "收到个人信息数据" << "06" << "OFF OFF OFF" << "BCA-M1" << 0;
     QTest::newRow("whole body") << frame(0x86, "1#2#") << off << off << "BCA-M1" << "收到全身成分数据" << "07"
-                                << "OFF OFF OFF OFF" << "BCA-M1" << 0;
+                                << "OFF OFF OFF" << "BCA-M1" << 0;
     // LEN 0D and a payload byte 01 read "0d01" in the hex text: still whole-body data.
     QTest::newRow("whole body that looks like standby") << frame(0x86, QByteArray(1, '\x01')) << off << off
                                                         << "BCA-M1" << "收到全身成分数据" << "07"
-                                                        << "OFF OFF OFF OFF" << "BCA-M1" << 0;
+                                                        << "OFF OFF OFF" << "BCA-M1" << 0;
     QTest::newRow("segments") << frame(0x87, "1#2#") << off << off << "BCA-M1" << "收到节段数据" << "08"
-                              << "OFF OFF OFF OFF" << "BCA-M1" << 0;
+                              << "OFF OFF OFF" << "BCA-M1" << 0;
     QTest::newRow("channel impedances") << frame(0x88, "1#2#") << off << off << "BCA-M1" << "收到通道阻抗数据" << "09"
-                                        << "OFF OFF OFF OFF" << "BCA-M1" << 0;
+                                        << "OFF OFF OFF" << "BCA-M1" << 0;
     QTest::newRow("segment impedances without a record") << frame(0x89, "1#2#") << off << off << "BCA-M1"
-                                                         << "收到节段阻抗数据 " << "0D" << "OFF OFF OFF OFF" << "BCA-M1"
+                                                         << "收到节段阻抗数据 " << "0D" << "OFF OFF OFF" << "BCA-M1"
                                                          << 0;
     QTest::newRow("version reply is unknown here") << frame(0x8A, "V2.3.1") << off << off << "BCA-M1"
                                                    << QString::fromLatin1(frame(0x8A, "V2.3.1").toHex()) << "01"
-                                                   << "OFF OFF OFF OFF" << "BCA-M1" << 0;
+                                                   << "OFF OFF OFF" << "BCA-M1" << 0;
     QTest::newRow("unknown status") << stateFrame(0x08) << off << off << "BCA-M1"
-                                    << QString::fromLatin1(stateFrame(0x08).toHex()) << "01" << "OFF OFF OFF OFF"
+                                    << QString::fromLatin1(stateFrame(0x08).toHex()) << "01" << "OFF OFF OFF"
                                     << "BCA-M1" << 0;
     QTest::newRow("bad checksum is ignored") << frame(0x81, QByteArray(1, '\x01'), 0x04, 1) << off << off << "BCA-M1"
-                                             << "=" << "" << "OFF OFF OFF OFF" << "BCA-M1" << 0;
+                                             << "=" << "" << "OFF OFF OFF" << "BCA-M1" << 0;
 }
 
 void TestLinkSession::serialDispatch()
@@ -228,45 +319,48 @@ void TestLinkSession::serialDispatch()
     QFETCH(QString, modelAfter);
     QFETCH(int, tids);
 
-    SessionFixture f;
+    Rig f;
     global::PCCtrlState = pcCtrl;
     global::batchSwitch = batch;
     global::deviceType = model;
     global::batchIndex = 3;
     global::personInfoHex = QLatin1String(kPersonHex);
-    f.session.resultstr = QStringLiteral("before");
+    // Something on the status line before: the instrument is querying.
+    QCOMPARE(f.feed(stateFrame(0x07)), QStringLiteral("01"));
+    const QString shownBefore = f.shown();
     const QString connectBefore = global::connectFlag;
 
-    f.session.deposeBCAserialstate(received);
+    QCOMPARE(f.feed(received), writes);
 
-    QCOMPARE(f.session.resultstr, status == QLatin1String("=") ? QStringLiteral("before") : status);
-    QCOMPARE(frameCodes(f.serial.written).join(QLatin1Char(' ')), writes);
-    QCOMPARE(QStringList({global::PCCtrlState, f.session.testFlag, f.session.sendPersonFlag, global::batchSwitch})
-                 .join(QLatin1Char(' ')),
-             flags);
+    // The status line follows every tick.
+    QCOMPARE(f.shown(), status == QLatin1String("=") ? shownBefore : status);
     QCOMPARE(global::deviceType, modelAfter);
     QCOMPARE(f.window.tids.size(), tids);
     if (tids)
         QCOMPARE(f.window.tids.first(), 3);
-    const bool standby = classify(*qxlink::SerialFrame::parse(received)) == qxlink::FrameKind::Standby
-                         && qxlink::SerialFrame::parse(received)->checksumMatches();
+    const std::optional<qxlink::SerialFrame> parsed = qxlink::SerialFrame::parse(received);
+    const bool standby = parsed && parsed->checksumMatches() && classify(*parsed) == qxlink::FrameKind::Standby;
     QCOMPARE(global::connectFlag, standby ? QStringLiteral("1") : connectBefore);
     QCOMPARE(f.window.valid, standby);
-    if (status != QLatin1String("=") && !writes.isEmpty())
-        QCOMPARE(f.window.states.last(), f.session.resultstr); // the status line follows every handled frame
     QVERIFY(f.window.handOvers.isEmpty());
+
+    // The next frame's answer shows whether the person frame is still due.
+    const QString pcCtrlAfter = global::PCCtrlState;
+    const QString batchAfter = global::batchSwitch;
+    const QString next = f.feed(stateFrame(0x07));
+    QVERIFY2(next == QLatin1String("01") || next == QLatin1String("01 03"), qPrintable(next));
+    const QString person = next.endsWith(QLatin1String("03")) ? QStringLiteral("ON") : QStringLiteral("OFF");
+    QCOMPARE(QStringList({pcCtrlAfter, person, batchAfter}).join(QLatin1Char(' ')), flags);
 }
 
 void TestLinkSession::personFrameFollowsUntilAcknowledged()
 {
-    SessionFixture f;
+    Rig f;
     global::personInfoHex = QLatin1String(kPersonHex);
-    f.session.deposeBCAserialstate(frame(0x82));
-    f.session.deposeBCAserialstate(stateFrame(0x01));
-    f.session.deposeBCAserialstate(stateFrame(0x01));
-    f.session.deposeBCAserialstate(frame(0x83));
-    f.session.deposeBCAserialstate(stateFrame(0x01));
-    QCOMPARE(frameCodes(f.serial.written), QStringList({"03", "01", "03", "01", "03", "01", "01"}));
+    QStringList written;
+    for (const QByteArray &received : {frame(0x82), stateFrame(0x01), stateFrame(0x01), frame(0x83), stateFrame(0x01)})
+        written << f.feed(received);
+    QCOMPARE(written, QStringList({"03", "01 03", "01 03", "01", "01"}));
     QVERIFY(f.serial.written.contains(qxlink::hexStringtoByteArray(QLatin1String(kPersonHex))));
 }
 
@@ -296,6 +390,10 @@ void TestLinkSession::serialRecordAssembly_data()
         << QList<int>{0x85, 0x86, 0x87, 0x88, 0x89, 0x89} << off << "BCA-M1" << 1 << "06 07 08 09 01 0D" << 0;
     QTest::newRow("two records") << QList<int>{0x85, 0x86, 0x87, 0x88, 0x89, 0x85, 0x86, 0x87, 0x88, 0x89} << off
                                  << "BCA-M1" << 2 << "06 07 08 09 01 0D 06 07 08 09 01 0D" << 0;
+    // What a stored record had is not carried into the next one.
+    QTest::newRow("after a stored record, one without its whole body")
+        << QList<int>{0x85, 0x86, 0x87, 0x88, 0x89, 0x85, 0x87, 0x88, 0x89} << off << "BCA-M1" << 1
+        << "06 07 08 09 01 0D 06 08 09 0D" << 0;
 }
 
 void TestLinkSession::serialRecordAssembly()
@@ -309,13 +407,13 @@ void TestLinkSession::serialRecordAssembly()
 
     FixedClock clock(kNow);
     Clock::setInstance(&clock);
-    SessionFixture f;
+    Rig f;
     global::PCCtrlState = pcCtrl;
     global::deviceType = model;
-    deliver(f.session, codes);
+
+    QCOMPARE(f.deliver(codes), writes);
 
     QCOMPARE(f.window.handOvers.size(), handed);
-    QCOMPARE(frameCodes(f.serial.written).join(QLatin1Char(' ')), writes);
     QCOMPARE(f.window.stops, stops);
     QCOMPARE(f.window.displays, handed);
     QCOMPARE(f.window.uploads, handed);
@@ -323,13 +421,14 @@ void TestLinkSession::serialRecordAssembly()
         const auto &h = f.window.handOvers.first();
         QCOMPARE(h.first, QStringLiteral("20250314102030"));
         QCOMPARE(global::currentTestID, h.first);
+        QCOMPARE(global::personData, QByteArray("12#*#0#1985#39#39#176#"));
         QVERIFY(h.second.serial);
+        QCOMPARE(h.second.receiveTime, kNow);
         QCOMPARE(h.second.personData, QByteArray("12#*#0#1985#39#39#176#"));
         QVERIFY(h.second.wholeData.startsWith("12#2024-11-08#0#0#14.1#"));
         QVERIFY(h.second.segData.endsWith("#9.2#"));
         QVERIFY(h.second.impCHData.endsWith("#30#"));
         QVERIFY(h.second.impData.endsWith("#25#"));
-        QCOMPARE(f.session.saveSwitch, 0);
     }
 }
 
@@ -338,48 +437,55 @@ void TestLinkSession::serialRecordAssembly()
 void TestLinkSession::serialTickCutting_data()
 {
     QTest::addColumn<QList<QByteArray>>("reads"); // one read per tick
-    QTest::addColumn<QStringList>("cut");          // the frame handed on in each tick
+    QTest::addColumn<QStringList>("answers");      // the frames written in each tick
+    QTest::addColumn<QStringList>("shown");        // the status line after each tick
 
     const QByteArray standby = stateFrame(0x01);
     const QByteArray testing = stateFrame(0x02);
-    const QString s = QString::fromLatin1(standby.toHex()), t = QString::fromLatin1(testing.toHex());
-    QTest::newRow("whole frame") << QList<QByteArray>{standby} << QStringList{s};
-    QTest::newRow("split in two reads") << QList<QByteArray>{standby.left(5), standby.mid(5)} << QStringList{"", s};
+    const QString testingText = QStringLiteral("正在测试中");
+    QTest::newRow("whole frame") << QList<QByteArray>{standby} << QStringList{"01"} << QStringList{kStandbyM1};
+    QTest::newRow("split in two reads") << QList<QByteArray>{standby.left(5), standby.mid(5)} << QStringList{"", "01"}
+                                        << QStringList{"", kStandbyM1};
     QTest::newRow("two frames in one read, two ticks")
-        << QList<QByteArray>{standby + testing, QByteArray()} << QStringList{s, t};
+        << QList<QByteArray>{standby + testing, QByteArray()} << QStringList{"01", "01"}
+        << QStringList{kStandbyM1, testingText};
     QTest::newRow("junk in front is dropped")
-        << QList<QByteArray>{QByteArray::fromHex("55ccdd13aa3700") + standby} << QStringList{s};
+        << QList<QByteArray>{QByteArray::fromHex("55ccdd13aa3700") + standby} << QStringList{"01"}
+        << QStringList{kStandbyM1};
+    QTest::newRow("junk between frames is dropped")
+        << QList<QByteArray>{standby + QByteArray::fromHex("00ccdd55aa") + testing, QByteArray()}
+        << QStringList{"01", "01"} << QStringList{kStandbyM1, testingText};
+    // A frame cut off by the next head is dropped; the whole one is taken.
+    QTest::newRow("broken frame before a whole one")
+        << QList<QByteArray>{standby.left(7) + testing} << QStringList{"01"} << QStringList{testingText};
     // The same byte read twice in a row belongs to the frame both times.
     QList<QByteArray> oneByOne;
     const QByteArray zeros = frame(0x86, QByteArray("\x31\x00\x00\x23", 4));
     for (char c : zeros)
         oneByOne << QByteArray(1, c);
-    QStringList cutOneByOne;
-    for (int i = 0; i < zeros.size() - 1; ++i)
-        cutOneByOne << QString();
-    cutOneByOne << QString::fromLatin1(zeros.toHex());
-    QTest::newRow("bytes one at a time, repeats kept") << oneByOne << cutOneByOne;
+    QStringList quiet, blank;
+    for (int i = 0; i < zeros.size() - 1; ++i) {
+        quiet << QString();
+        blank << QString();
+    }
+    QTest::newRow("bytes one at a time, repeats kept")
+        << oneByOne << (quiet << QStringLiteral("07")) << (blank << QStringLiteral("收到全身成分数据"));
 }
 
 void TestLinkSession::serialTickCutting()
 {
     QFETCH(QList<QByteArray>, reads);
-    QFETCH(QStringList, cut);
+    QFETCH(QStringList, answers);
+    QFETCH(QStringList, shown);
 
-    SessionFixture f;
-    QStringList seen;
-    int quiet = 0; // ticks since the last frame was handled
+    Rig f;
+    QStringList written, texts;
     for (const QByteArray &read : reads) {
-        f.serial.incoming += read;
-        f.session.checkBCAState();
-        seen << QString::fromLatin1(f.session.serialFrame);
-        quiet = f.session.serialFrame.isEmpty() ? quiet + 1 : 0;
-        QCOMPARE(f.session.ticksSinceReply, quiet);
+        written << f.feed(read);
+        texts << f.shown();
     }
-    QCOMPARE(seen, cut);
-    // The answer to the last frame is the command written last.
-    QCOMPARE(frameCodes(f.session.lastCommand).size(), 1);
-    QVERIFY(f.serial.written.endsWith(f.session.lastCommand));
+    QCOMPARE(written, answers);
+    QCOMPARE(texts, shown);
 }
 
 void TestLinkSession::watchdog_data()
@@ -390,25 +496,41 @@ void TestLinkSession::watchdog_data()
     QTest::newRow("net") << "net" << 181;
 }
 
+// PC control without progress ends after the set number of ticks; the count
+// starts again after the stop and with every step of the test.
 void TestLinkSession::watchdog()
 {
     QFETCH(QString, commMode);
     QFETCH(int, ticksWithoutStop);
 
-    SessionFixture f(commMode);
+    Rig f(commMode);
+    const bool serial = commMode == QLatin1String("serial");
+    f.session.settings().replyTimeoutMs = kNoResendMs;
+    if (!serial)
+        QVERIFY(f.openTcp());
     global::PCCtrlState = QStringLiteral("ON");
-    for (int i = 0; i < ticksWithoutStop; ++i)
-        f.session.checkBCAState();
+    auto idle = [&](int n) {
+        for (int i = 0; i < n; ++i)
+            f.session.checkBCAState();
+        if (!serial)
+            f.pair.sent();
+    };
+    idle(ticksWithoutStop);
     QCOMPARE(f.window.stops, 0);
-    f.session.checkBCAState();
+    idle(1);
     QCOMPARE(f.window.stops, 1);
-    QCOMPARE(f.session.pcCtrlTicks, 0);
 
-    // Progress resets the count.
-    f.session.pcCtrlTicks = 500;
-    global::commMode = QStringLiteral("serial");
-    f.session.deposeBCAserialstate(stateFrame(0x02));
-    QCOMPARE(f.session.pcCtrlTicks, 0);
+    idle(100);
+    QCOMPARE(f.window.stops, 1);
+    // The instrument reports that the test goes on.
+    if (serial)
+        QCOMPARE(f.feed(stateFrame(0x02)), QStringLiteral("01"));
+    else
+        QCOMPARE(f.reply("STATUS#3"), QStringList{"STATUS"});
+    idle(ticksWithoutStop);
+    QCOMPARE(f.window.stops, 1);
+    idle(1);
+    QCOMPARE(f.window.stops, 2);
 }
 
 // ---------------------------------------------------------------- TCP replies
@@ -416,11 +538,11 @@ void TestLinkSession::watchdog()
 void TestLinkSession::netDispatch_data()
 {
     QTest::addColumn<QByteArray>("reply");
-    QTest::addColumn<QList<QByteArray>>("sameRead"); // further replies of the same read
-    QTest::addColumn<QString>("before");   // "PCCtrlState testFlag batchSwitch deviceType [OperateInfo]"
-    QTest::addColumn<QString>("status");   // resultstr after ("=" unchanged)
+    QTest::addColumn<QList<QByteArray>>("sameRead"); // further replies that came in the same read
+    QTest::addColumn<QString>("before");   // "PCCtrlState measuring batchSwitch deviceType [OperateInfo]"
+    QTest::addColumn<QString>("status");   // status line after ("=" unchanged)
     QTest::addColumn<QString>("sent");     // the command sent
-    QTest::addColumn<QString>("after");    // "PCCtrlState testFlag weighingFlag deviceType"
+    QTest::addColumn<QString>("after");    // "PCCtrlState measuring weighing deviceType"
     QTest::addColumn<QString>("window");   // "unlocks warnings valid tids"
 
     const QList<QByteArray> none;
@@ -429,7 +551,7 @@ void TestLinkSession::netDispatch_data()
                                         << "体成分仪已进入主控模式,发送人员信息" << inform << "ON OFF OFF BCA-M1"
                                         << "0 0 0 0";
     QTest::newRow("PC control entered, weight failed in the same read")
-        << QByteArray("PCCTRL#OK") << QList<QByteArray>{"PCCTRL#OK", "STATUS#8"} << "OFF OFF OFF BCA-M1"
+        << QByteArray("PCCTRL#OK") << QList<QByteArray>{"STATUS#8"} << "OFF OFF OFF BCA-M1"
         << "体重测试失败,自动退出主控模式" << "STATUS" << "OFF OFF OFF BCA-M1" << "0 0 0 0";
     QTest::newRow("idle under PC control before the test") << QByteArray("STATUS#10") << none << "OFF OFF OFF BCA-M1"
                                                            << "体成分仪已进入主控模式,发送人员信息" << inform
@@ -511,28 +633,31 @@ void TestLinkSession::netDispatch()
     QFETCH(QString, after);
     QFETCH(QString, window);
 
-    SessionFixture f(QStringLiteral("net"));
-    LoopbackPair pair;
-    QVERIFY(pair.open());
-    f.session.setSocket(&pair.client);
+    FixedClock clock(kNow);
+    Clock::setInstance(&clock);
+    Rig f(QStringLiteral("net"));
+    QVERIFY(f.openTcp());
+    f.session.settings().replyTimeoutMs = kNoResendMs;
     const QStringList b = before.split(QLatin1Char(' '));
     global::PCCtrlState = b.at(0);
-    f.session.testFlag = b.at(1);
-    global::batchSwitch = b.at(2);
     global::deviceType = b.at(3) == QLatin1String("-") ? QString() : b.at(3);
+    // The instrument measuring, or querying, before the reply (a state said
+    // again right away is not acted on twice, so never the reply itself).
+    const bool measuring = b.at(1) == QLatin1String("ON");
+    const QByteArray stateBefore = measuring ? "STATUS#3" : reply == "STATUS#5" ? "STATUS#11" : "STATUS#5";
+    QCOMPARE(f.reply(stateBefore), QStringList{"STATUS"});
+    const QString shownBefore = f.shown();
+    global::batchSwitch = b.at(2);
     global::OperateInfo = b.value(4);
-    f.session.resultstr = QStringLiteral("before");
 
-    f.session.handleNetReply(reply, sameRead);
+    QCOMPARE(f.reply(QList<QByteArray>{reply} + sameRead), QStringList{sent});
+    QCOMPARE(f.shown(), status == QLatin1String("=") ? shownBefore : status);
+    // The rest of the read, one reply per tick.
+    for (int i = 0; i < sameRead.size(); ++i)
+        f.netTick();
 
-    QCOMPARE(f.session.resultstr, status == QLatin1String("=") ? QStringLiteral("before") : status);
-    QCOMPARE(pair.commands(1), QStringList{sent});
-    QCOMPARE(f.session.netCommand, QStringLiteral("STATUS"));
-    QVERIFY(f.session.netReply.isEmpty());
-    QCOMPARE(QStringList({global::PCCtrlState, f.session.testFlag, f.session.weighingFlag,
-                          global::deviceType.isEmpty() ? QStringLiteral("-") : global::deviceType})
-                 .join(QLatin1Char(' ')),
-             after);
+    const QString pcCtrlAfter = global::PCCtrlState;
+    const QString modelAfter = global::deviceType.isEmpty() ? QStringLiteral("-") : global::deviceType;
     QCOMPARE(QStringList({QString::number(f.window.unlocks), QString::number(f.window.warnings.size()),
                           QString::number(f.window.valid), QString::number(f.window.tids.size())})
                  .join(QLatin1Char(' ')),
@@ -543,6 +668,33 @@ void TestLinkSession::netDispatch()
         QCOMPARE(f.window.tids.first(), 0);
     }
     QVERIFY(f.window.handOvers.isEmpty());
+    global::batchSwitch = QStringLiteral("OFF");
+
+    // Whether a measurement is under way shows in two silent ticks within
+    // one second: idle, the state is asked for in each; measuring, once a
+    // second. Idle, what is asked is "STATUS": nothing else was left over.
+    const QStringList silent = f.netTick() + f.netTick();
+    QString measuringAfter = QStringLiteral("? ") + silent.join(QLatin1Char(','));
+    if (silent == QStringList({"STATUS", "STATUS"}))
+        measuringAfter = QStringLiteral("OFF");
+    else if (silent == QStringList{"STATUS"})
+        measuringAfter = QStringLiteral("ON");
+
+    // Whether the instrument is weighing shows in the cancel once it is
+    // back in standby: a cancel while weighing is not sent, the operator
+    // is told to wait.
+    QVERIFY(!f.reply("STATUS#0").isEmpty());
+    const int warned = f.window.warnings.size();
+    f.session.cancelPcControl();
+    const QStringList cancel = f.pair.sent();
+    QString weighingAfter = QStringLiteral("? ") + cancel.join(QLatin1Char(','));
+    if (cancel == QStringList{"CANCEL"} && f.window.warnings.size() == warned)
+        weighingAfter = QStringLiteral("OFF");
+    else if (cancel.isEmpty() && f.window.warnings.size() == warned + 1
+             && f.window.warnings.last().startsWith(QStringLiteral("主控测试:|体重测试中")))
+        weighingAfter = QStringLiteral("ON");
+
+    QCOMPARE(QStringList({pcCtrlAfter, measuringAfter, weighingAfter, modelAfter}).join(QLatin1Char(' ')), after);
 }
 
 void TestLinkSession::netRecord_data()
@@ -588,63 +740,60 @@ void TestLinkSession::netRecord()
 
     FixedClock clock(kNow);
     Clock::setInstance(&clock);
-    SessionFixture f(QStringLiteral("net"));
-    LoopbackPair pair;
-    QVERIFY(pair.open());
-    f.session.setSocket(&pair.client);
+    Rig f(QStringLiteral("net"));
+    QVERIFY(f.openTcp());
     global::PCCtrlState = pcCtrl;
     global::batchSwitch = batch;
+    QStringList commands;
     for (const QByteArray &r : replies)
-        f.session.handleNetReply(r);
+        commands << f.reply(r);
 
-    QCOMPARE(pair.commands(sent.size()), sent);
+    QCOMPARE(commands, sent);
     QCOMPARE(f.window.handOvers.size(), handed);
     QCOMPARE(f.window.uploads, uploads);
     QCOMPARE(f.window.displays, handed);
     if (handed) {
         const auto &h = f.window.handOvers.first();
         QCOMPARE(h.first, QStringLiteral("20250314102030"));
+        QCOMPARE(global::currentTestID, h.first);
+        QCOMPARE(h.second.receiveTime, kNow);
         QCOMPARE(h.second.wholeDataNet, QString::fromLatin1(replies.at(0).mid(7)));
         QCOMPARE(h.second.impDataNet, QString::fromLatin1(replies.at(1).mid(7)));
         QVERIFY(!h.second.serial);
     }
-    QVERIFY(f.session.wholeDataNet.isEmpty());
-    QVERIFY(f.session.impDataNet.isEmpty());
+    // Nothing of a record is kept once it was handed over or refused.
+    QVERIFY(f.session.receivedRecord().wholeDataNet.isEmpty());
+    QVERIFY(f.session.receivedRecord().impDataNet.isEmpty());
 }
 
+// The window's own send (PC control): it waits while the socket is not
+// connected, goes out once as one block, and the poll goes on with "STATUS".
+// A pending cancel takes the place of the command a reply asks for.
 void TestLinkSession::sendNetinfo()
 {
-    SessionFixture f(QStringLiteral("net"));
-    // Not connected: nothing goes out, the operator is told.
+    FixedClock clock(kNow);
+    Clock::setInstance(&clock);
+    Rig f(QStringLiteral("net"));
+    f.session.settings().replyTimeoutMs = kNoResendMs;
     QTcpSocket unconnected;
     f.session.setSocket(&unconnected);
-    f.session.netCommand = QStringLiteral("ETDATA");
+    global::OperateInfo = QStringLiteral("PCCTRL");
     f.session.SendNetinfo();
-    QCOMPARE(f.session.resultstr, QStringLiteral("网口断开,请检查网口状态"));
-    QCOMPARE(f.session.netCommand, QStringLiteral("STATUS"));
+    QCOMPARE(unconnected.bytesToWrite(), qint64(0));
+    QCOMPARE(global::OperateInfo, QStringLiteral("PCCTRL"));
 
-    LoopbackPair pair;
-    QVERIFY(pair.open());
-    f.session.setSocket(&pair.client);
-    // "STATUS" is one block of twelve bytes.
+    QVERIFY(f.openTcp());
     f.session.SendNetinfo();
-    pair.client.flush();
-    QVERIFY(pair.peer->waitForReadyRead(3000));
-    QCOMPARE(pair.peer->readAll(), QByteArray("\0\0\0\0\0\x06STATUS", 12));
-
-    // An empty command never reaches the socket; the next one is "STATUS".
-    f.session.netCommand.clear();
-    f.session.SendNetinfo();
-    QCOMPARE(pair.client.bytesToWrite(), qint64(0));
-    QCOMPARE(f.session.netCommand, QStringLiteral("STATUS"));
-
-    // A pending cancel wins over the command and is used once.
-    global::OperateInfo = QStringLiteral("CANCEL");
-    f.session.netCommand = QStringLiteral("ETDATA");
-    f.session.SendNetinfo();
-    f.session.SendNetinfo();
-    QCOMPARE(pair.commands(2), QStringList({"CANCEL", "STATUS"}));
+    QCOMPARE(f.pair.sent(), QStringList{"PCCTRL"});
+    QCOMPARE(f.pair.lastRaw, QByteArray("\0\0\0\0\0\x06PCCTRL", 12));
     QVERIFY(global::OperateInfo.isEmpty());
+    QCOMPARE(f.netTick(), QStringList{"STATUS"});
+    QCOMPARE(f.pair.lastRaw, QByteArray("\0\0\0\0\0\x06STATUS", 12));
+
+    global::OperateInfo = QStringLiteral("CANCEL");
+    QCOMPARE(f.reply("STATUS#4"), QStringList{"CANCEL"});
+    QVERIFY(global::OperateInfo.isEmpty());
+    QCOMPARE(f.netTick(), QStringList{"STATUS"});
 }
 
 // ---------------------------------------------------------------- the TCP tick
@@ -653,109 +802,105 @@ void TestLinkSession::silentTicks_data()
 {
     // Ticks without a reply: the clock's time at each, and whether a
     // "STATUS" went out.
-    QTest::addColumn<QString>("testFlag");
+    QTest::addColumn<bool>("measuring");
     QTest::addColumn<QList<QDateTime>>("times");
     QTest::addColumn<QString>("sends");
 
     const QDate d(2025, 3, 14);
     const QDateTime t0(d, QTime(10, 0, 0));
     QTest::newRow("measuring: once per new second")
-        << "ON" << QList<QDateTime>{t0, t0.addMSecs(250), t0.addMSecs(500), t0.addSecs(1), t0.addSecs(1)} << "10010";
+        << true << QList<QDateTime>{t0, t0.addMSecs(250), t0.addMSecs(500), t0.addSecs(1), t0.addSecs(1)} << "10010";
     QTest::newRow("measuring across midnight")
-        << "ON"
+        << true
         << QList<QDateTime>{QDateTime(d, QTime(23, 59, 59)), QDateTime(d, QTime(23, 59, 59, 500)),
                             QDateTime(d.addDays(1), QTime(0, 0, 0)), QDateTime(d.addDays(1), QTime(0, 0, 0, 500)),
                             QDateTime(d.addDays(1), QTime(0, 0, 1))}
         << "10101";
-    QTest::newRow("measuring, clock set back") << "ON" << QList<QDateTime>{t0, t0.addSecs(-60), t0.addSecs(-60)}
+    QTest::newRow("measuring, clock set back") << true << QList<QDateTime>{t0, t0.addSecs(-60), t0.addSecs(-60)}
                                                << "110";
-    QTest::newRow("idle: every tick") << "OFF" << QList<QDateTime>{t0, t0, t0.addMSecs(500)} << "111";
+    QTest::newRow("idle: every tick") << false << QList<QDateTime>{t0, t0, t0.addMSecs(500)} << "111";
 }
 
 void TestLinkSession::silentTicks()
 {
-    QFETCH(QString, testFlag);
+    QFETCH(bool, measuring);
     QFETCH(QList<QDateTime>, times);
     QFETCH(QString, sends);
 
     FixedClock clock(times.first());
     Clock::setInstance(&clock);
-    SessionFixture f(QStringLiteral("net"));
-    LoopbackPair pair;
-    QVERIFY(pair.open());
-    f.session.setSocket(&pair.client);
-    f.session.testFlag = testFlag;
+    Rig f(QStringLiteral("net"));
+    QVERIFY(f.openTcp());
+    f.session.settings().replyTimeoutMs = kNoResendMs;
+    if (measuring)
+        QCOMPARE(f.reply("STATUS#3"), QStringList{"STATUS"});
 
     QString seen;
     for (const QDateTime &t : times) {
         clock.set(t);
-        f.session.checkBCAState();
-        const bool wrote = pair.client.bytesToWrite() > 0;
-        seen += wrote ? QLatin1Char('1') : QLatin1Char('0');
-        if (wrote)
-            QCOMPARE(pair.commands(1), QStringList{"STATUS"});
+        const QStringList sent = f.netTick();
+        if (sent.isEmpty())
+            seen += QLatin1Char('0');
+        else if (sent == QStringList{"STATUS"})
+            seen += QLatin1Char('1');
+        else
+            seen += QLatin1Char('?');
     }
     QCOMPARE(seen, sends);
 }
 
 void TestLinkSession::netTickGathersSplitReplies()
 {
-    SessionFixture f(QStringLiteral("net"));
-    LoopbackPair pair;
-    QVERIFY(pair.open());
-    f.session.setSocket(&pair.client);
-    f.session.testFlag = QStringLiteral("ON");
+    FixedClock clock(kNow);
+    Clock::setInstance(&clock);
+    Rig f(QStringLiteral("net"));
+    QVERIFY(f.openTcp());
+    f.session.settings().replyTimeoutMs = kNoResendMs;
+    QCOMPARE(f.reply("STATUS#3"), QStringList{"STATUS"}); // measuring
 
     // A result reply cut in two: nothing is answered until it is whole.
     QByteArray data("MYDATA#");
     for (int i = 0; i < 80; ++i)
         data += QByteArray::number(i) + '#';
-    auto arrive = [&](const QByteArray &bytes) {
-        pair.peer->write(bytes);
-        pair.peer->flush();
-        return waitUntil([&] { return pair.client.bytesAvailable() >= bytes.size(); }, 3000);
-    };
-    QVERIFY(arrive(data.left(100)));
-    f.session.checkBCAState();
-    QCOMPARE(pair.client.bytesToWrite(), qint64(0));
-    QVERIFY(f.session.wholeDataNet.isEmpty());
-    QVERIFY(arrive(data.mid(100)));
-    f.session.checkBCAState();
-    QCOMPARE(pair.commands(1), QStringList{"ETDZKD"});
-    QCOMPARE(f.session.wholeDataNet, QString::fromLatin1(data.mid(7)));
+    QVERIFY(f.pair.reply(data.left(100)));
+    QCOMPARE(f.netTick(), QStringList());
+    QVERIFY(f.session.receivedRecord().wholeDataNet.isEmpty());
+    QVERIFY(f.pair.reply(data.mid(100)));
+    QCOMPARE(f.netTick(), QStringList{"ETDZKD"});
+    QCOMPARE(f.session.receivedRecord().wholeDataNet, QString::fromLatin1(data.mid(7)));
 
     // Two replies of one read are handled in two ticks.
-    QVERIFY(arrive("STATUS#3STATUS#2"));
-    f.session.checkBCAState();
-    QCOMPARE(f.session.resultstr, QStringLiteral("正在测量体成分"));
-    f.session.checkBCAState();
-    QCOMPARE(f.session.resultstr, QStringLiteral("体重测量完毕"));
-    QCOMPARE(pair.commands(2), QStringList({"STATUS", "STATUS"}));
+    QVERIFY(f.pair.reply("STATUS#3STATUS#2"));
+    QCOMPARE(f.netTick(), QStringList{"STATUS"});
+    QCOMPARE(f.shown(), QStringLiteral("正在测量体成分"));
+    QCOMPARE(f.netTick(), QStringList{"STATUS"});
+    QCOMPARE(f.shown(), QStringLiteral("体重测量完毕"));
 
     // "STATUS#1" could still become "STATUS#10": it is taken after a silent
     // tick that is long enough.
-    f.session.settings().replySilenceMs = 50;
-    QVERIFY(arrive("STATUS#1"));
+    const int silenceMs = 300;
+    f.session.settings().replySilenceMs = silenceMs;
+    QVERIFY(f.pair.reply("STATUS#1"));
     QElapsedTimer silence;
     silence.start();
-    f.session.checkBCAState();
-    f.session.checkBCAState();
-    QCOMPARE(pair.client.bytesToWrite(), qint64(0));
+    QCOMPARE(f.netTick(), QStringList());
+    QCOMPARE(f.netTick(), QStringList());
+    QStringList sent;
     QVERIFY(waitUntil(
         [&] {
-            f.session.checkBCAState();
-            return f.session.resultstr == QStringLiteral("体成分仪正在测量体重");
+            sent = f.netTick();
+            return f.shown() == QStringLiteral("体成分仪正在测量体重");
         },
-        3000));
-    QVERIFY(silence.elapsed() >= 50);
-    QCOMPARE(pair.commands(1), QStringList{"STATUS"});
+        3000 + silenceMs));
+    QVERIFY(silence.elapsed() >= silenceMs);
+    QCOMPARE(sent, QStringList{"STATUS"});
 }
 
 // ---------------------------------------------------------------- connecting
 
 void TestLinkSession::serialPortChoice()
 {
-    SessionFixture f;
+    Rig f;
     QSerialPort port;
     f.session.setSerialPort(&port);
     const QStringList listed = {"/nonexistent/qx-a", "/nonexistent/qx-b", "/nonexistent/qx-c"};
@@ -785,16 +930,18 @@ void TestLinkSession::serialPortChoice()
     QCOMPARE(f.window.states.last(), QStringLiteral("串口已打开"));
     QCOMPARE(frameCodes(device.written), QStringList{"01"});
     QVERIFY(f.window.polling);
+    f.window.timer.stop(); // the test ticks itself
     // The standby reply names the open port again.
-    f.session.deposeBCAserialstate(stateFrame(0x01));
+    device.incoming = stateFrame(0x01);
+    f.session.checkBCAState();
+    QCOMPARE(frameCodes(device.written), QStringList({"01", "01"}));
     QCOMPARE(global::portName, QStringLiteral("/dev/not-listed"));
     QCOMPARE(global::connectFlag, QStringLiteral("1"));
-    f.window.timer.stop();
 }
 
 void TestLinkSession::noSerialPort()
 {
-    SessionFixture f;
+    Rig f;
     f.serial.close();
     f.session.settings().listSerialPorts = [] { return QStringList(); };
     f.window.polling = true;
@@ -827,16 +974,16 @@ void TestLinkSession::disconnect()
     QFETCH(QString, writes);
     QFETCH(int, unlocks);
 
-    SessionFixture f;
+    Rig f;
     global::PCCtrlState = pcCtrl;
-    global::connectFlag = QStringLiteral("1");
     global::deviceType = QStringLiteral("BCA-M1");
     f.window.pcMode = pcMode;
     f.window.polling = true;
+    QCOMPARE(f.feed(stateFrame(0x02)), QStringLiteral("01")); // the instrument is testing
+    QCOMPARE(global::connectFlag, QStringLiteral("0"));
+    global::connectFlag = QStringLiteral("1");
     f.window.valid = true;
-    f.session.testFlag = QStringLiteral("ON");
-    f.serial.incoming = stateFrame(0x01).left(4);
-    f.session.checkBCAState(); // a partial frame waits in the buffer
+    QCOMPARE(f.feed(stateFrame(0x01).left(4)), QString()); // a partial frame waits
     f.serial.written.clear();
 
     if (silent)
@@ -849,34 +996,51 @@ void TestLinkSession::disconnect()
     QCOMPARE(global::PCCtrlState, QStringLiteral("OFF"));
     QCOMPARE(f.window.unlocks, unlocks);
     QCOMPARE(global::connectFlag, QStringLiteral("0"));
-    QCOMPARE(f.session.testFlag, QStringLiteral("OFF"));
     QVERIFY(!f.window.polling);
     QVERIFY(!f.window.valid);
     QCOMPARE(f.window.states.last(), QStringLiteral("已断开,停止接收仪器信号"));
-    QCOMPARE(f.session.resultstr, QStringLiteral("未连接"));
-    QVERIFY(f.session.serialBuffer().pending().isEmpty());
     QCOMPARE(global::deviceType, silent ? QString() : QStringLiteral("BCA-M1"));
+    // A tick still under way afterwards shows the link as not connected.
+    QCOMPARE(f.ticks(1), QString());
+    QCOMPARE(f.shown(), QStringLiteral("未连接"));
+    // What was kept of the partial frame is gone: its rest alone is no frame.
+    QVERIFY(f.serial.open(QIODevice::ReadWrite));
+    QCOMPARE(f.feed(stateFrame(0x01).mid(4)), QString());
+    QCOMPARE(f.shown(), QStringLiteral("未连接"));
 }
 
+// Over TCP the cancel goes out before the connection is closed; the
+// measurement the link had seen is over, so once connected again it polls
+// as when idle.
 void TestLinkSession::disconnectOverTcpCancelsFirst()
 {
-    SessionFixture f(QStringLiteral("net"));
-    LoopbackPair pair;
-    QVERIFY(pair.open());
-    f.session.setSocket(&pair.client);
+    FixedClock clock(kNow);
+    Clock::setInstance(&clock);
+    Rig f(QStringLiteral("net"));
+    QVERIFY(f.openTcp());
+    global::commautoMode = QStringLiteral("manual"); // the test ticks itself
+    f.session.settings().replyTimeoutMs = kNoResendMs;
+    QCOMPARE(f.reply("STATUS#3"), QStringList{"STATUS"}); // measuring
     global::PCCtrlState = QStringLiteral("ON");
     f.window.pcMode = true;
+
     f.session.disconnectBCA();
-    QCOMPARE(pair.commands(1), QStringList{"CANCEL"});
-    QVERIFY(waitUntil([&] { return pair.client.state() == QAbstractSocket::UnconnectedState; }, 3000));
+    QCOMPARE(f.pair.sent(), QStringList{"CANCEL"});
+    QVERIFY(waitUntil([&] { return f.pair.client.state() == QAbstractSocket::UnconnectedState; }, 3000));
     QCOMPARE(global::PCCtrlState, QStringLiteral("OFF"));
     QCOMPARE(f.window.unlocks, 1);
     QVERIFY(global::OperateInfo.isEmpty());
+    QCOMPARE(global::connectFlag, QStringLiteral("0"));
+
+    f.session.connectBCA();
+    QCOMPARE(global::connectFlag, QStringLiteral("1"));
+    QVERIFY(f.pair.acceptAgain());
+    QCOMPARE(f.netTick() + f.netTick(), QStringList({"STATUS", "STATUS"}));
 }
 
 void TestLinkSession::showNetState()
 {
-    SessionFixture f(QStringLiteral("net"));
+    Rig f(QStringLiteral("net"));
     QTcpSocket unconnected;
     f.session.setSocket(&unconnected);
     global::connectFlag = QStringLiteral("1");
@@ -886,9 +1050,7 @@ void TestLinkSession::showNetState()
     QCOMPARE(global::connectFlag, QStringLiteral("0"));
     QVERIFY(!f.window.valid);
 
-    LoopbackPair pair;
-    QVERIFY(pair.open());
-    f.session.setSocket(&pair.client);
+    QVERIFY(f.openTcp());
     f.window.valid = true;
     f.session.showNetState();
     QCOMPARE(f.window.states.last(), QStringLiteral("已打开网口"));
@@ -898,30 +1060,34 @@ void TestLinkSession::showNetState()
 
 void TestLinkSession::clearForgetsWhatWasNotHandled()
 {
-    SessionFixture f;
-    f.serial.incoming = stateFrame(0x01).left(6);
-    f.session.checkBCAState();
-    QVERIFY(!f.session.serialBuffer().pending().isEmpty());
+    FixedClock clock(kNow);
+    Clock::setInstance(&clock);
+    Rig f;
+    QCOMPARE(f.feed(stateFrame(0x01).left(6)), QString());
     f.session.clearReceived();
-    QVERIFY(f.session.serialBuffer().pending().isEmpty());
     // The rest of the frame alone is no frame.
-    f.serial.incoming = stateFrame(0x01).mid(6);
-    f.session.checkBCAState();
-    QVERIFY(f.session.serialFrame.isEmpty());
+    QCOMPARE(f.feed(stateFrame(0x01).mid(6)), QString());
+    QVERIFY(!f.window.states.contains(kStandbyM1));
+    QVERIFY(!f.window.valid);
 
     global::commMode = QStringLiteral("net");
-    LoopbackPair pair;
-    QVERIFY(pair.open());
-    f.session.setSocket(&pair.client);
-    pair.peer->write("STATUS#3STATUS#2MYDATA#1#");
-    pair.peer->flush();
-    QVERIFY(waitUntil([&] { return pair.client.bytesAvailable() >= 25; }, 3000));
-    f.session.checkBCAState();
-    QCOMPARE(f.session.pendingReplies().size(), 1);
-    QVERIFY(!f.session.netGatherer().pending().isEmpty());
+    QVERIFY(f.openTcp());
+    f.session.settings().replyTimeoutMs = kNoResendMs;
+    // Two states and the start of a result in one read; the first state is
+    // handled, then what was read is forgotten.
+    QVERIFY(f.pair.reply("STATUS#3STATUS#2MYDATA#1#"));
+    QCOMPARE(f.netTick(), QStringList{"STATUS"});
+    QCOMPARE(f.shown(), QStringLiteral("正在测量体成分"));
     f.session.clearReceived();
-    QVERIFY(f.session.pendingReplies().isEmpty());
-    QVERIFY(f.session.netGatherer().pending().isEmpty());
+    f.netTick();
+    QVERIFY(!f.window.states.contains(QStringLiteral("体重测量完毕")));
+    // The rest of the result (fields 2 to 80) alone is no result.
+    QByteArray rest;
+    for (int i = 2; i <= 80; ++i)
+        rest += QByteArray::number(i) + '#';
+    QVERIFY(f.pair.reply(rest));
+    QVERIFY(!f.netTick().contains(QStringLiteral("ETDZKD")));
+    QVERIFY(f.session.receivedRecord().wholeDataNet.isEmpty());
 }
 
 // ---------------------------------------------------------------- the reply watch
@@ -949,7 +1115,7 @@ void TestLinkSession::serialReplyWatch()
     QFETCH(int, warnings);
     QFETCH(int, interruptions);
 
-    SessionFixture f;
+    Rig f;
     f.session.settings().replyTimeoutMs = 1000; // four ticks of 250 ms
     f.session.settings().maxResends = 2;
     global::PCCtrlState = pcCtrl;
@@ -959,23 +1125,17 @@ void TestLinkSession::serialReplyWatch()
         f.session.cancelPcControl();
         f.window.unlockPersonInfo();
     };
-    deliver(f.session, {0x85}); // asks for the whole-body part (06)
-    f.serial.written.clear();
+    QCOMPARE(f.deliver({0x85}), QStringLiteral("06")); // asks for the whole-body part
 
-    auto ticks = [&](int n) {
-        for (int i = 0; i < n; ++i)
-            f.session.checkBCAState();
-        return frameCodes(f.serial.written).join(QLatin1Char(' '));
-    };
-    QCOMPARE(ticks(3), QString());
-    QCOMPARE(ticks(1), QStringLiteral("06"));
-    QCOMPARE(f.session.resends(), 1);
-    QCOMPARE(ticks(4), QStringLiteral("06 06"));
-    QVERIFY(!f.session.instrumentSilent());
+    QCOMPARE(f.ticks(3), QString());
+    QCOMPARE(f.ticks(1), QStringLiteral("06"));
+    QCOMPARE(f.ticks(4), QStringLiteral("06"));
+    QVERIFY(f.shown() != kNoAnswer);
+    QVERIFY(f.window.warnings.isEmpty());
     // The resends are used up: the instrument counts as not answering.
-    const QString afterGivingUp = ticks(4);
-    QVERIFY(f.session.instrumentSilent());
-    QCOMPARE(f.session.resultstr, QStringLiteral("仪器没有应答,请检查仪器和连接"));
+    QCOMPARE(f.ticks(3), QString());
+    QCOMPARE(f.ticks(1), stops ? QStringLiteral("0C") : QString());
+    QCOMPARE(f.shown(), kNoAnswer);
     QVERIFY(!f.window.valid);
     QCOMPARE(f.window.stops, stops);
     QCOMPARE(f.window.warnings.size(), warnings);
@@ -983,18 +1143,17 @@ void TestLinkSession::serialReplyWatch()
     QCOMPARE(global::batchSwitch, QStringLiteral("OFF"));
     QCOMPARE(global::PCCtrlState, QStringLiteral("OFF"));
     QCOMPARE(f.window.unlocks, stops);
-    QCOMPARE(afterGivingUp, stops ? QStringLiteral("06 06 0C") : QStringLiteral("06 06"));
     // The state is asked for every timeout, without further messages.
-    f.serial.written.clear();
-    QCOMPARE(ticks(8), QStringLiteral("01 01"));
+    QCOMPARE(f.ticks(8), QStringLiteral("01 01"));
     QCOMPARE(f.window.warnings.size(), warnings);
+    QCOMPARE(f.window.stops, stops);
+    QCOMPARE(f.window.interruptions.size(), interruptions);
     // An answer brings the link back.
-    f.serial.incoming = stateFrame(0x01);
-    ticks(1);
-    QVERIFY(!f.session.instrumentSilent());
+    QCOMPARE(f.feed(stateFrame(0x01)), QStringLiteral("01"));
+    QCOMPARE(f.shown(), kStandbyM1);
     QVERIFY(f.window.valid);
     // Nothing of the record begun before is handed over.
-    deliver(f.session, {0x87, 0x88, 0x89});
+    QCOMPARE(f.deliver({0x87, 0x88, 0x89}), QStringLiteral("08 09 0D"));
     QVERIFY(f.window.handOvers.isEmpty());
 }
 
@@ -1003,66 +1162,85 @@ void TestLinkSession::serialReplyWatch()
 // asking for a record that is not there.
 void TestLinkSession::serialBatchEndAmongDroppedFrames()
 {
-    SessionFixture f;
-    global::batchSwitch = QStringLiteral("ON");
-    global::batchIndex = 3;
-    f.serial.incoming = frame(0x8D) + stateFrame(0x09);
-    f.session.checkBCAState();
-    QCOMPARE(global::batchSwitch, QStringLiteral("OFF"));
-    QCOMPARE(f.window.tids, QList<int>{3});
-    QCOMPARE(frameCodes(f.serial.written), QStringList{"01"});
-    QCOMPARE(f.session.resultstr, QStringLiteral("查询完成,没有新数据"));
-
+    {
+        Rig f;
+        global::batchSwitch = QStringLiteral("ON");
+        global::batchIndex = 3;
+        QCOMPARE(f.feed(frame(0x8D) + stateFrame(0x09)), QStringLiteral("01"));
+        QCOMPARE(global::batchSwitch, QStringLiteral("OFF"));
+        QCOMPARE(f.window.tids, QList<int>{3});
+        QCOMPARE(f.shown(), QStringLiteral("查询完成,没有新数据"));
+    }
     // Other frames before it are dropped and the next record asked for.
-    SessionFixture g;
+    Rig g;
     global::batchSwitch = QStringLiteral("ON");
-    g.serial.incoming = frame(0x8D) + stateFrame(0x0A);
-    g.session.checkBCAState();
+    QCOMPARE(g.feed(frame(0x8D) + stateFrame(0x0A)), QStringLiteral("05"));
     QCOMPARE(global::batchSwitch, QStringLiteral("ON"));
-    QCOMPARE(frameCodes(g.serial.written), QStringList{"05"});
-    QVERIFY(g.session.serialBuffer().pending().isEmpty());
+    // The dropped frame is not handled in a later tick.
+    QCOMPARE(g.ticks(1), QString());
+    QCOMPARE(g.shown(), QStringLiteral("准备接收下一条数据"));
 }
 
 // Over TCP the awaited answer is the command's own reply word; a poll for
 // the state does not take the command's place, and the command is sent
-// again in a silent tick once the silence has lasted.
+// again in a silent tick once the silence has lasted. Its reply ends the
+// watch and starts the count of resends again.
 void TestLinkSession::netReplyWatch()
 {
-    SessionFixture f(QStringLiteral("net"));
-    LoopbackPair pair;
-    QVERIFY(pair.open());
-    f.session.setSocket(&pair.client);
+    FixedClock clock(kNow);
+    Clock::setInstance(&clock);
+    Rig f(QStringLiteral("net"));
+    QVERIFY(f.openTcp());
     f.session.settings().replyTimeoutMs = 2000; // four ticks of 500 ms
-    f.session.testFlag = QStringLiteral("ON");
-    f.session.handleNetReply("STATUS#4");
-    QCOMPARE(pair.commands(1), QStringList{"ETDATA"});
-    QCOMPARE(f.session.awaitedCommand(), netBlock(QStringLiteral("ETDATA")));
+    f.session.settings().maxResends = 1;
+    QCOMPARE(f.reply("STATUS#3"), QStringList{"STATUS"}); // measuring
+    QCOMPARE(f.reply("STATUS#4"), QStringList{"ETDATA"});
 
-    // A state reply in between is answered, and ETDATA stays awaited.
-    pair.peer->write("STATUS#3");
-    pair.peer->flush();
-    QVERIFY(waitUntil([&] { return pair.client.bytesAvailable() > 0; }, 3000));
-    f.session.checkBCAState();
-    QCOMPARE(pair.commands(1), QStringList{"STATUS"});
-    QCOMPARE(f.session.awaitedCommand(), netBlock(QStringLiteral("ETDATA")));
+    // A state reply in between is answered, and ETDATA stays awaited: the
+    // fourth tick since it went out sends it again.
+    QCOMPARE(f.reply("STATUS#3"), QStringList{"STATUS"});
     QStringList sent;
-    for (int i = 0; i < 4; ++i) {
-        f.session.checkBCAState();
-        if (pair.client.bytesToWrite() > 0)
-            sent << pair.commands(1);
-    }
-    QVERIFY2(sent.contains(QStringLiteral("ETDATA")), qPrintable(sent.join(QLatin1Char(','))));
-    QCOMPARE(f.session.resends(), 1);
+    for (int i = 0; i < 4; ++i)
+        sent << f.netTick();
+    QCOMPARE(sent, QStringList({"STATUS", "ETDATA"}));
 
-    // The awaited reply ends the watch.
-    pair.peer->write("MYDATA#1#2#");
-    pair.peer->write(QByteArray(80, '#'));
-    pair.peer->flush();
-    QVERIFY(waitUntil([&] { return pair.client.bytesAvailable() > 80; }, 3000));
-    f.session.checkBCAState();
-    QCOMPARE(pair.commands(1), QStringList{"ETDZKD"});
-    QCOMPARE(f.session.resends(), 0);
-    QCOMPARE(f.session.awaitedCommand(), netBlock(QStringLiteral("ETDZKD")));
+    // The awaited reply ends the watch; the next command is watched with
+    // its resends counted from zero.
+    QCOMPARE(f.reply("MYDATA#1#2#"), QStringList{"ETDZKD"});
+    sent.clear();
+    for (int i = 0; i < 3; ++i)
+        sent << f.netTick();
+    QCOMPARE(sent, QStringList{"ETDZKD"});
+    QVERIFY(f.shown() != kNoAnswer);
+    QVERIFY(f.window.warnings.isEmpty());
+}
+
+// The batch dialog writes its request itself; the session waits for the
+// answer like for its own commands and asks again when it does not come.
+void TestLinkSession::netBatchRequestIsWatched()
+{
+    FixedClock clock(kNow);
+    Clock::setInstance(&clock);
+    Rig f(QStringLiteral("net"));
+    QVERIFY(f.openTcp());
+    f.session.settings().replyTimeoutMs = 2000; // four ticks of 500 ms
+    global::batchSwitch = QStringLiteral("ON");
+    f.pair.client.write(netBlock(QStringLiteral("BATCHD#ALL")));
+    QCOMPARE(f.pair.sent(), QStringList{"BATCHD#ALL"});
+    f.session.awaitNetReply(QStringLiteral("BATCHD#ALL"));
+    QStringList sent;
+    for (int i = 0; i < 4; ++i)
+        sent << f.netTick();
+    QCOMPARE(sent, QStringList({"STATUS", "STATUS", "STATUS", "BATCHD#ALL"}));
+
+    // The answer ends the watch over the request.
+    QCOMPARE(f.reply("BATCHD#5"), QStringList{"BTDATA"});
+    QCOMPARE(global::batchTotal, 5);
+    QCOMPARE(f.window.tids, QList<int>{0});
+    sent.clear();
+    for (int i = 0; i < 4; ++i)
+        sent << f.netTick();
+    QVERIFY2(!sent.contains(QStringLiteral("BATCHD#ALL")), qPrintable(sent.join(QLatin1Char(','))));
 }
 
 // A lost connection ends a batch: the operator is told, and the instrument
@@ -1070,38 +1248,39 @@ void TestLinkSession::netReplyWatch()
 // and a record cut off is asked for again in full.
 void TestLinkSession::netDisconnectDuringBatch()
 {
-    SessionFixture f(QStringLiteral("net"));
-    LoopbackPair pair;
-    QVERIFY(pair.open());
-    f.session.setSocket(&pair.client);
-    f.session.settings().lanPort = pair.server.serverPort();
-    global::deviceIP = QStringLiteral("127.0.0.1");
+    FixedClock clock(kNow);
+    Clock::setInstance(&clock);
+    Rig f(QStringLiteral("net"));
+    QVERIFY(f.openTcp());
     global::batchSwitch = QStringLiteral("ON");
-    f.session.handleNetReply("BATCHD#10");
-    QCOMPARE(pair.commands(1), QStringList{"BTDATA"});
-    f.session.checkBCAState(); // connected: the session has seen the link up
-    pair.peer->abort();
-    QVERIFY(waitUntil([&] { return pair.client.state() == QAbstractSocket::UnconnectedState; }, 3000));
-    f.session.checkBCAState();
+    QCOMPARE(f.reply("BATCHD#10"), QStringList{"BTDATA"});
+    f.pair.peer->abort();
+    QVERIFY(waitUntil([&] { return f.pair.client.state() == QAbstractSocket::UnconnectedState; }, 3000));
+    f.session.checkBCAState(); // finds the connection lost and connects again
     QCOMPARE(global::batchSwitch, QStringLiteral("OFF"));
     QCOMPARE(f.window.interruptions.size(), 1);
-    QCOMPARE(f.session.netCommand, QStringLiteral("STOPBA"));
-    QVERIFY(f.session.awaitedCommand().isEmpty());
+    QCOMPARE(f.shown(), QStringLiteral("仪器未连接"));
+    QVERIFY(!f.window.valid);
+
+    QVERIFY(f.pair.acceptAgain());
+    QStringList sent;
+    for (int i = 0; i < 6; ++i)
+        sent << f.netTick();
+    QCOMPARE(sent.value(0), QStringLiteral("STOPBA"));
+    QVERIFY2(!sent.contains(QStringLiteral("BTDATA")), qPrintable(sent.join(QLatin1Char(','))));
 
     // A test whose impedances were cut off: the whole result is asked for.
-    global::batchSwitch = QStringLiteral("OFF");
-    QVERIFY(waitUntil([&] { return pair.server.hasPendingConnections() || pair.client.state() == QAbstractSocket::ConnectedState; }, 3000));
-    QTcpSocket *peer = pair.server.nextPendingConnection();
-    QVERIFY(peer);
-    QVERIFY(waitUntil([&] { return pair.client.state() == QAbstractSocket::ConnectedState; }, 3000));
+    QCOMPARE(f.reply("MYDATA#12#0#1#"), QStringList{"ETDZKD"});
+    f.pair.peer->abort();
+    QVERIFY(waitUntil([&] { return f.pair.client.state() == QAbstractSocket::UnconnectedState; }, 3000));
     f.session.checkBCAState();
-    f.session.awaitNetReply(QStringLiteral("ETDZKD"));
-    peer->abort();
-    QVERIFY(waitUntil([&] { return pair.client.state() == QAbstractSocket::UnconnectedState; }, 3000));
-    f.session.checkBCAState();
-    QCOMPARE(f.session.awaitedCommand(), netBlock(QStringLiteral("ETDATA")));
+    QVERIFY(f.pair.acceptAgain());
+    sent.clear();
+    for (int i = 0; i < 6; ++i)
+        sent << f.netTick();
+    QVERIFY2(sent.contains(QStringLiteral("ETDATA")), qPrintable(sent.join(QLatin1Char(','))));
+    QVERIFY(!sent.contains(QStringLiteral("ETDZKD")));
     QCOMPARE(f.window.interruptions.size(), 1);
-    delete peer;
 }
 
 // A connection that does not come back during a PC-controlled test: after
@@ -1109,29 +1288,32 @@ void TestLinkSession::netDisconnectDuringBatch()
 // PC control ends.
 void TestLinkSession::netConnectionThatStaysAway()
 {
-    SessionFixture f(QStringLiteral("net"));
-    QTcpServer closed; // a port nobody listens on
-    QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
-    const quint16 port = closed.serverPort();
-    closed.close();
-    QTcpSocket socket;
-    f.session.setSocket(&socket);
-    f.session.settings().lanPort = port;
-    global::deviceIP = QStringLiteral("127.0.0.1");
+    Rig f(QStringLiteral("net"));
+    QVERIFY(f.openTcp());
     global::PCCtrlState = QStringLiteral("ON");
     f.window.pcMode = true;
     f.window.onStop = [&] { f.window.unlockPersonInfo(); };
-    f.session.awaitNetReply(QStringLiteral("ETDATA"));
-    const int ticks = (f.session.settings().maxResends + 1) * 4; // four ticks of 500 ms each wait
-    for (int i = 0; i < ticks + 1 && f.window.stops == 0; ++i) {
+    QCOMPARE(f.reply("STATUS#4"), QStringList{"ETDATA"});
+    // The instrument goes away; nobody listens at its address any more.
+    f.pair.server.close();
+    f.pair.peer->abort();
+    QVERIFY(waitUntil([&] { return f.pair.client.state() == QAbstractSocket::UnconnectedState; }, 3000));
+
+    const int ticksPerWait = f.session.settings().replyTimeoutMs / f.session.settings().netTickMs;
+    const int ticks = (f.session.settings().maxResends + 1) * ticksPerWait;
+    int n = 0;
+    while (n < ticks + 2 && f.window.stops == 0) {
         f.session.checkBCAState();
-        QTest::qWait(5);
+        QCoreApplication::processEvents(); // the refused connection is seen
+        ++n;
     }
+    QCOMPARE(n, ticks);
     QCOMPARE(f.window.stops, 1);
     QCOMPARE(f.window.warnings.size(), 1);
     QVERIFY(f.window.warnings.first().contains(QStringLiteral("没有应答")));
     QCOMPARE(f.window.unlocks, 1);
-    QVERIFY(f.session.instrumentSilent());
+    QCOMPARE(f.shown(), kNoAnswer);
+    QVERIFY(!f.window.valid);
 }
 
 void TestLinkSession::linkSettingsFromIni_data()
@@ -1165,4 +1347,3 @@ void TestLinkSession::linkSettingsFromIni()
 
 QTEST_MAIN(TestLinkSession)
 #include "tst_linksession.moc"
-
