@@ -607,7 +607,7 @@ void TestLinkSession::netDispatch_data()
                                     << "重复接收测试者信息失败" << "STATUS" << "ON OFF OFF BCA-M1" << "1 0 0 0";
     QTest::newRow("person wrong") << QByteArray("INFORM#ER") << none << "ON OFF OFF BCA-M1" << "人员信息有误"
                                   << "STATUS" << "ON OFF OFF BCA-M1" << "1 1 0 0";
-    QTest::newRow("something else") << QByteArray("HELLO") << none << "OFF OFF OFF BCA-M1" << "其他情况" << "STATUS"
+    QTest::newRow("something else") << QByteArray("CANCEL#XX") << none << "OFF OFF OFF BCA-M1" << "其他情况" << "STATUS"
                                     << "OFF OFF OFF BCA-M1" << "0 0 0 0";
     QTest::newRow("result part") << QByteArray("MYDATA#12#0#1#") << none << "OFF ON OFF BCA-M1" << "收到结果标识"
                                  << "ETDZKD" << "OFF ON OFF BCA-M1" << "0 0 0 0";
@@ -721,9 +721,12 @@ void TestLinkSession::netRecord_data()
                                                         << QStringList{"ETDZKD", "BTDATA"} << 1 << 0;
     QTest::newRow("impedances alone are no result") << QList<QByteArray>{imp} << "OFF" << "OFF"
                                                     << QStringList{"STATUS"} << 0 << 0;
-    QTest::newRow("result cut short is no result") << QList<QByteArray>{data.left(60), imp} << "OFF" << "OFF"
+    QByteArray shortData = "MYDATA#12#0#1#1985-06-15#";
+    for (int i = 4; i < 20; ++i)
+        shortData += QByteArray::number(i) + '#';
+    QTest::newRow("result cut short is no result") << QList<QByteArray>{shortData, imp} << "OFF" << "OFF"
                                                    << QStringList{"ETDZKD", "STATUS"} << 0 << 0;
-    QTest::newRow("impedances cut short are no result") << QList<QByteArray>{data, imp.left(40)} << "OFF" << "OFF"
+    QTest::newRow("impedances cut short are no result") << QList<QByteArray>{data, "MYDZKD#0#1#2#3#4#5#"} << "OFF" << "OFF"
                                                         << QStringList{"ETDZKD", "STATUS"} << 0 << 0;
     QTest::newRow("a record is never a repeat") << QList<QByteArray>{data, imp, data, imp} << "OFF" << "OFF"
                                                 << QStringList{"ETDZKD", "STATUS", "ETDZKD", "STATUS"} << 2 << 2;
