@@ -102,7 +102,7 @@ void LinkSession::writeSerial(const QByteArray &bytes)
         return;
     m_serial->write(bytes);
     lastCommand = bytes;
-    awaitReply(bytes, QByteArray());
+    m_watch.await(bytes);
 }
 
 void LinkSession::sendSerial(const QByteArray &bytes)
@@ -140,8 +140,8 @@ void LinkSession::SendNetinfo()
             // A poll for the state never takes the place of a command whose
             // answer is still awaited.
             const bool poll = word == "STATUS#";
-            if (!word.isEmpty() && !(poll && awaiting() && m_awaitWord != word))
-                awaitReply(lastCommand, word);
+            if (!word.isEmpty() && !(poll && m_watch.awaiting() && m_watch.replyWord() != word))
+                m_watch.await(lastCommand, word);
         }
     }
     netReply.clear();
@@ -152,93 +152,62 @@ void LinkSession::awaitNetReply(const QString &command)
 {
     const QByteArray word = netReplyWordFor(command);
     if (!word.isEmpty())
-        awaitReply(netBlock(command), word);
+        m_watch.await(netBlock(command), word);
 }
 
 // ---------------------------------------------------------------- reply watch
 //
-// Every command written waits for its answer: on the serial line any valid
-// frame (each one is answered by the next command), over TCP the reply word
-// of the command. An answer that does not come within replyTimeoutMs is
-// asked for again by writing the same command, at most maxResends times;
-// then the instrument counts as not answering (giveUp). While nothing goes
-// wrong the watch writes nothing.
-
-int LinkSession::replyTimeoutTicks() const
-{
-    const int tick = std::max(1, tickIntervalMs());
-    return std::max(2, (m_settings.replyTimeoutMs + tick - 1) / tick);
-}
-
-void LinkSession::awaitReply(const QByteArray &bytes, const QByteArray &replyWord)
-{
-    m_awaitBytes = bytes;
-    m_awaitWord = replyWord;
-    m_awaitTicks = 0;
-}
+// The watch (replywatch.h) decides; the session writes again what it asks
+// for, or tells the operator when the instrument has stopped answering.
 
 void LinkSession::resetWatch()
 {
-    stopAwaiting();
-    m_resends = 0;
-    m_givenUp = false;
+    m_watch.reset();
     m_wasConnected = false;
-}
-
-void LinkSession::stopAwaiting()
-{
-    m_awaitBytes.clear();
-    m_awaitWord.clear();
-    m_awaitTicks = 0;
 }
 
 void LinkSession::replyArrived()
 {
-    stopAwaiting();
-    m_resends = 0;
-    if (m_givenUp) {
+    if (m_watch.replyArrived())
         qDebug() << "仪器恢复应答";
-        m_givenUp = false;
-    }
 }
 
 // Called once per tick in which the awaited answer did not come; acts only
 // when it may write now. True when it wrote (or gave up) in this tick.
 bool LinkSession::watchReply(bool mayWrite)
 {
-    if (!awaiting())
+    m_watch.setLimits(ReplyWatch::ticksFor(m_settings.replyTimeoutMs, tickIntervalMs()), m_settings.maxResends);
+    const bool firstTime = !m_watch.givenUp();
+    switch (m_watch.tick(mayWrite)) {
+    case ReplyWatch::Action::Wait:
         return false;
-    if (m_awaitTicks < replyTimeoutTicks())
-        ++m_awaitTicks;
-    if (m_awaitTicks < replyTimeoutTicks() || !mayWrite)
-        return false;
-    if (m_resends < m_settings.maxResends)
+    case ReplyWatch::Action::Resend:
         resend();
-    else
-        giveUp();
-    return true;
+        return true;
+    case ReplyWatch::Action::GiveUp:
+        giveUp(firstTime);
+        return true;
+    }
+    return false;
 }
 
 void LinkSession::resend()
 {
-    ++m_resends;
-    m_awaitTicks = 0;
-    qDebug() << "仪器无应答,重发命令" << m_resends << "/" << m_settings.maxResends << ":" << m_awaitBytes.toHex(' ');
+    const QByteArray bytes = m_watch.awaitedBytes();
+    qDebug() << "仪器无应答,重发命令" << m_watch.resends() << "/" << m_settings.maxResends << ":" << bytes.toHex(' ');
     if (global::commMode == QLatin1String("serial")) {
         if (m_serial && m_serial->isOpen())
-            m_serial->write(m_awaitBytes);
+            m_serial->write(bytes);
     } else if (m_socket && m_socket->state() == QAbstractSocket::ConnectedState) {
-        m_socket->write(m_awaitBytes);
+        m_socket->write(bytes);
     }
-    lastCommand = m_awaitBytes;
+    lastCommand = bytes;
 }
 
-void LinkSession::giveUp()
+void LinkSession::giveUp(bool firstTime)
 {
     const bool serial = global::commMode == QLatin1String("serial");
-    const bool firstTime = !m_givenUp;
-    m_givenUp = true;
-    qDebug() << "仪器没有应答,放弃命令:" << m_awaitBytes.toHex(' ');
+    qDebug() << "仪器没有应答,放弃命令:" << m_watch.awaitedBytes().toHex(' ');
     // Whatever of a record had come stays unstored.
     forgetRecord();
     m_lastDataFrame.clear();
@@ -259,9 +228,8 @@ void LinkSession::giveUp()
     }
     // From now on the state is asked for at the same pace, so an
     // instrument that comes back is found again.
-    m_resends = 0;
-    awaitReply(serial ? hexStringtoByteArray(QLatin1String(global::cmd01)) : netBlock(kStatus),
-               serial ? QByteArray() : QByteArrayLiteral("STATUS#"));
+    m_watch.await(serial ? hexStringtoByteArray(QLatin1String(global::cmd01)) : netBlock(kStatus),
+                  serial ? QByteArray() : QByteArrayLiteral("STATUS#"));
 }
 
 // The TCP connection went down: a batch cannot resume on a new connection
@@ -270,15 +238,14 @@ void LinkSession::giveUp()
 void LinkSession::connectionLost()
 {
     qDebug() << "TCP连接中断";
-    m_awaitTicks = 0;
-    m_resends = 0;
-    if (awaiting() && m_awaitWord == "MYDZKD#")
-        awaitReply(netBlock(QLatin1String(netGetResult)), QByteArrayLiteral("MYDATA#"));
+    m_watch.restart();
+    if (m_watch.awaiting() && m_watch.replyWord() == "MYDZKD#")
+        m_watch.await(netBlock(QLatin1String(netGetResult)), QByteArrayLiteral("MYDATA#"));
     if (isOn(global::batchSwitch)) {
         global::batchSwitch = kOff;
         sendPersonFlag = kOff;
         netCommand = QLatin1String(netStopBatch);
-        stopAwaiting();
+        m_watch.stop();
         m_window.batchInterrupted(tr("与仪器的连接已断开"));
     }
 }
@@ -1019,8 +986,7 @@ void LinkSession::handleNetReply(const QByteArray &reply, const QList<QByteArray
 {
     netReply = reply;
     ticksSinceReply = 0;
-    if (awaiting() && !m_awaitWord.isEmpty()
-        && (reply.startsWith(m_awaitWord) || (m_awaitWord == "INFORM#" && reply.contains("ER"))))
+    if (m_watch.answeredBy(reply))
         replyArrived();
     m_sameRead = sameRead.isEmpty() ? QList<QByteArray>{reply} : sameRead;
     qDebug() << "net reply:" << netReply;

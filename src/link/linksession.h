@@ -27,6 +27,7 @@
 
 #include "framecutter.h"
 #include "netreplygatherer.h"
+#include "replywatch.h"
 
 #include <QAbstractSocket>
 #include <QByteArray>
@@ -198,9 +199,9 @@ public:
 
     // The command whose reply is awaited, or empty; how often it was sent
     // again; whether the instrument counts as not answering.
-    QByteArray awaitedCommand() const { return m_awaitBytes; }
-    int resends() const { return m_resends; }
-    bool instrumentSilent() const { return m_givenUp; }
+    QByteArray awaitedCommand() const { return m_watch.awaitedBytes(); }
+    int resends() const { return m_watch.resends(); }
+    bool instrumentSilent() const { return m_watch.givenUp(); }
 
     // The texts of the record being received, as they stand.
     ReceivedRecord receivedRecord() const;
@@ -263,15 +264,11 @@ private:
     void closeSerial();
     void endPcControlOnDisconnect(bool wasPcMode);
     // The reply watch.
-    int replyTimeoutTicks() const;
-    void awaitReply(const QByteArray &bytes, const QByteArray &replyWord);
-    bool awaiting() const { return !m_awaitBytes.isEmpty(); }
-    void stopAwaiting();
     void resetWatch();
     void replyArrived();
     bool watchReply(bool mayWrite);
     void resend();
-    void giveUp();
+    void giveUp(bool firstTime);
     void connectionLost();
     QString netStateText(QAbstractSocket::SocketState state) const;
 
@@ -291,15 +288,7 @@ private:
     // The data frame handled last: the same frame again is the answer to a
     // command that went out twice and is not acted on a second time.
     QByteArray m_lastDataFrame;
-    // The reply watch: the command awaited (its bytes as written; empty
-    // while nothing is awaited), the reply word that answers it on TCP
-    // ("MYDATA#"; empty on the serial line, where any valid frame does),
-    // ticks waited, resends made.
-    QByteArray m_awaitBytes;
-    QByteArray m_awaitWord;
-    int m_awaitTicks = 0;
-    int m_resends = 0;
-    bool m_givenUp = false;
+    ReplyWatch m_watch;
     bool m_wasConnected = false; // the socket was connected at the last tick
 };
 
