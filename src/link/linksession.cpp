@@ -216,13 +216,13 @@ void LinkSession::giveUp(bool firstTime)
     if (firstTime) {
         if (isOn(global::PCCtrlState) || m_window.pcTestMode()) {
             m_window.stopPCctrl(); // the cancel goes out; the panel is released
-            testFlag = kOff;
-            weighingFlag = kOff;
+            m_testing = false;
+            m_weighing = false;
             m_window.warn(tr("主控测试"), tr("仪器没有应答,主控测试已结束,本次测试结果未保存。"));
         }
         if (isOn(global::batchSwitch)) {
             global::batchSwitch = kOff;
-            sendPersonFlag = kOff;
+            m_personPending = false;
             m_window.batchInterrupted(tr("仪器没有应答"));
         }
     }
@@ -243,7 +243,7 @@ void LinkSession::connectionLost()
         m_watch.await(netBlock(QLatin1String(netGetResult)), QByteArrayLiteral("MYDATA#"));
     if (isOn(global::batchSwitch)) {
         global::batchSwitch = kOff;
-        sendPersonFlag = kOff;
+        m_personPending = false;
         netCommand = QLatin1String(netStopBatch);
         m_watch.stop();
         m_window.batchInterrupted(tr("与仪器的连接已断开"));
@@ -371,8 +371,8 @@ void LinkSession::endPcControlOnDisconnect(bool wasPcMode)
     // The instrument cannot acknowledge a cancel on a closed link: PC
     // control ends here, and the person panel is released.
     global::PCCtrlState = kOff;
-    weighingFlag = kOff;
-    sendPersonFlag = kOff;
+    m_weighing = false;
+    m_personPending = false;
     pcCtrlTicks = 0;
     if (wasPcMode)
         m_window.unlockPersonInfo();
@@ -401,7 +401,7 @@ void LinkSession::disconnectBCA()
         qDebug() << "网口未打开";
     }
     global::connectFlag = QStringLiteral("0");
-    testFlag = kOff;
+    m_testing = false;
     m_window.stopPolling();
     forgetRecord();
     resetWatch();
@@ -418,7 +418,7 @@ void LinkSession::disconnectBCA2()
     const bool wasPcMode = m_window.pcTestMode() || isOn(global::PCCtrlState);
     global::connectFlag = QStringLiteral("0");
     global::deviceType.clear();
-    testFlag = kOff;
+    m_testing = false;
     m_window.stopPolling();
     closeSerial();
     if (m_socket && m_socket->state() == QAbstractSocket::ConnectedState) {
@@ -553,7 +553,7 @@ void LinkSession::netTick()
     }
     const QAbstractSocket::SocketState state = m_socket->state();
     qDebug() << "checkBCAstate in TCP socket!" << state << " global::connectFlag=" << global::connectFlag
-             << " testFlag=" << testFlag;
+             << " testing=" << m_testing;
 
     switch (state) {
     case QAbstractSocket::UnconnectedState:
@@ -639,7 +639,7 @@ void LinkSession::netTick()
     lastNetReply.clear();
     if (watchReply(true))
         return;
-    if (testFlag != kOff) {
+    if (m_testing) {
         if (!newSecond()) {
             netCommand.clear();
             qDebug() << "等待状态";
@@ -719,8 +719,8 @@ void LinkSession::deposeBCAserialstate(const QByteArray &frameBytes)
         qDebug() << "主控已取消";
         resultstr = tr("主控已取消");
         global::PCCtrlState = kOff;
-        sendPersonFlag = kOff;
-        testFlag = kOff;
+        m_personPending = false;
+        m_testing = false;
         writeSerialCommand(global::cmd01);
         break;
     case FrameKind::NextRecordReply:
@@ -751,12 +751,12 @@ void LinkSession::deposeBCAserialstate(const QByteArray &frameBytes)
     case FrameKind::PcControlAck:
         resultstr = tr("体成分仪已进入主控状态");
         global::PCCtrlState = kOn;
-        sendPersonFlag = kOn; // the common end sends the person frame
+        m_personPending = true; // the common end sends the person frame
         break;
     case FrameKind::PersonInfoAck:
         qDebug() << "收到个人信息";
         resultstr = tr("仪器收到个人信息");
-        sendPersonFlag = kOff;
+        m_personPending = false;
         writeSerialCommand(global::cmd01);
         break;
     case FrameKind::StartTestAck:
@@ -767,15 +767,15 @@ void LinkSession::deposeBCAserialstate(const QByteArray &frameBytes)
     case FrameKind::WeightDone:
         qDebug() << "体重已得到";
         resultstr = tr("体重已得到");
-        weighingFlag = kOff;
+        m_weighing = false;
         if (!isOn(global::PCCtrlState)) {
             resultstr = tr("非主控模式,体重已得到");
-            testFlag = kOff;
+            m_testing = false;
         } else {
             pcCtrlTicks = 0;
             writeSerialCommand(global::cmd04);
             qDebug() << "sending Start Test";
-            testFlag = kOn;
+            m_testing = true;
         }
         pcCtrlTicks = 0;
         writeSerialCommand(global::cmd01);
@@ -789,19 +789,19 @@ void LinkSession::deposeBCAserialstate(const QByteArray &frameBytes)
         pcCtrlTicks = 0;
         qDebug() << "正在测试中";
         resultstr = tr("正在测试中");
-        testFlag = kOn;
+        m_testing = true;
         writeSerialCommand(global::cmd01);
         break;
     case FrameKind::NewData:
         qDebug() << "测试完毕,有新数据";
         resultstr = tr("测试完毕,有新数据");
-        sendPersonFlag = kOff;
+        m_personPending = false;
         writeSerialCommand(global::cmd05);
         break;
     case FrameKind::MeasureError:
         qDebug() << "测量出错";
         resultstr = tr("测量出错");
-        sendPersonFlag = kOff;
+        m_personPending = false;
         writeSerialCommand(global::cmd01);
         break;
     case FrameKind::Querying:
@@ -882,7 +882,7 @@ void LinkSession::deposeBCAserialstate(const QByteArray &frameBytes)
         break;
     }
 
-    if (isOn(sendPersonFlag)) {
+    if (m_personPending) {
         writeSerial(hexStringtoByteArray(global::personInfoHex));
         qDebug() << "sending personal info-------------------------------------------";
     }
@@ -894,7 +894,7 @@ void LinkSession::noFurtherData()
 {
     qDebug() << "查询完成,没有新数据";
     resultstr = tr("查询完成,没有新数据");
-    sendPersonFlag = kOff;
+    m_personPending = false;
     global::batchSwitch = kOff;
     m_window.tidChanged(global::batchIndex);
     writeSerialCommand(global::cmd01);
@@ -1104,7 +1104,7 @@ void LinkSession::deposeBCANetstate()
         global::PCCtrlState = kOn;
         if (personText.isEmpty()) {
             personText = m_window.netPersonText();
-            sendPersonFlag = kOn;
+            m_personPending = true;
         }
         netCommand = informCommand(personText);
     };
@@ -1144,31 +1144,31 @@ void LinkSession::deposeBCANetstate()
     case NetReplyKind::Status:
         switch (reply.malformed ? -1 : reply.status) {
         case 10:
-            if (testFlag == kOff) {
+            if (!m_testing) {
                 sendPerson();
                 qDebug() << "Send person info-----------in net mode";
-            } else if (testFlag == kOn) {
+            } else {
                 resultstr = tr("已测试完,主控下空闲");
                 netCommand = global::deviceType == kModelK3 ? kStatus : QLatin1String(netCancel);
             }
             break;
         case 1:
             resultstr = tr("体成分仪正在测量体重");
-            weighingFlag = kOn;
+            m_weighing = true;
             netCommand = kStatus;
             break;
         case 2:
             pcCtrlTicks = 0;
             qDebug() << "体重测量完毕";
             resultstr = tr("体重测量完毕");
-            weighingFlag = kOff;
+            m_weighing = false;
             netCommand = isOn(global::PCCtrlState) ? QLatin1String(netStartTest) : kStatus;
             break;
         case 3:
             pcCtrlTicks = 0;
             resultstr = tr("正在测量体成分");
-            testFlag = kOn;
-            weighingFlag = kOff;
+            m_testing = true;
+            m_weighing = false;
             netCommand = kStatus;
             break;
         case 4:
@@ -1188,7 +1188,7 @@ void LinkSession::deposeBCANetstate()
             break;
         case 8:
             resultstr = tr("体重测量失败");
-            weighingFlag = kOff;
+            m_weighing = false;
             netCommand = isOn(global::PCCtrlState) ? QLatin1String(netCancel) : kStatus;
             break;
         case 9:
@@ -1198,7 +1198,7 @@ void LinkSession::deposeBCANetstate()
         case 0:
             qDebug() << "STATUS#0-------------------";
             resultstr = tr("体成分仪正常待机,型号:") + global::deviceType;
-            testFlag = kOff;
+            m_testing = false;
             qDebug() << global::deviceType;
             netCommand = global::deviceType.isEmpty() ? QLatin1String(netGetType) : kStatus;
             break;
@@ -1265,6 +1265,47 @@ void LinkSession::deposeBCANetstate()
     SendNetinfo();
 }
 
+// ---------------------------------------------------------------- the window's word
+
+void LinkSession::setPersonText(const QString &text)
+{
+    personText = text;
+    m_personPending = true;
+}
+
+void LinkSession::clearPersonText()
+{
+    personText.clear();
+}
+
+void LinkSession::prepareBatch()
+{
+    lastNetReply.clear();
+}
+
+void LinkSession::beginNetBatch(const QString &command)
+{
+    if (netCommand == QLatin1String(netStopBatch))
+        netCommand = kStatus;
+    awaitNetReply(command);
+}
+
+void LinkSession::stopNetBatch()
+{
+    netCommand = QLatin1String(netStopBatch);
+}
+
+void LinkSession::endBatch()
+{
+    m_personPending = false;
+    stopNetBatch();
+}
+
+void LinkSession::weighingEnded()
+{
+    m_weighing = false;
+}
+
 // ---------------------------------------------------------------- PC control
 
 void LinkSession::cancelPcControl()
@@ -1273,11 +1314,11 @@ void LinkSession::cancelPcControl()
     if (global::deviceIP == m_settings.moduleAddress) {
         if (m_socket)
             m_socket->write(QByteArray(netCancelTestRaw));
-    } else if (net && testFlag == kOn) {
+    } else if (net && m_testing) {
         netCommand = QLatin1String(netCancel);
         qDebug() << "需要执行cmd=" << netCommand;
         SendNetinfo();
-    } else if (net && weighingFlag == kOn) {
+    } else if (net && m_weighing) {
         // The instrument leaves PC control by itself when its weighing fails.
         m_window.warn(tr("主控测试:"), tr("体重测试中，需要等待30秒主控测试失败后,自动退出主控"));
     } else if (net) {

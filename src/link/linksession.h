@@ -206,11 +206,42 @@ public:
     // The texts of the record being received, as they stand.
     ReceivedRecord receivedRecord() const;
 
+    // ---- what the window tells the link ----
+    // The TCP person text of the person locked for a PC-controlled test:
+    // sent with "INFORM" once the instrument has entered PC control. The
+    // person counts as pending until the instrument has taken it.
+    void setPersonText(const QString &text);
+    // The person of the test is done with (its result was stored): the next
+    // PC-controlled test asks the window for its person text afresh.
+    void clearPersonText();
+    // A batch transfer is about to start: the TCP reply handled last is
+    // forgotten, so a first reply of the batch that repeats it is acted on.
+    void prepareBatch();
+    // The batch dialog wrote `command` ("BATCHD#..."): its answer is waited
+    // for, and the command sent again, like the session's own; a stop still
+    // pending from a transfer that was broken off is dropped, so it cannot
+    // end the new one.
+    void beginNetBatch(const QString &command);
+    // The next TCP command tells the instrument to stop its batch transfer
+    // ("STOPBA").
+    void stopNetBatch();
+    // The link's part of ending a batch transfer: the person frame is no
+    // longer pending, and the instrument is told to stop its transfer over
+    // TCP (stopNetBatch()).
+    void endBatch();
+    // The instrument's weighing is over as far as the link is concerned (the
+    // link goes down now): a stop of PC control cancels at once instead of
+    // waiting for the weighing to fail.
+    void weighingEnded();
+
+    // ---- kept for the old tests; to be removed ----
+    bool testFlag() const { return m_testing; }
+    void setTestFlag(bool testing) { m_testing = testing; }
+    bool weighingFlag() const { return m_weighing; }
+    bool sendPersonFlag() const { return m_personPending; }
+
     // ---- link state, named as the window keeps it ----
     QString resultstr;                              // status text of the instrument
-    QString testFlag = QStringLiteral("OFF");       // the measurement has started
-    QString weighingFlag = QStringLiteral("OFF");   // the instrument is weighing
-    QString sendPersonFlag = QStringLiteral("OFF"); // serial: person frame after every handled frame
     int pcCtrlTicks = 0;                            // ticks under PC control without progress
     QString netCommand = QStringLiteral("STATUS");  // next TCP command
     QByteArray netReply;                            // the TCP reply being handled
@@ -290,6 +321,11 @@ private:
     QByteArray m_lastDataFrame;
     ReplyWatch m_watch;
     bool m_wasConnected = false; // the socket was connected at the last tick
+    bool m_testing = false;       // the measurement has started
+    bool m_weighing = false;      // the instrument is weighing
+    // Serial line: the person frame follows every handled frame until the
+    // instrument has taken it. Over TCP: a person text was taken for the test.
+    bool m_personPending = false;
 };
 
 // How long the link waits for the instrument's answer before asking again,

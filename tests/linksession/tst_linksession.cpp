@@ -36,6 +36,8 @@ QByteArray frame(quint8 code, const QByteArray &payload = QByteArray(), quint8 m
 
 QByteArray stateFrame(quint8 status, quint8 model = 0x02) { return frame(0x81, QByteArray(1, char(status)), model); }
 
+QString onOff(bool flag) { return flag ? QStringLiteral("ON") : QStringLiteral("OFF"); }
+
 struct SessionFixture
 {
     RecordingWindow window;
@@ -241,7 +243,7 @@ void TestLinkSession::serialDispatch()
 
     QCOMPARE(f.session.resultstr, status == QLatin1String("=") ? QStringLiteral("before") : status);
     QCOMPARE(frameCodes(f.serial.written).join(QLatin1Char(' ')), writes);
-    QCOMPARE(QStringList({global::PCCtrlState, f.session.testFlag, f.session.sendPersonFlag, global::batchSwitch})
+    QCOMPARE(QStringList({global::PCCtrlState, onOff(f.session.testFlag()), onOff(f.session.sendPersonFlag()), global::batchSwitch})
                  .join(QLatin1Char(' ')),
              flags);
     QCOMPARE(global::deviceType, modelAfter);
@@ -517,7 +519,7 @@ void TestLinkSession::netDispatch()
     f.session.setSocket(&pair.client);
     const QStringList b = before.split(QLatin1Char(' '));
     global::PCCtrlState = b.at(0);
-    f.session.testFlag = b.at(1);
+    f.session.setTestFlag(b.at(1) == QLatin1String("ON"));
     global::batchSwitch = b.at(2);
     global::deviceType = b.at(3) == QLatin1String("-") ? QString() : b.at(3);
     global::OperateInfo = b.value(4);
@@ -529,7 +531,7 @@ void TestLinkSession::netDispatch()
     QCOMPARE(pair.commands(1), QStringList{sent});
     QCOMPARE(f.session.netCommand, QStringLiteral("STATUS"));
     QVERIFY(f.session.netReply.isEmpty());
-    QCOMPARE(QStringList({global::PCCtrlState, f.session.testFlag, f.session.weighingFlag,
+    QCOMPARE(QStringList({global::PCCtrlState, onOff(f.session.testFlag()), onOff(f.session.weighingFlag()),
                           global::deviceType.isEmpty() ? QStringLiteral("-") : global::deviceType})
                  .join(QLatin1Char(' ')),
              after);
@@ -684,7 +686,7 @@ void TestLinkSession::silentTicks()
     LoopbackPair pair;
     QVERIFY(pair.open());
     f.session.setSocket(&pair.client);
-    f.session.testFlag = testFlag;
+    f.session.setTestFlag(testFlag == QLatin1String("ON"));
 
     QString seen;
     for (const QDateTime &t : times) {
@@ -704,7 +706,7 @@ void TestLinkSession::netTickGathersSplitReplies()
     LoopbackPair pair;
     QVERIFY(pair.open());
     f.session.setSocket(&pair.client);
-    f.session.testFlag = QStringLiteral("ON");
+    f.session.setTestFlag(true);
 
     // A result reply cut in two: nothing is answered until it is whole.
     QByteArray data("MYDATA#");
@@ -834,7 +836,7 @@ void TestLinkSession::disconnect()
     f.window.pcMode = pcMode;
     f.window.polling = true;
     f.window.valid = true;
-    f.session.testFlag = QStringLiteral("ON");
+    f.session.setTestFlag(true);
     f.serial.incoming = stateFrame(0x01).left(4);
     f.session.checkBCAState(); // a partial frame waits in the buffer
     f.serial.written.clear();
@@ -849,7 +851,7 @@ void TestLinkSession::disconnect()
     QCOMPARE(global::PCCtrlState, QStringLiteral("OFF"));
     QCOMPARE(f.window.unlocks, unlocks);
     QCOMPARE(global::connectFlag, QStringLiteral("0"));
-    QCOMPARE(f.session.testFlag, QStringLiteral("OFF"));
+    QVERIFY(!f.session.testFlag());
     QVERIFY(!f.window.polling);
     QVERIFY(!f.window.valid);
     QCOMPARE(f.window.states.last(), QStringLiteral("已断开,停止接收仪器信号"));
@@ -1033,7 +1035,7 @@ void TestLinkSession::netReplyWatch()
     QVERIFY(pair.open());
     f.session.setSocket(&pair.client);
     f.session.settings().replyTimeoutMs = 2000; // four ticks of 500 ms
-    f.session.testFlag = QStringLiteral("ON");
+    f.session.setTestFlag(true);
     f.session.handleNetReply("STATUS#4");
     QCOMPARE(pair.commands(1), QStringList{"ETDATA"});
     QCOMPARE(f.session.awaitedCommand(), netBlock(QStringLiteral("ETDATA")));
