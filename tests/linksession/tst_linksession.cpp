@@ -529,7 +529,7 @@ void TestLinkSession::netDispatch()
 
     QCOMPARE(f.session.resultstr, status == QLatin1String("=") ? QStringLiteral("before") : status);
     QCOMPARE(pair.commands(1), QStringList{sent});
-    QCOMPARE(f.session.netCommand, QStringLiteral("STATUS"));
+    QCOMPARE(f.session.netCommand(), QStringLiteral("STATUS"));
     QVERIFY(f.session.netReply.isEmpty());
     QCOMPARE(QStringList({global::PCCtrlState, onOff(f.session.testFlag()), onOff(f.session.weighingFlag()),
                           global::deviceType.isEmpty() ? QStringLiteral("-") : global::deviceType})
@@ -620,10 +620,10 @@ void TestLinkSession::sendNetinfo()
     // Not connected: nothing goes out, the operator is told.
     QTcpSocket unconnected;
     f.session.setSocket(&unconnected);
-    f.session.netCommand = QStringLiteral("ETDATA");
+    f.session.setNetCommand(QStringLiteral("ETDATA"));
     f.session.SendNetinfo();
     QCOMPARE(f.session.resultstr, QStringLiteral("网口断开,请检查网口状态"));
-    QCOMPARE(f.session.netCommand, QStringLiteral("STATUS"));
+    QCOMPARE(f.session.netCommand(), QStringLiteral("STATUS"));
 
     LoopbackPair pair;
     QVERIFY(pair.open());
@@ -635,14 +635,14 @@ void TestLinkSession::sendNetinfo()
     QCOMPARE(pair.peer->readAll(), QByteArray("\0\0\0\0\0\x06STATUS", 12));
 
     // An empty command never reaches the socket; the next one is "STATUS".
-    f.session.netCommand.clear();
+    f.session.setNetCommand(QString());
     f.session.SendNetinfo();
     QCOMPARE(pair.client.bytesToWrite(), qint64(0));
-    QCOMPARE(f.session.netCommand, QStringLiteral("STATUS"));
+    QCOMPARE(f.session.netCommand(), QStringLiteral("STATUS"));
 
     // A pending cancel wins over the command and is used once.
     global::OperateInfo = QStringLiteral("CANCEL");
-    f.session.netCommand = QStringLiteral("ETDATA");
+    f.session.setNetCommand(QStringLiteral("ETDATA"));
     f.session.SendNetinfo();
     f.session.SendNetinfo();
     QCOMPARE(pair.commands(2), QStringList({"CANCEL", "STATUS"}));
@@ -1087,7 +1087,7 @@ void TestLinkSession::netDisconnectDuringBatch()
     f.session.checkBCAState();
     QCOMPARE(global::batchSwitch, QStringLiteral("OFF"));
     QCOMPARE(f.window.interruptions.size(), 1);
-    QCOMPARE(f.session.netCommand, QStringLiteral("STOPBA"));
+    QCOMPARE(f.session.netCommand(), QStringLiteral("STOPBA"));
     QVERIFY(f.session.awaitedCommand().isEmpty());
 
     // A test whose impedances were cut off: the whole result is asked for.
