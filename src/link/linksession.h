@@ -46,9 +46,6 @@ class QIODevice;
 
 namespace qxlink {
 
-class FrameCutter;
-class NetReplyGatherer;
-
 class LinkSession : private LinkHost
 {
     // Status texts are the window's own: translated in its context.
