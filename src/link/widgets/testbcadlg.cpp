@@ -5,6 +5,7 @@
 #include "netprotocol.h"
 #include "notifier.h"
 #include "serialframes.h"
+#include "serialprotocol.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -279,13 +280,7 @@ void testBCADlg::connectBCADebug()
             Notifier::instance().show(this, message);
             return;
         }
-        port.setPortName(global::portName);
-        port.setBaudRate(QSerialPort::Baud9600, QSerialPort::AllDirections);
-        port.setParity(QSerialPort::NoParity);
-        port.setDataBits(QSerialPort::Data8);
-        port.setStopBits(QSerialPort::OneStop);
-        port.setFlowControl(QSerialPort::NoFlowControl);
-        port.setReadBufferSize(m_settings.serialReadBufferBytes);
+        qxlink::setUpInstrumentPort(port, global::portName, m_settings.serialReadBufferBytes);
         if (!port.open(QIODevice::ReadWrite)) {
             qDebug() << "串口打开出错" << global::portName << port.errorString();
             serialStateEdit->setText(tr("串口打开出错！"));

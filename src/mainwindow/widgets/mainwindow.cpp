@@ -1177,7 +1177,7 @@ void MainWindow::config()
     if (newFlag == 2 || global::PCCtrlState == QLatin1String("ON")) {
         // The link goes down now: the instrument cannot be left to give up a
         // weighing by itself, it is told at once.
-        linkSession().weighingFlag = QStringLiteral("OFF");
+        linkSession().weighingEnded();
         stopPCctrl();
     }
     disconnectBCA2(); // the link is dropped before its settings can change

@@ -13,7 +13,6 @@
 #include "linksession.h"
 #include "pcteststart.h"
 #include "personrules.h"
-#include "netprotocol.h"
 #include "notifier.h"
 #include "measurementflow.h"
 #include "personrecord.h"
@@ -70,11 +69,7 @@ public:
     bool pcTestMode() const override { return m_w->newFlag == 2; }
     void unlockPersonInfo() override { m_w->unlockPersonInfo(); }
     void stopPCctrl() override { m_w->stopPCctrl(); }
-    QString netPersonText() override
-    {
-        m_w->getPersonInfo();
-        return session.personText;
-    }
+    QString netPersonText() override { return m_w->getPersonInfo(); }
     void saveTestData(const QString &testID, const qxlink::ReceivedRecord &) override { m_w->saveTestData(testID); }
     void displayData() override { m_w->displayData(); }
     void uploadData2() override
@@ -327,11 +322,10 @@ QString MainWindow::getPersonInfo()
         qDebug() << "global::personInfoHex=" << global::personInfoHex;
         return QStringLiteral("0");
     }
-    qxlink::LinkSession &link = linkSession();
-    link.personText = qxlink::netPersonText(global::currentPerson, male, global::personAge, currentResult.Height,
-                                            clothesEdit->text());
-    link.sendPersonFlag = QStringLiteral("ON");
-    return link.personText;
+    const QString text = qxlink::netPersonText(global::currentPerson, male, global::personAge, currentResult.Height,
+                                               clothesEdit->text());
+    linkSession().setPersonText(text);
+    return text;
 }
 
 void MainWindow::saveTestData(QString testID)
@@ -404,7 +398,7 @@ void MainWindow::showStoredResult(const QString &testID, const storage::ResultVa
     reportPathName = picturePath;
     global::currentTestID = testID;
     ++global::batchIndex;
-    linkSession().personText.clear();
+    linkSession().clearPersonText();
     emit tidChanged(global::batchIndex);
     qDebug() << "Now, tid=" << global::batchIndex;
     emit testDataStored(testID, true);
@@ -426,7 +420,7 @@ void MainWindow::BeginBatch()
     global::batchIndex = 0;
     m_flow->resetCounts();
     qDebug() << "仪器正在查询全部数据: ";
-    linkSession().lastNetReply.clear();
+    linkSession().prepareBatch();
     if (global::commMode == QLatin1String("serial")) {
         if (global::deviceType != QLatin1String("BCA-M4"))
             Notifier::instance().warning(this, tr("批量传输"), tr("仪器请进入查询界面，输入编号范围查询"));
@@ -445,7 +439,7 @@ void MainWindow::BeginBatch()
     }
     bcaStateEdit->setText(tr("仪器未连接"));
     Notifier::instance().warning(this, tr("批量传输"), tr("请检查仪器连接"));
-    linkSession().netCommand = QStringLiteral("STOPBA");
+    linkSession().stopNetBatch();
 }
 
 void MainWindow::batchCollect()
@@ -484,13 +478,8 @@ void MainWindow::BeginBatch2()
     bcaStateEdit->setText(connected ? tr("仪器正在查询全部数据") : tr("仪器未连接"));
     global::batchSwitch = QStringLiteral("ON");
     // The dialog wrote the request; its answer is waited for like any other.
-    // A stop still pending from a transfer that was broken off must not
-    // follow it and end the new one.
-    if (connected && adapterOf(this).batchDialog) {
-        if (linkSession().netCommand == QLatin1String(qxlink::netStopBatch))
-            linkSession().netCommand = QStringLiteral("STATUS");
-        linkSession().awaitNetReply(adapterOf(this).batchDialog->batchCommand());
-    }
+    if (connected && adapterOf(this).batchDialog)
+        linkSession().beginNetBatch(adapterOf(this).batchDialog->batchCommand());
     timerStart();
 }
 
@@ -498,9 +487,7 @@ void MainWindow::EndBatch()
 {
     qDebug() << "EndBatch function";
     global::batchSwitch = QStringLiteral("OFF");
-    qxlink::LinkSession &link = linkSession();
-    link.sendPersonFlag = QStringLiteral("OFF");
-    link.netCommand = QStringLiteral("STOPBA");
+    linkSession().endBatch();
     global::batchIndex = 0;
     timerStop();
 }

@@ -1,0 +1,512 @@
+#include "serialprotocol.h"
+
+#include "clock.h"
+#include "global.h"
+#include "resultrecords.h"
+#include "serialframes.h"
+
+#include <QDebug>
+#include <QSerialPort>
+#include <QSerialPortInfo>
+
+namespace qxlink {
+
+namespace {
+
+const QString kOn = QStringLiteral("ON");
+const QString kOff = QStringLiteral("OFF");
+const QString kModelK3 = QStringLiteral("BCA-K3");
+
+bool isOn(const QString &flag) { return flag == kOn; }
+
+QStringList systemSerialPorts()
+{
+    QStringList names;
+    const auto ports = QSerialPortInfo::availablePorts();
+    for (const QSerialPortInfo &info : ports)
+        names << info.portName();
+    return names;
+}
+
+} // namespace
+
+void setUpInstrumentPort(QSerialPort &port, const QString &portName, int readBufferBytes)
+{
+    port.setPortName(portName);
+    port.setBaudRate(QSerialPort::Baud9600, QSerialPort::AllDirections);
+    port.setParity(QSerialPort::NoParity);
+    port.setDataBits(QSerialPort::Data8);
+    port.setStopBits(QSerialPort::OneStop);
+    port.setFlowControl(QSerialPort::NoFlowControl);
+    port.setReadBufferSize(readBufferBytes);
+}
+
+SerialProtocol::SerialProtocol(LinkHost &host)
+    : LinkProtocol(host)
+    , m_cutter(host.settings().maxFrameBytes)
+{
+}
+
+int SerialProtocol::tickIntervalMs() const
+{
+    return m_host.settings().serialTickMs;
+}
+
+// ---------------------------------------------------------------- writing
+
+void SerialProtocol::write(const QByteArray &bytes)
+{
+    // A write to a closed port goes nowhere, as on the original line.
+    if (!m_port || !m_port->isOpen() || bytes.isEmpty())
+        return;
+    m_port->write(bytes);
+    m_host.state().lastCommand = bytes;
+    m_host.watch().await(bytes);
+}
+
+void SerialProtocol::writeCommand(const char *frameText)
+{
+    write(hexStringtoByteArray(QLatin1String(frameText)));
+}
+
+void SerialProtocol::writeAgain(const QByteArray &bytes)
+{
+    if (m_port && m_port->isOpen())
+        m_port->write(bytes);
+}
+
+void SerialProtocol::awaitStateQuery()
+{
+    m_host.watch().await(hexStringtoByteArray(QLatin1String(global::cmd01)));
+}
+
+void SerialProtocol::sendCancel()
+{
+    writeCommand(global::cmd0C);
+}
+
+void SerialProtocol::cancelPcControl()
+{
+    writeCommand(global::cmd0C);
+}
+
+// ---------------------------------------------------------------- the port
+
+void SerialProtocol::connectLink()
+{
+    if (!m_port) {
+        qDebug() << "no serial port object";
+        return;
+    }
+    LinkWindow &window = m_host.window();
+    if (global::portName.isEmpty()) {
+        qDebug() << "portList=" << m_portList;
+        if (m_portList.isEmpty()) {
+            const LinkSettings &settings = m_host.settings();
+            m_portList = settings.listSerialPorts ? settings.listSerialPorts() : systemSerialPorts();
+            if (m_portList.isEmpty()) {
+                window.warn(tr("错误"), tr("没有找到串口"), tr("确定"));
+                window.stopPolling();
+                return;
+            }
+        }
+        global::portName = m_portList.takeLast();
+        m_port->close();
+        qDebug() << m_portList << "global::portName=" << global::portName;
+    }
+    // A port already open is opened afresh under the name now in force.
+    if (m_port->isOpen())
+        close();
+    if (auto *port = qobject_cast<QSerialPort *>(m_port))
+        setUpInstrumentPort(*port, global::portName, m_host.settings().serialReadBufferBytes);
+    m_openPortName = global::portName;
+    global::portName.clear(); // set again from the open port once the instrument answers
+    if (!m_port->open(QIODevice::ReadWrite)) {
+        qDebug() << "串口打开出错!" << m_openPortName << m_port->errorString();
+        window.showLinkState(tr("串口打开出错!"));
+        return;
+    }
+    window.showLinkState(tr("串口已打开"));
+    qDebug() << "串口已打开" << m_openPortName;
+    // What an earlier exchange left behind, on both links, is not taken
+    // for an answer.
+    m_host.clearReceived();
+    writeCommand(global::cmd01);
+    if (global::commautoMode == QLatin1String("auto")) {
+        window.startPolling();
+    } else {
+        window.stopPolling();
+        qDebug() << "不轮询";
+    }
+}
+
+void SerialProtocol::close()
+{
+    if (!m_port)
+        return;
+    if (m_port->isOpen()) {
+        // What was written (a cancel) goes out before the buffers are
+        // discarded; the wait is bounded.
+        if (m_port->bytesToWrite() > 0)
+            m_port->waitForBytesWritten(m_host.settings().writeFlushMs);
+        // Only what came in is discarded: flushing the output would drop a
+        // cancel the line has not passed on yet (a pseudo-terminal keeps it
+        // in the output queue until the other side reads it).
+        if (auto *port = qobject_cast<QSerialPort *>(m_port))
+            port->clear(QSerialPort::Input);
+        m_cutter.clear();
+        qDebug() << "关闭串口连接!!!!!";
+        m_port->close();
+    } else {
+        qDebug() << "串口未打开";
+    }
+}
+
+// ---------------------------------------------------------------- the tick
+
+void SerialProtocol::tick(const QDateTime &)
+{
+    qDebug() << "外来串口信号处理--------------------------------------";
+    m_frameCut.clear();
+    const QByteArray bytes = (m_port && m_port->isOpen()) ? m_port->readAll() : QByteArray();
+    qDebug() << "收到的信号：" << toHexText(bytes);
+    // Every read goes into the container, also one that repeats its end:
+    // bytes that come one at a time (00, 00) all belong to the frame.
+    if (bytes.isEmpty())
+        qDebug() << "空信号";
+    else
+        m_cutter.feed(bytes);
+    qDebug() << "容器内信号：" << toHexText(m_cutter.pending());
+
+    QByteArray skipped;
+    const std::optional<QByteArray> frame = m_cutter.takeFrame(&skipped);
+    if (!skipped.isEmpty())
+        qDebug() << "丢弃非帧数据:" << toHexText(skipped);
+    if (!frame) {
+        m_host.watchReply(true);
+        return;
+    }
+    m_frameCut = toHexText(*frame);
+    qDebug() << "串口信号(切分后):" << m_frameCut;
+    qDebug() << "容器信号残余：" << toHexText(m_cutter.pending());
+    handleFrame(*frame);
+    if (m_host.state().ticksSinceReply != 0) // not a frame the handler could take
+        m_host.watchReply(true);
+}
+
+// ---------------------------------------------------------------- frames
+
+void SerialProtocol::handleFrame(const QByteArray &frameBytes)
+{
+    LinkState &state = m_host.state();
+    LinkWindow &window = m_host.window();
+    QString &status = state.statusText;
+    qDebug() << "deposeBCASerialstate";
+    qDebug() << "BCA state=" << status << " PCCTRLstate=" << global::PCCtrlState;
+
+    const std::optional<SerialFrame> parsed = SerialFrame::parse(frameBytes);
+    if (!parsed) {
+        qDebug() << "不是完整的帧,不处理:" << toHexText(frameBytes);
+        return;
+    }
+    const SerialFrame &frame = *parsed;
+    if (!frame.checksumMatches()) {
+        // A corrupted frame must never drive the state or be stored.
+        qDebug() << "校验和错误,丢弃:" << toHexText(frameBytes);
+        return;
+    }
+    const FrameKind kind = classify(frame);
+    const bool dataFrame = kind == FrameKind::PersonData || kind == FrameKind::WholeBody || kind == FrameKind::Segment
+                           || kind == FrameKind::ChannelImpedance || kind == FrameKind::SegmentImpedance;
+    if (dataFrame && frameBytes == m_lastDataFrame) {
+        // The same record part once more: the answer to a request that went
+        // out twice (a state reply and the answer to "next record" both ask
+        // for the next record). It was handled already.
+        qDebug() << "重复数据帧,不处理:" << toHexText(frameBytes);
+        return;
+    }
+    m_lastDataFrame = dataFrame ? frameBytes : QByteArray();
+    state.ticksSinceReply = 0;
+    // On the serial line every valid frame answers the command written last.
+    if (m_host.watch().replyArrived())
+        qDebug() << "仪器恢复应答";
+
+    switch (kind) {
+    case FrameKind::Standby: {
+        qDebug() << "正常待机状态";
+        const QString model = frame.model();
+        if (!model.isEmpty())
+            global::deviceType = model;
+        status = tr("体成分仪正常待机,型号:") + global::deviceType;
+        global::connectFlag = QStringLiteral("1");
+        window.showLinkValid(true);
+        if (auto *port = qobject_cast<QSerialPort *>(m_port))
+            global::portName = port->portName();
+        else
+            global::portName = m_openPortName;
+        writeCommand(global::cmd01);
+        break;
+    }
+    case FrameKind::CancelAck:
+        qDebug() << "主控已取消";
+        status = tr("主控已取消");
+        global::PCCtrlState = kOff;
+        state.personPending = false;
+        state.testing = false;
+        writeCommand(global::cmd01);
+        break;
+    case FrameKind::NextRecordReply:
+        qDebug() << "准备接收下一条数据";
+        status = tr("准备接收下一条数据");
+        // What came before this answer belongs to requests it supersedes
+        // and is dropped; but when the instrument has already said that it
+        // holds no further data, that ends the batch.
+        if (isOn(global::batchSwitch) && dropPendingFrames()) {
+            noFurtherData();
+            break;
+        }
+        m_cutter.clear();
+        if (isOn(global::batchSwitch)) {
+            writeCommand(global::cmd05);
+            window.tidChanged(global::batchIndex);
+        } else {
+            status = tr("数据接收完毕");
+            if (isOn(global::PCCtrlState) && global::deviceType != kModelK3) {
+                writeCommand(global::cmd0C);
+                qDebug() << "sending cancel PCCTRL-------------------------------------------";
+                status = tr("测完取消主控(除K3外");
+            } else {
+                writeCommand(global::cmd01);
+            }
+        }
+        break;
+    case FrameKind::PcControlAck:
+        status = tr("体成分仪已进入主控状态");
+        global::PCCtrlState = kOn;
+        state.personPending = true; // the common end sends the person frame
+        break;
+    case FrameKind::PersonInfoAck:
+        qDebug() << "收到个人信息";
+        status = tr("仪器收到个人信息");
+        state.personPending = false;
+        writeCommand(global::cmd01);
+        break;
+    case FrameKind::StartTestAck:
+        qDebug() << "开始测试";
+        status = tr("开始测试");
+        writeCommand(global::cmd01);
+        break;
+    case FrameKind::WeightDone:
+        qDebug() << "体重已得到";
+        status = tr("体重已得到");
+        state.weighing = false;
+        if (!isOn(global::PCCtrlState)) {
+            status = tr("非主控模式,体重已得到");
+            state.testing = false;
+        } else {
+            state.pcCtrlTicks = 0;
+            writeCommand(global::cmd04);
+            qDebug() << "sending Start Test";
+            state.testing = true;
+        }
+        state.pcCtrlTicks = 0;
+        writeCommand(global::cmd01);
+        break;
+    case FrameKind::WeightError:
+        qDebug() << "体重测量出错";
+        status = tr("体重测量出错");
+        writeCommand(global::cmd01);
+        break;
+    case FrameKind::Testing:
+        state.pcCtrlTicks = 0;
+        qDebug() << "正在测试中";
+        status = tr("正在测试中");
+        state.testing = true;
+        writeCommand(global::cmd01);
+        break;
+    case FrameKind::NewData:
+        qDebug() << "测试完毕,有新数据";
+        status = tr("测试完毕,有新数据");
+        state.personPending = false;
+        writeCommand(global::cmd05);
+        break;
+    case FrameKind::MeasureError:
+        qDebug() << "测量出错";
+        status = tr("测量出错");
+        state.personPending = false;
+        writeCommand(global::cmd01);
+        break;
+    case FrameKind::Querying:
+        qDebug() << "正在查询数据";
+        status = tr("正在查询数据");
+        writeCommand(global::cmd01);
+        break;
+    case FrameKind::NoNewData:
+        noFurtherData();
+        break;
+    case FrameKind::QueryDone:
+        qDebug() << "体成分仪数据查询完成";
+        if (isOn(global::batchSwitch)) {
+            writeCommand(global::cmd05);
+            qDebug() << "接收批量数据------------------------!";
+        } else {
+            status = tr("体成分仪数据查询完成");
+            writeCommand(global::cmd01);
+        }
+        break;
+    case FrameKind::QueryError:
+        status = tr("体成分仪查询出错");
+        writeCommand(global::cmd01);
+        break;
+    case FrameKind::PersonData:
+        // A person frame begins a record: parts of an earlier one never mix in.
+        m_recordParts = 1 << (personDataFrame - personDataFrame);
+        m_saveSwitch = 0;
+        global::personData = decodeFrameText(frame);
+        qDebug() << "personData: " << global::personData;
+        qDebug() << "收到个人信息数据";
+        status = tr("收到个人信息数据");
+        writeCommand(global::cmd06);
+        break;
+    case FrameKind::WholeBody:
+        m_saveSwitch = 1;
+        m_recordParts |= 1 << (wholeBodyFrame - personDataFrame);
+        m_wholeData = decodeFrameText(frame);
+        qDebug() << "wholeData: " << m_wholeData;
+        qDebug() << "收到全身成分数据";
+        status = tr("收到全身成分数据");
+        writeCommand(global::cmd07);
+        break;
+    case FrameKind::Segment:
+        m_recordParts |= 1 << (segmentFrame - personDataFrame);
+        m_segData = decodeFrameText(frame);
+        if (m_segData.isEmpty())
+            m_segData = QByteArray(segmentPlaceholder);
+        qDebug() << "segData: " << m_segData;
+        qDebug() << "收到节段数据";
+        status = tr("收到节段数据");
+        writeCommand(global::cmd08);
+        break;
+    case FrameKind::ChannelImpedance:
+        m_recordParts |= 1 << (channelImpedanceFrame - personDataFrame);
+        m_impCHData = decodeFrameText(frame);
+        qDebug() << "通道阻抗数据::::::::::" << m_impCHData;
+        qDebug() << "收到通道阻抗数据";
+        status = tr("收到通道阻抗数据");
+        writeCommand(global::cmd09);
+        break;
+    case FrameKind::SegmentImpedance:
+        m_impData = decodeFrameText(frame);
+        if (m_impData.isEmpty())
+            m_impData = QByteArray(segmentPlaceholder);
+        qDebug() << "收到节段阻抗数据 ";
+        status = tr("收到节段阻抗数据 ");
+        qDebug() << "saveSwitch=" << m_saveSwitch;
+        storeRecord();
+        writeCommand(global::cmd0D);
+        break;
+    case FrameKind::SoftwareVersion:
+    case FrameKind::HardwareVersion:
+    case FrameKind::Unknown:
+        qDebug() << "收到未知信号!!!!!!!!!";
+        status = QString::fromLatin1(toHexText(frameBytes));
+        writeCommand(global::cmd01);
+        break;
+    }
+
+    if (state.personPending) {
+        write(hexStringtoByteArray(global::personInfoHex));
+        qDebug() << "sending personal info-------------------------------------------";
+    }
+    window.showLinkState(status);
+}
+
+// The instrument holds no further data: a batch ends here.
+void SerialProtocol::noFurtherData()
+{
+    LinkState &state = m_host.state();
+    qDebug() << "查询完成,没有新数据";
+    state.statusText = tr("查询完成,没有新数据");
+    state.personPending = false;
+    global::batchSwitch = kOff;
+    m_host.window().tidChanged(global::batchIndex);
+    writeCommand(global::cmd01);
+}
+
+// Drops the frames kept and not yet handled; true when one of them was the
+// state reply "query finished, no new data".
+bool SerialProtocol::dropPendingFrames()
+{
+    FrameCutter pending(m_host.settings().maxFrameBytes);
+    pending.feed(m_cutter.pending());
+    m_cutter.clear();
+    bool endOfData = false;
+    while (const std::optional<QByteArray> bytes = pending.takeFrame()) {
+        const std::optional<SerialFrame> frame = SerialFrame::parse(*bytes);
+        qDebug() << "丢弃帧:" << toHexText(*bytes);
+        if (frame && frame->checksumMatches() && classify(*frame) == FrameKind::NoNewData)
+            endOfData = true;
+    }
+    return endOfData;
+}
+
+// ---------------------------------------------------------------- the record
+
+void SerialProtocol::storeRecord()
+{
+    constexpr int allParts = (1 << 4) - 1; // 85, 86, 87 and 88
+    const bool whole = (m_recordParts & allParts) == allParts;
+    if (m_saveSwitch != 1 || global::personData.isEmpty() || !whole) {
+        qDebug() << "记录不完整,不保存: saveSwitch=" << m_saveSwitch << "parts=" << m_recordParts;
+        m_saveSwitch = 0;
+        m_recordParts = 0;
+        return;
+    }
+    LinkState &state = m_host.state();
+    LinkWindow &window = m_host.window();
+    state.receiveTime = Clock::instance().now();
+    state.testID = state.receiveTime.toString(QStringLiteral("yyyyMMddhhmmss"));
+    qDebug() << "testID=" << state.testID;
+    global::currentTestID = state.testID;
+    window.saveTestData(state.testID, m_host.receivedRecord());
+    if (isOn(global::PCCtrlState) && global::deviceType != kModelK3) {
+        window.stopPCctrl();
+        state.statusText = tr("测完取消主控");
+    } else {
+        writeCommand(global::cmd01);
+    }
+    m_saveSwitch = 0;
+    m_recordParts = 0;
+    window.displayData();
+    window.uploadData2();
+}
+
+void SerialProtocol::addRecordTexts(ReceivedRecord &record) const
+{
+    record.personData = global::personData;
+    record.wholeData = m_wholeData;
+    record.segData = m_segData;
+    record.impCHData = m_impCHData;
+    record.impData = m_impData;
+}
+
+void SerialProtocol::forgetRecord()
+{
+    m_saveSwitch = 0;
+    m_recordParts = 0;
+}
+
+void SerialProtocol::forgetExchange()
+{
+    forgetRecord();
+    m_lastDataFrame.clear();
+}
+
+void SerialProtocol::clearReceived()
+{
+    m_lastDataFrame.clear();
+    m_cutter.clear();
+    forgetRecord();
+}
+
+} // namespace qxlink

@@ -1,0 +1,710 @@
+#include "tcpprotocol.h"
+
+#include "clock.h"
+#include "global.h"
+#include "netprotocol.h"
+#include "resultrecords.h"
+
+#include <QDebug>
+
+namespace qxlink {
+
+namespace {
+
+const QString kOn = QStringLiteral("ON");
+const QString kOff = QStringLiteral("OFF");
+const QString kStatus = QStringLiteral("STATUS");
+const QString kModelK3 = QStringLiteral("BCA-K3");
+
+bool isOn(const QString &flag) { return flag == kOn; }
+
+// The reply word that answers a command; empty for a command whose reply is
+// not waited for ("STOPBA").
+QByteArray replyWordFor(const QString &command)
+{
+    if (command.startsWith(QLatin1String(netGetResult)) || command.startsWith(QLatin1String(netBatchNext)))
+        return QByteArrayLiteral("MYDATA#");
+    if (command.startsWith(QLatin1String(netGetImpedance)))
+        return QByteArrayLiteral("MYDZKD#");
+    if (command.startsWith(QLatin1String(netStatus)) || command.startsWith(QLatin1String(netStartTest)))
+        return QByteArrayLiteral("STATUS#");
+    if (command.startsWith(QLatin1String(netGetType)))
+        return QByteArrayLiteral("YP#");
+    for (const char *word : {netPcCtrl, netInform, netCancel, "BATCHD"}) {
+        if (command.startsWith(QLatin1String(word)))
+            return QByteArray(word) + '#';
+    }
+    return QByteArray();
+}
+
+} // namespace
+
+TcpProtocol::TcpProtocol(LinkHost &host)
+    : LinkProtocol(host)
+{
+}
+
+int TcpProtocol::tickIntervalMs() const
+{
+    return m_host.settings().netTickMs;
+}
+
+// ---------------------------------------------------------------- sending
+
+void TcpProtocol::send()
+{
+    LinkState &state = m_host.state();
+    const bool connected = m_socket && m_socket->state() == QAbstractSocket::ConnectedState;
+    if (!connected) {
+        state.statusText = tr("网口断开,请检查网口状态");
+    } else {
+        if (global::OperateInfo == QLatin1String("CANCEL")) {
+            qDebug() << "global::OperateInfo==CANCEL";
+            m_command = QLatin1String(netCancel);
+            global::OperateInfo.clear();
+        } else if (global::OperateInfo == QLatin1String("PCCTRL")) {
+            m_command = QLatin1String(netPcCtrl);
+            global::OperateInfo.clear();
+        }
+        if (m_command.isEmpty()) {
+            qDebug() << "cmd=空";
+        } else {
+            qDebug() << "resultstr=" << state.statusText << " global::PCCtrlState=" << global::PCCtrlState
+                     << "cmd=" << m_command;
+            state.lastCommand = netBlock(m_command);
+            m_socket->write(state.lastCommand);
+            const QByteArray word = replyWordFor(m_command);
+            // A poll for the state never takes the place of a command whose
+            // answer is still awaited.
+            ReplyWatch &watch = m_host.watch();
+            const bool poll = word == "STATUS#";
+            if (!word.isEmpty() && !(poll && watch.awaiting() && watch.replyWord() != word))
+                watch.await(state.lastCommand, word);
+        }
+    }
+    m_reply.clear();
+    m_command = kStatus;
+}
+
+void TcpProtocol::awaitReply(const QString &command)
+{
+    const QByteArray word = replyWordFor(command);
+    if (!word.isEmpty())
+        m_host.watch().await(netBlock(command), word);
+}
+
+void TcpProtocol::writeAgain(const QByteArray &bytes)
+{
+    if (m_socket && m_socket->state() == QAbstractSocket::ConnectedState)
+        m_socket->write(bytes);
+}
+
+void TcpProtocol::awaitStateQuery()
+{
+    m_host.watch().await(netBlock(kStatus), QByteArrayLiteral("STATUS#"));
+}
+
+void TcpProtocol::sendCancel()
+{
+    global::OperateInfo = QStringLiteral("CANCEL");
+    send();
+}
+
+void TcpProtocol::cancelPcControl()
+{
+    const LinkState &state = m_host.state();
+    if (state.testing) {
+        m_command = QLatin1String(netCancel);
+        qDebug() << "需要执行cmd=" << m_command;
+        send();
+    } else if (state.weighing) {
+        // The instrument leaves PC control by itself when its weighing fails.
+        m_host.window().warn(tr("主控测试:"), tr("体重测试中，需要等待30秒主控测试失败后,自动退出主控"));
+    } else {
+        sendCancel();
+    }
+}
+
+void TcpProtocol::cancelModuleTest()
+{
+    if (m_socket)
+        m_socket->write(QByteArray(netCancelTestRaw));
+}
+
+// ---------------------------------------------------------------- the connection
+
+void TcpProtocol::refreshInstrumentPort()
+{
+    const LinkSettings &settings = m_host.settings();
+    m_instrumentPort =
+        instrumentPortFor(global::deviceIP, settings.lanPort, settings.modulePort, settings.moduleAddress);
+}
+
+void TcpProtocol::connectLink()
+{
+    LinkWindow &window = m_host.window();
+    window.showLinkState(tr("正在连接中,请稍等……"));
+    if (!m_socket) {
+        qDebug() << "no TCP socket object";
+        return;
+    }
+    // Always the address in force now: it may have changed in the settings
+    // since the window was opened.
+    m_instrumentAddress = global::deviceIP;
+    refreshInstrumentPort();
+    if (global::deviceIP == m_host.settings().moduleAddress)
+        qDebug() << "联网模块模式";
+    if (m_socket->state() == QAbstractSocket::UnconnectedState) {
+        qDebug() << "由于TCP已断开,重新连接";
+        // What an earlier exchange left behind, on both links, is not
+        // taken for an answer.
+        m_host.clearReceived();
+        m_socket->connectToHost(m_instrumentAddress, m_instrumentPort, QIODevice::ReadWrite);
+    } else {
+        // Already connected or on the way: no second attempt.
+        window.showLinkState(stateText(m_socket->state()));
+    }
+    qDebug() << "tcp client state is:" << m_socket->state();
+    global::connectFlag = QStringLiteral("1");
+    if (global::commautoMode == QLatin1String("auto"))
+        window.startPolling();
+    else
+        qDebug() << "不轮询模式";
+}
+
+void TcpProtocol::close()
+{
+    m_secondsAway = 0;
+    if (m_socket && m_socket->state() == QAbstractSocket::ConnectedState) {
+        m_socket->disconnectFromHost();
+        qDebug() << "断开TCP连接!!!!!";
+    } else {
+        if (m_socket && m_socket->state() != QAbstractSocket::UnconnectedState)
+            m_socket->abort(); // a connection on its way would open behind the operator's back
+        qDebug() << "网口未打开";
+    }
+}
+
+void TcpProtocol::reset()
+{
+    m_wasConnected = false;
+}
+
+QString TcpProtocol::stateText(QAbstractSocket::SocketState state) const
+{
+    switch (state) {
+    case QAbstractSocket::UnconnectedState: return tr("未连接");
+    case QAbstractSocket::HostLookupState: return tr("HostLookupState");
+    case QAbstractSocket::ConnectingState: return tr("正在连接仪器网口");
+    case QAbstractSocket::ConnectedState: return tr("已打开网口");
+    case QAbstractSocket::BoundState: return tr("BoundState");
+    case QAbstractSocket::ListeningState: return tr("ListeningState");
+    case QAbstractSocket::ClosingState: return tr("正在断开");
+    }
+    return tr("Unknown State");
+}
+
+void TcpProtocol::showState()
+{
+    if (!m_socket)
+        return;
+    const QAbstractSocket::SocketState state = m_socket->state();
+    const char *label = "未知状态:";
+    switch (state) {
+    case QAbstractSocket::UnconnectedState: label = "未连接状态:"; break;
+    case QAbstractSocket::HostLookupState: label = "正在查找host:"; break;
+    case QAbstractSocket::ConnectingState: label = "正在连接网口:"; break;
+    case QAbstractSocket::ConnectedState: label = "连接正常:"; break;
+    case QAbstractSocket::BoundState: label = "绑定状态:"; break;
+    case QAbstractSocket::ListeningState: label = "监听状态:"; break;
+    case QAbstractSocket::ClosingState: label = "正在断开:"; break;
+    }
+    qDebug() << label << state;
+    LinkWindow &window = m_host.window();
+    window.showLinkState(stateText(state));
+    if (state == QAbstractSocket::ConnectedState) {
+        global::connectFlag = QStringLiteral("1");
+    } else {
+        global::connectFlag = QStringLiteral("0");
+        window.showLinkValid(false);
+    }
+}
+
+// The connection went down: a batch cannot resume on a new connection (the
+// instrument's transfer is ended when it comes back); a test goes on and its
+// result is asked for again in full.
+void TcpProtocol::connectionLost()
+{
+    qDebug() << "TCP连接中断";
+    ReplyWatch &watch = m_host.watch();
+    watch.restart();
+    if (watch.awaiting() && watch.replyWord() == "MYDZKD#")
+        watch.await(netBlock(QLatin1String(netGetResult)), QByteArrayLiteral("MYDATA#"));
+    if (isOn(global::batchSwitch)) {
+        global::batchSwitch = kOff;
+        m_host.state().personPending = false;
+        m_command = QLatin1String(netStopBatch);
+        watch.stop();
+        m_host.window().batchInterrupted(tr("与仪器的连接已断开"));
+    }
+}
+
+// ---------------------------------------------------------------- the tick
+
+void TcpProtocol::countSecond()
+{
+    if (newSecond()) {
+        ++m_secondsAway;
+        m_lastTickSecond = m_tickSecond;
+    }
+}
+
+void TcpProtocol::tick(const QDateTime &now)
+{
+    LinkState &state = m_host.state();
+    LinkWindow &window = m_host.window();
+    m_tickSecond = now.toMSecsSinceEpoch() / 1000;
+    if (!m_socket) {
+        state.statusText = tr("网口断开,请检查网口状态");
+        return;
+    }
+    const QAbstractSocket::SocketState socketState = m_socket->state();
+    qDebug() << "checkBCAstate in TCP socket!" << socketState << " global::connectFlag=" << global::connectFlag
+             << " testing=" << state.testing;
+
+    switch (socketState) {
+    case QAbstractSocket::UnconnectedState:
+        qDebug() << "global::tcpClient's error:" << m_socket->error() << m_socket->errorString();
+        if (m_wasConnected || isOn(global::batchSwitch)) {
+            m_wasConnected = false;
+            connectionLost();
+        }
+        state.statusText = tr("仪器未连接");
+        window.showLinkValid(false);
+        refreshInstrumentPort();
+        if (m_instrumentAddress.isEmpty())
+            m_instrumentAddress = global::deviceIP;
+        // The network module is reconnected as well: it would otherwise
+        // stay away until the operator connects again.
+        m_host.clearReceived();
+        m_socket->connectToHost(m_instrumentAddress, m_instrumentPort, QIODevice::ReadWrite);
+        qDebug() << "connecting-----------------:" << m_instrumentAddress << m_instrumentPort;
+        countSecond();
+        // A connection that stays away counts as silence: a test waiting
+        // for its result is not left waiting for good.
+        m_host.watchReply(true);
+        return;
+    case QAbstractSocket::ConnectingState:
+        window.showLinkValid(false);
+        refreshInstrumentPort();
+        countSecond();
+        m_host.watchReply(true);
+        return;
+    case QAbstractSocket::ConnectedState:
+        break;
+    default:
+        state.statusText = tr("网口断开,请检查网口状态");
+        m_host.watchReply(true);
+        return;
+    }
+
+    m_secondsAway = 0;
+    m_silentSeconds = 0;
+    m_wasConnected = true;
+
+    const QByteArray bytes = m_socket->readAll();
+    if (!bytes.isEmpty()) {
+        qDebug() << "net bytes:" << bytes;
+        m_sinceBytes.start();
+        m_gatherer.feed(bytes);
+        const QList<QByteArray> whole = m_gatherer.takeAll();
+        m_replies.append(whole);
+        // The replies of one read are seen together (a weight failure that
+        // came with the acknowledgement of PC control).
+        if (!whole.isEmpty())
+            m_sameRead = whole;
+    }
+
+    const bool partWaiting = !m_gatherer.pending().isEmpty();
+    const bool longSilence =
+        !m_sinceBytes.isValid() || m_sinceBytes.elapsed() >= m_host.settings().replySilenceMs;
+    if (m_replies.isEmpty() && bytes.isEmpty() && partWaiting && longSilence) {
+        // Silent for a whole tick and long enough: a reply that could not
+        // tell its own end is complete now.
+        if (std::optional<QByteArray> flushed = m_gatherer.flush()) {
+            m_replies.append(*flushed);
+            m_sameRead = QList<QByteArray>{*flushed};
+        }
+    }
+
+    if (!m_replies.isEmpty()) {
+        const QByteArray reply = m_replies.takeFirst();
+        handleReply(reply, m_sameRead);
+        m_host.watchReply(false);
+        return;
+    }
+
+    if (!bytes.isEmpty() || (partWaiting && !longSilence)) {
+        // Part of a reply came: wait for the rest before answering.
+        qDebug() << "等待完整回复";
+        return;
+    }
+
+    // A silent tick.
+    qDebug() << "listen丢失,NetCounter=" << m_secondsAway;
+    m_lastReply.clear();
+    if (m_host.watchReply(true))
+        return;
+    if (state.testing) {
+        if (!newSecond()) {
+            m_command.clear();
+            qDebug() << "等待状态";
+        } else {
+            m_lastTickSecond = m_tickSecond;
+            m_command = isOn(global::batchSwitch) ? QString() : kStatus;
+            if (m_reply == "STATUS#4")
+                m_command = QLatin1String(netGetResult);
+        }
+    } else {
+        if (isOn(global::PCCtrlState) && window.pcTestMode()) {
+            m_command = QLatin1String(netStartTest);
+            qDebug() << "sending Start Test-------------------------------------------";
+        } else if (m_silentSeconds < 4) {
+            if (newSecond()) {
+                m_lastTickSecond = m_tickSecond;
+                ++m_silentSeconds;
+            }
+            if (m_silentSeconds >= 4) {
+                m_command = kStatus;
+                m_silentSeconds = 0;
+            }
+        }
+    }
+    send();
+}
+
+// ---------------------------------------------------------------- replies
+
+void TcpProtocol::handleReply(const QByteArray &reply, const QList<QByteArray> &sameRead)
+{
+    m_reply = reply;
+    m_host.state().ticksSinceReply = 0;
+    ReplyWatch &watch = m_host.watch();
+    if (watch.answeredBy(reply) && watch.replyArrived())
+        qDebug() << "仪器恢复应答";
+    m_sameRead = sameRead.isEmpty() ? QList<QByteArray>{reply} : sameRead;
+    qDebug() << "net reply:" << m_reply;
+    const NetReplyKind kind = parseNetReply(m_reply).kind;
+    const bool record = kind == NetReplyKind::Result || kind == NetReplyKind::Impedance;
+    // A status said again before a silent tick is not acted on twice; a
+    // record is never taken for a repeat.
+    if (!record && m_reply == m_lastReply) {
+        qDebug() << "listen相同";
+        return;
+    }
+    qDebug() << "deviceReply==" << m_reply;
+    m_lastReply = m_reply;
+    handle();
+}
+
+void TcpProtocol::receiveResult(const NetReply &reply)
+{
+    qDebug() << "收到结果值====================================";
+    if (reply.malformed) {
+        // "MYDATA" without its fields: nothing of it can be read.
+        qDebug() << "结果数据无法读取:" << m_reply;
+        m_wholeDataNet.clear();
+    } else {
+        m_wholeDataNet = reply.recordText;
+    }
+    qDebug() << "PC received data-wholeDataNet:" << m_wholeDataNet;
+    m_command = QLatin1String(netGetImpedance);
+    m_host.state().statusText = tr("收到结果标识");
+}
+
+bool TcpProtocol::receiveImpedance(const NetReply &reply)
+{
+    qDebug() << "收到阻抗值====================================";
+    m_impDataNet = reply.malformed ? QString() : reply.recordText;
+    qDebug() << "Impedance received data:" << m_impDataNet;
+    bool stored = false;
+    // A record is handed over only with both parts, each long enough to hold
+    // what the evaluation reads (the result with its segments, the channel
+    // impedances): a part cut short is never taken for a result.
+    const bool resultWhole = FieldList(m_wholeDataNet).count() >= netSegmentElements;
+    const bool impedancesWhole = !reply.malformed && FieldList(m_impDataNet).count() >= netChannelImpedanceElements;
+    if (!resultWhole || !impedancesWhole) {
+        qDebug() << "结果不完整,未保存: result fields" << FieldList(m_wholeDataNet).count() << "impedance fields"
+                 << FieldList(m_impDataNet).count();
+    } else {
+        LinkState &state = m_host.state();
+        state.receiveTime = Clock::instance().now();
+        state.testID = state.receiveTime.toString(QStringLiteral("yyyyMMddhhmmss"));
+        qDebug() << "testID=" << state.testID;
+        global::currentTestID = state.testID;
+        m_host.window().saveTestData(state.testID, m_host.receivedRecord());
+        stored = true;
+    }
+    m_wholeDataNet.clear();
+    m_impDataNet.clear();
+    return stored;
+}
+
+// A batch transfer: only the batch's replies are acted on.
+void TcpProtocol::handleBatchReply(const NetReply &reply)
+{
+    LinkWindow &window = m_host.window();
+    qDebug() << "处于批量传输模式";
+    switch (reply.kind) {
+    case NetReplyKind::BatchRefused:
+        qDebug() << m_reply << "成分仪拒绝传输数据";
+        window.warn(tr("传输批量"), tr("成分仪拒绝传输数据,请修改分析仪状态或重启仪器"));
+        break;
+    case NetReplyKind::BatchReady:
+        qDebug() << "可以传输批量数据:" << m_reply;
+        if (reply.malformed || reply.batchCount < 0) {
+            // No count after the word: nothing to ask for.
+            qDebug() << "批量数据条数无法读取";
+            break;
+        }
+        qDebug() << "数据:" << reply.batchCount << "条";
+        window.warn(tr("传输批量"), tr("可以传输批量数据共有") + QString::number(reply.batchCount) + tr("条"));
+        global::batchTotal = reply.batchCount;
+        m_command = QLatin1String(netBatchNext);
+        window.tidChanged(0);
+        break;
+    case NetReplyKind::Result:
+        receiveResult(reply);
+        break;
+    case NetReplyKind::Impedance: {
+        const bool stored = receiveImpedance(reply);
+        if (!stored)
+            window.recordNotHandedOver();
+        // The hand-over may have ended the transfer (its last record):
+        // then the command the end chose ("STOPBA") goes out, not another
+        // request for a record.
+        if (isOn(global::batchSwitch)) {
+            qDebug() << "收完一条，取下一条......";
+            m_command = QLatin1String(netBatchNext);
+        }
+        if (stored)
+            window.displayData();
+        break;
+    }
+    default:
+        break;
+    }
+    qDebug() << "需要执行cmd=" << m_command;
+    send();
+}
+
+void TcpProtocol::handle()
+{
+    qDebug() << "deposeBCANetstate";
+    const NetReply reply = parseNetReply(m_reply);
+    if (isOn(global::batchSwitch)) {
+        handleBatchReply(reply);
+        return;
+    }
+
+    qDebug() << "非批量传输模式-----";
+    LinkState &state = m_host.state();
+    LinkWindow &window = m_host.window();
+    QString &status = state.statusText;
+    auto sendPerson = [&] {
+        state.pcCtrlTicks = 0;
+        status = tr("体成分仪已进入主控模式,发送人员信息");
+        global::PCCtrlState = kOn;
+        if (m_personText.isEmpty()) {
+            m_personText = window.netPersonText();
+            state.personPending = true;
+        }
+        m_command = informCommand(m_personText);
+    };
+
+    switch (reply.kind) {
+    case NetReplyKind::PcCtrlOk: {
+        bool weightFailed = m_lastReply.contains("STATUS#8") || m_reply.contains("STATUS#8");
+        for (const QByteArray &other : qAsConst(m_sameRead))
+            weightFailed = weightFailed || other.contains("STATUS#8");
+        if (!weightFailed) {
+            sendPerson();
+        } else {
+            global::PCCtrlState = kOff;
+            status = tr("体重测试失败,自动退出主控模式");
+        }
+        break;
+    }
+    case NetReplyKind::Result:
+        receiveResult(reply);
+        break;
+    case NetReplyKind::Impedance: {
+        const bool stored = receiveImpedance(reply);
+        if (isOn(global::PCCtrlState)) {
+            status = tr("已测试完,发出-取消主控命令");
+            global::PCCtrlState = kOff;
+            m_command = QLatin1String(netCancel);
+        } else {
+            status = tr("已测试完成");
+            m_command = kStatus;
+        }
+        if (stored) {
+            window.displayData();
+            window.uploadData2();
+        }
+        break;
+    }
+    case NetReplyKind::Status:
+        switch (reply.malformed ? -1 : reply.status) {
+        case 10:
+            if (!state.testing) {
+                sendPerson();
+                qDebug() << "Send person info-----------in net mode";
+            } else {
+                status = tr("已测试完,主控下空闲");
+                m_command = global::deviceType == kModelK3 ? kStatus : QLatin1String(netCancel);
+            }
+            break;
+        case 1:
+            status = tr("体成分仪正在测量体重");
+            state.weighing = true;
+            m_command = kStatus;
+            break;
+        case 2:
+            state.pcCtrlTicks = 0;
+            qDebug() << "体重测量完毕";
+            status = tr("体重测量完毕");
+            state.weighing = false;
+            m_command = isOn(global::PCCtrlState) ? QLatin1String(netStartTest) : kStatus;
+            break;
+        case 3:
+            state.pcCtrlTicks = 0;
+            status = tr("正在测量体成分");
+            state.testing = true;
+            state.weighing = false;
+            m_command = kStatus;
+            break;
+        case 4:
+            status = tr("测试完毕,有新数据尚未读取");
+            m_command = QLatin1String(netGetResult);
+            break;
+        case 5:
+            status = tr("正在查询数据");
+            m_command = kStatus;
+            break;
+        case 6:
+            status = tr("数据查询完毕,有数据可传输");
+            m_command = QLatin1String(netGetResult);
+            break;
+        case 7:
+            m_command = kStatus;
+            break;
+        case 8:
+            status = tr("体重测量失败");
+            state.weighing = false;
+            m_command = isOn(global::PCCtrlState) ? QLatin1String(netCancel) : kStatus;
+            break;
+        case 9:
+            status = tr("体成分测量失败");
+            m_command = QLatin1String(netCancel);
+            break;
+        case 0:
+            qDebug() << "STATUS#0-------------------";
+            status = tr("体成分仪正常待机,型号:") + global::deviceType;
+            state.testing = false;
+            qDebug() << global::deviceType;
+            m_command = global::deviceType.isEmpty() ? QLatin1String(netGetType) : kStatus;
+            break;
+        default:
+            status = tr("其他情况");
+            m_command = kStatus;
+            break;
+        }
+        break;
+    case NetReplyKind::Model:
+        if (reply.malformed || reply.model.isEmpty()) {
+            status = tr("其他情况");
+            m_command = kStatus;
+            break;
+        }
+        global::deviceType = reply.model;
+        qDebug() << "获得的仪器型号是:" << global::deviceType;
+        window.showLinkValid(true);
+        status = tr("体成分仪正常待机,型号:") + global::deviceType;
+        m_command = kStatus;
+        break;
+    case NetReplyKind::PcCtrlNo:
+        status = tr("进入主控模式失败");
+        window.unlockPersonInfo();
+        m_command = kStatus;
+        break;
+    case NetReplyKind::CancelOk:
+        status = tr("主控已取消");
+        global::PCCtrlState = kOff;
+        m_command = kStatus;
+        break;
+    case NetReplyKind::CancelNo:
+        status = tr("主控取消失败");
+        m_command = kStatus;
+        break;
+    case NetReplyKind::InformOk:
+        status = tr("成功接收测试者信息");
+        m_command = kStatus;
+        break;
+    case NetReplyKind::InformNo:
+        status = tr("重复接收测试者信息失败");
+        window.unlockPersonInfo();
+        m_command = kStatus;
+        break;
+    case NetReplyKind::Empty:
+        status = tr("无信号");
+        m_command = kStatus;
+        break;
+    case NetReplyKind::PersonError:
+        status = tr("人员信息有误");
+        window.warn(tr("人员信息"), tr("人员信息有误"));
+        window.unlockPersonInfo();
+        m_command = kStatus;
+        break;
+    case NetReplyKind::BatchReady:
+    case NetReplyKind::BatchRefused:
+    case NetReplyKind::Other:
+        status = tr("其他情况");
+        m_command = kStatus;
+        break;
+    }
+    qDebug() << "PCCtrlState=" << global::PCCtrlState;
+    qDebug() << "需要执行cmd=" << m_command;
+    send();
+}
+
+// ---------------------------------------------------------------- received texts
+
+void TcpProtocol::addRecordTexts(ReceivedRecord &record) const
+{
+    record.wholeDataNet = m_wholeDataNet;
+    record.impDataNet = m_impDataNet;
+}
+
+void TcpProtocol::forgetRecord()
+{
+    m_wholeDataNet.clear();
+    m_impDataNet.clear();
+}
+
+void TcpProtocol::forgetExchange()
+{
+    forgetRecord();
+}
+
+void TcpProtocol::clearReceived()
+{
+    m_gatherer.clear();
+    m_replies.clear();
+    m_sameRead.clear();
+    m_reply.clear();
+    m_lastReply.clear();
+    forgetRecord();
+}
+
+} // namespace qxlink

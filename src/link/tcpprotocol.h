@@ -1,0 +1,126 @@
+#pragma once
+
+// The instrument link over TCP: connecting to the instrument (the LAN port,
+// or the network module's), the poll tick, the gathering of whole replies,
+// the handling of every reply in a batch transfer and outside one, the
+// sending of the next command, reconnecting, and what a lost connection
+// ends.
+//
+// Commands and replies are the text protocol of netprotocol.h; replies are
+// gathered from the byte stream by netreplygatherer.h. A tick reconnects a
+// lost socket, hands the next whole reply to handleReply(), or, when nothing
+// arrived, chooses the next poll command itself; a connected tick that
+// hands on a reply or finds silence ends with exactly one send(). Each
+// handled reply chooses the next command, and send() writes it.
+
+#include "linkprotocol.h"
+#include "netreplygatherer.h"
+
+#include <QAbstractSocket>
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QList>
+#include <QString>
+
+namespace qxlink {
+
+struct NetReply;
+
+class TcpProtocol : public LinkProtocol
+{
+    // Status texts are the window's own: translated in its context.
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+
+public:
+    explicit TcpProtocol(LinkHost &host);
+
+    // The TCP socket. Not owned.
+    void setSocket(QAbstractSocket *socket) { m_socket = socket; }
+    QAbstractSocket *socket() const { return m_socket; }
+
+    int tickIntervalMs() const override;
+    // Connects the socket to global::deviceIP (the address in force now),
+    // unless it is connected or on its way.
+    void connectLink() override;
+    // Disconnects the socket, or abandons a connection on its way.
+    void close() override;
+    void tick(const QDateTime &now) override;
+    void sendCancel() override;
+    void cancelPcControl() override;
+    void writeAgain(const QByteArray &bytes) override;
+    void awaitStateQuery() override;
+    void clearReceived() override;
+    void forgetRecord() override;
+    void forgetExchange() override;
+    void addRecordTexts(ReceivedRecord &record) const override;
+    void reset() override;
+
+    // Sends the next command (nextCommand(), or the one-shot
+    // global::OperateInfo "CANCEL"/"PCCTRL") and awaits its answer;
+    // afterwards the next command is "STATUS".
+    void send();
+    // A command written by someone else (the batch dialog's "BATCHD"): its
+    // reply is waited for, and the command sent again, like the link's own.
+    void awaitReply(const QString &command);
+    // Handles one reply, as the tick does for a new reply; `sameRead` are
+    // the replies read with it.
+    void handleReply(const QByteArray &reply, const QList<QByteArray> &sameRead = {});
+    // The socket's state into the status line.
+    void showState();
+    // The network module's own cancel ("cancelTest", without a block).
+    void cancelModuleTest();
+
+    // The command the next send() writes.
+    QString nextCommand() const { return m_command; }
+    void setNextCommand(const QString &command) { m_command = command; }
+    // The person text sent with "INFORM"; empty: asked of the window when
+    // the instrument has entered PC control.
+    void setPersonText(const QString &text) { m_personText = text; }
+    // The reply handled last is forgotten: the next one is acted on even
+    // when it repeats it.
+    void forgetLastReply() { m_lastReply.clear(); }
+
+    // What is received and not yet handled, and the reply being handled.
+    const NetReplyGatherer &gatherer() const { return m_gatherer; }
+    const QList<QByteArray> &pendingReplies() const { return m_replies; }
+    const QByteArray &reply() const { return m_reply; }
+    // The texts of the record being received.
+    const QString &resultText() const { return m_wholeDataNet; }
+    const QString &impedanceText() const { return m_impDataNet; }
+
+private:
+    void handle();
+    void handleBatchReply(const NetReply &reply);
+    void receiveResult(const NetReply &reply);
+    bool receiveImpedance(const NetReply &reply);
+    void connectionLost();
+    bool newSecond() const { return m_tickSecond != m_lastTickSecond; }
+    void countSecond();
+    void refreshInstrumentPort();
+    QString stateText(QAbstractSocket::SocketState state) const;
+
+    QAbstractSocket *m_socket = nullptr;
+    QString m_instrumentAddress;
+    quint16 m_instrumentPort = 0;
+    QString m_command = QStringLiteral("STATUS"); // the next command
+    QString m_personText;                          // person text for "INFORM"
+    NetReplyGatherer m_gatherer;
+    QList<QByteArray> m_replies;  // whole replies not yet handled
+    QList<QByteArray> m_sameRead; // the replies read together with m_reply
+    QByteArray m_reply;           // the reply being handled
+    QByteArray m_lastReply;       // the previous new reply
+    QElapsedTimer m_sinceBytes;   // since the last bytes arrived
+    bool m_wasConnected = false;  // the socket was connected at the last tick
+    // The texts after "MYDATA#" and "MYDZKD#" of the record being received.
+    QString m_wholeDataNet, m_impDataNet;
+    // Seconds are counted on the program's clock as whole seconds since the
+    // epoch, so the count goes on across midnight; any change of the second
+    // (also a clock set back) counts as a new one.
+    qint64 m_tickSecond = 0;     // the second of this tick
+    qint64 m_lastTickSecond = 0; // the last second counted
+    int m_secondsAway = 0;       // seconds without a connection (for the log)
+    int m_silentSeconds = 0;     // silent seconds while idle
+};
+
+} // namespace qxlink
