@@ -50,15 +50,6 @@ LinkSession::LinkSession(LinkWindow &window, const Settings &settings)
     , m_settings(settings)
     , m_serialLink(*this)
     , m_tcpLink(*this)
-    , resultstr(m_state.statusText)
-    , pcCtrlTicks(m_state.pcCtrlTicks)
-    , ticksSinceReply(m_state.ticksSinceReply)
-    , lastCommand(m_state.lastCommand)
-    , serialFrame(m_serialLink.frameCut())
-    , saveSwitch(m_serialLink.wholeBodyReceived())
-    , netReply(m_tcpLink.reply())
-    , wholeDataNet(m_tcpLink.resultText())
-    , impDataNet(m_tcpLink.impedanceText())
 {
 }
 

@@ -171,33 +171,6 @@ private:
     TcpProtocol m_tcpLink;
 
 public:
-    // ---- kept for the old tests; to be removed ----
-    QString &resultstr;
-    int &pcCtrlTicks;
-    const int &ticksSinceReply;
-    const QByteArray &lastCommand;
-    const QByteArray &serialFrame;
-    const int &saveSwitch;
-    const QByteArray &netReply;
-    const QString &wholeDataNet;
-    const QString &impDataNet;
-    bool testFlag() const { return m_state.testing; }
-    void setTestFlag(bool testing) { m_state.testing = testing; }
-    bool weighingFlag() const { return m_state.weighing; }
-    bool sendPersonFlag() const { return m_state.personPending; }
-    QString netCommand() const { return m_tcpLink.nextCommand(); }
-    void setNetCommand(const QString &command) { m_tcpLink.setNextCommand(command); }
-    const FrameCutter &serialBuffer() const { return m_serialLink.buffer(); }
-    const NetReplyGatherer &netGatherer() const { return m_tcpLink.gatherer(); }
-    const QList<QByteArray> &pendingReplies() const { return m_tcpLink.pendingReplies(); }
-    QByteArray awaitedCommand() const { return m_watch.awaitedBytes(); }
-    int resends() const { return m_watch.resends(); }
-    bool instrumentSilent() const { return m_watch.givenUp(); }
-    void deposeBCAserialstate(const QByteArray &frame) { m_serialLink.handleFrame(frame); }
-    void handleNetReply(const QByteArray &reply, const QList<QByteArray> &sameRead = {})
-    {
-        m_tcpLink.handleReply(reply, sameRead);
-    }
 };
 
 // How long the link waits for the instrument's answer before asking again,

@@ -68,13 +68,6 @@ public:
     // Handles one received frame (its bytes, head to tail) and answers it.
     void handleFrame(const QByteArray &frame);
 
-    // What arrived and is not yet cut into frames.
-    const FrameCutter &buffer() const { return m_cutter; }
-    // The hex text of the frame cut in the last tick (empty: none).
-    const QByteArray &frameCut() const { return m_frameCut; }
-    // 1 once the whole-body frame of the record being received came.
-    const int &wholeBodyReceived() const { return m_saveSwitch; }
-
 private:
     void writeCommand(const char *frameText);
     void storeRecord();

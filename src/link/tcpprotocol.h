@@ -81,10 +81,6 @@ public:
     // when it repeats it.
     void forgetLastReply() { m_lastReply.clear(); }
 
-    // What is received and not yet handled, and the reply being handled.
-    const NetReplyGatherer &gatherer() const { return m_gatherer; }
-    const QList<QByteArray> &pendingReplies() const { return m_replies; }
-    const QByteArray &reply() const { return m_reply; }
     // The texts of the record being received.
     const QString &resultText() const { return m_wholeDataNet; }
     const QString &impedanceText() const { return m_impDataNet; }
