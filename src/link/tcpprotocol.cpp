@@ -428,13 +428,12 @@ bool TcpProtocol::receiveImpedance(const NetReply &reply)
     m_impDataNet = reply.malformed ? QString() : reply.recordText;
     qDebug() << "Impedance received data:" << m_impDataNet;
     bool stored = false;
-    // A record is handed over only with both parts, each long enough to hold
-    // what the evaluation reads (the result with its segments, the channel
-    // impedances): a part cut short is never taken for a result.
-    const bool resultWhole = FieldList(m_wholeDataNet).count() >= netSegmentElements;
-    const bool impedancesWhole = !reply.malformed && FieldList(m_impDataNet).count() >= netChannelImpedanceElements;
-    if (!resultWhole || !impedancesWhole) {
-        qDebug() << "结果不完整,未保存: result fields" << FieldList(m_wholeDataNet).count() << "impedance fields"
+    // Every result that came is handed over with whatever impedances came:
+    // the evaluation reads what the record holds, stores a result without
+    // segments or impedances as 0, and refuses one too short to read, telling
+    // the operator. (A record cut inside a field never gets this far.)
+    if (m_wholeDataNet.isEmpty()) {
+        qDebug() << "结果不完整,未保存: no result before the impedances; impedance fields"
                  << FieldList(m_impDataNet).count();
     } else {
         LinkState &state = m_host.state();

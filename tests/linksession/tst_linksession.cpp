@@ -724,10 +724,12 @@ void TestLinkSession::netRecord_data()
     QByteArray shortData = "MYDATA#12#0#1#1985-06-15#";
     for (int i = 4; i < 20; ++i)
         shortData += QByteArray::number(i) + '#';
-    QTest::newRow("result cut short is no result") << QList<QByteArray>{shortData, imp} << "OFF" << "OFF"
-                                                   << QStringList{"ETDZKD", "STATUS"} << 0 << 0;
-    QTest::newRow("impedances cut short are no result") << QList<QByteArray>{data, "MYDZKD#0#1#2#3#4#5#"} << "OFF" << "OFF"
-                                                        << QStringList{"ETDZKD", "STATUS"} << 0 << 0;
+    // What the record holds goes to the evaluation, which stores what it
+    // can read or tells the operator why not.
+    QTest::newRow("a short result is handed on") << QList<QByteArray>{shortData, imp} << "OFF" << "OFF"
+                                                 << QStringList{"ETDZKD", "STATUS"} << 1 << 1;
+    QTest::newRow("short impedances are handed on") << QList<QByteArray>{data, "MYDZKD#0#1#2#3#4#5#"} << "OFF"
+                                                    << "OFF" << QStringList{"ETDZKD", "STATUS"} << 1 << 1;
     QTest::newRow("a record is never a repeat") << QList<QByteArray>{data, imp, data, imp} << "OFF" << "OFF"
                                                 << QStringList{"ETDZKD", "STATUS", "ETDZKD", "STATUS"} << 2 << 2;
 }

@@ -11,6 +11,7 @@
 #include "goldenrows.h"
 #include "linksession.h"
 #include "measurementflow.h"
+#include "fakerecords.h"
 #include "testenv.h"
 
 #include <QDir>
@@ -81,6 +82,54 @@ public:
     QList<measurement::ReceivedMeasurement> received;
 };
 
+// The built-in fixtures in `dir`, each file named in `keep` cut to its first
+// so many fields, as an instrument that sends shorter records.
+bool shortenedFixtures(const QString &dir, const QMap<QString, int> &keep)
+{
+    const QDir from(FakeFixtures::builtInDir());
+    for (const QString &name : from.entryList(QDir::Files)) {
+        QFile in(from.filePath(name));
+        if (!in.open(QIODevice::ReadOnly))
+            return false;
+        QStringList lines;
+        int fields = 0;
+        for (const QString &line : QString::fromUtf8(in.readAll()).split(QLatin1Char('\n'))) {
+            const bool field = !line.trimmed().isEmpty() && !line.startsWith(QLatin1Char('#'));
+            if (field && keep.contains(name) && fields >= keep.value(name))
+                continue;
+            fields += field ? 1 : 0;
+            lines << line;
+        }
+        QFile out(QDir(dir).filePath(name));
+        if (!out.open(QIODevice::WriteOnly) || out.write(lines.join(QLatin1Char('\n')).toUtf8()) < 0)
+            return false;
+    }
+    return true;
+}
+
+// Connects `link` to `fake` on the serial line or TCP and waits for the
+// instrument's standby; false when it never shows.
+bool connectLink(FlowLink &link, FakeInstrument &fake, bool serial, QSerialPort &port, QTcpSocket &socket)
+{
+    global::ImageMode = QStringLiteral("ID+time");
+    global::deviceIP = QStringLiteral("127.0.0.1");
+    if (serial) {
+        global::commMode = QStringLiteral("serial");
+        global::portName = fake.startSerial();
+        if (global::portName.isEmpty())
+            return false;
+    } else {
+        global::commMode = QStringLiteral("net");
+        if (!fake.startTcp(0))
+            return false;
+        link.session.settings().lanPort = fake.tcpPort();
+    }
+    link.session.setSerialPort(&port);
+    link.session.setSocket(&socket);
+    link.session.connectBCA();
+    return waitUntil([&] { return link.state == QStringLiteral("体成分仪正常待机,型号:BCA-K1"); }, kConnectMs);
+}
+
 } // namespace
 
 class TestMeasurementFlow : public QObject
@@ -93,6 +142,8 @@ private slots:
     void instrumentTestStoredWithPicture_data();
     void instrumentTestStoredWithPicture();
     void announcements();
+    void shortRecordsEndToEnd_data();
+    void shortRecordsEndToEnd();
 
 private:
     std::unique_ptr<TempWorkDir> m_dir;
@@ -148,24 +199,9 @@ void TestMeasurementFlow::instrumentTestStoredWithPicture()
     QSignalSpy refused(&flow, &measurement::MeasurementFlow::resultRefused);
     FlowLink link(flow);
     link.pictureFolder = m_dir->filePath(QStringLiteral("pictures"));
-    global::ImageMode = QStringLiteral("ID+time");
-    global::deviceIP = QStringLiteral("127.0.0.1");
-    if (serial) {
-        global::commMode = QStringLiteral("serial");
-        global::portName = fake.startSerial();
-        QVERIFY(!global::portName.isEmpty());
-    } else {
-        global::commMode = QStringLiteral("net");
-        QVERIFY2(fake.startTcp(0), qPrintable(fake.errorString()));
-        link.session.settings().lanPort = fake.tcpPort();
-    }
     QSerialPort port;
     QTcpSocket socket;
-    link.session.setSerialPort(&port);
-    link.session.setSocket(&socket);
-    link.session.connectBCA();
-    QVERIFY2(waitUntil([&] { return link.state == QStringLiteral("体成分仪正常待机,型号:BCA-K1"); }, kConnectMs),
-             qPrintable(link.state));
+    QVERIFY(connectLink(link, fake, serial, port, socket));
 
     fake.startScenario(FakeInstrument::Scenario::InstrumentTest);
     QVERIFY2(waitUntil([&] { return !stored.isEmpty(); }, kResultMs), qPrintable(link.state));
@@ -245,6 +281,66 @@ void TestMeasurementFlow::announcements()
     flow.receive(m);
     QCOMPARE(progress.size(), 2);
     QCOMPARE(refused.size(), 2);
+}
+
+// Records shorter than whole ones, from an instrument that sends them so:
+// stored with what they hold (the rest 0), or refused with a word to the
+// operator when the whole body is not there.
+void TestMeasurementFlow::shortRecordsEndToEnd_data()
+{
+    QTest::addColumn<bool>("serial");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("fields");
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<QString>("zero"); // a column stored as 0
+    QTest::newRow("tcp result without segments and ranges") << false << "tcp_mydata.txt" << 33 << true << "TR_water";
+    QTest::newRow("tcp result with segments, without ranges") << false << "tcp_mydata.txt" << 53 << true << "";
+    QTest::newRow("tcp impedances cut short") << false << "tcp_mydzkd.txt" << 20 << true << "T5KCH1";
+    QTest::newRow("tcp result without the whole body") << false << "tcp_mydata.txt" << 20 << false << "";
+    QTest::newRow("serial channel impedances cut short") << true << "serial_channel_impedance.txt" << 10 << true
+                                                         << "T50KCH3";
+}
+
+void TestMeasurementFlow::shortRecordsEndToEnd()
+{
+    QFETCH(bool, serial);
+    QFETCH(QString, file);
+    QFETCH(int, fields);
+    QFETCH(bool, stored);
+    QFETCH(QString, zero);
+    const QString fixtures = m_dir->filePath(QStringLiteral("fixtures"));
+    QVERIFY(QDir().mkpath(fixtures));
+    QVERIFY(shortenedFixtures(fixtures, {{file, fields}}));
+
+    FakeInstrument fake;
+    fake.setModel(QStringLiteral("BCA-K1"));
+    fake.setTimings(fastTimings());
+    fake.setClock([] { return kInstrumentTime; });
+    QVERIFY2(fake.setFixtureDir(fixtures), qPrintable(fake.errorString()));
+
+    measurement::MeasurementFlow flow;
+    QSignalSpy storedSpy(&flow, &measurement::MeasurementFlow::resultStored);
+    QSignalSpy refused(&flow, &measurement::MeasurementFlow::resultRefused);
+    FlowLink link(flow);
+    QSerialPort port;
+    QTcpSocket socket;
+    QVERIFY(connectLink(link, fake, serial, port, socket));
+    fake.startScenario(FakeInstrument::Scenario::InstrumentTest);
+    QVERIFY2(waitUntil([&] { return !storedSpy.isEmpty() || !refused.isEmpty(); }, kResultMs),
+             qPrintable(link.state));
+    link.session.disconnectBCA2();
+
+    const QList<Row> rows = storedRows();
+    QCOMPARE(rows.size(), stored ? 1 : 0);
+    if (!stored) {
+        QCOMPARE(refused.size(), 1);
+        QVERIFY(!refused.first().at(1).toString().isEmpty()); // the operator is told
+        return;
+    }
+    const Row &row = rows.first();
+    QCOMPARE(row.value(QStringLiteral("Weight")).toDouble(), 72.5);
+    if (!zero.isEmpty())
+        QCOMPARE(row.value(zero).toDouble(), 0.0);
 }
 
 QTEST_MAIN(TestMeasurementFlow)
