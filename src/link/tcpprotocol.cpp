@@ -63,6 +63,9 @@ void TcpProtocol::send()
             m_command = QLatin1String(netCancel);
             global::OperateInfo.clear();
         } else if (global::OperateInfo == QLatin1String("PCCTRL")) {
+            // A new attempt: its person goes out once, after the instrument
+            // has taken PC control.
+            m_personSent = false;
             m_command = QLatin1String(netPcCtrl);
             global::OperateInfo.clear();
         }
@@ -519,6 +522,18 @@ void TcpProtocol::handle()
             state.personPending = true;
         }
         m_command = informCommand(m_personText);
+        m_personSent = true;
+    };
+    // The instrument refused the person: the attempt ends here, with one
+    // message (PC control is cancelled and the panel released), so the
+    // refusal cannot come back again and again.
+    auto personRefused = [&](const QString &why) {
+        qDebug() << "person refused by the instrument:" << m_reply;
+        window.warn(tr("人员信息"), why);
+        global::PCCtrlState = kOff;
+        window.unlockPersonInfo();
+        m_personSent = false;
+        m_command = QLatin1String(netCancel);
     };
 
     switch (reply.kind) {
@@ -556,9 +571,14 @@ void TcpProtocol::handle()
     case NetReplyKind::Status:
         switch (reply.malformed ? -1 : reply.status) {
         case 10:
-            if (!state.testing) {
+            if (!state.testing && !m_personSent) {
                 sendPerson();
                 qDebug() << "Send person info-----------in net mode";
+            } else if (!state.testing) {
+                // The person went out in this attempt already: the
+                // instrument waits for the person to step on.
+                status = tr("成功接收测试者信息");
+                m_command = kStatus;
             } else {
                 status = tr("已测试完,主控下空闲");
                 m_command = global::deviceType == kModelK3 ? kStatus : QLatin1String(netCancel);
@@ -652,8 +672,7 @@ void TcpProtocol::handle()
         break;
     case NetReplyKind::InformNo:
         status = tr("重复接收测试者信息失败");
-        window.unlockPersonInfo();
-        m_command = kStatus;
+        personRefused(tr("仪器拒绝了人员信息(重复接收),主控测试已结束,请重新开始主控测试。"));
         break;
     case NetReplyKind::Empty:
         status = tr("无信号");
@@ -661,9 +680,7 @@ void TcpProtocol::handle()
         break;
     case NetReplyKind::PersonError:
         status = tr("人员信息有误");
-        window.warn(tr("人员信息"), tr("人员信息有误"));
-        window.unlockPersonInfo();
-        m_command = kStatus;
+        personRefused(tr("人员信息有误:仪器拒绝了人员信息,主控测试已结束。请检查人员编号、性别、出生日期和身高,保存后重新开始主控测试。"));
         break;
     case NetReplyKind::BatchReady:
     case NetReplyKind::BatchRefused:

@@ -101,6 +101,7 @@ private:
     quint16 m_instrumentPort = 0;
     QString m_command = QStringLiteral("STATUS"); // the next command
     QString m_personText;                          // person text for "INFORM"
+    bool m_personSent = false;                     // "INFORM" went out in this PC-control attempt
     NetReplyGatherer m_gatherer;
     QList<QByteArray> m_replies;  // whole replies not yet handled
     QList<QByteArray> m_sameRead; // the replies read together with m_reply

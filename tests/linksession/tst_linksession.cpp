@@ -603,10 +603,14 @@ void TestLinkSession::netDispatch_data()
                                    << "STATUS" << "ON OFF OFF BCA-M1" << "0 0 0 0";
     QTest::newRow("person accepted") << QByteArray("INFORM#OK") << none << "ON OFF OFF BCA-M1" << "成功接收测试者信息"
                                      << "STATUS" << "ON OFF OFF BCA-M1" << "0 0 0 0";
+    // A refused person ends the attempt: one message, PC control cancelled,
+    // the panel released.
     QTest::newRow("person refused") << QByteArray("INFORM#NO") << none << "ON OFF OFF BCA-M1"
-                                    << "重复接收测试者信息失败" << "STATUS" << "ON OFF OFF BCA-M1" << "1 0 0 0";
+                                    << "重复接收测试者信息失败" << "CANCEL" << "OFF OFF OFF BCA-M1" << "1 1 0 0";
     QTest::newRow("person wrong") << QByteArray("INFORM#ER") << none << "ON OFF OFF BCA-M1" << "人员信息有误"
-                                  << "STATUS" << "ON OFF OFF BCA-M1" << "1 1 0 0";
+                                  << "CANCEL" << "OFF OFF OFF BCA-M1" << "1 1 0 0";
+    QTest::newRow("person wrong, bare") << QByteArray("ER") << none << "ON OFF OFF BCA-M1" << "人员信息有误"
+                                        << "CANCEL" << "OFF OFF OFF BCA-M1" << "1 1 0 0";
     QTest::newRow("something else") << QByteArray("CANCEL#XX") << none << "OFF OFF OFF BCA-M1" << "其他情况" << "STATUS"
                                     << "OFF OFF OFF BCA-M1" << "0 0 0 0";
     QTest::newRow("result part") << QByteArray("MYDATA#12#0#1#") << none << "OFF ON OFF BCA-M1" << "收到结果标识"

@@ -133,6 +133,15 @@ void TestStorageE2e::mainRoad()
         // PC control ends on the PC side and on the instrument.
         QVERIFY(waitUntil([&] { return !fake.underPcControl(); }, kConnectMs));
         QCOMPARE(global::PCCtrlState, QStringLiteral("OFF"));
+        // The person goes out once per test; nothing was refused on the way.
+        if (!serial) {
+            int informs = 0;
+            for (const QString &command : fake.receivedCommands())
+                informs += command.startsWith(QLatin1String("INFORM")) ? 1 : 0;
+            QCOMPARE(informs, 1);
+        }
+        QVERIFY2(!m_case.notifier().texts().join(QLatin1Char('|')).contains(QStringLiteral("重复接收")),
+                 qPrintable(m_case.notifier().texts().join(QLatin1Char('|'))));
     } else if (scenario == int(Scenario::InstrumentTest)) {
         fake.startScenario(FakeInstrument::Scenario::InstrumentTest);
         QVERIFY2(waitUntil([&] { return !stored.isEmpty(); }, kResultMs), qPrintable(w.bcaStateEdit->text()));

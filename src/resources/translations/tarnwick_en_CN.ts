@@ -958,6 +958,14 @@
         <source>出生年份晚于今年,请修改出生日期并保存后再开始主控</source>
         <translation>The year of birth is after this year; correct the date of birth and save before starting the PC test</translation>
     </message>
+    <message>
+        <source>仪器拒绝了人员信息(重复接收),主控测试已结束,请重新开始主控测试。</source>
+        <translation>The instrument refused the person data (received twice); the PC test has ended. Please start the PC test again.</translation>
+    </message>
+    <message>
+        <source>人员信息有误:仪器拒绝了人员信息,主控测试已结束。请检查人员编号、性别、出生日期和身高,保存后重新开始主控测试。</source>
+        <translation>Person data wrong: the instrument refused the person data and the PC test has ended. Check the person number, sex, date of birth and height, save, and start the PC test again.</translation>
+    </message>
 </context>
 <context>
     <name>PaintArea</name>

@@ -958,6 +958,14 @@
         <source>出生年份晚于今年,请修改出生日期并保存后再开始主控</source>
         <translation>O ano de nascimento é posterior a este ano; corrija a data de nascimento e salve antes de iniciar o teste pelo PC</translation>
     </message>
+    <message>
+        <source>仪器拒绝了人员信息(重复接收),主控测试已结束,请重新开始主控测试。</source>
+        <translation>O instrumento recusou os dados da pessoa (recebidos duas vezes); o teste pelo PC terminou. Inicie o teste pelo PC novamente.</translation>
+    </message>
+    <message>
+        <source>人员信息有误:仪器拒绝了人员信息,主控测试已结束。请检查人员编号、性别、出生日期和身高,保存后重新开始主控测试。</source>
+        <translation>Dados da pessoa incorretos: o instrumento recusou os dados da pessoa e o teste pelo PC terminou. Verifique o número da pessoa, o sexo, a data de nascimento e a altura, salve e inicie o teste pelo PC novamente.</translation>
+    </message>
 </context>
 <context>
     <name>PaintArea</name>
