@@ -321,9 +321,11 @@ void LinkSession::prepareBatch()
 
 void LinkSession::beginNetBatch(const QString &command)
 {
-    if (m_tcpLink.nextCommand() == QLatin1String(netStopBatch))
-        m_tcpLink.setNextCommand(QLatin1String(netStatus));
-    m_tcpLink.awaitReply(command);
+    // The request is the link's next command (a stop still pending from a
+    // transfer broken off before gives way to it): it goes out in step with
+    // the replies, one command for each reply, so the transfer never runs a
+    // reply behind.
+    m_tcpLink.setNextCommand(command);
 }
 
 void LinkSession::stopNetBatch()

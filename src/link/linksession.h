@@ -123,10 +123,10 @@ public:
     // A batch transfer is about to start: the TCP reply handled last is
     // forgotten, so a first reply of the batch that repeats it is acted on.
     void prepareBatch();
-    // The batch dialog wrote `command` ("BATCHD#..."): its answer is waited
-    // for, and the command sent again, like the session's own; a stop still
-    // pending from a transfer that was broken off is dropped, so it cannot
-    // end the new one.
+    // A batch transfer starts with `command` ("BATCHD#..."): it is the next
+    // command the link sends, in step with the replies, and its answer is
+    // waited for like every other; a stop still pending from a transfer
+    // that was broken off gives way to it, so it cannot end the new one.
     void beginNetBatch(const QString &command);
     // The next TCP command tells the instrument to stop its batch transfer
     // ("STOPBA").

@@ -472,9 +472,12 @@ void SerialProtocol::storeRecord()
     if (isOn(global::PCCtrlState) && global::deviceType != kModelK3) {
         window.stopPCctrl();
         state.statusText = tr("测完取消主控");
-    } else {
+    } else if (!isOn(global::batchSwitch)) {
         writeCommand(global::cmd01);
     }
+    // In a batch the request for the next record follows alone: a state
+    // query beside it would be answered too and ask for the next record a
+    // second time.
     m_saveSwitch = 0;
     m_recordParts = 0;
     window.displayData();

@@ -66,18 +66,13 @@ void TestBatchDialog::tcpStartSendsTheChoice_data()
     QTest::newRow("range") << false << "BATCHD#0#9999999999#1990-1-1#2023-11-8";
 }
 
+// The dialog offers the request and writes nothing itself: the link sends
+// it as its next command, in step with the replies.
 void TestBatchDialog::tcpStartSendsTheChoice()
 {
     QFETCH(bool, all);
     QFETCH(QString, command);
-    QTcpServer server;
-    QVERIFY(server.listen(QHostAddress::LocalHost));
     global::commMode = QStringLiteral("net");
-    global::tcpClient().connectToHost(QHostAddress::LocalHost, server.serverPort());
-    QVERIFY(global::tcpClient().waitForConnected(5000));
-    QVERIFY(server.waitForNewConnection(5000));
-    QTcpSocket *peer = server.nextPendingConnection();
-
     batchdlg dialog;
     if (all)
         dialog.allButton->click();
@@ -87,10 +82,8 @@ void TestBatchDialog::tcpStartSendsTheChoice()
     QCOMPARE(cleared.count(), 1);
     QCOMPARE(begun.count(), 1);
     QCOMPARE(global::batchSwitch, QStringLiteral("ON"));
-    const QByteArray expected = qxlink::netBlock(command);
-    QByteArray received;
-    QTRY_VERIFY_WITH_TIMEOUT((received += peer->readAll()).size() >= expected.size(), 5000);
-    QCOMPARE(received, expected);
+    QCOMPARE(dialog.batchCommand(), command);
+    QCOMPARE(global::tcpClient().bytesToWrite(), 0);
 }
 
 void TestBatchDialog::serialStartSendsNothing()

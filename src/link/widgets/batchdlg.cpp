@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QTcpSocket>
 
 namespace {
 
@@ -134,16 +133,8 @@ void batchdlg::emBeginBatch()
     }
     emit signclear();
     global::batchSwitch = QStringLiteral("ON");
-    qDebug() << "signBeginBatch";
-    if (global::commMode == QLatin1String("net")) {
-        const QString command = batchCommand();
-        QTcpSocket &socket = global::tcpClient();
-        if (socket.state() == QAbstractSocket::ConnectedState) {
-            qDebug() << "Sending net command : " << command;
-            const qint64 written = socket.write(qxlink::netBlock(command));
-            qDebug() << "cmd=" << command << " writeNumber=" << written;
-        }
-    }
+    // The link sends the request (batchCommand()) as its next command.
+    qDebug() << "signBeginBatch" << batchCommand();
     emit signBeginBatch();
 }
 

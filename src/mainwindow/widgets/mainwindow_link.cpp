@@ -477,7 +477,7 @@ void MainWindow::BeginBatch2()
     const bool connected = global::tcpClient().state() == QAbstractSocket::ConnectedState;
     bcaStateEdit->setText(connected ? tr("仪器正在查询全部数据") : tr("仪器未连接"));
     global::batchSwitch = QStringLiteral("ON");
-    // The dialog wrote the request; its answer is waited for like any other.
+    // The dialog's request goes out as the link's next command.
     if (connected && adapterOf(this).batchDialog)
         linkSession().beginNetBatch(adapterOf(this).batchDialog->batchCommand());
     timerStart();
