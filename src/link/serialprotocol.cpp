@@ -99,7 +99,10 @@ void SerialProtocol::connectLink()
         return;
     }
     LinkWindow &window = m_host.window();
-    if (global::portName.isEmpty()) {
+    // A port the operator chose is opened, exactly that one, every time;
+    // without one the ports the system lists are tried one after another.
+    const bool hunting = global::portName.isEmpty();
+    if (hunting) {
         qDebug() << "portList=" << m_portList;
         if (m_portList.isEmpty()) {
             const LinkSettings &settings = m_host.settings();
@@ -120,7 +123,8 @@ void SerialProtocol::connectLink()
     if (auto *port = qobject_cast<QSerialPort *>(m_port))
         setUpInstrumentPort(*port, global::portName, m_host.settings().serialReadBufferBytes);
     m_openPortName = global::portName;
-    global::portName.clear(); // set again from the open port once the instrument answers
+    if (hunting)
+        global::portName.clear(); // set again from the open port once the instrument answers
     if (!m_port->open(QIODevice::ReadWrite)) {
         qDebug() << "串口打开出错!" << m_openPortName << m_port->errorString();
         window.showLinkState(tr("串口打开出错!"));

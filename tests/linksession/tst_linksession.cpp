@@ -946,6 +946,19 @@ void TestLinkSession::serialPortChoice()
     QCOMPARE(frameCodes(device.written), QStringList({"01", "01"}));
     QCOMPARE(global::portName, QStringLiteral("/dev/not-listed"));
     QCOMPARE(global::connectFlag, QStringLiteral("1"));
+
+    // A chosen port that cannot be opened stays the one opened next time:
+    // the link never wanders off to another port.
+    QSerialPort missing;
+    f.session.setSerialPort(&missing);
+    global::portName = QStringLiteral("/nonexistent/qx-chosen");
+    for (int press = 0; press < 2; ++press) {
+        f.session.connectBCA();
+        QCOMPARE(missing.portName(), QStringLiteral("/nonexistent/qx-chosen"));
+        QCOMPARE(f.window.states.last(), QStringLiteral("串口打开出错!"));
+        QCOMPARE(global::portName, QStringLiteral("/nonexistent/qx-chosen"));
+    }
+    QCOMPARE(listings, 2);
 }
 
 void TestLinkSession::noSerialPort()
