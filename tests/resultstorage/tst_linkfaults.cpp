@@ -187,6 +187,7 @@ void TestLinkFaults::runFault(bool serial)
 
     FakeInstrument fake;
     MainWindow w;
+    m_case.follow(fake);
     startFakeAndWindow(fake, w, serial, m_case.pictures(), kBatchRecords);
     if (QTest::currentTestFailed())
         return;
@@ -275,6 +276,7 @@ void TestLinkFaults::runSilent(bool serial)
     const Scenario s = Scenario(scenario);
     FakeInstrument fake;
     MainWindow w;
+    m_case.follow(fake);
     startFakeAndWindow(fake, w, serial, m_case.pictures(), kBatchRecords);
     if (QTest::currentTestFailed())
         return;
