@@ -68,6 +68,17 @@ inline void connectWindow(MainWindow &w, FakeInstrument &fake, bool serial, cons
              qPrintable(w.bcaStateEdit->text()));
 }
 
+// The fake has written the person frame of a record (85), alone or in one
+// write with the reply before it (a merged write).
+inline bool personFrameWritten(const FakeInstrument &fake)
+{
+    for (const QString &line : fake.writes()) {
+        if (line.contains(QLatin1String(" TX aa bb 85 21 ")) || line.contains(QLatin1String(" cc dd aa bb 85 21 ")))
+            return true;
+    }
+    return false;
+}
+
 // What every end-to-end case starts from: a working folder of its own with
 // the default database, the fixture person registered, a folder for the
 // report pictures, the operator's messages recorded and the PC clock at

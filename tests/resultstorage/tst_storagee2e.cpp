@@ -149,8 +149,7 @@ void TestStorageE2e::mainRoad()
                 // The operator starts once the instrument has answered the
                 // request the dialog's opening sent (serial: 05).
                 if (global::commMode == QLatin1String("serial"))
-                    waitUntil([&] { return fake.writes().join(QLatin1Char('\n')).contains(QStringLiteral("TX aa bb 85")); },
-                              kConnectMs);
+                    waitUntil([&] { return personFrameWritten(fake); }, kConnectMs);
                 batch->allButton->setChecked(true);
                 batch->allButtomFunction();
                 batch->startButton->click();
