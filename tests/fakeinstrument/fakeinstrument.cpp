@@ -259,23 +259,46 @@ QString FakeInstrument::startSerial()
 
 bool FakeInstrument::startTcp(quint16 port)
 {
+    return startTcp(QHostAddress(QHostAddress::LocalHost), port);
+}
+
+bool FakeInstrument::startTcp(const QHostAddress &address, quint16 port)
+{
     if (m_server)
         return m_server->isListening();
+    if (!address.isLoopback()) {
+        m_error = QStringLiteral("%1 is not a loopback address: the fake listens on loopback only").arg(address.toString());
+        return false;
+    }
     m_server = new QTcpServer(this);
-    if (!m_server->listen(QHostAddress::LocalHost, port)) {
-        m_error = m_server->errorString();
+    if (!m_server->listen(address, port)) {
+        m_error = QStringLiteral("%1:%2: %3").arg(address.toString()).arg(port).arg(m_server->errorString());
         delete m_server;
         m_server = nullptr;
         return false;
     }
     connect(m_server, &QTcpServer::newConnection, this, &FakeInstrument::onNewConnection);
-    logLine(QStringLiteral("-- tcp on 127.0.0.1:%1 (model %2)").arg(m_server->serverPort()).arg(m_model));
+    logLine(QStringLiteral("-- tcp on %1:%2 (model %3)").arg(address.toString()).arg(m_server->serverPort()).arg(m_model));
     return true;
+}
+
+QHostAddress FakeInstrument::tcpAddress() const
+{
+    return m_server ? m_server->serverAddress() : QHostAddress();
 }
 
 quint16 FakeInstrument::tcpPort() const
 {
     return m_server ? m_server->serverPort() : 0;
+}
+
+bool FakeInstrument::repliesWritten() const
+{
+    for (const Out *o : {&m_serialOut, &m_tcpOut}) {
+        if (!o->due.isEmpty() || !o->held.isEmpty() || !o->queue.isEmpty() || !o->pending.isEmpty())
+            return false;
+    }
+    return true;
 }
 
 void FakeInstrument::stop()

@@ -2,7 +2,8 @@
 
 // A fake body composition analyser for tests and for running the program by
 // hand: it speaks the instrument's side of the serial protocol (over a
-// pseudo-terminal it creates) and of the TCP text protocol (on 127.0.0.1),
+// pseudo-terminal it creates) and of the TCP text protocol (on a loopback
+// address, 127.0.0.1 unless told otherwise),
 // runs scripted scenarios and injects faults on demand. README.md describes
 // its behaviour wherever the real instrument's is not known.
 
@@ -12,6 +13,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QHostAddress>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -131,6 +133,13 @@ public:
     QString serialPath() const { return m_ptyPath; }
     // Listens on 127.0.0.1; port 0 picks a free port (see tcpPort()).
     bool startTcp(quint16 port = 0);
+    // Listens on `address`, which must be a loopback address (any of
+    // 127.0.0.0/8, or ::1): a test gives each fake an address of its own and
+    // so can use the instrument's real port without colliding with another
+    // test. False with errorString() for any other address or when the
+    // address and port are taken.
+    bool startTcp(const QHostAddress &address, quint16 port);
+    QHostAddress tcpAddress() const;
     quint16 tcpPort() const;
     // Closes both links and stops every timer.
     void stop();
@@ -150,6 +159,9 @@ public:
     int recordsDelivered() const { return m_delivered; }
     QStringList log() const { return m_log; }
     QStringList receivedCommands() const { return m_commands; }
+    // Every reply asked for so far has been written: none waits for its
+    // delay, is held back to be merged or is still going out byte by byte.
+    bool repliesWritten() const;
     // Lines of the log that record what was written (" TX ").
     QStringList writes() const;
 

@@ -47,11 +47,15 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("fakeinstrument"));
 
     QCommandLineParser p;
-    p.setApplicationDescription(QStringLiteral("A fake body composition analyser on a pseudo-terminal and/or TCP on 127.0.0.1."));
+    p.setApplicationDescription(QStringLiteral("A fake body composition analyser on a pseudo-terminal and/or TCP on a loopback address."));
     p.addHelpOption();
     const QCommandLineOption serial(QStringLiteral("serial"), QStringLiteral("Create a pseudo-terminal; its path is printed."));
-    const QCommandLineOption tcp(QStringLiteral("tcp"), QStringLiteral("Listen on 127.0.0.1:<port> (0: any free port)."),
+    const QCommandLineOption tcp(QStringLiteral("tcp"), QStringLiteral("Listen on <port> of the --address (0: any free port)."),
                                  QStringLiteral("port"));
+    const QCommandLineOption address(QStringLiteral("address"),
+                                     QStringLiteral("Loopback address to listen on with --tcp (default 127.0.0.1); "
+                                                    "another one, such as 127.0.0.2, lets a second fake use the same port."),
+                                     QStringLiteral("address"), QStringLiteral("127.0.0.1"));
     const QCommandLineOption model(QStringLiteral("model"),
                                    QStringLiteral("Instrument model: %1.").arg(FakeInstrument::models().join(QStringLiteral(", "))),
                                    QStringLiteral("model"), QStringLiteral("BCA-M1"));
@@ -78,7 +82,7 @@ int main(int argc, char *argv[])
                                       QStringLiteral("dir"));
     const QCommandLineOption logFile(QStringLiteral("log"), QStringLiteral("Append the byte log to this file."),
                                      QStringLiteral("file"));
-    p.addOptions({serial, tcp, model, scenario, records, range, fault, fast, timing, block, fixtures, logFile});
+    p.addOptions({serial, tcp, address, model, scenario, records, range, fault, fast, timing, block, fixtures, logFile});
     p.process(app);
 
     QTextStream err(stderr);
@@ -140,9 +144,12 @@ int main(int argc, char *argv[])
     if (p.isSet(tcp)) {
         bool ok = false;
         const uint port = p.value(tcp).toUInt(&ok);
-        if (!ok || port > 65535 || !fake.startTcp(quint16(port)))
-            return fail(QStringLiteral("cannot listen on 127.0.0.1:%1 %2").arg(p.value(tcp), fake.errorString()));
-        out << "tcp 127.0.0.1:" << fake.tcpPort() << "\n";
+        const QHostAddress host(p.value(address));
+        if (host.isNull())
+            return fail(QStringLiteral("bad address %1").arg(p.value(address)));
+        if (!ok || port > 65535 || !fake.startTcp(host, quint16(port)))
+            return fail(QStringLiteral("cannot listen on %1:%2 %3").arg(p.value(address), p.value(tcp), fake.errorString()));
+        out << "tcp " << fake.tcpAddress().toString() << ":" << fake.tcpPort() << "\n";
     }
     out.flush();
 

@@ -1,8 +1,11 @@
 // The fake instrument against small scripted clients: every scenario over a
-// pseudo-terminal and over TCP on 127.0.0.1, without and with each fault.
+// pseudo-terminal and over TCP on 127.0.0.1, without and with each fault;
+// and fakes side by side on the instrument's port, each on a loopback
+// address of its own.
 // The clients speak raw bytes and texts written out here by hand.
 
 #include "fakeinstrument.h"
+#include "linkpace.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -252,6 +255,7 @@ class TcpClient : public QObject
 {
 public:
     QTcpSocket socket;
+    QHostAddress host = QHostAddress(QHostAddress::LocalHost);
     quint16 port = 0;
     bool blocks = false;   // replies come framed in blocks
     int quietMs = 20;      // bare replies: a reply is complete after this silence
@@ -275,7 +279,7 @@ public:
     {
         socket.abort();
         buffer.clear();
-        socket.connectToHost(QHostAddress::LocalHost, port);
+        socket.connectToHost(host, port);
         ++connects;
         return waitUntil([this] { return socket.state() == QAbstractSocket::ConnectedState; }, 5000);
     }
@@ -444,17 +448,22 @@ class TestFakeScenarios : public QObject
 {
     Q_OBJECT
 private slots:
-    void scenario_data();
-    void scenario();
+    void serialScenario_data() { scenarioTable(true); }
+    void serialScenario() { runScenario(); }
+    void tcpScenario_data() { scenarioTable(false); }
+    void tcpScenario() { runScenario(); }
     void serialExchanges_data();
     void serialExchanges();
     void serialBatchCursor();
     void tcpExchanges_data();
     void tcpExchanges();
+    void tcpOwnLoopbackAddress();
     void program_data();
     void program();
 
 private:
+    void scenarioTable(bool serial);
+    void runScenario();
     void serialFlow(FakeInstrument &fake, SerialClient &c, Scenario s, const QString &model, int expectedRecords,
                     bool strict, QStringList *dates);
     void tcpFlow(FakeInstrument &fake, TcpClient &c, Scenario s, const QString &model, bool range, int expectedRecords,
@@ -462,7 +471,9 @@ private:
     void readSerialRecord(SerialClient &c, QStringList *texts);
 };
 
-void TestFakeScenarios::scenario_data()
+// Every scenario on one link, without and with each fault; each link is a
+// test function of its own, so the two can run side by side.
+void TestFakeScenarios::scenarioTable(bool serial)
 {
     QTest::addColumn<bool>("serial");
     QTest::addColumn<int>("scenario");
@@ -500,22 +511,23 @@ void TestFakeScenarios::scenario_data()
                         {"dropped reply", int(Fault::DropReply), "07", "ETDZKD", 1, true},
                         {"disconnect mid-record", int(Fault::DisconnectMidRecord), "", "", 1, true},
                         {"awkward lengths", int(Fault::AwkwardLengths), "", "", -1, false}};
-    for (bool serial : {true, false}) {
-        for (const S &s : scenarios) {
-            for (const F &f : faults) {
-                if (!serial && !f.onTcp)
-                    continue;
-                QTest::addRow("%s %s %s", serial ? "serial" : "tcp", s.name, f.name)
-                    << serial << int(s.scenario) << s.range << QStringLiteral("BCA-M1") << f.fault
-                    << QString::fromLatin1(serial ? f.serialCmd : f.netCmd) << f.times << false;
-            }
+    for (const S &s : scenarios) {
+        for (const F &f : faults) {
+            if (!serial && !f.onTcp)
+                continue;
+            QTest::addRow("%s %s %s", serial ? "serial" : "tcp", s.name, f.name)
+                << serial << int(s.scenario) << s.range << QStringLiteral("BCA-M1") << f.fault
+                << QString::fromLatin1(serial ? f.serialCmd : f.netCmd) << f.times << false;
         }
-        for (const QString &model : FakeInstrument::models())
-            QTest::addRow("%s pc %s", serial ? "serial" : "tcp", qPrintable(model))
-                << serial << int(Scenario::PcControlledTest) << false << model << -1 << QString() << 0 << false;
     }
-    QTest::newRow("serial batch BCA-M4") << true << int(Scenario::Batch) << false << QStringLiteral("BCA-M4") << -1
-                                         << QString() << 0 << false;
+    for (const QString &model : FakeInstrument::models())
+        QTest::addRow("%s pc %s", serial ? "serial" : "tcp", qPrintable(model))
+            << serial << int(Scenario::PcControlledTest) << false << model << -1 << QString() << 0 << false;
+    if (serial) {
+        QTest::newRow("serial batch BCA-M4") << true << int(Scenario::Batch) << false << QStringLiteral("BCA-M4") << -1
+                                             << QString() << 0 << false;
+        return;
+    }
     QTest::newRow("tcp pc block replies") << false << int(Scenario::PcControlledTest) << false
                                           << QStringLiteral("BCA-K5") << -1 << QString() << 0 << true;
     QTest::newRow("tcp batch block replies garbage") << false << int(Scenario::Batch) << false
@@ -526,7 +538,7 @@ void TestFakeScenarios::scenario_data()
                                                      << -1 << true;
 }
 
-void TestFakeScenarios::scenario()
+void TestFakeScenarios::runScenario()
 {
     QFETCH(bool, serial);
     QFETCH(int, scenario);
@@ -921,21 +933,57 @@ void TestFakeScenarios::tcpExchanges()
     QCOMPARE(c.all, replies);
 }
 
+// Two fakes listen on the instrument's port at the same time, each on a
+// loopback address of its own, and each answers its own client; an address
+// off the loopback is refused.
+void TestFakeScenarios::tcpOwnLoopbackAddress()
+{
+    FakeInstrument k1, k5;
+    k1.setModel(QStringLiteral("BCA-K1"));
+    k5.setModel(QStringLiteral("BCA-K5"));
+    for (FakeInstrument *fake : {&k1, &k5}) {
+        const QHostAddress address = linkpace::freshLoopbackAddress();
+        QVERIFY2(fake->startTcp(address, linkpace::kInstrumentPort), qPrintable(fake->errorString()));
+        QCOMPARE(fake->tcpAddress(), address);
+        QCOMPARE(fake->tcpPort(), linkpace::kInstrumentPort);
+    }
+    QVERIFY(k1.tcpAddress() != k5.tcpAddress());
+    for (FakeInstrument *fake : {&k1, &k5}) {
+        TcpClient c;
+        c.host = fake->tcpAddress();
+        c.port = fake->tcpPort();
+        QVERIFY(c.connectNow());
+        QString r;
+        QVERIFY(c.ask("GETTYP", "YP#", &r));
+        QCOMPARE(r, QStringLiteral("YP#") + fake->model());
+    }
+
+    FakeInstrument outside;
+    QVERIFY(!outside.startTcp(QHostAddress(QStringLiteral("192.0.2.1")), linkpace::kInstrumentPort));
+    QVERIFY2(outside.errorString().contains(QStringLiteral("loopback")), qPrintable(outside.errorString()));
+    QCOMPARE(outside.tcpPort(), quint16(0));
+}
+
 void TestFakeScenarios::program_data()
 {
     QTest::addColumn<bool>("serial");
-    QTest::newRow("serial") << true;
-    QTest::newRow("tcp") << false;
+    QTest::addColumn<QString>("address"); // TCP: given with --address; empty: the default
+    QTest::newRow("serial") << true << QString();
+    QTest::newRow("tcp") << false << QString();
+    QTest::newRow("tcp on another loopback address") << false << QStringLiteral("127.0.0.2");
 }
 
 void TestFakeScenarios::program()
 {
     QFETCH(bool, serial);
+    QFETCH(QString, address);
+    QStringList args = serial ? QStringList{"--serial", "--model", "BCA-K3", "--fast", "100"}
+                              : QStringList{"--tcp", "0", "--model", "BCA-K3", "--fast", "100"};
+    if (!address.isEmpty())
+        args << QStringLiteral("--address") << address;
     QProcess p;
     p.setProcessChannelMode(QProcess::SeparateChannels);
-    p.start(QStringLiteral(FAKEINSTRUMENT_PROGRAM),
-            serial ? QStringList{"--serial", "--model", "BCA-K3", "--fast", "100"}
-                   : QStringList{"--tcp", "0", "--model", "BCA-K3", "--fast", "100"});
+    p.start(QStringLiteral(FAKEINSTRUMENT_PROGRAM), args);
     QVERIFY(p.waitForStarted(5000));
     QTRY_VERIFY_WITH_TIMEOUT(p.canReadLine(), 10000);
     const QString line = QString::fromUtf8(p.readLine()).trimmed();
@@ -947,8 +995,10 @@ void TestFakeScenarios::program()
         QVERIFY(c.ask(cmd(0x01), {0x81}, &f));
         QCOMPARE(f.raw, hex("AA BB 81 21 04 00 00 00 0D 01 B4 CC DD"));
     } else {
-        QVERIFY2(line.startsWith(QLatin1String("tcp 127.0.0.1:")), qPrintable(line));
+        const QString host = address.isEmpty() ? QStringLiteral("127.0.0.1") : address;
+        QVERIFY2(line.startsWith(QStringLiteral("tcp %1:").arg(host)), qPrintable(line));
         TcpClient c;
+        c.host = QHostAddress(host);
         c.port = quint16(line.section(':', 1).toUInt());
         QVERIFY(c.port != 0);
         QVERIFY(c.connectNow());

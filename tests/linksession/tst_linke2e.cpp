@@ -1,13 +1,14 @@
-// The link session against the fake instrument, over a pseudo-terminal and
-// over TCP on 127.0.0.1: connecting shows the model's standby text, and a
+// The link session against the fake instrument at the tests' pace, over a
+// pseudo-terminal and over TCP (the instrument's port on a loopback address
+// of its own): connecting shows the model's standby text, and a
 // test the instrument starts by itself is fetched and handed over exactly
-// once, whole, with and without each of the fake's faults. A fault the link
-// cannot get past yet (a serial reply that never comes) may leave the result
-// behind, but never a part of it handed over.
+// once, whole, with and without each of the fake's faults (an answer that
+// never comes is asked for again).
 
 #include "clock.h"
 #include "eventwait.h"
 #include "fakeinstrument.h"
+#include "linkpace.h"
 #include "linktestkit.h"
 
 #include <QSerialPort>
@@ -21,22 +22,6 @@ namespace {
 const QDateTime kInstrumentTime(QDate(2025, 3, 14), QTime(10, 20, 30));
 constexpr int kConnectMs = 10000;
 constexpr int kResultMs = 30000;
-constexpr int kStallMs = 4000; // how long a link that cannot go on is watched
-
-FakeInstrument::Timings fastTimings()
-{
-    FakeInstrument::Timings t;
-    t.replyDelayMs = 1;
-    t.byteDelayMs = 1;
-    t.mergeHoldMs = 30;
-    t.startDelayMs = 30;
-    t.weighMs = 80;
-    t.weightShownMs = 80;
-    t.measureMs = 80;
-    t.queryMs = 30;
-    t.outageMs = 60;
-    return t;
-}
 
 // A session of the program against one fake instrument.
 struct Rig
@@ -54,11 +39,10 @@ struct Rig
         global::resetToDefaults();
         global::commautoMode = QStringLiteral("auto");
         fake.setModel(model);
-        fake.setTimings(fastTimings());
+        fake.setTimings(linkpace::fakeTimings());
         fake.setClock([] { return kInstrumentTime; });
         window.session = &session;
-        session.settings().serialTickMs = 20;
-        session.settings().netTickMs = 20;
+        linkpace::apply(session);
         session.setSerialPort(&serial);
         session.setSocket(&socket);
         if (overSerial) {
@@ -68,11 +52,9 @@ struct Rig
             global::commMode = QStringLiteral("serial");
             global::portName = path;
         } else {
-            if (!fake.startTcp(0))
+            if (!linkpace::listenAsInstrument(fake))
                 return false;
             global::commMode = QStringLiteral("net");
-            global::deviceIP = QStringLiteral("127.0.0.1");
-            session.settings().lanPort = fake.tcpPort();
         }
         return true;
     }
@@ -186,29 +168,25 @@ void TestLinkE2e::instrumentTest_data()
     QTest::addColumn<QString>("onCommand");
     QTest::addColumn<int>("times");
     QTest::addColumn<bool>("blockReplies");
-    QTest::addColumn<bool>("recovers"); // the result is handed over in the end
 
     const int none = -1;
-    QTest::newRow("serial") << true << none << "" << 0 << false << true;
-    QTest::newRow("serial, bytes one at a time") << true << int(Fault::SlowBytes) << "" << -1 << false << true;
-    QTest::newRow("serial, replies merged") << true << int(Fault::MergedWrites) << "" << -1 << false << true;
-    QTest::newRow("serial, garbage between frames") << true << int(Fault::Garbage) << "" << -1 << false << true;
-    QTest::newRow("serial, awkward lengths") << true << int(Fault::AwkwardLengths) << "" << -1 << false << true;
-    QTest::newRow("serial, bad checksum on the whole body") << true << int(Fault::BadChecksum) << "06" << 1 << false
-                                                            << false;
-    QTest::newRow("serial, segments dropped") << true << int(Fault::DropReply) << "07" << 1 << false << false;
-    QTest::newRow("serial, line down in a record") << true << int(Fault::DisconnectMidRecord) << "" << 1 << false
-                                                   << false;
-    QTest::newRow("tcp") << false << none << "" << 0 << false << true;
-    QTest::newRow("tcp, replies in blocks") << false << none << "" << 0 << true << true;
-    QTest::newRow("tcp, bytes one at a time") << false << int(Fault::SlowBytes) << "" << -1 << false << true;
-    QTest::newRow("tcp, replies merged") << false << int(Fault::MergedWrites) << "" << -1 << false << true;
-    QTest::newRow("tcp, garbage between replies") << false << int(Fault::Garbage) << "" << -1 << false << true;
-    QTest::newRow("tcp, result reply dropped") << false << int(Fault::DropReply) << "ETDATA" << 1 << false << true;
-    QTest::newRow("tcp, disconnect in a record") << false << int(Fault::DisconnectMidRecord) << "" << 1 << false
-                                                 << true;
+    QTest::newRow("serial") << true << none << "" << 0 << false;
+    QTest::newRow("serial, bytes one at a time") << true << int(Fault::SlowBytes) << "" << -1 << false;
+    QTest::newRow("serial, replies merged") << true << int(Fault::MergedWrites) << "" << -1 << false;
+    QTest::newRow("serial, garbage between frames") << true << int(Fault::Garbage) << "" << -1 << false;
+    QTest::newRow("serial, awkward lengths") << true << int(Fault::AwkwardLengths) << "" << -1 << false;
+    QTest::newRow("serial, bad checksum on the whole body") << true << int(Fault::BadChecksum) << "06" << 1 << false;
+    QTest::newRow("serial, segments dropped") << true << int(Fault::DropReply) << "07" << 1 << false;
+    QTest::newRow("serial, line down in a record") << true << int(Fault::DisconnectMidRecord) << "" << 1 << false;
+    QTest::newRow("tcp") << false << none << "" << 0 << false;
+    QTest::newRow("tcp, replies in blocks") << false << none << "" << 0 << true;
+    QTest::newRow("tcp, bytes one at a time") << false << int(Fault::SlowBytes) << "" << -1 << false;
+    QTest::newRow("tcp, replies merged") << false << int(Fault::MergedWrites) << "" << -1 << false;
+    QTest::newRow("tcp, garbage between replies") << false << int(Fault::Garbage) << "" << -1 << false;
+    QTest::newRow("tcp, result reply dropped") << false << int(Fault::DropReply) << "ETDATA" << 1 << false;
+    QTest::newRow("tcp, disconnect in a record") << false << int(Fault::DisconnectMidRecord) << "" << 1 << false;
     QTest::newRow("tcp, disconnect in the impedances") << false << int(Fault::DisconnectMidRecord) << "ETDZKD" << 1
-                                                       << false << true;
+                                                       << false;
 }
 
 void TestLinkE2e::instrumentTest()
@@ -218,7 +196,6 @@ void TestLinkE2e::instrumentTest()
     QFETCH(QString, onCommand);
     QFETCH(int, times);
     QFETCH(bool, blockReplies);
-    QFETCH(bool, recovers);
 
     Rig rig;
     QVERIFY(rig.start(serial, QStringLiteral("BCA-M1")));
@@ -242,16 +219,13 @@ void TestLinkE2e::instrumentTest()
                 afterHandOver = rig.window.states.size();
             return rig.showsSince(afterHandOver, standbyText(QStringLiteral("BCA-M1")));
         },
-        recovers ? kResultMs : kStallMs);
-    if (recovers) {
-        QVERIFY2(done, qPrintable(rig.window.states.mid(from).join(QLatin1Char('\n'))));
-        QCOMPARE(rig.window.handOvers.size(), 1);
-    }
+        kResultMs);
+    QVERIFY2(done, qPrintable(rig.window.states.mid(from).join(QLatin1Char('\n'))));
+    QCOMPARE(rig.window.handOvers.size(), 1);
     if (fault >= 0) {
         const QString hit = QStringLiteral("-- fault ") + FakeInstrument::faultName(Fault(fault));
         QVERIFY2(!rig.fake.log().filter(hit).isEmpty(), qPrintable(hit));
     }
-    QVERIFY(rig.window.handOvers.size() <= 1);
     const qxlink::ReceivedRecord want = rig.expected();
     for (const auto &handOver : qAsConst(rig.window.handOvers)) {
         compareRecord(handOver.second, want);

@@ -5,11 +5,17 @@
 // test started on the instrument is handed over once and evaluates, and
 // "断开连接" closes the link.
 //
+// This is the one end-to-end test that runs the window at the program's own
+// pace (a tick of 250 ms on the serial line, 500 ms over TCP, the answer
+// awaited 2 s); every other runs at the tests' pace (linkpace.h). The fake
+// listens on the instrument's port of a loopback address of its own.
+//
 // With QX_SHOT_DIR set, the connected window is saved there as a picture.
 
 #include "eventwait.h"
 #include "fakeinstrument.h"
 #include "global.h"
+#include "linkpace.h"
 #include "linksession.h"
 #include "mainwindow.h"
 #include "recordingnotifier.h"
@@ -27,17 +33,6 @@ namespace {
 
 constexpr int kConnectMs = 15000;
 constexpr int kResultMs = 60000;
-
-FakeInstrument::Timings fastTimings()
-{
-    FakeInstrument::Timings t;
-    t.replyDelayMs = 5;
-    t.startDelayMs = 100;
-    t.weighMs = 300;
-    t.weightShownMs = 200;
-    t.measureMs = 300;
-    return t;
-}
 
 bool showsPixmap(const QLabel *label, const QPixmap &pixmap)
 {
@@ -74,13 +69,15 @@ void TestLinkWindow::connectedWindow()
 
     FakeInstrument fake;
     fake.setModel(QStringLiteral("BCA-M1"));
-    fake.setTimings(fastTimings());
+    fake.setTimings(linkpace::fakeTimings());
     QString path;
+    QString address = QStringLiteral("127.0.0.1");
     if (serial) {
         path = fake.startSerial();
         QVERIFY(!path.isEmpty());
     } else {
-        QVERIFY2(fake.startTcp(16888), qPrintable(fake.errorString()));
+        QVERIFY2(linkpace::listenAsInstrument(fake, 16888), qPrintable(fake.errorString()));
+        address = fake.tcpAddress().toString();
     }
 
     {
@@ -90,7 +87,7 @@ void TestLinkWindow::connectedWindow()
         // The link settings, as the settings dialog would have stored them.
         global::commMode = serial ? QStringLiteral("serial") : QStringLiteral("net");
         global::portName = path;
-        global::deviceIP = QStringLiteral("127.0.0.1");
+        global::deviceIP = address;
         global::commautoMode = QStringLiteral("auto");
 
         w.connectButton->click();

@@ -21,6 +21,7 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QTranslator>
 #include <QtTest>
@@ -316,7 +317,11 @@ void TestMainWindow::remoteDatabaseIsContactedOnceAfterStart()
     t.start();
     QTRY_VERIFY_WITH_TIMEOUT(capturedMessages.count(QStringLiteral("connectRemoteDB")) >= 1, 5000);
     QVERIFY(t.elapsed() >= 1900);
-    QTest::qWait(300);
+    // A timer started now fires after every timer already due: a second
+    // contact set up at start has shown by then.
+    bool passed = false;
+    QTimer::singleShot(0, [&passed] { passed = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(passed, 5000);
     qInstallMessageHandler(previousHandler);
     QCOMPARE(capturedMessages.count(QStringLiteral("connectRemoteDB")), 1);
 }

@@ -240,8 +240,12 @@ void TestPersonLookup::localHitAsksNoServer()
     MainWindow w;
     search(w, QStringLiteral("1002"));
     QCOMPARE(w.personModel->rowCount(), 1);
-    QTest::qWait(200);
-    QVERIFY(server.requests().isEmpty());
+    // A number not kept here is asked for: once that request is in, the
+    // server has seen no other.
+    search(w, QStringLiteral("3003"));
+    QTRY_VERIFY_WITH_TIMEOUT(!server.requests().isEmpty(), 10000);
+    QCOMPARE(server.requests().size(), 1);
+    QCOMPARE(server.lastRequest().queryItem(QStringLiteral("memberid")), QStringLiteral("3003"));
 }
 
 void TestPersonLookup::openRemote(const QString &kind)

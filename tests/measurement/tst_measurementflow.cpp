@@ -1,5 +1,6 @@
 // The road of a received record without any window: the fake instrument on
-// a pseudo-terminal and on TCP (127.0.0.1), the link session, and the
+// a pseudo-terminal and on TCP (a loopback address of its own, on the
+// instrument's port), the link session at the tests' pace, and the
 // measurement flow, ending as a stored Result row and its report picture.
 // Then what the flow announces for a record it cannot store.
 
@@ -112,17 +113,17 @@ bool shortenedFixtures(const QString &dir, const QMap<QString, int> &keep)
 bool connectLink(FlowLink &link, FakeInstrument &fake, bool serial, QSerialPort &port, QTcpSocket &socket)
 {
     global::ImageMode = QStringLiteral("ID+time");
-    global::deviceIP = QStringLiteral("127.0.0.1");
+    linkpace::apply(link.session);
     if (serial) {
         global::commMode = QStringLiteral("serial");
+        global::deviceIP = QStringLiteral("127.0.0.1");
         global::portName = fake.startSerial();
         if (global::portName.isEmpty())
             return false;
     } else {
         global::commMode = QStringLiteral("net");
-        if (!fake.startTcp(0))
+        if (!linkpace::listenAsInstrument(fake))
             return false;
-        link.session.settings().lanPort = fake.tcpPort();
     }
     link.session.setSerialPort(&port);
     link.session.setSocket(&socket);
@@ -147,7 +148,7 @@ private slots:
 
 private:
     std::unique_ptr<TempWorkDir> m_dir;
-    std::unique_ptr<FixedClock> m_clock;
+    std::unique_ptr<linkpace::InstrumentClock> m_clock;
 };
 
 void TestMeasurementFlow::init()
@@ -162,7 +163,7 @@ void TestMeasurementFlow::init()
     const QString runDir = qEnvironmentVariable("QX_RUN_DIR");
     for (const char *folder : {"image", "enimage"})
         QFile::link(QDir(runDir).filePath(QLatin1String(folder)), m_dir->filePath(QLatin1String(folder)));
-    m_clock = std::make_unique<FixedClock>(kPcTime);
+    m_clock = std::make_unique<linkpace::InstrumentClock>(kPcTime);
     Clock::setInstance(m_clock.get());
 }
 
@@ -191,8 +192,10 @@ void TestMeasurementFlow::instrumentTestStoredWithPicture()
 
     FakeInstrument fake;
     fake.setModel(QStringLiteral("BCA-K1"));
-    fake.setTimings(fastTimings());
+    fake.setTimings(linkpace::fakeTimings());
     fake.setClock([] { return kInstrumentTime; });
+
+    m_clock->follow(fake);
 
     measurement::MeasurementFlow flow;
     QSignalSpy stored(&flow, &measurement::MeasurementFlow::resultStored);
@@ -314,9 +317,10 @@ void TestMeasurementFlow::shortRecordsEndToEnd()
 
     FakeInstrument fake;
     fake.setModel(QStringLiteral("BCA-K1"));
-    fake.setTimings(fastTimings());
+    fake.setTimings(linkpace::fakeTimings());
     fake.setClock([] { return kInstrumentTime; });
     QVERIFY2(fake.setFixtureDir(fixtures), qPrintable(fake.errorString()));
+    m_clock->follow(fake);
 
     measurement::MeasurementFlow flow;
     QSignalSpy storedSpy(&flow, &measurement::MeasurementFlow::resultStored);

@@ -1,4 +1,5 @@
-// The protocol test dialog against the fake instrument: every serial item
+// The protocol test dialog against the fake instrument (TCP: the instrument's
+// port on a loopback address of the test's own): every serial item
 // writes its frame and every TCP item its text, replies are shown raw and
 // read, the fake's faults split and merge frames, and however the dialog is
 // closed it gives the link back (through the main window's testBCA, the next
@@ -9,6 +10,7 @@
 #include "eventwait.h"
 #include "fakeinstrument.h"
 #include "global.h"
+#include "linkpace.h"
 #include "linksession.h"
 #include "mainwindow.h"
 #include "netprotocol.h"
@@ -33,17 +35,12 @@ namespace {
 
 constexpr int kWaitMs = 10000;
 
+// The tests' pace, with a reply held back to be merged for as long as the
+// test needs to send the next command by hand.
 FakeInstrument::Timings fastTimings()
 {
-    FakeInstrument::Timings t;
-    t.replyDelayMs = 5;
-    t.byteDelayMs = 1;
+    FakeInstrument::Timings t = linkpace::fakeTimings();
     t.mergeHoldMs = 3000;
-    t.queryMs = 50;
-    t.startDelayMs = 100;
-    t.weighMs = 300;
-    t.weightShownMs = 200;
-    t.measureMs = 300;
     return t;
 }
 
@@ -123,7 +120,6 @@ bool TestTestBcaDlg::connectSerial(testBCADlg &dlg, FakeInstrument &fake)
 bool TestTestBcaDlg::connectNet(testBCADlg &dlg, FakeInstrument &fake)
 {
     global::commMode = QStringLiteral("net");
-    global::deviceIP = QStringLiteral("127.0.0.1");
     dlg.connectButton->click();
     if (dlg.hostPort != fake.tcpPort())
         return false;
@@ -326,12 +322,10 @@ void TestTestBcaDlg::netItems()
     RecordingNotifier notifier;
     FakeInstrument fake;
     fake.setTimings(fastTimings());
-    QVERIFY(fake.startTcp(0));
+    QVERIFY2(linkpace::listenAsInstrument(fake), qPrintable(fake.errorString()));
     global::deviceType = QStringLiteral("BCA-M1");
     global::batchTotal = 99;
-    testBCADlg::Settings settings;
-    settings.lanPort = fake.tcpPort();
-    testBCADlg dlg(settings);
+    testBCADlg dlg;
     QVERIFY(connectNet(dlg, fake));
 
     QSignalSpy received(&fake, &FakeInstrument::commandReceived);
@@ -365,10 +359,8 @@ void TestTestBcaDlg::netValuesFromFake()
     fake.setTimings(fastTimings());
     fake.setModel(QStringLiteral("BCA-K5"));
     fake.setStoredRecordCount(25);
-    QVERIFY(fake.startTcp(0));
-    testBCADlg::Settings settings;
-    settings.lanPort = fake.tcpPort();
-    testBCADlg dlg(settings);
+    QVERIFY2(linkpace::listenAsInstrument(fake), qPrintable(fake.errorString()));
+    testBCADlg dlg;
     QVERIFY(connectNet(dlg, fake));
 
     // Replies to commands the dialog has no item for, written on the link.
@@ -476,15 +468,16 @@ void TestTestBcaDlg::windowGetsLinkBack()
         path = fake.startSerial();
         QVERIFY(!path.isEmpty());
     } else {
-        QVERIFY(fake.startTcp(0));
+        QVERIFY2(linkpace::listenAsInstrument(fake), qPrintable(fake.errorString()));
     }
 
     {
         MainWindow w;
-        w.linkSession().settings().lanPort = fake.tcpPort();
+        linkpace::apply(w.linkSession());
+        // The window read the address from its settings: point it at the fake.
+        global::deviceIP = serial ? QStringLiteral("127.0.0.1") : fake.tcpAddress().toString();
         global::commMode = serial ? QStringLiteral("serial") : QStringLiteral("net");
         global::portName = path;
-        global::deviceIP = QStringLiteral("127.0.0.1");
         global::commautoMode = QStringLiteral("auto");
         w.connectButton->click();
         const QString standby = QString::fromUtf8(kStandbyWindow);

@@ -41,24 +41,26 @@ inline void selectFixturePerson(MainWindow &w)
     w.heightEdit->setText(QStringLiteral("176.0"));
 }
 
-// Connects the window to the fake on the serial line or TCP, with the
-// settings the settings dialog would have stored; pictures go to
-// `pictureDir`. Fails the test when the instrument's standby never shows.
+// Connects the window to the fake on the serial line or TCP (the fake on
+// the instrument's port of a loopback address of its own), with the
+// settings the settings dialog would have stored and the link at the tests'
+// pace; pictures go to `pictureDir`. Fails the test when the instrument's
+// standby never shows.
 inline void connectWindow(MainWindow &w, FakeInstrument &fake, bool serial, const QString &pictureDir)
 {
+    linkpace::apply(w.linkSession());
     QString path;
     if (serial) {
         path = fake.startSerial();
         QVERIFY(!path.isEmpty());
+        global::deviceIP = QStringLiteral("127.0.0.1");
     } else {
-        QVERIFY2(fake.startTcp(0), qPrintable(fake.errorString()));
-        w.linkSession().settings().lanPort = fake.tcpPort();
+        QVERIFY2(linkpace::listenAsInstrument(fake), qPrintable(fake.errorString()));
     }
     global::backupAddress = pictureDir;
     global::ImageMode = QStringLiteral("ID+time");
     global::commMode = serial ? QStringLiteral("serial") : QStringLiteral("net");
     global::portName = path;
-    global::deviceIP = QStringLiteral("127.0.0.1");
     global::commautoMode = QStringLiteral("auto");
     w.connectButton->click();
     const QString standby = QStringLiteral("体成分仪正常待机,型号:BCA-K1");
@@ -66,10 +68,22 @@ inline void connectWindow(MainWindow &w, FakeInstrument &fake, bool serial, cons
              qPrintable(w.bcaStateEdit->text()));
 }
 
+// The fake has written the person frame of a record (85), alone or in one
+// write with the reply before it (a merged write).
+inline bool personFrameWritten(const FakeInstrument &fake)
+{
+    for (const QString &line : fake.writes()) {
+        if (line.contains(QLatin1String(" TX aa bb 85 21 ")) || line.contains(QLatin1String(" cc dd aa bb 85 21 ")))
+            return true;
+    }
+    return false;
+}
+
 // What every end-to-end case starts from: a working folder of its own with
 // the default database, the fixture person registered, a folder for the
 // report pictures, the operator's messages recorded and the PC clock at
-// kPcTime. start() in the test's init(), stop() in its cleanup().
+// kPcTime (running only while a person is on the fake it follows). start()
+// in the test's init(), stop() in its cleanup().
 class CaseSetting
 {
 public:
@@ -82,7 +96,7 @@ public:
         registerFixturePerson();
         QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("pictures")));
         m_notifier = std::make_unique<RecordingNotifier>();
-        m_clock = std::make_unique<FixedClock>(kPcTime);
+        m_clock = std::make_unique<linkpace::InstrumentClock>(kPcTime);
         Clock::setInstance(m_clock.get());
     }
     void stop()
@@ -95,20 +109,22 @@ public:
     }
     QString pictures() const { return m_dir->filePath(QStringLiteral("pictures")); }
     RecordingNotifier &notifier() { return *m_notifier; }
+    // The PC clock runs while a person is on `fake` (linkpace::InstrumentClock).
+    void follow(const FakeInstrument &fake) { m_clock->follow(fake); }
 
 private:
     std::unique_ptr<TempWorkDir> m_dir;
     std::unique_ptr<RecordingNotifier> m_notifier;
-    std::unique_ptr<FixedClock> m_clock;
+    std::unique_ptr<linkpace::InstrumentClock> m_clock;
 };
 
-// A BCA-K1 with fast timings, the fixture clock and `stored` records, and
+// A BCA-K1 at the tests' pace, the fixture clock and `stored` records, and
 // the window connected to it with the fixture person in the panel.
 inline void startFakeAndWindow(FakeInstrument &fake, MainWindow &w, bool serial, const QString &pictureDir,
                                int stored = 3)
 {
     fake.setModel(QStringLiteral("BCA-K1"));
-    fake.setTimings(fastTimings());
+    fake.setTimings(linkpace::fakeTimings());
     fake.setClock([] { return kInstrumentTime; });
     fake.setStoredRecordCount(stored);
     connectWindow(w, fake, serial, pictureDir);

@@ -1,10 +1,12 @@
 #pragma once
 
 // What every end-to-end test against the fake instrument shares, with or
-// without a window: the timings, the fixture person, the expected rows in
-// golden/ (GOLDEN_DIR) and the comparison of stored rows with them.
+// without a window: the waits, the fixture person, the expected rows in
+// golden/ (GOLDEN_DIR) and the comparison of stored rows with them. The pace
+// of the link and the fake's timings are linkpace.h's.
 
 #include "fakeinstrument.h"
+#include "linkpace.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -21,19 +23,6 @@ constexpr int kResultMs = 60000;
 
 const QDateTime kInstrumentTime(QDate(2024, 11, 8), QTime(9, 30, 15));
 const QDateTime kPcTime(QDate(2024, 11, 8), QTime(9, 31, 0));
-
-inline FakeInstrument::Timings fastTimings()
-{
-    FakeInstrument::Timings t;
-    t.replyDelayMs = 5;
-    t.startDelayMs = 100;
-    t.weighMs = 300;
-    t.weightShownMs = 200;
-    t.measureMs = 300;
-    t.queryMs = 200;
-    t.outageMs = 600;
-    return t;
-}
 
 using Row = QMap<QString, QString>;
 

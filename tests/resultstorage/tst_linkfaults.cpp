@@ -143,8 +143,7 @@ QString TestLinkFaults::runBatch(MainWindow &w, FakeInstrument &fake, bool seria
             return;
         QTimer::singleShot(0, batch, [&, batch] {
             if (serial)
-                waitUntil([&] { return fake.writes().join(QLatin1Char('\n')).contains(QStringLiteral("TX aa bb 85")); },
-                          kConnectMs);
+                waitUntil([&] { return personFrameWritten(fake); }, kConnectMs);
             batch->allButton->setChecked(true);
             batch->allButtomFunction();
             batch->startButton->click();
@@ -187,6 +186,7 @@ void TestLinkFaults::runFault(bool serial)
 
     FakeInstrument fake;
     MainWindow w;
+    m_case.follow(fake);
     startFakeAndWindow(fake, w, serial, m_case.pictures(), kBatchRecords);
     if (QTest::currentTestFailed())
         return;
@@ -234,8 +234,14 @@ void TestLinkFaults::runFault(bool serial)
             QVERIFY2(lost.first().contains(QStringLiteral("已保存 %1 条").arg(storedAtBreak)), qPrintable(lost.first()));
         }
     }
-    // Give late or repeated answers the time to arrive: nothing more is stored.
-    QTest::qWait(1500);
+    // Late or repeated answers get their chance, and nothing more is stored:
+    // every reply the fake was asked for has gone out (none is held back to
+    // be merged or still going out byte by byte), and the link has gone on
+    // through a few more exchanges, so whatever came late has been read and
+    // handled.
+    QSignalSpy later(&fake, &FakeInstrument::commandReceived);
+    QVERIFY2(waitUntil([&] { return later.size() >= 4 && fake.repliesWritten(); }, kConnectMs),
+             qPrintable(w.bcaStateEdit->text()));
 
     if (!expectBreak)
         QVERIFY2(lossMessages(m_case.notifier()).isEmpty(), qPrintable(lossMessages(m_case.notifier()).join(QLatin1Char('|'))));
@@ -275,6 +281,7 @@ void TestLinkFaults::runSilent(bool serial)
     const Scenario s = Scenario(scenario);
     FakeInstrument fake;
     MainWindow w;
+    m_case.follow(fake);
     startFakeAndWindow(fake, w, serial, m_case.pictures(), kBatchRecords);
     if (QTest::currentTestFailed())
         return;

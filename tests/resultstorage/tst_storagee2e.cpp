@@ -76,6 +76,7 @@ void TestStorageE2e::cleanup()
 
 void TestStorageE2e::connectWindow(MainWindow &w, FakeInstrument &fake, bool serial)
 {
+    m_case.follow(fake);
     e2ekit::connectWindow(w, fake, serial, m_case.pictures());
 }
 
@@ -111,7 +112,7 @@ void TestStorageE2e::mainRoad()
 
     FakeInstrument fake;
     fake.setModel(QStringLiteral("BCA-K1"));
-    fake.setTimings(fastTimings());
+    fake.setTimings(linkpace::fakeTimings());
     fake.setClock([] { return kInstrumentTime; });
     fake.setStoredRecordCount(3);
 
@@ -157,8 +158,7 @@ void TestStorageE2e::mainRoad()
                 // The operator starts once the instrument has answered the
                 // request the dialog's opening sent (serial: 05).
                 if (global::commMode == QLatin1String("serial"))
-                    waitUntil([&] { return fake.writes().join(QLatin1Char('\n')).contains(QStringLiteral("TX aa bb 85")); },
-                              kConnectMs);
+                    waitUntil([&] { return personFrameWritten(fake); }, kConnectMs);
                 batch->allButton->setChecked(true);
                 batch->allButtomFunction();
                 batch->startButton->click();
@@ -247,7 +247,7 @@ void TestStorageE2e::faultsStoreWholeRowsOrNothing()
 
     FakeInstrument fake;
     fake.setModel(QStringLiteral("BCA-K1"));
-    fake.setTimings(fastTimings());
+    fake.setTimings(linkpace::fakeTimings());
     fake.setClock([] { return kInstrumentTime; });
     MainWindow w;
     connectWindow(w, fake, serial);
@@ -281,7 +281,7 @@ void TestStorageE2e::settingsDialogEndsPcTest()
     QFETCH(bool, serial);
     FakeInstrument fake;
     fake.setModel(QStringLiteral("BCA-K1"));
-    FakeInstrument::Timings t = fastTimings();
+    FakeInstrument::Timings t = linkpace::fakeTimings();
     t.weighMs = 60000; // the person stays on the scale
     fake.setTimings(t);
     MainWindow w;
