@@ -15,6 +15,7 @@
 #include "personrules.h"
 #include "notifier.h"
 #include "measurementflow.h"
+#include "paintarea.h"
 #include "personrecord.h"
 #include "serialframes.h"
 
@@ -345,15 +346,8 @@ void MainWindow::saveTestData(QString testID)
         m.lockedPerson = locked;
     }
     m.picture.folder = global::backupAddress;
-    report::RenderRequest &sheet = m.picture.report;
-    sheet.sheet = global::presetSheet;
-    sheet.language = global::language;
-    sheet.measure = global::measure;
-    sheet.junrenSheet = global::junrenSheet;
-    sheet.ageMode = global::ageMode;
-    sheet.fontSize = global::fontSize;
-    sheet.dpiVal = global::dpiVal > 0 ? global::dpiVal : 1.0;
-    sheet.today = Clock::instance().today();
+    // The sheet as the settings draw it; the flow draws the stored result.
+    m.picture.report = PaintArea::reportRequest();
 
     m_flow->receive(m);
 

@@ -35,7 +35,7 @@ PaintArea::PaintArea(QWidget *parent)
     resize(report::SheetWidth, report::SheetHeight);
 }
 
-QPixmap PaintArea::grabReport()
+report::RenderRequest PaintArea::reportRequest()
 {
     const report::PaintInputs in = inputsFromGlobals();
     report::RenderRequest request;
@@ -50,7 +50,12 @@ QPixmap PaintArea::grabReport()
     request.personAge = in.personAge;
     request.dpiVal = in.dpiVal;
     request.today = in.today;
-    const report::RenderedReport rendered = report::renderReport(request);
+    return request;
+}
+
+QPixmap PaintArea::grabReport()
+{
+    const report::RenderedReport rendered = report::renderReport(reportRequest());
     // As after a paint of the widget: the window follows the person of the
     // drawn result.
     if (rendered.resultFound)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reportpainter.h"
+#include "reportrender.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -35,6 +36,9 @@ public:
     // whole sheet (always the report, never the chart). currentPerson
     // follows the drawn result, as after a paint.
     static QPixmap grabReport();
+    // The picture of the report as the settings in force draw it: the
+    // result in focus, the preset sheet, the language, units and flags.
+    static report::RenderRequest reportRequest();
 
 public slots:
     QPixmap generatePicture();
