@@ -5,7 +5,9 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QRegularExpression>
 #include <QUuid>
+#include <QVector>
 
 static void initDbResource()
 {
@@ -107,6 +109,123 @@ bool createSchema(QSqlDatabase &db, QString *error)
     return true;
 }
 
+namespace {
+
+// The table a schema statement makes or fills, or empty.
+QString statementTable(const QString &statement)
+{
+    static const QRegularExpression head(
+        QStringLiteral("^\\s*(?:CREATE\\s+TABLE\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?|INSERT\\s+INTO\\s+|"
+                       "CREATE\\s+(?:UNIQUE\\s+)?INDEX\\s+\\S+\\s+ON\\s+)\"?(\\w+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = head.match(statement);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+struct Column
+{
+    QString name, type, defaultValue;
+    bool notNull = false;
+    bool key = false;
+};
+
+QVector<Column> columnsOf(QSqlDatabase &db, const QString &table)
+{
+    QVector<Column> columns;
+    QSqlQuery q(db);
+    // The table name comes from the program's own schema, never from outside.
+    if (!q.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(table)))
+        return columns;
+    while (q.next()) {
+        Column c;
+        c.name = q.value(1).toString();
+        c.type = q.value(2).toString();
+        c.notNull = q.value(3).toInt() != 0;
+        c.defaultValue = q.value(4).toString();
+        c.key = q.value(5).toInt() != 0;
+        columns << c;
+    }
+    return columns;
+}
+
+} // namespace
+
+bool mendFromSchema(QSqlDatabase &db, QStringList *added, QString *error)
+{
+    const QStringList statements = splitStatements(schemaScript());
+    // The schema as the program has it, built in memory to compare with.
+    const QString reference = QStringLiteral("qx_schema_reference");
+    QString failure;
+    {
+        QSqlDatabase schema = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), reference);
+        schema.setDatabaseName(QStringLiteral(":memory:"));
+        if (!schema.open() || !createSchema(schema, &failure)) {
+            if (failure.isEmpty())
+                failure = schema.lastError().text();
+        } else if (!db.transaction()) {
+            failure = db.lastError().text();
+        } else {
+            const QStringList present = db.tables();
+            QSqlQuery change(db);
+            for (const QString &table : schema.tables()) {
+                if (!present.contains(table)) {
+                    // The table and its default rows, as the schema has them.
+                    for (const QString &statement : statements) {
+                        if (statementTable(statement).compare(table, Qt::CaseInsensitive) != 0)
+                            continue;
+                        if (!change.exec(statement)) {
+                            failure = QStringLiteral("table %1: %2").arg(table, change.lastError().text());
+                            break;
+                        }
+                    }
+                    if (!failure.isEmpty())
+                        break;
+                    *added << QStringLiteral("table ") + table;
+                    continue;
+                }
+                QStringList have;
+                for (const Column &c : columnsOf(db, table))
+                    have << c.name.toLower();
+                for (const Column &c : columnsOf(schema, table)) {
+                    if (have.contains(c.name.toLower()))
+                        continue;
+                    if (c.key) {
+                        failure = QStringLiteral("table %1 lacks its key column %2").arg(table, c.name);
+                        break;
+                    }
+                    QString definition = QStringLiteral("ALTER TABLE \"%1\" ADD COLUMN \"%2\" %3")
+                                             .arg(table, c.name, c.type);
+                    if (!c.defaultValue.isEmpty())
+                        definition += QStringLiteral(" DEFAULT ") + c.defaultValue;
+                    else if (c.notNull)
+                        definition += QStringLiteral(" DEFAULT ''");
+                    if (!change.exec(definition)) {
+                        failure = QStringLiteral("column %1.%2: %3").arg(table, c.name, change.lastError().text());
+                        break;
+                    }
+                    *added << QStringLiteral("column %1.%2").arg(table, c.name);
+                }
+                if (!failure.isEmpty())
+                    break;
+            }
+            if (failure.isEmpty() && !db.commit())
+                failure = db.lastError().text();
+            if (!failure.isEmpty()) {
+                db.rollback();
+                added->clear();
+            }
+        }
+        schema.close();
+    }
+    QSqlDatabase::removeDatabase(reference);
+    if (!failure.isEmpty()) {
+        if (error)
+            *error = failure;
+        return false;
+    }
+    return true;
+}
+
 QStringList missingTables(const QSqlDatabase &db)
 {
     const QStringList present = db.tables();
@@ -135,17 +254,30 @@ OpenResult openDefault(const QString &path)
         result.error = db.lastError().text();
         return result;
     }
-    if (!existed) {
-        qDebug() << "database file missing, creating it from the schema:" << path;
+    // An empty file (a copy that was cut off, a file made by hand) holds no
+    // database yet: it is made like a missing one.
+    auto create = [&](const char *why) {
+        qDebug() << why << "creating it from the schema:" << path;
         QString error;
         if (!createSchema(db, &error)) {
-            db.close();
-            QFile::remove(path);
             result.error = error;
-            return result;
+            return false;
         }
         result.created = true;
         qDebug() << "database created:" << path;
+        return true;
+    };
+    if (!existed) {
+        if (!create("database file missing,")) {
+            db.close();
+            QFile::remove(path); // only what was made here
+            return result;
+        }
+    } else if (info.size() == 0) {
+        // An empty file (a copy cut off, a file made by hand) holds no
+        // database yet: it is made like a missing one.
+        if (!create("database file empty,"))
+            return result;
     }
     // An unreadable file only shows itself on the first statement.
     QSqlQuery probe(db);
@@ -153,11 +285,23 @@ OpenResult openDefault(const QString &path)
         result.error = probe.lastError().text();
         return result;
     }
+    if (!result.created && db.tables().isEmpty() && !create("database without tables,"))
+        return result;
     const QStringList missing = missingTables(db);
-    if (!missing.isEmpty()) {
+    if (!missing.isEmpty() && missing.size() == requiredTables().size() && !db.tables().isEmpty()) {
+        // Tables, but none of the program's: some other database.
         result.error = QStringLiteral("missing tables: %1").arg(missing.join(QStringLiteral(", ")));
         return result;
     }
+    // What a later version of the program added is added here too.
+    QStringList added;
+    QString error;
+    if (!mendFromSchema(db, &added, &error)) {
+        result.error = QStringLiteral("the database cannot be brought up to date: %1").arg(error);
+        return result;
+    }
+    for (const QString &what : added)
+        qDebug() << "database mended from the schema, added" << what;
     result.ok = true;
     return result;
 }

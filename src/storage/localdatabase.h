@@ -21,6 +21,14 @@ bool createSchema(QSqlDatabase &db, QString *error);
 // The names in requiredTables() that the open database lacks.
 QStringList missingTables(const QSqlDatabase &db);
 
+// Adds what the open database lacks of the schema: missing tables with
+// their default rows, and missing columns of existing tables (with their
+// default values); existing rows stay as they are. All in one transaction:
+// what cannot be added (a missing key column) leaves the file unchanged and
+// gives false with the reason, naming the table and column. `added` lists
+// what was added ("table food", "column Person.Note").
+bool mendFromSchema(QSqlDatabase &db, QStringList *added, QString *error);
+
 struct OpenResult
 {
     bool ok = false;
@@ -28,9 +36,13 @@ struct OpenResult
     QString error;        // the database's error text when !ok
 };
 
-// Adds the default connection on `path` and opens it. A missing file is
-// created from the schema script (and logged); a file that cannot be opened
-// or lacks tables gives ok == false with the reason in `error`.
+// Adds the default connection on `path` and opens it. A missing file, an
+// empty one (0 bytes) and a database without any table are created from the
+// schema script (and logged); a database of the program that lacks tables
+// or columns of a later version gets them added (logged). A file that
+// cannot be opened, a database with tables of which none is the program's,
+// and anything that cannot be mended give ok == false with the reason in
+// `error`, the file unchanged.
 OpenResult openDefault(const QString &path = fileName());
 
 // Writes a fresh database from the schema at `path` (used by the build).

@@ -22,6 +22,8 @@ private slots:
     void settingsModelSavesThroughItsKey();
     void personRunningNumberIsFilledIn();
     void missingFileIsCreatedOnce();
+    void olderDatabaseIsMended_data();
+    void olderDatabaseIsMended();
 };
 
 void TestLocalDatabase::splitStatements_data()
@@ -198,6 +200,73 @@ void TestLocalDatabase::missingFileIsCreatedOnce()
     QSqlQuery q(QStringLiteral("select UnitName from Unit"));
     QVERIFY(q.next());
     QCOMPARE(q.value(0).toString(), QStringLiteral("kept"));
+}
+
+// A database of the program that lacks what a later version added gets it
+// from the schema, its rows untouched; an empty file is made afresh; what
+// cannot be added leaves the file as it was and says what it is.
+void TestLocalDatabase::olderDatabaseIsMended_data()
+{
+    QTest::addColumn<QStringList>("damage"); // statements run on a fresh database
+    QTest::addColumn<bool>("empty");         // the file is 0 bytes instead
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a table of a later area missing") << QStringList{"drop table food"} << false << true << "";
+    QTest::newRow("a column missing")
+        << QStringList{"create table P2 as select ID,UUID,UID,Name,Sex,BirthYear,BirthMonth,BirthDay,Height,Phone "
+                       "from Person",
+                       "drop table Person", "alter table P2 rename to Person"}
+        << false << true << "";
+    QTest::newRow("an empty file") << QStringList() << true << true << "";
+    QTest::newRow("a key column missing")
+        << QStringList{"create table R2 as select UID,Name from Result", "drop table Result",
+                       "alter table R2 rename to Result"}
+        << false << false << "Result lacks its key column TestID";
+}
+
+void TestLocalDatabase::olderDatabaseIsMended()
+{
+    QFETCH(QStringList, damage);
+    QFETCH(bool, empty);
+    QFETCH(bool, ok);
+    QFETCH(QString, reason);
+    TempWorkDir dir;
+    if (empty) {
+        QFile f(localdb::fileName());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    } else {
+        QVERIFY(localdb::openDefault().ok);
+        QSqlQuery q;
+        QVERIFY(q.exec(QStringLiteral("update Unit set UnitName='kept'")));
+        QVERIFY(q.exec(QStringLiteral("insert into Person(UID,Name,Sex) values('K1','Kay','女')")));
+        for (const QString &statement : damage)
+            QVERIFY2(q.exec(statement), qPrintable(statement + QLatin1Char(' ') + q.lastError().text()));
+        closeDefaultDatabase();
+    }
+    const QByteArray before = readFile(localdb::fileName());
+
+    const localdb::OpenResult opened = localdb::openDefault();
+    QCOMPARE(opened.ok, ok);
+    if (!ok) {
+        QVERIFY2(opened.error.contains(reason), qPrintable(opened.error));
+        closeDefaultDatabase();
+        QCOMPARE(readFile(localdb::fileName()), before); // unchanged
+        return;
+    }
+    QVERIFY(localdb::missingTables(QSqlDatabase::database()).isEmpty());
+    QSqlQuery food(QStringLiteral("select count(*) from food"));
+    QVERIFY(food.next());
+    QVERIFY(food.value(0).toInt() > 0); // with its default rows
+    QSqlQuery note(QStringLiteral("select Note from Person"));
+    QVERIFY2(note.isActive(), "Person has its Note column");
+    if (!empty) {
+        QSqlQuery unit(QStringLiteral("select UnitName from Unit"));
+        QVERIFY(unit.next());
+        QCOMPARE(unit.value(0).toString(), QStringLiteral("kept"));
+        QSqlQuery person(QStringLiteral("select Name from Person where UID='K1'"));
+        QVERIFY(person.next());
+        QCOMPARE(person.value(0).toString(), QStringLiteral("Kay"));
+    }
 }
 
 QTEST_MAIN(TestLocalDatabase)
