@@ -9,7 +9,21 @@
 
 namespace {
 QtMessageHandler previousMessageHandler = nullptr;
+
+// The log file stays open from truncation or the first record on: opening
+// and closing it for every record cost more than the work being logged.
+struct OpenLog
+{
+    QMutex mutex;
+    QFile file;
+};
+
+OpenLog &openLog()
+{
+    static OpenLog log;
+    return log;
 }
+} // namespace
 
 namespace messagelog {
 
@@ -44,10 +58,11 @@ QString formatRecord(int type, const QDateTime &when, const char *file, int line
 
 bool truncateLog()
 {
-    QFile file(logFileName());
-    const bool ok = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    file.close();
-    return ok;
+    OpenLog &log = openLog();
+    QMutexLocker lock(&log.mutex);
+    log.file.close();
+    log.file.setFileName(logFileName());
+    return log.file.open(QIODevice::WriteOnly | QIODevice::Truncate);
 }
 
 void install()
@@ -62,14 +77,18 @@ void logMessageHandler(QtMsgType type, const QMessageLogContext &context, const 
     const QString record = messagelog::formatRecord(type, Clock::instance().now(), context.file,
                                                     context.line, context.function, msg);
     {
-        static QMutex logMutex;
-        QMutexLocker lock(&logMutex);
-        QFile file(messagelog::logFileName());
-        if (file.open(QIODevice::ReadWrite | QIODevice::Append)) {
-            QTextStream out(&file);
+        OpenLog &log = openLog();
+        QMutexLocker lock(&log.mutex);
+        if (!log.file.isOpen()) {
+            log.file.setFileName(messagelog::logFileName());
+            log.file.open(QIODevice::WriteOnly | QIODevice::Append);
+        }
+        if (log.file.isOpen()) {
+            // One record per message, on disk before the next one.
+            QTextStream out(&log.file);
             out << record << "\r\n";
             out.flush();
-            file.close();
+            log.file.flush();
         }
     }
     if (previousMessageHandler)
