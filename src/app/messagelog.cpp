@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QTextStream>
 
 namespace {
 QtMessageHandler previousMessageHandler = nullptr;
@@ -48,7 +47,15 @@ QString formatRecord(int type, const QDateTime &when, const char *file, int line
                      const char *function, const QString &message)
 {
     static const QString pattern = QStringLiteral("%1 File:%2  Line:%3  Function:%4\r\n  %5");
-    const QString record = pattern.arg(when.toString(QStringLiteral("MM-dd hh:mm:ss")),
+    // The time text changes once a second: it is made once a second.
+    thread_local qint64 second = -1;
+    thread_local QString timeText;
+    const qint64 now = when.toMSecsSinceEpoch() / 1000;
+    if (now != second || timeText.isEmpty()) {
+        second = now;
+        timeText = when.toString(QStringLiteral("MM-dd hh:mm:ss"));
+    }
+    const QString record = pattern.arg(timeText,
                                        QString::fromUtf8(file),
                                        QString::number(line),
                                        QString::fromUtf8(function),
@@ -85,9 +92,7 @@ void logMessageHandler(QtMsgType type, const QMessageLogContext &context, const 
         }
         if (log.file.isOpen()) {
             // One record per message, on disk before the next one.
-            QTextStream out(&log.file);
-            out << record << "\r\n";
-            out.flush();
+            log.file.write(record.toUtf8() + "\r\n");
             log.file.flush();
         }
     }

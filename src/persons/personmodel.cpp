@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QSqlRecord>
 #include <QSqlTableModel>
 
 void initializeModelPerson(QSqlTableModel *model)
@@ -30,9 +29,10 @@ int selectPersons(QSqlTableModel *model, const QString &filter)
     model->select();
     while (model->canFetchMore())
         model->fetchMore();
-    for (int row = 0; row < model->rowCount(); ++row) {
-        const QSqlRecord r = model->record(row);
-        qDebug() << "ID:" << r.value(QStringLiteral("ID")).toInt() << "Name:" << r.value(QStringLiteral("Name")).toString();
-    }
+    // Each row is logged; read by column, not as a whole record.
+    const int id = model->fieldIndex(QStringLiteral("ID"));
+    const int name = model->fieldIndex(QStringLiteral("Name"));
+    for (int row = 0; row < model->rowCount(); ++row)
+        qDebug() << "ID:" << model->index(row, id).data().toInt() << "Name:" << model->index(row, name).data().toString();
     return model->rowCount();
 }
