@@ -626,20 +626,34 @@ void TestConnectConfig::aFailedStoreSaysSo_data()
                                                 d.FTPChange();
                                                 d.ftpServerEdit->setText("127.0.0.1");
                                             },
-                                            [](connectconfig &d) { d.setFTP(); }, {{"FTP", "FTPserverIP", ""}}, {},
+                                            [](connectconfig &d) { d.setFTP(); }, {{"FTP", "FTPserverIP", ""}},
+                                            {{"FTPserverIP", ""}, {"FTPpath", "/"}},
                                             {"FTP服务器设置|发生错误"}};
     QTest::newRow("http addresses") << "Unit"
                                     << ButtonCase{"", [](connectconfig &d) { d.serverAddressEdit->setText("http://127.0.0.1/u"); },
                                                   [](connectconfig &d) { d.setHttpAddress(); },
-                                                  {{"Unit", "ServerAddress", ";;;"}}, {}, {"http服务器设置|发生错误"}};
+                                                  {{"Unit", "ServerAddress", ";;;"}}, {{"ServerAddress", ""}},
+                                                  {"http服务器设置|发生错误"}};
     QTest::newRow("backup folder") << "Unit"
                                    << ButtonCase{"", [](connectconfig &d) { d.backupEdit->setText("pics"); },
                                                  [](connectconfig &d) { d.setBeiFen(); },
-                                                 {{"Unit", "backupAddress", ""}}, {}, {"备份地址设置|发生错误"}};
+                                                 {{"Unit", "backupAddress", ""}}, {{"backupAddress", ""}},
+                                                 {"备份地址设置|发生错误"}};
+    QTest::newRow("chosen backup folder") << "Unit"
+                                          << ButtonCase{"",
+                                                        [](connectconfig &d) {
+                                                            ScriptedFolders folders;
+                                                            folders.answer = QStringLiteral("chosen");
+                                                            d.daoruBeiFen();
+                                                            QCOMPARE(global::backupAddress, QString());
+                                                        },
+                                                        [](connectconfig &d) { d.setBeiFen(); },
+                                                        {{"Unit", "backupAddress", ""}}, {{"backupAddress", ""}},
+                                                        {"备份地址设置|发生错误"}};
     QTest::newRow("picture naming") << "Unit"
                                     << ButtonCase{"", [](connectconfig &d) { d.imageModeCombo->setCurrentIndex(1); },
                                                   [](connectconfig &d) { d.setBaoBaoMing(); }, {{"Unit", "add2", "ID"}},
-                                                  {}, {"备份报告名设置|发生错误"}};
+                                                  {{"ImageMode", "ID"}}, {"备份报告名设置|发生错误"}};
 }
 
 void TestConnectConfig::aFailedStoreSaysSo()
@@ -756,10 +770,11 @@ void TestConnectConfig::backupFolderChooser()
     folders.answer = QStringLiteral("chosen-folder");
     dialog.backupChooseButton->click();
     QCOMPARE(dialog.backupEdit->text(), QStringLiteral("chosen-folder"));
-    QCOMPARE(global::backupAddress, QStringLiteral("chosen-folder"));
+    QCOMPARE(global::backupAddress, QStringLiteral("pictures")); // in force once stored
     QCOMPARE(storedValue("Unit", "backupAddress"), QStringLiteral("pictures")); // not before "保存"
     dialog.backupSaveButton->click();
     QCOMPARE(storedValue("Unit", "backupAddress"), QStringLiteral("chosen-folder"));
+    QCOMPARE(global::backupAddress, QStringLiteral("chosen-folder"));
 }
 
 void TestConnectConfig::fontSizeRefusesAnythingButNumbers_data()

@@ -887,8 +887,10 @@ void connectconfig::setFTP()
                      + QStringLiteral("\n(") + problem + QLatin1Char(')'));
     }
     lockFTP(true);
+    if (!stored)
+        return; // the uploads keep the data in force
 
-    // The uploads use the new data at once, whatever the table said.
+    // The uploads use the stored data at once.
     global::FTPserverIP = ftpServerEdit->text();
     global::FTPport = ftpPortEdit->text();
     global::FTPuser = ftpUserEdit->text();
@@ -901,13 +903,18 @@ void connectconfig::setFTP()
 void connectconfig::setHttpAddress()
 {
     qDebug() << "set upload HTTPServer";
-    global::PersonAddress = personAddressEdit->text();
-    global::ServerAddress = serverAddressEdit->text();
-    global::ReportAddress = reportAddressEdit->text();
-    const QString joined = joinServerAddress(global::ServerAddress, global::PersonAddress, global::ReportAddress);
+    const QString person = personAddressEdit->text();
+    const QString server = serverAddressEdit->text();
+    const QString report = reportAddressEdit->text();
+    const QString joined = joinServerAddress(server, person, report);
     qDebug() << "要保存的服务器地址：" << joined;
     const bool stored = storeValue(QStringLiteral("Unit"), 0, QStringLiteral("ServerAddress"), joined);
     qDebug() << "result:" << yesNo(stored);
+    if (stored) {
+        global::PersonAddress = person;
+        global::ServerAddress = server;
+        global::ReportAddress = report;
+    }
     warn(tr("http服务器设置"), stored ? tr("http服务器地址修改成功！") : tr("发生错误"));
 }
 
@@ -932,7 +939,8 @@ void connectconfig::setBeiFen()
     qDebug() << "set upload Backup Address";
     const QString folder = backupEdit->text();
     const bool stored = submitGroup(unitMapper, unitModel);
-    global::backupAddress = folder;
+    if (stored)
+        global::backupAddress = folder;
     warn(tr("备份地址设置"), stored ? tr("备份地址修改成功！") : tr("发生错误"));
 }
 
@@ -942,8 +950,7 @@ void connectconfig::daoruBeiFen()
     qDebug() << "srcDirPath=" << folder;
     if (folder.isEmpty())
         return; // cancelled: the folder stays as it was
-    global::backupAddress = folder;
-    qDebug() << "global::backupAddrss=" << global::backupAddress;
+    // In force once "保存" has stored it.
     backupEdit->setText(folder);
 }
 
@@ -953,6 +960,7 @@ void connectconfig::setBaoBaoMing()
     const QString naming = imageModeCombo->currentText();
     const bool stored = submitGroup(unitMapper, unitModel);
     warn(tr("备份报告名设置"), stored ? tr("备份报告名修改成功！") : tr("发生错误"));
-    global::ImageMode = naming;
+    if (stored)
+        global::ImageMode = naming;
     qDebug() << "图片命名模式修改为：" << global::ImageMode;
 }
