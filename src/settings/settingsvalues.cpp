@@ -105,6 +105,11 @@ QString joinServerAddress(const QString &upload, const QString &personLookup, co
     return upload + sep + personLookup + sep + reportPicture + sep;
 }
 
+bool isStorableServerAddress(const QString &address)
+{
+    return !address.contains(QLatin1Char(';'));
+}
+
 bool isFontSize(const QString &text)
 {
     bool ok = false;

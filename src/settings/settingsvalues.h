@@ -42,6 +42,9 @@ QString militarySheet(bool ticked);      // "junren" or empty
 
 // The three HTTP addresses as stored in Unit.ServerAddress: each followed by ";".
 QString joinServerAddress(const QString &upload, const QString &personLookup, const QString &reportPicture);
+// An address that can go into Unit.ServerAddress: no ";" inside, since ";"
+// separates the three addresses there.
+bool isStorableServerAddress(const QString &address);
 
 // Base font size of printed reports: a whole number of points in this range.
 constexpr int fontSizeMin = 1;

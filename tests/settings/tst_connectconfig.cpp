@@ -128,6 +128,8 @@ private slots:
     void aFailedStoreSaysSo_data();
     void aFailedStoreSaysSo();
     void storesOneAfterAnotherKeepEachOther();
+    void addressWithTheSeparatorIsRefused_data();
+    void addressWithTheSeparatorIsRefused();
     void modeButtonsCloseTheDialogOnlyWhenStored();
     void databaseAndFtpGroupsLockAndUnlock();
     void backupFolderChooser();
@@ -705,6 +707,45 @@ void TestConnectConfig::storesOneAfterAnotherKeepEachOther()
     QCOMPARE(unit.value("add2").toString(), QStringLiteral("ID+time"));
     for (const Notifier::Message &m : notifier->messages)
         QVERIFY2(!m.text.contains(QStringLiteral("发生错误")), qPrintable(m.title));
+}
+
+void TestConnectConfig::addressWithTheSeparatorIsRefused_data()
+{
+    QTest::addColumn<int>("field"); // 0 person lookup, 1 upload, 2 report picture
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("person lookup") << 0 << "获取人员";
+    QTest::newRow("upload") << 1 << "上传数据";
+    QTest::newRow("report picture") << 2 << "上传报告图片";
+}
+
+void TestConnectConfig::addressWithTheSeparatorIsRefused()
+{
+    QFETCH(int, field);
+    QFETCH(QString, caption);
+    exec(QStringLiteral("update Unit set ServerAddress='http://127.0.0.1/u;http://127.0.0.1/p;http://127.0.0.1/r;'"));
+    startLikeTheProgram();
+    connectconfig dialog;
+    QLineEdit *edits[] = {dialog.personAddressEdit, dialog.serverAddressEdit, dialog.reportAddressEdit};
+    for (QLineEdit *edit : edits)
+        edit->setText(QStringLiteral("http://127.0.0.2/new"));
+    edits[field]->setText(QStringLiteral("http://127.0.0.2/a;b"));
+    dialog.setHttpAddress();
+    QCOMPARE(shown(*notifier),
+             QStringList{"http服务器设置|" + caption + ":地址中不能含有\";\"(它分隔三个地址),地址没有保存。"});
+    QCOMPARE(storedValue("Unit", "ServerAddress"),
+             QStringLiteral("http://127.0.0.1/u;http://127.0.0.1/p;http://127.0.0.1/r;"));
+    QCOMPARE(global::ServerAddress, QStringLiteral("http://127.0.0.1/u"));
+    QCOMPARE(global::PersonAddress, QStringLiteral("http://127.0.0.1/p"));
+    QCOMPARE(global::ReportAddress, QStringLiteral("http://127.0.0.1/r"));
+
+    // Without the separator the same addresses are stored and read back alike.
+    notifier->clear();
+    edits[field]->setText(QStringLiteral("http://127.0.0.2/a,b"));
+    dialog.setHttpAddress();
+    QCOMPARE(notifier->texts(), QStringList{"http服务器地址修改成功！"});
+    startLikeTheProgram();
+    QCOMPARE(QStringList({global::PersonAddress, global::ServerAddress, global::ReportAddress}).at(field),
+             QStringLiteral("http://127.0.0.2/a,b"));
 }
 
 void TestConnectConfig::modeButtonsCloseTheDialogOnlyWhenStored()

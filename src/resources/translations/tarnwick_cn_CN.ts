@@ -1776,6 +1776,10 @@
         <source>备份报告名修改成功！</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1:地址中不能含有&quot;;&quot;(它分隔三个地址),地址没有保存。</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>evaluation</name>

@@ -1776,6 +1776,10 @@
         <source>备份报告名修改成功！</source>
         <translation>Backup file name saved!</translation>
     </message>
+    <message>
+        <source>%1:地址中不能含有";"(它分隔三个地址),地址没有保存。</source>
+        <translation>%1: an address must not contain ";" (it separates the three addresses); the addresses were not saved.</translation>
+    </message>
 </context>
 <context>
     <name>evaluation</name>

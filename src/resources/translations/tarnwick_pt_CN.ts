@@ -1776,6 +1776,10 @@
         <source>备份报告名修改成功！</source>
         <translation>Nome do arquivo de backup salvo!</translation>
     </message>
+    <message>
+        <source>%1:地址中不能含有";"(它分隔三个地址),地址没有保存。</source>
+        <translation>%1: um endereço não pode conter ";" (ele separa os três endereços); os endereços não foram salvos.</translation>
+    </message>
 </context>
 <context>
     <name>evaluation</name>

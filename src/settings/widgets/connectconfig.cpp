@@ -903,6 +903,17 @@ void connectconfig::setFTP()
 void connectconfig::setHttpAddress()
 {
     qDebug() << "set upload HTTPServer";
+    const std::pair<QLineEdit *, QString> fields[] = {{personAddressEdit, tr("获取人员")},
+                                                      {serverAddressEdit, tr("上传数据")},
+                                                      {reportAddressEdit, tr("上传报告图片")}};
+    for (const auto &field : fields) {
+        if (!isStorableServerAddress(field.first->text())) {
+            warn(tr("http服务器设置"),
+                 tr("%1:地址中不能含有\";\"(它分隔三个地址),地址没有保存。").arg(field.second));
+            field.first->setFocus();
+            return;
+        }
+    }
     const QString person = personAddressEdit->text();
     const QString server = serverAddressEdit->text();
     const QString report = reportAddressEdit->text();
