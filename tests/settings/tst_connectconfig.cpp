@@ -130,6 +130,8 @@ private slots:
     void storesOneAfterAnotherKeepEachOther();
     void addressWithTheSeparatorIsRefused_data();
     void addressWithTheSeparatorIsRefused();
+    void instrumentAddressIsIpv4OrHostName_data();
+    void instrumentAddressIsIpv4OrHostName();
     void modeButtonsCloseTheDialogOnlyWhenStored();
     void databaseAndFtpGroupsLockAndUnlock();
     void backupFolderChooser();
@@ -746,6 +748,44 @@ void TestConnectConfig::addressWithTheSeparatorIsRefused()
     startLikeTheProgram();
     QCOMPARE(QStringList({global::PersonAddress, global::ServerAddress, global::ReportAddress}).at(field),
              QStringLiteral("http://127.0.0.2/a,b"));
+}
+
+void TestConnectConfig::instrumentAddressIsIpv4OrHostName_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("inForce"); // empty: refused
+    QTest::newRow("ipv4") << "10.0.12.250" << "10.0.12.250";
+    QTest::newRow("ipv4 with blanks around") << " 127.0.0.3 " << "127.0.0.3";
+    QTest::newRow("host name") << "bca-7.lab.example" << "bca-7.lab.example";
+    QTest::newRow("single label") << "localhost" << "localhost";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("blank inside") << "bca 7" << "";
+    QTest::newRow("number above 255") << "192.168.1.256" << "";
+    QTest::newRow("three numbers") << "192.168.1" << "";
+    QTest::newRow("with port") << "192.168.1.5:16888" << "";
+    QTest::newRow("url") << "http://192.168.1.5" << "";
+    QTest::newRow("ipv6") << "::1" << "";
+    QTest::newRow("label starts with -") << "-bca.lab" << "";
+    QTest::newRow("empty label") << "bca..lab" << "";
+    QTest::newRow("other characters") << "bca_7;drop" << "";
+}
+
+void TestConnectConfig::instrumentAddressIsIpv4OrHostName()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, inForce);
+    connectconfig dialog;
+    dialog.ipEdit->setText(typed);
+    dialog.setIP();
+    if (inForce.isEmpty()) {
+        QCOMPARE(notifier->texts(), QStringList{"仪器IP只能是IPv4地址(如192.168.1.100)或主机名,没有保存。"});
+        QCOMPARE(storedValue("IP", "IP"), QStringLiteral("192.168.1.100"));
+        QCOMPARE(global::deviceIP, QStringLiteral("192.168.1.100"));
+    } else {
+        QCOMPARE(notifier->texts(), QStringList{"仪器IP地址修改成功！"});
+        QCOMPARE(storedValue("IP", "IP"), inForce);
+        QCOMPARE(global::deviceIP, inForce);
+    }
 }
 
 void TestConnectConfig::modeButtonsCloseTheDialogOnlyWhenStored()

@@ -799,7 +799,13 @@ void connectconfig::portSure()
 void connectconfig::setIP()
 {
     qDebug() << "set device IP";
-    const QString address = ipEdit->text();
+    const QString address = ipEdit->text().trimmed();
+    if (!isInstrumentAddress(address)) {
+        warn(tr("仪器设置"), tr("%1只能是IPv4地址(如192.168.1.100)或主机名,没有保存。").arg(tr("仪器IP")));
+        ipEdit->setFocus();
+        return;
+    }
+    ipEdit->setText(address);
     const bool stored = submitGroup(ipMapper, ipModel);
     if (!stored) {
         warn(tr("仪器设置"), tr("发生错误"));
