@@ -1895,6 +1895,17 @@
     </message>
 </context>
 <context>
+    <name>startup</name>
+    <message>
+        <source>凭据存储</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>系统的凭据存储无法访问:远程数据库和FTP服务器的密码没有读取,本次运行使用设置表中的默认值。请检查系统的密钥环(凭据管理器)后重新启动软件。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>testBCADlg</name>
     <message>
         <source>此部分数据无法解析</source>
