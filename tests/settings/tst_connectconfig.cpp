@@ -128,6 +128,7 @@ private slots:
     void aFailedStoreSaysSo_data();
     void aFailedStoreSaysSo();
     void storesOneAfterAnotherKeepEachOther();
+    void serverAddressPasswordsStayOutOfTheLog();
     void addressWithTheSeparatorIsRefused_data();
     void addressWithTheSeparatorIsRefused();
     void instrumentAddressIsIpv4OrHostName_data();
@@ -786,6 +787,26 @@ void TestConnectConfig::instrumentAddressIsIpv4OrHostName()
         QCOMPARE(storedValue("IP", "IP"), inForce);
         QCOMPARE(global::deviceIP, inForce);
     }
+}
+
+void TestConnectConfig::serverAddressPasswordsStayOutOfTheLog()
+{
+    exec(QStringLiteral("update Unit set ServerAddress='http://up:s3cret-1@127.0.0.1/u;http://127.0.0.1/p;;'"));
+    QVERIFY(messagelog::truncateLog());
+    messagelog::install();
+    startLikeTheProgram();
+    {
+        connectconfig dialog;
+        dialog.reportAddressEdit->setText(QStringLiteral("ftp://pic:s3cret-2@127.0.0.1/r"));
+        dialog.setHttpAddress();
+    }
+    qInstallMessageHandler(nullptr);
+    QCOMPARE(global::ServerAddress, QStringLiteral("http://up:s3cret-1@127.0.0.1/u")); // in force as typed
+    QCOMPARE(global::ReportAddress, QStringLiteral("ftp://pic:s3cret-2@127.0.0.1/r"));
+    const QString log = QString::fromUtf8(readFile(messagelog::logFileName()));
+    QVERIFY2(!log.contains(QStringLiteral("s3cret")), qPrintable(log));
+    QVERIFY(log.contains(QStringLiteral("http://up:***@127.0.0.1/u")));
+    QVERIFY(log.contains(QStringLiteral("ftp://pic:***@127.0.0.1/r")));
 }
 
 void TestConnectConfig::modeButtonsCloseTheDialogOnlyWhenStored()

@@ -1777,11 +1777,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1:地址中不能含有&quot;;&quot;(它分隔三个地址),地址没有保存。</source>
+        <source>%1只能是IPv4地址(如192.168.1.100)或主机名,没有保存。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1只能是IPv4地址(如192.168.1.100)或主机名,没有保存。</source>
+        <source>%1:地址中不能含有&quot;;&quot;(它分隔三个地址),地址没有保存。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1777,12 +1777,12 @@
         <translation>Backup file name saved!</translation>
     </message>
     <message>
-        <source>%1:地址中不能含有";"(它分隔三个地址),地址没有保存。</source>
-        <translation>%1: an address must not contain ";" (it separates the three addresses); the addresses were not saved.</translation>
-    </message>
-    <message>
         <source>%1只能是IPv4地址(如192.168.1.100)或主机名,没有保存。</source>
         <translation>%1 must be an IPv4 address (such as 192.168.1.100) or a host name; it was not saved.</translation>
+    </message>
+    <message>
+        <source>%1:地址中不能含有";"(它分隔三个地址),地址没有保存。</source>
+        <translation>%1: an address must not contain ";" (it separates the three addresses); the addresses were not saved.</translation>
     </message>
 </context>
 <context>

@@ -1777,12 +1777,12 @@
         <translation>Nome do arquivo de backup salvo!</translation>
     </message>
     <message>
-        <source>%1:地址中不能含有";"(它分隔三个地址),地址没有保存。</source>
-        <translation>%1: um endereço não pode conter ";" (ele separa os três endereços); os endereços não foram salvos.</translation>
-    </message>
-    <message>
         <source>%1只能是IPv4地址(如192.168.1.100)或主机名,没有保存。</source>
         <translation>%1 deve ser um endereço IPv4 (como 192.168.1.100) ou um nome de host; não foi salvo.</translation>
+    </message>
+    <message>
+        <source>%1:地址中不能含有";"(它分隔三个地址),地址没有保存。</source>
+        <translation>%1: um endereço não pode conter ";" (ele separa os três endereços); os endereços não foram salvos.</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "global.h"
 #include "myqcombobox.h"
 #include "notifier.h"
+#include "privacy.h"
 #include "secretstore.h"
 #include "settingstables.h"
 #include "settingsvalues.h"
@@ -383,9 +384,9 @@ void connectconfig::fillFromGlobals()
     else
         warn(tr("度量衡"), tr("发生错误"));
 
-    qDebug() << "global::ServerAddress=" << global::ServerAddress;
-    qDebug() << "global::PersonAddress=" << global::PersonAddress;
-    qDebug() << "global::ReportAddress=" << global::ReportAddress;
+    qDebug() << "global::ServerAddress=" << maskUrlPassword(global::ServerAddress);
+    qDebug() << "global::PersonAddress=" << maskUrlPassword(global::PersonAddress);
+    qDebug() << "global::ReportAddress=" << maskUrlPassword(global::ReportAddress);
     personAddressEdit->setText(global::PersonAddress);
     serverAddressEdit->setText(global::ServerAddress);
     reportAddressEdit->setText(global::ReportAddress);
@@ -924,7 +925,8 @@ void connectconfig::setHttpAddress()
     const QString server = serverAddressEdit->text();
     const QString report = reportAddressEdit->text();
     const QString joined = joinServerAddress(server, person, report);
-    qDebug() << "要保存的服务器地址：" << joined;
+    qDebug() << "要保存的服务器地址："
+             << joinServerAddress(maskUrlPassword(server), maskUrlPassword(person), maskUrlPassword(report));
     const bool stored = storeValue(QStringLiteral("Unit"), 0, QStringLiteral("ServerAddress"), joined);
     qDebug() << "result:" << yesNo(stored);
     if (stored) {
