@@ -6,3 +6,26 @@ QString maskIdNumber(const QString &number)
         return QString(number.size(), QLatin1Char('*'));
     return QString(number.size() - 4, QLatin1Char('*')) + number.right(4);
 }
+
+QString maskUrlPassword(const QString &address)
+{
+    // The authority starts after "scheme://" (or at the start without one)
+    // and ends at the first "/", "?" or "#"; its user part ends at the last "@".
+    const int schemeEnd = address.indexOf(QStringLiteral("://"));
+    const int start = schemeEnd < 0 ? 0 : schemeEnd + 3;
+    int end = address.size();
+    for (const QChar c : {QLatin1Char('/'), QLatin1Char('?'), QLatin1Char('#')}) {
+        const int at = address.indexOf(c, start);
+        if (at >= 0 && at < end)
+            end = at;
+    }
+    if (end <= start)
+        return address;
+    const int userEnd = address.lastIndexOf(QLatin1Char('@'), end - 1);
+    if (userEnd < start)
+        return address;
+    const int colon = address.indexOf(QLatin1Char(':'), start);
+    if (colon < 0 || colon > userEnd)
+        return address;
+    return address.left(colon + 1) + QStringLiteral("***") + address.mid(userEnd);
+}

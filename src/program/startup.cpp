@@ -28,6 +28,22 @@ void startupComplaint(const QString &text)
     Notifier::instance().show(nullptr, message);
 }
 
+// The passwords were read with the settings: when the credential store could
+// not be reached, the defaults are in force and the operator hears it once.
+void tellCredentialStoreProblem()
+{
+    const QString problem = settingstables::credentialStoreProblem();
+    if (problem.isEmpty())
+        return;
+    qWarning() << "credential store not reachable at start:" << problem;
+    Notifier::instance().warning(
+        nullptr, QCoreApplication::translate("startup", "凭据存储"),
+        QCoreApplication::translate("startup",
+                                    "系统的凭据存储无法访问:远程数据库和FTP服务器的密码没有读取,"
+                                    "本次运行使用设置表中的默认值。请检查系统的密钥环(凭据管理器)后重新启动软件。")
+            + QStringLiteral("\n(") + problem + QLatin1Char(')'));
+}
+
 QString translationFile(const QString &language)
 {
     if (language == QLatin1String("English"))
@@ -92,5 +108,6 @@ int runQuenmorax(QApplication &app)
     qDebug() << "config file loaded";
     settings->beginGroup(QStringLiteral("listener"));
 
+    tellCredentialStoreProblem();
     return QCoreApplication::exec();
 }

@@ -1,6 +1,7 @@
 #include "settingsvalues.h"
 
 #include <QDebug>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -103,6 +104,28 @@ QString joinServerAddress(const QString &upload, const QString &personLookup, co
 {
     const QChar sep = QLatin1Char(';');
     return upload + sep + personLookup + sep + reportPicture + sep;
+}
+
+bool isStorableServerAddress(const QString &address)
+{
+    return !address.contains(QLatin1Char(';'));
+}
+
+bool isInstrumentAddress(const QString &text)
+{
+    const QString address = text.trimmed();
+    if (address.isEmpty() || address.size() > 253)
+        return false;
+    static const QRegularExpression ipv4(QStringLiteral(
+        "^(25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])(\\.(25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])){3}$"));
+    if (ipv4.match(address).hasMatch())
+        return true;
+    static const QRegularExpression numeric(QStringLiteral("^[0-9.]+$"));
+    if (numeric.match(address).hasMatch())
+        return false; // looks like an IPv4 address but is none
+    static const QRegularExpression hostName(QStringLiteral(
+        "^[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?(\\.[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?)*$"));
+    return hostName.match(address).hasMatch();
 }
 
 bool isFontSize(const QString &text)

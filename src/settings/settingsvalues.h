@@ -42,6 +42,15 @@ QString militarySheet(bool ticked);      // "junren" or empty
 
 // The three HTTP addresses as stored in Unit.ServerAddress: each followed by ";".
 QString joinServerAddress(const QString &upload, const QString &personLookup, const QString &reportPicture);
+// An address that can go into Unit.ServerAddress: no ";" inside, since ";"
+// separates the three addresses there.
+bool isStorableServerAddress(const QString &address);
+
+// The instrument's address: a dotted IPv4 address (four numbers 0..255) or a
+// host name (labels of letters, digits and "-", not starting or ending with
+// "-", separated by "."; a name of digits and dots only must be an IPv4
+// address). Blanks around it do not count.
+bool isInstrumentAddress(const QString &text);
 
 // Base font size of printed reports: a whole number of points in this range.
 constexpr int fontSizeMin = 1;

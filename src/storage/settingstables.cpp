@@ -1,6 +1,7 @@
 #include "settingstables.h"
 
 #include "global.h"
+#include "privacy.h"
 #include "secretstore.h"
 
 #include <QDebug>
@@ -103,8 +104,9 @@ QString applyWindowSettings()
         global::ReportAddress = addresses.report;
     }
     global::backupAddress = text(unit, "backupAddress");
-    qDebug() << "global::ServerAddress=" << global::ServerAddress << "global::PersonAddress="
-             << global::PersonAddress << "global::ReportAddress=" << global::ReportAddress;
+    qDebug() << "global::ServerAddress=" << maskUrlPassword(global::ServerAddress) << "global::PersonAddress="
+             << maskUrlPassword(global::PersonAddress) << "global::ReportAddress="
+             << maskUrlPassword(global::ReportAddress);
     global::doctor = text(unit, "Doctor");
     global::ImageMode = text(unit, "add2");
     qDebug() << "global::ImageMode=" << global::ImageMode;

@@ -1,5 +1,6 @@
 #include "clock.h"
 #include "messagelog.h"
+#include "privacy.h"
 #include "testenv.h"
 
 #include <QProcess>
@@ -15,6 +16,8 @@ private slots:
     void recordFormat();
     void handlerAppendsRecordsAfterTruncation();
     void fatalRecordIsOnDiskBeforeTheProcessEnds();
+    void addressesAreLoggedWithoutPassword_data();
+    void addressesAreLoggedWithoutPassword();
 };
 
 void TestMessageLog::levelWords_data()
@@ -104,6 +107,36 @@ void TestMessageLog::fatalRecordIsOnDiskBeforeTheProcessEnds()
     const QByteArray log = readFile(dir.filePath(QStringLiteral("log.txt")));
     QVERIFY2(log.startsWith("Fatal:"), log.constData());
     QVERIFY(log.endsWith("  the end\r\n"));
+}
+
+void TestMessageLog::addressesAreLoggedWithoutPassword_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("http with password") << "http://up:s3cret@127.0.0.1:8080/upload?x=1"
+                                        << "http://up:***@127.0.0.1:8080/upload?x=1";
+    QTest::newRow("ftp, @ inside the password") << "ftp://user:pa@ss@10.0.0.2/pics/" << "ftp://user:***@10.0.0.2/pics/";
+    QTest::newRow("no scheme") << "user:s3cret@server.lab/path" << "user:***@server.lab/path";
+    QTest::newRow("user without password") << "http://user@127.0.0.1/a" << "http://user@127.0.0.1/a";
+    QTest::newRow("port, no user") << "http://127.0.0.1:8080/a@b" << "http://127.0.0.1:8080/a@b";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("@ only in the query") << "http://h/q?mail=a:b@c" << "http://h/q?mail=a:b@c";
+}
+
+void TestMessageLog::addressesAreLoggedWithoutPassword()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, logged);
+    QCOMPARE(maskUrlPassword(address), logged);
+
+    TempWorkDir dir;
+    QVERIFY(messagelog::truncateLog());
+    messagelog::install();
+    qDebug() << "global::ServerAddress=" << maskUrlPassword(address);
+    qInstallMessageHandler(nullptr);
+    const QByteArray log = readFile(messagelog::logFileName());
+    QVERIFY2(log.contains(logged.toUtf8()), log.constData());
+    QVERIFY(!log.contains("s3cret"));
 }
 
 int main(int argc, char *argv[])

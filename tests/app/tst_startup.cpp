@@ -2,6 +2,7 @@
 #include "localdatabase.h"
 #include "mainwindow.h"
 #include "recordingnotifier.h"
+#include "secretstore.h"
 #include "settingstables.h"
 #include "startup.h"
 #include "testenv.h"
@@ -42,6 +43,8 @@ private slots:
     void windowSettings_data();
     void windowSettings();
     void startsOnAMissingDatabaseAndLogsFreshly();
+    void unreachableCredentialStoreIsToldOnce_data();
+    void unreachableCredentialStoreIsToldOnce();
     void refusesAnUnusableDatabase_data();
     void refusesAnUnusableDatabase();
     void executableStartsInAnEmptyFolder();
@@ -152,6 +155,9 @@ void TestStartup::startsOnAMissingDatabaseAndLogsFreshly()
 {
     TempWorkDir dir;
     RecordingNotifier notifier;
+    MemorySecretStore store; // reachable: nothing to tell about it
+    SecretStore::setInstance(&store);
+    passwords::forgetAll();
     {
         QFile old(QStringLiteral("log.txt"));
         QVERIFY(old.open(QIODevice::WriteOnly));
@@ -160,6 +166,7 @@ void TestStartup::startsOnAMissingDatabaseAndLogsFreshly()
     QTimer::singleShot(0, &app(), &QCoreApplication::quit);
     QCOMPARE(runQuenmorax(app()), 0);
     qInstallMessageHandler(nullptr);
+    SecretStore::setInstance(nullptr);
 
     QVERIFY(notifier.messages.isEmpty());
     QVERIFY(QFileInfo(dir.filePath(localdb::fileName())).isFile());
@@ -182,6 +189,44 @@ void TestStartup::startsOnAMissingDatabaseAndLogsFreshly()
         ++records;
     }
     QVERIFY(records >= 6);
+}
+
+void TestStartup::unreachableCredentialStoreIsToldOnce_data()
+{
+    QTest::addColumn<bool>("reachable");
+    QTest::newRow("reachable") << true;
+    QTest::newRow("unreachable") << false;
+}
+
+void TestStartup::unreachableCredentialStoreIsToldOnce()
+{
+    QFETCH(bool, reachable);
+    TempWorkDir dir;
+    RecordingNotifier notifier;
+    MemorySecretStore store;
+    store.reachable = reachable;
+    store.entries.insert(passwords::storeKey(QStringLiteral("FTPpwd")), QStringLiteral("kept-in-the-store"));
+    SecretStore::setInstance(&store);
+    passwords::forgetAll();
+    QTimer::singleShot(0, &app(), &QCoreApplication::quit);
+    QCOMPARE(runQuenmorax(app()), 0);
+    qInstallMessageHandler(nullptr);
+    SecretStore::setInstance(nullptr);
+    passwords::forgetAll();
+
+    if (reachable) {
+        QVERIFY(notifier.messages.isEmpty());
+        QCOMPARE(global::FTPpwd, QStringLiteral("kept-in-the-store"));
+        return;
+    }
+    QCOMPARE(notifier.messages.size(), 1);
+    const Notifier::Message box = notifier.messages.first();
+    QVERIFY(box.kind == Notifier::Kind::Warning);
+    QCOMPARE(box.title, QStringLiteral("凭据存储"));
+    QVERIFY2(box.text.startsWith(QStringLiteral("系统的凭据存储无法访问")), qPrintable(box.text));
+    QVERIFY2(box.text.contains(QStringLiteral("the credential store cannot be reached")), qPrintable(box.text));
+    QVERIFY(!box.text.contains(QStringLiteral("kept-in-the-store")));
+    QVERIFY(readFile(dir.filePath(QStringLiteral("log.txt"))).contains("credential store not reachable at start"));
 }
 
 void TestStartup::refusesAnUnusableDatabase_data()

@@ -848,6 +848,21 @@ void TestMainWindow::identityCardFillsTheNewPerson()
     for (const QString &m : qAsConst(capturedMessages))
         QVERIFY2(!m.contains(QStringLiteral("1101011980")), qPrintable(m)); // masked in the log
     qunsetenv("QX_FAKE_CARD");
+
+    // Saved and chosen, the card's number stays masked in every log line.
+    capturedMessages.clear();
+    w.heightEdit->setText(QStringLiteral("165"));
+    previousHandler = qInstallMessageHandler(captureHandler);
+    w.savePerson();
+    w.changePerson();
+    qInstallMessageHandler(previousHandler);
+    QVERIFY(notifier->messages.isEmpty());
+    QSqlQuery stored(QStringLiteral("select count(*) from Person where UID='110101198007150011'"));
+    QVERIFY(stored.next());
+    QCOMPARE(stored.value(0).toInt(), 1);
+    QVERIFY(capturedMessages.contains(QStringLiteral("Adding perosn: \"**************0011\"")));
+    for (const QString &m : qAsConst(capturedMessages))
+        QVERIFY2(!m.contains(QStringLiteral("1101011980")), qPrintable(m));
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -128,6 +128,11 @@ private slots:
     void aFailedStoreSaysSo_data();
     void aFailedStoreSaysSo();
     void storesOneAfterAnotherKeepEachOther();
+    void serverAddressPasswordsStayOutOfTheLog();
+    void addressWithTheSeparatorIsRefused_data();
+    void addressWithTheSeparatorIsRefused();
+    void instrumentAddressIsIpv4OrHostName_data();
+    void instrumentAddressIsIpv4OrHostName();
     void modeButtonsCloseTheDialogOnlyWhenStored();
     void databaseAndFtpGroupsLockAndUnlock();
     void backupFolderChooser();
@@ -626,20 +631,34 @@ void TestConnectConfig::aFailedStoreSaysSo_data()
                                                 d.FTPChange();
                                                 d.ftpServerEdit->setText("127.0.0.1");
                                             },
-                                            [](connectconfig &d) { d.setFTP(); }, {{"FTP", "FTPserverIP", ""}}, {},
+                                            [](connectconfig &d) { d.setFTP(); }, {{"FTP", "FTPserverIP", ""}},
+                                            {{"FTPserverIP", ""}, {"FTPpath", "/"}},
                                             {"FTP服务器设置|发生错误"}};
     QTest::newRow("http addresses") << "Unit"
                                     << ButtonCase{"", [](connectconfig &d) { d.serverAddressEdit->setText("http://127.0.0.1/u"); },
                                                   [](connectconfig &d) { d.setHttpAddress(); },
-                                                  {{"Unit", "ServerAddress", ";;;"}}, {}, {"http服务器设置|发生错误"}};
+                                                  {{"Unit", "ServerAddress", ";;;"}}, {{"ServerAddress", ""}},
+                                                  {"http服务器设置|发生错误"}};
     QTest::newRow("backup folder") << "Unit"
                                    << ButtonCase{"", [](connectconfig &d) { d.backupEdit->setText("pics"); },
                                                  [](connectconfig &d) { d.setBeiFen(); },
-                                                 {{"Unit", "backupAddress", ""}}, {}, {"备份地址设置|发生错误"}};
+                                                 {{"Unit", "backupAddress", ""}}, {{"backupAddress", ""}},
+                                                 {"备份地址设置|发生错误"}};
+    QTest::newRow("chosen backup folder") << "Unit"
+                                          << ButtonCase{"",
+                                                        [](connectconfig &d) {
+                                                            ScriptedFolders folders;
+                                                            folders.answer = QStringLiteral("chosen");
+                                                            d.daoruBeiFen();
+                                                            QCOMPARE(global::backupAddress, QString());
+                                                        },
+                                                        [](connectconfig &d) { d.setBeiFen(); },
+                                                        {{"Unit", "backupAddress", ""}}, {{"backupAddress", ""}},
+                                                        {"备份地址设置|发生错误"}};
     QTest::newRow("picture naming") << "Unit"
                                     << ButtonCase{"", [](connectconfig &d) { d.imageModeCombo->setCurrentIndex(1); },
                                                   [](connectconfig &d) { d.setBaoBaoMing(); }, {{"Unit", "add2", "ID"}},
-                                                  {}, {"备份报告名设置|发生错误"}};
+                                                  {{"ImageMode", "ID"}}, {"备份报告名设置|发生错误"}};
 }
 
 void TestConnectConfig::aFailedStoreSaysSo()
@@ -691,6 +710,103 @@ void TestConnectConfig::storesOneAfterAnotherKeepEachOther()
     QCOMPARE(unit.value("add2").toString(), QStringLiteral("ID+time"));
     for (const Notifier::Message &m : notifier->messages)
         QVERIFY2(!m.text.contains(QStringLiteral("发生错误")), qPrintable(m.title));
+}
+
+void TestConnectConfig::addressWithTheSeparatorIsRefused_data()
+{
+    QTest::addColumn<int>("field"); // 0 person lookup, 1 upload, 2 report picture
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("person lookup") << 0 << "获取人员";
+    QTest::newRow("upload") << 1 << "上传数据";
+    QTest::newRow("report picture") << 2 << "上传报告图片";
+}
+
+void TestConnectConfig::addressWithTheSeparatorIsRefused()
+{
+    QFETCH(int, field);
+    QFETCH(QString, caption);
+    exec(QStringLiteral("update Unit set ServerAddress='http://127.0.0.1/u;http://127.0.0.1/p;http://127.0.0.1/r;'"));
+    startLikeTheProgram();
+    connectconfig dialog;
+    QLineEdit *edits[] = {dialog.personAddressEdit, dialog.serverAddressEdit, dialog.reportAddressEdit};
+    for (QLineEdit *edit : edits)
+        edit->setText(QStringLiteral("http://127.0.0.2/new"));
+    edits[field]->setText(QStringLiteral("http://127.0.0.2/a;b"));
+    dialog.setHttpAddress();
+    QCOMPARE(shown(*notifier),
+             QStringList{"http服务器设置|" + caption + ":地址中不能含有\";\"(它分隔三个地址),地址没有保存。"});
+    QCOMPARE(storedValue("Unit", "ServerAddress"),
+             QStringLiteral("http://127.0.0.1/u;http://127.0.0.1/p;http://127.0.0.1/r;"));
+    QCOMPARE(global::ServerAddress, QStringLiteral("http://127.0.0.1/u"));
+    QCOMPARE(global::PersonAddress, QStringLiteral("http://127.0.0.1/p"));
+    QCOMPARE(global::ReportAddress, QStringLiteral("http://127.0.0.1/r"));
+
+    // Without the separator the same addresses are stored and read back alike.
+    notifier->clear();
+    edits[field]->setText(QStringLiteral("http://127.0.0.2/a,b"));
+    dialog.setHttpAddress();
+    QCOMPARE(notifier->texts(), QStringList{"http服务器地址修改成功！"});
+    startLikeTheProgram();
+    QCOMPARE(QStringList({global::PersonAddress, global::ServerAddress, global::ReportAddress}).at(field),
+             QStringLiteral("http://127.0.0.2/a,b"));
+}
+
+void TestConnectConfig::instrumentAddressIsIpv4OrHostName_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("inForce"); // empty: refused
+    QTest::newRow("ipv4") << "10.0.12.250" << "10.0.12.250";
+    QTest::newRow("ipv4 with blanks around") << " 127.0.0.3 " << "127.0.0.3";
+    QTest::newRow("host name") << "bca-7.lab.example" << "bca-7.lab.example";
+    QTest::newRow("single label") << "localhost" << "localhost";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("blank inside") << "bca 7" << "";
+    QTest::newRow("number above 255") << "192.168.1.256" << "";
+    QTest::newRow("three numbers") << "192.168.1" << "";
+    QTest::newRow("with port") << "192.168.1.5:16888" << "";
+    QTest::newRow("url") << "http://192.168.1.5" << "";
+    QTest::newRow("ipv6") << "::1" << "";
+    QTest::newRow("label starts with -") << "-bca.lab" << "";
+    QTest::newRow("empty label") << "bca..lab" << "";
+    QTest::newRow("other characters") << "bca_7;drop" << "";
+}
+
+void TestConnectConfig::instrumentAddressIsIpv4OrHostName()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, inForce);
+    connectconfig dialog;
+    dialog.ipEdit->setText(typed);
+    dialog.setIP();
+    if (inForce.isEmpty()) {
+        QCOMPARE(notifier->texts(), QStringList{"仪器IP只能是IPv4地址(如192.168.1.100)或主机名,没有保存。"});
+        QCOMPARE(storedValue("IP", "IP"), QStringLiteral("192.168.1.100"));
+        QCOMPARE(global::deviceIP, QStringLiteral("192.168.1.100"));
+    } else {
+        QCOMPARE(notifier->texts(), QStringList{"仪器IP地址修改成功！"});
+        QCOMPARE(storedValue("IP", "IP"), inForce);
+        QCOMPARE(global::deviceIP, inForce);
+    }
+}
+
+void TestConnectConfig::serverAddressPasswordsStayOutOfTheLog()
+{
+    exec(QStringLiteral("update Unit set ServerAddress='http://up:s3cret-1@127.0.0.1/u;http://127.0.0.1/p;;'"));
+    QVERIFY(messagelog::truncateLog());
+    messagelog::install();
+    startLikeTheProgram();
+    {
+        connectconfig dialog;
+        dialog.reportAddressEdit->setText(QStringLiteral("ftp://pic:s3cret-2@127.0.0.1/r"));
+        dialog.setHttpAddress();
+    }
+    qInstallMessageHandler(nullptr);
+    QCOMPARE(global::ServerAddress, QStringLiteral("http://up:s3cret-1@127.0.0.1/u")); // in force as typed
+    QCOMPARE(global::ReportAddress, QStringLiteral("ftp://pic:s3cret-2@127.0.0.1/r"));
+    const QString log = QString::fromUtf8(readFile(messagelog::logFileName()));
+    QVERIFY2(!log.contains(QStringLiteral("s3cret")), qPrintable(log));
+    QVERIFY(log.contains(QStringLiteral("http://up:***@127.0.0.1/u")));
+    QVERIFY(log.contains(QStringLiteral("ftp://pic:***@127.0.0.1/r")));
 }
 
 void TestConnectConfig::modeButtonsCloseTheDialogOnlyWhenStored()
@@ -756,10 +872,11 @@ void TestConnectConfig::backupFolderChooser()
     folders.answer = QStringLiteral("chosen-folder");
     dialog.backupChooseButton->click();
     QCOMPARE(dialog.backupEdit->text(), QStringLiteral("chosen-folder"));
-    QCOMPARE(global::backupAddress, QStringLiteral("chosen-folder"));
+    QCOMPARE(global::backupAddress, QStringLiteral("pictures")); // in force once stored
     QCOMPARE(storedValue("Unit", "backupAddress"), QStringLiteral("pictures")); // not before "保存"
     dialog.backupSaveButton->click();
     QCOMPARE(storedValue("Unit", "backupAddress"), QStringLiteral("chosen-folder"));
+    QCOMPARE(global::backupAddress, QStringLiteral("chosen-folder"));
 }
 
 void TestConnectConfig::fontSizeRefusesAnythingButNumbers_data()

@@ -597,7 +597,7 @@ void MainWindow::changePerson()
     QString error;
     const std::optional<QString> latest = storage::ResultTable().newestTestID(
         global::currentPerson, storage::ResultTable::AnonymousRows::Skipped, &error);
-    qDebug() << "latest result of" << global::currentPerson;
+    qDebug() << "latest result of" << maskIdNumber(global::currentPerson);
     if (latest) {
         global::currentTestID = *latest;
         qDebug() << "查到当前TestID=" << global::currentTestID;
@@ -725,7 +725,7 @@ void MainWindow::displayData()
     const QPair<double, double> pbf = evaluation::pbfRange(currentResult.Sex);
     currentResult.PBF_Min = pbf.first;
     currentResult.PBF_Max = pbf.second;
-    qDebug() << "UIDtable=" << static_cast<void *>(summaryItems.value(0)) << " tUID=" << texts.at(0);
+    qDebug() << "UIDtable=" << static_cast<void *>(summaryItems.value(0)) << " tUID=" << maskIdNumber(texts.at(0));
     for (int i = 0; i < 24; ++i)
         summaryTable->setItem(i % 8, 1 + 2 * (i / 8), summaryItems.at(i));
 }
@@ -867,7 +867,7 @@ void MainWindow::savePerson()
         if (!personrules::heightInRange(h))
             return box(tr("身高不在正常范围内!"));
         global::currentPerson = uidEdit->text();
-        qDebug() << "Adding perosn:" << global::currentPerson;
+        qDebug() << "Adding perosn:" << maskIdNumber(global::currentPerson);
 
         // The list shows the person with this number, if there is one.
         personModel->setFilter(QStringLiteral("UID=%1").arg(personsearch::literal(global::currentPerson)));
@@ -983,7 +983,7 @@ void MainWindow::displaySetup(QString testID)
         currentResult.BodyType = row->value(QStringLiteral("BodyType")).toString();
     }
     currentResult.age = double(Clock::instance().today().year() - currentResult.BirthYear);
-    qDebug() << "Name:" << currentResult.Name << " UID" << currentResult.UID << " Sex:" << currentResult.Sex
+    qDebug() << "Name:" << currentResult.Name << " UID" << maskIdNumber(currentResult.UID) << " Sex:" << currentResult.Sex
              << " Age:" << currentResult.age;
     QSqlQuery unit(QStringLiteral("SELECT UnitName,UnitPhone FROM Unit"));
     if (unit.next()) {
@@ -1074,7 +1074,7 @@ void MainWindow::searchPerson()
         remoteStateEdit->setText(tr("将远程人员插入本地"));
         break;
     case personsearch::InsertOutcome::AlreadyPresent:
-        qDebug() << "编号已在本地存在,未插入" << found.person.uid;
+        qDebug() << "编号已在本地存在,未插入" << maskIdNumber(found.person.uid);
         remoteStateEdit->setText(tr("编号%1已在本地存在,未插入").arg(found.person.uid));
         break;
     case personsearch::InsertOutcome::Failed:
@@ -1102,7 +1102,7 @@ void MainWindow::personSearchFinished(QNetworkReply *reply)
         remoteStateEdit->setText(tr("人员查询服务器的回答无法识别"));
         return;
     }
-    qDebug() << "获得云端人员，tUID=" << person->uid << " tSex=" << person->sex << "tBirthYear=" << person->year
+    qDebug() << "获得云端人员，tUID=" << maskIdNumber(person->uid) << " tSex=" << person->sex << "tBirthYear=" << person->year
              << " tHeight=" << person->height << " UUID=" << person->uuid;
     QString error;
     switch (personsearch::insertIfNew(*person, true, &error)) {

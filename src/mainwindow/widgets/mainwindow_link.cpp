@@ -13,6 +13,7 @@
 #include "linksession.h"
 #include "pcteststart.h"
 #include "personrules.h"
+#include "privacy.h"
 #include "notifier.h"
 #include "measurementflow.h"
 #include "paintarea.h"
@@ -140,7 +141,7 @@ qxlink::LinkSession &MainWindow::linkSession()
 void MainWindow::startPCctrl()
 {
     qDebug() << "startPCctrl function";
-    qDebug() << "global::currentPerson=" << global::currentPerson;
+    qDebug() << "global::currentPerson=" << maskIdNumber(global::currentPerson);
     if (global::currentPerson.isEmpty()) {
         Notifier::instance().warning(this, tr("主控测试状态"), tr("请先选择接受测试的人员"));
         return;

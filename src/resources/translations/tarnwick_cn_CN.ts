@@ -1776,6 +1776,14 @@
         <source>备份报告名修改成功！</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1只能是IPv4地址(如192.168.1.100)或主机名,没有保存。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1:地址中不能含有&quot;;&quot;(它分隔三个地址),地址没有保存。</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>evaluation</name>
@@ -1883,6 +1891,17 @@
     </message>
     <message>
         <source>诊断未能保存：</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>startup</name>
+    <message>
+        <source>凭据存储</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>系统的凭据存储无法访问:远程数据库和FTP服务器的密码没有读取,本次运行使用设置表中的默认值。请检查系统的密钥环(凭据管理器)后重新启动软件。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

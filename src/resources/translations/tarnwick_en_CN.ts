@@ -1776,6 +1776,14 @@
         <source>备份报告名修改成功！</source>
         <translation>Backup file name saved!</translation>
     </message>
+    <message>
+        <source>%1只能是IPv4地址(如192.168.1.100)或主机名,没有保存。</source>
+        <translation>%1 must be an IPv4 address (such as 192.168.1.100) or a host name; it was not saved.</translation>
+    </message>
+    <message>
+        <source>%1:地址中不能含有";"(它分隔三个地址),地址没有保存。</source>
+        <translation>%1: an address must not contain ";" (it separates the three addresses); the addresses were not saved.</translation>
+    </message>
 </context>
 <context>
     <name>evaluation</name>
@@ -1884,6 +1892,17 @@
     <message>
         <source>诊断未能保存：</source>
         <translation>The diagnosis could not be saved:</translation>
+    </message>
+</context>
+<context>
+    <name>startup</name>
+    <message>
+        <source>凭据存储</source>
+        <translation>Credential store</translation>
+    </message>
+    <message>
+        <source>系统的凭据存储无法访问:远程数据库和FTP服务器的密码没有读取,本次运行使用设置表中的默认值。请检查系统的密钥环(凭据管理器)后重新启动软件。</source>
+        <translation>The system's credential store could not be reached: the passwords of the remote database and the FTP server were not read, and this run uses the defaults from the settings tables. Check the system's keyring (credential manager) and start the program again.</translation>
     </message>
 </context>
 <context>

@@ -1776,6 +1776,14 @@
         <source>备份报告名修改成功！</source>
         <translation>Nome do arquivo de backup salvo!</translation>
     </message>
+    <message>
+        <source>%1只能是IPv4地址(如192.168.1.100)或主机名,没有保存。</source>
+        <translation>%1 deve ser um endereço IPv4 (como 192.168.1.100) ou um nome de host; não foi salvo.</translation>
+    </message>
+    <message>
+        <source>%1:地址中不能含有";"(它分隔三个地址),地址没有保存。</source>
+        <translation>%1: um endereço não pode conter ";" (ele separa os três endereços); os endereços não foram salvos.</translation>
+    </message>
 </context>
 <context>
     <name>evaluation</name>
@@ -1884,6 +1892,17 @@
     <message>
         <source>诊断未能保存：</source>
         <translation>Não foi possível salvar o diagnóstico:</translation>
+    </message>
+</context>
+<context>
+    <name>startup</name>
+    <message>
+        <source>凭据存储</source>
+        <translation>Armazenamento de credenciais</translation>
+    </message>
+    <message>
+        <source>系统的凭据存储无法访问:远程数据库和FTP服务器的密码没有读取,本次运行使用设置表中的默认值。请检查系统的密钥环(凭据管理器)后重新启动软件。</source>
+        <translation>O armazenamento de credenciais do sistema não está acessível: as senhas do banco de dados remoto e do servidor FTP não foram lidas, e esta execução usa os valores padrão das tabelas de configuração. Verifique o chaveiro (gerenciador de credenciais) do sistema e inicie o programa novamente.</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "global.h"
 #include "myqcombobox.h"
 #include "notifier.h"
+#include "privacy.h"
 #include "secretstore.h"
 #include "settingstables.h"
 #include "settingsvalues.h"
@@ -383,9 +384,9 @@ void connectconfig::fillFromGlobals()
     else
         warn(tr("度量衡"), tr("发生错误"));
 
-    qDebug() << "global::ServerAddress=" << global::ServerAddress;
-    qDebug() << "global::PersonAddress=" << global::PersonAddress;
-    qDebug() << "global::ReportAddress=" << global::ReportAddress;
+    qDebug() << "global::ServerAddress=" << maskUrlPassword(global::ServerAddress);
+    qDebug() << "global::PersonAddress=" << maskUrlPassword(global::PersonAddress);
+    qDebug() << "global::ReportAddress=" << maskUrlPassword(global::ReportAddress);
     personAddressEdit->setText(global::PersonAddress);
     serverAddressEdit->setText(global::ServerAddress);
     reportAddressEdit->setText(global::ReportAddress);
@@ -799,7 +800,13 @@ void connectconfig::portSure()
 void connectconfig::setIP()
 {
     qDebug() << "set device IP";
-    const QString address = ipEdit->text();
+    const QString address = ipEdit->text().trimmed();
+    if (!isInstrumentAddress(address)) {
+        warn(tr("仪器设置"), tr("%1只能是IPv4地址(如192.168.1.100)或主机名,没有保存。").arg(tr("仪器IP")));
+        ipEdit->setFocus();
+        return;
+    }
+    ipEdit->setText(address);
     const bool stored = submitGroup(ipMapper, ipModel);
     if (!stored) {
         warn(tr("仪器设置"), tr("发生错误"));
@@ -887,8 +894,10 @@ void connectconfig::setFTP()
                      + QStringLiteral("\n(") + problem + QLatin1Char(')'));
     }
     lockFTP(true);
+    if (!stored)
+        return; // the uploads keep the data in force
 
-    // The uploads use the new data at once, whatever the table said.
+    // The uploads use the stored data at once.
     global::FTPserverIP = ftpServerEdit->text();
     global::FTPport = ftpPortEdit->text();
     global::FTPuser = ftpUserEdit->text();
@@ -901,13 +910,30 @@ void connectconfig::setFTP()
 void connectconfig::setHttpAddress()
 {
     qDebug() << "set upload HTTPServer";
-    global::PersonAddress = personAddressEdit->text();
-    global::ServerAddress = serverAddressEdit->text();
-    global::ReportAddress = reportAddressEdit->text();
-    const QString joined = joinServerAddress(global::ServerAddress, global::PersonAddress, global::ReportAddress);
-    qDebug() << "要保存的服务器地址：" << joined;
+    const std::pair<QLineEdit *, QString> fields[] = {{personAddressEdit, tr("获取人员")},
+                                                      {serverAddressEdit, tr("上传数据")},
+                                                      {reportAddressEdit, tr("上传报告图片")}};
+    for (const auto &field : fields) {
+        if (!isStorableServerAddress(field.first->text())) {
+            warn(tr("http服务器设置"),
+                 tr("%1:地址中不能含有\";\"(它分隔三个地址),地址没有保存。").arg(field.second));
+            field.first->setFocus();
+            return;
+        }
+    }
+    const QString person = personAddressEdit->text();
+    const QString server = serverAddressEdit->text();
+    const QString report = reportAddressEdit->text();
+    const QString joined = joinServerAddress(server, person, report);
+    qDebug() << "要保存的服务器地址："
+             << joinServerAddress(maskUrlPassword(server), maskUrlPassword(person), maskUrlPassword(report));
     const bool stored = storeValue(QStringLiteral("Unit"), 0, QStringLiteral("ServerAddress"), joined);
     qDebug() << "result:" << yesNo(stored);
+    if (stored) {
+        global::PersonAddress = person;
+        global::ServerAddress = server;
+        global::ReportAddress = report;
+    }
     warn(tr("http服务器设置"), stored ? tr("http服务器地址修改成功！") : tr("发生错误"));
 }
 
@@ -932,7 +958,8 @@ void connectconfig::setBeiFen()
     qDebug() << "set upload Backup Address";
     const QString folder = backupEdit->text();
     const bool stored = submitGroup(unitMapper, unitModel);
-    global::backupAddress = folder;
+    if (stored)
+        global::backupAddress = folder;
     warn(tr("备份地址设置"), stored ? tr("备份地址修改成功！") : tr("发生错误"));
 }
 
@@ -942,8 +969,7 @@ void connectconfig::daoruBeiFen()
     qDebug() << "srcDirPath=" << folder;
     if (folder.isEmpty())
         return; // cancelled: the folder stays as it was
-    global::backupAddress = folder;
-    qDebug() << "global::backupAddrss=" << global::backupAddress;
+    // In force once "保存" has stored it.
     backupEdit->setText(folder);
 }
 
@@ -953,6 +979,7 @@ void connectconfig::setBaoBaoMing()
     const QString naming = imageModeCombo->currentText();
     const bool stored = submitGroup(unitMapper, unitModel);
     warn(tr("备份报告名设置"), stored ? tr("备份报告名修改成功！") : tr("发生错误"));
-    global::ImageMode = naming;
+    if (stored)
+        global::ImageMode = naming;
     qDebug() << "图片命名模式修改为：" << global::ImageMode;
 }
