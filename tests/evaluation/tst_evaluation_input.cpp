@@ -514,8 +514,10 @@ void TestEvaluationInput::personOfResult_data()
                                        << "" << "" << true << "123" << "*" << QStringLiteral("女");
     QTest::newRow("serial UID from whole body") << s << false << zh << samples::serialPerson("999", "0") << "123"
                                                 << "" << "" << "" << true << "123" << "*" << QStringLiteral("男");
+    // No sex from the instrument and none registered: stored with the sex
+    // empty (the operator is told).
     QTest::newRow("serial sex 3, no row") << s << false << zh << samples::serialPerson("123", "3") << "123" << ""
-                                          << "" << "" << false << "" << "" << "";
+                                          << "" << "" << true << "123" << "*" << "";
     QTest::newRow("serial sex 3, row female") << s << false << "English" << samples::serialPerson("123", "3")
                                               << "123" << "" << "" << QStringLiteral("女") << true << "123" << "*"
                                               << "female";
@@ -587,6 +589,22 @@ void TestEvaluationInput::personOfResult()
     QCOMPARE(e.values.Name, name);
     QCOMPARE(e.values.Sex, sex);
     QCOMPARE(e.subject.male, sexwords::isMale(sex));
+    // Only a result stored without its sex has a word for the operator.
+    QCOMPARE(e.operatorNote.isEmpty(), !sex.isEmpty());
+    if (!sex.isEmpty())
+        return;
+    QVERIFY(e.operatorNote.contains(uid));
+    // Evaluated as any word that is not the male one: every value but the
+    // sex is the one of the same result of a woman.
+    EvaluationInput woman = in;
+    woman.texts.personData = samples::serialPerson("123", "1");
+    const Evaluation f = evaluate(woman);
+    QVERIFY(f.ok());
+    const QVariantList unknown = resultRowValues(e.values), female = resultRowValues(f.values);
+    for (int i = 0; i < unknown.size(); ++i) {
+        if (resultColumnNames().at(i) != QLatin1String("Sex"))
+            QCOMPARE(unknown.at(i), female.at(i));
+    }
 }
 
 void TestEvaluationInput::ageOfResult_data()

@@ -1795,6 +1795,10 @@
         <source>测试人员性别未知,结果未保存</source>
         <translation>The tested person's sex is unknown; the result was not saved</translation>
     </message>
+    <message>
+        <source>测试人员%1的性别未知,结果已保存,性别为空并按女性评估。请在人员信息中填写该人员的性别。</source>
+        <translation>The sex of person %1 is not known: the result was saved with the sex left empty and evaluated with the female ranges. Please enter the person's sex in the person data.</translation>
+    </message>
 </context>
 <context>
     <name>measurement::MeasurementFlow</name>
