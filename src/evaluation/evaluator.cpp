@@ -75,8 +75,13 @@ Evaluation evaluate(const EvaluationInput &input)
                        tr("测试编号无效,结果未保存"));
 
     InputStage in = readReceived(ctx.branch, input.texts, ctx.pcControl, ctx.batchTransfer);
-    if (!in.ok)
-        return refused(EvaluationStatus::Malformed, in.problem, tr("接收的测试数据不完整,本条结果未保存"));
+    if (!in.ok) {
+        const QString message = ctx.branch == LinkBranch::NetworkModule
+            ? tr("经仪器网络模块收到的测试数据无法读取,本条结果未保存")
+            : ctx.branch == LinkBranch::Other ? tr("连接方式未知,收到的测试数据无法读取,本条结果未保存")
+                                              : tr("接收的测试数据不完整,本条结果未保存");
+        return refused(EvaluationStatus::Malformed, in.problem, message);
+    }
 
     ResultValues &r = in.values;
     r.UUID = ctx.siteUuid;

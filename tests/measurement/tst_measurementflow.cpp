@@ -146,6 +146,8 @@ private slots:
     void shortRecordsEndToEnd_data();
     void shortRecordsEndToEnd();
     void unknownSexIsStoredWithANote();
+    void networkModuleRecordIsRefused_data();
+    void networkModuleRecordIsRefused();
 
 private:
     std::unique_ptr<TempWorkDir> m_dir;
@@ -401,6 +403,45 @@ void TestMeasurementFlow::unknownSexIsStoredWithANote()
     QVERIFY(known.operatorNote.isEmpty());
     QCOMPARE(stored.size(), 2);
     QCOMPARE(noted.size(), 1);
+}
+
+// Through the instrument's network module nothing of a record can be read:
+// nothing is stored and the operator is told, as for any unreadable record.
+void TestMeasurementFlow::networkModuleRecordIsRefused_data()
+{
+    QTest::addColumn<bool>("pcControl");
+    QTest::newRow("PC-controlled test") << true;
+    QTest::newRow("started on the instrument") << false;
+}
+
+void TestMeasurementFlow::networkModuleRecordIsRefused()
+{
+    QFETCH(bool, pcControl);
+    measurement::MeasurementFlow flow;
+    QSignalSpy stored(&flow, &measurement::MeasurementFlow::resultStored);
+    QSignalSpy refused(&flow, &measurement::MeasurementFlow::resultRefused);
+
+    measurement::ReceivedMeasurement m;
+    m.testID = QStringLiteral("20241108093100");
+    m.context.branch = evaluation::linkBranchFor(QStringLiteral("net"), QStringLiteral("192.168.9.1"));
+    m.context.pcControl = pcControl;
+    m.context.language = QStringLiteral("简体中文");
+    m.context.imageMode = QStringLiteral("ID+time");
+    if (pcControl) {
+        evaluation::RegisteredPerson p;
+        p.uid = QStringLiteral("P7");
+        p.name = QStringLiteral("张三");
+        p.sex = QStringLiteral("男");
+        p.birthYear = 1980;
+        p.height = 175;
+        m.lockedPerson = p;
+    }
+    const measurement::FlowOutcome outcome = flow.receive(m);
+    QCOMPARE(outcome.kind, measurement::FlowOutcome::Refused);
+    QCOMPARE(stored.size(), 0);
+    QCOMPARE(refused.size(), 1);
+    QVERIFY(!refused.first().at(1).toString().isEmpty());
+    QCOMPARE(storedRows().size(), 0);
 }
 
 QTEST_MAIN(TestMeasurementFlow)
