@@ -785,12 +785,14 @@ void TestEvaluationInput::noValueOfAnEarlierResultReachesALaterOne()
     QCOMPARE(second.values.segment[TR].water, 0.0);
     QCOMPARE(second.values.ranges.ICW.Max, 0.0);
 
-    // Height of 105 cm or less: no BMI is computed, and none is carried over.
+    // Height of 105 cm or less: the BMI of that height and weight; the
+    // standard weight stays as received.
     EvaluationInput small = full;
     small.texts.wholeDataNet = samples::networkResult({{5, "105.0"}});
     const Evaluation third = evaluate(small);
     QVERIFY(third.ok());
-    QCOMPARE(third.values.BMI, 0.0);
+    QCOMPARE(third.values.BMI, third.values.Weight / (1.05 * 1.05));
+    QVERIFY(third.values.BMI > 0);
     QCOMPARE(third.values.Standard_weight, 55.0); // as received
 
     // A text too short for the whole body after a full one: nothing.
