@@ -27,10 +27,15 @@ void recomputeIndices(ResultValues &r, const Subject &s)
 {
     // Height, BMI and standard weight
     EVAL_LOG << "收到的StorHeight=" << r.Height;
-    if (r.Height > 105.0) {
+    // BMI wherever there is a height (small children too: the limb
+    // regression below and the body type read it); the standard weight
+    // "height - 105" only above 105 cm.
+    if (r.Height > 0.0) {
         const double m = r.Height / 100.0;
         r.BMI = r.Weight / (m * m);
         EVAL_LOG << "按收到的身高重算BMI=" << r.BMI;
+    }
+    if (r.Height > 105.0) {
         r.Standard_weight = r.Height - 105.0;
         EVAL_LOG << "按身高重算标准体重=" << r.Standard_weight;
     }

@@ -75,8 +75,13 @@ Evaluation evaluate(const EvaluationInput &input)
                        tr("测试编号无效,结果未保存"));
 
     InputStage in = readReceived(ctx.branch, input.texts, ctx.pcControl, ctx.batchTransfer);
-    if (!in.ok)
-        return refused(EvaluationStatus::Malformed, in.problem, tr("接收的测试数据不完整,本条结果未保存"));
+    if (!in.ok) {
+        const QString message = ctx.branch == LinkBranch::NetworkModule
+            ? tr("经仪器网络模块收到的测试数据无法读取,本条结果未保存")
+            : ctx.branch == LinkBranch::Other ? tr("连接方式未知,收到的测试数据无法读取,本条结果未保存")
+                                              : tr("接收的测试数据不完整,本条结果未保存");
+        return refused(EvaluationStatus::Malformed, in.problem, message);
+    }
 
     ResultValues &r = in.values;
     r.UUID = ctx.siteUuid;
@@ -156,10 +161,22 @@ Evaluation evaluate(const EvaluationInput &input)
                        tr("没有测试人员信息,结果未保存"));
     }
 
-    if (sex == sexwords::Sex::NotChosen)
-        return refused(EvaluationStatus::NoPerson, QStringLiteral("no sex for person \"%1\"").arg(r.UID),
-                       tr("测试人员性别未知,结果未保存"));
-    r.Sex = sexwords::word(sex, ctx.language);
+    // A measurement the instrument sent without a readable sex, of a person
+    // not registered here, is kept all the same: its sex stays empty, it is
+    // evaluated with the ranges of any word that is not the male one, and
+    // the operator is told so the person can be corrected.
+    QString operatorNote;
+    if (sex == sexwords::Sex::NotChosen) {
+        if (ctx.pcControl)
+            return refused(EvaluationStatus::NoPerson, QStringLiteral("no sex for person \"%1\"").arg(r.UID),
+                           tr("测试人员性别未知,结果未保存"));
+        EVAL_LOG << "测试人员性别未知,性别留空保存: " << r.UID;
+        operatorNote = tr("测试人员%1的性别未知,结果已保存,性别为空并按女性评估。请在人员信息中填写该人员的性别。")
+                           .arg(r.UID);
+        r.Sex.clear();
+    } else {
+        r.Sex = sexwords::word(sex, ctx.language);
+    }
     EVAL_LOG << "UID in dataCollection mode is: " << r.UID << "Name is: " << r.Name << "Sex is: " << r.Sex
              << " BirthYear is: " << r.BirthYear;
 
@@ -172,6 +189,7 @@ Evaluation evaluate(const EvaluationInput &input)
     r.backupAddress = pictureAddress(ctx.backupFolder, e.pictureName);
 
     e.status = EvaluationStatus::Evaluated;
+    e.operatorNote = operatorNote;
     e.instrumentTime = in.instrumentTime;
     e.wholeBodyUid = in.wholeBodyUid;
     if (ctx.branch == LinkBranch::Serial) {

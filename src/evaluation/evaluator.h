@@ -63,7 +63,7 @@ struct EvaluationInput
 enum class EvaluationStatus {
     Evaluated, // values hold the row to store
     Malformed, // a received text was too short or unreadable: store nothing
-    NoPerson,  // no person (or no sex) for the result: store nothing
+    NoPerson,  // no person for the result (or, under PC control, no sex): store nothing
     BadTestID, // the TestID is not "yyyyMMddhhmmss": store nothing
 };
 
@@ -72,6 +72,9 @@ struct Evaluation
     EvaluationStatus status = EvaluationStatus::Malformed;
     QString problem;         // what was wrong, for the log
     QString operatorMessage; // what to tell the operator when nothing is stored
+    // What to tell the operator of a result that is stored all the same
+    // (a person whose sex is not known); empty when there is nothing to say.
+    QString operatorNote;
     ResultValues values;     // the row; empty unless evaluated
     Subject subject;         // sex and age the computations used
     QString instrumentTime;  // network: the instrument's time text of the result

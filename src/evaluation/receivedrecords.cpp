@@ -322,10 +322,12 @@ InputStage readReceived(LinkBranch branch, const ReceivedTexts &texts, bool pcCo
         in.ok = readNetwork(in, texts, pcControl, batchTransfer);
         break;
     case LinkBranch::NetworkModule:
+        // Nothing of the record can be read: a row made of zeros would be
+        // no measurement.
+        in.ok = refuse(in, QStringLiteral("record received through the instrument's network module"));
+        break;
     case LinkBranch::Other:
-        // Nothing is read; the channel impedances stay 0 like every other value.
-        EVAL_LOG << "未解析接收数据,通道阻抗标零";
-        in.ok = true;
+        in.ok = refuse(in, QStringLiteral("record received on an unknown link"));
         break;
     }
     if (!in.ok)

@@ -15,8 +15,8 @@ namespace evaluation {
 enum class LinkBranch {
     Serial,        // serial line: five records
     Network,       // TCP: the result and the impedance reply
-    NetworkModule, // TCP through the instrument's network module: nothing is read
-    Other,         // a link mode the program does not know: nothing is read
+    NetworkModule, // TCP through the instrument's network module: nothing can be read, nothing is stored
+    Other,         // a link mode the program does not know: nothing can be read, nothing is stored
 };
 
 // commMode "serial" is the serial line; "net" is TCP, through the network

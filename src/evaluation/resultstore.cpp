@@ -53,12 +53,17 @@ QString ResultStore::measurementKey(const Evaluation &evaluation, LinkBranch bra
                                         : uid + evaluation.instrumentTime;
 }
 
-bool ResultStore::alreadyStored(const ResultValues &row, QString *storedTestID)
+std::optional<bool> ResultStore::alreadyStored(const ResultValues &row, QString *storedTestID, QString *error)
 {
     // One measurement is known by its person, instrument and test date and
-    // by values two measurements never share to the last digit (see
-    // ResultTable::sameMeasurement()). A failed lookup is logged there.
-    const std::optional<QString> stored = storage::ResultTable().sameMeasurement(row);
+    // by every value measured (see ResultTable::sameMeasurement()).
+    QString failure;
+    const std::optional<QString> stored = storage::ResultTable().sameMeasurement(row, &failure);
+    if (!failure.isEmpty()) {
+        if (error)
+            *error = failure;
+        return std::nullopt;
+    }
     if (!stored)
         return false;
     if (storedTestID)
@@ -80,7 +85,13 @@ StoreOutcome ResultStore::store(Evaluation &evaluation, LinkBranch branch, const
     // Collected again (a batch started anew after a broken-off one): the
     // measurement is in the table already, under its first TestID.
     QString earlier;
-    if (alreadyStored(evaluation.values, &earlier)) {
+    const std::optional<bool> known = alreadyStored(evaluation.values, &earlier, &outcome.error);
+    if (!known) {
+        // Not knowing whether it is stored is no reason to store it again.
+        qDebug() << "duplicate check failed, the result is not stored:" << outcome.error;
+        return outcome;
+    }
+    if (*known) {
         qDebug() << "相同数据,已保存为" << earlier;
         outcome.kind = StoreOutcome::Duplicate;
         outcome.testID = earlier;

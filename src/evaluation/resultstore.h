@@ -13,7 +13,7 @@ struct StoreOutcome
     enum Kind {
         Stored,    // the row is in the table
         Duplicate, // a measurement stored before: nothing written
-        Failed,    // the insert failed: nothing written
+        Failed,    // the check or the insert failed: nothing written
     } kind = Failed;
     QString testID;   // the TestID the row is stored under (may be later than asked)
     QString error;    // the database's error text when Failed
@@ -40,8 +40,10 @@ public:
     // records in the same second are two results).
     static QString measurementKey(const Evaluation &evaluation, LinkBranch branch);
     // Whether the measurement of `row` is in the Result table already (and
-    // under which TestID).
-    static bool alreadyStored(const ResultValues &row, QString *storedTestID = nullptr);
+    // under which TestID); none when the table could not be read, with the
+    // database's error text in `error`.
+    static std::optional<bool> alreadyStored(const ResultValues &row, QString *storedTestID = nullptr,
+                                             QString *error = nullptr);
 
     // Stores the evaluated row unless its measurement is the one stored just
     // before or is in the table already. A TestID already in use moves on

@@ -61,6 +61,7 @@ FlowOutcome MeasurementFlow::receive(const ReceivedMeasurement &m)
         case evaluation::StoreOutcome::Stored:
             out.kind = FlowOutcome::Stored;
             out.testID = stored.testID;
+            out.operatorNote = result.operatorNote;
             ++m_stored;
             out.picturePath = evaluation::picturePathInside(m.picture.folder, result.pictureName);
             if (m.picture.folder.isEmpty())
@@ -84,6 +85,8 @@ FlowOutcome MeasurementFlow::receive(const ReceivedMeasurement &m)
     switch (out.kind) {
     case FlowOutcome::Stored:
         emit resultStored(out.testID, result.values, out.pictureSaved ? out.picturePath : QString());
+        if (!out.operatorNote.isEmpty())
+            emit resultStoredWithNote(out.testID, out.operatorNote);
         break;
     case FlowOutcome::Duplicate: emit duplicateReceived(out.testID); break;
     case FlowOutcome::Refused: emit resultRefused(out.testID, out.operatorText); break;

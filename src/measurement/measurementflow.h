@@ -15,6 +15,9 @@
 //   recordEvaluated(testID, ok)     every record handed over
 //   resultStored(testID, row, pic)  the row is in table Result under testID;
 //                                   pic: the picture file saved, or empty
+//   resultStoredWithNote(testID, text)  after resultStored, when the stored
+//                                   result has something the operator must
+//                                   see to (a person whose sex is not known)
 //   duplicateReceived(testID)       the measurement was stored before
 //   resultRefused(testID, text)     nothing stored; text for the operator
 //                                   (empty when there is nothing to say)
@@ -57,6 +60,7 @@ struct FlowOutcome
     bool pictureSaved = false;
     QString picturePath;       // where the picture went (Stored with a folder)
     QString operatorText;      // Refused: what the operator is told (may be empty)
+    QString operatorNote;      // Stored: what the operator is told of the stored result (may be empty)
 };
 
 class MeasurementFlow : public QObject
@@ -82,6 +86,7 @@ public:
 signals:
     void recordEvaluated(const QString &testID, bool evaluated);
     void resultStored(const QString &testID, const storage::ResultValues &row, const QString &picturePath);
+    void resultStoredWithNote(const QString &testID, const QString &text);
     void duplicateReceived(const QString &testID);
     void resultRefused(const QString &testID, const QString &operatorText);
     void batchProgress(int handled, int stored);

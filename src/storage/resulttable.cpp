@@ -108,18 +108,32 @@ std::optional<QString> ResultTable::firstFreeTestID(const QString &testID, QStri
     return std::nullopt;
 }
 
+const QStringList &ResultTable::measurementColumns()
+{
+    static const QStringList columns = [] {
+        QStringList c = QStringLiteral("UID,DeviceType,TestDate,Weight,Fat,Bone,Protein,Water,ICW,ECW,Muscle,LBM,"
+                                       "PBF,WHR,Edema,VFI,Subcutaneous_fat,Score")
+                            .split(QLatin1Char(','));
+        for (const char *segment : {"TR", "LA", "RA", "LL", "RL"})
+            for (const char *part : {"_fat", "_bone", "_water"})
+                c << QLatin1String(segment) + QLatin1String(part);
+        for (int f = 0; f < FrequencyCount; ++f) {
+            const QString kHz = QString::number(frequencyKHz(Frequency(f)));
+            for (int s = 0; s < SegmentCount; ++s)
+                c << segmentName(Segment(s)) + kHz;
+            for (int ch = 1; ch <= ChannelCount; ++ch)
+                c << QStringLiteral("T%1KCH%2").arg(kHz).arg(ch);
+        }
+        return c;
+    }();
+    return columns;
+}
+
 std::optional<QString> ResultTable::sameMeasurement(const ResultValues &row, QString *error) const
 {
-    // Values two measurements never share to the last digit.
-    static const QStringList same = {QStringLiteral("UID"),     QStringLiteral("DeviceType"),
-                                     QStringLiteral("TestDate"), QStringLiteral("Weight"),
-                                     QStringLiteral("Fat"),      QStringLiteral("Water"),
-                                     QStringLiteral("T50KCH1"),  QStringLiteral("T50KCH2"),
-                                     QStringLiteral("T50KCH3"),  QStringLiteral("T50KCH4"),
-                                     QStringLiteral("T50KCH5"),  QStringLiteral("T50KCH6")};
     QStringList conditions;
     QVariantList values;
-    for (const QString &column : same) {
+    for (const QString &column : measurementColumns()) {
         conditions << column + QStringLiteral(" IS ?"); // null-safe: an empty text may be stored as NULL
         values << resultColumnValue(row, column);
     }

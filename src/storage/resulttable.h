@@ -66,10 +66,16 @@ public:
     // that no result uses. None when `testID` is not "yyyyMMddhhmmss" or a
     // whole day of seconds is taken.
     std::optional<QString> firstFreeTestID(const QString &testID, QString *error = nullptr) const;
-    // The TestID of a stored result of the same measurement as `row`: same
-    // UID, DeviceType and TestDate, and the same weight, fat, water and six
-    // 50 kHz channel impedances to the last stored digit (NULL-safe).
+    // The TestID of a stored result of the same measurement as `row`: the
+    // same value in every column of measurementColumns(), as stored
+    // (NULL-safe). None when there is none; on a failure the error says so.
     std::optional<QString> sameMeasurement(const ResultValues &row, QString *error = nullptr) const;
+    // What makes a stored measurement the one it is: its person, instrument
+    // and test date, and every value the instrument measured (whole body,
+    // segments, segment and channel impedances). Values worked out from the
+    // person (limb muscles, BMR, ranges, ...) and the person's own columns,
+    // which a person edit rewrites, are not among them.
+    static const QStringList &measurementColumns();
 
     // Which rows count as a person's results: all of them, or all but those
     // stored under the anonymous name "*" (and those without a name).

@@ -504,7 +504,6 @@ void TestEvaluationInput::personOfResult_data()
     QTest::addColumn<QString>("sex");
 
     const int s = int(LinkBranch::Serial), n = int(LinkBranch::Network);
-    const int nm = int(LinkBranch::NetworkModule), o = int(LinkBranch::Other);
     const QString zh = QStringLiteral("简体中文"), pt = QStringLiteral("português");
     QTest::newRow("serial 0, português") << s << false << pt << samples::serialPerson("123", "0") << "123" << ""
                                          << "" << "" << true << "123" << "*" << "Masculino";
@@ -514,8 +513,10 @@ void TestEvaluationInput::personOfResult_data()
                                        << "" << "" << true << "123" << "*" << QStringLiteral("女");
     QTest::newRow("serial UID from whole body") << s << false << zh << samples::serialPerson("999", "0") << "123"
                                                 << "" << "" << "" << true << "123" << "*" << QStringLiteral("男");
+    // No sex from the instrument and none registered: stored with the sex
+    // empty (the operator is told).
     QTest::newRow("serial sex 3, no row") << s << false << zh << samples::serialPerson("123", "3") << "123" << ""
-                                          << "" << "" << false << "" << "" << "";
+                                          << "" << "" << true << "123" << "*" << "";
     QTest::newRow("serial sex 3, row female") << s << false << "English" << samples::serialPerson("123", "3")
                                               << "123" << "" << "" << QStringLiteral("女") << true << "123" << "*"
                                               << "female";
@@ -531,12 +532,6 @@ void TestEvaluationInput::personOfResult_data()
                                         << "P7" << QStringLiteral("张三") << "Masculino";
     QTest::newRow("PC control, sex not chosen") << s << true << zh << "" << "123" << "" << QStringLiteral("性别")
                                                 << "" << false << "" << "" << "";
-    QTest::newRow("network module, PC control") << nm << true << zh << "" << "" << "" << "Feminino" << "" << true
-                                                << "P7" << QStringLiteral("张三") << QStringLiteral("女");
-    QTest::newRow("network module, collection") << nm << false << zh << "" << "" << "" << "" << QStringLiteral("男")
-                                                << false << "" << "" << "";
-    QTest::newRow("unknown link, collection") << o << false << zh << "" << "" << "" << "" << "" << false << "" << ""
-                                              << "";
 }
 
 void TestEvaluationInput::personOfResult()
@@ -587,6 +582,22 @@ void TestEvaluationInput::personOfResult()
     QCOMPARE(e.values.Name, name);
     QCOMPARE(e.values.Sex, sex);
     QCOMPARE(e.subject.male, sexwords::isMale(sex));
+    // Only a result stored without its sex has a word for the operator.
+    QCOMPARE(e.operatorNote.isEmpty(), !sex.isEmpty());
+    if (!sex.isEmpty())
+        return;
+    QVERIFY(e.operatorNote.contains(uid));
+    // Evaluated as any word that is not the male one: every value but the
+    // sex is the one of the same result of a woman.
+    EvaluationInput woman = in;
+    woman.texts.personData = samples::serialPerson("123", "1");
+    const Evaluation f = evaluate(woman);
+    QVERIFY(f.ok());
+    const QVariantList unknown = resultRowValues(e.values), female = resultRowValues(f.values);
+    for (int i = 0; i < unknown.size(); ++i) {
+        if (resultColumnNames().at(i) != QLatin1String("Sex"))
+            QCOMPARE(unknown.at(i), female.at(i));
+    }
 }
 
 void TestEvaluationInput::ageOfResult_data()
@@ -683,7 +694,7 @@ void TestEvaluationInput::heightSource_data()
     QTest::addColumn<QString>("personHeight"); // serial person field 6
     QTest::addColumn<double>("height");
 
-    const int s = int(LinkBranch::Serial), n = int(LinkBranch::Network), nm = int(LinkBranch::NetworkModule);
+    const int s = int(LinkBranch::Serial), n = int(LinkBranch::Network);
     // The whole-body record says 175, the person record its own height, the
     // network result 162, the locked person 181.5.
     QTest::newRow("serial collection: person record") << s << false << "170" << 170.0;
@@ -692,7 +703,6 @@ void TestEvaluationInput::heightSource_data()
     QTest::newRow("serial PC control: locked") << s << true << "170" << 181.5;
     QTest::newRow("network collection: received") << n << false << "" << 162.0;
     QTest::newRow("network PC control: received") << n << true << "" << 162.0;
-    QTest::newRow("network module PC control: locked") << nm << true << "" << 181.5;
 }
 
 void TestEvaluationInput::heightSource()
@@ -765,23 +775,24 @@ void TestEvaluationInput::noValueOfAnEarlierResultReachesALaterOne()
     QVERIFY(first.values.Weight > 0);
     QVERIFY(first.values.ranges.ICW.Max > 0);
 
-    // Network module: nothing is read, every received value is 0.
+    // Network module: nothing can be read, nothing is kept.
     EvaluationInput module = full;
     module.context.branch = LinkBranch::NetworkModule;
     const Evaluation second = evaluate(module);
-    QVERIFY(second.ok());
+    QVERIFY(!second.ok());
     QCOMPARE(second.values.Weight, 0.0);
     QCOMPARE(second.values.Fat, 0.0);
     QCOMPARE(second.values.segment[TR].water, 0.0);
     QCOMPARE(second.values.ranges.ICW.Max, 0.0);
-    QCOMPARE(second.values.channel[F5][0], 0.0);
 
-    // Height of 105 cm or less: no BMI is computed, and none is carried over.
+    // Height of 105 cm or less: the BMI of that height and weight; the
+    // standard weight stays as received.
     EvaluationInput small = full;
     small.texts.wholeDataNet = samples::networkResult({{5, "105.0"}});
     const Evaluation third = evaluate(small);
     QVERIFY(third.ok());
-    QCOMPARE(third.values.BMI, 0.0);
+    QCOMPARE(third.values.BMI, third.values.Weight / (1.05 * 1.05));
+    QVERIFY(third.values.BMI > 0);
     QCOMPARE(third.values.Standard_weight, 55.0); // as received
 
     // A text too short for the whole body after a full one: nothing.
@@ -797,10 +808,24 @@ void TestEvaluationInput::refusedResultCarriesAnOperatorMessage_data()
     QTest::addColumn<QString>("testID");
     QTest::addColumn<QString>("wholeData");
     QTest::addColumn<EvaluationStatus>("status");
-    QTest::newRow("short record") << "20240506101112" << "1#2#3" << EvaluationStatus::Malformed;
-    QTest::newRow("TestID too short") << "2024050610111" << samples::serialWholeBody() << EvaluationStatus::BadTestID;
+    QTest::addColumn<int>("branch");
+    QTest::addColumn<bool>("pcControl");
+    const int s = int(LinkBranch::Serial), nm = int(LinkBranch::NetworkModule), o = int(LinkBranch::Other);
+    QTest::newRow("short record") << "20240506101112" << "1#2#3" << EvaluationStatus::Malformed << s << false;
+    QTest::newRow("TestID too short") << "2024050610111" << samples::serialWholeBody() << EvaluationStatus::BadTestID
+                                      << s << false;
     QTest::newRow("TestID not a time") << "20241306101112" << samples::serialWholeBody()
-                                       << EvaluationStatus::BadTestID;
+                                       << EvaluationStatus::BadTestID << s << false;
+    // Nothing of a record through the network module can be read: no row
+    // made of zeros, whether the PC started the test or the instrument.
+    QTest::newRow("network module, PC control") << "20240506101112" << samples::serialWholeBody()
+                                                << EvaluationStatus::Malformed << nm << true;
+    QTest::newRow("network module, collection") << "20240506101112" << samples::serialWholeBody()
+                                                << EvaluationStatus::Malformed << nm << false;
+    QTest::newRow("unknown link, PC control") << "20240506101112" << samples::serialWholeBody()
+                                              << EvaluationStatus::Malformed << o << true;
+    QTest::newRow("unknown link, collection") << "20240506101112" << samples::serialWholeBody()
+                                              << EvaluationStatus::Malformed << o << false;
 }
 
 void TestEvaluationInput::refusedResultCarriesAnOperatorMessage()
@@ -808,13 +833,20 @@ void TestEvaluationInput::refusedResultCarriesAnOperatorMessage()
     QFETCH(QString, testID);
     QFETCH(QString, wholeData);
     QFETCH(EvaluationStatus, status);
+    QFETCH(int, branch);
+    QFETCH(bool, pcControl);
     EvaluationInput in = samples::serialCollection();
     in.context.testID = testID;
+    in.context.branch = LinkBranch(branch);
+    in.context.pcControl = pcControl;
+    if (pcControl)
+        in.lockedPerson = samples::lockedMan();
     in.texts.wholeData = wholeData;
     const Evaluation e = evaluate(in);
     QCOMPARE(e.status, status);
     QVERIFY(!e.operatorMessage.isEmpty());
     QVERIFY(!e.problem.isEmpty());
+    QCOMPARE(e.values.Weight, 0.0);
 }
 
 QTEST_GUILESS_MAIN(TestEvaluationInput)

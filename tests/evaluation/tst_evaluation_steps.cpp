@@ -100,7 +100,8 @@ void TestEvaluationSteps::bmiAndStandardWeight_data()
     QTest::addColumn<double>("bmi");
     QTest::addColumn<double>("standardWeight");
     // Weight 70, standard weight 50 as received, no BMI received.
-    QTest::newRow("105.0 keeps both") << 105.0 << 0.0 << 50.0;
+    QTest::newRow("105.0: BMI, standard weight kept") << 105.0 << 70 / (1.05 * 1.05) << 50.0;
+    QTest::newRow("child of 80: BMI, standard weight kept") << 80.0 << 70 / (0.8 * 0.8) << 50.0;
     QTest::newRow("105.1 recomputes both") << 105.1 << 70 / (1.051 * 1.051) << 105.1 - 105.0;
     QTest::newRow("175") << 175.0 << 22.857142857142858 << 70.0;
     QTest::newRow("0") << 0.0 << 0.0 << 50.0;
@@ -145,6 +146,14 @@ void TestEvaluationSteps::limbMuscles_data()
                                             << QVector<double>{2.0, 2.1, 7.0, 7.1};
     QTest::newRow("results of 0 or less keep the received")
         << true << 40 << 1.0 << 100.0 << 300.0 << QVector<double>{2.0, 2.1, 7.0, 7.1};
+    // At 105 cm the right arm's regression reads the BMI of that height.
+    QTest::newRow("105 cm")
+        << true << 40 << 70.0 << 105.0 << 300.0
+        << QVector<double>{(3.710575 * 105 * 105 / 310 + 42.40167 * 70 - 309.833024 - 247.6809) / 1000,
+                           (77.9220779 * 70 / (1.05 * 1.05) + 663.265306 + 15.5 * 70 - 4.63821892 * 40
+                            - 16787.5696 * 300 / (105.0 * 105) - 462.894249) / 1000,
+                           (8.348794 * 105 * 105 / 260 + 120.0938 * 70 + 773.6549 - 1434.14) / 1000,
+                           (8.348794 * 105 * 105 / 250 + 120.0938 * 70 + 773.6549 - 1434.14) / 1000};
     QTest::newRow("height 0: the right arm has no value")
         << true << 40 << 70.0 << 0.0 << 300.0 << QVector<double>{2.4106029760000003, 2.1, 7.7460809, 7.7460809};
 }

@@ -10,6 +10,8 @@
 #include <QLoggingCategory>
 #include <QtTest>
 
+#include <cmath>
+
 using namespace evaluation;
 
 class TestEvaluationSweep : public QObject
@@ -54,7 +56,9 @@ QString check(const Evaluation &e, int age, double score, double height)
     const QVariant stored = resultColumnValue(r, QStringLiteral("Body_age"));
     if (r.Body_age >= 150 ? stored != QVariant(age) : stored != QVariant(QString::number(r.Body_age)))
         return QStringLiteral("stored body age %1").arg(stored.toString());
-    if (height <= 105 && r.BMI != 0)
+    // A BMI at every height above 0 (also at 105 cm or less), none without one.
+    const double m = r.Height / 100.0;
+    if (r.Height > 0 ? std::abs(r.BMI - r.Weight / (m * m)) > 1e-9 : r.BMI != 0)
         return QStringLiteral("BMI %1 at %2 cm").arg(r.BMI).arg(height);
     const int column = growth::columnForAge(age);
     if (column < 0 && r.ranges.Weight.Max != r.Standard_weight * 1.1)

@@ -3,6 +3,7 @@
 #include "testenv.h"
 
 #include <QDir>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -47,6 +48,8 @@ private slots:
     void sameMeasurementIsStoredOnce();
     void serialResultsInOneSecondGetTheirOwnTestIDs();
     void failedInsertStoresNothing();
+    void oneDaysMeasurementsAreEachStored();
+    void failedDuplicateCheckStoresNothing();
     void picturePaths_data();
     void picturePaths();
 
@@ -126,6 +129,69 @@ void TestResultStore::failedInsertStoresNothing()
     QVERIFY(QSqlQuery().exec(QStringLiteral("drop trigger refuse")));
     // A failed measurement is no "last stored" one: the same result stores now.
     QCOMPARE(store.store(a, LinkBranch::Serial, QString(), QStringLiteral("ID")).kind, StoreOutcome::Stored);
+}
+
+// Three measurements of one person on one day, by a model that sends no
+// channel impedances, alike in weight, fat and water: each is a measurement
+// of its own. Collected again after a restart, each is known.
+void TestResultStore::oneDaysMeasurementsAreEachStored()
+{
+    const QList<QMap<int, QString>> wholeBodies = {{}, {{6, QStringLiteral("12.1")}}, {{17, QStringLiteral("20.4")}}};
+    auto measurement = [](const QMap<int, QString> &whole, const QString &testID) {
+        EvaluationInput in = samples::serialCollection();
+        in.texts.impCHData.clear();
+        in.texts.wholeData = samples::serialWholeBody(whole);
+        return evaluated(in, testID);
+    };
+    const QStringList testIDs = {"20240506101112", "20240506101530", "20240506102004"};
+    ResultStore store;
+    for (int i = 0; i < 3; ++i) {
+        Evaluation e = measurement(wholeBodies.at(i), testIDs.at(i));
+        QVERIFY2(e.ok(), qPrintable(e.problem));
+        QCOMPARE(e.values.channel[F50][0], 0.0);
+        const StoreOutcome outcome = store.store(e, LinkBranch::Serial, QStringLiteral("pictures"), QStringLiteral("ID+time"));
+        QCOMPARE(outcome.kind, StoreOutcome::Stored);
+    }
+    QCOMPARE(storedIds(), testIDs);
+
+    ResultStore afterRestart;
+    for (int i = 0; i < 3; ++i) {
+        Evaluation e = measurement(wholeBodies.at(i), QStringLiteral("2024050611000%1").arg(i));
+        const StoreOutcome outcome =
+            afterRestart.store(e, LinkBranch::Serial, QStringLiteral("pictures"), QStringLiteral("ID+time"));
+        QCOMPARE(outcome.kind, StoreOutcome::Duplicate);
+        QCOMPARE(outcome.testID, testIDs.at(i));
+    }
+    QCOMPARE(storedIds(), testIDs);
+}
+
+// A duplicate check the database cannot answer is a failure: the row is
+// not written on the chance that it is new.
+void TestResultStore::failedDuplicateCheckStoresNothing()
+{
+    // Table Result becomes a view that takes inserts but cannot be read.
+    QStringList columns, values;
+    for (const QString &c : resultColumnNames()) {
+        columns << c;
+        values << QStringLiteral("NEW.") + c;
+    }
+    QSqlQuery q;
+    QVERIFY(q.exec(QStringLiteral("ALTER TABLE Result RENAME TO ResultData")));
+    QVERIFY(q.exec(QStringLiteral("CREATE VIEW Result AS SELECT * FROM ResultData "
+                                  "WHERE abs(-9223372036854775807 - 1) >= 0")));
+    QVERIFY2(q.exec(QStringLiteral("CREATE TRIGGER keep INSTEAD OF INSERT ON Result BEGIN "
+                                   "INSERT INTO ResultData (%1) VALUES (%2); END")
+                        .arg(columns.join(QLatin1Char(',')), values.join(QLatin1Char(',')))),
+             qPrintable(q.lastError().text()));
+
+    ResultStore store;
+    Evaluation e = evaluated(samples::serialCollection(), QStringLiteral("20240506101112"));
+    QVERIFY(e.ok());
+    const StoreOutcome outcome = store.store(e, LinkBranch::Serial, QString(), QStringLiteral("ID"));
+    QCOMPARE(outcome.kind, StoreOutcome::Failed);
+    QVERIFY(!outcome.error.isEmpty());
+    QVERIFY(q.exec(QStringLiteral("SELECT count(*) FROM ResultData")) && q.next());
+    QCOMPARE(q.value(0).toInt(), 0);
 }
 
 void TestResultStore::picturePaths_data()

@@ -145,6 +145,9 @@ private slots:
     void announcements();
     void shortRecordsEndToEnd_data();
     void shortRecordsEndToEnd();
+    void unknownSexIsStoredWithANote();
+    void networkModuleRecordIsRefused_data();
+    void networkModuleRecordIsRefused();
 
 private:
     std::unique_ptr<TempWorkDir> m_dir;
@@ -345,6 +348,100 @@ void TestMeasurementFlow::shortRecordsEndToEnd()
     QCOMPARE(row.value(QStringLiteral("Weight")).toDouble(), 72.5);
     if (!zero.isEmpty())
         QCOMPARE(row.value(zero).toDouble(), 0.0);
+}
+
+namespace {
+
+// A whole serial record of person `uid` with the sex code `sexCode`.
+measurement::ReceivedMeasurement serialRecord(const QString &uid, const QString &sexCode)
+{
+    measurement::ReceivedMeasurement m;
+    m.testID = QStringLiteral("20241108093100");
+    m.context.branch = evaluation::LinkBranch::Serial;
+    m.context.language = QStringLiteral("简体中文");
+    m.context.imageMode = QStringLiteral("ID+time");
+    m.record.serial = true;
+    m.record.personData = (uid + QStringLiteral("#*#") + sexCode + QStringLiteral("#1985#39#39#170#")).toUtf8();
+    QStringList whole{uid, QStringLiteral("2024-11-08")};
+    for (int i = 2; i < 27; ++i)
+        whole << QStringLiteral("%1.5").arg(i);
+    whole << QString();
+    m.record.wholeData = whole.join(QLatin1Char('#')).toUtf8();
+    return m;
+}
+
+} // namespace
+
+// A person the instrument sent without a readable sex and who is not
+// registered: the result is stored with the sex empty, and the operator is
+// told so the person can be corrected.
+void TestMeasurementFlow::unknownSexIsStoredWithANote()
+{
+    measurement::MeasurementFlow flow;
+    QSignalSpy stored(&flow, &measurement::MeasurementFlow::resultStored);
+    QSignalSpy noted(&flow, &measurement::MeasurementFlow::resultStoredWithNote);
+    QSignalSpy refused(&flow, &measurement::MeasurementFlow::resultRefused);
+
+    const measurement::FlowOutcome outcome = flow.receive(serialRecord(QStringLiteral("U77"), QStringLiteral("3")));
+    QCOMPARE(outcome.kind, measurement::FlowOutcome::Stored);
+    QCOMPARE(refused.size(), 0);
+    QCOMPARE(stored.size(), 1);
+    QCOMPARE(noted.size(), 1);
+    QCOMPARE(noted.first().at(0).toString(), outcome.testID);
+    const QString note = noted.first().at(1).toString();
+    QVERIFY(note.contains(QStringLiteral("U77")));
+    QCOMPARE(outcome.operatorNote, note);
+    const QList<Row> rows = storedRows();
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.first().value(QStringLiteral("UID")), QStringLiteral("U77"));
+    QCOMPARE(rows.first().value(QStringLiteral("Sex")), QString());
+    QCOMPARE(rows.first().value(QStringLiteral("Weight")).toDouble(), 12.5);
+
+    // A result whose sex is known has nothing to add.
+    const measurement::FlowOutcome known = flow.receive(serialRecord(QStringLiteral("U78"), QStringLiteral("1")));
+    QCOMPARE(known.kind, measurement::FlowOutcome::Stored);
+    QVERIFY(known.operatorNote.isEmpty());
+    QCOMPARE(stored.size(), 2);
+    QCOMPARE(noted.size(), 1);
+}
+
+// Through the instrument's network module nothing of a record can be read:
+// nothing is stored and the operator is told, as for any unreadable record.
+void TestMeasurementFlow::networkModuleRecordIsRefused_data()
+{
+    QTest::addColumn<bool>("pcControl");
+    QTest::newRow("PC-controlled test") << true;
+    QTest::newRow("started on the instrument") << false;
+}
+
+void TestMeasurementFlow::networkModuleRecordIsRefused()
+{
+    QFETCH(bool, pcControl);
+    measurement::MeasurementFlow flow;
+    QSignalSpy stored(&flow, &measurement::MeasurementFlow::resultStored);
+    QSignalSpy refused(&flow, &measurement::MeasurementFlow::resultRefused);
+
+    measurement::ReceivedMeasurement m;
+    m.testID = QStringLiteral("20241108093100");
+    m.context.branch = evaluation::linkBranchFor(QStringLiteral("net"), QStringLiteral("192.168.9.1"));
+    m.context.pcControl = pcControl;
+    m.context.language = QStringLiteral("简体中文");
+    m.context.imageMode = QStringLiteral("ID+time");
+    if (pcControl) {
+        evaluation::RegisteredPerson p;
+        p.uid = QStringLiteral("P7");
+        p.name = QStringLiteral("张三");
+        p.sex = QStringLiteral("男");
+        p.birthYear = 1980;
+        p.height = 175;
+        m.lockedPerson = p;
+    }
+    const measurement::FlowOutcome outcome = flow.receive(m);
+    QCOMPARE(outcome.kind, measurement::FlowOutcome::Refused);
+    QCOMPARE(stored.size(), 0);
+    QCOMPARE(refused.size(), 1);
+    QVERIFY(!refused.first().at(1).toString().isEmpty());
+    QCOMPARE(storedRows().size(), 0);
 }
 
 QTEST_MAIN(TestMeasurementFlow)

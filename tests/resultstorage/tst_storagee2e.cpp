@@ -16,6 +16,7 @@
 #include "global.h"
 #include "linksession.h"
 #include "mainwindow.h"
+#include "measurementflow.h"
 #include "recordingnotifier.h"
 #include "resultvalues.h"
 #include "testenv.h"
@@ -57,6 +58,7 @@ private slots:
     void faultsStoreWholeRowsOrNothing();
     void settingsDialogEndsPcTest_data();
     void settingsDialogEndsPcTest();
+    void unknownSexIsToldToTheOperator();
 
 private:
     void connectWindow(MainWindow &w, FakeInstrument &fake, bool serial);
@@ -305,6 +307,35 @@ void TestStorageE2e::settingsDialogEndsPcTest()
     QCOMPARE(w.newFlag, 0);
     QVERIFY(!w.nameEdit->isReadOnly());
     QCOMPARE(global::connectFlag, QStringLiteral("0"));
+}
+
+// A result stored without its person's sex: the operator is told, outside
+// a batch, so the person can be corrected.
+void TestStorageE2e::unknownSexIsToldToTheOperator()
+{
+    MainWindow w;
+    global::batchSwitch = QStringLiteral("OFF");
+    measurement::ReceivedMeasurement m;
+    m.testID = QStringLiteral("20241108093100");
+    m.context.branch = evaluation::LinkBranch::Serial;
+    m.context.language = QStringLiteral("简体中文");
+    m.context.imageMode = QStringLiteral("ID+time");
+    m.record.serial = true;
+    m.record.personData = "U77#*#3#1985#39#39#170#";
+    QStringList whole{QStringLiteral("U77"), QStringLiteral("2024-11-08")};
+    for (int i = 2; i < 27; ++i)
+        whole << QStringLiteral("%1.5").arg(i);
+    whole << QString();
+    m.record.wholeData = whole.join(QLatin1Char('#')).toUtf8();
+    QSignalSpy stored(&w, &MainWindow::testDataStored);
+    m_case.notifier().clear();
+    w.measurementFlow().receive(m);
+    QCOMPARE(stored.size(), 1);
+    QCOMPARE(stored.first().at(1).toBool(), true);
+    QCOMPARE(storedRows().size(), 1);
+    const QStringList shown = m_case.notifier().texts();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.first().contains(QStringLiteral("U77")), qPrintable(shown.first()));
 }
 
 QTEST_MAIN(TestStorageE2e)

@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using storage::ResultTable;
@@ -113,6 +114,7 @@ private slots:
     void deletionIsAllOrNothing_data();
     void deletionIsAllOrNothing();
     void diagnosisRoundTrip();
+    void measurementIsKnownByEveryMeasuredValue();
 
 private:
     std::unique_ptr<TempWorkDir> dir;
@@ -307,6 +309,66 @@ void TestResultTable::diagnosisRoundTrip()
     QVERIFY(!results.diagnosis(QStringLiteral("20300101000000"), &error));
     QVERIFY(error.isEmpty());
     QCOMPARE(storedTestIDs(), QStringList{id});
+}
+
+// A stored measurement is the same one only when every measured value and
+// its person, instrument and day are; what is worked out from the person or
+// written by a person edit does not count.
+void TestResultTable::measurementIsKnownByEveryMeasuredValue()
+{
+    const ResultValues r = fullRow(QStringLiteral("20260102101500"));
+    ResultTable results;
+    QString error;
+    QVERIFY2(results.insert(r, &error), qPrintable(error));
+    for (const QString &column : ResultTable::measurementColumns())
+        QVERIFY2(storage::resultColumnNames().contains(column), qPrintable(column));
+
+    const QVector<QPair<const char *, std::function<void(ResultValues &)>>> another = {
+        {"person", [](ResultValues &v) { v.UID = QStringLiteral("P2"); }},
+        {"instrument", [](ResultValues &v) { v.DeviceType = QStringLiteral("BCA-K1"); }},
+        {"day", [](ResultValues &v) { v.TestDate = QStringLiteral("2026-01-03"); }},
+        {"protein", [](ResultValues &v) { v.Protein += 1; }},
+        {"PBF", [](ResultValues &v) { v.PBF += 1; }},
+        {"visceral fat", [](ResultValues &v) { v.VFI += 1; }},
+        {"left arm water", [](ResultValues &v) { v.segment[storage::LA].water += 1; }},
+        {"trunk bone", [](ResultValues &v) { v.segment[storage::TR].bone += 1; }},
+        {"left leg 500 kHz", [](ResultValues &v) { v.impedance[storage::F500][storage::LL] += 1; }},
+        {"5 kHz channel 1", [](ResultValues &v) { v.channel[storage::F5][0] += 1; }},
+        {"250 kHz channel 6", [](ResultValues &v) { v.channel[storage::F250][5] += 1; }},
+    };
+    for (const auto &c : another) {
+        ResultValues other = r;
+        c.second(other);
+        QVERIFY2(!results.sameMeasurement(other, &error), c.first);
+        QVERIFY(error.isEmpty());
+    }
+    const QVector<QPair<const char *, std::function<void(ResultValues &)>>> same = {
+        {"TestID", [](ResultValues &v) { v.TestID = QStringLiteral("20260102111500"); }},
+        {"person edit", [](ResultValues &v) {
+             v.Name = QStringLiteral("赵六");
+             v.Sex = QStringLiteral("女");
+             v.BirthYear = 1981;
+             v.Height += 2;
+         }},
+        {"worked out", [](ResultValues &v) {
+             v.BMR += 10;
+             v.BMI += 1;
+             v.segment[storage::RA].muscle += 0.5;
+             v.ranges.PBF.Max += 1;
+             v.Diagnosis = QStringLiteral("other");
+         }},
+    };
+    for (const auto &c : same)
+    {
+        ResultValues again = r;
+        c.second(again);
+        QVERIFY2(results.sameMeasurement(again).value_or(QString()) == r.TestID, c.first);
+    }
+
+    // A lookup that fails says so.
+    QVERIFY(QSqlQuery().exec(QStringLiteral("ALTER TABLE Result RENAME TO Gone")));
+    QVERIFY(!results.sameMeasurement(r, &error));
+    QVERIFY(!error.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestResultTable)

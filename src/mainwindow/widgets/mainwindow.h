@@ -248,6 +248,7 @@ private:
     // What the window does with the flow's announcements.
     void connectFlow();
     void showStoredResult(const QString &testID, const storage::ResultValues &row, const QString &picturePath);
+    void showStoredResultNote(const QString &testID, const QString &text);
     void showRefusedResult(const QString &testID, const QString &operatorText);
     // ---- end of instrument link ----
 };

@@ -366,6 +366,7 @@ void MainWindow::connectFlow()
     measurement::MeasurementFlow &flow = *m_flow;
     connect(&flow, &measurement::MeasurementFlow::recordEvaluated, this, &MainWindow::testDataHandedOver);
     connect(&flow, &measurement::MeasurementFlow::resultStored, this, &MainWindow::showStoredResult);
+    connect(&flow, &measurement::MeasurementFlow::resultStoredWithNote, this, &MainWindow::showStoredResultNote);
     connect(&flow, &measurement::MeasurementFlow::duplicateReceived, this,
             [this](const QString &testID) { emit testDataStored(testID, false); });
     connect(&flow, &measurement::MeasurementFlow::resultRefused, this, &MainWindow::showRefusedResult);
@@ -397,6 +398,14 @@ void MainWindow::showStoredResult(const QString &testID, const storage::ResultVa
     emit tidChanged(global::batchIndex);
     qDebug() << "Now, tid=" << global::batchIndex;
     emit testDataStored(testID, true);
+}
+
+void MainWindow::showStoredResultNote(const QString &testID, const QString &text)
+{
+    qDebug() << "stored result" << testID << "note:" << text;
+    // A batch goes on to its end without a box for each record.
+    if (global::batchSwitch != QLatin1String("ON"))
+        Notifier::instance().warning(this, tr("测试结果"), text);
 }
 
 void MainWindow::showRefusedResult(const QString &testID, const QString &operatorText)

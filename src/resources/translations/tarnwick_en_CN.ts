@@ -1803,6 +1803,18 @@
         <source>测试人员性别未知,结果未保存</source>
         <translation>The tested person's sex is unknown; the result was not saved</translation>
     </message>
+    <message>
+        <source>经仪器网络模块收到的测试数据无法读取,本条结果未保存</source>
+        <translation>The test data received through the instrument's network module cannot be read; this result was not saved</translation>
+    </message>
+    <message>
+        <source>连接方式未知,收到的测试数据无法读取,本条结果未保存</source>
+        <translation>Unknown connection mode: the test data received cannot be read; this result was not saved</translation>
+    </message>
+    <message>
+        <source>测试人员%1的性别未知,结果已保存,性别为空并按女性评估。请在人员信息中填写该人员的性别。</source>
+        <translation>The sex of person %1 is not known: the result was saved with the sex left empty and evaluated with the female ranges. Please enter the person's sex in the person data.</translation>
+    </message>
 </context>
 <context>
     <name>measurement::MeasurementFlow</name>

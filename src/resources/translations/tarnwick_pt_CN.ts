@@ -1803,6 +1803,18 @@
         <source>测试人员性别未知,结果未保存</source>
         <translation>O sexo da pessoa testada é desconhecido; o resultado não foi salvo</translation>
     </message>
+    <message>
+        <source>经仪器网络模块收到的测试数据无法读取,本条结果未保存</source>
+        <translation>Os dados do teste recebidos pelo módulo de rede do instrumento não podem ser lidos; este resultado não foi salvo</translation>
+    </message>
+    <message>
+        <source>连接方式未知,收到的测试数据无法读取,本条结果未保存</source>
+        <translation>Modo de conexão desconhecido: os dados do teste recebidos não podem ser lidos; este resultado não foi salvo</translation>
+    </message>
+    <message>
+        <source>测试人员%1的性别未知,结果已保存,性别为空并按女性评估。请在人员信息中填写该人员的性别。</source>
+        <translation>O sexo da pessoa %1 é desconhecido: o resultado foi salvo com o sexo em branco e avaliado com as faixas femininas. Informe o sexo da pessoa nos dados da pessoa.</translation>
+    </message>
 </context>
 <context>
     <name>measurement::MeasurementFlow</name>
