@@ -98,6 +98,7 @@ private slots:
     void operatorNameReachesTheTable();
     void operatorNameAfterAnotherModelWroteUnit();
     void staleSexIsNotCarriedOver();
+    void unknownBirthMonthAndDayStayUnknown();
     void saveRefusals_data();
     void saveRefusals();
     void pcTestRefusesAnUnsendablePerson_data();
@@ -481,6 +482,48 @@ void TestMainWindow::staleSexIsNotCarriedOver()
     w.personView->selectRow(1);
     QCOMPARE(w.uidEdit->text(), QStringLiteral("N1"));
     QCOMPARE(w.sexCombo->currentIndex(), 0);
+}
+
+// A person read from a file has no birth month or day: selected after one
+// who has, the form says "not known" and a save keeps them empty.
+void TestMainWindow::unknownBirthMonthAndDayStayUnknown()
+{
+    addPerson(QStringLiteral("K1"), QStringLiteral("Kim"), QStringLiteral("女"), QDate(1985, 6, 20), QStringLiteral("160"));
+    addPerson(QStringLiteral("C1"), QStringLiteral("Cai"), QStringLiteral("男"), QDate(1990, 1, 1), QStringLiteral("170"));
+    exec(QStringLiteral("update Person set BirthMonth=NULL, BirthDay=NULL where UID='C1'"));
+    MainWindow w;
+    w.personView->selectRow(1); // newest first: K1 is the second row
+    QCOMPARE(w.uidEdit->text(), QStringLiteral("K1"));
+    QCOMPARE(w.birthMonthSpin->text(), QStringLiteral("6"));
+    QCOMPARE(w.birthDaySpin->text(), QStringLiteral("20"));
+    w.personView->selectRow(0);
+    QCOMPARE(w.uidEdit->text(), QStringLiteral("C1"));
+    QCOMPARE(w.birthYearSpin->value(), 1990);
+    QCOMPARE(w.birthMonthSpin->text(), QStringLiteral("—"));
+    QCOMPARE(w.birthDaySpin->text(), QStringLiteral("—"));
+
+    w.noteEdit->setText(QStringLiteral("edited"));
+    w.savePerson();
+    QCOMPARE(notifier->texts(), QStringList{"数据已更新!"});
+    QSqlQuery q(QStringLiteral("select BirthYear, BirthMonth, BirthDay, Note from Person where UID='C1'"));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toInt(), 1990);
+    QVERIFY(q.value(1).isNull());
+    QVERIFY(q.value(2).isNull());
+    QCOMPARE(q.value(3).toString(), QStringLiteral("edited"));
+
+    // The other person is shown as stored again, and a month set on the
+    // imported person is written.
+    w.personView->selectRow(1);
+    QCOMPARE(w.birthMonthSpin->value(), 6);
+    w.personView->selectRow(0);
+    QCOMPARE(w.birthMonthSpin->text(), QStringLiteral("—"));
+    w.birthMonthSpin->setValue(3);
+    w.savePerson();
+    QSqlQuery again(QStringLiteral("select BirthMonth, BirthDay from Person where UID='C1'"));
+    QVERIFY(again.next());
+    QCOMPARE(again.value(0).toInt(), 3);
+    QVERIFY(again.value(1).isNull());
 }
 
 // A person the instrument could not be sent is refused before the test
