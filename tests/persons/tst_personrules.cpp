@@ -31,6 +31,8 @@ private slots:
     void lookupUrlKeepsEveryCharacter();
     void remoteSex_data();
     void remoteSex();
+    void valueRules_data();
+    void valueRules();
     void personNumbers_data();
     void personNumbers();
     void remoteNumbersObeyTheRegisterRule();
@@ -273,6 +275,79 @@ void TestPersonRules::idNumbersAreMasked()
 {
     QCOMPARE(maskIdNumber(QStringLiteral("110101198007150011")), QStringLiteral("**************0011"));
     QCOMPARE(maskIdNumber(QStringLiteral("123")), QStringLiteral("***"));
+}
+
+// The values the person form and the person file refuse, with the message
+// naming the field; this year is 2026.
+void TestPersonRules::valueRules_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("problem");
+    const QString noName = QStringLiteral("姓名不得为空!");
+    const QString yearNaN = QStringLiteral("出生年份不是数字!");
+    const QString yearEarly = QStringLiteral("出生年份不得早于1900年!");
+    const QString yearLate = QStringLiteral("出生年份不得晚于今年!");
+    const QString noDate = QStringLiteral("出生日期不存在!");
+    const QString noHeight = QStringLiteral("身高不得为空!");
+    const QString heightNaN = QStringLiteral("身高不是数字!");
+    const QString heightRange = QStringLiteral("身高不在正常范围内!");
+    QTest::newRow("name") << "name" << "Ann" << "";
+    QTest::newRow("name with blanks around") << "name" << "  Ann " << "";
+    QTest::newRow("name of spaces") << "name" << "   " << noName;
+    QTest::newRow("no name") << "name" << "" << noName;
+    QTest::newRow("year 1985") << "year" << "1985" << "";
+    QTest::newRow("year 1900") << "year" << "1900" << "";
+    QTest::newRow("this year") << "year" << "2026" << "";
+    QTest::newRow("next year") << "year" << "2027" << yearLate;
+    QTest::newRow("year 2200") << "year" << "2200" << yearLate;
+    QTest::newRow("year 1899") << "year" << "1899" << yearEarly;
+    QTest::newRow("year abcd") << "year" << "abcd" << yearNaN;
+    QTest::newRow("year 1980.5") << "year" << "1980.5" << yearNaN;
+    QTest::newRow("no year") << "year" << "" << yearNaN;
+    QTest::newRow("2001-02-31") << "date" << "2001-2-31" << noDate;
+    QTest::newRow("2001-04-31") << "date" << "2001-4-31" << noDate;
+    QTest::newRow("2000-02-29") << "date" << "2000-2-29" << "";
+    QTest::newRow("2001-02-29") << "date" << "2001-2-29" << noDate;
+    QTest::newRow("day not known") << "date" << "2001-2-0" << "";
+    QTest::newRow("month and day not known") << "date" << "2001-0-0" << "";
+    QTest::newRow("height 170") << "height" << "170" << "";
+    QTest::newRow("height 50") << "height" << "50" << "";
+    QTest::newRow("height 230.0") << "height" << "230.0" << "";
+    QTest::newRow("height xyz") << "height" << "xyz" << heightNaN;
+    QTest::newRow("height 170cm") << "height" << "170cm" << heightNaN;
+    QTest::newRow("height -5") << "height" << "-5" << heightRange;
+    QTest::newRow("height 99999") << "height" << "99999" << heightRange;
+    QTest::newRow("height 49.9") << "height" << "49.9" << heightRange;
+    QTest::newRow("height nan") << "height" << "nan" << heightRange;
+    QTest::newRow("no height") << "height" << " " << noHeight;
+    QTest::newRow("5 ft 7 in") << "feet" << "5|7" << "";
+    QTest::newRow("5 ft") << "feet" << "5|" << "";
+    QTest::newRow("x ft") << "feet" << "x|7" << heightNaN;
+    QTest::newRow("5 ft y in") << "feet" << "5|y" << heightNaN;
+    QTest::newRow("no feet") << "feet" << "|7" << noHeight;
+}
+
+void TestPersonRules::valueRules()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    QFETCH(QString, problem);
+    QString found;
+    if (field == QLatin1String("name")) {
+        found = personrules::nameProblem(value);
+    } else if (field == QLatin1String("year")) {
+        found = personrules::birthYearProblem(value, 2026);
+    } else if (field == QLatin1String("date")) {
+        const QStringList parts = value.split(QLatin1Char('-'));
+        found = personrules::birthDateProblem(parts.at(0).toInt(), parts.at(1).toInt(), parts.at(2).toInt());
+    } else if (field == QLatin1String("height")) {
+        found = personrules::heightProblem(value);
+    } else {
+        const QStringList parts = value.split(QLatin1Char('|'));
+        found = personrules::feetInchesProblem(parts.at(0), parts.at(1));
+    }
+    QCOMPARE(found, problem);
 }
 
 void TestPersonRules::csvLines_data()

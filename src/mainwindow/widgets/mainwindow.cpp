@@ -898,24 +898,42 @@ void MainWindow::savePerson()
         Notifier::instance().warning(this, tr("新建人员"), tr("出生年份不正确!"));
         return;
     }
+    const QString yearProblem =
+        personrules::birthYearProblem(QString::number(birthYearSpin->value()), Clock::instance().today().year());
+    if (!yearProblem.isEmpty())
+        return box(yearProblem);
+    const QString dateProblem =
+        personrules::birthDateProblem(birthYearSpin->value(), birthMonthSpin->value(), birthDaySpin->value());
+    if (!dateProblem.isEmpty())
+        return box(dateProblem);
     const double h = formHeightCm();
     qDebug() << "heightinput=" << h;
     const QString heightText = QString::number(h, 'f', 1);
+    // The typed height: empty, not a number, or out of range, in that order.
+    auto heightProblem = [&]() {
+        if (global::measure == QLatin1String("SI"))
+            return personrules::heightProblem(heightEdit->text());
+        const QString typed = personrules::feetInchesProblem(heightEdit->text(), inchEdit->text());
+        if (!typed.isEmpty())
+            return typed;
+        return personrules::heightProblem(QString::number(h));
+    };
+    const QString nameProblem = personrules::nameProblem(nameEdit->text());
+    nameEdit->setText(nameEdit->text().trimmed());
 
     if (newFlag == 1) {
         qDebug() << "增加标识打开,新增模式";
         qDebug() << "new person data";
-        if (nameEdit->text().isEmpty())
-            return box(tr("姓名不得为空!"));
+        if (!nameProblem.isEmpty())
+            return box(nameProblem);
         if (uidEdit->text().isEmpty())
             return box(tr("用户编号不得为空!"));
         const QString problem = personrules::numberProblem(uidEdit->text());
         if (!problem.isEmpty())
             return box(problem);
-        if (heightEdit->text().isEmpty())
-            return box(tr("身高不得为空!"));
-        if (!personrules::heightInRange(h))
-            return box(tr("身高不在正常范围内!"));
+        const QString heightWrong = heightProblem();
+        if (!heightWrong.isEmpty())
+            return box(heightWrong);
         global::currentPerson = uidEdit->text();
         qDebug() << "Adding perosn:" << global::currentPerson;
 
@@ -955,8 +973,11 @@ void MainWindow::savePerson()
     qDebug() << "增加标识未打开,属于更新模式";
     if (personMapper->currentIndex() == -1)
         return box(tr("请先点击“添加人员+”!"));
-    if (!personrules::heightInRange(h))
-        return box(tr("身高不在正常范围内!"));
+    if (!nameProblem.isEmpty())
+        return box(nameProblem);
+    const QString heightWrong = heightProblem();
+    if (!heightWrong.isEmpty())
+        return box(heightWrong);
     if (!savePersonFields(h))
         return;
     box(tr("数据已更新!"));
