@@ -2388,10 +2388,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>导入 %1 人,已存在 %2 人,跳过格式不全的行 %3 行</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>确定</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2401,6 +2397,18 @@
     </message>
     <message>
         <source>用户编号无效: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导入 %1 人,已存在 %2 人,跳过 %3 行</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>第 %1 行: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>另有 %1 行未列出</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2388,10 +2388,6 @@
         <translation>Importação de pessoas concluída!</translation>
     </message>
     <message>
-        <source>导入 %1 人,已存在 %2 人,跳过格式不全的行 %3 行</source>
-        <translation>%1 importadas, %2 já existentes, %3 linhas incompletas ignoradas</translation>
-    </message>
-    <message>
         <source>确定</source>
         <translation>OK</translation>
     </message>
@@ -2402,6 +2398,18 @@
     <message>
         <source>用户编号无效: %1</source>
         <translation>número de pessoa inválido: %1</translation>
+    </message>
+    <message>
+        <source>导入 %1 人,已存在 %2 人,跳过 %3 行</source>
+        <translation>%1 importadas, %2 já existentes, %3 linhas ignoradas</translation>
+    </message>
+    <message>
+        <source>第 %1 行: %2</source>
+        <translation>Linha %1: %2</translation>
+    </message>
+    <message>
+        <source>另有 %1 行未列出</source>
+        <translation>Mais %1 linhas não listadas</translation>
     </message>
 </context>
 </TS>
