@@ -77,17 +77,19 @@ ImportResult importPersons(const QByteArray &file, const Progress &progress, int
     ImportResult result;
     if (thisYear <= 0)
         thisYear = Clock::instance().today().year();
-    const QStringList lines = csvtext::lines(csvtext::decode(file));
-    const int total = qMax(0, lines.size() - 1);
+    // Records, not lines: a quoted note may hold line breaks.
+    const QVector<csvtext::Record> records = csvtext::records(csvtext::decode(file));
+    const int total = qMax(0, records.size() - 1);
 
     // The persons of the file, each with its line; the other lines are
     // skipped with their reason.
     QVector<storage::PersonRecord> rows;
     QVector<int> lineOf;
-    QVector<bool> skippedLine(lines.size(), false);
+    QVector<bool> skippedLine(records.size(), false);
     QVector<SkippedLine> skippedLines;
-    for (int i = 1; i < lines.size(); ++i) {
-        const QStringList fields = csvtext::splitLine(lines.at(i));
+    QVector<int> skippedIndex; // the record of each skipped line
+    for (int i = 1; i < records.size(); ++i) {
+        const QStringList &fields = records.at(i).fields;
         QString uid = fields.value(1);
         if (uid.startsWith(QLatin1String("No.")))
             uid.remove(0, 3);
@@ -96,7 +98,8 @@ ImportResult importPersons(const QByteArray &file, const Progress &progress, int
         const QString reason = lineProblem(fields, uid, thisYear);
         if (!reason.isEmpty()) {
             skippedLine[i] = true;
-            skippedLines.append({i + 1, reason});
+            skippedLines.append({records.at(i).line, reason});
+            skippedIndex << i;
             continue;
         }
         storage::PersonRecord p;
@@ -142,9 +145,9 @@ ImportResult importPersons(const QByteArray &file, const Progress &progress, int
         }
     }
     // The skipped lines progress has passed.
-    for (const SkippedLine &s : qAsConst(skippedLines)) {
-        if (s.line - 1 <= told)
-            result.skippedLines << s;
+    for (int k = 0; k < skippedLines.size(); ++k) {
+        if (skippedIndex.at(k) <= told)
+            result.skippedLines << skippedLines.at(k);
     }
     qDebug() << "persons imported:" << result.taken << "duplicates:" << result.duplicates << "skipped:"
              << result.skipped;

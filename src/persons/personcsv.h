@@ -10,9 +10,11 @@
 
 class QIODevice;
 
-// The person file: a header line, then one line per person with eight
-// fields each followed by ",": UUID, "No." + UID, Name, Sex, BirthYear,
-// Height, Phone, Note. Birth month and day are not part of it.
+// The person file: a header line, then one record per person (a quoted
+// field may hold line breaks) with eight fields each followed by ",":
+// UUID, "No." + UID, Name, Sex, BirthYear, Height, Phone, Note. Birth month
+// and day are not part of it. A skipped record is told by the line it
+// begins on.
 namespace personcsv {
 
 // Header of the file ("单位标识,用户编号,姓名,性别,出生年,身高(cm),手机号, 备注", translated).

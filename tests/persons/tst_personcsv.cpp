@@ -55,6 +55,7 @@ private slots:
         dir.reset();
     }
     void exportReimportsToTheSamePersons();
+    void notesWithLineBreaksComeBackWhole();
     void importRules_data();
     void importRules();
     void cancelKeepsWhatWasAdded();
@@ -95,6 +96,43 @@ void TestPersonCsv::exportReimportsToTheSamePersons()
     const personcsv::ImportResult again = personcsv::importPersons(file.data());
     QCOMPARE(again.taken, 0);
     QCOMPARE(again.duplicates, 2);
+}
+
+// Export then import gives back every person exactly, whatever the note
+// holds; a record spanning lines keeps the numbering of the lines after it.
+void TestPersonCsv::notesWithLineBreaksComeBackWhole()
+{
+    addPerson({"site-A", "L1", "Lin", "男", "1980", "170.5", "138", "first line\nsecond line"});
+    addPerson({"site-A", "L2", "Lou", "女", "1981", "160.0", "", "a, \"quoted\"\r\nand, more\n\n"});
+    addPerson({"site-A", "L3", "Lee", "男", "1982", "180.0", "", "\"\""});
+    addPerson({"site-B", "L4", "Liu, \"Jr\"", "女", "1983", "165.5", "1,2", ""});
+    const QStringList before = persons();
+
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    QVERIFY(personcsv::exportPersons(file).ok);
+    QVERIFY(QSqlQuery().exec(QStringLiteral("delete from Person")));
+    const personcsv::ImportResult imported = personcsv::importPersons(file.data());
+    QVERIFY(imported.ok);
+    QCOMPARE(imported.taken, 4);
+    QCOMPARE(imported.skipped, 0);
+    QStringList expected = before;
+    for (QString &row : expected)
+        row.replace(QRegularExpression(QStringLiteral("\\|5$")), QStringLiteral("|")); // no birth month in the file
+    QCOMPARE(persons(), expected);
+
+    // A bad line after a note of three lines is told by its own line.
+    const QByteArray text = "h\n"
+                            "s,No.M1,Ann,女,1980,160.0,,\"one\ntwo\nthree\",\n" // lines 2-4
+                            "s,No.M2,Bo,男,abcd,170.0,,,\n";                      // line 5
+    QVERIFY(QSqlQuery().exec(QStringLiteral("delete from Person")));
+    const personcsv::ImportResult r = personcsv::importPersons(text);
+    QCOMPARE(r.taken, 1);
+    QCOMPARE(r.skippedLines.size(), 1);
+    QCOMPARE(r.skippedLines.first().line, 5);
+    QSqlQuery q(QStringLiteral("select Note from Person where UID='M1'"));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toString(), QStringLiteral("one\ntwo\nthree"));
 }
 
 void TestPersonCsv::importRules_data()

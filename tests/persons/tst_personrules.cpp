@@ -41,6 +41,8 @@ private slots:
     void idNumbersAreMasked();
     void csvLines_data();
     void csvLines();
+    void csvRecords_data();
+    void csvRecords();
     void decodesUtf8AndGb18030();
 
 private:
@@ -370,6 +372,48 @@ void TestPersonRules::csvLines()
     for (const QString &f : fields)
         written << csvtext::field(f);
     QCOMPARE(csvtext::splitLine(written.join(QLatin1Char(','))), fields);
+}
+
+// Records as "line: field|field", one per record.
+void TestPersonRules::csvRecords_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("records");
+    QTest::newRow("plain lines") << "a,b\r\nc,d\ne\rf\n" << QStringList{"1: a|b", "2: c|d", "3: e", "4: f"};
+    QTest::newRow("no final break") << "a,b\nc" << QStringList{"1: a|b", "2: c"};
+    QTest::newRow("empty line kept") << "a\n\nb\n" << QStringList{"1: a", "2: ", "3: b"};
+    QTest::newRow("empty text") << "" << QStringList();
+    QTest::newRow("break in quotes") << "\"x\ny\",1\n2\n" << QStringList{"1: x\ny|1", "3: 2"};
+    QTest::newRow("crlf in quotes") << "\"x\r\ny\"\r\nz" << QStringList{"1: x\r\ny", "3: z"};
+    QTest::newRow("doubled quotes and comma") << "\"a \"\"b\"\", c\",d" << QStringList{"1: a \"b\", c|d"};
+    QTest::newRow("quote inside plain") << "a\"b,c" << QStringList{"1: a\"b|c"};
+    QTest::newRow("empty quoted") << "\"\",\"\"\n" << QStringList{"1: |"};
+    QTest::newRow("unclosed quote") << "\"a\nb" << QStringList{"1: a\nb"};
+}
+
+void TestPersonRules::csvRecords()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, records);
+    QStringList found;
+    for (const csvtext::Record &r : csvtext::records(text))
+        found << QStringLiteral("%1: %2").arg(r.line).arg(r.fields.join(QLatin1Char('|')));
+    QCOMPARE(found, records);
+    // Written field by field, the fields read back whole.
+    QString written;
+    for (const csvtext::Record &r : csvtext::records(text)) {
+        QStringList fields;
+        for (const QString &f : r.fields)
+            fields << csvtext::field(f);
+        written += fields.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+    }
+    QStringList again;
+    for (const csvtext::Record &r : csvtext::records(written))
+        again << r.fields.join(QLatin1Char('|'));
+    QStringList fieldsOnly;
+    for (const csvtext::Record &r : csvtext::records(text))
+        fieldsOnly << r.fields.join(QLatin1Char('|'));
+    QCOMPARE(again, fieldsOnly);
 }
 
 void TestPersonRules::decodesUtf8AndGb18030()
