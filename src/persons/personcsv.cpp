@@ -1,5 +1,6 @@
 #include "personcsv.h"
 
+#include "clock.h"
 #include "csvtext.h"
 #include "personrules.h"
 #include "persontable.h"
@@ -50,36 +51,64 @@ ExportResult exportPersons(QIODevice &out, const Progress &progress)
     return result;
 }
 
-ImportResult importPersons(const QByteArray &file, const Progress &progress)
+namespace {
+
+// Why a line of the person file cannot be taken, or an empty text.
+QString lineProblem(const QStringList &fields, const QString &uid, int thisYear)
+{
+    if (fields.size() < 8)
+        return QCoreApplication::translate("userdlg", "格式不全");
+    const QString numberProblem = personrules::numberProblem(uid);
+    if (!numberProblem.isEmpty())
+        return QCoreApplication::translate("userdlg", "用户编号无效: %1").arg(numberProblem);
+    for (const QString &problem : {personrules::nameProblem(fields.at(2)),
+                                   personrules::birthYearProblem(fields.at(4), thisYear),
+                                   personrules::heightProblem(fields.at(5))}) {
+        if (!problem.isEmpty())
+            return problem;
+    }
+    return {};
+}
+
+} // namespace
+
+ImportResult importPersons(const QByteArray &file, const Progress &progress, int thisYear)
 {
     ImportResult result;
-    const QStringList lines = csvtext::lines(csvtext::decode(file));
-    const int total = qMax(0, lines.size() - 1);
+    if (thisYear <= 0)
+        thisYear = Clock::instance().today().year();
+    // Records, not lines: a quoted note may hold line breaks.
+    const QVector<csvtext::Record> records = csvtext::records(csvtext::decode(file));
+    const int total = qMax(0, records.size() - 1);
 
     // The persons of the file, each with its line; the other lines are
-    // skipped.
+    // skipped with their reason.
     QVector<storage::PersonRecord> rows;
     QVector<int> lineOf;
-    QVector<bool> skippedLine(lines.size(), false);
-    for (int i = 1; i < lines.size(); ++i) {
-        const QStringList fields = csvtext::splitLine(lines.at(i));
+    QVector<bool> skippedLine(records.size(), false);
+    QVector<SkippedLine> skippedLines;
+    QVector<int> skippedIndex; // the record of each skipped line
+    for (int i = 1; i < records.size(); ++i) {
+        const QStringList &fields = records.at(i).fields;
         QString uid = fields.value(1);
         if (uid.startsWith(QLatin1String("No.")))
             uid.remove(0, 3);
         if (uid.contains(QLatin1Char(' ')))
             uid = uid.trimmed();
-        // A line without a usable person number is skipped like a short one.
-        if (fields.size() < 8 || !personrules::numberProblem(uid).isEmpty()) {
+        const QString reason = lineProblem(fields, uid, thisYear);
+        if (!reason.isEmpty()) {
             skippedLine[i] = true;
+            skippedLines.append({records.at(i).line, reason});
+            skippedIndex << i;
             continue;
         }
         storage::PersonRecord p;
         p.uuid = fields.at(0);
         p.uid = uid;
-        p.name = fields.at(2);
+        p.name = fields.at(2).trimmed();
         p.sex = fields.at(3);
-        p.birthYear = fields.at(4);
-        p.height = fields.at(5);
+        p.birthYear = fields.at(4).trimmed();
+        p.height = fields.at(5).trimmed();
         p.phone = fields.at(6);
         p.note = fields.at(7);
         rows << p;
@@ -114,6 +143,11 @@ ImportResult importPersons(const QByteArray &file, const Progress &progress)
             result.error = inserted.error;
             return result;
         }
+    }
+    // The skipped lines progress has passed.
+    for (int k = 0; k < skippedLines.size(); ++k) {
+        if (skippedIndex.at(k) <= told)
+            result.skippedLines << skippedLines.at(k);
     }
     qDebug() << "persons imported:" << result.taken << "duplicates:" << result.duplicates << "skipped:"
              << result.skipped;

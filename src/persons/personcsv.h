@@ -4,14 +4,17 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <functional>
 
 class QIODevice;
 
-// The person file: a header line, then one line per person with eight
-// fields each followed by ",": UUID, "No." + UID, Name, Sex, BirthYear,
-// Height, Phone, Note. Birth month and day are not part of it.
+// The person file: a header line, then one record per person (a quoted
+// field may hold line breaks) with eight fields each followed by ",":
+// UUID, "No." + UID, Name, Sex, BirthYear, Height, Phone, Note. Birth month
+// and day are not part of it. A skipped record is told by the line it
+// begins on.
 namespace personcsv {
 
 // Header of the file ("单位标识,用户编号,姓名,性别,出生年,身高(cm),手机号, 备注", translated).
@@ -30,17 +33,29 @@ struct ExportResult
 // Writes every person of table Person to `out` in the local 8-bit encoding.
 ExportResult exportPersons(QIODevice &out, const Progress &progress = {});
 
+// A line of the file that was not taken: its number in the file (the
+// header is line 1) and why, as shown to the operator.
+struct SkippedLine
+{
+    int line = 0;
+    QString reason;
+};
+
 struct ImportResult
 {
     bool ok = false;     // false: nothing was stored (the error says why)
     int taken = 0;       // persons inserted
     int duplicates = 0;  // numbers already registered (left unchanged)
-    int skipped = 0;     // lines with fewer than eight fields, or without a number
+    int skipped = 0;     // lines not taken: too few fields, an unusable number, a refused value
+    QVector<SkippedLine> skippedLines; // the same lines, in file order
     bool cancelled = false;
     QString error;
 };
 // Adds the persons of a person file (UTF-8 or GB18030) whose number is not
-// yet registered, in one transaction. A cancel keeps what was added so far.
-ImportResult importPersons(const QByteArray &file, const Progress &progress = {});
+// yet registered, in one transaction. A line is skipped, with its reason,
+// when it has too few fields, its number is unusable, or its name, birth
+// year (up to `thisYear`) or height would be refused in the form; names
+// are stored trimmed. A cancel keeps what was added so far.
+ImportResult importPersons(const QByteArray &file, const Progress &progress = {}, int thisYear = 0);
 
 } // namespace personcsv

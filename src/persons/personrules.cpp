@@ -3,6 +3,7 @@
 #include "sexwords.h"
 
 #include <QCoreApplication>
+#include <QDate>
 
 namespace personrules {
 
@@ -17,6 +18,63 @@ QString numberProblem(const QString &uid)
         if (c.isSpace() || c.category() == QChar::Other_Control || forbidden.contains(c))
             return QCoreApplication::translate("MainWindow", "用户编号不能含有空格或字符 # * / \\ : ? \" < > |");
     }
+    return {};
+}
+
+QString nameProblem(const QString &name)
+{
+    if (name.trimmed().isEmpty())
+        return QCoreApplication::translate("MainWindow", "姓名不得为空!");
+    return {};
+}
+
+QString birthYearProblem(const QString &year, int thisYear)
+{
+    bool ok = false;
+    const int value = year.trimmed().toInt(&ok);
+    if (!ok)
+        return QCoreApplication::translate("MainWindow", "出生年份不是数字!");
+    if (value < 1900)
+        return QCoreApplication::translate("MainWindow", "出生年份不得早于1900年!");
+    if (value > thisYear)
+        return QCoreApplication::translate("MainWindow", "出生年份不得晚于今年!");
+    return {};
+}
+
+QString birthDateProblem(int year, int month, int day)
+{
+    if (month == 0 || day == 0)
+        return {};
+    if (!QDate::isValid(year, month, day))
+        return QCoreApplication::translate("MainWindow", "出生日期不存在!");
+    return {};
+}
+
+QString heightProblem(const QString &cm)
+{
+    const QString text = cm.trimmed();
+    if (text.isEmpty())
+        return QCoreApplication::translate("MainWindow", "身高不得为空!");
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok)
+        return QCoreApplication::translate("MainWindow", "身高不是数字!");
+    if (!heightInRange(value))
+        return QCoreApplication::translate("MainWindow", "身高不在正常范围内!");
+    return {};
+}
+
+QString feetInchesProblem(const QString &feet, const QString &inches)
+{
+    if (feet.trimmed().isEmpty())
+        return QCoreApplication::translate("MainWindow", "身高不得为空!");
+    bool feetOk = false;
+    bool inchesOk = true;
+    feet.trimmed().toDouble(&feetOk);
+    if (!inches.trimmed().isEmpty())
+        inches.trimmed().toDouble(&inchesOk);
+    if (!feetOk || !inchesOk)
+        return QCoreApplication::translate("MainWindow", "身高不是数字!");
     return {};
 }
 

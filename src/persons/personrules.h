@@ -10,6 +10,27 @@ namespace personrules {
 // separators "#" and "*", or characters that cannot stand in a file name.
 QString numberProblem(const QString &uid);
 
+// Each of these says why a value typed into the person form or read from a
+// person file cannot be stored, naming the field, or gives an empty text
+// when it can.
+
+// A name: not empty once the blanks around it are dropped (names are stored
+// trimmed).
+QString nameProblem(const QString &name);
+
+// A birth year: a whole number from 1900 up to `thisYear`.
+QString birthYearProblem(const QString &year, int thisYear);
+
+// A birth date whose month and day may be 0 ("not known"): when both are
+// known the date must exist.
+QString birthDateProblem(int year, int month, int day);
+
+// A height in cm as a text: a number within heightInRange().
+QString heightProblem(const QString &cm);
+
+// Feet and inches as typed (inches may be empty): numbers.
+QString feetInchesProblem(const QString &feet, const QString &inches);
+
 // Heights the program accepts, in cm.
 constexpr double minHeightCm = 50.0;
 constexpr double maxHeightCm = 230.0;

@@ -30,6 +30,70 @@ QStringList lines(const QString &text)
     return out;
 }
 
+QVector<Record> records(const QString &text)
+{
+    QVector<Record> out;
+    const int n = text.size();
+    int line = 1;
+    int i = 0;
+    // A line break at i: "\r\n" counts once. Returns its length.
+    auto breakAt = [&](int at) {
+        if (text.at(at) == QLatin1Char('\n'))
+            return 1;
+        if (text.at(at) == QLatin1Char('\r'))
+            return at + 1 < n && text.at(at + 1) == QLatin1Char('\n') ? 2 : 1;
+        return 0;
+    };
+    while (i < n) {
+        Record record;
+        record.line = line;
+        QString current;
+        bool quoted = false;    // inside a quoted field
+        bool wasQuoted = false; // the current field began with a quote
+        while (i < n) {
+            const QChar c = text.at(i);
+            if (quoted) {
+                if (c == QLatin1Char('"')) {
+                    if (i + 1 < n && text.at(i + 1) == QLatin1Char('"')) {
+                        current += c;
+                        i += 2;
+                    } else {
+                        quoted = false;
+                        ++i;
+                    }
+                } else if (const int length = breakAt(i)) {
+                    current += text.mid(i, length);
+                    i += length;
+                    ++line;
+                } else {
+                    current += c;
+                    ++i;
+                }
+                continue;
+            }
+            if (const int length = breakAt(i)) {
+                i += length;
+                ++line;
+                break;
+            }
+            if (c == QLatin1Char(',')) {
+                record.fields << current;
+                current.clear();
+                wasQuoted = false;
+            } else if (c == QLatin1Char('"') && current.isEmpty() && !wasQuoted) {
+                quoted = true;
+                wasQuoted = true;
+            } else {
+                current += c;
+            }
+            ++i;
+        }
+        record.fields << current;
+        out << record;
+    }
+    return out;
+}
+
 QStringList splitLine(const QString &line)
 {
     QStringList fields;

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 // Plain comma-separated text as the program exchanges it with spreadsheets
 // and other installations.
@@ -15,6 +16,21 @@ QString decode(const QByteArray &bytes);
 // The lines of a text, for "\r\n", "\n" or "\r" endings; a final empty line
 // is dropped.
 QStringList lines(const QString &text);
+
+// One record of a comma-separated text and the line it begins on (the
+// first line is 1).
+struct Record
+{
+    int line = 0;
+    QStringList fields;
+};
+
+// The records of a text, read as RFC 4180 has them: fields end at ",",
+// records at "\r\n", "\n" or "\r"; a field in double quotes may hold ",",
+// doubled quotes and line breaks (kept as they stand). Other fields are
+// taken as they stand. An empty line is a record of one empty field; a
+// final empty line is dropped.
+QVector<Record> records(const QString &text);
 
 // Splits one line at ",", keeping empty fields. A field in double quotes may
 // hold "," and doubled quotes; other fields are taken as they stand.

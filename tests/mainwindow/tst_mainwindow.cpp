@@ -98,10 +98,13 @@ private slots:
     void operatorNameReachesTheTable();
     void operatorNameAfterAnotherModelWroteUnit();
     void staleSexIsNotCarriedOver();
+    void unknownBirthMonthAndDayStayUnknown();
     void saveRefusals_data();
     void saveRefusals();
     void pcTestRefusesAnUnsendablePerson_data();
     void pcTestRefusesAnUnsendablePerson();
+    void formRefusesImpossibleValues_data();
+    void formRefusesImpossibleValues();
     void addingAPerson();
     void duplicateNumberKeepsAddMode();
     void updateRewritesTheResults();
@@ -483,6 +486,48 @@ void TestMainWindow::staleSexIsNotCarriedOver()
     QCOMPARE(w.sexCombo->currentIndex(), 0);
 }
 
+// A person read from a file has no birth month or day: selected after one
+// who has, the form says "not known" and a save keeps them empty.
+void TestMainWindow::unknownBirthMonthAndDayStayUnknown()
+{
+    addPerson(QStringLiteral("K1"), QStringLiteral("Kim"), QStringLiteral("女"), QDate(1985, 6, 20), QStringLiteral("160"));
+    addPerson(QStringLiteral("C1"), QStringLiteral("Cai"), QStringLiteral("男"), QDate(1990, 1, 1), QStringLiteral("170"));
+    exec(QStringLiteral("update Person set BirthMonth=NULL, BirthDay=NULL where UID='C1'"));
+    MainWindow w;
+    w.personView->selectRow(1); // newest first: K1 is the second row
+    QCOMPARE(w.uidEdit->text(), QStringLiteral("K1"));
+    QCOMPARE(w.birthMonthSpin->text(), QStringLiteral("6"));
+    QCOMPARE(w.birthDaySpin->text(), QStringLiteral("20"));
+    w.personView->selectRow(0);
+    QCOMPARE(w.uidEdit->text(), QStringLiteral("C1"));
+    QCOMPARE(w.birthYearSpin->value(), 1990);
+    QCOMPARE(w.birthMonthSpin->text(), QStringLiteral("—"));
+    QCOMPARE(w.birthDaySpin->text(), QStringLiteral("—"));
+
+    w.noteEdit->setText(QStringLiteral("edited"));
+    w.savePerson();
+    QCOMPARE(notifier->texts(), QStringList{"数据已更新!"});
+    QSqlQuery q(QStringLiteral("select BirthYear, BirthMonth, BirthDay, Note from Person where UID='C1'"));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toInt(), 1990);
+    QVERIFY(q.value(1).isNull());
+    QVERIFY(q.value(2).isNull());
+    QCOMPARE(q.value(3).toString(), QStringLiteral("edited"));
+
+    // The other person is shown as stored again, and a month set on the
+    // imported person is written.
+    w.personView->selectRow(1);
+    QCOMPARE(w.birthMonthSpin->value(), 6);
+    w.personView->selectRow(0);
+    QCOMPARE(w.birthMonthSpin->text(), QStringLiteral("—"));
+    w.birthMonthSpin->setValue(3);
+    w.savePerson();
+    QSqlQuery again(QStringLiteral("select BirthMonth, BirthDay from Person where UID='C1'"));
+    QVERIFY(again.next());
+    QCOMPARE(again.value(0).toInt(), 3);
+    QVERIFY(again.value(1).isNull());
+}
+
 // A person the instrument could not be sent is refused before the test
 // starts, with the field named; the window stays as it was.
 void TestMainWindow::pcTestRefusesAnUnsendablePerson_data()
@@ -568,6 +613,72 @@ void TestMainWindow::saveRefusals()
         QCOMPARE(q.value(1).toString(), QString::number(height.toDouble(), 'f', 1));
         QCOMPARE(w.newFlag, 0);
         QCOMPARE(global::currentPerson, uid);
+    }
+}
+
+// Today is 2026-12-08: a new person is refused with the field named, and
+// a name is stored trimmed; an edited person is held to the same rules.
+void TestMainWindow::formRefusesImpossibleValues_data()
+{
+    QTest::addColumn<bool>("adding");
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("this year") << true << 2026 << 12 << 8 << "Test" << "170" << "";
+    QTest::newRow("next year") << true << 2027 << 1 << 1 << "Test" << "170" << "出生年份不得晚于今年!";
+    QTest::newRow("year 2200") << true << 2200 << 1 << 1 << "Test" << "170" << "出生年份不得晚于今年!";
+    QTest::newRow("2001-02-31") << true << 2001 << 2 << 31 << "Test" << "170" << "出生日期不存在!";
+    QTest::newRow("height xyz") << true << 1985 << 1 << 1 << "Test" << "xyz" << "身高不是数字!";
+    QTest::newRow("height -5") << true << 1985 << 1 << 1 << "Test" << "-5" << "身高不在正常范围内!";
+    QTest::newRow("height 99999") << true << 1985 << 1 << 1 << "Test" << "99999" << "身高不在正常范围内!";
+    QTest::newRow("name of spaces") << true << 1985 << 1 << 1 << "   " << "170" << "姓名不得为空!";
+    QTest::newRow("name trimmed") << true << 1985 << 1 << 1 << "  Ann Li " << "170" << "";
+    QTest::newRow("edit: next year") << false << 2027 << 1 << 1 << "Test" << "170" << "出生年份不得晚于今年!";
+    QTest::newRow("edit: 2001-04-31") << false << 2001 << 4 << 31 << "Test" << "170" << "出生日期不存在!";
+    QTest::newRow("edit: height xyz") << false << 1985 << 1 << 1 << "Test" << "xyz" << "身高不是数字!";
+    QTest::newRow("edit: name of spaces") << false << 1985 << 1 << 1 << " " << "170" << "姓名不得为空!";
+    QTest::newRow("edit: name trimmed") << false << 1985 << 1 << 1 << " Ann Li" << "170" << "数据已更新!";
+}
+
+void TestMainWindow::formRefusesImpossibleValues()
+{
+    QFETCH(bool, adding);
+    QFETCH(int, year);
+    QFETCH(int, month);
+    QFETCH(int, day);
+    QFETCH(QString, name);
+    QFETCH(QString, height);
+    QFETCH(QString, message);
+    if (!adding)
+        addPerson(QStringLiteral("N9"), QStringLiteral("Old"), QStringLiteral("男"), QDate(1970, 5, 5),
+                  QStringLiteral("180.0"));
+    MainWindow w;
+    if (adding) {
+        w.addPerson();
+        w.uidEdit->setText(QStringLiteral("N9"));
+    } else {
+        w.personView->selectRow(0);
+    }
+    w.nameEdit->setText(name);
+    w.sexCombo->setCurrentIndex(1);
+    w.birthYearSpin->setValue(year);
+    w.birthMonthSpin->setValue(month);
+    w.birthDaySpin->setValue(day);
+    w.heightEdit->setText(height);
+    w.savePerson();
+    QCOMPARE(notifier->texts(), message.isEmpty() ? QStringList() : QStringList{message});
+    const bool stored = message.isEmpty() || message == QStringLiteral("数据已更新!");
+    QSqlQuery q(QStringLiteral("select Name, BirthYear, Height from Person where UID='N9'"));
+    QCOMPARE(q.next(), adding ? stored : true);
+    if (stored) {
+        QCOMPARE(q.value(0).toString(), name.trimmed());
+        QCOMPARE(q.value(1).toInt(), year);
+    } else if (!adding) {
+        QCOMPARE(q.value(0).toString(), QStringLiteral("Old"));
+        QCOMPARE(q.value(2).toString(), QStringLiteral("180.0"));
     }
 }
 

@@ -55,9 +55,11 @@ private slots:
         dir.reset();
     }
     void exportReimportsToTheSamePersons();
+    void notesWithLineBreaksComeBackWhole();
     void importRules_data();
     void importRules();
     void cancelKeepsWhatWasAdded();
+    void refusedLinesAreSkippedWithTheirReason();
     void deletion_data();
     void deletion();
 
@@ -94,6 +96,43 @@ void TestPersonCsv::exportReimportsToTheSamePersons()
     const personcsv::ImportResult again = personcsv::importPersons(file.data());
     QCOMPARE(again.taken, 0);
     QCOMPARE(again.duplicates, 2);
+}
+
+// Export then import gives back every person exactly, whatever the note
+// holds; a record spanning lines keeps the numbering of the lines after it.
+void TestPersonCsv::notesWithLineBreaksComeBackWhole()
+{
+    addPerson({"site-A", "L1", "Lin", "男", "1980", "170.5", "138", "first line\nsecond line"});
+    addPerson({"site-A", "L2", "Lou", "女", "1981", "160.0", "", "a, \"quoted\"\r\nand, more\n\n"});
+    addPerson({"site-A", "L3", "Lee", "男", "1982", "180.0", "", "\"\""});
+    addPerson({"site-B", "L4", "Liu, \"Jr\"", "女", "1983", "165.5", "1,2", ""});
+    const QStringList before = persons();
+
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    QVERIFY(personcsv::exportPersons(file).ok);
+    QVERIFY(QSqlQuery().exec(QStringLiteral("delete from Person")));
+    const personcsv::ImportResult imported = personcsv::importPersons(file.data());
+    QVERIFY(imported.ok);
+    QCOMPARE(imported.taken, 4);
+    QCOMPARE(imported.skipped, 0);
+    QStringList expected = before;
+    for (QString &row : expected)
+        row.replace(QRegularExpression(QStringLiteral("\\|5$")), QStringLiteral("|")); // no birth month in the file
+    QCOMPARE(persons(), expected);
+
+    // A bad line after a note of three lines is told by its own line.
+    const QByteArray text = "h\n"
+                            "s,No.M1,Ann,女,1980,160.0,,\"one\ntwo\nthree\",\n" // lines 2-4
+                            "s,No.M2,Bo,男,abcd,170.0,,,\n";                      // line 5
+    QVERIFY(QSqlQuery().exec(QStringLiteral("delete from Person")));
+    const personcsv::ImportResult r = personcsv::importPersons(text);
+    QCOMPARE(r.taken, 1);
+    QCOMPARE(r.skippedLines.size(), 1);
+    QCOMPARE(r.skippedLines.first().line, 5);
+    QSqlQuery q(QStringLiteral("select Note from Person where UID='M1'"));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toString(), QStringLiteral("one\ntwo\nthree"));
 }
 
 void TestPersonCsv::importRules_data()
@@ -160,6 +199,38 @@ void TestPersonCsv::cancelKeepsWhatWasAdded()
     QVERIFY(r.cancelled);
     QCOMPARE(r.taken, 3);
     QCOMPARE(count(), 3);
+}
+
+// Every good line is taken; the others are told by line number and reason,
+// an unusable number with a reason of its own.
+void TestPersonCsv::refusedLinesAreSkippedWithTheirReason()
+{
+    const QByteArray file = "单位标识,用户编号,姓名,性别,出生年,身高(cm),手机号, 备注\n"
+                            "s,No.G1, Ann ,女,1980,160.0,,,\n"      // 2: taken, name trimmed
+                            "s,No.B1,Bo,男,2200,170.0,,,\n"         // 3
+                            "s,No.B2,Bo,男,abcd,170.0,,,\n"         // 4
+                            "s,No.B3,Bo,男,1899,170.0,,,\n"         // 5
+                            "s,No.B4,Bo,男,1980,xyz,,,\n"           // 6
+                            "s,No.B5,Bo,男,1980,-5,,,\n"            // 7
+                            "s,No.B6,Bo,男,1980,99999,,,\n"         // 8
+                            "s,No.B7,   ,男,1980,170.0,,,\n"        // 9
+                            "s,No.a#b,Bo,男,1980,170.0,,,\n"        // 10
+                            "s,No.B8,Bo\n"                          // 11
+                            "s,No.G2,Cy,男,1975,175.5,,,\n";        // 12: taken
+    const personcsv::ImportResult r = personcsv::importPersons(file, {}, 2026);
+    QVERIFY(r.ok);
+    QCOMPARE(r.taken, 2);
+    QCOMPARE(r.skipped, 9);
+    QStringList reasons;
+    for (const personcsv::SkippedLine &s : r.skippedLines)
+        reasons << QStringLiteral("%1: %2").arg(s.line).arg(s.reason);
+    const QStringList expected = {
+        "3: 出生年份不得晚于今年!", "4: 出生年份不是数字!", "5: 出生年份不得早于1900年!",
+        "6: 身高不是数字!",        "7: 身高不在正常范围内!", "8: 身高不在正常范围内!",
+        "9: 姓名不得为空!",        "10: 用户编号无效: 用户编号不能含有空格或字符 # * / \\ : ? \" < > |",
+        "11: 格式不全"};
+    QCOMPARE(reasons, expected);
+    QCOMPARE(persons(), (QStringList{"s|G1|Ann|女|1980|160.0|||", "s|G2|Cy|男|1975|175.5|||"}));
 }
 
 void TestPersonCsv::deletion_data()

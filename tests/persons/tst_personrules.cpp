@@ -31,6 +31,8 @@ private slots:
     void lookupUrlKeepsEveryCharacter();
     void remoteSex_data();
     void remoteSex();
+    void valueRules_data();
+    void valueRules();
     void personNumbers_data();
     void personNumbers();
     void remoteNumbersObeyTheRegisterRule();
@@ -39,6 +41,8 @@ private slots:
     void idNumbersAreMasked();
     void csvLines_data();
     void csvLines();
+    void csvRecords_data();
+    void csvRecords();
     void decodesUtf8AndGb18030();
 
 private:
@@ -275,6 +279,79 @@ void TestPersonRules::idNumbersAreMasked()
     QCOMPARE(maskIdNumber(QStringLiteral("123")), QStringLiteral("***"));
 }
 
+// The values the person form and the person file refuse, with the message
+// naming the field; this year is 2026.
+void TestPersonRules::valueRules_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("problem");
+    const QString noName = QStringLiteral("姓名不得为空!");
+    const QString yearNaN = QStringLiteral("出生年份不是数字!");
+    const QString yearEarly = QStringLiteral("出生年份不得早于1900年!");
+    const QString yearLate = QStringLiteral("出生年份不得晚于今年!");
+    const QString noDate = QStringLiteral("出生日期不存在!");
+    const QString noHeight = QStringLiteral("身高不得为空!");
+    const QString heightNaN = QStringLiteral("身高不是数字!");
+    const QString heightRange = QStringLiteral("身高不在正常范围内!");
+    QTest::newRow("name") << "name" << "Ann" << "";
+    QTest::newRow("name with blanks around") << "name" << "  Ann " << "";
+    QTest::newRow("name of spaces") << "name" << "   " << noName;
+    QTest::newRow("no name") << "name" << "" << noName;
+    QTest::newRow("year 1985") << "year" << "1985" << "";
+    QTest::newRow("year 1900") << "year" << "1900" << "";
+    QTest::newRow("this year") << "year" << "2026" << "";
+    QTest::newRow("next year") << "year" << "2027" << yearLate;
+    QTest::newRow("year 2200") << "year" << "2200" << yearLate;
+    QTest::newRow("year 1899") << "year" << "1899" << yearEarly;
+    QTest::newRow("year abcd") << "year" << "abcd" << yearNaN;
+    QTest::newRow("year 1980.5") << "year" << "1980.5" << yearNaN;
+    QTest::newRow("no year") << "year" << "" << yearNaN;
+    QTest::newRow("2001-02-31") << "date" << "2001-2-31" << noDate;
+    QTest::newRow("2001-04-31") << "date" << "2001-4-31" << noDate;
+    QTest::newRow("2000-02-29") << "date" << "2000-2-29" << "";
+    QTest::newRow("2001-02-29") << "date" << "2001-2-29" << noDate;
+    QTest::newRow("day not known") << "date" << "2001-2-0" << "";
+    QTest::newRow("month and day not known") << "date" << "2001-0-0" << "";
+    QTest::newRow("height 170") << "height" << "170" << "";
+    QTest::newRow("height 50") << "height" << "50" << "";
+    QTest::newRow("height 230.0") << "height" << "230.0" << "";
+    QTest::newRow("height xyz") << "height" << "xyz" << heightNaN;
+    QTest::newRow("height 170cm") << "height" << "170cm" << heightNaN;
+    QTest::newRow("height -5") << "height" << "-5" << heightRange;
+    QTest::newRow("height 99999") << "height" << "99999" << heightRange;
+    QTest::newRow("height 49.9") << "height" << "49.9" << heightRange;
+    QTest::newRow("height nan") << "height" << "nan" << heightRange;
+    QTest::newRow("no height") << "height" << " " << noHeight;
+    QTest::newRow("5 ft 7 in") << "feet" << "5|7" << "";
+    QTest::newRow("5 ft") << "feet" << "5|" << "";
+    QTest::newRow("x ft") << "feet" << "x|7" << heightNaN;
+    QTest::newRow("5 ft y in") << "feet" << "5|y" << heightNaN;
+    QTest::newRow("no feet") << "feet" << "|7" << noHeight;
+}
+
+void TestPersonRules::valueRules()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    QFETCH(QString, problem);
+    QString found;
+    if (field == QLatin1String("name")) {
+        found = personrules::nameProblem(value);
+    } else if (field == QLatin1String("year")) {
+        found = personrules::birthYearProblem(value, 2026);
+    } else if (field == QLatin1String("date")) {
+        const QStringList parts = value.split(QLatin1Char('-'));
+        found = personrules::birthDateProblem(parts.at(0).toInt(), parts.at(1).toInt(), parts.at(2).toInt());
+    } else if (field == QLatin1String("height")) {
+        found = personrules::heightProblem(value);
+    } else {
+        const QStringList parts = value.split(QLatin1Char('|'));
+        found = personrules::feetInchesProblem(parts.at(0), parts.at(1));
+    }
+    QCOMPARE(found, problem);
+}
+
 void TestPersonRules::csvLines_data()
 {
     QTest::addColumn<QString>("line");
@@ -295,6 +372,48 @@ void TestPersonRules::csvLines()
     for (const QString &f : fields)
         written << csvtext::field(f);
     QCOMPARE(csvtext::splitLine(written.join(QLatin1Char(','))), fields);
+}
+
+// Records as "line: field|field", one per record.
+void TestPersonRules::csvRecords_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("records");
+    QTest::newRow("plain lines") << "a,b\r\nc,d\ne\rf\n" << QStringList{"1: a|b", "2: c|d", "3: e", "4: f"};
+    QTest::newRow("no final break") << "a,b\nc" << QStringList{"1: a|b", "2: c"};
+    QTest::newRow("empty line kept") << "a\n\nb\n" << QStringList{"1: a", "2: ", "3: b"};
+    QTest::newRow("empty text") << "" << QStringList();
+    QTest::newRow("break in quotes") << "\"x\ny\",1\n2\n" << QStringList{"1: x\ny|1", "3: 2"};
+    QTest::newRow("crlf in quotes") << "\"x\r\ny\"\r\nz" << QStringList{"1: x\r\ny", "3: z"};
+    QTest::newRow("doubled quotes and comma") << "\"a \"\"b\"\", c\",d" << QStringList{"1: a \"b\", c|d"};
+    QTest::newRow("quote inside plain") << "a\"b,c" << QStringList{"1: a\"b|c"};
+    QTest::newRow("empty quoted") << "\"\",\"\"\n" << QStringList{"1: |"};
+    QTest::newRow("unclosed quote") << "\"a\nb" << QStringList{"1: a\nb"};
+}
+
+void TestPersonRules::csvRecords()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, records);
+    QStringList found;
+    for (const csvtext::Record &r : csvtext::records(text))
+        found << QStringLiteral("%1: %2").arg(r.line).arg(r.fields.join(QLatin1Char('|')));
+    QCOMPARE(found, records);
+    // Written field by field, the fields read back whole.
+    QString written;
+    for (const csvtext::Record &r : csvtext::records(text)) {
+        QStringList fields;
+        for (const QString &f : r.fields)
+            fields << csvtext::field(f);
+        written += fields.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+    }
+    QStringList again;
+    for (const csvtext::Record &r : csvtext::records(written))
+        again << r.fields.join(QLatin1Char('|'));
+    QStringList fieldsOnly;
+    for (const csvtext::Record &r : csvtext::records(text))
+        fieldsOnly << r.fields.join(QLatin1Char('|'));
+    QCOMPARE(again, fieldsOnly);
 }
 
 void TestPersonRules::decodesUtf8AndGb18030()

@@ -90,6 +90,7 @@ private slots:
     void noSelectionAndNoAreRefused();
     void cancelDeletesNothingMore();
     void exportAndImportThroughTheDialog();
+    void importTellsTheSkippedLines();
 
 private:
     std::unique_ptr<TempWorkDir> dir;
@@ -191,6 +192,34 @@ void TestUserDlg::exportAndImportThroughTheDialog()
     QVERIFY(notifier.messages.isEmpty());
     dialog.importButton->click();
     QCOMPARE(notifier.texts(), QStringList{"文件无法打开!"});
+    notifier.clear();
+}
+
+// The good lines are stored; the end message names each other line and why.
+void TestUserDlg::importTellsTheSkippedLines()
+{
+    ScriptedFileDialogs files;
+    const QString csv = dir->filePath(QStringLiteral("mixed.csv"));
+    QFile out(csv);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write("单位标识,用户编号,姓名,性别,出生年,身高(cm),手机号, 备注\n"
+              "s,No.N1,Ann,女,1980,160.0,,,\n"
+              "s,No.N2,Bo,男,abcd,170.0,,,\n"
+              "s,No.N#3,Cy,男,1980,170.0,,,\n"
+              "s,No.N4,Di\n"
+              "s,No.N5,Ed,男,1981,171.0,,,\n");
+    out.close();
+    files.answers << csv;
+    userdlg dialog;
+    dialog.importButton->click();
+    QVERIFY(uids().contains(QStringLiteral("N1")) && uids().contains(QStringLiteral("N5")));
+    QCOMPARE(uids().size(), 10);
+    QCOMPARE(notifier.messages.size(), 1);
+    QCOMPARE(notifier.messages.first().text,
+             QStringLiteral("人员数据导入完成!\n导入 2 人,已存在 0 人,跳过 3 行\n"
+                            "第 3 行: 出生年份不是数字!\n"
+                            "第 4 行: 用户编号无效: 用户编号不能含有空格或字符 # * / \\ : ? \" < > |\n"
+                            "第 5 行: 格式不全"));
     notifier.clear();
 }
 

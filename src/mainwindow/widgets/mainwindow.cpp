@@ -34,6 +34,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemDelegate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QNetworkAccessManager>
@@ -72,6 +73,51 @@ QString summaryCaptionText(int row, int column)
 const char *const buttonStyle = "font-size:16px; color:#020202;background-color:#D0E0FF;";
 const char *const lockedButtonStyle = "font-size:16px; color:#a2a2a2;background-color:#EEEEFF;";
 const char *const testButtonStyle = "font-size:16px; color:#424242;";
+
+// Shown in a birth month or day box whose value is not known.
+const QString unknownValueText = QStringLiteral("—");
+
+// Binds the person form to the person row so that a box shows exactly what
+// is stored: an empty (NULL) or unreadable number puts the spin box on its
+// minimum, which the month and day boxes show as "not known", and saving a
+// box left on "not known" writes NULL again.
+class PersonFormDelegate : public QItemDelegate
+{
+public:
+    using QItemDelegate::QItemDelegate;
+
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        if (auto *spin = qobject_cast<QSpinBox *>(editor)) {
+            bool ok = false;
+            const int value = index.data(Qt::EditRole).toString().trimmed().toInt(&ok);
+            spin->setValue(ok && value >= spin->minimum() && value <= spin->maximum() ? value : spin->minimum());
+            return;
+        }
+        QItemDelegate::setEditorData(editor, index);
+    }
+
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
+    {
+        if (auto *spin = qobject_cast<QSpinBox *>(editor)) {
+            if (!spin->specialValueText().isEmpty() && spin->value() == spin->minimum())
+                model->setData(index, QVariant(QVariant::Int), Qt::EditRole);
+            else
+                model->setData(index, spin->value(), Qt::EditRole);
+            return;
+        }
+        QItemDelegate::setModelData(editor, model, index);
+    }
+};
+
+// The stored text of a birth month or day box: empty (stored as NULL) when
+// the box says "not known".
+QString birthPartText(const QSpinBox *spin)
+{
+    if (!spin->specialValueText().isEmpty() && spin->value() == spin->minimum())
+        return QString();
+    return QString::number(spin->value());
+}
 } // namespace
 
 MainWindow::MainWindow(measurement::MeasurementFlow *flow, QWidget *parent)
@@ -270,11 +316,14 @@ void MainWindow::buildPersonForm()
     birthYearSpin->setRange(1900, 2200);
     birthYearSpin->setSingleStep(1);
     birthYearSpin->setValue(0);
+    // 0 is "not known": a person read from a file has no birth month or day.
     birthMonthSpin = new QSpinBox;
-    birthMonthSpin->setRange(1, 12);
+    birthMonthSpin->setRange(0, 12);
+    birthMonthSpin->setSpecialValueText(unknownValueText);
     birthMonthSpin->setValue(1);
     birthDaySpin = new QSpinBox;
-    birthDaySpin->setRange(1, 31);
+    birthDaySpin->setRange(0, 31);
+    birthDaySpin->setSpecialValueText(unknownValueText);
     birthDaySpin->setValue(1);
 
     heightLabel = new QLabel(tr("<font color='red'>*</font> 身高"));
@@ -479,6 +528,7 @@ void MainWindow::bindPersonModel()
     resultSearchEdit->hide();
     personMapper = new QDataWidgetMapper(this);
     personMapper->setSubmitPolicy(QDataWidgetMapper::ManualSubmit);
+    personMapper->setItemDelegate(new PersonFormDelegate(personMapper));
     mapPersonColumns();
     personMapper->toFirst();
     showHeightAndSex();
@@ -613,8 +663,8 @@ void MainWindow::changePerson()
 
     const QDate today = Clock::instance().today();
     qDebug() << "cYear=" << today.year() << " cMonth=" << today.month() << " cDay=" << today.day();
-    global::personAge = ages::ageOn(birthYearSpin->text().toInt(), birthMonthSpin->text().toInt(),
-                              birthDaySpin->text().toInt(), today.year(), today.month(), today.day());
+    global::personAge = ages::ageOn(birthYearSpin->value(), birthMonthSpin->value(), birthDaySpin->value(),
+                                    today.year(), today.month(), today.day());
     qDebug() << "计算出实际年龄为：" << global::personAge;
 }
 
@@ -848,24 +898,42 @@ void MainWindow::savePerson()
         Notifier::instance().warning(this, tr("新建人员"), tr("出生年份不正确!"));
         return;
     }
+    const QString yearProblem =
+        personrules::birthYearProblem(QString::number(birthYearSpin->value()), Clock::instance().today().year());
+    if (!yearProblem.isEmpty())
+        return box(yearProblem);
+    const QString dateProblem =
+        personrules::birthDateProblem(birthYearSpin->value(), birthMonthSpin->value(), birthDaySpin->value());
+    if (!dateProblem.isEmpty())
+        return box(dateProblem);
     const double h = formHeightCm();
     qDebug() << "heightinput=" << h;
     const QString heightText = QString::number(h, 'f', 1);
+    // The typed height: empty, not a number, or out of range, in that order.
+    auto heightProblem = [&]() {
+        if (global::measure == QLatin1String("SI"))
+            return personrules::heightProblem(heightEdit->text());
+        const QString typed = personrules::feetInchesProblem(heightEdit->text(), inchEdit->text());
+        if (!typed.isEmpty())
+            return typed;
+        return personrules::heightProblem(QString::number(h));
+    };
+    const QString nameProblem = personrules::nameProblem(nameEdit->text());
+    nameEdit->setText(nameEdit->text().trimmed());
 
     if (newFlag == 1) {
         qDebug() << "增加标识打开,新增模式";
         qDebug() << "new person data";
-        if (nameEdit->text().isEmpty())
-            return box(tr("姓名不得为空!"));
+        if (!nameProblem.isEmpty())
+            return box(nameProblem);
         if (uidEdit->text().isEmpty())
             return box(tr("用户编号不得为空!"));
         const QString problem = personrules::numberProblem(uidEdit->text());
         if (!problem.isEmpty())
             return box(problem);
-        if (heightEdit->text().isEmpty())
-            return box(tr("身高不得为空!"));
-        if (!personrules::heightInRange(h))
-            return box(tr("身高不在正常范围内!"));
+        const QString heightWrong = heightProblem();
+        if (!heightWrong.isEmpty())
+            return box(heightWrong);
         global::currentPerson = uidEdit->text();
         qDebug() << "Adding perosn:" << maskIdNumber(global::currentPerson);
 
@@ -882,8 +950,8 @@ void MainWindow::savePerson()
         person.name = nameEdit->text();
         person.sex = sexCombo->currentText();
         person.birthYear = birthYearSpin->text();
-        person.birthMonth = birthMonthSpin->text();
-        person.birthDay = birthDaySpin->text();
+        person.birthMonth = birthPartText(birthMonthSpin);
+        person.birthDay = birthPartText(birthDaySpin);
         person.height = heightText;
         person.phone = phoneEdit->text();
         person.note = noteEdit->text();
@@ -905,8 +973,11 @@ void MainWindow::savePerson()
     qDebug() << "增加标识未打开,属于更新模式";
     if (personMapper->currentIndex() == -1)
         return box(tr("请先点击“添加人员+”!"));
-    if (!personrules::heightInRange(h))
-        return box(tr("身高不在正常范围内!"));
+    if (!nameProblem.isEmpty())
+        return box(nameProblem);
+    const QString heightWrong = heightProblem();
+    if (!heightWrong.isEmpty())
+        return box(heightWrong);
     if (!savePersonFields(h))
         return;
     box(tr("数据已更新!"));
@@ -930,8 +1001,8 @@ bool MainWindow::savePersonFields(double heightCm)
     person.name = nameEdit->text();
     person.sex = sexCombo->currentText();
     person.birthYear = QString::number(birthYearSpin->value());
-    person.birthMonth = QString::number(birthMonthSpin->value());
-    person.birthDay = QString::number(birthDaySpin->value());
+    person.birthMonth = birthPartText(birthMonthSpin);
+    person.birthDay = birthPartText(birthDaySpin);
     person.height = heightText;
     person.phone = phoneEdit->text();
     person.note = noteEdit->text();

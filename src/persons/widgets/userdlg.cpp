@@ -199,10 +199,16 @@ void userdlg::usersImport()
     done.kind = Notifier::Kind::Information;
     done.title = tr("导入数据完成");
     done.text = tr("人员数据导入完成!") + QLatin1Char('\n')
-                + tr("导入 %1 人,已存在 %2 人,跳过格式不全的行 %3 行")
-                      .arg(result.taken)
-                      .arg(result.duplicates)
-                      .arg(result.skipped);
+                + tr("导入 %1 人,已存在 %2 人,跳过 %3 行").arg(result.taken).arg(result.duplicates).arg(result.skipped);
+    // The lines not taken, each with its reason; a long list is cut so the
+    // message still fits the screen.
+    const int listed = 20;
+    for (int k = 0; k < result.skippedLines.size() && k < listed; ++k) {
+        const personcsv::SkippedLine &line = result.skippedLines.at(k);
+        done.text += QLatin1Char('\n') + tr("第 %1 行: %2").arg(line.line).arg(line.reason);
+    }
+    if (result.skippedLines.size() > listed)
+        done.text += QLatin1Char('\n') + tr("另有 %1 行未列出").arg(result.skippedLines.size() - listed);
     done.buttonTexts = QStringList{tr("确定")};
     Notifier::instance().show(this, done);
 }

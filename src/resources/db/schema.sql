@@ -934,3 +934,7 @@ INSERT INTO food (Name,type1,type2,type3,type4,type5,Kcal,Fat,Protein,Ca) VALUES
 
 -- Every person's results in time order: the main window looks up the latest one.
 CREATE INDEX idx_Result_UID ON Result(UID, TestID);
+
+-- Persons are looked up by their number: search, the duplicate check of the
+-- form and the import, and every result stored for a person.
+CREATE INDEX idx_Person_UID ON Person(UID);

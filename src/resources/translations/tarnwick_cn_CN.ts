@@ -967,6 +967,26 @@
         <source>人员信息有误:仪器拒绝了人员信息,主控测试已结束。请检查人员编号、性别、出生日期和身高,保存后重新开始主控测试。</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>出生年份不是数字!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>出生年份不得早于1900年!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>出生年份不得晚于今年!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>出生日期不存在!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>身高不是数字!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PaintArea</name>
@@ -2399,11 +2419,27 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>导入 %1 人,已存在 %2 人,跳过格式不全的行 %3 行</source>
+        <source>确定</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>确定</source>
+        <source>格式不全</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>用户编号无效: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导入 %1 人,已存在 %2 人,跳过 %3 行</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>第 %1 行: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>另有 %1 行未列出</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

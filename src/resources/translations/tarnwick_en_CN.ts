@@ -966,6 +966,26 @@
         <source>人员信息有误:仪器拒绝了人员信息,主控测试已结束。请检查人员编号、性别、出生日期和身高,保存后重新开始主控测试。</source>
         <translation>Person data wrong: the instrument refused the person data and the PC test has ended. Check the person number, sex, date of birth and height, save, and start the PC test again.</translation>
     </message>
+    <message>
+        <source>出生年份不是数字!</source>
+        <translation>The year of birth is not a number!</translation>
+    </message>
+    <message>
+        <source>出生年份不得早于1900年!</source>
+        <translation>The year of birth must not be before 1900!</translation>
+    </message>
+    <message>
+        <source>出生年份不得晚于今年!</source>
+        <translation>The year of birth must not be after this year!</translation>
+    </message>
+    <message>
+        <source>出生日期不存在!</source>
+        <translation>The date of birth does not exist!</translation>
+    </message>
+    <message>
+        <source>身高不是数字!</source>
+        <translation>The height is not a number!</translation>
+    </message>
 </context>
 <context>
     <name>PaintArea</name>
@@ -2399,12 +2419,28 @@
         <translation>Person import finished!</translation>
     </message>
     <message>
-        <source>导入 %1 人,已存在 %2 人,跳过格式不全的行 %3 行</source>
-        <translation>%1 imported, %2 already present, %3 incomplete rows skipped</translation>
-    </message>
-    <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>格式不全</source>
+        <translation>too few fields</translation>
+    </message>
+    <message>
+        <source>用户编号无效: %1</source>
+        <translation>invalid person number: %1</translation>
+    </message>
+    <message>
+        <source>导入 %1 人,已存在 %2 人,跳过 %3 行</source>
+        <translation>%1 imported, %2 already present, %3 rows skipped</translation>
+    </message>
+    <message>
+        <source>第 %1 行: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>另有 %1 行未列出</source>
+        <translation>%1 more rows not listed</translation>
     </message>
 </context>
 </TS>

@@ -966,6 +966,26 @@
         <source>人员信息有误:仪器拒绝了人员信息,主控测试已结束。请检查人员编号、性别、出生日期和身高,保存后重新开始主控测试。</source>
         <translation>Dados da pessoa incorretos: o instrumento recusou os dados da pessoa e o teste pelo PC terminou. Verifique o número da pessoa, o sexo, a data de nascimento e a altura, salve e inicie o teste pelo PC novamente.</translation>
     </message>
+    <message>
+        <source>出生年份不是数字!</source>
+        <translation>O ano de nascimento não é um número!</translation>
+    </message>
+    <message>
+        <source>出生年份不得早于1900年!</source>
+        <translation>O ano de nascimento não pode ser anterior a 1900!</translation>
+    </message>
+    <message>
+        <source>出生年份不得晚于今年!</source>
+        <translation>O ano de nascimento não pode ser posterior a este ano!</translation>
+    </message>
+    <message>
+        <source>出生日期不存在!</source>
+        <translation>A data de nascimento não existe!</translation>
+    </message>
+    <message>
+        <source>身高不是数字!</source>
+        <translation>A altura não é um número!</translation>
+    </message>
 </context>
 <context>
     <name>PaintArea</name>
@@ -2399,12 +2419,28 @@
         <translation>Importação de pessoas concluída!</translation>
     </message>
     <message>
-        <source>导入 %1 人,已存在 %2 人,跳过格式不全的行 %3 行</source>
-        <translation>%1 importadas, %2 já existentes, %3 linhas incompletas ignoradas</translation>
-    </message>
-    <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>格式不全</source>
+        <translation>campos insuficientes</translation>
+    </message>
+    <message>
+        <source>用户编号无效: %1</source>
+        <translation>número de pessoa inválido: %1</translation>
+    </message>
+    <message>
+        <source>导入 %1 人,已存在 %2 人,跳过 %3 行</source>
+        <translation>%1 importadas, %2 já existentes, %3 linhas ignoradas</translation>
+    </message>
+    <message>
+        <source>第 %1 行: %2</source>
+        <translation>Linha %1: %2</translation>
+    </message>
+    <message>
+        <source>另有 %1 行未列出</source>
+        <translation>Mais %1 linhas não listadas</translation>
     </message>
 </context>
 </TS>
