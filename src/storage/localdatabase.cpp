@@ -208,6 +208,24 @@ bool mendFromSchema(QSqlDatabase &db, QStringList *added, QString *error)
                 if (!failure.isEmpty())
                     break;
             }
+            // Indexes a later version added.
+            static const QRegularExpression indexHead(
+                QStringLiteral("^\\s*CREATE\\s+(?:UNIQUE\\s+)?INDEX\\s+(\\w+)"), QRegularExpression::CaseInsensitiveOption);
+            QStringList indexes;
+            QSqlQuery known(db);
+            if (failure.isEmpty() && known.exec(QStringLiteral("select name from sqlite_master where type='index'"))) {
+                while (known.next())
+                    indexes << known.value(0).toString().toLower();
+            }
+            for (const QString &statement : statements) {
+                const QRegularExpressionMatch m = indexHead.match(statement);
+                if (!failure.isEmpty() || !m.hasMatch() || indexes.contains(m.captured(1).toLower()))
+                    continue;
+                if (!change.exec(statement))
+                    failure = QStringLiteral("index %1: %2").arg(m.captured(1), change.lastError().text());
+                else
+                    *added << QStringLiteral("index ") + m.captured(1);
+            }
             if (failure.isEmpty() && !db.commit())
                 failure = db.lastError().text();
             if (!failure.isEmpty()) {

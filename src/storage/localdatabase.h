@@ -26,7 +26,7 @@ QStringList missingTables(const QSqlDatabase &db);
 // default values); existing rows stay as they are. All in one transaction:
 // what cannot be added (a missing key column) leaves the file unchanged and
 // gives false with the reason, naming the table and column. `added` lists
-// what was added ("table food", "column Person.Note").
+// what was added ("table food", "column Person.Note", "index idx_Person_UID").
 bool mendFromSchema(QSqlDatabase &db, QStringList *added, QString *error);
 
 struct OpenResult

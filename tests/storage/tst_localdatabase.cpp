@@ -217,6 +217,7 @@ void TestLocalDatabase::olderDatabaseIsMended_data()
                        "from Person",
                        "drop table Person", "alter table P2 rename to Person"}
         << false << true << "";
+    QTest::newRow("an index missing") << QStringList{"drop index idx_Person_UID"} << false << true << "";
     QTest::newRow("an empty file") << QStringList() << true << true << "";
     QTest::newRow("a key column missing")
         << QStringList{"create table R2 as select UID,Name from Result", "drop table Result",
@@ -259,6 +260,8 @@ void TestLocalDatabase::olderDatabaseIsMended()
     QVERIFY(food.value(0).toInt() > 0); // with its default rows
     QSqlQuery note(QStringLiteral("select Note from Person"));
     QVERIFY2(note.isActive(), "Person has its Note column");
+    QSqlQuery index(QStringLiteral("select 1 from sqlite_master where type='index' and name='idx_Person_UID'"));
+    QVERIFY2(index.next(), "Person.UID has its index");
     if (!empty) {
         QSqlQuery unit(QStringLiteral("select UnitName from Unit"));
         QVERIFY(unit.next());
