@@ -79,7 +79,7 @@ StoreOutcome ResultStore::store(Evaluation &evaluation, LinkBranch branch, const
     if (!m_lastKey.isEmpty() && key == m_lastKey) {
         qDebug() << "相同数据";
         outcome.kind = StoreOutcome::Duplicate;
-        outcome.testID = evaluation.values.TestID;
+        outcome.testID = m_lastTestID;
         return outcome;
     }
     // Collected again (a batch started anew after a broken-off one): the
@@ -120,6 +120,7 @@ StoreOutcome ResultStore::store(Evaluation &evaluation, LinkBranch branch, const
     }
     qDebug() << "测试数据已插入!";
     m_lastKey = key;
+    m_lastTestID = row.TestID;
     outcome.kind = StoreOutcome::Stored;
     outcome.testID = row.TestID;
     return outcome;

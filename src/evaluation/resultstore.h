@@ -15,7 +15,8 @@ struct StoreOutcome
         Duplicate, // a measurement stored before: nothing written
         Failed,    // the check or the insert failed: nothing written
     } kind = Failed;
-    QString testID;   // the TestID the row is stored under (may be later than asked)
+    QString testID;   // the TestID the row is stored under (may be later than asked);
+                      // for a Duplicate, the one it was stored under before
     QString error;    // the database's error text when Failed
     bool stored() const { return kind == Stored; }
 };
@@ -53,6 +54,7 @@ public:
 
 private:
     QString m_lastKey;
+    QString m_lastTestID; // the TestID the last measurement was stored under
 };
 
 } // namespace evaluation

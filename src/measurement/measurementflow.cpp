@@ -1,9 +1,31 @@
 #include "measurementflow.h"
 
+#include "resulttable.h"
+
 #include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QSqlRecord>
 
 namespace measurement {
+
+namespace {
+
+// A JPEG file that was written to its end (it closes with the end marker).
+bool isWholeJpeg(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 4)
+        return false;
+    const QByteArray head = file.read(2);
+    if (!file.seek(file.size() - 2))
+        return false;
+    return head == QByteArray("\xFF\xD8", 2) && file.read(2) == QByteArray("\xFF\xD9", 2);
+}
+
+} // namespace
 
 
 MeasurementFlow::MeasurementFlow(evaluation::PersonLookup lookup, QObject *parent)
@@ -74,6 +96,7 @@ FlowOutcome MeasurementFlow::receive(const ReceivedMeasurement &m)
         case evaluation::StoreOutcome::Duplicate:
             qDebug() << "the same measurement as the one stored before, not stored again";
             out.kind = FlowOutcome::Duplicate;
+            remakeMissingPicture(stored.testID, m.picture);
             break;
         case evaluation::StoreOutcome::Failed:
             qDebug() << "the result was not stored:" << stored.error;
@@ -96,6 +119,24 @@ FlowOutcome MeasurementFlow::receive(const ReceivedMeasurement &m)
         emit batchProgress(m_handled, m_stored);
     }
     return out;
+}
+
+// The picture of a stored result is written after its row: a program
+// stopped in between leaves the row without it, or with a cut file. When the
+// measurement comes again (a batch collected anew) its picture is made again.
+void MeasurementFlow::remakeMissingPicture(const QString &testID, const PictureSettings &settings) const
+{
+    if (testID.isEmpty() || settings.folder.isEmpty())
+        return;
+    const std::optional<QSqlRecord> row = storage::ResultTable().load(testID);
+    if (!row)
+        return;
+    const QString recorded = row->value(QStringLiteral("backupAddress")).toString();
+    const QString path = evaluation::picturePathInside(settings.folder, QFileInfo(recorded).fileName());
+    if (path.isEmpty() || QDir::cleanPath(recorded) != path || isWholeJpeg(path))
+        return;
+    qDebug() << "report picture missing or cut, made again:" << path;
+    savePicture(testID, path, settings);
 }
 
 bool MeasurementFlow::savePicture(const QString &testID, const QString &path, const PictureSettings &settings) const

@@ -93,6 +93,7 @@ signals:
 
 private:
     bool savePicture(const QString &testID, const QString &path, const PictureSettings &settings) const;
+    void remakeMissingPicture(const QString &testID, const PictureSettings &settings) const;
 
     evaluation::PersonLookup m_lookup;
     evaluation::ResultStore m_store;

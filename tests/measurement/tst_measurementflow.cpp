@@ -234,11 +234,23 @@ void TestMeasurementFlow::instrumentTestStoredWithPicture()
     QCOMPARE(flow.storedCount(), 1);
 
     // The same record handed over again is announced as a duplicate and
-    // stored no second time.
+    // stored no second time; a picture cut off (the program stopped while
+    // writing it) or gone is made again.
     QSignalSpy duplicate(&flow, &measurement::MeasurementFlow::duplicateReceived);
+    const QByteArray whole = readFile(picture);
     measurement::ReceivedMeasurement again = link.received.first();
-    flow.receive(again);
-    QCOMPARE(duplicate.size(), 1);
+    for (const bool gone : {false, true}) {
+        if (gone) {
+            QVERIFY(QFile::remove(picture));
+        } else {
+            QFile cut(picture);
+            QVERIFY(cut.open(QIODevice::WriteOnly));
+            cut.write(whole.left(whole.size() / 2));
+        }
+        flow.receive(again);
+        QCOMPARE(readFile(picture), whole);
+    }
+    QCOMPARE(duplicate.size(), 2);
     QCOMPARE(storedRows().size(), 1);
     QCOMPARE(stored.size(), 1);
 }
