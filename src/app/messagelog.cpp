@@ -1,5 +1,7 @@
 #include "messagelog.h"
 
+#include "privacy.h"
+
 #include "clock.h"
 
 #include <QFile>
@@ -79,8 +81,10 @@ void install()
 
 } // namespace messagelog
 
-void logMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &msg)
+void logMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
+    // No identity-card number reaches the log or the console in full.
+    const QString msg = maskIdNumbersIn(text);
     const QString record = messagelog::formatRecord(type, Clock::instance().now(), context.file,
                                                     context.line, context.function, msg);
     {

@@ -7,6 +7,30 @@ QString maskIdNumber(const QString &number)
     return QString(number.size() - 4, QLatin1Char('*')) + number.right(4);
 }
 
+QString maskIdNumbersIn(const QString &text)
+{
+    auto isAsciiDigit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    QString out = text; // the same length throughout: positions stay valid
+    const int n = text.size();
+    int i = 0;
+    while (i < n) {
+        if (!isAsciiDigit(text.at(i))) {
+            ++i;
+            continue;
+        }
+        int end = i;
+        while (end < n && isAsciiDigit(text.at(end)))
+            ++end;
+        if (end - i == 17 && end < n && (text.at(end) == QLatin1Char('X') || text.at(end) == QLatin1Char('x')))
+            ++end;
+        const int length = end - i;
+        if (length >= 15 && length <= 18 && (end == n || !isAsciiDigit(text.at(end))))
+            out.replace(i, length - 4, QString(length - 4, QLatin1Char('*')));
+        i = end;
+    }
+    return out;
+}
+
 QString maskUrlPassword(const QString &address)
 {
     // The authority starts after "scheme://" (or at the start without one)

@@ -10,3 +10,9 @@ QString maskIdNumber(const QString &number);
 // ("ftp://user:secret@host/..." or "user:secret@host") becomes "***"; an
 // address without one comes back unchanged.
 QString maskUrlPassword(const QString &address);
+
+// A text for the log with every identity-card number inside it masked as
+// maskIdNumber() does: a run of 15 to 18 digits (the 18th may be "X"),
+// wherever it stands (a record from the instrument, a person line, a
+// picture name). Shorter and longer runs (times, TestIDs) stay as they are.
+QString maskIdNumbersIn(const QString &text);

@@ -1,5 +1,6 @@
 #include "measurementflow.h"
 
+#include "privacy.h"
 #include "resulttable.h"
 
 #include <QDebug>
@@ -74,7 +75,7 @@ FlowOutcome MeasurementFlow::receive(const ReceivedMeasurement &m)
         qDebug() << "result not evaluated:" << result.problem;
         out.operatorText = result.operatorMessage;
     } else {
-        qDebug() << "result evaluated, TestID" << m.testID << "UID" << result.values.UID;
+        qDebug() << "result evaluated, TestID" << m.testID << "UID" << maskIdNumber(result.values.UID);
         // The same measurement received again is stored once (the store
         // knows it by its person and its own time or texts).
         const evaluation::StoreOutcome stored =

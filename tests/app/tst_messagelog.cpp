@@ -18,6 +18,8 @@ private slots:
     void fatalRecordIsOnDiskBeforeTheProcessEnds();
     void addressesAreLoggedWithoutPassword_data();
     void addressesAreLoggedWithoutPassword();
+    void identityNumbersAreMaskedInEveryRecord_data();
+    void identityNumbersAreMaskedInEveryRecord();
 };
 
 void TestMessageLog::levelWords_data()
@@ -137,6 +139,37 @@ void TestMessageLog::addressesAreLoggedWithoutPassword()
     const QByteArray log = readFile(messagelog::logFileName());
     QVERIFY2(log.contains(logged.toUtf8()), log.constData());
     QVERIFY(!log.contains("s3cret"));
+}
+
+void TestMessageLog::identityNumbersAreMaskedInEveryRecord_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("18 digits") << "Adding perosn: 110101199003071234" << "Adding perosn: **************1234";
+    QTest::newRow("ending in X") << "uid=11010119900307123X," << "uid=**************123X,";
+    QTest::newRow("15 digits in a record") << "RESULT,110101900307123,Li,1" << "RESULT,***********7123,Li,1";
+    QTest::newRow("picture name") << "110101199003071234-20261213093000.jpg"
+                                  << "**************1234-20261213093000.jpg";
+    QTest::newRow("TestID stays") << "TestID 20261213093000" << "TestID 20261213093000";
+    QTest::newRow("short number stays") << "uid=1001" << "uid=1001";
+    QTest::newRow("longer run stays") << "1234567890123456789012" << "1234567890123456789012";
+    QTest::newRow("two numbers") << "110101199003071234 / 220202200104052345"
+                                 << "**************1234 / **************2345";
+}
+
+void TestMessageLog::identityNumbersAreMaskedInEveryRecord()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, logged);
+    QCOMPARE(maskIdNumbersIn(message), logged);
+
+    TempWorkDir dir;
+    QVERIFY(messagelog::truncateLog());
+    messagelog::install();
+    qDebug().noquote() << message;
+    qInstallMessageHandler(nullptr);
+    const QByteArray log = readFile(messagelog::logFileName());
+    QVERIFY2(log.contains(logged.toUtf8()), log.constData());
 }
 
 int main(int argc, char *argv[])
