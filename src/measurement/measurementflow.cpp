@@ -3,6 +3,7 @@
 #include "privacy.h"
 #include "resulttable.h"
 
+#include <QBuffer>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -28,6 +29,11 @@ bool isWholeJpeg(const QString &path)
 
 } // namespace
 
+bool writeWholeFile(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
 
 MeasurementFlow::MeasurementFlow(evaluation::PersonLookup lookup, QObject *parent)
     : QObject(parent)
@@ -36,16 +42,23 @@ MeasurementFlow::MeasurementFlow(evaluation::PersonLookup lookup, QObject *paren
     qRegisterMetaType<storage::ResultValues>();
 }
 
+void MeasurementFlow::setPictureWriter(PictureWriter writer)
+{
+    m_writePicture = writer ? std::move(writer) : PictureWriter(writeWholeFile);
+}
+
 void MeasurementFlow::resetCounts()
 {
     m_handled = 0;
     m_stored = 0;
+    m_notStored = 0;
 }
 
 void MeasurementFlow::recordLost()
 {
     ++m_handled;
-    emit batchProgress(m_handled, m_stored);
+    ++m_notStored;
+    emit batchProgress(m_handled, m_stored, m_notStored);
 }
 
 FlowOutcome MeasurementFlow::receive(const ReceivedMeasurement &m)
@@ -115,9 +128,11 @@ FlowOutcome MeasurementFlow::receive(const ReceivedMeasurement &m)
     case FlowOutcome::Duplicate: emit duplicateReceived(out.testID); break;
     case FlowOutcome::Refused: emit resultRefused(out.testID, out.operatorText); break;
     }
+    if (out.kind == FlowOutcome::Refused)
+        ++m_notStored;
     if (input.context.batchTransfer) {
         ++m_handled;
-        emit batchProgress(m_handled, m_stored);
+        emit batchProgress(m_handled, m_stored, m_notStored);
     }
     return out;
 }
@@ -146,10 +161,10 @@ bool MeasurementFlow::savePicture(const QString &testID, const QString &path, co
     request.testID = testID;
     request.person.clear();
     const report::RenderedReport rendered = report::renderReport(request);
-    // The file is replaced only once the whole picture is written.
-    QSaveFile file(path);
-    if (!rendered.resultFound || !file.open(QIODevice::WriteOnly) || !rendered.image.save(&file, "JPG")
-        || !file.commit()) {
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    if (!rendered.resultFound || !buffer.open(QIODevice::WriteOnly) || !rendered.image.save(&buffer, "JPG")
+        || !m_writePicture(path, jpeg)) {
         qDebug() << "report picture could not be saved:" << path;
         return false;
     }

@@ -21,7 +21,9 @@
 //   duplicateReceived(testID)       the measurement was stored before
 //   resultRefused(testID, text)     nothing stored; text for the operator
 //                                   (empty when there is nothing to say)
-//   batchProgress(handled, stored)  after each record of a batch transfer
+//   batchProgress(handled, stored, notStored)  after each record of a batch
+//                                   transfer (handled = stored + stored
+//                                   before + notStored)
 
 #include "evaluator.h"
 #include "linksession.h"
@@ -31,6 +33,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace measurement {
@@ -63,6 +66,14 @@ struct FlowOutcome
     QString operatorNote;      // Stored: what the operator is told of the stored result (may be empty)
 };
 
+// Puts the bytes of a finished report picture (a JPEG) into its file.
+using PictureWriter = std::function<bool(const QString &path, const QByteArray &jpeg)>;
+
+// The writer the flow uses unless told otherwise: the file is replaced
+// only once every byte is on disk, so a program stopped on the way leaves
+// the earlier file (or none), never a cut one.
+bool writeWholeFile(const QString &path, const QByteArray &bytes);
+
 class MeasurementFlow : public QObject
 {
     Q_OBJECT
@@ -74,6 +85,10 @@ public:
 
     FlowOutcome receive(const ReceivedMeasurement &measurement);
 
+    // Where the report pictures' bytes go (a program that stores them
+    // elsewhere, a test that stops the program half way); empty: writeWholeFile.
+    void setPictureWriter(PictureWriter writer);
+
     // The counts of a batch transfer (and of results stored since): back to
     // nothing when a transfer starts or ends.
     void resetCounts();
@@ -82,6 +97,7 @@ public:
     void recordLost();
     int handledCount() const { return m_handled; }
     int storedCount() const { return m_stored; }
+    int notStoredCount() const { return m_notStored; }
 
 signals:
     void recordEvaluated(const QString &testID, bool evaluated);
@@ -89,7 +105,7 @@ signals:
     void resultStoredWithNote(const QString &testID, const QString &text);
     void duplicateReceived(const QString &testID);
     void resultRefused(const QString &testID, const QString &operatorText);
-    void batchProgress(int handled, int stored);
+    void batchProgress(int handled, int stored, int notStored);
 
 private:
     bool savePicture(const QString &testID, const QString &path, const PictureSettings &settings) const;
@@ -97,8 +113,10 @@ private:
 
     evaluation::PersonLookup m_lookup;
     evaluation::ResultStore m_store;
+    PictureWriter m_writePicture = writeWholeFile;
     int m_handled = 0;
     int m_stored = 0;
+    int m_notStored = 0;
 };
 
 } // namespace measurement

@@ -1,6 +1,8 @@
 // Bound statements and transactions of the Result and Person tables.
 #include "tablesupport.h"
 
+#include "databasehealth.h"
+
 #include <QDebug>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -24,6 +26,7 @@ bool runBound(QSqlQuery &query, const QString &statement, const QVariantList &va
     if (query.lastQuery() != statement && !query.prepare(statement)) {
         const QString text = failureText(query.lastError(), QStringLiteral("preparing the statement"));
         qWarning() << "statement refused:" << statement << text;
+        DatabaseHealth::instance().noteFailure(query.lastError());
         return failWith(error, text);
     }
     for (const QVariant &value : values)
@@ -31,6 +34,7 @@ bool runBound(QSqlQuery &query, const QString &statement, const QVariantList &va
     if (!query.exec()) {
         const QString text = failureText(query.lastError(), QStringLiteral("the statement"));
         qWarning() << "statement failed:" << statement << text;
+        DatabaseHealth::instance().noteFailure(query.lastError());
         return failWith(error, text);
     }
     return true;
@@ -53,6 +57,7 @@ bool SqlTransaction::begin(QString *error)
     if (!m_open) {
         const QString text = failureText(m_db.lastError(), QStringLiteral("beginning a transaction"));
         qWarning() << "transaction could not begin:" << text;
+        DatabaseHealth::instance().noteFailure(m_db.lastError(), m_db);
         return failWith(error, text);
     }
     return true;
@@ -66,6 +71,7 @@ bool SqlTransaction::commit(QString *error)
     }
     const QString text = failureText(m_db.lastError(), QStringLiteral("the commit"));
     qWarning() << "commit failed:" << text;
+    DatabaseHealth::instance().noteFailure(m_db.lastError(), m_db);
     return failWith(error, text);
 }
 

@@ -48,6 +48,8 @@ private slots:
     void refusesAnUnusableDatabase_data();
     void refusesAnUnusableDatabase();
     void executableStartsInAnEmptyFolder();
+    void saysWhatCannotBeWritten_data();
+    void saysWhatCannotBeWritten();
 };
 
 void TestStartup::globalStartValues()
@@ -291,6 +293,76 @@ void TestStartup::executableStartsInAnEmptyFolder()
         program.waitForFinished(10000);
     }
     QVERIFY(QFileInfo(dir.filePath(localdb::fileName())).isFile());
+}
+
+void TestStartup::saysWhatCannotBeWritten_data()
+{
+    QTest::addColumn<QString>("readOnly");
+    QTest::addColumn<QStringList>("told");
+    QTest::newRow("writable") << "" << QStringList();
+    QTest::newRow("database file") << "database" << QStringList{"本地数据库 quenmoraxdb.db 不能写入"};
+    QTest::newRow("run folder") << "folder" << QStringList{"本地数据库 quenmoraxdb.db 不能写入"};
+    QTest::newRow("log file") << "log" << QStringList{"日志文件 log.txt 不能写入"};
+    QTest::newRow("database and log") << "database log"
+                                      << QStringList{"本地数据库 quenmoraxdb.db 不能写入", "日志文件 log.txt 不能写入"};
+}
+
+void TestStartup::saysWhatCannotBeWritten()
+{
+    QFETCH(QString, readOnly);
+    QFETCH(QStringList, told);
+    if (runningAsRoot()) {
+        // Root writes read-only files anyway: the case runs again as a user
+        // who cannot.
+        QProcess child;
+        QStringList command = unprivilegedCommand(QCoreApplication::applicationFilePath());
+        command << QStringLiteral("saysWhatCannotBeWritten:%1").arg(QString::fromUtf8(QTest::currentDataTag()));
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(command.takeFirst(), command);
+        QVERIFY2(child.waitForFinished(120000), "the unprivileged run did not end");
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                 child.readAll().constData());
+        return;
+    }
+    TempWorkDir dir;
+    QVERIFY(openFreshDefaultDatabase());
+    closeDefaultDatabase();
+    QFile log(dir.filePath(QStringLiteral("log.txt")));
+    QVERIFY(log.open(QIODevice::WriteOnly));
+    log.close();
+    const QByteArray before = readFile(dir.filePath(localdb::fileName()));
+    const QFileDevice::Permissions readable = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    if (readOnly.contains(QLatin1String("database")))
+        QVERIFY(QFile::setPermissions(dir.filePath(localdb::fileName()), readable));
+    if (readOnly.contains(QLatin1String("log")))
+        QVERIFY(QFile::setPermissions(log.fileName(), readable));
+    if (readOnly.contains(QLatin1String("folder")))
+        QVERIFY(QFile::setPermissions(dir.path(), readable | QFileDevice::ExeOwner | QFileDevice::ExeGroup
+                                                     | QFileDevice::ExeOther));
+    RecordingNotifier notifier;
+    MemorySecretStore store;
+    SecretStore::setInstance(&store);
+    passwords::forgetAll();
+    QTimer::singleShot(0, &app(), &QCoreApplication::quit);
+    const int exitCode = runQuenmorax(app());
+    qInstallMessageHandler(nullptr);
+    SecretStore::setInstance(nullptr);
+    passwords::forgetAll();
+    closeDefaultDatabase();
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    // The program starts (what is stored can be looked at) and says once
+    // what cannot be kept, naming the file.
+    QCOMPARE(exitCode, 0);
+    QStringList texts;
+    for (const Notifier::Message &box : notifier.messages) {
+        QCOMPARE(box.title, QStringLiteral("无法保存"));
+        texts << box.text;
+    }
+    QCOMPARE(texts.size(), told.size());
+    for (int i = 0; i < told.size(); ++i)
+        QVERIFY2(texts.at(i).startsWith(told.at(i)), qPrintable(texts.at(i)));
+    QCOMPARE(readFile(dir.filePath(localdb::fileName())), before);
 }
 
 QTEST_MAIN(TestStartup)

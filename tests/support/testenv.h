@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
+
+class QProcess;
 
 // A fresh temporary folder made the working directory for the lifetime of
 // the object; the previous working directory comes back afterwards.
@@ -28,3 +31,17 @@ void closeDefaultDatabase();
 
 // Reads one whole text file (empty when missing).
 QByteArray readFile(const QString &path);
+
+// Running a test step as a user who cannot write what it cannot: tests run
+// as root in CI, and root writes read-only files anyway. When this process
+// is root, the command line that runs `program` as the unprivileged user
+// "nobody" (setpriv); otherwise just `program`. The arguments follow.
+QStringList unprivilegedCommand(const QString &program);
+bool runningAsRoot();
+
+// Lets every user into `path` (a temporary folder is only its owner's).
+bool openToEveryone(const QString &path);
+
+// Waits (with events) for `process` to end; kills it after `timeoutMs`.
+// False when it had to be killed.
+bool finishProcess(QProcess &process, int timeoutMs);

@@ -73,6 +73,9 @@ batchdlg::batchdlg()
     stateValue->setStyleSheet(QStringLiteral("color:'red'; "));
     collectedValue = new QLabel(QStringLiteral("0"));
     collectedValue->setStyleSheet(QStringLiteral("font-size:20px; color:'red'; "));
+    notStoredValue = new QLabel(QStringLiteral("0"));
+    summaryValue = new QLabel;
+    summaryValue->setWordWrap(true);
     progress = new QProgressBar;
     progress->setRange(0, global::batchTotal);
     startButton = new QPushButton(tr("开始"));
@@ -95,10 +98,16 @@ batchdlg::batchdlg()
     grid->addWidget(collectedCaption, 6, 0);
     grid->addWidget(collectedValue, 6, 1);
     grid->addWidget(new QLabel(tr(" 条记录")), 6, 2);
-    grid->addWidget(progress, 7, 0, 1, 3);
-    grid->addWidget(startButton, 8, 0);
-    grid->addWidget(refreshButton, 8, 1);
-    grid->addWidget(stopButton, 8, 2);
+    auto *notStoredCaption = new QLabel(tr("未能保存 "));
+    notStoredCaption->setBuddy(notStoredValue);
+    grid->addWidget(notStoredCaption, 7, 0);
+    grid->addWidget(notStoredValue, 7, 1);
+    grid->addWidget(new QLabel(tr(" 条记录")), 7, 2);
+    grid->addWidget(summaryValue, 8, 0, 1, 3);
+    grid->addWidget(progress, 9, 0, 1, 3);
+    grid->addWidget(startButton, 10, 0);
+    grid->addWidget(refreshButton, 10, 1);
+    grid->addWidget(stopButton, 10, 2);
 
     connect(allButton, SIGNAL(clicked()), this, SLOT(allButtomFunction()));
     connect(startButton, SIGNAL(clicked()), this, SLOT(emBeginBatch()));
@@ -129,6 +138,8 @@ void batchdlg::emBeginBatch()
         stateValue->setText(tr("等待采集"));
         countValue->setText(QStringLiteral("0"));
         collectedValue->setText(QStringLiteral("0"));
+        notStoredValue->setText(QStringLiteral("0"));
+        summaryValue->clear();
         progress->setValue(0);
     }
     emit signclear();
@@ -154,7 +165,7 @@ void batchdlg::displayTid(int data)
     displayBatchProgress(data, data);
 }
 
-void batchdlg::displayBatchProgress(int handled, int stored)
+void batchdlg::displayBatchProgress(int handled, int stored, int notStored)
 {
     qDebug() << "displayTid function";
     qDebug() << "tid received = " << handled << "stored:" << stored;
@@ -170,20 +181,45 @@ void batchdlg::displayBatchProgress(int handled, int stored)
         stateValue->setStyleSheet(QStringLiteral("color:'red';"));
     }
     progress->setValue(qMin(handled, progress->maximum()));
-    countValue->setText(QString::number(handled));
-    collectedValue->setText(QString::number(stored));
+    showCounts(handled, stored, notStored, finished);
     if (finished)
         emit signEndBatch();
 }
 
-void batchdlg::showInterrupted(int handled, int stored)
+void batchdlg::showCounts(int handled, int stored, int notStored, bool finished)
 {
-    qDebug() << "batch interrupted: handled" << handled << "stored" << stored;
+    countValue->setText(QString::number(handled));
+    collectedValue->setText(QString::number(stored));
+    notStoredValue->setText(QString::number(notStored));
+    notStoredValue->setStyleSheet(notStored > 0 ? QStringLiteral("font-size:20px; color:'red'; font-weight:bold;")
+                                                : QStringLiteral("font-size:20px; color:'red'; "));
+    if (!finished) {
+        summaryValue->clear();
+        return;
+    }
+    // Every record received is one of: stored now, stored before, not stored.
+    const int before = qMax(0, handled - stored - notStored);
+    QString text = tr("共收到 %1 条记录:新保存 %2 条,之前已保存 %3 条,未能保存 %4 条。")
+                       .arg(handled)
+                       .arg(stored)
+                       .arg(before)
+                       .arg(notStored);
+    if (notStored > 0)
+        text += QLatin1Char('\n')
+                + tr("未能保存的记录的原因写在日志 log.txt 中。排除问题后请重新采集,已保存的记录不会重复保存。");
+    summaryValue->setText(text);
+    summaryValue->setStyleSheet(notStored > 0 ? QStringLiteral("color:'red';") : QString());
+    qDebug() << "batch ended: received" << handled << "stored" << stored << "stored before" << before
+             << "not stored" << notStored;
+}
+
+void batchdlg::showInterrupted(int handled, int stored, int notStored)
+{
+    qDebug() << "batch interrupted: handled" << handled << "stored" << stored << "not stored" << notStored;
     m_interrupted = true;
     stateValue->setText(tr("传输中断"));
     stateValue->setStyleSheet(QStringLiteral("color:'red';"));
-    countValue->setText(QString::number(handled));
-    collectedValue->setText(QString::number(stored));
+    showCounts(handled, stored, notStored, false);
 }
 
 void batchdlg::endRunningTransfer()

@@ -24,6 +24,8 @@ public:
     QSpinBox *toYear = nullptr, *toMonth = nullptr, *toDay = nullptr;
     QRadioButton *allButton = nullptr;
     QLabel *countValue = nullptr, *stateValue = nullptr, *collectedValue = nullptr;
+    QLabel *notStoredValue = nullptr; // records handed over that could not be stored
+    QLabel *summaryValue = nullptr;   // at the end: received, stored, stored before, not stored
     QProgressBar *progress = nullptr;
     QPushButton *startButton = nullptr, *refreshButton = nullptr, *stopButton = nullptr;
 
@@ -37,12 +39,14 @@ public slots:
     // Progress after a step of the transfer: `data` records handled and stored.
     void displayTid(int data);
     // Progress when not every handled record was stored: the transfer ends
-    // by `handled`, the collected count shows `stored`.
-    void displayBatchProgress(int handled, int stored);
+    // by `handled`, the collected count shows `stored`, `notStored` the
+    // records that could not be stored (the rest of `handled` had been
+    // stored before). At the end the summary names all of them.
+    void displayBatchProgress(int handled, int stored, int notStored = 0);
     // The transfer was broken off (lost connection, silent instrument):
     // `handled` records handed over, `stored` of them stored. Another
     // start is possible.
-    void showInterrupted(int handled, int stored);
+    void showInterrupted(int handled, int stored, int notStored = 0);
     void emBeginBatch();
     void emEndBatch();
     void emRefreshBatch();
@@ -58,6 +62,7 @@ protected:
 
 private:
     void endRunningTransfer();
+    void showCounts(int handled, int stored, int notStored, bool finished);
 
     bool m_interrupted = false; // showing a broken-off transfer
 };

@@ -226,7 +226,7 @@ signals:
     // failed insert).
     void testDataStored(const QString &testID, bool stored);
     // Progress of a batch transfer: records handled and records stored.
-    void batchProgress(int handled, int stored);
+    void batchProgress(int handled, int stored, int notStored);
 
 public slots:
     void disconnectBCA2();

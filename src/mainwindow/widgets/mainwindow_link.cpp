@@ -6,6 +6,8 @@
 // evaluates, stores and draws it; the window shows what the flow announces.
 #include "mainwindow.h"
 
+#include "databasehealth.h"
+
 #include "batchdlg.h"
 #include "clock.h"
 #include "global.h"
@@ -85,7 +87,8 @@ public:
     {
         emit m_w->tidChanged(batchIndex);
         if (batchDialog)
-            emit m_w->batchProgress(qMax(m_w->measurementFlow().handledCount(), batchIndex), batchIndex);
+            emit m_w->batchProgress(qMax(m_w->measurementFlow().handledCount(), batchIndex), batchIndex,
+                                    m_w->measurementFlow().notStoredCount());
     }
 
     void batchInterrupted(const QString &reason) override
@@ -93,7 +96,8 @@ public:
         qDebug() << "batch transfer interrupted:" << reason << "stored" << global::batchIndex;
         const int stored = global::batchIndex;
         if (batchDialog)
-            batchDialog->showInterrupted(m_w->measurementFlow().handledCount(), stored);
+            batchDialog->showInterrupted(m_w->measurementFlow().handledCount(), stored,
+                                         m_w->measurementFlow().notStoredCount());
         Notifier::instance().warning(
             m_w, MainWindow::tr("批量传输"),
             MainWindow::tr("%1,批量传输已停止。已保存 %2 条记录,正在接收的记录未保存。"
@@ -370,9 +374,13 @@ void MainWindow::connectFlow()
     connect(&flow, &measurement::MeasurementFlow::duplicateReceived, this,
             [this](const QString &testID) { emit testDataStored(testID, false); });
     connect(&flow, &measurement::MeasurementFlow::resultRefused, this, &MainWindow::showRefusedResult);
-    connect(&flow, &measurement::MeasurementFlow::batchProgress, this, [this](int handled, int stored) {
+    // A damaged database file is announced once; from then on nothing is written to it.
+    connect(&storage::DatabaseHealth::instance(), &storage::DatabaseHealth::damaged, this, [this](const QString &detail) {
+        Notifier::instance().warning(this, tr("数据库已损坏"), storage::DatabaseHealth::operatorText(detail));
+    });
+    connect(&flow, &measurement::MeasurementFlow::batchProgress, this, [this](int handled, int stored, int notStored) {
         if (adapterOf(this).batchDialog)
-            emit batchProgress(handled, stored);
+            emit batchProgress(handled, stored, notStored);
     });
 }
 
@@ -461,7 +469,7 @@ void MainWindow::batchCollect()
     connect(&dialog, SIGNAL(signclear()), this, SLOT(clear()));
     // A record that was handed over but not stored counts as handled and
     // not as stored, so a transfer reaches its end either way.
-    connect(this, SIGNAL(batchProgress(int,int)), &dialog, SLOT(displayBatchProgress(int,int)));
+    connect(this, SIGNAL(batchProgress(int,int,int)), &dialog, SLOT(displayBatchProgress(int,int,int)));
     openDialog(&dialog);
     link.batchDialog = nullptr;
     if (global::commautoMode == QLatin1String("auto") && global::connectFlag == QLatin1String("1"))

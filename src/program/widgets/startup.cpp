@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "databasehealth.h"
 #include "global.h"
 #include "keepawake.h"
 #include "localdatabase.h"
@@ -44,6 +45,32 @@ void tellCredentialStoreProblem()
             + QStringLiteral("\n(") + problem + QLatin1Char(')'));
 }
 
+// What start-up found that keeps results from being kept: the database or
+// the log cannot be written (a read-only file or folder). Told after the
+// translation is installed, so the operator reads it in the chosen language.
+QStringList writeProblems(bool logWritable)
+{
+    QStringList problems;
+    QSqlDatabase db = QSqlDatabase::database();
+    QString reason;
+    if (!storage::probeWritable(db, &reason)) {
+        qWarning() << "the local database cannot be written:" << reason;
+        problems << QCoreApplication::translate("startup",
+                                                "本地数据库 %1 不能写入(%2)。\n"
+                                                "测量结果、人员和设置的修改都不会保存。"
+                                                "请检查数据库文件和软件所在文件夹是否只读,然后重新启动软件。")
+                        .arg(localdb::fileName(), reason);
+    }
+    if (!logWritable) {
+        qWarning() << "the log file cannot be written";
+        problems << QCoreApplication::translate("startup",
+                                                "日志文件 %1 不能写入,本次运行不记录日志。"
+                                                "请检查该文件和软件所在文件夹是否只读。")
+                        .arg(messagelog::logFileName());
+    }
+    return problems;
+}
+
 QString translationFile(const QString &language)
 {
     if (language == QLatin1String("English"))
@@ -72,7 +99,7 @@ int runQuenmorax(QApplication &app)
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     keepSystemAwake();
 
-    messagelog::truncateLog();
+    const bool logWritable = messagelog::truncateLog();
     messagelog::install();
 
     for (const QString &driver : QSqlDatabase::drivers())
@@ -86,6 +113,7 @@ int runQuenmorax(QApplication &app)
         return 1;
     }
     qDebug() << "database open Successful!";
+    storage::DatabaseHealth::instance().reset();
 
     const QStringList complaints = settingstables::readStartupSettings();
     for (const QString &complaint : complaints)
@@ -95,6 +123,8 @@ int runQuenmorax(QApplication &app)
     translator->load(translationFile(global::language));
     qDebug() << installedLogText(global::language);
     QCoreApplication::installTranslator(translator);
+    for (const QString &problem : writeProblems(logWritable))
+        Notifier::instance().warning(nullptr, QCoreApplication::translate("startup", "无法保存"), problem);
 
     // The flow outlives the window that shows what it announces.
     measurement::MeasurementFlow flow;

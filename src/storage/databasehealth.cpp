@@ -1,0 +1,77 @@
+#include "databasehealth.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace storage {
+
+bool isDamageError(const QSqlError &error)
+{
+    // SQLITE_CORRUPT (11) and SQLITE_NOTADB (26), with or without their
+    // extended codes; older drivers give only the text.
+    bool numeric = false;
+    const int code = error.nativeErrorCode().toInt(&numeric) & 0xff;
+    if (numeric && (code == 11 || code == 26))
+        return true;
+    const QString text = error.databaseText();
+    return text.contains(QLatin1String("malformed"), Qt::CaseInsensitive)
+           || text.contains(QLatin1String("file is not a database"), Qt::CaseInsensitive);
+}
+
+DatabaseHealth &DatabaseHealth::instance()
+{
+    static DatabaseHealth health;
+    return health;
+}
+
+void DatabaseHealth::noteFailure(const QSqlError &error, QSqlDatabase db)
+{
+    if (m_damaged || !isDamageError(error))
+        return;
+    m_damaged = true;
+    m_detail = error.databaseText().trimmed().isEmpty() ? error.text() : error.databaseText();
+    qCritical() << "the local database is damaged:" << m_detail
+                << "- nothing is written to it until the program starts again";
+    if (db.isOpen()) {
+        QSqlQuery stop(db);
+        if (!stop.exec(QStringLiteral("PRAGMA query_only = 1")))
+            qCritical() << "the database could not be switched to query-only:" << stop.lastError().text();
+    }
+    emit damaged(m_detail);
+}
+
+QString DatabaseHealth::operatorText(const QString &detail)
+{
+    return QCoreApplication::translate("storage",
+                                       "本地数据库文件 quenmoraxdb.db 已损坏(%1)。\n"
+                                       "为保护已保存的数据,本次运行不再向数据库写入任何内容:新的测量结果和修改都不会保存。\n"
+                                       "请关闭软件,用最近的备份(备份文件夹中的 quenmoraxdb加时间.db)替换 quenmoraxdb.db,"
+                                       "然后重新启动软件。")
+        .arg(detail);
+}
+
+void DatabaseHealth::reset()
+{
+    m_damaged = false;
+    m_detail.clear();
+}
+
+bool probeWritable(QSqlDatabase &db, QString *reason)
+{
+    if (!db.transaction()) {
+        if (reason)
+            *reason = db.lastError().text();
+        return false;
+    }
+    QSqlQuery probe(db);
+    const bool ok = probe.exec(QStringLiteral("CREATE TABLE qx_write_probe (x)"));
+    if (!ok && reason)
+        *reason = probe.lastError().text();
+    probe.finish();
+    db.rollback();
+    return ok;
+}
+
+} // namespace storage
