@@ -1,0 +1,380 @@
+// What is stored survives harm: the program killed in the middle of a
+// batch, a database it cannot write, a database file that is damaged.
+//
+// The program runs as a process of its own (this binary with
+// --batch-child): the main window collects every stored record from the
+// fake instrument, which runs here and keeps its records when the program
+// dies, as a real instrument does. The child prints the batch's end and
+// every message the operator got; this side looks at the rows, the report
+// pictures and the database file.
+
+#include "batchdlg.h"
+#include "e2ekit.h"
+#include "eventwait.h"
+#include "fakeinstrument.h"
+#include "global.h"
+#include "localdatabase.h"
+#include "mainwindow.h"
+#include "measurementflow.h"
+#include "messagelog.h"
+#include "recordingnotifier.h"
+#include "testenv.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSaveFile>
+#include <QSqlQuery>
+#include <QTimer>
+#include <QtTest>
+
+#include <csignal>
+#include <cstdio>
+
+using namespace e2ekit;
+
+namespace {
+
+constexpr int kStoredRecords = 5;
+constexpr int kChildMs = 180000;
+
+// ------------------------------------------------------------ the program
+
+// How the child stops on its own: not at all, killed right after the
+// `at`-th row is committed (before its picture), or killed with the
+// `at`-th picture cut half way at its place.
+enum class Kill { None, AfterCommit, CutPicture };
+
+Kill killFromName(const QString &name)
+{
+    if (name == QLatin1String("after-commit"))
+        return Kill::AfterCommit;
+    if (name == QLatin1String("cut-picture"))
+        return Kill::CutPicture;
+    return Kill::None;
+}
+
+void say(const QString &line)
+{
+    std::printf("%s\n", line.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+// The program in `dir` against the instrument at `address`, collecting a
+// batch of all records; prints "END <state>|<summary>" and "BOX <title>|<text>"
+// for each message the operator got.
+int runBatchChild(const QStringList &args)
+{
+    if (args.size() < 5)
+        return 3;
+    const QString dir = args.at(1);
+    const QString address = args.at(2);
+    const Kill kill = killFromName(args.at(3));
+    const int at = args.at(4).toInt();
+
+    QDir::setCurrent(dir);
+    messagelog::truncateLog();
+    messagelog::install();
+    RecordingNotifier notifier;
+    global::resetToDefaults();
+    const localdb::OpenResult opened = localdb::openDefault();
+    if (!opened.ok) {
+        say(QStringLiteral("OPEN FAILED ") + opened.error);
+        return 2;
+    }
+
+    measurement::MeasurementFlow flow;
+    int pictures = 0;
+    flow.setPictureWriter([&](const QString &path, const QByteArray &jpeg) {
+        if (++pictures == at && kill == Kill::AfterCommit)
+            std::raise(SIGKILL);
+        if (pictures == at && kill == Kill::CutPicture) {
+            QFile cut(path);
+            if (cut.open(QIODevice::WriteOnly)) {
+                cut.write(jpeg.left(jpeg.size() / 2));
+                cut.flush();
+            }
+            std::raise(SIGKILL);
+        }
+        return measurement::writeWholeFile(path, jpeg);
+    });
+
+    MainWindow w(&flow);
+    linkpace::apply(w.linkSession());
+    global::deviceIP = address;
+    global::backupAddress = QDir(dir).filePath(QStringLiteral("pictures"));
+    global::ImageMode = QStringLiteral("ID+time");
+    global::commMode = QStringLiteral("net");
+    global::commautoMode = QStringLiteral("auto");
+    w.connectButton->click();
+    const QString standby = QStringLiteral("体成分仪正常待机,型号:BCA-K1");
+    if (!waitUntil([&] { return w.bcaStateEdit->text() == standby; }, kConnectMs)) {
+        say(QStringLiteral("NOT CONNECTED ") + w.bcaStateEdit->text());
+        return 2;
+    }
+
+    QString end;
+    QObject::connect(&w, &MainWindow::dialogOpened, &w, [&](QDialog *dialog) {
+        auto *batch = qobject_cast<batchdlg *>(dialog);
+        if (!batch)
+            return;
+        QTimer::singleShot(0, batch, [&end, batch] {
+            batch->allButton->setChecked(true);
+            batch->allButtomFunction();
+            batch->startButton->click();
+            waitUntil([&] { return batch->stateValue->text() == QStringLiteral("数据接收完毕"); }, kResultMs);
+            end = batch->stateValue->text() + QLatin1Char('|') + batch->summaryValue->text();
+            batch->close();
+        });
+    });
+    w.batchAction->trigger();
+    say(QStringLiteral("END ") + end.replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    for (const Notifier::Message &box : notifier.messages)
+        say(QStringLiteral("BOX ") + box.title + QLatin1Char('|') + QString(box.text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    w.disconnectButton->click();
+    qInstallMessageHandler(nullptr);
+    return 0;
+}
+
+// ------------------------------------------------------------ this side
+
+struct ChildRun
+{
+    bool finished = false;
+    bool killed = false; // ended by a signal
+    int exitCode = -1;
+    QStringList lines;
+    QString end;          // "<state>|<summary>"
+    QStringList boxes;    // "<title>|<text>"
+};
+
+ChildRun runChild(const QString &dir, const FakeInstrument &fake, Kill kill, int at, bool unprivileged)
+{
+    const QString kills[] = {QStringLiteral("none"), QStringLiteral("after-commit"), QStringLiteral("cut-picture")};
+    QStringList command = unprivileged ? unprivilegedCommand(QCoreApplication::applicationFilePath())
+                                       : QStringList{QCoreApplication::applicationFilePath()};
+    command << QStringLiteral("--batch-child") << dir << fake.tcpAddress().toString() << kills[int(kill)]
+            << QString::number(at);
+    QProcess child;
+    child.setProcessChannelMode(QProcess::SeparateChannels);
+    child.start(command.takeFirst(), command);
+    ChildRun run;
+    run.finished = child.waitForStarted(10000) && finishProcess(child, kChildMs);
+    run.killed = child.exitStatus() == QProcess::CrashExit;
+    run.exitCode = child.exitCode();
+    run.lines = QString::fromUtf8(child.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString &line : run.lines) {
+        if (line.startsWith(QLatin1String("END ")))
+            run.end = line.mid(4);
+        else if (line.startsWith(QLatin1String("BOX ")))
+            run.boxes << line.mid(4);
+    }
+    if (!run.finished || (!run.killed && run.exitCode != 0))
+        qWarning().noquote() << "child:" << run.lines.join(QLatin1Char('\n'))
+                             << QString::fromUtf8(child.readAllStandardError()).right(4000);
+    return run;
+}
+
+QByteArray fileHash(const QString &path)
+{
+    return QCryptographicHash::hash(readFile(path), QCryptographicHash::Sha256);
+}
+
+int resultRows(const QString &dbPath)
+{
+    const QString name = QStringLiteral("harm_reader");
+    int rows = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(dbPath);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        QSqlQuery q(db);
+        if (db.open() && q.exec(QStringLiteral("select count(*) from Result")) && q.next())
+            rows = q.value(0).toInt();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return rows;
+}
+
+bool isWholeJpeg(const QString &path)
+{
+    const QByteArray bytes = readFile(path);
+    return bytes.startsWith("\xFF\xD8") && bytes.endsWith("\xFF\xD9");
+}
+
+// Overwrites the first page of table `table` with bytes SQLite cannot read.
+bool damageTable(const QString &dbPath, const QString &table)
+{
+    const QString name = QStringLiteral("harm_damage");
+    qint64 page = 0, pageSize = 0;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(dbPath);
+        QSqlQuery q(db);
+        if (db.open() && q.exec(QStringLiteral("PRAGMA page_size")) && q.next())
+            pageSize = q.value(0).toLongLong();
+        q.prepare(QStringLiteral("select rootpage from sqlite_master where type='table' and name=?"));
+        q.addBindValue(table);
+        if (q.exec() && q.next())
+            page = q.value(0).toLongLong();
+    }
+    QSqlDatabase::removeDatabase(name);
+    if (page < 2 || pageSize <= 0)
+        return false;
+    QFile file(dbPath);
+    return file.open(QIODevice::ReadWrite) && file.seek((page - 1) * pageSize)
+           && file.write(QByteArray(int(pageSize), '\x55')) == pageSize;
+}
+
+} // namespace
+
+class TestStorageHarm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void killedDuringABatch_data();
+    void killedDuringABatch();
+    void readOnlyDatabase();
+    void damagedDatabase();
+
+private:
+    void startFake();
+    QString dbPath() const { return QDir::current().filePath(localdb::fileName()); }
+
+    CaseSetting m_case;
+    std::unique_ptr<FakeInstrument> m_fake;
+};
+
+void TestStorageHarm::init()
+{
+    m_case.start();
+    // The program runs elsewhere: this side only looks at the file.
+    closeDefaultDatabase();
+}
+
+void TestStorageHarm::cleanup()
+{
+    m_fake.reset();
+    m_case.stop();
+}
+
+void TestStorageHarm::startFake()
+{
+    m_fake = std::make_unique<FakeInstrument>();
+    m_fake->setModel(QStringLiteral("BCA-K1"));
+    m_fake->setTimings(linkpace::fakeTimings());
+    m_fake->setClock([] { return kInstrumentTime; });
+    m_fake->setStoredRecordCount(kStoredRecords);
+    QVERIFY2(linkpace::listenAsInstrument(*m_fake), qPrintable(m_fake->errorString()));
+    m_fake->startScenario(FakeInstrument::Scenario::Batch);
+}
+
+void TestStorageHarm::killedDuringABatch_data()
+{
+    QTest::addColumn<int>("kill");
+    QTest::newRow("killed right after a row is committed") << int(Kill::AfterCommit);
+    QTest::newRow("killed while its picture is written") << int(Kill::CutPicture);
+}
+
+void TestStorageHarm::killedDuringABatch()
+{
+    QFETCH(int, kill);
+    startFake();
+    if (QTest::currentTestFailed())
+        return;
+    const QString dir = QDir::currentPath();
+    const QDir pictures(m_case.pictures());
+
+    const ChildRun first = runChild(dir, *m_fake, Kill(kill), 2, false);
+    QVERIFY2(first.finished && first.killed, qPrintable(first.lines.join(QLatin1Char('\n'))));
+    // Two rows made it; the second one's picture did not (or only half).
+    QCOMPARE(resultRows(dbPath()), 2);
+    const QStringList afterKill = pictures.entryList(QDir::Files);
+    QCOMPARE(afterKill.size(), 2 - (kill == int(Kill::AfterCommit) ? 1 : 0));
+
+    // The batch collected anew: every record once, every picture whole.
+    m_fake->startScenario(FakeInstrument::Scenario::Batch);
+    const ChildRun second = runChild(dir, *m_fake, Kill::None, 0, false);
+    QVERIFY2(second.finished && !second.killed && second.exitCode == 0,
+             qPrintable(second.lines.join(QLatin1Char('\n'))));
+    QCOMPARE(second.end, QStringLiteral("数据接收完毕|共收到 5 条记录:新保存 3 条,之前已保存 2 条,未能保存 0 条。"));
+    QVERIFY2(second.boxes.join(QLatin1Char('|')).indexOf(QStringLiteral("保存失败")) < 0,
+             qPrintable(second.boxes.join(QLatin1Char('\n'))));
+    QCOMPARE(resultRows(dbPath()), kStoredRecords);
+    const QStringList files = pictures.entryList(QDir::Files);
+    QCOMPARE(files.size(), kStoredRecords);
+    for (const QString &file : files)
+        QVERIFY2(isWholeJpeg(pictures.filePath(file)), qPrintable(file));
+}
+
+void TestStorageHarm::readOnlyDatabase()
+{
+    startFake();
+    if (QTest::currentTestFailed())
+        return;
+    const QString dir = QDir::currentPath();
+    // The program runs as a user who cannot write the database (root could);
+    // the pictures and the log it may write.
+    QVERIFY(openToEveryone(dir));
+    QVERIFY(QFile::setPermissions(m_case.pictures(), QFileDevice::Permissions(0x7777)));
+    QFile log(QDir(dir).filePath(QStringLiteral("log.txt")));
+    QVERIFY(log.open(QIODevice::WriteOnly));
+    log.close();
+    QVERIFY(QFile::setPermissions(log.fileName(), QFileDevice::Permissions(0x6666)));
+    QVERIFY(QFile::setPermissions(dbPath(), QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    const QByteArray before = fileHash(dbPath());
+
+    const ChildRun run = runChild(dir, *m_fake, Kill::None, 0, true);
+    QVERIFY2(run.finished && !run.killed && run.exitCode == 0, qPrintable(run.lines.join(QLatin1Char('\n'))));
+    // The end of the batch says that nothing of it could be kept.
+    QVERIFY2(run.end.startsWith(QStringLiteral("数据接收完毕|共收到 5 条记录:新保存 0 条,之前已保存 0 条,未能保存 5 条。")),
+             qPrintable(run.end));
+    QVERIFY(run.end.contains(QStringLiteral("log.txt")));
+    QCOMPARE(resultRows(dbPath()), 0);
+    QCOMPARE(QDir(m_case.pictures()).entryList(QDir::Files), QStringList());
+    QCOMPARE(fileHash(dbPath()), before);
+}
+
+void TestStorageHarm::damagedDatabase()
+{
+    startFake();
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(damageTable(dbPath(), QStringLiteral("Result")));
+    const QByteArray before = fileHash(dbPath());
+
+    const ChildRun run = runChild(QDir::currentPath(), *m_fake, Kill::None, 0, false);
+    QVERIFY2(run.finished && !run.killed && run.exitCode == 0, qPrintable(run.lines.join(QLatin1Char('\n'))));
+    QVERIFY2(run.end.startsWith(QStringLiteral("数据接收完毕|共收到 5 条记录:新保存 0 条,之前已保存 0 条,未能保存 5 条。")),
+             qPrintable(run.end));
+    // Told once, plainly, with what to do; the file is never written.
+    const QStringList damaged = run.boxes.filter(QStringLiteral("数据库已损坏|"));
+    QCOMPARE(damaged.size(), 1);
+    QVERIFY2(damaged.first().contains(QStringLiteral("malformed")), qPrintable(damaged.first()));
+    QVERIFY(damaged.first().contains(QStringLiteral("备份")));
+    QCOMPARE(fileHash(dbPath()), before);
+    QVERIFY(readFile(QStringLiteral("log.txt")).contains("the local database is damaged"));
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() > 1 && args.at(1) == QLatin1String("--batch-child"))
+        return runBatchChild(args.mid(1));
+    TestStorageHarm test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_storageharm.moc"
