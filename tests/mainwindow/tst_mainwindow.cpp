@@ -2,6 +2,7 @@
 #include "global.h"
 #include "idcardreader.h"
 #include "mainwindow.h"
+#include "personcsv.h"
 #include "recordingnotifier.h"
 #include "testenv.h"
 
@@ -491,8 +492,11 @@ void TestMainWindow::staleSexIsNotCarriedOver()
 void TestMainWindow::unknownBirthMonthAndDayStayUnknown()
 {
     addPerson(QStringLiteral("K1"), QStringLiteral("Kim"), QStringLiteral("女"), QDate(1985, 6, 20), QStringLiteral("160"));
-    addPerson(QStringLiteral("C1"), QStringLiteral("Cai"), QStringLiteral("男"), QDate(1990, 1, 1), QStringLiteral("170"));
-    exec(QStringLiteral("update Person set BirthMonth=NULL, BirthDay=NULL where UID='C1'"));
+    // Imported from a person file, which holds no birth month or day.
+    const personcsv::ImportResult imported =
+        personcsv::importPersons(personcsv::header().toUtf8() + "\nsite,C1,Cai,男,1990,170.0,,,\n");
+    QVERIFY(imported.ok);
+    QCOMPARE(imported.taken, 1);
     MainWindow w;
     w.personView->selectRow(1); // newest first: K1 is the second row
     QCOMPARE(w.uidEdit->text(), QStringLiteral("K1"));
