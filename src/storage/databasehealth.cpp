@@ -47,7 +47,7 @@ QString DatabaseHealth::operatorText(const QString &detail)
     return QCoreApplication::translate("storage",
                                        "本地数据库文件 quenmoraxdb.db 已损坏(%1)。\n"
                                        "为保护已保存的数据,本次运行不再向数据库写入任何内容:新的测量结果和修改都不会保存。\n"
-                                       "请关闭软件,用最近的备份(备份文件夹中的 quenmoraxdb加时间.db)替换 quenmoraxdb.db,"
+                                       "请关闭软件,用最近的备份(备份文件夹中以 quenmoraxdb 开头、带日期时间的 .db 文件)替换 quenmoraxdb.db,"
                                        "然后重新启动软件。")
         .arg(detail);
 }

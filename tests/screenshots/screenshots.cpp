@@ -65,6 +65,17 @@ int main(int argc, char *argv[])
             QCoreApplication::processEvents();
             batch.grab().save(out.filePath(QStringLiteral("batch-broken-") + QLatin1String(shot.name).mid(11)));
         }
+        {
+            // A transfer of five that ended with two not stored.
+            batchdlg batch;
+            batch.show();
+            global::batchTotal = 5;
+            global::batchSwitch = QStringLiteral("ON");
+            global::commMode = QStringLiteral("net");
+            batch.displayBatchProgress(5, 2, 2);
+            QCoreApplication::processEvents();
+            batch.grab().save(out.filePath(QStringLiteral("batch-end-") + QLatin1String(shot.name).mid(11)));
+        }
         QCoreApplication::removeTranslator(&translator);
     }
     return 0;

@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -23,6 +24,14 @@ QSpinBox *dateBox(int minimum, int maximum, int value)
     box->setSingleStep(1);
     box->setValue(value);
     return box;
+}
+
+// A word-wrapped label keeps all its lines in sight: its row is given the
+// height of its text wrapped a little narrower than the dialog (so no line
+// is lost to the margins), and the dialog grows for it.
+void keepLinesInSight(QLabel *label, int dialogWidth)
+{
+    label->setMinimumHeight(label->heightForWidth(qMax(200, dialogWidth - 80)));
 }
 
 } // namespace
@@ -46,6 +55,7 @@ batchdlg::batchdlg()
 
     auto *notice = new QLabel(tr("*请保持仪器连接。请不要在传输结束前点击结束或者关闭此窗口\n"));
     notice->setWordWrap(true);
+    keepLinesInSight(notice, width());
     auto *rangeLabel = new QLabel(QStringLiteral("<font color='red'>*</font>") + tr(" 采集时间区间[K3请选择全部数据]"));
 
     const QDate today = Clock::instance().today();
@@ -74,6 +84,7 @@ batchdlg::batchdlg()
     collectedValue = new QLabel(QStringLiteral("0"));
     collectedValue->setStyleSheet(QStringLiteral("font-size:20px; color:'red'; "));
     notStoredValue = new QLabel(QStringLiteral("0"));
+    notStoredValue->setStyleSheet(collectedValue->styleSheet());
     summaryValue = new QLabel;
     summaryValue->setWordWrap(true);
     progress = new QProgressBar;
@@ -209,6 +220,11 @@ void batchdlg::showCounts(int handled, int stored, int notStored, bool finished)
                 + tr("未能保存的记录的原因写在日志 log.txt 中。排除问题后请重新采集,已保存的记录不会重复保存。");
     summaryValue->setText(text);
     summaryValue->setStyleSheet(notStored > 0 ? QStringLiteral("color:'red';") : QString());
+    keepLinesInSight(summaryValue, width());
+    if (QLayout *panelLayout = summaryValue->parentWidget()->layout())
+        panelLayout->activate();
+    if (layout())
+        layout()->activate();
     qDebug() << "batch ended: received" << handled << "stored" << stored << "stored before" << before
              << "not stored" << notStored;
 }

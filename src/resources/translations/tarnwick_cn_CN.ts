@@ -987,6 +987,10 @@
         <source>身高不是数字!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>数据库已损坏</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PaintArea</name>
@@ -1427,6 +1431,18 @@
     </message>
     <message>
         <source>传输中断</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未能保存 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>共收到 %1 条记录:新保存 %2 条,之前已保存 %3 条,未能保存 %4 条。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未能保存的记录的原因写在日志 log.txt 中。排除问题后请重新采集,已保存的记录不会重复保存。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1934,6 +1950,28 @@
     </message>
     <message>
         <source>系统的凭据存储无法访问:远程数据库和FTP服务器的密码没有读取,本次运行使用设置表中的默认值。请检查系统的密钥环(凭据管理器)后重新启动软件。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本地数据库 %1 不能写入(%2)。
+测量结果、人员和设置的修改都不会保存。请检查数据库文件和软件所在文件夹是否只读,然后重新启动软件。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>日志文件 %1 不能写入,本次运行不记录日志。请检查该文件和软件所在文件夹是否只读。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>storage</name>
+    <message>
+        <source>本地数据库文件 quenmoraxdb.db 已损坏(%1)。
+为保护已保存的数据,本次运行不再向数据库写入任何内容:新的测量结果和修改都不会保存。
+请关闭软件,用最近的备份(备份文件夹中以 quenmoraxdb 开头、带日期时间的 .db 文件)替换 quenmoraxdb.db,然后重新启动软件。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -986,6 +986,10 @@
         <source>身高不是数字!</source>
         <translation>The height is not a number!</translation>
     </message>
+    <message>
+        <source>数据库已损坏</source>
+        <translation>Database damaged</translation>
+    </message>
 </context>
 <context>
     <name>PaintArea</name>
@@ -1428,6 +1432,18 @@
     <message>
         <source>传输中断</source>
         <translation>Transfer broken off</translation>
+    </message>
+    <message>
+        <source>未能保存 </source>
+        <translation>Not saved </translation>
+    </message>
+    <message>
+        <source>共收到 %1 条记录:新保存 %2 条,之前已保存 %3 条,未能保存 %4 条。</source>
+        <translation>%1 records received: %2 newly saved, %3 saved before, %4 not saved.</translation>
+    </message>
+    <message>
+        <source>未能保存的记录的原因写在日志 log.txt 中。排除问题后请重新采集,已保存的记录不会重复保存。</source>
+        <translation>Why records were not saved is written in the log log.txt. Once the problem is solved, collect again; records already saved are not saved twice.</translation>
     </message>
 </context>
 <context>
@@ -1935,6 +1951,31 @@
     <message>
         <source>系统的凭据存储无法访问:远程数据库和FTP服务器的密码没有读取,本次运行使用设置表中的默认值。请检查系统的密钥环(凭据管理器)后重新启动软件。</source>
         <translation>The system's credential store could not be reached: the passwords of the remote database and the FTP server were not read, and this run uses the defaults from the settings tables. Check the system's keyring (credential manager) and start the program again.</translation>
+    </message>
+    <message>
+        <source>本地数据库 %1 不能写入(%2)。
+测量结果、人员和设置的修改都不会保存。请检查数据库文件和软件所在文件夹是否只读,然后重新启动软件。</source>
+        <translation>The local database %1 cannot be written (%2).
+Results, persons and changed settings will not be saved. Check whether the database file or the program's folder is read-only, then start the program again.</translation>
+    </message>
+    <message>
+        <source>日志文件 %1 不能写入,本次运行不记录日志。请检查该文件和软件所在文件夹是否只读。</source>
+        <translation>The log file %1 cannot be written; nothing is logged in this run. Check whether the file or the program's folder is read-only.</translation>
+    </message>
+    <message>
+        <source>无法保存</source>
+        <translation>Cannot be saved</translation>
+    </message>
+</context>
+<context>
+    <name>storage</name>
+    <message>
+        <source>本地数据库文件 quenmoraxdb.db 已损坏(%1)。
+为保护已保存的数据,本次运行不再向数据库写入任何内容:新的测量结果和修改都不会保存。
+请关闭软件,用最近的备份(备份文件夹中以 quenmoraxdb 开头、带日期时间的 .db 文件)替换 quenmoraxdb.db,然后重新启动软件。</source>
+        <translation>The local database file quenmoraxdb.db is damaged (%1).
+To protect the data already saved, nothing more is written to it in this run: new results and changes will not be saved.
+Close the program, replace quenmoraxdb.db with the latest backup (the .db file in the backup folder whose name starts with quenmoraxdb followed by a date and time), then start the program again.</translation>
     </message>
 </context>
 <context>

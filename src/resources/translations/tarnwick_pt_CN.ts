@@ -986,6 +986,10 @@
         <source>身高不是数字!</source>
         <translation>A altura não é um número!</translation>
     </message>
+    <message>
+        <source>数据库已损坏</source>
+        <translation>Banco de dados danificado</translation>
+    </message>
 </context>
 <context>
     <name>PaintArea</name>
@@ -1428,6 +1432,18 @@
     <message>
         <source>传输中断</source>
         <translation>Transferência interrompida</translation>
+    </message>
+    <message>
+        <source>未能保存 </source>
+        <translation>Não salvos </translation>
+    </message>
+    <message>
+        <source>共收到 %1 条记录:新保存 %2 条,之前已保存 %3 条,未能保存 %4 条。</source>
+        <translation>%1 registros recebidos: %2 salvos agora, %3 já salvos antes, %4 não salvos.</translation>
+    </message>
+    <message>
+        <source>未能保存的记录的原因写在日志 log.txt 中。排除问题后请重新采集,已保存的记录不会重复保存。</source>
+        <translation>O motivo dos registros não salvos está no registro log.txt. Resolvido o problema, colete novamente; os registros já salvos não serão salvos de novo.</translation>
     </message>
 </context>
 <context>
@@ -1935,6 +1951,31 @@
     <message>
         <source>系统的凭据存储无法访问:远程数据库和FTP服务器的密码没有读取,本次运行使用设置表中的默认值。请检查系统的密钥环(凭据管理器)后重新启动软件。</source>
         <translation>O armazenamento de credenciais do sistema não está acessível: as senhas do banco de dados remoto e do servidor FTP não foram lidas, e esta execução usa os valores padrão das tabelas de configuração. Verifique o chaveiro (gerenciador de credenciais) do sistema e inicie o programa novamente.</translation>
+    </message>
+    <message>
+        <source>本地数据库 %1 不能写入(%2)。
+测量结果、人员和设置的修改都不会保存。请检查数据库文件和软件所在文件夹是否只读,然后重新启动软件。</source>
+        <translation>O banco de dados local %1 não pode ser gravado (%2).
+Resultados, pessoas e configurações alteradas não serão salvos. Verifique se o arquivo do banco de dados ou a pasta do programa está somente leitura e inicie o programa novamente.</translation>
+    </message>
+    <message>
+        <source>日志文件 %1 不能写入,本次运行不记录日志。请检查该文件和软件所在文件夹是否只读。</source>
+        <translation>O arquivo de registro %1 não pode ser gravado; nada será registrado nesta execução. Verifique se o arquivo ou a pasta do programa está somente leitura.</translation>
+    </message>
+    <message>
+        <source>无法保存</source>
+        <translation>Não é possível salvar</translation>
+    </message>
+</context>
+<context>
+    <name>storage</name>
+    <message>
+        <source>本地数据库文件 quenmoraxdb.db 已损坏(%1)。
+为保护已保存的数据,本次运行不再向数据库写入任何内容:新的测量结果和修改都不会保存。
+请关闭软件,用最近的备份(备份文件夹中以 quenmoraxdb 开头、带日期时间的 .db 文件)替换 quenmoraxdb.db,然后重新启动软件。</source>
+        <translation>O arquivo do banco de dados local quenmoraxdb.db está danificado (%1).
+Para proteger os dados já salvos, nada mais será gravado nele nesta execução: novos resultados e alterações não serão salvos.
+Feche o programa, substitua quenmoraxdb.db pelo backup mais recente (o arquivo .db da pasta de backup cujo nome começa com quenmoraxdb seguido de data e hora) e inicie o programa novamente.</translation>
     </message>
 </context>
 <context>
