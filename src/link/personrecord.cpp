@@ -1,6 +1,7 @@
 #include "personrecord.h"
 
 #include "clock.h"
+#include "privacy.h"
 #include "serialframes.h"
 
 #include <QDebug>
@@ -88,7 +89,7 @@ QString personToHex(const QString &uid, const QByteArray &name, int sexCode, int
     qDebug() << "Age = " << age;
     const QString text = personFrameHex(uid, name, sexCode, birthYear, age, height);
     if (text.isEmpty()) {
-        qDebug() << "person record refused: uid=" << uid << " birthYear=" << birthYear
+        qDebug() << "person record refused: uid=" << maskIdNumber(uid) << " birthYear=" << birthYear
                  << " height=" << height;
         return text;
     }

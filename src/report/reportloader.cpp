@@ -3,6 +3,7 @@
 #include "ages.h"
 #include "growthtables.h"
 #include "persontable.h"
+#include "privacy.h"
 #include "reportsheets.h"
 #include "resulttable.h"
 #include "settingstables.h"
@@ -137,7 +138,7 @@ LoadOutcome loadReport(ReportData &d, const LoadInputs &in)
 
     d.Doctor = text(r, "Doctor");
     d.UID = text(r, "UID");
-    qDebug() << "ID=" << d.UID;
+    qDebug() << "ID=" << maskIdNumber(d.UID);
     outcome.uid = d.UID;
     d.BirthYear = integer(r, "BirthYear");
     qDebug() << "出生年份：" << d.BirthYear;

@@ -84,9 +84,10 @@ userdlg::~userdlg()
 void userdlg::searchPerson2()
 {
     qDebug() << "searchPerson2 function";
-    const QString filter = personsearch::dialogFilter(searchEdit->text());
-    qDebug() << filter;
-    qDebug() << selectPersons(personModel, filter);
+    const QString text = searchEdit->text();
+    // The filter holds the text itself: the log gets it with a number masked.
+    qDebug().noquote() << "person list search" << personsearch::searchLogText(text);
+    qDebug() << selectPersons(personModel, personsearch::dialogFilter(text));
 }
 
 void userdlg::refreshPersonU()
