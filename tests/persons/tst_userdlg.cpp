@@ -99,6 +99,7 @@ private slots:
     void cancelDeletesNothingMore();
     void exportAndImportThroughTheDialog();
     void importTellsTheSkippedLines();
+    void cancelStopsTheImport();
 
 private:
     std::unique_ptr<TempWorkDir> dir;
@@ -269,6 +270,29 @@ void TestUserDlg::importTellsTheSkippedLines()
                             "第 4 行: 用户编号无效: 用户编号不能含有空格或字符 # * / \\ : ? \" < > |\n"
                             "第 5 行: 格式不全"));
     notifier.clear();
+}
+
+// The progress is shown at a human pace, not on every line; a cancel is
+// still seen and keeps only what was stored before it.
+void TestUserDlg::cancelStopsTheImport()
+{
+    ScriptedFileDialogs files;
+    const QString csv = dir->filePath(QStringLiteral("many.csv"));
+    QFile out(csv);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write("单位标识,用户编号,姓名,性别,出生年,身高(cm),手机号, 备注\n");
+    for (int i = 1; i <= 500; ++i)
+        out.write(QStringLiteral("s,No.C%1,Cy %1,男,1980,170.0,,,\n").arg(i).toUtf8());
+    out.close();
+    files.answers << csv;
+    userdlg dialog;
+    {
+        Canceller cancel(1);
+        dialog.importButton->click();
+    }
+    QCOMPARE(uids().size(), 9);
+    QCOMPARE(uids().last(), QStringLiteral("C1"));
+    QVERIFY(notifier.messages.isEmpty()); // a cancelled import ends without its closing message
 }
 
 QTEST_MAIN(TestUserDlg)
