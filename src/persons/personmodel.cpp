@@ -39,10 +39,13 @@ int selectPersons(QSqlTableModel *model, const QString &filter)
     QStringList first;
     for (int row = 0; row < rows && row < foundRowsLogged; ++row)
         first << QStringLiteral("ID %1 \"%2\"")
-                     .arg(model->index(row, id).data().toInt())
-                     .arg(model->index(row, name).data().toString());
+                     .arg(QString::number(model->index(row, id).data().toInt()),
+                          model->index(row, name).data().toString());
     if (rows > foundRowsLogged)
         first << QStringLiteral("...");
-    qDebug().noquote() << "persons found:" << rows << first.join(QStringLiteral(", "));
+    QDebug record = qDebug().noquote();
+    record << "persons found:" << rows;
+    if (!first.isEmpty())
+        record << first.join(QStringLiteral(", "));
     return rows;
 }
