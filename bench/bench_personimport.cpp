@@ -1,16 +1,27 @@
-// Importing 10,000 persons from a person file, against sqlite3's own
-// ".import" of the same file into an empty table, side by side.
+// Importing 10,000 persons from a person file the way the operator does:
+// the person list dialog's import button, the file chosen, the progress
+// dialog shown, the persons stored into table Person, the list refreshed
+// and the closing message. Beside it, sqlite3's own ".import" of the same
+// file into table Person of the same fresh database (through a view that
+// drops the "No." of each number, as the program does).
 //   bench_personimport [rounds=5]
 // Prints the median of each and their ratio (the import should stay within
 // 5 times sqlite3's).
 #include "localdatabase.h"
+#include "messagelog.h"
 #include "personcsv.h"
+#include "recordingnotifier.h"
+#include "scriptedfiledialogs.h"
+#include "userdlg.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QPushButton>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -18,54 +29,107 @@
 
 namespace {
 
+const int persons = 10000;
+
 double median(QVector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v.at(v.size() / 2);
 }
 
-double ourImport(const QString &dbPath, const QByteArray &file)
+int personCount(const QSqlDatabase &db)
 {
-    QString error;
-    localdb::writeFreshDatabase(dbPath, &error);
+    QSqlQuery q(QStringLiteral("select count(*) from Person"), db);
+    return q.next() ? q.value(0).toInt() : -1;
+}
+
+// The dialog's import into a copy of `fresh`, in milliseconds; -1 when it
+// did not store every person or did not end with its closing message.
+double dialogImport(const QString &fresh, const QString &dbPath, const QString &csvPath)
+{
+    QFile::remove(dbPath);
+    if (!QFile::copy(fresh, dbPath))
+        return -1;
+    double ms = -1;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
         db.setDatabaseName(dbPath);
-        db.open();
+        if (!db.open())
+            return -1;
+        RecordingNotifier notifier;
+        ScriptedFileDialogs files;
+        files.answers << csvPath;
+        {
+            userdlg dialog;
+            dialog.show();
+            QCoreApplication::processEvents();
+            QElapsedTimer timer;
+            timer.start();
+            dialog.importButton->click();
+            ms = timer.nsecsElapsed() / 1e6;
+        }
+        const bool done = notifier.messages.size() == 1
+                          && notifier.messages.first().text.contains(QStringLiteral("导入 %1 人").arg(persons));
+        if (!done || personCount(db) != persons)
+            ms = -1;
+        db.close();
     }
-    QElapsedTimer timer;
-    timer.start();
-    const personcsv::ImportResult r = personcsv::importPersons(file);
-    const double ms = timer.nsecsElapsed() / 1e6;
-    QSqlDatabase::database().close();
     QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
-    return r.ok && r.taken == 10000 ? ms : -1;
+    return ms;
 }
 
-double sqliteImport(const QString &dbPath, const QString &csvPath)
+double sqliteImport(const QString &fresh, const QString &dbPath, const QString &csvPath)
 {
     QFile::remove(dbPath);
+    if (!QFile::copy(fresh, dbPath))
+        return -1;
+    const QStringList commands{
+        QStringLiteral("CREATE TEMP VIEW PersonFile(UUID,UID,Name,Sex,BirthYear,Height,Phone,Note,Rest) AS "
+                       "SELECT UUID,UID,Name,Sex,BirthYear,Height,Phone,Note,NULL FROM Person;"),
+        QStringLiteral("CREATE TEMP TRIGGER PersonFileInsert INSTEAD OF INSERT ON PersonFile BEGIN "
+                       "INSERT INTO Person(UUID,UID,Name,Sex,BirthYear,Height,Phone,Note) VALUES"
+                       "(NEW.UUID,substr(NEW.UID,4),NEW.Name,NEW.Sex,NEW.BirthYear,NEW.Height,NEW.Phone,NEW.Note); "
+                       "END;"),
+        QStringLiteral(".import --csv --skip 1 %1 PersonFile").arg(csvPath)};
     QProcess sqlite;
     QElapsedTimer timer;
     timer.start();
-    sqlite.start(QStringLiteral("sqlite3"), {dbPath, QStringLiteral(".import --csv %1 persons").arg(csvPath)});
+    sqlite.start(QStringLiteral("sqlite3"), QStringList{dbPath} + commands);
     if (!sqlite.waitForFinished(60000) || sqlite.exitCode() != 0)
         return -1;
-    return timer.nsecsElapsed() / 1e6;
+    const double ms = timer.nsecsElapsed() / 1e6;
+    int stored = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+        db.setDatabaseName(dbPath);
+        if (db.open())
+            stored = personCount(db);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("check"));
+    return stored == persons ? ms : -1;
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     const int rounds = qMax(1, app.arguments().value(1, QStringLiteral("5")).toInt());
     QTextStream out(stdout);
     QTemporaryDir dir;
+    QDir::setCurrent(dir.path());
+
+    // The log as the program keeps it; what would go on to the terminal is
+    // dropped, as in a program started from the desktop.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    messagelog::truncateLog();
+    messagelog::install();
 
     QByteArray file = personcsv::header().toUtf8() + "\r\n";
-    for (int i = 0; i < 10000; ++i)
+    for (int i = 0; i < persons; ++i)
         file += QStringLiteral("site,No.%1,Person %1,%2,%3,%4,1380000%1,note %1,\r\n")
                     .arg(i)
                     .arg(i % 2 ? QStringLiteral("女") : QStringLiteral("男"))
@@ -78,19 +142,28 @@ int main(int argc, char *argv[])
         f.open(QIODevice::WriteOnly);
         f.write(file);
     }
+    const QString fresh = dir.filePath(QStringLiteral("fresh.db"));
+    QString error;
+    if (!localdb::writeFreshDatabase(fresh, &error)) {
+        out << "cannot make the database: " << error << "\n";
+        return 1;
+    }
 
     QVector<double> ours, theirs;
     for (int i = 0; i < rounds; ++i) {
-        ours << ourImport(dir.filePath(QStringLiteral("ours.db")), file);
-        theirs << sqliteImport(dir.filePath(QStringLiteral("theirs.db")), csvPath);
+        ours << dialogImport(fresh, dir.filePath(QStringLiteral("ours.db")), csvPath);
+        theirs << sqliteImport(fresh, dir.filePath(QStringLiteral("theirs.db")), csvPath);
     }
     if (ours.contains(-1) || theirs.contains(-1)) {
         out << "an import failed (is sqlite3 installed?)\n";
         return 1;
     }
     const double a = median(ours), b = median(theirs);
-    out << QStringLiteral("person file import, 10,000 persons: %1 ms (median of %2)\n").arg(a, 0, 'f', 1).arg(rounds);
-    out << QStringLiteral("sqlite3 .import of the same file: %1 ms\n").arg(b, 0, 'f', 1);
+    out << QStringLiteral("person list dialog import, %1 persons into Person: %2 ms (median of %3)\n")
+               .arg(persons)
+               .arg(a, 0, 'f', 1)
+               .arg(rounds);
+    out << QStringLiteral("sqlite3 .import of the same file into Person: %1 ms\n").arg(b, 0, 'f', 1);
     out << QStringLiteral("ratio: %1 (limit 5)\n").arg(a / b, 0, 'f', 2);
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QSqlTableModel>
+#include <QStringList>
 
 void initializeModelPerson(QSqlTableModel *model)
 {
@@ -29,10 +30,22 @@ int selectPersons(QSqlTableModel *model, const QString &filter)
     model->select();
     while (model->canFetchMore())
         model->fetchMore();
-    // Each row is logged; read by column, not as a whole record.
+    // One record for the whole search, however many it found: a record per
+    // row cost many times the search itself. The first few rows name who
+    // was found; the rest are told by their count.
+    const int rows = model->rowCount();
     const int id = model->fieldIndex(QStringLiteral("ID"));
     const int name = model->fieldIndex(QStringLiteral("Name"));
-    for (int row = 0; row < model->rowCount(); ++row)
-        qDebug() << "ID:" << model->index(row, id).data().toInt() << "Name:" << model->index(row, name).data().toString();
-    return model->rowCount();
+    QStringList first;
+    for (int row = 0; row < rows && row < foundRowsLogged; ++row)
+        first << QStringLiteral("ID %1 \"%2\"")
+                     .arg(QString::number(model->index(row, id).data().toInt()),
+                          model->index(row, name).data().toString());
+    if (rows > foundRowsLogged)
+        first << QStringLiteral("...");
+    QDebug record = qDebug().noquote();
+    record << "persons found:" << rows;
+    if (!first.isEmpty())
+        record << first.join(QStringLiteral(", "));
+    return rows;
 }

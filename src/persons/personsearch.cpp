@@ -1,6 +1,7 @@
 #include "personsearch.h"
 
 #include "personrules.h"
+#include "privacy.h"
 #include "persontable.h"
 #include "resulttable.h"
 #include "sexwords.h"
@@ -38,6 +39,13 @@ QString literal(const QString &value)
     QSqlField field(QStringLiteral("v"), QVariant::String);
     field.setValue(value);
     return QSqlDatabase::database().driver()->formatValue(field);
+}
+
+QString searchLogText(const QString &text)
+{
+    if (isUidSearch(text))
+        return QStringLiteral("by number \"%1\"").arg(maskIdNumber(text));
+    return QStringLiteral("by name \"%1\"").arg(text);
 }
 
 QString localFilter(const QString &text)
@@ -164,7 +172,7 @@ RemoteLookup lookupRemote(const QSqlDatabase &remote, const RemoteNames &names, 
     if (!result.noHeight)
         columns += QLatin1Char(',') + names.height;
     const QString statement = QStringLiteral("SELECT ") + columns + where;
-    qDebug() << "searchPersonStr=" << statement << "value:" << text;
+    qDebug() << "searchPersonStr=" << statement << "value:" << searchLogText(text);
 
     QSqlQuery main(remote);
     main.prepare(statement);
@@ -200,7 +208,7 @@ RemoteLookup lookupRemote(const QSqlDatabase &remote, const RemoteNames &names, 
         p.note = single(names.note);
     else
         qDebug() << "没有Note";
-    qDebug() << "ID=" << p.uid << " Name=" << p.name << " Sex=" << p.sex << " BirthYear=" << p.year
+    qDebug() << "ID=" << maskIdNumber(p.uid) << " Name=" << p.name << " Sex=" << p.sex << " BirthYear=" << p.year
              << " Height=" << p.height;
     result.status = p.uid.isEmpty() ? RemoteLookup::NotFound : RemoteLookup::Found;
     return result;

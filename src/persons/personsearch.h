@@ -20,6 +20,11 @@ QString escapeLike(const QString &text);
 // `value` as an SQL text literal, escaped by the default connection's driver.
 QString literal(const QString &value);
 
+// A search text as it may appear in the log: what it searches by, and the
+// text with a number masked as an identity-card number is ("by number
+// \"****5678\"", "by name \"Li\"").
+QString searchLogText(const QString &text);
+
 // Filter of the main window's person list: by number "UID = '<text>'",
 // by name "Name like '%<text>%'".
 QString localFilter(const QString &text);

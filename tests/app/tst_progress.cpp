@@ -1,4 +1,5 @@
 #include "progress.h"
+#include "progresspace.h"
 #include "progresstext.h"
 
 #include <QProgressDialog>
@@ -14,6 +15,8 @@ private slots:
     void stepToTotalCloses();
     void zeroTotalClosesAtFirstStep();
     void cancelClosesButStillUpdates();
+    void paceShowsFirstAndLastSteps_data();
+    void paceShowsFirstAndLastSteps();
 };
 
 void TestProgress::labels_data()
@@ -82,6 +85,29 @@ void TestProgress::cancelClosesButStillUpdates()
     stepProgress(&dialog, 4, 10, QStringLiteral("删除"), QStringLiteral("简体中文"));
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.labelText(), QStringLiteral("已删除4 条,共有数据：10 条"));
+}
+
+void TestProgress::paceShowsFirstAndLastSteps_data()
+{
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<int>("total");
+    QTest::addColumn<QString>("shown"); // one mark per step 1..total+1: x shown, . not
+    QTest::newRow("slow clock: first, last and past the end") << 3600000 << 6 << "x....xx";
+    QTest::newRow("no interval: every step") << 0 << 4 << "xxxxx";
+    QTest::newRow("a single step") << 3600000 << 1 << "xx";
+}
+
+// However the clock runs, the first step and the last one are shown: the
+// display starts at once and always ends on its total.
+void TestProgress::paceShowsFirstAndLastSteps()
+{
+    QFETCH(int, interval);
+    QFETCH(int, total);
+    ProgressPace pace(interval);
+    QString shown;
+    for (int done = 1; done <= total + 1; ++done)
+        shown += pace.due(done, total) ? QLatin1Char('x') : QLatin1Char('.');
+    QTEST(shown, "shown");
 }
 
 QTEST_MAIN(TestProgress)

@@ -27,6 +27,12 @@ void addPersons(int n)
     QVERIFY(QSqlQuery().exec(QStringLiteral("insert into Result(TestID,UID,Name) values('20260101100000','U2','Person 2')")));
 }
 
+QStringList captured;
+void capture(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    captured << message;
+}
+
 QStringList uids()
 {
     QStringList out;
@@ -86,11 +92,14 @@ private slots:
     }
     void searchFindsNumbersAndNames_data();
     void searchFindsNumbersAndNames();
+    void searchIsLoggedOnceWithTheNumberMasked_data();
+    void searchIsLoggedOnceWithTheNumberMasked();
     void deletesTheSelectedPersonsOnly();
     void noSelectionAndNoAreRefused();
     void cancelDeletesNothingMore();
     void exportAndImportThroughTheDialog();
     void importTellsTheSkippedLines();
+    void cancelStopsTheImport();
 
 private:
     std::unique_ptr<TempWorkDir> dir;
@@ -117,6 +126,46 @@ void TestUserDlg::searchFindsNumbersAndNames()
     dialog.searchEdit->setText(text);
     dialog.searchButton->click();
     QTEST(dialog.personModel->rowCount(), "rows");
+}
+
+void TestUserDlg::searchIsLoggedOnceWithTheNumberMasked_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<QString>("found");
+    QTest::newRow("number") << "4401021990" << 1 << "person list search by number \"******1990\""
+                            << "persons found: 1 ID 9 \"Li Lei\"";
+    QTest::newRow("many names") << "Many" << 600 << "person list search by name \"Many\""
+                                << "persons found: 600 ID 609 \"Many 600\", ID 608 \"Many 599\", ID 607 \"Many 598\", "
+                                   "ID 606 \"Many 597\", ID 605 \"Many 596\", ...";
+}
+
+// A search is two log records however many it finds: what was searched,
+// with a number masked, and what was found. The list still holds every row.
+void TestUserDlg::searchIsLoggedOnceWithTheNumberMasked()
+{
+    QFETCH(QString, text);
+    QSqlQuery q;
+    QVERIFY(q.exec(QStringLiteral("insert into Person(UID,Name) values('4401021990','Li Lei')")));
+    QVERIFY(q.prepare(QStringLiteral("insert into Person(UID,Name) values(?,?)")));
+    for (int i = 1; i <= 600; ++i) {
+        q.addBindValue(QStringLiteral("M%1").arg(i));
+        q.addBindValue(QStringLiteral("Many %1").arg(i));
+        QVERIFY(q.exec());
+    }
+    userdlg dialog;
+    dialog.searchEdit->setText(text);
+    captured.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(capture);
+    dialog.searchButton->click();
+    qInstallMessageHandler(previous);
+    QTEST(dialog.personModel->rowCount(), "rows");
+    QCOMPARE(captured.size(), 4); // the slot, the search, what was found, the count
+    QTEST(captured.at(1), "search");
+    QTEST(captured.at(2), "found");
+    for (const QString &m : qAsConst(captured))
+        QVERIFY2(!m.contains(QStringLiteral("440102")), qPrintable(m));
 }
 
 void TestUserDlg::deletesTheSelectedPersonsOnly()
@@ -221,6 +270,29 @@ void TestUserDlg::importTellsTheSkippedLines()
                             "第 4 行: 用户编号无效: 用户编号不能含有空格或字符 # * / \\ : ? \" < > |\n"
                             "第 5 行: 格式不全"));
     notifier.clear();
+}
+
+// The progress is shown at a human pace, not on every line; a cancel is
+// still seen and keeps only what was stored before it.
+void TestUserDlg::cancelStopsTheImport()
+{
+    ScriptedFileDialogs files;
+    const QString csv = dir->filePath(QStringLiteral("many.csv"));
+    QFile out(csv);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write("单位标识,用户编号,姓名,性别,出生年,身高(cm),手机号, 备注\n");
+    for (int i = 1; i <= 500; ++i)
+        out.write(QStringLiteral("s,No.C%1,Cy %1,男,1980,170.0,,,\n").arg(i).toUtf8());
+    out.close();
+    files.answers << csv;
+    userdlg dialog;
+    {
+        Canceller cancel(1);
+        dialog.importButton->click();
+    }
+    QCOMPARE(uids().size(), 9);
+    QCOMPARE(uids().last(), QStringLiteral("C1"));
+    QVERIFY(notifier.messages.isEmpty()); // a cancelled import ends without its closing message
 }
 
 QTEST_MAIN(TestUserDlg)

@@ -1084,13 +1084,17 @@ void MainWindow::searchPerson()
         refreshPerson();
         return;
     }
+    qDebug().noquote() << "person search" << personsearch::searchLogText(text);
     const int local = selectPersons(personModel, personsearch::localFilter(text));
     qDebug() << "首先进行本地查询" << local;
     if (local > 0)
         return;
     if (!global::PersonAddress.isEmpty()) {
         const QUrl url = personsearch::lookupUrl(global::PersonAddress, unitUUID, text);
-        qDebug() << "人员查询personSearchUrl=" << url.toString(QUrl::RemovePassword);
+        // The address as asked, but with the number masked.
+        qDebug() << "人员查询personSearchUrl="
+                 << personsearch::lookupUrl(global::PersonAddress, unitUUID, maskIdNumber(text))
+                        .toString(QUrl::RemovePassword);
         QNetworkRequest request(url);
         request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
         personLookupManager->get(request);

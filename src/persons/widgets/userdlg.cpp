@@ -8,6 +8,7 @@
 #include "personsearch.h"
 #include "persontable.h"
 #include "progress.h"
+#include "progresspace.h"
 
 #include <QDebug>
 #include <QFile>
@@ -84,9 +85,10 @@ userdlg::~userdlg()
 void userdlg::searchPerson2()
 {
     qDebug() << "searchPerson2 function";
-    const QString filter = personsearch::dialogFilter(searchEdit->text());
-    qDebug() << filter;
-    qDebug() << selectPersons(personModel, filter);
+    const QString text = searchEdit->text();
+    // The filter holds the text itself: the log gets it with a number masked.
+    qDebug().noquote() << "person list search" << personsearch::searchLogText(text);
+    qDebug() << selectPersons(personModel, personsearch::dialogFilter(text));
 }
 
 void userdlg::refreshPersonU()
@@ -181,10 +183,15 @@ void userdlg::usersImport()
     const QByteArray bytes = file.readAll();
     QProgressDialog progress(this);
     startProgress(&progress, 0, tr("正在导入数据，请等待..."));
+    // Shown at a human pace: a step per line re-laid out the dialog
+    // thousands of times, many times the import's own work. A cancel is
+    // seen at the next step shown.
+    ProgressPace pace;
     const personcsv::ImportResult result = personcsv::importPersons(bytes, [&](int done, int total) {
         if (progress.maximum() != total)
             progress.setMaximum(total);
-        stepProgress(&progress, done, total, QStringLiteral("导入"), global::language);
+        if (pace.due(done, total))
+            stepProgress(&progress, done, total, QStringLiteral("导入"), global::language);
         return !progress.wasCanceled();
     });
     progress.close();
