@@ -98,7 +98,8 @@ QString personToHex(const QString &uid, const QByteArray &name, int sexCode, int
         yearTokens << QStringLiteral("00") << hexToken(quint8(c.unicode()));
     qDebug() << "inserted year=" << yearTokens.join(QLatin1Char(' '));
     qDebug() << "bufTail:" << text.section(QLatin1Char(' '), -3);
-    qDebug() << "personInfoStr: " << text;
+    // The frame carries the person number: only its size goes to the log.
+    qDebug() << "personInfoStr:" << text.count(QLatin1Char(' ')) + 1 << "bytes";
     return text;
 }
 

@@ -322,7 +322,8 @@ QString ProbeReplies::personToHex(const QString &id, const QByteArray &name, con
     qDebug() << "inserted address=" << digitsHex(age);
     if (frameBytes.size() >= 3)
         qDebug() << "bufTail:" << QString::number(quint8(frameBytes.at(frameBytes.size() - 3)), 16).toUpper() + " CC DD";
-    qDebug() << "personInfoStr: " << frame;
+    // The frame carries the person number: only its size goes to the log.
+    qDebug() << "personInfoStr:" << frame.size() << "characters";
     return frame;
 }
 

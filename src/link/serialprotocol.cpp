@@ -168,31 +168,44 @@ void SerialProtocol::close()
 
 // ---------------------------------------------------------------- the tick
 
+namespace {
+
+// Bytes of the line as they go to the log: a person frame (AA BB 85 ...)
+// carries the person number, so bytes that hold one are only counted.
+QString wireText(const QByteArray &bytes)
+{
+    if (bytes.contains(QByteArray("\xAA\xBB\x85", 3)))
+        return QStringLiteral("(%1 bytes holding a person frame, not shown)").arg(bytes.size());
+    return QString::fromLatin1(toHexText(bytes));
+}
+
+} // namespace
+
 void SerialProtocol::tick(const QDateTime &)
 {
     qDebug() << "外来串口信号处理--------------------------------------";
     m_frameCut.clear();
     const QByteArray bytes = (m_port && m_port->isOpen()) ? m_port->readAll() : QByteArray();
-    qDebug() << "收到的信号：" << toHexText(bytes);
+    qDebug() << "收到的信号：" << wireText(bytes);
     // Every read goes into the container, also one that repeats its end:
     // bytes that come one at a time (00, 00) all belong to the frame.
     if (bytes.isEmpty())
         qDebug() << "空信号";
     else
         m_cutter.feed(bytes);
-    qDebug() << "容器内信号：" << toHexText(m_cutter.pending());
+    qDebug() << "容器内信号：" << wireText(m_cutter.pending());
 
     QByteArray skipped;
     const std::optional<QByteArray> frame = m_cutter.takeFrame(&skipped);
     if (!skipped.isEmpty())
-        qDebug() << "丢弃非帧数据:" << toHexText(skipped);
+        qDebug() << "丢弃非帧数据:" << wireText(skipped);
     if (!frame) {
         m_host.watchReply(true);
         return;
     }
     m_frameCut = toHexText(*frame);
-    qDebug() << "串口信号(切分后):" << m_frameCut;
-    qDebug() << "容器信号残余：" << toHexText(m_cutter.pending());
+    qDebug() << "串口信号(切分后):" << wireText(*frame);
+    qDebug() << "容器信号残余：" << wireText(m_cutter.pending());
     handleFrame(*frame);
     if (m_host.state().ticksSinceReply != 0) // not a frame the handler could take
         m_host.watchReply(true);
@@ -210,13 +223,13 @@ void SerialProtocol::handleFrame(const QByteArray &frameBytes)
 
     const std::optional<SerialFrame> parsed = SerialFrame::parse(frameBytes);
     if (!parsed) {
-        qDebug() << "不是完整的帧,不处理:" << toHexText(frameBytes);
+        qDebug() << "不是完整的帧,不处理:" << wireText(frameBytes);
         return;
     }
     const SerialFrame &frame = *parsed;
     if (!frame.checksumMatches()) {
         // A corrupted frame must never drive the state or be stored.
-        qDebug() << "校验和错误,丢弃:" << toHexText(frameBytes);
+        qDebug() << "校验和错误,丢弃:" << wireText(frameBytes);
         return;
     }
     const FrameKind kind = classify(frame);
@@ -226,7 +239,7 @@ void SerialProtocol::handleFrame(const QByteArray &frameBytes)
         // The same record part once more: the answer to a request that went
         // out twice (a state reply and the answer to "next record" both ask
         // for the next record). It was handled already.
-        qDebug() << "重复数据帧,不处理:" << toHexText(frameBytes);
+        qDebug() << "重复数据帧,不处理:" << wireText(frameBytes);
         return;
     }
     m_lastDataFrame = dataFrame ? frameBytes : QByteArray();
@@ -447,7 +460,7 @@ bool SerialProtocol::dropPendingFrames()
     bool endOfData = false;
     while (const std::optional<QByteArray> bytes = pending.takeFrame()) {
         const std::optional<SerialFrame> frame = SerialFrame::parse(*bytes);
-        qDebug() << "丢弃帧:" << toHexText(*bytes);
+        qDebug() << "丢弃帧:" << wireText(*bytes);
         if (frame && frame->checksumMatches() && classify(*frame) == FrameKind::NoNewData)
             endOfData = true;
     }

@@ -242,7 +242,7 @@ void MainWindow::startPCctrl()
             qDebug() << "发送衣服重量" << clothes;
             if (global::deviceType != QLatin1String("BCA-K3"))
                 writeSerialText(linkSession(), clothes);
-            qDebug() << "global::personInfoHex=" << global::personInfoHex;
+            qDebug() << "person frame ready:" << global::personInfoHex.size() << "characters"; // it carries the person number
             writeSerialText(linkSession(), global::personInfoHex);
             qDebug() << "sending personal info-------------------------------------------";
         }
@@ -325,7 +325,7 @@ QString MainWindow::getPersonInfo()
     if (global::commMode == QLatin1String("serial")) {
         global::personInfoHex = qxlink::personToHex(global::currentPerson, QByteArray("*"), male ? 0 : 1,
                                                     currentResult.BirthYear, int(currentResult.Height));
-        qDebug() << "global::personInfoHex=" << global::personInfoHex;
+        qDebug() << "person frame ready:" << global::personInfoHex.size() << "characters"; // it carries the person number
         return QStringLiteral("0");
     }
     const QString text = qxlink::netPersonText(global::currentPerson, male, global::personAge, currentResult.Height,
