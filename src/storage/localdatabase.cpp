@@ -148,6 +148,14 @@ QVector<Column> columnsOf(QSqlDatabase &db, const QString &table)
     return columns;
 }
 
+// SQLITE_READONLY and its extended codes.
+bool isReadOnlyError(const QSqlError &error)
+{
+    bool numeric = false;
+    const int code = error.nativeErrorCode().toInt(&numeric);
+    return numeric && (code & 0xff) == 8;
+}
+
 } // namespace
 
 bool mendFromSchema(QSqlDatabase &db, QStringList *added, QString *error)
@@ -221,10 +229,15 @@ bool mendFromSchema(QSqlDatabase &db, QStringList *added, QString *error)
                 const QRegularExpressionMatch m = indexHead.match(statement);
                 if (!failure.isEmpty() || !m.hasMatch() || indexes.contains(m.captured(1).toLower()))
                     continue;
-                if (!change.exec(statement))
-                    failure = QStringLiteral("index %1: %2").arg(m.captured(1), change.lastError().text());
-                else
+                if (change.exec(statement)) {
                     *added << QStringLiteral("index ") + m.captured(1);
+                } else if (isReadOnlyError(change.lastError())) {
+                    // An index only makes searches faster: a database that
+                    // cannot be written is used without it.
+                    qWarning() << "index" << m.captured(1) << "not added, the database cannot be written";
+                } else {
+                    failure = QStringLiteral("index %1: %2").arg(m.captured(1), change.lastError().text());
+                }
             }
             if (failure.isEmpty() && !db.commit())
                 failure = db.lastError().text();

@@ -305,6 +305,10 @@ void TestStartup::saysWhatCannotBeWritten_data()
     QTest::newRow("log file") << "log" << QStringList{"日志文件 log.txt 不能写入"};
     QTest::newRow("database and log") << "database log"
                                       << QStringList{"本地数据库 quenmoraxdb.db 不能写入", "日志文件 log.txt 不能写入"};
+    // Made by a version without the index on person numbers: it is used
+    // without it.
+    QTest::newRow("database of an earlier version") << "database earlier"
+                                                    << QStringList{"本地数据库 quenmoraxdb.db 不能写入"};
 }
 
 void TestStartup::saysWhatCannotBeWritten()
@@ -326,6 +330,8 @@ void TestStartup::saysWhatCannotBeWritten()
     }
     TempWorkDir dir;
     QVERIFY(openFreshDefaultDatabase());
+    if (readOnly.contains(QLatin1String("earlier")))
+        QVERIFY(QSqlQuery().exec(QStringLiteral("drop index idx_Person_UID")));
     closeDefaultDatabase();
     QFile log(dir.filePath(QStringLiteral("log.txt")));
     QVERIFY(log.open(QIODevice::WriteOnly));
