@@ -58,17 +58,27 @@ void DatabaseHealth::reset()
     m_detail.clear();
 }
 
+namespace {
+
+// SQLite's own words for a failure, without the driver's additions.
+QString sqliteWords(const QSqlError &e)
+{
+    return e.databaseText().trimmed().isEmpty() ? e.text() : e.databaseText().trimmed();
+}
+
+} // namespace
+
 bool probeWritable(QSqlDatabase &db, QString *reason)
 {
     if (!db.transaction()) {
         if (reason)
-            *reason = db.lastError().text();
+            *reason = sqliteWords(db.lastError());
         return false;
     }
     QSqlQuery probe(db);
     const bool ok = probe.exec(QStringLiteral("CREATE TABLE qx_write_probe (x)"));
     if (!ok && reason)
-        *reason = probe.lastError().text();
+        *reason = sqliteWords(probe.lastError());
     probe.finish();
     db.rollback();
     return ok;
