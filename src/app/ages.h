@@ -10,7 +10,8 @@ constexpr int UnknownAge = 200;
 
 // Age on the day (year, month, day) of a person born on (birthYear,
 // birthMonth, birthDay): the years between, one less while that year's
-// birthday has not come yet.
+// birthday has not come yet. Years far outside the calendar give at most
+// the largest int (and at least the smallest), never an overflow.
 int ageOn(int birthYear, int birthMonth, int birthDay, int year, int month, int day);
 
 // The same for two dates; UnknownAge when either is not a valid date.

@@ -72,46 +72,61 @@ QString lineProblem(const QStringList &fields, const QString &uid, int thisYear)
 
 } // namespace
 
-ImportResult importPersons(const QByteArray &file, const Progress &progress, int thisYear)
+QVector<FileLine> readPersonFile(const QByteArray &file, int thisYear)
 {
-    ImportResult result;
-    if (thisYear <= 0)
-        thisYear = Clock::instance().today().year();
     // Records, not lines: a quoted note may hold line breaks.
     const QVector<csvtext::Record> records = csvtext::records(csvtext::decode(file));
-    const int total = qMax(0, records.size() - 1);
-
-    // The persons of the file, each with its line; the other lines are
-    // skipped with their reason.
-    QVector<storage::PersonRecord> rows;
-    QVector<int> lineOf;
-    QVector<bool> skippedLine(records.size(), false);
-    QVector<SkippedLine> skippedLines;
-    QVector<int> skippedIndex; // the record of each skipped line
+    QVector<FileLine> out;
     for (int i = 1; i < records.size(); ++i) {
         const QStringList &fields = records.at(i).fields;
+        FileLine read;
+        read.line = records.at(i).line;
         QString uid = fields.value(1);
         if (uid.startsWith(QLatin1String("No.")))
             uid.remove(0, 3);
         if (uid.contains(QLatin1Char(' ')))
             uid = uid.trimmed();
-        const QString reason = lineProblem(fields, uid, thisYear);
-        if (!reason.isEmpty()) {
+        read.problem = lineProblem(fields, uid, thisYear);
+        if (read.problem.isEmpty()) {
+            storage::PersonRecord &p = read.person;
+            p.uuid = fields.at(0);
+            p.uid = uid;
+            p.name = fields.at(2).trimmed();
+            p.sex = fields.at(3);
+            p.birthYear = fields.at(4).trimmed();
+            p.height = fields.at(5).trimmed();
+            p.phone = fields.at(6);
+            p.note = fields.at(7);
+        }
+        out << read;
+    }
+    return out;
+}
+
+ImportResult importPersons(const QByteArray &file, const Progress &progress, int thisYear)
+{
+    ImportResult result;
+    if (thisYear <= 0)
+        thisYear = Clock::instance().today().year();
+    const QVector<FileLine> read = readPersonFile(file, thisYear);
+    const int total = read.size();
+
+    // The persons of the file, each with its line; the other lines are
+    // skipped with their reason. Line 0 is the header.
+    QVector<storage::PersonRecord> rows;
+    QVector<int> lineOf;
+    QVector<bool> skippedLine(total + 1, false);
+    QVector<SkippedLine> skippedLines;
+    QVector<int> skippedIndex; // the record of each skipped line
+    for (int i = 1; i <= total; ++i) {
+        const FileLine &l = read.at(i - 1);
+        if (!l.problem.isEmpty()) {
             skippedLine[i] = true;
-            skippedLines.append({records.at(i).line, reason});
+            skippedLines.append({l.line, l.problem});
             skippedIndex << i;
             continue;
         }
-        storage::PersonRecord p;
-        p.uuid = fields.at(0);
-        p.uid = uid;
-        p.name = fields.at(2).trimmed();
-        p.sex = fields.at(3);
-        p.birthYear = fields.at(4).trimmed();
-        p.height = fields.at(5).trimmed();
-        p.phone = fields.at(6);
-        p.note = fields.at(7);
-        rows << p;
+        rows << l.person;
         lineOf << i;
     }
 

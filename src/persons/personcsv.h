@@ -1,5 +1,7 @@
 #pragma once
 
+#include "persontable.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -51,6 +53,19 @@ struct ImportResult
     bool cancelled = false;
     QString error;
 };
+// One record of a person file after the header, as read: the person it
+// holds, or why it cannot be taken.
+struct FileLine
+{
+    int line = 0;                  // where the record begins in the file
+    QString problem;               // why it is not taken; empty when it is
+    storage::PersonRecord person;  // the person, when it is taken
+};
+// Reads a person file (UTF-8 or GB18030) without storing anything: every
+// record after the header in file order, refused by the rules of
+// importPersons() with birth years up to `thisYear`.
+QVector<FileLine> readPersonFile(const QByteArray &file, int thisYear);
+
 // Adds the persons of a person file (UTF-8 or GB18030) whose number is not
 // yet registered, in one transaction. A line is skipped, with its reason,
 // when it has too few fields, its number is unusable, or its name, birth

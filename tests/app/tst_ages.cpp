@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+#include <limits>
+
 class TestAges : public QObject
 {
     Q_OBJECT
@@ -28,6 +30,12 @@ void TestAges::age_data()
     QTest::newRow("29 February, next day") << QDate(2004, 2, 29) << QDate(2025, 3, 1) << 21;
     QTest::newRow("no birth date") << QDate() << day << int(ages::UnknownAge);
     QTest::newRow("no day") << QDate(2000, 1, 1) << QDate() << int(ages::UnknownAge);
+    // A birth year from a person server or a remote register may be any
+    // number: the age is held at the limits of an int.
+    QTest::newRow("birth year far before the calendar")
+        << QDate(std::numeric_limits<int>::min(), 5, 5) << day << std::numeric_limits<int>::max();
+    QTest::newRow("day far before the birth")
+        << QDate(2000, 12, 9) << QDate(std::numeric_limits<int>::min() + 1, 12, 8) << std::numeric_limits<int>::min();
 }
 
 void TestAges::age()
