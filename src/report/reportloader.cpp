@@ -160,7 +160,8 @@ LoadOutcome loadReport(ReportData &d, const LoadInputs &in)
         d.Sex = text(r, "Sex");
         d.Height = number(r, "Height");
         if (p) {
-            d.Age = today.year() - d.BirthYear;
+            // The year difference alone, held at the limits of an int.
+            d.Age = ages::ageOn(d.BirthYear, 1, 1, today.year(), 1, 1);
             qDebug() << "currentDate=" << today;
         } else {
             d.Age = ages::ageOn(d.BirthYear, integer(r, "BirthMonth"), integer(r, "BirthDay"), today.year(), today.month(),
