@@ -61,10 +61,10 @@ Sheet sheetForTag(const QString &sheetTag)
     return Sheet::Unsupported;
 }
 
-QString backgroundPath(const QString &sheetTag, const QString &junrenSheet, const QString &language,
-                       const QString &measure)
+namespace {
+
+QString pathOf(const QString &sheetTag, const QString &junrenSheet, const QString &language, const QString &measure)
 {
-    qDebug() << "获取报告图片,when sheetTag=" << sheetTag;
     const bool military = junrenSheet == Junren;
     QString path;
     switch (sheetForTag(sheetTag)) {
@@ -110,8 +110,24 @@ QString backgroundPath(const QString &sheetTag, const QString &junrenSheet, cons
         path = QStringLiteral("./image/white.jpg");
         break;
     }
+    return path;
+}
+
+} // namespace
+
+QString backgroundPath(const QString &sheetTag, const QString &junrenSheet, const QString &language,
+                       const QString &measure)
+{
+    qDebug() << "获取报告图片,when sheetTag=" << sheetTag;
+    const QString path = pathOf(sheetTag, junrenSheet, language, measure);
     qDebug() << "reportSheet=" << path;
     return path;
+}
+
+bool backgroundServesBothUnits(const QString &sheetTag, const QString &junrenSheet, const QString &language)
+{
+    return pathOf(sheetTag, junrenSheet, language, QStringLiteral("SI"))
+        == pathOf(sheetTag, junrenSheet, language, Pounds);
 }
 
 QVector<BackgroundFile> backgroundFiles()

@@ -24,6 +24,10 @@ inline QString lineChartTag() { return QStringLiteral("linechart"); }
 QString backgroundPath(const QString &sheetTag, const QString &junrenSheet, const QString &language,
                        const QString &measure);
 
+// Whether the picture backgroundPath() names is the same for kilograms and
+// pounds: such a picture names no mass unit, so the drawer writes it.
+bool backgroundServesBothUnits(const QString &sheetTag, const QString &junrenSheet, const QString &language);
+
 // How a background picture is lettered: the language of its captions,
 // whether it shows kg, lb or no mass unit (a picture that serves both unit
 // systems names none), and whether it is a military edition.

@@ -51,7 +51,7 @@ void diagnosis(Writer &w, const ReportData &d)
 {
     if (w.chinese())
         qDebug() << "打印医生诊断";
-    sheet::drawDiagnosis(w, d, Diagnosis, DoctorCaption, Doctor);
+    sheet::drawDiagnosis(w, d, DiagnosisArea, DoctorCaption, Doctor);
 }
 
 void bars(Writer &w, const ReportData &d)
@@ -166,6 +166,7 @@ void drawK1Sheet(QPainter *painter, const ReportData &d, const SheetContext &ctx
     fat(w, d);
     segments(w, d);
     rightColumn(w, d);
+    sheet::drawPoundMarks(w, layout::k1UnitMarks());
 }
 
 } // namespace report

@@ -1,5 +1,7 @@
 #include "sheetlayout.h"
 
+#include <algorithm>
+
 namespace report {
 namespace layout {
 
@@ -16,6 +18,14 @@ WrittenArea text(QPoint at, int width, const char *what)
 WrittenArea mark(QPoint at, const char *what)
 {
     return {QRect(at.x(), at.y() - 11, 10, 11), what};
+}
+
+// A wrapped text block: its first line beside the caption, the lines under it.
+QVector<WrittenArea> diagnosis(const TextArea &area)
+{
+    const QRect &r = area.rect;
+    return {{QRect(QPoint(area.firstX, r.top()), QPoint(r.right(), area.firstBaseline + 4)), "diagnosis"},
+            {QRect(QPoint(r.left(), area.firstBaseline + 5), r.bottomRight()), "diagnosis"}};
 }
 
 void segments(QVector<WrittenArea> &a, const SegmentPlaces &s, const char *what)
@@ -46,7 +56,190 @@ void levels(QVector<WrittenArea> &a, const LevelRow &row, bool three, const char
         a << mark(QPoint(row.high, row.y), what);
 }
 
+// The ink of a 1-pixel rectangle outline drawn around `r` (QPainter::drawRect
+// with a cosmetic pen covers x .. x + width and y .. y + height).
+void frame(QVector<FormRule> &a, const QRect &r, const char *what)
+{
+    a << FormRule{QRect(r.x(), r.y(), r.width() + 1, 1), what}
+      << FormRule{QRect(r.x(), r.y() + r.height(), r.width() + 1, 1), what}
+      << FormRule{QRect(r.x(), r.y(), 1, r.height() + 1), what}
+      << FormRule{QRect(r.x() + r.width(), r.y(), 1, r.height() + 1), what};
+}
+
+// The ink of a horizontal or vertical line.
+void rule(QVector<FormRule> &a, int x1, int y1, int x2, int y2, const char *what)
+{
+    a << FormRule{QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2))), what};
+}
+
+void band(QVector<FormRule> &a, const QRect &r, const char *what)
+{
+    a << FormRule{r, what};
+}
+
+void compositionRules(QVector<FormRule> &a, const QRect &box, int headerY, const int (&rows)[3], int columnsBottom)
+{
+    frame(a, box, "composition table");
+    rule(a, box.x(), headerY + 4, box.right(), headerY + 4, "composition header rule");
+    for (int y : rows)
+        rule(a, box.x(), y, CompositionColumnEdges[0], y, "composition row rule");
+    for (int i = 0; i < 4; ++i)
+        frame(a,
+              QRect(CompositionColumnEdges[i], box.y(), CompositionColumnEdges[i + 1] - CompositionColumnEdges[i],
+                    columnsBottom - box.y()),
+              "composition column");
+}
+
+void barRules(QVector<FormRule> &a, const BarGeometry &b, const int (&barY)[BarCount], int headerY, int bottom)
+{
+    rule(a, b.x, headerY + 5, b.x, bottom, "bar axis");
+    for (int i = 0; i + 1 < BarCount; ++i)
+        rule(a, 20, barSeparatorY(barY, i), 610, barSeparatorY(barY, i), "bar row rule");
+}
+
+void visceralScaleRules(QVector<FormRule> &a, int barX, int barY, int scale, int maxWidth)
+{
+    const int y = barY + 10;
+    rule(a, barX, y, barX + maxWidth, y, "visceral fat scale");
+    for (int x = barX; x <= barX + maxWidth; x += 2 * scale)
+        rule(a, x, y, x, y + 4, "visceral fat tick");
+}
+
+void bodyTypeRules(QVector<FormRule> &a, const BodyTypeGrid &g, int sectionY)
+{
+    band(a, QRect(620, sectionY, 320, SectionHeight), "body type band");
+    const GridEdges e = bodyTypeEdges(g);
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < 3; ++r)
+            frame(a, QRect(e.columns[c], e.rows[r], e.columns[c + 1] - e.columns[c], e.rows[r + 1] - e.rows[r]),
+                  "body type cell");
+}
+
 } // namespace
+
+GridEdges bodyTypeEdges(const BodyTypeGrid &g)
+{
+    GridEdges e;
+    e.columns[1] = (g.columnX[0] + g.columnX[1]) / 2 + 5;
+    e.columns[2] = (g.columnX[1] + g.columnX[2]) / 2 + 5;
+    e.columns[0] = g.columnX[0] + 5 - (e.columns[1] - g.columnX[0] - 5);
+    e.columns[3] = g.columnX[2] + 5 + (g.columnX[2] + 5 - e.columns[2]);
+    e.rows[0] = g.rowY[0] + 5 - (g.rowY[1] - g.rowY[0]) / 2 - 1;
+    e.rows[1] = (g.rowY[0] + g.rowY[1]) / 2 + 5;
+    e.rows[2] = (g.rowY[1] + g.rowY[2]) / 2 + 5;
+    e.rows[3] = g.rowY[2] + 5 + (g.rowY[2] - g.rowY[1]) / 2 + 1;
+    return e;
+}
+
+int barSeparatorY(const int (&barY)[BarCount], int i)
+{
+    return (barY[i] + 6 + barY[i + 1] - 12) / 2;
+}
+
+namespace {
+
+UnitMark bandUnit(const QRect &band)
+{
+    return {QPoint(band.right() - 8, band.y() + 17), true, 14, true, true};
+}
+
+void barUnits(QVector<UnitMark> &a, const BarGeometry &b, const int (&textY)[BarCount])
+{
+    for (BarRow row : MassBars)
+        a << UnitMark{QPoint(b.x - BarCaptionEnd, textY[row]), true, 10, false, false};
+}
+
+void controlUnits(QVector<UnitMark> &a, int controlX, const int (&ys)[4])
+{
+    for (int y : ys)
+        a << UnitMark{QPoint(controlX + 86, y), false, 12, false, false};
+}
+
+} // namespace
+
+QVector<UnitMark> m1UnitMarks()
+{
+    using namespace m1;
+    QVector<UnitMark> a{bandUnit(CompositionSection), bandUnit(SegmentSection)};
+    barUnits(a, Bars, BarTextY);
+    controlUnits(a, ControlX, {TargetWeightY, WeightControlY, FatControlY, MuscleControlY});
+    a << UnitMark{QPoint(TrunkFat.x() + 52, TrunkFat.y()), false, 12, false, false}
+      << UnitMark{QPoint(Smm.x() + 52, Smm.y()), false, 12, false, false};
+    return a;
+}
+
+QVector<UnitMark> k1UnitMarks()
+{
+    using namespace k1;
+    QVector<UnitMark> a{bandUnit(CompositionSection), bandUnit(SegmentSection)};
+    barUnits(a, Bars, BarTextY);
+    controlUnits(a, ControlX, {TargetWeightY, WeightControlY, FatControlY, MuscleControlY});
+    a << UnitMark{QPoint(TrunkFat.x() + 56, TrunkFat.y()), false, 12, false, false};
+    return a;
+}
+
+QVector<WrittenArea> unitMarkAreas(const QVector<UnitMark> &marks)
+{
+    QVector<WrittenArea> a;
+    for (const UnitMark &m : marks) {
+        const int width = m.onBand ? 34 : 16;
+        const int x = m.rightAligned ? m.at.x() - width : m.at.x();
+        a << WrittenArea{QRect(x, m.at.y() - m.pixelSize, width, m.pixelSize + 3), "unit"};
+    }
+    return a;
+}
+
+QVector<FormRule> m1FormRules(bool military)
+{
+    using namespace m1;
+    QVector<FormRule> a;
+    frame(a, HeaderFrame, "header frame");
+    if (!military)
+        frame(a, ScoreFrame, "score frame");
+    band(a, CompositionSection, "composition band");
+    compositionRules(a, CompositionBox, CompositionHeaderY, CompositionRowLines, CompositionColumnsBottom);
+    frame(a, WaterCellsBox, "water cells");
+    rule(a, WaterCellsDividerX, WaterCellsBox.y(), WaterCellsDividerX, WaterCellsBox.y() + WaterCellsBox.height(),
+         "water cells divider");
+    band(a, BarSection, "bar band");
+    barRules(a, Bars, BarY, BarHeaderY, BarBottom);
+    band(a, FatSection, "fat band");
+    visceralScaleRules(a, VfiBarX, VfiBarY, VfiScale, VfiMaxWidth - 2);
+    band(a, MuscleSection, "muscle band");
+    band(a, SegmentSection, "segment band");
+    bodyTypeRules(a, BodyType, BodyTypeSectionY);
+    frame(a, WeightControlBox, "weight control box");
+    band(a, ObesitySection, "obesity band");
+    band(a, NutritionSection, "nutrition band");
+    band(a, ImpedanceSection, "impedance band");
+    for (int i = 0; i + 1 < 5; ++i)
+        rule(a, ImpedanceRuleLeft, ImpedanceY[i] + 6, ImpedanceRuleRight, ImpedanceY[i] + 6, "impedance rule");
+    rule(a, 20, BottomRuleY, 940, BottomRuleY, "bottom rule");
+    return a;
+}
+
+QVector<FormRule> k1FormRules(bool military)
+{
+    using namespace k1;
+    QVector<FormRule> a;
+    frame(a, HeaderFrame, "header frame");
+    band(a, CompositionSection, "composition band");
+    compositionRules(a, CompositionBox, CompositionHeaderY, CompositionRowLines, CompositionColumnsBottom);
+    band(a, BarSection, "bar band");
+    barRules(a, Bars, BarY, BarHeaderY, BarBottom);
+    band(a, FatSection, "fat band");
+    visceralScaleRules(a, VfiBarX, VfiBarY, VfiScale, VfiMaxWidth);
+    band(a, SegmentSection, "segment band");
+    rule(a, SegmentDividerX, SegmentDividerTop, SegmentDividerX, SegmentDividerBottom, "segment divider");
+    if (!military)
+        frame(a, ScoreFrame, "score frame");
+    bodyTypeRules(a, BodyType, BodyTypeSectionY);
+    frame(a, WeightControlBox, "weight control box");
+    band(a, ObesitySection, "obesity band");
+    band(a, NutritionSection, "nutrition band");
+    rule(a, 20, BottomRuleY, 940, BottomRuleY, "bottom rule");
+    return a;
+}
 
 QVector<WrittenArea> m1WrittenAreas(bool pounds)
 {
@@ -64,7 +257,8 @@ QVector<WrittenArea> m1WrittenAreas(bool pounds)
         a << text(p, 85, "range");
     a << text(WaterColumn, 38, "water") << text(pounds ? MusclePounds : Muscle, 55, "muscle")
       << text(LBM, 55, "lean mass") << text(Weight, 55, "weight") << text(ICW, 40, "ICW")
-      << text(ECW, 40, "ECW") << text(Edema, 45, "edema") << text(Diagnosis, 480, "diagnosis");
+      << text(ECW, 40, "ECW") << text(Edema, 45, "edema");
+    a += diagnosis(DiagnosisArea);
     bars(a, Bars, BarY, BarRangeY);
     a << text(TrunkFat, 45, "trunk fat")
       << WrittenArea{QRect(VfiBarX, VfiTextY - 12, VfiTextHighX + 40 - VfiBarX, VfiBarY + 6 - (VfiTextY - 12)),
@@ -123,7 +317,8 @@ QVector<WrittenArea> k1WrittenAreas(bool pounds)
     for (QPoint p : {FatRange, BoneRange, ProteinRange, WaterRange})
         a << text(p, 85, "range");
     a << text(WaterColumn, 45, "water") << text(Muscle, 55, "muscle") << text(LBM, 55, "lean mass")
-      << text(Weight, 55, "weight") << text(Diagnosis, 480, "diagnosis");
+      << text(Weight, 55, "weight");
+    a += diagnosis(DiagnosisArea);
     bars(a, Bars, BarY, BarRangeY);
     a << text(TrunkFat, 50, "trunk fat") << text(LiverRisk, 240, "liver risk")
       << WrittenArea{QRect(VfiBarX, VfiTextY - 12, VfiTextHighX + 40 - VfiBarX, 14), "visceral fat"};

@@ -28,6 +28,11 @@ struct BarGeometry
 };
 
 enum BarRow { WeightBar, MuscleBar, PbfBar, BoneBar, WaterBar, SmmBar, BmiBar, WhrBar, BarCount };
+// The rows that show a mass; their captions leave room for the unit after
+// them, at the caption's end.
+constexpr BarRow MassBars[5] = {WeightBar, MuscleBar, BoneBar, WaterBar, SmmBar};
+constexpr int BarCaptionEnd = 8;  // caption ends this far left of the bar axis
+constexpr int BarUnitRoom = 16;   // and that much further on a mass row
 
 // The five segments as the drawers place them.
 struct SegmentPlaces
@@ -49,6 +54,35 @@ struct BodyTypeGrid
     int rowY[3];
     static constexpr int square = 10;
 };
+
+// A text block that wraps inside `rect`: the first line starts at `firstX`
+// on the baseline `firstBaseline`, every further line at the left edge of
+// the rectangle, one line height lower. Nothing of it leaves the rectangle.
+struct TextArea
+{
+    QRect rect;
+    int firstX;
+    int firstBaseline;
+};
+
+// The ruled parts of a background form: its frames, lines and heading
+// bands. The form is drawn from these numbers and the sheet tests check the
+// written texts against them, so both always speak of the same lines.
+constexpr QRect HeaderFrame{20, 166, 920, 74};
+// Edges of the nested columns water | muscle | lean mass | weight.
+constexpr int CompositionColumnEdges[5] = {300, 400, 470, 540, 610};
+constexpr int SectionHeight = 24;
+
+// The cell edges of the body-type grid around its squares: x of the four
+// column edges, y of the four row edges.
+struct GridEdges
+{
+    int columns[4];
+    int rows[4];
+};
+GridEdges bodyTypeEdges(const BodyTypeGrid &g);
+// The guide line between range-bar row `i` and the next.
+int barSeparatorY(const int (&barY)[BarCount], int i);
 
 namespace m1 {
 
@@ -84,11 +118,35 @@ constexpr QPoint Muscle{410, 460};
 constexpr QPoint MusclePounds{410, 470};
 constexpr QPoint LBM{480, 450};
 constexpr QPoint Weight{550, 470};
-constexpr QPoint ICW{300, 525};
+constexpr QPoint ICW{303, 525};
 constexpr QPoint ECW{360, 525};
 constexpr QPoint Edema{480, 512};
 
-constexpr QPoint Diagnosis{130, 590};
+// The diagnosis: the first line beside its caption, further lines under it.
+constexpr TextArea DiagnosisArea{{26, 538, 580, 60}, 130, 554};
+constexpr QPoint Diagnosis{DiagnosisArea.firstX, DiagnosisArea.firstBaseline};
+
+// Frames and bands of the form
+constexpr QRect ScoreFrame{20, 248, 590, 42};
+constexpr QRect CompositionSection{20, 300, 590, SectionHeight};
+constexpr QRect CompositionBox{20, 334, 280, 202};
+constexpr int CompositionHeaderY = 356; // its rule 4 below
+constexpr int CompositionRowLines[3] = {385, 414, 448};
+constexpr int CompositionColumnsBottom = 488;
+constexpr QRect WaterCellsBox{300, 488, 100, 48};
+constexpr int WaterCellsDividerX = 350;
+constexpr QRect BarSection{20, 600, 590, SectionHeight};
+constexpr int BarHeaderY = 643, BarBottom = 905;
+constexpr QRect FatSection{20, 918, 280, SectionHeight};
+constexpr QRect MuscleSection{310, 918, 300, SectionHeight};
+constexpr QRect SegmentSection{20, 1100, 590, SectionHeight};
+constexpr int BodyTypeSectionY = 250;
+constexpr QRect WeightControlBox{620, 533, 320, 122};
+constexpr QRect ObesitySection{620, 672, 320, SectionHeight};
+constexpr QRect NutritionSection{620, 940, 320, SectionHeight};
+constexpr QRect ImpedanceSection{620, 1130, 320, SectionHeight};
+constexpr int ImpedanceRuleLeft = 630, ImpedanceRuleRight = 935;
+constexpr int BottomRuleY = 1342;
 
 // Range bars
 constexpr BarGeometry Bars{};
@@ -160,25 +218,49 @@ constexpr QPoint DoctorCaption{810, 225};
 constexpr QPoint Doctor{855, 225};
 
 // Shares, composition values and their ranges
-constexpr QPoint FatPercent{85, 310};
-constexpr QPoint BonePercent{85, 340};
-constexpr QPoint ProteinPercent{85, 360};
-constexpr QPoint WaterPercent{85, 410};
-constexpr QPoint FatMass{160, 310};
-constexpr QPoint BoneMass{160, 340};
-constexpr QPoint ProteinMass{160, 360};
-constexpr QPoint WaterMass{160, 410};
+// The table: a header band and four row bands of equal height under it;
+// each row's texts stand on one baseline in the middle of its band.
+constexpr QRect CompositionBox{20, 278, 280, 154};
+constexpr int CompositionHeaderY = 294; // its rule 4 below
+constexpr int CompositionRowLines[3] = {332, 366, 400};
+constexpr int CompositionRowBaseline[4] = {321, 355, 389, 422};
+constexpr QPoint FatPercent{85, CompositionRowBaseline[0]};
+constexpr QPoint BonePercent{85, CompositionRowBaseline[1]};
+constexpr QPoint ProteinPercent{85, CompositionRowBaseline[2]};
+constexpr QPoint WaterPercent{85, CompositionRowBaseline[3]};
+constexpr QPoint FatMass{160, CompositionRowBaseline[0]};
+constexpr QPoint BoneMass{160, CompositionRowBaseline[1]};
+constexpr QPoint ProteinMass{160, CompositionRowBaseline[2]};
+constexpr QPoint WaterMass{160, CompositionRowBaseline[3]};
 constexpr int RangeX = 212;
-constexpr QPoint FatRange{RangeX, 310};
-constexpr QPoint BoneRange{RangeX, 340};
-constexpr QPoint ProteinRange{RangeX, 360};
-constexpr QPoint WaterRange{RangeX, 410};
-constexpr QPoint WaterColumn{315, 420};
-constexpr QPoint Muscle{410, 420};
-constexpr QPoint LBM{480, 420};
-constexpr QPoint Weight{550, 420};
+constexpr QPoint FatRange{RangeX, CompositionRowBaseline[0]};
+constexpr QPoint BoneRange{RangeX, CompositionRowBaseline[1]};
+constexpr QPoint ProteinRange{RangeX, CompositionRowBaseline[2]};
+constexpr QPoint WaterRange{RangeX, CompositionRowBaseline[3]};
+constexpr QPoint WaterColumn{315, 422};
+constexpr QPoint Muscle{410, 422};
+constexpr QPoint LBM{480, 422};
+constexpr QPoint Weight{550, 422};
 
-constexpr QPoint Diagnosis{130, 530};
+// The diagnosis: every line beside its caption, under the table.
+constexpr TextArea DiagnosisArea{{130, 440, 476, 100}, 130, 458};
+constexpr QPoint Diagnosis{DiagnosisArea.firstX, DiagnosisArea.firstBaseline};
+
+// Frames and bands of the form
+constexpr QRect CompositionSection{20, 250, 590, SectionHeight};
+constexpr int CompositionColumnsBottom = 432;
+constexpr QRect BarSection{20, 545, 590, SectionHeight};
+constexpr int BarHeaderY = 583, BarBottom = 852;
+constexpr QRect FatSection{20, 872, 590, SectionHeight};
+constexpr QRect SegmentSection{20, 1032, 590, SectionHeight};
+constexpr int SegmentDividerX = 315, SegmentDividerTop = 1086, SegmentDividerBottom = 1275;
+constexpr int SegmentPanelTitleY = 1102;
+constexpr QRect ScoreFrame{620, 246, 320, 100};
+constexpr int BodyTypeSectionY = 380;
+constexpr QRect WeightControlBox{620, 676, 320, 136};
+constexpr QRect ObesitySection{620, 840, 320, SectionHeight};
+constexpr QRect NutritionSection{620, 1130, 320, SectionHeight};
+constexpr int BottomRuleY = 1320;
 
 // Range bars
 constexpr BarGeometry Bars{};
@@ -196,9 +278,10 @@ constexpr QPoint LiverRisk{370, 955};
 // Segments: muscle and fat (no bone on this sheet)
 constexpr SegmentPlaces SegmentMuscle{{142, 1200}, {80, 1150}, {220, 1150}, {80, 1250}, {220, 1250}};
 constexpr SegmentPlaces SegmentFat{{450, 1200}, {380, 1150}, {540, 1150}, {380, 1250}, {540, 1250}};
-constexpr QPoint Asmi{220, 1070};
-constexpr QPoint AsmiPounds{280, 1070};
-constexpr QPoint AsmiNote{440, 1070};
+// The ASMI line between the segment band and the panel titles.
+constexpr QPoint Asmi{220, 1078};
+constexpr QPoint AsmiPounds{280, 1078};
+constexpr QPoint AsmiNote{440, 1078};
 // Segment ranges, 15 below their values; the pound sheet writes them at the
 // same places
 constexpr QPoint MuscleTrunkRange{142, 1215};
@@ -235,6 +318,39 @@ struct WrittenArea
 };
 QVector<WrittenArea> m1WrittenAreas(bool pounds);
 QVector<WrittenArea> k1WrittenAreas(bool pounds);
+
+// Where a sheet names its mass unit: "(kg)" or "(lb)" at the right end of
+// a heading band, or the bare unit beside a caption or value. A picture of
+// one unit system carries them; on a picture that serves both, the drawer
+// writes them for the pound sheet.
+struct UnitMark
+{
+    QPoint at;         // baseline start, or end for a right-aligned mark
+    bool rightAligned;
+    int pixelSize;
+    bool bold;
+    bool onBand;       // white on a heading band, with brackets
+};
+QVector<UnitMark> m1UnitMarks();
+QVector<UnitMark> k1UnitMarks();
+// Where the marks are written: on a picture that serves both unit systems
+// these places stay blank (a band mark stands on its band's colour).
+QVector<WrittenArea> unitMarkAreas(const QVector<UnitMark> &marks);
+
+// Every ruled part of a form as the rectangle its ink covers: a line is a
+// rectangle one pixel thick, a heading band its whole rectangle. A text
+// written onto the sheet must not touch any of them. The military edition
+// has no score frame on its forms. Field underlines, the dashed zone guides
+// of the range bars and the tick boxes of the level marks are not in it:
+// values stand on the first, bars run across the second, and the marks are
+// written into the third.
+struct FormRule
+{
+    QRect rect;
+    const char *what;
+};
+QVector<FormRule> m1FormRules(bool military);
+QVector<FormRule> k1FormRules(bool military);
 
 } // namespace layout
 } // namespace report

@@ -60,7 +60,7 @@ void composition(Writer &w, const ReportData &d)
 
 void diagnosis(Writer &w, const ReportData &d)
 {
-    sheet::drawDiagnosis(w, d, Diagnosis, DoctorCaption, Doctor);
+    sheet::drawDiagnosis(w, d, DiagnosisArea, DoctorCaption, Doctor);
 }
 
 void bars(Writer &w, const ReportData &d)
@@ -226,6 +226,7 @@ void drawM1Sheet(QPainter *painter, const ReportData &d, const SheetContext &ctx
     muscle(w, d);
     segments(w, d);
     rightColumn(w, d);
+    sheet::drawPoundMarks(w, layout::m1UnitMarks());
 }
 
 } // namespace report

@@ -4,7 +4,9 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QTextLayout>
 
 #include <cmath>
 
@@ -197,6 +199,91 @@ void Writer::text(QPoint at, const QString &s)
     m_p->drawText(at, s);
 }
 
+namespace {
+
+struct WrappedLine
+{
+    QString text;
+    QPointF at;
+};
+
+// The lines of `s` in `font` inside `area`; false when they do not all fit.
+bool wrapLines(const QString &s, const QFont &font, QPaintDevice *device, const layout::TextArea &area,
+               QVector<WrappedLine> &lines)
+{
+    lines.clear();
+    const QFontMetricsF fm(font, device);
+    const qreal lineHeight = std::max(fm.height(), fm.lineSpacing());
+    const QRectF box(area.rect);
+    // A glyph may reach a pixel beyond its advance; keep that pixel inside.
+    const qreal firstWidth = box.right() - area.firstX - 1;
+    const qreal width = box.width() - 2;
+    if (area.firstBaseline - fm.ascent() < box.top())
+        return false;
+
+    QString text = s;
+    text.replace(QLatin1String("\r\n"), QString(QChar::LineSeparator));
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    text.replace(QLatin1Char('\r'), QChar::LineSeparator);
+    QTextLayout layout(text, font, device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    bool fits = true;
+    for (int n = 0;; ++n) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(n == 0 ? firstWidth : width);
+        const qreal baseline = area.firstBaseline + n * lineHeight;
+        QString part = text.mid(line.textStart(), line.textLength());
+        part.remove(QChar::LineSeparator);
+        while (part.endsWith(QLatin1Char(' ')))
+            part.chop(1);
+        lines << WrappedLine{part, QPointF(n == 0 ? area.firstX : box.left(), baseline)};
+        if (baseline + fm.descent() > box.bottom() + 1)
+            fits = false;
+    }
+    layout.endLayout();
+    return fits;
+}
+
+} // namespace
+
+void Writer::wrappedText(const layout::TextArea &area, const QString &s)
+{
+    if (s.isEmpty())
+        return;
+    QFont font = m_p->font();
+    QVector<WrappedLine> lines;
+    const int smallest = 6;
+    while (!wrapLines(s, font, m_p->device(), area, lines) && font.pointSize() > smallest)
+        font.setPointSize(font.pointSize() - 1);
+
+    const QFontMetricsF fm(font, m_p->device());
+    const QRectF box(area.rect);
+    QVector<WrappedLine> shown;
+    for (const WrappedLine &line : lines) {
+        if (line.at.y() - fm.ascent() >= box.top() && line.at.y() + fm.descent() <= box.bottom() + 1)
+            shown << line;
+    }
+    if (shown.size() < lines.size() && !shown.isEmpty()) {
+        // The rest of the text does not fit even at the smallest size.
+        WrappedLine &last = shown.last();
+        const qreal room = box.right() - last.at.x() - 1;
+        last.text = fm.elidedText(last.text + QChar(0x2026), Qt::ElideRight, room);
+        if (!last.text.endsWith(QChar(0x2026)))
+            last.text = fm.elidedText(last.text, Qt::ElideRight, room - fm.horizontalAdvance(QChar(0x2026)))
+                        + QChar(0x2026);
+    }
+    const QFont before = m_p->font();
+    m_p->setFont(font);
+    for (const WrappedLine &line : shown)
+        m_p->drawText(line.at, line.text);
+    m_p->setFont(before);
+}
+
 void Writer::mark(QPoint at)
 {
     m_p->drawText(at, QStringLiteral("√"));
@@ -292,6 +379,31 @@ void drawLevelMarks(Writer &w, const ReportData &d, const LevelMarkPlaces &place
         level(places.fat, fatLevel(d.PBF, male));
 }
 
+QColor captionInk()
+{
+    return QColor(0x55, 0x66, 0x70);
+}
+
+void drawPoundMarks(Writer &w, const QVector<layout::UnitMark> &marks)
+{
+    const SheetContext &ctx = w.context();
+    if (!w.pounds() || !backgroundServesBothUnits(ctx.sheetTag, ctx.junrenSheet, ctx.language))
+        return;
+    QPainter *p = w.painter();
+    p->save();
+    for (const layout::UnitMark &m : marks) {
+        QFont font(fontFamily());
+        font.setPixelSize(m.pixelSize);
+        font.setBold(m.bold);
+        p->setFont(font);
+        p->setPen(m.onBand ? QColor(Qt::white) : captionInk());
+        const QString text = m.onBand ? QStringLiteral("(lb)") : QStringLiteral("lb");
+        const int x = m.rightAligned ? m.at.x() - p->fontMetrics().horizontalAdvance(text) : m.at.x();
+        p->drawText(QPoint(x, m.at.y()), text);
+    }
+    p->restore();
+}
+
 void drawSegments(Writer &w, const layout::SegmentPlaces &places, const QString (&texts)[5])
 {
     const QPoint at[5] = {places.trunk, places.rightArm, places.leftArm, places.rightLeg, places.leftLeg};
@@ -353,11 +465,11 @@ void drawCompositionRanges(Writer &w, const ReportData &d, QPoint fat, QPoint bo
         w.text(water, compositionRange(lb ? d.Water_Min_lb : d.Water_Min, lb ? d.Water_Max_lb : d.Water_Max));
 }
 
-void drawDiagnosis(Writer &w, const ReportData &d, QPoint diagnosis, QPoint caption, QPoint doctor)
+void drawDiagnosis(Writer &w, const ReportData &d, const layout::TextArea &diagnosis, QPoint caption, QPoint doctor)
 {
     if (!w.chinese())
         return;
-    w.text(diagnosis, d.Diagnosis);
+    w.wrappedText(diagnosis, d.Diagnosis);
     if (!d.Doctor.isEmpty()) {
         w.text(caption, QCoreApplication::translate("PaintArea", "医师："));
         w.text(doctor, d.Doctor);

@@ -4,6 +4,7 @@
 #include "reportpainter.h"
 #include "sheetlayout.h"
 
+#include <QColor>
 #include <QFont>
 #include <QPoint>
 #include <QString>
@@ -96,12 +97,20 @@ public:
     bool on(const QString &flag) const { return isOn(flag) && m_d.Weight > 0.0001; }
     bool pounds() const { return m_pounds; }
     bool chinese() const;
+    const SheetContext &context() const { return m_ctx; }
     const QString &language() const { return m_ctx.language; }
     bool male() const { return isMale(m_d.Sex); }
 
     void font(Font f);
     int pointSize(Font f) const;
     void text(QPoint at, const QString &s);
+    // Writes `s` as lines that stay inside `area`, in the font in force:
+    // lines break between words, and anywhere in a run that has no word
+    // breaks (Chinese); a line break in `s` starts a new line. Where the
+    // lines do not fit at that font, the font is made a point smaller at a
+    // time, down to 6 points, and what then still does not fit is cut with
+    // "…" at the end of the last line.
+    void wrappedText(const layout::TextArea &area, const QString &s);
     void mark(QPoint at);
     void box(int x, int y, int width, int height);
     // Turns the filled black brush on for every box after it.
@@ -177,8 +186,9 @@ void drawHeader(Writer &w, const ReportData &d, const HeaderPlaces &p);
 void drawShares(Writer &w, const ReportData &d, QPoint fat, QPoint bone, QPoint protein, QPoint water);
 // The normal ranges of fat, bone, protein and water, in font A.
 void drawCompositionRanges(Writer &w, const ReportData &d, QPoint fat, QPoint bone, QPoint protein, QPoint water);
-// The diagnosis and the physician (Chinese sheets only).
-void drawDiagnosis(Writer &w, const ReportData &d, QPoint diagnosis, QPoint caption, QPoint doctor);
+// The diagnosis, wrapped inside its area, and the physician (Chinese
+// sheets only).
+void drawDiagnosis(Writer &w, const ReportData &d, const layout::TextArea &diagnosis, QPoint caption, QPoint doctor);
 
 // How the range bars write bone, water and skeletal muscle in kg.
 enum class BarMassText { OneDecimal, ShortestForBoneWaterSmm };
@@ -193,6 +203,13 @@ void segmentTexts(bool lb, const double (&kg)[5], const double (&pounds)[5], QSt
 void drawBodyTypeControlsLevels(Writer &w, const ReportData &d, const layout::BodyTypeGrid &grid, int controlX,
                                 int afterSignX, const int (&controlY)[4], bool controlG6,
                                 const LevelMarkPlaces &levels, QPoint bmr);
+
+// The ink of the captions of the background forms (the unit marks too).
+QColor captionInk();
+
+// On a pound sheet whose picture serves both unit systems, "(lb)" and "lb"
+// at the places where a picture of one unit system names its unit.
+void drawPoundMarks(Writer &w, const QVector<layout::UnitMark> &marks);
 
 // The five values of one segment row at their places.
 void drawSegments(Writer &w, const layout::SegmentPlaces &places, const QString (&texts)[5]);

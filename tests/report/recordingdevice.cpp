@@ -51,7 +51,7 @@ public:
                 return;
             }
         }
-        texts << RecordingDevice::Text{at, item.text(), font.family(), font.pointSize()};
+        texts << RecordingDevice::Text{at, item.text(), font.family(), font.pointSize(), font};
         m_lastEnd = at.x() + item.width();
     }
 

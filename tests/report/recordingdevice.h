@@ -24,6 +24,7 @@ public:
         QString text;
         QString family;
         int pointSize = 0;
+        QFont font; // the whole font, to measure the text with
     };
     struct Rect
     {

@@ -93,7 +93,8 @@ ReportData sheetFixture()
 }
 
 std::unique_ptr<RecordingDevice> drawSheet(Sheet sheet, const ReportData &d, const QString &measure,
-                                           const QString &language, const QString &fontSize, double dpiVal)
+                                           const QString &language, const QString &fontSize, double dpiVal,
+                                           const QString &junrenSheet)
 {
     auto dev = std::make_unique<RecordingDevice>();
     ReportPainter rp(fontSize);
@@ -103,6 +104,7 @@ std::unique_ptr<RecordingDevice> drawSheet(Sheet sheet, const ReportData &d, con
     ctx.sheetTag = sheetTagOf(sheet);
     ctx.measure = measure;
     ctx.language = language;
+    ctx.junrenSheet = junrenSheet;
     ctx.dpiVal = dpiVal;
     ctx.baseFontSize = rp.baseFontSize();
     ctx.smallFontSize = rp.smallFontSize();

@@ -29,7 +29,8 @@ void setAllFlags(report::ReportData &d, const QString &value);
 std::unique_ptr<RecordingDevice> drawSheet(report::Sheet sheet, const report::ReportData &d,
                                            const QString &measure = QStringLiteral("SI"),
                                            const QString &language = QStringLiteral("简体中文"),
-                                           const QString &fontSize = QStringLiteral("12"), double dpiVal = 1.0);
+                                           const QString &fontSize = QStringLiteral("12"), double dpiVal = 1.0,
+                                           const QString &junrenSheet = QString());
 
 // Whether a filled rectangle (x, y, w, h) was drawn.
 bool hasBox(const RecordingDevice &dev, int x, int y, int w, int h);

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace report;
 
 namespace {
@@ -109,6 +111,15 @@ void ReportBackgrounds::placesStayBlank()
             areas += file.sheet == Sheet::M1 ? layout::m1WrittenAreas(lb) : layout::k1WrittenAreas(lb);
     }
     QVERIFY(!areas.isEmpty());
+    // A picture of both unit systems leaves the unit places to the drawer;
+    // the marks on a band stand on the band's colour, so only the others
+    // are looked at here.
+    if (file.edition.units == Edition::AnyUnits) {
+        QVector<layout::UnitMark> marks = file.sheet == Sheet::M1 ? layout::m1UnitMarks() : layout::k1UnitMarks();
+        marks.erase(std::remove_if(marks.begin(), marks.end(), [](const layout::UnitMark &m) { return m.onBand; }),
+                    marks.end());
+        areas += layout::unitMarkAreas(marks);
+    }
 
     const QImage image = forms::formImage(file.sheet, file.edition);
     QCOMPARE(image.size(), QSize(960, 1358));

@@ -77,11 +77,25 @@ QString storedValue(const char *column)
 
 } // namespace
 
+// Counts the paints of one widget.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
 class ReportDialog : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void savedDiagnosisRedrawsTheSheet();
     void init();
     void cleanup();
 
@@ -370,6 +384,24 @@ void ReportDialog::diagnosisWithoutResult()
     dlg.saveDiagnosisButton->click();
     QVERIFY(m_notifier->messages.isEmpty());
     QCOMPARE(storedValue("Diagnosis"), QStringLiteral("身体成分均衡，体脂率正常，建议保持规律运动。"));
+}
+
+// The sheet in the dialog shows the stored diagnosis as soon as it is
+// saved, not only at the next paint that something else asks for.
+void ReportDialog::savedDiagnosisRedrawsTheSheet()
+{
+    reportdlg dlg;
+    PaintCounter counter;
+    dlg.reportWidget->installEventFilter(&counter);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QTRY_VERIFY_WITH_TIMEOUT(counter.paints > 0, 5000);
+    QCoreApplication::processEvents();
+    const int before = counter.paints;
+    dlg.diagnosisEdit->setPlainText(QStringLiteral("建议增加蛋白质摄入。"));
+    dlg.saveDiagnosisButton->click();
+    QTRY_VERIFY_WITH_TIMEOUT(counter.paints > before, 5000);
+    QCOMPARE(storedValue("Diagnosis"), QStringLiteral("建议增加蛋白质摄入。"));
 }
 
 QTEST_MAIN(ReportDialog)

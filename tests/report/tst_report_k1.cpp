@@ -89,26 +89,26 @@ void ReportK1::texts_data()
     both("score", 850, 270, "82.5");
     both("body age", 850, 328, "38");
     // Shares
-    both("fat %", 85, 310, "15%");
-    both("bone %", 85, 340, "4.3%");
-    both("protein %", 85, 360, "15.7%");
-    both("water %", 85, 410, "60.0%");
+    both("fat %", 85, 321, "15%");
+    both("bone %", 85, 355, "4.3%");
+    both("protein %", 85, 389, "15.7%");
+    both("water %", 85, 422, "60.0%");
     // Masses: every digit in kg, one decimal in pounds
-    both("fat", 160, 310, "10.5", "23.1");
-    both("bone", 160, 340, "3", "6.6");
-    both("protein", 160, 360, "11", "24.3");
-    both("water", 160, 410, "42", "92.6");
-    both("water column", 315, 420, "42", "92.6");
-    both("muscle", 410, 420, "52", "114.6");
-    both("lean mass", 480, 420, "59.5", "131.2");
-    both("weight", 550, 420, "70", "154.3");
+    both("fat", 160, 321, "10.5", "23.1");
+    both("bone", 160, 355, "3", "6.6");
+    both("protein", 160, 389, "11", "24.3");
+    both("water", 160, 422, "42", "92.6");
+    both("water column", 315, 422, "42", "92.6");
+    both("muscle", 410, 422, "52", "114.6");
+    both("lean mass", 480, 422, "59.5", "131.2");
+    both("weight", 550, 422, "70", "154.3");
     // Composition ranges
-    both("fat range", 212, 310, "[7.0-14.0]", "[15.4-30.9]");
-    both("bone range", 212, 340, "[3.0-4.0]", "[6.6-8.8]");
-    both("protein range", 212, 360, "[10.0-12.0]", "[22.0-26.5]");
-    both("water range", 212, 410, "[36.0-44.0]", "[79.4-97.0]");
+    both("fat range", 212, 321, "[7.0-14.0]", "[15.4-30.9]");
+    both("bone range", 212, 355, "[3.0-4.0]", "[6.6-8.8]");
+    both("protein range", 212, 389, "[10.0-12.0]", "[22.0-26.5]");
+    both("water range", 212, 422, "[36.0-44.0]", "[79.4-97.0]");
     // Diagnosis and physician
-    both("diagnosis", 130, 530, "体脂率正常");
+    both("diagnosis", 130, 458, "体脂率正常");
     both("physician caption", 810, 225, "医师：");
     both("physician", 855, 225, "王医生");
     // Bars: middle 165, upper bound 200, lower bound 130
@@ -143,9 +143,9 @@ void ReportK1::texts_data()
     both("left arm fat", 540, 1150, "0.90", "1.98");
     both("right leg fat", 380, 1250, "1.70", "3.75");
     both("left leg fat", 540, 1250, "1.80", "3.97");
-    only(SI, "ASMI", 220, 1070, "四肢骨骼肌指数(ASMI): 7.85");
-    only(BS, "ASMI", 280, 1070, "四肢骨骼肌指数(ASMI): 7.85");
-    only(SI, "ASMI note", 440, 1070, "正常范围[ > 7.0 ]");
+    only(SI, "ASMI", 220, 1078, "四肢骨骼肌指数(ASMI): 7.85");
+    only(BS, "ASMI", 280, 1078, "四肢骨骼肌指数(ASMI): 7.85");
+    only(SI, "ASMI note", 440, 1078, "正常范围[ > 7.0 ]");
     // Segment ranges: each arm and leg place carries the range of its pair;
     // the pound sheet writes them at the same places, in pounds.
     both("muscle trunk range", 142, 1215, "[24.94-30.48]", "[54.98-67.20]");
@@ -353,7 +353,7 @@ void ReportK1::controls()
     d.Weight_control = control;
     refresh(d);
     const auto dev = drawSheet(Sheet::K1, d, measure);
-    QCOMPARE(dev->textsAt(QPointF(160, 310)), QStringList{fatText});
+    QCOMPARE(dev->textsAt(QPointF(160, 321)), QStringList{fatText});
     QStringList drawn = dev->textsAt(QPointF(800, 735)) + dev->textsAt(QPointF(815, 735));
     QCOMPARE(drawn, controlTexts);
 }
@@ -380,8 +380,8 @@ void ReportK1::languages()
     QFETCH(bool, diagnosis);
     const auto dev = drawSheet(Sheet::K1, sheetFixture(), measure, language);
     QCOMPARE(dev->textsAt(QPointF(370, 955)), QStringList{liverRisk});
-    QCOMPARE(dev->textsAt(QPointF(measure == BS ? 280 : 220, 1070)), QStringList{asmi});
-    QCOMPARE(!dev->textsAt(QPointF(130, 530)).isEmpty(), diagnosis);
+    QCOMPARE(dev->textsAt(QPointF(measure == BS ? 280 : 220, 1078)), QStringList{asmi});
+    QCOMPARE(!dev->textsAt(QPointF(130, 458)).isEmpty(), diagnosis);
     QCOMPARE(!dev->textsAt(QPointF(855, 225)).isEmpty(), diagnosis);
 }
 
@@ -392,11 +392,11 @@ void ReportK1::missingValues_data()
     QTest::addColumn<QString>("log");
     QTest::addColumn<QVector<QPoint>>("gone");
     QTest::addColumn<QVector<QPoint>>("kept");
-    const QVector<QPoint> segments{{142, 1200}, {450, 1200}, {220, 1070}, {142, 1215}, {370, 1165}};
+    const QVector<QPoint> segments{{142, 1200}, {450, 1200}, {220, 1078}, {142, 1215}, {370, 1165}};
     QTest::newRow("no trunk muscle, SI") << "TR_muscle" << SI << "no TR_muscle" << segments
                                          << QVector<QPoint>{{270, 955}};
     QTest::newRow("no trunk muscle, BS") << "TR_muscle" << BS << "no TR5"
-                                         << QVector<QPoint>{{142, 1200}, {450, 1200}, {280, 1070}}
+                                         << QVector<QPoint>{{142, 1200}, {450, 1200}, {280, 1078}}
                                          << QVector<QPoint>{{270, 955}};
     QTest::newRow("no trunk fat") << "TR_fat" << SI << "no TR_fat" << QVector<QPoint>{{270, 955}}
                                   << QVector<QPoint>{{142, 1200}, {380, 1150}};
@@ -452,19 +452,19 @@ void ReportK1::flags_data()
     QTest::newRow("UnitPrint") << "UnitPrint" << QPoint(700, 192);
     QTest::newRow("ScorePrint") << "ScorePrint" << QPoint(850, 270);
     QTest::newRow("BodyAgePrint") << "BodyAgePrint" << QPoint(850, 328);
-    QTest::newRow("FatPercentPrint") << "FatPercentPrint" << QPoint(85, 310);
-    QTest::newRow("WaterPrint") << "WaterPrint" << QPoint(315, 420);
-    QTest::newRow("MusclePrint") << "MusclePrint" << QPoint(410, 420);
-    QTest::newRow("LBMPrint") << "LBMPrint" << QPoint(480, 420);
-    QTest::newRow("WeightPrint") << "WeightPrint" << QPoint(550, 420);
-    QTest::newRow("BoneNormalPrint") << "BoneNormalPrint" << QPoint(212, 340);
+    QTest::newRow("FatPercentPrint") << "FatPercentPrint" << QPoint(85, 321);
+    QTest::newRow("WaterPrint") << "WaterPrint" << QPoint(315, 422);
+    QTest::newRow("MusclePrint") << "MusclePrint" << QPoint(410, 422);
+    QTest::newRow("LBMPrint") << "LBMPrint" << QPoint(480, 422);
+    QTest::newRow("WeightPrint") << "WeightPrint" << QPoint(550, 422);
+    QTest::newRow("BoneNormalPrint") << "BoneNormalPrint" << QPoint(212, 355);
     QTest::newRow("LineNormalPrint") << "LineNormalPrint" << QPoint(512, 600);
     QTest::newRow("SMMLinePrint") << "SMMLinePrint" << QPoint(512, 770);
     QTest::newRow("WHRLinePrint") << "WHRLinePrint" << QPoint(299, 843);
     QTest::newRow("TrunkfatPrint") << "TrunkfatPrint" << QPoint(270, 955);
     QTest::newRow("VFILinePrint") << "VFILinePrint" << QPoint(274, 1013);
     QTest::newRow("LiverRiskPrint") << "LiverRiskPrint" << QPoint(370, 955);
-    QTest::newRow("SegMusclePrint") << "SegMusclePrint" << QPoint(220, 1070);
+    QTest::newRow("SegMusclePrint") << "SegMusclePrint" << QPoint(220, 1078);
     QTest::newRow("SegFatPrint") << "SegFatPrint" << QPoint(530, 1265);
     QTest::newRow("ASMIPrint, muscle ranges") << "ASMIPrint" << QPoint(142, 1215);
     QTest::newRow("ASMIPrint, fat ranges") << "ASMIPrint" << QPoint(450, 1215);
@@ -500,7 +500,8 @@ void ReportK1::placesMatchTheBackground()
     QFETCH(QString, measure);
     QFETCH(QString, language);
     const QVector<layout::WrittenArea> areas =
-        layout::k1WrittenAreas(measure == BS) + barLanes(layout::k1::Bars, layout::k1::BarY);
+        layout::k1WrittenAreas(measure == BS) + barLanes(layout::k1::Bars, layout::k1::BarY)
+        + layout::unitMarkAreas(layout::k1UnitMarks());
     ReportData extreme = sheetFixture();
     extreme.Weight = 500;
     extreme.VFI = 99;

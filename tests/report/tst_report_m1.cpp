@@ -107,7 +107,7 @@ void ReportM1::texts_data()
     only(BS, "muscle", 410, 470, "114.6");
     both("lean mass", 480, 450, "59.5", "131.2");
     both("weight", 550, 470, "70.0", "154.3");
-    both("ICW", 300, 525, "25.20", "55.56");
+    both("ICW", 303, 525, "25.20", "55.56");
     both("ECW", 360, 525, "16.80", "37.04");
     both("edema", 480, 512, "0.4");
     // Composition ranges
@@ -116,7 +116,7 @@ void ReportM1::texts_data()
     both("protein range", 210, 431, "[10.0-12.0]", "[22.0-26.5]");
     both("water range", 210, 470, "[36.0-44.0]", "[79.4-97.0]");
     // Diagnosis and physician (Chinese)
-    both("diagnosis", 130, 590, "体脂率正常");
+    both("diagnosis", 130, 554, "体脂率正常");
     both("physician caption", 810, 225, "医师：");
     both("physician", 855, 225, "王医生");
     // Bar values at their lengths: middle 165, upper bound 200, lower bound 130
@@ -487,7 +487,7 @@ void ReportM1::languages()
     QCOMPARE(dev->textsAt(QPointF(380, 1230)), QStringList{asmi});
     QCOMPARE(dev->textsAt(QPointF(500, 1250)), QStringList{note});
     // Diagnosis, physician and liver risk are on the Chinese sheet only.
-    QCOMPARE(!dev->textsAt(QPointF(130, 590)).isEmpty(), chineseOnlyItems);
+    QCOMPARE(!dev->textsAt(QPointF(130, 554)).isEmpty(), chineseOnlyItems);
     QCOMPARE(!dev->textsAt(QPointF(810, 225)).isEmpty(), chineseOnlyItems);
     QCOMPARE(!dev->textsAt(QPointF(29, 1060)).isEmpty(), chineseOnlyItems);
 }
@@ -534,7 +534,7 @@ void ReportM1::withoutWeight()
     for (const RecordingDevice::Text &t : dev->texts())
         places << QStringLiteral("%1,%2 %3").arg(t.at.x()).arg(t.at.y()).arg(t.text);
     QCOMPARE(places, (QStringList{// Chinese-only items follow no flag and no weight
-                                  "130,590 体脂率正常", "810,225 医师：", "855,225 王医生",
+                                  "130,554 体脂率正常", "810,225 医师：", "855,225 王医生",
                                   // flag-only items
                                   "135,970 5.2", "729,750 √", "779,811 √", "780,906 √", "789,1057 √", "790,1025 √"}));
     QVERIFY(dev->rects().isEmpty());
@@ -567,7 +567,7 @@ void ReportM1::flags_data()
     QTest::newRow("MusclePrint") << "MusclePrint" << QPoint(410, 460);
     QTest::newRow("LBMPrint") << "LBMPrint" << QPoint(480, 450);
     QTest::newRow("WeightPrint") << "WeightPrint" << QPoint(550, 470);
-    QTest::newRow("ICWPrint") << "ICWPrint" << QPoint(300, 525);
+    QTest::newRow("ICWPrint") << "ICWPrint" << QPoint(303, 525);
     QTest::newRow("ECWPrint") << "ECWPrint" << QPoint(360, 525);
     QTest::newRow("EdemaPrint") << "EdemaPrint" << QPoint(480, 512);
     QTest::newRow("LineNormalPrint") << "LineNormalPrint" << QPoint(512, 658);
@@ -626,7 +626,7 @@ void ReportM1::fonts()
     } cases[] = {
         {{130, 192}, 9},  // header: T
         {{210, 378}, 8},  // composition range: A
-        {{130, 590}, 8},  // diagnosis: A
+        {{130, 554}, 8},  // diagnosis: A
         {{299, 660}, 9},  // bar value: T
         {{512, 658}, 8},  // bar range: A
         {{29, 1060}, 8},  // liver risk: A
@@ -672,7 +672,8 @@ void ReportM1::placesMatchTheBackground()
     QFETCH(QString, measure);
     QFETCH(QString, language);
     const QVector<layout::WrittenArea> areas =
-        layout::m1WrittenAreas(measure == BS) + barLanes(layout::m1::Bars, layout::m1::BarY);
+        layout::m1WrittenAreas(measure == BS) + barLanes(layout::m1::Bars, layout::m1::BarY)
+        + layout::unitMarkAreas(layout::m1UnitMarks());
     ReportData extreme = sheetFixture();
     extreme.Weight = 500;
     extreme.VFI = 99;

@@ -15,6 +15,7 @@
 
 #include <QFile>
 #include <QPainter>
+#include <QSqlQuery>
 #include <QtTest>
 
 using namespace report;
@@ -63,6 +64,15 @@ void ReportPictures::initTestCase()
     for (const char *folder : {"image", "enimage"})
         QVERIFY(QFile::link(QDir(runDir).filePath(QLatin1String(folder)), m_dir->filePath(QLatin1String(folder))));
     QVERIFY(storeCompleteResult(TestID, QStringLiteral("P7")));
+    // A diagnosis stored in English, as long as the evaluation writes one:
+    // the Chinese sheets wrap it inside their diagnosis area.
+    QSqlQuery q;
+    QVERIFY(q.prepare(QStringLiteral("update Result set Diagnosis=? where TestID=?")));
+    q.addBindValue(QStringLiteral("High storage fat in the body,high mineral in the body,high water retention in the "
+                                  "body,high protein in the body,low skeletal muscle in the body,have mild "
+                                  "dehydration,with imbalance between left and right limbs of the body."));
+    q.addBindValue(TestID);
+    QVERIFY(q.exec());
     Clock::setInstance(&m_clock);
 }
 

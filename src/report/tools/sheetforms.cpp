@@ -11,13 +11,16 @@
 #include <QImageWriter>
 #include <QPainter>
 
+#include <algorithm>
+#include <iterator>
+
 namespace report {
 namespace forms {
 
 namespace {
 
 const QColor Ink(0x22, 0x2e, 0x36);
-const QColor Soft(0x55, 0x66, 0x70);
+const QColor Soft = sheet::captionInk();
 const QColor Accent(0x1d, 0x5f, 0x7a);
 const QColor Rule(0x9f, 0xb4, 0xc0);
 const QColor Guide(0xcf, 0xda, 0xe0);
@@ -166,7 +169,7 @@ struct HeaderPlaces
 // The two header rows (M1 and K1 share them).
 void header(Form &f, const HeaderPlaces &h)
 {
-    f.frame(QRect(20, 166, 920, 74));
+    f.frame(layout::HeaderFrame);
     f.font(14);
     f.right(h.idName.x() - 6, h.idName.y(), f.t("编号/姓名", "ID/Name", "ID/Nome"));
     f.field(h.idName, 200);
@@ -201,15 +204,17 @@ struct CompositionRow
     const char *zh, *en, *pt;
 };
 
-void compositionTable(Form &f, const QRect &box, int headerY, const CompositionRow (&rows)[4])
+void compositionTable(Form &f, const QRect &box, int headerY, const CompositionRow (&rows)[4], const int (&rules)[3])
 {
     f.frame(box);
     f.font(12, true);
     f.left(box.x() + 6, headerY, f.t("成分", "Item", "Item"), Soft);
     f.left(rows[0].share.x(), headerY, QStringLiteral("%"), Soft);
-    f.left(rows[0].mass.x(), headerY, f.t("重量", "Mass", "Massa") + f.massUnit(), Soft);
+    f.left(rows[0].mass.x(), headerY, f.t("重量", "Mass", "Massa"), Soft);
     f.left(rows[0].range.x(), headerY, f.t("正常范围", "Normal range", "Faixa normal"), Soft);
     f.line(box.x(), headerY + 4, box.right(), headerY + 4);
+    for (int y : rules)
+        f.line(box.x(), y, layout::CompositionColumnEdges[0], y, Guide);
     f.font(13);
     for (const CompositionRow &r : rows)
         f.right(r.share.x() - 5, r.mass.y(), f.t(r.zh, r.en, r.pt));
@@ -218,7 +223,7 @@ void compositionTable(Form &f, const QRect &box, int headerY, const CompositionR
 // The nested columns water | muscle | lean mass | weight.
 void compositionColumns(Form &f, int top, int bottom, int headerY)
 {
-    const int edges[] = {300, 400, 470, 540, 610};
+    const int (&edges)[5] = layout::CompositionColumnEdges;
     const char *names[][3] = {{"总水分", "Water", "Água"},
                               {"肌肉量", "Muscle", "Músculo"},
                               {"去脂体重", "FFM", "MLG"},
@@ -251,35 +256,24 @@ void barBlock(Form &f, const layout::BarGeometry &b, const int (&barY)[layout::B
         {"无机盐", "Mineral", "Mineral"}, {"水分", "Water", "Água"},       {"骨骼肌", "SMM", "MME"},
         {"BMI", "BMI", "IMC"},            {"腰臀比", "WHR", "RCQ"},
     };
-    const bool mass[layout::BarCount] = {true, true, false, true, true, true, false, false};
     for (int i = 0; i < layout::BarCount; ++i) {
         f.font(13);
-        f.right(b.x - 8, textY[i], f.t(names[i][0], names[i][1], names[i][2]));
-        if (mass[i] && !f.massUnit().isEmpty()) {
-            f.font(10);
-            f.right(b.x - 8, textY[i] + 12, f.bareMassUnit(), Soft);
-        }
-        if (i + 1 < layout::BarCount) {
-            const int between = (barY[i] + 6 + barY[i + 1] - 12) / 2;
-            f.line(20, between, 610, between, Guide);
-        }
+        const bool mass = std::find(std::begin(layout::MassBars), std::end(layout::MassBars), i)
+                          != std::end(layout::MassBars);
+        f.right(b.x - layout::BarCaptionEnd - (mass ? layout::BarUnitRoom : 0), textY[i],
+                f.t(names[i][0], names[i][1], names[i][2]));
+        if (i + 1 < layout::BarCount)
+            f.line(20, layout::barSeparatorY(barY, i), 610, layout::barSeparatorY(barY, i), Guide);
     }
 }
 
 // The 3 x 3 body-type grid around the squares of `g`.
 void bodyTypeGrid(Form &f, const layout::BodyTypeGrid &g, int titleY)
 {
-    f.section(QRect(620, titleY, 320, 24), f.t("体型分析", "Body type", "Tipo corporal"));
-    int colEdges[4];
-    colEdges[1] = (g.columnX[0] + g.columnX[1]) / 2 + 5;
-    colEdges[2] = (g.columnX[1] + g.columnX[2]) / 2 + 5;
-    colEdges[0] = g.columnX[0] + 5 - (colEdges[1] - g.columnX[0] - 5);
-    colEdges[3] = g.columnX[2] + 5 + (g.columnX[2] + 5 - colEdges[2]);
-    int rowEdges[4];
-    rowEdges[0] = g.rowY[0] + 5 - (g.rowY[1] - g.rowY[0]) / 2 - 1;
-    rowEdges[1] = (g.rowY[0] + g.rowY[1]) / 2 + 5;
-    rowEdges[2] = (g.rowY[1] + g.rowY[2]) / 2 + 5;
-    rowEdges[3] = g.rowY[2] + 5 + (g.rowY[2] - g.rowY[1]) / 2 + 1;
+    f.section(QRect(620, titleY, 320, layout::SectionHeight), f.t("体型分析", "Body type", "Tipo corporal"));
+    const layout::GridEdges edges = layout::bodyTypeEdges(g);
+    const int (&colEdges)[4] = edges.columns;
+    const int (&rowEdges)[4] = edges.rows;
     const char *names[9][3] = {
         {"隐性肥胖型", "Invisible Fat", "Gord. Invisível"}, {"肌肉不足型", "Lightly Muscled", "Lig. Musculoso"},
         {"消瘦型", "Thin", "Fino"},                         {"脂肪过多型", "Fatty", "Gordo"},
@@ -328,8 +322,6 @@ void weightControl(Form &f, int controlX, const int (&ys)[4], const QRect &box)
         f.font(13);
         f.right(controlX - 8, ys[i], f.t(names[i][0], names[i][1], names[i][2]));
         f.field(QPoint(controlX, ys[i]), 80);
-        f.font(12);
-        f.left(controlX + 86, ys[i], f.bareMassUnit(), Soft);
     }
 }
 
@@ -387,6 +379,22 @@ void visceralScale(Form &f, int barX, int barY, int scale, int offset, int maxWi
     }
 }
 
+// The mass unit at the places of `marks`, on a picture of one unit system.
+void unitMarks(Form &f, const QVector<layout::UnitMark> &marks)
+{
+    if (f.massUnit().isEmpty())
+        return;
+    for (const layout::UnitMark &m : marks) {
+        f.font(m.pixelSize, m.bold);
+        const QString text = m.onBand ? f.massUnit().trimmed() : f.bareMassUnit();
+        const QColor ink = m.onBand ? QColor(Qt::white) : Soft;
+        if (m.rightAligned)
+            f.right(m.at.x(), m.at.y(), text, ink);
+        else
+            f.left(m.at.x(), m.at.y(), text, ink);
+    }
+}
+
 // ---------------------------------------------------------------- the sheets
 
 void paintWhite(Form &f)
@@ -403,7 +411,7 @@ void paintM1(Form &f)
 
     // Score and body age
     if (!f.military()) {
-        f.frame(QRect(20, 248, 590, 42));
+        f.frame(ScoreFrame);
         f.font(14);
         f.right(Score.x() - 6, Score.y(), f.t("健康评分", "Score", "Pontuação"));
         f.field(Score, 50);
@@ -417,19 +425,17 @@ void paintM1(Form &f)
     }
 
     // Composition
-    f.section(QRect(20, 300, 590, 24), f.t("人体成分分析", "Body composition", "Composição corporal") + f.massUnit());
+    f.section(CompositionSection, f.t("人体成分分析", "Body composition", "Composição corporal"));
     const CompositionRow rows[4] = {
         {FatPercent, FatMass, FatRange, "体脂肪", "Fat", "Gordura"},
         {BonePercent, BoneMass, BoneRange, "无机盐", "Mineral", "Mineral"},
         {ProteinPercent, ProteinMass, ProteinRange, "蛋白质", "Protein", "Proteína"},
         {WaterPercent, WaterMass, WaterRange, "总水分", "Water", "Água"},
     };
-    compositionTable(f, QRect(20, 334, 280, 202), 356, rows);
-    for (int y : {388, 414, 448})
-        f.line(20, y, 300, y, Guide);
-    compositionColumns(f, 334, 488, 356);
-    f.frame(QRect(300, 488, 100, 48));
-    f.line(350, 488, 350, 536);
+    compositionTable(f, CompositionBox, CompositionHeaderY, rows, CompositionRowLines);
+    compositionColumns(f, CompositionBox.y(), CompositionColumnsBottom, CompositionHeaderY);
+    f.frame(WaterCellsBox);
+    f.line(WaterCellsDividerX, WaterCellsBox.y(), WaterCellsDividerX, WaterCellsBox.y() + WaterCellsBox.height());
     f.font(11);
     f.centre(ICW.x() + 20, ICW.y() - 22, f.t("内液", "ICW", "LIC"), Soft);
     f.centre(ECW.x() + 20, ECW.y() - 22, f.t("外液", "ECW", "LEC"), Soft);
@@ -443,16 +449,14 @@ void paintM1(Form &f)
     }
 
     // Bars
-    f.section(QRect(20, 600, 590, 24), f.t("肌肉脂肪分析", "Muscle-fat analysis", "Análise músculo-gordura"));
-    barBlock(f, Bars, BarY, BarTextY, 643, 905);
+    f.section(BarSection, f.t("肌肉脂肪分析", "Muscle-fat analysis", "Análise músculo-gordura"));
+    barBlock(f, Bars, BarY, BarTextY, BarHeaderY, BarBottom);
 
     // Fat: trunk fat, visceral fat, liver risk
-    f.section(QRect(20, 918, 280, 24), f.t("脂肪分析", "Fat analysis", "Análise de gordura"));
+    f.section(FatSection, f.t("脂肪分析", "Fat analysis", "Análise de gordura"));
     f.font(13);
     f.right(TrunkFat.x() - 6, TrunkFat.y(), f.t("躯干脂肪", "Trunk fat", "Gord. tronco"));
     f.field(TrunkFat, 45);
-    f.font(12);
-    f.left(TrunkFat.x() + 52, TrunkFat.y(), f.bareMassUnit(), Soft);
     f.font(13);
     f.left(VfiBarX, VfiBarY - 22, f.t("内脏脂肪指数", "Visceral fat index", "Índice de gordura visceral"));
     f.font(11);
@@ -460,12 +464,10 @@ void paintM1(Form &f)
     visceralScale(f, VfiBarX, VfiBarY, VfiScale, VfiOffset, VfiMaxWidth - 2, true);
 
     // Skeletal muscle and its levels
-    f.section(QRect(310, 918, 300, 24), f.t("肌肉分析", "Muscle analysis", "Análise muscular"));
+    f.section(MuscleSection, f.t("肌肉分析", "Muscle analysis", "Análise muscular"));
     f.font(13);
     f.right(Smm.x() - 6, Smm.y(), f.t("骨骼肌", "SMM", "MME"));
     f.field(Smm, 45);
-    f.font(12);
-    f.left(Smm.x() + 52, Smm.y(), f.bareMassUnit(), Soft);
     f.optionFont();
     f.right(MuscleLevel.low - 8, MuscleLevel.y - 1, f.t("水平", "Level", "Nível"), Soft);
     f.option(QPoint(MuscleLevel.low, MuscleLevel.y), f.t("低", "Low", "Baixo"));
@@ -487,7 +489,7 @@ void paintM1(Form &f)
     f.option(QPoint(BalanceX, UnbalancedY), f.t("不均衡", "Unbalanced", "Desequilibrado"));
 
     // Segments
-    f.section(QRect(20, 1100, 590, 24), f.t("节段分析", "Segmental analysis", "Análise segmentar") + f.massUnit());
+    f.section(SegmentSection, f.t("节段分析", "Segmental analysis", "Análise segmentar"));
     struct Segment
     {
         QPoint fat, muscle, bone;
@@ -510,16 +512,16 @@ void paintM1(Form &f)
     }
 
     // Right column: body type, weight control, levels, impedances
-    bodyTypeGrid(f, BodyType, 250);
+    bodyTypeGrid(f, BodyType, BodyTypeSectionY);
     const int controls[4] = {TargetWeightY, WeightControlY, FatControlY, MuscleControlY};
-    weightControl(f, ControlX, controls, QRect(620, 533, 320, 122));
+    weightControl(f, ControlX, controls, WeightControlBox);
 
-    f.section(QRect(620, 672, 320, 24), f.t("肥胖评估", "Obesity assessment", "Avaliação de obesidade"));
+    f.section(ObesitySection, f.t("肥胖评估", "Obesity assessment", "Avaliação de obesidade"));
     obesityLevels(f, BmiLevel, PbfLevel, WhrLevel);
-    f.section(QRect(620, 940, 320, 24), f.t("营养评估", "Nutrition assessment", "Avaliação nutricional"));
+    f.section(NutritionSection, f.t("营养评估", "Nutrition assessment", "Avaliação nutricional"));
     nutritionLevels(f, ProteinLevel, FatLevel, MineralLevel, Bmr);
 
-    f.section(QRect(620, 1130, 320, 24), f.t("生物电阻抗 (Ω)", "Impedance (Ω)", "Impedância (Ω)"));
+    f.section(ImpedanceSection, f.t("生物电阻抗 (Ω)", "Impedance (Ω)", "Impedância (Ω)"));
     f.font(11, true);
     const char *columns[5][3] = {
         {"右上", "RA", "BD"}, {"左上", "LA", "BE"}, {"躯干", "TR", "TR"}, {"右下", "RL", "PD"}, {"左下", "LL", "PE"}};
@@ -530,9 +532,10 @@ void paintM1(Form &f)
         f.font(10);
         f.right(ImpedanceX[0] - 6, ImpedanceY[i], QString::fromLatin1(freqs[i]), Soft);
         if (i + 1 < 5)
-            f.line(630, ImpedanceY[i] + 6, 935, ImpedanceY[i] + 6, Guide);
+            f.line(ImpedanceRuleLeft, ImpedanceY[i] + 6, ImpedanceRuleRight, ImpedanceY[i] + 6, Guide);
     }
-    f.line(20, 1342, 940, 1342, Rule);
+    f.line(20, BottomRuleY, 940, BottomRuleY, Rule);
+    unitMarks(f, layout::m1UnitMarks());
 }
 
 void paintK1(Form &f)
@@ -543,17 +546,15 @@ void paintK1(Form &f)
     header(f, {IdName, SexMale, SexFemale, Age, Height, TestTime, UnitName, UnitPhone});
 
     // Composition
-    f.section(QRect(20, 250, 590, 24), f.t("人体成分分析", "Body composition", "Composição corporal") + f.massUnit());
+    f.section(CompositionSection, f.t("人体成分分析", "Body composition", "Composição corporal"));
     const CompositionRow rows[4] = {
         {FatPercent, FatMass, FatRange, "体脂肪", "Fat", "Gordura"},
         {BonePercent, BoneMass, BoneRange, "无机盐", "Mineral", "Mineral"},
         {ProteinPercent, ProteinMass, ProteinRange, "蛋白质", "Protein", "Proteína"},
         {WaterPercent, WaterMass, WaterRange, "总水分", "Water", "Água"},
     };
-    compositionTable(f, QRect(20, 278, 280, 154), 294, rows);
-    for (int y : {320, 385})
-        f.line(20, y, 300, y, Guide);
-    compositionColumns(f, 278, 432, 294);
+    compositionTable(f, CompositionBox, CompositionHeaderY, rows, CompositionRowLines);
+    compositionColumns(f, CompositionBox.y(), CompositionColumnsBottom, CompositionHeaderY);
 
     if (f.chinese()) {
         f.font(14, true);
@@ -561,11 +562,11 @@ void paintK1(Form &f)
     }
 
     // Bars
-    f.section(QRect(20, 545, 590, 24), f.t("肌肉脂肪分析", "Muscle-fat analysis", "Análise músculo-gordura"));
-    barBlock(f, Bars, BarY, BarTextY, 583, 852);
+    f.section(BarSection, f.t("肌肉脂肪分析", "Muscle-fat analysis", "Análise músculo-gordura"));
+    barBlock(f, Bars, BarY, BarTextY, BarHeaderY, BarBottom);
 
     // Fat: trunk fat, visceral fat
-    f.section(QRect(20, 872, 590, 24), f.t("脂肪分析", "Fat analysis", "Análise de gordura"));
+    f.section(FatSection, f.t("脂肪分析", "Fat analysis", "Análise de gordura"));
     f.font(13);
     f.right(TrunkFat.x() - 6, TrunkFat.y(), f.t("躯干脂肪", "Trunk fat", "Gord. tronco"));
     f.field(TrunkFat, 50);
@@ -576,10 +577,10 @@ void paintK1(Form &f)
     visceralScale(f, VfiBarX, VfiBarY, VfiScale, VfiOffset, VfiMaxWidth, true);
 
     // Segments: muscle panel and fat panel
-    f.section(QRect(20, 1032, 590, 24), f.t("节段分析", "Segmental analysis", "Análise segmentar") + f.massUnit());
+    f.section(SegmentSection, f.t("节段分析", "Segmental analysis", "Análise segmentar"));
     const auto panel = [&f](const layout::SegmentPlaces &s, int x, const char *zh, const char *en, const char *pt) {
         f.font(13, true);
-        f.left(x, 1102, f.t(zh, en, pt), Accent);
+        f.left(x, SegmentPanelTitleY, f.t(zh, en, pt), Accent);
         struct Seg
         {
             QPoint at;
@@ -595,11 +596,11 @@ void paintK1(Form &f)
     };
     panel(SegmentMuscle, 30, "节段肌肉", "Segmental muscle", "Músculo segmentar");
     panel(SegmentFat, 330, "节段脂肪", "Segmental fat", "Gordura segmentar");
-    f.line(315, 1086, 315, 1275, Rule);
+    f.line(SegmentDividerX, SegmentDividerTop, SegmentDividerX, SegmentDividerBottom, Rule);
 
     // Right column: score and body age, body type, weight control, levels
     if (!f.military()) {
-        f.frame(QRect(620, 246, 320, 100));
+        f.frame(ScoreFrame);
         f.font(14);
         f.right(Score.x() - 8, Score.y(), f.t("健康评分", "Score", "Pontuação"));
         f.field(Score, 52);
@@ -611,15 +612,16 @@ void paintK1(Form &f)
         f.font(10);
         f.left(BodyAge.x() + 58, BodyAge.y(), f.t("岁", "years", "anos"), Soft);
     }
-    bodyTypeGrid(f, BodyType, 380);
+    bodyTypeGrid(f, BodyType, BodyTypeSectionY);
     const int controls[4] = {TargetWeightY, WeightControlY, FatControlY, MuscleControlY};
-    weightControl(f, ControlX, controls, QRect(620, 676, 320, 136));
+    weightControl(f, ControlX, controls, WeightControlBox);
 
-    f.section(QRect(620, 840, 320, 24), f.t("肥胖评估", "Obesity assessment", "Avaliação de obesidade"));
+    f.section(ObesitySection, f.t("肥胖评估", "Obesity assessment", "Avaliação de obesidade"));
     obesityLevels(f, BmiLevel, PbfLevel, WhrLevel);
-    f.section(QRect(620, 1130, 320, 24), f.t("营养评估", "Nutrition assessment", "Avaliação nutricional"));
+    f.section(NutritionSection, f.t("营养评估", "Nutrition assessment", "Avaliação nutricional"));
     nutritionLevels(f, ProteinLevel, FatLevel, MineralLevel, Bmr);
-    f.line(20, 1320, 940, 1320, Rule);
+    f.line(20, BottomRuleY, 940, BottomRuleY, Rule);
+    unitMarks(f, layout::k1UnitMarks());
 }
 
 } // namespace

@@ -202,6 +202,8 @@ void reportdlg::saveDiagnosis()
     QString error;
     if (!report::storeDiagnosis(global::currentTestID, {m_diagnosis, m_doctor}, &error))
         Notifier::instance().warning(this, tr("保存诊断"), tr("诊断未能保存：") + error);
+    // The sheet shows what is stored now.
+    reportWidget->update();
 }
 
 void reportdlg::morenDiagnosis()

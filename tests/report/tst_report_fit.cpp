@@ -1,0 +1,293 @@
+// Every text the M1 and K1 drawers write fits its place: the diagnosis
+// wraps inside its area whatever its language, and no text crosses a ruled
+// line or heading band of the background form, nor the page edge, in any
+// edition (language, units, military).
+
+#include "computations.h"
+#include "recordingdevice.h"
+#include "reportsheets.h"
+#include "sheetfixture.h"
+#include "sheetlayout.h"
+
+#include <QFontMetricsF>
+#include <QtTest>
+
+#include <cmath>
+
+using namespace report;
+
+namespace {
+
+const QString Chinese = QStringLiteral("简体中文");
+const QString English = QStringLiteral("English");
+const QString Portuguese = QStringLiteral("português");
+const QString Junren = QStringLiteral("junren");
+
+// The font the sheets write the diagnosis in at the default print font (12).
+QFont diagnosisFont()
+{
+    return QFont(QStringLiteral("WenQuanYi Micro Hei"), 10, -1, false);
+}
+
+// The widest diagnosis the evaluation can write in `language`: every
+// combination of low, normal and high values, with and without a balance
+// between the limbs.
+QString widestDiagnosis(const QString &language)
+{
+    const QFontMetricsF fm(diagnosisFont());
+    QString widest;
+    qreal widestWidth = -1;
+    const double levels[3] = {5, 15, 25}; // under, within and over 10 .. 20
+    for (int combination = 0; combination < 729 * 2; ++combination) {
+        evaluation::ResultValues r;
+        r.ranges.Weight = {80, 50};
+        int c = combination;
+        for (evaluation::Range *range : {&r.ranges.PBF, &r.ranges.Fat, &r.ranges.Bone, &r.ranges.Water,
+                                         &r.ranges.Protein, &r.ranges.SMM, &r.ranges.Edema})
+            *range = {20, 10};
+        double *values[6] = {&r.Bone, &r.Water, &r.Protein, &r.SMM, &r.Edema, &r.PBF};
+        for (double *v : values) {
+            *v = levels[c % 3];
+            c /= 3;
+        }
+        r.Fat = r.PBF;
+        const bool balanced = c % 2 == 0;
+        for (evaluation::Segment s : {evaluation::LA, evaluation::LL, evaluation::RA, evaluation::RL})
+            r.segment[s].muscle = 10;
+        if (!balanced)
+            r.segment[evaluation::LA].muscle = 20;
+        const QString text = evaluation::diagnosisText(r, language);
+        const qreal width = fm.horizontalAdvance(text);
+        if (width > widestWidth) {
+            widest = text;
+            widestWidth = width;
+        }
+    }
+    return widest;
+}
+
+QString withoutSpaces(QString s)
+{
+    s.remove(QLatin1Char(' '));
+    return s;
+}
+
+// Where a recorded text's glyphs are, by its font's metrics.
+QRectF inkOf(const RecordingDevice &dev, const RecordingDevice::Text &t)
+{
+    const QFontMetricsF fm(t.font, const_cast<RecordingDevice *>(&dev));
+    return fm.boundingRect(t.text).translated(t.at);
+}
+
+QString describe(const RecordingDevice::Text &t, const QRectF &ink)
+{
+    return QStringLiteral("\"%1\" at (%2, %3), ink %4,%5 %6x%7")
+        .arg(t.text)
+        .arg(t.at.x())
+        .arg(t.at.y())
+        .arg(ink.x())
+        .arg(ink.y())
+        .arg(ink.width())
+        .arg(ink.height());
+}
+
+} // namespace
+
+class ReportFit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void diagnosisWrapsInsideItsArea_data();
+    void diagnosisWrapsInsideItsArea();
+    void aLongerTextStaysInsideAtALargerFont();
+    void noTextCrossesTheForm_data();
+    void noTextCrossesTheForm();
+    void poundSheetsNameTheirUnit_data();
+    void poundSheetsNameTheirUnit();
+};
+
+void ReportFit::initTestCase()
+{
+    quietDrawerLog();
+}
+
+void ReportFit::diagnosisWrapsInsideItsArea_data()
+{
+    QTest::addColumn<int>("sheet");
+    QTest::addColumn<QString>("measure");
+    QTest::addColumn<QString>("junren");
+    QTest::addColumn<QString>("diagnosis");
+    for (Sheet sheet : {Sheet::M1, Sheet::K1}) {
+        const QString name = sheetTagOf(sheet);
+        for (const QString &language : {Chinese, English, Portuguese}) {
+            const QString text = widestDiagnosis(language);
+            for (const char *measure : {"SI", "BS"})
+                QTest::addRow("%s-%s-%s", qPrintable(name), qPrintable(language), measure)
+                    << int(sheet) << measure << QString() << text;
+            QTest::addRow("%s-%s-junren", qPrintable(name), qPrintable(language))
+                << int(sheet) << "SI" << Junren << text;
+        }
+    }
+}
+
+// The longest diagnosis of each language, on the Chinese sheet that shows
+// it: every word of it, in the sheet's font, inside the area.
+void ReportFit::diagnosisWrapsInsideItsArea()
+{
+    QFETCH(int, sheet);
+    QFETCH(QString, measure);
+    QFETCH(QString, junren);
+    QFETCH(QString, diagnosis);
+    const layout::TextArea area = Sheet(sheet) == Sheet::M1 ? layout::m1::DiagnosisArea : layout::k1::DiagnosisArea;
+
+    ReportData d = sheetFixture();
+    d.Diagnosis = diagnosis;
+    const auto dev = drawSheet(Sheet(sheet), d, measure, Chinese, QStringLiteral("12"), 1.0, junren);
+
+    QString written;
+    int lines = 0;
+    for (const RecordingDevice::Text &t : dev->texts()) {
+        if (!QRectF(area.rect).contains(t.at))
+            continue;
+        ++lines;
+        written += t.text;
+        QCOMPARE(t.font.pointSize(), diagnosisFont().pointSize());
+        const QRectF ink = inkOf(*dev, t);
+        QVERIFY2(QRectF(area.rect).contains(ink), qPrintable(describe(t, ink)));
+    }
+    QVERIFY(lines > 1);
+    QCOMPARE(withoutSpaces(written), withoutSpaces(diagnosis));
+    QVERIFY(dev->textsAt(QPointF(area.firstX, area.firstBaseline)).size() == 1);
+}
+
+// A print font far larger than the area was made for still keeps the text
+// inside it; the font gets smaller instead.
+void ReportFit::aLongerTextStaysInsideAtALargerFont()
+{
+    for (Sheet sheet : {Sheet::M1, Sheet::K1}) {
+        const layout::TextArea area = sheet == Sheet::M1 ? layout::m1::DiagnosisArea : layout::k1::DiagnosisArea;
+        ReportData d = sheetFixture();
+        d.Diagnosis = widestDiagnosis(Portuguese) + QLatin1Char('\n') + widestDiagnosis(English);
+        const auto dev = drawSheet(sheet, d, QStringLiteral("SI"), Chinese, QStringLiteral("30"));
+        int lines = 0;
+        for (const RecordingDevice::Text &t : dev->texts()) {
+            if (!QRectF(area.rect).contains(t.at))
+                continue;
+            ++lines;
+            const QRectF ink = inkOf(*dev, t);
+            QVERIFY2(QRectF(area.rect).contains(ink), qPrintable(describe(t, ink)));
+        }
+        QVERIFY(lines >= 2);
+    }
+}
+
+void ReportFit::noTextCrossesTheForm_data()
+{
+    QTest::addColumn<int>("sheet");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("measure");
+    QTest::addColumn<QString>("junren");
+    for (Sheet sheet : {Sheet::M1, Sheet::K1}) {
+        const QString name = sheetTagOf(sheet);
+        for (const QString &language : {Chinese, English, Portuguese})
+            for (const char *measure : {"SI", "BS"})
+                QTest::addRow("%s-%s-%s", qPrintable(name), qPrintable(language), measure)
+                    << int(sheet) << language << measure << QString();
+        for (const char *measure : {"SI", "BS"})
+            QTest::addRow("%s-junren-%s", qPrintable(name), measure) << int(sheet) << Chinese << measure << Junren;
+    }
+}
+
+// Each text the drawer writes, measured by its font, stays on the page and
+// clear of every frame line and heading band of its form (a text inside a
+// band, as a unit mark is, does not cross it).
+void ReportFit::noTextCrossesTheForm()
+{
+    QFETCH(int, sheet);
+    QFETCH(QString, language);
+    QFETCH(QString, measure);
+    QFETCH(QString, junren);
+    const bool military = junren == Junren;
+    const QVector<layout::FormRule> rules =
+        Sheet(sheet) == Sheet::M1 ? layout::m1FormRules(military) : layout::k1FormRules(military);
+    QVERIFY(!rules.isEmpty());
+
+    ReportData d = sheetFixture();
+    d.Diagnosis = widestDiagnosis(Chinese);
+    d.Doctor = QStringLiteral("王医生");
+    const auto dev = drawSheet(Sheet(sheet), d, measure, language, QStringLiteral("12"), 1.0, junren);
+    QVERIFY(dev->texts().size() > 50);
+
+    const QRectF page(0, 0, SheetWidth, SheetHeight);
+    QStringList crossings;
+    for (const RecordingDevice::Text &t : dev->texts()) {
+        const QRectF ink = inkOf(*dev, t);
+        if (!page.contains(ink))
+            crossings << describe(t, ink) + QStringLiteral(" leaves the page");
+        for (const layout::FormRule &rule : rules) {
+            const QRectF r(rule.rect);
+            if (ink.intersects(r) && !r.contains(ink))
+                crossings << describe(t, ink) + QStringLiteral(" crosses the ") + QLatin1String(rule.what);
+        }
+    }
+    QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(QLatin1Char('\n'))));
+}
+
+void ReportFit::poundSheetsNameTheirUnit_data()
+{
+    QTest::addColumn<int>("sheet");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("measure");
+    QTest::addColumn<QString>("junren");
+    QTest::addColumn<bool>("marks");
+    for (Sheet sheet : {Sheet::M1, Sheet::K1}) {
+        const QString name = sheetTagOf(sheet);
+        // The English pictures name their unit themselves.
+        QTest::addRow("%s-zh-lb", qPrintable(name)) << int(sheet) << Chinese << "BS" << QString() << true;
+        QTest::addRow("%s-pt-lb", qPrintable(name)) << int(sheet) << Portuguese << "BS" << QString() << true;
+        QTest::addRow("%s-junren-lb", qPrintable(name)) << int(sheet) << Chinese << "BS" << Junren << true;
+        QTest::addRow("%s-en-lb", qPrintable(name)) << int(sheet) << English << "BS" << QString() << false;
+        QTest::addRow("%s-zh-kg", qPrintable(name)) << int(sheet) << Chinese << "SI" << QString() << false;
+        QTest::addRow("%s-pt-kg", qPrintable(name)) << int(sheet) << Portuguese << "SI" << QString() << false;
+    }
+}
+
+// A pound sheet on a picture that serves both unit systems names "lb" where
+// the English pound picture does.
+void ReportFit::poundSheetsNameTheirUnit()
+{
+    QFETCH(int, sheet);
+    QFETCH(QString, language);
+    QFETCH(QString, measure);
+    QFETCH(QString, junren);
+    QFETCH(bool, marks);
+    const QVector<layout::UnitMark> places = Sheet(sheet) == Sheet::M1 ? layout::m1UnitMarks() : layout::k1UnitMarks();
+    const auto dev = drawSheet(Sheet(sheet), sheetFixture(), measure, language, QStringLiteral("12"), 1.0, junren);
+
+    int bands = 0, bare = 0;
+    for (const layout::UnitMark &m : places) {
+        for (const RecordingDevice::Text &t : dev->texts()) {
+            if (std::fabs(t.at.y() - m.at.y()) > 0.01)
+                continue;
+            const QRectF ink = inkOf(*dev, t);
+            const bool here = m.rightAligned ? std::fabs(t.at.x() + QFontMetricsF(t.font).horizontalAdvance(t.text)
+                                                         - m.at.x()) < 1.0
+                                             : std::fabs(t.at.x() - m.at.x()) < 0.01;
+            if (!here || ink.isEmpty())
+                continue;
+            if (m.onBand && t.text == QLatin1String("(lb)"))
+                ++bands;
+            if (!m.onBand && t.text == QLatin1String("lb"))
+                ++bare;
+        }
+    }
+    const int bandPlaces = int(std::count_if(places.begin(), places.end(), [](const layout::UnitMark &m) { return m.onBand; }));
+    QCOMPARE(bands, marks ? bandPlaces : 0);
+    QCOMPARE(bare, marks ? places.size() - bandPlaces : 0);
+    QCOMPARE(dev->count(QStringLiteral("kg")) + dev->count(QStringLiteral("(kg)")), 0);
+}
+
+QTEST_MAIN(ReportFit)
+#include "tst_report_fit.moc"
