@@ -10,7 +10,7 @@
 // results, kept apart from the widgets so they can be checked headless.
 namespace mainwindowrules {
 
-// The screen scale from logical DPI × device pixel ratio ÷ 96, quantised to
+// The screen scale from logical DPI ÷ 96, quantised to
 // 1.0, 1.25, 1.5, 1.75 or 2.0.
 double quantiseDpi(double rawScale);
 

@@ -157,7 +157,9 @@ void MainWindow::loadStartupState()
     qDebug() << "global Language=" << global::language;
 
     const QScreen *screen = QGuiApplication::primaryScreen();
-    const double raw = screen ? screen->logicalDotsPerInch() * devicePixelRatio() / 96.0 : 1.0;
+    // Where Qt scales the window itself, a logical pixel is already a 96 dpi
+    // pixel: only a screen Qt leaves unscaled asks the drawing to shrink.
+    const double raw = screen ? screen->logicalDotsPerInch() / 96.0 : 1.0;
     global::dpiVal = quantiseDpi(raw);
     qDebug() << "global::dpiVal" << global::dpiVal;
 
