@@ -118,6 +118,9 @@ private slots:
     void backupTwiceInOneSecond();
     void helpPageByLanguage_data();
     void helpPageByLanguage();
+    void f1OpensTheHelp();
+    void contactShowsTheProgram();
+    void unbuiltFunctionsSayWhichInTheirWords();
     void identityCardFillsTheNewPerson();
 
 private:
@@ -156,13 +159,13 @@ void TestMainWindow::toolbarByLanguage_data()
     QTest::addColumn<bool>("idCardPlaced");
     const QStringList common{"连接与设置", "通讯调试", "批量采集", "用户列表", "数据列表", "查看报告", "曲线图"};
     QTest::newRow("Chinese") << "简体中文"
-                             << common + QStringList{"膳食建议", "运动建议", "上传数据", "数据备份", "联系我们"}
+                             << common + QStringList{"膳食建议", "运动建议", "上传数据", "数据备份", "使用帮助", "联系我们"}
                              << "远程数据库" << true << true;
-    QTest::newRow("English") << "English" << common + QStringList{"上传数据", "数据备份", "contact"} << "RemoteDB"
+    QTest::newRow("English") << "English" << common + QStringList{"上传数据", "数据备份", "使用帮助", "contact"} << "RemoteDB"
                              << false << false;
-    QTest::newRow("Portuguese") << "português" << common + QStringList{"上传数据", "数据备份", "contato"}
+    QTest::newRow("Portuguese") << "português" << common + QStringList{"上传数据", "数据备份", "使用帮助", "contato"}
                                 << "RemoteDB" << false << false;
-    QTest::newRow("unknown") << "" << common + QStringList{"上传数据", "数据备份", "联系我们"} << "远程数据库"
+    QTest::newRow("unknown") << "" << common + QStringList{"上传数据", "数据备份", "使用帮助", "联系我们"} << "远程数据库"
                              << true << true;
 }
 
@@ -175,7 +178,6 @@ void TestMainWindow::toolbarByLanguage()
     QTEST(toolbarTexts(w), "entries");
     QTEST(w.remoteDBButton->text(), "remoteButton");
     QTEST(w.findChild<QStatusBar *>() != nullptr, "statusBar");
-    QVERIFY(!w.toolBar->actions().contains(w.helpAction));
     QCOMPARE(w.readIDCardButton->parentWidget() != nullptr, idCardPlaced);
     QCOMPARE(w.summaryTable->horizontalHeaderItem(0)->text(),
              language == QLatin1String("English")    ? QStringLiteral("project")
@@ -251,12 +253,10 @@ void TestMainWindow::everyControlReachesOneSlot()
     for (const QString &m : qAsConst(capturedMessages))
         QVERIFY2(!m.contains(QStringLiteral("QObject::")), qPrintable(m));
 
-    // Controls whose areas come later say so, once each.
+    // Controls whose areas come later say so, once each, by their caption.
     const QList<QPair<QObject *, QString>> controls = {
-        {w.dataListAction, "dataList"},
-        {w.nutritionAction, "viewNutritionAdvise"}, {w.fitnessAction, "viewFitnessAdvise"},
-        {w.uploadAction, "uploadData"},
-        {w.personDataButton, "dataListWithPerson"}};
+        {w.dataListAction, "数据列表"}, {w.nutritionAction, "膳食建议"}, {w.fitnessAction, "运动建议"},
+        {w.uploadAction, "上传数据"},   {w.chartAction, "曲线图"},     {w.personDataButton, "查人员数据"}};
     for (const auto &control : controls) {
         notifier->clear();
         if (auto *action = qobject_cast<QAction *>(control.first))
@@ -264,8 +264,8 @@ void TestMainWindow::everyControlReachesOneSlot()
         else
             static_cast<QPushButton *>(control.first)->click();
         QCOMPARE(notifier->messages.size(), 1);
-        QVERIFY2(notifier->messages.first().text.endsWith(QStringLiteral("(%1)").arg(control.second)),
-                 qPrintable(control.second + QStringLiteral(": ") + notifier->messages.first().text));
+        QCOMPARE(notifier->messages.first().title, control.second);
+        QCOMPARE(notifier->messages.first().text, QStringLiteral("“%1”在此版本中尚不可用。").arg(control.second));
     }
     // The link's controls run their slot once per click (told by its first log line).
     const QList<QPair<QPushButton *, QString>> linkControls = {{w.connectButton, "tcp client state is:"},
@@ -928,6 +928,72 @@ void TestMainWindow::helpPageByLanguage()
     w.help();
     QCOMPARE(title, QStringLiteral("使用说明"));
     QCOMPARE(shown, QStringLiteral("help of ") + page);
+}
+
+void TestMainWindow::f1OpensTheHelp()
+{
+    MainWindow w;
+    QStringList opened;
+    connect(&w, &MainWindow::dialogOpened, [&](QDialog *dialog) {
+        opened << dialog->windowTitle();
+        QTimer::singleShot(0, dialog, &QDialog::reject);
+    });
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(&w, Qt::Key_F1);
+    QCOMPARE(opened, QStringList{"使用说明"});
+}
+
+void TestMainWindow::contactShowsTheProgram()
+{
+    MainWindow w;
+    QStringList texts, opened;
+    bool pictureShown = false;
+    connect(&w, &MainWindow::dialogOpened, [&](QDialog *dialog) {
+        opened << dialog->windowTitle();
+        if (opened.size() == 1) {
+            for (QLabel *label : dialog->findChildren<QLabel *>()) {
+                texts << label->text();
+                pictureShown = pictureShown || (label->pixmap() && !label->pixmap()->isNull());
+            }
+            // The help pages are one click away.
+            QPushButton *help = dialog->findChild<QPushButton *>();
+            QVERIFY(help);
+            QCOMPARE(help->text(), QStringLiteral("使用帮助"));
+            help->click();
+        }
+        QTimer::singleShot(0, dialog, &QDialog::reject);
+    });
+    w.contactAction->trigger();
+    QCOMPARE(opened, (QStringList{"联系我们", "使用说明"}));
+    const QString all = texts.join(QLatin1Char('\n'));
+    QVERIFY2(texts.contains(QStringLiteral("Quenmorax")), qPrintable(all));
+    QVERIFY2(all.contains(QStringLiteral("7.9.6")), qPrintable(all));
+    QVERIFY2(!all.contains(QStringLiteral("请在此")), qPrintable(all));
+    QVERIFY(pictureShown);
+}
+
+void TestMainWindow::unbuiltFunctionsSayWhichInTheirWords()
+{
+    QTranslator translator;
+    QVERIFY(translator.load(QDir(qEnvironmentVariable("QX_RUN_DIR")).filePath(QStringLiteral("tarnwick_en_CN.qm"))));
+    QCoreApplication::installTranslator(&translator);
+    global::language = QStringLiteral("English");
+    {
+        MainWindow w;
+        w.dataListAction->trigger();
+        w.uploadAction->trigger();
+        w.personDataButton->click();
+        QCOMPARE(notifier->messages.size(), 3);
+        for (const Notifier::Message &m : qAsConst(notifier->messages)) {
+            QVERIFY2(!m.text.contains(QLatin1Char('(')), qPrintable(m.text)); // no slot name
+            QVERIFY2(!m.text.contains(QRegularExpression(QStringLiteral("\\p{Han}"))), qPrintable(m.text));
+            QVERIFY2(m.text.contains(m.title), qPrintable(m.text));
+        }
+        QCOMPARE(notifier->messages.at(0).title, w.dataListAction->text());
+        QCOMPARE(notifier->messages.at(2).title, w.personDataButton->text());
+    }
+    QCoreApplication::removeTranslator(&translator);
 }
 
 void TestMainWindow::identityCardFillsTheNewPerson()

@@ -915,7 +915,7 @@ void TestConnectConfig::laterDialogsAreNotAvailableYet()
     dialog.setHttpServer();
     QCOMPARE(notifier->messages.size(), 3);
     for (const Notifier::Message &m : notifier->messages)
-        QCOMPARE(m.text, QStringLiteral("此功能尚未提供。"));
+        QCOMPARE(m.text, QStringLiteral("“%1”在此版本中尚不可用。").arg(m.title));
 }
 
 void TestConnectConfig::pollingModeSignals()

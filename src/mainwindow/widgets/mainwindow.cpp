@@ -206,6 +206,7 @@ void MainWindow::buildToolbar()
     nutritionAction = action(":/image/icon-yinyang.png", tr("膳食建议"));
     fitnessAction = action(":/image/icon-fitness.png", tr("运动建议"));
     helpAction = action(":/image/icon-help.png", tr("使用帮助"));
+    helpAction->setShortcut(QKeySequence::HelpContents);
 
     toolBar = addToolBar(tr("tool"));
     toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -228,6 +229,7 @@ void MainWindow::buildToolbar()
         case ToolbarEntry::Fitness: toolBar->addAction(fitnessAction); break;
         case ToolbarEntry::Upload: toolBar->addAction(uploadAction); break;
         case ToolbarEntry::Backup: toolBar->addAction(backupAction); break;
+        case ToolbarEntry::Help: toolBar->addAction(helpAction); break;
         case ToolbarEntry::Contact: toolBar->addAction(contactAction); break;
         }
     }
@@ -799,18 +801,20 @@ void MainWindow::setDoctor()
 
 // ---------------------------------------------------------------- later areas
 
-void MainWindow::notYetAvailable(const char *slot)
+void MainWindow::notYetAvailable(const QString &function)
 {
-    qDebug() << slot << "not available yet";
-    Notifier::instance().information(this, tr("提示"),
-                                     tr("此功能尚未提供。") + QStringLiteral(" (%1)").arg(QLatin1String(slot)));
+    // The function as the operator knows it: the caption of its control,
+    // on one line.
+    const QString name = function.simplified();
+    qDebug() << name << "not available yet";
+    Notifier::instance().information(this, name, tr("“%1”在此版本中尚不可用。").arg(name));
 }
 
-void MainWindow::dataList() { notYetAvailable("dataList"); }
-void MainWindow::uploadData() { notYetAvailable("uploadData"); }
-void MainWindow::viewNutritionAdvise() { notYetAvailable("viewNutritionAdvise"); }
-void MainWindow::viewFitnessAdvise() { notYetAvailable("viewFitnessAdvise"); }
-void MainWindow::dataListWithPerson() { notYetAvailable("dataListWithPerson"); }
+void MainWindow::dataList() { notYetAvailable(dataListAction->text()); }
+void MainWindow::uploadData() { notYetAvailable(uploadAction->text()); }
+void MainWindow::viewNutritionAdvise() { notYetAvailable(nutritionAction->text()); }
+void MainWindow::viewFitnessAdvise() { notYetAvailable(fitnessAction->text()); }
+void MainWindow::dataListWithPerson() { notYetAvailable(personDataButton->text()); }
 
 void MainWindow::connectRemoteDB()
 {
@@ -1319,14 +1323,23 @@ void MainWindow::showContact(const QString &title)
     dialog.setWindowTitle(title);
     dialog.setStyleSheet(QStringLiteral("font-size:16px; color:#424242; background-color:#ffffff"));
     auto *layout = new QVBoxLayout(&dialog);
-    auto *details = new QLabel(tr("<p><b>Quenmorax</b></p><p>请在此填写本机构的联系方式<br>(电话、电子邮箱、地址)。</p>"));
-    details->setTextFormat(Qt::RichText);
-    details->setWordWrap(true);
     auto *picture = new QLabel;
-    picture->setPixmap(QPixmap(QStringLiteral(":/image/contact.png")));
+    picture->setPixmap(QPixmap(QStringLiteral(":/image/test1.png")));
     picture->setAlignment(Qt::AlignCenter);
-    layout->addWidget(details);
+    auto *name = new QLabel(mainwindowrules::programName());
+    name->setStyleSheet(QStringLiteral("font-size:22px; font-weight:bold;"));
+    name->setAlignment(Qt::AlignCenter);
+    auto *details = new QLabel(tr("人体成分测量与管理系统") + QLatin1Char('\n')
+                               + tr("版本 %1").arg(mainwindowrules::programVersion()));
+    details->setAlignment(Qt::AlignCenter);
+    details->setWordWrap(true);
+    auto *helpButton = new QPushButton(helpAction->text());
+    helpButton->setIcon(helpAction->icon());
+    connect(helpButton, &QPushButton::clicked, this, &MainWindow::help);
     layout->addWidget(picture);
+    layout->addWidget(name);
+    layout->addWidget(details);
+    layout->addWidget(helpButton, 0, Qt::AlignCenter);
     openDialog(&dialog);
 }
 

@@ -549,7 +549,7 @@ void connectconfig::warn(const QString &title, const QString &text)
 
 void connectconfig::notAvailableYet(const QString &function)
 {
-    warn(function, tr("此功能尚未提供。"));
+    warn(function, tr("“%1”在此版本中尚不可用。").arg(function));
 }
 
 void connectconfig::lockDB(bool locked)
