@@ -878,21 +878,26 @@ void TestMainWindow::localSearch()
     QVERIFY(notifier->messages.isEmpty());
 }
 
+// A fresh installation has no backup folder: the first backup makes it and
+// names the copy by its whole path; a second one in the same second keeps
+// the first copy and says why it failed.
 void TestMainWindow::backupTwiceInOneSecond()
 {
     QDir(dir->path()).mkdir(QStringLiteral("run"));
-    QDir(dir->path()).mkdir(QStringLiteral("backup"));
     QFile::copy(dir->filePath(QStringLiteral("quenmoraxdb.db")), dir->filePath(QStringLiteral("run/quenmoraxdb.db")));
     QDir::setCurrent(dir->filePath(QStringLiteral("run")));
+    QVERIFY(!QFileInfo::exists(dir->filePath(QStringLiteral("backup"))));
     MainWindow w;
     w.backupAction->trigger();
     w.backupAction->trigger();
+    const QString copy = QDir::toNativeSeparators(
+        QDir(dir->path()).absoluteFilePath(QStringLiteral("backup/quenmoraxdb20261208100000.db")));
     QCOMPARE(notifier->messages.size(), 2);
     QCOMPARE(notifier->messages.at(0).title, QStringLiteral("数据库备份"));
-    QCOMPARE(notifier->messages.at(0).text,
-             QStringLiteral("数据库备份成功,信息已保存在../backup/quenmoraxdb20261208100000.db!"));
+    QCOMPARE(notifier->messages.at(0).text, QStringLiteral("数据库备份成功,信息已保存在%1!").arg(copy));
     QCOMPARE(notifier->messages.at(0).buttonTexts, QStringList{"确定"});
-    QCOMPARE(notifier->messages.at(1).text, QStringLiteral("数据库备份失败!"));
+    QCOMPARE(notifier->messages.at(1).text,
+             QStringLiteral("数据库备份失败!\n%1 已经存在,请稍后再试").arg(copy));
     QVERIFY(QFile::exists(dir->filePath(QStringLiteral("backup/quenmoraxdb20261208100000.db"))));
     QDir::setCurrent(dir->path());
 }

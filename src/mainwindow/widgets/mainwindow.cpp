@@ -25,6 +25,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QTextBrowser>
 #include <QComboBox>
@@ -1279,7 +1280,8 @@ void MainWindow::DBbackup()
     Notifier::Message message;
     message.kind = Notifier::Kind::Information;
     message.title = tr("数据库备份");
-    message.text = result.ok ? tr("数据库备份成功,信息已保存在%1!").arg(result.target) : tr("数据库备份失败!");
+    message.text = result.ok ? tr("数据库备份成功,信息已保存在%1!").arg(QDir::toNativeSeparators(result.target))
+                             : tr("数据库备份失败!") + QLatin1Char('\n') + result.error;
     message.buttonTexts = QStringList{tr("确定")};
     Notifier::instance().show(this, message);
 }
