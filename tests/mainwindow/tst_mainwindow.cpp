@@ -121,6 +121,8 @@ private slots:
     void f1OpensTheHelp();
     void contactShowsTheProgram();
     void unbuiltFunctionsSayWhichInTheirWords();
+    void aFailedPersonSaveSaysWhatAndWhy_data();
+    void aFailedPersonSaveSaysWhatAndWhy();
     void identityCardFillsTheNewPerson();
 
 private:
@@ -451,7 +453,7 @@ void TestMainWindow::operatorNameReachesTheTable()
     exec(QStringLiteral("alter table Unit rename to UnitGone"));
     w.doctorEdit->setText(QStringLiteral("Dr. New"));
     w.doctorButton->click();
-    QCOMPARE(notifier->texts(), QStringList{"发生错误"});
+    QCOMPARE(notifier->texts(), QStringList{"操作医师姓名没有保存:数据库报告:no such table: Unit"});
     QCOMPARE(global::doctor, QStringLiteral("Dr. New"));
 }
 
@@ -999,6 +1001,51 @@ void TestMainWindow::unbuiltFunctionsSayWhichInTheirWords()
         QCOMPARE(notifier->messages.at(2).title, w.personDataButton->text());
     }
     QCoreApplication::removeTranslator(&translator);
+}
+
+void TestMainWindow::aFailedPersonSaveSaysWhatAndWhy_data()
+{
+    QTest::addColumn<bool>("adding");
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("text");
+    const QString readOnly = QStringLiteral("pragma query_only=1");
+    const QString trigger = QStringLiteral("create trigger refuse before %1 on Person "
+                                           "begin select raise(abort,'no more persons today'); end");
+    QTest::newRow("new person, read-only")
+        << true << readOnly << "人员“N1”没有保存:数据库文件或其所在文件夹是只读的";
+    QTest::newRow("new person, refused")
+        << true << trigger.arg("insert") << "人员“N1”没有保存:数据库报告:no more persons today";
+    QTest::newRow("changed person, read-only")
+        << false << readOnly << "人员“U1”的修改没有保存:数据库文件或其所在文件夹是只读的";
+    QTest::newRow("changed person, refused")
+        << false << trigger.arg("update") << "人员“U1”的修改没有保存:数据库报告:no more persons today";
+}
+
+void TestMainWindow::aFailedPersonSaveSaysWhatAndWhy()
+{
+    QFETCH(bool, adding);
+    QFETCH(QString, refusal);
+    addPerson(QStringLiteral("U1"), QStringLiteral("Una"), QStringLiteral("女"), QDate(1980, 1, 1), QStringLiteral("160.0"));
+    MainWindow w;
+    if (adding) {
+        w.addPerson();
+        w.uidEdit->setText(QStringLiteral("N1"));
+        w.sexCombo->setCurrentIndex(2);
+        w.birthYearSpin->setValue(1990);
+    } else {
+        w.personView->selectRow(0);
+    }
+    w.nameEdit->setText(QStringLiteral("Nia"));
+    w.heightEdit->setText(QStringLiteral("161.5"));
+    exec(refusal);
+    w.savePerson();
+    exec(QStringLiteral("pragma query_only=0"));
+    QCOMPARE(notifier->messages.size(), 1);
+    QCOMPARE(notifier->messages.first().title, QStringLiteral("保存人员"));
+    QTEST(notifier->messages.first().text, "text");
+    QSqlQuery q(QStringLiteral("select count(*) from Person where Name='Nia'"));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toInt(), 0);
 }
 
 void TestMainWindow::identityCardFillsTheNewPerson()

@@ -14,6 +14,7 @@
 #include "mainwindowrules.h"
 #include "measurementflow.h"
 #include "notifier.h"
+#include "failurereason.h"
 #include "personrules.h"
 #include "personsearch.h"
 #include "persontable.h"
@@ -793,7 +794,10 @@ void MainWindow::setDoctor()
     const bool mapped = unitModel->setData(unitModel->index(0, 9), name);
     const bool stored = mapped && unitModel->submitAll();
     qDebug() << "result1:" << mapped << "result2:" << stored;
-    Notifier::instance().warning(this, tr("操作医师姓名设置"), stored ? tr("操作医师修改成功！") : tr("发生错误"));
+    Notifier::instance().warning(this, tr("操作医师姓名设置"),
+                                 stored ? tr("操作医师修改成功！")
+                                        : tr("操作医师姓名没有保存:%1")
+                                              .arg(storage::failureReason(unitModel->lastError().databaseText())));
     if (!stored)
         unitModel->revertAll();
     doctorEdit->setText(name); // the mapper may have shown the stored name meanwhile
@@ -964,7 +968,8 @@ void MainWindow::savePerson()
         person.note = noteEdit->text();
         QString error;
         if (!storage::PersonTable().insert(person, &error)) {
-            Notifier::instance().warning(this, tr("tableModel:"), tr("数据库结果表错误: %1").arg(error));
+            Notifier::instance().warning(this, tr("保存人员"),
+                                         tr("人员“%1”没有保存:%2").arg(person.uid, storage::failureReason(error)));
             return;
         }
         leaveAddMode();
@@ -999,8 +1004,10 @@ bool MainWindow::savePersonFields(double heightCm)
     const QString heightText = QString::number(heightCm, 'f', 1);
     heightValueEdit->setText(heightText);
     if (!personMapper->submit()) {
-        Notifier::instance().warning(this, tr("tableModel:"),
-                                     tr("数据库人员信息列表错误: %1").arg(personModel->lastError().text()));
+        Notifier::instance().warning(
+            this, tr("保存人员"),
+            tr("人员“%1”的修改没有保存:%2")
+                .arg(uidEdit->text(), storage::failureReason(personModel->lastError().databaseText())));
         return false;
     }
     storage::PersonRecord person;
@@ -1015,7 +1022,8 @@ bool MainWindow::savePersonFields(double heightCm)
     person.note = noteEdit->text();
     QString error;
     if (!storage::PersonTable().update(person, &error)) {
-        Notifier::instance().warning(this, tr("tableModel:"), tr("数据库结果表错误: %1").arg(error));
+        Notifier::instance().warning(this, tr("保存人员"),
+                                     tr("人员“%1”的修改没有保存:%2").arg(person.uid, storage::failureReason(error)));
         return false;
     }
     return true;
