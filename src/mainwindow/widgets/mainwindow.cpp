@@ -15,6 +15,7 @@
 #include "measurementflow.h"
 #include "notifier.h"
 #include "failurereason.h"
+#include "tlsreasons.h"
 #include "personrules.h"
 #include "personsearch.h"
 #include "persontable.h"
@@ -179,6 +180,13 @@ void MainWindow::loadStartupState()
 
     personLookupManager = new QNetworkAccessManager;
     connect(personLookupManager, SIGNAL(finished(QNetworkReply*)), this, SLOT(personSearchFinished(QNetworkReply*)));
+    // Qt ends a refused handshake with "SSL handshake failed" only; why the
+    // certificate was refused comes before, and travels with the reply.
+    connect(personLookupManager, &QNetworkAccessManager::sslErrors, this,
+            [](QNetworkReply *reply, const QList<QSslError> &errors) {
+                qDebug() << "person lookup certificate refused:" << errors;
+                reply->setProperty("tlsRefusal", tlsRefusalReasons(errors));
+            });
     ftpManager = new QNetworkAccessManager;
     connect(ftpManager, SIGNAL(finished(QNetworkReply*)), this, SLOT(finished(QNetworkReply*)));
     pollTimer = new QTimer;
@@ -1184,7 +1192,9 @@ void MainWindow::personSearchFinished(QNetworkReply *reply)
     reply->deleteLater();
     if (reply->error() != QNetworkReply::NoError) {
         qDebug() << reply->errorString();
-        remoteStateEdit->setText(QStringLiteral("[HTTP]") + reply->errorString());
+        const QString refusal = reply->property("tlsRefusal").toString();
+        remoteStateEdit->setText(QStringLiteral("[HTTP]")
+                                 + (refusal.isEmpty() ? reply->errorString() : tr("安全连接被拒绝:%1").arg(refusal)));
         return;
     }
     const std::optional<personsearch::PersonRow> person = personsearch::parseLookupReply(body, unitUUID);
