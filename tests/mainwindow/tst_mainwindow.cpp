@@ -1,3 +1,4 @@
+#include "batchdlg.h"
 #include "clock.h"
 #include "global.h"
 #include "idcardreader.h"
@@ -6,6 +7,7 @@
 #include "recordingnotifier.h"
 #include "testenv.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QDataWidgetMapper>
@@ -121,6 +123,7 @@ private slots:
     void f1OpensTheHelp();
     void contactShowsTheProgram();
     void unbuiltFunctionsSayWhichInTheirWords();
+    void fieldsHavePlainAccessibleNames();
     void aFailedPersonSaveSaysWhatAndWhy_data();
     void aFailedPersonSaveSaysWhatAndWhy();
     void identityCardFillsTheNewPerson();
@@ -1001,6 +1004,30 @@ void TestMainWindow::unbuiltFunctionsSayWhichInTheirWords()
         QCOMPARE(notifier->messages.at(2).title, w.personDataButton->text());
     }
     QCoreApplication::removeTranslator(&translator);
+}
+
+// A screen reader names each field by its caption, without the caption's
+// markup (the red asterisk of a required field).
+void TestMainWindow::fieldsHavePlainAccessibleNames()
+{
+    MainWindow w;
+    batchdlg batch;
+    QMap<QString, QString> names; // caption -> field name
+    for (QWidget *window : {static_cast<QWidget *>(&w), static_cast<QWidget *>(&batch)}) {
+        for (QLabel *label : window->findChildren<QLabel *>()) {
+            if (!label->buddy())
+                continue;
+            QAccessibleInterface *field = QAccessible::queryAccessibleInterface(label->buddy());
+            QVERIFY(field);
+            const QString name = field->text(QAccessible::Name);
+            QVERIFY2(!name.isEmpty() && !name.contains(QLatin1Char('<')), qPrintable(label->text() + " -> " + name));
+            names.insert(label->text(), name);
+        }
+    }
+    QCOMPARE(names.value(QStringLiteral("<font color='red'>*</font> 姓名")), QStringLiteral("* 姓名"));
+    QCOMPARE(names.value(QStringLiteral("<font color='grey'>* 编号</font>")), QStringLiteral("* 编号"));
+    QCOMPARE(names.value(QStringLiteral("<font color='red'>*</font> 采集时间区间[K3请选择全部数据]")),
+             QStringLiteral("* 采集时间区间[K3请选择全部数据]"));
 }
 
 void TestMainWindow::aFailedPersonSaveSaysWhatAndWhy_data()

@@ -15,6 +15,7 @@
 #include "measurementflow.h"
 #include "notifier.h"
 #include "failurereason.h"
+#include "plainbuddy.h"
 #include "tlsreasons.h"
 #include "personrules.h"
 #include "personsearch.h"
@@ -404,11 +405,11 @@ void MainWindow::buildPersonForm()
     grid->addLayout(buttonRow, 8, 0, 1, 4);
 
     // Captions name their fields for screen readers and keyboard users.
-    uidLabel->setBuddy(uidEdit);
-    nameLabel->setBuddy(nameEdit);
-    sexLabel->setBuddy(sexCombo);
-    birthLabel->setBuddy(birthYearSpin);
-    heightLabel->setBuddy(heightEdit);
+    setPlainBuddy(uidLabel, uidEdit);
+    setPlainBuddy(nameLabel, nameEdit);
+    setPlainBuddy(sexLabel, sexCombo);
+    setPlainBuddy(birthLabel, birthYearSpin);
+    setPlainBuddy(heightLabel, heightEdit);
     clothesLabel->setBuddy(clothesEdit);
     phoneLabel->setBuddy(phoneEdit);
     noteLabel->setBuddy(noteEdit);
