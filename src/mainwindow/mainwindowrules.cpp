@@ -73,7 +73,7 @@ QVector<ToolbarEntry> toolbarEntries(const QString &language)
                             ToolbarEntry::Chart};
     if (language == QStringLiteral("简体中文"))
         e << ToolbarEntry::Nutrition << ToolbarEntry::Fitness;
-    e << ToolbarEntry::Upload << ToolbarEntry::Backup << ToolbarEntry::Contact;
+    e << ToolbarEntry::Upload << ToolbarEntry::Backup << ToolbarEntry::Help << ToolbarEntry::Contact;
     return e;
 }
 

@@ -10,7 +10,11 @@
 // results, kept apart from the widgets so they can be checked headless.
 namespace mainwindowrules {
 
-// The screen scale from logical DPI × device pixel ratio ÷ 96, quantised to
+// The program's name and version as the operator sees them.
+inline QString programName() { return QStringLiteral("Quenmorax"); }
+inline QString programVersion() { return QStringLiteral("7.9.6"); }
+
+// The screen scale from logical DPI ÷ 96, quantised to
 // 1.0, 1.25, 1.5, 1.75 or 2.0.
 double quantiseDpi(double rawScale);
 
@@ -33,7 +37,7 @@ QStringList storedSexItems();
 
 // Toolbar: the action keys, left to right, for a UI language.
 enum class ToolbarEntry {
-    Config, Test, Batch, Users, DataList, ViewReport, Chart, Nutrition, Fitness, Upload, Backup, Contact
+    Config, Test, Batch, Users, DataList, ViewReport, Chart, Nutrition, Fitness, Upload, Backup, Help, Contact
 };
 QVector<ToolbarEntry> toolbarEntries(const QString &language);
 

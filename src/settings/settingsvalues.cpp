@@ -143,7 +143,8 @@ namespace {
 
 // Stores `value` into `column` of the rows `first`..`last` (all rows when
 // last < 0) in one transaction.
-bool storeRows(const QString &table, int first, int last, const QString &column, const QVariant &value)
+bool storeRows(const QString &table, int first, int last, const QString &column, const QVariant &value,
+               QString *error)
 {
     QSqlDatabase db = QSqlDatabase::database();
     QSqlTableModel model(nullptr, db);
@@ -152,6 +153,10 @@ bool storeRows(const QString &table, int first, int last, const QString &column,
     const int position = model.fieldIndex(column);
     if (!model.select() || position < 0) {
         qWarning() << "settings value missing:" << table << column << model.lastError().text();
+        if (error)
+            *error = model.lastError().databaseText().isEmpty()
+                         ? QStringLiteral("no column %1 in table %2").arg(column, table)
+                         : model.lastError().databaseText();
         return false;
     }
     while (model.canFetchMore())
@@ -160,6 +165,8 @@ bool storeRows(const QString &table, int first, int last, const QString &column,
         last = model.rowCount() - 1;
     if (first < 0 || first > last || last >= model.rowCount()) {
         qWarning() << "settings row missing:" << table << first;
+        if (error)
+            *error = QStringLiteral("no row %1 in table %2").arg(first + 1).arg(table);
         return false;
     }
     const bool inTransaction = db.transaction();
@@ -167,10 +174,15 @@ bool storeRows(const QString &table, int first, int last, const QString &column,
     for (int row = first; ok && row <= last; ++row)
         ok = model.setData(model.index(row, position), value);
     ok = ok && model.submitAll();
-    if (ok && inTransaction)
+    QSqlError failure = model.lastError();
+    if (ok && inTransaction) {
         ok = db.commit();
+        failure = db.lastError();
+    }
     if (!ok) {
-        qWarning() << "storing" << table << column << "failed:" << model.lastError().text();
+        qWarning() << "storing" << table << column << "failed:" << failure.text();
+        if (error)
+            *error = failure.databaseText().isEmpty() ? failure.text() : failure.databaseText();
         if (inTransaction)
             db.rollback();
         model.revertAll();
@@ -180,14 +192,19 @@ bool storeRows(const QString &table, int first, int last, const QString &column,
 
 } // namespace
 
-bool storeValue(const QString &table, int row, const QString &column, const QVariant &value)
+bool storeValue(const QString &table, int row, const QString &column, const QVariant &value, QString *error)
 {
-    return row >= 0 && storeRows(table, row, row, column, value);
+    if (row < 0) {
+        if (error)
+            *error = QStringLiteral("no row %1 in table %2").arg(row + 1).arg(table);
+        return false;
+    }
+    return storeRows(table, row, row, column, value, error);
 }
 
-bool storeEveryRow(const QString &table, const QString &column, const QVariant &value)
+bool storeEveryRow(const QString &table, const QString &column, const QVariant &value, QString *error)
 {
-    return storeRows(table, 0, -1, column, value);
+    return storeRows(table, 0, -1, column, value, error);
 }
 
 } // namespace settingsvalues

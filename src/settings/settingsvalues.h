@@ -60,11 +60,13 @@ bool isFontSize(const QString &text);
 // Writes one value into `column` of row `row` of `table` through a table
 // model of its own on the default connection. Only that column is written,
 // so models that other widgets are bound to neither lose nor overwrite
-// anything. False when it could not be stored; the row is then unchanged.
-bool storeValue(const QString &table, int row, const QString &column, const QVariant &value);
+// anything. False when it could not be stored; the row is then unchanged,
+// and `error` (when given) has the database's text.
+bool storeValue(const QString &table, int row, const QString &column, const QVariant &value,
+                QString *error = nullptr);
 
 // Writes `value` into `column` of every row of `table`, all or nothing (one
 // transaction). False when any row failed; then no row changed.
-bool storeEveryRow(const QString &table, const QString &column, const QVariant &value);
+bool storeEveryRow(const QString &table, const QString &column, const QVariant &value, QString *error = nullptr);
 
 } // namespace settingsvalues

@@ -4,11 +4,13 @@
 #include <QString>
 
 // A copy of the database file under the backup folder, named
-// "quenmoraxdb" + yyyyMMddhhmmss + ".db". Nothing is created or replaced:
-// a missing file or folder, or an existing target, fails.
+// "quenmoraxdb" + yyyyMMddhhmmss + ".db". The folder is made when it is
+// missing (a fresh installation has none); an existing copy is never
+// replaced, and a missing database file fails.
 struct BackupResult
 {
     bool ok = false;
-    QString target;
+    QString target;   // the absolute path of the copy
+    QString error;    // why it failed, in the UI language; empty on success
 };
 BackupResult backupDatabase(const QString &databaseFile, const QString &backupFolder, const QDateTime &now);

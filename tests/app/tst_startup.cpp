@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QSqlQuery>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 
 static bool startValuesAsShipped()
@@ -50,6 +51,8 @@ private slots:
     void executableStartsInAnEmptyFolder();
     void saysWhatCannotBeWritten_data();
     void saysWhatCannotBeWritten();
+    void qtDialogsSpeakTheUiLanguage_data();
+    void qtDialogsSpeakTheUiLanguage();
 };
 
 void TestStartup::globalStartValues()
@@ -293,6 +296,32 @@ void TestStartup::executableStartsInAnEmptyFolder()
         program.waitForFinished(10000);
     }
     QVERIFY(QFileInfo(dir.filePath(localdb::fileName())).isFile());
+    // Every attribute is set while Qt still takes it.
+    const QByteArray errors = program.readAllStandardError();
+    QVERIFY2(!errors.contains("must be set before"), errors.constData());
+}
+
+void TestStartup::qtDialogsSpeakTheUiLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("cancel");
+    QTest::addColumn<QString>("open");
+    QTest::newRow("Chinese") << "简体中文" << "取消" << "打开";
+    QTest::newRow("English") << "English" << "Cancel" << "Open";
+    QTest::newRow("Portuguese") << "português" << "Cancelar" << "Abrir";
+}
+
+void TestStartup::qtDialogsSpeakTheUiLanguage()
+{
+    QFETCH(QString, language);
+    const QString file = installQtTranslation(*qApp, language);
+    QCOMPARE(file.isEmpty(), language == QLatin1String("English"));
+    QTEST(QCoreApplication::translate("QPlatformTheme", "Cancel"), "cancel");
+    QTEST(QCoreApplication::translate("QFileDialog", "Open"), "open");
+    for (QTranslator *t : qApp->findChildren<QTranslator *>()) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
 }
 
 void TestStartup::saysWhatCannotBeWritten_data()

@@ -1,3 +1,4 @@
+#include "batchdlg.h"
 #include "clock.h"
 #include "global.h"
 #include "idcardreader.h"
@@ -6,6 +7,7 @@
 #include "recordingnotifier.h"
 #include "testenv.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QDataWidgetMapper>
@@ -118,6 +120,12 @@ private slots:
     void backupTwiceInOneSecond();
     void helpPageByLanguage_data();
     void helpPageByLanguage();
+    void f1OpensTheHelp();
+    void contactShowsTheProgram();
+    void unbuiltFunctionsSayWhichInTheirWords();
+    void fieldsHavePlainAccessibleNames();
+    void aFailedPersonSaveSaysWhatAndWhy_data();
+    void aFailedPersonSaveSaysWhatAndWhy();
     void identityCardFillsTheNewPerson();
 
 private:
@@ -156,13 +164,13 @@ void TestMainWindow::toolbarByLanguage_data()
     QTest::addColumn<bool>("idCardPlaced");
     const QStringList common{"连接与设置", "通讯调试", "批量采集", "用户列表", "数据列表", "查看报告", "曲线图"};
     QTest::newRow("Chinese") << "简体中文"
-                             << common + QStringList{"膳食建议", "运动建议", "上传数据", "数据备份", "联系我们"}
+                             << common + QStringList{"膳食建议", "运动建议", "上传数据", "数据备份", "使用帮助", "联系我们"}
                              << "远程数据库" << true << true;
-    QTest::newRow("English") << "English" << common + QStringList{"上传数据", "数据备份", "contact"} << "RemoteDB"
+    QTest::newRow("English") << "English" << common + QStringList{"上传数据", "数据备份", "使用帮助", "contact"} << "RemoteDB"
                              << false << false;
-    QTest::newRow("Portuguese") << "português" << common + QStringList{"上传数据", "数据备份", "contato"}
+    QTest::newRow("Portuguese") << "português" << common + QStringList{"上传数据", "数据备份", "使用帮助", "contato"}
                                 << "RemoteDB" << false << false;
-    QTest::newRow("unknown") << "" << common + QStringList{"上传数据", "数据备份", "联系我们"} << "远程数据库"
+    QTest::newRow("unknown") << "" << common + QStringList{"上传数据", "数据备份", "使用帮助", "联系我们"} << "远程数据库"
                              << true << true;
 }
 
@@ -175,7 +183,6 @@ void TestMainWindow::toolbarByLanguage()
     QTEST(toolbarTexts(w), "entries");
     QTEST(w.remoteDBButton->text(), "remoteButton");
     QTEST(w.findChild<QStatusBar *>() != nullptr, "statusBar");
-    QVERIFY(!w.toolBar->actions().contains(w.helpAction));
     QCOMPARE(w.readIDCardButton->parentWidget() != nullptr, idCardPlaced);
     QCOMPARE(w.summaryTable->horizontalHeaderItem(0)->text(),
              language == QLatin1String("English")    ? QStringLiteral("project")
@@ -251,12 +258,10 @@ void TestMainWindow::everyControlReachesOneSlot()
     for (const QString &m : qAsConst(capturedMessages))
         QVERIFY2(!m.contains(QStringLiteral("QObject::")), qPrintable(m));
 
-    // Controls whose areas come later say so, once each.
+    // Controls whose areas come later say so, once each, by their caption.
     const QList<QPair<QObject *, QString>> controls = {
-        {w.dataListAction, "dataList"},
-        {w.nutritionAction, "viewNutritionAdvise"}, {w.fitnessAction, "viewFitnessAdvise"},
-        {w.uploadAction, "uploadData"},
-        {w.personDataButton, "dataListWithPerson"}};
+        {w.dataListAction, "数据列表"}, {w.nutritionAction, "膳食建议"}, {w.fitnessAction, "运动建议"},
+        {w.uploadAction, "上传数据"},   {w.chartAction, "曲线图"},     {w.personDataButton, "查人员数据"}};
     for (const auto &control : controls) {
         notifier->clear();
         if (auto *action = qobject_cast<QAction *>(control.first))
@@ -264,8 +269,8 @@ void TestMainWindow::everyControlReachesOneSlot()
         else
             static_cast<QPushButton *>(control.first)->click();
         QCOMPARE(notifier->messages.size(), 1);
-        QVERIFY2(notifier->messages.first().text.endsWith(QStringLiteral("(%1)").arg(control.second)),
-                 qPrintable(control.second + QStringLiteral(": ") + notifier->messages.first().text));
+        QCOMPARE(notifier->messages.first().title, control.second);
+        QCOMPARE(notifier->messages.first().text, QStringLiteral("“%1”在此版本中尚不可用。").arg(control.second));
     }
     // The link's controls run their slot once per click (told by its first log line).
     const QList<QPair<QPushButton *, QString>> linkControls = {{w.connectButton, "tcp client state is:"},
@@ -451,7 +456,7 @@ void TestMainWindow::operatorNameReachesTheTable()
     exec(QStringLiteral("alter table Unit rename to UnitGone"));
     w.doctorEdit->setText(QStringLiteral("Dr. New"));
     w.doctorButton->click();
-    QCOMPARE(notifier->texts(), QStringList{"发生错误"});
+    QCOMPARE(notifier->texts(), QStringList{"操作医师姓名没有保存:数据库报告:no such table: Unit"});
     QCOMPARE(global::doctor, QStringLiteral("Dr. New"));
 }
 
@@ -878,21 +883,26 @@ void TestMainWindow::localSearch()
     QVERIFY(notifier->messages.isEmpty());
 }
 
+// A fresh installation has no backup folder: the first backup makes it and
+// names the copy by its whole path; a second one in the same second keeps
+// the first copy and says why it failed.
 void TestMainWindow::backupTwiceInOneSecond()
 {
     QDir(dir->path()).mkdir(QStringLiteral("run"));
-    QDir(dir->path()).mkdir(QStringLiteral("backup"));
     QFile::copy(dir->filePath(QStringLiteral("quenmoraxdb.db")), dir->filePath(QStringLiteral("run/quenmoraxdb.db")));
     QDir::setCurrent(dir->filePath(QStringLiteral("run")));
+    QVERIFY(!QFileInfo::exists(dir->filePath(QStringLiteral("backup"))));
     MainWindow w;
     w.backupAction->trigger();
     w.backupAction->trigger();
+    const QString copy = QDir::toNativeSeparators(
+        QDir(dir->path()).absoluteFilePath(QStringLiteral("backup/quenmoraxdb20261208100000.db")));
     QCOMPARE(notifier->messages.size(), 2);
     QCOMPARE(notifier->messages.at(0).title, QStringLiteral("数据库备份"));
-    QCOMPARE(notifier->messages.at(0).text,
-             QStringLiteral("数据库备份成功,信息已保存在../backup/quenmoraxdb20261208100000.db!"));
+    QCOMPARE(notifier->messages.at(0).text, QStringLiteral("数据库备份成功,信息已保存在%1!").arg(copy));
     QCOMPARE(notifier->messages.at(0).buttonTexts, QStringList{"确定"});
-    QCOMPARE(notifier->messages.at(1).text, QStringLiteral("数据库备份失败!"));
+    QCOMPARE(notifier->messages.at(1).text,
+             QStringLiteral("数据库备份失败!\n%1 已经存在,请稍后再试").arg(copy));
     QVERIFY(QFile::exists(dir->filePath(QStringLiteral("backup/quenmoraxdb20261208100000.db"))));
     QDir::setCurrent(dir->path());
 }
@@ -928,6 +938,141 @@ void TestMainWindow::helpPageByLanguage()
     w.help();
     QCOMPARE(title, QStringLiteral("使用说明"));
     QCOMPARE(shown, QStringLiteral("help of ") + page);
+}
+
+void TestMainWindow::f1OpensTheHelp()
+{
+    MainWindow w;
+    QStringList opened;
+    connect(&w, &MainWindow::dialogOpened, [&](QDialog *dialog) {
+        opened << dialog->windowTitle();
+        QTimer::singleShot(0, dialog, &QDialog::reject);
+    });
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(&w, Qt::Key_F1);
+    QCOMPARE(opened, QStringList{"使用说明"});
+}
+
+void TestMainWindow::contactShowsTheProgram()
+{
+    MainWindow w;
+    QStringList texts, opened;
+    bool pictureShown = false;
+    connect(&w, &MainWindow::dialogOpened, [&](QDialog *dialog) {
+        opened << dialog->windowTitle();
+        if (opened.size() == 1) {
+            for (QLabel *label : dialog->findChildren<QLabel *>()) {
+                texts << label->text();
+                pictureShown = pictureShown || (label->pixmap() && !label->pixmap()->isNull());
+            }
+            // The help pages are one click away.
+            QPushButton *help = dialog->findChild<QPushButton *>();
+            QVERIFY(help);
+            QCOMPARE(help->text(), QStringLiteral("使用帮助"));
+            help->click();
+        }
+        QTimer::singleShot(0, dialog, &QDialog::reject);
+    });
+    w.contactAction->trigger();
+    QCOMPARE(opened, (QStringList{"联系我们", "使用说明"}));
+    const QString all = texts.join(QLatin1Char('\n'));
+    QVERIFY2(texts.contains(QStringLiteral("Quenmorax")), qPrintable(all));
+    QVERIFY2(all.contains(QStringLiteral("7.9.6")), qPrintable(all));
+    QVERIFY2(!all.contains(QStringLiteral("请在此")), qPrintable(all));
+    QVERIFY(pictureShown);
+}
+
+void TestMainWindow::unbuiltFunctionsSayWhichInTheirWords()
+{
+    QTranslator translator;
+    QVERIFY(translator.load(QDir(qEnvironmentVariable("QX_RUN_DIR")).filePath(QStringLiteral("tarnwick_en_CN.qm"))));
+    QCoreApplication::installTranslator(&translator);
+    global::language = QStringLiteral("English");
+    {
+        MainWindow w;
+        w.dataListAction->trigger();
+        w.uploadAction->trigger();
+        w.personDataButton->click();
+        QCOMPARE(notifier->messages.size(), 3);
+        for (const Notifier::Message &m : qAsConst(notifier->messages)) {
+            QVERIFY2(!m.text.contains(QLatin1Char('(')), qPrintable(m.text)); // no slot name
+            QVERIFY2(!m.text.contains(QRegularExpression(QStringLiteral("\\p{Han}"))), qPrintable(m.text));
+            QVERIFY2(m.text.contains(m.title), qPrintable(m.text));
+        }
+        QCOMPARE(notifier->messages.at(0).title, w.dataListAction->text());
+        QCOMPARE(notifier->messages.at(2).title, w.personDataButton->text());
+    }
+    QCoreApplication::removeTranslator(&translator);
+}
+
+// A screen reader names each field by its caption, without the caption's
+// markup (the red asterisk of a required field).
+void TestMainWindow::fieldsHavePlainAccessibleNames()
+{
+    MainWindow w;
+    batchdlg batch;
+    QMap<QString, QString> names; // caption -> field name
+    for (QWidget *window : {static_cast<QWidget *>(&w), static_cast<QWidget *>(&batch)}) {
+        for (QLabel *label : window->findChildren<QLabel *>()) {
+            if (!label->buddy())
+                continue;
+            QAccessibleInterface *field = QAccessible::queryAccessibleInterface(label->buddy());
+            QVERIFY(field);
+            const QString name = field->text(QAccessible::Name);
+            QVERIFY2(!name.isEmpty() && !name.contains(QLatin1Char('<')), qPrintable(label->text() + " -> " + name));
+            names.insert(label->text(), name);
+        }
+    }
+    QCOMPARE(names.value(QStringLiteral("<font color='red'>*</font> 姓名")), QStringLiteral("* 姓名"));
+    QCOMPARE(names.value(QStringLiteral("<font color='grey'>* 编号</font>")), QStringLiteral("* 编号"));
+    QCOMPARE(names.value(QStringLiteral("<font color='red'>*</font> 采集时间区间[K3请选择全部数据]")),
+             QStringLiteral("* 采集时间区间[K3请选择全部数据]"));
+}
+
+void TestMainWindow::aFailedPersonSaveSaysWhatAndWhy_data()
+{
+    QTest::addColumn<bool>("adding");
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("text");
+    const QString readOnly = QStringLiteral("pragma query_only=1");
+    const QString trigger = QStringLiteral("create trigger refuse before %1 on Person "
+                                           "begin select raise(abort,'no more persons today'); end");
+    QTest::newRow("new person, read-only")
+        << true << readOnly << "人员“N1”没有保存:数据库文件或其所在文件夹是只读的";
+    QTest::newRow("new person, refused")
+        << true << trigger.arg("insert") << "人员“N1”没有保存:数据库报告:no more persons today";
+    QTest::newRow("changed person, read-only")
+        << false << readOnly << "人员“U1”的修改没有保存:数据库文件或其所在文件夹是只读的";
+    QTest::newRow("changed person, refused")
+        << false << trigger.arg("update") << "人员“U1”的修改没有保存:数据库报告:no more persons today";
+}
+
+void TestMainWindow::aFailedPersonSaveSaysWhatAndWhy()
+{
+    QFETCH(bool, adding);
+    QFETCH(QString, refusal);
+    addPerson(QStringLiteral("U1"), QStringLiteral("Una"), QStringLiteral("女"), QDate(1980, 1, 1), QStringLiteral("160.0"));
+    MainWindow w;
+    if (adding) {
+        w.addPerson();
+        w.uidEdit->setText(QStringLiteral("N1"));
+        w.sexCombo->setCurrentIndex(2);
+        w.birthYearSpin->setValue(1990);
+    } else {
+        w.personView->selectRow(0);
+    }
+    w.nameEdit->setText(QStringLiteral("Nia"));
+    w.heightEdit->setText(QStringLiteral("161.5"));
+    exec(refusal);
+    w.savePerson();
+    exec(QStringLiteral("pragma query_only=0"));
+    QCOMPARE(notifier->messages.size(), 1);
+    QCOMPARE(notifier->messages.first().title, QStringLiteral("保存人员"));
+    QTEST(notifier->messages.first().text, "text");
+    QSqlQuery q(QStringLiteral("select count(*) from Person where Name='Nia'"));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toInt(), 0);
 }
 
 void TestMainWindow::identityCardFillsTheNewPerson()

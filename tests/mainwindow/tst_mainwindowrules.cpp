@@ -73,10 +73,10 @@ void TestMainWindowRules::toolbar_data()
     QTest::addColumn<bool>("advice");
     QTest::addColumn<QString>("contact");
     QTest::addColumn<bool>("chinese");
-    QTest::newRow("Chinese") << "简体中文" << 12 << true << "联系我们" << true;
-    QTest::newRow("English") << "English" << 10 << false << "contact" << false;
-    QTest::newRow("Portuguese") << "português" << 10 << false << "contato" << false;
-    QTest::newRow("other") << "" << 10 << false << "联系我们" << true;
+    QTest::newRow("Chinese") << "简体中文" << 13 << true << "联系我们" << true;
+    QTest::newRow("English") << "English" << 11 << false << "contact" << false;
+    QTest::newRow("Portuguese") << "português" << 11 << false << "contato" << false;
+    QTest::newRow("other") << "" << 11 << false << "联系我们" << true;
 }
 
 void TestMainWindowRules::toolbar()
@@ -87,6 +87,7 @@ void TestMainWindowRules::toolbar()
     QTEST(entries.contains(ToolbarEntry::Nutrition) && entries.contains(ToolbarEntry::Fitness), "advice");
     QCOMPARE(entries.first(), ToolbarEntry::Config);
     QCOMPARE(entries.last(), ToolbarEntry::Contact);
+    QCOMPARE(entries.at(entries.size() - 2), ToolbarEntry::Help);
     QTEST(contactAction(language).caption, "contact");
     QTEST(chineseLayout(language), "chinese");
 }

@@ -4,12 +4,16 @@
 #include "httptestserver.h"
 #include "mainwindow.h"
 #include "odbctestsources.h"
+#include "peerprocess.h"
 #include "postgrestestserver.h"
 #include "recordingnotifier.h"
 #include "testcertificateauthority.h"
 #include "testenv.h"
 
 #include <QLineEdit>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QNetworkAccessManager>
 #include <QPushButton>
 #include <QSqlError>
@@ -75,6 +79,8 @@ private slots:
 
     void httpLookupStoresThePerson();
     void httpsChecksTheCertificate();
+    void httpsNamesWhyACertificateIsRefused_data();
+    void httpsNamesWhyACertificateIsRefused();
     void badAnswersStoreNothing_data();
     void badAnswersStoreNothing();
     void aKnownNumberIsNotStoredTwice();
@@ -186,6 +192,110 @@ void TestPersonLookup::httpsChecksTheCertificate()
     MainWindow w;
     search(w, QStringLiteral("1002"));
     QTRY_VERIFY_WITH_TIMEOUT(!personRow(QStringLiteral("1002")).isEmpty(), 10000);
+}
+
+// A certificate the program refuses, made by openssl in `folder`: signed by
+// the test CA unless self-signed, for `host`, valid between the two dates
+// ("YYYYMMDDhhmmssZ"). False with the reason in `error`.
+static bool makeServerCertificate(const TestCertificateAuthority &ca, const QString &folder, const QString &kind,
+                           QSslCertificate *certificate, QSslKey *key, QString *error)
+{
+    const QString openssl = QStandardPaths::findExecutable(QStringLiteral("openssl"));
+    if (openssl.isEmpty()) {
+        *error = QStringLiteral("openssl is missing");
+        return false;
+    }
+    const QDir dir(folder);
+    const QString host = kind == QLatin1String("wrong host") ? QStringLiteral("elsewhere.invalid")
+                                                              : QStringLiteral("127.0.0.1");
+    const QString san = kind == QLatin1String("wrong host") ? QStringLiteral("DNS:elsewhere.invalid")
+                                                             : QStringLiteral("IP:127.0.0.1");
+    {
+        QFile ext(dir.filePath(QStringLiteral("server.ext")));
+        if (!ext.open(QIODevice::WriteOnly))
+            return false;
+        ext.write("basicConstraints = critical, CA:FALSE\n"
+                  "keyUsage = critical, digitalSignature, keyEncipherment\n"
+                  "extendedKeyUsage = serverAuth\n"
+                  "subjectAltName = " + san.toLatin1() + "\n");
+        QFile conf(dir.filePath(QStringLiteral("ca.cnf")));
+        if (!conf.open(QIODevice::WriteOnly))
+            return false;
+        conf.write("[ca]\ndefault_ca = here\n[here]\ndatabase = index.txt\nnew_certs_dir = .\n"
+                   "serial = serial\ndefault_md = sha256\npolicy = anything\n[anything]\ncommonName = supplied\n");
+        QFile(dir.filePath(QStringLiteral("index.txt"))).open(QIODevice::WriteOnly);
+        QFile serial(dir.filePath(QStringLiteral("serial")));
+        if (!serial.open(QIODevice::WriteOnly))
+            return false;
+        serial.write("1000\n");
+    }
+    const QString caKey = QFileInfo(ca.caCertificatePath()).dir().filePath(QStringLiteral("ca.key"));
+    QList<QStringList> steps;
+    if (kind == QLatin1String("self-signed")) {
+        steps << QStringList{"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-sha256", "-days", "30",
+                             "-subj", "/CN=" + host, "-addext", "subjectAltName=" + san,
+                             "-keyout", "server.key", "-out", "server.crt"};
+    } else {
+        steps << QStringList{"req", "-newkey", "rsa:2048", "-nodes", "-sha256", "-subj", "/CN=" + host,
+                             "-keyout", "server.key", "-out", "server.csr"};
+        const bool expired = kind == QLatin1String("expired");
+        steps << QStringList{"ca", "-batch", "-notext", "-config", "ca.cnf", "-cert", ca.caCertificatePath(),
+                             "-keyfile", caKey, "-in", "server.csr", "-out", "server.crt", "-extfile", "server.ext",
+                             "-startdate", expired ? "20200101000000Z" : "20240101000000Z",
+                             "-enddate", expired ? "20210101000000Z" : "20990101000000Z"};
+    }
+    for (const QStringList &arguments : qAsConst(steps)) {
+        const peers::ProcessRun run = peers::runProcess(openssl, arguments, 30000, folder);
+        if (!run.ok()) {
+            *error = run.describe(QStringLiteral("openssl"));
+            return false;
+        }
+    }
+    QFile crt(dir.filePath(QStringLiteral("server.crt")));
+    QFile pem(dir.filePath(QStringLiteral("server.key")));
+    if (!crt.open(QIODevice::ReadOnly) || !pem.open(QIODevice::ReadOnly))
+        return false;
+    *certificate = QSslCertificate(crt.readAll(), QSsl::Pem);
+    *key = QSslKey(pem.readAll(), QSsl::Rsa, QSsl::Pem, QSsl::PrivateKey);
+    return !certificate->isNull() && !key->isNull();
+}
+
+void TestPersonLookup::httpsNamesWhyACertificateIsRefused_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("untrusted CA") << "CA not trusted" << "服务器的证书不受信任(自签名或签发机构未知)";
+    QTest::newRow("self-signed") << "self-signed" << "服务器的证书不受信任(自签名或签发机构未知)";
+    QTest::newRow("expired") << "expired" << "服务器的证书已过期";
+    QTest::newRow("wrong host") << "wrong host" << "服务器的证书不是为这个地址签发的";
+}
+
+void TestPersonLookup::httpsNamesWhyACertificateIsRefused()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    HttpTestServer server;
+    if (kind == QLatin1String("CA not trusted")) {
+        QVERIFY2(server.listenTls(*ca), qPrintable(server.errorString()));
+    } else {
+        QSslCertificate certificate;
+        QSslKey key;
+        QString error;
+        QVERIFY2(makeServerCertificate(*ca, dir->path(), kind, &certificate, &key, &error), qPrintable(error));
+        QVERIFY2(server.listenTls(certificate, key), qPrintable(server.errorString()));
+    }
+    server.route("GET", QStringLiteral("/person"), HttpTestResponse::json(liReply));
+    wanted.person = server.url(QStringLiteral("/person")).toString();
+    // The test CA is trusted but for the first case, so each row shows its own fault.
+    std::unique_ptr<ScopedDefaultSslTrust> trust;
+    if (kind != QLatin1String("CA not trusted"))
+        trust = std::make_unique<ScopedDefaultSslTrust>(ca->caCertificates());
+    MainWindow w;
+    search(w, QStringLiteral("1002"));
+    QTRY_VERIFY_WITH_TIMEOUT(w.remoteStateEdit->text().startsWith(QStringLiteral("[HTTP]")), 10000);
+    QCOMPARE(w.remoteStateEdit->text(), QStringLiteral("[HTTP]安全连接被拒绝:") + reason);
+    QCOMPARE(personCount(), 0);
+    QCOMPARE(server.requests().size(), 0);
 }
 
 void TestPersonLookup::badAnswersStoreNothing_data()

@@ -298,11 +298,10 @@ void ReportDialog::printButton_data()
     QTest::addColumn<bool>("formPrinterInstalled");
     QTest::addColumn<int>("pictureJobs");
     QTest::addColumn<QStringList>("messages");
-    const QStringList notYet{QStringLiteral("此功能尚未提供。 (fillInPrint)")};
     QTest::newRow("plain paper") << "0" << false << 1 << QStringList();
     QTest::newRow("plain paper, form printer there") << "0" << true << 1 << QStringList();
-    QTest::newRow("pre-printed form") << "1" << false << 0 << notYet;
-    QTest::newRow("form test page") << "2" << false << 0 << notYet;
+    QTest::newRow("pre-printed form") << "1" << false << 0 << QStringList{"“使用专业报告纸”在此版本中尚不可用。"};
+    QTest::newRow("form test page") << "2" << false << 0 << QStringList{"“打印测试页”在此版本中尚不可用。"};
     QTest::newRow("form printer there") << "2" << true << 0 << QStringList();
 }
 

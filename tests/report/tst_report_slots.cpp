@@ -169,34 +169,27 @@ void ReportSlots::chart_data()
 {
     QTest::addColumn<QString>("person");
     QTest::addColumn<QString>("testID");
-    QTest::addColumn<QString>("refusal");
-    QTest::newRow("no person") << "" << ThisYear << "请选择现有用户!";
-    QTest::newRow("no result") << "P8" << "0" << "当前用户无数据!";
-    QTest::newRow("chart") << "P8" << ThisYear << "";
+    QTest::newRow("no person") << "" << ThisYear;
+    QTest::newRow("no result") << "P8" << "0";
+    QTest::newRow("a result in focus") << "P8" << ThisYear;
 }
 
+// Until the history curves are drawn, the chart action opens no window
+// (nothing to print or save there) and says that it is not available.
 void ReportSlots::chart()
 {
     QFETCH(QString, person);
     QFETCH(QString, testID);
-    QFETCH(QString, refusal);
     const QVector<Opened> opened = run([&](MainWindow &w) {
         global::currentPerson = person;
         global::currentTestID = testID;
         global::sheetTag = QStringLiteral("BCA-M1");
         w.chartAction->trigger();
     });
-    // The sheet in force before the chart is back.
+    QVERIFY(opened.isEmpty());
     QCOMPARE(global::sheetTag, QStringLiteral("BCA-M1"));
-    if (refusal.isEmpty()) {
-        QCOMPARE(opened.size(), 1);
-        QCOMPARE(opened[0].sheetTag, QStringLiteral("linechart"));
-        QVERIFY(m_notifier->messages.isEmpty());
-    } else {
-        QVERIFY(opened.isEmpty());
-        QCOMPARE(m_notifier->texts(), QStringList{refusal});
-        QVERIFY(m_notifier->messages[0].title.isEmpty());
-    }
+    QCOMPARE(m_notifier->texts(), QStringList{"“曲线图”在此版本中尚不可用。"});
+    QCOMPARE(m_notifier->messages[0].title, QStringLiteral("曲线图"));
 }
 
 void ReportSlots::printReport_data()
@@ -205,11 +198,10 @@ void ReportSlots::printReport_data()
     QTest::addColumn<QString>("testID");
     QTest::addColumn<int>("jobs");
     QTest::addColumn<QStringList>("messages");
-    const QStringList notYet{QStringLiteral("此功能尚未提供。 (fillInPrint)")};
     QTest::newRow("plain paper") << "0" << ThisYear << 1 << QStringList();
     QTest::newRow("plain paper, nothing in focus") << "0" << "0" << 1 << QStringList();
-    QTest::newRow("pre-printed form") << "1" << ThisYear << 0 << notYet;
-    QTest::newRow("form test page") << "2" << ThisYear << 0 << notYet;
+    QTest::newRow("pre-printed form") << "1" << ThisYear << 0 << QStringList{"“使用专业报告纸”在此版本中尚不可用。"};
+    QTest::newRow("form test page") << "2" << ThisYear << 0 << QStringList{"“打印测试页”在此版本中尚不可用。"};
 }
 
 void ReportSlots::printReport()

@@ -295,7 +295,8 @@ void TestConnectConfig::invalidStartValuesAreReportedAtOpening()
     global::printMode = QStringLiteral("normal");
     global::measure = QStringLiteral("metric");
     connectconfig dialog;
-    QCOMPARE(shown(*notifier), (QStringList{"打印模式|发生错误", "度量衡|发生错误"}));
+    QCOMPARE(shown(*notifier), (QStringList{"打印模式|设置值“normal”无法识别,请重新选择并保存。",
+                                            "度量衡|设置值“metric”无法识别,请重新选择并保存。"}));
     for (const Notifier::Message &m : notifier->messages) {
         QCOMPARE(m.kind, Notifier::Kind::Warning);
         QCOMPARE(m.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
@@ -569,54 +570,54 @@ void TestConnectConfig::aFailedStoreSaysSo_data()
     QTest::newRow("site") << "Unit"
                           << ButtonCase{"", [](connectconfig &d) { d.unitNameEdit->setText("x"); },
                                         [](connectconfig &d) { d.modifyUnit(); }, {{"Unit", "UnitName", ""}}, {},
-                                        {"单位信息修改|发生错误,单位信息修改失败！"}};
+                                        {"单位信息修改|单位信息修改失败:数据库报告:refused"}};
     QTest::newRow("sheet") << "Report"
                            << ButtonCase{"", [](connectconfig &d) { d.sheetCombo->setCurrentText("BCA-K3"); },
                                          [](connectconfig &d) { d.sheetSelect(); },
                                          {{"Report", "Selected", "BCA-M1"}},
                                          {{"sheetTag", "BCA-M1"}, {"presetSheet", "BCA-M1"}},
-                                         {"报告纸样式|发生错误"}};
+                                         {"报告纸样式|设置没有保存:数据库报告:refused"}};
     QTest::newRow("print mode") << "Unit"
                                 << ButtonCase{"", [](connectconfig &d) { d.printModeCombo->setCurrentIndex(1); },
                                               [](connectconfig &d) { d.printModeSelect(); },
-                                              {{"Unit", "printMode", "0"}}, {{"printMode", "0"}}, {"打印模式|发生错误"}};
+                                              {{"Unit", "printMode", "0"}}, {{"printMode", "0"}}, {"打印模式|设置没有保存:数据库报告:refused"}};
     QTest::newRow("units") << "Unit"
                            << ButtonCase{"", [](connectconfig &d) { d.measureCombo->setCurrentIndex(1); },
                                          [](connectconfig &d) { d.measureModeSelect(); }, {{"Unit", "measure", "SI"}},
-                                         {{"measure", "SI"}}, {"度量衡|发生错误"}};
+                                         {{"measure", "SI"}}, {"度量衡|设置没有保存:数据库报告:refused"}};
     QTest::newRow("language") << "language"
                               << ButtonCase{"", [](connectconfig &d) { d.languageCombo->setCurrentText("English"); },
                                             [](connectconfig &d) { d.langModeSelect(); },
                                             {{"language", "xuanze", "简体中文"}}, {{"language", "简体中文"}},
-                                            {"语言设置|发生错误"}};
+                                            {"语言设置|设置没有保存:数据库报告:refused"}};
     QTest::newRow("font size") << "Unit"
                                << ButtonCase{"", [](connectconfig &d) { d.fontSizeEdit->setText("16"); },
                                              [](connectconfig &d) { d.fontSizeSelect(); }, {{"Unit", "add3", "12"}},
-                                             {{"fontSize", "12"}}, {"字号设置|发生错误"}};
+                                             {{"fontSize", "12"}}, {"字号设置|设置没有保存:数据库报告:refused"}};
     QTest::newRow("link") << "Unit"
                           << ButtonCase{"", [](connectconfig &d) { d.commModeCombo->setCurrentIndex(0); },
                                         [](connectconfig &d) {
                                             d.commModeSelect();
                                             QCOMPARE(d.commModeCombo->currentIndex(), 1); // shows what is stored
                                         },
-                                        {{"Unit", "CommMode", "网口"}}, {{"commMode", "net"}}, {"仪器设置|发生错误"}};
+                                        {{"Unit", "CommMode", "网口"}}, {{"commMode", "net"}}, {"仪器设置|设置没有保存:数据库报告:refused"}};
     QTest::newRow("port") << "Unit"
                           << ButtonCase{"", [](connectconfig &d) { d.unitNameEdit->setText("y"); },
                                         [](connectconfig &d) { d.portSure(); }, {{"Unit", "UnitName", ""}}, {},
-                                        {"串口设置|发生错误"}};
+                                        {"串口设置|设置没有保存:数据库报告:refused"}};
     QTest::newRow("instrument address") << "IP"
                                         << ButtonCase{"", [](connectconfig &d) { d.ipEdit->setText("127.0.0.2"); },
                                                       [](connectconfig &d) { d.setIP(); },
                                                       {{"IP", "IP", "192.168.1.100"}}, {{"deviceIP", "192.168.1.100"}},
-                                                      {"仪器设置|发生错误"}};
+                                                      {"仪器设置|设置没有保存:数据库报告:refused"}};
     QTest::newRow("database mode") << "DB"
                                    << ButtonCase{"", [](connectconfig &d) { d.dbModeCombo->setCurrentIndex(0); },
                                                  [](connectconfig &d) { d.DBModeChange(); }, {{"DB", "DBmode", "2"}},
-                                                 {{"DBmode", "2"}}, {"远程数据库设置|发生错误"}};
+                                                 {{"DBmode", "2"}}, {"远程数据库设置|设置没有保存:数据库报告:refused"}};
     QTest::newRow("ftp mode") << "FTP"
                               << ButtonCase{"", [](connectconfig &d) { d.ftpModeCombo->setCurrentIndex(0); },
                                             [](connectconfig &d) { d.FTPModeChange(); }, {{"FTP", "FTPmode", "2"}},
-                                            {{"FTPmode", "2"}}, {"FTP服务器设置|发生错误"}};
+                                            {{"FTPmode", "2"}}, {"FTP服务器设置|设置没有保存:数据库报告:refused"}};
     QTest::newRow("database data") << "DB"
                                    << ButtonCase{"",
                                                  [](connectconfig &d) {
@@ -625,7 +626,7 @@ void TestConnectConfig::aFailedStoreSaysSo_data()
                                                      d.dbPasswordEdit->setText("never-stored");
                                                  },
                                                  [](connectconfig &d) { d.setDB(); }, {{"DB", "DBserver", ""}}, {},
-                                                 {"远程数据库设置|发生错误"}};
+                                                 {"远程数据库设置|设置没有保存:数据库报告:refused"}};
     QTest::newRow("ftp data") << "FTP"
                               << ButtonCase{"", [](connectconfig &d) {
                                                 d.FTPChange();
@@ -633,17 +634,17 @@ void TestConnectConfig::aFailedStoreSaysSo_data()
                                             },
                                             [](connectconfig &d) { d.setFTP(); }, {{"FTP", "FTPserverIP", ""}},
                                             {{"FTPserverIP", ""}, {"FTPpath", "/"}},
-                                            {"FTP服务器设置|发生错误"}};
+                                            {"FTP服务器设置|设置没有保存:数据库报告:refused"}};
     QTest::newRow("http addresses") << "Unit"
                                     << ButtonCase{"", [](connectconfig &d) { d.serverAddressEdit->setText("http://127.0.0.1/u"); },
                                                   [](connectconfig &d) { d.setHttpAddress(); },
                                                   {{"Unit", "ServerAddress", ";;;"}}, {{"ServerAddress", ""}},
-                                                  {"http服务器设置|发生错误"}};
+                                                  {"http服务器设置|设置没有保存:数据库报告:refused"}};
     QTest::newRow("backup folder") << "Unit"
                                    << ButtonCase{"", [](connectconfig &d) { d.backupEdit->setText("pics"); },
                                                  [](connectconfig &d) { d.setBeiFen(); },
                                                  {{"Unit", "backupAddress", ""}}, {{"backupAddress", ""}},
-                                                 {"备份地址设置|发生错误"}};
+                                                 {"备份地址设置|设置没有保存:数据库报告:refused"}};
     QTest::newRow("chosen backup folder") << "Unit"
                                           << ButtonCase{"",
                                                         [](connectconfig &d) {
@@ -654,11 +655,11 @@ void TestConnectConfig::aFailedStoreSaysSo_data()
                                                         },
                                                         [](connectconfig &d) { d.setBeiFen(); },
                                                         {{"Unit", "backupAddress", ""}}, {{"backupAddress", ""}},
-                                                        {"备份地址设置|发生错误"}};
+                                                        {"备份地址设置|设置没有保存:数据库报告:refused"}};
     QTest::newRow("picture naming") << "Unit"
                                     << ButtonCase{"", [](connectconfig &d) { d.imageModeCombo->setCurrentIndex(1); },
                                                   [](connectconfig &d) { d.setBaoBaoMing(); }, {{"Unit", "add2", "ID"}},
-                                                  {{"ImageMode", "ID"}}, {"备份报告名设置|发生错误"}};
+                                                  {{"ImageMode", "ID"}}, {"备份报告名设置|设置没有保存:数据库报告:refused"}};
 }
 
 void TestConnectConfig::aFailedStoreSaysSo()
@@ -915,7 +916,7 @@ void TestConnectConfig::laterDialogsAreNotAvailableYet()
     dialog.setHttpServer();
     QCOMPARE(notifier->messages.size(), 3);
     for (const Notifier::Message &m : notifier->messages)
-        QCOMPARE(m.text, QStringLiteral("此功能尚未提供。"));
+        QCOMPARE(m.text, QStringLiteral("“%1”在此版本中尚不可用。").arg(m.title));
 }
 
 void TestConnectConfig::pollingModeSignals()

@@ -3,6 +3,7 @@
 #include "clock.h"
 #include "global.h"
 #include "netprotocol.h"
+#include "plainbuddy.h"
 
 #include <QCloseEvent>
 #include <QDebug>
@@ -67,7 +68,7 @@ batchdlg::batchdlg()
     toDay = dateBox(1, 31, today.day());
     allButton = new QRadioButton(tr("全部数据"));
     allButton->setAutoExclusive(false);
-    rangeLabel->setBuddy(fromYear);
+    setPlainBuddy(rangeLabel, fromYear);
     auto *dates = new QHBoxLayout;
     for (QWidget *w : {static_cast<QWidget *>(fromYear), static_cast<QWidget *>(fromMonth),
                        static_cast<QWidget *>(fromDay)})

@@ -14,6 +14,9 @@
 #include "mainwindowrules.h"
 #include "measurementflow.h"
 #include "notifier.h"
+#include "failurereason.h"
+#include "plainbuddy.h"
+#include "tlsreasons.h"
 #include "personrules.h"
 #include "personsearch.h"
 #include "persontable.h"
@@ -25,6 +28,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QTextBrowser>
 #include <QComboBox>
@@ -157,7 +161,9 @@ void MainWindow::loadStartupState()
     qDebug() << "global Language=" << global::language;
 
     const QScreen *screen = QGuiApplication::primaryScreen();
-    const double raw = screen ? screen->logicalDotsPerInch() * devicePixelRatio() / 96.0 : 1.0;
+    // Where Qt scales the window itself, a logical pixel is already a 96 dpi
+    // pixel: only a screen Qt leaves unscaled asks the drawing to shrink.
+    const double raw = screen ? screen->logicalDotsPerInch() / 96.0 : 1.0;
     global::dpiVal = quantiseDpi(raw);
     qDebug() << "global::dpiVal" << global::dpiVal;
 
@@ -175,6 +181,13 @@ void MainWindow::loadStartupState()
 
     personLookupManager = new QNetworkAccessManager;
     connect(personLookupManager, SIGNAL(finished(QNetworkReply*)), this, SLOT(personSearchFinished(QNetworkReply*)));
+    // Qt ends a refused handshake with "SSL handshake failed" only; why the
+    // certificate was refused comes before, and travels with the reply.
+    connect(personLookupManager, &QNetworkAccessManager::sslErrors, this,
+            [](QNetworkReply *reply, const QList<QSslError> &errors) {
+                qDebug() << "person lookup certificate refused:" << errors;
+                reply->setProperty("tlsRefusal", tlsRefusalReasons(errors));
+            });
     ftpManager = new QNetworkAccessManager;
     connect(ftpManager, SIGNAL(finished(QNetworkReply*)), this, SLOT(finished(QNetworkReply*)));
     pollTimer = new QTimer;
@@ -204,6 +217,7 @@ void MainWindow::buildToolbar()
     nutritionAction = action(":/image/icon-yinyang.png", tr("膳食建议"));
     fitnessAction = action(":/image/icon-fitness.png", tr("运动建议"));
     helpAction = action(":/image/icon-help.png", tr("使用帮助"));
+    helpAction->setShortcut(QKeySequence::HelpContents);
 
     toolBar = addToolBar(tr("tool"));
     toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -226,6 +240,7 @@ void MainWindow::buildToolbar()
         case ToolbarEntry::Fitness: toolBar->addAction(fitnessAction); break;
         case ToolbarEntry::Upload: toolBar->addAction(uploadAction); break;
         case ToolbarEntry::Backup: toolBar->addAction(backupAction); break;
+        case ToolbarEntry::Help: toolBar->addAction(helpAction); break;
         case ToolbarEntry::Contact: toolBar->addAction(contactAction); break;
         }
     }
@@ -390,11 +405,11 @@ void MainWindow::buildPersonForm()
     grid->addLayout(buttonRow, 8, 0, 1, 4);
 
     // Captions name their fields for screen readers and keyboard users.
-    uidLabel->setBuddy(uidEdit);
-    nameLabel->setBuddy(nameEdit);
-    sexLabel->setBuddy(sexCombo);
-    birthLabel->setBuddy(birthYearSpin);
-    heightLabel->setBuddy(heightEdit);
+    setPlainBuddy(uidLabel, uidEdit);
+    setPlainBuddy(nameLabel, nameEdit);
+    setPlainBuddy(sexLabel, sexCombo);
+    setPlainBuddy(birthLabel, birthYearSpin);
+    setPlainBuddy(heightLabel, heightEdit);
     clothesLabel->setBuddy(clothesEdit);
     phoneLabel->setBuddy(phoneEdit);
     noteLabel->setBuddy(noteEdit);
@@ -788,7 +803,10 @@ void MainWindow::setDoctor()
     const bool mapped = unitModel->setData(unitModel->index(0, 9), name);
     const bool stored = mapped && unitModel->submitAll();
     qDebug() << "result1:" << mapped << "result2:" << stored;
-    Notifier::instance().warning(this, tr("操作医师姓名设置"), stored ? tr("操作医师修改成功！") : tr("发生错误"));
+    Notifier::instance().warning(this, tr("操作医师姓名设置"),
+                                 stored ? tr("操作医师修改成功！")
+                                        : tr("操作医师姓名没有保存:%1")
+                                              .arg(storage::failureReason(unitModel->lastError().databaseText())));
     if (!stored)
         unitModel->revertAll();
     doctorEdit->setText(name); // the mapper may have shown the stored name meanwhile
@@ -797,18 +815,20 @@ void MainWindow::setDoctor()
 
 // ---------------------------------------------------------------- later areas
 
-void MainWindow::notYetAvailable(const char *slot)
+void MainWindow::notYetAvailable(const QString &function)
 {
-    qDebug() << slot << "not available yet";
-    Notifier::instance().information(this, tr("提示"),
-                                     tr("此功能尚未提供。") + QStringLiteral(" (%1)").arg(QLatin1String(slot)));
+    // The function as the operator knows it: the caption of its control,
+    // on one line.
+    const QString name = function.simplified();
+    qDebug() << name << "not available yet";
+    Notifier::instance().information(this, name, tr("“%1”在此版本中尚不可用。").arg(name));
 }
 
-void MainWindow::dataList() { notYetAvailable("dataList"); }
-void MainWindow::uploadData() { notYetAvailable("uploadData"); }
-void MainWindow::viewNutritionAdvise() { notYetAvailable("viewNutritionAdvise"); }
-void MainWindow::viewFitnessAdvise() { notYetAvailable("viewFitnessAdvise"); }
-void MainWindow::dataListWithPerson() { notYetAvailable("dataListWithPerson"); }
+void MainWindow::dataList() { notYetAvailable(dataListAction->text()); }
+void MainWindow::uploadData() { notYetAvailable(uploadAction->text()); }
+void MainWindow::viewNutritionAdvise() { notYetAvailable(nutritionAction->text()); }
+void MainWindow::viewFitnessAdvise() { notYetAvailable(fitnessAction->text()); }
+void MainWindow::dataListWithPerson() { notYetAvailable(personDataButton->text()); }
 
 void MainWindow::connectRemoteDB()
 {
@@ -957,7 +977,8 @@ void MainWindow::savePerson()
         person.note = noteEdit->text();
         QString error;
         if (!storage::PersonTable().insert(person, &error)) {
-            Notifier::instance().warning(this, tr("tableModel:"), tr("数据库结果表错误: %1").arg(error));
+            Notifier::instance().warning(this, tr("保存人员"),
+                                         tr("人员“%1”没有保存:%2").arg(person.uid, storage::failureReason(error)));
             return;
         }
         leaveAddMode();
@@ -992,8 +1013,10 @@ bool MainWindow::savePersonFields(double heightCm)
     const QString heightText = QString::number(heightCm, 'f', 1);
     heightValueEdit->setText(heightText);
     if (!personMapper->submit()) {
-        Notifier::instance().warning(this, tr("tableModel:"),
-                                     tr("数据库人员信息列表错误: %1").arg(personModel->lastError().text()));
+        Notifier::instance().warning(
+            this, tr("保存人员"),
+            tr("人员“%1”的修改没有保存:%2")
+                .arg(uidEdit->text(), storage::failureReason(personModel->lastError().databaseText())));
         return false;
     }
     storage::PersonRecord person;
@@ -1008,7 +1031,8 @@ bool MainWindow::savePersonFields(double heightCm)
     person.note = noteEdit->text();
     QString error;
     if (!storage::PersonTable().update(person, &error)) {
-        Notifier::instance().warning(this, tr("tableModel:"), tr("数据库结果表错误: %1").arg(error));
+        Notifier::instance().warning(this, tr("保存人员"),
+                                     tr("人员“%1”的修改没有保存:%2").arg(person.uid, storage::failureReason(error)));
         return false;
     }
     return true;
@@ -1169,7 +1193,9 @@ void MainWindow::personSearchFinished(QNetworkReply *reply)
     reply->deleteLater();
     if (reply->error() != QNetworkReply::NoError) {
         qDebug() << reply->errorString();
-        remoteStateEdit->setText(QStringLiteral("[HTTP]") + reply->errorString());
+        const QString refusal = reply->property("tlsRefusal").toString();
+        remoteStateEdit->setText(QStringLiteral("[HTTP]")
+                                 + (refusal.isEmpty() ? reply->errorString() : tr("安全连接被拒绝:%1").arg(refusal)));
         return;
     }
     const std::optional<personsearch::PersonRow> person = personsearch::parseLookupReply(body, unitUUID);
@@ -1273,7 +1299,8 @@ void MainWindow::DBbackup()
     Notifier::Message message;
     message.kind = Notifier::Kind::Information;
     message.title = tr("数据库备份");
-    message.text = result.ok ? tr("数据库备份成功,信息已保存在%1!").arg(result.target) : tr("数据库备份失败!");
+    message.text = result.ok ? tr("数据库备份成功,信息已保存在%1!").arg(QDir::toNativeSeparators(result.target))
+                             : tr("数据库备份失败!") + QLatin1Char('\n') + result.error;
     message.buttonTexts = QStringList{tr("确定")};
     Notifier::instance().show(this, message);
 }
@@ -1317,14 +1344,23 @@ void MainWindow::showContact(const QString &title)
     dialog.setWindowTitle(title);
     dialog.setStyleSheet(QStringLiteral("font-size:16px; color:#424242; background-color:#ffffff"));
     auto *layout = new QVBoxLayout(&dialog);
-    auto *details = new QLabel(tr("<p><b>Quenmorax</b></p><p>请在此填写本机构的联系方式<br>(电话、电子邮箱、地址)。</p>"));
-    details->setTextFormat(Qt::RichText);
-    details->setWordWrap(true);
     auto *picture = new QLabel;
-    picture->setPixmap(QPixmap(QStringLiteral(":/image/contact.png")));
+    picture->setPixmap(QPixmap(QStringLiteral(":/image/test1.png")));
     picture->setAlignment(Qt::AlignCenter);
-    layout->addWidget(details);
+    auto *name = new QLabel(mainwindowrules::programName());
+    name->setStyleSheet(QStringLiteral("font-size:22px; font-weight:bold;"));
+    name->setAlignment(Qt::AlignCenter);
+    auto *details = new QLabel(tr("人体成分测量与管理系统") + QLatin1Char('\n')
+                               + tr("版本 %1").arg(mainwindowrules::programVersion()));
+    details->setAlignment(Qt::AlignCenter);
+    details->setWordWrap(true);
+    auto *helpButton = new QPushButton(helpAction->text());
+    helpButton->setIcon(helpAction->icon());
+    connect(helpButton, &QPushButton::clicked, this, &MainWindow::help);
     layout->addWidget(picture);
+    layout->addWidget(name);
+    layout->addWidget(details);
+    layout->addWidget(helpButton, 0, Qt::AlignCenter);
     openDialog(&dialog);
 }
 

@@ -185,7 +185,7 @@ public:
 
 protected:
     // Tells the operator that a function of a later area is not there yet.
-    void notYetAvailable(const char *slot);
+    void notYetAvailable(const QString &function);
 
 private:
     void loadStartupState();

@@ -8,6 +8,7 @@
 #include "reportdlg.h"
 #include "settingstables.h"
 
+#include <QAction>
 #include <QDebug>
 #include <QSqlRecord>
 
@@ -45,26 +46,9 @@ void MainWindow::viewReport()
 void MainWindow::chart()
 {
     qDebug() << "chart function";
-    Notifier::Message refusal;
-    if (global::currentPerson.isEmpty()) {
-        refusal.text = tr("请选择现有用户!");
-        Notifier::instance().show(this, refusal);
-        return;
-    }
-    if (global::currentTestID == QLatin1String("0")) {
-        refusal.text = tr("当前用户无数据!");
-        Notifier::instance().show(this, refusal);
-        return;
-    }
-    // The history curves of the person, in the report window; the sheet in
-    // force comes back afterwards.
-    const QString kept = global::sheetTag;
-    global::sheetTag = QStringLiteral("linechart");
-    {
-        reportdlg dialog;
-        openDialog(&dialog);
-    }
-    global::sheetTag = kept;
+    // The history curves are not drawn yet: the action says so instead of
+    // opening an empty report window.
+    notYetAvailable(chartAction->text());
 }
 
 void MainWindow::printReport()

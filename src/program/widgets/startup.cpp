@@ -13,6 +13,8 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QStyleFactory>
@@ -91,12 +93,30 @@ QString installedLogText(const QString &language)
 
 } // namespace
 
+QString installQtTranslation(QCoreApplication &app, const QString &language)
+{
+    QLocale locale;
+    if (language == QStringLiteral("português"))
+        locale = QLocale(QLocale::Portuguese, QLocale::Brazil);
+    else if (language == QLatin1String("English"))
+        return QString();
+    else
+        locale = QLocale(QLocale::Chinese, QLocale::China);
+    const QString folder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+    auto *translator = new QTranslator(&app);
+    if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
+        qWarning() << "no Qt translation for" << locale.name() << "in" << folder;
+        delete translator;
+        return QString();
+    }
+    QCoreApplication::installTranslator(translator);
+    qDebug() << "Qt translation" << translator->filePath();
+    return translator->filePath();
+}
+
 int runQuenmorax(QApplication &app)
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    // Asked for after the application object exists, where Qt no longer
-    // applies it: sizes stay device pixels and drawing scales by dpiVal.
-    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     keepSystemAwake();
 
     const bool logWritable = messagelog::truncateLog();
@@ -123,6 +143,7 @@ int runQuenmorax(QApplication &app)
     translator->load(translationFile(global::language));
     qDebug() << installedLogText(global::language);
     QCoreApplication::installTranslator(translator);
+    installQtTranslation(app, global::language);
     for (const QString &problem : writeProblems(logWritable))
         Notifier::instance().warning(nullptr, QCoreApplication::translate("startup", "无法保存"), problem);
 

@@ -99,7 +99,9 @@ void reportdlg::handOverToFormPrinter(QWidget *parent)
         return;
     }
     qDebug() << "fillInPrint not available yet";
-    Notifier::instance().information(parent, tr("提示"), tr("此功能尚未提供。") + QStringLiteral(" (fillInPrint)"));
+    // Named as the print mode is named in the settings.
+    const QString mode = global::printMode == QLatin1String("2") ? tr("打印测试页") : tr("使用专业报告纸");
+    Notifier::instance().information(parent, mode, tr("“%1”在此版本中尚不可用。").arg(mode));
 }
 
 void reportdlg::saveFailed(const QString &fileName)

@@ -236,18 +236,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>发生错误</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>提示</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>此功能尚未提供。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>远程数据库功能尚未提供</source>
         <translation type="unfinished"></translation>
     </message>
@@ -432,23 +420,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>tableModel:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>数据库结果表错误: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>请先点击“添加人员+”!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>数据已更新!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>数据库人员信息列表错误: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -557,10 +533,6 @@
     </message>
     <message>
         <source>使用说明</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;&lt;b&gt;Quenmorax&lt;/b&gt;&lt;/p&gt;&lt;p&gt;请在此填写本机构的联系方式&lt;br&gt;(电话、电子邮箱、地址)。&lt;/p&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -920,14 +892,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>请选择现有用户!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>当前用户无数据!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>仪器没有应答,请检查仪器和连接</source>
         <translation type="unfinished"></translation>
     </message>
@@ -989,6 +953,34 @@
     </message>
     <message>
         <source>数据库已损坏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>操作医师姓名没有保存:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1”在此版本中尚不可用。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>人员“%1”没有保存:%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>人员“%1”的修改没有保存:%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>安全连接被拒绝:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>人体成分测量与管理系统</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>版本 %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1371,6 +1363,25 @@
     </message>
 </context>
 <context>
+    <name>backup</name>
+    <message>
+        <source>数据库文件 %1 不存在</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>备份文件夹 %1 无法创建</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 已经存在,请稍后再试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法写入 %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>batchdlg</name>
     <message>
         <source>体成分测量-批量数据采集</source>
@@ -1685,15 +1696,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>发生错误</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>度量衡</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>此功能尚未提供。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1706,10 +1709,6 @@
     </message>
     <message>
         <source>单位信息修改成功！</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>发生错误,单位信息修改失败！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1820,6 +1819,22 @@
         <source>%1:地址中不能含有&quot;;&quot;(它分隔三个地址),地址没有保存。</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>设置没有保存:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置值“%1”无法识别,请重新选择并保存。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1”在此版本中尚不可用。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>单位信息修改失败:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>evaluation</name>
@@ -1894,14 +1909,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>提示</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>此功能尚未提供。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>保存失败</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1941,6 +1948,18 @@
         <source>诊断未能保存：</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>打印测试页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>使用专业报告纸</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1”在此版本中尚不可用。</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>startup</name>
@@ -1972,6 +1991,38 @@
         <source>本地数据库文件 quenmoraxdb.db 已损坏(%1)。
 为保护已保存的数据,本次运行不再向数据库写入任何内容:新的测量结果和修改都不会保存。
 请关闭软件,用最近的备份(备份文件夹中以 quenmoraxdb 开头、带日期时间的 .db 文件)替换 quenmoraxdb.db,然后重新启动软件。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据库文件或其所在文件夹是只读的</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据库正被其他程序使用,请稍后再试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>磁盘已满</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据库文件已损坏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已有相同编号的记录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据库文件无法读写</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>原因不明</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据库报告:%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2343,6 +2394,33 @@
     </message>
     <message>
         <source>网口已连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tls</name>
+    <message>
+        <source>服务器的证书不受信任(自签名或签发机构未知)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器的证书已过期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器的证书尚未生效(请检查本机的日期和时间)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器的证书不是为这个地址签发的</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器的证书已被吊销</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器的证书无法验证(%1)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -235,18 +235,6 @@
         <translation>Operator name saved!</translation>
     </message>
     <message>
-        <source>发生错误</source>
-        <translation>An error occurred</translation>
-    </message>
-    <message>
-        <source>提示</source>
-        <translation>Notice</translation>
-    </message>
-    <message>
-        <source>此功能尚未提供。</source>
-        <translation>This function is not available yet.</translation>
-    </message>
-    <message>
         <source>远程数据库功能尚未提供</source>
         <translation>Remote database not available yet</translation>
     </message>
@@ -431,24 +419,12 @@
         <translation>This number exists already; please choose another</translation>
     </message>
     <message>
-        <source>tableModel:</source>
-        <translation>Database</translation>
-    </message>
-    <message>
-        <source>数据库结果表错误: %1</source>
-        <translation>Database error: %1</translation>
-    </message>
-    <message>
         <source>请先点击“添加人员+”!</source>
         <translation>Please click "Add person" first!</translation>
     </message>
     <message>
         <source>数据已更新!</source>
         <translation>Data updated!</translation>
-    </message>
-    <message>
-        <source>数据库人员信息列表错误: %1</source>
-        <translation>Person list error: %1</translation>
     </message>
     <message>
         <source>用户编号不得超过32个字符!</source>
@@ -557,10 +533,6 @@
     <message>
         <source>使用说明</source>
         <translation>User guide</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;&lt;b&gt;Quenmorax&lt;/b&gt;&lt;/p&gt;&lt;p&gt;请在此填写本机构的联系方式&lt;br&gt;(电话、电子邮箱、地址)。&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Quenmorax&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Enter your institution's contact details here&lt;br&gt;(phone, e-mail, address).&lt;/p&gt;</translation>
     </message>
     <message>
         <source>网口断开,请检查网口状态</source>
@@ -919,14 +891,6 @@
         <translation>Show the age as of the current year?</translation>
     </message>
     <message>
-        <source>请选择现有用户!</source>
-        <translation>Please choose an existing user!</translation>
-    </message>
-    <message>
-        <source>当前用户无数据!</source>
-        <translation>This user has no results!</translation>
-    </message>
-    <message>
         <source>仪器没有应答,请检查仪器和连接</source>
         <translation>The instrument does not answer; check the instrument and the connection</translation>
     </message>
@@ -989,6 +953,34 @@
     <message>
         <source>数据库已损坏</source>
         <translation>Database damaged</translation>
+    </message>
+    <message>
+        <source>操作医师姓名没有保存:%1</source>
+        <translation>The operator's name was not saved: %1</translation>
+    </message>
+    <message>
+        <source>“%1”在此版本中尚不可用。</source>
+        <translation>“%1” is not available in this version.</translation>
+    </message>
+    <message>
+        <source>人员“%1”没有保存:%2</source>
+        <translation>Person “%1” was not saved: %2</translation>
+    </message>
+    <message>
+        <source>人员“%1”的修改没有保存:%2</source>
+        <translation>The changes to person “%1” were not saved: %2</translation>
+    </message>
+    <message>
+        <source>安全连接被拒绝:%1</source>
+        <translation>Secure connection refused: %1</translation>
+    </message>
+    <message>
+        <source>人体成分测量与管理系统</source>
+        <translation>Body Composition Measurement and Management</translation>
+    </message>
+    <message>
+        <source>版本 %1</source>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>
@@ -1370,6 +1362,25 @@
     </message>
 </context>
 <context>
+    <name>backup</name>
+    <message>
+        <source>数据库文件 %1 不存在</source>
+        <translation>The database file %1 does not exist</translation>
+    </message>
+    <message>
+        <source>备份文件夹 %1 无法创建</source>
+        <translation>The backup folder %1 cannot be created</translation>
+    </message>
+    <message>
+        <source>%1 已经存在,请稍后再试</source>
+        <translation>%1 already exists; try again in a moment</translation>
+    </message>
+    <message>
+        <source>无法写入 %1: %2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>batchdlg</name>
     <message>
         <source>体成分测量-批量数据采集</source>
@@ -1685,16 +1696,8 @@
         <translation>Print mode</translation>
     </message>
     <message>
-        <source>发生错误</source>
-        <translation>An error occurred</translation>
-    </message>
-    <message>
         <source>度量衡</source>
         <translation>Units</translation>
-    </message>
-    <message>
-        <source>此功能尚未提供。</source>
-        <translation>This function is not available yet.</translation>
     </message>
     <message>
         <source>未知原因</source>
@@ -1707,10 +1710,6 @@
     <message>
         <source>单位信息修改成功！</source>
         <translation>Site information saved!</translation>
-    </message>
-    <message>
-        <source>发生错误,单位信息修改失败！</source>
-        <translation>An error occurred; the site information was not saved!</translation>
     </message>
     <message>
         <source>语言设置</source>
@@ -1820,6 +1819,22 @@
         <source>%1:地址中不能含有";"(它分隔三个地址),地址没有保存。</source>
         <translation>%1: an address must not contain ";" (it separates the three addresses); the addresses were not saved.</translation>
     </message>
+    <message>
+        <source>设置没有保存:%1</source>
+        <translation>The setting was not saved: %1</translation>
+    </message>
+    <message>
+        <source>设置值“%1”无法识别,请重新选择并保存。</source>
+        <translation>The setting “%1” is not recognised; choose it again and save.</translation>
+    </message>
+    <message>
+        <source>“%1”在此版本中尚不可用。</source>
+        <translation>“%1” is not available in this version.</translation>
+    </message>
+    <message>
+        <source>单位信息修改失败:%1</source>
+        <translation>The site information was not saved: %1</translation>
+    </message>
 </context>
 <context>
     <name>evaluation</name>
@@ -1894,14 +1909,6 @@
         <translation>Default diagnosis</translation>
     </message>
     <message>
-        <source>提示</source>
-        <translation>Notice</translation>
-    </message>
-    <message>
-        <source>此功能尚未提供。</source>
-        <translation>This function is not available yet.</translation>
-    </message>
-    <message>
         <source>保存失败</source>
         <translation>Save failed</translation>
     </message>
@@ -1941,6 +1948,18 @@
         <source>诊断未能保存：</source>
         <translation>The diagnosis could not be saved:</translation>
     </message>
+    <message>
+        <source>打印测试页</source>
+        <translation>Print test page</translation>
+    </message>
+    <message>
+        <source>使用专业报告纸</source>
+        <translation>Preprinted report sheet</translation>
+    </message>
+    <message>
+        <source>“%1”在此版本中尚不可用。</source>
+        <translation>“%1” is not available in this version.</translation>
+    </message>
 </context>
 <context>
     <name>startup</name>
@@ -1976,6 +1995,38 @@ Results, persons and changed settings will not be saved. Check whether the datab
         <translation>The local database file quenmoraxdb.db is damaged (%1).
 To protect the data already saved, nothing more is written to it in this run: new results and changes will not be saved.
 Close the program, replace quenmoraxdb.db with the latest backup (the .db file in the backup folder whose name starts with quenmoraxdb followed by a date and time), then start the program again.</translation>
+    </message>
+    <message>
+        <source>数据库文件或其所在文件夹是只读的</source>
+        <translation>the database file or its folder is read-only</translation>
+    </message>
+    <message>
+        <source>数据库正被其他程序使用,请稍后再试</source>
+        <translation>the database is in use by another program; try again in a moment</translation>
+    </message>
+    <message>
+        <source>磁盘已满</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>数据库文件已损坏</source>
+        <translation>the database file is damaged</translation>
+    </message>
+    <message>
+        <source>已有相同编号的记录</source>
+        <translation>a record with the same number already exists</translation>
+    </message>
+    <message>
+        <source>数据库文件无法读写</source>
+        <translation>the database file cannot be read or written</translation>
+    </message>
+    <message>
+        <source>原因不明</source>
+        <translation>reason unknown</translation>
+    </message>
+    <message>
+        <source>数据库报告:%1</source>
+        <translation>the database says: %1</translation>
     </message>
 </context>
 <context>
@@ -2347,6 +2398,33 @@ Close the program, replace quenmoraxdb.db with the latest backup (the .db file i
     <message>
         <source>网口已连接</source>
         <translation>Network port connected</translation>
+    </message>
+</context>
+<context>
+    <name>tls</name>
+    <message>
+        <source>服务器的证书不受信任(自签名或签发机构未知)</source>
+        <translation>the server's certificate is not trusted (self-signed or issued by an unknown authority)</translation>
+    </message>
+    <message>
+        <source>服务器的证书已过期</source>
+        <translation>the server's certificate has expired</translation>
+    </message>
+    <message>
+        <source>服务器的证书尚未生效(请检查本机的日期和时间)</source>
+        <translation>the server's certificate is not valid yet (check this computer's date and time)</translation>
+    </message>
+    <message>
+        <source>服务器的证书不是为这个地址签发的</source>
+        <translation>the server's certificate was issued for another address</translation>
+    </message>
+    <message>
+        <source>服务器的证书已被吊销</source>
+        <translation>the server's certificate has been revoked</translation>
+    </message>
+    <message>
+        <source>服务器的证书无法验证(%1)</source>
+        <translation>the server's certificate cannot be verified (%1)</translation>
     </message>
 </context>
 <context>

@@ -235,18 +235,6 @@
         <translation>Nome do operador salvo!</translation>
     </message>
     <message>
-        <source>发生错误</source>
-        <translation>Ocorreu um erro</translation>
-    </message>
-    <message>
-        <source>提示</source>
-        <translation>Aviso</translation>
-    </message>
-    <message>
-        <source>此功能尚未提供。</source>
-        <translation>Esta função ainda não está disponível.</translation>
-    </message>
-    <message>
         <source>远程数据库功能尚未提供</source>
         <translation>Banco de dados remoto ainda não disponível</translation>
     </message>
@@ -431,24 +419,12 @@
         <translation>Este número já existe; escolha outro</translation>
     </message>
     <message>
-        <source>tableModel:</source>
-        <translation>Banco de dados</translation>
-    </message>
-    <message>
-        <source>数据库结果表错误: %1</source>
-        <translation>Erro no banco de dados: %1</translation>
-    </message>
-    <message>
         <source>请先点击“添加人员+”!</source>
         <translation>Clique primeiro em "Adicionar pessoa"!</translation>
     </message>
     <message>
         <source>数据已更新!</source>
         <translation>Dados atualizados!</translation>
-    </message>
-    <message>
-        <source>数据库人员信息列表错误: %1</source>
-        <translation>Erro na lista de pessoas: %1</translation>
     </message>
     <message>
         <source>用户编号不得超过32个字符!</source>
@@ -557,10 +533,6 @@
     <message>
         <source>使用说明</source>
         <translation>Manual do usuário</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;&lt;b&gt;Quenmorax&lt;/b&gt;&lt;/p&gt;&lt;p&gt;请在此填写本机构的联系方式&lt;br&gt;(电话、电子邮箱、地址)。&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Quenmorax&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Informe aqui os dados de contato da sua instituição&lt;br&gt;(telefone, e-mail, endereço).&lt;/p&gt;</translation>
     </message>
     <message>
         <source>网口断开,请检查网口状态</source>
@@ -919,14 +891,6 @@
         <translation>Mostrar a idade com base no ano atual?</translation>
     </message>
     <message>
-        <source>请选择现有用户!</source>
-        <translation>Escolha um usuário existente!</translation>
-    </message>
-    <message>
-        <source>当前用户无数据!</source>
-        <translation>Este usuário não tem resultados!</translation>
-    </message>
-    <message>
         <source>仪器没有应答,请检查仪器和连接</source>
         <translation>O instrumento não responde; verifique o instrumento e a conexão</translation>
     </message>
@@ -989,6 +953,34 @@
     <message>
         <source>数据库已损坏</source>
         <translation>Banco de dados danificado</translation>
+    </message>
+    <message>
+        <source>操作医师姓名没有保存:%1</source>
+        <translation>O nome do operador não foi salvo: %1</translation>
+    </message>
+    <message>
+        <source>“%1”在此版本中尚不可用。</source>
+        <translation>“%1” não está disponível nesta versão.</translation>
+    </message>
+    <message>
+        <source>人员“%1”没有保存:%2</source>
+        <translation>A pessoa “%1” não foi salva: %2</translation>
+    </message>
+    <message>
+        <source>人员“%1”的修改没有保存:%2</source>
+        <translation>As alterações da pessoa “%1” não foram salvas: %2</translation>
+    </message>
+    <message>
+        <source>安全连接被拒绝:%1</source>
+        <translation>Conexão segura recusada: %1</translation>
+    </message>
+    <message>
+        <source>人体成分测量与管理系统</source>
+        <translation>Medição e Gestão da Composição Corporal</translation>
+    </message>
+    <message>
+        <source>版本 %1</source>
+        <translation>Versão %1</translation>
     </message>
 </context>
 <context>
@@ -1370,6 +1362,25 @@
     </message>
 </context>
 <context>
+    <name>backup</name>
+    <message>
+        <source>数据库文件 %1 不存在</source>
+        <translation>O arquivo do banco de dados %1 não existe</translation>
+    </message>
+    <message>
+        <source>备份文件夹 %1 无法创建</source>
+        <translation>A pasta de backup %1 não pode ser criada</translation>
+    </message>
+    <message>
+        <source>%1 已经存在,请稍后再试</source>
+        <translation>%1 já existe; tente novamente daqui a pouco</translation>
+    </message>
+    <message>
+        <source>无法写入 %1: %2</source>
+        <translation>Não é possível gravar %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>batchdlg</name>
     <message>
         <source>体成分测量-批量数据采集</source>
@@ -1685,16 +1696,8 @@
         <translation>Modo de impressão</translation>
     </message>
     <message>
-        <source>发生错误</source>
-        <translation>Ocorreu um erro</translation>
-    </message>
-    <message>
         <source>度量衡</source>
         <translation>Unidades</translation>
-    </message>
-    <message>
-        <source>此功能尚未提供。</source>
-        <translation>Esta função ainda não está disponível.</translation>
     </message>
     <message>
         <source>未知原因</source>
@@ -1707,10 +1710,6 @@
     <message>
         <source>单位信息修改成功！</source>
         <translation>Dados da unidade salvos!</translation>
-    </message>
-    <message>
-        <source>发生错误,单位信息修改失败！</source>
-        <translation>Ocorreu um erro; os dados da unidade não foram salvos!</translation>
     </message>
     <message>
         <source>语言设置</source>
@@ -1820,6 +1819,22 @@
         <source>%1:地址中不能含有";"(它分隔三个地址),地址没有保存。</source>
         <translation>%1: um endereço não pode conter ";" (ele separa os três endereços); os endereços não foram salvos.</translation>
     </message>
+    <message>
+        <source>设置没有保存:%1</source>
+        <translation>A configuração não foi salva: %1</translation>
+    </message>
+    <message>
+        <source>设置值“%1”无法识别,请重新选择并保存。</source>
+        <translation>A configuração “%1” não é reconhecida; escolha-a novamente e salve.</translation>
+    </message>
+    <message>
+        <source>“%1”在此版本中尚不可用。</source>
+        <translation>“%1” não está disponível nesta versão.</translation>
+    </message>
+    <message>
+        <source>单位信息修改失败:%1</source>
+        <translation>As informações da unidade não foram salvas: %1</translation>
+    </message>
 </context>
 <context>
     <name>evaluation</name>
@@ -1894,14 +1909,6 @@
         <translation>Diagnóstico padrão</translation>
     </message>
     <message>
-        <source>提示</source>
-        <translation>Aviso</translation>
-    </message>
-    <message>
-        <source>此功能尚未提供。</source>
-        <translation>Esta função ainda não está disponível.</translation>
-    </message>
-    <message>
         <source>保存失败</source>
         <translation>Falha ao salvar</translation>
     </message>
@@ -1941,6 +1948,18 @@
         <source>诊断未能保存：</source>
         <translation>Não foi possível salvar o diagnóstico:</translation>
     </message>
+    <message>
+        <source>打印测试页</source>
+        <translation>Imprimir página de teste</translation>
+    </message>
+    <message>
+        <source>使用专业报告纸</source>
+        <translation>Folha de relatório pré-impressa</translation>
+    </message>
+    <message>
+        <source>“%1”在此版本中尚不可用。</source>
+        <translation>“%1” não está disponível nesta versão.</translation>
+    </message>
 </context>
 <context>
     <name>startup</name>
@@ -1976,6 +1995,38 @@ Resultados, pessoas e configurações alteradas não serão salvos. Verifique se
         <translation>O arquivo do banco de dados local quenmoraxdb.db está danificado (%1).
 Para proteger os dados já salvos, nada mais será gravado nele nesta execução: novos resultados e alterações não serão salvos.
 Feche o programa, substitua quenmoraxdb.db pelo backup mais recente (o arquivo .db da pasta de backup cujo nome começa com quenmoraxdb seguido de data e hora) e inicie o programa novamente.</translation>
+    </message>
+    <message>
+        <source>数据库文件或其所在文件夹是只读的</source>
+        <translation>o arquivo do banco de dados ou a pasta dele é somente leitura</translation>
+    </message>
+    <message>
+        <source>数据库正被其他程序使用,请稍后再试</source>
+        <translation>o banco de dados está em uso por outro programa; tente novamente daqui a pouco</translation>
+    </message>
+    <message>
+        <source>磁盘已满</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>数据库文件已损坏</source>
+        <translation>o arquivo do banco de dados está danificado</translation>
+    </message>
+    <message>
+        <source>已有相同编号的记录</source>
+        <translation>já existe um registro com o mesmo número</translation>
+    </message>
+    <message>
+        <source>数据库文件无法读写</source>
+        <translation>o arquivo do banco de dados não pode ser lido nem gravado</translation>
+    </message>
+    <message>
+        <source>原因不明</source>
+        <translation>motivo desconhecido</translation>
+    </message>
+    <message>
+        <source>数据库报告:%1</source>
+        <translation>o banco de dados informa: %1</translation>
     </message>
 </context>
 <context>
@@ -2347,6 +2398,33 @@ Feche o programa, substitua quenmoraxdb.db pelo backup mais recente (o arquivo .
     <message>
         <source>网口已连接</source>
         <translation>Porta de rede conectada</translation>
+    </message>
+</context>
+<context>
+    <name>tls</name>
+    <message>
+        <source>服务器的证书不受信任(自签名或签发机构未知)</source>
+        <translation>o certificado do servidor não é confiável (autoassinado ou emitido por uma autoridade desconhecida)</translation>
+    </message>
+    <message>
+        <source>服务器的证书已过期</source>
+        <translation>o certificado do servidor expirou</translation>
+    </message>
+    <message>
+        <source>服务器的证书尚未生效(请检查本机的日期和时间)</source>
+        <translation>o certificado do servidor ainda não é válido (verifique a data e a hora deste computador)</translation>
+    </message>
+    <message>
+        <source>服务器的证书不是为这个地址签发的</source>
+        <translation>o certificado do servidor foi emitido para outro endereço</translation>
+    </message>
+    <message>
+        <source>服务器的证书已被吊销</source>
+        <translation>o certificado do servidor foi revogado</translation>
+    </message>
+    <message>
+        <source>服务器的证书无法验证(%1)</source>
+        <translation>o certificado do servidor não pode ser verificado (%1)</translation>
     </message>
 </context>
 <context>

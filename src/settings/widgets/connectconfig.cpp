@@ -7,6 +7,7 @@
 #include "privacy.h"
 #include "secretstore.h"
 #include "settingstables.h"
+#include "failurereason.h"
 #include "settingsvalues.h"
 
 #include <QCheckBox>
@@ -23,6 +24,7 @@
 #include <QScrollArea>
 #include <QSerialPortInfo>
 #include <QSqlRecord>
+#include <QSqlError>
 #include <QSqlTableModel>
 #include <QVBoxLayout>
 
@@ -376,13 +378,13 @@ void connectconfig::fillFromGlobals()
     if (printIndex >= 0)
         printModeCombo->setCurrentIndex(printIndex);
     else
-        warn(tr("打印模式"), tr("发生错误"));
+        warn(tr("打印模式"), unknownValue(global::printMode));
 
     const int unitsIndex = measureIndex(global::measure);
     if (unitsIndex >= 0)
         measureCombo->setCurrentIndex(unitsIndex);
     else
-        warn(tr("度量衡"), tr("发生错误"));
+        warn(tr("度量衡"), unknownValue(global::measure));
 
     qDebug() << "global::ServerAddress=" << maskUrlPassword(global::ServerAddress);
     qDebug() << "global::PersonAddress=" << maskUrlPassword(global::PersonAddress);
@@ -547,9 +549,29 @@ void connectconfig::warn(const QString &title, const QString &text)
     Notifier::instance().warning(this, title, text, QMessageBox::Ok);
 }
 
+bool connectconfig::storeValue(const QString &table, int row, const QString &column, const QVariant &value)
+{
+    return settingsvalues::storeValue(table, row, column, value, &lastSaveError);
+}
+
+bool connectconfig::storeEveryRow(const QString &table, const QString &column, const QVariant &value)
+{
+    return settingsvalues::storeEveryRow(table, column, value, &lastSaveError);
+}
+
+QString connectconfig::saveFailure() const
+{
+    return tr("设置没有保存:%1").arg(storage::failureReason(lastSaveError));
+}
+
+QString connectconfig::unknownValue(const QString &value) const
+{
+    return tr("设置值“%1”无法识别,请重新选择并保存。").arg(value);
+}
+
 void connectconfig::notAvailableYet(const QString &function)
 {
-    warn(function, tr("此功能尚未提供。"));
+    warn(function, tr("“%1”在此版本中尚不可用。").arg(function));
 }
 
 void connectconfig::lockDB(bool locked)
@@ -596,6 +618,9 @@ bool connectconfig::submitGroup(QDataWidgetMapper *mapper, QSqlTableModel *model
     const bool mapped = mapper->submit();
     const bool stored = mapped && model->submitAll();
     qDebug() << "result1:" << yesNo(mapped) << "result2:" << yesNo(stored);
+    if (!stored)
+        lastSaveError = model->lastError().databaseText().isEmpty() ? model->lastError().text()
+                                                                   : model->lastError().databaseText();
     mapper->toFirst();
     return stored;
 }
@@ -604,7 +629,7 @@ void connectconfig::modifyUnit()
 {
     qDebug() << "modifyUnit function";
     const bool stored = submitGroup(unitMapper, unitModel);
-    warn(tr("单位信息修改"), stored ? tr("单位信息修改成功！") : tr("发生错误,单位信息修改失败！"));
+    warn(tr("单位信息修改"), stored ? tr("单位信息修改成功！") : tr("单位信息修改失败:%1").arg(storage::failureReason(lastSaveError)));
 }
 
 void connectconfig::sheetSelect()
@@ -625,7 +650,7 @@ void connectconfig::sheetSelect()
     if (militaryStored)
         global::junrenSheet = militarySheet(military);
     if (!sheetStored || !militaryStored)
-        warn(tr("报告纸样式"), tr("发生错误"));
+        warn(tr("报告纸样式"), saveFailure());
 }
 
 void connectconfig::printModeSelect()
@@ -634,11 +659,11 @@ void connectconfig::printModeSelect()
     const QString mode = printModeFromIndex(index);
     qDebug() << "打印模式=" << settingstables::readRow(QStringLiteral("Unit")).value(QStringLiteral("printMode")).toString();
     if (mode.isEmpty()) {
-        warn(tr("打印模式"), tr("发生错误"));
+        warn(tr("打印模式"), unknownValue(printModeCombo->currentText()));
         return;
     }
     if (!storeValue(QStringLiteral("Unit"), 0, QStringLiteral("printMode"), mode)) {
-        warn(tr("打印模式"), tr("发生错误"));
+        warn(tr("打印模式"), saveFailure());
         return;
     }
     global::printMode = mode;
@@ -653,11 +678,11 @@ void connectconfig::measureModeSelect()
     const QString units = measureFromIndex(index);
     qDebug() << "度量衡=" << settingstables::readRow(QStringLiteral("Unit")).value(QStringLiteral("measure")).toString();
     if (units.isEmpty()) {
-        warn(tr("度量衡"), tr("发生错误"));
+        warn(tr("度量衡"), unknownValue(measureCombo->currentText()));
         return;
     }
     if (!storeValue(QStringLiteral("Unit"), 0, QStringLiteral("measure"), units)) {
-        warn(tr("度量衡"), tr("发生错误"));
+        warn(tr("度量衡"), saveFailure());
         return;
     }
     global::measure = units;
@@ -670,7 +695,7 @@ void connectconfig::langModeSelect()
 {
     const QString chosen = languageCombo->currentText();
     if (!storeEveryRow(QStringLiteral("language"), QStringLiteral("xuanze"), chosen)) {
-        warn(tr("语言设置"), tr("发生错误"));
+        warn(tr("语言设置"), saveFailure());
         return;
     }
     global::language = chosen;
@@ -687,7 +712,7 @@ void connectconfig::fontSizeSelect()
         return;
     }
     if (!storeValue(QStringLiteral("Unit"), 0, QStringLiteral("add3"), typed)) {
-        warn(tr("字号设置"), tr("发生错误"));
+        warn(tr("字号设置"), saveFailure());
         return;
     }
     global::fontSize = typed;
@@ -715,7 +740,7 @@ void connectconfig::commautoModeSelect()
         emit signTimerStop();
         break;
     default:
-        warn(tr("仪器设置"), tr("发生错误"));
+        warn(tr("仪器设置"), unknownValue(pollModeCombo->currentText()));
         return;
     }
     qDebug() << "要保存的通讯模式：" << global::commautoMode;
@@ -729,7 +754,7 @@ void connectconfig::commModeSelect()
     qDebug() << "commModeSelect function";
     const QString mode = commModeFromIndex(commModeCombo->currentIndex());
     if (mode.isEmpty()) {
-        warn(tr("通讯方式"), tr("发生错误"));
+        warn(tr("通讯方式"), unknownValue(commModeCombo->currentText()));
         return;
     }
     const bool mapped = switchMapper->submit();
@@ -740,13 +765,15 @@ void connectconfig::commModeSelect()
                                           commModeColumnText(mode))
                   && switchModel->submitAll();
     if (!stored) {
+        lastSaveError = switchModel->lastError().databaseText().isEmpty() ? switchModel->lastError().text()
+                                                                         : switchModel->lastError().databaseText();
         switchModel->revertAll();
         // The choice shows what is in force again.
         commModeCombo->setCurrentIndex(global::commMode == QLatin1String("net") ? 1 : 0);
     }
     switchMapper->toFirst();
     if (!stored) {
-        warn(tr("仪器设置"), tr("发生错误"));
+        warn(tr("仪器设置"), saveFailure());
         return;
     }
     global::commMode = mode;
@@ -791,7 +818,7 @@ void connectconfig::portSure()
     portCombo->setCurrentText(port);
     const bool stored = submitGroup(unitMapper, unitModel);
     if (!stored) {
-        warn(tr("串口设置"), tr("发生错误"));
+        warn(tr("串口设置"), saveFailure());
         return;
     }
     global::portName = port;
@@ -809,7 +836,7 @@ void connectconfig::setIP()
     ipEdit->setText(address);
     const bool stored = submitGroup(ipMapper, ipModel);
     if (!stored) {
-        warn(tr("仪器设置"), tr("发生错误"));
+        warn(tr("仪器设置"), saveFailure());
         return;
     }
     global::deviceIP = address;
@@ -824,7 +851,7 @@ void connectconfig::DBModeChange()
     const bool stored = storeValue(QStringLiteral("DB"), 0, QStringLiteral("DBmode"), mode);
     qDebug() << "Selected value is: " << mode << "stored:" << yesNo(stored);
     if (!stored) {
-        warn(tr("远程数据库设置"), tr("发生错误"));
+        warn(tr("远程数据库设置"), saveFailure());
         return;
     }
     global::DBmode = mode;
@@ -838,7 +865,7 @@ void connectconfig::FTPModeChange()
     const bool stored = storeValue(QStringLiteral("FTP"), 0, QStringLiteral("FTPmode"), mode);
     qDebug() << "Selected value is: " << mode << "stored:" << yesNo(stored);
     if (!stored) {
-        warn(tr("FTP服务器设置"), tr("发生错误"));
+        warn(tr("FTP服务器设置"), saveFailure());
         return;
     }
     global::FTPmode = mode;
@@ -862,7 +889,7 @@ void connectconfig::setDB()
     const QString typedPassword = dbPasswordEdit->text();
     const bool stored = submitGroup(dbMapper, dbModel);
     if (!stored) {
-        warn(tr("远程数据库设置"), tr("发生错误"));
+        warn(tr("远程数据库设置"), saveFailure());
     } else {
         const QString problem = storePasswordIfChanged(QStringLiteral("DBpassword"), dbPasswordShown, typedPassword);
         if (problem.isEmpty())
@@ -882,7 +909,7 @@ void connectconfig::setFTP()
     const QString typedPassword = ftpPasswordEdit->text();
     const bool stored = submitGroup(ftpMapper, ftpModel);
     if (!stored) {
-        warn(tr("FTP服务器设置"), tr("发生错误"));
+        warn(tr("FTP服务器设置"), saveFailure());
     } else {
         const QString problem = storePasswordIfChanged(QStringLiteral("FTPpwd"), ftpPasswordShown, typedPassword);
         if (problem.isEmpty())
@@ -934,7 +961,7 @@ void connectconfig::setHttpAddress()
         global::ServerAddress = server;
         global::ReportAddress = report;
     }
-    warn(tr("http服务器设置"), stored ? tr("http服务器地址修改成功！") : tr("发生错误"));
+    warn(tr("http服务器设置"), stored ? tr("http服务器地址修改成功！") : saveFailure());
 }
 
 void connectconfig::setHttpServer()
@@ -960,7 +987,7 @@ void connectconfig::setBeiFen()
     const bool stored = submitGroup(unitMapper, unitModel);
     if (stored)
         global::backupAddress = folder;
-    warn(tr("备份地址设置"), stored ? tr("备份地址修改成功！") : tr("发生错误"));
+    warn(tr("备份地址设置"), stored ? tr("备份地址修改成功！") : saveFailure());
 }
 
 void connectconfig::daoruBeiFen()
@@ -978,7 +1005,7 @@ void connectconfig::setBaoBaoMing()
     qDebug() << "set upload report name";
     const QString naming = imageModeCombo->currentText();
     const bool stored = submitGroup(unitMapper, unitModel);
-    warn(tr("备份报告名设置"), stored ? tr("备份报告名修改成功！") : tr("发生错误"));
+    warn(tr("备份报告名设置"), stored ? tr("备份报告名修改成功！") : saveFailure());
     if (stored)
         global::ImageMode = naming;
     qDebug() << "图片命名模式修改为：" << global::ImageMode;

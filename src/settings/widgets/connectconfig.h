@@ -134,6 +134,15 @@ private:
     void lockFTP(bool locked);
     void warn(const QString &title, const QString &text);
     void notAvailableYet(const QString &function);
+    // The settings stores of this dialog: they keep the database's reason
+    // of the last failure for saveFailure().
+    bool storeValue(const QString &table, int row, const QString &column, const QVariant &value);
+    bool storeEveryRow(const QString &table, const QString &column, const QVariant &value);
+    // What the operator is told when a setting could not be saved, with why.
+    QString saveFailure() const;
+    // What the operator is told when a stored or chosen value is not one
+    // the program knows.
+    QString unknownValue(const QString &value) const;
     // Stores a typed password when it differs from the one the field showed
     // (`shown`, updated); returns the store's reason when it refused it.
     QString storePasswordIfChanged(const QString &name, QString &shown, const QString &typed);
@@ -143,5 +152,6 @@ private:
     QDataWidgetMapper *unitMapper = nullptr, *ipMapper = nullptr, *switchMapper = nullptr, *dbMapper = nullptr,
                       *ftpMapper = nullptr;
     QList<QWidget *> focusOrder;
+    QString lastSaveError;
     QString dbPasswordShown, ftpPasswordShown; // the passwords in force when the fields were filled
 };
