@@ -177,10 +177,8 @@ void TestMainWindow::toolbarByLanguage()
     QTEST(w.findChild<QStatusBar *>() != nullptr, "statusBar");
     QVERIFY(!w.toolBar->actions().contains(w.helpAction));
     QCOMPARE(w.readIDCardButton->parentWidget() != nullptr, idCardPlaced);
-    QCOMPARE(w.summaryTable->horizontalHeaderItem(0)->text(),
-             language == QLatin1String("English")    ? QStringLiteral("project")
-             : language == QStringLiteral("português") ? QStringLiteral("projetos")
-                                                      : QStringLiteral("指标"));
+    // A translated text: without a translation loaded, its source text.
+    QCOMPARE(w.summaryTable->horizontalHeaderItem(0)->text(), QStringLiteral("指标"));
 }
 
 void TestMainWindow::translatedCaptions()
@@ -194,6 +192,8 @@ void TestMainWindow::translatedCaptions()
         MainWindow w;
         QCOMPARE(toolbarTexts(w).first(), QStringLiteral("Settings"));
         QCOMPARE(w.summaryTable->item(6, 0)->text(), QStringLiteral("Weight(lb)"));
+        QCOMPARE(w.summaryTable->horizontalHeaderItem(0)->text(), QStringLiteral("Indicator"));
+        QCOMPARE(w.summaryTable->horizontalHeaderItem(1)->text(), QStringLiteral("Measured value"));
         QCOMPARE(w.sexCombo->itemText(1), QStringLiteral("male"));
         QCOMPARE(w.sexCombo->itemText(0), QStringLiteral("Gender"));
     }
@@ -821,9 +821,7 @@ void TestMainWindow::summaryFormats_data()
         const QString body = l == QLatin1String("English") ? QStringLiteral("Fit")
                              : l == QStringLiteral("português") ? QStringLiteral("Em forma")
                                                                 : QStringLiteral("健康匀称型");
-        const QString header = l == QLatin1String("English") ? QStringLiteral("project")
-                               : l == QStringLiteral("português") ? QStringLiteral("projetos")
-                                                                  : QStringLiteral("指标");
+        const QString header = QStringLiteral("指标"); // no translation loaded
         QTest::addRow("%s SI", language) << l << "SI" << "70.0" << body << header;
         QTest::addRow("%s BS", language) << l << "BS" << "154.3" << body << header;
     }
