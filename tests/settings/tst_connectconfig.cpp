@@ -213,7 +213,9 @@ void TestConnectConfig::opensOnTheTablesAndGlobals()
     // The offscreen screen is 800 x 600: small-screen mode.
     QVERIFY(dialog.smallScreen);
     QCOMPARE(dialog.styleSheet(), QStringLiteral("font-size:10px;"));
-    QCOMPARE(dialog.size(), QSize(420, 600));
+    // Opened at the size its layout asks for: the whole page in sight.
+    QVERIFY(dialog.width() >= dialog.minimumSizeHint().width());
+    QVERIFY(dialog.height() >= dialog.minimumSizeHint().height());
 
     QStringList items;
     for (int i = 0; i < dialog.sheetCombo->count(); ++i)

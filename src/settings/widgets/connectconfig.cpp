@@ -8,6 +8,7 @@
 #include "secretstore.h"
 #include "settingstables.h"
 #include "settingsvalues.h"
+#include "windowfit.h"
 
 #include <QCheckBox>
 #include <QDataWidgetMapper>
@@ -20,7 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollArea>
+#include <QHBoxLayout>
 #include <QSerialPortInfo>
 #include <QSqlRecord>
 #include <QSqlTableModel>
@@ -61,7 +62,6 @@ connectconfig::connectconfig()
         qDebug() << "小屏幕模式";
         setStyleSheet(look.styleSheet);
     }
-    resize(look.size);
 
     greyPalette = palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
@@ -76,6 +76,7 @@ connectconfig::connectconfig()
     fillFromGlobals();
     createModels();
     connectButtons();
+    windowfit::fitToScreen(this);
 }
 
 connectconfig::~connectconfig() = default;
@@ -96,13 +97,17 @@ QLabel *caption(const QString &text, QWidget *buddy)
 
 void connectconfig::buildPage()
 {
-    auto *page = new QWidget;
-    auto *pageLayout = new QVBoxLayout(page);
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(page);
-    auto *dialogLayout = new QVBoxLayout(this);
-    dialogLayout->addWidget(scroll);
+    // Three columns of settings, read (and tabbed through) column by column,
+    // so that the whole page is in sight at once on a small screen too.
+    auto *columns = new QHBoxLayout(this);
+    QVBoxLayout *pageLayout = nullptr;
+    auto nextColumn = [&]() {
+        if (pageLayout)
+            pageLayout->addStretch();
+        pageLayout = new QVBoxLayout;
+        columns->addLayout(pageLayout, 1);
+    };
+    nextColumn();
 
     auto button = [](const QString &text) {
         auto *b = new QPushButton(text);
@@ -205,6 +210,8 @@ void connectconfig::buildPage()
                    << printSettingButton;
     }
 
+    nextColumn();
+
     // Language
     {
         auto *box = new QGroupBox(tr("语言"));
@@ -270,6 +277,8 @@ void connectconfig::buildPage()
     }
 
     const QStringList modeItems{tr("自动连接-自动上传"), tr("自动连接-不自动上传"), tr("不连接")};
+
+    nextColumn();
 
     // Remote database
     {
