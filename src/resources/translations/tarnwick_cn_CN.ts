@@ -991,6 +991,14 @@
         <source>数据库已损坏</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>指标</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>测量数据</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PaintArea</name>

@@ -990,6 +990,14 @@
         <source>数据库已损坏</source>
         <translation>Database damaged</translation>
     </message>
+    <message>
+        <source>指标</source>
+        <translation>Indicator</translation>
+    </message>
+    <message>
+        <source>测量数据</source>
+        <translation>Measured value</translation>
+    </message>
 </context>
 <context>
     <name>PaintArea</name>

@@ -990,6 +990,14 @@
         <source>数据库已损坏</source>
         <translation>Banco de dados danificado</translation>
     </message>
+    <message>
+        <source>指标</source>
+        <translation>Indicador</translation>
+    </message>
+    <message>
+        <source>测量数据</source>
+        <translation>Valor medido</translation>
+    </message>
 </context>
 <context>
     <name>PaintArea</name>
