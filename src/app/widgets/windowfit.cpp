@@ -52,14 +52,19 @@ void setFreeArea(const QSize &freeArea)
     standInFreeArea() = freeArea;
 }
 
-void fitToScreen(QWidget *window, const QSize &preferred)
+QSize roomFor(const QWidget *window)
 {
     QSize freeArea = standInFreeArea();
     if (!freeArea.isValid()) {
         const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
         freeArea = screen ? screen->availableGeometry().size() : smallestScreen - QSize(0, taskbarHeight);
     }
-    window->resize(openingSize(window, roomIn(freeArea), preferred));
+    return roomIn(freeArea);
+}
+
+void fitToScreen(QWidget *window, const QSize &preferred)
+{
+    window->resize(openingSize(window, roomFor(window), preferred));
 }
 
 void makeRoomFor(QLineEdit *field, const QStringList &texts)

@@ -32,6 +32,9 @@ QSize roomOnSmallestScreen();
 // needs.
 QSize openingSize(QWidget *window, const QSize &room, const QSize &preferred = QSize());
 
+// The room for the inside of `window` on the screen it shows on.
+QSize roomFor(const QWidget *window);
+
 // Sizes `window` for the free area of the screen it shows on.
 void fitToScreen(QWidget *window, const QSize &preferred = QSize());
 
