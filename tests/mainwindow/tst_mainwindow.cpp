@@ -118,6 +118,7 @@ private slots:
     void backupTwiceInOneSecond();
     void helpPageByLanguage_data();
     void helpPageByLanguage();
+    void longStatusShowsItsBeginning();
     void identityCardFillsTheNewPerson();
 
 private:
@@ -976,6 +977,18 @@ void TestMainWindow::identityCardFillsTheNewPerson()
     QVERIFY(capturedMessages.contains(QStringLiteral("Adding perosn: \"**************0011\"")));
     for (const QString &m : qAsConst(capturedMessages))
         QVERIFY2(!m.contains(QStringLiteral("1101011980")), qPrintable(m));
+}
+
+void TestMainWindow::longStatusShowsItsBeginning()
+{
+    MainWindow w;
+    w.show();
+    const QString text = QStringLiteral("重连失败,") + QString(200, QLatin1Char('x'));
+    for (QLineEdit *status : {w.remoteStateEdit, w.bcaStateEdit}) {
+        status->setText(text);
+        QCOMPARE(status->cursorPosition(), 0);
+        QCOMPARE(status->toolTip(), text);
+    }
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -83,6 +83,14 @@ void makeRoomFor(QLineEdit *field, const QStringList &texts)
     field->setMinimumWidth(field->style()->sizeFromContents(QStyle::CT_LineEdit, &option, inside, field).width());
 }
 
+void keepStartInSight(QLineEdit *field)
+{
+    QObject::connect(field, &QLineEdit::textChanged, field, [field](const QString &text) {
+        field->setCursorPosition(0);
+        field->setToolTip(text);
+    });
+}
+
 void makeRoomForHeaders(QTableView *table)
 {
     QHeaderView *header = table->horizontalHeader();

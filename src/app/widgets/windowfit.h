@@ -46,6 +46,10 @@ void setFreeArea(const QSize &freeArea);
 // each of `texts` shows whole (in the font the field has once polished).
 void makeRoomFor(QLineEdit *field, const QStringList &texts);
 
+// A status field that shows the beginning of a text too long for it (not
+// its end), with the whole text as its tool tip.
+void keepStartInSight(QLineEdit *field);
+
 // Widens every column of `table` in sight whose header text is wider than
 // the column, so that each header reads whole.
 void makeRoomForHeaders(QTableView *table);

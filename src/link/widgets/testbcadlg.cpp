@@ -213,6 +213,8 @@ void testBCADlg::build()
     windowfit::makeRoomFor(netStateEdit, {tr("正在连接中,请稍等……"), tr("断开TCP连接"), tr("网口已关闭"), tr("网口未打开"),
                                           tr("网口已连接"), QStringLiteral("UnconnectedState"),
                                           QStringLiteral("HostLookupState")});
+    windowfit::keepStartInSight(serialStateEdit);
+    windowfit::keepStartInSight(netStateEdit);
     windowfit::fitToScreen(this, QSize(850, 500));
 }
 

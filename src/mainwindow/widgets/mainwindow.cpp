@@ -151,6 +151,8 @@ void makeRoomForTexts(MainWindow &w)
                            {MainWindow::tr("Connecting Server DB..."), MainWindow::tr("远程数据库功能尚未提供")});
     windowfit::makeRoomFor(w.bcaStateEdit, {MainWindow::tr("未连接"), MainWindow::tr("仪器未连接"),
                                             MainWindow::tr("正在连接中,请稍等……")});
+    windowfit::keepStartInSight(w.remoteStateEdit);
+    windowfit::keepStartInSight(w.bcaStateEdit);
     windowfit::makeRoomFor(w.searchEdit, {w.searchEdit->placeholderText()});
     windowfit::makeRoomForHeaders(w.personView);
     w.personView->setMinimumWidth(qMax(460, windowfit::fullWidth(w.personView)));
