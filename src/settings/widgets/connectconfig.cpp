@@ -102,6 +102,12 @@ QLabel *caption(const QString &text, QWidget *buddy)
 
 void connectconfig::buildPage()
 {
+    // Each group belongs to the dialog from the start (so the tab order
+    // below holds); arrangeColumns() places it.
+    auto addGroup = [this](QGroupBox *box) {
+        box->setParent(this);
+        settingGroups << box;
+    };
     auto button = [](const QString &text) {
         auto *b = new QPushButton(text);
         b->setAccessibleName(text);
@@ -133,7 +139,7 @@ void connectconfig::buildPage()
         grid->addWidget(caption(tr("单位代码："), unitCodeEdit), 2, 1);
         grid->addWidget(unitCodeEdit, 2, 2);
         grid->addWidget(unitSureButton, 3, 2);
-        settingGroups << box;
+        addGroup(box);
         focusOrder << unitNameEdit << unitPhoneEdit << unitCodeEdit << unitSureButton;
     }
 
@@ -175,7 +181,7 @@ void connectconfig::buildPage()
         netGrid->addWidget(ipSureButton, 0, 2);
         outer->addWidget(netBox);
 
-        settingGroups << box;
+        addGroup(box);
         focusOrder << commModeCombo << commModeSureButton << portScanButton << portCombo << portSureButton << ipEdit
                    << ipSureButton;
     }
@@ -198,7 +204,7 @@ void connectconfig::buildPage()
         grid->addWidget(sheetSureButton, 1, 2);
         grid->addWidget(junrenCheck, 2, 1);
         grid->addWidget(printSettingButton, 3, 1, 1, 2);
-        settingGroups << box;
+        addGroup(box);
         focusOrder << printModeCombo << printModeSureButton << sheetCombo << sheetSureButton << junrenCheck
                    << printSettingButton;
     }
@@ -212,7 +218,7 @@ void connectconfig::buildPage()
         grid->addWidget(caption(tr("选择语言"), languageCombo), 0, 0);
         grid->addWidget(languageCombo, 0, 1);
         grid->addWidget(languageSureButton, 0, 2);
-        settingGroups << box;
+        addGroup(box);
         focusOrder << languageCombo << languageSureButton;
     }
 
@@ -225,7 +231,7 @@ void connectconfig::buildPage()
         grid->addWidget(caption(tr("选择度量衡"), measureCombo), 0, 0);
         grid->addWidget(measureCombo, 0, 1);
         grid->addWidget(measureSureButton, 0, 2);
-        settingGroups << box;
+        addGroup(box);
         focusOrder << measureCombo << measureSureButton;
     }
 
@@ -244,7 +250,7 @@ void connectconfig::buildPage()
         grid->addWidget(caption(tr("选择备份报告名称样式规范"), imageModeCombo), 1, 1);
         grid->addWidget(imageModeCombo, 1, 2);
         grid->addWidget(imageModeSaveButton, 1, 3);
-        settingGroups << box;
+        addGroup(box);
         focusOrder << backupEdit << backupSaveButton << backupChooseButton << imageModeCombo << imageModeSaveButton;
     }
 
@@ -263,7 +269,7 @@ void connectconfig::buildPage()
         grid->addWidget(caption(tr("上传报告图片"), reportAddressEdit), 2, 0);
         grid->addWidget(reportAddressEdit, 2, 1);
         grid->addWidget(httpSaveButton, 3, 1);
-        settingGroups << box;
+        addGroup(box);
         focusOrder << personAddressEdit << serverAddressEdit << reportAddressEdit << httpSaveButton;
     }
 
@@ -304,7 +310,7 @@ void connectconfig::buildPage()
         grid->addWidget(dbChangeButton, 7, 1, 1, 3);
         grid->addWidget(dbSaveButton, 7, 4, 1, 2);
         grid->addWidget(dbMappingButton, 8, 1, 1, 3);
-        settingGroups << box;
+        addGroup(box);
         focusOrder << dbModeCombo << dbModeSureButton << dbServerEdit << dbTypeCombo << dbNameEdit << dbAccountEdit
                    << dbPasswordEdit << dbChangeButton << dbSaveButton << dbMappingButton;
     }
@@ -338,7 +344,7 @@ void connectconfig::buildPage()
         }
         grid->addWidget(ftpChangeButton, row, 1, 1, 3);
         grid->addWidget(ftpSaveButton, row, 4, 1, 2);
-        settingGroups << box;
+        addGroup(box);
         focusOrder << ftpModeCombo << ftpModeSureButton << ftpServerEdit << ftpPortEdit << ftpUserEdit
                    << ftpPasswordEdit << ftpPathEdit << ftpChangeButton << ftpSaveButton;
     }
@@ -352,7 +358,7 @@ void connectconfig::buildPage()
         fontSizeSureButton = button(tr("确定"));
         grid->addWidget(fontSizeEdit, 0, 0);
         grid->addWidget(fontSizeSureButton, 0, 1);
-        settingGroups << box;
+        addGroup(box);
         focusOrder << fontSizeEdit << fontSizeSureButton;
     }
     // Outside the page: the dialog owns them, nobody sees them.
