@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QWidget>
 
@@ -24,10 +25,13 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments();
     if (args.size() < 2)
         return 2;
-    const QDir out(args.at(1));
+    // Both folders taken as given from here: the windows run in a temporary
+    // work folder.
+    const QDir out(QFileInfo(args.at(1)).absoluteFilePath());
     // The translations: the folder given, else the run folder of the build.
-    const QString qm = args.value(2, qEnvironmentVariable("QX_RUN_DIR", QCoreApplication::applicationDirPath()
-                                                                          + QStringLiteral("/../../run")));
+    const QString qm = QFileInfo(args.value(2, qEnvironmentVariable("QX_RUN_DIR", QCoreApplication::applicationDirPath()
+                                                                                     + QStringLiteral("/../../run"))))
+                           .absoluteFilePath();
     gallery::Stage stage(qm);
     if (!stage.isValid())
         return 1;
