@@ -91,19 +91,11 @@ bool chineseLayout(const QString &language)
     return language != QLatin1String("English") && language != QStringLiteral("português");
 }
 
-QStringList summaryHeaderLabels(const QString &language)
+QStringList summaryHeaderLabels()
 {
-    QString item, data;
-    if (language == QLatin1String("English")) {
-        item = QStringLiteral("project");
-        data = QStringLiteral("data");
-    } else if (language == QStringLiteral("português")) {
-        item = QStringLiteral("projetos");
-        data = QStringLiteral("dados");
-    } else {
-        item = QStringLiteral("指标");
-        data = QStringLiteral("测量数据");
-    }
+    // Source texts of the MainWindow translation context.
+    const QString item = QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "指标"));
+    const QString data = QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "测量数据"));
     return {item, data, item, data, item, data};
 }
 

@@ -53,9 +53,9 @@ ContactAction contactAction(const QString &language);
 // remote-database button "RemoteDB" in this language.
 bool chineseLayout(const QString &language);
 
-// Result summary: the six header labels, and the caption source text of each
-// caption cell (row, column 0/2/4) by unit mode.
-QStringList summaryHeaderLabels(const QString &language);
+// Result summary: the source texts of the six header labels, and the caption
+// source text of each caption cell (row, column 0/2/4) by unit mode.
+QStringList summaryHeaderLabels();
 QString summaryCaption(int row, int column, const QString &measure);
 
 // The cells whose caption carries a mass unit, as (row, column).

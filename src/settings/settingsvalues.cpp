@@ -12,16 +12,9 @@ namespace settingsvalues {
 DialogLayout dialogLayout(const QSize &screen, const QString &language)
 {
     DialogLayout layout;
-    layout.size = QSize(500, 600);
-    if (language == QStringLiteral("English"))
-        layout.size = QSize(530, 600);
-    else if (language == QStringLiteral("português")) {
-        layout.size = QSize(790, 650);
-        layout.arialFont = true;
-    }
+    layout.arialFont = language == QStringLiteral("português");
     if (screen.width() < 1020 || screen.height() < 780) {
         layout.smallScreen = true;
-        layout.size = QSize(420, 600);
         layout.styleSheet = QStringLiteral("font-size:10px;");
     }
     return layout;

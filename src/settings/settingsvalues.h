@@ -9,10 +9,10 @@
 // widgets so they can be checked without a window.
 namespace settingsvalues {
 
-// Size and look of the settings dialog for a screen and a UI language.
+// Look of the settings dialog for a screen and a UI language; its size
+// comes from its layout.
 struct DialogLayout
 {
-    QSize size;
     bool smallScreen = false; // a screen narrower than 1020 or lower than 780 pixels
     QString styleSheet;       // "font-size:10px;" on a small screen
     bool arialFont = false;   // Portuguese: "Arial", 9 points

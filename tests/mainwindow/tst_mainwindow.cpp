@@ -126,6 +126,7 @@ private slots:
     void fieldsHavePlainAccessibleNames();
     void aFailedPersonSaveSaysWhatAndWhy_data();
     void aFailedPersonSaveSaysWhatAndWhy();
+    void longStatusShowsItsBeginning();
     void identityCardFillsTheNewPerson();
 
 private:
@@ -184,10 +185,8 @@ void TestMainWindow::toolbarByLanguage()
     QTEST(w.remoteDBButton->text(), "remoteButton");
     QTEST(w.findChild<QStatusBar *>() != nullptr, "statusBar");
     QCOMPARE(w.readIDCardButton->parentWidget() != nullptr, idCardPlaced);
-    QCOMPARE(w.summaryTable->horizontalHeaderItem(0)->text(),
-             language == QLatin1String("English")    ? QStringLiteral("project")
-             : language == QStringLiteral("português") ? QStringLiteral("projetos")
-                                                      : QStringLiteral("指标"));
+    // A translated text: without a translation loaded, its source text.
+    QCOMPARE(w.summaryTable->horizontalHeaderItem(0)->text(), QStringLiteral("指标"));
 }
 
 void TestMainWindow::translatedCaptions()
@@ -201,6 +200,8 @@ void TestMainWindow::translatedCaptions()
         MainWindow w;
         QCOMPARE(toolbarTexts(w).first(), QStringLiteral("Settings"));
         QCOMPARE(w.summaryTable->item(6, 0)->text(), QStringLiteral("Weight(lb)"));
+        QCOMPARE(w.summaryTable->horizontalHeaderItem(0)->text(), QStringLiteral("Indicator"));
+        QCOMPARE(w.summaryTable->horizontalHeaderItem(1)->text(), QStringLiteral("Measured value"));
         QCOMPARE(w.sexCombo->itemText(1), QStringLiteral("male"));
         QCOMPARE(w.sexCombo->itemText(0), QStringLiteral("Gender"));
     }
@@ -826,9 +827,7 @@ void TestMainWindow::summaryFormats_data()
         const QString body = l == QLatin1String("English") ? QStringLiteral("Fit")
                              : l == QStringLiteral("português") ? QStringLiteral("Em forma")
                                                                 : QStringLiteral("健康匀称型");
-        const QString header = l == QLatin1String("English") ? QStringLiteral("project")
-                               : l == QStringLiteral("português") ? QStringLiteral("projetos")
-                                                                  : QStringLiteral("指标");
+        const QString header = QStringLiteral("指标"); // no translation loaded
         QTest::addRow("%s SI", language) << l << "SI" << "70.0" << body << header;
         QTest::addRow("%s BS", language) << l << "BS" << "154.3" << body << header;
     }
@@ -1123,6 +1122,18 @@ void TestMainWindow::identityCardFillsTheNewPerson()
     QVERIFY(capturedMessages.contains(QStringLiteral("Adding perosn: \"**************0011\"")));
     for (const QString &m : qAsConst(capturedMessages))
         QVERIFY2(!m.contains(QStringLiteral("1101011980")), qPrintable(m));
+}
+
+void TestMainWindow::longStatusShowsItsBeginning()
+{
+    MainWindow w;
+    w.show();
+    const QString text = QStringLiteral("重连失败,") + QString(200, QLatin1Char('x'));
+    for (QLineEdit *status : {w.remoteStateEdit, w.bcaStateEdit}) {
+        status->setText(text);
+        QCOMPARE(status->cursorPosition(), 0);
+        QCOMPARE(status->toolTip(), text);
+    }
 }
 
 QTEST_MAIN(TestMainWindow)

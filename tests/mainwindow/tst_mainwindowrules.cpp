@@ -110,9 +110,8 @@ void TestMainWindowRules::summaryCaptions()
     }
     QCOMPARE(pounds, massCaptionCells().size());
     QCOMPARE(summaryCaption(4, 0, QStringLiteral("BS")), QStringLiteral("身高(cm)"));
-    QCOMPARE(summaryHeaderLabels(QStringLiteral("English")).first(), QStringLiteral("project"));
-    QCOMPARE(summaryHeaderLabels(QStringLiteral("português")).at(1), QStringLiteral("dados"));
-    QCOMPARE(summaryHeaderLabels(QString()).at(1), QStringLiteral("测量数据"));
+    QCOMPARE(summaryHeaderLabels(),
+             (QStringList{"指标", "测量数据", "指标", "测量数据", "指标", "测量数据"}));
 }
 
 void TestMainWindowRules::summaryTexts_data()

@@ -11,6 +11,7 @@
 #include "scriptedfiledialogs.h"
 #include "storedresult.h"
 #include "testenv.h"
+#include "windowfit.h"
 
 #include <QImageReader>
 #include <QLabel>
@@ -161,7 +162,10 @@ void ReportDialog::cleanup()
 
 void ReportDialog::layout()
 {
+    // On a large screen it opens at 1000 x 700; a smaller one bounds it.
+    windowfit::setFreeArea(QSize(1920, 1040));
     reportdlg dlg;
+    windowfit::setFreeArea(QSize());
     QCOMPARE(dlg.windowTitle(), QStringLiteral("体成分分析报告"));
     QCOMPARE(dlg.size(), QSize(1000, 700));
     QVERIFY(dlg.windowFlags() & Qt::WindowMaximizeButtonHint);

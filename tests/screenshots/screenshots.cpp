@@ -1,82 +1,57 @@
-// Renders the main window in each language and unit with a person and a
-// result in focus, and the batch dialog, into PNG files for review by eye.
+// Renders every window and dialog in each UI language (the main window in
+// kg and in lb), opened as the program opens it and sized for a 1366x768
+// screen, into PNG files <window>-<language>.png for review by eye, and
+// names every text that does not fit.
 //   qx_screenshots <outdir> [translations dir]
-#include "batchdlg.h"
-#include "benchdata.h"
-#include "global.h"
-#include "localdatabase.h"
-#include "mainwindow.h"
-#include "testenv.h"
+#include "gallery.h"
+#include "textfit.h"
+#include "windowfit.h"
 
 #include <QApplication>
 #include <QDebug>
 #include <QDir>
-#include <QSqlQuery>
-#include <QTableView>
-#include <QTranslator>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QWidget>
 
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_FONT_DPI"))
+        qputenv("QT_FONT_DPI", "96");
     QApplication app(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false")); // the program's own log lines
+    QApplication::setStyle(QStringLiteral("Fusion"));
     const QStringList args = app.arguments();
     if (args.size() < 2)
         return 2;
-    const QDir out(args.at(1));
+    // Both folders taken as given from here: the windows run in a temporary
+    // work folder.
+    const QDir out(QFileInfo(args.at(1)).absoluteFilePath());
     // The translations: the folder given, else the run folder of the build.
-    const QDir qm(args.value(2, qEnvironmentVariable("QX_RUN_DIR", QCoreApplication::applicationDirPath()
-                                                                       + QStringLiteral("/../../run"))));
-    if (!qm.exists(QStringLiteral("tarnwick_pt_CN.qm")))
-        qWarning() << "no translations in" << qm.absolutePath();
-    TempWorkDir dir;
-    QString error;
-    if (!makeBigDatabase(dir.filePath(localdb::fileName()), 12, 40, &error))
+    const QString qm = QFileInfo(args.value(2, qEnvironmentVariable("QX_RUN_DIR", QCoreApplication::applicationDirPath()
+                                                                                     + QStringLiteral("/../../run"))))
+                           .absoluteFilePath();
+    gallery::Stage stage(qm);
+    if (!stage.isValid())
         return 1;
-    localdb::openDefault();
-
-    const struct
-    {
-        const char *language, *measure, *qmFile, *name;
-    } shots[] = {{"简体中文", "SI", "tarnwick_cn_CN.qm", "mainwindow-zh-SI.png"},
-                 {"English", "BS", "tarnwick_en_CN.qm", "mainwindow-en-BS.png"},
-                 {"português", "SI", "tarnwick_pt_CN.qm", "mainwindow-pt-SI.png"}};
-    for (const auto &shot : shots) {
-        global::resetToDefaults();
-        global::language = QString::fromUtf8(shot.language);
-        global::measure = QString::fromLatin1(shot.measure);
-        QTranslator translator;
-        translator.load(qm.filePath(QLatin1String(shot.qmFile)));
-        QCoreApplication::installTranslator(&translator);
-        {
-            MainWindow w;
-            w.resize(1020, 775);
-            w.show();
-            w.personView->selectRow(1);
-            QCoreApplication::processEvents();
-            w.grab().save(out.filePath(QLatin1String(shot.name)));
+    int unreadable = 0;
+    for (const QString &window : gallery::windowNames()) {
+        for (const gallery::Language &language : gallery::languages()) {
+            const QString file = out.filePath(window + QLatin1Char('-') + language.tag + QStringLiteral(".png"));
+            const bool shown = stage.show(window, language, [&](QWidget *w) {
+                w->grab().save(file);
+                qInfo().noquote() << window << language.tag << "opens at" << w->width() << "x" << w->height()
+                                  << "and needs at least" << w->minimumSizeHint().width() << "x"
+                                  << w->minimumSizeHint().height();
+                const QStringList found = unreadableParts(w, windowfit::roomOnSmallestScreen());
+                for (const QString &part : found)
+                    qWarning().noquote() << window << language.tag << part;
+                unreadable += found.size();
+            });
+            if (!shown)
+                qWarning().noquote() << window << language.tag << "could not be opened";
         }
-        {
-            batchdlg batch;
-            batch.show();
-            QCoreApplication::processEvents();
-            batch.grab().save(out.filePath(QStringLiteral("batch-") + QLatin1String(shot.name).mid(11)));
-            // A transfer broken off after four of five records.
-            batch.showInterrupted(5, 4);
-            QCoreApplication::processEvents();
-            batch.grab().save(out.filePath(QStringLiteral("batch-broken-") + QLatin1String(shot.name).mid(11)));
-        }
-        {
-            // A transfer of five that ended with two not stored.
-            batchdlg batch;
-            batch.show();
-            global::batchTotal = 5;
-            global::batchSwitch = QStringLiteral("ON");
-            global::commMode = QStringLiteral("net");
-            batch.displayBatchProgress(5, 2, 2);
-            QCoreApplication::processEvents();
-            batch.grab().save(out.filePath(QStringLiteral("batch-end-") + QLatin1String(shot.name).mid(11)));
-        }
-        QCoreApplication::removeTranslator(&translator);
     }
-    return 0;
+    return unreadable == 0 ? 0 : 3;
 }

@@ -119,6 +119,7 @@ private slots:
 
     void opensOnTheTablesAndGlobals_data();
     void opensOnTheTablesAndGlobals();
+    void tabFollowsTheColumns();
     void linkChoiceFollowsTheLinkInForce_data();
     void linkChoiceFollowsTheLinkInForce();
     void invalidStartValuesAreReportedAtOpening();
@@ -213,7 +214,9 @@ void TestConnectConfig::opensOnTheTablesAndGlobals()
     // The offscreen screen is 800 x 600: small-screen mode.
     QVERIFY(dialog.smallScreen);
     QCOMPARE(dialog.styleSheet(), QStringLiteral("font-size:10px;"));
-    QCOMPARE(dialog.size(), QSize(420, 600));
+    // Opened at the size its layout asks for: the whole page in sight.
+    QVERIFY(dialog.width() >= dialog.minimumSizeHint().width());
+    QVERIFY(dialog.height() >= dialog.minimumSizeHint().height());
 
     QStringList items;
     for (int i = 0; i < dialog.sheetCombo->count(); ++i)
@@ -1064,6 +1067,25 @@ void TestConnectConfig::startupReadsPasswordsFromTheStore()
     QCOMPARE(global::DBpassword, expected);
     QCOMPARE(global::FTPpwd, expected);
     QTEST(!settingstables::credentialStoreProblem().isEmpty(), "problem");
+}
+
+void TestConnectConfig::tabFollowsTheColumns()
+{
+    startLikeTheProgram();
+    connectconfig dialog;
+    // The first field of each group, in reading order: column by column.
+    const QList<QWidget *> expected{dialog.unitNameEdit, dialog.commModeCombo, dialog.printModeCombo,
+                                    dialog.languageCombo, dialog.measureCombo, dialog.backupEdit,
+                                    dialog.personAddressEdit, dialog.dbModeCombo, dialog.ftpModeCombo,
+                                    dialog.fontSizeEdit};
+    QList<QWidget *> reached;
+    QWidget *w = dialog.unitNameEdit;
+    for (int steps = 0; steps < 200 && reached.size() < expected.size(); ++steps) {
+        if (expected.contains(w) && !reached.contains(w))
+            reached << w;
+        w = w->nextInFocusChain();
+    }
+    QCOMPARE(reached, expected);
 }
 
 QTEST_MAIN(TestConnectConfig)

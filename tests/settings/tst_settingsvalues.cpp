@@ -27,17 +27,17 @@ void TestSettingsValues::layoutForScreenAndLanguage_data()
 {
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<QString>("language");
-    QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("small");
     QTest::addColumn<bool>("arial");
-    QTest::newRow("1366x768 Chinese") << QSize(1366, 768) << "简体中文" << QSize(420, 600) << true << false;
-    QTest::newRow("1920x1080 Chinese") << QSize(1920, 1080) << "简体中文" << QSize(500, 600) << false << false;
-    QTest::newRow("1920x1080 English") << QSize(1920, 1080) << "English" << QSize(530, 600) << false << false;
-    QTest::newRow("1920x1080 Portuguese") << QSize(1920, 1080) << "português" << QSize(790, 650) << false << true;
-    QTest::newRow("1366x768 English") << QSize(1366, 768) << "English" << QSize(420, 600) << true << false;
-    QTest::newRow("exactly 1020x780") << QSize(1020, 780) << "简体中文" << QSize(500, 600) << false << false;
-    QTest::newRow("one pixel narrower") << QSize(1019, 1080) << "简体中文" << QSize(420, 600) << true << false;
-    QTest::newRow("one pixel lower") << QSize(1920, 779) << "简体中文" << QSize(420, 600) << true << false;
+    QTest::newRow("1366x768 Chinese") << QSize(1366, 768) << "简体中文" << true << false;
+    QTest::newRow("1920x1080 Chinese") << QSize(1920, 1080) << "简体中文" << false << false;
+    QTest::newRow("1920x1080 English") << QSize(1920, 1080) << "English" << false << false;
+    QTest::newRow("1920x1080 Portuguese") << QSize(1920, 1080) << "português" << false << true;
+    QTest::newRow("1366x768 English") << QSize(1366, 768) << "English" << true << false;
+    QTest::newRow("1366x768 Portuguese") << QSize(1366, 768) << "português" << true << true;
+    QTest::newRow("exactly 1020x780") << QSize(1020, 780) << "简体中文" << false << false;
+    QTest::newRow("one pixel narrower") << QSize(1019, 1080) << "简体中文" << true << false;
+    QTest::newRow("one pixel lower") << QSize(1920, 779) << "简体中文" << true << false;
 }
 
 void TestSettingsValues::layoutForScreenAndLanguage()
@@ -46,7 +46,6 @@ void TestSettingsValues::layoutForScreenAndLanguage()
     QFETCH(QString, language);
     QFETCH(bool, small);
     const DialogLayout look = dialogLayout(screen, language);
-    QTEST(look.size, "size");
     QCOMPARE(look.smallScreen, small);
     QCOMPARE(look.styleSheet, small ? QStringLiteral("font-size:10px;") : QString());
     QTEST(look.arialFont, "arial");

@@ -6,10 +6,12 @@
 #include "notifier.h"
 #include "serialframes.h"
 #include "serialprotocol.h"
+#include "windowfit.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDebug>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -110,7 +112,6 @@ testBCADlg::~testBCADlg()
 void testBCADlg::build()
 {
     setWindowTitle(tr("体成分仪通讯协议测试"));
-    resize(850, 500);
     setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
     setFont(QFont(QStringLiteral("Arial"), 9));
 
@@ -157,28 +158,33 @@ void testBCADlg::build()
     auto *infoPaneLabel = new QLabel(tr("接收的信息"));
     infoPaneLabel->setBuddy(infoPane);
 
-    auto *serialRow = new QHBoxLayout;
-    serialRow->addWidget(serialCommandBox);
-    serialRow->addWidget(serialSendButton);
-    serialRow->addWidget(serialStateLabel);
-    serialRow->addWidget(serialStateEdit);
-    serialRow->addWidget(clearCommandButton);
-    serialRow->addWidget(clearSignalButton);
-    serialRow->addWidget(refreshSerialButton);
-
-    auto *netRow = new QHBoxLayout;
-    netRow->addWidget(netCommandBox);
-    netRow->addWidget(netSendButton);
-    netRow->addWidget(netStateLabel);
-    netRow->addWidget(netStateEdit);
-    netRow->addWidget(connectButton);
-    netRow->addWidget(disconnectButton);
-    netRow->addWidget(refreshNetButton);
+    // Each link in two rows of one grid: the command, its sending and the
+    // link state above, the buttons that clear and refresh below. Every
+    // caption keeps its whole text in every language; the command choices
+    // and the states share what is left.
+    auto *links = new QGridLayout;
+    auto addLink = [links](int row, QComboBox *commands, QPushButton *send, QLabel *stateLabel, QLineEdit *state,
+                           std::initializer_list<QPushButton *> buttons) {
+        links->addWidget(commands, row, 0);
+        links->addWidget(send, row, 1);
+        links->addWidget(stateLabel, row, 2);
+        links->addWidget(state, row, 3);
+        auto *buttonRow = new QHBoxLayout;
+        buttonRow->addStretch();
+        for (QPushButton *button : buttons)
+            buttonRow->addWidget(button);
+        links->addLayout(buttonRow, row + 1, 0, 1, 4);
+    };
+    addLink(0, serialCommandBox, serialSendButton, serialStateLabel, serialStateEdit,
+            {clearCommandButton, clearSignalButton, refreshSerialButton});
+    addLink(2, netCommandBox, netSendButton, netStateLabel, netStateEdit,
+            {connectButton, disconnectButton, refreshNetButton});
+    links->setColumnStretch(0, 3);
+    links->setColumnStretch(3, 2);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(commandLabel);
-    layout->addLayout(serialRow);
-    layout->addLayout(netRow);
+    layout->addLayout(links);
     layout->addWidget(commandPaneLabel);
     layout->addWidget(commandPane);
     layout->addWidget(signalPaneLabel);
@@ -200,6 +206,16 @@ void testBCADlg::build()
     setTabOrder(refreshNetButton, commandPane);
     setTabOrder(commandPane, signalPane);
     setTabOrder(signalPane, infoPane);
+
+    // The link states read whole.
+    windowfit::makeRoomFor(serialStateEdit, {tr("串口已连接"), tr("串口未连接"), tr("串口打开出错！"), tr("串口打开成功"),
+                                             tr("已断开,停止接收仪器信号"), tr("已串口已关闭")});
+    windowfit::makeRoomFor(netStateEdit, {tr("正在连接中,请稍等……"), tr("断开TCP连接"), tr("网口已关闭"), tr("网口未打开"),
+                                          tr("网口已连接"), QStringLiteral("UnconnectedState"),
+                                          QStringLiteral("HostLookupState")});
+    windowfit::keepStartInSight(serialStateEdit);
+    windowfit::keepStartInSight(netStateEdit);
+    windowfit::fitToScreen(this, QSize(850, 500));
 }
 
 void testBCADlg::takeLink()

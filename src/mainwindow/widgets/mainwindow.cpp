@@ -24,6 +24,7 @@
 #include "resulttable.h"
 #include "personmodel.h"
 #include "settingstables.h"
+#include "windowfit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -46,6 +47,7 @@
 #include <QNetworkRequest>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QSpinBox>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -114,6 +116,53 @@ public:
     }
 };
 
+// The result summary: every row in sight at the height of its text, the
+// caption columns as wide as their captions, the value columns sharing the
+// rest and each wide enough for a TestID.
+void fitSummaryTable(QTableWidget *table)
+{
+    table->ensurePolished();
+    QHeaderView *columns = table->horizontalHeader();
+    columns->ensurePolished();
+    for (int column = 0; column < table->columnCount(); ++column)
+        columns->setSectionResizeMode(column, column % 2 == 0 ? QHeaderView::ResizeToContents : QHeaderView::Stretch);
+    QHeaderView *rows = table->verticalHeader();
+    const int rowHeight = table->fontMetrics().height() + 2;
+    rows->setMinimumSectionSize(rowHeight);
+    rows->setDefaultSectionSize(rowHeight);
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    int height = qMax(columns->sizeHint().height(), columns->minimumHeight()) + 2 * table->frameWidth();
+    for (int row = 0; row < table->rowCount(); ++row)
+        height += table->rowHeight(row);
+    const int margin = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+    const int valueWidth = table->fontMetrics().horizontalAdvance(QStringLiteral("20240614102045")) + margin;
+    const QAbstractItemView *view = table;
+    int width = 2 * table->frameWidth();
+    for (int column = 0; column < table->columnCount(); ++column)
+        width += qMax(columns->sectionSizeHint(column),
+                      column % 2 == 0 ? view->sizeHintForColumn(column) : valueWidth);
+    table->setMinimumSize(width, height);
+    table->setMaximumHeight(height);
+}
+
+// Room for every text of the window: the status lines for the texts they
+// show most, the search field for its hint, the person list for its
+// headers and the summary for its captions and values.
+void makeRoomForTexts(MainWindow &w)
+{
+    windowfit::makeRoomFor(w.remoteStateEdit,
+                           {MainWindow::tr("Connecting Server DB..."), MainWindow::tr("远程数据库功能尚未提供")});
+    windowfit::makeRoomFor(w.bcaStateEdit, {MainWindow::tr("未连接"), MainWindow::tr("仪器未连接"),
+                                            MainWindow::tr("正在连接中,请稍等……")});
+    windowfit::keepStartInSight(w.remoteStateEdit);
+    windowfit::keepStartInSight(w.bcaStateEdit);
+    windowfit::makeRoomFor(w.searchEdit, {w.searchEdit->placeholderText()});
+    windowfit::makeRoomForHeaders(w.personView);
+    w.personView->setMinimumWidth(qMax(460, windowfit::fullWidth(w.personView)));
+    fitSummaryTable(w.summaryTable);
+}
+
 // The stored text of a birth month or day box: empty (stored as NULL) when
 // the box says "not known".
 QString birthPartText(const QSpinBox *spin)
@@ -138,6 +187,8 @@ MainWindow::MainWindow(measurement::MeasurementFlow *flow, QWidget *parent)
     bindPersonModel();
     wire();
     connectFlow();
+    makeRoomForTexts(*this);
+    windowfit::fitToScreen(this);
     QTimer::singleShot(2000, this, SLOT(connectRemoteDB()));
 }
 
@@ -169,7 +220,6 @@ void MainWindow::loadStartupState()
 
     unitUUID = settingstables::applyWindowSettings();
 
-    resize(1020, 775);
     setWindowTitle(tr("人体成分测量与管理系统 | Quenmorax V7.9.6"));
     firstOpen = true;
     setWindowIcon(QIcon(QStringLiteral(":/image/test1.png")));
@@ -222,8 +272,7 @@ void MainWindow::buildToolbar()
     toolBar = addToolBar(tr("tool"));
     toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     toolBar->setStyleSheet(QStringLiteral("font-size:14px;"));
-    toolBar->setFixedHeight(90);
-    toolBar->setIconSize(QSize(50, 50));
+    toolBar->setIconSize(QSize(40, 40));
 
     const ContactAction contact = mainwindowrules::contactAction(global::language);
     contactAction = new QAction(QIcon(contact.icon), contact.caption, this);
@@ -266,6 +315,8 @@ void MainWindow::buildConnectionRow()
     setCentralWidget(central);
     central->setStyleSheet(QStringLiteral("font-size:16px; color:#424242;"));
     auto *mainLayout = new QVBoxLayout(central);
+    mainLayout->setContentsMargins(6, 6, 6, 6);
+    mainLayout->setSpacing(4);
 
     remoteStateEdit = new QLineEdit(tr("Connecting Server DB..."));
     remoteStateEdit->setReadOnly(true);
@@ -299,6 +350,9 @@ void MainWindow::buildConnectionRow()
                        static_cast<QWidget *>(stateIconLabel), static_cast<QWidget *>(connectButton),
                        static_cast<QWidget *>(queryStateButton), static_cast<QWidget *>(disconnectButton)})
         connectionRow->addWidget(w, 0);
+    // The two status lines share what the row leaves.
+    connectionRow->setStretchFactor(remoteStateEdit, 1);
+    connectionRow->setStretchFactor(bcaStateEdit, 1);
     mainLayout->addLayout(connectionRow, 0);
 }
 
@@ -388,21 +442,28 @@ void MainWindow::buildPersonForm()
     grid->addWidget(birthDaySpin, 3, 3);
     grid->addWidget(heightLabel, 4, 0);
     grid->addWidget(heightEdit, 4, 1, 1, 2);
-    grid->addWidget(heightUnitLabel, 4, 3);
-    grid->addWidget(inchEdit, 4, 4);
+    // The unit, and in ft/in the inches, under the birth day box.
+    auto *heightUnitRow = new QHBoxLayout;
+    heightUnitRow->addWidget(heightUnitLabel);
+    heightUnitRow->addWidget(inchEdit, 1);
+    grid->addLayout(heightUnitRow, 4, 3);
     grid->addWidget(clothesLabel, 5, 0);
     grid->addWidget(clothesEdit, 5, 1, 1, 3);
     grid->addWidget(phoneLabel, 6, 0);
     grid->addWidget(phoneEdit, 6, 1, 1, 3);
     grid->addWidget(noteLabel, 7, 0);
     grid->addWidget(noteEdit, 7, 1, 1, 3);
-    auto *buttonRow = new QHBoxLayout;
-    buttonRow->addWidget(addPersonButton);
+    // The person buttons in a column beside the fields: the panel stays as
+    // low as its eight rows.
+    grid->setVerticalSpacing(1);
+    auto *buttonColumn = new QVBoxLayout;
+    buttonColumn->addWidget(addPersonButton);
     if (chineseLayout(global::language))
-        buttonRow->addWidget(readIDCardButton);
-    buttonRow->addWidget(savePersonButton);
-    buttonRow->addWidget(personDataButton);
-    grid->addLayout(buttonRow, 8, 0, 1, 4);
+        buttonColumn->addWidget(readIDCardButton);
+    buttonColumn->addWidget(savePersonButton);
+    buttonColumn->addWidget(personDataButton);
+    buttonColumn->addStretch();
+    grid->addLayout(buttonColumn, 0, 4, 8, 1);
 
     // Captions name their fields for screen readers and keyboard users.
     setPlainBuddy(uidLabel, uidEdit);
@@ -475,7 +536,10 @@ void MainWindow::buildResultSection()
     summaryTable = new QTableWidget(8, 6);
     summaryTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     summaryTable->setStyleSheet(QStringLiteral("font-size:14px; color:#424242;"));
-    summaryTable->setHorizontalHeaderLabels(summaryHeaderLabels(global::language));
+    QStringList headerLabels;
+    for (const QString &label : summaryHeaderLabels())
+        headerLabels << tr(label.toUtf8().constData());
+    summaryTable->setHorizontalHeaderLabels(headerLabels);
     summaryTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     summaryTable->horizontalHeader()->setStyleSheet(
         QStringLiteral("QHeaderView::section {font-size:16px;background-color:#99CC99;color: black;}"));
@@ -1318,11 +1382,9 @@ void MainWindow::help()
 {
     qDebug() << "help function";
     QDialog dialog;
-    dialog.resize(800, 700);
     dialog.setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
     dialog.setWindowTitle(tr("使用说明"));
     auto *browser = new QTextBrowser(&dialog);
-    browser->resize(800, 700);
     browser->setOpenExternalLinks(false);
     const QString page = helpPage();
     if (QFile::exists(page))
@@ -1332,6 +1394,7 @@ void MainWindow::help()
     auto *layout = new QVBoxLayout(&dialog);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser);
+    windowfit::fitToScreen(&dialog, QSize(800, 700));
     openDialog(&dialog);
 }
 

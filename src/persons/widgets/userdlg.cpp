@@ -9,6 +9,7 @@
 #include "persontable.h"
 #include "progress.h"
 #include "progresspace.h"
+#include "windowfit.h"
 
 #include <QDebug>
 #include <QFile>
@@ -34,7 +35,6 @@ userdlg::userdlg()
     : QDialog(nullptr)
 {
     setWindowTitle(tr("用户列表"));
-    resize(700, 600);
     setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
                    | Qt::WindowCloseButtonHint);
     setFont(QFont(QStringLiteral("Arial"), 9));
@@ -70,6 +70,12 @@ userdlg::userdlg()
     tableView->setSelectionMode(QAbstractItemView::MultiSelection);
     tableView->hideColumn(6);
     tableView->hideColumn(7);
+
+    // Every column in sight with its whole header.
+    windowfit::makeRoomForHeaders(tableView);
+    const QMargins margins = layout->contentsMargins();
+    windowfit::fitToScreen(
+        this, QSize(qMax(700, windowfit::fullWidth(tableView) + margins.left() + margins.right()), 600));
 
     connect(searchButton, SIGNAL(clicked()), this, SLOT(searchPerson2()));
     connect(importButton, SIGNAL(clicked()), this, SLOT(usersImport()));

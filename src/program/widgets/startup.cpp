@@ -10,6 +10,7 @@
 #include "messagelog.h"
 #include "notifier.h"
 #include "settingstables.h"
+#include "windowfit.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -149,11 +150,11 @@ int runQuenmorax(QApplication &app)
 
     // The flow outlives the window that shows what it announces.
     measurement::MeasurementFlow flow;
+    // The font first: every window lays itself out for it.
+    windowfit::useLanguageFont(global::language);
     MainWindow window(&flow);
     qxlink::readLinkSettings(window.linkSession().settings(), QStringLiteral("./software.ini"));
     window.show();
-    if (global::language == QStringLiteral("português"))
-        QApplication::setFont(QFont(QStringLiteral("Arial")));
 
     auto *settings = new QSettings(QStringLiteral("./software.ini"), QSettings::IniFormat, &app);
     qDebug() << "config file loaded";

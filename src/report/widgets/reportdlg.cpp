@@ -6,6 +6,7 @@
 #include "paintarea.h"
 #include "printers.h"
 #include "reportloader.h"
+#include "windowfit.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -40,7 +41,6 @@ reportdlg::reportdlg(QWidget *parent)
 {
     qDebug() << "report dialog";
     setWindowTitle(tr("体成分分析报告"));
-    resize(1000, 700);
     setFont(QFont(QStringLiteral("Arial"), 9));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
@@ -79,6 +79,8 @@ reportdlg::reportdlg(QWidget *parent)
     m_doctor = stored.doctor;
     diagnosisEdit->setPlainText(m_diagnosis);
     doctorEdit->setText(m_doctor);
+
+    windowfit::fitToScreen(this, QSize(1000, 700));
 
     connect(saveDiagnosisButton, SIGNAL(clicked()), this, SLOT(saveDiagnosis()));
     connect(defaultDiagnosisButton, SIGNAL(clicked()), this, SLOT(morenDiagnosis()));

@@ -956,6 +956,14 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>指标</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>测量数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>操作医师姓名没有保存:%1</source>
         <translation type="unfinished"></translation>
     </message>

@@ -955,6 +955,14 @@
         <translation>Database damaged</translation>
     </message>
     <message>
+        <source>指标</source>
+        <translation>Indicator</translation>
+    </message>
+    <message>
+        <source>测量数据</source>
+        <translation>Measured value</translation>
+    </message>
+    <message>
         <source>操作医师姓名没有保存:%1</source>
         <translation>The operator's name was not saved: %1</translation>
     </message>

@@ -955,6 +955,14 @@
         <translation>Banco de dados danificado</translation>
     </message>
     <message>
+        <source>指标</source>
+        <translation>Indicador</translation>
+    </message>
+    <message>
+        <source>测量数据</source>
+        <translation>Valor medido</translation>
+    </message>
+    <message>
         <source>操作医师姓名没有保存:%1</source>
         <translation>O nome do operador não foi salvo: %1</translation>
     </message>

@@ -9,6 +9,7 @@
 #include "settingstables.h"
 #include "failurereason.h"
 #include "settingsvalues.h"
+#include "windowfit.h"
 
 #include <QCheckBox>
 #include <QDataWidgetMapper>
@@ -21,7 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollArea>
+#include <QHBoxLayout>
 #include <QSerialPortInfo>
 #include <QSqlRecord>
 #include <QSqlError>
@@ -63,7 +64,6 @@ connectconfig::connectconfig()
         qDebug() << "小屏幕模式";
         setStyleSheet(look.styleSheet);
     }
-    resize(look.size);
 
     greyPalette = palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
@@ -78,6 +78,12 @@ connectconfig::connectconfig()
     fillFromGlobals();
     createModels();
     connectButtons();
+    // Two columns where the screen is high enough for them, else three:
+    // the whole page is in sight at once.
+    arrangeColumns(2);
+    if (minimumSizeHint().height() > windowfit::roomFor(this).height())
+        arrangeColumns(3);
+    windowfit::fitToScreen(this);
 }
 
 connectconfig::~connectconfig() = default;
@@ -98,14 +104,12 @@ QLabel *caption(const QString &text, QWidget *buddy)
 
 void connectconfig::buildPage()
 {
-    auto *page = new QWidget;
-    auto *pageLayout = new QVBoxLayout(page);
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(page);
-    auto *dialogLayout = new QVBoxLayout(this);
-    dialogLayout->addWidget(scroll);
-
+    // Each group belongs to the dialog from the start (so the tab order
+    // below holds); arrangeColumns() places it.
+    auto addGroup = [this](QGroupBox *box) {
+        box->setParent(this);
+        settingGroups << box;
+    };
     auto button = [](const QString &text) {
         auto *b = new QPushButton(text);
         b->setAccessibleName(text);
@@ -137,7 +141,7 @@ void connectconfig::buildPage()
         grid->addWidget(caption(tr("单位代码："), unitCodeEdit), 2, 1);
         grid->addWidget(unitCodeEdit, 2, 2);
         grid->addWidget(unitSureButton, 3, 2);
-        pageLayout->addWidget(box);
+        addGroup(box);
         focusOrder << unitNameEdit << unitPhoneEdit << unitCodeEdit << unitSureButton;
     }
 
@@ -179,7 +183,7 @@ void connectconfig::buildPage()
         netGrid->addWidget(ipSureButton, 0, 2);
         outer->addWidget(netBox);
 
-        pageLayout->addWidget(box);
+        addGroup(box);
         focusOrder << commModeCombo << commModeSureButton << portScanButton << portCombo << portSureButton << ipEdit
                    << ipSureButton;
     }
@@ -201,8 +205,8 @@ void connectconfig::buildPage()
         grid->addWidget(sheetCombo, 1, 1);
         grid->addWidget(sheetSureButton, 1, 2);
         grid->addWidget(junrenCheck, 2, 1);
-        grid->addWidget(printSettingButton, 2, 2);
-        pageLayout->addWidget(box);
+        grid->addWidget(printSettingButton, 3, 1, 1, 2);
+        addGroup(box);
         focusOrder << printModeCombo << printModeSureButton << sheetCombo << sheetSureButton << junrenCheck
                    << printSettingButton;
     }
@@ -216,7 +220,7 @@ void connectconfig::buildPage()
         grid->addWidget(caption(tr("选择语言"), languageCombo), 0, 0);
         grid->addWidget(languageCombo, 0, 1);
         grid->addWidget(languageSureButton, 0, 2);
-        pageLayout->addWidget(box);
+        addGroup(box);
         focusOrder << languageCombo << languageSureButton;
     }
 
@@ -229,7 +233,7 @@ void connectconfig::buildPage()
         grid->addWidget(caption(tr("选择度量衡"), measureCombo), 0, 0);
         grid->addWidget(measureCombo, 0, 1);
         grid->addWidget(measureSureButton, 0, 2);
-        pageLayout->addWidget(box);
+        addGroup(box);
         focusOrder << measureCombo << measureSureButton;
     }
 
@@ -248,7 +252,7 @@ void connectconfig::buildPage()
         grid->addWidget(caption(tr("选择备份报告名称样式规范"), imageModeCombo), 1, 1);
         grid->addWidget(imageModeCombo, 1, 2);
         grid->addWidget(imageModeSaveButton, 1, 3);
-        pageLayout->addWidget(box);
+        addGroup(box);
         focusOrder << backupEdit << backupSaveButton << backupChooseButton << imageModeCombo << imageModeSaveButton;
     }
 
@@ -267,7 +271,7 @@ void connectconfig::buildPage()
         grid->addWidget(caption(tr("上传报告图片"), reportAddressEdit), 2, 0);
         grid->addWidget(reportAddressEdit, 2, 1);
         grid->addWidget(httpSaveButton, 3, 1);
-        pageLayout->addWidget(box);
+        addGroup(box);
         focusOrder << personAddressEdit << serverAddressEdit << reportAddressEdit << httpSaveButton;
     }
 
@@ -290,23 +294,25 @@ void connectconfig::buildPage()
         dbChangeButton = button(tr("修改"));
         dbSaveButton = button(tr("保存"));
         dbMappingButton = button(tr("远程数据库配置"));
-        grid->addWidget(caption(tr("远程数据库连接"), dbModeCombo), 0, 0);
-        grid->addWidget(dbModeCombo, 0, 1, 1, 4);
-        grid->addWidget(dbModeSureButton, 0, 5);
-        grid->addWidget(caption(tr("数据库IP地址"), dbServerEdit), 1, 0);
-        grid->addWidget(dbServerEdit, 1, 1, 1, 5);
-        grid->addWidget(caption(tr("数据库类型"), dbTypeCombo), 2, 0);
-        grid->addWidget(dbTypeCombo, 2, 1, 1, 5);
-        grid->addWidget(caption(tr("数据库名称"), dbNameEdit), 3, 0);
-        grid->addWidget(dbNameEdit, 3, 1, 1, 5);
-        grid->addWidget(caption(tr("数据库用户名"), dbAccountEdit), 4, 0);
-        grid->addWidget(dbAccountEdit, 4, 1, 1, 5);
-        grid->addWidget(caption(tr("数据库密码"), dbPasswordEdit), 5, 0);
-        grid->addWidget(dbPasswordEdit, 5, 1, 1, 5);
-        grid->addWidget(dbChangeButton, 6, 1, 1, 3);
-        grid->addWidget(dbSaveButton, 6, 4, 1, 2);
-        grid->addWidget(dbMappingButton, 7, 1, 1, 3);
-        pageLayout->addWidget(box);
+        // The connection choice under its caption: the column of captions
+        // stays as narrow as the field names.
+        grid->addWidget(caption(tr("远程数据库连接"), dbModeCombo), 0, 0, 1, 6);
+        grid->addWidget(dbModeCombo, 1, 0, 1, 5);
+        grid->addWidget(dbModeSureButton, 1, 5);
+        grid->addWidget(caption(tr("数据库IP地址"), dbServerEdit), 2, 0);
+        grid->addWidget(dbServerEdit, 2, 1, 1, 5);
+        grid->addWidget(caption(tr("数据库类型"), dbTypeCombo), 3, 0);
+        grid->addWidget(dbTypeCombo, 3, 1, 1, 5);
+        grid->addWidget(caption(tr("数据库名称"), dbNameEdit), 4, 0);
+        grid->addWidget(dbNameEdit, 4, 1, 1, 5);
+        grid->addWidget(caption(tr("数据库用户名"), dbAccountEdit), 5, 0);
+        grid->addWidget(dbAccountEdit, 5, 1, 1, 5);
+        grid->addWidget(caption(tr("数据库密码"), dbPasswordEdit), 6, 0);
+        grid->addWidget(dbPasswordEdit, 6, 1, 1, 5);
+        grid->addWidget(dbChangeButton, 7, 1, 1, 3);
+        grid->addWidget(dbSaveButton, 7, 4, 1, 2);
+        grid->addWidget(dbMappingButton, 8, 1, 1, 3);
+        addGroup(box);
         focusOrder << dbModeCombo << dbModeSureButton << dbServerEdit << dbTypeCombo << dbNameEdit << dbAccountEdit
                    << dbPasswordEdit << dbChangeButton << dbSaveButton << dbMappingButton;
     }
@@ -325,10 +331,10 @@ void connectconfig::buildPage()
         ftpPathEdit = lineEdit(tr("FTP上传路径"));
         ftpChangeButton = button(tr("修改"));
         ftpSaveButton = button(tr("保存"));
-        grid->addWidget(caption(tr("ftp服务器连接"), ftpModeCombo), 0, 0);
-        grid->addWidget(ftpModeCombo, 0, 1, 1, 4);
-        grid->addWidget(ftpModeSureButton, 0, 5);
-        int row = 1;
+        grid->addWidget(caption(tr("ftp服务器连接"), ftpModeCombo), 0, 0, 1, 6);
+        grid->addWidget(ftpModeCombo, 1, 0, 1, 5);
+        grid->addWidget(ftpModeSureButton, 1, 5);
+        int row = 2;
         for (auto [text, field] : {std::pair<QString, QLineEdit *>{tr("FTP服务器IP"), ftpServerEdit},
                                    {tr("FTP接口"), ftpPortEdit},
                                    {tr("FTP服务器用户名"), ftpUserEdit},
@@ -338,9 +344,9 @@ void connectconfig::buildPage()
             grid->addWidget(field, row, 1, 1, 5);
             ++row;
         }
-        grid->addWidget(ftpChangeButton, 6, 1, 1, 3);
-        grid->addWidget(ftpSaveButton, 6, 4, 1, 2);
-        pageLayout->addWidget(box);
+        grid->addWidget(ftpChangeButton, row, 1, 1, 3);
+        grid->addWidget(ftpSaveButton, row, 4, 1, 2);
+        addGroup(box);
         focusOrder << ftpModeCombo << ftpModeSureButton << ftpServerEdit << ftpPortEdit << ftpUserEdit
                    << ftpPasswordEdit << ftpPathEdit << ftpChangeButton << ftpSaveButton;
     }
@@ -354,11 +360,9 @@ void connectconfig::buildPage()
         fontSizeSureButton = button(tr("确定"));
         grid->addWidget(fontSizeEdit, 0, 0);
         grid->addWidget(fontSizeSureButton, 0, 1);
-        pageLayout->addWidget(box);
+        addGroup(box);
         focusOrder << fontSizeEdit << fontSizeSureButton;
     }
-    pageLayout->addStretch();
-
     // Outside the page: the dialog owns them, nobody sees them.
     printCodeCombo = combo({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")});
     measureCodeCombo = combo({QStringLiteral("SI"), QStringLiteral("BS")});
@@ -370,6 +374,24 @@ void connectconfig::buildPage()
 
     for (int i = 1; i < focusOrder.size(); ++i)
         QWidget::setTabOrder(focusOrder.at(i - 1), focusOrder.at(i));
+}
+
+void connectconfig::arrangeColumns(int count)
+{
+    delete layout();
+    // Where each column starts, as an index into the groups: site, link and
+    // sheet | language, units, backup, HTTP | remote database, FTP, font; or
+    // everything up to the backup folder | the rest.
+    const QList<int> starts = count == 3 ? QList<int>{0, 3, 7} : QList<int>{0, 6};
+    auto *columns = new QHBoxLayout(this);
+    for (int c = 0; c < starts.size(); ++c) {
+        auto *column = new QVBoxLayout;
+        const int end = c + 1 < starts.size() ? starts.at(c + 1) : settingGroups.size();
+        for (int i = starts.at(c); i < end; ++i)
+            column->addWidget(settingGroups.at(i));
+        column->addStretch();
+        columns->addLayout(column, 1);
+    }
 }
 
 void connectconfig::fillFromGlobals()

@@ -123,6 +123,9 @@ public slots:
 
 private:
     void buildPage();
+    // Lays the groups of settings out in `count` columns (2 or 3), read
+    // column by column.
+    void arrangeColumns(int count);
     void fillFromGlobals();
     void createModels();
     void connectButtons();
@@ -153,5 +156,6 @@ private:
                       *ftpMapper = nullptr;
     QList<QWidget *> focusOrder;
     QString lastSaveError;
+    QList<QWidget *> settingGroups; // in reading order
     QString dbPasswordShown, ftpPasswordShown; // the passwords in force when the fields were filled
 };

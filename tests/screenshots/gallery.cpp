@@ -1,0 +1,189 @@
+#include "gallery.h"
+
+#include "batchdlg.h"
+#include "benchdata.h"
+#include "global.h"
+#include "localdatabase.h"
+#include "mainwindow.h"
+#include "progress.h"
+#include "recordingnotifier.h"
+#include "secretstore.h"
+#include "settingstables.h"
+#include "testenv.h"
+#include "windowfit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDebug>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLayout>
+#include <QProgressDialog>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QTimer>
+#include <QToolBar>
+#include <QTranslator>
+
+namespace gallery {
+
+const QList<Language> &languages()
+{
+    static const QList<Language> all{
+        {QStringLiteral("zh"), QStringLiteral("简体中文"), QStringLiteral("tarnwick_cn_CN.qm")},
+        {QStringLiteral("en"), QStringLiteral("English"), QStringLiteral("tarnwick_en_CN.qm")},
+        {QStringLiteral("pt"), QStringLiteral("português"), QStringLiteral("tarnwick_pt_CN.qm")}};
+    return all;
+}
+
+QStringList windowNames()
+{
+    return {QStringLiteral("main-kg"), QStringLiteral("main-lb"), QStringLiteral("settings"),
+            QStringLiteral("protocol"), QStringLiteral("batch"), QStringLiteral("batch-end"),
+            QStringLiteral("persons"), QStringLiteral("report"), QStringLiteral("help"),
+            QStringLiteral("contact"), QStringLiteral("progress")};
+}
+
+struct Stage::Private
+{
+    QDir qm;
+    TempWorkDir dir;
+    RecordingNotifier notifier;
+    MemorySecretStore secrets;
+    bool valid = false;
+};
+
+namespace {
+
+void exec(const QString &sql)
+{
+    QSqlQuery q;
+    if (!q.exec(sql))
+        qWarning() << "gallery:" << sql;
+}
+
+// Shows `window` at the size it gave itself and lets every posted layout
+// request run.
+void present(QWidget *window)
+{
+    window->show();
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+} // namespace
+
+Stage::Stage(const QString &qmDir)
+    : d(std::make_unique<Private>())
+{
+    d->qm = QDir(qmDir);
+    // Every window sizes itself as on the smallest screen.
+    windowfit::setFreeArea(windowfit::smallestScreen - QSize(0, windowfit::taskbarHeight));
+    SecretStore::setInstance(&d->secrets);
+    QString error;
+    if (!makeBigDatabase(d->dir.filePath(localdb::fileName()), 12, 40, &error)) {
+        qWarning() << "gallery:" << error;
+        return;
+    }
+    if (!localdb::openDefault().ok)
+        return;
+    // A site that has filled in its settings.
+    exec(QStringLiteral("update Unit set UnitName='Quenmorax Demo', UnitPhone='010-0000', UnitCode='QX-01', "
+                        "backupAddress='backup', ServerAddress='http://127.0.0.1:8080/up;http://127.0.0.1:8080/person;;'"));
+    exec(QStringLiteral("update DB set DBserver='127.0.0.1', DBtype='PostgreSQL', DBname='bca', DBaccount='operator'"));
+    exec(QStringLiteral("update FTP set FTPserverIP='127.0.0.1', FTPport='2121', FTPuser='uploader', FTPpath='reports'"));
+    // The help pages, where the build put them.
+    for (const QString &page : {QStringLiteral("软件帮助.html"), QStringLiteral("readme-en.html"),
+                                QStringLiteral("readme-pt.html")})
+        QFile::copy(d->qm.filePath(page), d->dir.filePath(page));
+    // The report backgrounds, where the build put them.
+    for (const QString &folder : {QStringLiteral("image"), QStringLiteral("enimage")})
+        QFile::link(d->qm.filePath(folder), d->dir.filePath(folder));
+    d->valid = true;
+}
+
+Stage::~Stage()
+{
+    windowfit::useLanguageFont(QStringLiteral("简体中文"));
+    windowfit::setFreeArea(QSize());
+    closeDefaultDatabase();
+    SecretStore::setInstance(nullptr);
+}
+
+bool Stage::isValid() const
+{
+    return d->valid;
+}
+
+bool Stage::show(const QString &name, const Language &language, const std::function<void(QWidget *)> &look)
+{
+    exec(QStringLiteral("update language set xuanze='%1'").arg(language.name));
+    exec(QStringLiteral("update Unit set measure='%1'").arg(name == QLatin1String("main-lb") ? "BS" : "SI"));
+    global::resetToDefaults();
+    settingstables::readStartupSettings();
+    settingstables::applyWindowSettings();
+    QTranslator translator;
+    if (!translator.load(d->qm.filePath(language.qmFile)))
+        return false;
+    QCoreApplication::installTranslator(&translator);
+    windowfit::useLanguageFont(language.name);
+    d->notifier.clear();
+
+    bool shown = false;
+    auto lookAt = [&](QWidget *window) {
+        present(window);
+        look(window);
+        shown = true;
+    };
+
+    if (name == QLatin1String("batch") || name == QLatin1String("batch-end")) {
+        batchdlg dialog;
+        if (name == QLatin1String("batch-end")) {
+            // A transfer of five that ended with two not stored.
+            dialog.show();
+            global::batchTotal = 5;
+            global::batchSwitch = QStringLiteral("ON");
+            global::commMode = QStringLiteral("net");
+            dialog.displayBatchProgress(5, 2, 2);
+        }
+        lookAt(&dialog);
+    } else if (name == QLatin1String("progress")) {
+        QProgressDialog progress;
+        // The person import of the person list, a quarter done.
+        startProgress(&progress, 5000, QCoreApplication::translate("userdlg", "正在导入数据，请等待..."));
+        stepProgress(&progress, 1234, 5000, QStringLiteral("导入"), language.name);
+        lookAt(&progress);
+    } else {
+        MainWindow window;
+        window.personView->selectRow(1);
+        window.connectRemoteDB();
+        if (name.startsWith(QLatin1String("main"))) {
+            lookAt(&window);
+        } else {
+            window.show();
+            QObject::connect(&window, &MainWindow::dialogOpened, &window, [&](QDialog *dialog) {
+                lookAt(dialog);
+                QTimer::singleShot(0, dialog, &QDialog::reject);
+            });
+            if (name == QLatin1String("settings"))
+                window.config();
+            else if (name == QLatin1String("protocol"))
+                window.testBCA();
+            else if (name == QLatin1String("persons"))
+                window.usersList();
+            else if (name == QLatin1String("report"))
+                window.viewReport();
+            else if (name == QLatin1String("help"))
+                window.help();
+            else if (name == QLatin1String("contact"))
+                window.contactAction->trigger();
+        }
+    }
+    QCoreApplication::removeTranslator(&translator);
+    return shown;
+}
+
+} // namespace gallery

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+// Every window and dialog of the program, opened the way the program opens
+// it, in each UI language and sized for the smallest screen the program is
+// laid out for. The screenshot tool and the test that every text fits both
+// walk it.
+namespace gallery {
+
+struct Language
+{
+    QString tag;    // "zh", "en", "pt": in file and row names
+    QString name;   // as table `language` holds it
+    QString qmFile; // its translation
+};
+const QList<Language> &languages();
+
+// "main-kg", "main-lb", "settings", "protocol", "batch", "batch-end",
+// "persons", "report", "help", "contact", "progress".
+QStringList windowNames();
+
+class Stage
+{
+public:
+    // A temporary work folder with a database of a dozen persons and their
+    // results, the message boxes recorded and the passwords in memory.
+    // Translations come from `qmDir`.
+    explicit Stage(const QString &qmDir);
+    ~Stage();
+    bool isValid() const;
+
+    // Opens window `name` in `language` as the program does, sized for the
+    // smallest screen, and hands it to `look` while it is shown. False
+    // when it could not be opened.
+    bool show(const QString &name, const Language &language, const std::function<void(QWidget *)> &look);
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+} // namespace gallery

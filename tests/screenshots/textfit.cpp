@@ -1,0 +1,318 @@
+#include "textfit.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTableView>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+QString nameOf(const QWidget *w, const QString &text)
+{
+    QString name = QString::fromLatin1(w->metaObject()->className());
+    if (!w->objectName().isEmpty())
+        name += QLatin1Char('#') + w->objectName();
+    return QStringLiteral("%1 \"%2\"").arg(name, text.left(60));
+}
+
+QString plain(QString text)
+{
+    text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    return text;
+}
+
+int textWidth(const QFontMetrics &fm, const QString &text)
+{
+    int widest = 0;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        widest = qMax(widest, fm.horizontalAdvance(line));
+    return widest;
+}
+
+int textHeight(const QFontMetrics &fm, const QString &text)
+{
+    return fm.height() * (text.count(QLatin1Char('\n')) + 1);
+}
+
+void checkLabel(const QLabel *label, QStringList &found)
+{
+    if (label->text().trimmed().isEmpty())
+        return;
+    if (label->wordWrap()) {
+        const int needed = label->heightForWidth(label->width());
+        if (needed > label->height())
+            found << QStringLiteral("%1: its lines need %2 px height, it has %3")
+                         .arg(nameOf(label, label->text()))
+                         .arg(needed)
+                         .arg(label->height());
+        return;
+    }
+    const QSize needed = label->sizeHint();
+    if (needed.width() > label->width() || needed.height() > label->height())
+        found << QStringLiteral("%1: needs %2x%3, has %4x%5")
+                     .arg(nameOf(label, label->text()))
+                     .arg(needed.width())
+                     .arg(needed.height())
+                     .arg(label->width())
+                     .arg(label->height());
+}
+
+void checkPushButton(const QPushButton *button, QStringList &found)
+{
+    const QString text = plain(button->text());
+    if (text.isEmpty())
+        return;
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    if (button->isFlat())
+        option.features |= QStyleOptionButton::Flat;
+    if (button->isDefault())
+        option.features |= QStyleOptionButton::DefaultButton;
+    const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    const QFontMetrics fm(button->font());
+    const int needed = textWidth(fm, text) + (button->icon().isNull() ? 0 : button->iconSize().width() + 4);
+    if (needed > room.width() || textHeight(fm, text) > room.height())
+        found << QStringLiteral("%1: needs %2 px, has %3x%4")
+                     .arg(nameOf(button, text))
+                     .arg(needed)
+                     .arg(room.width())
+                     .arg(room.height());
+}
+
+void checkSizeHint(const QWidget *w, const QString &text, QStringList &found)
+{
+    const QSize needed = w->sizeHint();
+    if (needed.width() > w->width() || needed.height() > w->height())
+        found << QStringLiteral("%1: needs %2x%3, has %4x%5")
+                     .arg(nameOf(w, text))
+                     .arg(needed.width())
+                     .arg(needed.height())
+                     .arg(w->width())
+                     .arg(w->height());
+}
+
+void checkLineEdit(const QLineEdit *edit, QStringList &found)
+{
+    if (edit->echoMode() != QLineEdit::Normal)
+        return;
+    const QString text = edit->text().isEmpty() ? edit->placeholderText() : edit->text();
+    if (text.isEmpty())
+        return;
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = edit->contentsRect();
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    const QRect room = edit->style()
+                           ->subElementRect(QStyle::SE_LineEditContents, &option, edit)
+                           .marginsRemoved(edit->textMargins());
+    const int needed = edit->fontMetrics().horizontalAdvance(text) + 2 * 2; // the edit's own side margins
+    if (needed > room.width())
+        found << QStringLiteral("%1: needs %2 px, has %3").arg(nameOf(edit, text)).arg(needed).arg(room.width());
+}
+
+void checkComboBox(const QComboBox *combo, QStringList &found)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    const QRect room =
+        combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    for (int i = 0; i < combo->count(); ++i) {
+        const QString text = combo->itemText(i);
+        const int needed = combo->fontMetrics().horizontalAdvance(text)
+                           + (combo->itemIcon(i).isNull() ? 0 : combo->iconSize().width() + 4);
+        if (needed > room.width())
+            found << QStringLiteral("%1: choice needs %2 px, has %3")
+                         .arg(nameOf(combo, text))
+                         .arg(needed)
+                         .arg(room.width());
+    }
+}
+
+void checkGroupBox(const QGroupBox *box, QStringList &found)
+{
+    if (box->title().isEmpty())
+        return;
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.subControls = QStyle::SC_GroupBoxLabel;
+    option.lineWidth = 1;
+    const QRect room = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+    const int needed = box->fontMetrics().horizontalAdvance(plain(box->title()));
+    if (needed > room.width() || room.right() > box->rect().right())
+        found << QStringLiteral("%1: title needs %2 px, has %3").arg(nameOf(box, box->title())).arg(needed).arg(
+            qMin(room.width(), box->width()));
+}
+
+void checkHeader(const QHeaderView *header, QStringList &found)
+{
+    const QAbstractItemModel *model = header->model();
+    if (!model)
+        return;
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const QFontMetrics fm(header->font());
+    for (int logical = 0; logical < header->count(); ++logical) {
+        if (header->isSectionHidden(logical))
+            continue;
+        const QString text = model->headerData(logical, header->orientation(), Qt::DisplayRole).toString();
+        if (text.isEmpty())
+            continue;
+        const int size = header->sectionSize(logical);
+        if (header->orientation() == Qt::Horizontal) {
+            const int needed = textWidth(fm, text) + 2 * margin;
+            if (needed > size)
+                found << QStringLiteral("%1: section needs %2 px, has %3").arg(nameOf(header, text)).arg(needed).arg(size);
+            if (textHeight(fm, text) > header->height())
+                found << QStringLiteral("%1: section lines need %2 px height, it has %3")
+                             .arg(nameOf(header, text))
+                             .arg(textHeight(fm, text))
+                             .arg(header->height());
+            const int end = header->sectionViewportPosition(logical) + size;
+            if (end > header->viewport()->width() + 1)
+                found << QStringLiteral("%1: section ends at %2 px, out of sight after %3")
+                             .arg(nameOf(header, text))
+                             .arg(end)
+                             .arg(header->viewport()->width());
+        }
+    }
+}
+
+// The texts of the rows in sight in the columns in sight of a table.
+void checkCells(const QTableView *table, QStringList &found)
+{
+    const QAbstractItemModel *model = table->model();
+    if (!model)
+        return;
+    const QFontMetrics fm(table->font());
+    const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (table->isRowHidden(row) || table->rowViewportPosition(row) > table->viewport()->height())
+            continue;
+        for (int column = 0; column < model->columnCount(); ++column) {
+            if (table->isColumnHidden(column))
+                continue;
+            const QString text = model->index(row, column).data(Qt::DisplayRole).toString();
+            if (text.isEmpty())
+                continue;
+            const int needed = textWidth(fm, text) + 2 * margin;
+            if (needed > table->columnWidth(column) || textHeight(fm, text) > table->rowHeight(row))
+                found << QStringLiteral("%1: cell %2,%3 needs %4x%5 px, has %6x%7")
+                             .arg(nameOf(table, text))
+                             .arg(row)
+                             .arg(column)
+                             .arg(needed)
+                             .arg(textHeight(fm, text))
+                             .arg(table->columnWidth(column))
+                             .arg(table->rowHeight(row));
+        }
+    }
+}
+
+// A part its parent cuts off (a layout squeezed below what it needs).
+void checkInsideParent(const QWidget *w, QStringList &found)
+{
+    const QWidget *parent = w->parentWidget();
+    if (!parent || w->isWindow() || qobject_cast<const QScrollArea *>(parent->parentWidget()))
+        return;
+    if (!parent->rect().contains(w->geometry()))
+        found << QStringLiteral("%1: at %2,%3 %4x%5 reaches out of its parent %6x%7")
+                     .arg(nameOf(w, QString()))
+                     .arg(w->x())
+                     .arg(w->y())
+                     .arg(w->width())
+                     .arg(w->height())
+                     .arg(parent->width())
+                     .arg(parent->height());
+}
+
+bool insideItemView(const QWidget *w, const QWidget *window)
+{
+    for (const QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget()) {
+        if (qobject_cast<const QAbstractItemView *>(p))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QStringList unreadableParts(QWidget *window, const QSize &room)
+{
+    QStringList found;
+    if (window->width() > room.width() || window->height() > room.height())
+        found << QStringLiteral("the window is %1x%2, the screen has room for %3x%4")
+                     .arg(window->width())
+                     .arg(window->height())
+                     .arg(room.width())
+                     .arg(room.height());
+    const QSize needed = window->minimumSizeHint();
+    if (needed.width() > room.width() || needed.height() > room.height())
+        found << QStringLiteral("the window needs at least %1x%2, the screen has room for %3x%4")
+                     .arg(needed.width())
+                     .arg(needed.height())
+                     .arg(room.width())
+                     .arg(room.height());
+
+    const QList<QWidget *> parts = window->findChildren<QWidget *>();
+    for (QWidget *w : parts) {
+        if (!w->isVisibleTo(window) || w->isWindow() || insideItemView(w, window))
+            continue;
+        checkInsideParent(w, found);
+        if (auto *label = qobject_cast<QLabel *>(w))
+            checkLabel(label, found);
+        else if (auto *button = qobject_cast<QPushButton *>(w))
+            checkPushButton(button, found);
+        else if (qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w))
+            checkSizeHint(w, static_cast<QAbstractButton *>(w)->text(), found);
+        else if (auto *toolButton = qobject_cast<QToolButton *>(w)) {
+            if (qobject_cast<QToolBar *>(w->parentWidget()) && !toolButton->text().isEmpty())
+                checkSizeHint(w, toolButton->text(), found);
+            if (w->objectName() == QLatin1String("qt_toolbar_ext_button"))
+                found << QStringLiteral("the toolbar hides some of its buttons behind its extension arrow");
+        } else if (auto *edit = qobject_cast<QLineEdit *>(w))
+            checkLineEdit(edit, found);
+        else if (auto *combo = qobject_cast<QComboBox *>(w))
+            checkComboBox(combo, found);
+        else if (auto *box = qobject_cast<QGroupBox *>(w))
+            checkGroupBox(box, found);
+        else if (auto *scroll = qobject_cast<QScrollArea *>(w)) {
+            // A form must not need scrolling; a picture (a sheet without a
+            // layout of its own) may.
+            if (scroll->widget() && scroll->widget()->layout()
+                && (scroll->horizontalScrollBar()->maximum() > 0 || scroll->verticalScrollBar()->maximum() > 0))
+                found << QStringLiteral("a form has to be scrolled: %1x%2 in %3x%4")
+                             .arg(scroll->widget()->width())
+                             .arg(scroll->widget()->height())
+                             .arg(scroll->viewport()->width())
+                             .arg(scroll->viewport()->height());
+        }
+        if (auto *table = qobject_cast<QTableView *>(w)) {
+            checkHeader(table->horizontalHeader(), found);
+            checkCells(table, found);
+            // A table of its own fixed rows (not a list of records) shows
+            // them all.
+            if (qobject_cast<QTableWidget *>(w) && table->verticalScrollBar()->maximum() > 0)
+                found << QStringLiteral("%1: its rows have to be scrolled").arg(nameOf(w, QString()));
+        }
+    }
+    found.removeDuplicates();
+    return found;
+}
