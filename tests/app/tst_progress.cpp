@@ -3,6 +3,8 @@
 #include "progresstext.h"
 
 #include <QProgressDialog>
+#include <QDir>
+#include <QTranslator>
 #include <QtTest>
 
 class TestProgress : public QObject
@@ -25,8 +27,8 @@ void TestProgress::labels_data()
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("label");
     QTest::newRow("Chinese") << "简体中文" << "导出" << "已导出12 条,共有数据：30 条";
-    QTest::newRow("English") << "English" << "导出" << "导出12 data,total：30";
-    QTest::newRow("Portuguese") << "português" << "删除" << "删除12 data,total：30";
+    QTest::newRow("English") << "English" << "导出" << "Exported: 12 / 30 records";
+    QTest::newRow("Portuguese") << "português" << "删除" << "Excluídos: 12 / 30 registros";
     QTest::newRow("unknown is Chinese") << "" << "导入" << "已导入12 条,共有数据：30 条";
 }
 
@@ -35,7 +37,17 @@ void TestProgress::labels()
     QFETCH(QString, language);
     QFETCH(QString, action);
     QFETCH(QString, label);
+    // With the program's translation of the language loaded.
+    QTranslator translator;
+    const QString qm = language == QLatin1String("English")     ? QStringLiteral("tarnwick_en_CN.qm")
+                       : language == QStringLiteral("português") ? QStringLiteral("tarnwick_pt_CN.qm")
+                                                                 : QString();
+    if (!qm.isEmpty()) {
+        QVERIFY(translator.load(QDir(qEnvironmentVariable("QX_RUN_DIR")).filePath(qm)));
+        QCoreApplication::installTranslator(&translator);
+    }
     QCOMPARE(progressLabel(12, 30, action, language), label);
+    QCoreApplication::removeTranslator(&translator);
 }
 
 void TestProgress::startShowsARangeOfTotal()
@@ -52,7 +64,7 @@ void TestProgress::startShowsARangeOfTotal()
     stepProgress(&dialog, 12, 30, QStringLiteral("导出"), QStringLiteral("English"));
     QVERIFY(dialog.isVisible());
     QCOMPARE(dialog.value(), 12);
-    QCOMPARE(dialog.labelText(), QStringLiteral("导出12 data,total：30"));
+    QCOMPARE(dialog.labelText(), progressLabel(12, 30, QStringLiteral("导出"), QStringLiteral("English")));
 }
 
 void TestProgress::stepToTotalCloses()

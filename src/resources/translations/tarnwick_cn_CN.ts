@@ -1883,6 +1883,25 @@
     </message>
 </context>
 <context>
+    <name>progress</name>
+    <message>
+        <source>已导出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已导入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已删除</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1:%2 / %3 条</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>reportdlg</name>
     <message>
         <source>体成分分析报告</source>

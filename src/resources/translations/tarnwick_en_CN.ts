@@ -1883,6 +1883,25 @@
     </message>
 </context>
 <context>
+    <name>progress</name>
+    <message>
+        <source>已导出</source>
+        <translation>Exported</translation>
+    </message>
+    <message>
+        <source>已导入</source>
+        <translation>Imported</translation>
+    </message>
+    <message>
+        <source>已删除</source>
+        <translation>Deleted</translation>
+    </message>
+    <message>
+        <source>%1:%2 / %3 条</source>
+        <translation>%1: %2 / %3 records</translation>
+    </message>
+</context>
+<context>
     <name>reportdlg</name>
     <message>
         <source>体成分分析报告</source>
