@@ -89,8 +89,9 @@ QVector<Opened> ReportSlots::run(const std::function<void(MainWindow &)> &trigge
     m_notifier->clear();
     QVector<Opened> opened;
     connect(&w, &MainWindow::dialogOpened, [&opened](QDialog *dialog) {
-        Opened o{dialog->windowTitle(), global::sheetTag, global::ageMode};
+        Opened o{dialog->windowTitle(), QString(), global::ageMode};
         if (auto *report = qobject_cast<reportdlg *>(dialog)) {
+            o.sheetTag = report->sheet(); // the window is told its sheet
             report->reportWidget->grab(); // one paint, as the window's first
             o.age = report->reportWidget->data().Age;
         }
@@ -186,7 +187,7 @@ void ReportSlots::chart()
         global::sheetTag = QStringLiteral("BCA-M1");
         w.chartAction->trigger();
     });
-    // The sheet in force before the chart is back.
+    // The shared sheet tag is never touched.
     QCOMPARE(global::sheetTag, QStringLiteral("BCA-M1"));
     if (refusal.isEmpty()) {
         QCOMPARE(opened.size(), 1);

@@ -12,7 +12,7 @@ namespace {
 report::PaintInputs inputsFromGlobals()
 {
     report::PaintInputs in;
-    in.sheetTag = global::sheetTag;
+    in.sheetTag = global::presetSheet;
     in.presetSheet = global::presetSheet;
     in.measure = global::measure;
     in.language = global::language;
@@ -31,8 +31,27 @@ report::PaintInputs inputsFromGlobals()
 PaintArea::PaintArea(QWidget *parent)
     : QWidget(parent)
     , m_painter(global::fontSize)
+    , m_sheet(global::presetSheet)
 {
     resize(report::SheetWidth, report::SheetHeight);
+}
+
+void PaintArea::setSheet(const QString &sheet)
+{
+    if (sheet == m_sheet)
+        return;
+    m_sheet = sheet;
+    update();
+}
+
+report::PaintInputs PaintArea::paintInputs() const
+{
+    report::PaintInputs in = inputsFromGlobals();
+    in.sheetTag = m_sheet;
+    // A picture taken of the chart's widget is the report of the sheet
+    // chosen in the settings.
+    in.presetSheet = m_sheet == report::lineChartTag() ? global::presetSheet : m_sheet;
+    return in;
 }
 
 report::RenderRequest PaintArea::reportRequest()
@@ -66,12 +85,11 @@ QPixmap PaintArea::grabReport()
 void PaintArea::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    report::PaintInputs in = inputsFromGlobals();
+    report::PaintInputs in = paintInputs();
     in.chartView = isVisible();
     const report::PaintOutcome out = m_painter.paint(painter, in);
     if (out.resultFound)
         global::currentPerson = out.loadedPerson;
-    global::sheetTag = out.sheetTagAfter;
 }
 
 QPixmap PaintArea::generatePicture()
@@ -81,7 +99,7 @@ QPixmap PaintArea::generatePicture()
 
 QString PaintArea::getReportSheet()
 {
-    return report::backgroundPath(global::sheetTag, global::junrenSheet, global::language, global::measure);
+    return report::backgroundPath(m_sheet, global::junrenSheet, global::language, global::measure);
 }
 
 void PaintArea::drawSheet(report::Sheet sheet, QPainter *painter)
@@ -117,7 +135,7 @@ void PaintArea::drawLineChartPercentage(QPainter *painter)
 
 void PaintArea::whatToPrint()
 {
-    report::readPrintFlags(m_painter.data(), global::sheetTag, global::junrenSheet);
+    report::readPrintFlags(m_painter.data(), m_sheet, global::junrenSheet);
 }
 
 void PaintArea::toBS()

@@ -87,6 +87,16 @@ reportdlg::reportdlg(QWidget *parent)
     connect(jpegButton, SIGNAL(clicked()), this, SLOT(saveJpeg()));
 }
 
+void reportdlg::setSheet(const QString &sheet)
+{
+    reportWidget->setSheet(sheet);
+}
+
+QString reportdlg::sheet() const
+{
+    return reportWidget->sheet();
+}
+
 void reportdlg::setFormPrinter(FormPrinter printer)
 {
     installedFormPrinter() = std::move(printer);
@@ -170,7 +180,7 @@ void reportdlg::printReport2()
 void reportdlg::printReportWithPic()
 {
     qDebug() << "printReportWithPic function ";
-    qDebug() << "sheetTag received is: " << global::sheetTag;
+    qDebug() << "sheet received is: " << reportWidget->sheet();
     const std::unique_ptr<QPrinter> printer = PrinterProvider::instance().createPrinter(QPrinter::ScreenResolution);
     printer->setPageSize(QPageSize(QPageSize::A4));
     if (!PrinterProvider::instance().choose(printer.get(), nullptr))
