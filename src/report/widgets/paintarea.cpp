@@ -54,13 +54,13 @@ report::PaintInputs PaintArea::paintInputs() const
     return in;
 }
 
-report::RenderRequest PaintArea::reportRequest()
+report::RenderRequest PaintArea::reportRequest(const QString &sheet)
 {
     const report::PaintInputs in = inputsFromGlobals();
     report::RenderRequest request;
     request.testID = in.currentTestID;
     request.person = in.currentPerson;
-    request.sheet = in.presetSheet;
+    request.sheet = sheet.isEmpty() ? in.presetSheet : sheet;
     request.language = in.language;
     request.measure = in.measure;
     request.junrenSheet = in.junrenSheet;
@@ -72,9 +72,14 @@ report::RenderRequest PaintArea::reportRequest()
     return request;
 }
 
-QPixmap PaintArea::grabReport()
+QPixmap PaintArea::reportPicture() const
 {
-    const report::RenderedReport rendered = report::renderReport(reportRequest());
+    return grabReport(m_sheet == report::lineChartTag() ? QString() : m_sheet);
+}
+
+QPixmap PaintArea::grabReport(const QString &sheet)
+{
+    const report::RenderedReport rendered = report::renderReport(reportRequest(sheet));
     // As after a paint of the widget: the window follows the person of the
     // drawn result.
     if (rendered.resultFound)

@@ -41,12 +41,17 @@ public:
     int smallFontSize() const { return m_painter.smallFontSize(); }
 
     // The report that the shared state selects now, as a picture of the
-    // whole sheet (always the report, never the chart). currentPerson
-    // follows the drawn result, as after a paint.
-    static QPixmap grabReport();
+    // whole sheet (always the report, never the chart), on `sheet` (empty:
+    // the sheet chosen in the settings). currentPerson follows the drawn
+    // result, as after a paint.
+    static QPixmap grabReport(const QString &sheet = QString());
     // The picture of the report as the settings in force draw it: the
-    // result in focus, the preset sheet, the language, units and flags.
-    static report::RenderRequest reportRequest();
+    // result in focus, the sheet (empty: the preset sheet), the language,
+    // units and flags.
+    static report::RenderRequest reportRequest(const QString &sheet = QString());
+    // The picture of this widget's report: its own sheet ("linechart": the
+    // sheet chosen in the settings).
+    QPixmap reportPicture() const;
 
 public slots:
     QPixmap generatePicture();

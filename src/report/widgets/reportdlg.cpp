@@ -127,7 +127,7 @@ void reportdlg::saveJpeg()
         return;
     // JPEG data whatever the name ends in; the file is replaced only once
     // the whole picture is written.
-    const QPixmap picture = PaintArea::grabReport();
+    const QPixmap picture = reportWidget->reportPicture();
     QSaveFile file(fileName);
     const bool ok = file.open(QIODevice::WriteOnly) && picture.save(&file, "JPG") && file.commit();
     if (!ok || !written(fileName)) {
@@ -155,7 +155,7 @@ void reportdlg::savePdf()
         saveFailed(fileName);
         return;
     }
-    painter.drawPixmap(0, 0, PaintArea::grabReport());
+    painter.drawPixmap(0, 0, reportWidget->reportPicture());
     // The file is finished before anyone is told it is there.
     if (!painter.end() || !written(fileName)) {
         saveFailed(fileName);
@@ -193,7 +193,7 @@ void reportdlg::printReportWithPic()
     }
     qDebug() << "printList " << global::printList << "count=" << global::printList.size();
     // One page: the sheet of the result in focus, filling the paintable area.
-    const QPixmap picture = PaintArea::grabReport();
+    const QPixmap picture = reportWidget->reportPicture();
     painter.setWindow(picture.rect());
     painter.drawPixmap(0, 0, picture);
     if (!painter.end())
