@@ -10,6 +10,11 @@
 
 namespace evaluation {
 
+// The normal range of the visceral fat index. No result stores it: the
+// report sheets and every upload use these limits.
+constexpr double VisceralFatMin = 5.0;
+constexpr double VisceralFatMax = 10.0;
+
 // The person the result belongs to, as far as the computations need it.
 struct Subject
 {

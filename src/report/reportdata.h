@@ -1,6 +1,7 @@
 #pragma once
 
 #include "units.h"
+#include "computations.h"
 
 #include <QString>
 #include <QStringList>
@@ -98,11 +99,6 @@ namespace report {
 #define QX_REPORT_DECLARE_POUNDS(name) double name##_lb = 0;
 #define QX_REPORT_DECLARE_TEXT(name) QString name;
 
-// The range of the visceral fat index, which no result stores: the same
-// limits the program sends with every uploaded result.
-constexpr double VisceralFatMin = 5.0;
-constexpr double VisceralFatMax = 10.0;
-
 struct ReportData
 {
     // Site, operator, person
@@ -132,7 +128,7 @@ struct ReportData
     double Fat_Min = 0, Fat_Max = 0;       // fat mass (kg) from the stored PBF range
     double ASMI_Min = 0;
     double Height_Min = 0, Height_Max = 0; // children 3 to 18 only, else 0
-    double VFI_Min = VisceralFatMin, VFI_Max = VisceralFatMax;
+    double VFI_Min = evaluation::VisceralFatMin, VFI_Max = evaluation::VisceralFatMax;
     QX_REPORT_SEGMENT_RANGE_TEXTS(QX_REPORT_DECLARE_TEXT)
     QX_REPORT_MIDDLES(QX_REPORT_DECLARE_DOUBLE)
 

@@ -19,6 +19,8 @@ Drawer builtInDrawer(Sheet sheet)
         return drawM1Sheet;
     case Sheet::K1:
         return drawK1Sheet;
+    case Sheet::K2:
+        return drawK2Sheet;
     default:
         return Drawer();
     }

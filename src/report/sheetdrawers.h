@@ -17,4 +17,9 @@ void drawM1Sheet(QPainter *painter, const ReportData &d, const SheetContext &ctx
 // muscle levels, segment bone and impedances, in its own layout.
 void drawK1Sheet(QPainter *painter, const ReportData &d, const SheetContext &ctx);
 
+// The BCA-K2 sheet: header, composition with the water compartments, range
+// bars, fat and water block (visceral fat, oedema), segment water and fat,
+// body type, weight control, level marks.
+void drawK2Sheet(QPainter *painter, const ReportData &d, const SheetContext &ctx);
+
 } // namespace report

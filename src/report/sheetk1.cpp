@@ -72,16 +72,8 @@ void fat(Writer &w, const ReportData &d)
     }
     if (isOn(d.VFILinePrint))
         sheet::drawVfi(w, d, {VfiScale, VfiOffset, 10, VfiMaxWidth, VfiMinWidth, VfiMaxWidth, VfiTextLowX, VfiTextHighX, 0, VfiTextOffset}, VfiBarX, VfiBarY, VfiTextY);
-    if (w.on(d.LiverRiskPrint)) {
-        QString caption;
-        if (w.language() == QLatin1String("English"))
-            caption = QStringLiteral("Fatty liver risk ");
-        else if (w.language() == QStringLiteral("português"))
-            caption = QStringLiteral("Risco de fígado gorduroso ");
-        else
-            caption = QCoreApplication::translate("PaintArea", "脂肪肝风险度 ");
-        w.text(LiverRisk, caption + g6(d.LiverRisk) + QStringLiteral(" %"));
-    }
+    if (w.on(d.LiverRiskPrint))
+        w.text(LiverRisk, sheet::liverRiskText(w.language(), d.LiverRisk));
 }
 
 // The segment ranges of one row at both arm, both leg and the trunk places;

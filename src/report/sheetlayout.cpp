@@ -178,6 +178,16 @@ QVector<UnitMark> k1UnitMarks()
     return a;
 }
 
+QVector<UnitMark> k2UnitMarks()
+{
+    using namespace k2;
+    QVector<UnitMark> a{bandUnit(CompositionSection), bandUnit(SegmentSection)};
+    barUnits(a, Bars, BarTextY);
+    controlUnits(a, ControlX, {TargetWeightY, WeightControlY, FatControlY, MuscleControlY});
+    a << UnitMark{QPoint(TrunkFat.x() + 56, TrunkFat.y()), false, 12, false, false};
+    return a;
+}
+
 QVector<WrittenArea> unitMarkAreas(const QVector<UnitMark> &marks)
 {
     QVector<WrittenArea> a;
@@ -233,6 +243,39 @@ QVector<FormRule> k1FormRules(bool military)
     rule(a, SegmentDividerX, SegmentDividerTop, SegmentDividerX, SegmentDividerBottom, "segment divider");
     if (!military)
         frame(a, ScoreFrame, "score frame");
+    bodyTypeRules(a, BodyType, BodyTypeSectionY);
+    frame(a, WeightControlBox, "weight control box");
+    band(a, ObesitySection, "obesity band");
+    band(a, NutritionSection, "nutrition band");
+    rule(a, 20, BottomRuleY, 940, BottomRuleY, "bottom rule");
+    return a;
+}
+
+QVector<FormRule> k2FormRules()
+{
+    using namespace k2;
+    QVector<FormRule> a;
+    frame(a, HeaderFrame, "header frame");
+    band(a, CompositionSection, "composition band");
+    frame(a, CompositionBox, "composition table");
+    rule(a, CompositionBox.x(), CompositionHeaderY + 4, CompositionBox.right(), CompositionHeaderY + 4,
+         "composition header rule");
+    for (int i = 0; i < 4; ++i)
+        frame(a,
+              QRect(CompositionEdges[i], CompositionBox.y(), CompositionEdges[i + 1] - CompositionEdges[i],
+                    CompositionColumnsBottom - CompositionBox.y()),
+              "composition column");
+    frame(a, WaterCellsBox, "water cells");
+    rule(a, WaterCellsDividerX, WaterCellsBox.y(), WaterCellsDividerX, WaterCellsBox.y() + WaterCellsBox.height(),
+         "water cells divider");
+    band(a, BarSection, "bar band");
+    barRules(a, Bars, BarY, BarHeaderY, BarBottom);
+    band(a, LowerSection, "fat and water band");
+    // The visceral fat scale stands over its bar.
+    rule(a, VfiBarX, VfiBarY - 8, VfiBarX + VfiMaxWidth, VfiBarY - 8, "visceral fat scale");
+    band(a, SegmentSection, "segment band");
+    rule(a, SegmentDividerX, SegmentDividerTop, SegmentDividerX, SegmentDividerBottom, "segment divider");
+    frame(a, ScoreFrame, "score frame");
     bodyTypeRules(a, BodyType, BodyTypeSectionY);
     frame(a, WeightControlBox, "weight control box");
     band(a, ObesitySection, "obesity band");
@@ -345,6 +388,52 @@ QVector<WrittenArea> k1WrittenAreas(bool pounds)
     levels(a, MineralLevel, false, "mineral level");
     levels(a, FatLevel, true, "fat level");
     a << text(Bmr, 50, "BMR");
+    return a;
+}
+
+QVector<WrittenArea> k2WrittenAreas(bool pounds)
+{
+    using namespace k2;
+    QVector<WrittenArea> a;
+    a << text(IdName, 200, "id/name") << mark(SexMale, "male") << mark(SexFemale, "female")
+      << text(Age, 40, "age") << text(Height, 50, "height") << text(TestTime, 150, "test time")
+      << text(UnitName, 240, "site") << text(UnitPhone, 100, "phone") << text(DoctorCaption, 130, "doctor")
+      << text(Score, 55, "score") << text(BodyAge, 50, "body age");
+    for (QPoint p : {FatPercent, BonePercent, ProteinPercent, WaterPercent})
+        a << text(p, 55, "share");
+    for (QPoint p : {FatMass, BoneMass, ProteinMass, WaterMass})
+        a << text(p, 48, "mass");
+    for (QPoint p : {FatRange, BoneRange, ProteinRange, WaterRange})
+        a << text(p, 80, "range");
+    a << text(WaterColumn, 45, "water") << text(Muscle, 55, "muscle") << text(LBM, 55, "lean mass")
+      << text(Weight, 55, "weight") << text(ICW, 45, "ICW") << text(ECW, 38, "ECW");
+    a += diagnosis(DiagnosisArea);
+    bars(a, Bars, BarY, BarRangeY);
+    a << text(TrunkFat, 50, "trunk fat") << text(LiverRisk, 200, "liver risk")
+      << WrittenArea{QRect(VfiBarX, VfiTextY - 12, VfiMaxWidth + VfiTextOffset + 45 - VfiBarX, 14), "visceral fat"}
+      << text(WaterShare, 40, "water share") << text(LowerICW, 45, "ICW") << text(LowerECW, 45, "ECW")
+      << text(Edema, 30, "edema") << text(EdemaRange, 45, "edema range");
+    for (int y : EdemaLevelY)
+        a << mark(QPoint(EdemaLevel.low, y), "edema level");
+    segments(a, SegmentWater, "segment water");
+    segments(a, SegmentFat, "segment fat");
+    if (!pounds) {
+        a << text(WaterTrunkRange, 60, "segment range") << text(FatTrunkRange, 60, "segment range");
+        for (int i = 0; i < 2; ++i)
+            a << text(WaterArmRange[i], 60, "segment range") << text(WaterLegRange[i], 60, "segment range")
+              << text(FatArmRange[i], 60, "segment range") << text(FatLegRange[i], 60, "segment range");
+    }
+    bodyType(a, BodyType);
+    for (int y : {TargetWeightY, WeightControlY, FatControlY, MuscleControlY})
+        a << text(QPoint(ControlX, y), 80, "weight control");
+    for (QPoint p : BmiLevel)
+        a << mark(p, "BMI level");
+    levels(a, PbfLevel, true, "PBF level");
+    levels(a, WhrLevel, true, "WHR level");
+    levels(a, ProteinLevel, false, "protein level");
+    levels(a, MineralLevel, false, "mineral level");
+    levels(a, FatLevel, true, "fat level");
+    a << mark(QPoint(FatNormalMaleX, FatLevel.y), "fat level") << text(Bmr, 50, "BMR");
     return a;
 }
 

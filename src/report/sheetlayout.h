@@ -23,6 +23,8 @@ struct BarGeometry
     int textOffset = 134;    // value text at (length + textOffset, text y)
     int bmiTextOffset = 136; // the BMI value text
     int rangeX = 512;        // the range text column
+    int whrX = 126;          // the waist-hip ratio bar may start elsewhere
+    int whrTextOffset = 134; // and its value text stand further right
     constexpr int lowerBoundX() const { return x + centre - scale; }
     constexpr int upperBoundX() const { return x + centre + scale; }
 };
@@ -307,6 +309,123 @@ constexpr QPoint Bmr{810, 1285};
 
 } // namespace k1
 
+namespace k2 {
+
+// Header
+constexpr QPoint IdName{130, 192};
+constexpr QPoint SexMale{441, 192};
+constexpr QPoint SexFemale{515, 192};
+constexpr QPoint Age{107, 225};
+constexpr QPoint Height{216, 225};
+constexpr QPoint TestTime{445, 225};
+constexpr QPoint UnitName{700, 192};
+constexpr QPoint UnitPhone{700, 225};
+constexpr QPoint Score{850, 270};
+constexpr QPoint BodyAge{850, 328};
+constexpr QPoint DoctorCaption{810, 225};
+constexpr QPoint Doctor{855, 225};
+
+// Shares, composition values and their ranges: the rows stand at uneven
+// distances, so the table has no rules between them.
+constexpr int CompositionRowBaseline[4] = {310, 340, 360, 410};
+constexpr QPoint FatPercent{85, 310};
+constexpr QPoint BonePercent{85, 340};
+constexpr QPoint ProteinPercent{85, 360};
+constexpr QPoint WaterPercent{85, 410};
+constexpr QPoint FatMass{160, 310};
+constexpr QPoint BoneMass{160, 340};
+constexpr QPoint ProteinMass{160, 360};
+constexpr QPoint WaterMass{160, 410};
+constexpr QPoint FatRange{212, 310};
+constexpr QPoint BoneRange{212, 340};
+constexpr QPoint ProteinRange{212, 360};
+constexpr QPoint WaterRange{212, 410};
+constexpr QPoint WaterColumn{330, 410};
+constexpr QPoint Muscle{410, 420};
+constexpr QPoint LBM{480, 420};
+constexpr QPoint Weight{550, 420};
+constexpr QPoint ICW{300, 465};
+constexpr QPoint ECW{360, 465};
+
+// The diagnosis: the first line beside its caption, further lines under it.
+constexpr TextArea DiagnosisArea{{26, 512, 584, 57}, 130, 530};
+constexpr QPoint Diagnosis{DiagnosisArea.firstX, DiagnosisArea.firstBaseline};
+
+// Frames and bands of the form
+constexpr QRect CompositionSection{20, 244, 590, SectionHeight};
+// The water column reaches left of the table so that the intracellular
+// water under it starts inside its cell.
+constexpr int CompositionEdges[5] = {294, 400, 470, 540, 610};
+constexpr QRect CompositionBox{20, 272, 274, 152};
+constexpr int CompositionHeaderY = 287; // its rule 4 below
+constexpr int CompositionColumnsBottom = 432;
+constexpr QRect WaterCellsBox{294, 432, 116, 44};
+constexpr int WaterCellsDividerX = 355;
+// The bar band carries the scale heading, right above the first bar.
+constexpr QRect BarSection{20, 570, 590, 17};
+constexpr int BarHeaderY = 583, BarBottom = 852;
+constexpr QRect LowerSection{20, 870, 590, SectionHeight};
+constexpr QRect SegmentSection{20, 1110, 590, SectionHeight};
+constexpr int SegmentDividerX = 315, SegmentDividerTop = 1146, SegmentDividerBottom = 1300;
+constexpr int SegmentPanelTitleY = 1160;
+constexpr QRect ScoreFrame{620, 246, 320, 100};
+constexpr int BodyTypeSectionY = 380;
+constexpr QRect WeightControlBox{620, 680, 320, 140};
+constexpr QRect ObesitySection{620, 840, 320, SectionHeight};
+constexpr QRect NutritionSection{620, 1140, 320, SectionHeight};
+constexpr int BottomRuleY = 1320;
+
+// Range bars: the waist-hip ratio bar starts two pixels further right, and
+// its value, as the BMI value, two pixels further from the bar's end.
+constexpr BarGeometry Bars{126, 6, 35, 165, 10, 340, 134, 136, 512, 128, 136};
+constexpr int BarY[BarCount] = {600, 635, 670, 705, 740, 770, 805, 840};
+constexpr int BarTextY[BarCount] = {603, 638, 673, 708, 743, 773, 808, 843};
+constexpr int BarRangeY[BarCount] = {600, 635, 670, 705, 740, 770, 805, 840};
+
+// Lower block, left: trunk fat, visceral fat bar (width (VFI - 6) x 21,
+// 10 .. 250, its value 48 right of the bar's length), liver risk
+constexpr QPoint TrunkFat{160, 955};
+constexpr int VfiBarX = 40, VfiBarY = 1022, VfiTextY = 1032;
+constexpr int VfiScale = 21, VfiOffset = 6, VfiMinWidth = 10, VfiMaxWidth = 250;
+constexpr int VfiTextOffset = 48;
+constexpr QPoint LiverRisk{40, 1055};
+// Lower block, right: water share, the two water compartments, oedema
+constexpr QPoint WaterShare{440, 955};
+constexpr QPoint LowerICW{438, 1020};
+constexpr QPoint LowerECW{408, 1088};
+constexpr QPoint Edema{480, 1048};
+constexpr LevelRow EdemaLevel{518, 518, 518, 0}; // one column
+constexpr int EdemaLevelY[3] = {966, 986, 1005}; // low, normal, high
+constexpr QPoint EdemaRange{500, 1080};
+
+// Segments: water and fat panels
+constexpr SegmentPlaces SegmentWater{{172, 1250}, {90, 1190}, {245, 1190}, {90, 1290}, {245, 1290}};
+constexpr SegmentPlaces SegmentFat{{450, 1250}, {365, 1190}, {525, 1190}, {365, 1290}, {525, 1290}};
+// Their ranges: under the arm and trunk values, over the leg values.
+constexpr QPoint WaterTrunkRange{172, 1265};
+constexpr QPoint WaterArmRange[2] = {{80, 1215}, {235, 1215}};
+constexpr QPoint WaterLegRange[2] = {{80, 1275}, {235, 1275}};
+constexpr QPoint FatTrunkRange{450, 1265};
+constexpr QPoint FatArmRange[2] = {{355, 1215}, {515, 1215}};
+constexpr QPoint FatLegRange[2] = {{355, 1275}, {515, 1275}};
+
+// Body type, weight control
+constexpr BodyTypeGrid BodyType{{700, 790, 878}, {450, 523, 600}};
+constexpr int ControlX = 800, ControlNumberAfterSignX = 815;
+constexpr int TargetWeightY = 710, WeightControlY = 740, FatControlY = 775, MuscleControlY = 805;
+
+// Level marks
+constexpr QPoint BmiLevel[6] = {{634, 933}, {725, 933}, {820, 933}, {635, 963}, {725, 963}, {820, 963}};
+constexpr LevelRow PbfLevel{725, 775, 837, 993};
+constexpr LevelRow WhrLevel{701, 777, 839, 1087};
+constexpr LevelRow ProteinLevel{727, 787, 0, 1205}; // low, normal
+constexpr LevelRow MineralLevel{727, 787, 0, 1267}; // low, normal
+constexpr LevelRow FatLevel{727, 790, 854, 1233};   // normal at 790 for a woman,
+constexpr int FatNormalMaleX = 787;                 // at 787 for a man
+constexpr QPoint Bmr{810, 1300};
+
+} // namespace k2
+
 // The places a sheet's drawer writes at, as rectangles a background must
 // leave blank: a text of `width` pixels on its baseline, a mark, a bar. For
 // checking pictures against their drawers; empty for a sheet that has no
@@ -318,6 +437,7 @@ struct WrittenArea
 };
 QVector<WrittenArea> m1WrittenAreas(bool pounds);
 QVector<WrittenArea> k1WrittenAreas(bool pounds);
+QVector<WrittenArea> k2WrittenAreas(bool pounds);
 
 // Where a sheet names its mass unit: "(kg)" or "(lb)" at the right end of
 // a heading band, or the bare unit beside a caption or value. A picture of
@@ -333,6 +453,7 @@ struct UnitMark
 };
 QVector<UnitMark> m1UnitMarks();
 QVector<UnitMark> k1UnitMarks();
+QVector<UnitMark> k2UnitMarks();
 // Where the marks are written: on a picture that serves both unit systems
 // these places stay blank (a band mark stands on its band's colour).
 QVector<WrittenArea> unitMarkAreas(const QVector<UnitMark> &marks);
@@ -351,6 +472,8 @@ struct FormRule
 };
 QVector<FormRule> m1FormRules(bool military);
 QVector<FormRule> k1FormRules(bool military);
+// The K2 form has no military edition.
+QVector<FormRule> k2FormRules();
 
 } // namespace layout
 } // namespace report

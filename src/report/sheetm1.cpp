@@ -85,8 +85,7 @@ void fat(Writer &w, const ReportData &d)
         sheet::drawVfi(w, d, {VfiScale, VfiOffset, 10, VfiMaxWidth - 2, VfiMinWidth, VfiMaxWidth, VfiTextLowX, VfiTextHighX, 2, VfiTextOffset}, VfiBarX, VfiBarY, VfiTextY);
     if (w.on(d.LiverRiskPrint) && w.chinese()) {
         w.font(Writer::A);
-        w.text(LiverRisk,
-               QCoreApplication::translate("PaintArea", "脂肪肝风险度 ") + g6(d.LiverRisk) + QStringLiteral(" %"));
+        w.text(LiverRisk, sheet::liverRiskText(w.language(), d.LiverRisk));
     }
 }
 

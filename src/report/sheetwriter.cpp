@@ -60,10 +60,12 @@ QString poundsText(const QString &kilograms)
 int barLength(double v, double middle, double max, const layout::BarGeometry &bar)
 {
     const double span = max - middle;
-    if (span == 0.0 || !std::isfinite(span))
-        return bar.shortest; // a collapsed range has no scale
+    // A collapsed or inverted range has no scale (and NaN fails the test).
+    if (!(span > 0.0) || !std::isfinite(span))
+        return bar.shortest;
     const double length = (v - middle) / span * bar.scale + bar.centre;
-    // Out of range on either side ends at the shortest or longest bar.
+    // Out of range on either side ends at the shortest or longest bar; the
+    // double is clamped before it becomes an int.
     if (std::isnan(length))
         return bar.shortest;
     if (length >= double(bar.longest))
@@ -90,6 +92,18 @@ bool isMale(const QString &sex)
     return sexwords::isMale(sex);
 }
 
+QString liverRiskText(const QString &language, double risk)
+{
+    QString label;
+    if (language == QLatin1String("English"))
+        label = QStringLiteral("Fatty liver risk ");
+    else if (language == QStringLiteral("português"))
+        label = QStringLiteral("Risco de fígado gorduroso ");
+    else
+        label = QCoreApplication::translate("PaintArea", "脂肪肝风险度 ");
+    return label + g6(risk) + QStringLiteral(" %");
+}
+
 QString asmiText(const QString &language, double asmi)
 {
     QString prefix;
@@ -112,6 +126,8 @@ QString asmiNote(const QString &sex)
 
 int bmiClass(double bmi)
 {
+    if (std::isnan(bmi))
+        return -1;
     if (bmi < 18.5)
         return 0;
     if (bmi < 24)
@@ -127,6 +143,8 @@ int bmiClass(double bmi)
 
 Level pbfLevel(double pbf, bool male)
 {
+    if (std::isnan(pbf))
+        return NoLevel;
     const double low = male ? 10 : 18, high = male ? 20 : 28;
     if (pbf < low)
         return Low;
@@ -137,6 +155,8 @@ Level pbfLevel(double pbf, bool male)
 
 Level fatLevel(double pbf, bool male)
 {
+    if (std::isnan(pbf))
+        return NoLevel;
     const double low = male ? 10 : 18, high = male ? 20 : 28;
     if (pbf < low)
         return Low;
@@ -147,12 +167,39 @@ Level fatLevel(double pbf, bool male)
 
 Level whrLevel(double whr, bool male)
 {
+    if (std::isnan(whr))
+        return NoLevel;
     const double low = male ? 0.85 : 0.7, high = male ? 0.95 : 0.8;
     if (whr < low)
         return Low;
     if (whr <= high)
         return Normal;
     return High;
+}
+
+Level edemaLevel(double edema)
+{
+    if (std::isnan(edema))
+        return NoLevel;
+    if (edema < 0.3)
+        return Low;
+    if (edema <= 0.35)
+        return Normal;
+    return High;
+}
+
+Level proteinLevel(double protein, double weight)
+{
+    if (std::isnan(protein) || std::isnan(weight))
+        return NoLevel;
+    return weight * 0.1395 > protein ? Low : Normal;
+}
+
+Level mineralLevel(double bone, double weight)
+{
+    if (std::isnan(bone) || std::isnan(weight))
+        return NoLevel;
+    return weight * 0.045 > bone ? Low : Normal;
 }
 
 QPoint bodyTypeCorner(int code, const layout::BodyTypeGrid &grid)
@@ -327,8 +374,10 @@ void drawBars(Writer &w, const ReportData &d, const layout::BarGeometry &geometr
             continue;
         }
         const int length = barLength(item.value, item.middle, item.max, geometry);
-        w.box(geometry.x, barY[i], length, geometry.height);
-        w.text(QPoint(length + (item.bmi ? geometry.bmiTextOffset : geometry.textOffset), textY[i]), item.valueText);
+        const bool whr = i == layout::WhrBar;
+        w.box(whr ? geometry.whrX : geometry.x, barY[i], length, geometry.height);
+        const int offset = item.bmi ? geometry.bmiTextOffset : (whr ? geometry.whrTextOffset : geometry.textOffset);
+        w.text(QPoint(length + offset, textY[i]), item.valueText);
     }
     w.font(Writer::A);
     for (int i = 0; i < layout::BarCount; ++i) {
@@ -361,22 +410,28 @@ void drawControls(Writer &w, int x, int afterSignX, const ControlItem (&items)[4
 void drawLevelMarks(Writer &w, const ReportData &d, const LevelMarkPlaces &places)
 {
     const bool male = w.male();
-    const auto level = [&w](const layout::LevelRow &row, Level l) {
-        const int x = l == Low ? row.low : (l == Normal ? row.normal : row.high);
+    const auto level = [&w](const layout::LevelRow &row, Level l, int normalX) {
+        if (l == NoLevel)
+            return;
+        const int x = l == Low ? row.low : (l == Normal ? normalX : row.high);
         w.mark(QPoint(x, row.y));
     };
-    if (isOn(d.BMILevelPrint))
-        w.mark(places.bmi[bmiClass(d.BMI)]);
+    if (isOn(d.BMILevelPrint)) {
+        const int c = bmiClass(d.BMI);
+        if (c >= 0)
+            w.mark(places.bmi[c]);
+    }
     if (isOn(d.PBFLevelPrint))
-        level(places.pbf, pbfLevel(d.PBF, male));
+        level(places.pbf, pbfLevel(d.PBF, male), places.pbf.normal);
     if (isOn(d.WHRLevelPrint))
-        level(places.whr, whrLevel(d.WHR, male));
+        level(places.whr, whrLevel(d.WHR, male), places.whr.normal);
     if (w.on(d.ProteinLevelPrint))
-        level(places.protein, d.Protein < d.Weight * 0.1395 ? Low : Normal);
+        level(places.protein, proteinLevel(d.Protein, d.Weight), places.protein.normal);
     if (isOn(d.MineralLevelPrint))
-        level(places.mineral, d.Bone >= d.Weight * 0.045 ? Normal : Low);
+        level(places.mineral, mineralLevel(d.Bone, d.Weight), places.mineral.normal);
     if (isOn(d.FatLevelPrint))
-        level(places.fat, fatLevel(d.PBF, male));
+        level(places.fat, fatLevel(d.PBF, male),
+              male && places.fatNormalMale ? places.fatNormalMale : places.fat.normal);
 }
 
 QColor captionInk()
@@ -479,7 +534,8 @@ void drawDiagnosis(Writer &w, const ReportData &d, const layout::TextArea &diagn
 void fillBarItems(const Writer &w, const ReportData &d, BarMassText style, BarItem (&items)[layout::BarCount])
 {
     const bool lb = w.pounds();
-    const bool shortest = style == BarMassText::ShortestForBoneWaterSmm;
+    const bool shortest = style != BarMassText::OneDecimal;
+    const bool allShortest = style == BarMassText::Shortest;
     const auto massText = [lb](double kg, double pounds, bool g) {
         return lb ? fixed(pounds, 1) : (g ? g6(kg) : fixed(kg, 1));
     };
@@ -487,9 +543,9 @@ void fillBarItems(const Writer &w, const ReportData &d, BarMassText style, BarIt
         return lb ? barRange(minLb, maxLb, 1) : barRange(min, max, 1);
     };
     const BarItem all[layout::BarCount] = {
-        {&d.WeightLinePrint, d.Weight, d.weight_middle, d.Weight_Max, massText(d.Weight, d.Weight_lb, false),
+        {&d.WeightLinePrint, d.Weight, d.weight_middle, d.Weight_Max, massText(d.Weight, d.Weight_lb, allShortest),
          massRange(d.Weight_Min, d.Weight_Max, d.Weight_Min_lb, d.Weight_Max_lb), false, false},
-        {&d.MuscleLinePrint, d.Muscle, d.muscle_middle, d.Muscle_Max, massText(d.Muscle, d.Muscle_lb, false),
+        {&d.MuscleLinePrint, d.Muscle, d.muscle_middle, d.Muscle_Max, massText(d.Muscle, d.Muscle_lb, allShortest),
          massRange(d.Muscle_Min, d.Muscle_Max, d.Muscle_Min_lb, d.Muscle_Max_lb), false, false},
         {&d.PBFLinePrint, d.PBF, d.pbf_middle, d.PBF_Max, g6(d.PBF), barRange(d.PBF_Min, d.PBF_Max, 1), false, false},
         {&d.BoneLinePrint, d.Bone, d.bone_middle, d.Bone_Max, massText(d.Bone, d.Bone_lb, shortest),

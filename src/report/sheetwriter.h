@@ -11,9 +11,11 @@
 
 class QPainter;
 
-// What the M1 and K1 drawers share: number texts, the bar and visceral-fat
-// widths, the level rules, and a small writer that puts texts, marks and
-// filled rectangles onto the sheet in the sheet fonts.
+// The drawing rules every sheet drawer shares: number texts, range texts,
+// the bar and visceral-fat widths, the level rules, the sex test, the
+// liver-risk line, and a small writer that puts texts, marks and filled
+// rectangles onto the sheet in the sheet fonts (sized by dpiVal) behind the
+// item gate (flag "Yes" and a weight).
 namespace report {
 namespace sheet {
 
@@ -36,9 +38,10 @@ QString segmentRange(const QString &min, const QString &max);
 QString poundsText(const QString &kilograms);
 
 // Length of a range bar: (v - middle) / (max - middle) x scale + centre,
-// truncated, kept within the geometry's shortest and longest. A range whose
-// upper bound is its middle, and a value that is no number, give the
-// shortest bar.
+// truncated, kept within the geometry's shortest and longest. A collapsed
+// range (upper bound at its middle), an inverted one (upper bound below its
+// middle), and a value or range that is no number give the shortest bar.
+// The length is clamped in floating point before it becomes an int.
 int barLength(double v, double middle, double max, const layout::BarGeometry &bar);
 
 // Width and text column of a visceral-fat bar: w = (VFI - offset) x scale,
@@ -58,16 +61,22 @@ struct VfiBar
 };
 VfiBar vfiBar(double vfi, const VfiGeometry &g);
 
-// Men by the sheet's sex word; every other word counts as a woman.
+// The one sex test of every sheet: the male words of the program's sex
+// rule (sexwords) count as male, every other word as female.
 bool isMale(const QString &sex);
+
+// The liver-risk line: the label of the language, the risk and " %".
+QString liverRiskText(const QString &language, double risk);
 
 // The ASMI line: the prefix of the language and ASMI with two decimals.
 QString asmiText(const QString &language, double asmi);
 // The note on the ASMI limit of the sex.
 QString asmiNote(const QString &sex);
 
-enum Level { Low, Normal, High };
-// The BMI class 0 .. 5: < 18.5, < 24, < 28, < 35, < 40, from 40.
+// The class of a level row; a value that is no number is in none.
+enum Level { Low, Normal, High, NoLevel };
+// The BMI class 0 .. 5: < 18.5, < 24, < 28, < 35, < 40, from 40; -1 for a
+// BMI that is no number.
 int bmiClass(double bmi);
 // Body fat %: normal up to and including the upper limit (10-20 men, 18-28 women).
 Level pbfLevel(double pbf, bool male);
@@ -75,6 +84,12 @@ Level pbfLevel(double pbf, bool male);
 Level fatLevel(double pbf, bool male);
 // Waist-hip ratio: 0.85-0.95 men, 0.7-0.8 women, both limits normal.
 Level whrLevel(double whr, bool male);
+// Oedema coefficient: 0.3-0.35 normal, both limits included.
+Level edemaLevel(double edema);
+// Protein and mineral: low below their share of the weight (13.95 % and
+// 4.5 %), else normal.
+Level proteinLevel(double protein, double weight);
+Level mineralLevel(double bone, double weight);
 
 // The top-left corner of the body-type square of `code`; any code but 1 to
 // 8 takes the cell of code 9.
@@ -165,6 +180,7 @@ struct LevelMarkPlaces
 {
     const QPoint *bmi; // six places
     layout::LevelRow pbf, whr, protein, mineral, fat;
+    int fatNormalMale = 0; // a man's normal fat mark, where it stands elsewhere (0: fat.normal)
 };
 // The level marks of the BMI, body fat, waist-hip ratio, protein, mineral
 // and fat items, each when its flag is on (most need their flag only).
@@ -190,8 +206,9 @@ void drawCompositionRanges(Writer &w, const ReportData &d, QPoint fat, QPoint bo
 // sheets only).
 void drawDiagnosis(Writer &w, const ReportData &d, const layout::TextArea &diagnosis, QPoint caption, QPoint doctor);
 
-// How the range bars write bone, water and skeletal muscle in kg.
-enum class BarMassText { OneDecimal, ShortestForBoneWaterSmm };
+// How the range bars write their masses in kg: all with one decimal; bone,
+// water and skeletal muscle in the shortest form; or all in the shortest form.
+enum class BarMassText { OneDecimal, ShortestForBoneWaterSmm, Shortest };
 // The eight range-bar items of the sheet's values.
 void fillBarItems(const Writer &w, const ReportData &d, BarMassText style, BarItem (&items)[layout::BarCount]);
 // The visceral-fat bar and its value.

@@ -77,6 +77,7 @@ ReportData sheetFixture()
     d.TR_fat = 5.2, d.RA_fat = 0.8, d.LA_fat = 0.9, d.RL_fat = 1.7, d.LL_fat = 1.8;
     d.TR_muscle = 25, d.RA_muscle = 3.1, d.LA_muscle = 3.0, d.RL_muscle = 9.2, d.LL_muscle = 9.0;
     d.TR_bone = 1.5, d.RA_bone = 0.3, d.LA_bone = 0.32, d.RL_bone = 0.5, d.LL_bone = 0.52;
+    d.TR_water = 20.1, d.RA_water = 2.45, d.LA_water = 2.41, d.RL_water = 6.8, d.LL_water = 6.75;
 
     // Impedances: 5 kHz row 300.6 .. 304.6, 50 kHz 310.6 .., each rounded up
     double *rows[5][5] = {{&d.RA5, &d.LA5, &d.TR5, &d.RL5, &d.LL5},

@@ -57,9 +57,10 @@ void ReportBackgrounds::writesExactlyTheNamedPictures()
     QCOMPARE(expected,
              (QStringList{"./enimage/BCA-K1 report-pt-kg.jpg", "./enimage/BCA-M1 report-pt-kg.jpg",
                           "./enimage/K1-english-lb-nosign-s.jpg", "./enimage/K1-report.jpg",
+                          "./enimage/K2-english-lb-nosign-s.jpg", "./enimage/K2-report.jpg",
                           "./enimage/M1-english-lb-nosign-s.jpg", "./enimage/M1-report.jpg",
-                          "./image/K1-report-junren.jpg", "./image/K1-report.jpg", "./image/M1-report-junren.jpg",
-                          "./image/M1-report.jpg", "./image/white.jpg"}));
+                          "./image/K1-report-junren.jpg", "./image/K1-report.jpg", "./image/K2-report.jpg",
+                          "./image/M1-report-junren.jpg", "./image/M1-report.jpg", "./image/white.jpg"}));
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -92,7 +93,7 @@ void ReportBackgrounds::placesStayBlank_data()
 {
     QTest::addColumn<QString>("path");
     for (const BackgroundFile &f : backgroundFiles())
-        if (f.sheet == Sheet::M1 || f.sheet == Sheet::K1)
+        if (f.sheet == Sheet::M1 || f.sheet == Sheet::K1 || f.sheet == Sheet::K2)
             QTest::newRow(qPrintable(f.path)) << f.path;
 }
 
@@ -108,14 +109,18 @@ void ReportBackgrounds::placesStayBlank()
     QVector<layout::WrittenArea> areas;
     for (bool lb : {false, true}) {
         if (file.edition.units == Edition::AnyUnits || lb == pounds)
-            areas += file.sheet == Sheet::M1 ? layout::m1WrittenAreas(lb) : layout::k1WrittenAreas(lb);
+            areas += file.sheet == Sheet::M1   ? layout::m1WrittenAreas(lb)
+                     : file.sheet == Sheet::K1 ? layout::k1WrittenAreas(lb)
+                                               : layout::k2WrittenAreas(lb);
     }
     QVERIFY(!areas.isEmpty());
     // A picture of both unit systems leaves the unit places to the drawer;
     // the marks on a band stand on the band's colour, so only the others
     // are looked at here.
     if (file.edition.units == Edition::AnyUnits) {
-        QVector<layout::UnitMark> marks = file.sheet == Sheet::M1 ? layout::m1UnitMarks() : layout::k1UnitMarks();
+        QVector<layout::UnitMark> marks = file.sheet == Sheet::M1   ? layout::m1UnitMarks()
+                                          : file.sheet == Sheet::K1 ? layout::k1UnitMarks()
+                                                                    : layout::k2UnitMarks();
         marks.erase(std::remove_if(marks.begin(), marks.end(), [](const layout::UnitMark &m) { return m.onBand; }),
                     marks.end());
         areas += layout::unitMarkAreas(marks);
@@ -151,6 +156,9 @@ void ReportBackgrounds::editionsDiffer()
     QVERIFY(forms::formImage(Sheet::M1, en) != forms::formImage(Sheet::M1, lb));
     QVERIFY(a != forms::formImage(Sheet::M1, mil));
     QVERIFY(a != forms::formImage(Sheet::K1, zh));
+    QVERIFY(forms::formImage(Sheet::K1, zh) != forms::formImage(Sheet::K2, zh));
+    QVERIFY(forms::formImage(Sheet::K2, zh) != forms::formImage(Sheet::K2, en));
+    QVERIFY(forms::formImage(Sheet::K2, en) != forms::formImage(Sheet::K2, lb));
     const QImage white = forms::formImage(Sheet::Unsupported, zh);
     QImage allWhite(960, 1358, QImage::Format_RGB32);
     allWhite.fill(Qt::white);

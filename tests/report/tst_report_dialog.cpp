@@ -104,6 +104,7 @@ private slots:
     void noResultInFocus();
     void jpeg_data();
     void jpeg();
+    void pdfIsOneA4Page_data();
     void pdfIsOneA4Page();
     void cancelledFileDialog_data();
     void cancelledFileDialog();
@@ -230,11 +231,22 @@ void ReportDialog::jpeg()
     QCOMPARE(m_notifier->messages[0].text, QStringLiteral("保存完毕"));
 }
 
+void ReportDialog::pdfIsOneA4Page_data()
+{
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("M1") << "BCA-M1" << "report.pdf";
+    QTest::newRow("K2") << "BCA-K2" << "report-K2.pdf";
+}
+
 void ReportDialog::pdfIsOneA4Page()
 {
-    const QString path = m_dir->filePath(QStringLiteral("report.pdf"));
+    QFETCH(QString, sheet);
+    QFETCH(QString, name);
+    const QString path = m_dir->filePath(name);
     m_files->answers << path;
     reportdlg dlg;
+    dlg.setSheet(sheet); // as the main window opens it
     dlg.pdfButton->click();
     QCOMPARE(m_files->captions, QStringList{"PDF file"});
     QVERIFY(readFile(path).startsWith("%PDF"));
@@ -248,8 +260,8 @@ void ReportDialog::pdfIsOneA4Page()
 
     const QString pictures = qEnvironmentVariable("QX_REPORT_PICTURES");
     if (!pictures.isEmpty()) {
-        QFile::remove(QDir(pictures).filePath(QStringLiteral("report.pdf")));
-        QVERIFY(QFile::copy(path, QDir(pictures).filePath(QStringLiteral("report.pdf"))));
+        QFile::remove(QDir(pictures).filePath(name));
+        QVERIFY(QFile::copy(path, QDir(pictures).filePath(name)));
     }
 }
 

@@ -144,7 +144,7 @@ void ReportDispatch::sheetByAgeOfTheDrawnPerson()
     QCOMPARE(calls[0].fontFamily, QStringLiteral("Times"));
     QCOMPARE(calls[0].fontPointSize, 12);
     QCOMPARE(log.contains(QStringLiteral("使用儿童报告！")), sheet == int(Sheet::Kid));
-    // afterwards: the preset sheet again, and the drawn result's person in focus
+    // afterwards: the shared sheet tag as it was, and the drawn result's person in focus
     QCOMPARE(global::sheetTag, QStringLiteral("BCA-M1"));
     QCOMPARE(global::currentPerson, area.data().UID);
     QVERIFY(!global::currentPerson.isEmpty());
@@ -152,13 +152,13 @@ void ReportDispatch::sheetByAgeOfTheDrawnPerson()
 
 void ReportDispatch::chartViewAndPictures()
 {
-    global::sheetTag = QStringLiteral("linechart");
     global::currentTestID = QStringLiteral("20240102100000"); // a 17-year-old
     global::personAge = 10;
 
     // The chart window's view draws the chart, on white, and keeps "linechart".
     writeBackground(QStringLiteral("image/white.jpg"), QColor(0, 0, 255));
     PaintArea view;
+    view.setSheet(QStringLiteral("linechart")); // as the chart window opens it
     QVector<DrawCall> viewCalls;
     recordDrawers(view, viewCalls);
     view.show();
@@ -167,7 +167,7 @@ void ReportDispatch::chartViewAndPictures()
     QVERIFY(!viewCalls.isEmpty());
     QCOMPARE(viewCalls.last().sheet, Sheet::LineChart);
     QVERIFY(near(shown.pixel(500, 500), QColor(0, 0, 255)));
-    QCOMPARE(global::sheetTag, QStringLiteral("linechart"));
+    QCOMPARE(global::sheetTag, QStringLiteral("BCA-M1")); // never touched by a paint
 
     // A picture taken meanwhile (a result saved, uploaded or printed) is the report.
     PaintArea picture;
@@ -176,7 +176,14 @@ void ReportDispatch::chartViewAndPictures()
     picture.grab(QRect(0, 0, 960, 1358));
     QCOMPARE(pictureCalls.size(), 1);
     QCOMPARE(pictureCalls[0].sheet, Sheet::Kid);
-    QCOMPARE(global::sheetTag, QStringLiteral("linechart"));
+    // So is a picture of the chart's own widget.
+    QVector<DrawCall> chartPictureCalls;
+    recordDrawers(view, chartPictureCalls);
+    view.hide();
+    view.grab(QRect(0, 0, 960, 1358));
+    QCOMPARE(chartPictureCalls.size(), 1);
+    QCOMPARE(chartPictureCalls[0].sheet, Sheet::Kid);
+    QCOMPARE(global::sheetTag, QStringLiteral("BCA-M1"));
 }
 
 void ReportDispatch::noResultInFocus()
@@ -211,7 +218,7 @@ void ReportDispatch::unsupportedSheet()
     QVERIFY(log.contains(QStringLiteral("不支持此报告纸")));
     QVERIFY(near(image.pixel(500, 500), QColor(255, 0, 0)));
     QCOMPARE(area.data().Weight, 70.0); // loaded all the same
-    QCOMPARE(global::sheetTag, QStringLiteral("BCA-X9"));
+    QCOMPARE(global::sheetTag, QStringLiteral("BCA-M1")); // a paint writes no shared state
 }
 
 void ReportDispatch::missingBackground()

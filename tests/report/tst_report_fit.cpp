@@ -1,4 +1,4 @@
-// Every text the M1 and K1 drawers write fits its place: the diagnosis
+// Every text the M1, K1 and K2 drawers write fits its place: the diagnosis
 // wraps inside its area whatever its language, and no text crosses a ruled
 // line or heading band of the background form, nor the page edge, in any
 // edition (language, units, military).
@@ -66,6 +66,50 @@ QString widestDiagnosis(const QString &language)
     return widest;
 }
 
+const Sheet Sheets[] = {Sheet::M1, Sheet::K1, Sheet::K2};
+
+layout::TextArea diagnosisArea(Sheet sheet)
+{
+    switch (sheet) {
+    case Sheet::M1:
+        return layout::m1::DiagnosisArea;
+    case Sheet::K1:
+        return layout::k1::DiagnosisArea;
+    default:
+        return layout::k2::DiagnosisArea;
+    }
+}
+
+QVector<layout::FormRule> formRules(Sheet sheet, bool military)
+{
+    switch (sheet) {
+    case Sheet::M1:
+        return layout::m1FormRules(military);
+    case Sheet::K1:
+        return layout::k1FormRules(military);
+    default:
+        return layout::k2FormRules();
+    }
+}
+
+QVector<layout::UnitMark> unitMarks(Sheet sheet)
+{
+    switch (sheet) {
+    case Sheet::M1:
+        return layout::m1UnitMarks();
+    case Sheet::K1:
+        return layout::k1UnitMarks();
+    default:
+        return layout::k2UnitMarks();
+    }
+}
+
+// The K2 sheet has no military edition.
+bool hasMilitary(Sheet sheet)
+{
+    return sheet != Sheet::K2;
+}
+
 QString withoutSpaces(QString s)
 {
     s.remove(QLatin1Char(' '));
@@ -119,15 +163,16 @@ void ReportFit::diagnosisWrapsInsideItsArea_data()
     QTest::addColumn<QString>("measure");
     QTest::addColumn<QString>("junren");
     QTest::addColumn<QString>("diagnosis");
-    for (Sheet sheet : {Sheet::M1, Sheet::K1}) {
+    for (Sheet sheet : Sheets) {
         const QString name = sheetTagOf(sheet);
         for (const QString &language : {Chinese, English, Portuguese}) {
             const QString text = widestDiagnosis(language);
             for (const char *measure : {"SI", "BS"})
                 QTest::addRow("%s-%s-%s", qPrintable(name), qPrintable(language), measure)
                     << int(sheet) << measure << QString() << text;
-            QTest::addRow("%s-%s-junren", qPrintable(name), qPrintable(language))
-                << int(sheet) << "SI" << Junren << text;
+            if (hasMilitary(sheet))
+                QTest::addRow("%s-%s-junren", qPrintable(name), qPrintable(language))
+                    << int(sheet) << "SI" << Junren << text;
         }
     }
 }
@@ -140,7 +185,7 @@ void ReportFit::diagnosisWrapsInsideItsArea()
     QFETCH(QString, measure);
     QFETCH(QString, junren);
     QFETCH(QString, diagnosis);
-    const layout::TextArea area = Sheet(sheet) == Sheet::M1 ? layout::m1::DiagnosisArea : layout::k1::DiagnosisArea;
+    const layout::TextArea area = diagnosisArea(Sheet(sheet));
 
     ReportData d = sheetFixture();
     d.Diagnosis = diagnosis;
@@ -166,8 +211,8 @@ void ReportFit::diagnosisWrapsInsideItsArea()
 // inside it; the font gets smaller instead.
 void ReportFit::aLongerTextStaysInsideAtALargerFont()
 {
-    for (Sheet sheet : {Sheet::M1, Sheet::K1}) {
-        const layout::TextArea area = sheet == Sheet::M1 ? layout::m1::DiagnosisArea : layout::k1::DiagnosisArea;
+    for (Sheet sheet : Sheets) {
+        const layout::TextArea area = diagnosisArea(sheet);
         ReportData d = sheetFixture();
         d.Diagnosis = widestDiagnosis(Portuguese) + QLatin1Char('\n') + widestDiagnosis(English);
         const auto dev = drawSheet(sheet, d, QStringLiteral("SI"), Chinese, QStringLiteral("30"));
@@ -189,12 +234,14 @@ void ReportFit::noTextCrossesTheForm_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("measure");
     QTest::addColumn<QString>("junren");
-    for (Sheet sheet : {Sheet::M1, Sheet::K1}) {
+    for (Sheet sheet : Sheets) {
         const QString name = sheetTagOf(sheet);
         for (const QString &language : {Chinese, English, Portuguese})
             for (const char *measure : {"SI", "BS"})
                 QTest::addRow("%s-%s-%s", qPrintable(name), qPrintable(language), measure)
                     << int(sheet) << language << measure << QString();
+        if (!hasMilitary(sheet))
+            continue;
         for (const char *measure : {"SI", "BS"})
             QTest::addRow("%s-junren-%s", qPrintable(name), measure) << int(sheet) << Chinese << measure << Junren;
     }
@@ -210,8 +257,7 @@ void ReportFit::noTextCrossesTheForm()
     QFETCH(QString, measure);
     QFETCH(QString, junren);
     const bool military = junren == Junren;
-    const QVector<layout::FormRule> rules =
-        Sheet(sheet) == Sheet::M1 ? layout::m1FormRules(military) : layout::k1FormRules(military);
+    const QVector<layout::FormRule> rules = formRules(Sheet(sheet), military);
     QVERIFY(!rules.isEmpty());
 
     ReportData d = sheetFixture();
@@ -242,12 +288,13 @@ void ReportFit::poundSheetsNameTheirUnit_data()
     QTest::addColumn<QString>("measure");
     QTest::addColumn<QString>("junren");
     QTest::addColumn<bool>("marks");
-    for (Sheet sheet : {Sheet::M1, Sheet::K1}) {
+    for (Sheet sheet : Sheets) {
         const QString name = sheetTagOf(sheet);
         // The English pictures name their unit themselves.
         QTest::addRow("%s-zh-lb", qPrintable(name)) << int(sheet) << Chinese << "BS" << QString() << true;
         QTest::addRow("%s-pt-lb", qPrintable(name)) << int(sheet) << Portuguese << "BS" << QString() << true;
-        QTest::addRow("%s-junren-lb", qPrintable(name)) << int(sheet) << Chinese << "BS" << Junren << true;
+        if (hasMilitary(sheet))
+            QTest::addRow("%s-junren-lb", qPrintable(name)) << int(sheet) << Chinese << "BS" << Junren << true;
         QTest::addRow("%s-en-lb", qPrintable(name)) << int(sheet) << English << "BS" << QString() << false;
         QTest::addRow("%s-zh-kg", qPrintable(name)) << int(sheet) << Chinese << "SI" << QString() << false;
         QTest::addRow("%s-pt-kg", qPrintable(name)) << int(sheet) << Portuguese << "SI" << QString() << false;
@@ -263,7 +310,7 @@ void ReportFit::poundSheetsNameTheirUnit()
     QFETCH(QString, measure);
     QFETCH(QString, junren);
     QFETCH(bool, marks);
-    const QVector<layout::UnitMark> places = Sheet(sheet) == Sheet::M1 ? layout::m1UnitMarks() : layout::k1UnitMarks();
+    const QVector<layout::UnitMark> places = unitMarks(Sheet(sheet));
     const auto dev = drawSheet(Sheet(sheet), sheetFixture(), measure, language, QStringLiteral("12"), 1.0, junren);
 
     int bands = 0, bare = 0;

@@ -1,9 +1,18 @@
 // The whole paint of a stored result on the built background pictures, in
-// every language and unit edition of the M1 and K1 sheets: the values come
-// out on the picture where the sheet places them.
+// every language and unit edition of the M1, K1 and K2 sheets: the values
+// come out on the picture where the sheet places them.
 //
 // With QX_REPORT_PICTURES set to a folder, the pictures are also written
 // there as PNG, to be looked at.
+//
+// The K2 sheet in Chinese, English (kg and lb) and Portuguese is also kept
+// as golden pictures in tests/report/golden: a missing or different picture
+// fails. After a deliberate change of the sheet, look at the new pictures
+// and write them again with
+//
+//   QX_WRITE_GOLDEN=1 ctest -R report_pictures
+//
+// (run from the build folder), then commit the PNG files.
 
 #include "clock.h"
 #include "global.h"
@@ -14,6 +23,8 @@
 #include "testenv.h"
 
 #include <QFile>
+#include <algorithm>
+#include <cstdlib>
 #include <QPainter>
 #include <QSqlQuery>
 #include <QtTest>
@@ -40,12 +51,18 @@ class ReportPictures : public QObject
 {
     Q_OBJECT
 
+    // The sheet of the stored result, and its background alone.
+    bool render(const QString &tag, const QString &language, const QString &measure, bool military, QImage &image,
+                QImage &blank) const;
+
 private slots:
     void initTestCase();
     void cleanupTestCase();
     void sheet_data();
     void sheet();
     void renderedFromExplicitInputsOnly();
+    void k2Golden_data();
+    void k2Golden();
 
 private:
     TempWorkDir *m_dir = nullptr;
@@ -83,31 +100,9 @@ void ReportPictures::cleanupTestCase()
     delete m_dir;
 }
 
-void ReportPictures::sheet_data()
+bool ReportPictures::render(const QString &tag, const QString &language, const QString &measure, bool military,
+                            QImage &image, QImage &blank) const
 {
-    QTest::addColumn<QString>("tag");
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("measure");
-    QTest::addColumn<bool>("military");
-    for (const char *tag : {"BCA-M1", "BCA-K1"}) {
-        const QString name = QString::fromLatin1(tag).mid(4);
-        QTest::newRow(qPrintable(name + QStringLiteral("-zh"))) << tag << "简体中文" << "SI" << false;
-        QTest::newRow(qPrintable(name + QStringLiteral("-zh-bs"))) << tag << "简体中文" << "BS" << false;
-        QTest::newRow(qPrintable(name + QStringLiteral("-en"))) << tag << "English" << "SI" << false;
-        QTest::newRow(qPrintable(name + QStringLiteral("-en-bs"))) << tag << "English" << "BS" << false;
-        QTest::newRow(qPrintable(name + QStringLiteral("-pt"))) << tag << "português" << "SI" << false;
-        QTest::newRow(qPrintable(name + QStringLiteral("-pt-bs"))) << tag << "português" << "BS" << false;
-        QTest::newRow(qPrintable(name + QStringLiteral("-junren"))) << tag << "简体中文" << "SI" << true;
-    }
-}
-
-void ReportPictures::sheet()
-{
-    QFETCH(QString, tag);
-    QFETCH(QString, language);
-    QFETCH(QString, measure);
-    QFETCH(bool, military);
-
     PaintInputs in;
     in.sheetTag = in.presetSheet = tag;
     in.language = language;
@@ -118,20 +113,50 @@ void ReportPictures::sheet()
     in.personAge = 40;
     in.today = m_clock.today();
 
-    QImage image(SheetWidth, SheetHeight, QImage::Format_RGB32);
+    image = QImage(SheetWidth, SheetHeight, QImage::Format_RGB32);
     image.fill(Qt::white);
-    QImage blank = image;
-    {
-        QPainter painter(&image);
-        ReportPainter rp(QStringLiteral("12"));
-        const PaintOutcome out = rp.paint(painter, in);
-        QVERIFY(out.resultFound);
-        QVERIFY(out.drawerRan);
-        QVERIFY2(!QImage(out.background).isNull(), qPrintable(out.background));
-        // The background alone, for comparison.
-        QPainter bp(&blank);
-        bp.drawImage(0, 0, QImage(out.background));
+    blank = image;
+    QPainter painter(&image);
+    ReportPainter rp(QStringLiteral("12"));
+    const PaintOutcome out = rp.paint(painter, in);
+    painter.end();
+    if (!out.resultFound || !out.drawerRan || QImage(out.background).isNull()) {
+        qWarning() << "not drawn:" << tag << out.background;
+        return false;
     }
+    QPainter bp(&blank);
+    bp.drawImage(0, 0, QImage(out.background));
+    return true;
+}
+
+void ReportPictures::sheet_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("measure");
+    QTest::addColumn<bool>("military");
+    for (const char *tag : {"BCA-M1", "BCA-K1", "BCA-K2"}) {
+        const QString name = QString::fromLatin1(tag).mid(4);
+        QTest::newRow(qPrintable(name + QStringLiteral("-zh"))) << tag << "简体中文" << "SI" << false;
+        QTest::newRow(qPrintable(name + QStringLiteral("-zh-bs"))) << tag << "简体中文" << "BS" << false;
+        QTest::newRow(qPrintable(name + QStringLiteral("-en"))) << tag << "English" << "SI" << false;
+        QTest::newRow(qPrintable(name + QStringLiteral("-en-bs"))) << tag << "English" << "BS" << false;
+        QTest::newRow(qPrintable(name + QStringLiteral("-pt"))) << tag << "português" << "SI" << false;
+        QTest::newRow(qPrintable(name + QStringLiteral("-pt-bs"))) << tag << "português" << "BS" << false;
+        if (name != QLatin1String("K2")) // no military edition
+            QTest::newRow(qPrintable(name + QStringLiteral("-junren"))) << tag << "简体中文" << "SI" << true;
+    }
+}
+
+void ReportPictures::sheet()
+{
+    QFETCH(QString, tag);
+    QFETCH(QString, language);
+    QFETCH(QString, measure);
+    QFETCH(bool, military);
+
+    QImage image, blank;
+    QVERIFY(render(tag, language, measure, military, image, blank));
 
     const QString pictures = qEnvironmentVariable("QX_REPORT_PICTURES");
     if (!pictures.isEmpty())
@@ -139,7 +164,7 @@ void ReportPictures::sheet()
 
     // Body type 5, the weight bar, and the person's number on the picture;
     // none of them on the background alone.
-    const bool m1 = tag == QLatin1String("BCA-M1");
+    const bool m1 = tag == QLatin1String("BCA-M1"); // K1 and K2 share these places
     const layout::BodyTypeGrid grid = m1 ? layout::m1::BodyType : layout::k1::BodyType;
     const QRect square(grid.columnX[1] + 2, grid.rowY[1] + 2, 6, 6);
     QCOMPARE(inkIn(image, square), 36);
@@ -202,6 +227,54 @@ void ReportPictures::renderedFromExplicitInputsOnly()
     // A TestID with no row: the background alone, nothing found.
     request.testID = QStringLiteral("20000101000000");
     QVERIFY(!renderReport(request).resultFound);
+}
+
+void ReportPictures::k2Golden_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("measure");
+    QTest::newRow("K2-zh") << "简体中文" << "SI";
+    QTest::newRow("K2-en") << "English" << "SI";
+    QTest::newRow("K2-en-lb") << "English" << "BS";
+    QTest::newRow("K2-pt") << "português" << "SI";
+}
+
+// The K2 sheet as it was looked at and kept: the same picture again, up to
+// the rounding of a decoded JPEG background.
+void ReportPictures::k2Golden()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, measure);
+    QImage image, blank;
+    QVERIFY(render(QStringLiteral("BCA-K2"), language, measure, false, image, blank));
+    const QString golden =
+        QDir(QStringLiteral(QX_GOLDEN_DIR)).filePath(QString::fromLatin1(QTest::currentDataTag()) + ".png");
+    if (qEnvironmentVariableIsSet("QX_WRITE_GOLDEN")) {
+        QVERIFY(image.save(golden, "PNG"));
+        qWarning() << "golden picture written:" << golden;
+        return;
+    }
+    const QImage expected(golden);
+    QVERIFY2(!expected.isNull(), qPrintable(golden + QStringLiteral(" is missing; see the top of this file")));
+    QCOMPARE(expected.size(), image.size());
+    int different = 0;
+    QPoint first(-1, -1);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb a = expected.pixel(x, y), b = image.pixel(x, y);
+            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                    std::abs(qBlue(a) - qBlue(b))});
+            if (d > 24) {
+                if (different++ == 0)
+                    first = QPoint(x, y);
+            }
+        }
+    }
+    QVERIFY2(different == 0, qPrintable(QStringLiteral("%1 pixels differ from %2, the first at (%3, %4)")
+                                            .arg(different)
+                                            .arg(golden)
+                                            .arg(first.x())
+                                            .arg(first.y())));
 }
 
 QTEST_MAIN(ReportPictures)

@@ -15,11 +15,12 @@
 void MainWindow::viewReport()
 {
     qDebug() << "viewReport function,重新查询报告单类型";
-    // Every view starts from the sheet chosen in the settings.
-    global::sheetTag = settingstables::readRow(QStringLiteral("Report"), 0).value(QStringLiteral("Selected")).toString();
+    // Every view starts from the sheet chosen in the settings; the window
+    // is told which sheet to show, nothing shared is changed.
+    QString sheet = settingstables::readRow(QStringLiteral("Report"), 0).value(QStringLiteral("Selected")).toString();
     if (global::personAge < 18)
-        global::sheetTag = QStringLiteral("少年儿童报告");
-    qDebug() << "此时global::sheetTag=" << global::sheetTag;
+        sheet = QStringLiteral("少年儿童报告");
+    qDebug() << "此时报告单类型=" << sheet;
 
     if (global::currentTestID == QLatin1String("0")) {
         Notifier::instance().warning(this, tr("报告显示"), tr("没有测试数据！"));
@@ -40,6 +41,7 @@ void MainWindow::viewReport()
     qDebug() << "年龄选择完毕---------------";
 
     reportdlg dialog;
+    dialog.setSheet(sheet);
     openDialog(&dialog);
 }
 

@@ -204,7 +204,8 @@ struct CompositionRow
     const char *zh, *en, *pt;
 };
 
-void compositionTable(Form &f, const QRect &box, int headerY, const CompositionRow (&rows)[4], const int (&rules)[3])
+void compositionTable(Form &f, const QRect &box, int headerY, const CompositionRow (&rows)[4],
+                      const QVector<int> &rules, int rulesRight = layout::CompositionColumnEdges[0])
 {
     f.frame(box);
     f.font(12, true);
@@ -214,16 +215,16 @@ void compositionTable(Form &f, const QRect &box, int headerY, const CompositionR
     f.left(rows[0].range.x(), headerY, f.t("正常范围", "Normal range", "Faixa normal"), Soft);
     f.line(box.x(), headerY + 4, box.right(), headerY + 4);
     for (int y : rules)
-        f.line(box.x(), y, layout::CompositionColumnEdges[0], y, Guide);
+        f.line(box.x(), y, rulesRight, y, Guide);
     f.font(13);
     for (const CompositionRow &r : rows)
         f.right(r.share.x() - 5, r.mass.y(), f.t(r.zh, r.en, r.pt));
 }
 
 // The nested columns water | muscle | lean mass | weight.
-void compositionColumns(Form &f, int top, int bottom, int headerY)
+void compositionColumns(Form &f, int top, int bottom, int headerY,
+                        const int (&edges)[5] = layout::CompositionColumnEdges)
 {
-    const int (&edges)[5] = layout::CompositionColumnEdges;
     const char *names[][3] = {{"总水分", "Water", "Água"},
                               {"肌肉量", "Muscle", "Músculo"},
                               {"去脂体重", "FFM", "MLG"},
@@ -239,13 +240,13 @@ void compositionColumns(Form &f, int top, int bottom, int headerY)
 
 // The range-bar block: scale heading, zone guides, row captions.
 void barBlock(Form &f, const layout::BarGeometry &b, const int (&barY)[layout::BarCount],
-              const int (&textY)[layout::BarCount], int headerY, int bottom)
+              const int (&textY)[layout::BarCount], int headerY, int bottom, const QColor &headingInk = Soft)
 {
     f.font(12, true);
-    f.centre(b.x + (b.shortest + b.centre - b.scale) / 2, headerY, f.t("低标准", "Below", "Abaixo"), Soft);
-    f.centre(b.x + b.centre, headerY, f.t("标准", "Normal", "Normal"), Soft);
-    f.centre((b.upperBoundX() + b.x + b.longest) / 2, headerY, f.t("超标准", "Above", "Acima"), Soft);
-    f.left(b.rangeX, headerY, f.t("正常范围", "Normal range", "Faixa normal"), Soft);
+    f.centre(b.x + (b.shortest + b.centre - b.scale) / 2, headerY, f.t("低标准", "Below", "Abaixo"), headingInk);
+    f.centre(b.x + b.centre, headerY, f.t("标准", "Normal", "Normal"), headingInk);
+    f.centre((b.upperBoundX() + b.x + b.longest) / 2, headerY, f.t("超标准", "Above", "Acima"), headingInk);
+    f.left(b.rangeX, headerY, f.t("正常范围", "Normal range", "Faixa normal"), headingInk);
     const int top = headerY + 5;
     f.p.fillRect(QRect(b.lowerBoundX(), top, b.upperBoundX() - b.lowerBoundX(), bottom - top), Wash);
     f.line(b.lowerBoundX(), top, b.lowerBoundX(), bottom, Guide, Qt::DashLine);
@@ -432,7 +433,8 @@ void paintM1(Form &f)
         {ProteinPercent, ProteinMass, ProteinRange, "蛋白质", "Protein", "Proteína"},
         {WaterPercent, WaterMass, WaterRange, "总水分", "Water", "Água"},
     };
-    compositionTable(f, CompositionBox, CompositionHeaderY, rows, CompositionRowLines);
+    compositionTable(f, CompositionBox, CompositionHeaderY, rows,
+                     QVector<int>(std::begin(CompositionRowLines), std::end(CompositionRowLines)));
     compositionColumns(f, CompositionBox.y(), CompositionColumnsBottom, CompositionHeaderY);
     f.frame(WaterCellsBox);
     f.line(WaterCellsDividerX, WaterCellsBox.y(), WaterCellsDividerX, WaterCellsBox.y() + WaterCellsBox.height());
@@ -553,7 +555,8 @@ void paintK1(Form &f)
         {ProteinPercent, ProteinMass, ProteinRange, "蛋白质", "Protein", "Proteína"},
         {WaterPercent, WaterMass, WaterRange, "总水分", "Water", "Água"},
     };
-    compositionTable(f, CompositionBox, CompositionHeaderY, rows, CompositionRowLines);
+    compositionTable(f, CompositionBox, CompositionHeaderY, rows,
+                     QVector<int>(std::begin(CompositionRowLines), std::end(CompositionRowLines)));
     compositionColumns(f, CompositionBox.y(), CompositionColumnsBottom, CompositionHeaderY);
 
     if (f.chinese()) {
@@ -624,11 +627,135 @@ void paintK1(Form &f)
     unitMarks(f, layout::k1UnitMarks());
 }
 
+void paintK2(Form &f)
+{
+    using namespace layout::k2;
+    paintWhite(f);
+    f.title(QStringLiteral("BCA-K2"));
+    header(f, {IdName, SexMale, SexFemale, Age, Height, TestTime, UnitName, UnitPhone});
+
+    // Composition: the rows stand at uneven distances, so they are told
+    // apart by a wash on every other row instead of rules.
+    f.section(CompositionSection, f.t("人体成分分析", "Body composition", "Composição corporal"));
+    f.p.fillRect(QRect(CompositionBox.x() + 1, 323, CompositionEdges[0] - CompositionBox.x() - 1, 22), Wash);
+    f.p.fillRect(QRect(CompositionBox.x() + 1, 393, CompositionEdges[0] - CompositionBox.x() - 1, 24), Wash);
+    const CompositionRow rows[4] = {
+        {FatPercent, FatMass, FatRange, "体脂肪", "Fat", "Gordura"},
+        {BonePercent, BoneMass, BoneRange, "无机盐", "Mineral", "Mineral"},
+        {ProteinPercent, ProteinMass, ProteinRange, "蛋白质", "Protein", "Proteína"},
+        {WaterPercent, WaterMass, WaterRange, "总水分", "Water", "Água"},
+    };
+    compositionTable(f, CompositionBox, CompositionHeaderY, rows, QVector<int>(), CompositionEdges[0]);
+    compositionColumns(f, CompositionBox.y(), CompositionColumnsBottom, CompositionHeaderY, CompositionEdges);
+    f.frame(WaterCellsBox);
+    f.line(WaterCellsDividerX, WaterCellsBox.y(), WaterCellsDividerX, WaterCellsBox.y() + WaterCellsBox.height());
+    f.font(11);
+    f.centre((WaterCellsBox.x() + WaterCellsDividerX) / 2, WaterCellsBox.y() + 14, f.t("内液", "ICW", "LIC"), Soft);
+    f.centre((WaterCellsDividerX + WaterCellsBox.right()) / 2, WaterCellsBox.y() + 14, f.t("外液", "ECW", "LEC"),
+             Soft);
+
+    if (f.chinese()) {
+        f.font(14, true);
+        f.right(Diagnosis.x() - 6, Diagnosis.y(), QStringLiteral("综合评价"));
+    }
+
+    // Bars: the band carries the scale heading.
+    f.p.setPen(Qt::NoPen);
+    f.p.setBrush(Accent);
+    f.p.drawRect(BarSection);
+    f.p.setBrush(Qt::NoBrush);
+    f.font(12, true);
+    f.left(BarSection.x() + 8, BarHeaderY, f.t("肌肉脂肪分析", "Muscle-fat", "Músculo-gordura"), Qt::white);
+    barBlock(f, Bars, BarY, BarTextY, BarHeaderY, BarBottom, Qt::white);
+
+    // Fat and water
+    f.section(LowerSection, f.t("脂肪与水分分析", "Fat and water analysis", "Análise de gordura e água"));
+    f.font(13);
+    f.right(TrunkFat.x() - 6, TrunkFat.y(), f.t("躯干脂肪", "Trunk fat", "Gord. tronco"));
+    f.field(TrunkFat, 50);
+    f.font(13);
+    f.left(VfiBarX, VfiBarY - 24, f.t("内脏脂肪指数", "Visceral fat index", "Índice de gordura visceral"));
+    f.font(11);
+    f.left(VfiBarX + 160, VfiBarY - 24, f.t("标准 < 10", "normal < 10", "normal < 10"), Soft);
+    // The scale over the bar: one tick per index step of 2.
+    const int scaleY = VfiBarY - 8;
+    f.line(VfiBarX, scaleY, VfiBarX + VfiMaxWidth, scaleY, Rule);
+    for (int v = VfiOffset; (v - VfiOffset) * VfiScale <= VfiMaxWidth; v += 2) {
+        const int x = VfiBarX + (v - VfiOffset) * VfiScale;
+        f.line(x, scaleY, x, scaleY - 4, Rule);
+    }
+    f.p.fillRect(QRect(330, 905, 278, 196), Wash);
+    f.font(13);
+    f.right(WaterShare.x() - 6, WaterShare.y(), f.t("水分率", "Water share", "Água"));
+    f.field(WaterShare, 40);
+    f.font(12);
+    f.left(WaterShare.x() + 44, WaterShare.y(), QStringLiteral("%"), Soft);
+    f.font(13);
+    f.right(LowerICW.x() - 6, LowerICW.y(), f.t("细胞内液", "ICW", "LIC"));
+    f.field(LowerICW, 45);
+    f.right(LowerECW.x() - 6, LowerECW.y(), f.t("细胞外液", "ECW", "LEC"));
+    f.field(LowerECW, 45);
+    f.right(Edema.x() - 6, Edema.y(), f.t("水肿系数", "Edema", "Edema"));
+    f.field(Edema, 30);
+    f.font(11);
+    f.right(EdemaRange.x() - 4, EdemaRange.y(), f.t("标准", "normal", "normal"), Soft);
+    f.font(11, true);
+    f.left(EdemaLevel.low - 4, EdemaLevelY[0] - 20, f.t("水肿", "Edema", "Edema"), Soft);
+    const char *edema[3][3] = {{"偏低", "Low", "Baixo"}, {"正常", "Normal", "Normal"}, {"偏高", "High", "Alto"}};
+    for (int i = 0; i < 3; ++i)
+        f.option(QPoint(EdemaLevel.low, EdemaLevelY[i]), f.t(edema[i][0], edema[i][1], edema[i][2]));
+
+    // Segments: water panel and fat panel
+    f.section(SegmentSection, f.t("节段分析", "Segmental analysis", "Análise segmentar"));
+    const auto panel = [&f](const layout::SegmentPlaces &s, int x, const char *zh, const char *en, const char *pt) {
+        f.font(13, true);
+        f.left(x, SegmentPanelTitleY, f.t(zh, en, pt), Accent);
+        struct Seg
+        {
+            QPoint at;
+            const char *zh, *en, *pt;
+        };
+        const Seg segs[] = {{s.rightArm, "右上肢", "R. arm", "B. dir."}, {s.leftArm, "左上肢", "L. arm", "B. esq."},
+                            {s.trunk, "躯干", "Trunk", "Tronco"},          {s.rightLeg, "右下肢", "R. leg", "P. dir."},
+                            {s.leftLeg, "左下肢", "L. leg", "P. esq."}};
+        for (const Seg &g : segs) {
+            f.font(11, true);
+            f.right(g.at.x() - 4, g.at.y(), f.t(g.zh, g.en, g.pt), Soft);
+        }
+    };
+    panel(SegmentWater, 30, "节段水分", "Segmental water", "Água segmentar");
+    panel(SegmentFat, 330, "节段脂肪", "Segmental fat", "Gordura segmentar");
+    f.line(SegmentDividerX, SegmentDividerTop, SegmentDividerX, SegmentDividerBottom, Rule);
+
+    // Right column: score and body age, body type, weight control, levels
+    f.frame(ScoreFrame);
+    f.font(14);
+    f.right(Score.x() - 8, Score.y(), f.t("健康评分", "Score", "Pontuação"));
+    f.field(Score, 52);
+    f.font(10);
+    f.left(Score.x() + 58, Score.y(), f.t("分", "points", "pontos"), Soft);
+    f.font(14);
+    f.right(BodyAge.x() - 8, BodyAge.y(), f.t("身体年龄", "Body age", "Idade corporal"));
+    f.field(BodyAge, 50);
+    f.font(10);
+    f.left(BodyAge.x() + 58, BodyAge.y(), f.t("岁", "years", "anos"), Soft);
+    bodyTypeGrid(f, BodyType, BodyTypeSectionY);
+    const int controls[4] = {TargetWeightY, WeightControlY, FatControlY, MuscleControlY};
+    weightControl(f, ControlX, controls, WeightControlBox);
+
+    f.section(ObesitySection, f.t("肥胖评估", "Obesity assessment", "Avaliação de obesidade"));
+    obesityLevels(f, BmiLevel, PbfLevel, WhrLevel);
+    f.section(NutritionSection, f.t("营养评估", "Nutrition assessment", "Avaliação nutricional"));
+    nutritionLevels(f, ProteinLevel, FatLevel, MineralLevel, Bmr);
+    f.line(20, BottomRuleY, 940, BottomRuleY, Rule);
+    unitMarks(f, layout::k2UnitMarks());
+}
+
 } // namespace
 
 bool hasForm(Sheet sheet)
 {
-    return sheet == Sheet::M1 || sheet == Sheet::K1 || sheet == Sheet::Unsupported;
+    return sheet == Sheet::M1 || sheet == Sheet::K1 || sheet == Sheet::K2 || sheet == Sheet::Unsupported;
 }
 
 void paintForm(QPainter &painter, Sheet sheet, const Edition &edition)
@@ -643,6 +770,9 @@ void paintForm(QPainter &painter, Sheet sheet, const Edition &edition)
         break;
     case Sheet::K1:
         paintK1(f);
+        break;
+    case Sheet::K2:
+        paintK2(f);
         break;
     default:
         paintWhite(f);

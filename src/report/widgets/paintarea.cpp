@@ -12,7 +12,7 @@ namespace {
 report::PaintInputs inputsFromGlobals()
 {
     report::PaintInputs in;
-    in.sheetTag = global::sheetTag;
+    in.sheetTag = global::presetSheet;
     in.presetSheet = global::presetSheet;
     in.measure = global::measure;
     in.language = global::language;
@@ -31,17 +31,36 @@ report::PaintInputs inputsFromGlobals()
 PaintArea::PaintArea(QWidget *parent)
     : QWidget(parent)
     , m_painter(global::fontSize)
+    , m_sheet(global::presetSheet)
 {
     resize(report::SheetWidth, report::SheetHeight);
 }
 
-report::RenderRequest PaintArea::reportRequest()
+void PaintArea::setSheet(const QString &sheet)
+{
+    if (sheet == m_sheet)
+        return;
+    m_sheet = sheet;
+    update();
+}
+
+report::PaintInputs PaintArea::paintInputs() const
+{
+    report::PaintInputs in = inputsFromGlobals();
+    in.sheetTag = m_sheet;
+    // A picture taken of the chart's widget is the report of the sheet
+    // chosen in the settings.
+    in.presetSheet = m_sheet == report::lineChartTag() ? global::presetSheet : m_sheet;
+    return in;
+}
+
+report::RenderRequest PaintArea::reportRequest(const QString &sheet)
 {
     const report::PaintInputs in = inputsFromGlobals();
     report::RenderRequest request;
     request.testID = in.currentTestID;
     request.person = in.currentPerson;
-    request.sheet = in.presetSheet;
+    request.sheet = sheet.isEmpty() ? in.presetSheet : sheet;
     request.language = in.language;
     request.measure = in.measure;
     request.junrenSheet = in.junrenSheet;
@@ -53,9 +72,14 @@ report::RenderRequest PaintArea::reportRequest()
     return request;
 }
 
-QPixmap PaintArea::grabReport()
+QPixmap PaintArea::reportPicture() const
 {
-    const report::RenderedReport rendered = report::renderReport(reportRequest());
+    return grabReport(m_sheet == report::lineChartTag() ? QString() : m_sheet);
+}
+
+QPixmap PaintArea::grabReport(const QString &sheet)
+{
+    const report::RenderedReport rendered = report::renderReport(reportRequest(sheet));
     // As after a paint of the widget: the window follows the person of the
     // drawn result.
     if (rendered.resultFound)
@@ -66,12 +90,11 @@ QPixmap PaintArea::grabReport()
 void PaintArea::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    report::PaintInputs in = inputsFromGlobals();
+    report::PaintInputs in = paintInputs();
     in.chartView = isVisible();
     const report::PaintOutcome out = m_painter.paint(painter, in);
     if (out.resultFound)
         global::currentPerson = out.loadedPerson;
-    global::sheetTag = out.sheetTagAfter;
 }
 
 QPixmap PaintArea::generatePicture()
@@ -81,7 +104,7 @@ QPixmap PaintArea::generatePicture()
 
 QString PaintArea::getReportSheet()
 {
-    return report::backgroundPath(global::sheetTag, global::junrenSheet, global::language, global::measure);
+    return report::backgroundPath(m_sheet, global::junrenSheet, global::language, global::measure);
 }
 
 void PaintArea::drawSheet(report::Sheet sheet, QPainter *painter)
@@ -117,7 +140,7 @@ void PaintArea::drawLineChartPercentage(QPainter *painter)
 
 void PaintArea::whatToPrint()
 {
-    report::readPrintFlags(m_painter.data(), global::sheetTag, global::junrenSheet);
+    report::readPrintFlags(m_painter.data(), m_sheet, global::junrenSheet);
 }
 
 void PaintArea::toBS()

@@ -89,6 +89,16 @@ reportdlg::reportdlg(QWidget *parent)
     connect(jpegButton, SIGNAL(clicked()), this, SLOT(saveJpeg()));
 }
 
+void reportdlg::setSheet(const QString &sheet)
+{
+    reportWidget->setSheet(sheet);
+}
+
+QString reportdlg::sheet() const
+{
+    return reportWidget->sheet();
+}
+
 void reportdlg::setFormPrinter(FormPrinter printer)
 {
     installedFormPrinter() = std::move(printer);
@@ -121,7 +131,7 @@ void reportdlg::saveJpeg()
         return;
     // JPEG data whatever the name ends in; the file is replaced only once
     // the whole picture is written.
-    const QPixmap picture = PaintArea::grabReport();
+    const QPixmap picture = reportWidget->reportPicture();
     QSaveFile file(fileName);
     const bool ok = file.open(QIODevice::WriteOnly) && picture.save(&file, "JPG") && file.commit();
     if (!ok || !written(fileName)) {
@@ -149,7 +159,7 @@ void reportdlg::savePdf()
         saveFailed(fileName);
         return;
     }
-    painter.drawPixmap(0, 0, PaintArea::grabReport());
+    painter.drawPixmap(0, 0, reportWidget->reportPicture());
     // The file is finished before anyone is told it is there.
     if (!painter.end() || !written(fileName)) {
         saveFailed(fileName);
@@ -174,7 +184,7 @@ void reportdlg::printReport2()
 void reportdlg::printReportWithPic()
 {
     qDebug() << "printReportWithPic function ";
-    qDebug() << "sheetTag received is: " << global::sheetTag;
+    qDebug() << "sheet received is: " << reportWidget->sheet();
     const std::unique_ptr<QPrinter> printer = PrinterProvider::instance().createPrinter(QPrinter::ScreenResolution);
     printer->setPageSize(QPageSize(QPageSize::A4));
     if (!PrinterProvider::instance().choose(printer.get(), nullptr))
@@ -187,7 +197,7 @@ void reportdlg::printReportWithPic()
     }
     qDebug() << "printList " << global::printList << "count=" << global::printList.size();
     // One page: the sheet of the result in focus, filling the paintable area.
-    const QPixmap picture = PaintArea::grabReport();
+    const QPixmap picture = reportWidget->reportPicture();
     painter.setWindow(picture.rect());
     painter.drawPixmap(0, 0, picture);
     if (!painter.end())

@@ -22,6 +22,11 @@ class reportdlg : public QDialog
 public:
     explicit reportdlg(QWidget *parent = nullptr);
 
+    // The sheet the window shows (a sheet type, or "linechart" for the
+    // history chart); it starts as the sheet chosen in the settings.
+    void setSheet(const QString &sheet);
+    QString sheet() const;
+
     // The diagnosis and physician as last loaded or stored.
     QString storedDiagnosis() const { return m_diagnosis; }
     QString storedDoctor() const { return m_doctor; }
