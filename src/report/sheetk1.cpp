@@ -27,22 +27,7 @@ void composition(Writer &w, const ReportData &d)
     sheet::drawShares(w, d, FatPercent, BonePercent, ProteinPercent, WaterPercent);
 
     // Masses: every digit in kg, one decimal in pounds.
-    if (w.on(d.FatPrint))
-        w.text(FatMass, w.massG6(d.Fat, d.Fat_lb));
-    if (w.on(d.BonePrint))
-        w.text(BoneMass, w.massG6(d.Bone, d.Bone_lb));
-    if (w.on(d.ProteinPrint))
-        w.text(ProteinMass, w.massG6(d.Protein, d.Protein_lb));
-    if (w.on(d.WaterPrint)) {
-        w.text(WaterMass, w.massG6(d.Water, d.Water_lb));
-        w.text(WaterColumn, w.massG6(d.Water, d.Water_lb));
-    }
-    if (w.on(d.MusclePrint))
-        w.text(Muscle, w.massG6(d.Muscle, d.Muscle_lb));
-    if (w.on(d.LBMPrint))
-        w.text(LBM, w.massG6(d.LBM, d.LBM_lb));
-    if (w.on(d.WeightPrint))
-        w.text(Weight, w.massG6(d.Weight, d.Weight_lb));
+    sheet::drawCompositionMasses(w, d, {FatMass, BoneMass, ProteinMass, WaterMass, WaterColumn, Muscle, LBM, Weight});
 
     sheet::drawCompositionRanges(w, d, FatRange, BoneRange, ProteinRange, WaterRange);
 }

@@ -505,6 +505,26 @@ void drawShares(Writer &w, const ReportData &d, QPoint fat, QPoint bone, QPoint 
         w.text(water, percentOfWeight(d.Water, d.Weight));
 }
 
+void drawCompositionMasses(Writer &w, const ReportData &d, const CompositionMassPlaces &p)
+{
+    if (w.on(d.FatPrint))
+        w.text(p.fat, w.massG6(d.Fat, d.Fat_lb));
+    if (w.on(d.BonePrint))
+        w.text(p.bone, w.massG6(d.Bone, d.Bone_lb));
+    if (w.on(d.ProteinPrint))
+        w.text(p.protein, w.massG6(d.Protein, d.Protein_lb));
+    if (w.on(d.WaterPrint)) {
+        w.text(p.water, w.massG6(d.Water, d.Water_lb));
+        w.text(p.waterColumn, w.massG6(d.Water, d.Water_lb));
+    }
+    if (w.on(d.MusclePrint))
+        w.text(p.muscle, w.massG6(d.Muscle, d.Muscle_lb));
+    if (w.on(d.LBMPrint))
+        w.text(p.lbm, w.massG6(d.LBM, d.LBM_lb));
+    if (w.on(d.WeightPrint))
+        w.text(p.weight, w.massG6(d.Weight, d.Weight_lb));
+}
+
 void drawCompositionRanges(Writer &w, const ReportData &d, QPoint fat, QPoint bone, QPoint protein, QPoint water)
 {
     w.font(Writer::A);

@@ -200,6 +200,13 @@ struct HeaderPlaces
 void drawHeader(Writer &w, const ReportData &d, const HeaderPlaces &p);
 // Fat, bone, protein and water as shares of the weight.
 void drawShares(Writer &w, const ReportData &d, QPoint fat, QPoint bone, QPoint protein, QPoint water);
+// The composition masses of the K sheets (fat, bone, protein, water twice,
+// muscle, lean mass, weight): the shortest form in kg, one decimal in pounds.
+struct CompositionMassPlaces
+{
+    QPoint fat, bone, protein, water, waterColumn, muscle, lbm, weight;
+};
+void drawCompositionMasses(Writer &w, const ReportData &d, const CompositionMassPlaces &p);
 // The normal ranges of fat, bone, protein and water, in font A.
 void drawCompositionRanges(Writer &w, const ReportData &d, QPoint fat, QPoint bone, QPoint protein, QPoint water);
 // The diagnosis, wrapped inside its area, and the physician (Chinese
