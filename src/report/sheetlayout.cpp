@@ -56,6 +56,33 @@ void levels(QVector<WrittenArea> &a, const LevelRow &row, bool three, const char
         a << mark(QPoint(row.high, row.y), what);
 }
 
+// The right column every sheet shares: the body-type grid, the target weight
+// and the three controls, the level marks and the BMR.
+struct RightColumn
+{
+    const BodyTypeGrid &bodyType;
+    int controlX;
+    int controlY[4];
+    const QPoint (&bmi)[6];
+    const LevelRow &pbf, &whr, &protein, &mineral, &fat;
+    QPoint bmr;
+};
+
+void rightColumn(QVector<WrittenArea> &a, const RightColumn &c)
+{
+    bodyType(a, c.bodyType);
+    for (int y : c.controlY)
+        a << text(QPoint(c.controlX, y), 80, "weight control");
+    for (QPoint p : c.bmi)
+        a << mark(p, "BMI level");
+    levels(a, c.pbf, true, "PBF level");
+    levels(a, c.whr, true, "WHR level");
+    levels(a, c.protein, false, "protein level");
+    levels(a, c.mineral, false, "mineral level");
+    levels(a, c.fat, true, "fat level");
+    a << text(c.bmr, 50, "BMR");
+}
+
 // The ink of a 1-pixel rectangle outline drawn around `r` (QPainter::drawRect
 // with a cosmetic pen covers x .. x + width and y .. y + height).
 void frame(QVector<FormRule> &a, const QRect &r, const char *what)
@@ -328,17 +355,8 @@ QVector<WrittenArea> m1WrittenAreas(bool pounds)
             a << text(p, 90, "segment range");
         a << text(Asmi, 235, "ASMI") << text(AsmiNote, 100, "ASMI note");
     }
-    bodyType(a, BodyType);
-    for (int y : {TargetWeightY, WeightControlY, FatControlY, MuscleControlY})
-        a << text(QPoint(ControlX, y), 80, "weight control");
-    for (QPoint p : BmiLevel)
-        a << mark(p, "BMI level");
-    levels(a, PbfLevel, true, "PBF level");
-    levels(a, WhrLevel, true, "WHR level");
-    levels(a, ProteinLevel, false, "protein level");
-    levels(a, MineralLevel, false, "mineral level");
-    levels(a, FatLevel, true, "fat level");
-    a << text(Bmr, 50, "BMR");
+    rightColumn(a, {BodyType, ControlX, {TargetWeightY, WeightControlY, FatControlY, MuscleControlY}, BmiLevel,
+                    PbfLevel, WhrLevel, ProteinLevel, MineralLevel, FatLevel, Bmr});
     for (int x : ImpedanceX)
         for (int y : ImpedanceY)
             a << text(QPoint(x, y), 40, "impedance");
@@ -377,17 +395,8 @@ QVector<WrittenArea> k1WrittenAreas(bool pounds)
     for (int i = 0; i < 2; ++i)
         a << text(MuscleArmRange[i], 70, "segment range") << text(MuscleLegRange[i], 70, "segment range")
           << text(FatArmRange[i], 70, "segment range") << text(FatLegRange[i], 70, "segment range");
-    bodyType(a, BodyType);
-    for (int y : {TargetWeightY, WeightControlY, FatControlY, MuscleControlY})
-        a << text(QPoint(ControlX, y), 80, "weight control");
-    for (QPoint p : BmiLevel)
-        a << mark(p, "BMI level");
-    levels(a, PbfLevel, true, "PBF level");
-    levels(a, WhrLevel, true, "WHR level");
-    levels(a, ProteinLevel, false, "protein level");
-    levels(a, MineralLevel, false, "mineral level");
-    levels(a, FatLevel, true, "fat level");
-    a << text(Bmr, 50, "BMR");
+    rightColumn(a, {BodyType, ControlX, {TargetWeightY, WeightControlY, FatControlY, MuscleControlY}, BmiLevel,
+                    PbfLevel, WhrLevel, ProteinLevel, MineralLevel, FatLevel, Bmr});
     return a;
 }
 
@@ -423,17 +432,9 @@ QVector<WrittenArea> k2WrittenAreas(bool pounds)
             a << text(WaterArmRange[i], 60, "segment range") << text(WaterLegRange[i], 60, "segment range")
               << text(FatArmRange[i], 60, "segment range") << text(FatLegRange[i], 60, "segment range");
     }
-    bodyType(a, BodyType);
-    for (int y : {TargetWeightY, WeightControlY, FatControlY, MuscleControlY})
-        a << text(QPoint(ControlX, y), 80, "weight control");
-    for (QPoint p : BmiLevel)
-        a << mark(p, "BMI level");
-    levels(a, PbfLevel, true, "PBF level");
-    levels(a, WhrLevel, true, "WHR level");
-    levels(a, ProteinLevel, false, "protein level");
-    levels(a, MineralLevel, false, "mineral level");
-    levels(a, FatLevel, true, "fat level");
-    a << mark(QPoint(FatNormalMaleX, FatLevel.y), "fat level") << text(Bmr, 50, "BMR");
+    rightColumn(a, {BodyType, ControlX, {TargetWeightY, WeightControlY, FatControlY, MuscleControlY}, BmiLevel,
+                    PbfLevel, WhrLevel, ProteinLevel, MineralLevel, FatLevel, Bmr});
+    a << mark(QPoint(FatNormalMaleX, FatLevel.y), "fat level");
     return a;
 }
 
