@@ -22,4 +22,9 @@ void drawK1Sheet(QPainter *painter, const ReportData &d, const SheetContext &ctx
 // body type, weight control, level marks.
 void drawK2Sheet(QPainter *painter, const ReportData &d, const SheetContext &ctx);
 
+// The BCA-K3 sheet: header, composition, range bars (with their ranges on
+// the Chinese layout), visceral fat, liver risk, body type, weight control,
+// level marks.
+void drawK3Sheet(QPainter *painter, const ReportData &d, const SheetContext &ctx);
+
 } // namespace report

@@ -1,6 +1,9 @@
 #include "sheetlayout.h"
 
+#include "computations.h"
+
 #include <algorithm>
+#include <cmath>
 
 namespace report {
 namespace layout {
@@ -215,6 +218,16 @@ QVector<UnitMark> k2UnitMarks()
     return a;
 }
 
+QVector<UnitMark> k3UnitMarks()
+{
+    using namespace k3;
+    QVector<UnitMark> a{bandUnit(CompositionSection)};
+    // The mass rows of the K3 bars are the rows MassBars names.
+    barUnits(a, BarsChinese, BarTextY);
+    controlUnits(a, ControlX, {TargetWeightY, WeightControlY, FatControlY, MuscleControlY});
+    return a;
+}
+
 QVector<WrittenArea> unitMarkAreas(const QVector<UnitMark> &marks)
 {
     QVector<WrittenArea> a;
@@ -303,6 +316,42 @@ QVector<FormRule> k2FormRules()
     band(a, SegmentSection, "segment band");
     rule(a, SegmentDividerX, SegmentDividerTop, SegmentDividerX, SegmentDividerBottom, "segment divider");
     frame(a, ScoreFrame, "score frame");
+    bodyTypeRules(a, BodyType, BodyTypeSectionY);
+    frame(a, WeightControlBox, "weight control box");
+    band(a, ObesitySection, "obesity band");
+    band(a, NutritionSection, "nutrition band");
+    rule(a, 20, BottomRuleY, 940, BottomRuleY, "bottom rule");
+    return a;
+}
+
+QVector<FormRule> k3FormRules(bool military)
+{
+    using namespace k3;
+    QVector<FormRule> a;
+    frame(a, HeaderFrame, "header frame");
+    if (!military)
+        frame(a, ScoreFrame, "score frame");
+    band(a, CompositionSection, "composition band");
+    frame(a, CompositionBox, "composition table");
+    const int top = CompositionBox.y(), left = CompositionBox.x();
+    rule(a, left, CompositionRowEdges[0], CompositionColumns[2], CompositionRowEdges[0], "composition header rule");
+    for (int i = 1; i < 4; ++i)
+        rule(a, left, CompositionRowEdges[i], CompositionColumns[2], CompositionRowEdges[i],
+             "composition row rule");
+    rule(a, CompositionColumns[1], top, CompositionColumns[1], CompositionRowEdges[4], "composition column");
+    // Muscle over two rows, lean mass over three, weight over four.
+    for (int c = 2; c < 5; ++c) {
+        const int bottom = CompositionRowEdges[c];
+        frame(a, QRect(CompositionColumns[c], top, CompositionColumns[c + 1] - CompositionColumns[c],
+                       bottom - top),
+              "composition column");
+        rule(a, CompositionColumns[c], CompositionRowEdges[0], CompositionColumns[c + 1],
+             CompositionRowEdges[0], "composition header rule");
+    }
+    band(a, BarSection, "bar band");
+    barRules(a, BarsChinese, BarY, BarHeaderY, BarBottom);
+    band(a, FatSection, "fat band");
+    rule(a, VfiBarX, VfiScaleY, VfiBarX + VfiLongestWestern, VfiScaleY, "visceral fat scale");
     bodyTypeRules(a, BodyType, BodyTypeSectionY);
     frame(a, WeightControlBox, "weight control box");
     band(a, ObesitySection, "obesity band");
@@ -435,6 +484,63 @@ QVector<WrittenArea> k2WrittenAreas(bool pounds)
     rightColumn(a, {BodyType, ControlX, {TargetWeightY, WeightControlY, FatControlY, MuscleControlY}, BmiLevel,
                     PbfLevel, WhrLevel, ProteinLevel, MineralLevel, FatLevel, Bmr});
     a << mark(QPoint(FatNormalMaleX, FatLevel.y), "fat level");
+    return a;
+}
+
+namespace k3 {
+
+bool westernLayout(const QString &language)
+{
+    return language == QLatin1String("English") || language == QStringLiteral("português");
+}
+
+const BarGeometry &bars(bool western)
+{
+    return western ? BarsWestern : BarsChinese;
+}
+
+int vfiLength(double vfi, bool western)
+{
+    const int longest = western ? VfiLongestWestern : VfiLongestChinese;
+    // The bar's knee is the upper limit of the normal visceral-fat range.
+    const double knee = evaluation::VisceralFatMax;
+    const double r = vfi < knee ? vfi * VfiSlopeNormal + VfiStart
+                                : knee * VfiSlopeNormal + VfiStart + (vfi - knee) * VfiSlopeAbove;
+    if (std::isnan(r) || r < double(VfiShortest))
+        return VfiShortest;
+    if (r >= double(longest))
+        return longest;
+    return std::max(VfiShortest, int(r));
+}
+
+} // namespace k3
+
+QVector<WrittenArea> k3WrittenAreas(bool pounds, bool western)
+{
+    Q_UNUSED(pounds) // the pound sheet writes at the same places
+    using namespace k3;
+    QVector<WrittenArea> a;
+    a << text(IdName, 200, "id/name") << mark(SexMale, "male") << mark(SexFemale, "female")
+      << text(Age, 40, "age") << text(Height, 50, "height") << text(TestTime, 150, "test time")
+      << text(UnitName, 240, "site") << text(UnitPhone, 100, "phone") << text(Score, 55, "score")
+      << text(BodyAge, 50, "body age");
+    for (QPoint p : {WaterMass, ProteinMass, BoneMass, FatMass})
+        a << text(p, 60, "mass");
+    a << text(Muscle, 60, "muscle") << text(LBM, 60, "lean mass") << text(Weight, 60, "weight");
+    const BarGeometry &b = bars(western);
+    for (int i = 0; i < BarCount; ++i) {
+        a << WrittenArea{QRect(b.x, BarY[i], b.longest, b.height), "bar"};
+        if (!western)
+            a << text(QPoint(b.rangeX, BarRangeY[i]), 90, "bar range");
+    }
+    const int vfiLongest = western ? VfiLongestWestern : VfiLongestChinese;
+    // The value stands VfiTextOffset right of the bar's length (not of its end).
+    a << WrittenArea{QRect(VfiBarX, VfiBarY - 2, vfiLongest + VfiTextOffset + 24 - VfiBarX, VfiTextY + 3 - (VfiBarY - 2)),
+                     "visceral fat"};
+    if (!western)
+        a << text(LiverRisk, 230, "liver risk");
+    rightColumn(a, {BodyType, ControlX, {TargetWeightY, WeightControlY, FatControlY, MuscleControlY}, BmiLevel,
+                    PbfLevel, WhrLevel, ProteinLevel, MineralLevel, FatLevel, Bmr});
     return a;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QString>
 #include <QVector>
 
 // Where the sheet drawers write, in the pixels of the 960 x 1358 sheet
@@ -426,6 +427,106 @@ constexpr QPoint Bmr{810, 1300};
 
 } // namespace k2
 
+namespace k3 {
+
+// One layout for every K3 picture, with two bar scales: the Chinese
+// layout (any language but English and Portuguese) writes the normal
+// ranges beside its bars, the English/Portuguese one has no range column
+// and longer bars.
+
+// Header; the score under the header, the body age in the right column
+constexpr QPoint IdName{130, 192};
+constexpr QPoint SexMale{442, 192};
+constexpr QPoint SexFemale{516, 192};
+constexpr QPoint Age{107, 225};
+constexpr QPoint Height{216, 225};
+constexpr QPoint TestTime{445, 225};
+constexpr QPoint UnitName{700, 192};
+constexpr QPoint UnitPhone{700, 225};
+constexpr QPoint Score{290, 262};
+constexpr QPoint BodyAge{840, 269};
+
+// Composition: water, protein, mineral and fat one under the other; muscle
+// beside water and protein, lean mass beside those and the mineral, weight
+// beside all four.
+constexpr QPoint WaterMass{194, 430};
+constexpr QPoint ProteinMass{194, 477};
+constexpr QPoint BoneMass{194, 530};
+constexpr QPoint FatMass{194, 580};
+constexpr QPoint Muscle{310, 462};
+constexpr QPoint LBM{410, 480};
+constexpr QPoint Weight{519, 495};
+
+// Frames and bands of the form
+constexpr QRect ScoreFrame{20, 244, 920, 36};
+constexpr QRect CompositionSection{20, 340, 590, SectionHeight};
+constexpr QRect CompositionBox{20, 372, 590, 234};
+constexpr int CompositionHeaderY = 393;
+// Rules under the header and between the rows; the column edges: labels |
+// masses | muscle | lean mass | weight.
+constexpr int CompositionRowEdges[5] = {404, 453, 504, 555, 606};
+constexpr int CompositionColumns[6] = {20, 180, 300, 400, 505, 610};
+constexpr QRect BarSection{20, 640, 590, SectionHeight};
+constexpr int BarHeaderY = 690, BarBottom = 1014;
+constexpr QRect FatSection{20, 1024, 590, SectionHeight};
+constexpr int BodyTypeSectionY = 336;
+constexpr QRect WeightControlBox{620, 680, 320, 156};
+constexpr QRect ObesitySection{620, 848, 320, SectionHeight};
+constexpr QRect NutritionSection{620, 1140, 320, SectionHeight};
+constexpr int BottomRuleY = 1320;
+
+// Range bars (rows: weight, muscle, body fat %, fat mass, mineral, water,
+// BMI, waist-hip ratio). The value stands 164 right of the bar's length.
+// On the Chinese layout a bar ends early enough that its value keeps clear
+// of the range column.
+constexpr int BarX = 156, BarTextOffset = 164, BarRangeX = 517;
+constexpr int BarValueRoom = 53; // the widest value text and a gap
+constexpr BarGeometry BarsChinese{BarX, 6, 35, 153, 10, BarRangeX - BarTextOffset - BarValueRoom,
+                                  BarTextOffset, BarTextOffset, BarRangeX, BarX, BarTextOffset};
+constexpr BarGeometry BarsWestern{BarX, 6, 42, 190, 10, 360, BarTextOffset, BarTextOffset, BarRangeX, BarX,
+                                  BarTextOffset};
+enum K3BarRow { WeightRow, MuscleRow, PbfRow, FatMassRow, BoneRow, WaterRow, BmiRow, WhrRow };
+constexpr int BarY[BarCount] = {712, 753, 794, 835, 874, 914, 954, 995};
+constexpr int BarTextY[BarCount] = {718, 759, 800, 841, 880, 923, 960, 1006};
+constexpr int BarRangeY[BarCount] = {712, 753, 794, 835, 874, 920, 960, 995};
+
+// Visceral fat: the bar grows 28 per index step up to the upper normal
+// limit and 35 per step above it, from 5 at index 0; value 42 right of its
+// length, 10 below its top.
+constexpr int VfiBarX = 36, VfiBarY = 1095, VfiTextY = 1105, VfiTextOffset = 42;
+constexpr int VfiStart = 5, VfiSlopeNormal = 28, VfiSlopeAbove = 35;
+constexpr int VfiShortest = 10, VfiLongestChinese = 560, VfiLongestWestern = 620;
+constexpr int VfiScaleY = 1088; // the scale over the bar
+constexpr QPoint VfiCaption{36, 1066};
+constexpr QPoint LiverRisk{36, 1125};
+
+// Body type, weight control
+constexpr BodyTypeGrid BodyType{{700, 790, 878}, {407, 480, 560}};
+constexpr int ControlX = 800, ControlNumberAfterSignX = 815;
+constexpr int TargetWeightY = 710, WeightControlY = 750, FatControlY = 786, MuscleControlY = 821;
+
+// Level marks (the waist-hip ratio row has its caption over its boxes, out
+// of the way of a long visceral-fat bar)
+constexpr QPoint BmiLevel[6] = {{634, 944}, {724, 944}, {822, 944}, {634, 972}, {724, 972}, {822, 972}};
+constexpr LevelRow PbfLevel{724, 775, 840, 1002};
+constexpr LevelRow WhrLevel{701, 777, 840, 1096};
+constexpr int WhrCaptionY = 1074;
+constexpr LevelRow ProteinLevel{727, 788, 0, 1195}; // low, normal
+constexpr LevelRow MineralLevel{727, 790, 0, 1254}; // low, normal
+constexpr LevelRow FatLevel{727, 790, 857, 1222};
+constexpr double MineralShare = 0.0495; // mineral is low below this share of the weight
+constexpr QPoint Bmr{797, 1290};
+
+// Whether `language` takes the English/Portuguese layout.
+bool westernLayout(const QString &language);
+// The bar scale of the layout.
+const BarGeometry &bars(bool western);
+// The visceral-fat bar length of `vfi` on the layout (shortest for a VFI
+// that is no number).
+int vfiLength(double vfi, bool western);
+
+} // namespace k3
+
 // The places a sheet's drawer writes at, as rectangles a background must
 // leave blank: a text of `width` pixels on its baseline, a mark, a bar. For
 // checking pictures against their drawers; empty for a sheet that has no
@@ -438,6 +539,8 @@ struct WrittenArea
 QVector<WrittenArea> m1WrittenAreas(bool pounds);
 QVector<WrittenArea> k1WrittenAreas(bool pounds);
 QVector<WrittenArea> k2WrittenAreas(bool pounds);
+// The K3 places depend on the layout (English/Portuguese or Chinese) too.
+QVector<WrittenArea> k3WrittenAreas(bool pounds, bool western);
 
 // Where a sheet names its mass unit: "(kg)" or "(lb)" at the right end of
 // a heading band, or the bare unit beside a caption or value. A picture of
@@ -454,6 +557,7 @@ struct UnitMark
 QVector<UnitMark> m1UnitMarks();
 QVector<UnitMark> k1UnitMarks();
 QVector<UnitMark> k2UnitMarks();
+QVector<UnitMark> k3UnitMarks();
 // Where the marks are written: on a picture that serves both unit systems
 // these places stay blank (a band mark stands on its band's colour).
 QVector<WrittenArea> unitMarkAreas(const QVector<UnitMark> &marks);
@@ -474,6 +578,9 @@ QVector<FormRule> m1FormRules(bool military);
 QVector<FormRule> k1FormRules(bool military);
 // The K2 form has no military edition.
 QVector<FormRule> k2FormRules();
+// The K3 form (its military edition lacks the score frame); the visceral
+// fat scale as long as the longest layout's.
+QVector<FormRule> k3FormRules(bool military);
 
 } // namespace layout
 } // namespace report

@@ -197,9 +197,14 @@ Level proteinLevel(double protein, double weight)
 
 Level mineralLevel(double bone, double weight)
 {
+    return mineralLevel(bone, weight, 0.045);
+}
+
+Level mineralLevel(double bone, double weight, double share)
+{
     if (std::isnan(bone) || std::isnan(weight))
         return NoLevel;
-    return weight * 0.045 > bone ? Low : Normal;
+    return weight * share > bone ? Low : Normal;
 }
 
 QPoint bodyTypeCorner(int code, const layout::BodyTypeGrid &grid)
@@ -428,7 +433,7 @@ void drawLevelMarks(Writer &w, const ReportData &d, const LevelMarkPlaces &place
     if (w.on(d.ProteinLevelPrint))
         level(places.protein, proteinLevel(d.Protein, d.Weight), places.protein.normal);
     if (isOn(d.MineralLevelPrint))
-        level(places.mineral, mineralLevel(d.Bone, d.Weight), places.mineral.normal);
+        level(places.mineral, mineralLevel(d.Bone, d.Weight, places.mineralShare), places.mineral.normal);
     if (isOn(d.FatLevelPrint))
         level(places.fat, fatLevel(d.PBF, male),
               male && places.fatNormalMale ? places.fatNormalMale : places.fat.normal);

@@ -90,6 +90,8 @@ Level edemaLevel(double edema);
 // 4.5 %), else normal.
 Level proteinLevel(double protein, double weight);
 Level mineralLevel(double bone, double weight);
+// Mineral against a sheet's own share of the weight.
+Level mineralLevel(double bone, double weight, double share);
 
 // The top-left corner of the body-type square of `code`; any code but 1 to
 // 8 takes the cell of code 9.
@@ -181,6 +183,7 @@ struct LevelMarkPlaces
     const QPoint *bmi; // six places
     layout::LevelRow pbf, whr, protein, mineral, fat;
     int fatNormalMale = 0; // a man's normal fat mark, where it stands elsewhere (0: fat.normal)
+    double mineralShare = 0.045; // mineral is low below this share of the weight
 };
 // The level marks of the BMI, body fat, waist-hip ratio, protein, mineral
 // and fat items, each when its flag is on (most need their flag only).

@@ -1,7 +1,7 @@
-// Every text the M1, K1 and K2 drawers write fits its place: the diagnosis
-// wraps inside its area whatever its language, and no text crosses a ruled
-// line or heading band of the background form, nor the page edge, in any
-// edition (language, units, military).
+// Every text the M1, K1, K2 and K3 drawers write fits its place: the
+// diagnosis wraps inside its area whatever its language (the K3 sheet has
+// none), and no text crosses a ruled line or heading band of the background
+// form, nor the page edge, in any edition (language, units, military).
 
 #include "computations.h"
 #include "recordingdevice.h"
@@ -66,7 +66,9 @@ QString widestDiagnosis(const QString &language)
     return widest;
 }
 
-const Sheet Sheets[] = {Sheet::M1, Sheet::K1, Sheet::K2};
+const Sheet Sheets[] = {Sheet::M1, Sheet::K1, Sheet::K2, Sheet::K3};
+// The sheets that write a diagnosis.
+const Sheet DiagnosisSheets[] = {Sheet::M1, Sheet::K1, Sheet::K2};
 
 layout::TextArea diagnosisArea(Sheet sheet)
 {
@@ -87,6 +89,8 @@ QVector<layout::FormRule> formRules(Sheet sheet, bool military)
         return layout::m1FormRules(military);
     case Sheet::K1:
         return layout::k1FormRules(military);
+    case Sheet::K3:
+        return layout::k3FormRules(military);
     default:
         return layout::k2FormRules();
     }
@@ -99,6 +103,8 @@ QVector<layout::UnitMark> unitMarks(Sheet sheet)
         return layout::m1UnitMarks();
     case Sheet::K1:
         return layout::k1UnitMarks();
+    case Sheet::K3:
+        return layout::k3UnitMarks();
     default:
         return layout::k2UnitMarks();
     }
@@ -150,6 +156,8 @@ private slots:
     void noTextCrossesTheForm();
     void poundSheetsNameTheirUnit_data();
     void poundSheetsNameTheirUnit();
+    void k3ExtremesStayClear_data();
+    void k3ExtremesStayClear();
 };
 
 void ReportFit::initTestCase()
@@ -163,7 +171,7 @@ void ReportFit::diagnosisWrapsInsideItsArea_data()
     QTest::addColumn<QString>("measure");
     QTest::addColumn<QString>("junren");
     QTest::addColumn<QString>("diagnosis");
-    for (Sheet sheet : Sheets) {
+    for (Sheet sheet : DiagnosisSheets) {
         const QString name = sheetTagOf(sheet);
         for (const QString &language : {Chinese, English, Portuguese}) {
             const QString text = widestDiagnosis(language);
@@ -211,7 +219,7 @@ void ReportFit::diagnosisWrapsInsideItsArea()
 // inside it; the font gets smaller instead.
 void ReportFit::aLongerTextStaysInsideAtALargerFont()
 {
-    for (Sheet sheet : Sheets) {
+    for (Sheet sheet : DiagnosisSheets) {
         const layout::TextArea area = diagnosisArea(sheet);
         ReportData d = sheetFixture();
         d.Diagnosis = widestDiagnosis(Portuguese) + QLatin1Char('\n') + widestDiagnosis(English);
@@ -264,7 +272,8 @@ void ReportFit::noTextCrossesTheForm()
     d.Diagnosis = widestDiagnosis(Chinese);
     d.Doctor = QStringLiteral("王医生");
     const auto dev = drawSheet(Sheet(sheet), d, measure, language, QStringLiteral("12"), 1.0, junren);
-    QVERIFY(dev->texts().size() > 50);
+    // (The K3 sheet writes no diagnosis, segments or shares.)
+    QVERIFY(dev->texts().size() > (Sheet(sheet) == Sheet::K3 ? 30 : 50));
 
     const QRectF page(0, 0, SheetWidth, SheetHeight);
     QStringList crossings;
@@ -334,6 +343,57 @@ void ReportFit::poundSheetsNameTheirUnit()
     QCOMPARE(bands, marks ? bandPlaces : 0);
     QCOMPARE(bare, marks ? places.size() - bandPlaces : 0);
     QCOMPARE(dev->count(QStringLiteral("kg")) + dev->count(QStringLiteral("(kg)")), 0);
+}
+
+void ReportFit::k3ExtremesStayClear_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("measure");
+    QTest::addColumn<QString>("junren");
+    for (const QString &language : {Chinese, English, Portuguese})
+        for (const char *measure : {"SI", "BS"})
+            QTest::addRow("%s-%s", qPrintable(language), measure) << language << measure << QString();
+    QTest::addRow("junren") << Chinese << "SI" << Junren;
+}
+
+// The K3 bars at their longest and shortest (a very heavy person, a high
+// visceral fat index, values far below their ranges) keep their values
+// clear of the form and of the range column.
+void ReportFit::k3ExtremesStayClear()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, measure);
+    QFETCH(QString, junren);
+    const QVector<layout::FormRule> rules = layout::k3FormRules(junren == Junren);
+    ReportData heavy = sheetFixture();
+    heavy.Weight = 150, heavy.Muscle = 80, heavy.PBF = 45, heavy.Fat = 67.5, heavy.Bone = 6.5, heavy.Water = 70;
+    heavy.BMI = 49.9, heavy.WHR = 1.35, heavy.VFI = 25;
+    refresh(heavy);
+    ReportData light = sheetFixture();
+    light.Weight = 30, light.Muscle = 10, light.PBF = 2, light.Bone = 1, light.Water = 12, light.BMI = 12,
+    light.WHR = 0.5, light.VFI = 0;
+    refresh(light);
+    const QRectF page(0, 0, SheetWidth, SheetHeight);
+    for (const ReportData &d : {heavy, light}) {
+        const auto dev = drawSheet(Sheet::K3, d, measure, language, QStringLiteral("12"), 1.0, junren);
+        QStringList crossings;
+        QVector<QRectF> inks;
+        for (const RecordingDevice::Text &t : dev->texts()) {
+            const QRectF ink = inkOf(*dev, t);
+            if (!page.contains(ink))
+                crossings << describe(t, ink) + QStringLiteral(" leaves the page");
+            for (const layout::FormRule &rule : rules) {
+                const QRectF r(rule.rect);
+                if (ink.intersects(r) && !r.contains(ink))
+                    crossings << describe(t, ink) + QStringLiteral(" crosses the ") + QLatin1String(rule.what);
+            }
+            for (const QRectF &other : inks)
+                if (ink.intersects(other))
+                    crossings << describe(t, ink) + QStringLiteral(" runs into another text");
+            inks << ink;
+        }
+        QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(QLatin1Char('\n'))));
+    }
 }
 
 QTEST_MAIN(ReportFit)

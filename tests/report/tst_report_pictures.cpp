@@ -1,13 +1,13 @@
 // The whole paint of a stored result on the built background pictures, in
-// every language and unit edition of the M1, K1 and K2 sheets: the values
+// every language and unit edition of the M1, K1, K2 and K3 sheets: the values
 // come out on the picture where the sheet places them.
 //
 // With QX_REPORT_PICTURES set to a folder, the pictures are also written
 // there as PNG, to be looked at.
 //
-// The K2 sheet in Chinese, English (kg and lb) and Portuguese is also kept
-// as golden pictures in tests/report/golden: a missing or different picture
-// fails. After a deliberate change of the sheet, look at the new pictures
+// The K2 and K3 sheets in Chinese, English (kg and lb) and Portuguese are
+// also kept as golden pictures in tests/report/golden: a missing or
+// different picture fails. After a deliberate change of the sheet, look at the new pictures
 // and write them again with
 //
 //   QX_WRITE_GOLDEN=1 ctest -R report_pictures
@@ -54,6 +54,9 @@ class ReportPictures : public QObject
     // The sheet of the stored result, and its background alone.
     bool render(const QString &tag, const QString &language, const QString &measure, bool military, QImage &image,
                 QImage &blank) const;
+    // Whether `image` is the golden picture `name` (up to the rounding of a
+    // decoded JPEG background); with QX_WRITE_GOLDEN set it is written as it.
+    bool matchesGolden(const QImage &image, const QString &name) const;
 
 private slots:
     void initTestCase();
@@ -63,6 +66,8 @@ private slots:
     void renderedFromExplicitInputsOnly();
     void k2Golden_data();
     void k2Golden();
+    void k3Golden_data();
+    void k3Golden();
 
 private:
     TempWorkDir *m_dir = nullptr;
@@ -135,7 +140,7 @@ void ReportPictures::sheet_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("measure");
     QTest::addColumn<bool>("military");
-    for (const char *tag : {"BCA-M1", "BCA-K1", "BCA-K2"}) {
+    for (const char *tag : {"BCA-M1", "BCA-K1", "BCA-K2", "BCA-K3"}) {
         const QString name = QString::fromLatin1(tag).mid(4);
         QTest::newRow(qPrintable(name + QStringLiteral("-zh"))) << tag << "简体中文" << "SI" << false;
         QTest::newRow(qPrintable(name + QStringLiteral("-zh-bs"))) << tag << "简体中文" << "BS" << false;
@@ -165,13 +170,15 @@ void ReportPictures::sheet()
     // Body type 5, the weight bar, and the person's number on the picture;
     // none of them on the background alone.
     const bool m1 = tag == QLatin1String("BCA-M1"); // K1 and K2 share these places
-    const layout::BodyTypeGrid grid = m1 ? layout::m1::BodyType : layout::k1::BodyType;
+    const bool k3 = tag == QLatin1String("BCA-K3");
+    const layout::BodyTypeGrid grid = m1 ? layout::m1::BodyType : k3 ? layout::k3::BodyType : layout::k1::BodyType;
     const QRect square(grid.columnX[1] + 2, grid.rowY[1] + 2, 6, 6);
     QCOMPARE(inkIn(image, square), 36);
     QVERIFY(inkIn(blank, square) < 36);
-    const int barY = m1 ? layout::m1::BarY[0] : layout::k1::BarY[0];
-    const QRect bar(130, barY + 1, 150, 4); // weight 70 in 63..77: 165 long
-    QCOMPARE(inkIn(image, bar), 600);
+    const int barY = m1 ? layout::m1::BarY[0] : k3 ? layout::k3::BarY[0] : layout::k1::BarY[0];
+    // weight 70 in 63..77: 165 long (K3: 153 or 190 from x 156)
+    const QRect bar = k3 ? QRect(160, barY + 1, 140, 4) : QRect(130, barY + 1, 150, 4);
+    QCOMPARE(inkIn(image, bar), bar.width() * bar.height());
     const QPoint id = m1 ? layout::m1::IdName : layout::k1::IdName;
     const QRect idText(id.x(), id.y() - 12, 60, 14);
     QVERIFY(inkIn(image, idText) > inkIn(blank, idText) + 30);
@@ -275,6 +282,58 @@ void ReportPictures::k2Golden()
                                             .arg(golden)
                                             .arg(first.x())
                                             .arg(first.y())));
+}
+
+void ReportPictures::k3Golden_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("measure");
+    QTest::newRow("K3-zh") << "简体中文" << "SI";
+    QTest::newRow("K3-en") << "English" << "SI";
+    QTest::newRow("K3-en-lb") << "English" << "BS";
+    QTest::newRow("K3-pt") << "português" << "SI";
+}
+
+// The K3 sheet as it was looked at and kept, as the K2 one.
+void ReportPictures::k3Golden()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, measure);
+    QImage image, blank;
+    QVERIFY(render(QStringLiteral("BCA-K3"), language, measure, false, image, blank));
+    QVERIFY(matchesGolden(image, QString::fromLatin1(QTest::currentDataTag())));
+}
+
+bool ReportPictures::matchesGolden(const QImage &image, const QString &name) const
+{
+    const QString golden = QDir(QStringLiteral(QX_GOLDEN_DIR)).filePath(name + ".png");
+    if (qEnvironmentVariableIsSet("QX_WRITE_GOLDEN")) {
+        qWarning() << "golden picture written:" << golden;
+        return image.save(golden, "PNG");
+    }
+    const QImage expected(golden);
+    if (expected.isNull()) {
+        qWarning() << golden << "is missing; see the top of this file";
+        return false;
+    }
+    if (expected.size() != image.size()) {
+        qWarning() << golden << "has the size" << expected.size();
+        return false;
+    }
+    int different = 0;
+    QPoint first(-1, -1);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb a = expected.pixel(x, y), b = image.pixel(x, y);
+            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                    std::abs(qBlue(a) - qBlue(b))});
+            if (d > 24 && different++ == 0)
+                first = QPoint(x, y);
+        }
+    }
+    if (different)
+        qWarning() << different << "pixels differ from" << golden << "the first at" << first;
+    return different == 0;
 }
 
 QTEST_MAIN(ReportPictures)

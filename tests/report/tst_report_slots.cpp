@@ -27,6 +27,7 @@ struct Opened
 {
     QString title, sheetTag, ageMode;
     int age = -1; // the age on the sheet
+    QImage picture; // the window's sheet as shown
 };
 
 } // namespace
@@ -44,6 +45,7 @@ private slots:
     void chart();
     void printReport_data();
     void printReport();
+    void chosenK3Sheet();
 
 private:
     // Opens the window, runs `trigger`, and records every report window.
@@ -94,6 +96,7 @@ QVector<Opened> ReportSlots::run(const std::function<void(MainWindow &)> &trigge
             o.sheetTag = report->sheet(); // the window is told its sheet
             report->reportWidget->grab(); // one paint, as the window's first
             o.age = report->reportWidget->data().Age;
+            o.picture = report->reportWidget->grab().toImage();
         }
         opened << o;
         QTimer::singleShot(0, dialog, &QDialog::reject);
@@ -226,6 +229,40 @@ void ReportSlots::printReport()
     QCOMPARE(printers.jobs(), jobs);
     QCOMPARE(m_notifier->texts(), messages);
     QCOMPARE(QFileInfo(pdf).size() > 0, jobs > 0);
+}
+
+// The K3 sheet chosen in the settings is the sheet the window shows, and
+// the one printed on plain paper.
+void ReportSlots::chosenK3Sheet()
+{
+    QSqlQuery q;
+    QVERIFY(q.exec(QStringLiteral("UPDATE Report SET Selected = 'BCA-K3'")));
+    const QVector<Opened> opened = run([](MainWindow &w) {
+        global::presetSheet = QStringLiteral("BCA-K3");
+        global::personAge = 40;
+        global::currentTestID = ThisYear;
+        w.viewReportButton->click();
+    });
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(opened[0].sheetTag, QStringLiteral("BCA-K3"));
+    // The weight bar of the K3 sheet: 70 in 63..77, from x 156 on row 712.
+    const QImage &picture = opened[0].picture;
+    QCOMPARE(picture.size(), QSize(960, 1358));
+    for (int x = 160; x < 300; x += 10)
+        QVERIFY2(qGray(picture.pixel(x, 714)) < 100, qPrintable(QString::number(x)));
+    QVERIFY(qGray(picture.pixel(150, 714)) > 100);
+
+    const QString pdf = m_dir->filePath(QStringLiteral("printed-K3.pdf"));
+    PdfPrinterProvider printers(pdf);
+    PrinterProvider::setInstance(&printers);
+    run([](MainWindow &w) {
+        global::presetSheet = QStringLiteral("BCA-K3");
+        global::printMode = QStringLiteral("0");
+        global::currentTestID = ThisYear;
+        w.printReportButton->click();
+    });
+    QCOMPARE(printers.jobs(), 1);
+    QVERIFY(QFileInfo(pdf).size() > 0);
 }
 
 QTEST_MAIN(ReportSlots)

@@ -1,5 +1,7 @@
 #include "sheetforms.h"
 
+#include "computations.h"
+
 #include "reportpainter.h"
 #include "sheetlayout.h"
 #include "sheetwriter.h"
@@ -751,11 +753,167 @@ void paintK2(Form &f)
     unitMarks(f, layout::k2UnitMarks());
 }
 
+// The K3 bars: scale heading and zone guides of the layout, the range
+// column on the Chinese layout only, row captions of the K3 rows.
+void k3BarBlock(Form &f, bool western)
+{
+    using namespace layout::k3;
+    const layout::BarGeometry &b = bars(western);
+    f.font(12, true);
+    f.centre(b.x + (b.shortest + b.centre - b.scale) / 2, BarHeaderY, f.t("低标准", "Below", "Abaixo"), Soft);
+    f.centre(b.x + b.centre, BarHeaderY, f.t("标准", "Normal", "Normal"), Soft);
+    f.centre((b.upperBoundX() + b.x + b.longest) / 2, BarHeaderY, f.t("超标准", "Above", "Acima"), Soft);
+    if (!western)
+        f.left(b.rangeX, BarHeaderY, f.t("正常范围", "Normal range", "Faixa normal"), Soft);
+    const int top = BarHeaderY + 5;
+    f.p.fillRect(QRect(b.lowerBoundX(), top, b.upperBoundX() - b.lowerBoundX(), BarBottom - top), Wash);
+    f.line(b.lowerBoundX(), top, b.lowerBoundX(), BarBottom, Guide, Qt::DashLine);
+    f.line(b.upperBoundX(), top, b.upperBoundX(), BarBottom, Guide, Qt::DashLine);
+    f.line(b.x, top, b.x, BarBottom, Rule);
+    const char *names[layout::BarCount][3] = {
+        {"体重", "Weight", "Peso"},         {"肌肉量", "Muscle", "Músculo"},    {"体脂率 (%)", "PBF (%)", "PGC (%)"},
+        {"脂肪量", "Fat mass", "Gordura"}, {"无机盐", "Mineral", "Mineral"}, {"水分", "Water", "Água"},
+        {"BMI", "BMI", "IMC"},              {"腰臀比", "WHR", "RCQ"},
+    };
+    for (int i = 0; i < layout::BarCount; ++i) {
+        f.font(13);
+        const bool mass = std::find(std::begin(layout::MassBars), std::end(layout::MassBars), i)
+                          != std::end(layout::MassBars);
+        f.right(b.x - layout::BarCaptionEnd - (mass ? layout::BarUnitRoom : 0), BarTextY[i],
+                f.t(names[i][0], names[i][1], names[i][2]));
+        if (i + 1 < layout::BarCount)
+            f.line(20, layout::barSeparatorY(BarY, i), 610, layout::barSeparatorY(BarY, i), Guide);
+    }
+}
+
+void paintK3(Form &f)
+{
+    using namespace layout::k3;
+    // The Chinese pictures (the military one too) carry the Chinese layout.
+    const bool western = !f.chinese();
+    paintWhite(f);
+    f.title(QStringLiteral("BCA-K3"));
+    header(f, {IdName, SexMale, SexFemale, Age, Height, TestTime, UnitName, UnitPhone});
+
+    // Score under the header, body age on the right
+    if (!f.military()) {
+        f.frame(ScoreFrame);
+        f.font(14);
+        f.right(Score.x() - 8, Score.y(), f.t("健康评分", "Score", "Pontuação"));
+        f.field(Score, 52);
+        f.font(10);
+        f.left(Score.x() + 58, Score.y(), f.t("分", "points", "pontos"), Soft);
+        f.font(14);
+        f.right(BodyAge.x() - 8, BodyAge.y(), f.t("身体年龄", "Body age", "Idade corporal"));
+        f.field(BodyAge, 50);
+        f.font(10);
+        f.left(BodyAge.x() + 58, BodyAge.y(), f.t("岁", "years", "anos"), Soft);
+    }
+
+    // Composition: each mass beside the parts it is made of
+    f.section(CompositionSection, f.t("人体成分分析", "Body composition", "Composição corporal"));
+    const int top = CompositionBox.y();
+    const int(&cols)[6] = CompositionColumns;
+    const int(&rows)[5] = CompositionRowEdges;
+    f.p.fillRect(QRect(CompositionBox.x(), top, CompositionBox.width(), rows[0] - top), Wash);
+    // Under muscle and lean mass the table steps down.
+    f.p.fillRect(QRect(cols[2], rows[2], cols[3] - cols[2], rows[4] - rows[2]), Wash);
+    f.p.fillRect(QRect(cols[3], rows[3], cols[4] - cols[3], rows[4] - rows[3]), Wash);
+    f.frame(CompositionBox);
+    f.line(CompositionBox.x(), rows[0], cols[2], rows[0]);
+    for (int i = 1; i < 4; ++i)
+        f.line(CompositionBox.x(), rows[i], cols[2], rows[i], Guide);
+    f.line(cols[1], top, cols[1], rows[4]);
+    for (int c = 2; c < 5; ++c) {
+        f.frame(QRect(cols[c], top, cols[c + 1] - cols[c], rows[c] - top));
+        f.line(cols[c], rows[0], cols[c + 1], rows[0]);
+    }
+    const char *heads[5][3] = {{"成分", "Item", "Item"},
+                               {"重量", "Mass", "Massa"},
+                               {"肌肉量", "Muscle", "Músculo"},
+                               {"去脂体重", "FFM", "MLG"},
+                               {"体重", "Weight", "Peso"}};
+    f.font(12, true);
+    for (int c = 0; c < 5; ++c)
+        f.centre((cols[c] + cols[c + 1]) / 2, CompositionHeaderY, f.t(heads[c][0], heads[c][1], heads[c][2]), Soft);
+    const struct
+    {
+        QPoint at;
+        const char *zh, *en, *pt;
+    } parts[4] = {{WaterMass, "总水分", "Water", "Água"},
+                  {ProteinMass, "蛋白质", "Protein", "Proteína"},
+                  {BoneMass, "无机盐", "Mineral", "Mineral"},
+                  {FatMass, "体脂肪", "Fat", "Gordura"}};
+    f.font(13);
+    for (const auto &part : parts)
+        f.right(cols[1] - 8, part.at.y(), f.t(part.zh, part.en, part.pt));
+
+    // Bars
+    f.section(BarSection, f.t("肌肉脂肪分析", "Muscle-fat analysis", "Análise músculo-gordura"));
+    k3BarBlock(f, western);
+
+    // Visceral fat on its scale, the normal range washed
+    f.section(FatSection, f.t("脂肪分析", "Fat analysis", "Análise de gordura"));
+    f.font(13);
+    const QString caption = f.t("内脏脂肪指数", "Visceral fat index", "Índice de gordura visceral");
+    f.left(VfiCaption.x(), VfiCaption.y(), caption);
+    const int captionEnd = VfiCaption.x() + f.p.fontMetrics().horizontalAdvance(caption);
+    f.font(11);
+    f.left(captionEnd + 12, VfiCaption.y(),
+           f.t("标准", "normal", "normal") + QStringLiteral(" %1-%2")
+                                                  .arg(evaluation::VisceralFatMin, 0, 'f', 1)
+                                                  .arg(evaluation::VisceralFatMax, 0, 'f', 1),
+           Soft);
+    const int normalFrom = VfiBarX + vfiLength(evaluation::VisceralFatMin, western);
+    const int normalTo = VfiBarX + vfiLength(evaluation::VisceralFatMax, western);
+    f.p.fillRect(QRect(normalFrom, VfiScaleY + 1, normalTo - normalFrom, VfiBarY + 8 - VfiScaleY), Wash);
+    const int longest = western ? VfiLongestWestern : VfiLongestChinese;
+    f.line(VfiBarX, VfiScaleY, VfiBarX + longest, VfiScaleY, Rule);
+    f.font(10);
+    for (int v : {1, 5, 10, 15}) {
+        const int x = VfiBarX + vfiLength(v, western);
+        f.line(x, VfiScaleY - 4, x, VfiScaleY, Rule);
+        f.centre(x, VfiScaleY - 7, QString::number(v), Soft);
+    }
+
+    // Right column: body type, weight control, levels
+    bodyTypeGrid(f, BodyType, BodyTypeSectionY);
+    const int controls[4] = {TargetWeightY, WeightControlY, FatControlY, MuscleControlY};
+    weightControl(f, ControlX, controls, WeightControlBox);
+
+    f.section(ObesitySection, f.t("肥胖评估", "Obesity assessment", "Avaliação de obesidade"));
+    f.font(13, true);
+    f.left(630, BmiLevel[0].y() - 22,
+           f.t("体质指数 (BMI)", "Body mass index (BMI)", "Índice de massa corporal (IMC)"));
+    const char *bmiNames[6][3] = {{"偏瘦", "Under", "Abaixo"}, {"正常", "Normal", "Normal"},
+                                  {"超重", "Over", "Sobrepeso"}, {"肥胖", "Obese", "Obeso"},
+                                  {"重度肥胖", "Obese II", "Obeso II"}, {"极重度肥胖", "Obese III", "Obeso III"}};
+    for (int i = 0; i < 6; ++i)
+        f.option(BmiLevel[i], f.t(bmiNames[i][0], bmiNames[i][1], bmiNames[i][2]));
+    const auto levels = [&f](const layout::LevelRow &row) {
+        f.option(QPoint(row.low, row.y), f.t("低", "Low", "Baixo"));
+        f.option(QPoint(row.normal, row.y), f.t("标准", "Normal", "Normal"));
+        f.option(QPoint(row.high, row.y), f.t("高", "High", "Alto"));
+    };
+    f.font(13);
+    f.right(PbfLevel.low - 8, PbfLevel.y, f.t("体脂率", "PBF", "PGC"));
+    levels(PbfLevel);
+    f.font(13);
+    f.left(WhrLevel.low - 4, WhrCaptionY, f.t("腰臀比", "Waist-hip ratio (WHR)", "Relação cintura-quadril (RCQ)"));
+    levels(WhrLevel);
+
+    f.section(NutritionSection, f.t("营养评估", "Nutrition assessment", "Avaliação nutricional"));
+    nutritionLevels(f, ProteinLevel, FatLevel, MineralLevel, Bmr);
+    f.line(20, BottomRuleY, 940, BottomRuleY, Rule);
+    unitMarks(f, layout::k3UnitMarks());
+}
+
 } // namespace
 
 bool hasForm(Sheet sheet)
 {
-    return sheet == Sheet::M1 || sheet == Sheet::K1 || sheet == Sheet::K2 || sheet == Sheet::Unsupported;
+    return sheet == Sheet::M1 || sheet == Sheet::K1 || sheet == Sheet::K2 || sheet == Sheet::K3
+        || sheet == Sheet::Unsupported;
 }
 
 void paintForm(QPainter &painter, Sheet sheet, const Edition &edition)
@@ -773,6 +931,9 @@ void paintForm(QPainter &painter, Sheet sheet, const Edition &edition)
         break;
     case Sheet::K2:
         paintK2(f);
+        break;
+    case Sheet::K3:
+        paintK3(f);
         break;
     default:
         paintWhite(f);
