@@ -91,7 +91,7 @@ QVector<Opened> ReportSlots::run(const std::function<void(MainWindow &)> &trigge
     m_notifier->clear();
     QVector<Opened> opened;
     connect(&w, &MainWindow::dialogOpened, [&opened](QDialog *dialog) {
-        Opened o{dialog->windowTitle(), QString(), global::ageMode};
+        Opened o{dialog->windowTitle(), QString(), global::ageMode, -1, QImage()};
         if (auto *report = qobject_cast<reportdlg *>(dialog)) {
             o.sheetTag = report->sheet(); // the window is told its sheet
             report->reportWidget->grab(); // one paint, as the window's first
