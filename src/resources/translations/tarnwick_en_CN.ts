@@ -1027,7 +1027,7 @@
     </message>
     <message>
         <source>人体成分曲线</source>
-        <translation>Body composition history</translation>
+        <translation>Body composition</translation>
     </message>
     <message>
         <source>体脂率%</source>

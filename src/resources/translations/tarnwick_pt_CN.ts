@@ -1027,7 +1027,7 @@
     </message>
     <message>
         <source>人体成分曲线</source>
-        <translation>Histórico da composição corporal</translation>
+        <translation>Histórico corporal</translation>
     </message>
     <message>
         <source>体脂率%</source>
