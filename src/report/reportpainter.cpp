@@ -1,6 +1,7 @@
 #include "reportpainter.h"
 
 #include "reportloader.h"
+#include "historychart.h"
 #include "sheetdrawers.h"
 
 #include <QDebug>
@@ -23,6 +24,10 @@ Drawer builtInDrawer(Sheet sheet)
         return drawK2Sheet;
     case Sheet::K3:
         return drawK3Sheet;
+    case Sheet::Kid:
+        return drawKidSheet;
+    case Sheet::LineChart:
+        return drawHistoryChart;
     default:
         return Drawer();
     }

@@ -26,5 +26,12 @@ void drawK2Sheet(QPainter *painter, const ReportData &d, const SheetContext &ctx
 // the Chinese layout), visceral fat, liver risk, body type, weight control,
 // level marks.
 void drawK3Sheet(QPainter *painter, const ReportData &d, const SheetContext &ctx);
+// The children's sheet: header, obesity degree, limb balance, composition,
+// range bars with the height, segment muscle and fat, body type name, level
+// marks, BMR and the height and weight dots on the growth chart.
+void drawKidSheet(QPainter *painter, const ReportData &d, const SheetContext &ctx);
+// The body type name the children's sheet writes, in every language: codes
+// 1 to 8 by name, every other code "运动员型".
+QString kidBodyTypeName(int code);
 
 } // namespace report

@@ -544,5 +544,80 @@ QVector<WrittenArea> k3WrittenAreas(bool pounds, bool western)
     return a;
 }
 
+QVector<UnitMark> kidUnitMarks()
+{
+    using namespace kid;
+    QVector<UnitMark> a{bandUnit(CompositionSection), bandUnit(SegmentMuscleSection), bandUnit(SegmentFatSection)};
+    // The mass rows of the bars; the height row stays in cm.
+    for (BarRow row : {WeightBar, BoneBar, WaterBar, SmmBar})
+        a << UnitMark{QPoint(Bars.x - BarCaptionEnd, BarTextY[row]), true, 10, false, false};
+    return a;
+}
+
+QVector<FormRule> kidFormRules()
+{
+    using namespace kid;
+    QVector<FormRule> a;
+    band(a, CompositionSection, "composition band");
+    frame(a, CompositionBox, "composition table");
+    rule(a, CompositionBox.x(), CompositionHeaderY + 4, CompositionBox.right(), CompositionHeaderY + 4,
+         "composition header rule");
+    for (int i = 0; i < 4; ++i)
+        frame(a,
+              QRect(CompositionEdges[i], CompositionBox.y(), CompositionEdges[i + 1] - CompositionEdges[i],
+                    CompositionColumnsBottom - CompositionBox.y()),
+              "composition column");
+    band(a, BarSection, "bar band");
+    rule(a, Bars.x, BarHeaderY + 5, Bars.x, BarBottom, "bar axis");
+    for (int i = 0; i + 1 < BarRows; ++i)
+        rule(a, 20, barSeparatorY(BarY, i), 610, barSeparatorY(BarY, i), "bar row rule");
+    band(a, GrowthSection, "growth band");
+    frame(a, BoysChart, "boys' chart");
+    frame(a, GirlsChart, "girls' chart");
+    band(a, LimbSection, "limb band");
+    band(a, NutritionSection, "nutrition band");
+    band(a, SegmentMuscleSection, "segment muscle band");
+    band(a, SegmentFatSection, "segment fat band");
+    rule(a, 20, BottomRuleY, 940, BottomRuleY, "bottom rule");
+    return a;
+}
+
+QVector<WrittenArea> kidWrittenAreas(bool pounds)
+{
+    using namespace kid;
+    QVector<WrittenArea> a;
+    a << text(IdName, 200, "id/name") << mark(SexMale, "male") << mark(SexFemale, "female")
+      << text(Age, 40, "age") << text(Height, 50, "height") << text(TestTime, 150, "test time")
+      << text(UnitName, 100, "site") << text(UnitPhone, 100, "phone") << text(DoctorCaption, 120, "doctor")
+      << WrittenArea{QRect(Score.x(), Score.y() - 20, 70, 22), "score"} << text(BodyTypeName, 100, "body type")
+      << text(ObesityDegree, 70, "obesity degree");
+    for (int y : LimbRowY)
+        a << mark(QPoint(ArmColumnX, y), "arm balance") << mark(QPoint(LegColumnX, y), "leg balance");
+    a << mark(QPoint(BalanceX, BalancedY), "balance") << mark(QPoint(BalanceX, UnbalancedY), "balance");
+    for (QPoint p : {FatPercent, BonePercent, ProteinPercent, WaterPercent})
+        a << text(p, 55, "share");
+    for (QPoint p : {FatMass, BoneMass, ProteinMass, WaterMass})
+        a << text(p, 48, "mass");
+    for (QPoint p : {FatRange, BoneRange, ProteinRange, WaterRange})
+        a << text(p, 80, "range");
+    a << text(WaterColumn, 45, "water") << text(Muscle, 55, "muscle") << text(LBM, 55, "lean mass")
+      << text(Weight, 55, "weight");
+    a += diagnosis(DiagnosisArea);
+    for (int i = 0; i < BarRows; ++i) {
+        a << WrittenArea{QRect(Bars.x, BarY[i], Bars.longest, Bars.height), "bar"};
+        a << text(QPoint(Bars.rangeX, BarRangeY[i]), 90, "bar range");
+    }
+    segments(a, SegmentMuscle, "segment muscle");
+    segments(a, SegmentFat, "segment fat");
+    if (pounds)
+        a << text(QPoint(SegmentFat.trunk.x(), SegmentFatTrunkPoundsY), 45, "segment fat");
+    a << text(Asmi, 200, "ASMI");
+    levels(a, ProteinLevel, false, "protein level");
+    levels(a, MineralLevel, false, "mineral level");
+    levels(a, FatLevel, true, "fat level");
+    a << text(Bmr, 50, "BMR");
+    return a;
+}
+
 } // namespace layout
 } // namespace report

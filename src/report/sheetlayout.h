@@ -526,6 +526,95 @@ const BarGeometry &bars(bool western);
 int vfiLength(double vfi, bool western);
 
 } // namespace k3
+namespace kid {
+
+// Header: the site's lines stand a little higher than on the other sheets,
+// with the physician beside the phone.
+constexpr QPoint IdName{130, 192};
+constexpr QPoint SexMale{443, 192};
+constexpr QPoint SexFemale{517, 192};
+constexpr QPoint Age{107, 225};
+constexpr QPoint Height{216, 225};
+constexpr QPoint TestTime{445, 225};
+constexpr QPoint UnitName{700, 187};
+constexpr QPoint UnitPhone{700, 220};
+constexpr QPoint DoctorCaption{810, 220};
+constexpr QPoint Doctor{855, 220};
+constexpr QPoint Score{800, 256}; // written large: 20 points
+constexpr int ScorePointSize = 20;
+
+// Right column, top: body type name, obesity degree
+constexpr QPoint BodyTypeName{800, 320};
+constexpr QPoint ObesityDegree{800, 360};
+
+// Limb balance: arms and legs (low, normal, high rows), left and right
+constexpr int ArmColumnX = 690, LegColumnX = 713;
+constexpr int LimbRowY[3] = {482, 502, 522};
+constexpr int BalanceX = 825, BalancedY = 492, UnbalancedY = 512;
+
+// Composition as on the K2 sheet, without the water compartments.
+constexpr QPoint FatPercent{85, 310};
+constexpr QPoint BonePercent{85, 340};
+constexpr QPoint ProteinPercent{85, 360};
+constexpr QPoint WaterPercent{85, 410};
+constexpr QPoint FatMass{160, 310};
+constexpr QPoint BoneMass{160, 340};
+constexpr QPoint ProteinMass{160, 360};
+constexpr QPoint WaterMass{160, 410};
+constexpr QPoint FatRange{212, 310};
+constexpr QPoint BoneRange{212, 340};
+constexpr QPoint ProteinRange{212, 360};
+constexpr QPoint WaterRange{212, 410};
+constexpr QPoint WaterColumn{315, 420};
+constexpr QPoint Muscle{410, 420};
+constexpr QPoint LBM{480, 420};
+constexpr QPoint Weight{550, 420};
+
+// The diagnosis: the first line beside its caption, further lines under it.
+constexpr TextArea DiagnosisArea{{26, 512, 584, 57}, 130, 530};
+constexpr QPoint Diagnosis{DiagnosisArea.firstX, DiagnosisArea.firstBaseline};
+
+// Range bars: weight, height, body fat %, mineral, water, skeletal muscle
+// and BMI in the rows of weight, muscle, ... BMI of the other sheets (no
+// waist-hip ratio row).
+constexpr BarGeometry Bars{126, 6, 35, 165, 10, 340, 134, 136, 512, 126, 134};
+constexpr int BarY[BarCount] = {600, 635, 670, 705, 740, 770, 805, 840};
+constexpr int BarTextY[BarCount] = {603, 638, 673, 708, 743, 773, 808, 843};
+constexpr int BarRangeY[BarCount] = {600, 635, 670, 705, 740, 770, 805, 840};
+constexpr int BarRows = 7; // the last row is not used
+constexpr BarRow HeightBar = MuscleBar;
+
+// Segment muscle and fat in the right column, in both unit systems.
+constexpr SegmentPlaces SegmentMuscle{{750, 960}, {680, 890}, {840, 890}, {680, 990}, {840, 990}};
+constexpr SegmentPlaces SegmentFat{{750, 1220}, {680, 1150}, {840, 1150}, {680, 1250}, {840, 1250}};
+constexpr int SegmentFatTrunkPoundsY = 1200;
+constexpr QPoint Asmi{630, 1045};
+
+// Level marks: protein and mineral (low, normal), fat (low, normal, high)
+constexpr LevelRow ProteinLevel{727, 787, 0, 640};
+constexpr LevelRow FatLevel{726, 789, 854, 665};
+constexpr LevelRow MineralLevel{727, 787, 0, 700};
+constexpr QPoint Bmr{810, 735};
+
+// Frames and bands of the form
+constexpr QRect CompositionSection{20, 244, 590, SectionHeight};
+constexpr int CompositionEdges[5] = {294, 400, 470, 540, 610};
+constexpr QRect CompositionBox{20, 272, 274, 152};
+constexpr int CompositionHeaderY = 287; // its rule 4 below
+constexpr int CompositionColumnsBottom = 432;
+constexpr QRect BarSection{20, 570, 590, 17};
+constexpr int BarHeaderY = 583, BarBottom = 822;
+constexpr QRect GrowthSection{20, 834, 590, SectionHeight};
+constexpr QRect BoysChart{22, 866, 282, 428};
+constexpr QRect GirlsChart{306, 866, 302, 428};
+constexpr int ChartAgeAxisY = 1262; // the age scale under both charts
+constexpr QRect LimbSection{620, 420, 320, SectionHeight};
+constexpr QRect NutritionSection{620, 580, 320, SectionHeight};
+constexpr QRect SegmentMuscleSection{620, 845, 320, SectionHeight};
+constexpr QRect SegmentFatSection{620, 1105, 320, SectionHeight};
+constexpr int BottomRuleY = 1320;
+
+} // namespace kid
 
 // The places a sheet's drawer writes at, as rectangles a background must
 // leave blank: a text of `width` pixels on its baseline, a mark, a bar. For
@@ -541,6 +630,7 @@ QVector<WrittenArea> k1WrittenAreas(bool pounds);
 QVector<WrittenArea> k2WrittenAreas(bool pounds);
 // The K3 places depend on the layout (English/Portuguese or Chinese) too.
 QVector<WrittenArea> k3WrittenAreas(bool pounds, bool western);
+QVector<WrittenArea> kidWrittenAreas(bool pounds);
 
 // Where a sheet names its mass unit: "(kg)" or "(lb)" at the right end of
 // a heading band, or the bare unit beside a caption or value. A picture of
@@ -558,6 +648,7 @@ QVector<UnitMark> m1UnitMarks();
 QVector<UnitMark> k1UnitMarks();
 QVector<UnitMark> k2UnitMarks();
 QVector<UnitMark> k3UnitMarks();
+QVector<UnitMark> kidUnitMarks();
 // Where the marks are written: on a picture that serves both unit systems
 // these places stay blank (a band mark stands on its band's colour).
 QVector<WrittenArea> unitMarkAreas(const QVector<UnitMark> &marks);
@@ -581,6 +672,9 @@ QVector<FormRule> k2FormRules();
 // The K3 form (its military edition lacks the score frame); the visceral
 // fat scale as long as the longest layout's.
 QVector<FormRule> k3FormRules(bool military);
+// The children's form: no military edition, and no frame around its header
+// (the score is written large right under it).
+QVector<FormRule> kidFormRules();
 
 } // namespace layout
 } // namespace report

@@ -262,7 +262,7 @@ void TestMainWindow::everyControlReachesOneSlot()
     // Controls whose areas come later say so, once each, by their caption.
     const QList<QPair<QObject *, QString>> controls = {
         {w.dataListAction, "数据列表"}, {w.nutritionAction, "膳食建议"}, {w.fitnessAction, "运动建议"},
-        {w.uploadAction, "上传数据"},   {w.chartAction, "曲线图"},     {w.personDataButton, "查人员数据"}};
+        {w.uploadAction, "上传数据"},   {w.personDataButton, "查人员数据"}};
     for (const auto &control : controls) {
         notifier->clear();
         if (auto *action = qobject_cast<QAction *>(control.first))
@@ -273,6 +273,13 @@ void TestMainWindow::everyControlReachesOneSlot()
         QCOMPARE(notifier->messages.first().title, control.second);
         QCOMPARE(notifier->messages.first().text, QStringLiteral("“%1”在此版本中尚不可用。").arg(control.second));
     }
+    // The chart action runs its slot once: with nobody selected it says so.
+    notifier->clear();
+    global::currentPerson.clear();
+    w.chartAction->trigger();
+    QCOMPARE(notifier->messages.size(), 1);
+    QCOMPARE(notifier->messages.first().title, QStringLiteral("曲线图"));
+    QCOMPARE(notifier->messages.first().text, QStringLiteral("请选择现有用户!"));
     // The link's controls run their slot once per click (told by its first log line).
     const QList<QPair<QPushButton *, QString>> linkControls = {{w.connectButton, "tcp client state is:"},
                                                                {w.queryStateButton, "checkBCAstate in TCP socket!"},
@@ -963,7 +970,7 @@ void TestMainWindow::contactShowsTheProgram()
         if (opened.size() == 1) {
             for (QLabel *label : dialog->findChildren<QLabel *>()) {
                 texts << label->text();
-                pictureShown = pictureShown || (label->pixmap() && !label->pixmap()->isNull());
+                pictureShown = pictureShown || !label->pixmap(Qt::ReturnByValue).isNull();
             }
             // The help pages are one click away.
             QPushButton *help = dialog->findChild<QPushButton *>();

@@ -37,6 +37,19 @@ public:
     }
     void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
 
+    void drawEllipse(const QRectF &r) override { ovals << RecordingDevice::Rect{m_transform.mapRect(r), filled()}; }
+    void drawEllipse(const QRect &r) override { drawEllipse(QRectF(r)); }
+    void drawLines(const QLineF *lines, int count) override
+    {
+        for (int i = 0; i < count; ++i)
+            lineList << m_transform.map(lines[i]);
+    }
+    void drawLines(const QLine *lines, int count) override
+    {
+        for (int i = 0; i < count; ++i)
+            lineList << m_transform.map(QLineF(lines[i]));
+    }
+
     void drawTextItem(const QPointF &p, const QTextItem &item) override
     {
         const QPointF at = m_transform.map(p);
@@ -57,6 +70,8 @@ public:
 
     QVector<RecordingDevice::Text> texts;
     QVector<RecordingDevice::Rect> rectangles;
+    QVector<RecordingDevice::Rect> ovals;
+    QVector<QLineF> lineList;
 
 private:
     bool filled() const { return m_brush.style() == Qt::SolidPattern; }
@@ -90,10 +105,22 @@ const QVector<RecordingDevice::Rect> &RecordingDevice::rects() const
     return m_engine->rectangles;
 }
 
+const QVector<RecordingDevice::Rect> &RecordingDevice::ellipses() const
+{
+    return m_engine->ovals;
+}
+
+const QVector<QLineF> &RecordingDevice::lines() const
+{
+    return m_engine->lineList;
+}
+
 void RecordingDevice::clear()
 {
     m_engine->texts.clear();
     m_engine->rectangles.clear();
+    m_engine->ovals.clear();
+    m_engine->lineList.clear();
 }
 
 QStringList RecordingDevice::textsAt(QPointF at) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QLineF>
 #include <QPaintDevice>
 #include <QPointF>
 #include <QRectF>
@@ -39,6 +40,9 @@ public:
 
     const QVector<Text> &texts() const;
     const QVector<Rect> &rects() const;
+    // Ellipses by their bounding rectangles, and straight lines.
+    const QVector<Rect> &ellipses() const;
+    const QVector<QLineF> &lines() const;
     void clear();
 
     // The texts written at exactly `at` (in drawing order).

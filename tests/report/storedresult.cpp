@@ -74,3 +74,53 @@ bool storeCompleteResult(const QString &testID, const QString &uid)
     q.addBindValue(QStringLiteral("0571-8888"));
     return q.exec();
 }
+
+evaluation::ResultValues childResult(const QString &testID, const QString &uid, bool boy)
+{
+    using namespace evaluation;
+    ResultValues r = completeResult(testID, uid);
+    r.Name = boy ? QStringLiteral("小明") : QStringLiteral("小雨");
+    r.BirthYear = boy ? 2014 : 2015;
+    r.Weight = boy ? 36.0 : 28.0;
+    r.Fat = boy ? 6.8 : 6.2;
+    r.PBF = boy ? 18.9 : 22.1;
+    r.Bone = boy ? 1.9 : 1.5;
+    r.Protein = boy ? 5.9 : 4.6;
+    r.Water = boy ? 21.4 : 16.4;
+    r.ICW = r.Water * 0.62;
+    r.ECW = r.Water * 0.38;
+    r.Muscle = boy ? 27.3 : 20.8;
+    r.LBM = boy ? 29.2 : 21.8;
+    r.SMM = boy ? 14.6 : 10.9;
+    r.BMI = boy ? 18.4 : 16.1;
+    r.BMR = boy ? 1180 : 1020;
+    r.Score = boy ? 78 : 81;
+    r.ASMI = boy ? 5.6 : 5.1;
+    r.BodyType = boy ? QStringLiteral("5") : QStringLiteral("6");
+    r.Diagnosis = QStringLiteral("生长发育良好，体脂率正常，建议均衡饮食、多做户外运动。");
+    r.ranges.PBF = {22.0, 12.0};
+    r.ranges.Muscle = boy ? Range{30.0, 24.0} : Range{23.0, 18.0};
+    r.ranges.SMM = boy ? Range{17.0, 12.0} : Range{13.0, 9.0};
+    r.ranges.Bone = boy ? Range{2.2, 1.6} : Range{1.8, 1.2};
+    r.ranges.Protein = boy ? Range{6.6, 4.9} : Range{5.2, 3.9};
+    r.ranges.Water = boy ? Range{24.0, 18.5} : Range{18.5, 14.0};
+    r.ranges.BMI = boy ? Range{21.0, 14.5} : Range{20.0, 14.0};
+    const double scale = boy ? 0.5 : 0.4;
+    const double fat[] = {0.8, 0.9, 5.2, 1.7, 1.8};
+    const double muscle[] = {3.1, 3.0, 25.0, 9.2, 9.0};
+    for (int s = 0; s < SegmentCount; ++s) {
+        r.segment[s].fat = fat[s] * scale;
+        r.segment[s].muscle = muscle[s] * scale;
+        r.segment[s].water = r.segment[s].muscle * 0.73;
+    }
+    return r;
+}
+
+bool storeChildResult(const QString &testID, const QString &uid, bool boy)
+{
+    if (!insertPerson(uid, boy ? QStringLiteral("小明") : QStringLiteral("小雨"),
+                      boy ? QStringLiteral("男") : QStringLiteral("女"), boy ? 2014 : 2015, boy ? 3 : 1,
+                      boy ? 2 : 10, boy ? 140.0 : 132.0))
+        return false;
+    return insertResult(childResult(testID, uid, boy));
+}

@@ -12,3 +12,9 @@ evaluation::ResultValues completeResult(const QString &testID, const QString &ui
 // Writes the person and the result into the open default database, and the
 // site's name and phone into Unit row 0.
 bool storeCompleteResult(const QString &testID, const QString &uid);
+
+// A child's result: a boy of 10 (born 2014-03-02, 140 cm, 36 kg) or a girl
+// of 9 (born 2015-01-10, 132 cm, 28 kg) on 2024-06-15, with values of a
+// child's build. storeChildResult() writes the person and the result.
+evaluation::ResultValues childResult(const QString &testID, const QString &uid, bool boy);
+bool storeChildResult(const QString &testID, const QString &uid, bool boy);

@@ -1,6 +1,7 @@
 // The background pictures the build draws: which files, their size and
 // format, and that the places the drawers write at stay blank on them.
 
+#include "growthchart.h"
 #include "sheetforms.h"
 #include "sheetlayout.h"
 
@@ -49,6 +50,7 @@ private slots:
     void placesStayBlank_data();
     void placesStayBlank();
     void editionsDiffer();
+    void growthCurvesUnderTheDots();
 };
 
 void ReportBackgrounds::writesExactlyTheNamedPictures()
@@ -63,7 +65,8 @@ void ReportBackgrounds::writesExactlyTheNamedPictures()
                           "./enimage/M1-english-lb-nosign-s.jpg", "./enimage/M1-report.jpg",
                           "./image/K1-report-junren.jpg", "./image/K1-report.jpg", "./image/K2-report.jpg",
                           "./image/K3-report-xiaofang.jpg", "./image/K3-report.jpg",
-                          "./image/M1-report-junren.jpg", "./image/M1-report.jpg", "./image/white.jpg"}));
+                          "./image/M1-report-junren.jpg", "./image/M1-report.jpg", "./image/kid-report.jpg",
+                          "./image/white.jpg"}));
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -96,7 +99,8 @@ void ReportBackgrounds::placesStayBlank_data()
 {
     QTest::addColumn<QString>("path");
     for (const BackgroundFile &f : backgroundFiles())
-        if (f.sheet == Sheet::M1 || f.sheet == Sheet::K1 || f.sheet == Sheet::K2 || f.sheet == Sheet::K3)
+        if (f.sheet == Sheet::M1 || f.sheet == Sheet::K1 || f.sheet == Sheet::K2 || f.sheet == Sheet::K3
+            || f.sheet == Sheet::Kid)
             QTest::newRow(qPrintable(f.path)) << f.path;
 }
 
@@ -112,20 +116,22 @@ void ReportBackgrounds::placesStayBlank()
     QVector<layout::WrittenArea> areas;
     for (bool lb : {false, true}) {
         if (file.edition.units == Edition::AnyUnits || lb == pounds)
-            areas += file.sheet == Sheet::M1   ? layout::m1WrittenAreas(lb)
-                     : file.sheet == Sheet::K1 ? layout::k1WrittenAreas(lb)
-                     : file.sheet == Sheet::K3 ? layout::k3WrittenAreas(lb, file.edition.language != Edition::Chinese)
-                                               : layout::k2WrittenAreas(lb);
+            areas += file.sheet == Sheet::M1    ? layout::m1WrittenAreas(lb)
+                     : file.sheet == Sheet::K1  ? layout::k1WrittenAreas(lb)
+                     : file.sheet == Sheet::K3  ? layout::k3WrittenAreas(lb, file.edition.language != Edition::Chinese)
+                     : file.sheet == Sheet::Kid ? layout::kidWrittenAreas(lb)
+                                                : layout::k2WrittenAreas(lb);
     }
     QVERIFY(!areas.isEmpty());
     // A picture of both unit systems leaves the unit places to the drawer;
     // the marks on a band stand on the band's colour, so only the others
     // are looked at here.
     if (file.edition.units == Edition::AnyUnits) {
-        QVector<layout::UnitMark> marks = file.sheet == Sheet::M1   ? layout::m1UnitMarks()
-                                          : file.sheet == Sheet::K1 ? layout::k1UnitMarks()
-                                          : file.sheet == Sheet::K3 ? layout::k3UnitMarks()
-                                                                    : layout::k2UnitMarks();
+        QVector<layout::UnitMark> marks = file.sheet == Sheet::M1    ? layout::m1UnitMarks()
+                                          : file.sheet == Sheet::K1  ? layout::k1UnitMarks()
+                                          : file.sheet == Sheet::K3  ? layout::k3UnitMarks()
+                                          : file.sheet == Sheet::Kid ? layout::kidUnitMarks()
+                                                                     : layout::k2UnitMarks();
         marks.erase(std::remove_if(marks.begin(), marks.end(), [](const layout::UnitMark &m) { return m.onBand; }),
                     marks.end());
         areas += layout::unitMarkAreas(marks);
@@ -172,6 +178,39 @@ void ReportBackgrounds::editionsDiffer()
     QImage allWhite(960, 1358, QImage::Format_RGB32);
     allWhite.fill(Qt::white);
     QCOMPARE(white, allWhite);
+}
+
+// The children's form draws the 25th and 75th percentile curves where the
+// sheet puts the dot of a child on that percentile, and fills the band
+// between them.
+void ReportBackgrounds::growthCurvesUnderTheDots()
+{
+    const QImage image = forms::formImage(Sheet::Kid, Edition());
+    const auto inkNear = [&image](double x, double y) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (qGray(image.pixel(qRound(x) + dx, qRound(y) + dy)) < 150)
+                    return true;
+        return false;
+    };
+    for (bool male : {true, false}) {
+        const growth::Table &t = growth::table(male);
+        for (int i = 0; i < growth::ColumnCount; ++i) {
+            const int age = growth::FirstAge + i;
+            const double x = growthchart::ageX(age, male);
+            for (double cm : {t.lowerHeight[i], t.upperHeight[i]})
+                QVERIFY2(inkNear(x, growthchart::heightY(cm, male)), qPrintable(QStringLiteral("%1 cm at %2").arg(cm).arg(age)));
+            for (double kg : {t.lowerWeight[i], t.upperWeight[i]})
+                QVERIFY2(inkNear(x, growthchart::weightY(kg, male)), qPrintable(QStringLiteral("%1 kg at %2").arg(kg).arg(age)));
+        }
+        // Between the curves at age 10: the band's tint, no paper white.
+        const int i = 10 - growth::FirstAge;
+        const double x = growthchart::ageX(10, male);
+        const QRgb height = image.pixel(qRound(x), qRound(growthchart::heightY((t.lowerHeight[i] + t.upperHeight[i]) / 2, male)));
+        const QRgb weight = image.pixel(qRound(x), qRound(growthchart::weightY((t.lowerWeight[i] + t.upperWeight[i]) / 2, male)));
+        QVERIFY(height != qRgb(255, 255, 255) && qGray(height) > 180);
+        QVERIFY(weight != qRgb(255, 255, 255) && qGray(weight) > 180);
+    }
 }
 
 QTEST_MAIN(ReportBackgrounds)

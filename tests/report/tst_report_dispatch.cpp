@@ -100,6 +100,10 @@ void ReportDispatch::init()
     QVERIFY(insertResult(sampleResult("20240102100000", "2")));
     QVERIFY(insertPerson("3", "Grown", "女", 2006, 6, 15, 160.0)); // 18 today
     QVERIFY(insertResult(sampleResult("20240103100000", "3")));
+    QVERIFY(insertPerson("4", "Toddler", "男", 2022, 1, 1, 88.0)); // 2: before the growth tables
+    QVERIFY(insertResult(sampleResult("20240104100000", "4")));
+    QVERIFY(insertPerson("5", "Wrong date", "女", 2030, 1, 1, 150.0)); // born after the test
+    QVERIFY(insertResult(sampleResult("20240105100000", "5")));
 }
 
 void ReportDispatch::cleanup()
@@ -120,6 +124,8 @@ void ReportDispatch::sheetByAgeOfTheDrawnPerson_data()
     QTest::newRow("17: children's sheet") << "20240102100000" << 40 << int(Sheet::Kid) << 17;
     QTest::newRow("18: the preset sheet") << "20240103100000" << 10 << int(Sheet::M1) << 18;
     QTest::newRow("adult while a child is selected") << "20240101100000" << 10 << int(Sheet::M1) << 44;
+    QTest::newRow("2: children's sheet") << "20240104100000" << 40 << int(Sheet::Kid) << 2;
+    QTest::newRow("negative: children's sheet") << "20240105100000" << 40 << int(Sheet::Kid) << -6;
 }
 
 void ReportDispatch::sheetByAgeOfTheDrawnPerson()

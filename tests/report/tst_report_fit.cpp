@@ -1,5 +1,5 @@
-// Every text the M1, K1, K2 and K3 drawers write fits its place: the
-// diagnosis wraps inside its area whatever its language (the K3 sheet has
+// Every text the M1, K1, K2, K3 and children's drawers write fits its place:
+// the diagnosis wraps inside its area whatever its language (the K3 sheet has
 // none), and no text crosses a ruled line or heading band of the background
 // form, nor the page edge, in any edition (language, units, military).
 
@@ -66,9 +66,9 @@ QString widestDiagnosis(const QString &language)
     return widest;
 }
 
-const Sheet Sheets[] = {Sheet::M1, Sheet::K1, Sheet::K2, Sheet::K3};
+const Sheet Sheets[] = {Sheet::M1, Sheet::K1, Sheet::K2, Sheet::K3, Sheet::Kid};
 // The sheets that write a diagnosis.
-const Sheet DiagnosisSheets[] = {Sheet::M1, Sheet::K1, Sheet::K2};
+const Sheet DiagnosisSheets[] = {Sheet::M1, Sheet::K1, Sheet::K2, Sheet::Kid};
 
 layout::TextArea diagnosisArea(Sheet sheet)
 {
@@ -77,6 +77,8 @@ layout::TextArea diagnosisArea(Sheet sheet)
         return layout::m1::DiagnosisArea;
     case Sheet::K1:
         return layout::k1::DiagnosisArea;
+    case Sheet::Kid:
+        return layout::kid::DiagnosisArea;
     default:
         return layout::k2::DiagnosisArea;
     }
@@ -91,6 +93,8 @@ QVector<layout::FormRule> formRules(Sheet sheet, bool military)
         return layout::k1FormRules(military);
     case Sheet::K3:
         return layout::k3FormRules(military);
+    case Sheet::Kid:
+        return layout::kidFormRules();
     default:
         return layout::k2FormRules();
     }
@@ -105,15 +109,17 @@ QVector<layout::UnitMark> unitMarks(Sheet sheet)
         return layout::k1UnitMarks();
     case Sheet::K3:
         return layout::k3UnitMarks();
+    case Sheet::Kid:
+        return layout::kidUnitMarks();
     default:
         return layout::k2UnitMarks();
     }
 }
 
-// The K2 sheet has no military edition.
+// The K2 and children's sheets have no military edition.
 bool hasMilitary(Sheet sheet)
 {
-    return sheet != Sheet::K2;
+    return sheet != Sheet::K2 && sheet != Sheet::Kid;
 }
 
 QString withoutSpaces(QString s)
@@ -304,7 +310,9 @@ void ReportFit::poundSheetsNameTheirUnit_data()
         QTest::addRow("%s-pt-lb", qPrintable(name)) << int(sheet) << Portuguese << "BS" << QString() << true;
         if (hasMilitary(sheet))
             QTest::addRow("%s-junren-lb", qPrintable(name)) << int(sheet) << Chinese << "BS" << Junren << true;
-        QTest::addRow("%s-en-lb", qPrintable(name)) << int(sheet) << English << "BS" << QString() << false;
+        // The children's sheet has one picture for every language and unit.
+        QTest::addRow("%s-en-lb", qPrintable(name)) << int(sheet) << English << "BS" << QString()
+                                                   << (sheet == Sheet::Kid);
         QTest::addRow("%s-zh-kg", qPrintable(name)) << int(sheet) << Chinese << "SI" << QString() << false;
         QTest::addRow("%s-pt-kg", qPrintable(name)) << int(sheet) << Portuguese << "SI" << QString() << false;
     }

@@ -5,9 +5,10 @@
 // With QX_REPORT_PICTURES set to a folder, the pictures are also written
 // there as PNG, to be looked at.
 //
-// The K2 and K3 sheets in Chinese, English (kg and lb) and Portuguese are
-// also kept as golden pictures in tests/report/golden: a missing or
-// different picture fails. After a deliberate change of the sheet, look at the new pictures
+// The K2, K3 sheets in Chinese, English (kg and lb) and Portuguese, the
+// children's sheet of a boy and a girl in Chinese and English, and the two
+// history charts are also kept as golden pictures in tests/report/golden: a
+// missing or different picture fails. After a deliberate change of the sheet, look at the new pictures
 // and write them again with
 //
 //   QX_WRITE_GOLDEN=1 ctest -R report_pictures
@@ -16,6 +17,8 @@
 
 #include "clock.h"
 #include "global.h"
+#include "historychart.h"
+#include "reportfixture.h"
 #include "reportpainter.h"
 #include "reportrender.h"
 #include "sheetlayout.h"
@@ -34,6 +37,8 @@ using namespace report;
 namespace {
 
 const QString TestID = QStringLiteral("20240615100000");
+const QString BoyTestID = QStringLiteral("20240615110000");
+const QString GirlTestID = QStringLiteral("20240615120000");
 
 // How many pixels of `r` are dark ink.
 int inkIn(const QImage &image, const QRect &r)
@@ -68,6 +73,10 @@ private slots:
     void k2Golden();
     void k3Golden_data();
     void k3Golden();
+    void kidGolden_data();
+    void kidGolden();
+    void chartGolden_data();
+    void chartGolden();
 
 private:
     TempWorkDir *m_dir = nullptr;
@@ -95,6 +104,20 @@ void ReportPictures::initTestCase()
                                   "dehydration,with imbalance between left and right limbs of the body."));
     q.addBindValue(TestID);
     QVERIFY(q.exec());
+    // Two children, and a history of five results of the man.
+    QVERIFY(storeChildResult(BoyTestID, QStringLiteral("C1"), true));
+    QVERIFY(storeChildResult(GirlTestID, QStringLiteral("C2"), false));
+    const double weights[] = {74.2, 72.8, 71.5, 70.9, 70.0};
+    for (int i = 0; i < 4; ++i) {
+        const QString month = QString::number(i + 1).rightJustified(2, QLatin1Char('0'));
+        evaluation::ResultValues r =
+            completeResult(QStringLiteral("2024") + month + QStringLiteral("15100000"), QStringLiteral("P7"));
+        r.Weight = weights[i];
+        r.Fat = 10.5 + (4 - i) * 0.9;
+        r.Muscle = 51.0 + i * 0.3;
+        r.Water = 41.2 + i * 0.2;
+        QVERIFY(insertResult(r));
+    }
     Clock::setInstance(&m_clock);
 }
 
@@ -334,6 +357,84 @@ bool ReportPictures::matchesGolden(const QImage &image, const QString &name) con
     if (different)
         qWarning() << different << "pixels differ from" << golden << "the first at" << first;
     return different == 0;
+}
+
+void ReportPictures::kidGolden_data()
+{
+    QTest::addColumn<QString>("testID");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Kid-boy-zh") << BoyTestID << "简体中文";
+    QTest::newRow("Kid-boy-en") << BoyTestID << "English";
+    QTest::newRow("Kid-girl-zh") << GirlTestID << "简体中文";
+    QTest::newRow("Kid-girl-en") << GirlTestID << "English";
+}
+
+// A child's result is drawn on the children's sheet whatever sheet is
+// chosen and whoever is selected: the age is the child's own.
+void ReportPictures::kidGolden()
+{
+    QFETCH(QString, testID);
+    QFETCH(QString, language);
+    RenderRequest request;
+    request.testID = testID;
+    request.sheet = QStringLiteral("BCA-K2");
+    request.language = language;
+    request.measure = QStringLiteral("SI");
+    request.ageMode = QStringLiteral("current");
+    request.fontSize = QStringLiteral("12");
+    request.personAge = 40; // someone else selected
+    request.today = m_clock.today();
+    const RenderedReport rendered = renderReport(request);
+    QVERIFY(rendered.resultFound);
+    QCOMPARE(rendered.sheetTag, QStringLiteral("少年儿童报告"));
+    const QString pictures = qEnvironmentVariable("QX_REPORT_PICTURES");
+    if (!pictures.isEmpty())
+        QVERIFY(rendered.image.save(QDir(pictures).filePath(QString::fromLatin1(QTest::currentDataTag()) + ".png")));
+    QVERIFY(matchesGolden(rendered.image, QString::fromLatin1(QTest::currentDataTag())));
+}
+
+void ReportPictures::chartGolden_data()
+{
+    QTest::addColumn<bool>("percentage");
+    QTest::newRow("Chart-history") << false;
+    QTest::newRow("Chart-percentage") << true;
+}
+
+// The history chart as the chart window shows it, and the percentage chart.
+void ReportPictures::chartGolden()
+{
+    QFETCH(bool, percentage);
+    QImage image(SheetWidth, SheetHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    ReportPainter rp(QStringLiteral("12"));
+    PaintInputs in;
+    in.sheetTag = QStringLiteral("linechart");
+    in.presetSheet = QStringLiteral("BCA-K2");
+    in.language = QStringLiteral("简体中文");
+    in.measure = QStringLiteral("SI");
+    in.currentTestID = TestID;
+    in.ageMode = QStringLiteral("current");
+    in.today = m_clock.today();
+    in.chartView = true;
+    const PaintOutcome out = rp.paint(painter, in);
+    QVERIFY(out.drawerRan);
+    QCOMPARE(out.sheetTag, QStringLiteral("linechart"));
+    painter.end();
+    if (percentage) {
+        image.fill(Qt::white);
+        QPainter chart(&image);
+        SheetContext ctx;
+        ctx.sheet = Sheet::LineChart;
+        ctx.currentPerson = QStringLiteral("P7");
+        ctx.language = in.language;
+        ctx.baseFontSize = rp.baseFontSize();
+        drawPercentageChart(&chart, rp.data(), ctx);
+    }
+    const QString pictures = qEnvironmentVariable("QX_REPORT_PICTURES");
+    if (!pictures.isEmpty())
+        QVERIFY(image.save(QDir(pictures).filePath(QString::fromLatin1(QTest::currentDataTag()) + ".png")));
+    QVERIFY(matchesGolden(image, QString::fromLatin1(QTest::currentDataTag())));
 }
 
 QTEST_MAIN(ReportPictures)

@@ -28,6 +28,7 @@ struct Opened
     QString title, sheetTag, ageMode;
     int age = -1; // the age on the sheet
     QImage picture; // the window's sheet as shown
+    QString sharedSheetTag; // global::sheetTag while the window is open
 };
 
 } // namespace
@@ -91,7 +92,7 @@ QVector<Opened> ReportSlots::run(const std::function<void(MainWindow &)> &trigge
     m_notifier->clear();
     QVector<Opened> opened;
     connect(&w, &MainWindow::dialogOpened, [&opened](QDialog *dialog) {
-        Opened o{dialog->windowTitle(), QString(), global::ageMode, -1, QImage()};
+        Opened o{dialog->windowTitle(), QString(), global::ageMode, -1, QImage(), global::sheetTag};
         if (auto *report = qobject_cast<reportdlg *>(dialog)) {
             o.sheetTag = report->sheet(); // the window is told its sheet
             report->reportWidget->grab(); // one paint, as the window's first
@@ -116,7 +117,9 @@ void ReportSlots::viewReport_data()
     QTest::addColumn<int>("age");
 
     const int yes = QMessageBox::Yes, no = QMessageBox::No;
-    QTest::newRow("17: children's sheet") << 17 << ThisYear << yes << false << "少年儿童报告" << "record" << 40;
+    // The selected person's age does not choose the sheet: the result's own
+    // person does when it is drawn (a man of 40 here).
+    QTest::newRow("17 selected: the chosen sheet") << 17 << ThisYear << yes << false << "BCA-K1" << "record" << 40;
     QTest::newRow("18: the chosen sheet") << 18 << ThisYear << yes << false << "BCA-K1" << "record" << 40;
     QTest::newRow("earlier year, No: age then") << 40 << EarlierYear << no << true << "BCA-K1" << "record" << 38;
     QTest::newRow("earlier year, Yes: age now") << 40 << EarlierYear << yes << true << "BCA-K1" << "current" << 40;
@@ -173,27 +176,40 @@ void ReportSlots::chart_data()
 {
     QTest::addColumn<QString>("person");
     QTest::addColumn<QString>("testID");
-    QTest::newRow("no person") << "" << ThisYear;
-    QTest::newRow("no result") << "P8" << "0";
-    QTest::newRow("a result in focus") << "P8" << ThisYear;
+    QTest::addColumn<QString>("message"); // empty: the chart window opens
+    QTest::newRow("no person") << "" << ThisYear << "请选择现有用户!";
+    QTest::newRow("no result") << "P8" << "0" << "当前用户无数据!";
+    QTest::newRow("a result in focus") << "P8" << ThisYear << "";
 }
 
-// Until the history curves are drawn, the chart action opens no window
-// (nothing to print or save there) and says that it is not available.
+// The chart action opens the report window on the history chart, with
+// sheetTag "linechart" while it is open and the sheet in force given back
+// when it closes.
 void ReportSlots::chart()
 {
     QFETCH(QString, person);
     QFETCH(QString, testID);
+    QFETCH(QString, message);
     const QVector<Opened> opened = run([&](MainWindow &w) {
         global::currentPerson = person;
         global::currentTestID = testID;
         global::sheetTag = QStringLiteral("BCA-M1");
         w.chartAction->trigger();
     });
-    QVERIFY(opened.isEmpty());
     QCOMPARE(global::sheetTag, QStringLiteral("BCA-M1"));
-    QCOMPARE(m_notifier->texts(), QStringList{"“曲线图”在此版本中尚不可用。"});
-    QCOMPARE(m_notifier->messages[0].title, QStringLiteral("曲线图"));
+    if (!message.isEmpty()) {
+        QVERIFY(opened.isEmpty());
+        QCOMPARE(m_notifier->texts(), QStringList{message});
+        QCOMPARE(m_notifier->messages[0].title, QStringLiteral("曲线图"));
+        QCOMPARE(m_notifier->messages[0].kind, Notifier::Kind::Warning);
+        return;
+    }
+    QVERIFY(m_notifier->messages.isEmpty());
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(opened[0].title, QStringLiteral("曲线图"));
+    QCOMPARE(opened[0].sheetTag, QStringLiteral("linechart"));
+    QCOMPARE(opened[0].sharedSheetTag, QStringLiteral("linechart"));
+    QCOMPARE(global::currentPerson, QStringLiteral("P8"));
 }
 
 void ReportSlots::printReport_data()

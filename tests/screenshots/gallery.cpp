@@ -42,7 +42,7 @@ QStringList windowNames()
     return {QStringLiteral("main-kg"), QStringLiteral("main-lb"), QStringLiteral("settings"),
             QStringLiteral("protocol"), QStringLiteral("batch"), QStringLiteral("batch-end"),
             QStringLiteral("persons"), QStringLiteral("report"), QStringLiteral("help"),
-            QStringLiteral("contact"), QStringLiteral("progress")};
+            QStringLiteral("contact"), QStringLiteral("progress"), QStringLiteral("chart")};
 }
 
 struct Stage::Private
@@ -180,6 +180,8 @@ bool Stage::show(const QString &name, const Language &language, const std::funct
                 window.help();
             else if (name == QLatin1String("contact"))
                 window.contactAction->trigger();
+            else if (name == QLatin1String("chart"))
+                window.chartAction->trigger();
         }
     }
     QCoreApplication::removeTranslator(&translator);

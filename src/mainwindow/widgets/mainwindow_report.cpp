@@ -16,10 +16,11 @@ void MainWindow::viewReport()
 {
     qDebug() << "viewReport function,重新查询报告单类型";
     // Every view starts from the sheet chosen in the settings; the window
-    // is told which sheet to show, nothing shared is changed.
-    QString sheet = settingstables::readRow(QStringLiteral("Report"), 0).value(QStringLiteral("Selected")).toString();
-    if (global::personAge < 18)
-        sheet = QStringLiteral("少年儿童报告");
+    // is told which sheet to show, nothing shared is changed. Whether a
+    // result goes on the children's sheet follows from its own person's
+    // age when it is drawn, never from whoever is selected.
+    const QString sheet =
+        settingstables::readRow(QStringLiteral("Report"), 0).value(QStringLiteral("Selected")).toString();
     qDebug() << "此时报告单类型=" << sheet;
 
     if (global::currentTestID == QLatin1String("0")) {
@@ -48,9 +49,25 @@ void MainWindow::viewReport()
 void MainWindow::chart()
 {
     qDebug() << "chart function";
-    // The history curves are not drawn yet: the action says so instead of
-    // opening an empty report window.
-    notYetAvailable(chartAction->text());
+    if (global::currentPerson.isEmpty()) {
+        Notifier::instance().warning(this, chartAction->text(), tr("请选择现有用户!"));
+        return;
+    }
+    if (global::currentTestID == QLatin1String("0")) {
+        Notifier::instance().warning(this, chartAction->text(), tr("当前用户无数据!"));
+        return;
+    }
+    // The report window shows the person's history charts while it is open;
+    // the sheet in force is given back when it closes.
+    const QString savedSheet = global::sheetTag;
+    global::sheetTag = QStringLiteral("linechart");
+    {
+        reportdlg dialog;
+        dialog.setWindowTitle(chartAction->text());
+        dialog.setSheet(QStringLiteral("linechart"));
+        openDialog(&dialog);
+    }
+    global::sheetTag = savedSheet;
 }
 
 void MainWindow::printReport()

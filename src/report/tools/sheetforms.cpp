@@ -2,6 +2,9 @@
 
 #include "computations.h"
 
+#include "growthchart.h"
+#include "growthtables.h"
+
 #include "reportpainter.h"
 #include "sheetlayout.h"
 #include "sheetwriter.h"
@@ -169,9 +172,10 @@ struct HeaderPlaces
 };
 
 // The two header rows (M1 and K1 share them).
-void header(Form &f, const HeaderPlaces &h)
+void header(Form &f, const HeaderPlaces &h, bool framed = true)
 {
-    f.frame(layout::HeaderFrame);
+    if (framed)
+        f.frame(layout::HeaderFrame);
     f.font(14);
     f.right(h.idName.x() - 6, h.idName.y(), f.t("编号/姓名", "ID/Name", "ID/Nome"));
     f.field(h.idName, 200);
@@ -908,12 +912,203 @@ void paintK3(Form &f)
     unitMarks(f, layout::k3UnitMarks());
 }
 
+// One growth chart: the age scale, the height and weight scales, and the
+// 25th to 75th percentile bands of height and weight from the growth tables,
+// placed by the same rule as the sheet's dots.
+void growthChart(Form &f, const QRect &frame, bool male)
+{
+    using namespace growthchart;
+    const growth::Table &t = growth::table(male);
+    f.frame(frame);
+    f.font(12, true);
+    f.left(frame.x() + 8, frame.y() + 18, f.t(male ? "男孩" : "女孩", male ? "Boys" : "Girls",
+                                              male ? "Meninos" : "Meninas"),
+           Accent);
+
+    const float left = ageX(FirstAge, male), right = ageX(LastAge, male);
+    const int axisY = layout::kid::ChartAgeAxisY;
+    const int heightTop = male ? 190 : 180, weightTop = male ? 80 : 70;
+
+    // Height lines every 10 cm, labelled on the left.
+    f.font(8);
+    for (int cm = 90; cm <= heightTop; cm += 10) {
+        const int y = qRound(heightY(cm, male));
+        f.line(qRound(left), y, qRound(right), y, Guide);
+        f.right(qRound(left) - 2, y + 3, QString::number(cm), Soft);
+    }
+    // Weight ticks every 10 kg, labelled on the right.
+    for (int kg = 10; kg <= weightTop; kg += 10) {
+        const int y = qRound(weightY(kg, male));
+        f.line(qRound(right), y, qRound(right) + 3, y, Rule);
+        f.left(qRound(right) + 5, y + 3, QString::number(kg), Soft);
+    }
+    f.line(qRound(right), qRound(weightY(weightTop, male)), qRound(right), axisY, Rule);
+    f.line(qRound(left), qRound(heightY(heightTop, male)), qRound(left), axisY, Rule);
+    // The age scale, a tick every year, a number every second year.
+    f.line(qRound(left), axisY, qRound(right), axisY, Rule);
+    for (int age = FirstAge; age <= LastAge; ++age) {
+        const int x = qRound(ageX(age, male));
+        f.line(x, axisY, x, axisY + 3, Rule);
+        if (age % 2 == 0)
+            f.centre(x, axisY + 14, QString::number(age), Soft);
+    }
+    f.font(9);
+    f.right(qRound(right) + 22, axisY + 26, f.t("年龄 (岁)", "Age (years)", "Idade (anos)"), Soft);
+    f.left(frame.x() + 6, qRound(heightY(heightTop, male)) - 8, f.t("身高 cm", "Height cm", "Altura cm"), Soft);
+    f.right(frame.right() - 4, qRound(weightY(weightTop, male)) - 8, f.t("体重 kg", "Weight kg", "Peso kg"), Soft);
+
+    // The bands between the 25th and the 75th percentile.
+    const auto band = [&](const double (&low)[growth::ColumnCount], const double (&high)[growth::ColumnCount],
+                          bool height, const QColor &fill, const QColor &edge) {
+        QPolygonF lower, upper;
+        for (int i = 0; i < growth::ColumnCount; ++i) {
+            const double x = ageX(growth::FirstAge + i, male);
+            lower << QPointF(x, height ? heightY(low[i], male) : weightY(low[i], male));
+            upper << QPointF(x, height ? heightY(high[i], male) : weightY(high[i], male));
+        }
+        QPolygonF area = upper;
+        for (int i = lower.size() - 1; i >= 0; --i)
+            area << lower[i];
+        f.p.save();
+        f.p.setRenderHint(QPainter::Antialiasing, true);
+        f.p.setPen(Qt::NoPen);
+        f.p.setBrush(fill);
+        f.p.drawPolygon(area);
+        f.p.setBrush(Qt::NoBrush);
+        f.p.setPen(QPen(edge, 1.5));
+        f.p.drawPolyline(lower);
+        f.p.drawPolyline(upper);
+        f.p.restore();
+    };
+    band(t.lowerHeight, t.upperHeight, true, QColor(0xd6, 0xe8, 0xf2), QColor(0x3b, 0x7f, 0xa8));
+    band(t.lowerWeight, t.upperWeight, false, QColor(0xdc, 0xef, 0xdc), QColor(0x4a, 0x8f, 0x4a));
+}
+
+void paintKid(Form &f)
+{
+    using namespace layout::kid;
+    paintWhite(f);
+    f.title(f.t("少年儿童报告", "Children", "Crianças"));
+    // No frame round the header: the score is written large right under it.
+    header(f, {IdName, SexMale, SexFemale, Age, Height, TestTime, UnitName, UnitPhone}, false);
+    f.line(20, 160, 940, 160, Rule);
+
+    // Composition, as on the K2 form without the water compartments.
+    f.section(CompositionSection, f.t("人体成分分析", "Body composition", "Composição corporal"));
+    f.p.fillRect(QRect(CompositionBox.x() + 1, 323, CompositionEdges[0] - CompositionBox.x() - 1, 22), Wash);
+    f.p.fillRect(QRect(CompositionBox.x() + 1, 393, CompositionEdges[0] - CompositionBox.x() - 1, 24), Wash);
+    const CompositionRow rows[4] = {
+        {FatPercent, FatMass, FatRange, "体脂肪", "Fat", "Gordura"},
+        {BonePercent, BoneMass, BoneRange, "无机盐", "Mineral", "Mineral"},
+        {ProteinPercent, ProteinMass, ProteinRange, "蛋白质", "Protein", "Proteína"},
+        {WaterPercent, WaterMass, WaterRange, "总水分", "Water", "Água"},
+    };
+    compositionTable(f, CompositionBox, CompositionHeaderY, rows, QVector<int>(), CompositionEdges[0]);
+    compositionColumns(f, CompositionBox.y(), CompositionColumnsBottom, CompositionHeaderY, CompositionEdges);
+
+    f.font(14, true);
+    f.right(Diagnosis.x() - 6, Diagnosis.y(), f.t("综合评价", "Assessment", "Avaliação"));
+
+    // Range bars: seven rows, the height among them.
+    f.p.setPen(Qt::NoPen);
+    f.p.setBrush(Accent);
+    f.p.drawRect(BarSection);
+    f.p.setBrush(Qt::NoBrush);
+    f.font(12, true);
+    f.left(BarSection.x() + 8, BarHeaderY, f.t("生长发育分析", "Growth", "Crescimento"), Qt::white);
+    const layout::BarGeometry &b = Bars;
+    f.centre(b.x + (b.shortest + b.centre - b.scale) / 2, BarHeaderY, f.t("低标准", "Below", "Abaixo"), Qt::white);
+    f.centre(b.x + b.centre, BarHeaderY, f.t("标准", "Normal", "Normal"), Qt::white);
+    f.centre((b.upperBoundX() + b.x + b.longest) / 2, BarHeaderY, f.t("超标准", "Above", "Acima"), Qt::white);
+    f.left(b.rangeX, BarHeaderY, f.t("正常范围", "Normal range", "Faixa normal"), Qt::white);
+    const int top = BarHeaderY + 5;
+    f.p.fillRect(QRect(b.lowerBoundX(), top, b.upperBoundX() - b.lowerBoundX(), BarBottom - top), Wash);
+    f.line(b.lowerBoundX(), top, b.lowerBoundX(), BarBottom, Guide, Qt::DashLine);
+    f.line(b.upperBoundX(), top, b.upperBoundX(), BarBottom, Guide, Qt::DashLine);
+    f.line(b.x, top, b.x, BarBottom, Rule);
+    const char *names[BarRows][3] = {
+        {"体重", "Weight", "Peso"},       {"身高 (cm)", "Height (cm)", "Altura (cm)"},
+        {"体脂率 (%)", "PBF (%)", "PGC (%)"}, {"无机盐", "Mineral", "Mineral"},
+        {"水分", "Water", "Água"},        {"骨骼肌", "SMM", "MME"},
+        {"BMI", "BMI", "IMC"},
+    };
+    for (int i = 0; i < BarRows; ++i) {
+        f.font(13);
+        const bool mass = i == layout::WeightBar || i == layout::BoneBar || i == layout::WaterBar
+                          || i == layout::SmmBar;
+        f.right(b.x - layout::BarCaptionEnd - (mass ? layout::BarUnitRoom : 0), BarTextY[i],
+                f.t(names[i][0], names[i][1], names[i][2]));
+        if (i + 1 < BarRows)
+            f.line(20, layout::barSeparatorY(BarY, i), 610, layout::barSeparatorY(BarY, i), Guide);
+    }
+
+    // Growth charts
+    f.section(GrowthSection, f.t("生长曲线 (25%-75%)", "Growth curves (25th-75th percentile)",
+                                 "Curvas de crescimento (P25-P75)"));
+    growthChart(f, BoysChart, true);
+    growthChart(f, GirlsChart, false);
+
+    // Right column: score, body type, obesity degree
+    f.font(14);
+    f.right(Score.x() - 10, Score.y(), f.t("健康评分", "Score", "Pontuação"));
+    f.field(Score, 62);
+    f.font(10);
+    f.left(Score.x() + 74, Score.y(), f.t("分", "points", "pontos"), Soft);
+    f.font(14);
+    f.right(BodyTypeName.x() - 10, BodyTypeName.y(), f.t("体型", "Body type", "Tipo corporal"));
+    f.field(BodyTypeName, 100);
+    f.right(ObesityDegree.x() - 10, ObesityDegree.y(), f.t("肥胖度", "Obesity degree", "Grau de obesidade"));
+    f.field(ObesityDegree, 70);
+
+    // Limb balance
+    f.section(LimbSection, f.t("肢体均衡", "Limb balance", "Equilíbrio dos membros"));
+    f.font(10, true);
+    f.centre(ArmColumnX + 4, LimbRowY[0] - 22, f.t("上肢", "Arms", "Braços"), Soft);
+    f.centre(LegColumnX + 6, LimbRowY[0] - 22, f.t("下肢", "Legs", "Pernas"), Soft);
+    f.left(BalanceX - 4, LimbRowY[0] - 22, f.t("左右", "Left-right", "Esq.-dir."), Soft);
+    const char *limbRows[3][3] = {{"不足", "Low", "Baixo"}, {"正常", "Normal", "Normal"}, {"过量", "High", "Alto"}};
+    for (int i = 0; i < 3; ++i) {
+        f.option(QPoint(ArmColumnX, LimbRowY[i]), QString());
+        f.option(QPoint(LegColumnX, LimbRowY[i]), f.t(limbRows[i][0], limbRows[i][1], limbRows[i][2]));
+    }
+    f.option(QPoint(BalanceX, BalancedY), f.t("均衡", "Balanced", "Equilibrado"));
+    f.option(QPoint(BalanceX, UnbalancedY), f.t("不均衡", "Unbalanced", "Desequilibrado"));
+
+    // Nutrition: protein, fat, mineral, BMR
+    f.section(NutritionSection, f.t("营养评估", "Nutrition assessment", "Avaliação nutricional"));
+    nutritionLevels(f, ProteinLevel, FatLevel, MineralLevel, Bmr);
+
+    // Segments: muscle, then fat
+    const auto segmentLabels = [&f](const layout::SegmentPlaces &s, int trunkLabelY) {
+        struct Seg
+        {
+            QPoint at;
+            const char *zh, *en, *pt;
+        };
+        const Seg segs[] = {{s.rightArm, "右上肢", "R. arm", "B. dir."},
+                            {s.leftArm, "左上肢", "L. arm", "B. esq."},
+                            {QPoint(s.trunk.x(), trunkLabelY), "躯干", "Trunk", "Tronco"},
+                            {s.rightLeg, "右下肢", "R. leg", "P. dir."},
+                            {s.leftLeg, "左下肢", "L. leg", "P. esq."}};
+        for (const Seg &g : segs) {
+            f.font(11, true);
+            f.right(g.at.x() - 4, g.at.y(), f.t(g.zh, g.en, g.pt), Soft);
+        }
+    };
+    f.section(SegmentMuscleSection, f.t("节段肌肉", "Segmental muscle", "Músculo segmentar"));
+    segmentLabels(SegmentMuscle, SegmentMuscle.trunk.y());
+    f.section(SegmentFatSection, f.t("节段脂肪", "Segmental fat", "Gordura segmentar"));
+    segmentLabels(SegmentFat, (SegmentFat.trunk.y() + SegmentFatTrunkPoundsY) / 2);
+
+    f.line(20, BottomRuleY, 940, BottomRuleY, Rule);
+}
+
 } // namespace
 
 bool hasForm(Sheet sheet)
 {
     return sheet == Sheet::M1 || sheet == Sheet::K1 || sheet == Sheet::K2 || sheet == Sheet::K3
-        || sheet == Sheet::Unsupported;
+        || sheet == Sheet::Kid || sheet == Sheet::Unsupported;
 }
 
 void paintForm(QPainter &painter, Sheet sheet, const Edition &edition)
@@ -934,6 +1129,9 @@ void paintForm(QPainter &painter, Sheet sheet, const Edition &edition)
         break;
     case Sheet::K3:
         paintK3(f);
+        break;
+    case Sheet::Kid:
+        paintKid(f);
         break;
     default:
         paintWhite(f);

@@ -2,6 +2,7 @@
 
 #include "clock.h"
 #include "global.h"
+#include "historychart.h"
 #include "reportloader.h"
 #include "reportrender.h"
 
@@ -134,8 +135,18 @@ void PaintArea::drawLineChart(QPainter *painter) { drawSheet(report::Sheet::Line
 
 void PaintArea::drawLineChartPercentage(QPainter *painter)
 {
-    // The percentage chart has no drawer yet; it is not part of any paint.
-    Q_UNUSED(painter)
+    // Not part of any paint: reached by its name only.
+    report::SheetContext ctx;
+    ctx.sheet = report::Sheet::LineChart;
+    ctx.sheetTag = report::lineChartTag();
+    ctx.measure = global::measure;
+    ctx.language = global::language;
+    ctx.junrenSheet = global::junrenSheet;
+    ctx.currentPerson = global::currentPerson;
+    ctx.dpiVal = global::dpiVal > 0 ? global::dpiVal : 1.0;
+    ctx.baseFontSize = m_painter.baseFontSize();
+    ctx.smallFontSize = m_painter.smallFontSize();
+    report::drawPercentageChart(painter, m_painter.data(), ctx);
 }
 
 void PaintArea::whatToPrint()

@@ -991,6 +991,14 @@
         <source>版本 %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>请选择现有用户!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前用户无数据!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PaintArea</name>
@@ -1016,6 +1024,42 @@
     </message>
     <message>
         <source>正常范围[ &gt; 5.7 ]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>人体成分曲线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>体脂率%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>体重</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>水</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>脂肪</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>蛋白质</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>肌肉</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>脂肪%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>曲线图</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -990,6 +990,14 @@
         <source>版本 %1</source>
         <translation>Version %1</translation>
     </message>
+    <message>
+        <source>请选择现有用户!</source>
+        <translation>Please choose an existing user!</translation>
+    </message>
+    <message>
+        <source>当前用户无数据!</source>
+        <translation>This user has no results!</translation>
+    </message>
 </context>
 <context>
     <name>PaintArea</name>
@@ -1016,6 +1024,42 @@
     <message>
         <source>正常范围[ &gt; 5.7 ]</source>
         <translation>Normal range[ &gt; 5.7 ]</translation>
+    </message>
+    <message>
+        <source>人体成分曲线</source>
+        <translation>Body composition</translation>
+    </message>
+    <message>
+        <source>体脂率%</source>
+        <translation>Body fat %</translation>
+    </message>
+    <message>
+        <source>体重</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>水</source>
+        <translation>Water</translation>
+    </message>
+    <message>
+        <source>脂肪</source>
+        <translation>Fat</translation>
+    </message>
+    <message>
+        <source>蛋白质</source>
+        <translation>Protein</translation>
+    </message>
+    <message>
+        <source>肌肉</source>
+        <translation>Muscle</translation>
+    </message>
+    <message>
+        <source>脂肪%</source>
+        <translation>Fat %</translation>
+    </message>
+    <message>
+        <source>曲线图</source>
+        <translation>Chart</translation>
     </message>
 </context>
 <context>

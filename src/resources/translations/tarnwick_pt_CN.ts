@@ -990,6 +990,14 @@
         <source>版本 %1</source>
         <translation>Versão %1</translation>
     </message>
+    <message>
+        <source>请选择现有用户!</source>
+        <translation>Escolha um usuário existente!</translation>
+    </message>
+    <message>
+        <source>当前用户无数据!</source>
+        <translation>Este usuário não tem resultados!</translation>
+    </message>
 </context>
 <context>
     <name>PaintArea</name>
@@ -1016,6 +1024,42 @@
     <message>
         <source>正常范围[ &gt; 5.7 ]</source>
         <translation>Faixa normal[ &gt; 5.7 ]</translation>
+    </message>
+    <message>
+        <source>人体成分曲线</source>
+        <translation>Histórico corporal</translation>
+    </message>
+    <message>
+        <source>体脂率%</source>
+        <translation>Gordura corporal %</translation>
+    </message>
+    <message>
+        <source>体重</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <source>水</source>
+        <translation>Água</translation>
+    </message>
+    <message>
+        <source>脂肪</source>
+        <translation>Gordura</translation>
+    </message>
+    <message>
+        <source>蛋白质</source>
+        <translation>Proteína</translation>
+    </message>
+    <message>
+        <source>肌肉</source>
+        <translation>Músculo</translation>
+    </message>
+    <message>
+        <source>脂肪%</source>
+        <translation>Gordura %</translation>
+    </message>
+    <message>
+        <source>曲线图</source>
+        <translation>Gráfico</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,318 @@
+#include "historychart.h"
+
+#include "resulttable.h"
+#include "sheetwriter.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QPainter>
+#include <QSqlRecord>
+
+#include <algorithm>
+#include <cmath>
+
+namespace report {
+
+namespace {
+
+const QString NoDate = QStringLiteral("19700101");
+
+HistoryWindow emptyWindow()
+{
+    HistoryWindow w;
+    for (int i = 0; i < HistoryWindow::Columns; ++i) {
+        w.dates << NoDate;
+        w.weight << 0.0;
+        w.water << 0.0;
+        w.fat << 0.0;
+        w.protein << 0.0;
+        w.muscle << 0.0;
+    }
+    return w;
+}
+
+// Appends one column at the right and lets the oldest drop out at the left.
+void push(HistoryWindow &w, const QString &date, double weight, double water, double fat, double protein,
+          double muscle)
+{
+    w.dates << date;
+    w.weight << weight;
+    w.water << water;
+    w.fat << fat;
+    w.protein << protein;
+    w.muscle << muscle;
+    w.dates.removeFirst();
+    w.weight.removeFirst();
+    w.water.removeFirst();
+    w.fat.removeFirst();
+    w.protein.removeFirst();
+    w.muscle.removeFirst();
+    if (w.results < HistoryWindow::Columns)
+        ++w.results;
+}
+
+// Moves the empty columns from the left behind the results.
+void packLeft(HistoryWindow &w)
+{
+    for (int n = 0; n < HistoryWindow::Columns - 1 && w.dates.first() == NoDate; ++n) {
+        w.dates.removeFirst();
+        w.weight.removeFirst();
+        w.water.removeFirst();
+        w.fat.removeFirst();
+        w.protein.removeFirst();
+        w.muscle.removeFirst();
+        w.dates << NoDate;
+        w.weight << 0.0;
+        w.water << 0.0;
+        w.fat << 0.0;
+        w.protein << 0.0;
+        w.muscle << 0.0;
+    }
+}
+
+void logWindow(const HistoryWindow &w, bool labelled)
+{
+    if (labelled)
+        qDebug() << "dateList:" << w.dates;
+    else
+        qDebug() << w.dates;
+    qDebug() << w.weight;
+    qDebug() << w.water;
+    qDebug() << w.fat;
+    qDebug() << w.protein;
+    qDebug() << w.muscle;
+}
+
+// A TestID as a number; 0 when it is none.
+qint64 testNumber(const QString &testID)
+{
+    bool ok = false;
+    const qint64 n = testID.toLongLong(&ok);
+    return ok ? n : 0;
+}
+
+QString dateOf(qint64 testNumber)
+{
+    return QString::number(testNumber).left(8);
+}
+
+QFont chartFont(int pointSize)
+{
+    // A size below 1 falls back to the toolkit's default.
+    return QFont(sheet::fontFamily(), pointSize, -1, false);
+}
+
+// A text of the report widget, translated when a translation is loaded.
+QString paintAreaText(const char *text)
+{
+    return QCoreApplication::translate("PaintArea", text);
+}
+
+// The arrowed axes of one chart: the vertical one from `top` down past the
+// base line, the horizontal one along the base line.
+void axes(QPainter *p, int top, int base, const QString &unit, int unitY)
+{
+    p->drawLine(50, top, 50, base + 20);
+    p->drawLine(48, top + 2, 50, top);
+    p->drawLine(52, top + 2, 50, top);
+    p->drawLine(30, base, 930, base);
+    p->drawLine(928, base - 2, 930, base);
+    p->drawLine(928, base + 2, 930, base);
+    p->drawText(QPoint(30, base + 20), QStringLiteral("0"));
+    p->drawText(QPoint(60, unitY), unit);
+}
+
+// A height on the chart as a whole pixel, kept between the top limit and
+// far below the page (a value that is no number sits at the top limit).
+int wholeY(double y)
+{
+    if (!(y >= historychart::TopLimit))
+        return historychart::TopLimit;
+    return y > 100000.0 ? 100000 : int(y);
+}
+
+// A position truncated toward zero, kept within reach of an int.
+int truncated(double y)
+{
+    if (std::isnan(y))
+        return historychart::TopLimit;
+    return int(std::max(-100000.0, std::min(100000.0, y)));
+}
+
+struct Curve
+{
+    const QVector<double> *values; // decides whether a column is drawn
+    QVector<double> y;             // its height before the top limit
+    QStringList texts;
+    int textOffset;
+    QString label;
+};
+
+// Dots with their values (the label beside the first column), then the
+// lines between neighbouring columns that both hold a value.
+void drawCurve(QPainter *p, const Curve &c)
+{
+    const auto shown = [&c](int i) { return (*c.values)[i] > 0.01; };
+    for (int i = 0; i < HistoryWindow::Columns; ++i) {
+        if (!shown(i))
+            continue;
+        const double top = std::isnan(c.y[i]) ? historychart::TopLimit : std::max(double(historychart::TopLimit), c.y[i]);
+        const int textY = truncated(top + c.textOffset);
+        if (i == 0)
+            p->drawText(QPoint(60, textY), c.label);
+        const int x = historychart::columnX(i);
+        p->drawText(QPoint(x - 10, textY), c.texts[i]);
+        const int dotTop = truncated(top - 1);
+        p->drawEllipse(QRect(QPoint(x - 1, dotTop), QPoint(x + 1, dotTop + 2)));
+    }
+    for (int i = 0; i + 1 < HistoryWindow::Columns; ++i) {
+        if (shown(i) && shown(i + 1))
+            p->drawLine(QPoint(historychart::columnX(i), wholeY(c.y[i])),
+                        QPoint(historychart::columnX(i + 1), wholeY(c.y[i + 1])));
+    }
+}
+
+void drawDates(QPainter *p, const HistoryWindow &w, int y)
+{
+    p->setFont(chartFont(8));
+    for (int i = 0; i < HistoryWindow::Columns; ++i)
+        if (w.dates[i] != NoDate)
+            p->drawText(QPoint(120 + 80 * i, y), w.dates[i]);
+}
+
+Curve massCurve(const QVector<double> &values, const char *label)
+{
+    Curve c{&values, {}, {}, -4, paintAreaText(label)};
+    for (double v : values) {
+        c.y << historychart::UpperBaseY - historychart::PixelsPerKg * v;
+        c.texts << QString::number(v);
+    }
+    return c;
+}
+
+} // namespace
+
+QVector<HistoryRow> readHistory(const QString &uid)
+{
+    QString error;
+    const std::optional<QVector<QSqlRecord>> records =
+        storage::ResultTable().history(uid, storage::ResultTable::AnonymousRows::Included, &error);
+    if (!error.isEmpty())
+        qDebug() << "history query failed:" << error;
+    QVector<HistoryRow> rows;
+    if (!records)
+        return rows;
+    for (const QSqlRecord &r : *records) {
+        HistoryRow row;
+        row.testID = r.value(QStringLiteral("TestID")).toString();
+        row.weight = r.value(QStringLiteral("Weight")).toDouble();
+        row.water = r.value(QStringLiteral("Water")).toDouble();
+        row.fat = r.value(QStringLiteral("Fat")).toDouble();
+        row.protein = r.value(QStringLiteral("Protein")).toDouble();
+        row.muscle = r.value(QStringLiteral("Muscle")).toDouble();
+        rows << row;
+    }
+    return rows;
+}
+
+HistoryWindow historyWindow(const QVector<HistoryRow> &rows)
+{
+    HistoryWindow w = emptyWindow();
+    qint64 previous = 0;
+    for (const HistoryRow &r : rows) {
+        const qint64 id = testNumber(r.testID);
+        qDebug() << "testid=" << id << "idcha=" << id - previous;
+        if (id == previous) {
+            qDebug() << "不添加";
+            continue;
+        }
+        push(w, dateOf(id), r.weight, r.water, r.fat, r.protein, r.muscle);
+        previous = id;
+    }
+    packLeft(w);
+    logWindow(w, true);
+    return w;
+}
+
+HistoryWindow percentageWindow(const QVector<HistoryRow> &rows)
+{
+    HistoryWindow w = emptyWindow();
+    qint64 last = 0;
+    for (const HistoryRow &r : rows) {
+        const qint64 id = testNumber(r.testID);
+        qDebug() << "id=" << id << "idcha=" << id - last;
+        if (!(id - last > 100000)) {
+            qDebug() << "不添加";
+            continue;
+        }
+        push(w, dateOf(id), 100.0, r.water / r.weight * 100, r.fat / r.weight * 100, r.protein / r.weight * 100,
+             r.muscle / r.weight * 100);
+        last = id;
+    }
+    packLeft(w);
+    logWindow(w, false);
+    return w;
+}
+
+void drawHistoryChart(QPainter *painter, const ReportData &d, const SheetContext &ctx)
+{
+    if (!painter)
+        return;
+    qDebug() << "drawLineChart";
+    const HistoryWindow w = historyWindow(readHistory(ctx.currentPerson));
+    const double dpi = ctx.dpiVal > 0 ? ctx.dpiVal : 1.0;
+
+    painter->setPen(QPen(Qt::black, 2.0));
+    painter->setFont(chartFont(int(36 / dpi)));
+    painter->drawText(QPoint(430, 80), paintAreaText(QT_TRANSLATE_NOOP("PaintArea", "人体成分曲线")));
+
+    QString idLine;
+    if (ctx.language == QLatin1String("English"))
+        idLine = QStringLiteral("ID:") + ctx.currentPerson + QStringLiteral("  Name: ") + d.Name;
+    else if (ctx.language == QStringLiteral("português"))
+        idLine = QStringLiteral("ID:") + ctx.currentPerson + QStringLiteral("  Nome: ") + d.Name;
+    else
+        idLine = QStringLiteral("编号:") + ctx.currentPerson + QStringLiteral("  姓名: ") + d.Name;
+    painter->setFont(chartFont(int(18 / dpi)));
+    painter->drawText(QPoint(50, 110), idLine);
+
+    painter->setFont(chartFont(12));
+    axes(painter, 150, historychart::UpperBaseY, QStringLiteral("kg"), 140);
+    axes(painter, 750, historychart::LowerBaseY, paintAreaText(QT_TRANSLATE_NOOP("PaintArea", "体脂率%")), 740);
+
+    const Curve masses[] = {massCurve(w.weight, QT_TRANSLATE_NOOP("PaintArea", "体重")),
+                            massCurve(w.water, QT_TRANSLATE_NOOP("PaintArea", "水")),
+                            massCurve(w.fat, QT_TRANSLATE_NOOP("PaintArea", "脂肪")),
+                            massCurve(w.protein, QT_TRANSLATE_NOOP("PaintArea", "蛋白质")),
+                            massCurve(w.muscle, QT_TRANSLATE_NOOP("PaintArea", "肌肉"))};
+    for (const Curve &c : masses)
+        drawCurve(painter, c);
+    drawDates(painter, w, 670);
+
+    painter->setFont(chartFont(12));
+    Curve pbf{&w.fat, {}, {}, 16, paintAreaText(QT_TRANSLATE_NOOP("PaintArea", "脂肪%"))};
+    for (int i = 0; i < HistoryWindow::Columns; ++i) {
+        const double share = w.fat[i] / w.weight[i] * 100;
+        pbf.y << historychart::LowerBaseY - (w.fat[i] * 10 / w.weight[i]) * 100;
+        pbf.texts << QString::number(share, 'f', 2);
+    }
+    drawCurve(painter, pbf);
+    drawDates(painter, w, 1320);
+}
+
+void drawPercentageChart(QPainter *painter, const ReportData &d, const SheetContext &ctx)
+{
+    if (!painter)
+        return;
+    qDebug() << "drawLineChart";
+    percentageWindow(readHistory(ctx.currentPerson));
+    const double dpi = ctx.dpiVal > 0 ? ctx.dpiVal : 1.0;
+    painter->setPen(QPen(Qt::black, 2.0));
+    painter->setFont(chartFont(int(36 / dpi)));
+    painter->drawText(QPoint(430, 80), paintAreaText(QT_TRANSLATE_NOOP("PaintArea", "曲线图")));
+    painter->setFont(chartFont(int(ctx.baseFontSize / dpi)));
+    painter->drawText(QPoint(50, 110),
+                      QStringLiteral("编号:") + ctx.currentPerson + QStringLiteral("  姓名") + d.Name);
+}
+
+} // namespace report

@@ -1,0 +1,343 @@
+// The history charts of a person: which results make up the ten columns
+// (0, 1 and 14 results, a repeated TestID, rows stored out of time order,
+// the percentage chart's ten-hour rule at its edges), what is drawn where,
+// and that a person number never changes what the query reads.
+
+#include "historychart.h"
+#include "recordingdevice.h"
+#include "reportpainter.h"
+#include "sheetfixture.h"
+#include "testenv.h"
+
+#include <QPainter>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QtTest>
+
+#include <algorithm>
+
+using namespace report;
+
+Q_DECLARE_METATYPE(report::HistoryRow)
+Q_DECLARE_METATYPE(QVector<report::HistoryRow>)
+
+namespace {
+
+HistoryRow row(const char *testID, double weight = 60, double water = 36, double fat = 12, double protein = 10,
+               double muscle = 40)
+{
+    return HistoryRow{QString::fromLatin1(testID), weight, water, fat, protein, muscle};
+}
+
+// Results of person `uid` with only what the charts read.
+bool storeRows(const QString &uid, const QVector<HistoryRow> &rows)
+{
+    QSqlQuery q;
+    if (!q.prepare(QStringLiteral(
+            "INSERT INTO Result (TestID, UID, Weight, Water, Fat, Protein, Muscle) VALUES (?, ?, ?, ?, ?, ?, ?)")))
+        return false;
+    for (const HistoryRow &r : rows) {
+        for (const QVariant &v : {QVariant(r.testID), QVariant(uid), QVariant(r.weight), QVariant(r.water),
+                                  QVariant(r.fat), QVariant(r.protein), QVariant(r.muscle)})
+            q.addBindValue(v);
+        if (!q.exec()) {
+            qWarning() << q.lastError().text();
+            return false;
+        }
+    }
+    return true;
+}
+
+std::unique_ptr<RecordingDevice> drawChart(const QString &person, const QString &language = QStringLiteral("简体中文"),
+                                           double dpiVal = 1.0, bool percentage = false)
+{
+    auto dev = std::make_unique<RecordingDevice>();
+    ReportData d;
+    d.Name = QStringLiteral("Lin");
+    SheetContext ctx;
+    ctx.sheet = Sheet::LineChart;
+    ctx.sheetTag = lineChartTag();
+    ctx.language = language;
+    ctx.currentPerson = person;
+    ctx.dpiVal = dpiVal;
+    ctx.baseFontSize = 12;
+    ctx.smallFontSize = 10;
+    QPainter painter(dev.get());
+    if (percentage)
+        drawPercentageChart(&painter, d, ctx);
+    else
+        drawHistoryChart(&painter, d, ctx);
+    return dev;
+}
+
+} // namespace
+
+class ReportHistory : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void window_data();
+    void window();
+    void percentageRule_data();
+    void percentageRule();
+    void readInTimeOrder();
+    void aQuoteReadsNothingElse();
+    void noResults();
+    void oneResult();
+    void fourteenResults();
+    void positions_data();
+    void positions();
+    void idLine_data();
+    void idLine();
+    void percentageChartDrawsTitleAndPerson();
+
+private:
+    TempWorkDir *m_dir = nullptr;
+};
+
+void ReportHistory::initTestCase()
+{
+    quietDrawerLog();
+    m_dir = new TempWorkDir;
+    QVERIFY(m_dir->isValid());
+    QVERIFY(openFreshDefaultDatabase());
+    // Stored out of time order; read back oldest first.
+    QVERIFY(storeRows(QStringLiteral("P1"), {row("20240301090000", 61), row("20240101090000", 60),
+                                             row("20240501090000", 62)}));
+    QVector<HistoryRow> many;
+    for (int i = 0; i < 14; ++i)
+        many << HistoryRow{QStringLiteral("202402") + QString::number(i + 1).rightJustified(2, QLatin1Char('0'))
+                               + QStringLiteral("080000"),
+                           50.0 + i, 36, 12, 10, 40};
+    QVERIFY(storeRows(QStringLiteral("P14"), many));
+    QVERIFY(storeRows(QStringLiteral("P120"), {row("20240615100000", 120, 60, 20, 15, 80)}));
+    QVERIFY(storeRows(QStringLiteral("PZ"), {row("20240715100000", 80, 40, 0, 12, 50), // no fat
+                                             row("20240716100000", 80, 40, 20, 12, 50)}));
+}
+
+void ReportHistory::cleanupTestCase()
+{
+    closeDefaultDatabase();
+    delete m_dir;
+}
+
+void ReportHistory::window_data()
+{
+    QTest::addColumn<QVector<HistoryRow>>("rows");
+    QTest::addColumn<QStringList>("expected"); // the dates of the columns that hold a result
+    QTest::newRow("none") << QVector<HistoryRow>() << QStringList();
+    QTest::newRow("one") << QVector<HistoryRow>{row("20240615100000")} << QStringList{"20240615"};
+    QTest::newRow("a repeat right after") << QVector<HistoryRow>{row("20240101090000"), row("20240101090000"),
+                                                                  row("20240102090000")}
+                                          << QStringList{"20240101", "20240102"};
+    QTest::newRow("a repeat later") << QVector<HistoryRow>{row("20240101090000"), row("20240102090000"),
+                                                            row("20240101090000")}
+                                    << QStringList{"20240101", "20240102", "20240101"};
+    QTest::newRow("not a number first") << QVector<HistoryRow>{row("x"), row("20240102090000")}
+                                        << QStringList{"20240102"};
+    QVector<HistoryRow> twelve;
+    QStringList lastTen;
+    for (int i = 1; i <= 12; ++i) {
+        const QString id =
+            QStringLiteral("202403") + QString::number(i).rightJustified(2, QLatin1Char('0')) + QStringLiteral("120000");
+        twelve << HistoryRow{id, double(i), 0, 0, 0, 0};
+        if (i > 2)
+            lastTen << id.left(8);
+    }
+    QTest::newRow("twelve") << twelve << lastTen;
+}
+
+void ReportHistory::window()
+{
+    QFETCH(QVector<HistoryRow>, rows);
+    QFETCH(QStringList, expected);
+    const HistoryWindow w = historyWindow(rows);
+    QCOMPARE(w.dates.size(), HistoryWindow::Columns);
+    QCOMPARE(w.weight.size(), HistoryWindow::Columns);
+    QCOMPARE(w.results, expected.size());
+    QCOMPARE(w.dates.mid(0, expected.size()), expected);
+    for (int i = expected.size(); i < HistoryWindow::Columns; ++i) {
+        QCOMPARE(w.dates[i], QStringLiteral("19700101"));
+        QCOMPARE(w.weight[i], 0.0);
+    }
+}
+
+void ReportHistory::percentageRule_data()
+{
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("taken");
+    // After a result at 08:00:00: a TestID more than 100000 later is taken.
+    QTest::newRow("17:59:00 (95900)") << "20240615175900" << false;
+    QTest::newRow("18:00:00 (100000)") << "20240615180000" << false;
+    QTest::newRow("18:01:00 (100100)") << "20240615180100" << true;
+    QTest::newRow("next day 01:00") << "20240616010000" << true;
+    QTest::newRow("earlier") << "20240614080000" << false;
+}
+
+void ReportHistory::percentageRule()
+{
+    QFETCH(QString, second);
+    QFETCH(bool, taken);
+    const HistoryWindow w =
+        percentageWindow({row("20240615080000", 80, 40, 16, 12, 30), HistoryRow{second, 80, 40, 16, 12, 30}});
+    QCOMPARE(w.results, taken ? 2 : 1);
+    QCOMPARE(w.weight[0], 100.0);
+    QCOMPARE(w.water[0], 50.0);
+    QCOMPARE(w.fat[0], 20.0);
+    QCOMPARE(w.protein[0], 15.0);
+    QCOMPARE(w.muscle[0], 37.5);
+    QCOMPARE(w.dates[1], taken ? second.left(8) : QStringLiteral("19700101"));
+}
+
+void ReportHistory::readInTimeOrder()
+{
+    const QVector<HistoryRow> rows = readHistory(QStringLiteral("P1"));
+    QCOMPARE(rows.size(), 3);
+    QCOMPARE(rows[0].testID, QStringLiteral("20240101090000"));
+    QCOMPARE(rows[1].testID, QStringLiteral("20240301090000"));
+    QCOMPARE(rows[2].testID, QStringLiteral("20240501090000"));
+    QCOMPARE(rows[1].weight, 61.0);
+    // Drawn the same way: the dates left to right in time order.
+    const auto dev = drawChart(QStringLiteral("P1"));
+    QCOMPARE(dev->textAt(QPointF(120, 670)), QStringLiteral("20240101"));
+    QCOMPARE(dev->textAt(QPointF(200, 670)), QStringLiteral("20240301"));
+    QCOMPARE(dev->textAt(QPointF(280, 670)), QStringLiteral("20240501"));
+    QCOMPARE(dev->textAt(QPointF(130, 346)), QStringLiteral("60")); // weight 60: y 350, text 4 higher
+}
+
+// A person number is a value of the query, never part of its text.
+void ReportHistory::aQuoteReadsNothingElse()
+{
+    for (const char *uid : {"P1' OR '1'='1", "P1'", "'; DROP TABLE Result; --"}) {
+        QVERIFY(readHistory(QString::fromUtf8(uid)).isEmpty());
+        const auto dev = drawChart(QString::fromUtf8(uid));
+        QVERIFY(dev->ellipses().isEmpty());
+    }
+    QCOMPARE(readHistory(QStringLiteral("P1")).size(), 3);
+}
+
+void ReportHistory::noResults()
+{
+    const auto dev = drawChart(QStringLiteral("nobody"));
+    QCOMPARE(dev->textAt(QPointF(430, 80)), QStringLiteral("人体成分曲线"));
+    QCOMPARE(dev->textAt(QPointF(50, 110)), QStringLiteral("编号:nobody  姓名: Lin"));
+    QCOMPARE(dev->textAt(QPointF(30, 670)), QStringLiteral("0"));
+    QCOMPARE(dev->textAt(QPointF(30, 1320)), QStringLiteral("0"));
+    QCOMPARE(dev->textAt(QPointF(60, 140)), QStringLiteral("kg"));
+    QCOMPARE(dev->textAt(QPointF(60, 740)), QStringLiteral("体脂率%"));
+    QCOMPARE(dev->texts().size(), 6);
+    QVERIFY(dev->ellipses().isEmpty());
+    // The two axes with their arrow heads.
+    QCOMPARE(dev->lines().size(), 12);
+    QVERIFY(dev->lines().contains(QLineF(50, 150, 50, 670)));
+    QVERIFY(dev->lines().contains(QLineF(30, 1300, 930, 1300)));
+}
+
+void ReportHistory::oneResult()
+{
+    const auto dev = drawChart(QStringLiteral("P120"));
+    // Weight 120 kg: above the top, so on the top limit 150.
+    QCOMPARE(dev->textAt(QPointF(130, 146)), QStringLiteral("120"));
+    QCOMPARE(dev->textAt(QPointF(60, 146)), QStringLiteral("体重"));
+    QCOMPARE(dev->textAt(QPointF(130, 346)), QStringLiteral("60")); // water
+    QCOMPARE(dev->textAt(QPointF(60, 346)), QStringLiteral("水"));
+    QCOMPARE(dev->textAt(QPointF(120, 670)), QStringLiteral("20240615"));
+    QCOMPARE(dev->textAt(QPointF(120, 1320)), QStringLiteral("20240615"));
+    // Five upper dots and one lower, all in the first column; no curve lines.
+    QCOMPARE(dev->ellipses().size(), 6);
+    for (const RecordingDevice::Rect &e : dev->ellipses())
+        QCOMPARE(e.rect.x(), 139.0);
+    QCOMPARE(dev->lines().size(), 12);
+}
+
+void ReportHistory::fourteenResults()
+{
+    const auto dev = drawChart(QStringLiteral("P14"));
+    // The last ten: 5 to 14 February.
+    for (int i = 0; i < 10; ++i)
+        QCOMPARE(dev->textAt(QPointF(120 + 80 * i, 670)),
+                 QStringLiteral("202402") + QString::number(i + 5).rightJustified(2, QLatin1Char('0')));
+    QCOMPARE(dev->ellipses().size(), 60);
+    QCOMPARE(dev->lines().size(), 12 + 6 * 9);
+    // Weight 54 in the first column: y 380.
+    QCOMPARE(dev->textAt(QPointF(130, 376)), QStringLiteral("54"));
+}
+
+void ReportHistory::positions_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QPointF>("text");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QRectF>("dot");
+    // Fat 20 of 80 kg: 25 %, the dot on y 1050, its value 16 lower.
+    QTest::newRow("body fat") << 1 << QPointF(210, 1066) << "25.00" << QRectF(219, 1049, 3, 3);
+    QTest::newRow("fat") << 1 << QPointF(210, 546) << "20" << QRectF(219, 549, 3, 3);
+}
+
+// A column without fat has no fat dot, no value and no line into or out of
+// it; the other curves are drawn there.
+void ReportHistory::positions()
+{
+    QFETCH(int, column);
+    QFETCH(QPointF, text);
+    QFETCH(QString, value);
+    QFETCH(QRectF, dot);
+    const auto dev = drawChart(QStringLiteral("PZ"));
+    QCOMPARE(dev->textAt(text), value);
+    QVERIFY(std::any_of(dev->ellipses().begin(), dev->ellipses().end(),
+                        [&](const RecordingDevice::Rect &e) { return e.rect == dot; }));
+    Q_UNUSED(column)
+    // No fat in the first column: four upper dots there, no fat label, and
+    // neither fat curve has a line.
+    const int first = int(std::count_if(dev->ellipses().begin(), dev->ellipses().end(),
+                                        [](const RecordingDevice::Rect &e) { return e.rect.x() == 139; }));
+    QCOMPARE(first, 4);
+    QVERIFY(dev->find(QStringLiteral("脂肪")) == nullptr);
+    QVERIFY(dev->find(QStringLiteral("脂肪%")) == nullptr);
+    QCOMPARE(dev->lines().size(), 12 + 4); // weight, water, protein, muscle
+}
+
+void ReportHistory::idLine_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<double>("dpiVal");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("titleSize");
+    QTest::addColumn<int>("idSize");
+    QTest::newRow("Chinese") << "简体中文" << 1.0 << "编号:P1  姓名: Lin" << 36 << 18;
+    QTest::newRow("English") << "English" << 1.0 << "ID:P1  Name: Lin" << 36 << 18;
+    QTest::newRow("Portuguese, 1.25") << "português" << 1.25 << "ID:P1  Nome: Lin" << 28 << 14;
+}
+
+void ReportHistory::idLine()
+{
+    QFETCH(QString, language);
+    QFETCH(double, dpiVal);
+    QFETCH(QString, text);
+    QFETCH(int, titleSize);
+    QFETCH(int, idSize);
+    const auto dev = drawChart(QStringLiteral("P1"), language, dpiVal);
+    QCOMPARE(dev->textAt(QPointF(50, 110)), text);
+    QCOMPARE(dev->find(text)->pointSize, idSize);
+    QCOMPARE(dev->find(QStringLiteral("人体成分曲线"))->pointSize, titleSize);
+    QCOMPARE(dev->find(QStringLiteral("kg"))->pointSize, 12);
+    QCOMPARE(dev->find(QStringLiteral("20240101"))->pointSize, 8);
+}
+
+void ReportHistory::percentageChartDrawsTitleAndPerson()
+{
+    const auto dev = drawChart(QStringLiteral("P14"), QStringLiteral("English"), 1.25, true);
+    QCOMPARE(dev->texts().size(), 2);
+    QCOMPARE(dev->textAt(QPointF(430, 80)), QStringLiteral("曲线图"));
+    QCOMPARE(dev->textAt(QPointF(50, 110)), QStringLiteral("编号:P14  姓名Lin"));
+    QCOMPARE(dev->find(QStringLiteral("曲线图"))->pointSize, 28);
+    QCOMPARE(dev->find(QStringLiteral("编号:P14  姓名Lin"))->pointSize, 9);
+    QVERIFY(dev->ellipses().isEmpty());
+    QVERIFY(dev->lines().isEmpty());
+}
+
+QTEST_MAIN(ReportHistory)
+#include "tst_report_history.moc"

@@ -1,0 +1,442 @@
+// The children's sheet drawn onto a recording paint device: its texts and
+// marks in kg and in pounds, the limb balance and level rules at their
+// edges, the body type names, and the height and weight dots on the growth
+// charts (none for ages without a growth table column).
+
+#include "growthchart.h"
+#include "reportfixture.h"
+#include "reportloader.h"
+#include "sheetdrawers.h"
+#include "sheetfixture.h"
+#include "sheetlayout.h"
+
+#include <QtTest>
+
+#include <algorithm>
+#include <limits>
+
+using namespace report;
+
+namespace {
+
+const QString SI = QStringLiteral("SI");
+const QString BS = QStringLiteral("BS");
+const QString Chinese = QStringLiteral("简体中文");
+const QString English = QStringLiteral("English");
+const QString Portuguese = QStringLiteral("português");
+const QString Mark = QStringLiteral("√");
+
+// A child of `age` with the values of the sheet fixture, the children's
+// ranges derived for the age.
+ReportData child(const QString &sex = QStringLiteral("男"), int age = 10, double height = 175, double weight = 70)
+{
+    ReportData d = sheetFixture();
+    d.Sex = sex;
+    d.Age = age;
+    d.Height = height;
+    d.HeightFtIn = feetAndInches(height);
+    d.Weight = weight;
+    refresh(d);
+    return d;
+}
+
+std::unique_ptr<RecordingDevice> drawKid(const ReportData &d, const QString &measure = SI,
+                                         const QString &language = Chinese)
+{
+    return drawSheet(Sheet::Kid, d, measure, language);
+}
+
+void both(const char *name, int x, int y, const QString &si, const QString &bs = QString())
+{
+    QTest::newRow(qPrintable(QStringLiteral("%1 SI").arg(QLatin1String(name)))) << SI << x << y << si;
+    QTest::newRow(qPrintable(QStringLiteral("%1 BS").arg(QLatin1String(name))))
+        << BS << x << y << (bs.isEmpty() ? si : bs);
+}
+
+bool near(double a, double b) { return std::fabs(a - b) < 0.001; }
+
+} // namespace
+
+class ReportKid : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { quietDrawerLog(); }
+    void texts_data();
+    void texts();
+    void dots_data();
+    void dots();
+    void bodyTypeNames_data();
+    void bodyTypeNames();
+    void limbBalance_data();
+    void limbBalance();
+    void levelMarks_data();
+    void levelMarks();
+    void languages_data();
+    void languages();
+    void barsHideTogether();
+    void withoutWeight();
+    void missingValues();
+    void placesMatchTheBackground_data();
+    void placesMatchTheBackground();
+};
+
+void ReportKid::texts_data()
+{
+    QTest::addColumn<QString>("measure");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<QString>("text");
+
+    // A boy of 10: weight range 29.66..38.61, height range 136.0..144.4.
+    both("number/name", 130, 192, "P7/Lin");
+    both("male", 443, 192, Mark);
+    both("age", 107, 225, "10");
+    both("height", 216, 225, "175.0", "5'9");
+    both("test time", 445, 225, "2024-06-15  10:00:00");
+    both("site", 700, 187, "Lakeside Clinic");
+    both("phone", 700, 220, "0571-8888");
+    both("physician caption", 810, 220, "医师：");
+    both("physician", 855, 220, "王医生");
+    both("score", 800, 256, "82.5");
+    both("obesity degree", 800, 360, "205.1 %");
+    both("body type", 800, 320, "匀称健康型");
+    // Composition
+    both("fat %", 85, 310, "15%");
+    both("bone %", 85, 340, "4.3%");
+    both("fat", 160, 310, "10.5", "23.1");
+    both("bone", 160, 340, "3", "6.6");
+    both("water", 160, 410, "42", "92.6");
+    both("water column", 315, 420, "42", "92.6");
+    both("muscle", 410, 420, "52", "114.6");
+    both("lean mass", 480, 420, "59.5", "131.2");
+    both("weight", 550, 420, "70", "154.3");
+    both("fat range", 212, 310, "[7.0-14.0]", "[15.4-30.9]");
+    both("water range", 212, 410, "[36.0-44.0]", "[79.4-97.0]");
+    both("diagnosis", 130, 530, "体脂率正常");
+    // Bars: weight and height far above their ranges (340 long), body fat
+    // at its middle, bone at its lower bound, BMI at its middle.
+    both("weight bar", 474, 603, "70.0", "154.3");
+    both("height bar", 474, 638, "175.0");
+    both("body fat bar", 299, 673, "15");
+    both("bone bar", 264, 708, "3", "6.6");
+    both("skeletal muscle bar", 299, 773, "30", "66.1");
+    both("BMI bar", 301, 808, "21.25");
+    both("weight range", 512, 600, "[29.7 - 38.6]", "[65.4 - 85.1]");
+    both("height range", 512, 635, "[136.0 - 144.4]");
+    both("body fat range", 512, 670, "[10.0 - 20.0]");
+    both("BMI range", 512, 805, "[18.5 - 24.0]");
+    // Segments: the same places in both unit systems, but the trunk fat
+    both("right arm muscle", 680, 890, "3.10", "6.83");
+    both("left leg muscle", 840, 990, "9.00", "19.84");
+    both("ASMI", 630, 1045, "四肢骨骼肌指数(ASMI): 7.85");
+    both("right arm fat", 680, 1150, "0.80", "1.76");
+    QTest::newRow("trunk fat SI") << SI << 750 << 1220 << "5.20";
+    QTest::newRow("trunk fat BS") << BS << 750 << 1200 << "11.46";
+    // Level marks and BMR: protein 11 in 10..12, bone at its lower bound,
+    // body fat 15 in 10..20.
+    both("protein normal", 787, 640, Mark);
+    both("mineral normal", 787, 700, Mark);
+    both("fat normal", 789, 665, Mark);
+    both("BMR", 810, 735, "1650");
+    // Limbs: arms 6.1 and legs 18.2 against 30 of skeletal muscle; left 12.0
+    // against right 12.3.
+    both("arms normal", 690, 502, Mark);
+    both("legs normal", 713, 502, Mark);
+    both("balanced", 825, 492, Mark);
+}
+
+void ReportKid::texts()
+{
+    QFETCH(QString, measure);
+    QFETCH(int, x);
+    QFETCH(int, y);
+    QFETCH(QString, text);
+    const auto dev = drawKid(child(), measure);
+    QCOMPARE(dev->textAt(QPointF(x, y)), text);
+}
+
+void ReportKid::dots_data()
+{
+    QTest::addColumn<QString>("sex");
+    QTest::addColumn<int>("age");
+    QTest::addColumn<double>("height");
+    QTest::addColumn<double>("weight");
+    QTest::addColumn<bool>("drawn");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("hy");
+    QTest::addColumn<double>("wy");
+    // The worked values of the charts.
+    QTest::newRow("girl 10") << "女" << 10 << 140.0 << 32.0 << true << 436.6 << 1050.8 << 1196.56;
+    QTest::newRow("boy 6") << "男" << 6 << 120.0 << 22.0 << true << 105.2 << 1113.84 << 1224.16;
+    QTest::newRow("Feminino 10") << "Feminino" << 10 << 140.0 << 32.0 << true << 436.6 << 1050.8 << 1196.56;
+    QTest::newRow("female 10") << "female" << 10 << 140.0 << 32.0 << true << 436.6 << 1050.8 << 1196.56;
+    QTest::newRow("male 6") << "male" << 6 << 120.0 << 22.0 << true << 105.2 << 1113.84 << 1224.16;
+    QTest::newRow("girl 18") << "女" << 18 << 160.0 << 50.0 << true << 547.0 << 1000.4 << 1151.2;
+    QTest::newRow("boy 3") << "男" << 3 << 96.0 << 14.0 << true << 63.8 << 1169.52 << 1242.72;
+    // No growth table column: no dots, and nothing else goes wrong.
+    QTest::newRow("19") << "男" << 19 << 175.0 << 70.0 << false << 0.0 << 0.0 << 0.0;
+    QTest::newRow("2") << "女" << 2 << 88.0 << 12.0 << false << 0.0 << 0.0 << 0.0;
+    QTest::newRow("-1") << "男" << -1 << 175.0 << 70.0 << false << 0.0 << 0.0 << 0.0;
+    QTest::newRow("int min") << "男" << std::numeric_limits<int>::min() << 175.0 << 70.0 << false << 0.0 << 0.0
+                             << 0.0;
+}
+
+void ReportKid::dots()
+{
+    QFETCH(QString, sex);
+    QFETCH(int, age);
+    QFETCH(double, height);
+    QFETCH(double, weight);
+    QFETCH(bool, drawn);
+    QFETCH(double, x);
+    QFETCH(double, hy);
+    QFETCH(double, wy);
+    const auto dev = drawKid(child(sex, age, height, weight));
+    QCOMPARE(dev->textAt(QPointF(107, 225)), QString::number(age)); // the sheet is drawn
+    if (!drawn) {
+        QVERIFY(dev->ellipses().isEmpty());
+        return;
+    }
+    QCOMPARE(dev->ellipses().size(), 2);
+    const QRectF h = dev->ellipses()[0].rect, w = dev->ellipses()[1].rect;
+    QVERIFY(dev->ellipses()[0].filled && dev->ellipses()[1].filled);
+    QVERIFY2(near(h.center().x(), x) && near(h.center().y(), hy),
+             qPrintable(QStringLiteral("height dot at %1, %2").arg(h.center().x()).arg(h.center().y())));
+    QVERIFY2(near(w.center().x(), x) && near(w.center().y(), wy),
+             qPrintable(QStringLiteral("weight dot at %1, %2").arg(w.center().x()).arg(w.center().y())));
+    QCOMPARE(h.size(), QSizeF(10, 10));
+    QCOMPARE(w.size(), QSizeF(10, 10));
+}
+
+void ReportKid::bodyTypeNames_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("name");
+    const char *names[] = {"隐性肥胖型", "肌肉不足型", "消瘦型", "脂肪过多型", "匀称健康型", "低脂肪型", "肥胖型", "超重肌肉型"};
+    for (int code = 1; code <= 8; ++code)
+        QTest::addRow("%d", code) << code << QString::fromUtf8(names[code - 1]);
+    for (int code : {9, 0, -3, 12})
+        QTest::addRow("%d", code) << code << "运动员型";
+}
+
+// The same name in every language.
+void ReportKid::bodyTypeNames()
+{
+    QFETCH(int, code);
+    QFETCH(QString, name);
+    ReportData d = child();
+    d.BodyType = code;
+    for (const QString &language : {Chinese, English, Portuguese})
+        QCOMPARE(drawKid(d, SI, language)->textAt(QPointF(800, 320)), name);
+}
+
+void ReportKid::limbBalance_data()
+{
+    QTest::addColumn<double>("leftArm");
+    QTest::addColumn<double>("rightArm");
+    QTest::addColumn<double>("leftLeg");
+    QTest::addColumn<double>("rightLeg");
+    QTest::addColumn<double>("smm");
+    QTest::addColumn<int>("armY");
+    QTest::addColumn<int>("legY");
+    QTest::addColumn<int>("balanceY");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    // Skeletal muscle 20: arms normal from 2 up to 6, legs from 6 up to 13.
+    QTest::newRow("arms at 0.3 of SMM") << 3.0 << 3.0 << 4.0 << 4.0 << 20.0 << 502 << 502 << 492;
+    QTest::newRow("arms above") << 3.0 << 3.01 << 4.0 << 4.0 << 20.0 << 522 << 502 << 492;
+    QTest::newRow("arms below") << 0.9 << 1.0 << 4.0 << 4.0 << 20.0 << 482 << 502 << 492;
+    QTest::newRow("legs at 0.65 of SMM") << 1.5 << 1.5 << 6.5 << 6.5 << 20.0 << 502 << 502 << 492;
+    QTest::newRow("legs just above") << 1.5 << 1.5 << 6.5 << 6.51 << 20.0 << 502 << 522 << 492;
+    QTest::newRow("legs below") << 1.5 << 1.5 << 2.9 << 3.0 << 20.0 << 502 << 482 << 492;
+    // Left 5.0 against right 5.5: a difference of exactly a tenth is unbalanced.
+    QTest::newRow("difference a tenth") << 1.0 << 1.5 << 4.0 << 4.0 << 20.0 << 502 << 502 << 512;
+    QTest::newRow("difference under a tenth") << 1.0 << 1.4 << 4.0 << 4.0 << 20.0 << 502 << 502 << 492;
+    QTest::newRow("no skeletal muscle") << 1.0 << 1.0 << 4.0 << 4.0 << 0.0 << 522 << 522 << 492;
+    QTest::newRow("no number") << nan << 1.0 << 4.0 << nan << 20.0 << 502 << 502 << 512;
+}
+
+void ReportKid::limbBalance()
+{
+    QFETCH(double, leftArm);
+    QFETCH(double, rightArm);
+    QFETCH(double, leftLeg);
+    QFETCH(double, rightLeg);
+    QFETCH(double, smm);
+    QFETCH(int, armY);
+    QFETCH(int, legY);
+    QFETCH(int, balanceY);
+    ReportData d = child();
+    d.LA_muscle = leftArm;
+    d.RA_muscle = rightArm;
+    d.LL_muscle = leftLeg;
+    d.RL_muscle = rightLeg;
+    d.SMM = smm;
+    const auto dev = drawKid(d);
+    for (int y : {482, 502, 522}) {
+        QCOMPARE(dev->textAt(QPointF(690, y)) == Mark, y == armY);
+        QCOMPARE(dev->textAt(QPointF(713, y)) == Mark, y == legY);
+    }
+    QCOMPARE(dev->textAt(QPointF(825, 492)) == Mark, balanceY == 492);
+    QCOMPARE(dev->textAt(QPointF(825, 512)) == Mark, balanceY == 512);
+}
+
+void ReportKid::levelMarks_data()
+{
+    QTest::addColumn<double>("pbf");
+    QTest::addColumn<double>("protein");
+    QTest::addColumn<double>("bone");
+    QTest::addColumn<int>("fatX");     // 0: none
+    QTest::addColumn<int>("proteinX");
+    QTest::addColumn<int>("mineralX");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    // Ranges: body fat 10..20, protein 10..12, bone 3..4.
+    QTest::newRow("body fat at its upper bound") << 20.0 << 10.0 << 3.0 << 854 << 787 << 787;
+    QTest::newRow("body fat at its lower bound") << 10.0 << 11.0 << 3.5 << 789 << 787 << 787;
+    QTest::newRow("all below") << 9.9 << 9.9 << 2.9 << 726 << 727 << 727;
+    QTest::newRow("no numbers") << nan << nan << nan << 0 << 787 << 787;
+}
+
+void ReportKid::levelMarks()
+{
+    QFETCH(double, pbf);
+    QFETCH(double, protein);
+    QFETCH(double, bone);
+    QFETCH(int, fatX);
+    QFETCH(int, proteinX);
+    QFETCH(int, mineralX);
+    ReportData d = child();
+    d.PBF = pbf;
+    d.Protein = protein;
+    d.Bone = bone;
+    const auto dev = drawKid(d);
+    for (int x : {726, 789, 854})
+        QCOMPARE(dev->textAt(QPointF(x, 665)) == Mark, x == fatX);
+    for (int x : {727, 787}) {
+        QCOMPARE(dev->textAt(QPointF(x, 640)) == Mark, x == proteinX);
+        QCOMPARE(dev->textAt(QPointF(x, 700)) == Mark, x == mineralX);
+    }
+}
+
+void ReportKid::languages_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("diagnosis");
+    QTest::addColumn<QString>("asmi");
+    QTest::newRow("Chinese") << Chinese << true << "四肢骨骼肌指数(ASMI): 7.85";
+    QTest::newRow("English") << English << false << "ASMI: 7.85";
+    QTest::newRow("Portuguese") << Portuguese << false << "MMEA: 7.85";
+    QTest::newRow("other") << "english" << false << "四肢骨骼肌指数(ASMI): 7.85";
+}
+
+// The diagnosis only on a Chinese sheet; the physician with the site in
+// every language.
+void ReportKid::languages()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, diagnosis);
+    QFETCH(QString, asmi);
+    const auto dev = drawKid(child(), SI, language);
+    QCOMPARE(dev->count(QStringLiteral("体脂率正常")), diagnosis ? 1 : 0);
+    QCOMPARE(dev->textAt(QPointF(810, 220)), QStringLiteral("医师："));
+    QCOMPARE(dev->textAt(QPointF(855, 220)), QStringLiteral("王医生"));
+    QCOMPARE(dev->textAt(QPointF(630, 1045)), asmi);
+}
+
+// LineNormalPrint hides every bar and range, the height's too; the other
+// flags hide their own row only.
+void ReportKid::barsHideTogether()
+{
+    ReportData d = child();
+    d.LineNormalPrint = QStringLiteral("No");
+    auto dev = drawKid(d);
+    for (int y : layout::kid::BarY)
+        QVERIFY(boxesAtY(*dev, y).isEmpty());
+    for (const RecordingDevice::Text &t : dev->texts())
+        QVERIFY2(t.at.x() != 512, qPrintable(t.text));
+
+    d = child();
+    d.WeightLinePrint = QStringLiteral("No");
+    dev = drawKid(d);
+    QVERIFY(boxesAtY(*dev, 600).isEmpty());
+    QVERIFY(dev->textsAt(QPointF(512, 600)).isEmpty());
+    QVERIFY(hasBox(*dev, 126, 635, 340, 6)); // height
+    QCOMPARE(boxesAtY(*dev, 840).size(), 0); // no waist-hip row
+}
+
+// Without a weight: no gated item, but the obesity degree, the limb marks,
+// the diagnosis, the mineral and fat marks and the dots.
+void ReportKid::withoutWeight()
+{
+    ReportData d = child(QStringLiteral("女"), 10, 140, 0);
+    const auto dev = drawKid(d);
+    QCOMPARE(dev->textAt(QPointF(800, 360)), QStringLiteral("0.0 %"));
+    QCOMPARE(dev->textAt(QPointF(130, 530)), QStringLiteral("体脂率正常"));
+    QVERIFY(dev->textsAt(QPointF(130, 192)).isEmpty());
+    QVERIFY(dev->textsAt(QPointF(800, 256)).isEmpty());
+    QVERIFY(dev->textsAt(QPointF(787, 640)).isEmpty()); // protein needs the weight
+    QCOMPARE(dev->textAt(QPointF(787, 700)), Mark);
+    QCOMPARE(dev->textAt(QPointF(789, 665)), Mark);
+    QCOMPARE(dev->count(Mark), 5); // arms, legs, balance, mineral, fat
+    QVERIFY(std::none_of(dev->rects().begin(), dev->rects().end(),
+                         [](const RecordingDevice::Rect &r) { return r.filled; }));
+    QCOMPARE(dev->ellipses().size(), 2);
+}
+
+void ReportKid::missingValues()
+{
+    ReportData d = child();
+    d.SMM = 0;
+    auto dev = drawKid(d);
+    QVERIFY(boxesAtY(*dev, 770).isEmpty());
+    QVERIFY(dev->textsAt(QPointF(512, 770)).isEmpty());
+
+    d = child();
+    d.TR_muscle = 0;
+    for (const QString &measure : {SI, BS}) {
+        dev = drawKid(d, measure);
+        QVERIFY(dev->textsAt(QPointF(680, 890)).isEmpty());
+        QVERIFY(dev->textsAt(QPointF(680, 1150)).isEmpty());
+        QVERIFY(dev->textsAt(QPointF(630, 1045)).isEmpty());
+    }
+}
+
+void ReportKid::placesMatchTheBackground_data()
+{
+    QTest::addColumn<QString>("measure");
+    QTest::addColumn<QString>("language");
+    for (const QString &measure : {SI, BS})
+        for (const QString &language : {Chinese, English, Portuguese})
+            QTest::newRow(qPrintable(measure + QLatin1Char(' ') + language)) << measure << language;
+}
+
+// Every text and box the drawer writes lands on a place the background
+// leaves blank for it.
+void ReportKid::placesMatchTheBackground()
+{
+    QFETCH(QString, measure);
+    QFETCH(QString, language);
+    QVector<layout::WrittenArea> areas = layout::kidWrittenAreas(measure == BS)
+                                         + barLanes(layout::kid::Bars, layout::kid::BarY)
+                                         + layout::unitMarkAreas(layout::kidUnitMarks());
+    ReportData extreme = child(QStringLiteral("女"), 12, 150, 500);
+    for (const ReportData &d : {child(), extreme}) {
+        const auto dev = drawKid(d, measure, language);
+        for (const RecordingDevice::Text &t : dev->texts()) {
+            const bool inside = std::any_of(areas.begin(), areas.end(), [&](const layout::WrittenArea &a) {
+                return a.rect.contains(t.at.toPoint() + QPoint(1, -2)) || a.rect.contains(t.at.toPoint() + QPoint(1, 0));
+            });
+            QVERIFY2(inside, qPrintable(QStringLiteral("%1 at %2,%3").arg(t.text).arg(t.at.x()).arg(t.at.y())));
+        }
+        for (const RecordingDevice::Rect &r : dev->rects()) {
+            const bool inside = std::any_of(areas.begin(), areas.end(), [&](const layout::WrittenArea &a) {
+                return a.rect.contains(r.rect.toRect().adjusted(0, 0, -1, -1));
+            });
+            QVERIFY2(inside, qPrintable(QStringLiteral("box %1,%2").arg(r.rect.x()).arg(r.rect.y())));
+        }
+    }
+}
+
+QTEST_MAIN(ReportKid)
+#include "tst_report_kid.moc"
