@@ -21,6 +21,8 @@ Drawer builtInDrawer(Sheet sheet)
         return drawK1Sheet;
     case Sheet::K2:
         return drawK2Sheet;
+    case Sheet::K4:
+        return drawK4Sheet;
     default:
         return Drawer();
     }

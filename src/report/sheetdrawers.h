@@ -22,4 +22,10 @@ void drawK1Sheet(QPainter *painter, const ReportData &d, const SheetContext &ctx
 // body type, weight control, level marks.
 void drawK2Sheet(QPainter *painter, const ReportData &d, const SheetContext &ctx);
 
+// The BCA-K4 sheet (and its military edition): header, composition with the
+// water compartments, range bars in three groups, skeletal muscle with its
+// level and limb balance, segment muscle and fat with the ASMI line, body
+// type, weight control, BMI and waist-hip levels, BMR.
+void drawK4Sheet(QPainter *painter, const ReportData &d, const SheetContext &ctx);
+
 } // namespace report
