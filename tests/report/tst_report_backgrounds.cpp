@@ -58,8 +58,10 @@ void ReportBackgrounds::writesExactlyTheNamedPictures()
              (QStringList{"./enimage/BCA-K1 report-pt-kg.jpg", "./enimage/BCA-M1 report-pt-kg.jpg",
                           "./enimage/K1-english-lb-nosign-s.jpg", "./enimage/K1-report.jpg",
                           "./enimage/K2-english-lb-nosign-s.jpg", "./enimage/K2-report.jpg",
+                          "./enimage/K4-english-lb-nosign-s.jpg", "./enimage/K4-report.jpg",
                           "./enimage/M1-english-lb-nosign-s.jpg", "./enimage/M1-report.jpg",
                           "./image/K1-report-junren.jpg", "./image/K1-report.jpg", "./image/K2-report.jpg",
+                          "./image/K4-report-junren.jpg", "./image/K4-report.jpg",
                           "./image/M1-report-junren.jpg", "./image/M1-report.jpg", "./image/white.jpg"}));
 
     QTemporaryDir dir;
@@ -93,7 +95,7 @@ void ReportBackgrounds::placesStayBlank_data()
 {
     QTest::addColumn<QString>("path");
     for (const BackgroundFile &f : backgroundFiles())
-        if (f.sheet == Sheet::M1 || f.sheet == Sheet::K1 || f.sheet == Sheet::K2)
+        if (f.sheet == Sheet::M1 || f.sheet == Sheet::K1 || f.sheet == Sheet::K2 || f.sheet == Sheet::K4)
             QTest::newRow(qPrintable(f.path)) << f.path;
 }
 
@@ -111,6 +113,7 @@ void ReportBackgrounds::placesStayBlank()
         if (file.edition.units == Edition::AnyUnits || lb == pounds)
             areas += file.sheet == Sheet::M1   ? layout::m1WrittenAreas(lb)
                      : file.sheet == Sheet::K1 ? layout::k1WrittenAreas(lb)
+                     : file.sheet == Sheet::K4 ? layout::k4WrittenAreas(lb)
                                                : layout::k2WrittenAreas(lb);
     }
     QVERIFY(!areas.isEmpty());
@@ -120,6 +123,7 @@ void ReportBackgrounds::placesStayBlank()
     if (file.edition.units == Edition::AnyUnits) {
         QVector<layout::UnitMark> marks = file.sheet == Sheet::M1   ? layout::m1UnitMarks()
                                           : file.sheet == Sheet::K1 ? layout::k1UnitMarks()
+                                          : file.sheet == Sheet::K4 ? layout::k4UnitMarks()
                                                                     : layout::k2UnitMarks();
         marks.erase(std::remove_if(marks.begin(), marks.end(), [](const layout::UnitMark &m) { return m.onBand; }),
                     marks.end());
@@ -159,6 +163,10 @@ void ReportBackgrounds::editionsDiffer()
     QVERIFY(forms::formImage(Sheet::K1, zh) != forms::formImage(Sheet::K2, zh));
     QVERIFY(forms::formImage(Sheet::K2, zh) != forms::formImage(Sheet::K2, en));
     QVERIFY(forms::formImage(Sheet::K2, en) != forms::formImage(Sheet::K2, lb));
+    QVERIFY(forms::formImage(Sheet::K2, zh) != forms::formImage(Sheet::K4, zh));
+    QVERIFY(forms::formImage(Sheet::K4, zh) != forms::formImage(Sheet::K4, en));
+    QVERIFY(forms::formImage(Sheet::K4, en) != forms::formImage(Sheet::K4, lb));
+    QVERIFY(forms::formImage(Sheet::K4, zh) != forms::formImage(Sheet::K4, mil));
     const QImage white = forms::formImage(Sheet::Unsupported, zh);
     QImage allWhite(960, 1358, QImage::Format_RGB32);
     allWhite.fill(Qt::white);

@@ -1,4 +1,4 @@
-// Every text the M1, K1 and K2 drawers write fits its place: the diagnosis
+// Every text the M1, K1, K2 and K4 drawers write fits its place: the diagnosis
 // wraps inside its area whatever its language, and no text crosses a ruled
 // line or heading band of the background form, nor the page edge, in any
 // edition (language, units, military).
@@ -67,6 +67,8 @@ QString widestDiagnosis(const QString &language)
 }
 
 const Sheet Sheets[] = {Sheet::M1, Sheet::K1, Sheet::K2};
+// The sheets checked against their forms; the K4 sheet has no diagnosis.
+const Sheet FormSheets[] = {Sheet::M1, Sheet::K1, Sheet::K2, Sheet::K4};
 
 layout::TextArea diagnosisArea(Sheet sheet)
 {
@@ -87,6 +89,8 @@ QVector<layout::FormRule> formRules(Sheet sheet, bool military)
         return layout::m1FormRules(military);
     case Sheet::K1:
         return layout::k1FormRules(military);
+    case Sheet::K4:
+        return layout::k4FormRules(military);
     default:
         return layout::k2FormRules();
     }
@@ -99,6 +103,8 @@ QVector<layout::UnitMark> unitMarks(Sheet sheet)
         return layout::m1UnitMarks();
     case Sheet::K1:
         return layout::k1UnitMarks();
+    case Sheet::K4:
+        return layout::k4UnitMarks();
     default:
         return layout::k2UnitMarks();
     }
@@ -234,7 +240,7 @@ void ReportFit::noTextCrossesTheForm_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("measure");
     QTest::addColumn<QString>("junren");
-    for (Sheet sheet : Sheets) {
+    for (Sheet sheet : FormSheets) {
         const QString name = sheetTagOf(sheet);
         for (const QString &language : {Chinese, English, Portuguese})
             for (const char *measure : {"SI", "BS"})
@@ -288,7 +294,7 @@ void ReportFit::poundSheetsNameTheirUnit_data()
     QTest::addColumn<QString>("measure");
     QTest::addColumn<QString>("junren");
     QTest::addColumn<bool>("marks");
-    for (Sheet sheet : Sheets) {
+    for (Sheet sheet : FormSheets) {
         const QString name = sheetTagOf(sheet);
         // The English pictures name their unit themselves.
         QTest::addRow("%s-zh-lb", qPrintable(name)) << int(sheet) << Chinese << "BS" << QString() << true;
