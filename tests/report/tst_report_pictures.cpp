@@ -5,8 +5,9 @@
 // With QX_REPORT_PICTURES set to a folder, the pictures are also written
 // there as PNG, to be looked at.
 //
-// The K2 sheet in Chinese, English (kg and lb) and Portuguese is also kept
-// as golden pictures in tests/report/golden: a missing or different picture
+// The K2 sheet in Chinese, English (kg and lb) and Portuguese, and the K4
+// sheet in Chinese, English (kg and lb) and its military edition, are also
+// kept as golden pictures in tests/report/golden: a missing or different picture
 // fails. After a deliberate change of the sheet, look at the new pictures
 // and write them again with
 //
@@ -63,6 +64,8 @@ private slots:
     void renderedFromExplicitInputsOnly();
     void k2Golden_data();
     void k2Golden();
+    void k4Golden_data();
+    void k4Golden();
 
 private:
     TempWorkDir *m_dir = nullptr;
@@ -135,7 +138,7 @@ void ReportPictures::sheet_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("measure");
     QTest::addColumn<bool>("military");
-    for (const char *tag : {"BCA-M1", "BCA-K1", "BCA-K2"}) {
+    for (const char *tag : {"BCA-M1", "BCA-K1", "BCA-K2", "BCA-K4"}) {
         const QString name = QString::fromLatin1(tag).mid(4);
         QTest::newRow(qPrintable(name + QStringLiteral("-zh"))) << tag << "简体中文" << "SI" << false;
         QTest::newRow(qPrintable(name + QStringLiteral("-zh-bs"))) << tag << "简体中文" << "BS" << false;
@@ -165,14 +168,17 @@ void ReportPictures::sheet()
     // Body type 5, the weight bar, and the person's number on the picture;
     // none of them on the background alone.
     const bool m1 = tag == QLatin1String("BCA-M1"); // K1 and K2 share these places
-    const layout::BodyTypeGrid grid = m1 ? layout::m1::BodyType : layout::k1::BodyType;
+    const bool k4 = tag == QLatin1String("BCA-K4");
+    const layout::BodyTypeGrid grid = m1 ? layout::m1::BodyType : k4 ? layout::k4::BodyType : layout::k1::BodyType;
     const QRect square(grid.columnX[1] + 2, grid.rowY[1] + 2, 6, 6);
     QCOMPARE(inkIn(image, square), 36);
     QVERIFY(inkIn(blank, square) < 36);
-    const int barY = m1 ? layout::m1::BarY[0] : layout::k1::BarY[0];
-    const QRect bar(130, barY + 1, 150, 4); // weight 70 in 63..77: 165 long
-    QCOMPARE(inkIn(image, bar), 600);
-    const QPoint id = m1 ? layout::m1::IdName : layout::k1::IdName;
+    const int barY = m1 ? layout::m1::BarY[0] : k4 ? layout::k4::BarY[0] : layout::k1::BarY[0];
+    // weight 70 in 63..77: 165 long; the K4 sheet's first bar is the
+    // muscle's, at least its shortest length
+    const QRect bar = k4 ? QRect(layout::k4::Bars.x + 1, barY + 1, 8, 4) : QRect(130, barY + 1, 150, 4);
+    QCOMPARE(inkIn(image, bar), bar.width() * bar.height());
+    const QPoint id = m1 ? layout::m1::IdName : k4 ? layout::k4::IdName : layout::k1::IdName;
     const QRect idText(id.x(), id.y() - 12, 60, 14);
     QVERIFY(inkIn(image, idText) > inkIn(blank, idText) + 30);
 }
@@ -268,6 +274,53 @@ void ReportPictures::k2Golden()
                 if (different++ == 0)
                     first = QPoint(x, y);
             }
+        }
+    }
+    QVERIFY2(different == 0, qPrintable(QStringLiteral("%1 pixels differ from %2, the first at (%3, %4)")
+                                            .arg(different)
+                                            .arg(golden)
+                                            .arg(first.x())
+                                            .arg(first.y())));
+}
+
+void ReportPictures::k4Golden_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("measure");
+    QTest::addColumn<bool>("military");
+    QTest::newRow("K4-zh") << "简体中文" << "SI" << false;
+    QTest::newRow("K4-en") << "English" << "SI" << false;
+    QTest::newRow("K4-en-lb") << "English" << "BS" << false;
+    QTest::newRow("K4-junren") << "简体中文" << "SI" << true;
+}
+
+// The K4 sheet and its military edition as they were looked at and kept.
+void ReportPictures::k4Golden()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, measure);
+    QFETCH(bool, military);
+    QImage image, blank;
+    QVERIFY(render(QStringLiteral("BCA-K4"), language, measure, military, image, blank));
+    const QString golden =
+        QDir(QStringLiteral(QX_GOLDEN_DIR)).filePath(QString::fromLatin1(QTest::currentDataTag()) + ".png");
+    if (qEnvironmentVariableIsSet("QX_WRITE_GOLDEN")) {
+        QVERIFY(image.save(golden, "PNG"));
+        qWarning() << "golden picture written:" << golden;
+        return;
+    }
+    const QImage expected(golden);
+    QVERIFY2(!expected.isNull(), qPrintable(golden + QStringLiteral(" is missing; see the top of this file")));
+    QCOMPARE(expected.size(), image.size());
+    int different = 0;
+    QPoint first(-1, -1);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb a = expected.pixel(x, y), b = image.pixel(x, y);
+            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                    std::abs(qBlue(a) - qBlue(b))});
+            if (d > 24 && different++ == 0)
+                first = QPoint(x, y);
         }
     }
     QVERIFY2(different == 0, qPrintable(QStringLiteral("%1 pixels differ from %2, the first at (%3, %4)")
