@@ -237,6 +237,7 @@ void ReportDialog::pdfIsOneA4Page_data()
     QTest::addColumn<QString>("name");
     QTest::newRow("M1") << "BCA-M1" << "report.pdf";
     QTest::newRow("K2") << "BCA-K2" << "report-K2.pdf";
+    QTest::newRow("K4") << "BCA-K4" << "report-K4.pdf";
 }
 
 void ReportDialog::pdfIsOneA4Page()
