@@ -28,6 +28,8 @@ Drawer builtInDrawer(Sheet sheet)
         return drawKidSheet;
     case Sheet::LineChart:
         return drawHistoryChart;
+    case Sheet::K4:
+        return drawK4Sheet;
     default:
         return Drawer();
     }

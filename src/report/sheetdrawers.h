@@ -33,5 +33,10 @@ void drawKidSheet(QPainter *painter, const ReportData &d, const SheetContext &ct
 // The body type name the children's sheet writes, in every language: codes
 // 1 to 8 by name, every other code "运动员型".
 QString kidBodyTypeName(int code);
+// The BCA-K4 sheet (and its military edition): header, composition with the
+// water compartments, range bars in three groups, skeletal muscle with its
+// level and limb balance, segment muscle and fat with the ASMI line, body
+// type, weight control, BMI and waist-hip levels, BMR.
+void drawK4Sheet(QPainter *painter, const ReportData &d, const SheetContext &ctx);
 
 } // namespace report

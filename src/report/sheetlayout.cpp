@@ -228,6 +228,18 @@ QVector<UnitMark> k3UnitMarks()
     return a;
 }
 
+QVector<UnitMark> k4UnitMarks()
+{
+    using namespace k4;
+    QVector<UnitMark> a{bandUnit(CompositionSection), bandUnit(SegmentSection)};
+    for (int row = 0; row < RowCount; ++row)
+        if (MassRow[row])
+            a << UnitMark{QPoint(Bars.x - BarCaptionEnd, BarY[row] + BarTextDown), true, 10, false, false};
+    controlUnits(a, ControlX, {TargetWeightY, WeightControlY, FatControlY, MuscleControlY});
+    a << UnitMark{QPoint(Smm.x() + 52, Smm.y()), false, 12, false, false};
+    return a;
+}
+
 QVector<WrittenArea> unitMarkAreas(const QVector<UnitMark> &marks)
 {
     QVector<WrittenArea> a;
@@ -356,6 +368,42 @@ QVector<FormRule> k3FormRules(bool military)
     frame(a, WeightControlBox, "weight control box");
     band(a, ObesitySection, "obesity band");
     band(a, NutritionSection, "nutrition band");
+    rule(a, 20, BottomRuleY, 940, BottomRuleY, "bottom rule");
+    return a;
+}
+
+QVector<FormRule> k4FormRules(bool military)
+{
+    using namespace k4;
+    QVector<FormRule> a;
+    frame(a, PersonFrame, "header frame");
+    if (!military)
+        frame(a, SiteFrame, "site frame");
+    band(a, CompositionSection, "composition band");
+    frame(a, CompositionBox, "composition table");
+    rule(a, CompositionBox.x(), CompositionHeaderY + 4, CompositionBox.right(), CompositionHeaderY + 4,
+         "composition header rule");
+    for (int i = 0; i < 4; ++i)
+        frame(a,
+              QRect(CompositionEdges[i], CompositionBox.y(), CompositionEdges[i + 1] - CompositionEdges[i],
+                    CompositionColumnsBottom - CompositionBox.y()),
+              "composition column");
+    frame(a, WaterCellsBox, "water cells");
+    rule(a, WaterCellsDividerX, WaterCellsBox.y(), WaterCellsDividerX, WaterCellsBox.y() + WaterCellsBox.height(),
+         "water cells divider");
+    for (const BarGroup &g : BarGroups) {
+        band(a, g.band, "bar band");
+        rule(a, Bars.x, g.band.bottom() + 1, Bars.x, g.bottom, "bar axis");
+        for (int row = g.first; row < g.last; ++row)
+            rule(a, 20, rowSeparatorY(row), 610, rowSeparatorY(row), "bar row rule");
+    }
+    band(a, SegmentSection, "segment band");
+    rule(a, SegmentDividerX, SegmentDividerTop, SegmentDividerX, SegmentDividerBottom, "segment divider");
+    band(a, WeightControlSection, "weight control band");
+    frame(a, WeightControlBox, "weight control box");
+    band(a, MuscleSection, "muscle band");
+    band(a, ObesitySection, "obesity band");
+    bodyTypeRules(a, BodyType, BodyTypeSectionY);
     rule(a, 20, BottomRuleY, 940, BottomRuleY, "bottom rule");
     return a;
 }
@@ -616,6 +664,46 @@ QVector<WrittenArea> kidWrittenAreas(bool pounds)
     levels(a, MineralLevel, false, "mineral level");
     levels(a, FatLevel, true, "fat level");
     a << text(Bmr, 50, "BMR");
+    return a;
+}
+
+
+QVector<WrittenArea> k4WrittenAreas(bool pounds)
+{
+    using namespace k4;
+    Q_UNUSED(pounds) // both unit systems write at the same places
+    QVector<WrittenArea> a;
+    a << text(IdName, 200, "id/name") << mark(SexMale, "male") << mark(SexFemale, "female")
+      << text(Age, 40, "age") << text(Height, 50, "height") << text(TestTime, 150, "test time")
+      << text(UnitName, 240, "site") << text(UnitPhone, 100, "phone") << text(Score, 55, "score")
+      << text(BodyAge, 50, "body age");
+    for (QPoint p : {FatPercent, BonePercent, ProteinPercent, WaterPercent})
+        a << text(p, 55, "share");
+    for (QPoint p : {FatMass, BoneMass, ProteinMass, WaterMass})
+        a << text(p, 42, "mass");
+    for (QPoint p : {FatRange, BoneRange, ProteinRange, WaterRange})
+        a << text(p, 80, "range");
+    a << text(WaterColumn, 45, "water") << text(Muscle, 55, "muscle") << text(LBM, 55, "lean mass")
+      << text(Weight, 55, "weight") << text(ICW, 45, "ICW") << text(ECW, 45, "ECW");
+    for (int row = 0; row < RowCount; ++row) {
+        a << WrittenArea{QRect(Bars.x, BarY[row], Bars.longest, Bars.height), "bar"};
+        a << text(QPoint(Bars.rangeX, BarRangeY[row]), 90, "bar range");
+    }
+    a << text(Smm, 50, "skeletal muscle");
+    levels(a, SmmLevel, true, "muscle level");
+    for (int y : LimbRowY)
+        a << mark(QPoint(UpperLimbX, y), "upper limbs") << mark(QPoint(LowerLimbX, y), "lower limbs");
+    a << mark(QPoint(BalanceX, BalancedY), "balance") << mark(QPoint(BalanceX, UnbalancedY), "balance");
+    segments(a, SegmentMuscle, "segment muscle");
+    segments(a, SegmentFat, "segment fat");
+    a << text(Asmi, 235, "ASMI") << text(AsmiNote, 100, "ASMI note");
+    bodyType(a, BodyType);
+    for (int y : {TargetWeightY, WeightControlY, FatControlY, MuscleControlY, MuscleControlSignY})
+        a << text(QPoint(ControlX, y), 80, "weight control");
+    for (QPoint p : BmiLevel)
+        a << mark(p, "BMI level");
+    levels(a, WhrLevel, true, "WHR level");
+    a << text(Bmr, 45, "BMR");
     return a;
 }
 

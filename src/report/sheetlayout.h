@@ -616,6 +616,113 @@ constexpr int BottomRuleY = 1320;
 
 } // namespace kid
 
+namespace k4 {
+
+// Header: person and test on the left, the site, score and body age in a
+// frame of their own on the right.
+constexpr QPoint IdName{130, 200};
+constexpr QPoint SexMale{439, 202};
+constexpr QPoint SexFemale{513, 202};
+constexpr QPoint Age{110, 231};
+constexpr QPoint Height{216, 231};
+constexpr QPoint TestTime{425, 233};
+constexpr QPoint UnitName{625, 182};
+constexpr QPoint UnitPhone{625, 210};
+constexpr QPoint Score{778, 242};
+constexpr QPoint BodyAge{778, 282};
+
+// Shares, composition values and their ranges; the rows stand at uneven
+// distances, as on the K2 sheet.
+constexpr int CompositionRowBaseline[4] = {318, 345, 367, 415};
+constexpr QPoint FatPercent{85, 318};
+constexpr QPoint BonePercent{85, 345};
+constexpr QPoint ProteinPercent{85, 367};
+constexpr QPoint WaterPercent{85, 415};
+constexpr QPoint FatMass{174, 318};
+constexpr QPoint BoneMass{175, 345};
+constexpr QPoint ProteinMass{175, 367};
+constexpr QPoint WaterMass{175, 415};
+constexpr QPoint FatRange{218, 318};
+constexpr QPoint BoneRange{218, 345};
+constexpr QPoint ProteinRange{218, 367};
+constexpr QPoint WaterRange{218, 415};
+constexpr QPoint WaterColumn{350, 415};
+constexpr QPoint Muscle{410, 397};
+constexpr QPoint LBM{475, 397};
+constexpr QPoint Weight{550, 397};
+constexpr QPoint ICW{293, 470};
+constexpr QPoint ECW{353, 470};
+
+// Frames and bands of the form
+constexpr QRect PersonFrame{20, 160, 578, 88};
+constexpr QRect SiteFrame{620, 160, 320, 134}; // not on the military form
+constexpr QRect CompositionSection{20, 254, 590, SectionHeight};
+constexpr QRect CompositionBox{20, 282, 282, 146};
+constexpr int CompositionHeaderY = 296; // its rule 4 below
+constexpr int CompositionEdges[5] = {302, 405, 470, 545, 610};
+constexpr int CompositionColumnsBottom = 428;
+// The two water compartments under the table, the first reaching a little
+// left of the water column so that the intracellular water starts inside it.
+constexpr QRect WaterCellsBox{288, 434, 122, 46};
+constexpr int WaterCellsDividerX = 349;
+
+// Range bars in three groups (muscle, fat, obesity), each under a band that
+// carries its scale heading. A value text stands 140 right of the bar's end
+// and 3 below its top; the range texts have their own baselines.
+constexpr BarGeometry Bars{132, 6, 35, 165, 10, 340, 140, 140, 512, 132, 140};
+enum Row { MuscleRow, SmmRow, ProteinRow, FatRow, PbfRow, VfiRow, TrunkFatRow, BmiRow, WhrRow, RowCount };
+constexpr int BarY[RowCount] = {592, 627, 662, 782, 817, 852, 884, 1010, 1045};
+constexpr int BarTextDown = 3;
+constexpr int BarRangeY[RowCount] = {600, 635, 670, 780, 815, 850, 885, 1010, 1045};
+constexpr bool MassRow[RowCount] = {true, true, true, true, false, false, true, false, false};
+struct BarGroup
+{
+    QRect band;
+    int first, last; // rows
+    int bottom;      // where the axis ends
+};
+constexpr int BarGroupCount = 3;
+constexpr BarGroup BarGroups[BarGroupCount] = {{{20, 560, 590, 17}, MuscleRow, ProteinRow, 680},
+                                               {{20, 748, 590, 17}, FatRow, TrunkFatRow, 896},
+                                               {{20, 978, 590, 17}, BmiRow, WhrRow, 1056}};
+constexpr int BarBandTextDown = 13; // the heading's baseline below the band's top
+// The rule between row i and row i + 1 of a group.
+constexpr int rowSeparatorY(int i) { return (BarY[i] + 6 + BarY[i + 1] - 12) / 2; }
+
+// Skeletal muscle, its level and the limb marks
+constexpr QRect MuscleSection{620, 492, 320, SectionHeight};
+constexpr QPoint Smm{740, 535};
+constexpr LevelRow SmmLevel{682, 746, 802, 556};
+constexpr int UpperLimbX = 676, LowerLimbX = 700;
+constexpr int LimbRowY[3] = {608, 628, 648}; // low, normal, high
+constexpr int BalanceX = 810, BalancedY = 618, UnbalancedY = 638;
+
+// Segments: muscle and fat panels, the ASMI line under them
+constexpr SegmentPlaces SegmentMuscle{{145, 1235}, {50, 1240}, {237, 1240}, {50, 1298}, {237, 1298}};
+constexpr SegmentPlaces SegmentFat{{470, 1235}, {370, 1240}, {550, 1240}, {370, 1298}, {550, 1298}};
+constexpr QPoint Asmi{30, 1335};
+constexpr QPoint AsmiNote{270, 1335};
+constexpr QRect SegmentSection{20, 1100, 590, SectionHeight};
+constexpr int SegmentDividerX = 325, SegmentDividerTop = 1140, SegmentDividerBottom = 1310;
+constexpr int SegmentPanelTitleY = 1178;
+constexpr int SegmentLabelUp = 18; // a segment's name stands this far over its value
+
+// Right column: weight control, body type, level marks
+constexpr QRect WeightControlSection{620, 300, 320, SectionHeight};
+constexpr QRect WeightControlBox{620, 330, 320, 156};
+constexpr int ControlX = 800, ControlNumberAfterSignX = 815;
+constexpr int TargetWeightY = 375, WeightControlY = 405, FatControlY = 440;
+constexpr int MuscleControlY = 475, MuscleControlSignY = 470; // the "+" stands 5 higher
+constexpr QRect ObesitySection{620, 664, 320, SectionHeight};
+constexpr QPoint BmiLevel[6] = {{640, 737}, {732, 737}, {825, 737}, {640, 770}, {732, 770}, {825, 770}};
+constexpr QPoint Bmr{743, 790};
+constexpr LevelRow WhrLevel{708, 781, 845, 873};
+constexpr int BodyTypeSectionY = 898;
+constexpr BodyTypeGrid BodyType{{700, 790, 878}, {970, 1053, 1126}};
+constexpr int BottomRuleY = 1346;
+
+} // namespace k4
+
 // The places a sheet's drawer writes at, as rectangles a background must
 // leave blank: a text of `width` pixels on its baseline, a mark, a bar. For
 // checking pictures against their drawers; empty for a sheet that has no
@@ -631,6 +738,7 @@ QVector<WrittenArea> k2WrittenAreas(bool pounds);
 // The K3 places depend on the layout (English/Portuguese or Chinese) too.
 QVector<WrittenArea> k3WrittenAreas(bool pounds, bool western);
 QVector<WrittenArea> kidWrittenAreas(bool pounds);
+QVector<WrittenArea> k4WrittenAreas(bool pounds);
 
 // Where a sheet names its mass unit: "(kg)" or "(lb)" at the right end of
 // a heading band, or the bare unit beside a caption or value. A picture of
@@ -649,6 +757,7 @@ QVector<UnitMark> k1UnitMarks();
 QVector<UnitMark> k2UnitMarks();
 QVector<UnitMark> k3UnitMarks();
 QVector<UnitMark> kidUnitMarks();
+QVector<UnitMark> k4UnitMarks();
 // Where the marks are written: on a picture that serves both unit systems
 // these places stay blank (a band mark stands on its band's colour).
 QVector<WrittenArea> unitMarkAreas(const QVector<UnitMark> &marks);
@@ -675,6 +784,8 @@ QVector<FormRule> k3FormRules(bool military);
 // The children's form: no military edition, and no frame around its header
 // (the score is written large right under it).
 QVector<FormRule> kidFormRules();
+// The K4 form and its military edition (no site, score or body age).
+QVector<FormRule> k4FormRules(bool military);
 
 } // namespace layout
 } // namespace report

@@ -62,9 +62,11 @@ void ReportBackgrounds::writesExactlyTheNamedPictures()
                           "./enimage/K1-english-lb-nosign-s.jpg", "./enimage/K1-report.jpg",
                           "./enimage/K2-english-lb-nosign-s.jpg", "./enimage/K2-report.jpg",
                           "./enimage/K3-english-lb-nosign-s.jpg", "./enimage/K3-report.jpg",
+                          "./enimage/K4-english-lb-nosign-s.jpg", "./enimage/K4-report.jpg",
                           "./enimage/M1-english-lb-nosign-s.jpg", "./enimage/M1-report.jpg",
                           "./image/K1-report-junren.jpg", "./image/K1-report.jpg", "./image/K2-report.jpg",
                           "./image/K3-report-xiaofang.jpg", "./image/K3-report.jpg",
+                          "./image/K4-report-junren.jpg", "./image/K4-report.jpg",
                           "./image/M1-report-junren.jpg", "./image/M1-report.jpg", "./image/kid-report.jpg",
                           "./image/white.jpg"}));
 
@@ -100,7 +102,7 @@ void ReportBackgrounds::placesStayBlank_data()
     QTest::addColumn<QString>("path");
     for (const BackgroundFile &f : backgroundFiles())
         if (f.sheet == Sheet::M1 || f.sheet == Sheet::K1 || f.sheet == Sheet::K2 || f.sheet == Sheet::K3
-            || f.sheet == Sheet::Kid)
+            || f.sheet == Sheet::K4 || f.sheet == Sheet::Kid)
             QTest::newRow(qPrintable(f.path)) << f.path;
 }
 
@@ -119,6 +121,7 @@ void ReportBackgrounds::placesStayBlank()
             areas += file.sheet == Sheet::M1    ? layout::m1WrittenAreas(lb)
                      : file.sheet == Sheet::K1  ? layout::k1WrittenAreas(lb)
                      : file.sheet == Sheet::K3  ? layout::k3WrittenAreas(lb, file.edition.language != Edition::Chinese)
+                     : file.sheet == Sheet::K4  ? layout::k4WrittenAreas(lb)
                      : file.sheet == Sheet::Kid ? layout::kidWrittenAreas(lb)
                                                 : layout::k2WrittenAreas(lb);
     }
@@ -130,6 +133,7 @@ void ReportBackgrounds::placesStayBlank()
         QVector<layout::UnitMark> marks = file.sheet == Sheet::M1    ? layout::m1UnitMarks()
                                           : file.sheet == Sheet::K1  ? layout::k1UnitMarks()
                                           : file.sheet == Sheet::K3  ? layout::k3UnitMarks()
+                                          : file.sheet == Sheet::K4  ? layout::k4UnitMarks()
                                           : file.sheet == Sheet::Kid ? layout::kidUnitMarks()
                                                                      : layout::k2UnitMarks();
         marks.erase(std::remove_if(marks.begin(), marks.end(), [](const layout::UnitMark &m) { return m.onBand; }),
@@ -174,6 +178,10 @@ void ReportBackgrounds::editionsDiffer()
     QVERIFY(forms::formImage(Sheet::K3, zh) != forms::formImage(Sheet::K3, en));
     QVERIFY(forms::formImage(Sheet::K3, en) != forms::formImage(Sheet::K3, lb));
     QVERIFY(forms::formImage(Sheet::K3, zh) != forms::formImage(Sheet::K3, mil));
+    QVERIFY(forms::formImage(Sheet::K3, zh) != forms::formImage(Sheet::K4, zh));
+    QVERIFY(forms::formImage(Sheet::K4, zh) != forms::formImage(Sheet::K4, en));
+    QVERIFY(forms::formImage(Sheet::K4, en) != forms::formImage(Sheet::K4, lb));
+    QVERIFY(forms::formImage(Sheet::K4, zh) != forms::formImage(Sheet::K4, mil));
     const QImage white = forms::formImage(Sheet::Unsupported, zh);
     QImage allWhite(960, 1358, QImage::Format_RGB32);
     allWhite.fill(Qt::white);

@@ -238,6 +238,7 @@ void ReportDialog::pdfIsOneA4Page_data()
     QTest::newRow("M1") << "BCA-M1" << "report.pdf";
     QTest::newRow("K2") << "BCA-K2" << "report-K2.pdf";
     QTest::newRow("K3") << "BCA-K3" << "report-K3.pdf";
+    QTest::newRow("K4") << "BCA-K4" << "report-K4.pdf";
 }
 
 void ReportDialog::pdfIsOneA4Page()

@@ -1,6 +1,6 @@
-// Every text the M1, K1, K2, K3 and children's drawers write fits its place:
-// the diagnosis wraps inside its area whatever its language (the K3 sheet has
-// none), and no text crosses a ruled line or heading band of the background
+// Every text the M1, K1, K2, K3, K4 and children's drawers write fits its place:
+// the diagnosis wraps inside its area whatever its language (the K3 and K4
+// sheets have none), and no text crosses a ruled line or heading band of the background
 // form, nor the page edge, in any edition (language, units, military).
 
 #include "computations.h"
@@ -66,7 +66,7 @@ QString widestDiagnosis(const QString &language)
     return widest;
 }
 
-const Sheet Sheets[] = {Sheet::M1, Sheet::K1, Sheet::K2, Sheet::K3, Sheet::Kid};
+const Sheet Sheets[] = {Sheet::M1, Sheet::K1, Sheet::K2, Sheet::K3, Sheet::K4, Sheet::Kid};
 // The sheets that write a diagnosis.
 const Sheet DiagnosisSheets[] = {Sheet::M1, Sheet::K1, Sheet::K2, Sheet::Kid};
 
@@ -95,6 +95,8 @@ QVector<layout::FormRule> formRules(Sheet sheet, bool military)
         return layout::k3FormRules(military);
     case Sheet::Kid:
         return layout::kidFormRules();
+    case Sheet::K4:
+        return layout::k4FormRules(military);
     default:
         return layout::k2FormRules();
     }
@@ -111,6 +113,8 @@ QVector<layout::UnitMark> unitMarks(Sheet sheet)
         return layout::k3UnitMarks();
     case Sheet::Kid:
         return layout::kidUnitMarks();
+    case Sheet::K4:
+        return layout::k4UnitMarks();
     default:
         return layout::k2UnitMarks();
     }

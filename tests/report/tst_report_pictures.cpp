@@ -5,7 +5,8 @@
 // With QX_REPORT_PICTURES set to a folder, the pictures are also written
 // there as PNG, to be looked at.
 //
-// The K2, K3 sheets in Chinese, English (kg and lb) and Portuguese, the
+// The K2, K3 sheets in Chinese, English (kg and lb) and Portuguese, the K4
+// sheet in Chinese, English (kg and lb) and its military edition, the
 // children's sheet of a boy and a girl in Chinese and English, and the two
 // history charts are also kept as golden pictures in tests/report/golden: a
 // missing or different picture fails. After a deliberate change of the sheet, look at the new pictures
@@ -77,6 +78,8 @@ private slots:
     void kidGolden();
     void chartGolden_data();
     void chartGolden();
+    void k4Golden_data();
+    void k4Golden();
 
 private:
     TempWorkDir *m_dir = nullptr;
@@ -163,7 +166,7 @@ void ReportPictures::sheet_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("measure");
     QTest::addColumn<bool>("military");
-    for (const char *tag : {"BCA-M1", "BCA-K1", "BCA-K2", "BCA-K3"}) {
+    for (const char *tag : {"BCA-M1", "BCA-K1", "BCA-K2", "BCA-K3", "BCA-K4"}) {
         const QString name = QString::fromLatin1(tag).mid(4);
         QTest::newRow(qPrintable(name + QStringLiteral("-zh"))) << tag << "简体中文" << "SI" << false;
         QTest::newRow(qPrintable(name + QStringLiteral("-zh-bs"))) << tag << "简体中文" << "BS" << false;
@@ -194,15 +197,25 @@ void ReportPictures::sheet()
     // none of them on the background alone.
     const bool m1 = tag == QLatin1String("BCA-M1"); // K1 and K2 share these places
     const bool k3 = tag == QLatin1String("BCA-K3");
-    const layout::BodyTypeGrid grid = m1 ? layout::m1::BodyType : k3 ? layout::k3::BodyType : layout::k1::BodyType;
+    const bool k4 = tag == QLatin1String("BCA-K4");
+    const layout::BodyTypeGrid grid = m1   ? layout::m1::BodyType
+                                      : k3 ? layout::k3::BodyType
+                                      : k4 ? layout::k4::BodyType
+                                           : layout::k1::BodyType;
     const QRect square(grid.columnX[1] + 2, grid.rowY[1] + 2, 6, 6);
     QCOMPARE(inkIn(image, square), 36);
     QVERIFY(inkIn(blank, square) < 36);
-    const int barY = m1 ? layout::m1::BarY[0] : k3 ? layout::k3::BarY[0] : layout::k1::BarY[0];
-    // weight 70 in 63..77: 165 long (K3: 153 or 190 from x 156)
-    const QRect bar = k3 ? QRect(160, barY + 1, 140, 4) : QRect(130, barY + 1, 150, 4);
+    const int barY = m1   ? layout::m1::BarY[0]
+                     : k3 ? layout::k3::BarY[0]
+                     : k4 ? layout::k4::BarY[0]
+                          : layout::k1::BarY[0];
+    // weight 70 in 63..77: 165 long (K3: 153 or 190 from x 156); the K4
+    // sheet's first bar is the muscle's, at least its shortest length
+    const QRect bar = k3   ? QRect(160, barY + 1, 140, 4)
+                      : k4 ? QRect(layout::k4::Bars.x + 1, barY + 1, 8, 4)
+                           : QRect(130, barY + 1, 150, 4);
     QCOMPARE(inkIn(image, bar), bar.width() * bar.height());
-    const QPoint id = m1 ? layout::m1::IdName : layout::k1::IdName;
+    const QPoint id = m1 ? layout::m1::IdName : k4 ? layout::k4::IdName : layout::k1::IdName;
     const QRect idText(id.x(), id.y() - 12, 60, 14);
     QVERIFY(inkIn(image, idText) > inkIn(blank, idText) + 30);
 }
@@ -305,6 +318,28 @@ void ReportPictures::k2Golden()
                                             .arg(golden)
                                             .arg(first.x())
                                             .arg(first.y())));
+}
+
+void ReportPictures::k4Golden_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("measure");
+    QTest::addColumn<bool>("military");
+    QTest::newRow("K4-zh") << "简体中文" << "SI" << false;
+    QTest::newRow("K4-en") << "English" << "SI" << false;
+    QTest::newRow("K4-en-lb") << "English" << "BS" << false;
+    QTest::newRow("K4-junren") << "简体中文" << "SI" << true;
+}
+
+// The K4 sheet and its military edition as they were looked at and kept.
+void ReportPictures::k4Golden()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, measure);
+    QFETCH(bool, military);
+    QImage image, blank;
+    QVERIFY(render(QStringLiteral("BCA-K4"), language, measure, military, image, blank));
+    QVERIFY(matchesGolden(image, QString::fromLatin1(QTest::currentDataTag())));
 }
 
 void ReportPictures::k3Golden_data()

@@ -9,6 +9,7 @@
 #include "printers.h"
 #include "recordingnotifier.h"
 #include "reportdlg.h"
+#include "sheetlayout.h"
 #include "storedresult.h"
 #include "testenv.h"
 
@@ -47,6 +48,8 @@ private slots:
     void printReport_data();
     void printReport();
     void chosenK3Sheet();
+    void k4Sheet_data();
+    void k4Sheet();
 
 private:
     // Opens the window, runs `trigger`, and records every report window.
@@ -279,6 +282,59 @@ void ReportSlots::chosenK3Sheet()
     });
     QCOMPARE(printers.jobs(), 1);
     QVERIFY(QFileInfo(pdf).size() > 0);
+}
+
+void ReportSlots::k4Sheet_data()
+{
+    QTest::addColumn<QString>("junren");
+    QTest::newRow("K4") << "";
+    QTest::newRow("K4 military") << "junren";
+}
+
+// With K4 the sheet chosen in the settings, the report window shows the K4
+// sheet drawn (its body-type square filled) and the print button prints it.
+void ReportSlots::k4Sheet()
+{
+    QFETCH(QString, junren);
+    QSqlQuery q;
+    QVERIFY(q.exec(QStringLiteral("UPDATE Report SET Selected = 'BCA-K4'")));
+    const QRect square(report::layout::k4::BodyType.columnX[1] + 2, report::layout::k4::BodyType.rowY[1] + 2, 6, 6);
+    QString shown;
+    int ink = -1;
+    {
+        MainWindow w;
+        global::junrenSheet = junren;
+        global::currentTestID = ThisYear;
+        global::personAge = 40;
+        connect(&w, &MainWindow::dialogOpened, [&](QDialog *dialog) {
+            if (auto *report = qobject_cast<reportdlg *>(dialog)) {
+                shown = report->sheet();
+                const QImage image = report->reportWidget->grab().toImage();
+                ink = 0;
+                for (int y = square.top(); y <= square.bottom(); ++y)
+                    for (int x = square.left(); x <= square.right(); ++x)
+                        ink += qGray(image.pixel(x, y)) < 100 ? 1 : 0;
+            }
+            QTimer::singleShot(0, dialog, &QDialog::reject);
+        });
+        w.viewReportButton->click();
+    }
+    QCOMPARE(shown, QStringLiteral("BCA-K4"));
+    QCOMPARE(ink, 36);
+
+    const QString pdf = m_dir->filePath(QStringLiteral("k4.pdf"));
+    PdfPrinterProvider printers(pdf);
+    PrinterProvider::setInstance(&printers);
+    const QVector<Opened> opened = run([&](MainWindow &w) {
+        global::junrenSheet = junren;
+        global::currentTestID = ThisYear;
+        global::personAge = 40;
+        w.printReportButton->click();
+    });
+    QVERIFY(opened.isEmpty());
+    QCOMPARE(printers.jobs(), 1);
+    QVERIFY(QFileInfo(pdf).size() > 0);
+    QVERIFY(m_notifier->messages.isEmpty());
 }
 
 QTEST_MAIN(ReportSlots)

@@ -1103,12 +1103,197 @@ void paintKid(Form &f)
     f.line(20, BottomRuleY, 940, BottomRuleY, Rule);
 }
 
+void paintK4(Form &f)
+{
+    using namespace layout::k4;
+    paintWhite(f);
+    f.title(QStringLiteral("BCA-K4"));
+
+    // Header: person and test on the left; site, score and body age on the
+    // right (not on the military form).
+    f.frame(PersonFrame);
+    f.font(14);
+    f.right(IdName.x() - 6, IdName.y(), f.t("编号/姓名", "ID/Name", "ID/Nome"));
+    f.field(IdName, 200);
+    f.right(SexMale.x() - 44, SexMale.y(), f.t("性别", "Sex", "Sexo"));
+    f.option(SexMale, QString());
+    f.option(SexFemale, QString());
+    f.optionFont();
+    f.right(SexMale.x() - 7, SexMale.y() - 1, f.t("男", "Male", "Masc."));
+    f.right(SexFemale.x() - 7, SexFemale.y() - 1, f.t("女", "Female", "Fem."));
+    f.font(14);
+    f.right(Age.x() - 6, Age.y(), f.t("年龄", "Age", "Idade"));
+    f.field(Age, 40);
+    f.right(Height.x() - 6, Height.y(), f.t("身高", "Height", "Altura"));
+    f.field(Height, 50);
+    f.font(12);
+    f.left(Height.x() + 54, Height.y(), f.heightUnit(), Soft);
+    f.font(14);
+    f.right(TestTime.x() - 6, TestTime.y(), f.t("测试时间", "Test time", "Data do teste"));
+    f.field(TestTime, 150);
+    if (!f.military()) {
+        f.frame(SiteFrame);
+        f.field(UnitName, 240);
+        f.field(UnitPhone, 100);
+        f.font(11);
+        f.right(SiteFrame.right() - 4, UnitName.y(), f.t("单位", "Site", "Local"), Soft);
+        f.right(SiteFrame.right() - 4, UnitPhone.y(), f.t("电话", "Phone", "Tel."), Soft);
+        f.line(SiteFrame.x(), UnitPhone.y() + 14, SiteFrame.right(), UnitPhone.y() + 14, Guide);
+        f.font(14);
+        f.right(Score.x() - 8, Score.y(), f.t("健康评分", "Score", "Pontuação"));
+        f.field(Score, 52);
+        f.font(10);
+        f.left(Score.x() + 58, Score.y(), f.t("分", "points", "pontos"), Soft);
+        f.font(14);
+        f.right(BodyAge.x() - 8, BodyAge.y(), f.t("身体年龄", "Body age", "Idade corporal"));
+        f.field(BodyAge, 50);
+        f.font(10);
+        f.left(BodyAge.x() + 58, BodyAge.y(), f.t("岁", "years", "anos"), Soft);
+    }
+
+    // Composition: every other row washed, as on the K2 form.
+    f.section(CompositionSection, f.t("人体成分分析", "Body composition", "Composição corporal"));
+    f.p.fillRect(QRect(CompositionBox.x() + 1, 326, CompositionEdges[0] - CompositionBox.x() - 1, 25), Wash);
+    f.p.fillRect(QRect(CompositionBox.x() + 1, 396, CompositionEdges[0] - CompositionBox.x() - 1, 26), Wash);
+    const CompositionRow rows[4] = {
+        {FatPercent, FatMass, FatRange, "体脂肪", "Fat", "Gordura"},
+        {BonePercent, BoneMass, BoneRange, "无机盐", "Mineral", "Mineral"},
+        {ProteinPercent, ProteinMass, ProteinRange, "蛋白质", "Protein", "Proteína"},
+        {WaterPercent, WaterMass, WaterRange, "总水分", "Water", "Água"},
+    };
+    compositionTable(f, CompositionBox, CompositionHeaderY, rows, QVector<int>(), CompositionEdges[0]);
+    compositionColumns(f, CompositionBox.y(), CompositionColumnsBottom, CompositionHeaderY, CompositionEdges);
+    f.frame(WaterCellsBox);
+    f.line(WaterCellsDividerX, WaterCellsBox.y(), WaterCellsDividerX, WaterCellsBox.y() + WaterCellsBox.height());
+    f.font(11);
+    f.centre((WaterCellsBox.x() + WaterCellsDividerX) / 2, WaterCellsBox.y() + 13, f.t("内液", "ICW", "LIC"), Soft);
+    f.centre((WaterCellsDividerX + WaterCellsBox.right()) / 2, WaterCellsBox.y() + 13, f.t("外液", "ECW", "LEC"),
+             Soft);
+
+    // Range bars: three groups, each band carrying its title and the scale.
+    const char *groups[BarGroupCount][3] = {
+        {"肌肉分析", "Muscle", "Músculo"}, {"脂肪分析", "Fat", "Gordura"}, {"肥胖分析", "Obesity", "Obesidade"}};
+    const char *captions[RowCount][3] = {
+        {"肌肉量", "Muscle", "Músculo"},       {"骨骼肌", "SMM", "MME"},
+        {"蛋白质", "Protein", "Proteína"},     {"脂肪量", "Fat mass", "Gordura"},
+        {"体脂率 (%)", "PBF (%)", "PGC (%)"},   {"内脏脂肪", "Visceral fat", "Gord. visceral"},
+        {"躯干脂肪", "Trunk fat", "Gord. tronco"}, {"BMI", "BMI", "IMC"},
+        {"腰臀比", "WHR", "RCQ"},
+    };
+    for (int g = 0; g < BarGroupCount; ++g) {
+        const BarGroup &group = BarGroups[g];
+        f.p.setPen(Qt::NoPen);
+        f.p.setBrush(Accent);
+        f.p.drawRect(group.band);
+        f.p.setBrush(Qt::NoBrush);
+        const int headingY = group.band.y() + BarBandTextDown;
+        f.font(12, true);
+        f.left(group.band.x() + 8, headingY, f.t(groups[g][0], groups[g][1], groups[g][2]), Qt::white);
+        f.centre(Bars.x + (Bars.shortest + Bars.centre - Bars.scale) / 2, headingY, f.t("低标准", "Below", "Abaixo"),
+                 Qt::white);
+        f.centre(Bars.x + Bars.centre, headingY, f.t("标准", "Normal", "Normal"), Qt::white);
+        f.centre((Bars.upperBoundX() + Bars.x + Bars.longest) / 2, headingY, f.t("超标准", "Above", "Acima"),
+                 Qt::white);
+        f.left(Bars.rangeX, headingY, f.t("正常范围", "Normal range", "Faixa normal"), Qt::white);
+        const int top = group.band.bottom() + 1;
+        f.p.fillRect(QRect(Bars.lowerBoundX(), top, Bars.upperBoundX() - Bars.lowerBoundX(), group.bottom - top), Wash);
+        f.line(Bars.lowerBoundX(), top, Bars.lowerBoundX(), group.bottom, Guide, Qt::DashLine);
+        f.line(Bars.upperBoundX(), top, Bars.upperBoundX(), group.bottom, Guide, Qt::DashLine);
+        f.line(Bars.x, top, Bars.x, group.bottom, Rule);
+        for (int row = group.first; row <= group.last; ++row) {
+            f.font(13);
+            f.right(Bars.x - layout::BarCaptionEnd - (MassRow[row] ? layout::BarUnitRoom : 0), BarY[row] + BarTextDown,
+                    f.t(captions[row][0], captions[row][1], captions[row][2]));
+            if (row < group.last)
+                f.line(20, rowSeparatorY(row), 610, rowSeparatorY(row), Guide);
+        }
+    }
+
+    // Segments: muscle panel and fat panel, each name over its value
+    f.section(SegmentSection, f.t("节段分析", "Segmental analysis", "Análise segmentar"));
+    const auto panel = [&f](const layout::SegmentPlaces &s, int x, const char *zh, const char *en, const char *pt) {
+        f.font(13, true);
+        f.left(x, SegmentPanelTitleY, f.t(zh, en, pt), Accent);
+        struct Seg
+        {
+            QPoint at;
+            const char *zh, *en, *pt;
+        };
+        const Seg segs[] = {{s.rightArm, "右上肢", "R. arm", "B. dir."}, {s.leftArm, "左上肢", "L. arm", "B. esq."},
+                            {s.trunk, "躯干", "Trunk", "Tronco"},          {s.rightLeg, "右下肢", "R. leg", "P. dir."},
+                            {s.leftLeg, "左下肢", "L. leg", "P. esq."}};
+        for (const Seg &g : segs) {
+            f.font(11, true);
+            f.left(g.at.x(), g.at.y() - SegmentLabelUp, f.t(g.zh, g.en, g.pt), Soft);
+        }
+    };
+    panel(SegmentMuscle, 30, "节段肌肉", "Segmental muscle", "Músculo segmentar");
+    panel(SegmentFat, 340, "节段脂肪", "Segmental fat", "Gordura segmentar");
+    f.line(SegmentDividerX, SegmentDividerTop, SegmentDividerX, SegmentDividerBottom, Rule);
+
+    // Right column: weight control
+    f.section(WeightControlSection, f.t("体重控制", "Weight control", "Controle de peso"));
+    const int controls[4] = {TargetWeightY, WeightControlY, FatControlY, MuscleControlY};
+    weightControl(f, ControlX, controls, WeightControlBox);
+
+    // Skeletal muscle, its level, the limbs and their balance
+    f.section(MuscleSection, f.t("肌肉分析", "Muscle analysis", "Análise muscular"));
+    f.font(13);
+    f.right(Smm.x() - 6, Smm.y(), f.t("骨骼肌", "SMM", "MME"));
+    f.field(Smm, 50);
+    f.optionFont();
+    f.right(SmmLevel.low - 8, SmmLevel.y - 1, f.t("水平", "Level", "Nível"), Soft);
+    f.option(QPoint(SmmLevel.low, SmmLevel.y), f.t("低", "Low", "Baixo"));
+    f.option(QPoint(SmmLevel.normal, SmmLevel.y), f.t("标准", "Normal", "Normal"));
+    f.option(QPoint(SmmLevel.high, SmmLevel.y), f.t("高", "High", "Alto"));
+    f.font(10);
+    f.centre(UpperLimbX + 5, LimbRowY[0] - 19, f.t("上肢", "Arm", "MS"), Soft);
+    f.centre(LowerLimbX + 5, LimbRowY[0] - 19, f.t("下肢", "Leg", "MI"), Soft);
+    f.optionFont();
+    f.right(UpperLimbX - 8, LimbRowY[1] - 1, f.t("四肢", "Limbs", "Membros"), Soft);
+    const char *limbRows[3][3] = {{"不足", "Under", "Baixo"}, {"标准", "Normal", "Normal"}, {"发达", "Over", "Alto"}};
+    for (int i = 0; i < 3; ++i) {
+        f.option(QPoint(UpperLimbX, LimbRowY[i]), QString());
+        f.option(QPoint(LowerLimbX, LimbRowY[i]), QString());
+        f.optionFont();
+        f.left(LowerLimbX + 16, LimbRowY[i] - 1, f.t(limbRows[i][0], limbRows[i][1], limbRows[i][2]));
+    }
+    f.font(10);
+    f.left(BalanceX - 4, LimbRowY[0] - 19, f.t("左右均衡", "Balance", "Equilíbrio"), Soft);
+    f.option(QPoint(BalanceX, BalancedY), f.t("均衡", "Balanced", "Equilibrado"));
+    f.option(QPoint(BalanceX, UnbalancedY), f.t("不均衡", "Unbalanced", "Desequilibrado"));
+
+    // Obesity: BMI classes, BMR, waist-hip ratio
+    f.section(ObesitySection, f.t("肥胖评估", "Obesity assessment", "Avaliação de obesidade"));
+    f.font(13, true);
+    f.left(630, BmiLevel[0].y() - 22, f.t("体质指数 (BMI)", "Body mass index (BMI)", "Índice de massa corporal (IMC)"));
+    const char *bmiNames[6][3] = {{"偏瘦", "Under", "Abaixo"}, {"正常", "Normal", "Normal"},
+                                  {"超重", "Over", "Sobrepeso"}, {"肥胖", "Obese", "Obeso"},
+                                  {"重度肥胖", "Obese II", "Obeso II"}, {"极重度肥胖", "Obese III", "Obeso III"}};
+    for (int i = 0; i < 6; ++i)
+        f.option(BmiLevel[i], f.t(bmiNames[i][0], bmiNames[i][1], bmiNames[i][2]));
+    f.font(13);
+    f.right(Bmr.x() - 8, Bmr.y(), f.t("基础代谢", "BMR", "TMB"));
+    f.field(Bmr, 45);
+    f.font(12);
+    f.left(Bmr.x() + 50, Bmr.y(), QStringLiteral("kcal"), Soft);
+    f.font(13);
+    f.right(WhrLevel.low - 8, WhrLevel.y, f.t("腰臀比", "WHR", "RCQ"));
+    f.option(QPoint(WhrLevel.low, WhrLevel.y), f.t("低", "Low", "Baixo"));
+    f.option(QPoint(WhrLevel.normal, WhrLevel.y), f.t("标准", "Normal", "Normal"));
+    f.option(QPoint(WhrLevel.high, WhrLevel.y), f.t("高", "High", "Alto"));
+
+    bodyTypeGrid(f, BodyType, BodyTypeSectionY);
+    f.line(20, BottomRuleY, 940, BottomRuleY, Rule);
+    unitMarks(f, layout::k4UnitMarks());
+}
+
 } // namespace
 
 bool hasForm(Sheet sheet)
 {
     return sheet == Sheet::M1 || sheet == Sheet::K1 || sheet == Sheet::K2 || sheet == Sheet::K3
-        || sheet == Sheet::Kid || sheet == Sheet::Unsupported;
+        || sheet == Sheet::K4 || sheet == Sheet::Kid || sheet == Sheet::Unsupported;
 }
 
 void paintForm(QPainter &painter, Sheet sheet, const Edition &edition)
@@ -1132,6 +1317,9 @@ void paintForm(QPainter &painter, Sheet sheet, const Edition &edition)
         break;
     case Sheet::Kid:
         paintKid(f);
+        break;
+    case Sheet::K4:
+        paintK4(f);
         break;
     default:
         paintWhite(f);
