@@ -192,21 +192,27 @@ void FormPrintJob::cleanup()
 void FormPrintJob::pages_data()
 {
     QTest::addColumn<QStringList>("list");
+    QTest::addColumn<QString>("person");
     QTest::addColumn<QStringList>("identities"); // one per page
-    QTest::newRow("three results") << QStringList{A, B, C} << QStringList{"1001/Lin", "1002/Wu", "1003/Ma"};
-    QTest::newRow("one twice") << QStringList{A, B, A} << QStringList{"1001/Lin", "1002/Wu", "1001/Lin"};
-    QTest::newRow("one") << QStringList{B} << QStringList{"1002/Wu"};
-    QTest::newRow("0: the person's last result") << QStringList{"0"} << QStringList{"1001/Lin"};
-    QTest::newRow("an unknown TestID: an empty page") << QStringList{"20990101000000"} << QStringList{"/"};
+    const QString p = QStringLiteral("1001");
+    QTest::newRow("three results") << QStringList{A, B, C} << p << QStringList{"1001/Lin", "1002/Wu", "1003/Ma"};
+    QTest::newRow("one twice") << QStringList{A, B, A} << p << QStringList{"1001/Lin", "1002/Wu", "1001/Lin"};
+    QTest::newRow("one") << QStringList{B} << p << QStringList{"1002/Wu"};
+    QTest::newRow("0: the person's last result") << QStringList{"0"} << p << QStringList{"1001/Lin"};
+    QTest::newRow("an unknown TestID: an empty page") << QStringList{"20990101000000"} << p << QStringList{"/"};
+    QTest::newRow("a quote in the person number reads nothing else")
+        << QStringList{"0"} << "x' OR UID <> '" << QStringList{"/"};
 }
 
 void FormPrintJob::pages()
 {
     QFETCH(QStringList, list);
+    QFETCH(QString, person);
     QFETCH(QStringList, identities);
     PdfPrinterProvider printers(pdf());
     PrinterProvider::setInstance(&printers);
     global::printList = list;
+    global::currentPerson = person;
     LogRecorder log;
 
     FormPrinter().fillInPrint();
