@@ -1,6 +1,7 @@
 #include "formjob.h"
 
 #include "formitems.h"
+#include "formsteps.h"
 #include "settingstables.h"
 
 #include <QDebug>
@@ -8,18 +9,6 @@
 #include <QPainter>
 
 namespace formprint {
-
-namespace {
-
-// The person and test header: the identity line.
-void drawGeneralItems(FormPage &page, const FormResult &r)
-{
-    qDebug() << "print sheet - 通用、水分及自定义格式";
-    page.item(QStringLiteral("ID"), r.text(QStringLiteral("UID")) + QLatin1Char('/') + r.text(QStringLiteral("Name")),
-              {}, QStringLiteral("不打印ID和姓名"));
-}
-
-} // namespace
 
 double formScale(const QPagedPaintDevice &device)
 {
@@ -39,7 +28,7 @@ void drawPage(const FormJob &job, const FormResult &result, QPainter &painter)
     FormPage page(painter, job.positions, job.scale, job.standardFontSize, job.smallFontSize,
                   job.measure == QLatin1String("BS"));
     page.startPage();
-    drawGeneralItems(page, result);
+    drawGeneralItems(page, result, job);
 }
 
 QStringList drawPages(const FormJob &job, QPainter &painter, QPagedPaintDevice &device)
