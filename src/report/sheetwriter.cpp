@@ -1,6 +1,7 @@
 #include "sheetwriter.h"
 
 #include "sexwords.h"
+#include "wholenumbers.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -13,24 +14,7 @@
 namespace report {
 namespace sheet {
 
-namespace {
-
-// A length computed in floating point, truncated toward zero, within
-// [lo, hi]; a value that is no number gives `lo`. Clamping before the
-// conversion keeps infinities and huge values away from the int.
-int truncatedWithin(double v, int lo, int hi)
-{
-    if (std::isnan(v))
-        return lo;
-    if (v >= double(hi) + 1.0)
-        return hi;
-    if (v <= double(lo) - 1.0)
-        return lo;
-    const int n = int(v); // |v| is small here
-    return n < lo ? lo : (n > hi ? hi : n);
-}
-
-} // namespace
+using wholenumbers::truncatedWithin;
 
 QString fontFamily()
 {
@@ -64,16 +48,8 @@ int barLength(double v, double middle, double max, const layout::BarGeometry &ba
     if (!(span > 0.0) || !std::isfinite(span))
         return bar.shortest;
     const double length = (v - middle) / span * bar.scale + bar.centre;
-    // Out of range on either side ends at the shortest or longest bar; the
-    // double is clamped before it becomes an int.
-    if (std::isnan(length))
-        return bar.shortest;
-    if (length >= double(bar.longest))
-        return bar.longest;
-    if (length <= double(bar.shortest))
-        return bar.shortest;
-    const int n = int(length);
-    return n < bar.shortest ? bar.shortest : n;
+    // Out of range on either side ends at the shortest or longest bar.
+    return truncatedWithin(length, bar.shortest, bar.longest);
 }
 
 VfiBar vfiBar(double vfi, const VfiGeometry &g)

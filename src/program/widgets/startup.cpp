@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "databasehealth.h"
+#include "formprinter.h"
 #include "global.h"
 #include "keepawake.h"
 #include "localdatabase.h"
@@ -9,6 +10,7 @@
 #include "measurementflow.h"
 #include "messagelog.h"
 #include "notifier.h"
+#include "reportdlg.h"
 #include "settingstables.h"
 #include "windowfit.h"
 
@@ -147,6 +149,10 @@ int runQuenmorax(QApplication &app)
     installQtTranslation(app, global::language);
     for (const QString &problem : writeProblems(logWritable))
         Notifier::instance().warning(nullptr, QCoreApplication::translate("startup", "无法保存"), problem);
+
+    // A print mode other than plain paper prints onto the pre-printed
+    // forms: one new job for each print.
+    reportdlg::setFormPrinter([](QWidget *) { FormPrinter().fillInPrint(); });
 
     // The flow outlives the window that shows what it announces.
     measurement::MeasurementFlow flow;

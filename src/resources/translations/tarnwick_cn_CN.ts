@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="zh_CN">
 <context>
+    <name>FormPrinter</name>
+    <message>
+        <source>打印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打印机无法开始打印。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>报告纸选择</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>错误！未知报告纸</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打印未能完成。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>人体成分测量与管理系统 | Quenmorax V7.9.6</source>

@@ -1,6 +1,29 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>FormPrinter</name>
+    <message>
+        <source>打印</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>打印机无法开始打印。</source>
+        <translation>The printer could not start printing.</translation>
+    </message>
+    <message>
+        <source>报告纸选择</source>
+        <translation>Report paper</translation>
+    </message>
+    <message>
+        <source>错误！未知报告纸</source>
+        <translation>Error! Unknown report paper.</translation>
+    </message>
+    <message>
+        <source>打印未能完成。</source>
+        <translation>Printing could not be finished.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>人体成分测量与管理系统 | Quenmorax V7.9.6</source>

@@ -1,6 +1,29 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="pt_BR" sourcelanguage="zh_CN">
 <context>
+    <name>FormPrinter</name>
+    <message>
+        <source>打印</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>打印机无法开始打印。</source>
+        <translation>A impressora não conseguiu iniciar a impressão.</translation>
+    </message>
+    <message>
+        <source>报告纸选择</source>
+        <translation>Papel do relatório</translation>
+    </message>
+    <message>
+        <source>错误！未知报告纸</source>
+        <translation>Erro! Papel de relatório desconhecido.</translation>
+    </message>
+    <message>
+        <source>打印未能完成。</source>
+        <translation>Não foi possível concluir a impressão.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>人体成分测量与管理系统 | Quenmorax V7.9.6</source>

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "positionset.h"
+
+#include <QFont>
+#include <QString>
+
+class QPainter;
+
+// The rule every item on a form follows: its switch, its point, the font
+// size in force and the forms of its numbers.
+namespace formprint {
+
+// Number forms of the form texts.
+QString f1(double v);                  // fixed, one decimal: 35.25 -> "35.3"
+QString f2(double v);                  // fixed, two decimals
+QString g(double v);                   // general, 6 significant digits: 35.0 -> "35"
+QString range(const QString &lower, const QString &upper); // "[lower-upper]"
+QString percent(const QString &number);                    // "number%"
+inline QString checkMark() { return QStringLiteral("√"); }
+
+// The font size in points a nominal size prints with: trunc(size x scale).
+int scaledPointSize(int size, double scale);
+
+// The whole-number font size of the fontSize setting (base 10); 0 when it
+// is not one.
+int standardFontSizeOf(const QString &fontSize);
+
+// One page's items on a painter: the position set of the job, the form
+// scale, the two print sizes and the unit system.
+class FormPage
+{
+public:
+    FormPage(QPainter &painter, const PositionSet &positions, double scale, int standardSize, int smallSize,
+             bool pounds);
+
+    // Starts a result's items: a fresh "Times" font at the standard size.
+    void startPage();
+    // Changes the size in force (a nominal size, scaled here); a size that
+    // is not above 0 is not applied.
+    void setSize(int size);
+    void setStandardSize() { setSize(m_standard); }
+    void setSmallSize() { setSize(m_small); }
+    int pointSize() const { return m_font.pointSize(); }
+
+    // Whether measure is "BS": the texts show pounds and feet.
+    bool pounds() const { return m_pounds; }
+    double scale() const { return m_scale; }
+    const PositionSet &positions() const { return m_positions; }
+    QPainter &painter() { return m_painter; }
+
+    // Draws `text` for item `prefix` when its switch is on: at its X and Y
+    // plus (dx, dy), with the moves and `th` times thmove. Off: writes
+    // `offLog` and draws nothing. True when drawn.
+    bool item(const QString &prefix, const QString &text, ThmoveCount th, const QString &offLog, double dx = 0.0,
+              double dy = 0.0);
+    // The text at a printer point, the left end of its baseline.
+    void text(const QPoint &at, const QString &text);
+
+private:
+    QPainter &m_painter;
+    const PositionSet &m_positions;
+    double m_scale;
+    int m_standard, m_small;
+    bool m_pounds;
+    QFont m_font;
+};
+
+} // namespace formprint

@@ -1,0 +1,51 @@
+#include "formjob.h"
+
+#include "formitems.h"
+#include "formsteps.h"
+#include "settingstables.h"
+
+#include <QDebug>
+#include <QPagedPaintDevice>
+#include <QPainter>
+
+namespace formprint {
+
+double formScale(const QPagedPaintDevice &device)
+{
+    const int dpi = device.logicalDpiX();
+    return dpi > 0 ? dpi / 96.0 : 1.0;
+}
+
+PositionSet readPositionSet(int printRow, FormLayout layout, const QString &language, double scale)
+{
+    PositionSet set = positionSetFromRow(settingstables::readRow(QStringLiteral("Print"), printRow));
+    applyBuiltInPositions(set, layout, language, scale);
+    return set;
+}
+
+void drawPage(const FormJob &job, const FormResult &result, QPainter &painter)
+{
+    FormPage page(painter, job.positions, job.scale, job.standardFontSize, job.smallFontSize,
+                  job.measure == QLatin1String("BS"));
+    page.startPage();
+    drawGeneralItems(page, result, job);
+}
+
+QStringList drawPages(const FormJob &job, QPainter &painter, QPagedPaintDevice &device)
+{
+    qDebug() << "套打 printList " << job.entries;
+    QStringList printed;
+    for (int i = 0; i < job.entries.size(); ++i) {
+        const QString &entry = job.entries.at(i);
+        const FormResult result = formResultFromRecord(readResultRow(entry, job.currentPerson));
+        drawPage(job, result, painter);
+        printed << entry;
+        if (i + 1 < job.entries.size() && !device.newPage()) {
+            qDebug() << "no new page after" << entry;
+            break;
+        }
+    }
+    return printed;
+}
+
+} // namespace formprint

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "formresult.h"
+#include "positionset.h"
+
+#include <QString>
+#include <QStringList>
+
+class QPagedPaintDevice;
+class QPainter;
+
+// One form print job without its dialogs: the pages of the TestIDs of a
+// print list drawn onto a painter on any paged device, one page each.
+namespace formprint {
+
+struct FormJob
+{
+    QStringList entries;     // TestIDs; "0" or one with "-": the person's last result
+    QString currentPerson;   // the person those entries stand for
+    QString sheetTag;        // the sheet type of the job
+    QString language;        // "简体中文", "English" or "português"
+    QString measure;         // "BS": pounds and feet
+    int standardFontSize = 0;
+    int smallFontSize = 0;
+    QString unitName, unitPhone;
+    PositionSet positions;   // of the sheet, built-in positions applied
+    double scale = 1.0;      // the device's resolution over 96 DPI
+};
+
+// The form scale of a device: its resolution over 96 DPI, so a position
+// given at 96 DPI lands on the same spot of the paper at any resolution.
+double formScale(const QPagedPaintDevice &device);
+
+// The position set of row `printRow` of table Print with the built-in
+// positions of `layout` applied.
+PositionSet readPositionSet(int printRow, FormLayout layout, const QString &language, double scale);
+
+// Draws one page per entry onto `painter` (begun on `device`), a new page
+// between two entries. Returns the entries printed, in order: fewer than
+// the list when the device could not start a new page.
+QStringList drawPages(const FormJob &job, QPainter &painter, QPagedPaintDevice &device);
+
+// The items of one page of `result`.
+void drawPage(const FormJob &job, const FormResult &result, QPainter &painter);
+
+} // namespace formprint

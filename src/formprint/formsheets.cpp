@@ -1,0 +1,37 @@
+#include "formsheets.h"
+
+namespace formprint {
+
+FormSheet formSheetFor(const QString &sheetTag)
+{
+    struct Entry
+    {
+        const char *tag;
+        int row;
+        FormLayout layout;
+    };
+    static const Entry entries[] = {
+        {"BCA-M1", 0, FormLayout::M1},       {"BCA-K1", 1, FormLayout::K1},
+        {"BCA-K2", 2, FormLayout::K2},       {"BCA-K3", 3, FormLayout::K3},
+        {"BCA-K4", 4, FormLayout::K4},       {"BCA-M4", 5, FormLayout::Stored},
+        {"水分报告", 5, FormLayout::Stored}, {"BCA-M1军人版", 0, FormLayout::M1},
+        {"BCA-K4军人版", 4, FormLayout::K4},
+    };
+    for (const Entry &e : entries) {
+        if (sheetTag == QString::fromUtf8(e.tag))
+            return {e.row, e.layout, true};
+    }
+    return {};
+}
+
+bool followsDevice(const QString &selected)
+{
+    return selected == QStringLiteral("自动识别") || selected == QStringLiteral("默认报告纸");
+}
+
+QString jobSheetTag(const QString &selected, const QString &deviceType)
+{
+    return followsDevice(selected) ? deviceType : selected;
+}
+
+} // namespace formprint

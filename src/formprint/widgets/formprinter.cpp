@@ -1,0 +1,102 @@
+#include "formprinter.h"
+
+#include "formitems.h"
+#include "formjob.h"
+#include "formresult.h"
+#include "formsheets.h"
+#include "global.h"
+#include "notifier.h"
+#include "printers.h"
+#include "settingstables.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QPainter>
+#include <QSqlRecord>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("FormPrinter", text);
+}
+
+// The sheet type of the job: the one chosen in the settings, or the model
+// of the instrument that measured the first result of the list.
+QString chooseSheetTag(const QStringList &entries)
+{
+    const QString selected =
+        settingstables::readRow(QStringLiteral("Report"), 0).value(QStringLiteral("Selected")).toString();
+    QString deviceType;
+    if (formprint::followsDevice(selected) && !entries.isEmpty())
+        deviceType = formprint::readResultRow(entries.first(), global::currentPerson)
+                         .value(QStringLiteral("DeviceType"))
+                         .toString();
+    return formprint::jobSheetTag(selected, deviceType);
+}
+
+} // namespace
+
+void FormPrinter::fillInPrint()
+{
+    qDebug() << "fillInPrint function 报告套打------------------------- ";
+    qDebug() << "global::currentTestID=" << global::currentTestID;
+    const QStringList entries = global::printList;
+
+    global::sheetTag = chooseSheetTag(entries);
+    qDebug() << "生成报告-----报告格式:" << global::sheetTag;
+
+    const QSqlRecord unit = settingstables::readRow(QStringLiteral("Unit"), 0);
+
+    PrinterProvider &printers = PrinterProvider::instance();
+    const std::unique_ptr<QPrinter> printer = printers.createPrinter(QPrinter::ScreenResolution);
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    printer->setFullPage(true);
+    if (!printers.choose(printer.get(), nullptr)) {
+        // The operator changed their mind: nothing printed, nothing lost.
+        qDebug() << "print dialog cancelled, print list kept:" << global::printList;
+        return;
+    }
+
+    QPainter painter;
+    if (!painter.begin(printer.get())) {
+        qDebug() << "the printer could not start, print list kept:" << global::printList;
+        Notifier::instance().warning(nullptr, tr("打印"), tr("打印机无法开始打印。"));
+        return;
+    }
+
+    const formprint::FormSheet sheet = formprint::formSheetFor(global::sheetTag);
+    if (!sheet.known)
+        Notifier::instance().warning(nullptr, tr("报告纸选择"), tr("错误！未知报告纸"));
+
+    standardFontSize = formprint::standardFontSizeOf(global::fontSize);
+    smallFontSize = standardFontSize - 2;
+    qDebug() << "套打字号， 标准：" << standardFontSize << " 小号：" << smallFontSize;
+
+    formprint::FormJob job;
+    job.entries = entries;
+    job.currentPerson = global::currentPerson;
+    job.sheetTag = global::sheetTag;
+    job.language = global::language;
+    job.measure = global::measure;
+    job.standardFontSize = standardFontSize;
+    job.smallFontSize = smallFontSize;
+    job.unitName = unit.value(QStringLiteral("UnitName")).toString();
+    job.unitPhone = unit.value(QStringLiteral("UnitPhone")).toString();
+    // Positions follow the printer's resolution, not the screen's scale, so
+    // they stay where the form wants them on every desktop.
+    job.scale = formprint::formScale(*printer);
+    job.positions = formprint::readPositionSet(sheet.printRow, sheet.layout, job.language, job.scale);
+
+    const QStringList printed = formprint::drawPages(job, painter, *printer);
+    const bool finished = painter.end();
+    if (printed.size() != entries.size() || !finished) {
+        qDebug() << "the print job did not finish, print list kept:" << global::printList;
+        Notifier::instance().warning(nullptr, tr("打印"), tr("打印未能完成。"));
+        return;
+    }
+    if (!printed.isEmpty())
+        global::currentTestID = printed.last();
+    global::printList.clear();
+    qDebug() << "At the end, printlist=" << global::printList;
+}

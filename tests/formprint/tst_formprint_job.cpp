@@ -1,0 +1,376 @@
+// Whole form print jobs into PDF files, as the operator starts them: the
+// pages, where the identity line lands on the paper (measured with
+// pdftotext -bbox and on a picture from pdftoppm), and what is kept when the
+// dialog is cancelled or the printer cannot start.
+
+#include "formprinter.h"
+#include "global.h"
+#include "printers.h"
+#include "recordingnotifier.h"
+#include "reportdlg.h"
+#include "reportfixture.h"
+#include "testenv.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QtTest>
+
+namespace {
+
+const QString A = QStringLiteral("20240102090000");
+const QString B = QStringLiteral("20240103090000");
+const QString C = QStringLiteral("20240104090000");
+
+struct Word
+{
+    QString text;
+    QRectF box; // in points, from the page's top left corner
+};
+using Page = QVector<Word>;
+
+// The words of every page, as pdftotext -bbox reads them.
+QVector<Page> pdfWords(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    if (!finishProcess(p, 30000) || p.exitCode() != 0)
+        return {};
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    QVector<Page> pages;
+    static const QRegularExpression tag(
+        QStringLiteral("<page |<word xMin=\"([^\"]+)\" yMin=\"([^\"]+)\" xMax=\"([^\"]+)\" yMax=\"([^\"]+)\">([^<]*)</word>"));
+    QRegularExpressionMatchIterator it = tag.globalMatch(out);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(0) == QLatin1String("<page ")) {
+            pages.append(Page());
+            continue;
+        }
+        if (pages.isEmpty())
+            continue;
+        const QPointF topLeft(m.captured(1).toDouble(), m.captured(2).toDouble());
+        const QPointF bottomRight(m.captured(3).toDouble(), m.captured(4).toDouble());
+        pages.last().append({m.captured(5), QRectF(topLeft, bottomRight)});
+    }
+    return pages;
+}
+
+QStringList texts(const Page &page)
+{
+    QStringList t;
+    for (const Word &w : page)
+        t << w.text;
+    return t;
+}
+
+// Page `page` (from 1) as a grey picture at 96 DPI, through pdftoppm.
+QImage pdfPicture(const QString &pdf, int page, const QString &folder)
+{
+    const QString prefix = folder + QStringLiteral("/page");
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-gray"),
+                                         QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                         QString::number(page), QStringLiteral("-singlefile"), pdf, prefix});
+    if (!finishProcess(p, 30000) || p.exitCode() != 0)
+        return {};
+    return QImage(prefix + QStringLiteral(".pgm"));
+}
+
+// The smallest rectangle around every dark pixel.
+QRect inkBox(const QImage &picture)
+{
+    QRect box;
+    const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
+    for (int y = 0; y < grey.height(); ++y) {
+        const uchar *line = grey.constScanLine(y);
+        for (int x = 0; x < grey.width(); ++x) {
+            if (line[x] < 128)
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
+// Prints into a PDF file at a set resolution, as a printer at the screen
+// resolution of a scaled desktop does.
+class ScaledPdfPrinters : public PdfPrinterProvider
+{
+public:
+    ScaledPdfPrinters(const QString &path, int dpi) : PdfPrinterProvider(path), m_dpi(dpi) {}
+    bool choose(QPrinter *printer, QWidget *parent) override
+    {
+        const bool chosen = PdfPrinterProvider::choose(printer, parent);
+        printer->setResolution(m_dpi);
+        return chosen;
+    }
+
+private:
+    int m_dpi;
+};
+
+class CancellingPrinters : public PrinterProvider
+{
+public:
+    bool choose(QPrinter *, QWidget *) override
+    {
+        ++asked;
+        return false;
+    }
+    int asked = 0;
+};
+
+bool store(const QString &testID, const QString &uid, const QString &name, const QString &device = QString())
+{
+    evaluation::ResultValues r = sampleResult(testID, uid);
+    r.Name = name;
+    r.DeviceType = device;
+    return insertResult(r);
+}
+
+bool chooseSheet(const QString &selected)
+{
+    QSqlQuery q;
+    q.prepare(QStringLiteral("UPDATE Report SET Selected = ?"));
+    q.addBindValue(selected);
+    return q.exec();
+}
+
+} // namespace
+
+class FormPrintJob : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void pages_data();
+    void pages();
+    void identityOnThePaper_data();
+    void identityOnThePaper();
+    void sheetChoice_data();
+    void sheetChoice();
+    void switchedOff();
+    void cancelledDialogKeepsTheList();
+    void printerThatCannotStartKeepsTheList();
+    void reportDialogHandsOver();
+
+private:
+    QString pdf() const { return m_dir->filePath(QStringLiteral("form.pdf")); }
+
+    std::unique_ptr<TempWorkDir> m_dir;
+    std::unique_ptr<RecordingNotifier> m_notifier;
+};
+
+void FormPrintJob::init()
+{
+    m_dir = std::make_unique<TempWorkDir>();
+    QVERIFY(openFreshDefaultDatabase());
+    global::resetToDefaults();
+    global::language = QStringLiteral("简体中文");
+    global::measure = QStringLiteral("SI");
+    global::currentPerson = QStringLiteral("1001");
+    global::currentTestID = QStringLiteral("0");
+    m_notifier = std::make_unique<RecordingNotifier>();
+    QVERIFY(store(A, QStringLiteral("1001"), QStringLiteral("Lin")));
+    QVERIFY(store(B, QStringLiteral("1002"), QStringLiteral("Wu")));
+    QVERIFY(store(C, QStringLiteral("1003"), QStringLiteral("Ma")));
+}
+
+void FormPrintJob::cleanup()
+{
+    PrinterProvider::setInstance(nullptr);
+    reportdlg::setFormPrinter({});
+    m_notifier.reset();
+    closeDefaultDatabase();
+    m_dir.reset();
+}
+
+void FormPrintJob::pages_data()
+{
+    QTest::addColumn<QStringList>("list");
+    QTest::addColumn<QString>("person");
+    QTest::addColumn<QStringList>("identities"); // one per page
+    const QString p = QStringLiteral("1001");
+    QTest::newRow("three results") << QStringList{A, B, C} << p << QStringList{"1001/Lin", "1002/Wu", "1003/Ma"};
+    QTest::newRow("one twice") << QStringList{A, B, A} << p << QStringList{"1001/Lin", "1002/Wu", "1001/Lin"};
+    QTest::newRow("one") << QStringList{B} << p << QStringList{"1002/Wu"};
+    QTest::newRow("0: the person's last result") << QStringList{"0"} << p << QStringList{"1001/Lin"};
+    QTest::newRow("an unknown TestID: an empty page") << QStringList{"20990101000000"} << p << QStringList{"/"};
+    QTest::newRow("a quote in the person number reads nothing else")
+        << QStringList{"0"} << "x' OR UID <> '" << QStringList{"/"};
+}
+
+void FormPrintJob::pages()
+{
+    QFETCH(QStringList, list);
+    QFETCH(QString, person);
+    QFETCH(QStringList, identities);
+    PdfPrinterProvider printers(pdf());
+    PrinterProvider::setInstance(&printers);
+    global::printList = list;
+    global::currentPerson = person;
+    LogRecorder log;
+
+    FormPrinter().fillInPrint();
+
+    const QVector<Page> pages = pdfWords(pdf());
+    QCOMPARE(pages.size(), identities.size());
+    for (int i = 0; i < pages.size(); ++i)
+        QCOMPARE(texts(pages[i]), QStringList{identities[i]});
+    QCOMPARE(global::printList, QStringList());
+    QCOMPARE(global::currentTestID, list.last());
+    QCOMPARE(global::sheetTag, QStringLiteral("BCA-M1"));
+    QCOMPARE(log.lines().filter(QStringLiteral("At the end, printlist=")).size(), 1);
+    QCOMPARE(m_notifier->texts(), QStringList());
+    QCOMPARE(printers.jobs(), 1);
+}
+
+void FormPrintJob::identityOnThePaper_data()
+{
+    QTest::addColumn<int>("dpi");
+    QTest::newRow("scale 1.0") << 96;
+    QTest::newRow("scale 1.25") << 120;
+    QTest::newRow("scale 1.5") << 144;
+}
+
+void FormPrintJob::identityOnThePaper()
+{
+    QFETCH(int, dpi);
+    ScaledPdfPrinters printers(pdf(), dpi);
+    PrinterProvider::setInstance(&printers);
+    global::printList = QStringList{A};
+    FormPrinter().fillInPrint();
+
+    // The M1 form puts the identity at (105, 145) at 96 DPI: on the paper
+    // 78.75 pt from the left, its baseline 108.75 pt from the top, whatever
+    // the printer's resolution (cut to whole printer units first).
+    const double scale = dpi / 96.0;
+    const double x = int(105 * scale) * 72.0 / dpi;
+    const double baseline = int(145 * scale) * 72.0 / dpi;
+    const QVector<Page> pages = pdfWords(pdf());
+    QCOMPARE(pages.size(), 1);
+    QCOMPARE(pages[0].size(), 1);
+    const Word &w = pages[0][0];
+    QCOMPARE(w.text, QStringLiteral("1001/Lin"));
+    QVERIFY2(qAbs(w.box.left() - x) < 1.0, qPrintable(QString::number(w.box.left())));
+    QVERIFY2(w.box.top() < baseline && baseline < w.box.bottom(), qPrintable(QString::number(w.box.top())));
+    QVERIFY(baseline - w.box.top() > w.box.bottom() - baseline); // the baseline, not the top, at y
+
+    // The ink on a 96 DPI picture of the page: right of x = 105, resting on
+    // the baseline 145.
+    const QImage picture = pdfPicture(pdf(), 1, m_dir->path());
+    QVERIFY(!picture.isNull());
+    const QRect ink = inkBox(picture);
+    QVERIFY2(ink.left() >= 104 && ink.left() <= 108, qPrintable(QString::number(ink.left())));
+    QVERIFY2(ink.bottom() >= 143 && ink.bottom() <= 146, qPrintable(QString::number(ink.bottom())));
+    QVERIFY(ink.top() > 125);
+}
+
+void FormPrintJob::sheetChoice_data()
+{
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QString>("sheetTag");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QPoint>("identity"); // at 96 DPI
+    // Row 0 holds IDX 300, IDY 400: only a sheet without a layout uses them.
+    QTest::newRow("K2") << "BCA-K2" << "" << "BCA-K2" << QStringList() << QPoint(100, 145);
+    QTest::newRow("military K4") << "BCA-K4军人版" << "" << "BCA-K4军人版" << QStringList() << QPoint(117, 148);
+    QTest::newRow("automatic") << "自动识别" << "BCA-K3" << "BCA-K3" << QStringList() << QPoint(94, 138);
+    QTest::newRow("default paper") << "默认报告纸" << "BCA-K1" << "BCA-K1" << QStringList() << QPoint(98, 138);
+    QTest::newRow("unknown sheet: row 0 as stored")
+        << "少年儿童报告" << "" << "少年儿童报告" << QStringList{"错误！未知报告纸"} << QPoint(300, 400);
+}
+
+void FormPrintJob::sheetChoice()
+{
+    QFETCH(QString, selected);
+    QFETCH(QString, device);
+    QFETCH(QString, sheetTag);
+    QFETCH(QStringList, messages);
+    QFETCH(QPoint, identity);
+    QVERIFY(QSqlQuery().exec(QStringLiteral("UPDATE Print SET IDX = 300, IDY = 400 WHERE id = 0")));
+    QVERIFY(QSqlQuery().exec(QStringLiteral("DELETE FROM Result")));
+    QVERIFY(store(A, QStringLiteral("1001"), QStringLiteral("Lin"), device));
+    QVERIFY(chooseSheet(selected));
+    PdfPrinterProvider printers(pdf());
+    PrinterProvider::setInstance(&printers);
+    global::printList = QStringList{A};
+
+    FormPrinter().fillInPrint();
+
+    QCOMPARE(global::sheetTag, sheetTag);
+    QCOMPARE(m_notifier->texts(), messages);
+    const QVector<Page> pages = pdfWords(pdf());
+    QCOMPARE(pages.size(), 1);
+    QCOMPARE(pages[0].size(), 1);
+    const QRectF box = pages[0][0].box;
+    QVERIFY2(qAbs(box.left() - identity.x() * 0.75) < 1.0, qPrintable(QString::number(box.left())));
+    QVERIFY(box.top() < identity.y() * 0.75 && identity.y() * 0.75 < box.bottom());
+    QCOMPARE(global::printList, QStringList());
+}
+
+void FormPrintJob::switchedOff()
+{
+    QVERIFY(QSqlQuery().exec(QStringLiteral("UPDATE Print SET IDPrint = 'yes'")));
+    PdfPrinterProvider printers(pdf());
+    PrinterProvider::setInstance(&printers);
+    global::printList = QStringList{A, B};
+    LogRecorder log;
+    FormPrinter().fillInPrint();
+    const QVector<Page> pages = pdfWords(pdf());
+    QCOMPARE(pages.size(), 2);
+    QVERIFY(pages[0].isEmpty() && pages[1].isEmpty());
+    QCOMPARE(log.lines().filter(QStringLiteral("不打印ID和姓名")).size(), 2);
+}
+
+void FormPrintJob::cancelledDialogKeepsTheList()
+{
+    CancellingPrinters printers;
+    PrinterProvider::setInstance(&printers);
+    global::printList = QStringList{A, B};
+    global::currentTestID = C;
+    FormPrinter().fillInPrint();
+    QCOMPARE(printers.asked, 1);
+    QCOMPARE(global::printList, (QStringList{A, B}));
+    QCOMPARE(global::currentTestID, C);
+    QCOMPARE(m_notifier->texts(), QStringList()); // not an error
+}
+
+void FormPrintJob::printerThatCannotStartKeepsTheList()
+{
+    // Printing to a file that cannot be made.
+    PdfPrinterProvider printers(m_dir->filePath(QStringLiteral("missing/folder/form.pdf")));
+    PrinterProvider::setInstance(&printers);
+    global::printList = QStringList{A, B};
+    global::currentTestID = C;
+    FormPrinter().fillInPrint();
+    QCOMPARE(global::printList, (QStringList{A, B}));
+    QCOMPARE(global::currentTestID, C);
+    QCOMPARE(m_notifier->texts(), QStringList{"打印机无法开始打印。"});
+}
+
+void FormPrintJob::reportDialogHandsOver()
+{
+    // As the program wires it: a print mode other than "0" hands the
+    // result in focus to a new form print job.
+    reportdlg::setFormPrinter([](QWidget *) { FormPrinter().fillInPrint(); });
+    PdfPrinterProvider printers(pdf());
+    PrinterProvider::setInstance(&printers);
+    global::printMode = QStringLiteral("1");
+    global::currentTestID = B;
+    reportdlg dlg;
+    dlg.printReport2();
+    const QVector<Page> pages = pdfWords(pdf());
+    QCOMPARE(pages.size(), 1);
+    QCOMPARE(texts(pages[0]), QStringList{"1002/Wu"});
+    QCOMPARE(global::printList, QStringList());
+    QCOMPARE(global::currentTestID, B);
+}
+
+QTEST_MAIN(FormPrintJob)
+#include "tst_formprint_job.moc"
