@@ -42,7 +42,8 @@ QStringList windowNames()
     return {QStringLiteral("main-kg"), QStringLiteral("main-lb"), QStringLiteral("settings"),
             QStringLiteral("protocol"), QStringLiteral("batch"), QStringLiteral("batch-end"),
             QStringLiteral("persons"), QStringLiteral("report"), QStringLiteral("help"),
-            QStringLiteral("contact"), QStringLiteral("progress")};
+            QStringLiteral("contact"), QStringLiteral("progress"), QStringLiteral("nutrition"),
+            QStringLiteral("fitness")};
 }
 
 struct Stage::Private
@@ -180,6 +181,15 @@ bool Stage::show(const QString &name, const Language &language, const std::funct
                 window.help();
             else if (name == QLatin1String("contact"))
                 window.contactAction->trigger();
+            else if (name == QLatin1String("nutrition") || name == QLatin1String("fitness")) {
+                // The advice sheets are kept inside the work folder.
+                QDir(d->dir.path()).mkpath(QStringLiteral("advice"));
+                window.adviceFolder = d->dir.filePath(QStringLiteral("advice/"));
+                if (name == QLatin1String("nutrition"))
+                    window.nutritionAction->trigger();
+                else
+                    window.fitnessAction->trigger();
+            }
         }
     }
     QCoreApplication::removeTranslator(&translator);
