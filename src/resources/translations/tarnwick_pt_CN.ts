@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="zh_CN">
 <context>
     <name>MainWindow</name>
@@ -95,28 +96,28 @@
         <translation>Pessoa testada</translation>
     </message>
     <message>
-        <source>&lt;font color='grey'&gt;* 编号&lt;/font&gt;</source>
-        <translation>&lt;font color='grey'&gt;* Número&lt;/font&gt;</translation>
+        <source>&lt;font color=&apos;grey&apos;&gt;* 编号&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;grey&apos;&gt;* Número&lt;/font&gt;</translation>
     </message>
     <message>
-        <source>&lt;font color='red'&gt;*&lt;/font&gt; 姓名</source>
-        <translation>&lt;font color='red'&gt;*&lt;/font&gt; Nome</translation>
+        <source>&lt;font color=&apos;red&apos;&gt;*&lt;/font&gt; 姓名</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;*&lt;/font&gt; Nome</translation>
     </message>
     <message>
-        <source>&lt;font color='red'&gt;*&lt;/font&gt; 性别</source>
-        <translation>&lt;font color='red'&gt;*&lt;/font&gt; Sexo</translation>
+        <source>&lt;font color=&apos;red&apos;&gt;*&lt;/font&gt; 性别</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;*&lt;/font&gt; Sexo</translation>
     </message>
     <message>
         <source>性别</source>
         <translation>Sexo</translation>
     </message>
     <message>
-        <source>&lt;font color='red'&gt;*&lt;/font&gt;出生日期</source>
-        <translation>&lt;font color='red'&gt;*&lt;/font&gt;Data de nascimento</translation>
+        <source>&lt;font color=&apos;red&apos;&gt;*&lt;/font&gt;出生日期</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;*&lt;/font&gt;Data de nascimento</translation>
     </message>
     <message>
-        <source>&lt;font color='red'&gt;*&lt;/font&gt; 身高</source>
-        <translation>&lt;font color='red'&gt;*&lt;/font&gt; Altura</translation>
+        <source>&lt;font color=&apos;red&apos;&gt;*&lt;/font&gt; 身高</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;*&lt;/font&gt; Altura</translation>
     </message>
     <message>
         <source>衣服重量</source>
@@ -183,28 +184,28 @@
         <translation>Imprimir relatório</translation>
     </message>
     <message>
-        <source>&lt;font color='grey'&gt;* 姓名&lt;/font&gt;</source>
-        <translation>&lt;font color='grey'&gt;* Nome&lt;/font&gt;</translation>
+        <source>&lt;font color=&apos;grey&apos;&gt;* 姓名&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;grey&apos;&gt;* Nome&lt;/font&gt;</translation>
     </message>
     <message>
-        <source>&lt;font color='grey'&gt;* 身高&lt;/font&gt;</source>
-        <translation>&lt;font color='grey'&gt;* Altura&lt;/font&gt;</translation>
+        <source>&lt;font color=&apos;grey&apos;&gt;* 身高&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;grey&apos;&gt;* Altura&lt;/font&gt;</translation>
     </message>
     <message>
-        <source>&lt;font color='grey'&gt;* 出生年月日&lt;/font&gt;</source>
-        <translation>&lt;font color='grey'&gt;* Data de nascimento&lt;/font&gt;</translation>
+        <source>&lt;font color=&apos;grey&apos;&gt;* 出生年月日&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;grey&apos;&gt;* Data de nascimento&lt;/font&gt;</translation>
     </message>
     <message>
-        <source>&lt;font color='grey'&gt;* 性别&lt;/font&gt;</source>
-        <translation>&lt;font color='grey'&gt;* Sexo&lt;/font&gt;</translation>
+        <source>&lt;font color=&apos;grey&apos;&gt;* 性别&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;grey&apos;&gt;* Sexo&lt;/font&gt;</translation>
     </message>
     <message>
-        <source>&lt;font color='grey'&gt;衣服重量&lt;/font&gt;</source>
-        <translation>&lt;font color='grey'&gt;Peso da roupa&lt;/font&gt;</translation>
+        <source>&lt;font color=&apos;grey&apos;&gt;衣服重量&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;grey&apos;&gt;Peso da roupa&lt;/font&gt;</translation>
     </message>
     <message>
-        <source>&lt;font color='red'&gt;*&lt;/font&gt; 出生年月日</source>
-        <translation>&lt;font color='red'&gt;*&lt;/font&gt; Data de nascimento</translation>
+        <source>&lt;font color=&apos;red&apos;&gt;*&lt;/font&gt; 出生年月日</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;*&lt;/font&gt; Data de nascimento</translation>
     </message>
     <message>
         <source>刷新列表:</source>
@@ -375,8 +376,8 @@
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>&lt;font color='red'&gt;*&lt;/font&gt; 编号</source>
-        <translation>&lt;font color='red'&gt;*&lt;/font&gt; Número</translation>
+        <source>&lt;font color=&apos;red&apos;&gt;*&lt;/font&gt; 编号</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;*&lt;/font&gt; Número</translation>
     </message>
     <message>
         <source>正在测试中,禁止修改人员</source>
@@ -420,7 +421,7 @@
     </message>
     <message>
         <source>请先点击“添加人员+”!</source>
-        <translation>Clique primeiro em "Adicionar pessoa"!</translation>
+        <translation>Clique primeiro em &quot;Adicionar pessoa&quot;!</translation>
     </message>
     <message>
         <source>数据已更新!</source>
@@ -431,8 +432,8 @@
         <translation>O número não pode ter mais de 32 caracteres!</translation>
     </message>
     <message>
-        <source>用户编号不能含有空格或字符 # * / \ : ? " &lt; &gt; |</source>
-        <translation>O número não pode conter espaços nem os caracteres # * / \ : ? " &lt; &gt; |</translation>
+        <source>用户编号不能含有空格或字符 # * / \ : ? &quot; &lt; &gt; |</source>
+        <translation>O número não pode conter espaços nem os caracteres # * / \ : ? &quot; &lt; &gt; |</translation>
     </message>
     <message>
         <source>远程数据库查询人员</source>
@@ -492,7 +493,7 @@
     </message>
     <message>
         <source>请先点击添加人员</source>
-        <translation>Clique primeiro em "Adicionar pessoa"</translation>
+        <translation>Clique primeiro em &quot;Adicionar pessoa&quot;</translation>
     </message>
     <message>
         <source>资源文件</source>
@@ -916,7 +917,7 @@
     </message>
     <message>
         <source>该人员编号无法发送给仪器(为空、含有“#”或过长),请修改人员编号并保存后再开始主控</source>
-        <translation>Este número de pessoa não pode ser enviado ao instrumento (vazio, com "#" ou longo demais); altere o número da pessoa e salve antes de iniciar o teste pelo PC</translation>
+        <translation>Este número de pessoa não pode ser enviado ao instrumento (vazio, com &quot;#&quot; ou longo demais); altere o número da pessoa e salve antes de iniciar o teste pelo PC</translation>
     </message>
     <message>
         <source>出生年份晚于今年,请修改出生日期并保存后再开始主控</source>
@@ -989,6 +990,46 @@
     <message>
         <source>版本 %1</source>
         <translation>Versão %1</translation>
+    </message>
+    <message>
+        <source>营养建议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请先选择人员！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>仅适用于成年人！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有测试数据，无法出具建议！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>底图导入失败！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1保存失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>营养建议报告</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>运动建议报告</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation type="unfinished">Imprimir</translation>
+    </message>
+    <message>
+        <source>没有可打印的建议报告。</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1370,6 +1411,28 @@
     </message>
 </context>
 <context>
+    <name>advice</name>
+    <message>
+        <source>打印</source>
+        <translation type="unfinished">Imprimir</translation>
+    </message>
+    <message>
+        <source>打印机无法开始打印。</source>
+        <translation type="unfinished">A impressora não conseguiu iniciar a impressão.</translation>
+    </message>
+    <message>
+        <source>打印未能完成。</source>
+        <translation type="unfinished">Não foi possível concluir a impressão.</translation>
+    </message>
+</context>
+<context>
+    <name>adviceDialog</name>
+    <message>
+        <source>打印</source>
+        <translation type="unfinished">Imprimir</translation>
+    </message>
+</context>
+<context>
     <name>backup</name>
     <message>
         <source>数据库文件 %1 不存在</source>
@@ -1724,8 +1787,8 @@
         <translation>Idioma</translation>
     </message>
     <message>
-        <source>语言设置为'%1',重启软件后生效</source>
-        <translation>Idioma definido como '%1'. Reinicie o programa para aplicá-lo.</translation>
+        <source>语言设置为&apos;%1&apos;,重启软件后生效</source>
+        <translation>Idioma definido como &apos;%1&apos;. Reinicie o programa para aplicá-lo.</translation>
     </message>
     <message>
         <source>字号设置</source>
@@ -1824,8 +1887,8 @@
         <translation>%1 deve ser um endereço IPv4 (como 192.168.1.100) ou um nome de host; não foi salvo.</translation>
     </message>
     <message>
-        <source>%1:地址中不能含有";"(它分隔三个地址),地址没有保存。</source>
-        <translation>%1: um endereço não pode conter ";" (ele separa os três endereços); os endereços não foram salvos.</translation>
+        <source>%1:地址中不能含有&quot;;&quot;(它分隔三个地址),地址没有保存。</source>
+        <translation>%1: um endereço não pode conter &quot;;&quot; (ele separa os três endereços); os endereços não foram salvos.</translation>
     </message>
     <message>
         <source>设置没有保存:%1</source>
@@ -2379,8 +2442,8 @@ Feche o programa, substitua quenmoraxdb.db pelo backup mais recente (o arquivo .
         <translation>Recebido</translation>
     </message>
     <message>
-        <source>未选择串口,请在'连接与设置-端口设置-扫描串口'</source>
-        <translation>Nenhuma porta serial escolhida; veja 'Ajustes - Configuração da porta - Procurar portas'</translation>
+        <source>未选择串口,请在&apos;连接与设置-端口设置-扫描串口&apos;</source>
+        <translation>Nenhuma porta serial escolhida; veja &apos;Ajustes - Configuração da porta - Procurar portas&apos;</translation>
     </message>
     <message>
         <source>串口打开出错！</source>
