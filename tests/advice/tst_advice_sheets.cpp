@@ -130,6 +130,8 @@ private slots:
     void guidanceFits_data();
     void guidanceFits();
     void pictureIsTheSheetSize();
+    void pictureFitsThePageFromItsTopLeft_data();
+    void pictureFitsThePageFromItsTopLeft();
 };
 
 void AdviceSheets::nutritionPlaces_data()
@@ -412,6 +414,38 @@ void AdviceSheets::pictureIsTheSheetSize()
         sheetPicture(Sheet::Nutrition, QStringLiteral("no/such/picture.jpg"), manOf75(), &loaded);
     QVERIFY(!loaded);
     QCOMPARE(picture.size(), layout::SheetSize);
+}
+
+void AdviceSheets::pictureFitsThePageFromItsTopLeft_data()
+{
+    QTest::addColumn<QSize>("page");
+    QTest::addColumn<QRect>("covered"); // where the picture lands
+    // A sheet of 960 x 1358 on a narrow page fills its width, on a wide
+    // page its height; what is left lies to the right or below.
+    QTest::newRow("narrow page") << QSize(600, 1000) << QRect(0, 0, 600, 849);
+    QTest::newRow("wide page") << QSize(1000, 600) << QRect(0, 0, 424, 600);
+}
+
+void AdviceSheets::pictureFitsThePageFromItsTopLeft()
+{
+    QFETCH(QSize, page);
+    QFETCH(QRect, covered);
+    QImage sheet(layout::SheetSize, QImage::Format_RGB32);
+    sheet.fill(Qt::black);
+    QImage target(page, QImage::Format_RGB32);
+    target.fill(Qt::white);
+    QPainter p(&target);
+    mapPictureOntoPage(p, sheet, layout::SheetSize);
+    QCOMPARE(p.window(), QRect(QPoint(0, 0), layout::SheetSize)); // picture pixels from now on
+    p.end();
+    const auto black = [&](int x, int y) { return target.pixelColor(x, y) == QColor(Qt::black); };
+    QVERIFY(black(covered.left(), covered.top()));
+    QVERIFY(black(covered.right() - 1, covered.bottom() - 1));
+    QVERIFY(!black(page.width() - 1, page.height() - 1));
+    if (covered.width() < page.width())
+        QVERIFY(!black(covered.right() + 2, 0));
+    else
+        QVERIFY(!black(0, covered.bottom() + 2));
 }
 
 QTEST_MAIN(AdviceSheets)
