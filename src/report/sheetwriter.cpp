@@ -279,17 +279,17 @@ bool wrapLines(const QString &s, const QFont &font, QPaintDevice *device, const 
 
 } // namespace
 
-void Writer::wrappedText(const layout::TextArea &area, const QString &s)
+void drawWrappedText(QPainter *painter, const layout::TextArea &area, const QString &s)
 {
     if (s.isEmpty())
         return;
-    QFont font = m_p->font();
+    QFont font = painter->font();
     QVector<WrappedLine> lines;
     const int smallest = 6;
-    while (!wrapLines(s, font, m_p->device(), area, lines) && font.pointSize() > smallest)
+    while (!wrapLines(s, font, painter->device(), area, lines) && font.pointSize() > smallest)
         font.setPointSize(font.pointSize() - 1);
 
-    const QFontMetricsF fm(font, m_p->device());
+    const QFontMetricsF fm(font, painter->device());
     const QRectF box(area.rect);
     QVector<WrappedLine> shown;
     for (const WrappedLine &line : lines) {
@@ -305,11 +305,16 @@ void Writer::wrappedText(const layout::TextArea &area, const QString &s)
             last.text = fm.elidedText(last.text, Qt::ElideRight, room - fm.horizontalAdvance(QChar(0x2026)))
                         + QChar(0x2026);
     }
-    const QFont before = m_p->font();
-    m_p->setFont(font);
+    const QFont before = painter->font();
+    painter->setFont(font);
     for (const WrappedLine &line : shown)
-        m_p->drawText(line.at, line.text);
-    m_p->setFont(before);
+        painter->drawText(line.at, line.text);
+    painter->setFont(before);
+}
+
+void Writer::wrappedText(const layout::TextArea &area, const QString &s)
+{
+    drawWrappedText(m_p, area, s);
 }
 
 void Writer::mark(QPoint at)

@@ -231,6 +231,10 @@ void drawBodyTypeControlsLevels(Writer &w, const ReportData &d, const layout::Bo
                                 int afterSignX, const int (&controlY)[4], bool controlG6,
                                 const LevelMarkPlaces &levels, QPoint bmr);
 
+// Writes `s` wrapped inside `area` in the painter's font, by the rules of
+// Writer::wrappedText (which calls it); for pages that are no report sheet.
+void drawWrappedText(QPainter *painter, const layout::TextArea &area, const QString &s);
+
 // The ink of the captions of the background forms (the unit marks too).
 QColor captionInk();
 

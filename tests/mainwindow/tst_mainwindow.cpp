@@ -261,8 +261,7 @@ void TestMainWindow::everyControlReachesOneSlot()
 
     // Controls whose areas come later say so, once each, by their caption.
     const QList<QPair<QObject *, QString>> controls = {
-        {w.dataListAction, "数据列表"}, {w.nutritionAction, "膳食建议"}, {w.fitnessAction, "运动建议"},
-        {w.uploadAction, "上传数据"},   {w.personDataButton, "查人员数据"}};
+        {w.dataListAction, "数据列表"}, {w.uploadAction, "上传数据"}, {w.personDataButton, "查人员数据"}};
     for (const auto &control : controls) {
         notifier->clear();
         if (auto *action = qobject_cast<QAction *>(control.first))
@@ -296,6 +295,21 @@ void TestMainWindow::everyControlReachesOneSlot()
             runs += m.startsWith(control.second) ? 1 : 0;
         QVERIFY2(runs == 1, qPrintable(control.second));
     }
+    // The advice actions run their slot once per trigger.
+    const QList<QPair<QAction *, QString>> adviceControls = {{w.nutritionAction, "viewNutritionAdvise function"},
+                                                             {w.fitnessAction, "viewFitnessAdvise function"}};
+    const QMetaObject::Connection closeAdvice = connect(&w, &MainWindow::dialogOpened, [](QDialog *dialog) {
+        QTimer::singleShot(0, dialog, &QDialog::reject);
+    });
+    for (const auto &control : adviceControls) {
+        capturedMessages.clear();
+        notifier->clear();
+        previousHandler = qInstallMessageHandler(captureHandler);
+        control.first->trigger();
+        qInstallMessageHandler(previousHandler);
+        QCOMPARE(capturedMessages.filter(control.second).size(), 1);
+    }
+    disconnect(closeAdvice);
     {
         capturedMessages.clear();
         previousHandler = qInstallMessageHandler(captureHandler);

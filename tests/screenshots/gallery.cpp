@@ -42,7 +42,8 @@ QStringList windowNames()
     return {QStringLiteral("main-kg"), QStringLiteral("main-lb"), QStringLiteral("settings"),
             QStringLiteral("protocol"), QStringLiteral("batch"), QStringLiteral("batch-end"),
             QStringLiteral("persons"), QStringLiteral("report"), QStringLiteral("help"),
-            QStringLiteral("contact"), QStringLiteral("progress"), QStringLiteral("chart")};
+            QStringLiteral("contact"), QStringLiteral("progress"), QStringLiteral("chart"),
+            QStringLiteral("nutrition"), QStringLiteral("fitness")};
 }
 
 struct Stage::Private
@@ -182,6 +183,15 @@ bool Stage::show(const QString &name, const Language &language, const std::funct
                 window.contactAction->trigger();
             else if (name == QLatin1String("chart"))
                 window.chartAction->trigger();
+            else if (name == QLatin1String("nutrition") || name == QLatin1String("fitness")) {
+                // The advice sheets are kept inside the work folder.
+                QDir(d->dir.path()).mkpath(QStringLiteral("advice"));
+                window.adviceFolder = d->dir.filePath(QStringLiteral("advice/"));
+                if (name == QLatin1String("nutrition"))
+                    window.nutritionAction->trigger();
+                else
+                    window.fitnessAction->trigger();
+            }
         }
     }
     QCoreApplication::removeTranslator(&translator);

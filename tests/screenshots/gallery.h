@@ -24,7 +24,8 @@ struct Language
 const QList<Language> &languages();
 
 // "main-kg", "main-lb", "settings", "protocol", "batch", "batch-end",
-// "persons", "report", "help", "contact", "progress", "chart".
+// "persons", "report", "help", "contact", "progress", "chart", "nutrition",
+// "fitness".
 QStringList windowNames();
 
 class Stage

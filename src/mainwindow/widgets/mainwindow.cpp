@@ -890,8 +890,6 @@ void MainWindow::notYetAvailable(const QString &function)
 
 void MainWindow::dataList() { notYetAvailable(dataListAction->text()); }
 void MainWindow::uploadData() { notYetAvailable(uploadAction->text()); }
-void MainWindow::viewNutritionAdvise() { notYetAvailable(nutritionAction->text()); }
-void MainWindow::viewFitnessAdvise() { notYetAvailable(fitnessAction->text()); }
 void MainWindow::dataListWithPerson() { notYetAvailable(personDataButton->text()); }
 
 void MainWindow::connectRemoteDB()

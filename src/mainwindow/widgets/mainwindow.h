@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QMainWindow>
 #include <QPalette>
 #include <QPixmap>
@@ -83,6 +84,9 @@ public slots:
     void viewReport();
     void viewNutritionAdvise();
     void viewFitnessAdvise();
+    // The "打印" button of the advice window on screen.
+    void printNutritionAdvise();
+    void printFitnessAdvise();
     void help();
     void contract();
     void contractEN();
@@ -251,4 +255,17 @@ private:
     void showStoredResultNote(const QString &testID, const QString &text);
     void showRefusedResult(const QString &testID, const QString &operatorText);
     // ---- end of instrument link ----
+
+    // ---- Advice sheets (mainwindow_advice.cpp) ----
+public:
+    // Where the advice sheets are kept, relative to the working directory.
+    QString adviceFolder = QStringLiteral("../backup/");
+
+private:
+    enum class AdviceKind { Nutrition, Fitness };
+    void viewAdvice(AdviceKind kind);
+    void printAdvice(AdviceKind kind);
+    // The picture of the advice window on screen (empty when none is open).
+    QImage m_advicePicture[2];
+    // ---- end of advice sheets ----
 };

@@ -1022,6 +1022,46 @@
         <source>当前用户无数据!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>营养建议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请先选择人员！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>仅适用于成年人！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有测试数据，无法出具建议！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>底图导入失败！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1保存失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>营养建议报告</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>运动建议报告</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有可打印的建议报告。</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PaintArea</name>
@@ -1434,6 +1474,28 @@
     </message>
     <message>
         <source>“%1”的名称“%2”不可用: 只能含字母、数字和_,且不能以数字开头</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>advice</name>
+    <message>
+        <source>打印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打印机无法开始打印。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打印未能完成。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>adviceDialog</name>
+    <message>
+        <source>打印</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

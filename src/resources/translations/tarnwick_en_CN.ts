@@ -1021,6 +1021,46 @@
         <source>当前用户无数据!</source>
         <translation>This user has no results!</translation>
     </message>
+    <message>
+        <source>营养建议</source>
+        <translation>Nutritional advice</translation>
+    </message>
+    <message>
+        <source>请先选择人员！</source>
+        <translation>Please select a person first!</translation>
+    </message>
+    <message>
+        <source>仅适用于成年人！</source>
+        <translation>For adults only!</translation>
+    </message>
+    <message>
+        <source>没有测试数据，无法出具建议！</source>
+        <translation>No test data: no advice can be given!</translation>
+    </message>
+    <message>
+        <source>底图导入失败！</source>
+        <translation>The background picture could not be loaded!</translation>
+    </message>
+    <message>
+        <source>%1保存失败</source>
+        <translation>%1 could not be saved</translation>
+    </message>
+    <message>
+        <source>营养建议报告</source>
+        <translation>Nutritional advice report</translation>
+    </message>
+    <message>
+        <source>运动建议报告</source>
+        <translation>Fitness advice report</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>没有可打印的建议报告。</source>
+        <translation>There is no advice report to print.</translation>
+    </message>
 </context>
 <context>
     <name>PaintArea</name>
@@ -1434,6 +1474,28 @@
     <message>
         <source>“%1”的名称“%2”不可用: 只能含字母、数字和_,且不能以数字开头</source>
         <translation>The name “%2” for “%1” cannot be used: only letters, digits and _ are allowed, and it must not start with a digit</translation>
+    </message>
+</context>
+<context>
+    <name>advice</name>
+    <message>
+        <source>打印</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>打印机无法开始打印。</source>
+        <translation>The printer could not start printing.</translation>
+    </message>
+    <message>
+        <source>打印未能完成。</source>
+        <translation>Printing could not be finished.</translation>
+    </message>
+</context>
+<context>
+    <name>adviceDialog</name>
+    <message>
+        <source>打印</source>
+        <translation>Print</translation>
     </message>
 </context>
 <context>

@@ -1021,6 +1021,46 @@
         <source>当前用户无数据!</source>
         <translation>Este usuário não tem resultados!</translation>
     </message>
+    <message>
+        <source>营养建议</source>
+        <translation>Aconselhamento nutricional</translation>
+    </message>
+    <message>
+        <source>请先选择人员！</source>
+        <translation>Selecione primeiro uma pessoa!</translation>
+    </message>
+    <message>
+        <source>仅适用于成年人！</source>
+        <translation>Apenas para adultos!</translation>
+    </message>
+    <message>
+        <source>没有测试数据，无法出具建议！</source>
+        <translation>Sem dados de teste: não é possível dar conselhos!</translation>
+    </message>
+    <message>
+        <source>底图导入失败！</source>
+        <translation>Não foi possível carregar a imagem de fundo!</translation>
+    </message>
+    <message>
+        <source>%1保存失败</source>
+        <translation>Não foi possível guardar %1</translation>
+    </message>
+    <message>
+        <source>营养建议报告</source>
+        <translation>Relatório de aconselhamento nutricional</translation>
+    </message>
+    <message>
+        <source>运动建议报告</source>
+        <translation>Relatório de conselho de exercício</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>没有可打印的建议报告。</source>
+        <translation>Não há relatório de conselhos para imprimir.</translation>
+    </message>
 </context>
 <context>
     <name>PaintArea</name>
@@ -1434,6 +1474,28 @@
     <message>
         <source>“%1”的名称“%2”不可用: 只能含字母、数字和_,且不能以数字开头</source>
         <translation>O nome “%2” para “%1” não pode ser usado: só são permitidos letras, dígitos e _, e ele não pode começar com um dígito</translation>
+    </message>
+</context>
+<context>
+    <name>advice</name>
+    <message>
+        <source>打印</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>打印机无法开始打印。</source>
+        <translation>A impressora não conseguiu iniciar a impressão.</translation>
+    </message>
+    <message>
+        <source>打印未能完成。</source>
+        <translation>Não foi possível concluir a impressão.</translation>
+    </message>
+</context>
+<context>
+    <name>adviceDialog</name>
+    <message>
+        <source>打印</source>
+        <translation>Imprimir</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,283 @@
+#include "advicesheets.h"
+
+#include "advicefigures.h"
+#include "advicelayout.h"
+#include "resulttable.h"
+#include "settingstables.h"
+#include "sheetwriter.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
+#include <QSqlRecord>
+
+#include <cmath>
+
+namespace advice {
+
+namespace {
+
+QFont pageFont(int pointSize)
+{
+    return QFont(fontFamily(), pointSize, -1, false);
+}
+
+// `s` on its baseline, cut with "…" where it would pass `width` pixels.
+void fieldText(QPainter &p, QPoint at, int width, const QString &s)
+{
+    const QFontMetricsF fm(p.font(), p.device());
+    p.drawText(at, fm.elidedText(s, Qt::ElideRight, width));
+}
+
+// `s` on one line from `at` to `right`: made a point smaller at a time
+// where it is wider (down to 6 points), then cut with "…".
+void lineText(QPainter &p, QPoint at, int right, const QString &s)
+{
+    QFont font = p.font();
+    const int room = right - at.x();
+    while (QFontMetricsF(font, p.device()).horizontalAdvance(s) > room && font.pointSize() > 6)
+        font.setPointSize(font.pointSize() - 1);
+    const QFont before = p.font();
+    p.setFont(font);
+    fieldText(p, at, room, s);
+    p.setFont(before);
+}
+
+// A text block whose first line starts at the block's top-left corner.
+void blockText(QPainter &p, const QRect &area, const QString &s)
+{
+    const QFontMetricsF fm(p.font(), p.device());
+    const int baseline = area.top() + int(std::ceil(fm.ascent()));
+    report::sheet::drawWrappedText(&p, report::layout::TextArea{area, area.left(), baseline}, s);
+}
+
+void paintHeader(QPainter &p, const SheetPerson &person)
+{
+    using namespace layout;
+    fieldText(p, Name, NameWidth, person.name);
+    fieldText(p, Uid, UidWidth, person.uid);
+    fieldText(p, Sex, SexWidth, person.sex);
+    fieldText(p, Age, AgeWidth, QString::number(person.age));
+}
+
+void paintFooter(QPainter &p, const SheetSite &site, const QDate &today, QPoint name, QPoint phone, QPoint date)
+{
+    p.setFont(pageFont(12));
+    const int room = 940 - name.x();
+    fieldText(p, name, room, site.unitName);
+    fieldText(p, phone, room, site.unitPhone);
+    const QString day = sheetDate(today);
+    qDebug() << "currentDate=" << day;
+    fieldText(p, date, room, day);
+}
+
+QString fixed(double v, int decimals)
+{
+    return QString::number(v, 'f', decimals);
+}
+
+QString safePart(const QString &text)
+{
+    QString safe = text;
+    for (QChar &c : safe) {
+        const ushort u = c.unicode();
+        const bool keep = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '_'
+            || u == '-';
+        if (!keep)
+            c = QLatin1Char('_');
+    }
+    return safe;
+}
+
+} // namespace
+
+QString fontFamily()
+{
+    return report::sheet::fontFamily();
+}
+
+void paintNutritionSheet(QPainter &p, const SheetInputs &in)
+{
+    using namespace layout::nutrition;
+    p.save();
+    p.setPen(Qt::black);
+    p.setFont(pageFont(13));
+    paintHeader(p, in.person);
+    blockText(p, AdviceArea, nutritionAdvice(in.person.bodyType));
+
+    const NutritionFigures f = nutritionFigures(in.person.sex, in.person.weight, in.person.bmr);
+    qDebug() << "每日摄入总热量：" << f.row.energy << " 额外热量：" << f.extra;
+    p.drawText(Energy, fixed(f.row.energy, 1));
+    p.drawText(Bmr, fixed(f.bmr, 1));
+    p.drawText(Extra, fixed(f.extra, 1));
+    qDebug() << "糖分热量：" << 0.55 * f.row.energy << " 蛋白热量：" << 0.15 * f.row.energy << " 脂肪热量："
+             << 0.3 * f.row.energy;
+    p.drawText(Carbohydrate, fixed(f.row.carbohydrate, 1));
+    p.drawText(Protein, fixed(f.row.protein, 1));
+    p.drawText(Fat, fixed(f.row.fat, 1));
+
+    qDebug() << "早餐热量：" << f.breakfast << " 午餐热量：" << f.lunch << " 晚餐热量：" << f.dinner;
+    const QString kcal = QString::fromUtf8(" 千卡");
+    p.drawText(Breakfast, QString::number(f.breakfast) + kcal);
+    p.drawText(Lunch, QString::number(f.lunch) + kcal);
+    p.drawText(Dinner, QString::number(f.dinner) + kcal);
+    p.drawText(Total, QString::number(f.total));
+
+    qDebug() << "面包：" << f.bread << " 午餐米饭：" << f.lunchRice << " 午餐面点：" << f.lunchWheat
+             << " 晚餐米饭：" << f.dinnerRice << " 晚餐面点：" << f.dinnerWheat;
+    p.drawText(Bread, fixed(f.bread, 0));
+    p.drawText(LunchRice, fixed(f.lunchRice, 0));
+    p.drawText(LunchWheat, fixed(f.lunchWheat, 0));
+    p.drawText(DinnerRice, fixed(f.dinnerRice, 0));
+    p.drawText(DinnerWheat, fixed(f.dinnerWheat, 0));
+
+    paintFooter(p, in.site, in.today, UnitName, UnitPhone, Date);
+    p.restore();
+}
+
+void paintFitnessSheet(QPainter &p, const SheetInputs &in)
+{
+    using namespace layout::fitness;
+    p.save();
+    p.setPen(Qt::black);
+    p.setFont(pageFont(13));
+    paintHeader(p, in.person);
+    blockText(p, AdviceArea, fitnessAdvice(in.person.bodyType));
+    blockText(p, AerobicArea, aerobicText());
+    blockText(p, StrengthArea, strengthText());
+    blockText(p, FlexibilityArea, flexibilityText());
+    blockText(p, WarmUpArea, warmUpText());
+    paintFooter(p, in.site, in.today, UnitName, UnitPhone, Date);
+    p.restore();
+}
+
+QImage sheetPicture(Sheet sheet, const QString &backgroundPath, const SheetInputs &in, bool *backgroundLoaded)
+{
+    QImageReader reader(backgroundPath);
+    QImage picture = reader.read();
+    const bool loaded = !picture.isNull();
+    if (backgroundLoaded)
+        *backgroundLoaded = loaded;
+    if (!loaded) {
+        qDebug() << "advice background not loaded:" << backgroundPath << reader.errorString();
+        picture = QImage(layout::SheetSize, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+    } else {
+        picture = picture.convertToFormat(QImage::Format_RGB32);
+    }
+    // Point sizes as on a 96 dpi screen, whatever density the file names.
+    picture.setDotsPerMeterX(3780);
+    picture.setDotsPerMeterY(3780);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    if (sheet == Sheet::Nutrition)
+        paintNutritionSheet(painter, in);
+    else
+        paintFitnessSheet(painter, in);
+    painter.end();
+    return picture;
+}
+
+QString sheetFileName(Sheet sheet, const QString &folder, const QString &testID)
+{
+    const QString stem = sheet == Sheet::Nutrition ? QStringLiteral("nutrition-report_") : QStringLiteral("fitness-report_");
+    QString dir = folder;
+    if (!dir.isEmpty() && !dir.endsWith(QLatin1Char('/')))
+        dir += QLatin1Char('/');
+    return dir + stem + safePart(testID) + QStringLiteral(".jpg");
+}
+
+bool savePicture(const QImage &picture, const QString &fileName)
+{
+    if (picture.isNull() || fileName.isEmpty())
+        return false;
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QImageWriter writer(&file, "jpeg");
+    writer.setQuality(100);
+    if (!writer.write(picture)) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+std::optional<SheetPerson> loadSheetPerson(const QString &testID, QString *error)
+{
+    const std::optional<QSqlRecord> row = storage::ResultTable().load(testID, error);
+    if (!row)
+        return std::nullopt;
+    SheetPerson p;
+    p.uid = row->value(QStringLiteral("UID")).toString();
+    p.name = row->value(QStringLiteral("Name")).toString();
+    p.sex = row->value(QStringLiteral("Sex")).toString();
+    p.testID = row->value(QStringLiteral("TestID")).toString();
+    p.bodyType = row->value(QStringLiteral("BodyType")).toString();
+    p.bmr = double(row->value(QStringLiteral("BMR")).toFloat());
+    p.weight = double(row->value(QStringLiteral("Weight")).toFloat());
+    return p;
+}
+
+std::optional<SheetSite> readSite()
+{
+    const QSqlRecord unit = settingstables::readRow(QStringLiteral("Unit"), 0);
+    if (unit.isEmpty())
+        return std::nullopt;
+    return SheetSite{unit.value(QStringLiteral("UnitName")).toString(), unit.value(QStringLiteral("UnitPhone")).toString()};
+}
+
+// ---- diet guidance page
+
+int pagePointSize(int base, double dpiVal)
+{
+    if (!(dpiVal > 0))
+        dpiVal = 1.0;
+    return int(base / dpiVal);
+}
+
+void paintGuidance(QPainter &p, const GuidancePage &page)
+{
+    using namespace layout::guidance;
+    p.save();
+    p.setPen(Qt::black);
+    p.setFont(pageFont(pagePointSize(15, page.dpiVal)));
+    fieldText(p, Name, NameWidth, QString::fromUtf8("姓名: ") + page.name);
+    fieldText(p, Sex, SexWidth, QString::fromUtf8("性别: ") + page.sex);
+    fieldText(p, Date, DateWidth, QString::fromUtf8("测试日期: ") + page.date);
+
+    p.setFont(pageFont(pagePointSize(13, page.dpiVal)));
+    for (int i = 0; i < 3; ++i)
+        lineText(p, PlanLines[i], PlanRight, page.planLines[i]);
+    for (int m = 0; m < 3; ++m)
+        p.drawText(MealEnergy[m], QString::number(page.basalKcal * MealShares[m], 'f', 0));
+    for (int m = 0; m < 3; ++m) {
+        const MealGrams g = mealGrams(page.basalKcal, page.activityKcal, MealShares[m]);
+        const double grams[4] = {g.staple, g.fruitVegetables, g.proteinFoods, g.oils};
+        for (int k = 0; k < 4; ++k)
+            p.drawText(QPoint(GroupX[k], MealY[m]), QString::number(grams[k], 'f', 0));
+    }
+    report::sheet::drawWrappedText(&p, DiagnosisArea, page.diagnosis);
+    p.restore();
+}
+
+void mapPictureOntoPage(QPainter &painter, const QImage &picture, const QSize &fallbackSize)
+{
+    QImage shown = picture;
+    if (shown.isNull()) {
+        shown = QImage(fallbackSize, QImage::Format_RGB32);
+        shown.fill(Qt::white);
+    }
+    const QRect page = painter.viewport();
+    const QSize size = shown.size().scaled(page.size(), Qt::KeepAspectRatio);
+    painter.setViewport(QRect(page.topLeft(), size));
+    painter.setWindow(shown.rect());
+    painter.drawImage(0, 0, shown);
+}
+
+} // namespace advice

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QDate>
+#include <QImage>
+#include <QString>
+
+#include <optional>
+
+class QPainter;
+
+// The nutrition and fitness advice sheets and the diet guidance page, drawn
+// onto any QPainter in the pixels of their background pictures. All their
+// texts are Chinese; nothing here reads shared state or shows anything.
+namespace advice {
+
+// The family the advice pages write in (the report sheets' own: it has
+// the Chinese glyphs and names the same font on every machine).
+QString fontFamily();
+
+// The person and result an advice sheet is drawn for.
+struct SheetPerson
+{
+    QString uid, name, sex, testID, bodyType;
+    int age = 200;       // years, as the main window holds it
+    double weight = 0;   // kg
+    double bmr = 0;      // kcal
+};
+
+// The site written at the foot of a sheet.
+struct SheetSite
+{
+    QString unitName, unitPhone;
+};
+
+struct SheetInputs
+{
+    SheetPerson person;
+    SheetSite site;
+    QDate today;
+};
+
+// The sheets' texts and figures onto `painter`, whose coordinates are the
+// background's pixels; fonts do not depend on the screen scale.
+void paintNutritionSheet(QPainter &painter, const SheetInputs &in);
+void paintFitnessSheet(QPainter &painter, const SheetInputs &in);
+
+enum class Sheet { Nutrition, Fitness };
+
+// A whole sheet: the background picture loaded from `backgroundPath` with
+// the texts drawn over it. When the picture cannot be loaded the sheet is
+// drawn on a white page of the sheet's size and `backgroundLoaded` is set
+// to false.
+QImage sheetPicture(Sheet sheet, const QString &backgroundPath, const SheetInputs &in,
+                    bool *backgroundLoaded = nullptr);
+
+// Where a sheet of `testID` is kept: `folder` + "nutrition-report_" or
+// "fitness-report_" + the TestID + ".jpg". The TestID keeps only
+// A-Z, a-z, 0-9, '_' and '-' (others become '_'), so the file stays in the
+// folder.
+QString sheetFileName(Sheet sheet, const QString &folder, const QString &testID);
+
+// Writes `picture` as JPEG at quality 100, whole or not at all (an earlier
+// file of that name stays as it was when the write fails). False on failure.
+bool savePicture(const QImage &picture, const QString &fileName);
+
+// The result of `testID` as the sheets draw it; none when no row is stored
+// under it (or the database failed, with the text in `error`). BMR and
+// weight are read as stored, in single precision. `age` is left at 200.
+std::optional<SheetPerson> loadSheetPerson(const QString &testID, QString *error = nullptr);
+
+// The site's name and phone from the first Unit row; none when there is
+// no row.
+std::optional<SheetSite> readSite();
+
+// ---- the diet guidance page
+
+// What the diet planning dialog hands to its guidance print.
+struct GuidancePage
+{
+    QString name, sex;
+    QString date;          // the day the dialog was opened, "yyyy-MM-dd"
+    QString planLines[3];  // the plan sentence in three pieces, as the dialog shows them
+    double basalKcal = 0;  // the plan's basal energy B
+    double activityKcal = 0; // its activity energy A
+    QString diagnosis;
+    double dpiVal = 1.0;   // font sizes are divided by it
+};
+
+// The point size of a page font: `base` / dpiVal, cut to a whole number.
+int pagePointSize(int base, double dpiVal);
+
+// The guidance texts onto `painter`, whose coordinates are the page
+// background's pixels.
+void paintGuidance(QPainter &painter, const GuidancePage &page);
+
+// Draws `picture` onto the page of `painter` as large as it fits, keeping
+// its proportions, from the page's top-left corner; afterwards the
+// painter's coordinates are the picture's pixels. A null picture maps a
+// white page of `fallbackSize`.
+void mapPictureOntoPage(QPainter &painter, const QImage &picture, const QSize &fallbackSize);
+
+} // namespace advice

@@ -1,0 +1,136 @@
+// The main window's advice slots: the nutrition and fitness advice sheets
+// of the result in focus, kept as pictures in the advice folder, shown in
+// their window and printed from it.
+#include "mainwindow.h"
+
+#include "advicedialog.h"
+#include "advicelayout.h"
+#include "adviceprint.h"
+#include "advicesheets.h"
+#include "clock.h"
+#include "global.h"
+#include "notifier.h"
+#include "privacy.h"
+#include "reportsheets.h"
+
+#include <QDebug>
+#include <QPushButton>
+
+void MainWindow::viewNutritionAdvise()
+{
+    qDebug() << "viewNutritionAdvise function";
+    viewAdvice(AdviceKind::Nutrition);
+}
+
+void MainWindow::viewFitnessAdvise()
+{
+    qDebug() << "viewFitnessAdvise function";
+    viewAdvice(AdviceKind::Fitness);
+}
+
+void MainWindow::printNutritionAdvise()
+{
+    qDebug() << "printNutritionAdvise function";
+    printAdvice(AdviceKind::Nutrition);
+}
+
+void MainWindow::printFitnessAdvise()
+{
+    qDebug() << "printFitnessAdvise function";
+    printAdvice(AdviceKind::Fitness);
+}
+
+void MainWindow::viewAdvice(AdviceKind kind)
+{
+    const bool nutrition = kind == AdviceKind::Nutrition;
+    const advice::Sheet sheet = nutrition ? advice::Sheet::Nutrition : advice::Sheet::Fitness;
+    const QString title = nutrition ? tr("营养建议") : tr("运动建议");
+    if (global::currentPerson.isEmpty()) {
+        Notifier::instance().warning(this, title, tr("请先选择人员！"));
+        return;
+    }
+    // The sheets are for adults: not where the report shows the children's sheet.
+    if (global::sheetTag == report::kidSheetTag() || global::personAge < 18) {
+        Notifier::instance().warning(this, title, tr("仅适用于成年人！"));
+        return;
+    }
+    const QString testID = global::currentTestID;
+    qDebug() << (nutrition ? "打印营养建议,testid=" : "打印运动建议,testid=") << testID;
+
+    // Only a stored result gives a sheet.
+    QString error;
+    std::optional<advice::SheetPerson> person;
+    if (testID != QLatin1String("0"))
+        person = advice::loadSheetPerson(testID, &error);
+    if (!person) {
+        if (!error.isEmpty())
+            qDebug() << "advice: the result could not be read:" << error;
+        Notifier::instance().warning(this, tr("报告显示"), tr("没有测试数据，无法出具建议！"));
+        return;
+    }
+    if (const std::optional<advice::SheetSite> site = advice::readSite()) {
+        unitName = site->unitName;
+        unitPhone = site->unitPhone;
+    }
+    qDebug() << "UnitName=" << unitName;
+    currentResult.UID = person->uid;
+    currentResult.Name = person->name;
+    currentResult.Sex = person->sex;
+    currentResult.BodyType = person->bodyType;
+    person->age = global::personAge;
+    qDebug() << "Age=" << person->age << "Weight=" << person->weight << "BMR=" << person->bmr
+             << "BodyType:" << person->bodyType << "UID" << maskIdNumber(person->uid);
+
+    advice::SheetInputs in;
+    in.person = *person;
+    in.site = {unitName, unitPhone};
+    in.today = Clock::instance().today();
+    const QString background = QStringLiteral("./")
+        + (nutrition ? advice::layout::nutritionBackground() : advice::layout::fitnessBackground());
+    bool backgroundLoaded = true;
+    const QImage picture = advice::sheetPicture(sheet, background, in, &backgroundLoaded);
+    if (!backgroundLoaded)
+        Notifier::instance().warning(this, title, tr("底图导入失败！"));
+
+    const QString fileName = advice::sheetFileName(sheet, adviceFolder, testID);
+    qDebug() << "保存的图片名称为：" << fileName;
+    QImage shown;
+    if (advice::savePicture(picture, fileName))
+        shown = QImage(fileName); // the sheet as kept
+    else
+        Notifier::instance().warning(this, title, tr("%1保存失败").arg(fileName));
+    // A sheet that was not kept is shown as drawn, never an older file.
+    if (shown.isNull())
+        shown = picture;
+    qDebug() << (nutrition ? "营养建议已绘制完毕" : "运动建议已绘制完毕");
+    qDebug() << "打开图片";
+
+    const int slot = nutrition ? 0 : 1;
+    m_advicePicture[slot] = shown;
+    adviceDialog dialog(nutrition ? tr("营养建议报告") : tr("运动建议报告"), shown);
+    if (nutrition)
+        connect(dialog.printButton, SIGNAL(clicked()), this, SLOT(printNutritionAdvise()));
+    else
+        connect(dialog.printButton, SIGNAL(clicked()), this, SLOT(printFitnessAdvise()));
+    openDialog(&dialog);
+    m_advicePicture[slot] = QImage();
+}
+
+void MainWindow::printAdvice(AdviceKind kind)
+{
+    const bool nutrition = kind == AdviceKind::Nutrition;
+    const int slot = nutrition ? 0 : 1;
+    // The sheet on screen; without one, the sheet kept for the result in focus.
+    QImage picture = m_advicePicture[slot];
+    if (picture.isNull()) {
+        const QString fileName = advice::sheetFileName(
+            nutrition ? advice::Sheet::Nutrition : advice::Sheet::Fitness, adviceFolder, global::currentTestID);
+        qDebug() << (nutrition ? "保存的营养图片名称为：" : "保存的健身图片名称为：") << fileName;
+        picture = QImage(fileName);
+    }
+    if (picture.isNull()) {
+        Notifier::instance().warning(this, tr("打印"), tr("没有可打印的建议报告。"));
+        return;
+    }
+    advice::printPicture(picture, this);
+}
