@@ -165,12 +165,14 @@ RemoteLookup lookupRemote(const QSqlDatabase &remote, const RemoteNames &names, 
             return result;
         }
     }
+    // Checked names, quoted as the remote driver quotes identifiers.
+    auto q = [&remote](const QString &name) { return quotedIdentifier(remote.driver(), name); };
     const QString condition = isUidSearch(text) ? names.uid : names.name;
-    const QString where = QStringLiteral(" FROM %1 WHERE %2=?").arg(names.table, condition);
-    QString columns = QStringList{names.uid, names.name, names.sex, names.birthYear}.join(QLatin1Char(','));
+    const QString where = QStringLiteral(" FROM %1 WHERE %2=?").arg(q(names.table), q(condition));
+    QString columns = QStringList{q(names.uid), q(names.name), q(names.sex), q(names.birthYear)}.join(QLatin1Char(','));
     result.noHeight = names.height.isEmpty();
     if (!result.noHeight)
-        columns += QLatin1Char(',') + names.height;
+        columns += QLatin1Char(',') + q(names.height);
     const QString statement = QStringLiteral("SELECT ") + columns + where;
     qDebug() << "searchPersonStr=" << statement << "value:" << searchLogText(text);
 
@@ -195,10 +197,10 @@ RemoteLookup lookupRemote(const QSqlDatabase &remote, const RemoteNames &names, 
         p.height = main.value(4).toString().simplified();
 
     auto single = [&](const QString &column) {
-        QSqlQuery q(remote);
-        q.prepare(QStringLiteral("SELECT ") + column + where);
-        q.addBindValue(text);
-        return q.exec() && q.next() ? q.value(0).toString().simplified() : QString();
+        QSqlQuery one(remote);
+        one.prepare(QStringLiteral("SELECT ") + q(column) + where);
+        one.addBindValue(text);
+        return one.exec() && one.next() ? one.value(0).toString().simplified() : QString();
     };
     if (!names.phone.isEmpty())
         p.phone = single(names.phone);
