@@ -179,8 +179,13 @@ RemoteLookup lookupRemote(const QSqlDatabase &remote, const RemoteNames &names, 
     QSqlQuery main(remote);
     main.prepare(statement);
     main.addBindValue(text);
-    if (!main.exec() || !main.next()) {
+    if (!main.exec()) {
         qDebug() << "远程库查不到此人" << main.lastError().text();
+        result.queryFailed = true;
+        return result;
+    }
+    if (!main.next()) {
+        qDebug() << "远程库查不到此人";
         return result;
     }
     qDebug() << "人员主要信息查询到了";

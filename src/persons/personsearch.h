@@ -78,6 +78,7 @@ struct RemoteLookup
     PersonRow person;
     bool noHeight = false;   // the remote database has no height column
     QString refusedName;     // the table or column name that was refused
+    bool queryFailed = false; // NotFound because the statement failed (not because no row matched)
 };
 // Looks the person up on the open `remote` connection: by number or by name
 // (exact), then phone and note when those columns exist.

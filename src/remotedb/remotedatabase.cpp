@@ -387,19 +387,27 @@ void Worker::lookupPerson(const QString &text, const QString &language)
         lookedUp(text, none, false);
         return;
     }
-    if (!database().isOpen()) {
-        qDebug() << database().lastError().text();
+    bool reopened = false;
+    auto reconnect = [&]() {
+        reopened = true;
         qDebug() << "重新连接远程数据库...";
         status(RemoteDatabase::tr("重新连接远程数据库..."));
         QString error;
         if (!reopen(&error)) {
             qDebug() << "重连失败" << error;
             status(RemoteDatabase::tr("重连失败,%1").arg(error));
-            lookedUp(text, none, false);
-            return;
+            return false;
         }
         qDebug() << "重连成功";
         status(RemoteDatabase::tr("重连成功"));
+        return true;
+    };
+    if (!database().isOpen()) {
+        qDebug() << database().lastError().text();
+        if (!reconnect()) {
+            lookedUp(text, none, false);
+            return;
+        }
     }
     if (!m_persons.usable()) {
         none.status = personsearch::RemoteLookup::UnsafeName;
@@ -408,7 +416,16 @@ void Worker::lookupPerson(const QString &text, const QString &language)
         lookedUp(text, none, false);
         return;
     }
-    lookedUp(text, personsearch::lookupRemote(database(), personNames(m_persons), text, language), true);
+    personsearch::RemoteLookup found = personsearch::lookupRemote(database(), personNames(m_persons), text, language);
+    // A failed statement may be a session the server dropped: made once more.
+    if (found.queryFailed && !reopened) {
+        if (!reconnect()) {
+            lookedUp(text, none, false);
+            return;
+        }
+        found = personsearch::lookupRemote(database(), personNames(m_persons), text, language);
+    }
+    lookedUp(text, found, true);
 }
 
 RemoteDatabase::RemoteDatabase(const QString &connectionName, QObject *parent)

@@ -4,6 +4,7 @@
 #include "odbctestsources.h"
 #include "postgrestestserver.h"
 #include "remotedatabase.h"
+#include "remotetables.h"
 #include "testenv.h"
 
 #include <QSignalSpy>
@@ -22,34 +23,6 @@ using WriteOutcome = RemoteDatabase::WriteOutcome;
 namespace {
 
 const int kWait = 20000; // no step of a test comes near it
-
-// The remote tables under the names of the shipped mappings.
-QStringList remoteTables(bool sqlite)
-{
-    QStringList columns;
-    for (const QString &c : remotedb::resultMapColumns()) {
-        if (c == QLatin1String("Resulttable") || c == QLatin1String("ID") || c == QLatin1String("Uploaded"))
-            continue;
-        QString type = QStringLiteral("text");
-        if (c == QLatin1String("TestID"))
-            type = QStringLiteral("text PRIMARY KEY");
-        else if (c == QLatin1String("Weight"))
-            type = QStringLiteral("numeric");
-        else if (c == QLatin1String("BirthYear"))
-            type = QStringLiteral("integer");
-        columns << QStringLiteral("\"%1\" %2").arg(c, type);
-    }
-    QStringList statements = {
-        QStringLiteral("CREATE TABLE \"Result\" (%1)").arg(columns.join(QStringLiteral(", "))),
-        QStringLiteral("CREATE TABLE \"Person\" (\"UUID\" text, \"UID\" text, \"Name\" text, \"Sex\" text, "
-                       "\"BirthYear\" text, \"BirthMonth\" text, \"Height\" text, \"Phone\" text, \"Note\" text)"),
-        QStringLiteral("INSERT INTO \"Person\" VALUES ('s', 'R100', '王小明', '男', '1985-03-02', '3', '172.5', "
-                       "'139', 'vip')"),
-    };
-    if (!sqlite)
-        statements << QStringLiteral("GRANT ALL ON \"Result\", \"Person\" TO qxuser");
-    return statements;
-}
 
 storage::ResultValues sampleRow(const QString &testID, double weight, const QString &name)
 {

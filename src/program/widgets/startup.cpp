@@ -8,6 +8,7 @@
 #include "mainwindow.h"
 #include "measurementflow.h"
 #include "messagelog.h"
+#include "remotedatabase.h"
 #include "notifier.h"
 #include "settingstables.h"
 #include "windowfit.h"
@@ -154,6 +155,7 @@ int runQuenmorax(QApplication &app)
     windowfit::useLanguageFont(global::language);
     MainWindow window(&flow);
     qxlink::readLinkSettings(window.linkSession().settings(), QStringLiteral("./software.ini"));
+    window.remoteLoginTimeoutSeconds = remotedb::readLoginTimeout(QStringLiteral("./software.ini"));
     window.show();
 
     auto *settings = new QSettings(QStringLiteral("./software.ini"), QSettings::IniFormat, &app);
