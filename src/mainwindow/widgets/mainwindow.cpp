@@ -153,8 +153,8 @@ void fitSummaryTable(QTableWidget *table)
 void makeRoomForTexts(MainWindow &w)
 {
     windowfit::makeRoomFor(w.remoteStateEdit,
-                           {MainWindow::tr("Connecting Server DB..."), remotedb::RemoteDatabase::tr("连接远程数据库成功"),
-                            remotedb::RemoteDatabase::tr("不连接远程数据库")});
+                           {MainWindow::tr("Connecting Server DB..."), remotedb::RemoteDatabase::tr("连接后台数据库中......"),
+                            remotedb::RemoteDatabase::tr("连接远程数据库成功"), remotedb::RemoteDatabase::tr("不连接远程数据库")});
     windowfit::makeRoomFor(w.bcaStateEdit, {MainWindow::tr("未连接"), MainWindow::tr("仪器未连接"),
                                             MainWindow::tr("正在连接中,请稍等……")});
     windowfit::keepStartInSight(w.remoteStateEdit);
