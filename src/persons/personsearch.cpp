@@ -126,23 +126,6 @@ QString remoteSexWord(const QString &value, const QString &language)
     return sexwords::word(male ? sexwords::Sex::Male : sexwords::Sex::Female, language);
 }
 
-RemoteNames readRemoteNames()
-{
-    RemoteNames names;
-    QSqlQuery q(QStringLiteral("select Persontable, UID, Name, Sex, BirthYear, Height, Phone, Note from RemotedbP"));
-    if (q.next()) {
-        names.table = q.value(0).toString();
-        names.uid = q.value(1).toString();
-        names.name = q.value(2).toString();
-        names.sex = q.value(3).toString();
-        names.birthYear = q.value(4).toString();
-        names.height = q.value(5).toString();
-        names.phone = q.value(6).toString();
-        names.note = q.value(7).toString();
-    }
-    return names;
-}
-
 RemoteLookup lookupRemote(const QSqlDatabase &remote, const RemoteNames &names, const QString &text,
                           const QString &language)
 {

@@ -63,14 +63,13 @@ std::optional<PersonRow> parseLookupReply(const QByteArray &body, const QString 
 // and "1" are male (after simplifying blanks), everything else female.
 QString remoteSexWord(const QString &value, const QString &language);
 
-// Remote table and column names of the person fields (from RemotedbP);
-// an empty name means the remote database has no such column.
+// Remote table and column names of the person fields (from the person
+// mapping RemotedbP, loaded by the remote database); an empty name means
+// the remote database has no such column.
 struct RemoteNames
 {
     QString table, uid, name, sex, birthYear, height, phone, note;
 };
-// Reads row 0 of the local table RemotedbP.
-RemoteNames readRemoteNames();
 
 struct RemoteLookup
 {

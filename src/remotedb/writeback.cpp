@@ -1,5 +1,7 @@
 #include "writeback.h"
 
+#include "privacy.h"
+
 #include <QLocale>
 
 #include <cmath>
@@ -103,7 +105,9 @@ QString Statement::logText() const
 {
     QStringList shown;
     for (const QVariant &value : values)
-        shown << (value.isNull() ? QStringLiteral("NULL") : QLatin1Char('"') + value.toString() + QLatin1Char('"'));
+        // An identity-card number (a person's number may be one) shows its last four characters only.
+        shown << (value.isNull() ? QStringLiteral("NULL")
+                                 : QLatin1Char('"') + maskIdNumbersIn(value.toString()) + QLatin1Char('"'));
     return text + QStringLiteral("  values: [") + shown.join(QStringLiteral(", ")) + QLatin1Char(']');
 }
 

@@ -45,7 +45,8 @@ struct Statement
     QVariantList values;
 
     bool isEmpty() const { return text.isEmpty(); }
-    // The statement and, apart from it, its values: what the log shows.
+    // The statement and, apart from it, its values: what the log shows
+    // (identity-card numbers masked).
     QString logText() const;
 };
 

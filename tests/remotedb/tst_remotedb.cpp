@@ -255,16 +255,21 @@ void TestRemoteDb::statementsBindEveryValue()
     QVERIFY(clear.exec(QStringLiteral("UPDATE RemotedbR SET Weight='W', ") + others.join(QLatin1Char(','))));
     const remotedb::NameMap map = remotedb::loadResultMap();
     QVERIFY(map.usable());
-    const remotedb::WriteBackRecord record{QStringLiteral("20261213100000"),
-                                           sampleRow(QStringLiteral("20261213100000"), 65.4, QStringLiteral("A")),
-                                           QStringLiteral("P1_20261213100000.jpg")};
+    remotedb::WriteBackRecord record{QStringLiteral("20261213100000"),
+                                     sampleRow(QStringLiteral("20261213100000"), 65.4, QStringLiteral("A")),
+                                     QStringLiteral("P1_20261213100000.jpg")};
+    const QString idNumber = QStringLiteral("11010119900307123X");
+    record.row.UID = idNumber;
     const remotedb::WriteBackPlan plan = remotedb::planWriteBack(QSqlDatabase::database(), map, record);
     QCOMPARE(plan.check.text, QStringLiteral("SELECT \"TID\" FROM \"R\" WHERE \"TID\"=?"));
     QCOMPARE(plan.check.values, (QVariantList{"20261213100000"}));
     QCOMPARE(plan.insert.text, QStringLiteral("insert into \"R\" (\"TID\",\"PID\",\"PIC\") values (?, ?, ?)"));
-    QCOMPARE(plan.insert.values, (QVariantList{"20261213100000", "P1", "P1_20261213100000.jpg"}));
+    QCOMPARE(plan.insert.values, (QVariantList{"20261213100000", idNumber, "P1_20261213100000.jpg"}));
     QCOMPARE(plan.update.text, QStringLiteral("update \"R\" set \"W\"=?,\"PID\"=? where \"TID\"=?"));
-    QCOMPARE(plan.update.values, (QVariantList{"65.4", "P1", "20261213100000"}));
+    QCOMPARE(plan.update.values, (QVariantList{"65.4", idNumber, "20261213100000"}));
+    // The log shows statement and values apart, an identity-card number masked.
+    QCOMPARE(plan.update.logText(), QStringLiteral("update \"R\" set \"W\"=?,\"PID\"=? where \"TID\"=?  values: "
+                                                   "[\"65.4\", \"**************123X\", \"20261213100000\"]"));
 }
 
 void TestRemoteDb::connectionStates_data()
