@@ -126,23 +126,6 @@ QString remoteSexWord(const QString &value, const QString &language)
     return sexwords::word(male ? sexwords::Sex::Male : sexwords::Sex::Female, language);
 }
 
-RemoteNames readRemoteNames()
-{
-    RemoteNames names;
-    QSqlQuery q(QStringLiteral("select Persontable, UID, Name, Sex, BirthYear, Height, Phone, Note from RemotedbP"));
-    if (q.next()) {
-        names.table = q.value(0).toString();
-        names.uid = q.value(1).toString();
-        names.name = q.value(2).toString();
-        names.sex = q.value(3).toString();
-        names.birthYear = q.value(4).toString();
-        names.height = q.value(5).toString();
-        names.phone = q.value(6).toString();
-        names.note = q.value(7).toString();
-    }
-    return names;
-}
-
 RemoteLookup lookupRemote(const QSqlDatabase &remote, const RemoteNames &names, const QString &text,
                           const QString &language)
 {
@@ -165,20 +148,27 @@ RemoteLookup lookupRemote(const QSqlDatabase &remote, const RemoteNames &names, 
             return result;
         }
     }
+    // Checked names, quoted as the remote driver quotes identifiers.
+    auto q = [&remote](const QString &name) { return quotedIdentifier(remote.driver(), name); };
     const QString condition = isUidSearch(text) ? names.uid : names.name;
-    const QString where = QStringLiteral(" FROM %1 WHERE %2=?").arg(names.table, condition);
-    QString columns = QStringList{names.uid, names.name, names.sex, names.birthYear}.join(QLatin1Char(','));
+    const QString where = QStringLiteral(" FROM %1 WHERE %2=?").arg(q(names.table), q(condition));
+    QString columns = QStringList{q(names.uid), q(names.name), q(names.sex), q(names.birthYear)}.join(QLatin1Char(','));
     result.noHeight = names.height.isEmpty();
     if (!result.noHeight)
-        columns += QLatin1Char(',') + names.height;
+        columns += QLatin1Char(',') + q(names.height);
     const QString statement = QStringLiteral("SELECT ") + columns + where;
     qDebug() << "searchPersonStr=" << statement << "value:" << searchLogText(text);
 
     QSqlQuery main(remote);
     main.prepare(statement);
     main.addBindValue(text);
-    if (!main.exec() || !main.next()) {
+    if (!main.exec()) {
         qDebug() << "远程库查不到此人" << main.lastError().text();
+        result.queryFailed = true;
+        return result;
+    }
+    if (!main.next()) {
+        qDebug() << "远程库查不到此人";
         return result;
     }
     qDebug() << "人员主要信息查询到了";
@@ -195,10 +185,10 @@ RemoteLookup lookupRemote(const QSqlDatabase &remote, const RemoteNames &names, 
         p.height = main.value(4).toString().simplified();
 
     auto single = [&](const QString &column) {
-        QSqlQuery q(remote);
-        q.prepare(QStringLiteral("SELECT ") + column + where);
-        q.addBindValue(text);
-        return q.exec() && q.next() ? q.value(0).toString().simplified() : QString();
+        QSqlQuery one(remote);
+        one.prepare(QStringLiteral("SELECT ") + q(column) + where);
+        one.addBindValue(text);
+        return one.exec() && one.next() ? one.value(0).toString().simplified() : QString();
     };
     if (!names.phone.isEmpty())
         p.phone = single(names.phone);

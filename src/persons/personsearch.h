@@ -63,14 +63,13 @@ std::optional<PersonRow> parseLookupReply(const QByteArray &body, const QString 
 // and "1" are male (after simplifying blanks), everything else female.
 QString remoteSexWord(const QString &value, const QString &language);
 
-// Remote table and column names of the person fields (from RemotedbP);
-// an empty name means the remote database has no such column.
+// Remote table and column names of the person fields (from the person
+// mapping RemotedbP, loaded by the remote database); an empty name means
+// the remote database has no such column.
 struct RemoteNames
 {
     QString table, uid, name, sex, birthYear, height, phone, note;
 };
-// Reads row 0 of the local table RemotedbP.
-RemoteNames readRemoteNames();
 
 struct RemoteLookup
 {
@@ -78,6 +77,7 @@ struct RemoteLookup
     PersonRow person;
     bool noHeight = false;   // the remote database has no height column
     QString refusedName;     // the table or column name that was refused
+    bool queryFailed = false; // NotFound because the statement failed (not because no row matched)
 };
 // Looks the person up on the open `remote` connection: by number or by name
 // (exact), then phone and note when those columns exist.

@@ -1,6 +1,7 @@
 #include "sqlidentifiers.h"
 
 #include <QCoreApplication>
+#include <QSqlDriver>
 #include <QStringList>
 
 static bool isSafePart(const QString &part)
@@ -30,4 +31,12 @@ QString unsafeIdentifierMessage(const QString &what, const QString &name)
 {
     return QCoreApplication::translate("QObject", "“%1”的名称“%2”不可用: 只能含字母、数字和_,且不能以数字开头")
         .arg(what, name);
+}
+
+QString quotedIdentifier(const QSqlDriver *driver, const QString &name)
+{
+    QStringList parts = name.split(QLatin1Char('.'));
+    for (QString &part : parts)
+        part = driver ? driver->escapeIdentifier(part, QSqlDriver::FieldName) : part;
+    return parts.join(QLatin1Char('.'));
 }

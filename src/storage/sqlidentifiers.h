@@ -9,3 +9,8 @@ bool isSafeIdentifier(const QString &name);
 
 // The message shown when `name` (from the setting `what`) is refused.
 QString unsafeIdentifierMessage(const QString &what, const QString &name);
+
+class QSqlDriver;
+// A checked name quoted with `driver`'s identifier quoting, each part of a
+// "schema.table" name on its own (as it is when there is no driver).
+QString quotedIdentifier(const QSqlDriver *driver, const QString &name);

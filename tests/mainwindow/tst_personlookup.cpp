@@ -88,10 +88,11 @@ private slots:
     void remoteLookup_data();
     void remoteLookup();
     void remoteNamesAreChecked();
-    void closedRemoteConnectionIsReopenedFirst();
+    void lostRemoteConnectionIsReopenedOnce();
 
 private:
-    void openRemote(const QString &kind);
+    void useRemote(const QString &kind, const QString &table = QStringLiteral("member"));
+    void connectRemote(MainWindow &w, const QString &shown = QStringLiteral("连接远程数据库成功"));
 
     std::unique_ptr<TestCertificateAuthority> ca;
     std::unique_ptr<PostgresTestServer> pg;
@@ -122,7 +123,6 @@ void TestPersonLookup::initTestCase()
 
 void TestPersonLookup::cleanupTestCase()
 {
-    QSqlDatabase::removeDatabase(QStringLiteral("conn2"));
     odbc.reset();
     pg.reset();
     ca.reset();
@@ -142,11 +142,6 @@ void TestPersonLookup::init()
 void TestPersonLookup::cleanup()
 {
     notifier.reset();
-    {
-        QSqlDatabase remote = QSqlDatabase::database(QStringLiteral("conn2"), false);
-        remote.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("conn2"));
     closeDefaultDatabase();
     dir.reset();
 }
@@ -358,98 +353,108 @@ void TestPersonLookup::localHitAsksNoServer()
     QCOMPARE(server.lastRequest().queryItem(QStringLiteral("memberid")), QStringLiteral("3003"));
 }
 
-void TestPersonLookup::openRemote(const QString &kind)
+void TestPersonLookup::useRemote(const QString &kind, const QString &table)
 {
-    QSqlDatabase remote;
-    if (kind == QLatin1String("QPSQL")) {
-        remote = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("conn2"));
-        remote.setHostName(pg->host());
-        remote.setPort(pg->port());
-        remote.setDatabaseName(pg->database());
+    // The remote settings as the window holds them after start, and the
+    // person mapping as the settings dialog stores it.
+    global::DBmode = 1;
+    global::DBtype = kind;
+    if (kind == QLatin1String("PostgreSQL")) {
+        global::DBserver = QStringLiteral("%1:%2").arg(pg->host()).arg(pg->port());
+        global::DBname = pg->database();
+        global::DBaccount = pg->user();
+        global::DBpassword = pg->password();
     } else {
-        remote = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), QStringLiteral("conn2"));
-        remote.setDatabaseName(QStringLiteral("BCADB32"));
+        global::DBserver = QStringLiteral("dsn"); // the data source carries the server
     }
-    remote.setUserName(pg->user());
-    remote.setPassword(pg->password());
-    QVERIFY2(remote.open(), qPrintable(remote.lastError().text()));
+    QSqlQuery q;
+    QVERIFY(q.prepare(QStringLiteral("UPDATE RemotedbP SET Persontable=?, UID='num', Name='fullname', "
+                                     "Sex='gender', BirthYear='born', Height='tall', Phone='mobile', "
+                                     "Note='remark'")));
+    q.addBindValue(table);
+    QVERIFY(q.exec());
+}
+
+void TestPersonLookup::connectRemote(MainWindow &w, const QString &shown)
+{
+    w.remoteDBButton->click();
+    QTRY_COMPARE_WITH_TIMEOUT(w.remoteStateEdit->text(), shown, 15000);
 }
 
 void TestPersonLookup::remoteLookup_data()
 {
-    QTest::addColumn<QString>("driver");
+    QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("row"); // UID, Name, Sex, year, month, day, Height, Phone, Note; empty: not found
     QTest::addColumn<QString>("shown");
-    for (const char *driver : {"QPSQL", "QODBC"}) {
-        const QString d = QString::fromLatin1(driver);
-        QTest::addRow("%s number, pt", driver)
+    for (const char *kind : {"PostgreSQL", "ODBC"}) {
+        const QString d = QString::fromLatin1(kind);
+        QTest::addRow("%s number, pt", kind)
             << d << "português" << "R100" << QStringList{"R100", "王 小明", "Masculino", "1985", "3", "2", "172.5",
                                                          "139", "vip"}
             << "将远程人员插入本地";
-        QTest::addRow("%s exact name", driver) << d << "简体中文" << "张"
-                                               << QStringList{"R200", "张", "女", "1990", "1", "1", "160", "", ""}
-                                               << "将远程人员插入本地";
-        QTest::addRow("%s injection", driver) << d << "简体中文" << "x' OR '1'='1" << QStringList() << "远程库也没有此人";
-        QTest::addRow("%s unknown", driver) << d << "English" << "R999" << QStringList() << "远程库也没有此人";
+        QTest::addRow("%s exact name", kind) << d << "简体中文" << "张"
+                                             << QStringList{"R200", "张", "女", "1990", "1", "1", "160", "", ""}
+                                             << "将远程人员插入本地";
+        QTest::addRow("%s injection", kind) << d << "简体中文" << "x' OR '1'='1" << QStringList() << "远程库也没有此人";
+        QTest::addRow("%s unknown", kind) << d << "English" << "R999" << QStringList() << "远程库也没有此人";
     }
 }
 
 void TestPersonLookup::remoteLookup()
 {
-    QFETCH(QString, driver);
+    QFETCH(QString, kind);
     QFETCH(QString, language);
     QFETCH(QString, text);
     QFETCH(QStringList, row);
     QFETCH(QString, shown);
-    openRemote(driver);
     global::language = language;
-    wanted.dbServer = pg->host();
     MainWindow w;
-    w.remotePersonNames = {QStringLiteral("member"), QStringLiteral("num"), QStringLiteral("fullname"),
-                           QStringLiteral("gender"), QStringLiteral("born"), QStringLiteral("tall"),
-                           QStringLiteral("mobile"), QStringLiteral("remark")};
+    useRemote(kind);
+    connectRemote(w);
     search(w, text);
-    QCOMPARE(w.remoteStateEdit->text(), shown);
+    QTRY_COMPARE_WITH_TIMEOUT(w.remoteStateEdit->text(), shown, 15000);
     if (row.isEmpty()) {
         QCOMPARE(personCount(), 0);
     } else {
         QCOMPARE(personRow(row.first()).mid(1), row);
-        // Asking again stores nothing more.
+        // Asking again finds the person here and stores nothing more.
         search(w, text);
+        QCOMPARE(w.personModel->rowCount(), 1);
         QCOMPARE(personCount(), 1);
     }
 }
 
 void TestPersonLookup::remoteNamesAreChecked()
 {
-    openRemote(QStringLiteral("QPSQL"));
-    wanted.dbServer = pg->host();
     MainWindow w;
-    w.remotePersonNames = {QStringLiteral("member; DROP TABLE member"), QStringLiteral("num"),
-                           QStringLiteral("fullname"), QStringLiteral("gender"), QStringLiteral("born"),
-                           QString(), QString(), QString()};
-    search(w, QStringLiteral("R100"));
+    useRemote(QStringLiteral("PostgreSQL"), QStringLiteral("member; DROP TABLE member"));
+    w.remoteDBButton->click();
+    QTRY_VERIFY_WITH_TIMEOUT(w.remoteStateEdit->text().contains(QStringLiteral("RemotedbP.Persontable")), 15000);
     QVERIFY(w.remoteStateEdit->text().contains(QStringLiteral("不可用")));
+    w.remoteStateEdit->clear();
+    search(w, QStringLiteral("R100"));
+    QTRY_VERIFY_WITH_TIMEOUT(w.remoteStateEdit->text().contains(QStringLiteral("不可用")), 15000);
     QString error;
     QCOMPARE(pg->queryAsSuperUser(QStringLiteral("SELECT count(*) FROM member"), &error).value(0).value(0).toInt(), 3);
     QCOMPARE(personCount(), 0);
 }
 
-void TestPersonLookup::closedRemoteConnectionIsReopenedFirst()
+void TestPersonLookup::lostRemoteConnectionIsReopenedOnce()
 {
-    openRemote(QStringLiteral("QPSQL"));
-    QSqlDatabase::database(QStringLiteral("conn2"), false).close();
-    wanted.dbServer = pg->host();
     MainWindow w;
-    w.remotePersonNames = {QStringLiteral("member"), QStringLiteral("num"), QStringLiteral("fullname"),
-                           QStringLiteral("gender"), QStringLiteral("born"), QString(), QString(), QString()};
+    useRemote(QStringLiteral("PostgreSQL"));
+    QSqlQuery().exec(QStringLiteral("UPDATE RemotedbP SET Height='', Phone='', Note=''"));
+    connectRemote(w);
+    // The server ends the program's session; the connection still counts as open.
+    QString error;
+    pg->queryAsSuperUser(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+                                        "WHERE usename = '%1'").arg(pg->user()),
+                         &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
     search(w, QStringLiteral("R100"));
-    QCOMPARE(w.remoteStateEdit->text(), QStringLiteral("重连成功"));
-    QCOMPARE(personCount(), 0); // the lookup itself runs at the next search
-    search(w, QStringLiteral("R100"));
-    QCOMPARE(w.remoteStateEdit->text(), QStringLiteral("将远程人员插入本地"));
+    QTRY_COMPARE_WITH_TIMEOUT(w.remoteStateEdit->text(), QStringLiteral("将远程人员插入本地"), 15000);
     QCOMPARE(personRow(QStringLiteral("R100")).at(7), QString()); // no height column mapped
 }
 

@@ -7,6 +7,7 @@
 #include "mainwindow.h"
 #include "progress.h"
 #include "recordingnotifier.h"
+#include "remotedatabase.h"
 #include "secretstore.h"
 #include "settingstables.h"
 #include "testenv.h"
@@ -17,6 +18,7 @@
 #include <QDebug>
 #include <QDialog>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QLayout>
 #include <QProgressDialog>
@@ -160,7 +162,14 @@ bool Stage::show(const QString &name, const Language &language, const std::funct
     } else {
         MainWindow window;
         window.personView->selectRow(1);
-        window.connectRemoteDB();
+        {
+            // The status line as the connection run leaves it.
+            QEventLoop wait;
+            QObject::connect(window.remoteDatabase, &remotedb::RemoteDatabase::connectFinished, &wait, &QEventLoop::quit);
+            QTimer::singleShot(10000, &wait, &QEventLoop::quit);
+            window.connectRemoteDB();
+            wait.exec();
+        }
         if (name.startsWith(QLatin1String("main"))) {
             lookAt(&window);
         } else {

@@ -19,6 +19,7 @@
 #include "tlsreasons.h"
 #include "personrules.h"
 #include "personsearch.h"
+#include "remotedatabase.h"
 #include "persontable.h"
 #include "resultmodel.h"
 #include "resulttable.h"
@@ -152,7 +153,8 @@ void fitSummaryTable(QTableWidget *table)
 void makeRoomForTexts(MainWindow &w)
 {
     windowfit::makeRoomFor(w.remoteStateEdit,
-                           {MainWindow::tr("Connecting Server DB..."), MainWindow::tr("远程数据库功能尚未提供")});
+                           {MainWindow::tr("Connecting Server DB..."), remotedb::RemoteDatabase::tr("连接后台数据库中......"),
+                            remotedb::RemoteDatabase::tr("连接远程数据库成功"), remotedb::RemoteDatabase::tr("不连接远程数据库")});
     windowfit::makeRoomFor(w.bcaStateEdit, {MainWindow::tr("未连接"), MainWindow::tr("仪器未连接"),
                                             MainWindow::tr("正在连接中,请稍等……")});
     windowfit::keepStartInSight(w.remoteStateEdit);
@@ -186,14 +188,24 @@ MainWindow::MainWindow(measurement::MeasurementFlow *flow, QWidget *parent)
     buildResultSection();
     bindPersonModel();
     wire();
+    wireRemoteDatabase();
     connectFlow();
     makeRoomForTexts(*this);
     windowfit::fitToScreen(this);
     QTimer::singleShot(2000, this, SLOT(connectRemoteDB()));
 }
 
+void MainWindow::wireRemoteDatabase()
+{
+    remoteDatabase = new remotedb::RemoteDatabase(QStringLiteral("conn2"), this);
+    connect(remoteDatabase, &remotedb::RemoteDatabase::statusChanged, remoteStateEdit, &QLineEdit::setText);
+    connect(remoteDatabase, &remotedb::RemoteDatabase::personLookedUp, this, &MainWindow::storeRemotePerson);
+}
+
 MainWindow::~MainWindow()
 {
+    // Its thread ends first (a request under way is waited for).
+    delete remoteDatabase;
     // Not parented to the window: they would outlive it otherwise.
     delete sexValueCombo;
     delete heightValueEdit;
@@ -894,9 +906,19 @@ void MainWindow::dataListWithPerson() { notYetAvailable(personDataButton->text()
 
 void MainWindow::connectRemoteDB()
 {
-    // Runs by itself shortly after start: it reports in the status line, not in a box.
+    // Runs by itself shortly after start and on the button: it reports in
+    // the status line, not in a box, and the window goes on while it opens.
     qDebug() << "connectRemoteDB";
-    remoteStateEdit->setText(tr("远程数据库功能尚未提供"));
+    remotedb::ConnectionSettings settings;
+    settings.mode = global::DBmode;
+    settings.type = global::DBtype;
+    settings.server = global::DBserver;
+    settings.database = global::DBname;
+    settings.account = global::DBaccount;
+    settings.password = global::DBpassword;
+    settings.language = global::language;
+    settings.loginTimeoutSeconds = remoteLoginTimeoutSeconds;
+    remoteDatabase->connectDatabase(settings);
 }
 
 void MainWindow::finished(QNetworkReply *reply)
@@ -1191,25 +1213,15 @@ void MainWindow::searchPerson()
         return;
     }
 
-    qDebug() << "本地没有,从远程数据库查询人员---------------------------";
-    remoteStateEdit->setText(tr("远程数据库查询人员"));
-    QSqlDatabase remote = QSqlDatabase::database(QStringLiteral("conn2"), false);
-    if (!remote.isOpen()) {
-        qDebug() << remote.lastError().text();
-        qDebug() << "重新连接远程数据库...";
-        remoteStateEdit->setText(tr("重新连接远程数据库..."));
-        if (remote.isValid() && remote.open()) {
-            qDebug() << "重连成功";
-            remoteStateEdit->setText(tr("重连成功"));
-        } else {
-            const QString error = remote.isValid() ? remote.lastError().text() : tr("没有远程数据库连接");
-            qDebug() << "重连失败" << error;
-            remoteStateEdit->setText(tr("重连失败,%1").arg(error));
-        }
-        return;
-    }
-    const personsearch::RemoteLookup found =
-        personsearch::lookupRemote(remote, remotePersonNames, text, global::language);
+    // The remote database answers on its own thread: storeRemotePerson.
+    remoteDatabase->lookupPerson(text, global::language);
+}
+
+void MainWindow::storeRemotePerson(const QString &text, const personsearch::RemoteLookup &found, bool reached)
+{
+    if (!reached)
+        return; // the status line says why
+    qDebug().noquote() << "remote person lookup" << personsearch::searchLogText(text);
     switch (found.status) {
     case personsearch::RemoteLookup::NoTable:
         qDebug() << "远程数据库没有人员信息表.";

@@ -15,6 +15,7 @@ class IdCardReader;
 namespace qxlink { class LinkSession; } // instrument link
 namespace measurement { class MeasurementFlow; } // received record -> stored result
 namespace storage { struct ResultValues; } // a Result row
+namespace remotedb { class RemoteDatabase; } // remote SQL database: connection, write-back, lookup
 
 class QAction;
 class QComboBox;
@@ -175,8 +176,12 @@ public:
 
     // The person lookup's own network manager, kept for the window's life.
     QNetworkAccessManager *personLookupManager = nullptr;
-    // Remote person table and column names, as the last remote connection read them.
-    personsearch::RemoteNames remotePersonNames;
+    // The remote SQL database (connection "conn2" on a thread of its own):
+    // connected by connectRemoteDB, written by every stored result when
+    // DBmode is 0, asked by the person search.
+    remotedb::RemoteDatabase *remoteDatabase = nullptr;
+    // How long opening it may wait for the server ([remotedb] of software.ini).
+    int remoteLoginTimeoutSeconds = 5;
     // The identity-card reader's library; empty: "Termb" beside the program.
     QString idCardLibrary;
     std::unique_ptr<IdCardReader> idCardReader;
@@ -213,6 +218,8 @@ private:
     bool savePersonFields(double heightCm);
     void showContact(const QString &title);
     void openDialog(QDialog *dialog);
+    void wireRemoteDatabase();
+    void storeRemotePerson(const QString &text, const personsearch::RemoteLookup &found, bool reached);
 
 
     // ---- Instrument link (mainwindow_link.cpp) ----

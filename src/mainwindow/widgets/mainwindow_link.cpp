@@ -6,6 +6,8 @@
 // evaluates, stores and draws it; the window shows what the flow announces.
 #include "mainwindow.h"
 
+#include "remotedatabase.h"
+
 #include "databasehealth.h"
 
 #include "batchdlg.h"
@@ -371,6 +373,14 @@ void MainWindow::connectFlow()
     connect(&flow, &measurement::MeasurementFlow::recordEvaluated, this, &MainWindow::testDataHandedOver);
     connect(&flow, &measurement::MeasurementFlow::resultStored, this, &MainWindow::showStoredResult);
     connect(&flow, &measurement::MeasurementFlow::resultStoredWithNote, this, &MainWindow::showStoredResultNote);
+    // Every stored result goes to the remote database when the mode says so
+    // (read at each result: the settings dialog changes it at once).
+    connect(&flow, &measurement::MeasurementFlow::resultStored, this,
+            [this](const QString &testID, const storage::ResultValues &row, const QString &picturePath) {
+                if (global::DBmode != 0)
+                    return;
+                remoteDatabase->writeResult({testID, row, QFileInfo(picturePath).fileName()});
+            });
     connect(&flow, &measurement::MeasurementFlow::duplicateReceived, this,
             [this](const QString &testID) { emit testDataStored(testID, false); });
     connect(&flow, &measurement::MeasurementFlow::resultRefused, this, &MainWindow::showRefusedResult);

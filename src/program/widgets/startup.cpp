@@ -9,6 +9,7 @@
 #include "mainwindow.h"
 #include "measurementflow.h"
 #include "messagelog.h"
+#include "remotedatabase.h"
 #include "notifier.h"
 #include "reportdlg.h"
 #include "settingstables.h"
@@ -160,6 +161,7 @@ int runQuenmorax(QApplication &app)
     windowfit::useLanguageFont(global::language);
     MainWindow window(&flow);
     qxlink::readLinkSettings(window.linkSession().settings(), QStringLiteral("./software.ini"));
+    window.remoteLoginTimeoutSeconds = remotedb::readLoginTimeout(QStringLiteral("./software.ini"));
     window.show();
 
     auto *settings = new QSettings(QStringLiteral("./software.ini"), QSettings::IniFormat, &app);

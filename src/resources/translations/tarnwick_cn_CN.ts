@@ -259,10 +259,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>远程数据库功能尚未提供</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>用户编号</source>
         <translation type="unfinished"></translation>
     </message>
@@ -456,26 +452,6 @@
     </message>
     <message>
         <source>用户编号不能含有空格或字符 # * / \ : ? &quot; &lt; &gt; |</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>远程数据库查询人员</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>重新连接远程数据库...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>重连成功</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>没有远程数据库连接</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>重连失败,%1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2027,6 +2003,93 @@
     </message>
     <message>
         <source>%1:%2 / %3 条</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>remotedb::RemoteDatabase</name>
+    <message>
+        <source>连接远程数据库成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不连接远程数据库</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未知的数据库类型，请重新设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未设置远程数据库</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>连接远程数据库失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有远程数据库连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开始上传远程数据库!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据库中已有该id数据,更新!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据插入成功!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>远程数据库插入错误!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上传数据中!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上传远程数据库失败!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>远程数据库没有改动任何行,结果没有写入!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上传远程数据库完成!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>远程结果表没有指定TestID字段,结果没有写入!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重新连接远程数据库...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重连失败,结果没有写入远程数据库</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重连成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>远程数据库查询人员</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重连失败,%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>连接后台数据库中......</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -258,10 +258,6 @@
         <translation>Operator name saved!</translation>
     </message>
     <message>
-        <source>远程数据库功能尚未提供</source>
-        <translation>Remote database not available yet</translation>
-    </message>
-    <message>
         <source>用户编号</source>
         <translation>Number</translation>
     </message>
@@ -456,26 +452,6 @@
     <message>
         <source>用户编号不能含有空格或字符 # * / \ : ? " &lt; &gt; |</source>
         <translation>The number must not contain blanks or the characters # * / \ : ? " &lt; &gt; |</translation>
-    </message>
-    <message>
-        <source>远程数据库查询人员</source>
-        <translation>Searching the remote database</translation>
-    </message>
-    <message>
-        <source>重新连接远程数据库...</source>
-        <translation>Reconnecting to the remote database...</translation>
-    </message>
-    <message>
-        <source>重连成功</source>
-        <translation>Reconnected</translation>
-    </message>
-    <message>
-        <source>没有远程数据库连接</source>
-        <translation>No remote database connection</translation>
-    </message>
-    <message>
-        <source>重连失败,%1</source>
-        <translation>Reconnect failed: %1</translation>
     </message>
     <message>
         <source>远程人员表的名称“%1”不可用</source>
@@ -2028,6 +2004,93 @@
     <message>
         <source>%1:%2 / %3 条</source>
         <translation>%1: %2 / %3 records</translation>
+    </message>
+</context>
+<context>
+    <name>remotedb::RemoteDatabase</name>
+    <message>
+        <source>连接远程数据库成功</source>
+        <translation>Remote database connected</translation>
+    </message>
+    <message>
+        <source>不连接远程数据库</source>
+        <translation>No Connection</translation>
+    </message>
+    <message>
+        <source>未知的数据库类型，请重新设置</source>
+        <translation>Unknown database type, please set it again</translation>
+    </message>
+    <message>
+        <source>未设置远程数据库</source>
+        <translation>No remote database set</translation>
+    </message>
+    <message>
+        <source>连接远程数据库失败</source>
+        <translation>Connecting the remote database failed</translation>
+    </message>
+    <message>
+        <source>没有远程数据库连接</source>
+        <translation>No remote database connection</translation>
+    </message>
+    <message>
+        <source>开始上传远程数据库!</source>
+        <translation>Uploading to the remote database!</translation>
+    </message>
+    <message>
+        <source>数据库中已有该id数据,更新!</source>
+        <translation>This test is already in the database, updating!</translation>
+    </message>
+    <message>
+        <source>数据插入成功!</source>
+        <translation>Row inserted!</translation>
+    </message>
+    <message>
+        <source>远程数据库插入错误!</source>
+        <translation>Inserting into the remote database failed!</translation>
+    </message>
+    <message>
+        <source>上传数据中!</source>
+        <translation>Uploading data!</translation>
+    </message>
+    <message>
+        <source>上传远程数据库失败!</source>
+        <translation>Upload to the remote database failed!</translation>
+    </message>
+    <message>
+        <source>远程数据库没有改动任何行,结果没有写入!</source>
+        <translation>The remote database changed no row: the result was not written!</translation>
+    </message>
+    <message>
+        <source>上传远程数据库完成!</source>
+        <translation>Upload to the remote database done!</translation>
+    </message>
+    <message>
+        <source>远程结果表没有指定TestID字段,结果没有写入!</source>
+        <translation>The remote result mapping names no TestID column: the result was not written!</translation>
+    </message>
+    <message>
+        <source>重新连接远程数据库...</source>
+        <translation>Reconnecting to the remote database...</translation>
+    </message>
+    <message>
+        <source>重连失败,结果没有写入远程数据库</source>
+        <translation>Reconnecting failed: the result was not written to the remote database</translation>
+    </message>
+    <message>
+        <source>重连成功</source>
+        <translation>Reconnected</translation>
+    </message>
+    <message>
+        <source>远程数据库查询人员</source>
+        <translation>Searching the remote database</translation>
+    </message>
+    <message>
+        <source>重连失败,%1</source>
+        <translation>Reconnect failed: %1</translation>
+    </message>
+    <message>
+        <source>连接后台数据库中......</source>
+        <translation>Connecting to the server database...</translation>
     </message>
 </context>
 <context>

@@ -258,10 +258,6 @@
         <translation>Nome do operador salvo!</translation>
     </message>
     <message>
-        <source>远程数据库功能尚未提供</source>
-        <translation>Banco de dados remoto ainda não disponível</translation>
-    </message>
-    <message>
         <source>用户编号</source>
         <translation>Número</translation>
     </message>
@@ -456,26 +452,6 @@
     <message>
         <source>用户编号不能含有空格或字符 # * / \ : ? " &lt; &gt; |</source>
         <translation>O número não pode conter espaços nem os caracteres # * / \ : ? " &lt; &gt; |</translation>
-    </message>
-    <message>
-        <source>远程数据库查询人员</source>
-        <translation>Pesquisando no banco de dados remoto</translation>
-    </message>
-    <message>
-        <source>重新连接远程数据库...</source>
-        <translation>Reconectando ao banco de dados remoto...</translation>
-    </message>
-    <message>
-        <source>重连成功</source>
-        <translation>Reconectado</translation>
-    </message>
-    <message>
-        <source>没有远程数据库连接</source>
-        <translation>Sem conexão com o banco de dados remoto</translation>
-    </message>
-    <message>
-        <source>重连失败,%1</source>
-        <translation>Falha ao reconectar: %1</translation>
     </message>
     <message>
         <source>远程人员表的名称“%1”不可用</source>
@@ -2028,6 +2004,93 @@
     <message>
         <source>%1:%2 / %3 条</source>
         <translation>%1: %2 / %3 registros</translation>
+    </message>
+</context>
+<context>
+    <name>remotedb::RemoteDatabase</name>
+    <message>
+        <source>连接远程数据库成功</source>
+        <translation>Banco de dados remoto conectado</translation>
+    </message>
+    <message>
+        <source>不连接远程数据库</source>
+        <translation>Sem conexão</translation>
+    </message>
+    <message>
+        <source>未知的数据库类型，请重新设置</source>
+        <translation>Tipo de banco de dados desconhecido, configure-o novamente</translation>
+    </message>
+    <message>
+        <source>未设置远程数据库</source>
+        <translation>Nenhum banco de dados remoto configurado</translation>
+    </message>
+    <message>
+        <source>连接远程数据库失败</source>
+        <translation>Falha ao conectar o banco de dados remoto</translation>
+    </message>
+    <message>
+        <source>没有远程数据库连接</source>
+        <translation>Sem conexão com o banco de dados remoto</translation>
+    </message>
+    <message>
+        <source>开始上传远程数据库!</source>
+        <translation>Enviando ao banco de dados remoto!</translation>
+    </message>
+    <message>
+        <source>数据库中已有该id数据,更新!</source>
+        <translation>Este teste já está no banco de dados, atualizando!</translation>
+    </message>
+    <message>
+        <source>数据插入成功!</source>
+        <translation>Linha inserida!</translation>
+    </message>
+    <message>
+        <source>远程数据库插入错误!</source>
+        <translation>Falha ao inserir no banco de dados remoto!</translation>
+    </message>
+    <message>
+        <source>上传数据中!</source>
+        <translation>Enviando dados!</translation>
+    </message>
+    <message>
+        <source>上传远程数据库失败!</source>
+        <translation>Falha no envio ao banco de dados remoto!</translation>
+    </message>
+    <message>
+        <source>远程数据库没有改动任何行,结果没有写入!</source>
+        <translation>O banco de dados remoto não alterou nenhuma linha: o resultado não foi gravado!</translation>
+    </message>
+    <message>
+        <source>上传远程数据库完成!</source>
+        <translation>Envio ao banco de dados remoto concluído!</translation>
+    </message>
+    <message>
+        <source>远程结果表没有指定TestID字段,结果没有写入!</source>
+        <translation>O mapeamento de resultados remoto não indica a coluna TestID: o resultado não foi gravado!</translation>
+    </message>
+    <message>
+        <source>重新连接远程数据库...</source>
+        <translation>Reconectando ao banco de dados remoto...</translation>
+    </message>
+    <message>
+        <source>重连失败,结果没有写入远程数据库</source>
+        <translation>Falha ao reconectar: o resultado não foi gravado no banco de dados remoto</translation>
+    </message>
+    <message>
+        <source>重连成功</source>
+        <translation>Reconectado</translation>
+    </message>
+    <message>
+        <source>远程数据库查询人员</source>
+        <translation>Pesquisando no banco de dados remoto</translation>
+    </message>
+    <message>
+        <source>重连失败,%1</source>
+        <translation>Falha ao reconectar: %1</translation>
+    </message>
+    <message>
+        <source>连接后台数据库中......</source>
+        <translation>Conectando ao banco de dados do servidor...</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 namespace {
 
 const char kDriverName[] = "PostgreSQL Unicode";
+const char kSqliteDriverName[] = "SQLite3";
 
 bool writeFile(const QString &path, const QByteArray &text)
 {
@@ -17,35 +18,51 @@ bool writeFile(const QString &path, const QByteArray &text)
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size();
 }
 
-} // namespace
-
-QString OdbcTestSources::findPostgresDriver()
+// Debian's multiarch place first, then any other architecture's, then
+// wherever the package says it put the driver.
+QString findDriver(const QString &file, const QString &package)
 {
-    // Debian's multiarch place first, then any other architecture's, then
-    // wherever the package says it put the driver.
-    QStringList candidates = {QStringLiteral("/usr/lib/x86_64-linux-gnu/odbc/psqlodbcw.so")};
+    QStringList candidates = {QStringLiteral("/usr/lib/x86_64-linux-gnu/odbc/") + file};
     const QStringList arches = QDir(QStringLiteral("/usr/lib")).entryList({QStringLiteral("*-linux-gnu*")}, QDir::Dirs);
     for (const QString &arch : arches)
-        candidates.append(QStringLiteral("/usr/lib/%1/odbc/psqlodbcw.so").arg(arch));
-    candidates.append(QStringLiteral("/usr/lib/odbc/psqlodbcw.so"));
+        candidates.append(QStringLiteral("/usr/lib/%1/odbc/%2").arg(arch, file));
+    candidates.append(QStringLiteral("/usr/lib/odbc/") + file);
     for (const QString &candidate : qAsConst(candidates)) {
         if (QFile::exists(candidate))
             return candidate;
     }
-    const peers::ProcessRun listing = peers::runProcess(QStringLiteral("dpkg"), {QStringLiteral("-L"), QStringLiteral("odbc-postgresql")}, 10000);
+    const peers::ProcessRun listing = peers::runProcess(QStringLiteral("dpkg"), {QStringLiteral("-L"), package}, 10000);
     if (listing.ok()) {
         const QList<QByteArray> lines = listing.output.split('\n');
         for (const QByteArray &line : lines) {
             const QString path = QString::fromLocal8Bit(line.trimmed());
-            if (path.endsWith(QLatin1String("/psqlodbcw.so")) && QFile::exists(path))
+            if (path.endsWith(QLatin1Char('/') + file) && QFile::exists(path))
                 return path;
         }
     }
     return QString();
 }
 
+} // namespace
+
+QString OdbcTestSources::findPostgresDriver()
+{
+    return findDriver(QStringLiteral("psqlodbcw.so"), QStringLiteral("odbc-postgresql"));
+}
+
+QString OdbcTestSources::findSqliteDriver()
+{
+    return findDriver(QStringLiteral("libsqlite3odbc.so"), QStringLiteral("libsqliteodbc"));
+}
+
 OdbcTestSources::OdbcTestSources(const PostgresTestServer &server, const QStringList &names)
-    : m_names(names)
+    : OdbcTestSources(server, names, {})
+{
+}
+
+OdbcTestSources::OdbcTestSources(const PostgresTestServer &server, const QStringList &postgresNames,
+                                 const QMap<QString, QString> &sqliteFiles)
+    : m_names(postgresNames + sqliteFiles.keys())
 {
     if (!m_dir.isValid()) {
         m_error = QStringLiteral("no temporary folder for the ODBC files: %1").arg(m_dir.errorString());
@@ -65,18 +82,43 @@ OdbcTestSources::OdbcTestSources(const PostgresTestServer &server, const QString
         return;
     }
 
+    QString sqliteDriver;
+    if (!sqliteFiles.isEmpty()) {
+        sqliteDriver = findSqliteDriver();
+        if (sqliteDriver.isEmpty()) {
+            m_error = QStringLiteral("the SQLite ODBC driver libsqlite3odbc.so was not found (Debian package libsqliteodbc)");
+            return;
+        }
+    }
+
     const QByteArray driver = kDriverName;
-    const QByteArray odbcinst = "[" + driver + "]\n"
-                                "Description = PostgreSQL ODBC driver (Unicode)\n"
-                                "Driver = " + m_driverPath.toUtf8() + "\n"
-                                "UsageCount = 1\n\n"
-                                "[ODBC]\n"
-                                "Trace = No\n"
-                                "Pooling = No\n";
+    const QByteArray sqlite = kSqliteDriverName;
+    QByteArray odbcinst = "[" + driver + "]\n"
+                          "Description = PostgreSQL ODBC driver (Unicode)\n"
+                          "Driver = " + m_driverPath.toUtf8() + "\n"
+                          "UsageCount = 1\n\n";
+    if (!sqliteDriver.isEmpty()) {
+        odbcinst += "[" + sqlite + "]\n"
+                    "Description = SQLite 3 ODBC driver\n"
+                    "Driver = " + sqliteDriver.toUtf8() + "\n"
+                    "UsageCount = 1\n\n";
+    }
+    odbcinst += "[ODBC]\n"
+                "Trace = No\n"
+                "Pooling = No\n";
     QByteArray odbc = "[ODBC Data Sources]\n";
-    for (const QString &name : qAsConst(m_names))
+    for (const QString &name : postgresNames)
         odbc += name.toUtf8() + " = " + driver + "\n";
-    for (const QString &name : qAsConst(m_names)) {
+    for (auto it = sqliteFiles.cbegin(); it != sqliteFiles.cend(); ++it)
+        odbc += it.key().toUtf8() + " = " + sqlite + "\n";
+    for (auto it = sqliteFiles.cbegin(); it != sqliteFiles.cend(); ++it) {
+        odbc += "\n[" + it.key().toUtf8() + "]\n"
+                "Description = Quenmorax test database (SQLite)\n"
+                "Driver = " + sqlite + "\n"
+                "Database = " + QFile::encodeName(it.value()) + "\n"
+                "Timeout = 2000\n";
+    }
+    for (const QString &name : postgresNames) {
         odbc += "\n[" + name.toUtf8() + "]\n"
                 "Description = Quenmorax test database\n"
                 "Driver = " + driver + "\n"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -22,6 +23,11 @@ public:
     static QStringList defaultNames() { return {QStringLiteral("BCADB32"), QStringLiteral("BCADB64")}; }
 
     explicit OdbcTestSources(const PostgresTestServer &server, const QStringList &names = defaultNames());
+    // As above for `postgresNames`; every entry of `sqliteFiles` (data source
+    // name -> database file) is a data source of the SQLite ODBC driver
+    // (Debian package libsqliteodbc) on that file instead.
+    OdbcTestSources(const PostgresTestServer &server, const QStringList &postgresNames,
+                    const QMap<QString, QString> &sqliteFiles);
     ~OdbcTestSources();
     OdbcTestSources(const OdbcTestSources &) = delete;
     OdbcTestSources &operator=(const OdbcTestSources &) = delete;
@@ -39,6 +45,8 @@ public:
 
     // The psqlODBC driver's shared object (Unicode flavour), empty when missing.
     static QString findPostgresDriver();
+    // The SQLite 3 ODBC driver's shared object, empty when missing.
+    static QString findSqliteDriver();
 
 private:
     QTemporaryDir m_dir;

@@ -1,0 +1,479 @@
+#include "remotedatabase.h"
+
+#include <QDebug>
+#include <QPointer>
+#include <QSettings>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
+
+#include <algorithm>
+
+namespace remotedb {
+
+ConnectionPlan planConnection(const ConnectionSettings &s)
+{
+    ConnectionPlan plan;
+    const QString &t = s.type;
+    const QString timeout = QString::number(qMax(1, s.loginTimeoutSeconds));
+    auto odbc = [&](const QString &source, bool credentials, const QString &logLine) {
+        plan.known = true;
+        plan.driver = QStringLiteral("QODBC");
+        plan.dataSource = source;
+        plan.withCredentials = credentials;
+        plan.connectOptions = QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=") + timeout;
+        plan.logLine = logLine;
+    };
+    if (t == QLatin1String("SQLSERVER") || t == QLatin1String("SqlServer")) {
+        odbc(QStringLiteral("BCADB32"), true, QStringLiteral("ODBC 标准连接"));
+    } else if (t == QLatin1String("MYSQL") || t == QLatin1String("MySQL") || t == QLatin1String("mysql")
+               || t == QLatin1String("ODBC") || t == QLatin1String("odbc")) {
+        odbc(QStringLiteral("BCADB32"), false, QStringLiteral("ODBC 标准连接"));
+    } else if (t == QLatin1String("Oracle")) {
+        odbc(QStringLiteral("BCADB64"), true, QStringLiteral("Oracle 连接"));
+    } else if (t == QLatin1String("PostgreSQL")) {
+        plan.known = true;
+        plan.driver = QStringLiteral("QPSQL");
+        plan.withCredentials = true;
+        plan.host = s.server;
+        // "host:port" names another port; an address with more colons is IPv6.
+        const int colon = s.server.lastIndexOf(QLatin1Char(':'));
+        if (colon > 0 && s.server.count(QLatin1Char(':')) == 1) {
+            bool ok = false;
+            const int port = s.server.mid(colon + 1).toInt(&ok);
+            if (ok && port > 0 && port < 65536) {
+                plan.host = s.server.left(colon);
+                plan.port = port;
+            }
+        }
+        plan.connectOptions = QStringLiteral("connect_timeout=") + timeout;
+        plan.logLine = QStringLiteral("PostgreSQL 连接");
+    }
+    return plan;
+}
+
+int readLoginTimeout(const QString &iniPath, int fallback)
+{
+    QSettings ini(iniPath, QSettings::IniFormat);
+    ini.beginGroup(QStringLiteral("remotedb"));
+    bool ok = false;
+    const int seconds = ini.value(QStringLiteral("loginTimeoutSeconds"), fallback).toInt(&ok);
+    const int timeout = ok ? std::clamp(seconds, 1, 60) : fallback;
+    qDebug() << "remote database: login waited for at most" << timeout << "s";
+    return timeout;
+}
+
+personsearch::RemoteNames personNames(const NameMap &p)
+{
+    personsearch::RemoteNames names;
+    names.table = p.name(QStringLiteral("Persontable"));
+    names.uid = p.name(QStringLiteral("UID"));
+    names.name = p.name(QStringLiteral("Name"));
+    names.sex = p.name(QStringLiteral("Sex"));
+    names.birthYear = p.name(QStringLiteral("BirthYear"));
+    names.height = p.name(QStringLiteral("Height"));
+    names.phone = p.name(QStringLiteral("Phone"));
+    names.note = p.name(QStringLiteral("Note"));
+    return names;
+}
+
+// Everything that touches the remote connection; lives on the database thread.
+class Worker : public QObject
+{
+public:
+    Worker(const QString &connectionName, RemoteDatabase *front)
+        : m_name(connectionName)
+        , m_front(front)
+    {
+    }
+
+    void connectDatabase(const ConnectionSettings &settings, const NameMap &persons, const NameMap &results);
+    void writeResult(const WriteBackRecord &record);
+    void lookupPerson(const QString &text, const QString &language);
+    void release();
+
+private:
+    using LinkState = RemoteDatabase::LinkState;
+    using WriteOutcome = RemoteDatabase::WriteOutcome;
+
+    QSqlDatabase database() const { return QSqlDatabase::database(m_name, false); }
+    bool reopen(QString *error);
+    enum class Attempt { Done, StatementFailed };
+    Attempt attemptWrite(const WriteBackRecord &record, WriteOutcome *outcome);
+    bool run(QSqlQuery &query, const Statement &statement, const char *what);
+
+    void status(const QString &text)
+    {
+        QPointer<RemoteDatabase> front = m_front;
+        QMetaObject::invokeMethod(m_front, [front, text] { if (front) emit front->statusChanged(text); },
+                                  Qt::QueuedConnection);
+    }
+    void connected(LinkState state)
+    {
+        QPointer<RemoteDatabase> front = m_front;
+        QMetaObject::invokeMethod(m_front, [front, state] { if (front) emit front->connectFinished(state); },
+                                  Qt::QueuedConnection);
+    }
+    void written(const QString &testID, WriteOutcome outcome)
+    {
+        QPointer<RemoteDatabase> front = m_front;
+        QMetaObject::invokeMethod(
+            m_front, [front, testID, outcome] { if (front) emit front->writeFinished(testID, outcome); },
+            Qt::QueuedConnection);
+    }
+    void lookedUp(const QString &text, const personsearch::RemoteLookup &lookup, bool reached)
+    {
+        QPointer<RemoteDatabase> front = m_front;
+        QMetaObject::invokeMethod(
+            m_front, [front, text, lookup, reached] { if (front) emit front->personLookedUp(text, lookup, reached); },
+            Qt::QueuedConnection);
+    }
+
+    QString m_name;
+    RemoteDatabase *m_front;
+    ConnectionSettings m_settings;
+    NameMap m_persons;
+    NameMap m_results;
+    bool m_mapsLoaded = false;
+};
+
+void Worker::release()
+{
+    if (!QSqlDatabase::contains(m_name))
+        return;
+    {
+        QSqlDatabase old = database();
+        old.close();
+    }
+    QSqlDatabase::removeDatabase(m_name);
+}
+
+void Worker::connectDatabase(const ConnectionSettings &settings, const NameMap &persons, const NameMap &results)
+{
+    qDebug() << "连接远程数据库";
+    if (settings.mode != 0 && settings.mode != 1) {
+        qDebug() << "不连接远程数据库";
+        status(RemoteDatabase::tr("不连接远程数据库"));
+        connected(LinkState::NotWanted);
+        return;
+    }
+    qDebug() << "远程数据库类型DB type=====" << settings.type;
+    const ConnectionPlan plan = planConnection(settings);
+    bool opened = false;
+    QString error;
+    if (!plan.known) {
+        qDebug() << "未知的数据库类型，请重新设置";
+        error = RemoteDatabase::tr("未知的数据库类型，请重新设置");
+    } else {
+        // The connection of an earlier run goes first, so its name is free.
+        release();
+        m_settings = settings;
+        QSqlDatabase db = QSqlDatabase::addDatabase(plan.driver, m_name);
+        if (plan.driver == QLatin1String("QPSQL")) {
+            db.setHostName(plan.host);
+            db.setPort(plan.port);
+            db.setDatabaseName(settings.database);
+        } else {
+            db.setDatabaseName(plan.dataSource);
+        }
+        if (plan.withCredentials) {
+            db.setUserName(settings.account);
+            db.setPassword(settings.password);
+        }
+        db.setConnectOptions(plan.connectOptions);
+        qDebug() << plan.logLine << plan.driver << "source" << plan.dataSource << "host" << plan.host << "port"
+                 << plan.port << "user" << (plan.withCredentials ? settings.account : QString());
+        opened = db.open();
+        error = db.lastError().text();
+        qDebug() << (opened ? "连接数据库ok" : "连接数据库失败") << (opened ? QString() : error);
+    }
+    if (settings.server.isEmpty()) {
+        qDebug() << "未设置远程数据库";
+        status(RemoteDatabase::tr("未设置远程数据库"));
+        connected(LinkState::NotConfigured);
+        return;
+    }
+    if (!opened) {
+        qDebug() << "远程数据库连接失败!" << error;
+        status(RemoteDatabase::tr("连接远程数据库失败"));
+        connected(LinkState::Failed);
+        return;
+    }
+    qDebug() << "远程数据库连接成功!";
+    m_persons = persons;
+    m_results = results;
+    m_mapsLoaded = true;
+    for (const QString &line : logLines(persons, results))
+        qDebug().noquote() << line;
+    for (const NameMap *map : {&m_persons, &m_results}) {
+        if (!map->usable()) {
+            qDebug().noquote() << "远程数据库映射被拒绝:" << map->refusal;
+            status(map->refusal);
+            connected(LinkState::MappingRefused);
+            return;
+        }
+    }
+    status(RemoteDatabase::tr("连接远程数据库成功"));
+    connected(LinkState::Connected);
+}
+
+bool Worker::reopen(QString *error)
+{
+    if (!QSqlDatabase::contains(m_name)) {
+        *error = RemoteDatabase::tr("没有远程数据库连接");
+        return false;
+    }
+    QSqlDatabase db = database();
+    db.close();
+    if (db.open())
+        return true;
+    *error = db.lastError().text();
+    return false;
+}
+
+bool Worker::run(QSqlQuery &query, const Statement &statement, const char *what)
+{
+    qDebug().noquote() << what << statement.logText();
+    if (!query.prepare(statement.text)) {
+        qDebug().noquote() << what << "failed:" << query.lastError().text();
+        return false;
+    }
+    for (const QVariant &value : statement.values)
+        query.addBindValue(value);
+    if (!query.exec()) {
+        qDebug().noquote() << what << "failed:" << query.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+Worker::Attempt Worker::attemptWrite(const WriteBackRecord &record, WriteOutcome *outcome)
+{
+    QSqlDatabase db = database();
+    const WriteBackPlan plan = planWriteBack(db, m_results, record);
+    QSqlQuery query(db);
+    if (!run(query, plan.check, "check:"))
+        return Attempt::StatementFailed;
+    const bool found = query.next();
+    query.finish();
+    status(RemoteDatabase::tr("开始上传远程数据库!"));
+    bool created = false;
+    if (found) {
+        qDebug() << "数据库中已有该id数据,更新!";
+        status(RemoteDatabase::tr("数据库中已有该id数据,更新!"));
+    } else {
+        qDebug() << "数据库中没有该数据";
+        qDebug() << "插入行头（基本数据）";
+        created = run(query, plan.insert, "insert:");
+        if (created) {
+            qDebug() << "数据插入成功!";
+            status(RemoteDatabase::tr("数据插入成功!"));
+        } else {
+            qDebug() << "远程数据库插入错误!";
+            status(RemoteDatabase::tr("远程数据库插入错误!"));
+        }
+        query.finish();
+    }
+    if (plan.update.isEmpty()) {
+        // Nothing mapped beyond the key: the row itself is the whole write.
+        *outcome = created ? WriteOutcome::Inserted : found ? WriteOutcome::Updated : WriteOutcome::Failed;
+    } else {
+        status(RemoteDatabase::tr("上传数据中!"));
+        qDebug() << "填充测试数据";
+        if (!run(query, plan.update, "update:")) {
+            *outcome = WriteOutcome::Failed;
+            status(RemoteDatabase::tr("上传远程数据库失败!"));
+            return Attempt::Done;
+        }
+        const int rows = query.numRowsAffected();
+        qDebug() << "rows changed:" << rows;
+        if (rows == 0 && !found) {
+            qDebug() << "远程数据库没有改动任何行";
+            *outcome = WriteOutcome::Failed;
+            status(RemoteDatabase::tr("远程数据库没有改动任何行,结果没有写入!"));
+            return Attempt::Done;
+        }
+        *outcome = found ? WriteOutcome::Updated : WriteOutcome::Inserted;
+    }
+    if (*outcome == WriteOutcome::Failed) {
+        status(RemoteDatabase::tr("远程数据库没有改动任何行,结果没有写入!"));
+        return Attempt::Done;
+    }
+    qDebug() << "上传远程数据库完成!";
+    status(RemoteDatabase::tr("上传远程数据库完成!"));
+    return Attempt::Done;
+}
+
+void Worker::writeResult(const WriteBackRecord &record)
+{
+    qDebug() << "writeRemoteDB";
+    qDebug() << "ceshiID=" << record.testID;
+    auto finish = [&](WriteOutcome outcome) { written(record.testID, outcome); };
+    if (!m_mapsLoaded || m_results.name(QStringLiteral("Resulttable")).isEmpty()) {
+        qDebug() << "没有resulttable";
+        finish(WriteOutcome::Skipped);
+        return;
+    }
+    if (record.testID == QLatin1String("0")) {
+        qDebug() << " 模拟回写远程数据库";
+        finish(WriteOutcome::Skipped);
+        return;
+    }
+    if (!m_results.usable()) {
+        qDebug().noquote() << "远程结果映射被拒绝:" << m_results.refusal;
+        status(m_results.refusal);
+        finish(WriteOutcome::Failed);
+        return;
+    }
+    if (m_results.name(QStringLiteral("TestID")).isEmpty()) {
+        qDebug() << "没有TestID字段";
+        status(RemoteDatabase::tr("远程结果表没有指定TestID字段,结果没有写入!"));
+        finish(WriteOutcome::Failed);
+        return;
+    }
+    bool reopened = false;
+    auto reconnect = [&]() {
+        reopened = true;
+        qDebug() << "重新连接远程数据库...";
+        status(RemoteDatabase::tr("重新连接远程数据库..."));
+        QString error;
+        if (!reopen(&error)) {
+            qDebug() << "重连失败" << error;
+            status(RemoteDatabase::tr("重连失败,结果没有写入远程数据库"));
+            return false;
+        }
+        qDebug() << "重连成功";
+        status(RemoteDatabase::tr("重连成功"));
+        return true;
+    };
+    if (!database().isOpen()) {
+        qDebug() << database().lastError().text();
+        if (!reconnect()) {
+            finish(WriteOutcome::Failed);
+            return;
+        }
+    }
+    qDebug() << "远程库已打开";
+    WriteOutcome outcome = WriteOutcome::Failed;
+    if (attemptWrite(record, &outcome) == Attempt::StatementFailed) {
+        // The first statement failing may be a connection the server dropped:
+        // it is made once more before the write is given up.
+        if (!reopened) {
+            if (!reconnect()) {
+                finish(WriteOutcome::Failed);
+                return;
+            }
+            if (attemptWrite(record, &outcome) == Attempt::Done) {
+                finish(outcome);
+                return;
+            }
+        }
+        status(RemoteDatabase::tr("上传远程数据库失败!"));
+        finish(WriteOutcome::Failed);
+        return;
+    }
+    finish(outcome);
+}
+
+void Worker::lookupPerson(const QString &text, const QString &language)
+{
+    qDebug() << "本地没有,从远程数据库查询人员---------------------------";
+    status(RemoteDatabase::tr("远程数据库查询人员"));
+    personsearch::RemoteLookup none;
+    if (!QSqlDatabase::contains(m_name)) {
+        qDebug() << "重连失败" << "没有远程数据库连接";
+        status(RemoteDatabase::tr("重连失败,%1").arg(RemoteDatabase::tr("没有远程数据库连接")));
+        lookedUp(text, none, false);
+        return;
+    }
+    bool reopened = false;
+    auto reconnect = [&]() {
+        reopened = true;
+        qDebug() << "重新连接远程数据库...";
+        status(RemoteDatabase::tr("重新连接远程数据库..."));
+        QString error;
+        if (!reopen(&error)) {
+            qDebug() << "重连失败" << error;
+            status(RemoteDatabase::tr("重连失败,%1").arg(error));
+            return false;
+        }
+        qDebug() << "重连成功";
+        status(RemoteDatabase::tr("重连成功"));
+        return true;
+    };
+    if (!database().isOpen()) {
+        qDebug() << database().lastError().text();
+        if (!reconnect()) {
+            lookedUp(text, none, false);
+            return;
+        }
+    }
+    if (!m_persons.usable()) {
+        none.status = personsearch::RemoteLookup::UnsafeName;
+        qDebug().noquote() << "远程人员映射被拒绝:" << m_persons.refusal;
+        status(m_persons.refusal);
+        lookedUp(text, none, false);
+        return;
+    }
+    personsearch::RemoteLookup found = personsearch::lookupRemote(database(), personNames(m_persons), text, language);
+    // A failed statement may be a session the server dropped: made once more.
+    if (found.queryFailed && !reopened) {
+        if (!reconnect()) {
+            lookedUp(text, none, false);
+            return;
+        }
+        found = personsearch::lookupRemote(database(), personNames(m_persons), text, language);
+    }
+    lookedUp(text, found, true);
+}
+
+RemoteDatabase::RemoteDatabase(const QString &connectionName, QObject *parent)
+    : QObject(parent)
+    , m_connectionName(connectionName)
+    , m_thread(new QThread)
+    , m_worker(new Worker(connectionName, this))
+{
+    qRegisterMetaType<personsearch::RemoteLookup>();
+    qRegisterMetaType<LinkState>();
+    qRegisterMetaType<WriteOutcome>();
+    m_thread->setObjectName(QStringLiteral("remote database"));
+    m_worker->moveToThread(m_thread);
+    m_thread->start();
+}
+
+RemoteDatabase::~RemoteDatabase()
+{
+    // Waits for a request under way (an open waits at most its login
+    // timeout), then lets the connection go on its own thread.
+    QMetaObject::invokeMethod(m_worker, [worker = m_worker] { worker->release(); }, Qt::BlockingQueuedConnection);
+    m_thread->quit();
+    m_thread->wait();
+    delete m_worker;
+    delete m_thread;
+}
+
+void RemoteDatabase::connectDatabase(const ConnectionSettings &settings)
+{
+    emit statusChanged(tr("连接后台数据库中......"));
+    // The mappings live in the local database, which belongs to this thread.
+    const NameMap persons = loadPersonMap();
+    const NameMap results = loadResultMap();
+    QMetaObject::invokeMethod(
+        m_worker, [worker = m_worker, settings, persons, results] { worker->connectDatabase(settings, persons, results); },
+        Qt::QueuedConnection);
+}
+
+void RemoteDatabase::writeResult(const WriteBackRecord &record)
+{
+    QMetaObject::invokeMethod(m_worker, [worker = m_worker, record] { worker->writeResult(record); },
+                              Qt::QueuedConnection);
+}
+
+void RemoteDatabase::lookupPerson(const QString &text, const QString &language)
+{
+    QMetaObject::invokeMethod(m_worker, [worker = m_worker, text, language] { worker->lookupPerson(text, language); },
+                              Qt::QueuedConnection);
+}
+
+} // namespace remotedb

@@ -1,0 +1,115 @@
+#pragma once
+
+// The remote SQL database: its connection, the write-back of stored results
+// and the person lookup, all on a thread of their own. Opening a database
+// that does not answer waits up to the login timeout there, so the window
+// and the instrument link go on meanwhile; requests run one after another
+// in the order they were made, and every outcome comes back as a signal on
+// the thread that owns this object.
+
+#include "personsearch.h"
+#include "remotemaps.h"
+#include "writeback.h"
+
+#include <QObject>
+#include <QString>
+
+class QThread;
+
+namespace remotedb {
+
+// What a connection run needs; the caller fills it from the settings.
+struct ConnectionSettings
+{
+    // 0 connect and write back, 1 connect only, anything else: no connection.
+    int mode = 2;
+    // "SqlServer"/"SQLSERVER", "MySQL"/"MYSQL"/"mysql", "ODBC"/"odbc" (data
+    // source "BCADB32"), "Oracle" (data source "BCADB64") or "PostgreSQL";
+    // compared exactly.
+    QString type;
+    QString server;   // PostgreSQL host, "host:port" for another port than 5432
+    QString database; // PostgreSQL database name
+    QString account;
+    QString password; // never logged
+    QString language; // the UI language, for the status texts
+    int loginTimeoutSeconds = 5;
+};
+
+// How a kind of database is reached.
+struct ConnectionPlan
+{
+    bool known = false;
+    QString driver;          // "QODBC" or "QPSQL"
+    QString dataSource;      // ODBC: "BCADB32" or "BCADB64"
+    bool withCredentials = false;
+    QString host;            // PostgreSQL
+    int port = 5432;
+    QString connectOptions;  // the login timeout in the driver's words
+    QString logLine;         // logged before the open
+};
+ConnectionPlan planConnection(const ConnectionSettings &settings);
+
+// The login timeout from `iniPath` ([remotedb] loginTimeoutSeconds, 1 to
+// 60); `fallback` when it is missing or not a number.
+int readLoginTimeout(const QString &iniPath, int fallback = 5);
+
+// The person names of the mapping as the person search takes them.
+personsearch::RemoteNames personNames(const NameMap &persons);
+
+class Worker;
+
+class RemoteDatabase : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class LinkState {
+        NotWanted,      // the mode says no connection
+        NotConfigured,  // no server set
+        Failed,         // the database did not open
+        Connected,      // open, both mappings loaded
+        MappingRefused, // open, but a mapping holds a bad name
+    };
+    Q_ENUM(LinkState)
+
+    enum class WriteOutcome {
+        Inserted, // a new remote row, filled
+        Updated,  // the existing remote row of the TestID, filled again
+        Skipped,  // nothing to do: no result table mapped, or TestID "0"
+        Failed,   // not written (the status line says why); the local row stays
+    };
+    Q_ENUM(WriteOutcome)
+
+    explicit RemoteDatabase(const QString &connectionName = QStringLiteral("conn2"), QObject *parent = nullptr);
+    ~RemoteDatabase() override;
+
+    // Connects anew (a connection made before is released first). The
+    // mappings are read from the local database now and taken into use when
+    // the connection succeeds.
+    void connectDatabase(const ConnectionSettings &settings);
+    // Writes one stored result through the result mapping.
+    void writeResult(const WriteBackRecord &record);
+    // Looks a person up in the remote person table (by number when the text
+    // has a digit, else by name).
+    void lookupPerson(const QString &text, const QString &language);
+
+    QString connectionName() const { return m_connectionName; }
+
+signals:
+    // A state worth showing, in the UI language.
+    void statusChanged(const QString &text);
+    void connectFinished(remotedb::RemoteDatabase::LinkState state);
+    void writeFinished(const QString &testID, remotedb::RemoteDatabase::WriteOutcome outcome);
+    // `lookup.status` NoTable/UnsafeName/NotFound/Found; `reached` false when
+    // the database could not be asked at all (the status line says why).
+    void personLookedUp(const QString &text, const personsearch::RemoteLookup &lookup, bool reached);
+
+private:
+    QString m_connectionName;
+    QThread *m_thread = nullptr;
+    Worker *m_worker = nullptr;
+};
+
+} // namespace remotedb
+
+Q_DECLARE_METATYPE(personsearch::RemoteLookup)

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "remotemaps.h"
+#include "resultrow.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+// Writing one stored result into the remote result table named by the
+// result mapping: the row is found by its TestID, created with TestID,
+// person number and picture name when it is missing, and then every mapped
+// field is set in one update. Names are quoted identifiers from a checked
+// mapping; values are always bound.
+namespace remotedb {
+
+// What is written: the stored row and the file name of its report picture
+// (without folder; empty when no picture was saved).
+struct WriteBackRecord
+{
+    QString testID;
+    storage::ResultValues row;
+    QString pictureName;
+};
+
+// The fields the update assigns, in order (157 names; `UID` is assigned
+// last, after them).
+const QStringList &updatedFields();
+
+// The value sent for one field: texts as stored; BirthYear, LiverRisk and
+// Body_age as whole numbers; ASMI, OH and DW with two decimals; every other
+// number in general form with at most six significant digits ("65.4",
+// "20", "1.2e-05"), always with a point. A number the row stores empty
+// (no finite value) is sent as NULL.
+QVariant fieldValue(const WriteBackRecord &record, const QString &field);
+
+// The number forms above, on their own.
+QString generalNumber(double value);
+QString twoDecimals(double value);
+
+struct Statement
+{
+    QString text;
+    QVariantList values;
+
+    bool isEmpty() const { return text.isEmpty(); }
+    // The statement and, apart from it, its values: what the log shows
+    // (identity-card numbers masked).
+    QString logText() const;
+};
+
+struct WriteBackPlan
+{
+    Statement check;  // SELECT [TestID] FROM [table] WHERE [TestID]=?
+    Statement insert; // insert into [table] ([TestID],[UID],[ImgFile]) values (?, ?, ?)
+    Statement update; // update [table] set [name]=?,...,[UID]=? where [TestID]=?
+};
+
+// The three statements for `record` on `db` (whose driver quotes the
+// names). The map must be usable and name the table and the TestID
+// column; empty UID or ImgFile names are left out of the statements.
+WriteBackPlan planWriteBack(const QSqlDatabase &db, const NameMap &results, const WriteBackRecord &record);
+
+} // namespace remotedb

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "remotemaps.h"
+
+#include <QStringList>
+
+// The remote tables of the tests, under the names of the shipped mappings
+// (RemotedbR, RemotedbP): "Result" with every mapped column (Weight numeric,
+// BirthYear integer, the rest text) and "Person" with one person, R100.
+inline QStringList remoteTables(bool sqlite, const QString &role = QStringLiteral("qxuser"))
+{
+    QStringList columns;
+    for (const QString &c : remotedb::resultMapColumns()) {
+        if (c == QLatin1String("Resulttable") || c == QLatin1String("ID") || c == QLatin1String("Uploaded"))
+            continue;
+        QString type = QStringLiteral("text");
+        if (c == QLatin1String("TestID"))
+            type = QStringLiteral("text PRIMARY KEY");
+        else if (c == QLatin1String("Weight"))
+            type = QStringLiteral("numeric");
+        else if (c == QLatin1String("BirthYear"))
+            type = QStringLiteral("integer");
+        columns << QStringLiteral("\"%1\" %2").arg(c, type);
+    }
+    QStringList statements = {
+        QStringLiteral("CREATE TABLE \"Result\" (%1)").arg(columns.join(QStringLiteral(", "))),
+        QStringLiteral("CREATE TABLE \"Person\" (\"UUID\" text, \"UID\" text, \"Name\" text, \"Sex\" text, "
+                       "\"BirthYear\" text, \"BirthMonth\" text, \"Height\" text, \"Phone\" text, \"Note\" text)"),
+        QStringLiteral("INSERT INTO \"Person\" VALUES ('s', 'R100', '王小明', '男', '1985-03-02', '3', '172.5', "
+                       "'139', 'vip')"),
+    };
+    if (!sqlite)
+        statements << QStringLiteral("GRANT ALL ON \"Result\", \"Person\" TO %1").arg(role);
+    return statements;
+}
+

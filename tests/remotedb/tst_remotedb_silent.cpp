@@ -1,0 +1,106 @@
+// Opening a remote database whose server takes the connection and never
+// answers: the open ends within the login timeout, on both drivers, and the
+// thread of the window goes on meanwhile. The ODBC data source "BCADB32"
+// points at the silent listener from the start of the process.
+#include "odbctestsources.h"
+#include "remotedatabase.h"
+#include "testenv.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using remotedb::RemoteDatabase;
+
+class TestRemoteDbSilent : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void openEndsWithinTheTimeout_data();
+    void openEndsWithinTheTimeout();
+
+private:
+    QTcpServer m_silent;
+    QTemporaryDir m_odbcFolder;
+    std::unique_ptr<TempWorkDir> m_dir;
+};
+
+void TestRemoteDbSilent::initTestCase()
+{
+    // Connections are taken and left unanswered.
+    QVERIFY(m_silent.listen(QHostAddress::LocalHost));
+    const QString driver = OdbcTestSources::findPostgresDriver();
+    QVERIFY2(!driver.isEmpty(), "the PostgreSQL ODBC driver psqlodbcw.so is missing (Debian package odbc-postgresql)");
+    QVERIFY(m_odbcFolder.isValid());
+    const QByteArray odbcinst = "[PostgreSQL Unicode]\nDriver = " + QFile::encodeName(driver) + "\n\n"
+                                "[ODBC]\nPooling = No\n";
+    const QByteArray odbc = "[ODBC Data Sources]\nBCADB32 = PostgreSQL Unicode\n\n"
+                            "[BCADB32]\nDriver = PostgreSQL Unicode\nServername = 127.0.0.1\n"
+                            "Port = " + QByteArray::number(m_silent.serverPort()) + "\n"
+                            "Database = nothing\nUsername = nobody\nPassword = none\nSSLmode = disable\n";
+    for (const auto &file : {std::make_pair(QStringLiteral("odbcinst.ini"), odbcinst),
+                             std::make_pair(QStringLiteral("odbc.ini"), odbc)}) {
+        QFile out(m_odbcFolder.filePath(file.first));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QCOMPARE(out.write(file.second), qint64(file.second.size()));
+    }
+    qputenv("ODBCSYSINI", QFile::encodeName(m_odbcFolder.path()));
+    qputenv("ODBCINI", QFile::encodeName(m_odbcFolder.filePath(QStringLiteral("odbc.ini"))));
+    m_dir = std::make_unique<TempWorkDir>();
+    QVERIFY(openFreshDefaultDatabase());
+}
+
+void TestRemoteDbSilent::cleanupTestCase()
+{
+    closeDefaultDatabase();
+    m_dir.reset();
+    qunsetenv("ODBCSYSINI");
+    qunsetenv("ODBCINI");
+}
+
+void TestRemoteDbSilent::openEndsWithinTheTimeout_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::newRow("PostgreSQL") << "PostgreSQL";
+    QTest::newRow("ODBC (BCADB32)") << "ODBC";
+}
+
+void TestRemoteDbSilent::openEndsWithinTheTimeout()
+{
+    QFETCH(QString, type);
+    remotedb::ConnectionSettings s;
+    s.mode = 0;
+    s.type = type;
+    s.server = QStringLiteral("127.0.0.1:%1").arg(m_silent.serverPort());
+    s.database = QStringLiteral("nothing");
+    s.account = QStringLiteral("nobody");
+    s.password = QStringLiteral("none");
+    s.loginTimeoutSeconds = 2;
+    RemoteDatabase remote(QStringLiteral("silent"));
+    QSignalSpy done(&remote, &RemoteDatabase::connectFinished);
+    QSignalSpy status(&remote, &RemoteDatabase::statusChanged);
+    // The window's thread keeps its pace meanwhile (the link polls on it).
+    int ticks = 0;
+    QTimer tick;
+    connect(&tick, &QTimer::timeout, [&ticks] { ++ticks; });
+    tick.start(20);
+    QElapsedTimer clock;
+    clock.start();
+    remote.connectDatabase(s);
+    QVERIFY(done.wait(s.loginTimeoutSeconds * 1000 + 10000));
+    const qint64 took = clock.elapsed();
+    QCOMPARE(done.at(0).at(0).value<RemoteDatabase::LinkState>(), RemoteDatabase::LinkState::Failed);
+    QCOMPARE(status.constLast().at(0).toString(), QStringLiteral("连接远程数据库失败"));
+    QVERIFY2(took < s.loginTimeoutSeconds * 1000 + 2500, qPrintable(QStringLiteral("%1 ms").arg(took)));
+    QVERIFY2(ticks >= took / 20 / 2, qPrintable(QStringLiteral("%1 ticks in %2 ms").arg(ticks).arg(took)));
+}
+
+QTEST_GUILESS_MAIN(TestRemoteDbSilent)
+#include "tst_remotedb_silent.moc"

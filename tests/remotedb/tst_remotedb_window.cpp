@@ -1,0 +1,201 @@
+// The main window and the remote database: the start-up connection with the
+// password from the credential store, the "远程数据库" button and its status
+// texts in the UI language, and the write-back of every stored result.
+#include "global.h"
+#include "mainwindow.h"
+#include "measurementflow.h"
+#include "postgrestestserver.h"
+#include "recordingnotifier.h"
+#include "remotedatabase.h"
+#include "remotetables.h"
+#include "secretstore.h"
+#include "testenv.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QTranslator>
+#include <QtTest>
+
+#include <memory>
+
+class TestRemoteDbWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void startUpConnectsWithTheStoredPassword();
+    void buttonShowsTheStateInTheUiLanguage_data();
+    void buttonShowsTheStateInTheUiLanguage();
+    void storedResultsAreWrittenBackByMode_data();
+    void storedResultsAreWrittenBackByMode();
+
+private:
+    // The remote settings in table DB, as the settings dialog stores them.
+    void storeSettings(int mode);
+    int remoteRows(const QString &testID);
+
+    std::unique_ptr<PostgresTestServer> m_pg;
+    std::unique_ptr<TempWorkDir> m_dir;
+    std::unique_ptr<RecordingNotifier> m_notifier;
+    MemorySecretStore m_store;
+};
+
+void TestRemoteDbWindow::initTestCase()
+{
+    m_pg = std::make_unique<PostgresTestServer>();
+    QVERIFY2(m_pg->start(), qPrintable(m_pg->errorString()));
+    QString error;
+    QVERIFY2(m_pg->execAsSuperUser(remoteTables(false, m_pg->user()), &error), qPrintable(error));
+    SecretStore::setInstance(&m_store);
+}
+
+void TestRemoteDbWindow::cleanupTestCase()
+{
+    SecretStore::setInstance(nullptr);
+    m_pg.reset();
+}
+
+void TestRemoteDbWindow::init()
+{
+    m_dir = std::make_unique<TempWorkDir>();
+    QVERIFY(openFreshDefaultDatabase());
+    global::resetToDefaults();
+    global::language = QStringLiteral("简体中文");
+    global::measure = QStringLiteral("SI");
+    passwords::forgetAll();
+    m_store.entries.clear();
+    m_store.entries.insert(passwords::storeKey(QStringLiteral("DBpassword")), m_pg->password());
+    m_notifier = std::make_unique<RecordingNotifier>();
+}
+
+void TestRemoteDbWindow::cleanup()
+{
+    m_notifier.reset();
+    closeDefaultDatabase();
+    m_dir.reset();
+}
+
+void TestRemoteDbWindow::storeSettings(int mode)
+{
+    QSqlQuery q;
+    QVERIFY(q.prepare(QStringLiteral("UPDATE DB SET DBserver=?, DBtype='PostgreSQL', DBname=?, DBaccount=?, "
+                                     "DBpassword='', DBmode=?")));
+    q.addBindValue(QStringLiteral("%1:%2").arg(m_pg->host()).arg(m_pg->port()));
+    q.addBindValue(m_pg->database());
+    q.addBindValue(m_pg->user());
+    q.addBindValue(mode);
+    QVERIFY(q.exec());
+}
+
+int TestRemoteDbWindow::remoteRows(const QString &testID)
+{
+    QString error;
+    const QList<QVariantList> rows = m_pg->queryAsSuperUser(
+        QStringLiteral("SELECT count(*) FROM \"Result\" WHERE \"TestID\" = '%1'").arg(testID), &error);
+    return error.isEmpty() ? rows.value(0).value(0).toInt() : -1;
+}
+
+void TestRemoteDbWindow::startUpConnectsWithTheStoredPassword()
+{
+    storeSettings(1);
+    MainWindow w;
+    // Only the credential store knows the password: the table's is empty.
+    QTRY_COMPARE_WITH_TIMEOUT(w.remoteStateEdit->text(), QStringLiteral("连接远程数据库成功"), 15000);
+}
+
+void TestRemoteDbWindow::buttonShowsTheStateInTheUiLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("qm");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("zh connected") << "简体中文" << "" << 0 << "" << "连接远程数据库成功";
+    QTest::newRow("en connected") << "English" << "tarnwick_en_CN.qm" << 0 << "" << "Remote database connected";
+    QTest::newRow("pt connected") << "português" << "tarnwick_pt_CN.qm" << 1 << ""
+                                  << "Banco de dados remoto conectado";
+    QTest::newRow("en wrong password") << "English" << "tarnwick_en_CN.qm" << 0 << "wrong"
+                                       << "Connecting the remote database failed";
+    QTest::newRow("pt no connection") << "português" << "tarnwick_pt_CN.qm" << 2 << "" << "Sem conexão";
+    QTest::newRow("zh no connection") << "简体中文" << "" << 2 << "" << "不连接远程数据库";
+}
+
+void TestRemoteDbWindow::buttonShowsTheStateInTheUiLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, qm);
+    QFETCH(int, mode);
+    QFETCH(QString, password);
+    QFETCH(QString, shown);
+    QTranslator translator;
+    if (!qm.isEmpty()) {
+        QVERIFY(translator.load(QDir(qEnvironmentVariable("QX_RUN_DIR")).filePath(qm)));
+        QCoreApplication::installTranslator(&translator);
+    }
+    storeSettings(2); // nothing at start
+    global::language = language;
+    MainWindow w;
+    global::DBmode = mode; // as the settings dialog sets it, at once
+    if (!password.isEmpty())
+        global::DBpassword = password;
+    QSignalSpy done(w.remoteDatabase, &remotedb::RemoteDatabase::connectFinished);
+    w.remoteDBButton->click();
+    QVERIFY(done.wait(15000));
+    QCOMPARE(w.remoteStateEdit->text(), shown);
+    QCoreApplication::removeTranslator(&translator);
+}
+
+void TestRemoteDbWindow::storedResultsAreWrittenBackByMode_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("connect and write back") << 0 << 1;
+    QTest::newRow("connect only") << 1 << 0;
+}
+
+void TestRemoteDbWindow::storedResultsAreWrittenBackByMode()
+{
+    QFETCH(int, mode);
+    QFETCH(int, rows);
+    storeSettings(mode);
+    MainWindow w;
+    QSignalSpy connected(w.remoteDatabase, &remotedb::RemoteDatabase::connectFinished);
+    QVERIFY(connected.wait(15000));
+    QCOMPARE(w.remoteStateEdit->text(), QStringLiteral("连接远程数据库成功"));
+
+    const QString testID = QStringLiteral("2026121314000%1").arg(mode);
+    storage::ResultValues row;
+    row.TestID = testID;
+    row.UID = QStringLiteral("P7");
+    row.Name = QStringLiteral("Zé");
+    row.Weight = 61.5;
+    QSignalSpy written(w.remoteDatabase, &remotedb::RemoteDatabase::writeFinished);
+    emit w.measurementFlow().resultStored(testID, row, QDir(m_dir->path()).filePath(QStringLiteral("P7_x.jpg")));
+    // Requests run in order: once the lookup is answered, a write-back would have run.
+    QSignalSpy looked(w.remoteDatabase, &remotedb::RemoteDatabase::personLookedUp);
+    w.remoteDatabase->lookupPerson(QStringLiteral("R100"), global::language);
+    QVERIFY(looked.wait(15000));
+    QCOMPARE(written.size(), rows);
+    QCOMPARE(remoteRows(testID), rows);
+    if (rows) {
+        QCOMPARE(written.at(0).at(1).value<remotedb::RemoteDatabase::WriteOutcome>(),
+                 remotedb::RemoteDatabase::WriteOutcome::Inserted);
+        QString error;
+        const QList<QVariantList> stored = m_pg->queryAsSuperUser(
+            QStringLiteral("SELECT \"ImgFile\", \"Name\", \"Weight\" FROM \"Result\" WHERE \"TestID\" = '%1'").arg(testID),
+            &error);
+        QCOMPARE(stored.value(0).value(0).toString(), QStringLiteral("P7_x.jpg"));
+        QCOMPARE(stored.value(0).value(1).toString(), QStringLiteral("Zé"));
+        QCOMPARE(stored.value(0).value(2).toDouble(), 61.5);
+    }
+}
+
+QTEST_MAIN(TestRemoteDbWindow)
+#include "tst_remotedb_window.moc"
