@@ -36,6 +36,18 @@ public:
             rectangles << RecordingDevice::Rect{m_transform.mapRect(QRectF(rects[i])), filled()};
     }
     void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+    void drawLines(const QLineF *l, int count) override
+    {
+        for (int i = 0; i < count; ++i)
+            lineList << m_transform.map(l[i]);
+    }
+    void drawLines(const QLine *l, int count) override
+    {
+        for (int i = 0; i < count; ++i)
+            lineList << m_transform.map(QLineF(l[i]));
+    }
+    void drawEllipse(const QRectF &r) override { ellipseList << m_transform.mapRect(r); }
+    void drawEllipse(const QRect &r) override { ellipseList << m_transform.mapRect(QRectF(r)); }
 
     void drawTextItem(const QPointF &p, const QTextItem &item) override
     {
@@ -57,6 +69,8 @@ public:
 
     QVector<RecordingDevice::Text> texts;
     QVector<RecordingDevice::Rect> rectangles;
+    QVector<QLineF> lineList;
+    QVector<QRectF> ellipseList;
 
 private:
     bool filled() const { return m_brush.style() == Qt::SolidPattern; }
@@ -90,10 +104,22 @@ const QVector<RecordingDevice::Rect> &RecordingDevice::rects() const
     return m_engine->rectangles;
 }
 
+const QVector<QLineF> &RecordingDevice::lines() const
+{
+    return m_engine->lineList;
+}
+
+const QVector<QRectF> &RecordingDevice::ellipses() const
+{
+    return m_engine->ellipseList;
+}
+
 void RecordingDevice::clear()
 {
     m_engine->texts.clear();
     m_engine->rectangles.clear();
+    m_engine->lineList.clear();
+    m_engine->ellipseList.clear();
 }
 
 QStringList RecordingDevice::textsAt(QPointF at) const

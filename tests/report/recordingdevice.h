@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QLineF>
 #include <QPaintDevice>
 #include <QPointF>
 #include <QRectF>
@@ -39,6 +40,9 @@ public:
 
     const QVector<Text> &texts() const;
     const QVector<Rect> &rects() const;
+    // Lines and the rectangles of ellipses, as drawn.
+    const QVector<QLineF> &lines() const;
+    const QVector<QRectF> &ellipses() const;
     void clear();
 
     // The texts written at exactly `at` (in drawing order).
