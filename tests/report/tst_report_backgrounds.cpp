@@ -59,8 +59,11 @@ void ReportBackgrounds::writesExactlyTheNamedPictures()
                           "./enimage/K1-english-lb-nosign-s.jpg", "./enimage/K1-report.jpg",
                           "./enimage/K2-english-lb-nosign-s.jpg", "./enimage/K2-report.jpg",
                           "./enimage/M1-english-lb-nosign-s.jpg", "./enimage/M1-report.jpg",
+                          "./enimage/M4-english-lb-nosign-s.jpg", "./enimage/M4-report.jpg",
                           "./image/K1-report-junren.jpg", "./image/K1-report.jpg", "./image/K2-report.jpg",
-                          "./image/M1-report-junren.jpg", "./image/M1-report.jpg", "./image/white.jpg"}));
+                          "./image/M1-report-junren.jpg", "./image/M1-report.jpg",
+                          "./image/M4-report-junren.jpg", "./image/M4-report.jpg", "./image/water-report.jpg",
+                          "./image/white.jpg"}));
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -93,7 +96,8 @@ void ReportBackgrounds::placesStayBlank_data()
 {
     QTest::addColumn<QString>("path");
     for (const BackgroundFile &f : backgroundFiles())
-        if (f.sheet == Sheet::M1 || f.sheet == Sheet::K1 || f.sheet == Sheet::K2)
+        if (f.sheet == Sheet::M1 || f.sheet == Sheet::K1 || f.sheet == Sheet::K2 || f.sheet == Sheet::M4
+            || f.sheet == Sheet::Water)
             QTest::newRow(qPrintable(f.path)) << f.path;
 }
 
@@ -109,18 +113,22 @@ void ReportBackgrounds::placesStayBlank()
     QVector<layout::WrittenArea> areas;
     for (bool lb : {false, true}) {
         if (file.edition.units == Edition::AnyUnits || lb == pounds)
-            areas += file.sheet == Sheet::M1   ? layout::m1WrittenAreas(lb)
-                     : file.sheet == Sheet::K1 ? layout::k1WrittenAreas(lb)
-                                               : layout::k2WrittenAreas(lb);
+            areas += file.sheet == Sheet::M1      ? layout::m1WrittenAreas(lb)
+                     : file.sheet == Sheet::K1    ? layout::k1WrittenAreas(lb)
+                     : file.sheet == Sheet::M4    ? layout::m4WrittenAreas(lb)
+                     : file.sheet == Sheet::Water ? layout::waterWrittenAreas(lb)
+                                                  : layout::k2WrittenAreas(lb);
     }
     QVERIFY(!areas.isEmpty());
     // A picture of both unit systems leaves the unit places to the drawer;
     // the marks on a band stand on the band's colour, so only the others
     // are looked at here.
     if (file.edition.units == Edition::AnyUnits) {
-        QVector<layout::UnitMark> marks = file.sheet == Sheet::M1   ? layout::m1UnitMarks()
-                                          : file.sheet == Sheet::K1 ? layout::k1UnitMarks()
-                                                                    : layout::k2UnitMarks();
+        QVector<layout::UnitMark> marks = file.sheet == Sheet::M1      ? layout::m1UnitMarks()
+                                          : file.sheet == Sheet::K1    ? layout::k1UnitMarks()
+                                          : file.sheet == Sheet::M4    ? layout::m4UnitMarks()
+                                          : file.sheet == Sheet::Water ? layout::waterUnitMarks()
+                                                                       : layout::k2UnitMarks();
         marks.erase(std::remove_if(marks.begin(), marks.end(), [](const layout::UnitMark &m) { return m.onBand; }),
                     marks.end());
         areas += layout::unitMarkAreas(marks);
@@ -159,6 +167,10 @@ void ReportBackgrounds::editionsDiffer()
     QVERIFY(forms::formImage(Sheet::K1, zh) != forms::formImage(Sheet::K2, zh));
     QVERIFY(forms::formImage(Sheet::K2, zh) != forms::formImage(Sheet::K2, en));
     QVERIFY(forms::formImage(Sheet::K2, en) != forms::formImage(Sheet::K2, lb));
+    QVERIFY(forms::formImage(Sheet::M4, zh) != forms::formImage(Sheet::M4, en));
+    QVERIFY(forms::formImage(Sheet::M4, en) != forms::formImage(Sheet::M4, lb));
+    QVERIFY(forms::formImage(Sheet::M4, zh) != forms::formImage(Sheet::M4, mil));
+    QVERIFY(forms::formImage(Sheet::Water, zh) != forms::formImage(Sheet::K2, zh));
     const QImage white = forms::formImage(Sheet::Unsupported, zh);
     QImage allWhite(960, 1358, QImage::Format_RGB32);
     allWhite.fill(Qt::white);

@@ -237,6 +237,8 @@ void ReportDialog::pdfIsOneA4Page_data()
     QTest::addColumn<QString>("name");
     QTest::newRow("M1") << "BCA-M1" << "report.pdf";
     QTest::newRow("K2") << "BCA-K2" << "report-K2.pdf";
+    QTest::newRow("M4") << "BCA-M4" << "report-M4.pdf";
+    QTest::newRow("water") << "水分报告" << "report-water.pdf";
 }
 
 void ReportDialog::pdfIsOneA4Page()
