@@ -5,9 +5,10 @@
 // With QX_REPORT_PICTURES set to a folder, the pictures are also written
 // there as PNG, to be looked at.
 //
-// The K2 sheet in Chinese, English (kg and lb) and Portuguese is also kept
-// as golden pictures in tests/report/golden: a missing or different picture
-// fails. After a deliberate change of the sheet, look at the new pictures
+// The K2 sheet in Chinese, English (kg and lb) and Portuguese, the M4 sheet
+// in Chinese, English (kg and lb) and its military edition, and the water
+// sheet in Chinese, English and Portuguese are also kept as golden pictures
+// in tests/report/golden: a missing or different picture fails. After a deliberate change of the sheet, look at the new pictures
 // and write them again with
 //
 //   QX_WRITE_GOLDEN=1 ctest -R report_pictures
@@ -63,6 +64,8 @@ private slots:
     void renderedFromExplicitInputsOnly();
     void k2Golden_data();
     void k2Golden();
+    void m4WaterGolden_data();
+    void m4WaterGolden();
 
 private:
     TempWorkDir *m_dir = nullptr;
@@ -268,6 +271,106 @@ void ReportPictures::k2Golden()
                 if (different++ == 0)
                     first = QPoint(x, y);
             }
+        }
+    }
+    QVERIFY2(different == 0, qPrintable(QStringLiteral("%1 pixels differ from %2, the first at (%3, %4)")
+                                            .arg(different)
+                                            .arg(golden)
+                                            .arg(first.x())
+                                            .arg(first.y())));
+}
+
+void ReportPictures::m4WaterGolden_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("measure");
+    QTest::addColumn<bool>("military");
+    QTest::newRow("M4-zh") << "BCA-M4" << "简体中文" << "SI" << false;
+    QTest::newRow("M4-en") << "BCA-M4" << "English" << "SI" << false;
+    QTest::newRow("M4-en-lb") << "BCA-M4" << "English" << "BS" << false;
+    QTest::newRow("M4-junren") << "BCA-M4" << "简体中文" << "SI" << true;
+    QTest::newRow("Water-zh") << "水分报告" << "简体中文" << "SI" << false;
+    QTest::newRow("Water-en") << "水分报告" << "English" << "SI" << false;
+    QTest::newRow("Water-pt") << "水分报告" << "português" << "SI" << false;
+}
+
+// The M4 sheet (with the trend of the person's earlier results) and the
+// water sheet as they were looked at and kept, up to the rounding of a
+// decoded JPEG background. Written again with QX_WRITE_GOLDEN as above.
+void ReportPictures::m4WaterGolden()
+{
+    QFETCH(QString, tag);
+    QFETCH(QString, language);
+    QFETCH(QString, measure);
+    QFETCH(bool, military);
+    // Four earlier results of the person make the M4 trend.
+    const double earlier[4] = {73.5, 72.0, 71.2, 70.4};
+    for (int i = 0; i < 4; ++i) {
+        QSqlQuery q;
+        QVERIFY(q.prepare(QStringLiteral("INSERT OR IGNORE INTO Result (TestID, UID, Weight, SMM, PBF) "
+                                         "VALUES (?, ?, ?, ?, ?)")));
+        q.addBindValue(QStringLiteral("2024061%1").arg(i) + QStringLiteral("100000"));
+        q.addBindValue(QStringLiteral("P7"));
+        q.addBindValue(earlier[i]);
+        q.addBindValue(29.0 + i * 0.4);
+        q.addBindValue(19.5 - i * 0.7);
+        QVERIFY(q.exec());
+    }
+    // The water sheet of a second person whose result carries the segment
+    // fluids and oedema values (the shared result has none).
+    const QString waterTestID = QStringLiteral("20240615110000");
+    QSqlQuery stored;
+    QVERIFY(stored.prepare(QStringLiteral("SELECT COUNT(*) FROM Result WHERE TestID = ?")));
+    stored.addBindValue(waterTestID);
+    QVERIFY(stored.exec() && stored.next());
+    if (tag == QStringLiteral("水分报告") && stored.value(0).toInt() == 0) {
+        QVERIFY(storeCompleteResult(waterTestID, QStringLiteral("P9")));
+        QSqlQuery q;
+        QVERIFY(q.prepare(QStringLiteral(
+            "UPDATE Result SET RA_ICW=?, RA_ECW=?, LA_ICW=?, LA_ECW=?, TR_ICW=?, TR_ECW=?, RL_ICW=?, RL_ECW=?, "
+            "LL_ICW=?, LL_ECW=?, RA_edema=?, LA_edema=?, TR_edema=?, RL_edema=?, LL_edema=? WHERE TestID=?")));
+        for (double v : {1.45, 0.92, 1.41, 0.9, 11.2, 6.8, 3.9, 2.4, 3.85, 2.45, 0.331, 0.328, 0.352, 0.31, 0.305})
+            q.addBindValue(v);
+        q.addBindValue(waterTestID);
+        QVERIFY(q.exec());
+    }
+    PaintInputs in;
+    in.sheetTag = in.presetSheet = tag;
+    in.language = language;
+    in.measure = measure;
+    in.junrenSheet = military ? QStringLiteral("junren") : QString();
+    in.currentTestID = tag == QStringLiteral("水分报告") ? waterTestID : TestID;
+    in.ageMode = QStringLiteral("current");
+    in.personAge = 40;
+    in.today = m_clock.today();
+    QImage image(SheetWidth, SheetHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        ReportPainter rp(QStringLiteral("12"));
+        const PaintOutcome out = rp.paint(painter, in);
+        QVERIFY(out.resultFound && out.drawerRan && !QImage(out.background).isNull());
+    }
+    const QString golden =
+        QDir(QStringLiteral(QX_GOLDEN_DIR)).filePath(QString::fromLatin1(QTest::currentDataTag()) + ".png");
+    if (qEnvironmentVariableIsSet("QX_WRITE_GOLDEN")) {
+        QVERIFY(image.save(golden, "PNG"));
+        qWarning() << "golden picture written:" << golden;
+        return;
+    }
+    const QImage expected(golden);
+    QVERIFY2(!expected.isNull(), qPrintable(golden + QStringLiteral(" is missing; see the top of this file")));
+    QCOMPARE(expected.size(), image.size());
+    int different = 0;
+    QPoint first(-1, -1);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb a = expected.pixel(x, y), b = image.pixel(x, y);
+            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                    std::abs(qBlue(a) - qBlue(b))});
+            if (d > 24 && different++ == 0)
+                first = QPoint(x, y);
         }
     }
     QVERIFY2(different == 0, qPrintable(QStringLiteral("%1 pixels differ from %2, the first at (%3, %4)")
