@@ -137,6 +137,10 @@ struct ReportData
 
     // Item flags of the sheet; an item is on only when its flag is "Yes"
     QX_REPORT_PRINT_FLAGS(QX_REPORT_DECLARE_TEXT)
+
+    // The trend of the M4 sheet: Weight, SMM and PBF of the person's newest
+    // results (at most five) as stored, oldest first (readTrend()).
+    QStringList WeightList, SMMList, PBFList;
 };
 
 constexpr double PoundsPerKilogram = units::poundsPerKilogram;

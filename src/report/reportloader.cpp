@@ -299,6 +299,29 @@ void deriveRanges(ReportData &d, const QString &junrenSheet)
     qDebug() << "查询结果中计算的smm_middle=" << d.smm_middle << " bmi_middle=" << d.bmi_middle;
 }
 
+void readTrend(ReportData &d, const QString &uid, int count)
+{
+    d.WeightList.clear();
+    d.SMMList.clear();
+    d.PBFList.clear();
+    if (uid.isEmpty() || count <= 0)
+        return;
+    QString error;
+    const std::optional<QVector<QSqlRecord>> rows = storage::ResultTable().trend(uid, count, &error);
+    if (!rows) {
+        qDebug() << "trend not read:" << error;
+        return;
+    }
+    for (const QSqlRecord &r : *rows) {
+        d.WeightList << r.value(0).toString();
+        d.SMMList << r.value(1).toString();
+        d.PBFList << r.value(2).toString();
+    }
+    qDebug() << "WeightList=" << d.WeightList;
+    qDebug() << "SMMList=" << d.SMMList;
+    qDebug() << "PBFList=" << d.PBFList;
+}
+
 void readPrintFlags(ReportData &d, const QString &sheetTag, const QString &junrenSheet)
 {
     qDebug() << "报告纸类型为========================" << sheetTag;

@@ -50,6 +50,11 @@ void deriveRanges(ReportData &d, const QString &junrenSheet);
 // A height in cm as feet and whole inches, e.g. 175 -> 5'9, 182.8 -> 6'0.
 QString feetAndInches(double cm);
 
+// Fills the trend lists of `d` with the newest results of person `uid`
+// (at most `count`), oldest first. The number is a bound value, compared
+// as text. Nothing found, or a read that fails, leaves the lists empty.
+void readTrend(ReportData &d, const QString &uid, int count = 5);
+
 // Reads the item flags of the Print row of `sheetTag`; the military
 // edition turns off body age, score and site. Every flag is overwritten: a
 // missing table, row, column or NULL cell gives an empty flag.

@@ -30,6 +30,10 @@ Drawer builtInDrawer(Sheet sheet)
         return drawHistoryChart;
     case Sheet::K4:
         return drawK4Sheet;
+    case Sheet::M4:
+        return drawM4Sheet;
+    case Sheet::Water:
+        return drawWaterSheet;
     default:
         return Drawer();
     }
@@ -119,6 +123,9 @@ PaintOutcome ReportPainter::paint(QPainter &painter, const PaintInputs &in)
     if (in.measure == QLatin1String("BS"))
         toPounds(m_data);
     readPrintFlags(m_data, out.sheetTag, in.junrenSheet);
+    // The M4 sheet shows the person's newest results beside this one.
+    if (sheetForTag(out.sheetTag) == Sheet::M4 && in.currentTestID != QLatin1String("0"))
+        readTrend(m_data, loaded.uid);
 
     if (in.currentTestID != QLatin1String("0")) {
         SheetContext ctx;

@@ -101,7 +101,8 @@ QString pathOf(const QString &sheetTag, const QString &junrenSheet, const QStrin
                     "./image/K4-report.jpg");
         break;
     case Sheet::M4:
-        path = pick(military, language, measure, "./image/K4-report-junren.jpg",
+        // The military M4 sheet has a picture of its own layout.
+        path = pick(military, language, measure, "./image/M4-report-junren.jpg",
                     "./enimage/M4-english-lb-nosign-s.jpg", "./enimage/M4-report.jpg", nullptr,
                     "./image/M4-report.jpg");
         break;

@@ -38,5 +38,16 @@ QString kidBodyTypeName(int code);
 // level and limb balance, segment muscle and fat with the ASMI line, body
 // type, weight control, BMI and waist-hip levels, BMR.
 void drawK4Sheet(QPainter *painter, const ReportData &d, const SheetContext &ctx);
+// The BCA-M4 sheet: header, composition with the water block, muscle and
+// obesity bars, fat, muscle balance, segments, body type, weight control,
+// level marks and the trend of the person's newest results. It reads no
+// item flag: every item is written.
+void drawM4Sheet(QPainter *painter, const ReportData &d, const SheetContext &ctx);
+
+// The water sheet: header, composition, water bars against references from
+// the weight, segment water with the intracellular to extracellular ratios,
+// the segment oedema chart, body type, targets, the dialysis references and
+// level marks.
+void drawWaterSheet(QPainter *painter, const ReportData &d, const SheetContext &ctx);
 
 } // namespace report

@@ -135,9 +135,9 @@ void visceralScaleRules(QVector<FormRule> &a, int barX, int barY, int scale, int
         rule(a, x, y, x, y + 4, "visceral fat tick");
 }
 
-void bodyTypeRules(QVector<FormRule> &a, const BodyTypeGrid &g, int sectionY)
+void bodyTypeRules(QVector<FormRule> &a, const BodyTypeGrid &g, int sectionY, int left = 620)
 {
-    band(a, QRect(620, sectionY, 320, SectionHeight), "body type band");
+    band(a, QRect(left, sectionY, 940 - left, SectionHeight), "body type band");
     const GridEdges e = bodyTypeEdges(g);
     for (int c = 0; c < 3; ++c)
         for (int r = 0; r < 3; ++r)
@@ -704,6 +704,188 @@ QVector<WrittenArea> k4WrittenAreas(bool pounds)
         a << mark(p, "BMI level");
     levels(a, WhrLevel, true, "WHR level");
     a << text(Bmr, 45, "BMR");
+    return a;
+}
+
+QVector<UnitMark> m4UnitMarks()
+{
+    using namespace m4;
+    QVector<UnitMark> a{bandUnit(CompositionSection), bandUnit(SegmentSection)};
+    // The muscle and skeletal muscle bars, the trunk fat and the controls.
+    for (int row : {MuscleRow, SmmRow})
+        a << UnitMark{QPoint(Bars.x - BarCaptionEnd, BarTextY[row]), true, 10, false, false};
+    a << UnitMark{QPoint(TrunkFat.x() + 52, TrunkFat.y()), false, 12, false, false};
+    for (int y : ControlY)
+        a << UnitMark{QPoint(ControlX + 86, y), false, 12, false, false};
+    // The weight and skeletal muscle rows of the trend, under their captions.
+    for (int i = 0; i < 2; ++i)
+        a << UnitMark{QPoint(TrendX - 10, TrendCentreY[i] + 16), true, 10, false, false};
+    return a;
+}
+
+QVector<UnitMark> waterUnitMarks()
+{
+    using namespace water;
+    QVector<UnitMark> a{bandUnit(CompositionSection), bandUnit(BarSection), bandUnit(SegmentSection)};
+    for (int y : ControlY)
+        a << UnitMark{QPoint(ControlX + 86, y), false, 12, false, false};
+    return a;
+}
+
+QVector<FormRule> m4FormRules(bool military)
+{
+    Q_UNUSED(military)
+    using namespace m4;
+    QVector<FormRule> a;
+    frame(a, PersonFrame, "header frame");
+    frame(a, SiteFrame, "site frame");
+    band(a, CompositionSection, "composition band");
+    frame(a, CompositionBox, "composition table");
+    rule(a, CompositionBox.x(), CompositionHeaderY + 4, CompositionBox.right(), CompositionHeaderY + 4,
+         "composition header rule");
+    for (int i = 0; i < 4; ++i)
+        frame(a,
+              QRect(CompositionEdges[i], CompositionBox.y(), CompositionEdges[i + 1] - CompositionEdges[i],
+                    CompositionColumnsBottom - CompositionBox.y()),
+              "composition column");
+    frame(a, WaterBlockBox, "water block");
+    band(a, MuscleBarSection, "muscle bar band");
+    rule(a, Bars.x, MuscleBarHeaderY + 5, Bars.x, MuscleBarBottom, "bar axis");
+    band(a, ObesityBarSection, "obesity bar band");
+    rule(a, Bars.x, ObesityBarHeaderY + 5, Bars.x, ObesityBarBottom, "bar axis");
+    band(a, FatSection, "fat band");
+    band(a, SegmentSection, "segment band");
+    rule(a, SegmentDividerX, SegmentDividerTop, SegmentDividerX, SegmentDividerBottom, "segment divider");
+    bodyTypeRules(a, BodyType, BodyTypeSectionY);
+    band(a, MuscleBalanceSection, "muscle balance band");
+    band(a, WeightControlSection, "weight control band");
+    frame(a, WeightControlBox, "weight control box");
+    band(a, ObesitySection, "obesity band");
+    band(a, NutritionSection, "nutrition band");
+    band(a, TrendSection, "trend band");
+    rule(a, 20, BottomRuleY, 940, BottomRuleY, "bottom rule");
+    return a;
+}
+
+QVector<FormRule> waterFormRules()
+{
+    using namespace water;
+    QVector<FormRule> a;
+    frame(a, HeaderFrame, "header frame");
+    band(a, CompositionSection, "composition band");
+    frame(a, CompositionBox, "composition table");
+    rule(a, CompositionBox.x(), CompositionHeaderY + 4, CompositionBox.right(), CompositionHeaderY + 4,
+         "composition header rule");
+    for (int i = 0; i < 4; ++i)
+        frame(a,
+              QRect(CompositionEdges[i], CompositionBox.y(), CompositionEdges[i + 1] - CompositionEdges[i],
+                    CompositionColumnsBottom - CompositionBox.y()),
+              "composition column");
+    frame(a, WaterCellsBox, "water cells");
+    rule(a, WaterCellsDividerX, WaterCellsBox.y(), WaterCellsDividerX, WaterCellsBox.y() + WaterCellsBox.height(),
+         "water cells divider");
+    band(a, BarSection, "bar band");
+    rule(a, DeviationBarX, BarHeaderY + 5, DeviationBarX, WholeBarY[EdemaRow] + 16, "bar axis");
+    band(a, SegmentSection, "segment band");
+    rule(a, DeviationBarX, SegmentHeaderY + 5, DeviationBarX, SegmentBarY[4] + 16, "bar axis");
+    band(a, ChartSection, "oedema chart band");
+    rule(a, ChartX - 10, ChartBaseY, ChartX + 4 * ChartStep + 40, ChartBaseY, "oedema chart base line");
+    frame(a, ScoreFrame, "score frame");
+    bodyTypeRules(a, BodyType, BodyTypeSectionY, ScoreFrame.x());
+    frame(a, WeightControlBox, "weight control box");
+    band(a, DialysisSection, "dialysis band");
+    frame(a, DialysisBox, "dialysis box");
+    band(a, NutritionSection, "nutrition band");
+    rule(a, 20, BottomRuleY, 940, BottomRuleY, "bottom rule");
+    return a;
+}
+
+QVector<WrittenArea> m4WrittenAreas(bool pounds)
+{
+    using namespace m4;
+    QVector<WrittenArea> a;
+    a << text(IdName, 200, "id/name") << mark(SexMale, "male") << mark(SexFemale, "female")
+      << text(Age, 40, "age") << text(Height, 50, "height") << text(TestTime, 150, "test time")
+      << text(UnitName, 290, "site") << text(Score, 50, "score") << text(BodyAge, 50, "body age");
+    for (QPoint p : {FatPercent, BonePercent, ProteinPercent, WaterPercent})
+        a << text(p, 60, "share");
+    for (QPoint p : {FatMass, BoneMass, ProteinMass, WaterMass})
+        a << text(p, 45, "mass");
+    for (QPoint p : {FatRange, BoneRange, ProteinRange, WaterRange})
+        a << text(p, 66, "range");
+    a << text(WaterColumn, 45, "water") << text(Muscle, 52, "muscle") << text(LBM, 62, "lean mass")
+      << text(Weight, 56, "weight") << text(WeightRange, 90, "weight range")
+      << text(IcwCaption, 55, "ICW") << text(EcwCaption, 55, "ECW") << text(EdemaCaption, 70, "edema")
+      << text(Icw, 55, "ICW") << text(Ecw, 55, "ECW") << text(Edema, 34, "edema")
+      << text(EdemaRange, 60, "edema range");
+    for (int i = 0; i < RowCount; ++i) {
+        a << WrittenArea{QRect(Bars.x, BarY[i], Bars.longest, Bars.height), "bar"};
+        // The value text stands at (length + 140) from the sheet's left edge.
+        a << WrittenArea{QRect(Bars.x, BarTextY[i] - 12, Bars.longest + Bars.textOffset + 50 - Bars.x, 15),
+                         "bar value"};
+        a << text(QPoint(Bars.rangeX, BarRangeY[i]), 90, "bar range");
+    }
+    a << text(TrunkFat, 50, "trunk fat") << text(Whr, 40, "WHR")
+      << WrittenArea{QRect(VfiBarX, VfiBarY, VfiLongestClear, 8), "visceral fat"}
+      << text(QPoint(VfiMinWidth + VfiTextOffset, VfiTextY), VfiLongestClear - VfiMinWidth + 30, "visceral fat");
+    levels(a, WhrLevel, true, "WHR level");
+    for (int y : LimbRowY)
+        a << mark(QPoint(UpperLimbX, y), "upper limb") << mark(QPoint(LowerLimbX, y), "lower limb");
+    a << mark(QPoint(BalanceX, BalancedY), "balance") << mark(QPoint(BalanceX, UnbalancedY), "balance");
+    segments(a, SegmentMuscle, "segment muscle");
+    segments(a, SegmentFat, "segment fat");
+    bodyType(a, BodyType);
+    for (int y : ControlY)
+        a << text(QPoint(ControlX, y), pounds ? 70 : 60, "weight control");
+    for (QPoint p : BmiLevel)
+        a << mark(p, "BMI level");
+    levels(a, ProteinLevel, false, "protein level");
+    levels(a, MineralLevel, false, "mineral level");
+    levels(a, FatLevel, true, "fat level");
+    levels(a, LevelRow{FatLevel.low, FatLevel.normal, FatLevel.high, FatLevelFemaleY}, true, "fat level");
+    a << text(Bmr, 55, "BMR");
+    for (int y : TrendCentreY)
+        a << WrittenArea{QRect(TrendX - 3, y - TrendReach - 12, (TrendCount - 1) * TrendStep + 40, 2 * TrendReach + 16),
+                         "trend"};
+    return a;
+}
+
+QVector<WrittenArea> waterWrittenAreas(bool pounds)
+{
+    Q_UNUSED(pounds)
+    using namespace water;
+    QVector<WrittenArea> a;
+    a << text(IdName, 200, "id/name") << mark(SexMale, "male") << mark(SexFemale, "female")
+      << text(Age, 40, "age") << text(Height, 50, "height") << text(TestTime, 150, "test time")
+      << text(UnitName, 240, "site") << text(UnitPhone, 100, "phone") << text(Score, 55, "score")
+      << text(BodyAge, 50, "body age");
+    for (QPoint p : {FatPercent, BonePercent, ProteinPercent, WaterPercent})
+        a << text(p, 55, "share");
+    for (QPoint p : {FatMass, BoneMass, ProteinMass, WaterMass})
+        a << text(p, 48, "mass");
+    for (QPoint p : {FatRange, BoneRange, ProteinRange, WaterRange})
+        a << text(p, 80, "range");
+    a << text(WaterColumn, 45, "water") << text(Muscle, 55, "muscle") << text(LBM, 55, "lean mass")
+      << text(Weight, 55, "weight") << text(ICW, 45, "ICW") << text(ECW, 40, "ECW")
+      << text(EdemaRatio, 50, "edema");
+    for (int y : WholeBarY)
+        a << WrittenArea{QRect(DeviationBarX, y - 6, DeviationLongest + DeviationTextGap + 38, 16), "bar"};
+    for (int y : SegmentBarY)
+        a << WrittenArea{QRect(DeviationBarX, y - 6, DeviationLongest + DeviationTextGap + 38, 16), "segment bar"};
+    a << text(RatioCaption, 70, "ratio caption");
+    for (int y : RatioY)
+        a << text(QPoint(RatioX, y), 60, "ratio");
+    a << WrittenArea{QRect(ChartX, ChartBaseY - ChartHighest - 24, 4 * ChartStep + 45, ChartHighest + 24),
+                     "oedema chart"};
+    bodyType(a, BodyType);
+    for (int y : ControlY)
+        a << text(QPoint(ControlX, y), 80, "weight control");
+    for (int i = 0; i < 6; ++i)
+        a << text(QPoint(i < 4 ? DialysisX : DialysisSubX, DialysisY[i]), 270, "dialysis");
+    levels(a, ProteinLevel, false, "protein level");
+    levels(a, FatLevel, true, "fat level");
+    levels(a, MineralLevel, false, "mineral level");
+    a << text(Bmr, 50, "BMR");
     return a;
 }
 

@@ -526,6 +526,7 @@ const BarGeometry &bars(bool western);
 int vfiLength(double vfi, bool western);
 
 } // namespace k3
+
 namespace kid {
 
 // Header: the site's lines stand a little higher than on the other sheets,
@@ -723,6 +724,225 @@ constexpr int BottomRuleY = 1346;
 
 } // namespace k4
 
+namespace m4 {
+
+// The M4 sheet writes in two fixed fonts of its own (13 and 9 points).
+constexpr int LargePoints = 13, SmallPoints = 9;
+
+// Header: person and test on the left, the site with score and body age on
+// the right.
+constexpr QPoint IdName{130, 200};
+constexpr QPoint SexMale{439, 200};
+constexpr QPoint SexFemale{513, 200};
+constexpr QPoint Age{100, 231};
+constexpr QPoint Height{216, 231};
+constexpr QPoint TestTime{445, 231};
+constexpr QPoint UnitName{635, 200};
+constexpr QPoint Score{820, 240};
+constexpr QPoint BodyAge{820, 265};
+
+// Shares, masses and their ranges; the protein share stands 2 above its mass.
+constexpr QPoint FatPercent{85, 318};
+constexpr QPoint BonePercent{85, 345};
+constexpr QPoint ProteinPercent{85, 367};
+constexpr QPoint WaterPercent{85, 415};
+constexpr QPoint FatMass{170, 318};
+constexpr QPoint BoneMass{170, 345};
+constexpr QPoint ProteinMass{170, 369};
+constexpr QPoint WaterMass{170, 415};
+constexpr QPoint FatRange{218, 318};
+constexpr QPoint BoneRange{218, 345};
+constexpr QPoint ProteinRange{218, 369};
+constexpr QPoint WaterRange{218, 415};
+constexpr QPoint WaterColumn{350, 415};
+constexpr QPoint Muscle{410, 397};
+constexpr QPoint LBM{475, 397};
+constexpr QPoint Weight{550, 397};
+constexpr QPoint WeightRange{510, 450};
+
+// The water block under the water column (small font): captions, values,
+// oedema and its normal range.
+constexpr QPoint IcwCaption{293, 445};
+constexpr QPoint EcwCaptionChinese{360, 445};
+constexpr QPoint EcwCaption{353, 445};
+constexpr QPoint EdemaCaption{293, 485};
+constexpr QPoint Icw{293, 465};
+constexpr QPoint Ecw{353, 465};
+constexpr QPoint Edema{365, 485};
+constexpr QPoint EdemaRange{400, 485};
+
+// Frames and bands of the form
+constexpr QRect PersonFrame{20, 172, 590, 70};
+constexpr QRect SiteFrame{620, 172, 320, 98};
+constexpr QRect CompositionSection{20, 250, 590, SectionHeight};
+constexpr QRect CompositionBox{20, 282, 266, 142};
+constexpr int CompositionHeaderY = 296; // its rule 4 below
+constexpr int CompositionEdges[5] = {286, 400, 465, 540, 610};
+constexpr int CompositionColumnsBottom = 424;
+constexpr QRect WaterBlockBox{286, 428, 176, 64};
+constexpr QRect MuscleBarSection{20, 530, 590, SectionHeight};
+constexpr int MuscleBarHeaderY = 575, MuscleBarBottom = 690;
+constexpr QRect ObesityBarSection{20, 720, 590, SectionHeight};
+constexpr int ObesityBarHeaderY = 767, ObesityBarBottom = 880;
+constexpr QRect FatSection{20, 890, 590, SectionHeight};
+constexpr QRect SegmentSection{20, 1100, 590, SectionHeight};
+constexpr int SegmentPanelTitleY = 1150;
+constexpr int SegmentDividerX = 315, SegmentDividerTop = 1136, SegmentDividerBottom = 1312;
+constexpr int BodyTypeSectionY = 272;
+constexpr QRect MuscleBalanceSection{620, 568, 320, SectionHeight};
+constexpr QRect WeightControlSection{620, 742, 320, SectionHeight};
+constexpr QRect WeightControlBox{620, 772, 320, 124};
+constexpr QRect ObesitySection{620, 899, 320, 18};
+constexpr QRect NutritionSection{620, 1000, 320, SectionHeight};
+constexpr QRect TrendSection{620, 1155, 320, SectionHeight};
+constexpr int BottomRuleY = 1320;
+
+// Range bars: (130, y, length, 8), length = (v - m) / h x 35 + 165 within
+// 10 .. 350; the value text 140 right of the length, 8 below the bar's top.
+constexpr BarGeometry Bars{130, 8, 35, 165, 10, 350, 140, 140, 510, 130, 140};
+enum BarRow { MuscleRow, SmmRow, AsmiRow, BmiRow, PbfRow, ObesityRow, RowCount };
+constexpr int BarY[RowCount] = {592, 627, 662, 782, 820, 857};
+constexpr int BarTextY[RowCount] = {600, 635, 670, 790, 828, 865};
+constexpr int BarRangeY[RowCount] = {600, 635, 670, 790, 823, 863};
+// The ASMI bar: the limit is the lower end of a normal zone 2.0 wide.
+constexpr double AsmiZoneHalfWidth = 1.0;
+
+// Fat: trunk fat, waist-hip ratio, visceral fat bar (52, 1035, L, 8) with
+// L = (VFI - 1) x 14.2 within 10 .. 350 and its value at (L + 62, 1048)
+constexpr QPoint TrunkFat{160, 975};
+constexpr QPoint Whr{456, 930};
+constexpr int VfiBarX = 52, VfiBarY = 1035, VfiTextY = 1048, VfiTextOffset = 62;
+constexpr double VfiScale = 14.2, VfiOffset = 1.0;
+constexpr int VfiMinWidth = 10, VfiMaxWidth = 350;
+constexpr LevelRow WhrLevel{384, 464, 529, 1045};
+// The bar stays clear of the waist-hip ratio row up to an index of 21; a
+// longer one runs under its first column.
+constexpr int VfiLongestClear = 284;
+
+// Muscle balance: upper and lower limbs (under, normal, over), left-right
+constexpr int UpperLimbX = 682, LowerLimbX = 705;
+constexpr int LimbRowY[3] = {635, 655, 675};
+constexpr int BalanceX = 816, BalancedY = 645, UnbalancedY = 665;
+
+// Segments: muscle on the left, fat on the right
+constexpr SegmentPlaces SegmentMuscle{{155, 1220}, {50, 1230}, {237, 1230}, {50, 1298}, {237, 1298}};
+constexpr SegmentPlaces SegmentFat{{475, 1220}, {370, 1230}, {550, 1230}, {370, 1298}, {550, 1298}};
+
+// Body type, weight control
+constexpr BodyTypeGrid BodyType{{700, 790, 878}, {330, 405, 482}};
+constexpr int ControlX = 820, ControlNumberAfterSignX = 830;
+constexpr int ControlY[4] = {792, 825, 858, 890}; // target, weight, fat, muscle
+
+// Level marks; a woman's fat marks stand 2 lower
+constexpr QPoint BmiLevel[6] = {{660, 935}, {751, 935}, {847, 935}, {660, 965}, {751, 965}, {847, 965}};
+constexpr LevelRow ProteinLevel{733, 798, 0, 1043}; // low, normal
+constexpr LevelRow MineralLevel{733, 798, 0, 1107}; // low, normal
+constexpr LevelRow FatLevel{733, 798, 863, 1075};
+constexpr int FatLevelFemaleY = 1077;
+constexpr QPoint Bmr{795, 1140};
+
+// Trend of the newest results: points 50 apart from x 700, within 10 of
+// each series' centre line.
+constexpr int TrendCount = 5;
+constexpr int TrendX = 700, TrendStep = 50, TrendReach = 10;
+constexpr int TrendCentreY[3] = {1210, 1250, 1290}; // weight, skeletal muscle, body fat %
+
+} // namespace m4
+
+namespace water {
+
+// Header, shares and composition: the places of the K2 sheet, the water
+// mass 5 further right and its column value at 340.
+constexpr QPoint IdName{130, 192};
+constexpr QPoint SexMale{441, 192};
+constexpr QPoint SexFemale{515, 192};
+constexpr QPoint Age{107, 225};
+constexpr QPoint Height{216, 225};
+constexpr QPoint TestTime{445, 225};
+constexpr QPoint UnitName{700, 192};
+constexpr QPoint UnitPhone{700, 225};
+constexpr QPoint Score{850, 270};
+constexpr QPoint BodyAge{850, 328};
+constexpr QPoint FatPercent{85, 310};
+constexpr QPoint BonePercent{85, 340};
+constexpr QPoint ProteinPercent{85, 360};
+constexpr QPoint WaterPercent{85, 410};
+constexpr QPoint FatMass{160, 310};
+constexpr QPoint BoneMass{160, 340};
+constexpr QPoint ProteinMass{160, 360};
+constexpr QPoint WaterMass{165, 410};
+constexpr QPoint WaterColumn{340, 410};
+constexpr QPoint Muscle{410, 420};
+constexpr QPoint LBM{480, 420};
+constexpr QPoint Weight{550, 420};
+constexpr QPoint ICW{300, 465};
+constexpr QPoint ECW{360, 465};
+constexpr QPoint EdemaRatio{485, 450};
+constexpr QPoint FatRange{212, 310};
+constexpr QPoint BoneRange{212, 340};
+constexpr QPoint ProteinRange{212, 360};
+constexpr QPoint WaterRange{212, 410};
+
+// Frames and bands of the form
+constexpr QRect CompositionSection{20, 244, 590, SectionHeight};
+constexpr int CompositionEdges[5] = {294, 400, 470, 540, 610};
+constexpr QRect CompositionBox{20, 272, 274, 152};
+constexpr int CompositionHeaderY = 287; // its rule 4 below
+constexpr int CompositionColumnsBottom = 432;
+constexpr QRect WaterCellsBox{294, 432, 116, 44};
+constexpr int WaterCellsDividerX = 355;
+constexpr QRect BarSection{20, 500, 590, SectionHeight};
+constexpr int BarHeaderY = 546;
+constexpr QRect SegmentSection{20, 772, 590, SectionHeight};
+constexpr int SegmentHeaderY = 846;
+constexpr QRect ChartSection{20, 1064, 590, 22};
+// The right column starts at 644: the longest water bars write their
+// values up to about x 640.
+constexpr QRect ScoreFrame{644, 246, 296, 100};
+constexpr int BodyTypeSectionY = 380;
+constexpr QRect WeightControlBox{644, 680, 296, 140};
+constexpr QRect DialysisSection{644, 850, 296, SectionHeight};
+constexpr QRect DialysisBox{644, 880, 296, 196};
+constexpr QRect NutritionSection{644, 1140, 296, SectionHeight};
+constexpr int BottomRuleY = 1342;
+
+// Deviation bars (160, y, L, 8): L = ((v - r) / r) / 0.1 x 35 + 133 within
+// 10 .. 430, the value text at (160 + L + 8, y + 8). The oedema bar puts
+// (Edema - 0.275) x 3800 in place of the deviation.
+constexpr int DeviationBarX = 160, DeviationBarHeight = 8, DeviationScale = 35, DeviationCentre = 133;
+constexpr int DeviationShortest = 10, DeviationLongest = 430, DeviationTextGap = 8;
+constexpr double EdemaBarOffset = 0.275, EdemaBarScale = 3800;
+enum WholeBar { WaterRow, IcwRow, EcwRow, EdemaRow, WholeRowCount };
+constexpr int WholeBarY[WholeRowCount] = {565, 610, 655, 750};
+// Segment bars, right arm to left leg, and the reference share of the total
+// water of each.
+constexpr int SegmentBarY[5] = {860, 905, 950, 1000, 1045};
+constexpr double SegmentShare[5] = {0.075, 0.075, 0.5, 0.175, 0.175};
+// The intracellular to extracellular ratio beside each segment bar.
+constexpr QPoint RatioCaption{540, 810};
+constexpr int RatioX = 550;
+constexpr int RatioY[5] = {880, 925, 970, 1015, 1055};
+
+// The oedema chart: one point per segment (right arm, left arm, trunk,
+// right leg, left leg), height (v - 0.28) x 1950 within 5 .. 200 above the
+// base line.
+constexpr int ChartX = 200, ChartStep = 85, ChartBaseY = 1314;
+constexpr int ChartLowest = 5, ChartHighest = 200;
+constexpr double ChartOffset = 0.28, ChartScale = 1950;
+
+// Right column: body type, targets and controls, dialysis block, levels
+constexpr BodyTypeGrid BodyType{{700, 790, 878}, {450, 523, 600}};
+constexpr int ControlX = 800, ControlNumberAfterSignX = 815;
+constexpr int ControlY[4] = {710, 740, 775, 805};
+constexpr int DialysisX = 650, DialysisSubX = 660;
+constexpr int DialysisY[6] = {910, 942, 974, 1006, 1040, 1064};
+constexpr LevelRow ProteinLevel{729, 789, 0, 1192}; // low, normal
+constexpr LevelRow FatLevel{726, 790, 854, 1222};
+constexpr LevelRow MineralLevel{729, 789, 0, 1254}; // low, normal
+constexpr QPoint Bmr{810, 1290};
+
+} // namespace water
+
 // The places a sheet's drawer writes at, as rectangles a background must
 // leave blank: a text of `width` pixels on its baseline, a mark, a bar. For
 // checking pictures against their drawers; empty for a sheet that has no
@@ -739,6 +959,8 @@ QVector<WrittenArea> k2WrittenAreas(bool pounds);
 QVector<WrittenArea> k3WrittenAreas(bool pounds, bool western);
 QVector<WrittenArea> kidWrittenAreas(bool pounds);
 QVector<WrittenArea> k4WrittenAreas(bool pounds);
+QVector<WrittenArea> m4WrittenAreas(bool pounds);
+QVector<WrittenArea> waterWrittenAreas(bool pounds);
 
 // Where a sheet names its mass unit: "(kg)" or "(lb)" at the right end of
 // a heading band, or the bare unit beside a caption or value. A picture of
@@ -758,6 +980,8 @@ QVector<UnitMark> k2UnitMarks();
 QVector<UnitMark> k3UnitMarks();
 QVector<UnitMark> kidUnitMarks();
 QVector<UnitMark> k4UnitMarks();
+QVector<UnitMark> m4UnitMarks();
+QVector<UnitMark> waterUnitMarks();
 // Where the marks are written: on a picture that serves both unit systems
 // these places stay blank (a band mark stands on its band's colour).
 QVector<WrittenArea> unitMarkAreas(const QVector<UnitMark> &marks);
@@ -786,6 +1010,11 @@ QVector<FormRule> k3FormRules(bool military);
 QVector<FormRule> kidFormRules();
 // The K4 form and its military edition (no site, score or body age).
 QVector<FormRule> k4FormRules(bool military);
+// The military M4 form has the civil form's frames (the M4 sheet writes
+// every item in both editions).
+QVector<FormRule> m4FormRules(bool military);
+// The water form has one edition.
+QVector<FormRule> waterFormRules();
 
 } // namespace layout
 } // namespace report

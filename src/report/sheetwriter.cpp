@@ -604,5 +604,22 @@ void drawBodyTypeControlsLevels(Writer &w, const ReportData &d, const layout::Bo
         w.text(bmr, g6(d.BMR));
 }
 
+int truncatedLength(double v, int shortest, int longest)
+{
+    if (!std::isfinite(v))
+        return shortest;
+    return truncatedWithin(v, shortest, longest);
+}
+
+void fixedFont(Writer &w, int points)
+{
+    w.painter()->setFont(QFont(fontFamily(), points, -1, false));
+}
+
+QString finiteFixed(double v, int decimals)
+{
+    return std::isfinite(v) ? fixed(v, decimals) : QStringLiteral("--");
+}
+
 } // namespace sheet
 } // namespace report

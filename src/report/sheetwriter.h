@@ -245,5 +245,20 @@ void drawPoundMarks(Writer &w, const QVector<layout::UnitMark> &marks);
 // The five values of one segment row at their places.
 void drawSegments(Writer &w, const layout::SegmentPlaces &places, const QString (&texts)[5]);
 
+// ---- rules of the M4 and water sheets ----
+
+// A length worked out in floating point, truncated toward zero and kept
+// within `shortest` .. `longest`; a value that is no finite number (a
+// reference of 0, a missing value) gives `shortest`.
+int truncatedLength(double v, int shortest, int longest);
+
+// Sets the sheet family at a fixed point size (sheets whose fonts do not
+// follow the print font setting).
+void fixedFont(Writer &w, int points);
+
+// A number in fixed notation, or "--" for a value that is no number or
+// infinite (a share of a weight of 0, an obesity degree without a target).
+QString finiteFixed(double v, int decimals);
+
 } // namespace sheet
 } // namespace report

@@ -177,6 +177,18 @@ std::optional<QVector<QSqlRecord>> ResultTable::history(const QString &uid, Anon
     return found;
 }
 
+std::optional<QVector<QSqlRecord>> ResultTable::trend(const QString &uid, int count, QString *error) const
+{
+    QSqlQuery q = reader(m_db);
+    if (!runBound(q, QStringLiteral("SELECT Weight,SMM,PBF FROM Result WHERE UID = ? ORDER BY TestID DESC LIMIT ?"),
+                  {uid, count}, error))
+        return std::nullopt;
+    QVector<QSqlRecord> found;
+    while (q.next())
+        found.prepend(q.record());
+    return found;
+}
+
 const QStringList &ResultTable::summaryColumns()
 {
     static const QStringList columns = QStringLiteral(

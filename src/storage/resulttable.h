@@ -91,6 +91,10 @@ public:
     // Every whole row of person `uid`, oldest first (TestID ascending).
     std::optional<QVector<QSqlRecord>> history(const QString &uid, AnonymousRows rows,
                                                QString *error = nullptr) const;
+    // Weight, SMM and PBF of the newest `count` results of person `uid`
+    // (every row filed under the number, the anonymous ones too), oldest
+    // first: a report's trend. The number is compared as text, as stored.
+    std::optional<QVector<QSqlRecord>> trend(const QString &uid, int count, QString *error = nullptr) const;
     // The summary the main window shows of `testID`: the values of
     // summaryColumns(), in that order.
     std::optional<QVariantList> summary(const QString &testID, QString *error = nullptr) const;

@@ -36,7 +36,6 @@ public:
             rectangles << RecordingDevice::Rect{m_transform.mapRect(QRectF(rects[i])), filled()};
     }
     void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
-
     void drawEllipse(const QRectF &r) override { ovals << RecordingDevice::Rect{m_transform.mapRect(r), filled()}; }
     void drawEllipse(const QRect &r) override { drawEllipse(QRectF(r)); }
     void drawLines(const QLineF *lines, int count) override

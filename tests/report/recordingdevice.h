@@ -31,6 +31,7 @@ public:
     {
         QRectF rect;
         bool filled = false; // a solid brush
+        bool operator==(const Rect &o) const { return rect == o.rect && filled == o.filled; }
     };
 
     RecordingDevice(int width = 960, int height = 1358);

@@ -64,10 +64,13 @@ void ReportBackgrounds::writesExactlyTheNamedPictures()
                           "./enimage/K3-english-lb-nosign-s.jpg", "./enimage/K3-report.jpg",
                           "./enimage/K4-english-lb-nosign-s.jpg", "./enimage/K4-report.jpg",
                           "./enimage/M1-english-lb-nosign-s.jpg", "./enimage/M1-report.jpg",
+                          "./enimage/M4-english-lb-nosign-s.jpg", "./enimage/M4-report.jpg",
                           "./image/K1-report-junren.jpg", "./image/K1-report.jpg", "./image/K2-report.jpg",
                           "./image/K3-report-xiaofang.jpg", "./image/K3-report.jpg",
                           "./image/K4-report-junren.jpg", "./image/K4-report.jpg",
-                          "./image/M1-report-junren.jpg", "./image/M1-report.jpg", "./image/kid-report.jpg",
+                          "./image/M1-report-junren.jpg", "./image/M1-report.jpg",
+                          "./image/M4-report-junren.jpg", "./image/M4-report.jpg", "./image/kid-report.jpg",
+                          "./image/water-report.jpg",
                           "./image/white.jpg"}));
 
     QTemporaryDir dir;
@@ -102,7 +105,8 @@ void ReportBackgrounds::placesStayBlank_data()
     QTest::addColumn<QString>("path");
     for (const BackgroundFile &f : backgroundFiles())
         if (f.sheet == Sheet::M1 || f.sheet == Sheet::K1 || f.sheet == Sheet::K2 || f.sheet == Sheet::K3
-            || f.sheet == Sheet::K4 || f.sheet == Sheet::Kid)
+            || f.sheet == Sheet::K4 || f.sheet == Sheet::Kid
+            || f.sheet == Sheet::M4 || f.sheet == Sheet::Water)
             QTest::newRow(qPrintable(f.path)) << f.path;
 }
 
@@ -122,6 +126,8 @@ void ReportBackgrounds::placesStayBlank()
                      : file.sheet == Sheet::K1  ? layout::k1WrittenAreas(lb)
                      : file.sheet == Sheet::K3  ? layout::k3WrittenAreas(lb, file.edition.language != Edition::Chinese)
                      : file.sheet == Sheet::K4  ? layout::k4WrittenAreas(lb)
+                     : file.sheet == Sheet::M4  ? layout::m4WrittenAreas(lb)
+                     : file.sheet == Sheet::Water ? layout::waterWrittenAreas(lb)
                      : file.sheet == Sheet::Kid ? layout::kidWrittenAreas(lb)
                                                 : layout::k2WrittenAreas(lb);
     }
@@ -134,6 +140,8 @@ void ReportBackgrounds::placesStayBlank()
                                           : file.sheet == Sheet::K1  ? layout::k1UnitMarks()
                                           : file.sheet == Sheet::K3  ? layout::k3UnitMarks()
                                           : file.sheet == Sheet::K4  ? layout::k4UnitMarks()
+                                          : file.sheet == Sheet::M4  ? layout::m4UnitMarks()
+                                          : file.sheet == Sheet::Water ? layout::waterUnitMarks()
                                           : file.sheet == Sheet::Kid ? layout::kidUnitMarks()
                                                                      : layout::k2UnitMarks();
         marks.erase(std::remove_if(marks.begin(), marks.end(), [](const layout::UnitMark &m) { return m.onBand; }),
@@ -182,6 +190,10 @@ void ReportBackgrounds::editionsDiffer()
     QVERIFY(forms::formImage(Sheet::K4, zh) != forms::formImage(Sheet::K4, en));
     QVERIFY(forms::formImage(Sheet::K4, en) != forms::formImage(Sheet::K4, lb));
     QVERIFY(forms::formImage(Sheet::K4, zh) != forms::formImage(Sheet::K4, mil));
+    QVERIFY(forms::formImage(Sheet::M4, zh) != forms::formImage(Sheet::M4, en));
+    QVERIFY(forms::formImage(Sheet::M4, en) != forms::formImage(Sheet::M4, lb));
+    QVERIFY(forms::formImage(Sheet::M4, zh) != forms::formImage(Sheet::M4, mil));
+    QVERIFY(forms::formImage(Sheet::Water, zh) != forms::formImage(Sheet::K2, zh));
     const QImage white = forms::formImage(Sheet::Unsupported, zh);
     QImage allWhite(960, 1358, QImage::Format_RGB32);
     allWhite.fill(Qt::white);

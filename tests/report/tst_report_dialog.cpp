@@ -239,6 +239,8 @@ void ReportDialog::pdfIsOneA4Page_data()
     QTest::newRow("K2") << "BCA-K2" << "report-K2.pdf";
     QTest::newRow("K3") << "BCA-K3" << "report-K3.pdf";
     QTest::newRow("K4") << "BCA-K4" << "report-K4.pdf";
+    QTest::newRow("M4") << "BCA-M4" << "report-M4.pdf";
+    QTest::newRow("water") << "水分报告" << "report-water.pdf";
 }
 
 void ReportDialog::pdfIsOneA4Page()

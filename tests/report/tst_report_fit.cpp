@@ -1,4 +1,4 @@
-// Every text the M1, K1, K2, K3, K4 and children's drawers write fits its place:
+// Every text the M1, K1, K2, K3, K4, M4, water and children's drawers write fits its place:
 // the diagnosis wraps inside its area whatever its language (the K3 and K4
 // sheets have none), and no text crosses a ruled line or heading band of the background
 // form, nor the page edge, in any edition (language, units, military).
@@ -168,6 +168,10 @@ private slots:
     void poundSheetsNameTheirUnit();
     void k3ExtremesStayClear_data();
     void k3ExtremesStayClear();
+    void m4AndWaterTextsClearTheirForms_data();
+    void m4AndWaterTextsClearTheirForms();
+    void m4AndWaterPoundSheetsNameTheirUnit_data();
+    void m4AndWaterPoundSheetsNameTheirUnit();
 };
 
 void ReportFit::initTestCase()
@@ -406,6 +410,124 @@ void ReportFit::k3ExtremesStayClear()
         }
         QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(QLatin1Char('\n'))));
     }
+}
+
+namespace {
+
+// The M4 sheet with a trend of five results, and the water sheet with its
+// longest bars and chart points.
+ReportData m4OrWaterFixture(Sheet sheet, bool extreme)
+{
+    ReportData d = sheetFixture();
+    d.WeightList = QStringList{"60.0", "70.0", "61.0", "61.0", "58.0"};
+    d.SMMList = QStringList{"30.0", "30.5", "31.0", "29.0", "30.0"};
+    d.PBFList = QStringList{"20.0", "19.0", "18.0", "24.0", "20.0"};
+    if (extreme && sheet == Sheet::Water) {
+        // Every bar at its longest, with values a body can have.
+        d.Water = 80;
+        d.ICW = d.ECW = 60;
+        d.RA_water = d.LA_water = 9.9;
+        d.TR_water = 40;
+        d.RL_water = d.LL_water = 14;
+        d.Edema = 0.5;
+        d.RA_edema = d.LA_edema = d.TR_edema = d.RL_edema = d.LL_edema = 0.9;
+    } else if (extreme) {
+        d.Muscle = d.SMM = 500;
+        d.VFI = 21;
+    }
+    refresh(d);
+    return d;
+}
+
+QVector<layout::FormRule> m4OrWaterRules(Sheet sheet, bool military)
+{
+    return sheet == Sheet::M4 ? layout::m4FormRules(military) : layout::waterFormRules();
+}
+
+} // namespace
+
+void ReportFit::m4AndWaterTextsClearTheirForms_data()
+{
+    QTest::addColumn<int>("sheet");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("measure");
+    QTest::addColumn<QString>("junren");
+    QTest::addColumn<bool>("extreme");
+    for (Sheet sheet : {Sheet::M4, Sheet::Water}) {
+        const QString name = sheetTagOf(sheet);
+        for (bool extreme : {false, true}) {
+            for (const QString &language : {Chinese, English, Portuguese})
+                for (const char *measure : {"SI", "BS"})
+                    QTest::addRow("%s-%s-%s%s", qPrintable(name), qPrintable(language), measure,
+                                  extreme ? "-extreme" : "")
+                        << int(sheet) << language << measure << QString() << extreme;
+            if (sheet == Sheet::M4)
+                for (const char *measure : {"SI", "BS"})
+                    QTest::addRow("%s-junren-%s%s", qPrintable(name), measure, extreme ? "-extreme" : "")
+                        << int(sheet) << Chinese << measure << Junren << extreme;
+        }
+    }
+}
+
+// The M4 and water sheets, measured as the others: every text on the page
+// and clear of every frame line and heading band of its form.
+void ReportFit::m4AndWaterTextsClearTheirForms()
+{
+    QFETCH(int, sheet);
+    QFETCH(QString, language);
+    QFETCH(QString, measure);
+    QFETCH(QString, junren);
+    QFETCH(bool, extreme);
+    const QVector<layout::FormRule> rules = m4OrWaterRules(Sheet(sheet), junren == Junren);
+    QVERIFY(!rules.isEmpty());
+    const auto dev = drawSheet(Sheet(sheet), m4OrWaterFixture(Sheet(sheet), extreme), measure, language,
+                               QStringLiteral("12"), 1.0, junren);
+    QVERIFY(dev->texts().size() > 50);
+
+    const QRectF page(0, 0, SheetWidth, SheetHeight);
+    QStringList crossings;
+    for (const RecordingDevice::Text &t : dev->texts()) {
+        const QRectF ink = inkOf(*dev, t);
+        if (!page.contains(ink))
+            crossings << describe(t, ink) + QStringLiteral(" leaves the page");
+        for (const layout::FormRule &rule : rules) {
+            const QRectF r(rule.rect);
+            if (ink.intersects(r) && !r.contains(ink))
+                crossings << describe(t, ink) + QStringLiteral(" crosses the ") + QLatin1String(rule.what);
+        }
+    }
+    QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(QLatin1Char('\n'))));
+}
+
+void ReportFit::m4AndWaterPoundSheetsNameTheirUnit_data()
+{
+    QTest::addColumn<int>("sheet");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("junren");
+    QTest::addColumn<bool>("marks");
+    QTest::newRow("M4-zh-lb") << int(Sheet::M4) << Chinese << QString() << true;
+    QTest::newRow("M4-pt-lb") << int(Sheet::M4) << Portuguese << QString() << true;
+    QTest::newRow("M4-junren-lb") << int(Sheet::M4) << Chinese << Junren << true;
+    QTest::newRow("M4-en-lb") << int(Sheet::M4) << English << QString() << false; // its picture says lb
+    QTest::newRow("water-zh-lb") << int(Sheet::Water) << Chinese << QString() << true;
+    QTest::newRow("water-en-lb") << int(Sheet::Water) << English << QString() << true;
+}
+
+// A pound M4 or water sheet on a picture of both unit systems names "lb"
+// at every unit place; none names "kg" on its own.
+void ReportFit::m4AndWaterPoundSheetsNameTheirUnit()
+{
+    QFETCH(int, sheet);
+    QFETCH(QString, language);
+    QFETCH(QString, junren);
+    QFETCH(bool, marks);
+    const QVector<layout::UnitMark> places =
+        Sheet(sheet) == Sheet::M4 ? layout::m4UnitMarks() : layout::waterUnitMarks();
+    const auto dev = drawSheet(Sheet(sheet), m4OrWaterFixture(Sheet(sheet), false), QStringLiteral("BS"), language,
+                               QStringLiteral("12"), 1.0, junren);
+    const int written = dev->count(QStringLiteral("(lb)")) + dev->count(QStringLiteral("lb"));
+    QCOMPARE(written, marks ? places.size() : 0);
+    QCOMPARE(dev->count(QStringLiteral("kg")) + dev->count(QStringLiteral("(kg)")), 0);
 }
 
 QTEST_MAIN(ReportFit)

@@ -1,16 +1,17 @@
 // The whole paint of a stored result on the built background pictures, in
-// every language and unit edition of the M1, K1, K2 and K3 sheets: the values
-// come out on the picture where the sheet places them.
+// every language and unit edition of the sheets: the values come out on the
+// picture where the sheet places them.
 //
 // With QX_REPORT_PICTURES set to a folder, the pictures are also written
 // there as PNG, to be looked at.
 //
-// The K2, K3 sheets in Chinese, English (kg and lb) and Portuguese, the K4
-// sheet in Chinese, English (kg and lb) and its military edition, the
-// children's sheet of a boy and a girl in Chinese and English, and the two
-// history charts are also kept as golden pictures in tests/report/golden: a
-// missing or different picture fails. After a deliberate change of the sheet, look at the new pictures
-// and write them again with
+// Golden pictures in tests/report/golden (a missing or different picture
+// fails): the K2 and K3 sheets in Chinese, English (kg and lb) and
+// Portuguese; the K4 and M4 sheets in Chinese, English (kg and lb) and their
+// military editions; the water sheet in Chinese, English and Portuguese; the
+// children's sheet of a boy and a girl in Chinese and English; the two
+// history charts. After a deliberate change of a sheet, look at the new
+// pictures and write them again with
 //
 //   QX_WRITE_GOLDEN=1 ctest -R report_pictures
 //
@@ -80,6 +81,8 @@ private slots:
     void chartGolden();
     void k4Golden_data();
     void k4Golden();
+    void m4WaterGolden_data();
+    void m4WaterGolden();
 
 private:
     TempWorkDir *m_dir = nullptr;
@@ -318,6 +321,81 @@ void ReportPictures::k2Golden()
                                             .arg(golden)
                                             .arg(first.x())
                                             .arg(first.y())));
+}
+
+void ReportPictures::m4WaterGolden_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("measure");
+    QTest::addColumn<bool>("military");
+    QTest::newRow("M4-zh") << "BCA-M4" << "简体中文" << "SI" << false;
+    QTest::newRow("M4-en") << "BCA-M4" << "English" << "SI" << false;
+    QTest::newRow("M4-en-lb") << "BCA-M4" << "English" << "BS" << false;
+    QTest::newRow("M4-junren") << "BCA-M4" << "简体中文" << "SI" << true;
+    QTest::newRow("Water-zh") << "水分报告" << "简体中文" << "SI" << false;
+    QTest::newRow("Water-en") << "水分报告" << "English" << "SI" << false;
+    QTest::newRow("Water-pt") << "水分报告" << "português" << "SI" << false;
+}
+
+// The M4 sheet (with the trend of the person's earlier results) and the
+// water sheet as they were looked at and kept, up to the rounding of a
+// decoded JPEG background. Written again with QX_WRITE_GOLDEN as above.
+void ReportPictures::m4WaterGolden()
+{
+    QFETCH(QString, tag);
+    QFETCH(QString, language);
+    QFETCH(QString, measure);
+    QFETCH(bool, military);
+    // Four earlier results of the person make the M4 trend.
+    const double earlier[4] = {73.5, 72.0, 71.2, 70.4};
+    for (int i = 0; i < 4; ++i) {
+        QSqlQuery q;
+        QVERIFY(q.prepare(QStringLiteral("INSERT OR IGNORE INTO Result (TestID, UID, Weight, SMM, PBF) "
+                                         "VALUES (?, ?, ?, ?, ?)")));
+        q.addBindValue(QStringLiteral("2024061%1").arg(i) + QStringLiteral("100000"));
+        q.addBindValue(QStringLiteral("P7"));
+        q.addBindValue(earlier[i]);
+        q.addBindValue(29.0 + i * 0.4);
+        q.addBindValue(19.5 - i * 0.7);
+        QVERIFY(q.exec());
+    }
+    // The water sheet of a second person whose result carries the segment
+    // fluids and oedema values (the shared result has none).
+    const QString waterTestID = QStringLiteral("20240615130000");
+    QSqlQuery stored;
+    QVERIFY(stored.prepare(QStringLiteral("SELECT COUNT(*) FROM Result WHERE TestID = ?")));
+    stored.addBindValue(waterTestID);
+    QVERIFY(stored.exec() && stored.next());
+    if (tag == QStringLiteral("水分报告") && stored.value(0).toInt() == 0) {
+        QVERIFY(storeCompleteResult(waterTestID, QStringLiteral("P9")));
+        QSqlQuery q;
+        QVERIFY(q.prepare(QStringLiteral(
+            "UPDATE Result SET RA_ICW=?, RA_ECW=?, LA_ICW=?, LA_ECW=?, TR_ICW=?, TR_ECW=?, RL_ICW=?, RL_ECW=?, "
+            "LL_ICW=?, LL_ECW=?, RA_edema=?, LA_edema=?, TR_edema=?, RL_edema=?, LL_edema=? WHERE TestID=?")));
+        for (double v : {1.45, 0.92, 1.41, 0.9, 11.2, 6.8, 3.9, 2.4, 3.85, 2.45, 0.331, 0.328, 0.352, 0.31, 0.305})
+            q.addBindValue(v);
+        q.addBindValue(waterTestID);
+        QVERIFY(q.exec());
+    }
+    PaintInputs in;
+    in.sheetTag = in.presetSheet = tag;
+    in.language = language;
+    in.measure = measure;
+    in.junrenSheet = military ? QStringLiteral("junren") : QString();
+    in.currentTestID = tag == QStringLiteral("水分报告") ? waterTestID : TestID;
+    in.ageMode = QStringLiteral("current");
+    in.personAge = 40;
+    in.today = m_clock.today();
+    QImage image(SheetWidth, SheetHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        ReportPainter rp(QStringLiteral("12"));
+        const PaintOutcome out = rp.paint(painter, in);
+        QVERIFY(out.resultFound && out.drawerRan && !QImage(out.background).isNull());
+    }
+    QVERIFY(matchesGolden(image, QString::fromLatin1(QTest::currentDataTag())));
 }
 
 void ReportPictures::k4Golden_data()

@@ -53,7 +53,10 @@ void ReportSheets::backgroundPath_data()
     QTest::newRow("K3 Chinese") << "BCA-K3" << "" << zh << "SI" << "./image/K3-report.jpg";
     QTest::newRow("K4 Portuguese is Chinese") << "BCA-K4" << "" << pt << "SI" << "./image/K4-report.jpg";
     QTest::newRow("K4 English lb") << "BCA-K4" << "" << en << "BS" << "./enimage/K4-english-lb-nosign-s.jpg";
-    QTest::newRow("M4 military uses K4's") << "BCA-M4" << mil << zh << "SI" << "./image/K4-report-junren.jpg";
+    QTest::newRow("M4 military has its own") << "BCA-M4" << mil << zh << "SI" << "./image/M4-report-junren.jpg";
+    QTest::newRow("M4 military English lb") << "BCA-M4" << mil << en << "BS" << "./image/M4-report-junren.jpg";
+    QTest::newRow("M4 English lb") << "BCA-M4" << "" << en << "BS" << "./enimage/M4-english-lb-nosign-s.jpg";
+    QTest::newRow("M4 Portuguese is Chinese") << "BCA-M4" << "" << pt << "BS" << "./image/M4-report.jpg";
     QTest::newRow("M4 English kg") << "BCA-M4" << "" << en << "SI" << "./enimage/M4-report.jpg";
     QTest::newRow("linechart") << "linechart" << "" << zh << "SI" << "./image/white.jpg";
     QTest::newRow("unknown sheet") << "BCA-X9" << "" << en << "BS" << "./image/white.jpg";
@@ -93,7 +96,8 @@ void ReportSheets::everyPictureName()
         "./image/K3-report-xiaofang.jpg",    "./image/K3-report.jpg",
         "./image/K4-report-junren.jpg",      "./image/K4-report.jpg",
         "./image/M1-report-junren.jpg",      "./image/M1-report.jpg",
-        "./image/M4-report.jpg",             "./image/kid-report.jpg",
+        "./image/M4-report-junren.jpg",      "./image/M4-report.jpg",
+        "./image/kid-report.jpg",
         "./image/water-report.jpg",          "./image/white.jpg",
     };
     QCOMPARE(names, expected);

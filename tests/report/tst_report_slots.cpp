@@ -43,6 +43,8 @@ private slots:
     void cleanup();
     void viewReport_data();
     void viewReport();
+    void viewReportOfTheChosenSheet_data();
+    void viewReportOfTheChosenSheet();
     void chart_data();
     void chart();
     void printReport_data();
@@ -173,6 +175,44 @@ void ReportSlots::viewReport()
     QCOMPARE(m_notifier->messages.size(), 1);
     QCOMPARE(m_notifier->messages[0].title, QStringLiteral("报告显示"));
     QCOMPARE(m_notifier->messages[0].text, QStringLiteral("没有测试数据！"));
+}
+
+void ReportSlots::viewReportOfTheChosenSheet_data()
+{
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<int>("trend");
+    QTest::newRow("M4, with the person's trend") << "BCA-M4" << 1;
+    QTest::newRow("water") << "水分报告" << 0;
+}
+
+// The M4 and water sheets open like the others, for the result in focus;
+// the M4 window reads its person's trend on its paint.
+void ReportSlots::viewReportOfTheChosenSheet()
+{
+    QFETCH(QString, sheet);
+    QFETCH(int, trend);
+    QSqlQuery q;
+    QVERIFY(q.prepare(QStringLiteral("UPDATE Report SET Selected = ?")));
+    q.addBindValue(sheet);
+    QVERIFY(q.exec());
+    int trendRead = -1;
+    MainWindow w;
+    m_notifier->clear();
+    QStringList sheets;
+    connect(&w, &MainWindow::dialogOpened, [&](QDialog *dialog) {
+        if (auto *report = qobject_cast<reportdlg *>(dialog)) {
+            sheets << report->sheet();
+            report->reportWidget->grab();
+            trendRead = report->reportWidget->data().WeightList.size();
+        }
+        QTimer::singleShot(0, dialog, &QDialog::reject);
+    });
+    global::personAge = 40;
+    global::currentTestID = ThisYear;
+    w.viewReportButton->click();
+    QCOMPARE(sheets, QStringList{sheet});
+    QCOMPARE(trendRead, trend);
+    QVERIFY(m_notifier->messages.isEmpty());
 }
 
 void ReportSlots::chart_data()

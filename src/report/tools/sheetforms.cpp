@@ -275,9 +275,9 @@ void barBlock(Form &f, const layout::BarGeometry &b, const int (&barY)[layout::B
 }
 
 // The 3 x 3 body-type grid around the squares of `g`.
-void bodyTypeGrid(Form &f, const layout::BodyTypeGrid &g, int titleY)
+void bodyTypeGrid(Form &f, const layout::BodyTypeGrid &g, int titleY, int left = 620)
 {
-    f.section(QRect(620, titleY, 320, layout::SectionHeight), f.t("体型分析", "Body type", "Tipo corporal"));
+    f.section(QRect(left, titleY, 940 - left, layout::SectionHeight), f.t("体型分析", "Body type", "Tipo corporal"));
     const layout::GridEdges edges = layout::bodyTypeEdges(g);
     const int (&colEdges)[4] = edges.columns;
     const int (&rowEdges)[4] = edges.rows;
@@ -1288,12 +1288,337 @@ void paintK4(Form &f)
     unitMarks(f, layout::k4UnitMarks());
 }
 
+// The range-bar group of the M4 sheet: scale heading, the normal zone,
+// axis and row captions (a mass row leaves room for its unit).
+void m4BarGroup(Form &f, int headerY, int bottom, std::initializer_list<int> rows, const char *const (*names)[3],
+                std::initializer_list<bool> massRows)
+{
+    using namespace layout::m4;
+    const layout::BarGeometry &b = Bars;
+    f.font(12, true);
+    f.centre(b.x + (b.shortest + b.centre - b.scale) / 2, headerY, f.t("低标准", "Below", "Abaixo"), Soft);
+    f.centre(b.x + b.centre, headerY, f.t("标准", "Normal", "Normal"), Soft);
+    f.centre((b.upperBoundX() + b.x + b.longest) / 2, headerY, f.t("超标准", "Above", "Acima"), Soft);
+    f.left(b.rangeX, headerY, f.t("正常范围", "Normal range", "Faixa normal"), Soft);
+    const int top = headerY + 5;
+    f.p.fillRect(QRect(b.lowerBoundX(), top, b.upperBoundX() - b.lowerBoundX(), bottom - top), Wash);
+    f.line(b.lowerBoundX(), top, b.lowerBoundX(), bottom, Guide, Qt::DashLine);
+    f.line(b.upperBoundX(), top, b.upperBoundX(), bottom, Guide, Qt::DashLine);
+    f.line(b.x, top, b.x, bottom, Rule);
+    auto mass = massRows.begin();
+    int i = 0;
+    for (int row : rows) {
+        f.font(13);
+        f.right(b.x - layout::BarCaptionEnd - (*mass ? layout::BarUnitRoom : 0), BarTextY[row],
+                f.t(names[i][0], names[i][1], names[i][2]));
+        ++mass;
+        ++i;
+    }
+}
+
+void paintM4(Form &f)
+{
+    using namespace layout::m4;
+    paintWhite(f);
+    f.title(QStringLiteral("BCA-M4"));
+
+    // Person and test
+    f.frame(PersonFrame);
+    f.font(14);
+    f.right(IdName.x() - 6, IdName.y(), f.t("编号/姓名", "ID/Name", "ID/Nome"));
+    f.field(IdName, 200);
+    f.right(SexMale.x() - 44, SexMale.y(), f.t("性别", "Sex", "Sexo"));
+    f.option(SexMale, QString());
+    f.option(SexFemale, QString());
+    f.optionFont();
+    f.right(SexMale.x() - 7, SexMale.y() - 1, f.t("男", "Male", "Masc."));
+    f.right(SexFemale.x() - 7, SexFemale.y() - 1, f.t("女", "Female", "Fem."));
+    f.font(14);
+    f.right(Age.x() - 6, Age.y(), f.t("年龄", "Age", "Idade"));
+    f.field(Age, 40);
+    f.right(Height.x() - 6, Height.y(), f.t("身高", "Height", "Altura"));
+    f.field(Height, 50);
+    f.font(12);
+    f.left(Height.x() + 54, Height.y(), f.heightUnit(), Soft);
+    f.font(14);
+    f.right(TestTime.x() - 6, TestTime.y(), f.t("测试时间", "Test time", "Data do teste"));
+    f.field(TestTime, 150);
+
+    // Site, score and body age
+    f.frame(SiteFrame);
+    f.font(10);
+    f.left(UnitName.x(), UnitName.y() - 16, f.t("检测单位", "Site", "Local"), Soft);
+    f.field(UnitName, 290);
+    f.font(14);
+    f.right(Score.x() - 8, Score.y(), f.t("健康评分", "Score", "Pontuação"));
+    f.field(Score, 50);
+    f.right(BodyAge.x() - 8, BodyAge.y(), f.t("身体年龄", "Body age", "Idade corporal"));
+    f.field(BodyAge, 50);
+    f.font(10);
+    f.left(Score.x() + 56, Score.y(), f.t("分", "points", "pontos"), Soft);
+    f.left(BodyAge.x() + 56, BodyAge.y(), f.t("岁", "years", "anos"), Soft);
+
+    // Composition
+    f.section(CompositionSection, f.t("人体成分分析", "Body composition", "Composição corporal"));
+    f.frame(CompositionBox);
+    f.p.fillRect(QRect(CompositionBox.x() + 1, 330, CompositionBox.width() - 1, 22), Wash);
+    f.p.fillRect(QRect(CompositionBox.x() + 1, 398, CompositionBox.width() - 1, 25), Wash);
+    f.font(12, true);
+    f.left(CompositionBox.x() + 6, CompositionHeaderY, f.t("成分", "Item", "Item"), Soft);
+    f.left(FatPercent.x(), CompositionHeaderY, QStringLiteral("%"), Soft);
+    f.left(FatMass.x(), CompositionHeaderY, f.t("重量", "Mass", "Massa"), Soft);
+    f.left(FatRange.x(), CompositionHeaderY, f.t("范围", "Range", "Faixa"), Soft);
+    f.line(CompositionBox.x(), CompositionHeaderY + 4, CompositionBox.right(), CompositionHeaderY + 4);
+    f.font(13);
+    const struct
+    {
+        QPoint at;
+        const char *zh, *en, *pt;
+    } rows[4] = {{FatMass, "体脂肪", "Fat", "Gordura"},
+                 {BoneMass, "无机盐", "Mineral", "Mineral"},
+                 {ProteinMass, "蛋白质", "Protein", "Proteína"},
+                 {WaterMass, "总水分", "Water", "Água"}};
+    for (const auto &r : rows)
+        f.right(FatPercent.x() - 5, r.at.y(), f.t(r.zh, r.en, r.pt));
+    compositionColumns(f, CompositionBox.y(), CompositionColumnsBottom, CompositionHeaderY, CompositionEdges);
+    f.frame(WaterBlockBox);
+    f.font(10);
+    f.left(WeightRange.x(), WeightRange.y() - 15, f.t("体重正常范围", "Normal weight", "Peso normal"), Soft);
+
+    // Range bars: muscle, then obesity
+    f.section(MuscleBarSection, f.t("肌肉分析", "Muscle analysis", "Análise muscular"));
+    const char *const muscleNames[3][3] = {
+        {"肌肉量", "Muscle", "Músculo"}, {"骨骼肌", "SMM", "MME"}, {"ASMI", "ASMI", "MMEA"}};
+    m4BarGroup(f, MuscleBarHeaderY, MuscleBarBottom, {MuscleRow, SmmRow, AsmiRow}, muscleNames, {true, true, false});
+    f.section(ObesityBarSection, f.t("肥胖分析", "Obesity analysis", "Análise de obesidade"));
+    const char *const obesityNames[3][3] = {
+        {"BMI", "BMI", "IMC"}, {"体脂率 (%)", "PBF (%)", "PGC (%)"}, {"肥胖度 (%)", "Obesity (%)", "Obesidade (%)"}};
+    m4BarGroup(f, ObesityBarHeaderY, ObesityBarBottom, {BmiRow, PbfRow, ObesityRow}, obesityNames,
+               {false, false, false});
+
+    // Fat: waist-hip ratio, trunk fat, visceral fat
+    f.section(FatSection, f.t("脂肪分析", "Fat analysis", "Análise de gordura"));
+    f.font(13);
+    f.right(Whr.x() - 6, Whr.y(), f.t("腰臀比", "WHR", "RCQ"));
+    f.field(Whr, 40);
+    f.right(TrunkFat.x() - 6, TrunkFat.y(), f.t("躯干脂肪", "Trunk fat", "Gord. tronco"));
+    f.field(TrunkFat, 50);
+    f.left(VfiBarX, VfiBarY - 23, f.t("内脏脂肪指数", "Visceral fat index", "Índice de gordura visceral"));
+    f.font(11);
+    f.left(VfiBarX + 170, VfiBarY - 23, f.t("标准 < 10", "normal < 10", "normal < 10"), Soft);
+    const int scaleY = VfiBarY - 5;
+    const int scaleEnd = VfiBarX + int((21 - VfiOffset) * VfiScale);
+    f.line(VfiBarX, scaleY, scaleEnd, scaleY, Rule);
+    f.font(9);
+    for (int v : {1, 5, 10, 15, 20}) {
+        const int x = VfiBarX + int((v - VfiOffset) * VfiScale);
+        f.line(x, scaleY, x, scaleY - 3, Rule);
+        f.centre(x, scaleY - 4, QString::number(v), Soft);
+    }
+    f.font(11, true);
+    f.left(WhrLevel.low - 4, WhrLevel.y - 22, f.t("腰臀比评估", "WHR level", "Nível RCQ"), Soft);
+    f.option(QPoint(WhrLevel.low, WhrLevel.y), f.t("低", "Low", "Baixo"));
+    f.option(QPoint(WhrLevel.normal, WhrLevel.y), f.t("标准", "Normal", "Normal"));
+    f.option(QPoint(WhrLevel.high, WhrLevel.y), f.t("高", "High", "Alto"));
+
+    // Segments: muscle and fat panels
+    f.section(SegmentSection, f.t("节段分析", "Segmental analysis", "Análise segmentar"));
+    const auto panel = [&f](const layout::SegmentPlaces &s, int x, const char *zh, const char *en, const char *pt) {
+        f.font(13, true);
+        f.left(x, SegmentPanelTitleY, f.t(zh, en, pt), Accent);
+        const struct
+        {
+            QPoint at;
+            const char *zh, *en, *pt;
+        } segs[] = {{s.rightArm, "右上肢", "R. arm", "B. dir."}, {s.leftArm, "左上肢", "L. arm", "B. esq."},
+                    {s.trunk, "躯干", "Trunk", "Tronco"},          {s.rightLeg, "右下肢", "R. leg", "P. dir."},
+                    {s.leftLeg, "左下肢", "L. leg", "P. esq."}};
+        for (const auto &g : segs) {
+            f.font(11, true);
+            f.left(g.at.x(), g.at.y() - 17, f.t(g.zh, g.en, g.pt), Soft);
+        }
+    };
+    panel(SegmentMuscle, 30, "节段肌肉", "Segmental muscle", "Músculo segmentar");
+    panel(SegmentFat, 330, "节段脂肪", "Segmental fat", "Gordura segmentar");
+    f.line(SegmentDividerX, SegmentDividerTop, SegmentDividerX, SegmentDividerBottom, Rule);
+
+    // Right column: body type, muscle balance, weight control, levels, trend
+    bodyTypeGrid(f, BodyType, BodyTypeSectionY);
+
+    f.section(MuscleBalanceSection, f.t("肌肉均衡", "Muscle balance", "Equilíbrio muscular"));
+    f.font(10, true);
+    f.centre(UpperLimbX + 5, LimbRowY[0] - 21, f.t("上肢", "Arm", "MS"), Soft);
+    f.centre(LowerLimbX + 5, LimbRowY[0] - 21, f.t("下肢", "Leg", "MI"), Soft);
+    f.left(BalanceX - 4, LimbRowY[0] - 21, f.t("左右均衡", "Left-right", "Esq.-dir."), Soft);
+    const char *limbRows[3][3] = {{"不足", "Under", "Baixo"}, {"标准", "Normal", "Normal"}, {"发达", "Over", "Alto"}};
+    for (int i = 0; i < 3; ++i) {
+        f.option(QPoint(UpperLimbX, LimbRowY[i]), QString());
+        f.option(QPoint(LowerLimbX, LimbRowY[i]), QString());
+        f.optionFont();
+        f.right(UpperLimbX - 8, LimbRowY[i] - 1, f.t(limbRows[i][0], limbRows[i][1], limbRows[i][2]));
+    }
+    f.option(QPoint(BalanceX, BalancedY), f.t("均衡", "Balanced", "Equilibrado"));
+    f.option(QPoint(BalanceX, UnbalancedY), f.t("不均衡", "Unbalanced", "Desequilibrado"));
+
+    f.section(WeightControlSection, f.t("体重控制", "Weight control", "Controle de peso"));
+    weightControl(f, ControlX, ControlY, WeightControlBox);
+
+    f.p.setPen(Qt::NoPen);
+    f.p.setBrush(Accent);
+    f.p.drawRect(ObesitySection);
+    f.p.setBrush(Qt::NoBrush);
+    f.font(12, true);
+    f.left(ObesitySection.x() + 8, ObesitySection.bottom() - 4,
+           f.t("体质指数 (BMI)", "Body mass index (BMI)", "Índice de massa corporal (IMC)"), Qt::white);
+    const char *bmiNames[6][3] = {{"偏瘦", "Under", "Abaixo"}, {"正常", "Normal", "Normal"},
+                                  {"超重", "Over", "Sobrepeso"}, {"肥胖", "Obese", "Obeso"},
+                                  {"重度肥胖", "Obese II", "Obeso II"}, {"极重度肥胖", "Obese III", "Obeso III"}};
+    for (int i = 0; i < 6; ++i)
+        f.option(BmiLevel[i], f.t(bmiNames[i][0], bmiNames[i][1], bmiNames[i][2]));
+
+    f.section(NutritionSection, f.t("营养评估", "Nutrition assessment", "Avaliação nutricional"));
+    nutritionLevels(f, ProteinLevel, FatLevel, MineralLevel, Bmr);
+
+    f.section(TrendSection, f.t("历史趋势", "Trend", "Tendência"));
+    const char *series[3][3] = {{"体重", "Weight", "Peso"}, {"骨骼肌", "SMM", "MME"}, {"体脂率 (%)", "PBF (%)", "PGC (%)"}};
+    for (int i = 0; i < 3; ++i) {
+        f.font(12);
+        f.right(TrendX - 10, TrendCentreY[i] + 4, f.t(series[i][0], series[i][1], series[i][2]));
+        f.line(TrendX - 4, TrendCentreY[i], TrendX + (TrendCount - 1) * TrendStep + 30, TrendCentreY[i], Guide,
+               Qt::DashLine);
+    }
+    f.line(20, BottomRuleY, 940, BottomRuleY, Rule);
+    unitMarks(f, layout::m4UnitMarks());
+}
+
+void paintWater(Form &f)
+{
+    using namespace layout::water;
+    paintWhite(f);
+    f.p.fillRect(QRect(0, 0, SheetWidth, 150), Wash);
+    f.line(0, 150, SheetWidth, 150, Accent);
+    f.font(32, true);
+    f.centre(SheetWidth / 2, 78, f.t("人体水分分析报告", "Body Water Analysis Report", "Relatório de Água Corporal"),
+             Accent);
+    f.font(16);
+    f.centre(SheetWidth / 2, 116, f.t("水分与透析参考", "Body fluids and dialysis reference",
+                                      "Líquidos corporais e referência de diálise"),
+             Soft);
+    header(f, {IdName, SexMale, SexFemale, Age, Height, TestTime, UnitName, UnitPhone});
+
+    // Composition
+    f.section(CompositionSection, f.t("人体成分分析", "Body composition", "Composição corporal"));
+    f.p.fillRect(QRect(CompositionBox.x() + 1, 323, CompositionEdges[0] - CompositionBox.x() - 1, 22), Wash);
+    f.p.fillRect(QRect(CompositionBox.x() + 1, 393, CompositionEdges[0] - CompositionBox.x() - 1, 24), Wash);
+    const CompositionRow rows[4] = {
+        {FatPercent, FatMass, FatRange, "体脂肪", "Fat", "Gordura"},
+        {BonePercent, BoneMass, BoneRange, "无机盐", "Mineral", "Mineral"},
+        {ProteinPercent, ProteinMass, ProteinRange, "蛋白质", "Protein", "Proteína"},
+        {WaterPercent, WaterMass, WaterRange, "总水分", "Water", "Água"},
+    };
+    compositionTable(f, CompositionBox, CompositionHeaderY, rows, QVector<int>(), CompositionEdges[0]);
+    compositionColumns(f, CompositionBox.y(), CompositionColumnsBottom, CompositionHeaderY, CompositionEdges);
+    f.frame(WaterCellsBox);
+    f.line(WaterCellsDividerX, WaterCellsBox.y(), WaterCellsDividerX, WaterCellsBox.y() + WaterCellsBox.height());
+    f.font(11);
+    f.centre((WaterCellsBox.x() + WaterCellsDividerX) / 2, WaterCellsBox.y() + 14, f.t("内液", "ICW", "LIC"), Soft);
+    f.centre((WaterCellsDividerX + WaterCellsBox.right()) / 2, WaterCellsBox.y() + 14, f.t("外液", "ECW", "LEC"),
+             Soft);
+    f.font(12);
+    f.right(EdemaRatio.x() - 6, EdemaRatio.y(), f.t("水肿系数", "Edema", "Edema"));
+    f.field(EdemaRatio, 45);
+
+    // The deviation scale over a group of bars: ten percent per 35 pixels
+    // around the reference, the normal zone of +-10 % washed.
+    const auto scale = [&f](int headerY, int bottom) {
+        const int top = headerY + 5;
+        const int reference = DeviationBarX + DeviationCentre;
+        f.p.fillRect(QRect(reference - DeviationScale, top, 2 * DeviationScale, bottom - top), Wash);
+        f.line(reference, top, reference, bottom, Guide, Qt::DashLine);
+        f.font(10);
+        for (int step = -2; step <= 8; step += 2) {
+            const int x = reference + step * DeviationScale;
+            f.centre(x, headerY, step == 0 ? f.t("参考", "ref.", "ref.") : QString::asprintf("%+d%%", step * 10),
+                     Soft);
+        }
+        f.line(DeviationBarX, top, DeviationBarX, bottom, Rule);
+    };
+    const auto caption = [&f](int barY, const char *zh, const char *en, const char *pt) {
+        f.font(13);
+        f.right(DeviationBarX - 8, barY + DeviationBarHeight, f.t(zh, en, pt));
+    };
+
+    f.section(BarSection, f.t("水分分析", "Body water analysis", "Análise de água corporal"));
+    scale(BarHeaderY, WholeBarY[EdemaRow] + 16);
+    caption(WholeBarY[WaterRow], "总水分", "Water", "Água");
+    caption(WholeBarY[IcwRow], "细胞内液", "ICW", "LIC");
+    caption(WholeBarY[EcwRow], "细胞外液", "ECW", "LEC");
+    caption(WholeBarY[EdemaRow], "水肿系数", "Edema", "Edema");
+    // The oedema bar's own scale: the normal 0.30 to 0.35.
+    const int edemaLow = DeviationBarX + int((0.30 - EdemaBarOffset) * EdemaBarScale);
+    const int edemaHigh = DeviationBarX + int((0.35 - EdemaBarOffset) * EdemaBarScale);
+    f.p.fillRect(QRect(edemaLow, WholeBarY[EdemaRow] - 4, edemaHigh - edemaLow, 16), Wash);
+    f.font(9);
+    f.centre(edemaLow, WholeBarY[EdemaRow] - 6, QStringLiteral("0.30"), Soft);
+    f.centre(edemaHigh, WholeBarY[EdemaRow] - 6, QStringLiteral("0.35"), Soft);
+
+    f.section(SegmentSection, f.t("节段水分分析", "Segmental water", "Água segmentar"));
+    scale(SegmentHeaderY, SegmentBarY[4] + 16);
+    caption(SegmentBarY[0], "右上肢", "R. arm", "B. dir.");
+    caption(SegmentBarY[1], "左上肢", "L. arm", "B. esq.");
+    caption(SegmentBarY[2], "躯干", "Trunk", "Tronco");
+    caption(SegmentBarY[3], "右下肢", "R. leg", "P. dir.");
+    caption(SegmentBarY[4], "左下肢", "L. leg", "P. esq.");
+
+    // The oedema chart of the segments
+    f.section(ChartSection, f.t("节段水肿系数", "Segmental edema", "Edema segmentar"));
+    const int chartRight = ChartX + 4 * ChartStep + 40;
+    for (double v : {0.30, 0.35}) {
+        const int y = ChartBaseY - int((v - ChartOffset) * ChartScale);
+        f.line(ChartX - 10, y, chartRight, y, Guide, Qt::DashLine);
+        f.font(9);
+        f.right(ChartX - 14, y + 4, QString::number(v, 'f', 2), Soft);
+    }
+    f.line(ChartX - 10, ChartBaseY, chartRight, ChartBaseY, Rule);
+    const char *segments[5][3] = {{"右上肢", "R. arm", "B. dir."}, {"左上肢", "L. arm", "B. esq."},
+                                  {"躯干", "Trunk", "Tronco"},     {"右下肢", "R. leg", "P. dir."},
+                                  {"左下肢", "L. leg", "P. esq."}};
+    for (int i = 0; i < 5; ++i) {
+        f.font(11, true);
+        f.centre(ChartX + ChartStep * i + 15, ChartBaseY + 18, f.t(segments[i][0], segments[i][1], segments[i][2]),
+                 Soft);
+    }
+
+    // Right column: score and body age, body type, targets, dialysis, levels
+    f.frame(ScoreFrame);
+    f.font(14);
+    f.right(Score.x() - 8, Score.y(), f.t("健康评分", "Score", "Pontuação"));
+    f.field(Score, 52);
+    f.font(10);
+    f.left(Score.x() + 58, Score.y(), f.t("分", "points", "pontos"), Soft);
+    f.font(14);
+    f.right(BodyAge.x() - 8, BodyAge.y(), f.t("身体年龄", "Body age", "Idade corporal"));
+    f.field(BodyAge, 50);
+    f.font(10);
+    f.left(BodyAge.x() + 58, BodyAge.y(), f.t("岁", "years", "anos"), Soft);
+    bodyTypeGrid(f, BodyType, BodyTypeSectionY, ScoreFrame.x());
+    weightControl(f, ControlX, ControlY, WeightControlBox);
+    f.section(DialysisSection, f.t("水分与干体重", "Water and dry weight", "Água e peso seco"));
+    f.frame(DialysisBox);
+    f.line(DialysisSubX - 4, DialysisY[3] + 8, DialysisBox.right() - 10, DialysisY[3] + 8, Guide);
+    f.section(NutritionSection, f.t("营养评估", "Nutrition assessment", "Avaliação nutricional"));
+    nutritionLevels(f, ProteinLevel, FatLevel, MineralLevel, Bmr);
+    f.line(20, BottomRuleY, 940, BottomRuleY, Rule);
+    unitMarks(f, layout::waterUnitMarks());
+}
+
 } // namespace
 
 bool hasForm(Sheet sheet)
 {
     return sheet == Sheet::M1 || sheet == Sheet::K1 || sheet == Sheet::K2 || sheet == Sheet::K3
-        || sheet == Sheet::K4 || sheet == Sheet::Kid || sheet == Sheet::Unsupported;
+        || sheet == Sheet::K4 || sheet == Sheet::Kid || sheet == Sheet::M4
+        || sheet == Sheet::Water || sheet == Sheet::Unsupported;
 }
 
 void paintForm(QPainter &painter, Sheet sheet, const Edition &edition)
@@ -1320,6 +1645,12 @@ void paintForm(QPainter &painter, Sheet sheet, const Edition &edition)
         break;
     case Sheet::K4:
         paintK4(f);
+        break;
+    case Sheet::M4:
+        paintM4(f);
+        break;
+    case Sheet::Water:
+        paintWater(f);
         break;
     default:
         paintWhite(f);

@@ -1,0 +1,454 @@
+// The water sheet drawn onto a recording paint device: the water bars
+// against references from the weight, the segment ratios and their gate,
+// the oedema chart, the dialysis references and the level marks.
+
+#include "sheetfixture.h"
+#include "sheetlayout.h"
+
+#include <QtTest>
+
+#include <limits>
+
+using namespace report;
+
+namespace {
+
+const QString SI = QStringLiteral("SI");
+const QString BS = QStringLiteral("BS");
+const QString Chinese = QStringLiteral("简体中文");
+const QString English = QStringLiteral("English");
+const QString Portuguese = QStringLiteral("português");
+const QString Mark = QStringLiteral("√");
+const double NaN = std::numeric_limits<double>::quiet_NaN();
+
+void both(const char *name, int x, int y, const QString &si, const QString &bs = QString())
+{
+    QTest::newRow(qPrintable(QStringLiteral("%1 SI").arg(QLatin1String(name)))) << SI << x << y << si;
+    QTest::newRow(qPrintable(QStringLiteral("%1 BS").arg(QLatin1String(name))))
+        << BS << x << y << (bs.isEmpty() ? si : bs);
+}
+
+// A water result: weight 60 (water reference 36), fat-free mass 40, water
+// 36, segment fluids and oedema values.
+ReportData waterFixture()
+{
+    ReportData d = sheetFixture();
+    d.Weight = 60;
+    d.LBM = 40;
+    d.Water = 36;
+    d.ICW = 23.76; // 36 x 0.66
+    d.ECW = 11.88; // 36 x 0.33
+    d.Edema = 0.3;
+    d.RA_water = 2.7, d.LA_water = 2.7, d.TR_water = 18, d.RL_water = 6.3, d.LL_water = 6.3; // at their references
+    d.RA_ICW = 1.45, d.RA_ECW = 0.92, d.LA_ICW = 1.4, d.LA_ECW = 0.9, d.TR_ICW = 11.2, d.TR_ECW = 6.8;
+    d.RL_ICW = 3.9, d.RL_ECW = 2.4, d.LL_ICW = 3.8, d.LL_ECW = 2.5;
+    d.RA_edema = 0.25, d.LA_edema = 0.30, d.TR_edema = 0.38, d.RL_edema = 0.45, d.LL_edema = NaN;
+    refresh(d);
+    return d;
+}
+
+std::unique_ptr<RecordingDevice> drawWater(const ReportData &d, const QString &measure = SI,
+                                           const QString &language = Chinese)
+{
+    return drawSheet(Sheet::Water, d, measure, language);
+}
+
+int boxWidthAt(const RecordingDevice &dev, int x, int y)
+{
+    for (const RecordingDevice::Rect &r : dev.rects())
+        if (r.filled && qFuzzyCompare(r.rect.x() + 1, x + 1.0) && qFuzzyCompare(r.rect.y() + 1, y + 1.0))
+            return int(r.rect.width());
+    return -1;
+}
+
+bool anyTextContains(const RecordingDevice &dev, const QString &part)
+{
+    for (const RecordingDevice::Text &t : dev.texts())
+        if (t.text.contains(part, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+QStringList dialysisTexts(const RecordingDevice &dev)
+{
+    QStringList out;
+    for (const RecordingDevice::Text &t : dev.texts())
+        if (t.at.x() >= 650 && t.at.y() >= 900 && t.at.y() <= 1070)
+            out << t.text;
+    return out;
+}
+
+} // namespace
+
+class ReportWater : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { quietDrawerLog(); }
+    void texts_data();
+    void texts();
+    void dialysisFigures_data();
+    void dialysisFigures();
+    void dialysisNeedsAWeight();
+    void waterBars_data();
+    void waterBars();
+    void edemaBar_data();
+    void edemaBar();
+    void edemaChartHeights();
+    void ratioGate_data();
+    void ratioGate();
+    void ratioCaption_data();
+    void ratioCaption();
+    void noSegmentMeasurement();
+    void withoutBarSection();
+    void withoutWeight();
+    void fatMarks_data();
+    void fatMarks();
+    void controls();
+    void placesMatchTheBackground_data();
+    void placesMatchTheBackground();
+};
+
+void ReportWater::texts_data()
+{
+    QTest::addColumn<QString>("measure");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<QString>("text");
+
+    both("number/name", 130, 192, "P7/Lin");
+    both("male", 441, 192, Mark);
+    both("height", 216, 225, "175.0", "5'9");
+    both("site", 700, 192, "Lakeside Clinic");
+    both("phone", 700, 225, "0571-8888");
+    both("score", 850, 270, "82.5");
+    both("body age", 850, 328, "38");
+    both("water %", 85, 410, "60.0%");
+    both("water", 165, 410, "36", "79.4");
+    both("water column", 340, 410, "36", "79.4");
+    both("weight", 550, 420, "60", "132.3");
+    both("ICW", 300, 465, "23.76", "52.38");
+    both("ECW", 360, 465, "11.88", "26.19");
+    both("edema ratio", 485, 450, "0.3");
+    both("water range", 212, 410, "[36.0-44.0]", "[79.4-97.0]");
+    // Bar texts: water one decimal, ICW two, ECW one, segments two in pounds
+    both("water bar", 301, 573, "36", "79.4");
+    both("ICW bar", 301, 618, "23.76", "52.38");
+    both("ECW bar", 301, 663, "11.88", "26.2");
+    both("edema bar", 262, 758, "0.3");
+    both("right arm bar", 301, 868, "2.70", "5.95");
+    both("trunk bar", 301, 958, "18.00", "39.68");
+    both("right arm ratio", 550, 880, "(1.45:0.92)", "(3.20:2.03)");
+    both("left leg ratio", 550, 1055, "(3.8:2.5)", "(8.38:5.51)");
+    // Targets, levels, BMR
+    both("target weight", 800, 710, "68.5", "151.0");
+    both("fat control sign", 800, 775, "+");
+    both("fat control", 815, 775, "2.5", "5.5");
+    both("muscle control", 800, 805, "0", "0.0");
+    both("protein normal", 789, 1192, Mark);
+    both("mineral normal", 789, 1254, Mark);
+    both("fat normal", 790, 1222, Mark);
+    both("BMR", 810, 1290, "1650");
+}
+
+void ReportWater::texts()
+{
+    QFETCH(QString, measure);
+    QFETCH(int, x);
+    QFETCH(int, y);
+    QFETCH(QString, text);
+    const auto dev = drawWater(waterFixture(), measure);
+    QCOMPARE(dev->textAt(QPointF(x, y)), text);
+}
+
+void ReportWater::dialysisFigures_data()
+{
+    QTest::addColumn<QString>("measure");
+    QTest::addColumn<double>("weight");
+    QTest::addColumn<double>("lbm");
+    QTest::addColumn<double>("water");
+    QTest::addColumn<QStringList>("texts");
+    const QStringList example{"标准总水分(BTF) : 27.32kg", "多余水分(OH) :       2.68kg",
+                              "干体重(DW) :          57.32kg", "透析参考",
+                              "多余水分(透析量<3kg) : 2.52kg", "多余水分(透析量≥3kg) : 3.56kg"};
+    QTest::newRow("kg") << SI << 60.0 << 40.0 << 30.0 << example;
+    QTest::newRow("the same in a pound sheet") << BS << 60.0 << 40.0 << 30.0 << example;
+    // Dry weight below 0 is no weight: not shown.
+    QTest::newRow("no negative dry weight")
+        << SI << 0.5 << 0.0 << 0.0
+        << QStringList{"标准总水分(BTF) : -1.52kg", "多余水分(OH) :       1.52kg", "干体重(DW) :          --",
+                       "透析参考", "多余水分(透析量<3kg) : 1.12kg", "多余水分(透析量≥3kg) : 1.84kg"};
+}
+
+void ReportWater::dialysisFigures()
+{
+    QFETCH(QString, measure);
+    QFETCH(double, weight);
+    QFETCH(double, lbm);
+    QFETCH(double, water);
+    QFETCH(QStringList, texts);
+    ReportData d = waterFixture();
+    d.Weight = weight, d.LBM = lbm, d.Water = water;
+    const auto dev = drawWater(d, measure);
+    QCOMPARE(dialysisTexts(*dev), texts);
+    const int ys[6] = {910, 942, 974, 1006, 1040, 1064};
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(dev->textAt(QPointF(i < 4 ? 650 : 660, ys[i])), texts[i]);
+}
+
+// Without a valid weight there are no dialysis references (and with every
+// flag empty, nothing at all).
+void ReportWater::dialysisNeedsAWeight()
+{
+    ReportData d = waterFixture();
+    d.Weight = 0;
+    QVERIFY(dialysisTexts(*drawWater(d)).isEmpty());
+    setAllFlags(d, QString());
+    const auto dev = drawWater(d);
+    QVERIFY(dev->texts().isEmpty());
+    QVERIFY(dev->rects().isEmpty());
+}
+
+void ReportWater::waterBars_data()
+{
+    QTest::addColumn<double>("water");
+    QTest::addColumn<int>("length");
+    QTest::newRow("at the reference") << 36.0 << 133;
+    QTest::newRow("10 % above") << 39.6 << 168;
+    QTest::newRow("10 % below") << 32.4 << 98;
+    QTest::newRow("twice, clamped") << 72.0 << 430;
+    QTest::newRow("none") << 0.0 << 10;
+    QTest::newRow("not a number") << NaN << 10;
+}
+
+// Weight 60: the water reference is 36; the value text follows the bar.
+void ReportWater::waterBars()
+{
+    QFETCH(double, water);
+    QFETCH(int, length);
+    ReportData d = waterFixture();
+    d.Water = water;
+    const auto dev = drawWater(d);
+    QCOMPARE(boxWidthAt(*dev, 160, 565), length);
+    QVERIFY(!dev->textAt(QPointF(160 + length + 8, 573)).isEmpty());
+}
+
+void ReportWater::edemaBar_data()
+{
+    QTest::addColumn<double>("edema");
+    QTest::addColumn<int>("length");
+    QTest::newRow("0.275") << 0.275 << 10;
+    QTest::newRow("0.3") << 0.3 << 94;
+    QTest::newRow("0.35") << 0.35 << 284;
+    QTest::newRow("0.389 clamped") << 0.389 << 430;
+}
+
+void ReportWater::edemaBar()
+{
+    QFETCH(double, edema);
+    QFETCH(int, length);
+    ReportData d = waterFixture();
+    d.Edema = edema;
+    QCOMPARE(boxWidthAt(*drawWater(d), 160, 750), length);
+}
+
+// Heights 5, 38, 194, 200 and 5 above the base line 1314: a line, a dot and
+// the value in three decimals per segment, 85 apart.
+void ReportWater::edemaChartHeights()
+{
+    const auto dev = drawWater(waterFixture());
+    const int heights[5] = {5, 38, 194, 200, 5};
+    const QString values[5] = {"0.250", "0.300", "0.380", "0.450", "--"};
+    QCOMPARE(dev->lines().size(), 5);
+    QCOMPARE(dev->ellipses().size(), 5);
+    for (int i = 0; i < 5; ++i) {
+        const int x = 200 + 85 * i, y = 1314 - heights[i];
+        QCOMPARE(dev->lines()[i], QLineF(x, y, x + 30, y));
+        QCOMPARE(dev->ellipses()[i].rect, QRectF(x + 10, 1311 - heights[i], 10, 6));
+        QCOMPARE(dev->textAt(QPointF(x, 1304 - heights[i])), values[i]);
+    }
+}
+
+void ReportWater::ratioGate_data()
+{
+    QTest::addColumn<QString>("measure");
+    QTest::addColumn<QString>("icw");
+    QTest::addColumn<QString>("ecw");
+    QTest::addColumn<bool>("ratios");
+    for (const QString &measure : {SI, BS}) {
+        QTest::addRow("both %s", qPrintable(measure)) << measure << "Yes" << "Yes" << true;
+        QTest::addRow("ICW only %s", qPrintable(measure)) << measure << "Yes" << "No" << false;
+        QTest::addRow("ECW only %s", qPrintable(measure)) << measure << "No" << "Yes" << false;
+    }
+}
+
+// The ratios need both compartments; the intracellular water is still drawn.
+void ReportWater::ratioGate()
+{
+    QFETCH(QString, measure);
+    QFETCH(QString, icw);
+    QFETCH(QString, ecw);
+    QFETCH(bool, ratios);
+    ReportData d = waterFixture();
+    d.ICWPrint = icw;
+    d.ECWPrint = ecw;
+    const auto dev = drawWater(d, measure);
+    for (int y : layout::water::RatioY)
+        QCOMPARE(dev->textAt(QPointF(550, y)).isEmpty(), !ratios);
+    QCOMPARE(dev->textAt(QPointF(540, 810)).isEmpty(), !ratios);
+    QCOMPARE(dev->textAt(QPointF(300, 465)).isEmpty(), icw != QLatin1String("Yes"));
+}
+
+void ReportWater::ratioCaption_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("Chinese") << Chinese << "(内水:外水)";
+    QTest::newRow("English") << English << "(ICW:ECW)";
+    QTest::newRow("Portuguese") << Portuguese << "(FI:FE)";
+}
+
+void ReportWater::ratioCaption()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, caption);
+    QCOMPARE(drawWater(waterFixture(), SI, language)->textAt(QPointF(540, 810)), caption);
+}
+
+// No segment measurement: no segment bar, ratio or caption; the chart stays.
+// Without the water bar flag: no segment bar, but the caption and the right
+// arm's ratio, and none of the others.
+void ReportWater::noSegmentMeasurement()
+{
+    ReportData d = waterFixture();
+    d.RA_water = 0.00001;
+    auto dev = drawWater(d);
+    for (int y : layout::water::SegmentBarY)
+        QVERIFY(boxesAtY(*dev, y).isEmpty());
+    QVERIFY(dev->textAt(QPointF(540, 810)).isEmpty());
+    QVERIFY(dev->textAt(QPointF(550, 880)).isEmpty());
+    QCOMPARE(dev->ellipses().size(), 5);
+
+    d = waterFixture();
+    d.WaterLinePrint = QStringLiteral("No");
+    dev = drawWater(d);
+    for (int y : layout::water::SegmentBarY)
+        QVERIFY(boxesAtY(*dev, y).isEmpty());
+    QVERIFY(boxesAtY(*dev, 565).isEmpty());
+    QCOMPARE(dev->textAt(QPointF(540, 810)), QStringLiteral("(内水:外水)"));
+    QCOMPARE(dev->textAt(QPointF(550, 880)), QStringLiteral("(1.45:0.92)"));
+    QVERIFY(dev->textAt(QPointF(550, 925)).isEmpty());
+    QVERIFY(dev->textAt(QPointF(550, 1055)).isEmpty());
+}
+
+// Without the bar section: no bar, ratio or chart; the body-type square is
+// still drawn.
+void ReportWater::withoutBarSection()
+{
+    ReportData d = waterFixture();
+    d.LineNormalPrint = QStringLiteral("No");
+    const auto dev = drawWater(d);
+    QCOMPARE(dev->rects().size(), 1);
+    QVERIFY(hasBox(*dev, 790, 523, 10, 10));
+    QVERIFY(dev->ellipses().isEmpty());
+    QVERIFY(dev->textAt(QPointF(550, 880)).isEmpty());
+}
+
+// A result without a weight: only the flag-only level marks; no bar, no
+// share, nothing that reads inf or nan.
+void ReportWater::withoutWeight()
+{
+    ReportData d = waterFixture();
+    d.Weight = 0;
+    d.Water = d.LBM = d.Protein = d.Bone = d.PBF = 0;
+    const auto dev = drawWater(d);
+    QVERIFY(dev->rects().isEmpty());
+    QVERIFY(dev->ellipses().isEmpty());
+    QVERIFY(!anyTextContains(*dev, QStringLiteral("nan")));
+    QVERIFY(!anyTextContains(*dev, QStringLiteral("inf")));
+    QStringList texts;
+    for (const RecordingDevice::Text &t : dev->texts())
+        texts << QStringLiteral("%1@%2,%3").arg(t.text).arg(t.at.x()).arg(t.at.y());
+    QCOMPARE(texts, (QStringList{"√@789,1254", "√@726,1222"}));
+}
+
+void ReportWater::fatMarks_data()
+{
+    QTest::addColumn<QString>("sex");
+    QTest::addColumn<double>("pbf");
+    QTest::addColumn<int>("x");
+    QTest::newRow("Masculino at 20 is high") << "Masculino" << 20.0 << 854;
+    QTest::newRow("女 at 20 is normal") << "女" << 20.0 << 790;
+    QTest::newRow("男 at 15 is normal") << "男" << 15.0 << 790;
+    QTest::newRow("女 at 10 is low") << "女" << 10.0 << 726;
+}
+
+void ReportWater::fatMarks()
+{
+    QFETCH(QString, sex);
+    QFETCH(double, pbf);
+    QFETCH(int, x);
+    ReportData d = waterFixture();
+    d.Sex = sex;
+    d.PBF = pbf;
+    const auto dev = drawWater(d);
+    for (int column : {726, 790, 854})
+        QCOMPARE(dev->textAt(QPointF(column, 1222)), column == x ? Mark : QString());
+}
+
+void ReportWater::controls()
+{
+    ReportData d = waterFixture();
+    d.Weight_control = 0;
+    d.Muscle_control = 1.5;
+    const auto dev = drawWater(d);
+    QCOMPARE(dev->textAt(QPointF(800, 740)), QStringLiteral("0"));
+    QCOMPARE(dev->textAt(QPointF(800, 805)), QStringLiteral("+"));
+    QCOMPARE(dev->textAt(QPointF(815, 805)), QStringLiteral("1.5"));
+}
+
+void ReportWater::placesMatchTheBackground_data()
+{
+    QTest::addColumn<QString>("measure");
+    QTest::addColumn<QString>("language");
+    for (const QString &measure : {SI, BS})
+        for (const QString &language : {Chinese, English, Portuguese})
+            QTest::newRow(qPrintable(measure + QLatin1Char(' ') + language)) << measure << language;
+}
+
+// Every text and box the drawer writes lands on a place the background
+// leaves blank for it, also with the longest bars.
+void ReportWater::placesMatchTheBackground()
+{
+    QFETCH(QString, measure);
+    QFETCH(QString, language);
+    const QVector<layout::WrittenArea> areas =
+        layout::waterWrittenAreas(measure == BS) + layout::unitMarkAreas(layout::waterUnitMarks());
+    ReportData extreme = waterFixture();
+    extreme.Water = 99;
+    extreme.ICW = extreme.ECW = 99;
+    extreme.RA_water = extreme.LA_water = 9.9;
+    extreme.TR_water = extreme.RL_water = extreme.LL_water = 99;
+    extreme.Edema = 0.5;
+    extreme.RA_edema = extreme.LA_edema = extreme.TR_edema = extreme.RL_edema = extreme.LL_edema = 0.9;
+    refresh(extreme);
+    for (const ReportData &d : {waterFixture(), extreme}) {
+        const auto dev = drawWater(d, measure, language);
+        for (const RecordingDevice::Text &t : dev->texts()) {
+            const bool inside = std::any_of(areas.begin(), areas.end(), [&](const layout::WrittenArea &a) {
+                return a.rect.contains(t.at.toPoint() + QPoint(1, -2)) || a.rect.contains(t.at.toPoint() + QPoint(1, 0));
+            });
+            QVERIFY2(inside, qPrintable(QStringLiteral("%1 at %2,%3").arg(t.text).arg(t.at.x()).arg(t.at.y())));
+        }
+        for (const RecordingDevice::Rect &r : dev->rects()) {
+            const bool inside = std::any_of(areas.begin(), areas.end(), [&](const layout::WrittenArea &a) {
+                return a.rect.contains(r.rect.toRect().adjusted(0, 0, -1, -1));
+            });
+            QVERIFY2(inside, qPrintable(QStringLiteral("box %1,%2").arg(r.rect.x()).arg(r.rect.y())));
+        }
+    }
+}
+
+QTEST_MAIN(ReportWater)
+#include "tst_report_water.moc"
