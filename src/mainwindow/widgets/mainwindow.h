@@ -209,6 +209,8 @@ private:
     bool savePersonFields(double heightCm);
     void showContact(const QString &title);
     void openDialog(QDialog *dialog);
+    // Runs the data list for person `uid` (empty: every result).
+    void openDataList(const QString &uid);
 
 
     // ---- Instrument link (mainwindow_link.cpp) ----
