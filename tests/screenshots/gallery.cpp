@@ -42,7 +42,7 @@ QStringList windowNames()
     return {QStringLiteral("main-kg"), QStringLiteral("main-lb"), QStringLiteral("settings"),
             QStringLiteral("protocol"), QStringLiteral("batch"), QStringLiteral("batch-end"),
             QStringLiteral("persons"), QStringLiteral("report"), QStringLiteral("help"),
-            QStringLiteral("contact"), QStringLiteral("progress")};
+            QStringLiteral("contact"), QStringLiteral("progress"), QStringLiteral("datalist")};
 }
 
 struct Stage::Private
@@ -157,6 +157,14 @@ bool Stage::show(const QString &name, const Language &language, const std::funct
         stepProgress(&progress, 1234, 5000, QStringLiteral("导入"), language.name);
         lookAt(&progress);
     } else {
+        if (name == QLatin1String("datalist")) {
+            // Fifty results in the list: ten more, copies of stored ones a
+            // year earlier.
+            exec(QStringLiteral("CREATE TEMP TABLE extra AS SELECT * FROM Result ORDER BY TestID LIMIT 10"));
+            exec(QStringLiteral("UPDATE extra SET TestID = (substr(TestID, 1, 4) - 1) || substr(TestID, 5)"));
+            exec(QStringLiteral("INSERT OR IGNORE INTO Result SELECT * FROM extra"));
+            exec(QStringLiteral("DROP TABLE extra"));
+        }
         MainWindow window;
         window.personView->selectRow(1);
         window.connectRemoteDB();
@@ -180,6 +188,8 @@ bool Stage::show(const QString &name, const Language &language, const std::funct
                 window.help();
             else if (name == QLatin1String("contact"))
                 window.contactAction->trigger();
+            else if (name == QLatin1String("datalist"))
+                window.dataList();
         }
     }
     QCoreApplication::removeTranslator(&translator);

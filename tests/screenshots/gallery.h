@@ -24,7 +24,7 @@ struct Language
 const QList<Language> &languages();
 
 // "main-kg", "main-lb", "settings", "protocol", "batch", "batch-end",
-// "persons", "report", "help", "contact", "progress".
+// "persons", "report", "help", "contact", "progress", "datalist".
 QStringList windowNames();
 
 class Stage

@@ -193,6 +193,8 @@ void resultdlg::showView(const records::ListView &view)
     const QStringList captions = records::viewCaptions(view, global::language);
     for (int column = 0; column < model->columnCount(); ++column)
         model->setHeaderData(column, Qt::Horizontal, captions.value(column));
+    // Every caption whole.
+    windowfit::makeRoomForHeaders(tableView);
 
     mapper->clearMapping();
     mapper->addMapping(testIdEdit, records::testIdColumn(view));
