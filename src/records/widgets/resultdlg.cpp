@@ -30,8 +30,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace {
 
 QPushButton *button(const QString &text)
@@ -383,7 +381,6 @@ void resultdlg::deleteData()
 void resultdlg::dataExport()
 {
     qDebug() << "dataExport function";
-    QString error;
     const QStringList chosen = m_everyRow ? QStringList() : selectedTestIDs();
     const bool everything = !m_everyRow && chosen.isEmpty();
     if (everything)
