@@ -24,6 +24,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScrollBar>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
@@ -84,10 +85,18 @@ resultdlg::resultdlg(QString uid)
         *named[group] = check;
         groupChecks << check;
         auto *item = new QListWidgetItem(itemListWidget);
+        item->setSizeHint(check->sizeHint());
         itemListWidget->setItemWidget(item, check);
     }
     itemCombo->setModel(itemListWidget->model());
     itemCombo->setView(itemListWidget);
+    // The drop-down as wide as its widest check box, so every text reads
+    // whole.
+    int widest = 0;
+    for (QCheckBox *check : qAsConst(groupChecks))
+        widest = qMax(widest, check->sizeHint().width());
+    itemListWidget->setMinimumWidth(widest + itemListWidget->verticalScrollBar()->sizeHint().width()
+                                    + 2 * itemListWidget->frameWidth());
     itemCombo->setMinimumWidth(100);
     itemCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
@@ -100,6 +109,8 @@ resultdlg::resultdlg(QString uid)
     selectAllButton = button(tr("全选"));
     testIdEdit = new QLineEdit;
     birthYearEdit = new QLineEdit;
+    windowfit::makeRoomFor(testIdEdit, {QStringLiteral("20260101000000")});
+    windowfit::makeRoomFor(birthYearEdit, {QStringLiteral("2026-12-31")});
     auto *testIdLabel = new QLabel(tr("测试序号"));
     testIdLabel->setBuddy(testIdEdit);
     auto *birthYearLabel = new QLabel(tr("出生年份"));
