@@ -67,6 +67,34 @@ bool ResultTable::remove(const QStringList &testIDs, QString *error)
     return transaction.commit(error);
 }
 
+ResultTable::Removed ResultTable::removeEach(const QStringList &testIDs,
+                                             const std::function<bool(int step, int total)> &beforeEach)
+{
+    Removed result;
+    SqlTransaction transaction(m_db);
+    if (!transaction.begin(&result.error))
+        return result;
+    QSqlQuery q(m_db);
+    for (const QString &testID : testIDs) {
+        if (beforeEach && !beforeEach(result.handled + 1, testIDs.size())) {
+            result.cancelled = true;
+            break;
+        }
+        if (!runBound(q, QStringLiteral("DELETE FROM Result WHERE TestID = ?"), {testID}, &result.error)) {
+            result.deleted = 0;
+            return result; // rolled back
+        }
+        result.deleted += qMax(0, q.numRowsAffected());
+        ++result.handled;
+    }
+    if (!transaction.commit(&result.error)) {
+        result.deleted = 0;
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
 bool ResultTable::carryPerson(const QString &uid, const PersonCarry &p, QString *error)
 {
     const QString statement =

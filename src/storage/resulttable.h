@@ -10,6 +10,7 @@
 #include <QVariantList>
 #include <QVector>
 
+#include <functional>
 #include <optional>
 
 // Table `Result`: the evaluated measurements, one row per TestID
@@ -51,6 +52,21 @@ public:
     // Deletes the results with these TestIDs in one transaction: all or
     // nothing. A TestID without a row is no failure.
     bool remove(const QStringList &testIDs, QString *error = nullptr);
+    struct Removed
+    {
+        bool ok = false;      // false: nothing was deleted (the error says why)
+        int deleted = 0;      // rows the database deleted
+        int handled = 0;      // TestIDs gone through before the end or a stop
+        bool cancelled = false;
+        QString error;
+    };
+    // Deletes the results with these TestIDs, one after the other, in one
+    // transaction. `beforeEach` is asked before each TestID with (step,
+    // total), step counting from 1; when it says stop, that TestID and the
+    // later ones stay and the deletions so far are kept. A failure deletes
+    // nothing at all.
+    Removed removeEach(const QStringList &testIDs,
+                       const std::function<bool(int step, int total)> &beforeEach = {});
     // Writes name, sex, birth date and height into every result of person
     // `uid`. One statement; PersonTable::update runs it in its transaction.
     bool carryPerson(const QString &uid, const PersonCarry &person, QString *error = nullptr);

@@ -123,6 +123,7 @@ private slots:
     void f1OpensTheHelp();
     void contactShowsTheProgram();
     void unbuiltFunctionsSayWhichInTheirWords();
+    void dataListShowsAllResultsOrThePersons();
     void fieldsHavePlainAccessibleNames();
     void aFailedPersonSaveSaysWhatAndWhy_data();
     void aFailedPersonSaveSaysWhatAndWhy();
@@ -261,7 +262,7 @@ void TestMainWindow::everyControlReachesOneSlot()
 
     // Controls whose areas come later say so, once each, by their caption.
     const QList<QPair<QObject *, QString>> controls = {
-        {w.dataListAction, "数据列表"}, {w.uploadAction, "上传数据"}, {w.personDataButton, "查人员数据"}};
+        {w.uploadAction, "上传数据"}};
     for (const auto &control : controls) {
         notifier->clear();
         if (auto *action = qobject_cast<QAction *>(control.first))
@@ -279,6 +280,12 @@ void TestMainWindow::everyControlReachesOneSlot()
     QCOMPARE(notifier->messages.size(), 1);
     QCOMPARE(notifier->messages.first().title, QStringLiteral("曲线图"));
     QCOMPARE(notifier->messages.first().text, QStringLiteral("请选择现有用户!"));
+    // The person's results need a person.
+    global::currentPerson.clear();
+    notifier->clear();
+    w.personDataButton->click();
+    QCOMPARE(notifier->messages.size(), 1);
+    QCOMPARE(notifier->messages.first().title, QStringLiteral("人员数据"));
     // The link's controls run their slot once per click (told by its first log line).
     const QList<QPair<QPushButton *, QString>> linkControls = {{w.connectButton, "tcp client state is:"},
                                                                {w.queryStateButton, "checkBCAstate in TCP socket!"},
@@ -323,9 +330,11 @@ void TestMainWindow::everyControlReachesOneSlot()
         opened << dialog->windowTitle();
         QTimer::singleShot(0, dialog, &QDialog::reject);
     });
-    for (QAction *action : {w.configAction, w.testAction, w.usersAction, w.helpAction, w.contactAction})
+    for (QAction *action :
+         {w.configAction, w.testAction, w.usersAction, w.dataListAction, w.helpAction, w.contactAction})
         action->trigger();
-    QCOMPARE(opened, (QStringList{"系统设置", "体成分仪通讯协议测试", "用户列表", "使用说明", "联系我们"}));
+    QCOMPARE(opened,
+             (QStringList{"系统设置", "体成分仪通讯协议测试", "用户列表", "测量结果列表", "使用说明", "联系我们"}));
     notifier->clear();
     w.backupAction->trigger();
     QCOMPARE(notifier->messages.size(), 1);
@@ -1011,19 +1020,43 @@ void TestMainWindow::unbuiltFunctionsSayWhichInTheirWords()
     global::language = QStringLiteral("English");
     {
         MainWindow w;
-        w.dataListAction->trigger();
         w.uploadAction->trigger();
-        w.personDataButton->click();
-        QCOMPARE(notifier->messages.size(), 3);
+        QCOMPARE(notifier->messages.size(), 1);
         for (const Notifier::Message &m : qAsConst(notifier->messages)) {
             QVERIFY2(!m.text.contains(QLatin1Char('(')), qPrintable(m.text)); // no slot name
             QVERIFY2(!m.text.contains(QRegularExpression(QStringLiteral("\\p{Han}"))), qPrintable(m.text));
             QVERIFY2(m.text.contains(m.title), qPrintable(m.text));
         }
-        QCOMPARE(notifier->messages.at(0).title, w.dataListAction->text());
-        QCOMPARE(notifier->messages.at(2).title, w.personDataButton->text());
+        QCOMPARE(notifier->messages.at(0).title, w.uploadAction->text());
     }
     QCoreApplication::removeTranslator(&translator);
+}
+
+void TestMainWindow::dataListShowsAllResultsOrThePersons()
+{
+    QSqlQuery q;
+    QVERIFY(q.exec(QStringLiteral("insert into Result(TestID,UID,Name) values('20260101100000','A''1','A'),"
+                                  "('20260102100000','A''10','B')")));
+    MainWindow w;
+    global::currentPerson.clear();
+    notifier->clear();
+    w.personDataButton->click();
+    QCOMPARE(notifier->texts(), QStringList{"您还没有选择人员!"});
+
+    QList<int> rows;
+    connect(&w, &MainWindow::dialogOpened, [&](QDialog *dialog) {
+        auto *list = dialog->findChild<QTableView *>();
+        rows << list->model()->rowCount();
+        // A double click puts the row's result in focus in the window.
+        emit list->doubleClicked(list->model()->index(0, 1));
+        QTimer::singleShot(0, dialog, &QDialog::reject);
+    });
+    global::currentPerson = QStringLiteral("A'1");
+    w.personDataButton->click();
+    QCOMPARE(global::currentTestID, QStringLiteral("20260101100000"));
+    w.dataListAction->trigger();
+    QCOMPARE(global::currentTestID, QStringLiteral("20260102100000"));
+    QCOMPARE(rows, (QList<int>{1, 2}));
 }
 
 // A screen reader names each field by its caption, without the caption's

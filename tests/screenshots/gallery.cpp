@@ -45,7 +45,7 @@ QStringList windowNames()
             QStringLiteral("protocol"), QStringLiteral("batch"), QStringLiteral("batch-end"),
             QStringLiteral("persons"), QStringLiteral("report"), QStringLiteral("help"),
             QStringLiteral("contact"), QStringLiteral("progress"), QStringLiteral("chart"),
-            QStringLiteral("nutrition"), QStringLiteral("fitness")};
+            QStringLiteral("nutrition"), QStringLiteral("fitness"), QStringLiteral("datalist")};
 }
 
 struct Stage::Private
@@ -160,6 +160,14 @@ bool Stage::show(const QString &name, const Language &language, const std::funct
         stepProgress(&progress, 1234, 5000, QStringLiteral("导入"), language.name);
         lookAt(&progress);
     } else {
+        if (name == QLatin1String("datalist")) {
+            // Fifty results in the list: ten more, copies of stored ones a
+            // year earlier.
+            exec(QStringLiteral("CREATE TEMP TABLE extra AS SELECT * FROM Result ORDER BY TestID LIMIT 10"));
+            exec(QStringLiteral("UPDATE extra SET TestID = (substr(TestID, 1, 4) - 1) || substr(TestID, 5)"));
+            exec(QStringLiteral("INSERT OR IGNORE INTO Result SELECT * FROM extra"));
+            exec(QStringLiteral("DROP TABLE extra"));
+        }
         MainWindow window;
         window.personView->selectRow(1);
         {
@@ -201,6 +209,8 @@ bool Stage::show(const QString &name, const Language &language, const std::funct
                 else
                     window.fitnessAction->trigger();
             }
+            else if (name == QLatin1String("datalist"))
+                window.dataList();
         }
     }
     QCoreApplication::removeTranslator(&translator);

@@ -1,5 +1,7 @@
 #include "textfit.h"
 
+#include "windowfit.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -169,6 +171,10 @@ void checkHeader(const QHeaderView *header, QStringList &found)
         return;
     const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
     const QFontMetrics fm(header->font());
+    // A list of more columns than the widest screen takes is scrolled
+    // sideways: its later sections are out of sight by nature.
+    const bool scrolledSideways = header->orientation() == Qt::Horizontal
+                                  && header->length() > windowfit::smallestScreen.width();
     for (int logical = 0; logical < header->count(); ++logical) {
         if (header->isSectionHidden(logical))
             continue;
@@ -186,7 +192,7 @@ void checkHeader(const QHeaderView *header, QStringList &found)
                              .arg(textHeight(fm, text))
                              .arg(header->height());
             const int end = header->sectionViewportPosition(logical) + size;
-            if (end > header->viewport()->width() + 1)
+            if (!scrolledSideways && end > header->viewport()->width() + 1)
                 found << QStringLiteral("%1: section ends at %2 px, out of sight after %3")
                              .arg(nameOf(header, text))
                              .arg(end)

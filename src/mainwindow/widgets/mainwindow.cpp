@@ -14,6 +14,7 @@
 #include "mainwindowrules.h"
 #include "measurementflow.h"
 #include "notifier.h"
+#include "resultdlg.h"
 #include "failurereason.h"
 #include "plainbuddy.h"
 #include "tlsreasons.h"
@@ -900,9 +901,35 @@ void MainWindow::notYetAvailable(const QString &function)
     Notifier::instance().information(this, name, tr("“%1”在此版本中尚不可用。").arg(name));
 }
 
-void MainWindow::dataList() { notYetAvailable(dataListAction->text()); }
 void MainWindow::uploadData() { notYetAvailable(uploadAction->text()); }
-void MainWindow::dataListWithPerson() { notYetAvailable(personDataButton->text()); }
+
+// ---------------------------------------------------------------- data list
+
+void MainWindow::dataList()
+{
+    qDebug() << "datalist function";
+    openDataList(QString());
+}
+
+void MainWindow::dataListWithPerson()
+{
+    qDebug() << "dataListWithPerson function";
+    if (global::currentPerson.isEmpty()) {
+        Notifier::instance().warning(this, tr("人员数据"), tr("您还没有选择人员!"));
+        return;
+    }
+    openDataList(global::currentPerson);
+}
+
+void MainWindow::openDataList(const QString &uid)
+{
+    resultdlg dialog(uid);
+    // The window shows each result the list puts in focus, while the list
+    // is open.
+    connect(&dialog, SIGNAL(signDisplayData()), this, SLOT(displayData()));
+    openDialog(&dialog);
+    disconnect(&dialog, SIGNAL(signDisplayData()), this, SLOT(displayData()));
+}
 
 void MainWindow::connectRemoteDB()
 {

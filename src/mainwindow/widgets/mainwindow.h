@@ -220,6 +220,8 @@ private:
     void openDialog(QDialog *dialog);
     void wireRemoteDatabase();
     void storeRemotePerson(const QString &text, const personsearch::RemoteLookup &found, bool reached);
+    // Runs the data list for person `uid` (empty: every result).
+    void openDataList(const QString &uid);
 
 
     // ---- Instrument link (mainwindow_link.cpp) ----

@@ -1037,6 +1037,14 @@
         <source>没有可打印的建议报告。</source>
         <translation>There is no advice report to print.</translation>
     </message>
+    <message>
+        <source>人员数据</source>
+        <translation>Person's results</translation>
+    </message>
+    <message>
+        <source>您还没有选择人员!</source>
+        <translation>No person has been selected!</translation>
+    </message>
 </context>
 <context>
     <name>PaintArea</name>
@@ -2174,6 +2182,257 @@
     <message>
         <source>使用专业报告纸</source>
         <translation>Preprinted report sheet</translation>
+    </message>
+    <message>
+        <source>“%1”在此版本中尚不可用。</source>
+        <translation>“%1” is not available in this version.</translation>
+    </message>
+</context>
+<context>
+    <name>resultdlg</name>
+    <message>
+        <source>测试编号,仪器型号,单位标识,用户编号,姓名,性别,出生日期,身高(cm),测试日期,脂肪(kg),骨质(kg),蛋白质(kg),总水分(kg),细胞内液(kg),细胞外液(kg),肌肉(kg),去脂体重(kg),体重(kg),目标体重(kg),体重控制(kg),脂肪控制量(kg),肌肉控制量(kg),体脂百分比(%),骨骼肌(kg),BMI,腰臀比,基础代谢(kcal),全身水肿系数,内脏脂肪指数%,身体年龄,健康评分,体型,脂肪肝风险度%,躯干脂肪(kg),左上肢脂肪(kg),右上肢脂肪(kg),左下肢脂肪(kg),右下肢脂肪(kg),躯干肌肉(kg),左上肢肌肉(kg),右上肢肌肉(kg),左下肢肌肉(kg),右下肢肌肉(kg),躯干骨质(kg),左上肢骨质(kg),右上肢骨质(kg),左下肢骨质(kg),右下肢骨质(kg),躯干去脂体重(kg),左上肢去脂体重(kg),右上肢去脂体重(kg),左下肢去脂体重(kg),右下肢去脂体重(kg),躯干水分(kg),左上肢水分(kg),右上肢水分(kg),左下肢水分(kg),右下肢水分(kg),躯干内水(kg),左上肢内水(kg),右上肢内水(kg),左下肢内水(kg),右下肢内水(kg),躯干外水(kg),左上肢外水(kg),右上肢外水(kg),左下肢外水(kg),右下肢外水(kg),躯干水肿系数,左上肢水肿系数,右上肢水肿系数,左下肢水肿系数,右下肢水肿系数,RA5,LA5,TR5,LL5,RL5,RA50,LA50,TR50,LL50,RL50,RA100,LA100,TR100,LL100,RL100,RA250,LA250,TR250,LL250,RL250,RA500,LA500,TR500,LL500,RL500,T5KCH1,T5KCH2,T5KCH3,T5KCH4,T5KCH5,T5KCH6,T50KCH1,T50KCH2,T50KCH3,T50KCH4,T50KCH5,T50KCH6,T100KCH1,T100KCH2,T100KCH3,T100KCH4,T100KCH5,T100KCH6,T250KCH1,T250KCH2,T250KCH3,T250KCH4,T250KCH5,T250KCH6,T500KCH1,T500KCH2,T500KCH3,T500KCH4,T500KCH5,T500KCH6,四肢骨骼肌指数(ASMI),多余水分OH,干体重DW,主治医生姓名,体重上限(kg),体重下限(kg),总水分上限(kg),总水分下限(kg),细胞内液上限(kg),细胞内液下限(kg),细胞外液上限(kg),细胞外液下限(kg),水肿系数上限,水肿系数下限,蛋白质上限(kg),蛋白质下限(kg),骨质上限(kg),骨质下限(kg),脂肪上限(kg),脂肪下限(kg),体脂百分比上限(%),体脂百分比下限(%),肌肉上限(kg),肌肉下限(kg),骨骼肌上限(kg),骨骼肌下限(kg),BMI上限,BMI下限,腰臀比上限,腰臀比下限</source>
+        <translation>Test ID,Device model,Site ID,User number,Name,Sex,Date of birth,Height(cm),Test date,Fat(kg),Bone(kg),Protein(kg),Total water(kg),ICW(kg),ECW(kg),Muscle(kg),Lean body mass(kg),Weight(kg),Target weight(kg),Weight control(kg),Fat control(kg),Muscle control(kg),Body fat(%),Skeletal muscle(kg),BMI,Waist-hip ratio,BMR(kcal),Edema index,Visceral fat index%,Body age,Health score,Body type,Fatty liver risk%,Trunk fat(kg),Left arm fat(kg),Right arm fat(kg),Left leg fat(kg),Right leg fat(kg),Trunk muscle(kg),Left arm muscle(kg),Right arm muscle(kg),Left leg muscle(kg),Right leg muscle(kg),Trunk bone(kg),Left arm bone(kg),Right arm bone(kg),Left leg bone(kg),Right leg bone(kg),Trunk lean mass(kg),Left arm lean mass(kg),Right arm lean mass(kg),Left leg lean mass(kg),Right leg lean mass(kg),Trunk water(kg),Left arm water(kg),Right arm water(kg),Left leg water(kg),Right leg water(kg),Trunk ICW(kg),Left arm ICW(kg),Right arm ICW(kg),Left leg ICW(kg),Right leg ICW(kg),Trunk ECW(kg),Left arm ECW(kg),Right arm ECW(kg),Left leg ECW(kg),Right leg ECW(kg),Trunk edema index,Left arm edema index,Right arm edema index,Left leg edema index,Right leg edema index,RA5,LA5,TR5,LL5,RL5,RA50,LA50,TR50,LL50,RL50,RA100,LA100,TR100,LL100,RL100,RA250,LA250,TR250,LL250,RL250,RA500,LA500,TR500,LL500,RL500,T5KCH1,T5KCH2,T5KCH3,T5KCH4,T5KCH5,T5KCH6,T50KCH1,T50KCH2,T50KCH3,T50KCH4,T50KCH5,T50KCH6,T100KCH1,T100KCH2,T100KCH3,T100KCH4,T100KCH5,T100KCH6,T250KCH1,T250KCH2,T250KCH3,T250KCH4,T250KCH5,T250KCH6,T500KCH1,T500KCH2,T500KCH3,T500KCH4,T500KCH5,T500KCH6,ASMI,Excess water OH,Dry weight DW,Physician,Weight max(kg),Weight min(kg),Total water max(kg),Total water min(kg),ICW max(kg),ICW min(kg),ECW max(kg),ECW min(kg),Edema index max,Edema index min,Protein max(kg),Protein min(kg),Bone max(kg),Bone min(kg),Fat max(kg),Fat min(kg),Body fat max(%),Body fat min(%),Muscle max(kg),Muscle min(kg),Skeletal muscle max(kg),Skeletal muscle min(kg),BMI max,BMI min,Waist-hip ratio max,Waist-hip ratio min</translation>
+    </message>
+    <message>
+        <source>体重</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>总水分</source>
+        <translation>Total water</translation>
+    </message>
+    <message>
+        <source>脂肪</source>
+        <translation>Fat</translation>
+    </message>
+    <message>
+        <source>蛋白质</source>
+        <translation>Protein</translation>
+    </message>
+    <message>
+        <source>肌肉</source>
+        <translation>Muscle</translation>
+    </message>
+    <message>
+        <source>骨质</source>
+        <translation>Bone</translation>
+    </message>
+    <message>
+        <source>骨骼肌</source>
+        <translation>Skeletal muscle</translation>
+    </message>
+    <message>
+        <source>体质指数(BMI)</source>
+        <translation>Body mass index(BMI)</translation>
+    </message>
+    <message>
+        <source>体质指数</source>
+        <translation>Body mass index</translation>
+    </message>
+    <message>
+        <source>体脂率</source>
+        <translation>Body fat rate</translation>
+    </message>
+    <message>
+        <source>内脏脂肪指数</source>
+        <translation>Visceral fat index</translation>
+    </message>
+    <message>
+        <source>基础代谢</source>
+        <translation>Basal metabolic rate</translation>
+    </message>
+    <message>
+        <source>基础代谢率</source>
+        <translation>Basal metabolic rate</translation>
+    </message>
+    <message>
+        <source>水肿系数</source>
+        <translation>Edema index</translation>
+    </message>
+    <message>
+        <source>腰臀比</source>
+        <translation>Waist-hip ratio</translation>
+    </message>
+    <message>
+        <source>身体年龄</source>
+        <translation>Body age</translation>
+    </message>
+    <message>
+        <source>体型判定</source>
+        <translation>Body type</translation>
+    </message>
+    <message>
+        <source>健康评分</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>节段成分</source>
+        <translation>Segment composition</translation>
+    </message>
+    <message>
+        <source>节段水分</source>
+        <translation>Segment water</translation>
+    </message>
+    <message>
+        <source>单位编号</source>
+        <translation>Site number</translation>
+    </message>
+    <message>
+        <source>测试编号</source>
+        <translation>Test ID</translation>
+    </message>
+    <message>
+        <source>用户编号</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>出生年</source>
+        <translation>Birth year</translation>
+    </message>
+    <message>
+        <source>性别</source>
+        <translation>Sex</translation>
+    </message>
+    <message>
+        <source>测量结果列表</source>
+        <translation>Measurement results</translation>
+    </message>
+    <message>
+        <source>全部测试数据列表(可通过右侧的下拉选择框筛选需要显示的项目)</source>
+        <translation>All test results (choose the items to show in the drop-down list on the right)</translation>
+    </message>
+    <message>
+        <source>请输入姓名或编号查询</source>
+        <translation>Search by name or number</translation>
+    </message>
+    <message>
+        <source>搜索</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>筛选</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>批量上传</source>
+        <translation>Batch upload</translation>
+    </message>
+    <message>
+        <source>导出数据</source>
+        <translation>Export data</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>测试序号</source>
+        <translation>Test ID</translation>
+    </message>
+    <message>
+        <source>出生年份</source>
+        <translation>Birth year</translation>
+    </message>
+    <message>
+        <source>查看报告</source>
+        <translation>View report</translation>
+    </message>
+    <message>
+        <source>批量打印</source>
+        <translation>Batch print</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>测试年份与当前年份不同</source>
+        <translation>The test year differs from the current year</translation>
+    </message>
+    <message>
+        <source>是否按当前年份显示年龄?</source>
+        <translation>Show the age as of the current year?</translation>
+    </message>
+    <message>
+        <source>删除数据</source>
+        <translation>Delete data</translation>
+    </message>
+    <message>
+        <source>删除失败: %1</source>
+        <translation>Delete failed: %1</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>没有选择记录！</source>
+        <translation>No record selected!</translation>
+    </message>
+    <message>
+        <source>你确定删除所选记录吗？</source>
+        <translation>Delete the selected records?</translation>
+    </message>
+    <message>
+        <source>正在删除数据，请等待...</source>
+        <translation>Deleting, please wait...</translation>
+    </message>
+    <message>
+        <source>已取消,已删除 %1 条</source>
+        <translation>Cancelled; %1 rows deleted</translation>
+    </message>
+    <message>
+        <source>已删除 %1 条记录</source>
+        <translation>%1 records deleted</translation>
+    </message>
+    <message>
+        <source>没有选择记录，全部导出！</source>
+        <translation>No record selected; every result will be exported!</translation>
+    </message>
+    <message>
+        <source>CSV file</source>
+        <translation>CSV file</translation>
+    </message>
+    <message>
+        <source>Files (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>文件无法打开!</source>
+        <translation>The file cannot be opened!</translation>
+    </message>
+    <message>
+        <source>正在导出数据，请等待...</source>
+        <translation>Exporting, please wait...</translation>
+    </message>
+    <message>
+        <source>导出失败: %1</source>
+        <translation>Export failed: %1</translation>
+    </message>
+    <message>
+        <source>已取消,已导出 %1 条</source>
+        <translation>Cancelled; %1 rows exported</translation>
+    </message>
+    <message>
+        <source>导出数据成功</source>
+        <translation>Export finished</translation>
+    </message>
+    <message>
+        <source>信息已保存在%1!</source>
+        <translation>Saved to %1!</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
     </message>
     <message>
         <source>“%1”在此版本中尚不可用。</source>

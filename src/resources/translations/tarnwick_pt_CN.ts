@@ -1037,6 +1037,14 @@
         <source>没有可打印的建议报告。</source>
         <translation>Não há relatório de conselhos para imprimir.</translation>
     </message>
+    <message>
+        <source>人员数据</source>
+        <translation>Resultados da pessoa</translation>
+    </message>
+    <message>
+        <source>您还没有选择人员!</source>
+        <translation>Nenhuma pessoa foi selecionada!</translation>
+    </message>
 </context>
 <context>
     <name>PaintArea</name>
@@ -2174,6 +2182,257 @@
     <message>
         <source>使用专业报告纸</source>
         <translation>Folha de relatório pré-impressa</translation>
+    </message>
+    <message>
+        <source>“%1”在此版本中尚不可用。</source>
+        <translation>“%1” não está disponível nesta versão.</translation>
+    </message>
+</context>
+<context>
+    <name>resultdlg</name>
+    <message>
+        <source>测试编号,仪器型号,单位标识,用户编号,姓名,性别,出生日期,身高(cm),测试日期,脂肪(kg),骨质(kg),蛋白质(kg),总水分(kg),细胞内液(kg),细胞外液(kg),肌肉(kg),去脂体重(kg),体重(kg),目标体重(kg),体重控制(kg),脂肪控制量(kg),肌肉控制量(kg),体脂百分比(%),骨骼肌(kg),BMI,腰臀比,基础代谢(kcal),全身水肿系数,内脏脂肪指数%,身体年龄,健康评分,体型,脂肪肝风险度%,躯干脂肪(kg),左上肢脂肪(kg),右上肢脂肪(kg),左下肢脂肪(kg),右下肢脂肪(kg),躯干肌肉(kg),左上肢肌肉(kg),右上肢肌肉(kg),左下肢肌肉(kg),右下肢肌肉(kg),躯干骨质(kg),左上肢骨质(kg),右上肢骨质(kg),左下肢骨质(kg),右下肢骨质(kg),躯干去脂体重(kg),左上肢去脂体重(kg),右上肢去脂体重(kg),左下肢去脂体重(kg),右下肢去脂体重(kg),躯干水分(kg),左上肢水分(kg),右上肢水分(kg),左下肢水分(kg),右下肢水分(kg),躯干内水(kg),左上肢内水(kg),右上肢内水(kg),左下肢内水(kg),右下肢内水(kg),躯干外水(kg),左上肢外水(kg),右上肢外水(kg),左下肢外水(kg),右下肢外水(kg),躯干水肿系数,左上肢水肿系数,右上肢水肿系数,左下肢水肿系数,右下肢水肿系数,RA5,LA5,TR5,LL5,RL5,RA50,LA50,TR50,LL50,RL50,RA100,LA100,TR100,LL100,RL100,RA250,LA250,TR250,LL250,RL250,RA500,LA500,TR500,LL500,RL500,T5KCH1,T5KCH2,T5KCH3,T5KCH4,T5KCH5,T5KCH6,T50KCH1,T50KCH2,T50KCH3,T50KCH4,T50KCH5,T50KCH6,T100KCH1,T100KCH2,T100KCH3,T100KCH4,T100KCH5,T100KCH6,T250KCH1,T250KCH2,T250KCH3,T250KCH4,T250KCH5,T250KCH6,T500KCH1,T500KCH2,T500KCH3,T500KCH4,T500KCH5,T500KCH6,四肢骨骼肌指数(ASMI),多余水分OH,干体重DW,主治医生姓名,体重上限(kg),体重下限(kg),总水分上限(kg),总水分下限(kg),细胞内液上限(kg),细胞内液下限(kg),细胞外液上限(kg),细胞外液下限(kg),水肿系数上限,水肿系数下限,蛋白质上限(kg),蛋白质下限(kg),骨质上限(kg),骨质下限(kg),脂肪上限(kg),脂肪下限(kg),体脂百分比上限(%),体脂百分比下限(%),肌肉上限(kg),肌肉下限(kg),骨骼肌上限(kg),骨骼肌下限(kg),BMI上限,BMI下限,腰臀比上限,腰臀比下限</source>
+        <translation>ID do teste,Modelo do aparelho,ID da unidade,Número do usuário,Nome,Sexo,Data de nascimento,Altura(cm),Data do teste,Gordura(kg),Osso(kg),Proteína(kg),Água total(kg),ICW(kg),ECW(kg),Músculo(kg),Massa magra(kg),Peso(kg),Peso ideal(kg),Controle de peso(kg),Controle de gordura(kg),Controle muscular(kg),Gordura corporal(%),Músculo esquelético(kg),IMC,Relação cintura-quadril,TMB(kcal),Índice de edema,Índice de gordura visceral%,Idade corporal,Pontuação de saúde,Tipo corporal,Risco de fígado gorduroso%,Gordura do tronco(kg),Gordura do braço esquerdo(kg),Gordura do braço direito(kg),Gordura da perna esquerda(kg),Gordura da perna direita(kg),Músculo do tronco(kg),Músculo do braço esquerdo(kg),Músculo do braço direito(kg),Músculo da perna esquerda(kg),Músculo da perna direita(kg),Osso do tronco(kg),Osso do braço esquerdo(kg),Osso do braço direito(kg),Osso da perna esquerda(kg),Osso da perna direita(kg),Massa magra do tronco(kg),Massa magra do braço esquerdo(kg),Massa magra do braço direito(kg),Massa magra da perna esquerda(kg),Massa magra da perna direita(kg),Água do tronco(kg),Água do braço esquerdo(kg),Água do braço direito(kg),Água da perna esquerda(kg),Água da perna direita(kg),ICW do tronco(kg),ICW do braço esquerdo(kg),ICW do braço direito(kg),ICW da perna esquerda(kg),ICW da perna direita(kg),ECW do tronco(kg),ECW do braço esquerdo(kg),ECW do braço direito(kg),ECW da perna esquerda(kg),ECW da perna direita(kg),Edema do tronco,Edema do braço esquerdo,Edema do braço direito,Edema da perna esquerda,Edema da perna direita,RA5,LA5,TR5,LL5,RL5,RA50,LA50,TR50,LL50,RL50,RA100,LA100,TR100,LL100,RL100,RA250,LA250,TR250,LL250,RL250,RA500,LA500,TR500,LL500,RL500,T5KCH1,T5KCH2,T5KCH3,T5KCH4,T5KCH5,T5KCH6,T50KCH1,T50KCH2,T50KCH3,T50KCH4,T50KCH5,T50KCH6,T100KCH1,T100KCH2,T100KCH3,T100KCH4,T100KCH5,T100KCH6,T250KCH1,T250KCH2,T250KCH3,T250KCH4,T250KCH5,T250KCH6,T500KCH1,T500KCH2,T500KCH3,T500KCH4,T500KCH5,T500KCH6,ASMI,Excesso de água OH,Peso seco DW,Médico,Peso máx(kg),Peso mín(kg),Água total máx(kg),Água total mín(kg),ICW máx(kg),ICW mín(kg),ECW máx(kg),ECW mín(kg),Índice de edema máx,Índice de edema mín,Proteína máx(kg),Proteína mín(kg),Osso máx(kg),Osso mín(kg),Gordura máx(kg),Gordura mín(kg),Gordura corporal máx(%),Gordura corporal mín(%),Músculo máx(kg),Músculo mín(kg),Músculo esquelético máx(kg),Músculo esquelético mín(kg),IMC máx,IMC mín,Relação cintura-quadril máx,Relação cintura-quadril mín</translation>
+    </message>
+    <message>
+        <source>体重</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <source>总水分</source>
+        <translation>Água total</translation>
+    </message>
+    <message>
+        <source>脂肪</source>
+        <translation>Gordura</translation>
+    </message>
+    <message>
+        <source>蛋白质</source>
+        <translation>Proteína</translation>
+    </message>
+    <message>
+        <source>肌肉</source>
+        <translation>Músculo</translation>
+    </message>
+    <message>
+        <source>骨质</source>
+        <translation>Osso</translation>
+    </message>
+    <message>
+        <source>骨骼肌</source>
+        <translation>Músculo esquelético</translation>
+    </message>
+    <message>
+        <source>体质指数(BMI)</source>
+        <translation>Índice de massa corporal(IMC)</translation>
+    </message>
+    <message>
+        <source>体质指数</source>
+        <translation>Índice de massa corporal</translation>
+    </message>
+    <message>
+        <source>体脂率</source>
+        <translation>Taxa de gordura corporal</translation>
+    </message>
+    <message>
+        <source>内脏脂肪指数</source>
+        <translation>Índice de gordura visceral</translation>
+    </message>
+    <message>
+        <source>基础代谢</source>
+        <translation>Taxa metabólica basal (TMB)</translation>
+    </message>
+    <message>
+        <source>基础代谢率</source>
+        <translation>Taxa metabólica basal</translation>
+    </message>
+    <message>
+        <source>水肿系数</source>
+        <translation>Índice de edema</translation>
+    </message>
+    <message>
+        <source>腰臀比</source>
+        <translation>Relação cintura-quadril</translation>
+    </message>
+    <message>
+        <source>身体年龄</source>
+        <translation>Idade corporal</translation>
+    </message>
+    <message>
+        <source>体型判定</source>
+        <translation>Tipo corporal</translation>
+    </message>
+    <message>
+        <source>健康评分</source>
+        <translation>Pontuação</translation>
+    </message>
+    <message>
+        <source>节段成分</source>
+        <translation>Composição segmentar</translation>
+    </message>
+    <message>
+        <source>节段水分</source>
+        <translation>Água segmentar</translation>
+    </message>
+    <message>
+        <source>单位编号</source>
+        <translation>Número da unidade</translation>
+    </message>
+    <message>
+        <source>测试编号</source>
+        <translation>ID do teste</translation>
+    </message>
+    <message>
+        <source>用户编号</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>出生年</source>
+        <translation>Ano de nasc.</translation>
+    </message>
+    <message>
+        <source>性别</source>
+        <translation>Sexo</translation>
+    </message>
+    <message>
+        <source>测量结果列表</source>
+        <translation>Resultados das medições</translation>
+    </message>
+    <message>
+        <source>全部测试数据列表(可通过右侧的下拉选择框筛选需要显示的项目)</source>
+        <translation>Todos os resultados (escolha os itens a mostrar na lista suspensa à direita)</translation>
+    </message>
+    <message>
+        <source>请输入姓名或编号查询</source>
+        <translation>Pesquisar por nome ou número</translation>
+    </message>
+    <message>
+        <source>搜索</source>
+        <translation>Pesquisar</translation>
+    </message>
+    <message>
+        <source>筛选</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>批量上传</source>
+        <translation>Envio em lote</translation>
+    </message>
+    <message>
+        <source>导出数据</source>
+        <translation>Exportar dados</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+    <message>
+        <source>测试序号</source>
+        <translation>ID do teste</translation>
+    </message>
+    <message>
+        <source>出生年份</source>
+        <translation>Ano de nascimento</translation>
+    </message>
+    <message>
+        <source>查看报告</source>
+        <translation>Ver relatório</translation>
+    </message>
+    <message>
+        <source>批量打印</source>
+        <translation>Impressão em lote</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>测试年份与当前年份不同</source>
+        <translation>O ano do teste difere do ano atual</translation>
+    </message>
+    <message>
+        <source>是否按当前年份显示年龄?</source>
+        <translation>Mostrar a idade com base no ano atual?</translation>
+    </message>
+    <message>
+        <source>删除数据</source>
+        <translation>Excluir dados</translation>
+    </message>
+    <message>
+        <source>删除失败: %1</source>
+        <translation>Falha ao excluir: %1</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Atenção</translation>
+    </message>
+    <message>
+        <source>没有选择记录！</source>
+        <translation>Nenhum registro selecionado!</translation>
+    </message>
+    <message>
+        <source>你确定删除所选记录吗？</source>
+        <translation>Excluir os registros selecionados?</translation>
+    </message>
+    <message>
+        <source>正在删除数据，请等待...</source>
+        <translation>Excluindo, aguarde...</translation>
+    </message>
+    <message>
+        <source>已取消,已删除 %1 条</source>
+        <translation>Cancelado; %1 linhas excluídas</translation>
+    </message>
+    <message>
+        <source>已删除 %1 条记录</source>
+        <translation>%1 registros excluídos</translation>
+    </message>
+    <message>
+        <source>没有选择记录，全部导出！</source>
+        <translation>Nenhum registro selecionado; todos os resultados serão exportados!</translation>
+    </message>
+    <message>
+        <source>CSV file</source>
+        <translation>Arquivo CSV</translation>
+    </message>
+    <message>
+        <source>Files (*.csv)</source>
+        <translation>Arquivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>文件无法打开!</source>
+        <translation>Não foi possível abrir o arquivo!</translation>
+    </message>
+    <message>
+        <source>正在导出数据，请等待...</source>
+        <translation>Exportando, aguarde...</translation>
+    </message>
+    <message>
+        <source>导出失败: %1</source>
+        <translation>Falha na exportação: %1</translation>
+    </message>
+    <message>
+        <source>已取消,已导出 %1 条</source>
+        <translation>Cancelado; %1 linhas exportadas</translation>
+    </message>
+    <message>
+        <source>导出数据成功</source>
+        <translation>Exportação concluída</translation>
+    </message>
+    <message>
+        <source>信息已保存在%1!</source>
+        <translation>Salvo em %1!</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
     </message>
     <message>
         <source>“%1”在此版本中尚不可用。</source>

@@ -1,0 +1,305 @@
+#include "resultlist.h"
+
+#include "ages.h"
+#include "resultmodel.h"
+#include "resulttable.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+namespace records {
+
+namespace {
+
+QString joined(const QStringList &columns)
+{
+    return columns.join(QLatin1Char(','));
+}
+
+struct Group
+{
+    const char *check;    // check-box text
+    const char *column;   // its one column; nullptr for the segment groups
+    const char *caption;  // caption of that column
+};
+
+// Context of the group texts for translation.
+const char *const kContext = "resultdlg";
+
+const Group kGroups[] = {
+    {QT_TRANSLATE_NOOP("resultdlg", "体重"), "Weight", "体重"},
+    {QT_TRANSLATE_NOOP("resultdlg", "总水分"), "Water", QT_TRANSLATE_NOOP("resultdlg", "总水分")},
+    {QT_TRANSLATE_NOOP("resultdlg", "脂肪"), "Fat", QT_TRANSLATE_NOOP("resultdlg", "脂肪")},
+    {QT_TRANSLATE_NOOP("resultdlg", "蛋白质"), "Protein", QT_TRANSLATE_NOOP("resultdlg", "蛋白质")},
+    {QT_TRANSLATE_NOOP("resultdlg", "肌肉"), "Muscle", QT_TRANSLATE_NOOP("resultdlg", "肌肉")},
+    {QT_TRANSLATE_NOOP("resultdlg", "骨质"), "Bone", QT_TRANSLATE_NOOP("resultdlg", "骨质")},
+    {QT_TRANSLATE_NOOP("resultdlg", "骨骼肌"), "SMM", QT_TRANSLATE_NOOP("resultdlg", "骨骼肌")},
+    {QT_TRANSLATE_NOOP("resultdlg", "体质指数(BMI)"), "BMI", QT_TRANSLATE_NOOP("resultdlg", "体质指数")},
+    {QT_TRANSLATE_NOOP("resultdlg", "体脂率"), "PBF", QT_TRANSLATE_NOOP("resultdlg", "体脂率")},
+    {QT_TRANSLATE_NOOP("resultdlg", "内脏脂肪指数"), "VFI", QT_TRANSLATE_NOOP("resultdlg", "内脏脂肪指数")},
+    {QT_TRANSLATE_NOOP("resultdlg", "基础代谢"), "BMR", QT_TRANSLATE_NOOP("resultdlg", "基础代谢率")},
+    {QT_TRANSLATE_NOOP("resultdlg", "水肿系数"), "Edema", QT_TRANSLATE_NOOP("resultdlg", "水肿系数")},
+    {QT_TRANSLATE_NOOP("resultdlg", "腰臀比"), "WHR", QT_TRANSLATE_NOOP("resultdlg", "腰臀比")},
+    {QT_TRANSLATE_NOOP("resultdlg", "身体年龄"), "Body_age", QT_TRANSLATE_NOOP("resultdlg", "身体年龄")},
+    {QT_TRANSLATE_NOOP("resultdlg", "体型判定"), "BodyType", QT_TRANSLATE_NOOP("resultdlg", "体型判定")},
+    {QT_TRANSLATE_NOOP("resultdlg", "健康评分"), "Score", QT_TRANSLATE_NOOP("resultdlg", "健康评分")},
+    {QT_TRANSLATE_NOOP("resultdlg", "节段成分"), nullptr, nullptr},
+    {QT_TRANSLATE_NOOP("resultdlg", "节段水分"), nullptr, nullptr},
+};
+constexpr int kSegmentGroup = 16;
+constexpr int kSegmentWaterGroup = 17;
+
+// The segment groups' columns with their captions in English, Portuguese
+// and Chinese: chosen by the UI language in the code, not translated.
+struct Segment
+{
+    const char *column, *english, *portuguese, *chinese;
+};
+
+const Segment kSegments[] = {
+    {"TR_fat", "Trunk_fat", "Gordura do tronco", "躯干脂肪"},
+    {"LA_fat", "Left Arm_fat", "Gordura do braço esquerdo", "左上肢脂肪"},
+    {"RA_fat", "Right Arm_fat", "Gordura do braço direito", "右上肢脂肪"},
+    {"LL_fat", "Left Leg_fat", "Gordura da perna esquerda", "左下肢脂肪"},
+    {"RL_fat", "Right Leg_fat", "Gordura da perna direita", "右下肢脂肪"},
+    {"TR_muscle", "Trunk_muscle", "Músculo do tronco", "躯干肌肉"},
+    {"LA_muscle", "Left Arm_muscle", "Músculo do braço esquerdo", "左上肢肌肉"},
+    {"RA_muscle", "Right Arm_muscle", "Músculo do braço direito", "右上肢肌肉"},
+    {"LL_muscle", "Left Leg_muscle", "Músculo da perna esquerda", "左下肢肌肉"},
+    {"RL_muscle", "Right Leg_muscle", "Músculo da perna direita", "右下肢肌肉"},
+    {"TR_bone", "Trunk_bone", "osso do tronco", "躯干骨质"},
+    {"LA_bone", "Left Arm_bone", "osso do braço esquerdo", "左上肢骨质"},
+    {"RA_bone", "Right Arm_bone", "osso do braço direito", "右上肢骨质"},
+    {"LL_bone", "Left Leg_bone", "osso da perna esquerda", "左下肢骨质"},
+    {"RL_bone", "Right Leg_bone", "osso da perna direita", "右下肢骨质"},
+};
+
+const Segment kSegmentWater[] = {
+    {"TR_water", "Trunk water", "Umidade do tronco", "躯干水分"},
+    {"LA_water", "Left Arm_water", "Umidade do braço esquerdo", "左上肢水分"},
+    {"RA_water", "Right Arm_water", "Umidade do braço direito", "右上肢水分"},
+    {"LL_water", "Left Leg_water", "Umidade do perna esquerda", "左下肢水分"},
+    {"RL_water", "Right Leg_water", "Umidade do perna direita", "右下肢水分"},
+    {"TR_ECW", "Trunk_ECW", "Fluido extracelular do tronco", "躯干外水"},
+    {"LA_ECW", "Left Arm_ECW", "Fluido extracelular do braço esquerdo", "左上肢外水"},
+    {"RA_ECW", "Right Arm_ECW", "Fluido extracelular do braço direito", "右上肢外水"},
+    {"LL_ECW", "Left Leg_ECW", "Fluido extracelular do perna esquerda", "左下肢外水"},
+    {"RL_ECW", "Right Leg_ECW", "Fluido extracelular do perna direita", "右下肢外水"},
+    {"TR_edema", " Trunk_edema", "Edema de tronco", "躯干水肿系数"},
+    {"LA_edema", "Left Arm_edema", "Edema de braço esquerdo", "左上肢水肿系数"},
+    {"RA_edema", "Right Arm_edema", "Edema de braço direito", "右上肢水肿系数"},
+    {"LL_edema", "Light Leg_edema", "Edema de perna esquerda", "左下肢水肿系数"},
+    {"RL_edema", "Right Leg_edema", "Edema de perna direita", "右下肢水肿系数"},
+};
+
+template <int N>
+QStringList segmentColumns(const Segment (&segments)[N])
+{
+    QStringList out;
+    for (const Segment &s : segments)
+        out << QString::fromLatin1(s.column);
+    return out;
+}
+
+template <int N>
+QStringList segmentCaptions(const Segment (&segments)[N], const QString &language)
+{
+    QStringList out;
+    for (const Segment &s : segments) {
+        if (language == QLatin1String("English"))
+            out << QString::fromUtf8(s.english);
+        else if (language == QStringLiteral("português"))
+            out << QString::fromUtf8(s.portuguese);
+        else
+            out << QString::fromUtf8(s.chinese);
+    }
+    return out;
+}
+
+bool validGroup(int group)
+{
+    return group >= 0 && group < groupCount();
+}
+
+// The WHERE clause (with its leading blank) and its values for `view`.
+Statement whereOf(const ListView &view)
+{
+    switch (view.filter) {
+    case RowFilter::All:
+        return {};
+    case RowFilter::Person:
+        return {QStringLiteral(" WHERE UID = ?"), {view.text}};
+    case RowFilter::Contains:
+    case RowFilter::StartsWith: {
+        // LIKE with the operator's text taken literally: "%", "_" and "\"
+        // match only themselves.
+        QString pattern = storage::escapeLike(view.text) + QLatin1Char('%');
+        if (view.filter == RowFilter::Contains)
+            pattern.prepend(QLatin1Char('%'));
+        return {QStringLiteral(" WHERE %1 LIKE ? ESCAPE '\\'").arg(searchColumn(view.text)), {pattern}};
+    }
+    }
+    return {};
+}
+
+QString orderOf(const ListView &view)
+{
+    return view.newestFirst ? QStringLiteral(" ORDER BY TestID DESC") : QString();
+}
+
+} // namespace
+
+const QStringList &listColumns()
+{
+    static const QStringList columns = QStringLiteral(
+        "DeviceType,TestID,UID,Name,Sex,BirthYear,Height,TestDate,Fat,Bone,Protein,Water,ICW,ECW,Muscle,LBM,"
+        "Weight,Standard_weight,Weight_control,Fat_control,Muscle_control,PBF,SMM,BMI,WHR,BMR,Edema,VFI,"
+        "Subcutaneous_fat,Body_age,Score,BodyType,LiverRisk,ASMI,TR_fat,TR_muscle,TR_bone,TR_water,TR_LBM,LA_fat,"
+        "LA_muscle,LA_bone,LA_water,LA_LBM,RA_fat,RA_muscle,RA_bone,RA_water,RA_LBM,LL_fat,LL_muscle,LL_bone,"
+        "LL_water,LL_LBM,RL_fat,RL_muscle,RL_bone,RL_water,RL_LBM,LA_Edema,RA_Edema,TR_Edema,LL_Edema,RL_Edema,"
+        "LA_ICW,RA_ICW,TR_ICW,LL_ICW,RL_ICW,LA_ECW,RA_ECW,TR_ECW,LL_ECW,RL_ECW,OH,DW,Doctor")
+                                          .split(QLatin1Char(','));
+    return columns;
+}
+
+int groupCount()
+{
+    return int(sizeof kGroups / sizeof kGroups[0]);
+}
+
+QString groupCheckText(int group)
+{
+    return validGroup(group) ? QString::fromUtf8(kGroups[group].check) : QString();
+}
+
+QStringList groupColumns(int group)
+{
+    if (group == kSegmentGroup)
+        return segmentColumns(kSegments);
+    if (group == kSegmentWaterGroup)
+        return segmentColumns(kSegmentWater);
+    if (!validGroup(group))
+        return {};
+    return {QString::fromLatin1(kGroups[group].column)};
+}
+
+QStringList groupCaptions(int group, const QString &language)
+{
+    if (group == kSegmentGroup)
+        return segmentCaptions(kSegments, language);
+    if (group == kSegmentWaterGroup)
+        return segmentCaptions(kSegmentWater, language);
+    if (!validGroup(group))
+        return {};
+    if (group == 0) // the weight caption is the same in every language
+        return {QString::fromUtf8(kGroups[group].caption)};
+    return {QCoreApplication::translate(kContext, kGroups[group].caption)};
+}
+
+const QStringList &fixedGroupColumns()
+{
+    static const QStringList columns{QStringLiteral("UUID"), QStringLiteral("TestID"), QStringLiteral("UID"),
+                                     QStringLiteral("Name"), QStringLiteral("BirthYear"), QStringLiteral("Sex")};
+    return columns;
+}
+
+QStringList fixedGroupCaptions()
+{
+    return {QCoreApplication::translate("resultdlg", "单位编号"), QCoreApplication::translate("resultdlg", "测试编号"),
+            QCoreApplication::translate("resultdlg", "用户编号"), QCoreApplication::translate("resultdlg", "姓名"),
+            QCoreApplication::translate("resultdlg", "出生年"), QCoreApplication::translate("resultdlg", "性别")};
+}
+
+ListView ListView::wholeList()
+{
+    ListView view;
+    view.newestFirst = true;
+    return view;
+}
+
+ListView ListView::person(const QString &uid)
+{
+    ListView view;
+    view.filter = RowFilter::Person;
+    view.text = uid;
+    return view;
+}
+
+QString searchColumn(const QString &text)
+{
+    static const QRegularExpression digit(QStringLiteral("\\d"));
+    return text.contains(digit) ? QStringLiteral("UID") : QStringLiteral("Name");
+}
+
+QStringList viewColumns(const ListView &view)
+{
+    if (!view.grouped)
+        return listColumns();
+    QStringList columns = fixedGroupColumns();
+    for (int group : view.groups)
+        columns << groupColumns(group);
+    return columns;
+}
+
+QStringList viewCaptions(const ListView &view, const QString &language)
+{
+    if (!view.grouped) {
+        QStringList captions;
+        for (const QString &caption : resultListCaptions())
+            captions << QCoreApplication::translate("QObject", caption.toUtf8().constData());
+        return captions;
+    }
+    QStringList captions = fixedGroupCaptions();
+    for (int group : view.groups)
+        captions << groupCaptions(group, language);
+    return captions;
+}
+
+int testIdColumn(const ListView &)
+{
+    return 1;
+}
+
+int birthYearColumn(const ListView &view)
+{
+    return view.grouped ? 4 : 5;
+}
+
+Statement selectStatement(const ListView &view, const QStringList &columns)
+{
+    const Statement where = whereOf(view);
+    return {QStringLiteral("SELECT ") + joined(columns) + QStringLiteral(" FROM Result") + where.sql + orderOf(view),
+            where.values};
+}
+
+Statement listStatement(const ListView &view)
+{
+    return selectStatement(view, viewColumns(view));
+}
+
+Statement testIdStatement(const ListView &view)
+{
+    return selectStatement(view, {QStringLiteral("TestID")});
+}
+
+Statement countStatement(const ListView &view)
+{
+    const Statement where = whereOf(view);
+    return {QStringLiteral("SELECT COUNT(*) FROM Result") + where.sql, where.values};
+}
+
+bool asksAgeQuestion(const QString &testID, const QDate &today)
+{
+    return testID.left(4) != QString::number(today.year());
+}
+
+int listAge(const QString &birthYear, const QDate &today)
+{
+    bool ok = false;
+    const int year = birthYear.trimmed().toInt(&ok);
+    if (!ok || year <= 0 || year > today.year())
+        return ages::UnknownAge;
+    return today.year() - year;
+}
+
+} // namespace records

@@ -1,0 +1,453 @@
+#include "resultdlg.h"
+
+#include "clock.h"
+#include "filedialogs.h"
+#include "global.h"
+#include "notifier.h"
+#include "progress.h"
+#include "progresspace.h"
+#include "reportdlg.h"
+#include "resultexport.h"
+#include "resulttable.h"
+#include "windowfit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDataWidgetMapper>
+#include <QDebug>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScrollBar>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton *button(const QString &text)
+{
+    auto *b = new QPushButton(text);
+    b->setAccessibleName(text);
+    return b;
+}
+
+} // namespace
+
+resultdlg::resultdlg(QString uid)
+    : QDialog(nullptr)
+{
+    qDebug() << "resultdlg";
+    setWindowTitle(tr("测量结果列表"));
+    setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    setFont(QFont(QStringLiteral("Arial"), 9));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(tr("全部测试数据列表(可通过右侧的下拉选择框筛选需要显示的项目)")));
+
+    auto *topRow = new QHBoxLayout;
+    searchEdit = new QLineEdit;
+    searchEdit->setPlaceholderText(tr("请输入姓名或编号查询"));
+    searchEdit->setAccessibleName(tr("搜索"));
+    searchButton = button(tr("搜索"));
+    itemCombo = new QComboBox;
+    itemCombo->setAccessibleName(tr("筛选"));
+    filterButton = button(tr("筛选"));
+    backButton = button(tr("返回"));
+    topRow->addWidget(searchEdit, 1);
+    topRow->addWidget(searchButton);
+    topRow->addWidget(itemCombo);
+    topRow->addWidget(filterButton);
+    topRow->addWidget(backButton);
+    layout->addLayout(topRow);
+
+    // The group chooser: a drop-down list of check boxes.
+    itemListWidget = new QListWidget(this);
+    QCheckBox **named[] = {&weightCheck,  &waterCheck, &fatCheck,     &proteinCheck, &muscleCheck,  &boneCheck,
+                           &smmCheck,     &bmiCheck,   &pbfCheck,     &vfiCheck,     &bmrCheck,     &edemaCheck,
+                           &whrCheck,     &bodyAgeCheck, &bodyTypeCheck, &scoreCheck, &segmentCheck,
+                           &segmentWaterCheck};
+    for (int group = 0; group < records::groupCount(); ++group) {
+        auto *check = new QCheckBox(tr(records::groupCheckText(group).toUtf8().constData()));
+        if (group < 10)
+            check->setStyleSheet(QStringLiteral("color:#0202FF;"));
+        else if (group == 10)
+            check->setStyleSheet(QStringLiteral("color:#FF0202;"));
+        *named[group] = check;
+        groupChecks << check;
+        auto *item = new QListWidgetItem(itemListWidget);
+        item->setSizeHint(check->sizeHint());
+        itemListWidget->setItemWidget(item, check);
+    }
+    itemCombo->setModel(itemListWidget->model());
+    itemCombo->setView(itemListWidget);
+    // The drop-down as wide as its widest check box, so every text reads
+    // whole.
+    int widest = 0;
+    for (QCheckBox *check : qAsConst(groupChecks))
+        widest = qMax(widest, check->sizeHint().width());
+    itemListWidget->setMinimumWidth(widest + itemListWidget->verticalScrollBar()->sizeHint().width()
+                                    + 2 * itemListWidget->frameWidth());
+    itemCombo->setMinimumWidth(100);
+    itemCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+
+    tableView = new QTableView;
+    layout->addWidget(tableView, 1);
+
+    auto *bottomRow = new QHBoxLayout;
+    uploadButton = button(tr("批量上传"));
+    exportButton = button(tr("导出数据"));
+    selectAllButton = button(tr("全选"));
+    testIdEdit = new QLineEdit;
+    birthYearEdit = new QLineEdit;
+    windowfit::makeRoomFor(testIdEdit, {QStringLiteral("20260101000000")});
+    windowfit::makeRoomFor(birthYearEdit, {QStringLiteral("2026-12-31")});
+    auto *testIdLabel = new QLabel(tr("测试序号"));
+    testIdLabel->setBuddy(testIdEdit);
+    auto *birthYearLabel = new QLabel(tr("出生年份"));
+    birthYearLabel->setBuddy(birthYearEdit);
+    reportButton = button(tr("查看报告"));
+    printButton = button(tr("批量打印"));
+    deleteButton = button(tr("删除"));
+    bottomRow->addWidget(uploadButton);
+    bottomRow->addWidget(exportButton);
+    bottomRow->addWidget(selectAllButton);
+    bottomRow->addWidget(testIdLabel);
+    bottomRow->addWidget(testIdEdit);
+    bottomRow->addWidget(birthYearLabel);
+    bottomRow->addWidget(birthYearEdit);
+    bottomRow->addWidget(reportButton, 0, Qt::AlignRight);
+    bottomRow->addWidget(printButton, 0, Qt::AlignRight);
+    bottomRow->addWidget(deleteButton, 0, Qt::AlignRight);
+    layout->addLayout(bottomRow);
+
+    model = new QSqlQueryModel;
+    tableView->setModel(model);
+    tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tableView->setSelectionMode(QAbstractItemView::MultiSelection);
+    tableView->setSortingEnabled(true);
+    // The rows come in the order of the statement; the header only shows
+    // that the newest come first.
+    tableView->horizontalHeader()->setSortIndicatorShown(true);
+    tableView->horizontalHeader()->blockSignals(true);
+    tableView->horizontalHeader()->setSortIndicator(1, Qt::DescendingOrder);
+    tableView->horizontalHeader()->blockSignals(false);
+
+    mapper = new QDataWidgetMapper(this);
+    mapper->setModel(model);
+    connect(tableView->selectionModel(), &QItemSelectionModel::currentRowChanged, mapper,
+            &QDataWidgetMapper::setCurrentModelIndex);
+    connect(tableView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &resultdlg::selectionChanged);
+    connect(model, &QAbstractItemModel::rowsInserted, this, &resultdlg::rowsFetched);
+
+    showView(uid.isEmpty() ? records::ListView::wholeList() : records::ListView::person(uid));
+    tableView->setColumnWidth(1, 150);
+
+    windowfit::fitToScreen(this, QSize(700, 600));
+
+    connect(searchButton, SIGNAL(clicked()), this, SLOT(searchData()));
+    connect(backButton, SIGNAL(clicked()), this, SLOT(searchDataWhole()));
+    connect(filterButton, SIGNAL(clicked()), this, SLOT(searchDataSelected()));
+    connect(reportButton, SIGNAL(clicked()), this, SLOT(setCurrentData()));
+    connect(reportButton, SIGNAL(clicked()), this, SLOT(emDisplayData()));
+    connect(reportButton, SIGNAL(clicked()), this, SLOT(viewReport()));
+    connect(tableView, SIGNAL(clicked(QModelIndex)), this, SLOT(setCurrentData()));
+    connect(tableView, SIGNAL(doubleClicked(QModelIndex)), this, SLOT(emDisplayData()));
+    connect(deleteButton, SIGNAL(clicked()), this, SLOT(deleteData()));
+    connect(exportButton, SIGNAL(clicked()), this, SLOT(dataExport()));
+    connect(selectAllButton, SIGNAL(clicked()), this, SLOT(selectAllRows()));
+    // Batch upload and batch print come with their own areas.
+    connect(uploadButton, SIGNAL(clicked()), this, SLOT(notYetAvailable()));
+    connect(printButton, SIGNAL(clicked()), this, SLOT(notYetAvailable()));
+}
+
+resultdlg::~resultdlg()
+{
+    tableView->setModel(nullptr);
+    delete model;
+}
+
+void resultdlg::showView(const records::ListView &view)
+{
+    m_view = view;
+    m_everyRow = false;
+    m_leftOut.clear();
+    const records::Statement statement = records::listStatement(view);
+    // The statement text and its values apart: a typed name is a value.
+    qDebug().noquote() << "result list:" << statement.sql;
+    QSqlQuery query;
+    if (!query.prepare(statement.sql)) {
+        qDebug() << "result list statement refused:" << query.lastError().text();
+        model->setQuery(QSqlQuery());
+    } else {
+        for (const QVariant &value : statement.values)
+            query.addBindValue(value);
+        if (!query.exec())
+            qDebug() << "result list failed:" << query.lastError().text();
+        model->setQuery(query);
+    }
+    // Captions of every section: those of this view, none left over from
+    // another.
+    const QStringList captions = records::viewCaptions(view, global::language);
+    for (int column = 0; column < model->columnCount(); ++column)
+        model->setHeaderData(column, Qt::Horizontal, captions.value(column));
+    // Every caption whole.
+    windowfit::makeRoomForHeaders(tableView);
+
+    mapper->clearMapping();
+    mapper->addMapping(testIdEdit, records::testIdColumn(view));
+    mapper->addMapping(birthYearEdit, records::birthYearColumn(view));
+    testIdEdit->clear();
+    birthYearEdit->clear();
+    mapper->toFirst();
+}
+
+QString resultdlg::testIdAt(int row) const
+{
+    return model->index(row, records::testIdColumn(m_view)).data().toString();
+}
+
+void resultdlg::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
+{
+    if (!m_everyRow || m_selecting)
+        return;
+    // After "全选" the selection is every row of the list less the rows
+    // unticked since; a row ticked again is in it again.
+    for (const QModelIndex &index : deselected.indexes()) {
+        if (index.column() == 0)
+            m_leftOut.insert(testIdAt(index.row()));
+    }
+    for (const QModelIndex &index : selected.indexes()) {
+        if (index.column() == 0)
+            m_leftOut.remove(testIdAt(index.row()));
+    }
+}
+
+void resultdlg::rowsFetched(const QModelIndex &parent, int first, int last)
+{
+    if (!m_everyRow || parent.isValid())
+        return;
+    // Rows fetched after "全选" are selected as they come.
+    m_selecting = true;
+    tableView->selectionModel()->select(
+        QItemSelection(model->index(first, 0), model->index(last, model->columnCount() - 1)),
+        QItemSelectionModel::Select);
+    m_selecting = false;
+}
+
+void resultdlg::selectAllRows()
+{
+    qDebug() << "select all rows";
+    m_selecting = true;
+    tableView->selectAll();
+    m_selecting = false;
+    m_everyRow = true;
+    m_leftOut.clear();
+}
+
+QStringList resultdlg::selectedTestIDs(QString *error) const
+{
+    if (m_everyRow)
+        return records::viewTestIDs(m_view, m_leftOut, error);
+    QStringList out;
+    for (const QModelIndex &index : tableView->selectionModel()->selectedRows(records::testIdColumn(m_view)))
+        out << index.data().toString();
+    return out;
+}
+
+void resultdlg::searchData()
+{
+    qDebug() << "searchData function";
+    const QString text = searchEdit->text();
+    records::ListView next;
+    next.grouped = m_view.grouped;
+    next.groups = m_view.groups;
+    if (!text.isEmpty()) {
+        next.filter = records::RowFilter::Contains;
+        next.text = text;
+    }
+    showView(next);
+}
+
+void resultdlg::searchDataWhole()
+{
+    qDebug() << "search data whole function";
+    showView(records::ListView::wholeList());
+}
+
+void resultdlg::searchDataSelected()
+{
+    qDebug() << "search data selected item function";
+    records::ListView next;
+    next.grouped = true;
+    for (int group = 0; group < groupChecks.size(); ++group) {
+        if (groupChecks.at(group)->isChecked())
+            next.groups << group;
+    }
+    const QString text = searchEdit->text();
+    if (!text.isEmpty()) {
+        next.filter = records::RowFilter::StartsWith;
+        next.text = text;
+    }
+    showView(next);
+}
+
+void resultdlg::setCurrentData()
+{
+    qDebug() << "set current data function";
+    selectedTestID = testIdEdit->text();
+    qDebug() << "selectedRow= " << tableView->currentIndex().row() << "selectedTestID= " << selectedTestID;
+}
+
+void resultdlg::emDisplayData()
+{
+    const QString testID = testIdEdit->text();
+    if (testID.isEmpty()) // no row: the result in focus stays
+        return;
+    global::currentTestID = testID;
+    qDebug() << "selected globalTestID= " << global::currentTestID;
+    const QDate today = Clock::instance().today();
+    qDebug() << "当前年份=" << today.year() << " 测试年份=" << testID.left(4);
+    if (records::asksAgeQuestion(testID, today)) {
+        Notifier::Message question;
+        question.kind = Notifier::Kind::Question;
+        question.text = tr("测试年份与当前年份不同") + QLatin1Char('\n') + tr("是否按当前年份显示年龄?");
+        question.buttons = QMessageBox::Yes | QMessageBox::No;
+        global::ageMode = Notifier::instance().show(this, question) == QMessageBox::Yes ? QStringLiteral("current")
+                                                                                         : QStringLiteral("record");
+    }
+    qDebug() << "年龄选择完毕---------------";
+    qDebug() << "emDisplayData function";
+    emit signDisplayData();
+}
+
+void resultdlg::viewReport()
+{
+    qDebug() << "viewReport function";
+    if (testIdEdit->text().isEmpty())
+        return;
+    global::personAge = records::listAge(birthYearEdit->text(), Clock::instance().today());
+    qDebug() << "从列表中计算年龄=" << global::personAge;
+    reportdlg dialog;
+    if (global::personAge < 18)
+        dialog.setSheet(QStringLiteral("少年儿童报告"));
+    emit reportOpened(&dialog);
+    dialog.exec();
+}
+
+void resultdlg::deleteData()
+{
+    qDebug() << "deleteData function";
+    QString error;
+    const QStringList testIDs = selectedTestIDs(&error);
+    qDebug() << "selected rows:" << testIDs.size();
+    if (testIDs.isEmpty()) {
+        if (!error.isEmpty())
+            Notifier::instance().warning(this, tr("删除数据"), tr("删除失败: %1").arg(error));
+        else
+            Notifier::instance().warning(this, tr("警告"), tr("没有选择记录！"), QMessageBox::Cancel);
+        return;
+    }
+    if (Notifier::instance().warning(this, tr("删除数据"), tr("你确定删除所选记录吗？"),
+                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        != QMessageBox::Yes) {
+        qDebug() << "you press no";
+        return;
+    }
+    qDebug() << "you press yes";
+    QProgressDialog progress(this);
+    startProgress(&progress, testIDs.size(), tr("正在删除数据，请等待..."));
+    ProgressPace pace(progressIntervalMs);
+    const storage::ResultTable::Removed removed =
+        storage::ResultTable().removeEach(testIDs, [&](int step, int total) {
+            if (pace.due(step - 1, total))
+                stepProgress(&progress, step - 1, total, QStringLiteral("删除"), global::language);
+            return !progress.wasCanceled();
+        });
+    progress.close();
+    // The list as the table now stands, also after a cancel.
+    searchDataWhole();
+    if (!removed.ok) {
+        Notifier::instance().warning(this, tr("删除数据"), tr("删除失败: %1").arg(removed.error));
+        return;
+    }
+    qDebug() << "results deleted:" << removed.deleted << "cancelled:" << removed.cancelled;
+    if (removed.cancelled)
+        Notifier::instance().information(this, tr("删除数据"), tr("已取消,已删除 %1 条").arg(removed.deleted));
+    else
+        Notifier::instance().information(this, tr("删除数据"), tr("已删除 %1 条记录").arg(removed.deleted));
+}
+
+void resultdlg::dataExport()
+{
+    qDebug() << "dataExport function";
+    const QStringList chosen = m_everyRow ? QStringList() : selectedTestIDs();
+    const bool everything = !m_everyRow && chosen.isEmpty();
+    if (everything)
+        Notifier::instance().warning(this, tr("警告"), tr("没有选择记录，全部导出！"));
+    const QString fileName =
+        FileDialogProvider::instance().saveFileName(this, tr("CSV file"), QStringLiteral("../"), tr("Files (*.csv)"));
+    if (fileName.isEmpty())
+        return;
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qDebug() << "Cannot open file for writing: " << file.errorString();
+        Notifier::instance().warning(this, tr("导出数据"), tr("文件无法打开!"));
+        return;
+    }
+    QProgressDialog progress(this);
+    startProgress(&progress, 0, tr("正在导出数据，请等待..."));
+    ProgressPace pace(progressIntervalMs);
+    const records::Progress step = [&](int done, int total) {
+        if (progress.maximum() != total)
+            progress.setMaximum(total);
+        if (pace.due(done, total))
+            stepProgress(&progress, done, total, QStringLiteral("导出"), global::language);
+        return !progress.wasCanceled();
+    };
+    records::ExportOutcome outcome;
+    if (everything)
+        outcome = records::exportView(file, records::ListView(), {}, step);
+    else if (m_everyRow)
+        outcome = records::exportView(file, m_view, m_leftOut, step);
+    else
+        outcome = records::exportTestIDs(file, chosen, step);
+    progress.close();
+    // A cancelled export keeps the lines written so far, each whole.
+    if (!outcome.ok || !file.commit()) {
+        file.cancelWriting();
+        Notifier::instance().warning(this, tr("导出数据"),
+                                     tr("导出失败: %1").arg(outcome.ok ? file.errorString() : outcome.error));
+        return;
+    }
+    qDebug() << "results exported:" << outcome.rows << "of" << outcome.total;
+    if (outcome.cancelled) {
+        Notifier::instance().information(this, tr("导出数据"), tr("已取消,已导出 %1 条").arg(outcome.rows));
+        return;
+    }
+    Notifier::Message done;
+    done.kind = Notifier::Kind::Information;
+    done.title = tr("导出数据成功");
+    done.text = tr("信息已保存在%1!").arg(fileName);
+    done.buttonTexts = QStringList{tr("确定")};
+    Notifier::instance().show(this, done);
+}
+
+void resultdlg::notYetAvailable()
+{
+    auto *from = qobject_cast<QPushButton *>(sender());
+    const QString name = from ? from->text().simplified() : QString();
+    qDebug() << name << "not available yet";
+    Notifier::instance().information(this, name, tr("“%1”在此版本中尚不可用。").arg(name));
+}

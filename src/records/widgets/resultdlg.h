@@ -1,0 +1,93 @@
+#pragma once
+
+#include "resultlist.h"
+
+#include <QDialog>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+class QCheckBox;
+class QComboBox;
+class QDataWidgetMapper;
+class QItemSelection;
+class QLineEdit;
+class QListWidget;
+class QModelIndex;
+class QPushButton;
+class QSqlQueryModel;
+class QTableView;
+
+// The data list: stored results, all of them or one person's, searched by
+// name or number, narrowed to groups of columns; the report of one result,
+// deleting and the CSV export of the selected results.
+class resultdlg : public QDialog
+{
+    Q_OBJECT
+public:
+    // An empty `uid` lists every result; any other the results of that
+    // person number.
+    explicit resultdlg(QString uid);
+    ~resultdlg() override;
+
+    QLineEdit *searchEdit = nullptr;
+    QPushButton *searchButton = nullptr, *backButton = nullptr, *filterButton = nullptr;
+    QComboBox *itemCombo = nullptr;
+    QListWidget *itemListWidget = nullptr;
+    QCheckBox *weightCheck = nullptr, *waterCheck = nullptr, *fatCheck = nullptr, *proteinCheck = nullptr,
+              *muscleCheck = nullptr, *boneCheck = nullptr, *smmCheck = nullptr, *bmiCheck = nullptr,
+              *pbfCheck = nullptr, *vfiCheck = nullptr, *bmrCheck = nullptr, *edemaCheck = nullptr,
+              *whrCheck = nullptr, *bodyAgeCheck = nullptr, *bodyTypeCheck = nullptr, *scoreCheck = nullptr,
+              *segmentCheck = nullptr, *segmentWaterCheck = nullptr;
+    QList<QCheckBox *> groupChecks; // the 18 above, in group order
+    QDataWidgetMapper *mapper = nullptr;
+    QPushButton *exportButton = nullptr, *uploadButton = nullptr, *deleteButton = nullptr,
+                *reportButton = nullptr, *printButton = nullptr, *selectAllButton = nullptr;
+    QLineEdit *testIdEdit = nullptr, *birthYearEdit = nullptr;
+    QTableView *tableView = nullptr;
+    QSqlQueryModel *model = nullptr;
+    QString selectedTestID;
+
+    // How often a long delete or export shows its progress, at most.
+    int progressIntervalMs = 100;
+
+    // The rows the list shows now (columns, filter, order).
+    records::ListView view() const { return m_view; }
+    // Whether every row of the list is selected ("全选"), also those not
+    // fetched from the database yet, less those unticked since.
+    bool everyRowSelected() const { return m_everyRow; }
+    // The TestIDs of the selected rows: in the order the selection reports
+    // them, or, after "全选", every row of the list in its order.
+    QStringList selectedTestIDs(QString *error = nullptr) const;
+
+signals:
+    void signDisplayData();
+    // The report window is about to run (modally) for the result in focus.
+    void reportOpened(QDialog *dialog);
+
+public slots:
+    void searchData();
+    void searchDataWhole();
+    void searchDataSelected();
+    void setCurrentData();
+    void emDisplayData();
+    void viewReport();
+    void deleteData();
+    void dataExport();
+    void selectAllRows();
+
+private slots:
+    void notYetAvailable();
+
+private:
+    void showView(const records::ListView &view);
+    void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
+    void rowsFetched(const QModelIndex &parent, int first, int last);
+    QString testIdAt(int row) const;
+
+    records::ListView m_view;
+    bool m_everyRow = false;
+    bool m_selecting = false;  // the dialog itself is changing the selection
+    QSet<QString> m_leftOut;   // unticked after "全选"
+};

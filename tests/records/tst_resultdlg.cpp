@@ -1,0 +1,426 @@
+// The data list dialog as the operator uses it: the list of all results or
+// of one person, searching with hostile texts, "全选" over more rows than
+// are fetched at first, deleting and exporting with their counts and a
+// cancel, the age question and the report of a row.
+#include "clock.h"
+#include "global.h"
+#include "recordingnotifier.h"
+#include "resultdlg.h"
+#include "resulttable.h"
+#include "scriptedfiledialogs.h"
+#include "testenv.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QTableView>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+void storeRow(const QString &testID, const QString &uid, const QString &name, int birthYear = 1980)
+{
+    storage::ResultValues r;
+    r.TestID = testID;
+    r.UID = uid;
+    r.Name = name;
+    r.BirthYear = birthYear;
+    QString error;
+    QVERIFY2(storage::ResultTable().insert(r, &error), qPrintable(error));
+}
+
+// `n` results of this year, TestIDs in time order, in one transaction.
+void storeMany(int n)
+{
+    QSqlDatabase::database().transaction();
+    for (int i = 0; i < n; ++i)
+        storeRow(QDateTime(QDate(2026, 1, 1), QTime(0, 0)).addSecs(i).toString(QStringLiteral("yyyyMMddhhmmss")),
+                 QStringLiteral("U%1").arg(i % 7), QStringLiteral("Name %1").arg(i));
+    QSqlDatabase::database().commit();
+}
+
+int storedCount()
+{
+    QSqlQuery q(QStringLiteral("SELECT COUNT(*) FROM Result"));
+    return q.next() ? q.value(0).toInt() : -1;
+}
+
+QStringList listed(const resultdlg &dialog)
+{
+    QStringList out;
+    for (int row = 0; row < dialog.model->rowCount(); ++row)
+        out << dialog.model->index(row, 1).data().toString();
+    return out;
+}
+
+void selectRows(resultdlg &dialog, const QList<int> &rows)
+{
+    for (int row : rows)
+        dialog.tableView->selectionModel()->select(dialog.model->index(row, 0),
+                                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+// Cancels a progress dialog once it shows a value at or past `at`.
+class Canceller : public QObject
+{
+public:
+    explicit Canceller(int at) : m_at(at) { qApp->installEventFilter(this); }
+    ~Canceller() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *) override
+    {
+        for (QObject *o = watched; o; o = o->parent()) {
+            if (auto *progress = qobject_cast<QProgressDialog *>(o)) {
+                if (progress->isVisible() && progress->value() >= m_at && !progress->wasCanceled())
+                    progress->cancel();
+                break;
+            }
+        }
+        return false;
+    }
+
+private:
+    int m_at;
+};
+
+int lineCount(const QByteArray &bytes)
+{
+    return bytes.count("\r\n");
+}
+
+} // namespace
+
+class TestResultDlg : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        dir = std::make_unique<TempWorkDir>();
+        QVERIFY(openFreshDefaultDatabase());
+        clock = std::make_unique<FixedClock>(QDateTime(QDate(2026, 6, 1), QTime(10, 0)));
+        Clock::setInstance(clock.get());
+        global::language = QStringLiteral("简体中文");
+        global::ageMode = QStringLiteral("current");
+        global::currentTestID = QStringLiteral("0");
+    }
+    void cleanup()
+    {
+        Clock::setInstance(nullptr);
+        clock.reset();
+        closeDefaultDatabase();
+        dir.reset();
+    }
+
+    void opensOnTheWholeListOrOnePerson_data();
+    void opensOnTheWholeListOrOnePerson();
+    void searchesMatchWhatWasTyped_data();
+    void searchesMatchWhatWasTyped();
+    void groupViewAndBack();
+    void selectAllTakesEveryRow_data();
+    void selectAllTakesEveryRow();
+    void deleteCountsAndReloads();
+    void cancelledDeleteKeepsATableAndSaysWhere();
+    void deleteNeedsASelectionAndAYes();
+    void exportSelectedOrAll_data();
+    void exportSelectedOrAll();
+    void cancelledExportKeepsWholeLines();
+    void ageQuestion_data();
+    void ageQuestion();
+    void reportOfTheCurrentRow();
+
+private:
+    std::unique_ptr<TempWorkDir> dir;
+    std::unique_ptr<FixedClock> clock;
+};
+
+void TestResultDlg::opensOnTheWholeListOrOnePerson_data()
+{
+    QTest::addColumn<QString>("uid");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("every result, newest first")
+        << QString()
+        << QStringList{QStringLiteral("20260103000000"), QStringLiteral("20260102000000"),
+                       QStringLiteral("20260101000000")};
+    QTest::newRow("a person number with a quote and a wildcard")
+        << QStringLiteral("U'1%") << QStringList{QStringLiteral("20260102000000")};
+    QTest::newRow("a person without results") << QStringLiteral("U") << QStringList{};
+}
+
+void TestResultDlg::opensOnTheWholeListOrOnePerson()
+{
+    QFETCH(QString, uid);
+    QFETCH(QStringList, expected);
+    storeRow(QStringLiteral("20260101000000"), QStringLiteral("U'1"), QStringLiteral("A"));
+    storeRow(QStringLiteral("20260102000000"), QStringLiteral("U'1%"), QStringLiteral("B"), 1975);
+    storeRow(QStringLiteral("20260103000000"), QStringLiteral("U'10"), QStringLiteral("C"));
+
+    resultdlg dialog(uid);
+    QCOMPARE(listed(dialog), expected);
+    QCOMPARE(dialog.model->columnCount(), 77);
+    QCOMPARE(dialog.model->headerData(1, Qt::Horizontal).toString(), QStringLiteral("测试编号"));
+    // The fields show the first row at once.
+    QCOMPARE(dialog.testIdEdit->text(), expected.value(0));
+    if (uid == QLatin1String("U'1%"))
+        QCOMPARE(dialog.birthYearEdit->text(), QStringLiteral("1975"));
+    // "返回" lists every result.
+    dialog.backButton->click();
+    QCOMPARE(listed(dialog).size(), 3);
+}
+
+void TestResultDlg::searchesMatchWhatWasTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("a name with a quote") << QStringLiteral("O'Br") << 1;
+    QTest::newRow("a number with percent") << QStringLiteral("50%") << 1;
+    QTest::newRow("a number with underscore") << QStringLiteral("5_0") << 1;
+    QTest::newRow("digits anywhere in the number") << QStringLiteral("0") << 3;
+    QTest::newRow("a name part") << QStringLiteral("Bri") << 2;
+    QTest::newRow("nothing typed: everything") << QString() << 3;
+}
+
+void TestResultDlg::searchesMatchWhatWasTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, rows);
+    storeRow(QStringLiteral("20260101000000"), QStringLiteral("50%"), QStringLiteral("O'Brien"));
+    storeRow(QStringLiteral("20260102000000"), QStringLiteral("5_0"), QStringLiteral("OBrien"));
+    storeRow(QStringLiteral("20260103000000"), QStringLiteral("500"), QStringLiteral("Ana"));
+
+    resultdlg dialog{QString()};
+    dialog.searchEdit->setText(typed);
+    dialog.searchButton->click();
+    QCOMPARE(dialog.model->rowCount(), rows);
+}
+
+void TestResultDlg::groupViewAndBack()
+{
+    storeRow(QStringLiteral("20260101000000"), QStringLiteral("2023001"), QStringLiteral("Ana"), 1990);
+    storeRow(QStringLiteral("20260102000000"), QStringLiteral("1202300"), QStringLiteral("Bia"), 1991);
+    resultdlg dialog{QString()};
+    dialog.weightCheck->setChecked(true);
+    dialog.segmentCheck->setChecked(true);
+    dialog.searchEdit->setText(QStringLiteral("2023"));
+    dialog.filterButton->click();
+    // The number starts with the text; six identifying columns, weight and
+    // the fifteen segment columns.
+    QCOMPARE(listed(dialog), QStringList{QStringLiteral("20260101000000")});
+    QCOMPARE(dialog.model->columnCount(), 22);
+    QCOMPARE(dialog.model->headerData(6, Qt::Horizontal).toString(), QStringLiteral("体重"));
+    QCOMPARE(dialog.model->headerData(21, Qt::Horizontal).toString(), QStringLiteral("右下肢骨质"));
+    QCOMPARE(dialog.birthYearEdit->text(), QStringLiteral("1990"));
+    // "搜索" then looks for the text anywhere in the number, in the group view.
+    dialog.searchButton->click();
+    QCOMPARE(dialog.model->rowCount(), 2);
+    QCOMPARE(dialog.model->columnCount(), 22);
+    dialog.backButton->click();
+    QCOMPARE(dialog.model->columnCount(), 77);
+    QCOMPARE(dialog.model->headerData(6, Qt::Horizontal).toString(), QStringLiteral("身高(cm)"));
+    QVERIFY(dialog.weightCheck->isChecked()); // the ticks stay
+}
+
+void TestResultDlg::selectAllTakesEveryRow_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("unticked");
+    QTest::newRow("more rows than fetched at first") << 700 << 0;
+    QTest::newRow("every row but two") << 700 << 2;
+}
+
+void TestResultDlg::selectAllTakesEveryRow()
+{
+    QFETCH(int, stored);
+    QFETCH(int, unticked);
+    storeMany(stored);
+    RecordingNotifier notifier;
+    notifier.answers = {QMessageBox::Yes};
+    resultdlg dialog{QString()};
+    dialog.progressIntervalMs = 0;
+    QVERIFY(dialog.model->rowCount() < stored); // fetched as needed
+    dialog.selectAllButton->click();
+    QVERIFY(dialog.everyRowSelected());
+    // A click on a selected row unticks it.
+    QStringList kept;
+    for (int row = 0; row < unticked; ++row)
+        dialog.tableView->selectionModel()->select(dialog.model->index(row, 0),
+                                                   QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+    for (int row = 0; row < unticked; ++row)
+        kept << dialog.model->index(row, 1).data().toString();
+    QCOMPARE(dialog.selectedTestIDs().size(), stored - unticked);
+
+    dialog.deleteButton->click();
+    QCOMPARE(storedCount(), unticked);
+    QCOMPARE(notifier.messages.last().text, QStringLiteral("已删除 %1 条记录").arg(stored - unticked));
+    QCOMPARE(listed(dialog), kept);
+}
+
+void TestResultDlg::deleteCountsAndReloads()
+{
+    for (int i = 1; i <= 5; ++i)
+        storeRow(QStringLiteral("2026010100000%1").arg(i), i == 2 ? QStringLiteral("P") : QStringLiteral("Q"),
+                 QStringLiteral("x' OR '1'='1"));
+    RecordingNotifier notifier;
+    notifier.answers = {QMessageBox::Yes};
+    resultdlg dialog(QStringLiteral("Q"));
+    QCOMPARE(dialog.model->rowCount(), 4);
+    selectRows(dialog, {0, 2, 3});
+    dialog.deleteButton->click();
+    QCOMPARE(notifier.messages.first().text, QStringLiteral("你确定删除所选记录吗？"));
+    QCOMPARE(notifier.messages.last().text, QStringLiteral("已删除 3 条记录"));
+    QCOMPARE(storedCount(), 2);
+    // The list then shows every result, of all persons.
+    QCOMPARE(dialog.model->rowCount(), 2);
+    QVERIFY(listed(dialog).contains(QStringLiteral("20260101000002")));
+}
+
+void TestResultDlg::cancelledDeleteKeepsATableAndSaysWhere()
+{
+    for (int i = 1; i <= 5; ++i)
+        storeRow(QStringLiteral("2026010100000%1").arg(i), QStringLiteral("Q"), QStringLiteral("N"));
+    RecordingNotifier notifier;
+    notifier.answers = {QMessageBox::Yes};
+    resultdlg dialog{QString()};
+    dialog.progressIntervalMs = 0;
+    selectRows(dialog, {0, 1, 2, 3, 4});
+    {
+        Canceller cancel(2);
+        dialog.deleteButton->click();
+    }
+    QCOMPARE(notifier.messages.last().text, QStringLiteral("已取消,已删除 2 条"));
+    QCOMPARE(storedCount(), 3);
+    QCOMPARE(dialog.model->rowCount(), 3); // the list as the table stands
+}
+
+void TestResultDlg::deleteNeedsASelectionAndAYes()
+{
+    storeRow(QStringLiteral("20260101000001"), QStringLiteral("Q"), QStringLiteral("N"));
+    RecordingNotifier notifier;
+    notifier.answers = {QMessageBox::Cancel, QMessageBox::No};
+    resultdlg dialog{QString()};
+    dialog.deleteButton->click();
+    QCOMPARE(notifier.messages.size(), 1);
+    QCOMPARE(notifier.messages.last().text, QStringLiteral("没有选择记录！"));
+    QCOMPARE(notifier.messages.last().buttons, QMessageBox::StandardButtons(QMessageBox::Cancel));
+    selectRows(dialog, {0});
+    dialog.deleteButton->click();
+    QCOMPARE(notifier.messages.size(), 2); // the question, answered No
+    QCOMPARE(storedCount(), 1);
+}
+
+void TestResultDlg::exportSelectedOrAll_data()
+{
+    QTest::addColumn<QList<int>>("rows");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<QString>("firstMessage");
+    QTest::newRow("three selected") << QList<int>{1, 3, 4} << 4 << QStringLiteral("信息已保存在%1!");
+    QTest::newRow("none selected: every result") << QList<int>{} << 6 << QStringLiteral("没有选择记录，全部导出！");
+}
+
+void TestResultDlg::exportSelectedOrAll()
+{
+    QFETCH(QList<int>, rows);
+    QFETCH(int, lines);
+    QFETCH(QString, firstMessage);
+    for (int i = 1; i <= 5; ++i)
+        storeRow(QStringLiteral("2026010100000%1").arg(i), QStringLiteral("Q"), QStringLiteral("a,\"b\""));
+    RecordingNotifier notifier;
+    ScriptedFileDialogs files;
+    const QString fileName = dir->filePath(QStringLiteral("out.csv"));
+    files.answers = QStringList{fileName};
+    resultdlg dialog{QString()};
+    selectRows(dialog, rows);
+    dialog.exportButton->click();
+    const QByteArray written = readFile(fileName);
+    QCOMPARE(lineCount(written), lines);
+    QCOMPARE(notifier.messages.first().text,
+             firstMessage.contains(QLatin1String("%1")) ? firstMessage.arg(fileName) : firstMessage);
+    QCOMPARE(notifier.messages.last().title, QStringLiteral("导出数据成功"));
+    QVERIFY(written.contains(",\"a,\"\"b\"\"\","));
+    if (!rows.isEmpty()) {
+        // In the order of the selection.
+        const QList<QByteArray> split = written.split('\n');
+        QVERIFY(split.at(1).startsWith("20260101000004,"));
+        QVERIFY(split.at(3).startsWith("20260101000001,"));
+    }
+}
+
+void TestResultDlg::cancelledExportKeepsWholeLines()
+{
+    storeMany(10);
+    RecordingNotifier notifier;
+    ScriptedFileDialogs files;
+    const QString fileName = dir->filePath(QStringLiteral("out.csv"));
+    files.answers = QStringList{fileName};
+    resultdlg dialog{QString()};
+    dialog.progressIntervalMs = 0;
+    {
+        Canceller cancel(5);
+        dialog.exportButton->click();
+    }
+    const QByteArray written = readFile(fileName);
+    QVERIFY(written.endsWith("\r\n"));
+    QCOMPARE(lineCount(written), 1 + 5);
+    QCOMPARE(notifier.messages.last().text, QStringLiteral("已取消,已导出 5 条"));
+}
+
+void TestResultDlg::ageQuestion_data()
+{
+    QTest::addColumn<QString>("testID");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<QString>("ageMode");
+    QTest::newRow("this year: no question") << QStringLiteral("20260102000000") << int(QMessageBox::No) << false
+                                            << QStringLiteral("current");
+    QTest::newRow("last year, by the current year") << QStringLiteral("20250102000000") << int(QMessageBox::Yes)
+                                                    << true << QStringLiteral("current");
+    QTest::newRow("last year, by the test year") << QStringLiteral("20250102000000") << int(QMessageBox::No) << true
+                                                 << QStringLiteral("record");
+}
+
+void TestResultDlg::ageQuestion()
+{
+    QFETCH(QString, testID);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    QFETCH(QString, ageMode);
+    storeRow(testID, QStringLiteral("Q"), QStringLiteral("N"));
+    RecordingNotifier notifier;
+    notifier.answers = {answer};
+    resultdlg dialog{QString()};
+    QSignalSpy shown(&dialog, &resultdlg::signDisplayData);
+    emit dialog.tableView->doubleClicked(dialog.model->index(0, 1));
+    QCOMPARE(shown.count(), 1);
+    QCOMPARE(global::currentTestID, testID);
+    QCOMPARE(notifier.messages.size(), asked ? 1 : 0);
+    QCOMPARE(global::ageMode, ageMode);
+}
+
+void TestResultDlg::reportOfTheCurrentRow()
+{
+    storeRow(QStringLiteral("20260102000000"), QStringLiteral("Q"), QStringLiteral("N"), 1980);
+    storeRow(QStringLiteral("20260103000000"), QStringLiteral("R"), QStringLiteral("M"), 2016);
+    RecordingNotifier notifier;
+    resultdlg dialog{QString()};
+    QStringList reports;
+    connect(&dialog, &resultdlg::reportOpened, this, [&](QDialog *report) {
+        reports << global::currentTestID + QLatin1Char('/') + QString::number(global::personAge);
+        QTimer::singleShot(0, report, &QDialog::reject);
+    });
+    dialog.reportButton->click(); // the first row: the newest result
+    const QRect cell = dialog.tableView->visualRect(dialog.model->index(1, 1));
+    QTest::mouseClick(dialog.tableView->viewport(), Qt::LeftButton, {}, cell.center());
+    dialog.reportButton->click();
+    QCOMPARE(reports, (QStringList{QStringLiteral("20260103000000/10"), QStringLiteral("20260102000000/46")}));
+}
+
+QTEST_MAIN(TestResultDlg)
+#include "tst_resultdlg.moc"
