@@ -196,6 +196,9 @@ bool savePicture(const QImage &picture, const QString &fileName)
 {
     if (picture.isNull() || fileName.isEmpty())
         return false;
+    // The backup folder is made on first use, as the database backup does.
+    if (!QDir().mkpath(QFileInfo(fileName).absolutePath()))
+        return false;
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         return false;

@@ -86,6 +86,7 @@ private slots:
     void showsKeepsAndPrints_data();
     void showsKeepsAndPrints();
     void aFailedSaveIsToldAndTheDrawnSheetShown();
+    void aMissingBackupFolderIsMade();
     void cancelledPrintPrintsNothing();
     void guidancePrintsOnePage();
 
@@ -253,6 +254,18 @@ void AdviceSlots::aFailedSaveIsToldAndTheDrawnSheetShown()
     QVERIFY(shown.first().picture.convertToFormat(QImage::Format_RGB32) != background);
     QVERIFY(shown.first().printed);
     QVERIFY(isOneA4Page(m_pdf));
+}
+
+// On a fresh installation there is no backup folder yet: the first sheet
+// makes it and is kept there.
+void AdviceSlots::aMissingBackupFolderIsMade()
+{
+    QVERIFY(QDir(m_dir->filePath(QStringLiteral("backup"))).removeRecursively());
+    const QVector<Shown> shown = run(false, false);
+    QVERIFY2(m_notifier->messages.isEmpty(), qPrintable(m_notifier->messages.value(0).text));
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(QImageReader(backup(QStringLiteral("fitness-report_") + TestID + QStringLiteral(".jpg"))).size(),
+             QSize(960, 1358));
 }
 
 void AdviceSlots::cancelledPrintPrintsNothing()
