@@ -62,6 +62,8 @@ private slots:
     void k2WaterBlock_data();
     void k2WaterBlock();
     void waterSheetRangesSwitchedOff();
+    void k3Section_data();
+    void k3Section();
 };
 
 void FormBars::barLength_data()
@@ -430,6 +432,45 @@ void FormBars::waterSheetRangesSwitchedOff()
     QCOMPARE(device.texts().size(), 0);
     QVERIFY(log.contains(QStringLiteral("不打印线")));
     QVERIFY(!log.contains(QStringLiteral("骨骼肌")));
+}
+
+void FormBars::k3Section_data()
+{
+    QTest::addColumn<QString>("rangesFlag");
+    QTest::addColumn<bool>("pounds");
+    QTest::addColumn<QStringList>("ranges"); // BMI row, fat row; empty: none
+    QTest::newRow("ranges on") << "Yes" << false << QStringList{"[18.5-23.9]", "[7.0-14.0]"};
+    QTest::newRow("ranges on, lb") << "Yes" << true << QStringList{"[18.5-23.9]", "[15.4-30.9]"};
+    QTest::newRow("ranges off: the fat bar all the same") << "No" << false << QStringList();
+}
+
+void FormBars::k3Section()
+{
+    QFETCH(QString, rangesFlag);
+    QFETCH(bool, pounds);
+    QFETCH(QStringList, ranges);
+    PositionSet set;
+    set.setFlag(QStringLiteral("LineNormalPrint"), rangesFlag);
+    applyBuiltInPositions(set, FormLayout::K3, QStringLiteral("简体中文"), 1.0);
+    const FormJob job = jobOf("BCA-K3", set, pounds);
+    LogRecorder log;
+    RecordingDevice device;
+    drawOn(device, job, [&](FormPage &page) {
+        page.useSolidBrush();
+        drawSheetSection(page, resultOf({{"Fat", 10.5}, {"Weight", 70.0}, {"PBF_Min", 10.0}, {"PBF_Max", 20.0}}), job);
+    });
+    // The fat in the middle of 7 to 14 kg: BaseLine 136 from LineStartX 108,
+    // 30 below the PBF row 630; its value a plain 8 further right.
+    QCOMPARE(barsAt(device, 660), (QVector<QRectF>{QRectF(108, 660, 136, 6)}));
+    QCOMPARE(device.textAt(at(252, 665)), pounds ? QStringLiteral("23.1") : QStringLiteral("10.5"));
+    QCOMPARE(log.contains(QStringLiteral("不打印线条")), ranges.isEmpty());
+    if (ranges.isEmpty()) {
+        QCOMPARE(device.texts().size(), 1);
+        return;
+    }
+    QCOMPARE(device.texts().size(), 9);
+    QCOMPARE(device.textAt(at(408, 755)), ranges[0]);
+    QCOMPARE(device.textAt(at(408, 660)), ranges[1]);
 }
 
 QTEST_MAIN(FormBars)
