@@ -5,6 +5,8 @@
 #include <QDebug>
 #include <QPainter>
 
+#include <cmath>
+
 namespace formprint {
 
 QString f1(double v)
@@ -30,6 +32,19 @@ QString range(const QString &lower, const QString &upper)
 QString percent(const QString &number)
 {
     return number + QLatin1Char('%');
+}
+
+int barLength(double raw, double maxLine, double minLine)
+{
+    const int shortest = wholenumbers::truncated(minLine);
+    if (!std::isfinite(raw))
+        return shortest;
+    int length = wholenumbers::truncated(raw);
+    if (length > maxLine)
+        length = wholenumbers::truncated(maxLine);
+    if (minLine > length)
+        length = shortest;
+    return length;
 }
 
 int scaledPointSize(int size, double scale)
@@ -81,6 +96,21 @@ bool FormPage::item(const QString &prefix, const QString &text, ThmoveCount th, 
 void FormPage::text(const QPoint &at, const QString &text)
 {
     m_painter.drawText(QPointF(at), text);
+}
+
+void FormPage::textAt(double x, double y, const QString &text, ThmoveCount th)
+{
+    this->text(m_positions.point(x, y, th), text);
+}
+
+void FormPage::useSolidBrush()
+{
+    m_painter.setBrush(QBrush(Qt::black, Qt::SolidPattern));
+}
+
+void FormPage::filledRect(double left, double top, double width, double height)
+{
+    m_painter.drawRect(QRectF(left, top, width, height));
 }
 
 } // namespace formprint

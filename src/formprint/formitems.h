@@ -22,6 +22,14 @@ inline QString checkMark() { return QStringLiteral("√"); }
 // The font size in points a nominal size prints with: trunc(size x scale).
 int scaledPointSize(int size, double scale);
 
+// The length of a bar from its raw length: cut toward zero, no longer than
+// `maxLine` (cut), then no shorter than `minLine` (cut), so `minLine` wins
+// when it exceeds `maxLine`. A raw length that is no number or infinite
+// (a range without width, an expected value of 0) gives the shortest bar;
+// a finite one beyond the int range counts as far above or far below. No
+// value reaches an int conversion unchecked.
+int barLength(double raw, double maxLine, double minLine);
+
 // The whole-number font size of the fontSize setting (base 10); 0 when it
 // is not one.
 int standardFontSizeOf(const QString &fontSize);
@@ -56,6 +64,12 @@ public:
               double dy = 0.0);
     // The text at a printer point, the left end of its baseline.
     void text(const QPoint &at, const QString &text);
+    // The text at the point of (x, y) moved as PositionSet::point() says.
+    void textAt(double x, double y, const QString &text, ThmoveCount th = {});
+    // A filled rectangle with the brush in force (set by useSolidBrush()),
+    // corners as given: bars and the body-type square.
+    void useSolidBrush();
+    void filledRect(double left, double top, double width, double height);
 
 private:
     QPainter &m_painter;

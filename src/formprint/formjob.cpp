@@ -29,6 +29,17 @@ void drawPage(const FormJob &job, const FormResult &result, QPainter &painter)
                   job.measure == QLatin1String("BS"));
     page.startPage();
     drawGeneralItems(page, result, job);
+    drawResultBars(page, result, job);
+    drawTrunkFatAndLiverRisk(page, result, job);
+    drawVfiBar(page, result, job);
+    drawSkeletalMuscle(page, result);
+    drawMuscleLevels(page, result);
+    drawSheetSection(page, result, job);
+    // The segment block goes here, before the body type.
+    drawBodyType(page, result);
+    drawTargetAndControls(page, result);
+    drawGradedMarks(page, result);
+    drawMetabolismAndImpedance(page, result);
 }
 
 QStringList drawPages(const FormJob &job, QPainter &painter, QPagedPaintDevice &device)

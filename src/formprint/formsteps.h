@@ -4,12 +4,42 @@
 #include "formjob.h"
 #include "formresult.h"
 
+#include <QPoint>
+
 // The steps of one form page, in the order drawPage() takes them. Each
 // step draws its items by the item rule of FormPage and leaves the font
 // size it ends with in force for the next one.
 namespace formprint {
 
-// The person and test header and the general items of every sheet.
+// The person and test header, the masses with their shares and ranges, the
+// water and edema items and, on Chinese reports, the doctor's diagnosis.
 void drawGeneralItems(FormPage &page, const FormResult &result, const FormJob &job);
+// Where the doctor's diagnosis goes on the form of `sheetTag` (the M1, K1
+// and K2 forms have a box for it; `drawn` false for the others).
+QPoint diagnosisPoint(const QString &sheetTag, double scale, bool *drawn);
+
+// The eight bar rows (normal ranges, or on the water sheet the waters
+// against their expected shares with the segments' ICW:ECW ratios). Sets
+// the solid brush and the small size the bars and the items after them use.
+void drawResultBars(FormPage &page, const FormResult &result, const FormJob &job);
+// The trunk-fat and fatty-liver-risk texts.
+void drawTrunkFatAndLiverRisk(FormPage &page, const FormResult &result, const FormJob &job);
+// The visceral-fat bar, or the edema bar on the water sheet.
+void drawVfiBar(FormPage &page, const FormResult &result, const FormJob &job);
+// The skeletal-muscle text.
+void drawSkeletalMuscle(FormPage &page, const FormResult &result);
+// The skeletal-muscle, limb and balance marks.
+void drawMuscleLevels(FormPage &page, const FormResult &result);
+// The sheet's own section: the K3 fat bar and ranges, the K4 bars and
+// ranges, the K2 water block and ranges, the water sheet's ranges.
+void drawSheetSection(FormPage &page, const FormResult &result, const FormJob &job);
+// The body-type square; leaves the standard size in force.
+void drawBodyType(FormPage &page, const FormResult &result);
+// The target weight and the three control amounts.
+void drawTargetAndControls(FormPage &page, const FormResult &result);
+// The BMI, PBF, WHR, protein, mineral and fat marks.
+void drawGradedMarks(FormPage &page, const FormResult &result);
+// The basal metabolic rate and the impedance grid.
+void drawMetabolismAndImpedance(FormPage &page, const FormResult &result);
 
 } // namespace formprint

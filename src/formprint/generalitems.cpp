@@ -1,14 +1,144 @@
 #include "formsteps.h"
 
+#include "sexwords.h"
+#include "wholenumbers.h"
+
 #include <QDebug>
+#include <QPainter>
+
+#include <cmath>
 
 namespace formprint {
 
-void drawGeneralItems(FormPage &page, const FormResult &r, const FormJob &)
+namespace {
+
+QString c(const char *column)
+{
+    return QString::fromLatin1(column);
+}
+
+// The height as feet and whole inches, without the inch mark: 170 cm is 5'6.
+QString feetAndInches(double centimetres)
+{
+    const double inches = centimetres / 2.54;
+    const int feet = wholenumbers::truncated(inches / 12);
+    const int rest = wholenumbers::truncated(inches - 12.0 * feet);
+    return QString::number(feet) + QLatin1Char('\'') + QString::number(rest);
+}
+
+} // namespace
+
+QPoint diagnosisPoint(const QString &sheetTag, double scale, bool *drawn)
+{
+    double x = 0.0, y = 0.0;
+    *drawn = true;
+    if (sheetTag == QLatin1String("BCA-M1")) {
+        x = 110;
+        y = 480;
+    } else if (sheetTag == QLatin1String("BCA-K1") || sheetTag == QLatin1String("BCA-K2")) {
+        x = 110;
+        y = 440;
+    } else {
+        *drawn = false;
+    }
+    return QPoint(wholenumbers::truncated(x * scale), wholenumbers::truncated(y * scale));
+}
+
+void drawGeneralItems(FormPage &page, const FormResult &r, const FormJob &job)
 {
     qDebug() << "print sheet - 通用、水分及自定义格式";
-    page.item(QStringLiteral("ID"), r.text(QStringLiteral("UID")) + QLatin1Char('/') + r.text(QStringLiteral("Name")),
-              {}, QStringLiteral("不打印ID和姓名"));
+    const bool lb = page.pounds();
+    const double d = page.scale();
+    auto v = [&r](const char *column) { return r.value(c(column)); };
+    auto pounds = [&r](const char *column) { return r.lb(c(column)); };
+
+    page.item(c("ID"), r.text(c("UID")) + QLatin1Char('/') + r.text(c("Name")), {}, QStringLiteral("不打印ID和姓名"));
+
+    // The mark goes into the male box or, 64 units to its right, the female
+    // one; a sex that is neither (not chosen, a placeholder) ticks no box.
+    const sexwords::Sex sex = sexwords::fromWord(r.text(c("Sex")));
+    if (sex == sexwords::Sex::NotChosen && page.positions().isOn(c("GenderPrint")))
+        qDebug() << "性别未选择，不打印性别" << r.text(c("Sex"));
+    else
+        page.item(c("Gender"), checkMark(), {}, QStringLiteral("不打印性别"),
+                  sex == sexwords::Sex::Male ? 0.0 : 64 * d);
+
+    page.item(c("Age"), QString::number(r.age), {}, QStringLiteral("不打印年龄"));
+    page.item(c("Height"), lb ? feetAndInches(v("Height")) : f1(v("Height")), {}, QStringLiteral("身高"));
+    page.item(c("Date"), r.dateText, {}, QStringLiteral("不打印测试时间"));
+    page.item(c("Score"), g(v("Score")), {}, QStringLiteral("不打印健康评分"));
+    page.item(c("BodyAge"), QString::number(r.whole(c("Body_age"))), {}, QStringLiteral("不打印身体年龄"));
+    if (page.item(c("Unit"), job.unitName, {}, QStringLiteral("不打印单位名称和单位电话")))
+        page.item(c("Unit"), job.unitPhone, {}, QString(), 0.0, 30 * d);
+
+    const ThmoveCount x1 = thX();
+    page.item(c("Fat"), lb ? f1(pounds("Fat")) : f1(v("Fat")), x1, QStringLiteral("不打印脂肪"));
+    page.item(c("Bone"), lb ? f1(pounds("Bone")) : f1(v("Bone")), x1, QStringLiteral("不打印骨质"));
+    page.item(c("Protein"), lb ? f1(pounds("Protein")) : f1(v("Protein")), x1, QStringLiteral("不打印蛋白质"));
+    page.item(c("Water"), lb ? f1(pounds("Water")) : g(v("Water")), x1, QStringLiteral("不打印水分"));
+    page.item(c("FatPercent"), percent(g(v("PBF"))), x1, QStringLiteral("不打印身体脂肪率"));
+    const double weight = v("Weight");
+    page.item(c("BonePercent"), percent(f1(v("Bone") / weight * 100)), x1, QStringLiteral("不打印身体骨质率"));
+    page.item(c("ProteinPercent"), percent(f1(v("Protein") / weight * 100)), x1, QStringLiteral("不打印身体蛋白率"));
+    page.item(c("WaterPercent"), percent(f1(v("Water") / weight * 100)), x1, QStringLiteral("不打印身体水分率"));
+
+    page.setSmallSize();
+    page.item(c("FatNormal"), lb ? range(f1(r.lb(c("FatMin"))), f1(r.lb(c("FatMax")))) : range(f1(r.FatMin), f1(r.FatMax)),
+              x1, QStringLiteral("不打印脂肪正常范围"));
+    page.item(c("BoneNormal"),
+              lb ? range(f1(r.boneMinLb), f1(r.boneMaxLb)) : range(f1(v("Bone_Min")), f1(v("Bone_Max"))), x1,
+              QStringLiteral("不打印骨质正常范围"));
+    page.item(c("ProteinNormal"),
+              lb ? range(f1(r.proteinMinLb), f1(r.proteinMaxLb)) : range(f1(v("Protein_Min")), f1(v("Protein_Max"))),
+              x1, QStringLiteral("不打印蛋白质正常范围"));
+    page.item(c("WaterNormal"),
+              lb ? range(f1(r.waterMinLb), f1(r.waterMaxLb)) : range(f1(v("Water_Min")), f1(v("Water_Max"))), x1,
+              QStringLiteral("不打印水分正常范围"));
+    page.setStandardSize();
+
+    page.item(c("TotalWater"), lb ? f1(pounds("Water")) : f1(v("Water")), x1, QStringLiteral("不打印总水分"));
+    page.item(c("Muscle"), lb ? f1(pounds("Muscle")) : f1(v("Muscle")), x1, QStringLiteral("不打印肌肉"));
+    page.item(c("LBM"), lb ? f1(pounds("LBM")) : f1(v("LBM")), x1, QStringLiteral("不打印去脂体重"));
+    page.item(c("Weight"), lb ? f1(pounds("Weight")) : g(weight), x1, QStringLiteral("不打印体重"));
+
+    // ICW keeps the size in force; the items after it set theirs once on.
+    const PositionSet &set = page.positions();
+    page.item(c("ICW"), lb ? f2(pounds("ICW")) : g(v("ICW")), thY(), QStringLiteral("不打印细胞内液"));
+    if (set.isOn(c("ECWPrint")))
+        page.setSmallSize();
+    page.item(c("ECW"), lb ? f2(pounds("ECW")) : g(v("ECW")), thY(), QStringLiteral("不打印细胞外液"));
+    if (set.isOn(c("EdemaPrint")))
+        page.setSmallSize();
+    const double edema = v("Edema");
+    page.item(c("Edema"), g(edema), thY(), QStringLiteral("不打印水肿系数"));
+    if (set.isOn(c("EdemaNormalPrint")))
+        page.setSize(8);
+    page.item(c("EdemaNormal"), QStringLiteral("[0.3-0.35]"), thX(2), QStringLiteral("不打印水肿系数正常范围"));
+
+    // The edema level: a mark on the first, middle or lower line.
+    if (!set.isOn(c("EdemaLevelPrint"))) {
+        qDebug().noquote() << QStringLiteral("不打印水肿系数等级");
+    } else {
+        page.setSmallSize();
+        if (edema < 0.3)
+            page.item(c("EdemaLevel"), checkMark(), thX(2), QString());
+        else if (edema <= 0.35)
+            page.item(c("EdemaLevel"), checkMark(), thX(2), QString(), 0.0, 20 * d);
+        else if (edema > 0.35)
+            page.item(c("EdemaLevel"), checkMark(), thX(2), QString(), 0.0, 40 * d);
+        // no number: no mark
+    }
+
+    // The doctor's diagnosis, on Chinese reports of the forms with its box:
+    // at a place of its own that the whole-form moves leave alone.
+    if (job.language == QStringLiteral("简体中文")) {
+        qDebug() << "打印医生诊断";
+        page.setStandardSize();
+        bool drawn = false;
+        const QPoint at = diagnosisPoint(job.sheetTag, d, &drawn);
+        if (drawn)
+            page.text(at, r.text(c("Diagnosis")));
+    }
 }
 
 } // namespace formprint

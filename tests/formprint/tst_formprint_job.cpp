@@ -4,6 +4,7 @@
 // dialog is cancelled or the printer cannot start.
 
 #include "formprinter.h"
+#include "positionset.h"
 #include "global.h"
 #include "printers.h"
 #include "recordingnotifier.h"
@@ -65,12 +66,12 @@ QStringList texts(const Page &page)
     return t;
 }
 
-// Page `page` (from 1) as a grey picture at 96 DPI, through pdftoppm.
-QImage pdfPicture(const QString &pdf, int page, const QString &folder)
+// Page `page` (from 1) as a grey picture at `dpi`, through pdftoppm.
+QImage pdfPicture(const QString &pdf, int page, const QString &folder, int dpi = 96)
 {
     const QString prefix = folder + QStringLiteral("/page");
     QProcess p;
-    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-gray"),
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"),
                                          QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
                                          QString::number(page), QStringLiteral("-singlefile"), pdf, prefix});
     if (!finishProcess(p, 30000) || p.exitCode() != 0)
@@ -126,7 +127,22 @@ bool store(const QString &testID, const QString &uid, const QString &name, const
     evaluation::ResultValues r = sampleResult(testID, uid);
     r.Name = name;
     r.DeviceType = device;
+    r.Diagnosis.clear(); // the diagnosis has no switch
     return insertResult(r);
+}
+
+// Switches every item of every form off but `on`, so a page's words and
+// ink are those of the items looked at.
+bool onlyItems(const QStringList &on)
+{
+    for (const QString &flag : formprint::PositionSet::flagColumns()) {
+        QSqlQuery q;
+        q.prepare(QStringLiteral("UPDATE Print SET %1 = ?").arg(flag)); // a column name of the program
+        q.addBindValue(on.contains(flag) ? QStringLiteral("Yes") : QStringLiteral("No"));
+        if (!q.exec())
+            return false;
+    }
+    return true;
 }
 
 bool chooseSheet(const QString &selected)
@@ -153,6 +169,8 @@ private slots:
     void identityOnThePaper();
     void sheetChoice_data();
     void sheetChoice();
+    void barOnThePaper_data();
+    void barOnThePaper();
     void switchedOff();
     void cancelledDialogKeepsTheList();
     void printerThatCannotStartKeepsTheList();
@@ -175,6 +193,7 @@ void FormPrintJob::init()
     global::currentPerson = QStringLiteral("1001");
     global::currentTestID = QStringLiteral("0");
     m_notifier = std::make_unique<RecordingNotifier>();
+    QVERIFY(onlyItems({QStringLiteral("IDPrint")}));
     QVERIFY(store(A, QStringLiteral("1001"), QStringLiteral("Lin")));
     QVERIFY(store(B, QStringLiteral("1002"), QStringLiteral("Wu")));
     QVERIFY(store(C, QStringLiteral("1003"), QStringLiteral("Ma")));
@@ -307,11 +326,60 @@ void FormPrintJob::sheetChoice()
     QCOMPARE(m_notifier->texts(), messages);
     const QVector<Page> pages = pdfWords(pdf());
     QCOMPARE(pages.size(), 1);
-    QCOMPARE(pages[0].size(), 1);
-    const QRectF box = pages[0][0].box;
+    // The K2 water block and the K3 fat bar have no switch of their own.
+    const QStringList words = texts(pages[0]);
+    QCOMPARE(words.count(QStringLiteral("1001/Lin")), 1);
+    const QRectF box = pages[0][words.indexOf(QStringLiteral("1001/Lin"))].box;
     QVERIFY2(qAbs(box.left() - identity.x() * 0.75) < 1.0, qPrintable(QString::number(box.left())));
     QVERIFY(box.top() < identity.y() * 0.75 && identity.y() * 0.75 < box.bottom());
     QCOMPARE(global::printList, QStringList());
+}
+
+void FormPrintJob::barOnThePaper_data()
+{
+    QTest::addColumn<int>("dpi");
+    QTest::newRow("96 DPI") << 96;
+    QTest::newRow("144 DPI") << 144;
+}
+
+void FormPrintJob::barOnThePaper()
+{
+    // The weight bar of the M1 form for a weight in the middle of its range
+    // (63 to 77 kg): BaseLine long, measured on a picture of the page at
+    // the printer's resolution.
+    QFETCH(int, dpi);
+    QVERIFY(onlyItems({QStringLiteral("WeightLinePrint")}));
+    ScaledPdfPrinters printers(pdf(), dpi);
+    PrinterProvider::setInstance(&printers);
+    global::printList = QStringList{A};
+    FormPrinter().fillInPrint();
+
+    const double scale = dpi / 96.0;
+    const int length = int(132 * scale);
+    const double left = 86 * scale;
+    const double top = 519 * scale;
+    const QImage picture =
+        pdfPicture(pdf(), 1, m_dir->path(), dpi).convertToFormat(QImage::Format_Grayscale8);
+    QVERIFY(!picture.isNull());
+    // The dark run along the middle of the bar, from its left end.
+    const int y = int(top + 3 * scale);
+    const uchar *line = picture.constScanLine(y);
+    int first = -1, last = -1;
+    for (int x = 0; x < picture.width(); ++x) {
+        if (line[x] >= 128)
+            continue;
+        if (first < 0)
+            first = x;
+        else if (x != last + 1)
+            break; // the value text after the gap
+        last = x;
+    }
+    QVERIFY2(qAbs(first - left) <= 1.0, qPrintable(QString::number(first)));
+    const int measured = last - first + 1;
+    QVERIFY2(qAbs(measured - length) <= 1, qPrintable(QStringLiteral("%1 against %2").arg(measured).arg(length)));
+    // Nothing else of the bar block: one bar, its value to the right.
+    const QVector<Page> pages = pdfWords(pdf());
+    QCOMPARE(texts(pages.value(0)), QStringList{"70"});
 }
 
 void FormPrintJob::switchedOff()

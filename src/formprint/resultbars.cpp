@@ -1,0 +1,184 @@
+#include "bars.h"
+#include "formsteps.h"
+
+#include <QDebug>
+
+#include <limits>
+
+namespace formprint {
+
+namespace {
+
+QString c(const char *column)
+{
+    return QString::fromLatin1(column);
+}
+
+// One of the eight rows: its name in Print (<name>LinePrint, <name>LineY),
+// what it measures, and its texts in pounds and in kilograms.
+struct BarRow
+{
+    const char *name;
+    const char *offLog;
+    double deviation;
+    QString text;
+};
+
+void logOff(const char *text)
+{
+    qDebug().noquote() << QString::fromUtf8(text);
+}
+
+} // namespace
+
+double rangeDeviation(double value, double lower, double upper)
+{
+    const double middle = (lower + upper) * 0.5;
+    return (value - middle) / (upper - middle);
+}
+
+int deviationBarLength(const PositionSet &set, double deviation)
+{
+    return barLength(deviation * set.number(c("LineMargin")) + set.number(c("BaseLine")), set.number(c("MaxLine")),
+                     set.number(c("MinLine")));
+}
+
+void drawBlockBar(FormPage &page, double top, int length, double height)
+{
+    const PositionSet &set = page.positions();
+    page.filledRect(set.number(c("LineStartX")) + set.Xmove + set.thmove, top + set.Ymove, length, height);
+}
+
+void drawResultBars(FormPage &page, const FormResult &r, const FormJob &job)
+{
+    const PositionSet &set = page.positions();
+    const bool lb = page.pounds();
+    const double d = page.scale();
+    auto v = [&r](const char *column) { return r.value(c(column)); };
+    auto pounds = [&r](const char *column) { return r.lb(c(column)); };
+    auto kgTimes = [&r](const char *column) { return r.value(c(column)) * PoundsPerKilogram; };
+
+    page.useSolidBrush();
+    page.setSmallSize();
+
+    const double start = set.number(c("LineStartX"));
+    const bool waterSheet = job.sheetTag == QStringLiteral("水分报告");
+    QVector<BarRow> rows;
+    if (!waterSheet) {
+        auto row = [&](const char *name, const char *offLog, const char *value, const char *lower,
+                       const char *upper, const QString &text) {
+            rows.append({name, offLog, rangeDeviation(v(value), v(lower), v(upper)), text});
+        };
+        row("Weight", "不打印体重线", "Weight", "Weight_Min", "Weight_Max", lb ? f1(pounds("Weight")) : g(v("Weight")));
+        row("Muscle", "不打印肌肉线", "Muscle", "Muscle_Min", "Muscle_Max", lb ? f2(pounds("Muscle")) : g(v("Muscle")));
+        row("PBF", "不打印体脂率线", "PBF", "PBF_Min", "PBF_Max", g(v("PBF")));
+        row("Bone", "不打印骨质", "Bone", "Bone_Min", "Bone_Max", lb ? f1(pounds("Bone")) : g(v("Bone")));
+        row("Water", "不打印水线", "Water", "Water_Min", "Water_Max", lb ? f2(pounds("Water")) : g(v("Water")));
+        row("SMM", "不打印骨骼肌", "SMM", "SMM_Min", "SMM_Max", lb ? f2(pounds("SMM")) : g(v("SMM")));
+        // BMI against the fixed range 18.5 to 23.9 (middle 21.2).
+        rows.append({"BMI", "不打印BMI", (v("BMI") - 21.2) / (23.9 - 21.2), g(v("BMI"))});
+        row("WHR", "不打印WHR", "WHR", "WHR_Min", "WHR_Max", g(v("WHR")));
+    } else {
+        // The waters against their expected shares: 10 % off is one margin.
+        auto row = [&](const char *name, const char *offLog, const char *value, double expected,
+                       const QString &text) {
+            rows.append({name, offLog, ((v(value) - expected) / expected) / 0.1, text});
+        };
+        const double weight = v("Weight");
+        const double water = v("Water");
+        row("Weight", "不打印体重线", "Water", 0.6 * weight, lb ? f1(pounds("Water")) : g(water));
+        row("Muscle", "不打印肌肉线", "ICW", 0.6 * weight * 0.66, lb ? f2(kgTimes("ICW")) : g(v("ICW")));
+        row("PBF", "不打印体脂率线", "ECW", 0.6 * weight * 0.33, lb ? f2(kgTimes("ECW")) : g(v("ECW")));
+        row("Bone", "不打印骨质", "RA_water", 0.075 * water, lb ? f1(kgTimes("RA_water")) : g(v("RA_water")));
+        row("Water", "不打印水线", "LA_water", 0.075 * water, lb ? f2(kgTimes("LA_water")) : g(v("LA_water")));
+        row("SMM", "不打印骨骼肌", "TR_water", 0.5 * water, lb ? f2(kgTimes("TR_water")) : g(v("TR_water")));
+        row("BMI", "不打印BMI", "RL_water", 0.175 * water, lb ? f2(kgTimes("RL_water")) : g(v("RL_water")));
+        row("WHR", "不打印WHR", "LL_water", 0.175 * water, lb ? f2(kgTimes("LL_water")) : g(v("LL_water")));
+    }
+
+    static const char *const segments[] = {"RA", "LA", "TR", "RL", "LL"};
+    for (int i = 0; i < rows.size(); ++i) {
+        const BarRow &row = rows.at(i);
+        const QString name = QString::fromLatin1(row.name);
+        if (!set.isOn(name + QLatin1String("LinePrint"))) {
+            logOff(row.offLog);
+            continue;
+        }
+        const double y = set.number(name + QLatin1String("LineY"));
+        const int length = deviationBarLength(set, row.deviation);
+        // The water sheet's LA row is 6 units high whatever the scale.
+        const bool plainHeight = waterSheet && name == QLatin1String("Water");
+        drawBlockBar(page, y, length, plainHeight ? 6.0 : 6 * d);
+        // The ICW value of the water sheet stands right at the bar's end;
+        // the PBF value of the other sheets 5 units (unscaled) below the top.
+        const double gap = waterSheet && name == QLatin1String("Muscle") ? 0.0 : 8 * d;
+        const double drop = !waterSheet && name == QLatin1String("PBF") ? 5.0 : 5 * d;
+        page.textAt(length + start + gap, y + drop, row.text, thX());
+
+        if (waterSheet && i >= 3) {
+            const char *segment = segments[i - 3];
+            const double maxLine = set.number(c("MaxLine"));
+            if (i == 3)
+                page.textAt(maxLine + start - 70 * d, set.number(c("BoneLineY")) - 40 * d, QStringLiteral("(内水:外水)"),
+                            thX());
+            const QString icw = QString::fromLatin1(segment) + QLatin1String("_ICW");
+            const QString ecw = QString::fromLatin1(segment) + QLatin1String("_ECW");
+            const QString ratio = lb ? f2(r.value(icw) * PoundsPerKilogram) + QLatin1Char(':')
+                                           + f2(r.value(ecw) * PoundsPerKilogram)
+                                     : g(r.value(icw)) + QLatin1Char(':') + g(r.value(ecw));
+            page.textAt(maxLine + start - 60 * d, y + 20 * d, QLatin1Char('(') + ratio + QLatin1Char(')'), thX());
+        }
+    }
+}
+
+void drawVfiBar(FormPage &page, const FormResult &r, const FormJob &job)
+{
+    const PositionSet &set = page.positions();
+    if (!set.isOn(c("VFILinePrint"))) {
+        logOff("不打印VFI");
+        return;
+    }
+    const double d = page.scale();
+    const double x = set.number(c("VFILineX"));
+    const double y = set.number(c("VFILineY"));
+    const double unit = set.number(c("VFILineUnit"));
+    const double maxLine = set.number(c("MaxLine"));
+    const double minLine = set.number(c("MinLine"));
+
+    if (job.sheetTag == QStringLiteral("水分报告")) {
+        // The edema bar: 0.275 draws nothing before the limits; its 6, 8
+        // and 5 are plain units.
+        const double edema = r.value(c("Edema"));
+        const int length = barLength((edema - 0.275) * unit, maxLine, minLine);
+        page.filledRect(x + set.Xmove + set.thmove, y + set.Ymove, length, 6);
+        page.textAt(length + x + 8, y + 5, g(edema), thX());
+        return;
+    }
+
+    // The visceral fat index against 6 (8 on the K4 form), in index units
+    // whatever the scale; each sheet with its own upper limit.
+    const double vfi = r.value(c("VFI"));
+    const QString &sheet = job.sheetTag;
+    double raw = (vfi - 6) * unit;
+    double upper = maxLine;
+    bool limited = true;
+    if (sheet == QLatin1String("BCA-K3")) {
+        qDebug() << "printing BCA-K3 VFILine";
+        qDebug() << "VFILineUnit=" << unit;
+        raw = vfi < 10 ? 23 * vfi * d + 5 : 28 * vfi * d - 45;
+        upper = 500 * d;
+    } else if (sheet == QLatin1String("BCA-K4")) {
+        raw = ((vfi - 8) / 8) * 4 * set.number(c("LineMargin")) + set.number(c("BaseLine"));
+    } else if (sheet == QLatin1String("BCA-M1") || sheet == QLatin1String("BCA-K2")) {
+        upper = 204 * d;
+    } else if (sheet == QLatin1String("BCA-K1")) {
+        upper = 300 * d;
+    } else {
+        limited = false;
+    }
+    const int length = barLength(raw, limited ? upper : std::numeric_limits<double>::infinity(), minLine);
+    page.filledRect(x + set.Xmove + set.thmove, y + set.Ymove, length, 6 * d);
+    page.textAt(length + x + 8 * d, y + 5 * d, g(vfi), thX());
+}
+
+} // namespace formprint

@@ -1,0 +1,183 @@
+#include "bars.h"
+#include "formsteps.h"
+
+#include <QDebug>
+
+namespace formprint {
+
+namespace {
+
+QString c(const char *column)
+{
+    return QString::fromLatin1(column);
+}
+
+// A column of range texts beside the bar rows: each at `x` (with the moves
+// and thmove once) and its row's y (with Ymove).
+struct RangeText
+{
+    double y;
+    QString text;
+};
+
+void drawRanges(FormPage &page, double x, const QVector<RangeText> &ranges)
+{
+    for (const RangeText &range : ranges)
+        page.textAt(x, range.y, range.text, thX());
+}
+
+QString range1(double lower, double upper)
+{
+    return range(f1(lower), f1(upper));
+}
+
+QString range2(double lower, double upper)
+{
+    return range(f2(lower), f2(upper));
+}
+
+// The fat-mass bar and the range texts of the K3 form.
+void drawK3Section(FormPage &page, const FormResult &r)
+{
+    const PositionSet &set = page.positions();
+    const double d = page.scale();
+    auto v = [&r](const char *column) { return r.value(c(column)); };
+    const bool lb = page.pounds();
+    const double start = set.number(c("LineStartX"));
+    const double pbfY = set.number(c("PBFLineY"));
+
+    qDebug() << "printing BCA-K3 fat line";
+    const int length = deviationBarLength(set, rangeDeviation(v("Fat"), r.FatMin, r.FatMax));
+    drawBlockBar(page, pbfY + 30 * d, length, 6 * d);
+    page.textAt(length + start + 8, pbfY + 35 * d, lb ? f1(r.lb(c("Fat"))) : g(v("Fat")), thX());
+
+    qDebug() << "printing BCA-K3 normal";
+    if (!set.isOn(c("LineNormalPrint"))) {
+        qDebug().noquote() << QStringLiteral("不打印线条");
+        return;
+    }
+    const double weightLb = r.lb(c("Weight"));
+    auto y = [&set](const char *row) { return set.number(c(row)); };
+    const double k = lb ? PoundsPerKilogram : 1.0;
+    drawRanges(page, start + 300 * d,
+               {{y("BMILineY"), range1(18.5, 23.9)},
+                {y("WHRLineY"), range2(v("WHR_Min"), v("WHR_Max"))},
+                {pbfY, range1(v("PBF_Min"), v("PBF_Max"))},
+                {y("WeightLineY"), range1(v("Weight_Min") * k, v("Weight_Max") * k)},
+                {y("MuscleLineY"), range1(v("Muscle_Min") * k, v("Muscle_Max") * k)},
+                {pbfY + 30 * d, range1(r.FatMin * k, r.FatMax * k)},
+                {y("BoneLineY"), lb ? range1(0.045 * weightLb, 0.055 * weightLb) : range1(v("Bone_Min"), v("Bone_Max"))},
+                {y("WaterLineY"), lb ? range1(0.9 * 0.6 * weightLb, 1.1 * 0.6 * weightLb)
+                                     : range1(v("Water_Min"), v("Water_Max"))}});
+}
+
+// The protein, fat-mass and trunk-fat bars of the K4 form, drawn whatever
+// the switches, and its column of nine ranges.
+void drawK4Section(FormPage &page, const FormResult &r)
+{
+    const PositionSet &set = page.positions();
+    const double d = page.scale();
+    auto v = [&r](const char *column) { return r.value(c(column)); };
+    const bool lb = page.pounds();
+    const double start = set.number(c("LineStartX"));
+    const double smmY = set.number(c("SMMLineY"));
+    const double pbfY = set.number(c("PBFLineY"));
+
+    qDebug() << "printing BCA-K4 lines";
+    const int protein = deviationBarLength(set, rangeDeviation(v("Protein"), v("Protein_Min"), v("Protein_Max")));
+    drawBlockBar(page, smmY + 30, protein, 6 * d);
+    page.textAt(start + protein + 8 * d, smmY + 35 * d, lb ? f1(r.lb(c("Protein"))) : g(v("Protein")), thX());
+
+    const int fat = deviationBarLength(set, rangeDeviation(v("Fat"), r.FatMin, r.FatMax));
+    drawBlockBar(page, pbfY - 30 * d, fat, 6 * d);
+    page.textAt(start + fat + 8 * d, pbfY - 25 * d, lb ? f1(r.lb(c("Fat"))) : g(v("Fat")), thX());
+
+    const int trunk = deviationBarLength(set, rangeDeviation(v("TR_fat"), r.FatMin / 2, r.FatMax / 2));
+    drawBlockBar(page, pbfY + 55 * d, trunk, 6);
+    page.textAt(start + trunk + 8 * d, pbfY + 60 * d, lb ? f2(r.lb(c("TR_fat"))) : g(v("TR_fat")), thX());
+
+    qDebug() << "printing BCA-K4 normal smmmax=" << v("SMM_Max");
+    if (!set.isOn(c("LineNormalPrint")))
+        return;
+    const double weightLb = r.lb(c("Weight"));
+    const double k = lb ? PoundsPerKilogram : 1.0;
+    auto y = [&set](const char *row) { return set.number(c(row)); };
+    drawRanges(page, 320 * d + start,
+               {{pbfY, range1(v("PBF_Min"), v("PBF_Max"))},
+                {pbfY + 30 * d, QStringLiteral("[ < 10 ]")},
+                {y("BMILineY"), range1(18.5, 23.9)},
+                {y("WHRLineY"), range2(v("WHR_Min"), v("WHR_Max"))},
+                {y("MuscleLineY"), range1(v("Muscle_Min") * k, v("Muscle_Max") * k)},
+                {smmY, lb ? range1(0.75 * v("Muscle_Min") * PoundsPerKilogram, 0.75 * v("Muscle_Max") * PoundsPerKilogram)
+                          : range1(v("SMM_Min"), v("SMM_Max"))},
+                {smmY + 30 * d, lb ? range1(0.1395 * weightLb, 0.1705 * weightLb)
+                                   : range1(v("Protein_Min"), v("Protein_Max"))},
+                {pbfY - 30 * d, range1(r.FatMin * k, r.FatMax * k)},
+                {pbfY + 60 * d, range1(r.FatMin / 2 * k, r.FatMax / 2 * k)}});
+}
+
+// The range column of the K2 form and the water sheet.
+void drawWaterRanges(FormPage &page, const FormResult &r)
+{
+    const PositionSet &set = page.positions();
+    const double d = page.scale();
+    auto v = [&r](const char *column) { return r.value(c(column)); };
+    const bool lb = page.pounds();
+    const double weightLb = r.lb(c("Weight"));
+    auto y = [&set](const char *row) { return set.number(c(row)); };
+    const double k = PoundsPerKilogram;
+    drawRanges(page, 320 * d + set.number(c("LineStartX")),
+               {{y("PBFLineY"), range1(v("PBF_Min"), v("PBF_Max"))},
+                {y("BMILineY"), range1(18.5, 23.9)},
+                {y("WHRLineY"), range2(v("WHR_Min"), v("WHR_Max"))},
+                {y("WeightLineY"), lb ? range1(v("Weight_Min") * k, v("Weight_Max") * k)
+                                      : range1(v("Weight_Min"), v("Weight_Max"))},
+                {y("MuscleLineY"), lb ? range1(v("Muscle_Min") * k, v("Muscle_Max") * k)
+                                      : range1(v("Muscle_Min"), v("Muscle_Max"))},
+                {y("BoneLineY"), lb ? range1(0.045 * weightLb, 0.055 * weightLb) : range1(v("Bone_Min"), v("Bone_Max"))},
+                {y("WaterLineY"), lb ? range1(0.9 * (0.6 * weightLb), 1.1 * (0.6 * weightLb))
+                                     : range1(v("Water_Min"), v("Water_Max"))},
+                {y("SMMLineY"), lb ? range1(0.75 * v("Muscle_Min") * k, 0.75 * v("Muscle_Max") * k)
+                                   : range1(v("SMM_Min"), v("SMM_Max"))}});
+}
+
+// The water block of the K2 form: the total water's share of the weight,
+// the intracellular and the extracellular water.
+void drawK2WaterBlock(FormPage &page, const FormResult &r)
+{
+    qDebug() << "print BCA-K2 special emdema part";
+    const double d = page.scale();
+    auto v = [&r](const char *column) { return r.value(c(column)); };
+    const bool lb = page.pounds();
+    page.textAt(340 * d, 768 * d, f1(v("Water") / v("Weight") * 100), thX(2));
+    page.textAt(348 * d, 818 * d, lb ? f2(v("ICW") * PoundsPerKilogram) : g(v("ICW")), thX(2));
+    page.textAt(318 * d, 873 * d, lb ? f2(v("ECW") * PoundsPerKilogram) : g(v("ECW")), thX(2));
+}
+
+} // namespace
+
+void drawSheetSection(FormPage &page, const FormResult &r, const FormJob &job)
+{
+    const QString &sheet = job.sheetTag;
+    const PositionSet &set = page.positions();
+    if (sheet == QLatin1String("BCA-K3")) {
+        drawK3Section(page, r);
+    } else if (sheet == QLatin1String("BCA-K4")) {
+        drawK4Section(page, r);
+    } else if (sheet == QLatin1String("BCA-K2")) {
+        drawK2WaterBlock(page, r);
+        if (set.isOn(c("LineNormalPrint")))
+            drawWaterRanges(page, r);
+        else
+            qDebug().noquote() << QStringLiteral("不打印线");
+    } else if (sheet == QStringLiteral("水分报告")) {
+        if (set.isOn(c("LineNormalPrint"))) {
+            qDebug() << "骨骼肌" << r.value(c("SMM_Max"));
+            drawWaterRanges(page, r);
+        } else {
+            qDebug().noquote() << QStringLiteral("不打印线");
+        }
+    }
+}
+
+} // namespace formprint
