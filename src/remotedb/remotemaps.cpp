@@ -79,8 +79,8 @@ NameMap loadNameMap(const QString &table, const QStringList &columns, const QSql
         const int index = record.indexOf(column);
         const QString name = hasRow && index >= 0 ? query.value(index).toString() : QString();
         map.names.insert(column, name);
-        if (map.refusal.isEmpty() && !name.isEmpty() && !isSafeIdentifier(name))
-            map.refusal = unsafeIdentifierMessage(table + QLatin1Char('.') + column, name);
+        if (map.refusal.isEmpty())
+            map.refusal = identifierRefusal(table + QLatin1Char('.') + column, name);
     }
     return map;
 }

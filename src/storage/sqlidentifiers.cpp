@@ -33,6 +33,11 @@ QString unsafeIdentifierMessage(const QString &what, const QString &name)
         .arg(what, name);
 }
 
+QString identifierRefusal(const QString &what, const QString &name)
+{
+    return name.isEmpty() || isSafeIdentifier(name) ? QString() : unsafeIdentifierMessage(what, name);
+}
+
 QString quotedIdentifier(const QSqlDriver *driver, const QString &name)
 {
     QStringList parts = name.split(QLatin1Char('.'));

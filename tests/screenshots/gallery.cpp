@@ -7,6 +7,8 @@
 #include "mainwindow.h"
 #include "progress.h"
 #include "recordingnotifier.h"
+#include "remotedbdialog.h"
+#include "remotehttpdialog.h"
 #include "remotedatabase.h"
 #include "secretstore.h"
 #include "settingstables.h"
@@ -45,7 +47,9 @@ QStringList windowNames()
             QStringLiteral("protocol"), QStringLiteral("batch"), QStringLiteral("batch-end"),
             QStringLiteral("persons"), QStringLiteral("report"), QStringLiteral("help"),
             QStringLiteral("contact"), QStringLiteral("progress"), QStringLiteral("chart"),
-            QStringLiteral("nutrition"), QStringLiteral("fitness"), QStringLiteral("datalist")};
+            QStringLiteral("nutrition"), QStringLiteral("fitness"), QStringLiteral("datalist"),
+            QStringLiteral("dbmapping-persons"), QStringLiteral("dbmapping-results"), QStringLiteral("httpmapping"),
+            QStringLiteral("httpmapping-editing")};
 }
 
 struct Stage::Private
@@ -151,6 +155,21 @@ bool Stage::show(const QString &name, const Language &language, const std::funct
             global::batchSwitch = QStringLiteral("ON");
             global::commMode = QStringLiteral("net");
             dialog.displayBatchProgress(5, 2, 2);
+        }
+        lookAt(&dialog);
+    } else if (name.startsWith(QLatin1String("dbmapping"))) {
+        // As the settings dialog's "远程数据库配置" opens it.
+        mapping::remotedb dialog;
+        if (name.endsWith(QLatin1String("results")))
+            dialog.tabWidget->setCurrentIndex(1);
+        lookAt(&dialog);
+    } else if (name.startsWith(QLatin1String("httpmapping"))) {
+        remotehttp dialog;
+        if (name.endsWith(QLatin1String("editing"))) {
+            // Unlocked and filled with the default keys.
+            auto *form = dialog.findChild<httpRTab1 *>();
+            form->ModR();
+            form->autoEverything();
         }
         lookAt(&dialog);
     } else if (name == QLatin1String("progress")) {

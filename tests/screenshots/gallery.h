@@ -25,7 +25,8 @@ const QList<Language> &languages();
 
 // "main-kg", "main-lb", "settings", "protocol", "batch", "batch-end",
 // "persons", "report", "help", "contact", "progress", "chart", "nutrition",
-// "fitness", "datalist".
+// "fitness", "datalist", "dbmapping-persons", "dbmapping-results",
+// "httpmapping", "httpmapping-editing".
 QStringList windowNames();
 
 class Stage

@@ -301,9 +301,12 @@ QStringList unreadableParts(QWidget *window, const QSize &room)
             checkGroupBox(box, found);
         else if (auto *scroll = qobject_cast<QScrollArea *>(w)) {
             // A form must not need scrolling; a picture (a sheet without a
-            // layout of its own) may.
+            // layout of its own) may, and a long list of fields (marked
+            // "fieldList") may scroll up and down, never sideways.
+            const bool list = scroll->property("fieldList").toBool();
             if (scroll->widget() && scroll->widget()->layout()
-                && (scroll->horizontalScrollBar()->maximum() > 0 || scroll->verticalScrollBar()->maximum() > 0))
+                && (scroll->horizontalScrollBar()->maximum() > 0
+                    || (!list && scroll->verticalScrollBar()->maximum() > 0)))
                 found << QStringLiteral("a form has to be scrolled: %1x%2 in %3x%4")
                              .arg(scroll->widget()->width())
                              .arg(scroll->widget()->height())

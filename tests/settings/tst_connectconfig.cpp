@@ -140,6 +140,7 @@ private slots:
     void fontSizeRefusesAnythingButNumbers_data();
     void fontSizeRefusesAnythingButNumbers();
     void laterDialogsAreNotAvailableYet();
+    void mappingDialogsOpenModally();
     void pollingModeSignals();
     void passwordsGoToTheStoreNotTheFiles_data();
     void passwordsGoToTheStoreNotTheFiles();
@@ -914,12 +915,25 @@ void TestConnectConfig::fontSizeRefusesAnythingButNumbers()
 void TestConnectConfig::laterDialogsAreNotAvailableYet()
 {
     connectconfig dialog;
-    dialog.dbMappingButton->click();
     dialog.printSettingButton->click();
-    dialog.setHttpServer();
-    QCOMPARE(notifier->messages.size(), 3);
+    QCOMPARE(notifier->messages.size(), 1);
     for (const Notifier::Message &m : notifier->messages)
         QCOMPARE(m.text, QStringLiteral("“%1”在此版本中尚不可用。").arg(m.title));
+}
+
+void TestConnectConfig::mappingDialogsOpenModally()
+{
+    connectconfig dialog;
+    QStringList opened;
+    connect(&dialog, &connectconfig::dialogOpened, this, [&opened](QDialog *mappingDialog) {
+        opened << QString::fromLatin1(mappingDialog->metaObject()->className());
+        QVERIFY(!mappingDialog->parent());
+        QTimer::singleShot(0, mappingDialog, &QDialog::reject);
+    });
+    dialog.dbMappingButton->click();
+    dialog.setHttpServer();
+    QCOMPARE(opened, (QStringList{"mapping::remotedb", "remotehttp"}));
+    QVERIFY(notifier->messages.isEmpty());
 }
 
 void TestConnectConfig::pollingModeSignals()

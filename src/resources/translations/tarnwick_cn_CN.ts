@@ -1048,6 +1048,784 @@
     </message>
 </context>
 <context>
+    <name>MappingForm</name>
+    <message>
+        <source>修改</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>源数据库人员表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>远程数据库人员表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>源数据库人员表字段</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>远程数据库人员表对应字段    </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>源数据库表名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>远程数据库表名   </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>源数据库表字段</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>远程数据库表对应字段</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>源数据库项目表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>http post传输字段名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>远程数据库配置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>远程数据库参数信息已更新！重启软件后生效</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tableModel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据库人员信息列表错误: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MappingForms</name>
+    <message>
+        <source>人员信息表格</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>单位信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>用户编号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>性别</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>生日</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>身高</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电话</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>测量结果表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据库编号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>单位（科室）编码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>测试编号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>出生年</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>测试日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设备型号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>体重</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>脂肪</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>骨质</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>蛋白质总量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>水分总量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>细胞内液</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>细胞外液</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>肌肉总量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>去脂体重</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>标准体重</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>体重控制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>脂肪控制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>肌肉控制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>体脂率</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>骨骼肌总量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>体质指数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>腰臀比</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>基础代谢率</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全身水肿系数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>内脏脂肪系数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>身体年龄</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>健康评分</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>身体形态</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>脂肪肝风险系数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>躯干脂肪</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左上肢脂肪</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>右上肢脂肪</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左下肢脂肪</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>右下肢脂肪</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>躯干肌肉</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左上肢肌肉</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>右上肢肌肉</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左下肢肌肉</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>右下肢肌肉</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>躯干骨质</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左上肢骨质</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>右上肢骨质</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左下肢骨质</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>右下肢骨质</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>躯干去脂体重</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左上肢去脂体重</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>右上肢去脂体重</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左下肢去脂体重</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>右下肢去脂体重</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>躯干总水分</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左上肢总水分</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>右上肢总水分</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左下肢总水分</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>右下肢总水分</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>躯干细胞内液</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左上肢细胞内液</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>右上肢细胞内液</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左下肢细胞内液</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>右下肢细胞内液</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>躯干细胞外液</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左上肢细胞外液</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>右上肢细胞外液</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左下肢细胞外液</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>右下肢细胞外液</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>躯干水肿系数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左上肢水肿系数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>右上肢水肿系数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左下肢水肿系数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>右下肢水肿系数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>躯干5kHz阻抗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左上肢5kHz阻抗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>右上肢5kHz阻抗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左下肢5kHz阻抗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>右下肢5kHz阻抗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>躯干50kHz阻抗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左上肢50kHz阻抗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>右上肢50kHz阻抗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左下肢50kHz阻抗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>右下肢50kHz阻抗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>躯干100kHz阻抗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左上肢100kHz阻抗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>右上肢100kHz阻抗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左下肢100kHz阻抗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>右下肢100kHz阻抗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>躯干250kHz阻抗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左上肢250kHz阻抗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>右上肢250kHz阻抗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左下肢250kHz阻抗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>右下肢250kHz阻抗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>躯干500kHz阻抗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左上肢500kHz阻抗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>右上肢500kHz阻抗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左下肢500kHz阻抗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>右下肢500kHz阻抗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1通道5khz阻抗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2通道5khz阻抗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3通道5khz阻抗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4通道5khz阻抗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5通道5khz阻抗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6通道5khz阻抗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1通道50khz阻抗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2通道50khz阻抗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3通道50khz阻抗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4通道50khz阻抗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5通道50khz阻抗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6通道50khz阻抗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1通道100khz阻抗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2通道100khz阻抗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3通道100khz阻抗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4通道100khz阻抗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5通道100khz阻抗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6通道100khz阻抗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1通道250khz阻抗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2通道250khz阻抗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3通道250khz阻抗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4通道250khz阻抗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5通道250khz阻抗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6通道250khz阻抗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1通道500khz阻抗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2通道500khz阻抗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3通道500khz阻抗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4通道500khz阻抗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5通道500khz阻抗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6通道500khz阻抗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>四肢骨骼肌指数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>可透析多余水分</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>干体重</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>诊断结论</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本地图片路径</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>操作医师姓名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>体重上限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>体重下限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>总水上限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>总水下限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>细胞内液上限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>细胞内液下限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>细胞外液上限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>细胞外液下限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>水肿系数上限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>水肿系数下限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>蛋白质上限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>蛋白质下限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>骨质上限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>骨质下限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>脂肪上限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>脂肪下限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>体脂率上限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>体脂率下限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>肌肉上限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>肌肉下限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>骨骼肌上限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>骨骼肌下限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>体质指数上限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>体质指数下限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>腰臀比上限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>腰臀比下限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Json类</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Json值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>体成分测量值字段标识</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>单位编号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全身蛋白质总重量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全身水分总重量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全身肌肉总量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>理想标准体重</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主治医生姓名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主要测量值</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PaintArea</name>
     <message>
         <source>医师：</source>
@@ -1917,10 +2695,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>http设置</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>备份地址修改成功！</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1985,6 +2759,24 @@
     </message>
     <message>
         <source>测试人员%1的性别未知,结果已保存,性别为空并按女性评估。请在人员信息中填写该人员的性别。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>httpRTab1</name>
+    <message>
+        <source>一键默认配置</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>mapping::remotedb</name>
+    <message>
+        <source>测量人员</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>测量结果</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2098,6 +2890,13 @@
     </message>
     <message>
         <source>连接后台数据库中......</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>remotehttp</name>
+    <message>
+        <source>测量体成分结果</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1047,6 +1047,784 @@
     </message>
 </context>
 <context>
+    <name>MappingForm</name>
+    <message>
+        <source>修改</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>源数据库人员表</source>
+        <translation>Local person table</translation>
+    </message>
+    <message>
+        <source>远程数据库人员表</source>
+        <translation>Remote person table</translation>
+    </message>
+    <message>
+        <source>源数据库人员表字段</source>
+        <translation>Local person field</translation>
+    </message>
+    <message>
+        <source>远程数据库人员表对应字段    </source>
+        <translation>Remote column</translation>
+    </message>
+    <message>
+        <source>源数据库表名</source>
+        <translation>Local table</translation>
+    </message>
+    <message>
+        <source>远程数据库表名   </source>
+        <translation>Remote table</translation>
+    </message>
+    <message>
+        <source>源数据库表字段</source>
+        <translation>Local field</translation>
+    </message>
+    <message>
+        <source>远程数据库表对应字段</source>
+        <translation>Remote column</translation>
+    </message>
+    <message>
+        <source>源数据库项目表</source>
+        <translation>Local item</translation>
+    </message>
+    <message>
+        <source>http post传输字段名</source>
+        <translation>Key in the HTTP POST</translation>
+    </message>
+    <message>
+        <source>远程数据库配置</source>
+        <translation>Remote database setup</translation>
+    </message>
+    <message>
+        <source>远程数据库参数信息已更新！重启软件后生效</source>
+        <translation>The remote database settings are updated. They take effect after a restart.</translation>
+    </message>
+    <message>
+        <source>tableModel:</source>
+        <translation>Database</translation>
+    </message>
+    <message>
+        <source>数据库人员信息列表错误: %1</source>
+        <translation>Person list error: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MappingForms</name>
+    <message>
+        <source>人员信息表格</source>
+        <translation>Person table</translation>
+    </message>
+    <message>
+        <source>单位信息</source>
+        <translation>Site information</translation>
+    </message>
+    <message>
+        <source>用户编号</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>性别</source>
+        <translation>Sex</translation>
+    </message>
+    <message>
+        <source>生日</source>
+        <translation>Birthday</translation>
+    </message>
+    <message>
+        <source>身高</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>电话</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>测量结果表</source>
+        <translation>Result table</translation>
+    </message>
+    <message>
+        <source>数据库编号</source>
+        <translation>Database number</translation>
+    </message>
+    <message>
+        <source>单位（科室）编码</source>
+        <translation>Site (department) code</translation>
+    </message>
+    <message>
+        <source>测试编号</source>
+        <translation>Test ID</translation>
+    </message>
+    <message>
+        <source>出生年</source>
+        <translation>Birth year</translation>
+    </message>
+    <message>
+        <source>测试日期</source>
+        <translation>Test date</translation>
+    </message>
+    <message>
+        <source>设备型号</source>
+        <translation>Instrument model</translation>
+    </message>
+    <message>
+        <source>体重</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>脂肪</source>
+        <translation>Fat</translation>
+    </message>
+    <message>
+        <source>骨质</source>
+        <translation>Bone</translation>
+    </message>
+    <message>
+        <source>蛋白质总量</source>
+        <translation>Total protein</translation>
+    </message>
+    <message>
+        <source>水分总量</source>
+        <translation>Total water</translation>
+    </message>
+    <message>
+        <source>细胞内液</source>
+        <translation>Intracellular water</translation>
+    </message>
+    <message>
+        <source>细胞外液</source>
+        <translation>Extracellular water</translation>
+    </message>
+    <message>
+        <source>肌肉总量</source>
+        <translation>Total muscle</translation>
+    </message>
+    <message>
+        <source>去脂体重</source>
+        <translation>Fat-free mass</translation>
+    </message>
+    <message>
+        <source>标准体重</source>
+        <translation>Standard weight</translation>
+    </message>
+    <message>
+        <source>体重控制</source>
+        <translation>Weight control</translation>
+    </message>
+    <message>
+        <source>脂肪控制</source>
+        <translation>Fat control</translation>
+    </message>
+    <message>
+        <source>肌肉控制</source>
+        <translation>Muscle control</translation>
+    </message>
+    <message>
+        <source>体脂率</source>
+        <translation>Body fat rate</translation>
+    </message>
+    <message>
+        <source>骨骼肌总量</source>
+        <translation>Total skeletal muscle</translation>
+    </message>
+    <message>
+        <source>体质指数</source>
+        <translation>Body mass index</translation>
+    </message>
+    <message>
+        <source>腰臀比</source>
+        <translation>Waist-hip ratio</translation>
+    </message>
+    <message>
+        <source>基础代谢率</source>
+        <translation>Basal metabolic rate</translation>
+    </message>
+    <message>
+        <source>全身水肿系数</source>
+        <translation>Whole-body edema index</translation>
+    </message>
+    <message>
+        <source>内脏脂肪系数</source>
+        <translation>Visceral fat index</translation>
+    </message>
+    <message>
+        <source>身体年龄</source>
+        <translation>Body age</translation>
+    </message>
+    <message>
+        <source>健康评分</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>身体形态</source>
+        <translation>Body type</translation>
+    </message>
+    <message>
+        <source>脂肪肝风险系数</source>
+        <translation>Fatty liver risk index</translation>
+    </message>
+    <message>
+        <source>躯干脂肪</source>
+        <translation>Trunk fat</translation>
+    </message>
+    <message>
+        <source>左上肢脂肪</source>
+        <translation>Left arm fat</translation>
+    </message>
+    <message>
+        <source>右上肢脂肪</source>
+        <translation>Right arm fat</translation>
+    </message>
+    <message>
+        <source>左下肢脂肪</source>
+        <translation>Left leg fat</translation>
+    </message>
+    <message>
+        <source>右下肢脂肪</source>
+        <translation>Right leg fat</translation>
+    </message>
+    <message>
+        <source>躯干肌肉</source>
+        <translation>Trunk muscle</translation>
+    </message>
+    <message>
+        <source>左上肢肌肉</source>
+        <translation>Left arm muscle</translation>
+    </message>
+    <message>
+        <source>右上肢肌肉</source>
+        <translation>Right arm muscle</translation>
+    </message>
+    <message>
+        <source>左下肢肌肉</source>
+        <translation>Left leg muscle</translation>
+    </message>
+    <message>
+        <source>右下肢肌肉</source>
+        <translation>Right leg muscle</translation>
+    </message>
+    <message>
+        <source>躯干骨质</source>
+        <translation>Trunk bone</translation>
+    </message>
+    <message>
+        <source>左上肢骨质</source>
+        <translation>Left arm bone</translation>
+    </message>
+    <message>
+        <source>右上肢骨质</source>
+        <translation>Right arm bone</translation>
+    </message>
+    <message>
+        <source>左下肢骨质</source>
+        <translation>Left leg bone</translation>
+    </message>
+    <message>
+        <source>右下肢骨质</source>
+        <translation>Right leg bone</translation>
+    </message>
+    <message>
+        <source>躯干去脂体重</source>
+        <translation>Trunk fat-free mass</translation>
+    </message>
+    <message>
+        <source>左上肢去脂体重</source>
+        <translation>Left arm fat-free mass</translation>
+    </message>
+    <message>
+        <source>右上肢去脂体重</source>
+        <translation>Right arm fat-free mass</translation>
+    </message>
+    <message>
+        <source>左下肢去脂体重</source>
+        <translation>Left leg fat-free mass</translation>
+    </message>
+    <message>
+        <source>右下肢去脂体重</source>
+        <translation>Right leg fat-free mass</translation>
+    </message>
+    <message>
+        <source>躯干总水分</source>
+        <translation>Trunk total water</translation>
+    </message>
+    <message>
+        <source>左上肢总水分</source>
+        <translation>Left arm total water</translation>
+    </message>
+    <message>
+        <source>右上肢总水分</source>
+        <translation>Right arm total water</translation>
+    </message>
+    <message>
+        <source>左下肢总水分</source>
+        <translation>Left leg total water</translation>
+    </message>
+    <message>
+        <source>右下肢总水分</source>
+        <translation>Right leg total water</translation>
+    </message>
+    <message>
+        <source>躯干细胞内液</source>
+        <translation>Trunk intracellular water</translation>
+    </message>
+    <message>
+        <source>左上肢细胞内液</source>
+        <translation>Left arm intracellular water</translation>
+    </message>
+    <message>
+        <source>右上肢细胞内液</source>
+        <translation>Right arm intracellular water</translation>
+    </message>
+    <message>
+        <source>左下肢细胞内液</source>
+        <translation>Left leg intracellular water</translation>
+    </message>
+    <message>
+        <source>右下肢细胞内液</source>
+        <translation>Right leg intracellular water</translation>
+    </message>
+    <message>
+        <source>躯干细胞外液</source>
+        <translation>Trunk extracellular water</translation>
+    </message>
+    <message>
+        <source>左上肢细胞外液</source>
+        <translation>Left arm extracellular water</translation>
+    </message>
+    <message>
+        <source>右上肢细胞外液</source>
+        <translation>Right arm extracellular water</translation>
+    </message>
+    <message>
+        <source>左下肢细胞外液</source>
+        <translation>Left leg extracellular water</translation>
+    </message>
+    <message>
+        <source>右下肢细胞外液</source>
+        <translation>Right leg extracellular water</translation>
+    </message>
+    <message>
+        <source>躯干水肿系数</source>
+        <translation>Trunk edema index</translation>
+    </message>
+    <message>
+        <source>左上肢水肿系数</source>
+        <translation>Left arm edema index</translation>
+    </message>
+    <message>
+        <source>右上肢水肿系数</source>
+        <translation>Right arm edema index</translation>
+    </message>
+    <message>
+        <source>左下肢水肿系数</source>
+        <translation>Left leg edema index</translation>
+    </message>
+    <message>
+        <source>右下肢水肿系数</source>
+        <translation>Right leg edema index</translation>
+    </message>
+    <message>
+        <source>躯干5kHz阻抗</source>
+        <translation>Trunk 5 kHz impedance</translation>
+    </message>
+    <message>
+        <source>左上肢5kHz阻抗</source>
+        <translation>Left arm 5 kHz impedance</translation>
+    </message>
+    <message>
+        <source>右上肢5kHz阻抗</source>
+        <translation>Right arm 5 kHz impedance</translation>
+    </message>
+    <message>
+        <source>左下肢5kHz阻抗</source>
+        <translation>Left leg 5 kHz impedance</translation>
+    </message>
+    <message>
+        <source>右下肢5kHz阻抗</source>
+        <translation>Right leg 5 kHz impedance</translation>
+    </message>
+    <message>
+        <source>躯干50kHz阻抗</source>
+        <translation>Trunk 50 kHz impedance</translation>
+    </message>
+    <message>
+        <source>左上肢50kHz阻抗</source>
+        <translation>Left arm 50 kHz impedance</translation>
+    </message>
+    <message>
+        <source>右上肢50kHz阻抗</source>
+        <translation>Right arm 50 kHz impedance</translation>
+    </message>
+    <message>
+        <source>左下肢50kHz阻抗</source>
+        <translation>Left leg 50 kHz impedance</translation>
+    </message>
+    <message>
+        <source>右下肢50kHz阻抗</source>
+        <translation>Right leg 50 kHz impedance</translation>
+    </message>
+    <message>
+        <source>躯干100kHz阻抗</source>
+        <translation>Trunk 100 kHz impedance</translation>
+    </message>
+    <message>
+        <source>左上肢100kHz阻抗</source>
+        <translation>Left arm 100 kHz impedance</translation>
+    </message>
+    <message>
+        <source>右上肢100kHz阻抗</source>
+        <translation>Right arm 100 kHz impedance</translation>
+    </message>
+    <message>
+        <source>左下肢100kHz阻抗</source>
+        <translation>Left leg 100 kHz impedance</translation>
+    </message>
+    <message>
+        <source>右下肢100kHz阻抗</source>
+        <translation>Right leg 100 kHz impedance</translation>
+    </message>
+    <message>
+        <source>躯干250kHz阻抗</source>
+        <translation>Trunk 250 kHz impedance</translation>
+    </message>
+    <message>
+        <source>左上肢250kHz阻抗</source>
+        <translation>Left arm 250 kHz impedance</translation>
+    </message>
+    <message>
+        <source>右上肢250kHz阻抗</source>
+        <translation>Right arm 250 kHz impedance</translation>
+    </message>
+    <message>
+        <source>左下肢250kHz阻抗</source>
+        <translation>Left leg 250 kHz impedance</translation>
+    </message>
+    <message>
+        <source>右下肢250kHz阻抗</source>
+        <translation>Right leg 250 kHz impedance</translation>
+    </message>
+    <message>
+        <source>躯干500kHz阻抗</source>
+        <translation>Trunk 500 kHz impedance</translation>
+    </message>
+    <message>
+        <source>左上肢500kHz阻抗</source>
+        <translation>Left arm 500 kHz impedance</translation>
+    </message>
+    <message>
+        <source>右上肢500kHz阻抗</source>
+        <translation>Right arm 500 kHz impedance</translation>
+    </message>
+    <message>
+        <source>左下肢500kHz阻抗</source>
+        <translation>Left leg 500 kHz impedance</translation>
+    </message>
+    <message>
+        <source>右下肢500kHz阻抗</source>
+        <translation>Right leg 500 kHz impedance</translation>
+    </message>
+    <message>
+        <source>1通道5khz阻抗</source>
+        <translation>Channel 1 5 kHz impedance</translation>
+    </message>
+    <message>
+        <source>2通道5khz阻抗</source>
+        <translation>Channel 2 5 kHz impedance</translation>
+    </message>
+    <message>
+        <source>3通道5khz阻抗</source>
+        <translation>Channel 3 5 kHz impedance</translation>
+    </message>
+    <message>
+        <source>4通道5khz阻抗</source>
+        <translation>Channel 4 5 kHz impedance</translation>
+    </message>
+    <message>
+        <source>5通道5khz阻抗</source>
+        <translation>Channel 5 5 kHz impedance</translation>
+    </message>
+    <message>
+        <source>6通道5khz阻抗</source>
+        <translation>Channel 6 5 kHz impedance</translation>
+    </message>
+    <message>
+        <source>1通道50khz阻抗</source>
+        <translation>Channel 1 50 kHz impedance</translation>
+    </message>
+    <message>
+        <source>2通道50khz阻抗</source>
+        <translation>Channel 2 50 kHz impedance</translation>
+    </message>
+    <message>
+        <source>3通道50khz阻抗</source>
+        <translation>Channel 3 50 kHz impedance</translation>
+    </message>
+    <message>
+        <source>4通道50khz阻抗</source>
+        <translation>Channel 4 50 kHz impedance</translation>
+    </message>
+    <message>
+        <source>5通道50khz阻抗</source>
+        <translation>Channel 5 50 kHz impedance</translation>
+    </message>
+    <message>
+        <source>6通道50khz阻抗</source>
+        <translation>Channel 6 50 kHz impedance</translation>
+    </message>
+    <message>
+        <source>1通道100khz阻抗</source>
+        <translation>Channel 1 100 kHz impedance</translation>
+    </message>
+    <message>
+        <source>2通道100khz阻抗</source>
+        <translation>Channel 2 100 kHz impedance</translation>
+    </message>
+    <message>
+        <source>3通道100khz阻抗</source>
+        <translation>Channel 3 100 kHz impedance</translation>
+    </message>
+    <message>
+        <source>4通道100khz阻抗</source>
+        <translation>Channel 4 100 kHz impedance</translation>
+    </message>
+    <message>
+        <source>5通道100khz阻抗</source>
+        <translation>Channel 5 100 kHz impedance</translation>
+    </message>
+    <message>
+        <source>6通道100khz阻抗</source>
+        <translation>Channel 6 100 kHz impedance</translation>
+    </message>
+    <message>
+        <source>1通道250khz阻抗</source>
+        <translation>Channel 1 250 kHz impedance</translation>
+    </message>
+    <message>
+        <source>2通道250khz阻抗</source>
+        <translation>Channel 2 250 kHz impedance</translation>
+    </message>
+    <message>
+        <source>3通道250khz阻抗</source>
+        <translation>Channel 3 250 kHz impedance</translation>
+    </message>
+    <message>
+        <source>4通道250khz阻抗</source>
+        <translation>Channel 4 250 kHz impedance</translation>
+    </message>
+    <message>
+        <source>5通道250khz阻抗</source>
+        <translation>Channel 5 250 kHz impedance</translation>
+    </message>
+    <message>
+        <source>6通道250khz阻抗</source>
+        <translation>Channel 6 250 kHz impedance</translation>
+    </message>
+    <message>
+        <source>1通道500khz阻抗</source>
+        <translation>Channel 1 500 kHz impedance</translation>
+    </message>
+    <message>
+        <source>2通道500khz阻抗</source>
+        <translation>Channel 2 500 kHz impedance</translation>
+    </message>
+    <message>
+        <source>3通道500khz阻抗</source>
+        <translation>Channel 3 500 kHz impedance</translation>
+    </message>
+    <message>
+        <source>4通道500khz阻抗</source>
+        <translation>Channel 4 500 kHz impedance</translation>
+    </message>
+    <message>
+        <source>5通道500khz阻抗</source>
+        <translation>Channel 5 500 kHz impedance</translation>
+    </message>
+    <message>
+        <source>6通道500khz阻抗</source>
+        <translation>Channel 6 500 kHz impedance</translation>
+    </message>
+    <message>
+        <source>四肢骨骼肌指数</source>
+        <translation>Appendicular skeletal muscle index</translation>
+    </message>
+    <message>
+        <source>可透析多余水分</source>
+        <translation>Excess water for dialysis</translation>
+    </message>
+    <message>
+        <source>干体重</source>
+        <translation>Dry weight</translation>
+    </message>
+    <message>
+        <source>诊断结论</source>
+        <translation>Diagnosis</translation>
+    </message>
+    <message>
+        <source>本地图片路径</source>
+        <translation>Local picture path</translation>
+    </message>
+    <message>
+        <source>操作医师姓名</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>体重上限</source>
+        <translation>Upper limit of weight</translation>
+    </message>
+    <message>
+        <source>体重下限</source>
+        <translation>Lower limit of weight</translation>
+    </message>
+    <message>
+        <source>总水上限</source>
+        <translation>Upper limit of total water</translation>
+    </message>
+    <message>
+        <source>总水下限</source>
+        <translation>Lower limit of total water</translation>
+    </message>
+    <message>
+        <source>细胞内液上限</source>
+        <translation>Upper limit of intracellular water</translation>
+    </message>
+    <message>
+        <source>细胞内液下限</source>
+        <translation>Lower limit of intracellular water</translation>
+    </message>
+    <message>
+        <source>细胞外液上限</source>
+        <translation>Upper limit of extracellular water</translation>
+    </message>
+    <message>
+        <source>细胞外液下限</source>
+        <translation>Lower limit of extracellular water</translation>
+    </message>
+    <message>
+        <source>水肿系数上限</source>
+        <translation>Upper limit of oedema index</translation>
+    </message>
+    <message>
+        <source>水肿系数下限</source>
+        <translation>Lower limit of oedema index</translation>
+    </message>
+    <message>
+        <source>蛋白质上限</source>
+        <translation>Upper limit of protein</translation>
+    </message>
+    <message>
+        <source>蛋白质下限</source>
+        <translation>Lower limit of protein</translation>
+    </message>
+    <message>
+        <source>骨质上限</source>
+        <translation>Upper limit of bone</translation>
+    </message>
+    <message>
+        <source>骨质下限</source>
+        <translation>Lower limit of bone</translation>
+    </message>
+    <message>
+        <source>脂肪上限</source>
+        <translation>Upper limit of fat</translation>
+    </message>
+    <message>
+        <source>脂肪下限</source>
+        <translation>Lower limit of fat</translation>
+    </message>
+    <message>
+        <source>体脂率上限</source>
+        <translation>Upper limit of body fat percentage</translation>
+    </message>
+    <message>
+        <source>体脂率下限</source>
+        <translation>Lower limit of body fat percentage</translation>
+    </message>
+    <message>
+        <source>肌肉上限</source>
+        <translation>Upper limit of muscle</translation>
+    </message>
+    <message>
+        <source>肌肉下限</source>
+        <translation>Lower limit of muscle</translation>
+    </message>
+    <message>
+        <source>骨骼肌上限</source>
+        <translation>Upper limit of skeletal muscle</translation>
+    </message>
+    <message>
+        <source>骨骼肌下限</source>
+        <translation>Lower limit of skeletal muscle</translation>
+    </message>
+    <message>
+        <source>体质指数上限</source>
+        <translation>Upper limit of BMI</translation>
+    </message>
+    <message>
+        <source>体质指数下限</source>
+        <translation>Lower limit of BMI</translation>
+    </message>
+    <message>
+        <source>腰臀比上限</source>
+        <translation>Upper limit of waist-hip ratio</translation>
+    </message>
+    <message>
+        <source>腰臀比下限</source>
+        <translation>Lower limit of waist-hip ratio</translation>
+    </message>
+    <message>
+        <source>Json类</source>
+        <translation>JSON key</translation>
+    </message>
+    <message>
+        <source>Json值</source>
+        <translation>JSON value</translation>
+    </message>
+    <message>
+        <source>体成分测量值字段标识</source>
+        <translation>Key of the body composition values</translation>
+    </message>
+    <message>
+        <source>单位编号</source>
+        <translation>Site number</translation>
+    </message>
+    <message>
+        <source>全身蛋白质总重量</source>
+        <translation>Whole-body protein</translation>
+    </message>
+    <message>
+        <source>全身水分总重量</source>
+        <translation>Whole-body water</translation>
+    </message>
+    <message>
+        <source>全身肌肉总量</source>
+        <translation>Whole-body muscle</translation>
+    </message>
+    <message>
+        <source>理想标准体重</source>
+        <translation>Ideal standard weight</translation>
+    </message>
+    <message>
+        <source>主治医生姓名</source>
+        <translation>Attending physician</translation>
+    </message>
+    <message>
+        <source>主要测量值</source>
+        <translation>Main measured values</translation>
+    </message>
+</context>
+<context>
     <name>PaintArea</name>
     <message>
         <source>医师：</source>
@@ -1917,10 +2695,6 @@
         <translation>HTTP server addresses saved!</translation>
     </message>
     <message>
-        <source>http设置</source>
-        <translation>HTTP settings</translation>
-    </message>
-    <message>
         <source>备份地址修改成功！</source>
         <translation>Backup folder saved!</translation>
     </message>
@@ -1986,6 +2760,24 @@
     <message>
         <source>测试人员%1的性别未知,结果已保存,性别为空并按女性评估。请在人员信息中填写该人员的性别。</source>
         <translation>The sex of person %1 is not known: the result was saved with the sex left empty and evaluated with the female ranges. Please enter the person's sex in the person data.</translation>
+    </message>
+</context>
+<context>
+    <name>httpRTab1</name>
+    <message>
+        <source>一键默认配置</source>
+        <translation>Default keys</translation>
+    </message>
+</context>
+<context>
+    <name>mapping::remotedb</name>
+    <message>
+        <source>测量人员</source>
+        <translation>Persons</translation>
+    </message>
+    <message>
+        <source>测量结果</source>
+        <translation>Results</translation>
     </message>
 </context>
 <context>
@@ -2099,6 +2891,13 @@
     <message>
         <source>连接后台数据库中......</source>
         <translation>Connecting to the server database...</translation>
+    </message>
+</context>
+<context>
+    <name>remotehttp</name>
+    <message>
+        <source>测量体成分结果</source>
+        <translation>Body composition results</translation>
     </message>
 </context>
 <context>

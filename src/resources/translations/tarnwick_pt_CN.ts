@@ -1047,6 +1047,784 @@
     </message>
 </context>
 <context>
+    <name>MappingForm</name>
+    <message>
+        <source>修改</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>源数据库人员表</source>
+        <translation>Tabela local de pessoas</translation>
+    </message>
+    <message>
+        <source>远程数据库人员表</source>
+        <translation>Tabela remota de pessoas</translation>
+    </message>
+    <message>
+        <source>源数据库人员表字段</source>
+        <translation>Campo local de pessoa</translation>
+    </message>
+    <message>
+        <source>远程数据库人员表对应字段    </source>
+        <translation>Coluna remota</translation>
+    </message>
+    <message>
+        <source>源数据库表名</source>
+        <translation>Tabela local</translation>
+    </message>
+    <message>
+        <source>远程数据库表名   </source>
+        <translation>Tabela remota</translation>
+    </message>
+    <message>
+        <source>源数据库表字段</source>
+        <translation>Campo local</translation>
+    </message>
+    <message>
+        <source>远程数据库表对应字段</source>
+        <translation>Coluna remota</translation>
+    </message>
+    <message>
+        <source>源数据库项目表</source>
+        <translation>Item local</translation>
+    </message>
+    <message>
+        <source>http post传输字段名</source>
+        <translation>Chave no HTTP POST</translation>
+    </message>
+    <message>
+        <source>远程数据库配置</source>
+        <translation>Configuração do banco remoto</translation>
+    </message>
+    <message>
+        <source>远程数据库参数信息已更新！重启软件后生效</source>
+        <translation>As configurações do banco remoto foram atualizadas. Entram em vigor após reiniciar o programa.</translation>
+    </message>
+    <message>
+        <source>tableModel:</source>
+        <translation>Banco de dados</translation>
+    </message>
+    <message>
+        <source>数据库人员信息列表错误: %1</source>
+        <translation>Erro na lista de pessoas: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MappingForms</name>
+    <message>
+        <source>人员信息表格</source>
+        <translation>Tabela de pessoas</translation>
+    </message>
+    <message>
+        <source>单位信息</source>
+        <translation>Dados da unidade</translation>
+    </message>
+    <message>
+        <source>用户编号</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>性别</source>
+        <translation>Sexo</translation>
+    </message>
+    <message>
+        <source>生日</source>
+        <translation>Data de nascimento</translation>
+    </message>
+    <message>
+        <source>身高</source>
+        <translation>Altura</translation>
+    </message>
+    <message>
+        <source>电话</source>
+        <translation>Telefone</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Observação</translation>
+    </message>
+    <message>
+        <source>测量结果表</source>
+        <translation>Tabela de resultados</translation>
+    </message>
+    <message>
+        <source>数据库编号</source>
+        <translation>Número na base de dados</translation>
+    </message>
+    <message>
+        <source>单位（科室）编码</source>
+        <translation>Código da unidade (departamento)</translation>
+    </message>
+    <message>
+        <source>测试编号</source>
+        <translation>ID do teste</translation>
+    </message>
+    <message>
+        <source>出生年</source>
+        <translation>Ano de nasc.</translation>
+    </message>
+    <message>
+        <source>测试日期</source>
+        <translation>Data do teste</translation>
+    </message>
+    <message>
+        <source>设备型号</source>
+        <translation>Modelo do instrumento</translation>
+    </message>
+    <message>
+        <source>体重</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <source>脂肪</source>
+        <translation>Gordura</translation>
+    </message>
+    <message>
+        <source>骨质</source>
+        <translation>Osso</translation>
+    </message>
+    <message>
+        <source>蛋白质总量</source>
+        <translation>Proteína total</translation>
+    </message>
+    <message>
+        <source>水分总量</source>
+        <translation>Água total</translation>
+    </message>
+    <message>
+        <source>细胞内液</source>
+        <translation>Líquido intracelular</translation>
+    </message>
+    <message>
+        <source>细胞外液</source>
+        <translation>Líquido extracelular</translation>
+    </message>
+    <message>
+        <source>肌肉总量</source>
+        <translation>Músculo total</translation>
+    </message>
+    <message>
+        <source>去脂体重</source>
+        <translation>Massa livre de gordura</translation>
+    </message>
+    <message>
+        <source>标准体重</source>
+        <translation>Peso padrão</translation>
+    </message>
+    <message>
+        <source>体重控制</source>
+        <translation>Controle de peso</translation>
+    </message>
+    <message>
+        <source>脂肪控制</source>
+        <translation>Controle de gordura</translation>
+    </message>
+    <message>
+        <source>肌肉控制</source>
+        <translation>Controle muscular</translation>
+    </message>
+    <message>
+        <source>体脂率</source>
+        <translation>Taxa de gordura corporal</translation>
+    </message>
+    <message>
+        <source>骨骼肌总量</source>
+        <translation>Músculo esquelético total</translation>
+    </message>
+    <message>
+        <source>体质指数</source>
+        <translation>Índice de massa corporal</translation>
+    </message>
+    <message>
+        <source>腰臀比</source>
+        <translation>Relação cintura-quadril</translation>
+    </message>
+    <message>
+        <source>基础代谢率</source>
+        <translation>Taxa metabólica basal</translation>
+    </message>
+    <message>
+        <source>全身水肿系数</source>
+        <translation>Índice de edema do corpo inteiro</translation>
+    </message>
+    <message>
+        <source>内脏脂肪系数</source>
+        <translation>Índice de gordura visceral</translation>
+    </message>
+    <message>
+        <source>身体年龄</source>
+        <translation>Idade corporal</translation>
+    </message>
+    <message>
+        <source>健康评分</source>
+        <translation>Pontuação</translation>
+    </message>
+    <message>
+        <source>身体形态</source>
+        <translation>Tipo corporal</translation>
+    </message>
+    <message>
+        <source>脂肪肝风险系数</source>
+        <translation>Índice de risco de esteatose hepática</translation>
+    </message>
+    <message>
+        <source>躯干脂肪</source>
+        <translation>Gordura do tronco</translation>
+    </message>
+    <message>
+        <source>左上肢脂肪</source>
+        <translation>Gordura do braço esquerdo</translation>
+    </message>
+    <message>
+        <source>右上肢脂肪</source>
+        <translation>Gordura do braço direito</translation>
+    </message>
+    <message>
+        <source>左下肢脂肪</source>
+        <translation>Gordura da perna esquerda</translation>
+    </message>
+    <message>
+        <source>右下肢脂肪</source>
+        <translation>Gordura da perna direita</translation>
+    </message>
+    <message>
+        <source>躯干肌肉</source>
+        <translation>Músculo do tronco</translation>
+    </message>
+    <message>
+        <source>左上肢肌肉</source>
+        <translation>Músculo do braço esquerdo</translation>
+    </message>
+    <message>
+        <source>右上肢肌肉</source>
+        <translation>Músculo do braço direito</translation>
+    </message>
+    <message>
+        <source>左下肢肌肉</source>
+        <translation>Músculo da perna esquerda</translation>
+    </message>
+    <message>
+        <source>右下肢肌肉</source>
+        <translation>Músculo da perna direita</translation>
+    </message>
+    <message>
+        <source>躯干骨质</source>
+        <translation>Osso do tronco</translation>
+    </message>
+    <message>
+        <source>左上肢骨质</source>
+        <translation>Osso do braço esquerdo</translation>
+    </message>
+    <message>
+        <source>右上肢骨质</source>
+        <translation>Osso do braço direito</translation>
+    </message>
+    <message>
+        <source>左下肢骨质</source>
+        <translation>Osso da perna esquerda</translation>
+    </message>
+    <message>
+        <source>右下肢骨质</source>
+        <translation>Osso da perna direita</translation>
+    </message>
+    <message>
+        <source>躯干去脂体重</source>
+        <translation>Massa livre de gordura do tronco</translation>
+    </message>
+    <message>
+        <source>左上肢去脂体重</source>
+        <translation>Massa livre de gordura do braço esquerdo</translation>
+    </message>
+    <message>
+        <source>右上肢去脂体重</source>
+        <translation>Massa livre de gordura do braço direito</translation>
+    </message>
+    <message>
+        <source>左下肢去脂体重</source>
+        <translation>Massa livre de gordura da perna esquerda</translation>
+    </message>
+    <message>
+        <source>右下肢去脂体重</source>
+        <translation>Massa livre de gordura da perna direita</translation>
+    </message>
+    <message>
+        <source>躯干总水分</source>
+        <translation>Água total do tronco</translation>
+    </message>
+    <message>
+        <source>左上肢总水分</source>
+        <translation>Água total do braço esquerdo</translation>
+    </message>
+    <message>
+        <source>右上肢总水分</source>
+        <translation>Água total do braço direito</translation>
+    </message>
+    <message>
+        <source>左下肢总水分</source>
+        <translation>Água total da perna esquerda</translation>
+    </message>
+    <message>
+        <source>右下肢总水分</source>
+        <translation>Água total da perna direita</translation>
+    </message>
+    <message>
+        <source>躯干细胞内液</source>
+        <translation>Líquido intracelular do tronco</translation>
+    </message>
+    <message>
+        <source>左上肢细胞内液</source>
+        <translation>Líquido intracelular do braço esquerdo</translation>
+    </message>
+    <message>
+        <source>右上肢细胞内液</source>
+        <translation>Líquido intracelular do braço direito</translation>
+    </message>
+    <message>
+        <source>左下肢细胞内液</source>
+        <translation>Líquido intracelular da perna esquerda</translation>
+    </message>
+    <message>
+        <source>右下肢细胞内液</source>
+        <translation>Líquido intracelular da perna direita</translation>
+    </message>
+    <message>
+        <source>躯干细胞外液</source>
+        <translation>Líquido extracelular do tronco</translation>
+    </message>
+    <message>
+        <source>左上肢细胞外液</source>
+        <translation>Líquido extracelular do braço esquerdo</translation>
+    </message>
+    <message>
+        <source>右上肢细胞外液</source>
+        <translation>Líquido extracelular do braço direito</translation>
+    </message>
+    <message>
+        <source>左下肢细胞外液</source>
+        <translation>Líquido extracelular da perna esquerda</translation>
+    </message>
+    <message>
+        <source>右下肢细胞外液</source>
+        <translation>Líquido extracelular da perna direita</translation>
+    </message>
+    <message>
+        <source>躯干水肿系数</source>
+        <translation>Índice de edema do tronco</translation>
+    </message>
+    <message>
+        <source>左上肢水肿系数</source>
+        <translation>Índice de edema do braço esquerdo</translation>
+    </message>
+    <message>
+        <source>右上肢水肿系数</source>
+        <translation>Índice de edema do braço direito</translation>
+    </message>
+    <message>
+        <source>左下肢水肿系数</source>
+        <translation>Índice de edema da perna esquerda</translation>
+    </message>
+    <message>
+        <source>右下肢水肿系数</source>
+        <translation>Índice de edema da perna direita</translation>
+    </message>
+    <message>
+        <source>躯干5kHz阻抗</source>
+        <translation>Impedância a 5 kHz do tronco</translation>
+    </message>
+    <message>
+        <source>左上肢5kHz阻抗</source>
+        <translation>Impedância a 5 kHz do braço esquerdo</translation>
+    </message>
+    <message>
+        <source>右上肢5kHz阻抗</source>
+        <translation>Impedância a 5 kHz do braço direito</translation>
+    </message>
+    <message>
+        <source>左下肢5kHz阻抗</source>
+        <translation>Impedância a 5 kHz da perna esquerda</translation>
+    </message>
+    <message>
+        <source>右下肢5kHz阻抗</source>
+        <translation>Impedância a 5 kHz da perna direita</translation>
+    </message>
+    <message>
+        <source>躯干50kHz阻抗</source>
+        <translation>Impedância a 50 kHz do tronco</translation>
+    </message>
+    <message>
+        <source>左上肢50kHz阻抗</source>
+        <translation>Impedância a 50 kHz do braço esquerdo</translation>
+    </message>
+    <message>
+        <source>右上肢50kHz阻抗</source>
+        <translation>Impedância a 50 kHz do braço direito</translation>
+    </message>
+    <message>
+        <source>左下肢50kHz阻抗</source>
+        <translation>Impedância a 50 kHz da perna esquerda</translation>
+    </message>
+    <message>
+        <source>右下肢50kHz阻抗</source>
+        <translation>Impedância a 50 kHz da perna direita</translation>
+    </message>
+    <message>
+        <source>躯干100kHz阻抗</source>
+        <translation>Impedância a 100 kHz do tronco</translation>
+    </message>
+    <message>
+        <source>左上肢100kHz阻抗</source>
+        <translation>Impedância a 100 kHz do braço esquerdo</translation>
+    </message>
+    <message>
+        <source>右上肢100kHz阻抗</source>
+        <translation>Impedância a 100 kHz do braço direito</translation>
+    </message>
+    <message>
+        <source>左下肢100kHz阻抗</source>
+        <translation>Impedância a 100 kHz da perna esquerda</translation>
+    </message>
+    <message>
+        <source>右下肢100kHz阻抗</source>
+        <translation>Impedância a 100 kHz da perna direita</translation>
+    </message>
+    <message>
+        <source>躯干250kHz阻抗</source>
+        <translation>Impedância a 250 kHz do tronco</translation>
+    </message>
+    <message>
+        <source>左上肢250kHz阻抗</source>
+        <translation>Impedância a 250 kHz do braço esquerdo</translation>
+    </message>
+    <message>
+        <source>右上肢250kHz阻抗</source>
+        <translation>Impedância a 250 kHz do braço direito</translation>
+    </message>
+    <message>
+        <source>左下肢250kHz阻抗</source>
+        <translation>Impedância a 250 kHz da perna esquerda</translation>
+    </message>
+    <message>
+        <source>右下肢250kHz阻抗</source>
+        <translation>Impedância a 250 kHz da perna direita</translation>
+    </message>
+    <message>
+        <source>躯干500kHz阻抗</source>
+        <translation>Impedância a 500 kHz do tronco</translation>
+    </message>
+    <message>
+        <source>左上肢500kHz阻抗</source>
+        <translation>Impedância a 500 kHz do braço esquerdo</translation>
+    </message>
+    <message>
+        <source>右上肢500kHz阻抗</source>
+        <translation>Impedância a 500 kHz do braço direito</translation>
+    </message>
+    <message>
+        <source>左下肢500kHz阻抗</source>
+        <translation>Impedância a 500 kHz da perna esquerda</translation>
+    </message>
+    <message>
+        <source>右下肢500kHz阻抗</source>
+        <translation>Impedância a 500 kHz da perna direita</translation>
+    </message>
+    <message>
+        <source>1通道5khz阻抗</source>
+        <translation>Impedância a 5 kHz, canal 1</translation>
+    </message>
+    <message>
+        <source>2通道5khz阻抗</source>
+        <translation>Impedância a 5 kHz, canal 2</translation>
+    </message>
+    <message>
+        <source>3通道5khz阻抗</source>
+        <translation>Impedância a 5 kHz, canal 3</translation>
+    </message>
+    <message>
+        <source>4通道5khz阻抗</source>
+        <translation>Impedância a 5 kHz, canal 4</translation>
+    </message>
+    <message>
+        <source>5通道5khz阻抗</source>
+        <translation>Impedância a 5 kHz, canal 5</translation>
+    </message>
+    <message>
+        <source>6通道5khz阻抗</source>
+        <translation>Impedância a 5 kHz, canal 6</translation>
+    </message>
+    <message>
+        <source>1通道50khz阻抗</source>
+        <translation>Impedância a 50 kHz, canal 1</translation>
+    </message>
+    <message>
+        <source>2通道50khz阻抗</source>
+        <translation>Impedância a 50 kHz, canal 2</translation>
+    </message>
+    <message>
+        <source>3通道50khz阻抗</source>
+        <translation>Impedância a 50 kHz, canal 3</translation>
+    </message>
+    <message>
+        <source>4通道50khz阻抗</source>
+        <translation>Impedância a 50 kHz, canal 4</translation>
+    </message>
+    <message>
+        <source>5通道50khz阻抗</source>
+        <translation>Impedância a 50 kHz, canal 5</translation>
+    </message>
+    <message>
+        <source>6通道50khz阻抗</source>
+        <translation>Impedância a 50 kHz, canal 6</translation>
+    </message>
+    <message>
+        <source>1通道100khz阻抗</source>
+        <translation>Impedância a 100 kHz, canal 1</translation>
+    </message>
+    <message>
+        <source>2通道100khz阻抗</source>
+        <translation>Impedância a 100 kHz, canal 2</translation>
+    </message>
+    <message>
+        <source>3通道100khz阻抗</source>
+        <translation>Impedância a 100 kHz, canal 3</translation>
+    </message>
+    <message>
+        <source>4通道100khz阻抗</source>
+        <translation>Impedância a 100 kHz, canal 4</translation>
+    </message>
+    <message>
+        <source>5通道100khz阻抗</source>
+        <translation>Impedância a 100 kHz, canal 5</translation>
+    </message>
+    <message>
+        <source>6通道100khz阻抗</source>
+        <translation>Impedância a 100 kHz, canal 6</translation>
+    </message>
+    <message>
+        <source>1通道250khz阻抗</source>
+        <translation>Impedância a 250 kHz, canal 1</translation>
+    </message>
+    <message>
+        <source>2通道250khz阻抗</source>
+        <translation>Impedância a 250 kHz, canal 2</translation>
+    </message>
+    <message>
+        <source>3通道250khz阻抗</source>
+        <translation>Impedância a 250 kHz, canal 3</translation>
+    </message>
+    <message>
+        <source>4通道250khz阻抗</source>
+        <translation>Impedância a 250 kHz, canal 4</translation>
+    </message>
+    <message>
+        <source>5通道250khz阻抗</source>
+        <translation>Impedância a 250 kHz, canal 5</translation>
+    </message>
+    <message>
+        <source>6通道250khz阻抗</source>
+        <translation>Impedância a 250 kHz, canal 6</translation>
+    </message>
+    <message>
+        <source>1通道500khz阻抗</source>
+        <translation>Impedância a 500 kHz, canal 1</translation>
+    </message>
+    <message>
+        <source>2通道500khz阻抗</source>
+        <translation>Impedância a 500 kHz, canal 2</translation>
+    </message>
+    <message>
+        <source>3通道500khz阻抗</source>
+        <translation>Impedância a 500 kHz, canal 3</translation>
+    </message>
+    <message>
+        <source>4通道500khz阻抗</source>
+        <translation>Impedância a 500 kHz, canal 4</translation>
+    </message>
+    <message>
+        <source>5通道500khz阻抗</source>
+        <translation>Impedância a 500 kHz, canal 5</translation>
+    </message>
+    <message>
+        <source>6通道500khz阻抗</source>
+        <translation>Impedância a 500 kHz, canal 6</translation>
+    </message>
+    <message>
+        <source>四肢骨骼肌指数</source>
+        <translation>Índice de músculo esquelético apendicular</translation>
+    </message>
+    <message>
+        <source>可透析多余水分</source>
+        <translation>Excesso de água para diálise</translation>
+    </message>
+    <message>
+        <source>干体重</source>
+        <translation>Peso seco</translation>
+    </message>
+    <message>
+        <source>诊断结论</source>
+        <translation>Diagnóstico</translation>
+    </message>
+    <message>
+        <source>本地图片路径</source>
+        <translation>Caminho local da imagem</translation>
+    </message>
+    <message>
+        <source>操作医师姓名</source>
+        <translation>Operador</translation>
+    </message>
+    <message>
+        <source>体重上限</source>
+        <translation>Limite superior de peso</translation>
+    </message>
+    <message>
+        <source>体重下限</source>
+        <translation>Limite inferior de peso</translation>
+    </message>
+    <message>
+        <source>总水上限</source>
+        <translation>Limite superior de água total</translation>
+    </message>
+    <message>
+        <source>总水下限</source>
+        <translation>Limite inferior de água total</translation>
+    </message>
+    <message>
+        <source>细胞内液上限</source>
+        <translation>Limite superior de água intracelular</translation>
+    </message>
+    <message>
+        <source>细胞内液下限</source>
+        <translation>Limite inferior de água intracelular</translation>
+    </message>
+    <message>
+        <source>细胞外液上限</source>
+        <translation>Limite superior de água extracelular</translation>
+    </message>
+    <message>
+        <source>细胞外液下限</source>
+        <translation>Limite inferior de água extracelular</translation>
+    </message>
+    <message>
+        <source>水肿系数上限</source>
+        <translation>Limite superior de índice de edema</translation>
+    </message>
+    <message>
+        <source>水肿系数下限</source>
+        <translation>Limite inferior de índice de edema</translation>
+    </message>
+    <message>
+        <source>蛋白质上限</source>
+        <translation>Limite superior de proteína</translation>
+    </message>
+    <message>
+        <source>蛋白质下限</source>
+        <translation>Limite inferior de proteína</translation>
+    </message>
+    <message>
+        <source>骨质上限</source>
+        <translation>Limite superior de osso</translation>
+    </message>
+    <message>
+        <source>骨质下限</source>
+        <translation>Limite inferior de osso</translation>
+    </message>
+    <message>
+        <source>脂肪上限</source>
+        <translation>Limite superior de gordura</translation>
+    </message>
+    <message>
+        <source>脂肪下限</source>
+        <translation>Limite inferior de gordura</translation>
+    </message>
+    <message>
+        <source>体脂率上限</source>
+        <translation>Limite superior de percentagem de gordura</translation>
+    </message>
+    <message>
+        <source>体脂率下限</source>
+        <translation>Limite inferior de percentagem de gordura</translation>
+    </message>
+    <message>
+        <source>肌肉上限</source>
+        <translation>Limite superior de músculo</translation>
+    </message>
+    <message>
+        <source>肌肉下限</source>
+        <translation>Limite inferior de músculo</translation>
+    </message>
+    <message>
+        <source>骨骼肌上限</source>
+        <translation>Limite superior de músculo esquelético</translation>
+    </message>
+    <message>
+        <source>骨骼肌下限</source>
+        <translation>Limite inferior de músculo esquelético</translation>
+    </message>
+    <message>
+        <source>体质指数上限</source>
+        <translation>Limite superior de IMC</translation>
+    </message>
+    <message>
+        <source>体质指数下限</source>
+        <translation>Limite inferior de IMC</translation>
+    </message>
+    <message>
+        <source>腰臀比上限</source>
+        <translation>Limite superior de relação cintura-quadril</translation>
+    </message>
+    <message>
+        <source>腰臀比下限</source>
+        <translation>Limite inferior de relação cintura-quadril</translation>
+    </message>
+    <message>
+        <source>Json类</source>
+        <translation>Chave JSON</translation>
+    </message>
+    <message>
+        <source>Json值</source>
+        <translation>Valor JSON</translation>
+    </message>
+    <message>
+        <source>体成分测量值字段标识</source>
+        <translation>Chave dos valores de composição corporal</translation>
+    </message>
+    <message>
+        <source>单位编号</source>
+        <translation>Número da unidade</translation>
+    </message>
+    <message>
+        <source>全身蛋白质总重量</source>
+        <translation>Proteína do corpo inteiro</translation>
+    </message>
+    <message>
+        <source>全身水分总重量</source>
+        <translation>Água do corpo inteiro</translation>
+    </message>
+    <message>
+        <source>全身肌肉总量</source>
+        <translation>Músculo do corpo inteiro</translation>
+    </message>
+    <message>
+        <source>理想标准体重</source>
+        <translation>Peso padrão ideal</translation>
+    </message>
+    <message>
+        <source>主治医生姓名</source>
+        <translation>Médico responsável</translation>
+    </message>
+    <message>
+        <source>主要测量值</source>
+        <translation>Principais valores medidos</translation>
+    </message>
+</context>
+<context>
     <name>PaintArea</name>
     <message>
         <source>医师：</source>
@@ -1917,10 +2695,6 @@
         <translation>Endereços do servidor HTTP salvos!</translation>
     </message>
     <message>
-        <source>http设置</source>
-        <translation>Configuração HTTP</translation>
-    </message>
-    <message>
         <source>备份地址修改成功！</source>
         <translation>Pasta de backup salva!</translation>
     </message>
@@ -1986,6 +2760,24 @@
     <message>
         <source>测试人员%1的性别未知,结果已保存,性别为空并按女性评估。请在人员信息中填写该人员的性别。</source>
         <translation>O sexo da pessoa %1 é desconhecido: o resultado foi salvo com o sexo em branco e avaliado com as faixas femininas. Informe o sexo da pessoa nos dados da pessoa.</translation>
+    </message>
+</context>
+<context>
+    <name>httpRTab1</name>
+    <message>
+        <source>一键默认配置</source>
+        <translation>Chaves padrão</translation>
+    </message>
+</context>
+<context>
+    <name>mapping::remotedb</name>
+    <message>
+        <source>测量人员</source>
+        <translation>Pessoas</translation>
+    </message>
+    <message>
+        <source>测量结果</source>
+        <translation>Resultados</translation>
     </message>
 </context>
 <context>
@@ -2099,6 +2891,13 @@
     <message>
         <source>连接后台数据库中......</source>
         <translation>Conectando ao banco de dados do servidor...</translation>
+    </message>
+</context>
+<context>
+    <name>remotehttp</name>
+    <message>
+        <source>测量体成分结果</source>
+        <translation>Resultados de composição corporal</translation>
     </message>
 </context>
 <context>

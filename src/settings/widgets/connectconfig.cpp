@@ -5,6 +5,8 @@
 #include "myqcombobox.h"
 #include "notifier.h"
 #include "privacy.h"
+#include "remotedbdialog.h"
+#include "remotehttpdialog.h"
 #include "secretstore.h"
 #include "settingstables.h"
 #include "failurereason.h"
@@ -989,15 +991,17 @@ void connectconfig::setHttpAddress()
 void connectconfig::setHttpServer()
 {
     qDebug() << "配置远程数据库人员信息";
-    // The JSON key mapping dialog comes with the data exchange.
-    notAvailableYet(tr("http设置"));
+    remotehttp dialog;
+    emit dialogOpened(&dialog);
+    dialog.exec();
 }
 
 void connectconfig::usersDBconfig()
 {
     qDebug() << "配置远程数据库人员信息";
-    // The remote database mapping dialog comes with the data exchange.
-    notAvailableYet(tr("远程数据库配置"));
+    mapping::remotedb dialog;
+    emit dialogOpened(&dialog);
+    dialog.exec();
 }
 
 // ---------------------------------------------------------------- backup

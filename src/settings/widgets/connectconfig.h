@@ -92,6 +92,8 @@ signals:
     void signTimerStop();
     void signchangeMeasure();
     void signchangeprintMode();
+    // A dialog this one opens, right before it runs (the mapping dialogs).
+    void dialogOpened(QDialog *dialog);
 
 public slots:
     void modifyUnit();

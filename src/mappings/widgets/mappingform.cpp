@@ -1,0 +1,204 @@
+#include "mappingform.h"
+
+#include "notifier.h"
+#include "plainbuddy.h"
+#include "windowfit.h"
+
+#include <QCoreApplication>
+#include <QDataWidgetMapper>
+#include <QDebug>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSqlError>
+#include <QSqlTableModel>
+#include <QVBoxLayout>
+
+MappingForm::MappingForm(mapping::Form form, QWidget *parent)
+    : QWidget(parent)
+    , readOnlyPalette(QWidget::palette())
+    , normalPalette(QWidget::palette())
+    , m_form(form)
+{
+    readOnlyPalette.setBrush(QPalette::All, QPalette::Text, QBrush(QColor(127, 127, 127, 255)));
+}
+
+QPair<int, int> MappingForm::gridCell(int column) const
+{
+    QLineEdit *field = edit(column);
+    const int index = field ? m_grid->indexOf(field) : -1;
+    if (index < 0)
+        return {-1, -1};
+    int row, col, rowSpan, colSpan;
+    m_grid->getItemPosition(index, &row, &col, &rowSpan, &colSpan);
+    return {row, col};
+}
+
+void MappingForm::build(const QList<QPushButton *> &extraButtons, QWidget *below)
+{
+    auto *content = new QWidget;
+    m_grid = new QGridLayout;
+    auto *scroll = new QScrollArea;
+    auto *outer = new QVBoxLayout;
+    auto *buttonRow = new QHBoxLayout;
+
+    modifyButton = new QPushButton(tr("修改"));
+    saveButton = new QPushButton(tr("保存"));
+    buttonRow->addWidget(modifyButton);
+    for (QPushButton *button : extraButtons)
+        buttonRow->addWidget(button);
+    buttonRow->addWidget(saveButton);
+
+    // The headings above the list and above the field names.
+    QStringList headings;
+    switch (m_form) {
+    case mapping::Form::Persons:
+        headings = QStringList{tr("源数据库人员表"), tr("远程数据库人员表"), tr("源数据库人员表字段"),
+                               tr("远程数据库人员表对应字段    ")};
+        break;
+    case mapping::Form::Results:
+        headings = QStringList{tr("源数据库表名"), tr("远程数据库表名   "), tr("源数据库表字段"), tr("远程数据库表对应字段")};
+        break;
+    case mapping::Form::JsonKeys:
+        headings = QStringList{tr("源数据库项目表"), tr("http post传输字段名")};
+        break;
+    }
+    for (int i = 0; i < headings.size(); ++i)
+        m_grid->addWidget(new QLabel(headings.at(i)), i < 2 ? 0 : 2, i % 2);
+
+    for (const mapping::MappingField &field : mapping::fields(m_form)) {
+        const QString caption = QCoreApplication::translate(mapping::captionContext, field.caption);
+        auto *line = new QLineEdit;
+        line->setPlaceholderText(caption);
+        m_edits.insert(field.column, line);
+        m_grid->addWidget(line, field.row, field.cell);
+        if (field.label) {
+            auto *label = new QLabel(mapping::labelMarkup(field));
+            setPlainBuddy(label, line);
+            m_labels.insert(field.column, label);
+            m_grid->addWidget(label, field.row, 0);
+        } else {
+            line->setAccessibleName(caption);
+        }
+    }
+
+    model = new QSqlTableModel(nullptr);
+    model->setParent(this); // kept as long as the form
+    model->setTable(mapping::tableName(m_form));
+    model->setEditStrategy(QSqlTableModel::OnManualSubmit);
+    if (!model->select())
+        qDebug() << "mapping table" << mapping::tableName(m_form) << "not readable:" << model->lastError().text();
+
+    mapper = new QDataWidgetMapper(this);
+    mapper->setSubmitPolicy(QDataWidgetMapper::ManualSubmit);
+    mapper->setModel(model);
+    mapper->setCurrentIndex(0);
+    for (auto it = m_edits.cbegin(); it != m_edits.cend(); ++it)
+        mapper->addMapping(it.value(), it.key());
+    mapper->toFirst();
+
+    content->setLayout(m_grid);
+    scroll->setWidget(content);
+    scroll->setWidgetResizable(false);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A long list of fields: it scrolls up and down, never sideways.
+    scroll->setProperty("fieldList", true);
+    m_scroll = scroll;
+    fitWidths();
+    outer->addWidget(scroll);
+    if (below)
+        outer->addWidget(below);
+    outer->addLayout(buttonRow);
+    setLayout(outer);
+
+    // Tab order as on screen: down the list, then below it, then the buttons.
+    QList<QWidget *> chain;
+    QMap<QPair<int, int>, QWidget *> byCell;
+    for (auto it = m_edits.cbegin(); it != m_edits.cend(); ++it)
+        byCell.insert(gridCell(it.key()), it.value());
+    chain << byCell.values();
+    if (below)
+        chain << below;
+    chain << modifyButton;
+    for (QPushButton *button : extraButtons)
+        chain << button;
+    chain << saveButton;
+    for (int i = 1; i < chain.size(); ++i)
+        setTabOrder(chain.at(i - 1), chain.at(i));
+
+    lock();
+}
+
+void MappingForm::fitWidths()
+{
+    if (!m_scroll)
+        return;
+    QStringList texts;
+    for (QLineEdit *line : qAsConst(m_edits))
+        texts << line->placeholderText() << line->text();
+    for (QLineEdit *line : qAsConst(m_edits))
+        windowfit::makeRoomFor(line, texts);
+    QWidget *content = m_scroll->widget();
+    content->adjustSize();
+    m_scroll->setMinimumWidth(content->width() + m_scroll->verticalScrollBar()->sizeHint().width()
+                              + 2 * m_scroll->frameWidth());
+}
+
+void MappingForm::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitWidths();
+}
+
+void MappingForm::unlock()
+{
+    for (QLineEdit *line : qAsConst(m_edits)) {
+        line->setReadOnly(false);
+        line->setPalette(normalPalette);
+    }
+}
+
+void MappingForm::lock()
+{
+    for (QLineEdit *line : qAsConst(m_edits)) {
+        line->setReadOnly(true);
+        line->setPalette(readOnlyPalette);
+    }
+}
+
+MappingForm::Outcome MappingForm::store()
+{
+    qDebug() << "Save Parameter funtion.";
+    const QString refusal = mapping::nameRefusal(m_form, [this](int column) {
+        QLineEdit *line = edit(column);
+        return line ? line->text() : QString();
+    });
+    if (!refusal.isEmpty()) {
+        qDebug() << "mapping not stored:" << refusal;
+        Notifier::instance().warning(this, tr("远程数据库配置"), refusal);
+        return Outcome::Refused;
+    }
+    const bool formResult = mapper->submit();
+    const bool writeResult = model->submitAll();
+    qDebug() << "result1:" << formResult;
+    qDebug() << "result2:" << writeResult;
+    mapper->setCurrentIndex(0);
+    const bool stored = formResult && writeResult;
+    if (stored) {
+        Notifier::Message done;
+        done.kind = Notifier::Kind::Plain;
+        done.text = tr("远程数据库参数信息已更新！重启软件后生效");
+        Notifier::instance().show(nullptr, done);
+    } else {
+        Notifier::instance().warning(this, tr("tableModel:"),
+                                     tr("数据库人员信息列表错误: %1").arg(model->lastError().text()));
+    }
+    lock();
+    return stored ? Outcome::Stored : Outcome::NotStored;
+}

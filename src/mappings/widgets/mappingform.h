@@ -1,0 +1,71 @@
+#pragma once
+
+#include "mappingfields.h"
+
+#include <QMap>
+#include <QPalette>
+#include <QWidget>
+
+class QDataWidgetMapper;
+class QGridLayout;
+class QLineEdit;
+class QPushButton;
+class QScrollArea;
+class QSqlTableModel;
+
+// What the three mapping forms share: row 0 of the form's table shown as a
+// scrolling list of labels and edits, read-only in grey until "修改", and
+// stored as a whole by "保存" through a widget mapper and a table model that
+// both submit by hand, so only the cells the operator changed are written.
+class MappingForm : public QWidget
+{
+    Q_OBJECT
+public:
+    mapping::Form form() const { return m_form; }
+
+    // The edit of table column `column`; null for a column without one.
+    QLineEdit *edit(int column) const { return m_edits.value(column); }
+    // Every edit, in table column order.
+    QList<QLineEdit *> edits() const { return m_edits.values(); }
+    // Where `column`'s edit stands in the grid: (row, column); (-1, -1)
+    // without an edit.
+    QPair<int, int> gridCell(int column) const;
+    // The label shown left of `column`'s edit; null for the JSON pairs.
+    QWidget *label(int column) const { return m_labels.value(column); }
+
+    QPalette readOnlyPalette; // grey text: the form is locked
+    QPalette normalPalette;   // the application's own
+    QSqlTableModel *model = nullptr;
+    QDataWidgetMapper *mapper = nullptr;
+    QPushButton *saveButton = nullptr;
+    QPushButton *modifyButton = nullptr;
+
+protected:
+    enum class Outcome { Refused, Stored, NotStored };
+
+    // Builds the form of `form`; `extraButtons` stand between "修改" and
+    // "保存", `below` (may be null) between the list and the buttons.
+    MappingForm(mapping::Form form, QWidget *parent);
+    void build(const QList<QPushButton *> &extraButtons, QWidget *below);
+
+    // Makes every edit editable, or read-only in grey.
+    void unlock();
+    void lock();
+
+    // "保存": checks the names, submits the mapper and the model, shows what
+    // happened and locks the form again. A refused name leaves the form as
+    // it is and stores nothing.
+    Outcome store();
+
+    void changeEvent(QEvent *event) override;
+
+private:
+    // Every edit as wide as the widest caption or name, in the font it has.
+    void fitWidths();
+
+    mapping::Form m_form;
+    QMap<int, QLineEdit *> m_edits;
+    QMap<int, QWidget *> m_labels;
+    QGridLayout *m_grid = nullptr;
+    QScrollArea *m_scroll = nullptr;
+};
