@@ -23,6 +23,19 @@ const char *const testIDProperty = "qxUploadTestID";
 const char *const secretProperty = "qxUploadSecret";
 const char *const timedOutProperty = "qxUploadTimedOut";
 
+const char *kindName(Transfer kind)
+{
+    switch (kind) {
+    case Transfer::Json:
+        return "JSON";
+    case Transfer::Picture:
+        return "picture";
+    case Transfer::Ftp:
+        return "FTP";
+    }
+    return "?";
+}
+
 QString tr(const char *text)
 {
     return QCoreApplication::translate("upload", text);
@@ -202,7 +215,7 @@ void Uploader::onFinished(QNetworkReply *reply)
     }
     reason = withoutSecret(reason, secret);
     const bool ok = reason.isEmpty();
-    qDebug().noquote() << "upload finished:" << int(kind) << testID << (ok ? QStringLiteral("ok") : reason)
+    qDebug().noquote() << "upload finished:" << kindName(kind) << testID << (ok ? QStringLiteral("ok") : reason)
                        << "所有返回信息:" << withoutSecret(maskIdNumbersIn(QString::fromUtf8(answer.left(500))), secret);
     emit transferFinished(kind, testID, ok, reason);
 }
