@@ -16,10 +16,11 @@
 #include "notifier.h"
 #include "failurereason.h"
 #include "plainbuddy.h"
-#include "tlsreasons.h"
 #include "personrules.h"
 #include "personsearch.h"
 #include "remotedatabase.h"
+#include "resultuploads.h"
+#include "tlsconfig.h"
 #include "persontable.h"
 #include "resultmodel.h"
 #include "resulttable.h"
@@ -32,6 +33,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextBrowser>
 #include <QComboBox>
 #include <QDataWidgetMapper>
@@ -189,6 +191,7 @@ MainWindow::MainWindow(measurement::MeasurementFlow *flow, QWidget *parent)
     bindPersonModel();
     wire();
     wireRemoteDatabase();
+    wireUploads();
     connectFlow();
     makeRoomForTexts(*this);
     windowfit::fitToScreen(this);
@@ -200,6 +203,23 @@ void MainWindow::wireRemoteDatabase()
     remoteDatabase = new remotedb::RemoteDatabase(QStringLiteral("conn2"), this);
     connect(remoteDatabase, &remotedb::RemoteDatabase::statusChanged, remoteStateEdit, &QLineEdit::setText);
     connect(remoteDatabase, &remotedb::RemoteDatabase::personLookedUp, this, &MainWindow::storeRemotePerson);
+}
+
+void MainWindow::wireUploads()
+{
+    resultUploads = new upload::ResultUploads(this);
+    connect(resultUploads, &upload::ResultUploads::statusChanged, remoteStateEdit, &QLineEdit::setText);
+}
+
+upload::UploadSettings MainWindow::uploadSettings() const
+{
+    upload::UploadSettings s;
+    s.serverAddress = global::ServerAddress;
+    s.reportAddress = global::ReportAddress;
+    s.backupFolder = global::backupAddress;
+    s.ftpMode = global::FTPmode;
+    s.ftp = {global::FTPserverIP, global::FTPport, global::FTPuser, global::FTPpwd, global::FTPpath};
+    return s;
 }
 
 MainWindow::~MainWindow()
@@ -245,11 +265,7 @@ void MainWindow::loadStartupState()
     connect(personLookupManager, SIGNAL(finished(QNetworkReply*)), this, SLOT(personSearchFinished(QNetworkReply*)));
     // Qt ends a refused handshake with "SSL handshake failed" only; why the
     // certificate was refused comes before, and travels with the reply.
-    connect(personLookupManager, &QNetworkAccessManager::sslErrors, this,
-            [](QNetworkReply *reply, const QList<QSslError> &errors) {
-                qDebug() << "person lookup certificate refused:" << errors;
-                reply->setProperty("tlsRefusal", tlsRefusalReasons(errors));
-            });
+    tls::watch(personLookupManager);
     ftpManager = new QNetworkAccessManager;
     connect(ftpManager, SIGNAL(finished(QNetworkReply*)), this, SLOT(finished(QNetworkReply*)));
     pollTimer = new QTimer;
@@ -901,7 +917,26 @@ void MainWindow::notYetAvailable(const QString &function)
 }
 
 void MainWindow::dataList() { notYetAvailable(dataListAction->text()); }
-void MainWindow::uploadData() { notYetAvailable(uploadAction->text()); }
+void MainWindow::uploadData()
+{
+    // The result in focus as it is stored: its JSON and picture, then the
+    // remote database (modes 0 and 1), the FTP upload as the settings say.
+    const QString testID = global::currentTestID;
+    resultUploads->uploadFocused(testID, uploadSettings());
+    if (testID.isEmpty() || testID == QLatin1String("0"))
+        return;
+    if (global::DBmode != 0 && global::DBmode != 1) {
+        qDebug() << "设置不连接远程数据库,不上传";
+        return;
+    }
+    QString error;
+    const std::optional<storage::ResultValues> row = storage::ResultTable().loadValues(testID, &error);
+    if (!row) {
+        qDebug().noquote() << "result" << testID << "not written to the remote database:" << error;
+        return;
+    }
+    remoteDatabase->writeResult({testID, *row, QFileInfo(row->backupAddress).fileName()});
+}
 void MainWindow::dataListWithPerson() { notYetAvailable(personDataButton->text()); }
 
 void MainWindow::connectRemoteDB()
@@ -1204,6 +1239,7 @@ void MainWindow::searchPerson()
                  << personsearch::lookupUrl(global::PersonAddress, unitUUID, maskIdNumber(text))
                         .toString(QUrl::RemovePassword);
         QNetworkRequest request(url);
+        tls::prepare(request);
         request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
         personLookupManager->get(request);
         return;
@@ -1267,9 +1303,7 @@ void MainWindow::personSearchFinished(QNetworkReply *reply)
     reply->deleteLater();
     if (reply->error() != QNetworkReply::NoError) {
         qDebug() << reply->errorString();
-        const QString refusal = reply->property("tlsRefusal").toString();
-        remoteStateEdit->setText(QStringLiteral("[HTTP]")
-                                 + (refusal.isEmpty() ? reply->errorString() : tr("安全连接被拒绝:%1").arg(refusal)));
+        remoteStateEdit->setText(QStringLiteral("[HTTP]") + tls::failureText(reply));
         return;
     }
     const std::optional<personsearch::PersonRow> person = personsearch::parseLookupReply(body, unitUUID);

@@ -16,6 +16,7 @@ namespace qxlink { class LinkSession; } // instrument link
 namespace measurement { class MeasurementFlow; } // received record -> stored result
 namespace storage { struct ResultValues; } // a Result row
 namespace remotedb { class RemoteDatabase; } // remote SQL database: connection, write-back, lookup
+namespace upload { class ResultUploads; struct UploadSettings; } // result and report picture uploads
 
 class QAction;
 class QComboBox;
@@ -186,6 +187,13 @@ public:
     QString idCardLibrary;
     std::unique_ptr<IdCardReader> idCardReader;
 
+    // The uploads of stored results (JSON, report picture by HTTP and FTP)
+    // on one network manager of their own: after every stored result and
+    // on the "上传数据" action.
+    upload::ResultUploads *resultUploads = nullptr;
+    // The upload settings in force (the settings dialog changes them at once).
+    upload::UploadSettings uploadSettings() const;
+
     QSqlTableModel *unitModel = nullptr;
     QNetworkAccessManager *ftpManager = nullptr;
     QNetworkAccessManager *uploadManager = nullptr;
@@ -219,6 +227,7 @@ private:
     void showContact(const QString &title);
     void openDialog(QDialog *dialog);
     void wireRemoteDatabase();
+    void wireUploads();
     void storeRemotePerson(const QString &text, const personsearch::RemoteLookup &found, bool reached);
 
 
