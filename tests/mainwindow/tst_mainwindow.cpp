@@ -261,7 +261,7 @@ void TestMainWindow::everyControlReachesOneSlot()
 
     // Controls whose areas come later say so, once each, by their caption.
     const QList<QPair<QObject *, QString>> controls = {
-        {w.dataListAction, "数据列表"}, {w.uploadAction, "上传数据"}, {w.personDataButton, "查人员数据"}};
+        {w.dataListAction, "数据列表"}, {w.personDataButton, "查人员数据"}};
     for (const auto &control : controls) {
         notifier->clear();
         if (auto *action = qobject_cast<QAction *>(control.first))
@@ -272,6 +272,12 @@ void TestMainWindow::everyControlReachesOneSlot()
         QCOMPARE(notifier->messages.first().title, control.second);
         QCOMPARE(notifier->messages.first().text, QStringLiteral("“%1”在此版本中尚不可用。").arg(control.second));
     }
+    // The upload action runs its slot: with no result in focus it sends
+    // nothing and shows no box.
+    notifier->clear();
+    global::currentTestID = QStringLiteral("0");
+    w.uploadAction->trigger();
+    QCOMPARE(notifier->messages.size(), 0);
     // The chart action runs its slot once: with nobody selected it says so.
     notifier->clear();
     global::currentPerson.clear();
@@ -1012,16 +1018,15 @@ void TestMainWindow::unbuiltFunctionsSayWhichInTheirWords()
     {
         MainWindow w;
         w.dataListAction->trigger();
-        w.uploadAction->trigger();
         w.personDataButton->click();
-        QCOMPARE(notifier->messages.size(), 3);
+        QCOMPARE(notifier->messages.size(), 2);
         for (const Notifier::Message &m : qAsConst(notifier->messages)) {
             QVERIFY2(!m.text.contains(QLatin1Char('(')), qPrintable(m.text)); // no slot name
             QVERIFY2(!m.text.contains(QRegularExpression(QStringLiteral("\\p{Han}"))), qPrintable(m.text));
             QVERIFY2(m.text.contains(m.title), qPrintable(m.text));
         }
         QCOMPARE(notifier->messages.at(0).title, w.dataListAction->text());
-        QCOMPARE(notifier->messages.at(2).title, w.personDataButton->text());
+        QCOMPARE(notifier->messages.at(1).title, w.personDataButton->text());
     }
     QCoreApplication::removeTranslator(&translator);
 }
