@@ -3,6 +3,8 @@
 // person's history, the list search, deletions and the diagnosis.
 #include "resulttable.h"
 
+#include <cmath>
+
 #include "tablesupport.h"
 
 #include <QDateTime>
@@ -191,6 +193,14 @@ std::optional<QSqlRecord> ResultTable::load(const QString &testID, QString *erro
     return q.record();
 }
 
+std::optional<ResultValues> ResultTable::loadValues(const QString &testID, QString *error) const
+{
+    const std::optional<QSqlRecord> row = load(testID, error);
+    if (!row)
+        return std::nullopt;
+    return resultValuesFromRecord(*row);
+}
+
 std::optional<QVector<QSqlRecord>> ResultTable::history(const QString &uid, AnonymousRows rows,
                                                         QString *error) const
 {
@@ -277,6 +287,83 @@ std::optional<QSqlQuery> ResultTable::search(const QString &column, const QStrin
     if (!runBound(q, statement, {escapeLike(typed) + QLatin1Char('%')}, error))
         return std::nullopt;
     return q;
+}
+
+} // namespace storage
+
+namespace storage {
+
+ResultValues resultValuesFromRecord(const QSqlRecord &record)
+{
+    ResultValues r;
+    auto has = [&](const QString &name) { return record.indexOf(name) >= 0; };
+    auto num = [&](const QString &name) {
+        bool ok = false;
+        const double v = record.value(name).toDouble(&ok);
+        return ok ? v : 0.0;
+    };
+    auto whole = [&](const QString &name) { return int(std::trunc(num(name))); };
+    auto text = [&](const QString &name) { return record.value(name).toString(); };
+
+    for (const auto &t : {std::make_pair("UUID", &ResultValues::UUID), std::make_pair("UID", &ResultValues::UID),
+                          std::make_pair("Name", &ResultValues::Name), std::make_pair("Sex", &ResultValues::Sex),
+                          std::make_pair("TestDate", &ResultValues::TestDate),
+                          std::make_pair("TestID", &ResultValues::TestID),
+                          std::make_pair("BodyType", &ResultValues::BodyType),
+                          std::make_pair("DeviceType", &ResultValues::DeviceType),
+                          std::make_pair("Doctor", &ResultValues::Doctor),
+                          std::make_pair("backupAddress", &ResultValues::backupAddress),
+                          std::make_pair("Diagnosis", &ResultValues::Diagnosis)})
+        r.*(t.second) = text(QLatin1String(t.first));
+    static const struct { const char *name; double ResultValues::*m; } numbers[] = {
+        {"Fat", &ResultValues::Fat}, {"Bone", &ResultValues::Bone}, {"Protein", &ResultValues::Protein},
+        {"Water", &ResultValues::Water}, {"ICW", &ResultValues::ICW}, {"ECW", &ResultValues::ECW},
+        {"Muscle", &ResultValues::Muscle}, {"LBM", &ResultValues::LBM}, {"Height", &ResultValues::Height},
+        {"Weight", &ResultValues::Weight}, {"Standard_weight", &ResultValues::Standard_weight},
+        {"Weight_control", &ResultValues::Weight_control}, {"Fat_control", &ResultValues::Fat_control},
+        {"Muscle_control", &ResultValues::Muscle_control}, {"PBF", &ResultValues::PBF}, {"SMM", &ResultValues::SMM},
+        {"BMI", &ResultValues::BMI}, {"WHR", &ResultValues::WHR}, {"BMR", &ResultValues::BMR},
+        {"Edema", &ResultValues::Edema}, {"VFI", &ResultValues::VFI},
+        {"Subcutaneous_fat", &ResultValues::Subcutaneous_fat}, {"Score", &ResultValues::Score},
+        {"OH", &ResultValues::OH}, {"DW", &ResultValues::DW},
+    };
+    for (const auto &n : numbers)
+        r.*(n.m) = num(QLatin1String(n.name));
+    r.BirthYear = whole(QStringLiteral("BirthYear"));
+    r.Body_age = whole(QStringLiteral("Body_age"));
+    r.evaluationAge = r.Body_age;
+    r.LiverRisk = whole(QStringLiteral("LiverRisk"));
+    r.Uploaded = record.value(QStringLiteral("Uploaded")).toBool();
+    const QString asmi = text(QStringLiteral("ASMI")).trimmed();
+    r.hasASMI = !asmi.isEmpty() && has(QStringLiteral("ASMI"));
+    r.ASMI = num(QStringLiteral("ASMI"));
+
+    static const struct { const char *suffix; double SegmentValues::*m; } parts[] = {
+        {"_fat", &SegmentValues::fat},     {"_muscle", &SegmentValues::muscle}, {"_bone", &SegmentValues::bone},
+        {"_water", &SegmentValues::water}, {"_LBM", &SegmentValues::LBM},       {"_edema", &SegmentValues::edema},
+        {"_ICW", &SegmentValues::ICW},     {"_ECW", &SegmentValues::ECW},
+    };
+    for (int s = 0; s < SegmentCount; ++s) {
+        for (const auto &p : parts)
+            r.segment[s].*(p.m) = num(segmentName(Segment(s)) + QLatin1String(p.suffix));
+    }
+    for (int f = 0; f < FrequencyCount; ++f) {
+        for (int s = 0; s < SegmentCount; ++s)
+            r.impedance[f][s] = num(segmentName(Segment(s)) + QString::number(frequencyKHz(Frequency(f))));
+        for (int ch = 0; ch < ChannelCount; ++ch)
+            r.channel[f][ch] = num(QStringLiteral("T%1KCH%2").arg(frequencyKHz(Frequency(f))).arg(ch + 1));
+    }
+    static const struct { const char *name; Range Ranges::*m; } ranges[] = {
+        {"Weight", &Ranges::Weight}, {"Water", &Ranges::Water},   {"ICW", &Ranges::ICW},   {"ECW", &Ranges::ECW},
+        {"Edema", &Ranges::Edema},   {"Protein", &Ranges::Protein}, {"Bone", &Ranges::Bone}, {"Fat", &Ranges::Fat},
+        {"PBF", &Ranges::PBF},       {"Muscle", &Ranges::Muscle}, {"SMM", &Ranges::SMM},   {"BMI", &Ranges::BMI},
+        {"WHR", &Ranges::WHR},
+    };
+    for (const auto &rg : ranges) {
+        (r.ranges.*(rg.m)).Max = num(QLatin1String(rg.name) + QLatin1String("_Max"));
+        (r.ranges.*(rg.m)).Min = num(QLatin1String(rg.name) + QLatin1String("_Min"));
+    }
+    return r;
 }
 
 } // namespace storage

@@ -40,6 +40,11 @@ struct PersonCarry
     QString name, sex, birthYear, birthMonth, birthDay, height;
 };
 
+// The values of a row read back from table Result (by column name): the
+// inverse of resultRowValues() as far as the stored texts allow. A missing
+// or unreadable number is 0.
+ResultValues resultValuesFromRecord(const QSqlRecord &record);
+
 class ResultTable
 {
 public:
@@ -104,6 +109,8 @@ public:
 
     // The whole row of `testID`, every column by its name.
     std::optional<QSqlRecord> load(const QString &testID, QString *error = nullptr) const;
+    // The same row as values (resultValuesFromRecord()).
+    std::optional<ResultValues> loadValues(const QString &testID, QString *error = nullptr) const;
     // Every whole row of person `uid`, oldest first (TestID ascending).
     std::optional<QVector<QSqlRecord>> history(const QString &uid, AnonymousRows rows,
                                                QString *error = nullptr) const;

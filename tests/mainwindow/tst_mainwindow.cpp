@@ -122,7 +122,6 @@ private slots:
     void helpPageByLanguage();
     void f1OpensTheHelp();
     void contactShowsTheProgram();
-    void unbuiltFunctionsSayWhichInTheirWords();
     void dataListShowsAllResultsOrThePersons();
     void fieldsHavePlainAccessibleNames();
     void aFailedPersonSaveSaysWhatAndWhy_data();
@@ -260,19 +259,12 @@ void TestMainWindow::everyControlReachesOneSlot()
     for (const QString &m : qAsConst(capturedMessages))
         QVERIFY2(!m.contains(QStringLiteral("QObject::")), qPrintable(m));
 
-    // Controls whose areas come later say so, once each, by their caption.
-    const QList<QPair<QObject *, QString>> controls = {
-        {w.uploadAction, "上传数据"}};
-    for (const auto &control : controls) {
-        notifier->clear();
-        if (auto *action = qobject_cast<QAction *>(control.first))
-            action->trigger();
-        else
-            static_cast<QPushButton *>(control.first)->click();
-        QCOMPARE(notifier->messages.size(), 1);
-        QCOMPARE(notifier->messages.first().title, control.second);
-        QCOMPARE(notifier->messages.first().text, QStringLiteral("“%1”在此版本中尚不可用。").arg(control.second));
-    }
+    // The upload action runs its slot: with no result in focus it sends
+    // nothing and shows no box.
+    notifier->clear();
+    global::currentTestID = QStringLiteral("0");
+    w.uploadAction->trigger();
+    QCOMPARE(notifier->messages.size(), 0);
     // The chart action runs its slot once: with nobody selected it says so.
     notifier->clear();
     global::currentPerson.clear();
@@ -1010,26 +1002,6 @@ void TestMainWindow::contactShowsTheProgram()
     QVERIFY2(all.contains(QStringLiteral("7.9.6")), qPrintable(all));
     QVERIFY2(!all.contains(QStringLiteral("请在此")), qPrintable(all));
     QVERIFY(pictureShown);
-}
-
-void TestMainWindow::unbuiltFunctionsSayWhichInTheirWords()
-{
-    QTranslator translator;
-    QVERIFY(translator.load(QDir(qEnvironmentVariable("QX_RUN_DIR")).filePath(QStringLiteral("tarnwick_en_CN.qm"))));
-    QCoreApplication::installTranslator(&translator);
-    global::language = QStringLiteral("English");
-    {
-        MainWindow w;
-        w.uploadAction->trigger();
-        QCOMPARE(notifier->messages.size(), 1);
-        for (const Notifier::Message &m : qAsConst(notifier->messages)) {
-            QVERIFY2(!m.text.contains(QLatin1Char('(')), qPrintable(m.text)); // no slot name
-            QVERIFY2(!m.text.contains(QRegularExpression(QStringLiteral("\\p{Han}"))), qPrintable(m.text));
-            QVERIFY2(m.text.contains(m.title), qPrintable(m.text));
-        }
-        QCOMPARE(notifier->messages.at(0).title, w.uploadAction->text());
-    }
-    QCoreApplication::removeTranslator(&translator);
 }
 
 void TestMainWindow::dataListShowsAllResultsOrThePersons()

@@ -8,6 +8,7 @@
 #include "postgrestestserver.h"
 #include "recordingnotifier.h"
 #include "testcertificateauthority.h"
+#include "tlsconfig.h"
 #include "testenv.h"
 
 #include <QLineEdit>
@@ -79,6 +80,7 @@ private slots:
 
     void httpLookupStoresThePerson();
     void httpsChecksTheCertificate();
+    void httpsTrustsTheConfiguredCertificate();
     void httpsNamesWhyACertificateIsRefused_data();
     void httpsNamesWhyACertificateIsRefused();
     void badAnswersStoreNothing_data();
@@ -163,7 +165,6 @@ void TestPersonLookup::httpLookupStoresThePerson()
     QCOMPARE(r.queryItem(QStringLiteral("from")), w.unitUUID);
     QCOMPARE(w.remoteStateEdit->text(), QStringLiteral("人员已存入本地数据库"));
     QCOMPARE(w.personModel->filter(), QString()); // the whole register is shown again
-    QVERIFY(!w.uploadManager);                     // the upload's manager is left alone
 
     // A text with query characters travels whole.
     search(w, QStringLiteral("a&b=1 %"));
@@ -187,6 +188,26 @@ void TestPersonLookup::httpsChecksTheCertificate()
     MainWindow w;
     search(w, QStringLiteral("1002"));
     QTRY_VERIFY_WITH_TIMEOUT(!personRow(QStringLiteral("1002")).isEmpty(), 10000);
+}
+
+void TestPersonLookup::httpsTrustsTheConfiguredCertificate()
+{
+    HttpTestServer server;
+    QVERIFY2(server.listenTls(*ca), qPrintable(server.errorString()));
+    server.route("GET", QStringLiteral("/person"), HttpTestResponse::json(liReply));
+    wanted.person = server.url(QStringLiteral("/person")).toString();
+    // The site's certificate file as software.ini names it ([tls] caCertificates).
+    QFile ini(dir->filePath(QStringLiteral("software.ini")));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[tls]\ncaCertificates=" + ca->caCertificatePath().toUtf8() + "\n");
+    ini.close();
+    QString error;
+    QVERIFY2(tls::loadTrustSetting(ini.fileName(), &error), qPrintable(error));
+    MainWindow w;
+    search(w, QStringLiteral("1002"));
+    const bool stored = QTest::qWaitFor([] { return !personRow(QStringLiteral("1002")).isEmpty(); }, 10000);
+    tls::setExtraCertificates({});
+    QVERIFY2(stored, qPrintable(w.remoteStateEdit->text()));
 }
 
 // A certificate the program refuses, made by openssl in `folder`: signed by

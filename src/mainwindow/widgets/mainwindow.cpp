@@ -17,10 +17,11 @@
 #include "resultdlg.h"
 #include "failurereason.h"
 #include "plainbuddy.h"
-#include "tlsreasons.h"
 #include "personrules.h"
 #include "personsearch.h"
 #include "remotedatabase.h"
+#include "resultuploads.h"
+#include "tlsconfig.h"
 #include "persontable.h"
 #include "resultmodel.h"
 #include "resulttable.h"
@@ -33,6 +34,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextBrowser>
 #include <QComboBox>
 #include <QDataWidgetMapper>
@@ -190,6 +192,7 @@ MainWindow::MainWindow(measurement::MeasurementFlow *flow, QWidget *parent)
     bindPersonModel();
     wire();
     wireRemoteDatabase();
+    wireUploads();
     connectFlow();
     makeRoomForTexts(*this);
     windowfit::fitToScreen(this);
@@ -203,6 +206,23 @@ void MainWindow::wireRemoteDatabase()
     connect(remoteDatabase, &remotedb::RemoteDatabase::personLookedUp, this, &MainWindow::storeRemotePerson);
 }
 
+void MainWindow::wireUploads()
+{
+    resultUploads = new upload::ResultUploads(this);
+    connect(resultUploads, &upload::ResultUploads::statusChanged, remoteStateEdit, &QLineEdit::setText);
+}
+
+upload::UploadSettings MainWindow::uploadSettings() const
+{
+    upload::UploadSettings s;
+    s.serverAddress = global::ServerAddress;
+    s.reportAddress = global::ReportAddress;
+    s.backupFolder = global::backupAddress;
+    s.ftpMode = global::FTPmode;
+    s.ftp = {global::FTPserverIP, global::FTPport, global::FTPuser, global::FTPpwd, global::FTPpath};
+    return s;
+}
+
 MainWindow::~MainWindow()
 {
     // Its thread ends first (a request under way is waited for).
@@ -211,8 +231,6 @@ MainWindow::~MainWindow()
     delete sexValueCombo;
     delete heightValueEdit;
     delete pollTimer;
-    delete ftpManager;
-    delete uploadManager;
     delete personLookupManager;
     delete unitModel;
 }
@@ -246,13 +264,7 @@ void MainWindow::loadStartupState()
     connect(personLookupManager, SIGNAL(finished(QNetworkReply*)), this, SLOT(personSearchFinished(QNetworkReply*)));
     // Qt ends a refused handshake with "SSL handshake failed" only; why the
     // certificate was refused comes before, and travels with the reply.
-    connect(personLookupManager, &QNetworkAccessManager::sslErrors, this,
-            [](QNetworkReply *reply, const QList<QSslError> &errors) {
-                qDebug() << "person lookup certificate refused:" << errors;
-                reply->setProperty("tlsRefusal", tlsRefusalReasons(errors));
-            });
-    ftpManager = new QNetworkAccessManager;
-    connect(ftpManager, SIGNAL(finished(QNetworkReply*)), this, SLOT(finished(QNetworkReply*)));
+    tls::watch(personLookupManager);
     pollTimer = new QTimer;
 }
 
@@ -890,18 +902,28 @@ void MainWindow::setDoctor()
     global::doctor = name;
 }
 
-// ---------------------------------------------------------------- later areas
+// ---------------------------------------------------------------- uploads
 
-void MainWindow::notYetAvailable(const QString &function)
+void MainWindow::uploadData()
 {
-    // The function as the operator knows it: the caption of its control,
-    // on one line.
-    const QString name = function.simplified();
-    qDebug() << name << "not available yet";
-    Notifier::instance().information(this, name, tr("“%1”在此版本中尚不可用。").arg(name));
+    // The result in focus as it is stored: its JSON and picture, then the
+    // remote database (modes 0 and 1), the FTP upload as the settings say.
+    const QString testID = global::currentTestID;
+    resultUploads->uploadFocused(testID, uploadSettings());
+    if (testID.isEmpty() || testID == QLatin1String("0"))
+        return;
+    if (global::DBmode != 0 && global::DBmode != 1) {
+        qDebug() << "设置不连接远程数据库,不上传";
+        return;
+    }
+    QString error;
+    const std::optional<storage::ResultValues> row = storage::ResultTable().loadValues(testID, &error);
+    if (!row) {
+        qDebug().noquote() << "result" << testID << "not written to the remote database:" << error;
+        return;
+    }
+    remoteDatabase->writeResult({testID, *row, QFileInfo(row->backupAddress).fileName()});
 }
-
-void MainWindow::uploadData() { notYetAvailable(uploadAction->text()); }
 
 // ---------------------------------------------------------------- data list
 
@@ -946,11 +968,6 @@ void MainWindow::connectRemoteDB()
     settings.language = global::language;
     settings.loginTimeoutSeconds = remoteLoginTimeoutSeconds;
     remoteDatabase->connectDatabase(settings);
-}
-
-void MainWindow::finished(QNetworkReply *reply)
-{
-    reply->deleteLater();
 }
 
 // ---------------------------------------------------------------- person editing
@@ -1231,6 +1248,7 @@ void MainWindow::searchPerson()
                  << personsearch::lookupUrl(global::PersonAddress, unitUUID, maskIdNumber(text))
                         .toString(QUrl::RemovePassword);
         QNetworkRequest request(url);
+        tls::prepare(request);
         request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
         personLookupManager->get(request);
         return;
@@ -1294,9 +1312,7 @@ void MainWindow::personSearchFinished(QNetworkReply *reply)
     reply->deleteLater();
     if (reply->error() != QNetworkReply::NoError) {
         qDebug() << reply->errorString();
-        const QString refusal = reply->property("tlsRefusal").toString();
-        remoteStateEdit->setText(QStringLiteral("[HTTP]")
-                                 + (refusal.isEmpty() ? reply->errorString() : tr("安全连接被拒绝:%1").arg(refusal)));
+        remoteStateEdit->setText(QStringLiteral("[HTTP]") + tls::failureText(reply));
         return;
     }
     const std::optional<personsearch::PersonRow> person = personsearch::parseLookupReply(body, unitUUID);

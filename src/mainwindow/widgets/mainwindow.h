@@ -16,6 +16,7 @@ namespace qxlink { class LinkSession; } // instrument link
 namespace measurement { class MeasurementFlow; } // received record -> stored result
 namespace storage { struct ResultValues; } // a Result row
 namespace remotedb { class RemoteDatabase; } // remote SQL database: connection, write-back, lookup
+namespace upload { class ResultUploads; struct UploadSettings; } // result and report picture uploads
 
 class QAction;
 class QComboBox;
@@ -99,7 +100,6 @@ public slots:
     void checkBCAState();
     void disconnectBCA();
     void showNetState();
-    void finished(QNetworkReply *reply);
     void timerStopConfig();
     void timerStartConfig();
 
@@ -186,15 +186,15 @@ public:
     QString idCardLibrary;
     std::unique_ptr<IdCardReader> idCardReader;
 
-    QSqlTableModel *unitModel = nullptr;
-    QNetworkAccessManager *ftpManager = nullptr;
-    QNetworkAccessManager *uploadManager = nullptr;
-    QNetworkReply *uploadReply = nullptr;
-    QTimer *pollTimer = nullptr;
+    // The uploads of stored results (JSON, report picture by HTTP and FTP)
+    // on one network manager of their own: after every stored result and
+    // on the "上传数据" action.
+    upload::ResultUploads *resultUploads = nullptr;
+    // The upload settings in force (the settings dialog changes them at once).
+    upload::UploadSettings uploadSettings() const;
 
-protected:
-    // Tells the operator that a function of a later area is not there yet.
-    void notYetAvailable(const QString &function);
+    QSqlTableModel *unitModel = nullptr;
+    QTimer *pollTimer = nullptr;
 
 private:
     void loadStartupState();
@@ -219,6 +219,7 @@ private:
     void showContact(const QString &title);
     void openDialog(QDialog *dialog);
     void wireRemoteDatabase();
+    void wireUploads();
     void storeRemotePerson(const QString &text, const personsearch::RemoteLookup &found, bool reached);
     // Runs the data list for person `uid` (empty: every result).
     void openDataList(const QString &uid);

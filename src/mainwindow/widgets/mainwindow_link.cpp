@@ -7,6 +7,7 @@
 #include "mainwindow.h"
 
 #include "remotedatabase.h"
+#include "resultuploads.h"
 
 #include "databasehealth.h"
 
@@ -380,6 +381,12 @@ void MainWindow::connectFlow()
                 if (global::DBmode != 0)
                     return;
                 remoteDatabase->writeResult({testID, row, QFileInfo(picturePath).fileName()});
+            });
+    // And to the result server, the picture server and the FTP server as the
+    // settings say: what is sent is read back from the stored row.
+    connect(&flow, &measurement::MeasurementFlow::resultStored, this,
+            [this](const QString &testID, const storage::ResultValues &, const QString &picturePath) {
+                resultUploads->uploadStored(testID, picturePath, uploadSettings());
             });
     connect(&flow, &measurement::MeasurementFlow::duplicateReceived, this,
             [this](const QString &testID) { emit testDataStored(testID, false); });

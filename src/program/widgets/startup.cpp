@@ -10,6 +10,8 @@
 #include "measurementflow.h"
 #include "messagelog.h"
 #include "remotedatabase.h"
+#include "resultuploads.h"
+#include "tlsconfig.h"
 #include "notifier.h"
 #include "reportdlg.h"
 #include "settingstables.h"
@@ -162,6 +164,12 @@ int runQuenmorax(QApplication &app)
     MainWindow window(&flow);
     qxlink::readLinkSettings(window.linkSession().settings(), QStringLiteral("./software.ini"));
     window.remoteLoginTimeoutSeconds = remotedb::readLoginTimeout(QStringLiteral("./software.ini"));
+    window.resultUploads->uploader().setTimeoutMs(upload::readUploadTimeout(QStringLiteral("./software.ini")));
+    // A site whose server has a certificate of its own names it here; every
+    // HTTPS request of the program trusts it beside the system's.
+    QString trustProblem;
+    if (!tls::loadTrustSetting(QStringLiteral("./software.ini"), &trustProblem))
+        startupComplaint(trustProblem);
     window.show();
 
     auto *settings = new QSettings(QStringLiteral("./software.ini"), QSettings::IniFormat, &app);

@@ -967,19 +967,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>“%1”在此版本中尚不可用。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>人员“%1”没有保存:%2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>人员“%1”的修改没有保存:%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>安全连接被拒绝:%1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3698,6 +3690,115 @@
     </message>
     <message>
         <source>服务器的证书无法验证(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>证书文件“%1”无法读取:%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>证书文件“%1”中没有证书</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>安全连接被拒绝:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>upload</name>
+    <message>
+        <source>ftp:端口号无效</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ftp:IP地址无效</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>upload::ResultUploads</name>
+    <message>
+        <source>无post上传地址,不上传</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有测试编号为%1的结果,不上传</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>结果%1无法读取,不上传:%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>结果%1没有保存的报告图片,图片未上传</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ftp:IP地址为空</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ftp:端口号为空</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ftp:服务器用户为空</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ftp:服务器密码为空</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ftp:服务器路径不可读</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP上传中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据上传成功!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post上传失败:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>报告图片上传成功!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>报告图片上传失败:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>报告FTP上传成功!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>报告图片上传失败!请检查FTP连接:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>upload::Uploader</name>
+    <message>
+        <source>报告图片%1无法读取:%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器在%1秒内没有回答</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器的回答为空</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器的回答不是ok</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -966,20 +966,12 @@
         <translation>The operator's name was not saved: %1</translation>
     </message>
     <message>
-        <source>“%1”在此版本中尚不可用。</source>
-        <translation>“%1” is not available in this version.</translation>
-    </message>
-    <message>
         <source>人员“%1”没有保存:%2</source>
         <translation>Person “%1” was not saved: %2</translation>
     </message>
     <message>
         <source>人员“%1”的修改没有保存:%2</source>
         <translation>The changes to person “%1” were not saved: %2</translation>
-    </message>
-    <message>
-        <source>安全连接被拒绝:%1</source>
-        <translation>Secure connection refused: %1</translation>
     </message>
     <message>
         <source>人体成分测量与管理系统</source>
@@ -3702,6 +3694,115 @@ Close the program, replace quenmoraxdb.db with the latest backup (the .db file i
     <message>
         <source>服务器的证书无法验证(%1)</source>
         <translation>the server's certificate cannot be verified (%1)</translation>
+    </message>
+    <message>
+        <source>证书文件“%1”无法读取:%2</source>
+        <translation>The certificate file “%1” cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>证书文件“%1”中没有证书</source>
+        <translation>The certificate file “%1” holds no certificate</translation>
+    </message>
+    <message>
+        <source>安全连接被拒绝:%1</source>
+        <translation>Secure connection refused: %1</translation>
+    </message>
+</context>
+<context>
+    <name>upload</name>
+    <message>
+        <source>ftp:端口号无效</source>
+        <translation>FTP: the port number is not valid</translation>
+    </message>
+    <message>
+        <source>ftp:IP地址无效</source>
+        <translation>FTP: the server address is not valid</translation>
+    </message>
+</context>
+<context>
+    <name>upload::ResultUploads</name>
+    <message>
+        <source>无post上传地址,不上传</source>
+        <translation>No upload address set: nothing uploaded</translation>
+    </message>
+    <message>
+        <source>没有测试编号为%1的结果,不上传</source>
+        <translation>There is no result with the test ID %1: nothing uploaded</translation>
+    </message>
+    <message>
+        <source>结果%1无法读取,不上传:%2</source>
+        <translation>The result %1 cannot be read, nothing uploaded: %2</translation>
+    </message>
+    <message>
+        <source>结果%1没有保存的报告图片,图片未上传</source>
+        <translation>No report picture was saved for the result %1: the picture was not uploaded</translation>
+    </message>
+    <message>
+        <source>ftp:IP地址为空</source>
+        <translation>FTP: no server address set</translation>
+    </message>
+    <message>
+        <source>ftp:端口号为空</source>
+        <translation>FTP: no port set</translation>
+    </message>
+    <message>
+        <source>ftp:服务器用户为空</source>
+        <translation>FTP: no user set</translation>
+    </message>
+    <message>
+        <source>ftp:服务器密码为空</source>
+        <translation>FTP: no password set</translation>
+    </message>
+    <message>
+        <source>ftp:服务器路径不可读</source>
+        <translation>FTP: no server folder set</translation>
+    </message>
+    <message>
+        <source>FTP上传中</source>
+        <translation>FTP upload under way</translation>
+    </message>
+    <message>
+        <source>数据上传成功!</source>
+        <translation>Result uploaded!</translation>
+    </message>
+    <message>
+        <source>Post上传失败:%1</source>
+        <translation>Uploading the result failed: %1</translation>
+    </message>
+    <message>
+        <source>报告图片上传成功!</source>
+        <translation>Report picture uploaded!</translation>
+    </message>
+    <message>
+        <source>报告图片上传失败:%1</source>
+        <translation>Uploading the report picture failed: %1</translation>
+    </message>
+    <message>
+        <source>报告FTP上传成功!</source>
+        <translation>Report picture uploaded by FTP!</translation>
+    </message>
+    <message>
+        <source>报告图片上传失败!请检查FTP连接:%1</source>
+        <translation>Uploading the report picture by FTP failed! Please check the FTP connection: %1</translation>
+    </message>
+</context>
+<context>
+    <name>upload::Uploader</name>
+    <message>
+        <source>报告图片%1无法读取:%2</source>
+        <translation>The report picture %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>服务器在%1秒内没有回答</source>
+        <translation>The server did not answer within %1 s</translation>
+    </message>
+    <message>
+        <source>服务器的回答为空</source>
+        <translation>The server's answer was empty</translation>
+    </message>
+    <message>
+        <source>服务器的回答不是ok</source>
+        <translation>The server did not answer ok</translation>
     </message>
 </context>
 <context>

@@ -966,20 +966,12 @@
         <translation>O nome do operador não foi salvo: %1</translation>
     </message>
     <message>
-        <source>“%1”在此版本中尚不可用。</source>
-        <translation>“%1” não está disponível nesta versão.</translation>
-    </message>
-    <message>
         <source>人员“%1”没有保存:%2</source>
         <translation>A pessoa “%1” não foi salva: %2</translation>
     </message>
     <message>
         <source>人员“%1”的修改没有保存:%2</source>
         <translation>As alterações da pessoa “%1” não foram salvas: %2</translation>
-    </message>
-    <message>
-        <source>安全连接被拒绝:%1</source>
-        <translation>Conexão segura recusada: %1</translation>
     </message>
     <message>
         <source>人体成分测量与管理系统</source>
@@ -3702,6 +3694,115 @@ Feche o programa, substitua quenmoraxdb.db pelo backup mais recente (o arquivo .
     <message>
         <source>服务器的证书无法验证(%1)</source>
         <translation>o certificado do servidor não pode ser verificado (%1)</translation>
+    </message>
+    <message>
+        <source>证书文件“%1”无法读取:%2</source>
+        <translation>O arquivo de certificado “%1” não pode ser lido: %2</translation>
+    </message>
+    <message>
+        <source>证书文件“%1”中没有证书</source>
+        <translation>O arquivo de certificado “%1” não contém nenhum certificado</translation>
+    </message>
+    <message>
+        <source>安全连接被拒绝:%1</source>
+        <translation>Conexão segura recusada: %1</translation>
+    </message>
+</context>
+<context>
+    <name>upload</name>
+    <message>
+        <source>ftp:端口号无效</source>
+        <translation>FTP: o número da porta não é válido</translation>
+    </message>
+    <message>
+        <source>ftp:IP地址无效</source>
+        <translation>FTP: o endereço do servidor não é válido</translation>
+    </message>
+</context>
+<context>
+    <name>upload::ResultUploads</name>
+    <message>
+        <source>无post上传地址,不上传</source>
+        <translation>Nenhum endereço de envio definido: nada enviado</translation>
+    </message>
+    <message>
+        <source>没有测试编号为%1的结果,不上传</source>
+        <translation>Não há resultado com o ID de teste %1: nada enviado</translation>
+    </message>
+    <message>
+        <source>结果%1无法读取,不上传:%2</source>
+        <translation>O resultado %1 não pode ser lido, nada enviado: %2</translation>
+    </message>
+    <message>
+        <source>结果%1没有保存的报告图片,图片未上传</source>
+        <translation>Nenhuma imagem de relatório foi salva para o resultado %1: a imagem não foi enviada</translation>
+    </message>
+    <message>
+        <source>ftp:IP地址为空</source>
+        <translation>FTP: nenhum endereço de servidor definido</translation>
+    </message>
+    <message>
+        <source>ftp:端口号为空</source>
+        <translation>FTP: nenhuma porta definida</translation>
+    </message>
+    <message>
+        <source>ftp:服务器用户为空</source>
+        <translation>FTP: nenhum usuário definido</translation>
+    </message>
+    <message>
+        <source>ftp:服务器密码为空</source>
+        <translation>FTP: nenhuma senha definida</translation>
+    </message>
+    <message>
+        <source>ftp:服务器路径不可读</source>
+        <translation>FTP: nenhuma pasta do servidor definida</translation>
+    </message>
+    <message>
+        <source>FTP上传中</source>
+        <translation>Envio por FTP em andamento</translation>
+    </message>
+    <message>
+        <source>数据上传成功!</source>
+        <translation>Resultado enviado!</translation>
+    </message>
+    <message>
+        <source>Post上传失败:%1</source>
+        <translation>Falha ao enviar o resultado: %1</translation>
+    </message>
+    <message>
+        <source>报告图片上传成功!</source>
+        <translation>Imagem do relatório enviada!</translation>
+    </message>
+    <message>
+        <source>报告图片上传失败:%1</source>
+        <translation>Falha ao enviar a imagem do relatório: %1</translation>
+    </message>
+    <message>
+        <source>报告FTP上传成功!</source>
+        <translation>Imagem do relatório enviada por FTP!</translation>
+    </message>
+    <message>
+        <source>报告图片上传失败!请检查FTP连接:%1</source>
+        <translation>Falha ao enviar a imagem do relatório por FTP! Verifique a conexão FTP: %1</translation>
+    </message>
+</context>
+<context>
+    <name>upload::Uploader</name>
+    <message>
+        <source>报告图片%1无法读取:%2</source>
+        <translation>A imagem do relatório %1 não pode ser lida: %2</translation>
+    </message>
+    <message>
+        <source>服务器在%1秒内没有回答</source>
+        <translation>O servidor não respondeu em %1 s</translation>
+    </message>
+    <message>
+        <source>服务器的回答为空</source>
+        <translation>A resposta do servidor estava vazia</translation>
+    </message>
+    <message>
+        <source>服务器的回答不是ok</source>
+        <translation>O servidor não respondeu ok</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,162 @@
+#include "resultuploads.h"
+
+#include "resultjson.h"
+#include "resultstore.h"
+#include "resulttable.h"
+#include "privacy.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QSqlRecord>
+
+#include <optional>
+
+namespace upload {
+
+ResultUploads::ResultUploads(QObject *parent)
+    : QObject(parent)
+    , m_uploader(new Uploader(30000, this))
+{
+    connect(m_uploader, &Uploader::transferFinished, this, &ResultUploads::report);
+}
+
+void ResultUploads::status(const QString &text)
+{
+    emit statusChanged(text);
+}
+
+void ResultUploads::uploadStored(const QString &testID, const QString &picturePath, const UploadSettings &settings)
+{
+    qDebug() << "uploadData2" << testID;
+    send(testID, picturePath, settings, true);
+}
+
+void ResultUploads::uploadFocused(const QString &testID, const UploadSettings &settings)
+{
+    qDebug() << "uploadData" << testID;
+    if (testID.isEmpty() || testID == QLatin1String("0")) {
+        qDebug() << "无测试ID,不上传";
+        return;
+    }
+    // The picture saved for this result: the name its row records, in the
+    // backup folder.
+    QString error;
+    const std::optional<QSqlRecord> row = storage::ResultTable().load(testID, &error);
+    const QString name = row ? QFileInfo(row->value(QStringLiteral("backupAddress")).toString()).fileName() : QString();
+    send(testID, evaluation::picturePathInside(settings.backupFolder, name), settings, false);
+}
+
+void ResultUploads::send(const QString &testID, const QString &picturePath, const UploadSettings &settings,
+                         bool automatic)
+{
+    const bool ftpWanted = automatic ? settings.ftpMode == 0 : (settings.ftpMode == 0 || settings.ftpMode == 1);
+    // The automatic upload puts the picture on the FTP server first; the
+    // operator's command sends the JSON first.
+    if (automatic) {
+        if (ftpWanted)
+            sendFtp(testID, picturePath, settings);
+        else
+            qDebug() << "设置为不自动上传ftp服务器,不上传";
+    }
+
+    const bool http = automatic ? !settings.serverAddress.isEmpty()
+                                : settings.serverAddress.startsWith(QLatin1String("http"));
+    if (http) {
+        if (sendJson(testID, settings) && settings.reportAddress.startsWith(QLatin1String("http")))
+            sendPicture(testID, picturePath, settings);
+    } else if (automatic) {
+        qDebug() << "不post数据";
+    } else {
+        qDebug() << "无上传地址,不HTTP上传";
+        status(tr("无post上传地址,不上传"));
+    }
+
+    if (!automatic) {
+        if (ftpWanted)
+            sendFtp(testID, picturePath, settings);
+        else
+            qDebug() << "设置不连接FTP服务器,不上传";
+    }
+}
+
+bool ResultUploads::sendJson(const QString &testID, const UploadSettings &settings)
+{
+    QString error;
+    const std::optional<QSqlRecord> row = storage::ResultTable().load(testID, &error);
+    if (!row) {
+        qDebug().noquote() << "result to upload not found:" << testID << error;
+        status(error.isEmpty() ? tr("没有测试编号为%1的结果,不上传").arg(testID)
+                               : tr("结果%1无法读取,不上传:%2").arg(testID, error));
+        return false;
+    }
+    const QByteArray body = resultUploadBody(*row);
+    qDebug().noquote() << "上传数据:" << maskIdNumbersIn(QString::fromUtf8(body));
+    m_uploader->postJson(testID, QUrl(settings.serverAddress, QUrl::TolerantMode), body);
+    return true;
+}
+
+void ResultUploads::sendPicture(const QString &testID, const QString &picturePath, const UploadSettings &settings)
+{
+    if (picturePath.isEmpty() || !QFileInfo(picturePath).isFile()) {
+        qDebug().noquote() << "no report picture saved for" << testID << "- nothing sent to the picture server"
+                           << QFileInfo(picturePath).fileName();
+        status(tr("结果%1没有保存的报告图片,图片未上传").arg(testID));
+        return;
+    }
+    m_uploader->postPicture(testID, QUrl(settings.reportAddress, QUrl::TolerantMode), picturePath);
+}
+
+void ResultUploads::sendFtp(const QString &testID, const QString &picturePath, const UploadSettings &settings)
+{
+    const FtpTarget &ftp = settings.ftp;
+    const std::pair<const QString *, const char *> checks[] = {
+        {&ftp.host, QT_TR_NOOP("ftp:IP地址为空")},
+        {&ftp.port, QT_TR_NOOP("ftp:端口号为空")},
+        {&ftp.user, QT_TR_NOOP("ftp:服务器用户为空")},
+        {&ftp.password, QT_TR_NOOP("ftp:服务器密码为空")},
+        {&ftp.folder, QT_TR_NOOP("ftp:服务器路径不可读")},
+    };
+    for (const auto &check : checks) {
+        if (check.first->isEmpty()) {
+            status(tr(check.second));
+            return;
+        }
+    }
+    if (picturePath.isEmpty() || !QFileInfo(picturePath).isFile()) {
+        qDebug().noquote() << "no report picture saved for" << testID << "- nothing sent by FTP"
+                           << QFileInfo(picturePath).fileName();
+        status(tr("结果%1没有保存的报告图片,图片未上传").arg(testID));
+        return;
+    }
+    QString error;
+    const QUrl url = ftpUrl(ftp, QFileInfo(picturePath).fileName(), &error);
+    if (url.isEmpty()) {
+        qDebug().noquote() << "FTP upload not started:" << error;
+        status(error);
+        return;
+    }
+    qDebug().noquote() << "FTPserver=" << ftp.host << " FTPuser=" << ftp.user << " FTPpath=" << ftp.folder;
+    status(tr("FTP上传中"));
+    m_uploader->putFtp(testID, url, picturePath);
+}
+
+void ResultUploads::report(Transfer kind, const QString &testID, bool ok, const QString &reason)
+{
+    switch (kind) {
+    case Transfer::Json:
+        qDebug().noquote() << "JSON upload of" << testID << (ok ? QStringLiteral("succeeded") : "failed: " + reason);
+        status(ok ? tr("数据上传成功!") : tr("Post上传失败:%1").arg(reason));
+        break;
+    case Transfer::Picture:
+        qDebug().noquote() << "picture upload of" << testID << (ok ? QStringLiteral("succeeded") : "failed: " + reason);
+        status(ok ? tr("报告图片上传成功!") : tr("报告图片上传失败:%1").arg(reason));
+        break;
+    case Transfer::Ftp:
+        qDebug().noquote() << (ok ? "报告FTP上传成功!" : "报告图片上传失败!请检查FTP连接!") << testID << reason;
+        status(ok ? tr("报告FTP上传成功!") : tr("报告图片上传失败!请检查FTP连接:%1").arg(reason));
+        break;
+    }
+    emit transferFinished(kind, testID, ok, reason);
+}
+
+} // namespace upload

@@ -1,0 +1,223 @@
+#include "uploader.h"
+
+#include "privacy.h"
+#include "tlsconfig.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QHttpMultiPart>
+#include <QHttpPart>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSettings>
+#include <QTimer>
+
+namespace upload {
+namespace {
+
+const char *const kindProperty = "qxUploadKind";
+const char *const testIDProperty = "qxUploadTestID";
+const char *const secretProperty = "qxUploadSecret";
+const char *const timedOutProperty = "qxUploadTimedOut";
+
+const char *kindName(Transfer kind)
+{
+    switch (kind) {
+    case Transfer::Json:
+        return "JSON";
+    case Transfer::Picture:
+        return "picture";
+    case Transfer::Ftp:
+        return "FTP";
+    }
+    return "?";
+}
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("upload", text);
+}
+
+// A text for the log or the operator with the secret taken out.
+QString withoutSecret(QString text, const QString &secret)
+{
+    text = maskUrlPassword(text);
+    if (!secret.isEmpty())
+        text.replace(secret, QStringLiteral("***"));
+    return text;
+}
+
+} // namespace
+
+QString joinFtpPath(const QString &folder, const QString &fileName)
+{
+    QString f = folder.trimmed();
+    while (f.endsWith(QLatin1Char('/')))
+        f.chop(1);
+    if (!f.startsWith(QLatin1Char('/')))
+        f.prepend(QLatin1Char('/'));
+    if (f == QLatin1String("/"))
+        return f + fileName;
+    return f + QLatin1Char('/') + fileName;
+}
+
+QUrl ftpUrl(const FtpTarget &target, const QString &fileName, QString *error)
+{
+    bool ok = false;
+    const int port = target.port.trimmed().toInt(&ok);
+    if (!ok || port < 1 || port > 65535) {
+        if (error)
+            *error = tr("ftp:端口号无效");
+        return QUrl();
+    }
+    QUrl url;
+    url.setScheme(QStringLiteral("ftp"));
+    url.setHost(target.host.trimmed(), QUrl::DecodedMode);
+    url.setPort(port);
+    url.setUserName(target.user, QUrl::DecodedMode);
+    url.setPassword(target.password, QUrl::DecodedMode);
+    url.setPath(joinFtpPath(target.folder, fileName), QUrl::DecodedMode);
+    if (!url.isValid() || url.host().isEmpty()) {
+        if (error)
+            *error = tr("ftp:IP地址无效");
+        return QUrl();
+    }
+    return url;
+}
+
+int readUploadTimeout(const QString &iniPath, int fallback)
+{
+    bool ok = false;
+    const int ms = QSettings(iniPath, QSettings::IniFormat).value(QStringLiteral("upload/timeoutMs")).toInt(&ok);
+    return ok && ms >= 1000 && ms <= 600000 ? ms : fallback;
+}
+
+Uploader::Uploader(int timeoutMs, QObject *parent)
+    : QObject(parent)
+    , m_manager(new QNetworkAccessManager(this))
+    , m_timeoutMs(timeoutMs)
+{
+    qRegisterMetaType<upload::Transfer>();
+    tls::watch(m_manager);
+    connect(m_manager, &QNetworkAccessManager::finished, this, &Uploader::onFinished);
+}
+
+Uploader::~Uploader()
+{
+    // Replies still under way end with the manager; nobody hears of them.
+    disconnect(m_manager, nullptr, this, nullptr);
+}
+
+void Uploader::track(QNetworkReply *reply, Transfer kind, const QString &testID, const QString &secret)
+{
+    ++m_running;
+    reply->setProperty(kindProperty, int(kind));
+    reply->setProperty(testIDProperty, testID);
+    if (!secret.isEmpty())
+        reply->setProperty(secretProperty, secret);
+    auto *timer = new QTimer(reply);
+    timer->setSingleShot(true);
+    connect(timer, &QTimer::timeout, reply, [reply] {
+        reply->setProperty(timedOutProperty, true);
+        reply->abort();
+    });
+    timer->start(m_timeoutMs);
+}
+
+void Uploader::fail(Transfer kind, const QString &testID, const QString &reason)
+{
+    qDebug().noquote() << "upload not started:" << testID << reason;
+    // Announced from the event loop, as a finished transfer would be.
+    QTimer::singleShot(0, this, [this, kind, testID, reason] { emit transferFinished(kind, testID, false, reason); });
+}
+
+void Uploader::postJson(const QString &testID, const QUrl &url, const QByteArray &body)
+{
+    QNetworkRequest request(url);
+    tls::prepare(request);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
+    qDebug().noquote() << "HTTP POST 上传数据" << testID << url.toString(QUrl::RemovePassword) << "bytes" << body.size();
+    track(m_manager->post(request, body), Transfer::Json, testID);
+}
+
+void Uploader::postPicture(const QString &testID, const QUrl &url, const QString &path)
+{
+    auto *file = new QFile(path);
+    if (!file->open(QIODevice::ReadOnly)) {
+        const QString reason = tr("报告图片%1无法读取:%2").arg(QFileInfo(path).fileName(), file->errorString());
+        delete file;
+        fail(Transfer::Picture, testID, reason);
+        return;
+    }
+    auto *multiPart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    file->setParent(multiPart);
+    QHttpPart part;
+    part.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("image/jpeg"));
+    part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                   QStringLiteral("form-data; name=\"image\"; filename=") + QFileInfo(path).fileName());
+    part.setBodyDevice(file);
+    multiPart->append(part);
+
+    QNetworkRequest request(url);
+    tls::prepare(request);
+    qDebug().noquote() << "传输体成分报告图片" << testID << QFileInfo(path).fileName() << "to"
+                       << url.toString(QUrl::RemovePassword);
+    QNetworkReply *reply = m_manager->post(request, multiPart);
+    multiPart->setParent(reply); // the body and its file go with the reply
+    track(reply, Transfer::Picture, testID);
+}
+
+void Uploader::putFtp(const QString &testID, const QUrl &url, const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        fail(Transfer::Ftp, testID, tr("报告图片%1无法读取:%2").arg(QFileInfo(path).fileName(), file.errorString()));
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    qDebug().noquote() << "实时FTP上传,图片文件名:" << QFileInfo(path).fileName() << "图片大小:" << bytes.size()
+                       << "to" << url.toString(QUrl::RemovePassword);
+    track(m_manager->put(QNetworkRequest(url), bytes), Transfer::Ftp, testID, url.password());
+}
+
+void Uploader::onFinished(QNetworkReply *reply)
+{
+    reply->deleteLater();
+    for (QTimer *timer : reply->findChildren<QTimer *>())
+        timer->stop();
+    if (!reply->property(kindProperty).isValid())
+        return;
+    --m_running;
+    const auto kind = Transfer(reply->property(kindProperty).toInt());
+    const QString testID = reply->property(testIDProperty).toString();
+    const QString secret = reply->property(secretProperty).toString();
+    const QByteArray answer = reply->readAll();
+    QString reason;
+    if (reply->property(timedOutProperty).toBool()) {
+        reason = tr("服务器在%1秒内没有回答").arg(m_timeoutMs / 1000.0);
+    } else if (reply->error() != QNetworkReply::NoError) {
+        reason = tls::failureText(reply);
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (status > 0)
+            reason = QStringLiteral("HTTP %1: %2").arg(status).arg(reason);
+    } else if (kind != Transfer::Ftp) {
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (status < 200 || status > 299)
+            reason = QStringLiteral("HTTP %1").arg(status);
+        else if (answer.isEmpty())
+            reason = tr("服务器的回答为空");
+        else if (!answer.contains("ok"))
+            reason = tr("服务器的回答不是ok");
+    }
+    reason = withoutSecret(reason, secret);
+    const bool ok = reason.isEmpty();
+    qDebug().noquote() << "upload finished:" << kindName(kind) << testID << (ok ? QStringLiteral("ok") : reason)
+                       << "所有返回信息:" << withoutSecret(maskIdNumbersIn(QString::fromUtf8(answer.left(500))), secret);
+    emit transferFinished(kind, testID, ok, reason);
+}
+
+} // namespace upload

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// The transfers of the uploads on one long-lived network manager: the JSON
+// of a result and the report picture as a multipart form (HTTP or HTTPS,
+// through the program's one TLS setting) and the picture by FTP. Each reply
+// is deleted once it has finished; a transfer that does not finish within
+// the timeout is ended and fails. Every outcome is announced once by
+// transferFinished().
+namespace upload {
+
+enum class Transfer { Json, Picture, Ftp };
+
+// Where an FTP upload goes, as the settings hold it.
+struct FtpTarget
+{
+    QString host, port, user, password, folder;
+};
+
+// The folder and the file name joined with exactly one "/", starting with
+// "/" ("upload" or "/upload/" and "A1.jpg" give "/upload/A1.jpg").
+QString joinFtpPath(const QString &folder, const QString &fileName);
+
+// The address of `fileName` on the FTP server; empty with `error` when the
+// port is not a number from 1 to 65535 or the host is not usable.
+QUrl ftpUrl(const FtpTarget &target, const QString &fileName, QString *error = nullptr);
+
+// How long a transfer may take, from `iniPath` ([upload] timeoutMs, 1000 to
+// 600000); `fallback` when it is missing or not a number.
+int readUploadTimeout(const QString &iniPath, int fallback = 30000);
+
+class Uploader : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Uploader(int timeoutMs = 30000, QObject *parent = nullptr);
+    ~Uploader() override;
+
+    void setTimeoutMs(int ms) { m_timeoutMs = ms; }
+    int timeoutMs() const { return m_timeoutMs; }
+
+    // POST of `body` as application/json. Succeeds on a 2xx status whose
+    // answer contains "ok".
+    void postJson(const QString &testID, const QUrl &url, const QByteArray &body);
+    // POST of the file at `path` as the one part "image" of a multipart
+    // form (file name: the file's own name). Succeeds like postJson.
+    void postPicture(const QString &testID, const QUrl &url, const QString &path);
+    // FTP put of the file at `path` to `url` (ftpUrl()). Succeeds when the
+    // server took it. `url`'s password never reaches a log or a reason.
+    void putFtp(const QString &testID, const QUrl &url, const QString &path);
+
+    // Transfers started and not yet finished.
+    int running() const { return m_running; }
+    QNetworkAccessManager *manager() const { return m_manager; }
+
+signals:
+    // `reason`: why it failed, in plain words (empty on success).
+    void transferFinished(upload::Transfer kind, const QString &testID, bool ok, const QString &reason);
+
+private:
+    void track(QNetworkReply *reply, Transfer kind, const QString &testID, const QString &secret = QString());
+    void onFinished(QNetworkReply *reply);
+    void fail(Transfer kind, const QString &testID, const QString &reason);
+
+    QNetworkAccessManager *m_manager = nullptr;
+    int m_timeoutMs = 30000;
+    int m_running = 0;
+};
+
+} // namespace upload
+
+Q_DECLARE_METATYPE(upload::Transfer)

@@ -1,0 +1,340 @@
+// The uploads against real servers on 127.0.0.1: HTTP and HTTPS (a
+// certificate authority of the test's own, trusted through the program's
+// TLS setting or not at all), FTP (pyftpdlib, user and password), a port
+// nobody listens on, a server that answers 500 or never.
+#include "eventwait.h"
+#include "fixtureresult.h"
+#include "ftptestserver.h"
+#include "httptestserver.h"
+#include "messagelog.h"
+#include "peerprocess.h"
+#include "resultjson.h"
+#include "resultstore.h"
+#include "resulttable.h"
+#include "resultuploads.h"
+#include "testcertificateauthority.h"
+#include "testenv.h"
+#include "tlsconfig.h"
+#include "uploader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+using upload::Transfer;
+
+QByteArray pictureBytes()
+{
+    QByteArray bytes("\xFF\xD8\xFF\xE0 not quite a JPEG, but bytes to compare\x00\x01\x02\xFF\xD9", 48);
+    return bytes.repeated(300);
+}
+
+int threadCount()
+{
+    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+}
+
+struct Outcome
+{
+    bool ok = false;
+    QString reason;
+};
+
+bool waitUntilCount(const QSignalSpy &spy, int count, int timeoutMs = 15000)
+{
+    return waitUntil([&] { return spy.size() >= count; }, timeoutMs);
+}
+
+// Waits for the one outcome of `uploader`.
+Outcome waitForOutcome(QSignalSpy &spy, int timeoutMs = 15000)
+{
+    if (spy.isEmpty() && !spy.wait(timeoutMs))
+        return {false, QStringLiteral("no outcome")};
+    return {spy.first().at(2).toBool(), spy.first().at(3).toString()};
+}
+
+} // namespace
+
+class TestUploadServers : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void jsonGoesToTheServer();
+    void jsonOutcome_data();
+    void jsonOutcome();
+    void httpsIsVerified_data();
+    void httpsIsVerified();
+    void pictureIsOnePart();
+    void ftpPutsTheExactBytes();
+    void ftpWrongPasswordStaysSecret();
+    void noSavedPictureSendsNothing();
+    void manyUploadsLeaveNoThreads();
+
+private:
+    QString savePicture(const QString &name);
+    upload::UploadSettings settings() const;
+
+    std::unique_ptr<TestCertificateAuthority> m_ca;
+    std::unique_ptr<TempWorkDir> m_dir;
+    std::unique_ptr<HttpTestServer> m_http;
+    QString m_testID = QStringLiteral("20261213093015");
+};
+
+void TestUploadServers::initTestCase()
+{
+    m_ca = std::make_unique<TestCertificateAuthority>();
+    QVERIFY2(m_ca->isValid(), qPrintable(m_ca->errorString()));
+}
+
+void TestUploadServers::init()
+{
+    m_dir = std::make_unique<TempWorkDir>();
+    QVERIFY(openFreshDefaultDatabase());
+    QString error;
+    QVERIFY2(storage::ResultTable().insert(fixtureResult(m_testID), &error), qPrintable(error));
+    QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("pictures")));
+    m_http = std::make_unique<HttpTestServer>();
+    QVERIFY2(m_http->listen(), qPrintable(m_http->errorString()));
+    m_http->route("POST", QStringLiteral("/result"), HttpTestResponse::json(R"({"status":"ok"})"));
+    m_http->route("POST", QStringLiteral("/picture"), HttpTestResponse::text("ok"));
+    tls::setExtraCertificates({});
+}
+
+void TestUploadServers::cleanup()
+{
+    tls::setExtraCertificates({});
+    m_http.reset();
+    closeDefaultDatabase();
+    m_dir.reset();
+}
+
+QString TestUploadServers::savePicture(const QString &name)
+{
+    const QString path = QDir(m_dir->filePath(QStringLiteral("pictures"))).filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(pictureBytes()) != pictureBytes().size())
+        return QString();
+    return path;
+}
+
+upload::UploadSettings TestUploadServers::settings() const
+{
+    upload::UploadSettings s;
+    s.serverAddress = m_http->url(QStringLiteral("/result")).toString();
+    s.reportAddress = m_http->url(QStringLiteral("/picture")).toString();
+    s.backupFolder = m_dir->filePath(QStringLiteral("pictures"));
+    s.ftpMode = 2;
+    return s;
+}
+
+void TestUploadServers::jsonGoesToTheServer()
+{
+    upload::ResultUploads uploads;
+    QSignalSpy status(&uploads, &upload::ResultUploads::statusChanged);
+    QSignalSpy done(&uploads, &upload::ResultUploads::transferFinished);
+    upload::UploadSettings s = settings();
+    s.reportAddress.clear();
+    uploads.uploadFocused(m_testID, s);
+    const Outcome outcome = waitForOutcome(done);
+    QVERIFY2(outcome.ok, qPrintable(outcome.reason));
+    QCOMPARE(m_http->requests().size(), 1);
+    const HttpTestRequest r = m_http->lastRequest();
+    QCOMPARE(r.method, QByteArray("POST"));
+    QCOMPARE(r.header("Content-Type"), QByteArray("application/json"));
+    const std::optional<QSqlRecord> row = storage::ResultTable().load(m_testID);
+    QVERIFY(row);
+    QCOMPARE(r.body, upload::resultUploadBody(*row));
+    QCOMPARE(status.last().at(0).toString(), QStringLiteral("数据上传成功!"));
+}
+
+void TestUploadServers::jsonOutcome_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<HttpTestResponse>("answer");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("200 with ok") << "/result" << HttpTestResponse::text("token") << true << "";
+    QTest::newRow("500 whose page says ok") << "/result" << HttpTestResponse::text("ok", 500) << false << "HTTP 500";
+    QTest::newRow("404") << "/elsewhere" << HttpTestResponse::text("ok") << false << "HTTP 404";
+    QTest::newRow("empty answer") << "/result" << HttpTestResponse::text("") << false << "服务器的回答为空";
+    QTest::newRow("OK in capitals") << "/result" << HttpTestResponse::text("OK") << false << "服务器的回答不是ok";
+    QTest::newRow("refused port") << "closed" << HttpTestResponse() << false << "refused";
+    QTest::newRow("no answer in time") << "/result" << HttpTestResponse::text("ok").delayed(5000) << false
+                                       << "服务器在1秒内没有回答";
+}
+
+void TestUploadServers::jsonOutcome()
+{
+    QFETCH(QString, path);
+    QFETCH(HttpTestResponse, answer);
+    QFETCH(bool, ok);
+    QFETCH(QString, reason);
+    QUrl url = m_http->url(path);
+    if (path == QLatin1String("closed")) {
+        url = m_http->url(QStringLiteral("/result"));
+        url.setPort(peers::freeLoopbackPort());
+    } else {
+        m_http->route("POST", QStringLiteral("/result"), answer);
+    }
+    upload::Uploader uploader(1000);
+    QSignalSpy done(&uploader, &upload::Uploader::transferFinished);
+    uploader.postJson(m_testID, url, "[{}]");
+    const Outcome outcome = waitForOutcome(done);
+    QCOMPARE(outcome.ok, ok);
+    QVERIFY2(outcome.reason.contains(reason, Qt::CaseInsensitive), qPrintable(outcome.reason));
+    QCOMPARE(done.size(), 1);
+    QCOMPARE(uploader.running(), 0);
+}
+
+void TestUploadServers::httpsIsVerified_data()
+{
+    QTest::addColumn<bool>("trusted");
+    QTest::newRow("certificate named in the settings") << true;
+    QTest::newRow("no certificate named") << false;
+}
+
+void TestUploadServers::httpsIsVerified()
+{
+    QFETCH(bool, trusted);
+    HttpTestServer https;
+    QVERIFY2(https.listenTls(*m_ca), qPrintable(https.errorString()));
+    https.route("POST", QStringLiteral("/result"), HttpTestResponse::text("ok"));
+    if (trusted) {
+        // As software.ini names it: [tls] caCertificates.
+        QFile ini(m_dir->filePath(QStringLiteral("software.ini")));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[tls]\ncaCertificates=" + m_ca->caCertificatePath().toUtf8() + "\n");
+        ini.close();
+        QString error;
+        QVERIFY2(tls::loadTrustSetting(ini.fileName(), &error), qPrintable(error));
+    }
+    upload::Uploader uploader;
+    QSignalSpy done(&uploader, &upload::Uploader::transferFinished);
+    uploader.postJson(m_testID, https.url(QStringLiteral("/result")), "[{}]");
+    const Outcome outcome = waitForOutcome(done);
+    QCOMPARE(outcome.ok, trusted);
+    QCOMPARE(https.requests().size(), trusted ? 1 : 0);
+    if (!trusted)
+        QCOMPARE(outcome.reason, QStringLiteral("安全连接被拒绝:服务器的证书不受信任(自签名或签发机构未知)"));
+}
+
+void TestUploadServers::pictureIsOnePart()
+{
+    const QString name = QStringLiteral("A1_%1.jpg").arg(m_testID);
+    QVERIFY(!savePicture(name).isEmpty());
+    upload::ResultUploads uploads;
+    QSignalSpy done(&uploads, &upload::ResultUploads::transferFinished);
+    uploads.uploadFocused(m_testID, settings());
+    QVERIFY(waitUntilCount(done, 2));
+    for (const QList<QVariant> &outcome : done)
+        QVERIFY2(outcome.at(2).toBool(), qPrintable(outcome.at(3).toString()));
+    QCOMPARE(m_http->requests().size(), 2);
+    HttpTestRequest picture;
+    for (const HttpTestRequest &r : m_http->requests()) {
+        if (r.path == QLatin1String("/picture"))
+            picture = r;
+    }
+    QString error;
+    const QList<MultipartPart> parts = picture.multipartParts(&error);
+    QVERIFY2(parts.size() == 1, qPrintable(error));
+    QCOMPARE(parts.at(0).name, QStringLiteral("image"));
+    QCOMPARE(parts.at(0).fileName, name);
+    QCOMPARE(parts.at(0).contentType, QByteArray("image/jpeg"));
+    QCOMPARE(parts.at(0).data, pictureBytes());
+}
+
+void TestUploadServers::ftpPutsTheExactBytes()
+{
+    FtpTestServer ftp;
+    QVERIFY2(ftp.start(), qPrintable(ftp.errorString()));
+    QVERIFY(QDir(ftp.rootPath()).mkpath(QStringLiteral("pictures")));
+    const QString name = QStringLiteral("A1_%1.jpg").arg(m_testID);
+    const QString saved = savePicture(name);
+    upload::ResultUploads uploads;
+    QSignalSpy status(&uploads, &upload::ResultUploads::statusChanged);
+    QSignalSpy done(&uploads, &upload::ResultUploads::transferFinished);
+    upload::UploadSettings s = settings();
+    s.serverAddress.clear();
+    s.ftpMode = 0;
+    s.ftp = {ftp.host(), QString::number(ftp.port()), ftp.user(), ftp.password(), QStringLiteral("/pictures/")};
+    uploads.uploadStored(m_testID, saved, s);
+    const Outcome outcome = waitForOutcome(done);
+    QVERIFY2(outcome.ok, qPrintable(outcome.reason + ftp.logText()));
+    QCOMPARE(readFile(ftp.rootPath() + QStringLiteral("/pictures/") + name), pictureBytes());
+    QCOMPARE(status.last().at(0).toString(), QStringLiteral("报告FTP上传成功!"));
+    QCOMPARE(m_http->requests().size(), 0); // no result server set
+}
+
+void TestUploadServers::ftpWrongPasswordStaysSecret()
+{
+    FtpTestServer ftp;
+    QVERIFY2(ftp.start(), qPrintable(ftp.errorString()));
+    const QString wrong = QStringLiteral("Wr0ng-Secret!");
+    QVERIFY(messagelog::truncateLog());
+    messagelog::install();
+    upload::ResultUploads uploads;
+    QSignalSpy status(&uploads, &upload::ResultUploads::statusChanged);
+    QSignalSpy done(&uploads, &upload::ResultUploads::transferFinished);
+    upload::UploadSettings s = settings();
+    s.serverAddress.clear();
+    s.ftpMode = 1;
+    s.ftp = {ftp.host(), QString::number(ftp.port()), ftp.user(), wrong, QStringLiteral("pictures")};
+    QVERIFY(!savePicture(QStringLiteral("A1_%1.jpg").arg(m_testID)).isEmpty());
+    uploads.uploadFocused(m_testID, s);
+    const Outcome outcome = waitForOutcome(done);
+    qInstallMessageHandler(nullptr);
+    QVERIFY(!outcome.ok);
+    QVERIFY(!outcome.reason.contains(wrong));
+    QVERIFY(status.last().at(0).toString().startsWith(QStringLiteral("报告图片上传失败!请检查FTP连接:")));
+    for (const QList<QVariant> &text : status)
+        QVERIFY(!text.at(0).toString().contains(wrong));
+    const QByteArray log = readFile(m_dir->filePath(messagelog::logFileName()));
+    QVERIFY(log.contains("A1_20261213093015.jpg")); // the log did record the transfer
+    QVERIFY(!log.contains(wrong.toUtf8()));
+    QVERIFY(QDir(ftp.rootPath()).entryList(QDir::Files).isEmpty());
+}
+
+void TestUploadServers::noSavedPictureSendsNothing()
+{
+    upload::ResultUploads uploads;
+    QSignalSpy status(&uploads, &upload::ResultUploads::statusChanged);
+    QSignalSpy done(&uploads, &upload::ResultUploads::transferFinished);
+    uploads.uploadStored(m_testID, QString(), settings());
+    const Outcome outcome = waitForOutcome(done);
+    QVERIFY2(outcome.ok, qPrintable(outcome.reason));
+    QCOMPARE(m_http->requests().size(), 1);
+    QCOMPARE(m_http->lastRequest().path, QStringLiteral("/result"));
+    QVERIFY(status.first().at(0).toString() == QStringLiteral("结果%1没有保存的报告图片,图片未上传").arg(m_testID));
+}
+
+void TestUploadServers::manyUploadsLeaveNoThreads()
+{
+    const QString saved = savePicture(QStringLiteral("A1_%1.jpg").arg(m_testID));
+    upload::ResultUploads uploads;
+    QSignalSpy done(&uploads, &upload::ResultUploads::transferFinished);
+    // One round first: the network library's own threads are there from then on.
+    uploads.uploadStored(m_testID, saved, settings());
+    QVERIFY(waitUntilCount(done, 2));
+    const int before = threadCount();
+    for (int i = 0; i < 50; ++i)
+        uploads.uploadStored(m_testID, saved, settings());
+    QVERIFY(waitUntilCount(done, 2 + 100, 60000));
+    for (const QList<QVariant> &outcome : done)
+        QVERIFY2(outcome.at(2).toBool(), qPrintable(outcome.at(3).toString()));
+    QCOMPARE(m_http->requests().size(), 102);
+    QCOMPARE(uploads.uploader().running(), 0);
+    QVERIFY2(threadCount() <= before + 1, qPrintable(QStringLiteral("%1 threads before, %2 after")
+                                                         .arg(before).arg(threadCount())));
+}
+
+QTEST_GUILESS_MAIN(TestUploadServers)
+#include "tst_upload_servers.moc"

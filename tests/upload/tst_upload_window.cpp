@@ -1,0 +1,215 @@
+// The uploads from the main window: one stored result end to end from the
+// fake instrument (one JSON post, one picture post, the picture on the FTP
+// server and one row in the remote database), and the "上传数据" action on
+// the result in focus.
+#include "e2ekit.h"
+#include "ftptestserver.h"
+#include "httptestserver.h"
+#include "postgrestestserver.h"
+#include "remotedatabase.h"
+#include "remotetables.h"
+#include "resulttable.h"
+#include "resultuploads.h"
+#include "secretstore.h"
+
+#include <QAction>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSignalSpy>
+
+#include <memory>
+
+using namespace e2ekit;
+
+class TestUploadWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void storedResultIsUploadedOnce();
+    void uploadActionSendsTheResultInFocus();
+
+private:
+    void storeRemoteSettings();
+    void setUploadSettings();
+    int remoteRows(const QString &testID);
+
+    std::unique_ptr<PostgresTestServer> m_pg;
+    std::unique_ptr<FtpTestServer> m_ftp;
+    std::unique_ptr<HttpTestServer> m_http;
+    MemorySecretStore m_store;
+    CaseSetting m_case;
+};
+
+void TestUploadWindow::initTestCase()
+{
+    m_pg = std::make_unique<PostgresTestServer>();
+    QVERIFY2(m_pg->start(), qPrintable(m_pg->errorString()));
+    QString error;
+    QVERIFY2(m_pg->execAsSuperUser(remoteTables(false, m_pg->user()), &error), qPrintable(error));
+    m_ftp = std::make_unique<FtpTestServer>();
+    QVERIFY2(m_ftp->start(), qPrintable(m_ftp->errorString()));
+    QVERIFY(QDir(m_ftp->rootPath()).mkpath(QStringLiteral("reports")));
+    SecretStore::setInstance(&m_store);
+}
+
+void TestUploadWindow::cleanupTestCase()
+{
+    SecretStore::setInstance(nullptr);
+    m_ftp.reset();
+    m_pg.reset();
+}
+
+void TestUploadWindow::init()
+{
+    m_case.start();
+    passwords::forgetAll();
+    m_store.entries.clear();
+    m_store.entries.insert(passwords::storeKey(QStringLiteral("DBpassword")), m_pg->password());
+    m_http = std::make_unique<HttpTestServer>();
+    QVERIFY2(m_http->listen(), qPrintable(m_http->errorString()));
+    m_http->route("POST", QStringLiteral("/result"), HttpTestResponse::json(R"({"code":"ok"})"));
+    m_http->route("POST", QStringLiteral("/picture"), HttpTestResponse::text("ok"));
+}
+
+void TestUploadWindow::cleanup()
+{
+    m_http.reset();
+    m_case.stop();
+}
+
+void TestUploadWindow::storeRemoteSettings()
+{
+    QSqlQuery q;
+    QVERIFY(q.prepare(QStringLiteral("UPDATE DB SET DBserver=?, DBtype='PostgreSQL', DBname=?, DBaccount=?, "
+                                     "DBpassword='', DBmode=0")));
+    q.addBindValue(QStringLiteral("%1:%2").arg(m_pg->host()).arg(m_pg->port()));
+    q.addBindValue(m_pg->database());
+    q.addBindValue(m_pg->user());
+    QVERIFY(q.exec());
+}
+
+// As the settings dialog leaves them in force.
+void TestUploadWindow::setUploadSettings()
+{
+    global::ServerAddress = m_http->url(QStringLiteral("/result")).toString();
+    global::ReportAddress = m_http->url(QStringLiteral("/picture")).toString();
+    global::FTPmode = 0;
+    global::FTPserverIP = m_ftp->host();
+    global::FTPport = QString::number(m_ftp->port());
+    global::FTPuser = m_ftp->user();
+    global::FTPpwd = m_ftp->password();
+    global::FTPpath = QStringLiteral("reports");
+}
+
+int TestUploadWindow::remoteRows(const QString &testID)
+{
+    QString error;
+    const QList<QVariantList> rows = m_pg->queryAsSuperUser(
+        QStringLiteral("SELECT count(*) FROM \"Result\" WHERE \"TestID\" = '%1'").arg(testID), &error);
+    return error.isEmpty() ? rows.value(0).value(0).toInt() : -1;
+}
+
+void TestUploadWindow::storedResultIsUploadedOnce()
+{
+    storeRemoteSettings();
+    FakeInstrument fake;
+    fake.setModel(QStringLiteral("BCA-K1"));
+    fake.setTimings(linkpace::fakeTimings());
+    fake.setClock([] { return kInstrumentTime; });
+
+    MainWindow w;
+    QSignalSpy connected(w.remoteDatabase, &remotedb::RemoteDatabase::connectFinished);
+    w.remoteDBButton->click();
+    QVERIFY(connected.wait(15000));
+    QCOMPARE(w.remoteStateEdit->text(), QStringLiteral("连接远程数据库成功"));
+    setUploadSettings();
+    m_case.follow(fake);
+    e2ekit::connectWindow(w, fake, false, m_case.pictures());
+    if (QTest::currentTestFailed())
+        return;
+    selectFixturePerson(w);
+
+    QSignalSpy stored(&w, &MainWindow::testDataStored);
+    QSignalSpy written(w.remoteDatabase, &remotedb::RemoteDatabase::writeFinished);
+    QSignalSpy uploaded(w.resultUploads, &upload::ResultUploads::transferFinished);
+    fake.startScenario(FakeInstrument::Scenario::InstrumentTest);
+    QVERIFY2(waitUntil([&] { return !stored.isEmpty(); }, kResultMs), qPrintable(w.bcaStateEdit->text()));
+    const QString testID = stored.first().at(0).toString();
+    QVERIFY(stored.first().at(1).toBool());
+    QVERIFY2(waitUntil([&] { return uploaded.size() >= 3 && !written.isEmpty(); }, 20000),
+             qPrintable(w.remoteStateEdit->text()));
+    for (const QList<QVariant> &outcome : uploaded)
+        QVERIFY2(outcome.at(2).toBool(), qPrintable(outcome.at(3).toString()));
+
+    // One JSON post of the stored row, one picture, one FTP file, one remote row.
+    const QString picture = QStringLiteral("12_%1.jpg").arg(testID);
+    int json = 0, pictures = 0;
+    for (const HttpTestRequest &r : m_http->requests()) {
+        if (r.path == QLatin1String("/result")) {
+            ++json;
+            const QJsonObject o = r.json().array().at(0).toObject();
+            QCOMPARE(o.value(QStringLiteral("testID")).toString(), testID);
+            QCOMPARE(o.value(QStringLiteral("memberid")).toString(), QStringLiteral("12"));
+        } else if (r.path == QLatin1String("/picture")) {
+            ++pictures;
+            QCOMPARE(r.multipartParts().value(0).fileName, picture);
+            QCOMPARE(r.multipartParts().value(0).data, readFile(QDir(m_case.pictures()).filePath(picture)));
+        }
+    }
+    QCOMPARE(json, 1);
+    QCOMPARE(pictures, 1);
+    QCOMPARE(readFile(m_ftp->rootPath() + QStringLiteral("/reports/") + picture),
+             readFile(QDir(m_case.pictures()).filePath(picture)));
+    QCOMPARE(remoteRows(testID), 1);
+    fake.stop();
+}
+
+void TestUploadWindow::uploadActionSendsTheResultInFocus()
+{
+    MainWindow w;
+    setUploadSettings();
+    global::FTPmode = 2;
+    global::DBmode = 2;
+    QString error;
+    storage::ResultValues row;
+    row.TestID = QStringLiteral("20261213101010");
+    row.UID = QStringLiteral("12");
+    row.Doctor = QStringLiteral("王医生");
+    row.Weight = 61.5;
+    row.backupAddress = QDir(m_case.pictures()).filePath(QStringLiteral("12_20261213101010.jpg"));
+    QVERIFY2(storage::ResultTable().insert(row, &error), qPrintable(error));
+    QFile saved(row.backupAddress);
+    QVERIFY(saved.open(QIODevice::WriteOnly));
+    saved.write("picture bytes");
+    saved.close();
+    global::backupAddress = m_case.pictures();
+    global::doctor = QStringLiteral("now on duty");
+
+    QSignalSpy uploaded(w.resultUploads, &upload::ResultUploads::transferFinished);
+    global::currentTestID = QStringLiteral("0");
+    w.uploadAction->trigger();
+    global::currentTestID = row.TestID;
+    w.uploadAction->trigger();
+    QVERIFY(waitUntil([&] { return uploaded.size() >= 2; }, 15000));
+    QCOMPARE(m_http->requests().size(), 2);
+    for (const HttpTestRequest &r : m_http->requests()) {
+        if (r.path == QLatin1String("/result")) {
+            // As stored: the operator of the result, not the one on duty now.
+            const QJsonObject o = r.json().array().at(0).toObject();
+            QCOMPARE(o.value(QStringLiteral("Doctor")).toString(), QStringLiteral("王医生"));
+            QCOMPARE(o.value(QStringLiteral("Weight")).toString(), QStringLiteral("61.5"));
+        } else {
+            QCOMPARE(r.multipartParts().value(0).data, QByteArray("picture bytes"));
+        }
+    }
+    QVERIFY(w.remoteStateEdit->text() == QStringLiteral("报告图片上传成功!")
+            || w.remoteStateEdit->text() == QStringLiteral("数据上传成功!"));
+}
+
+QTEST_MAIN(TestUploadWindow)
+#include "tst_upload_window.moc"
