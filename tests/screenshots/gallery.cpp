@@ -1,6 +1,7 @@
 #include "gallery.h"
 
 #include "batchdlg.h"
+#include "foodadvice.h"
 #include "benchdata.h"
 #include "global.h"
 #include "localdatabase.h"
@@ -23,6 +24,8 @@
 #include <QLayout>
 #include <QProgressDialog>
 #include <QSqlQuery>
+#include <QLineEdit>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
 #include <QToolBar>
@@ -45,7 +48,8 @@ QStringList windowNames()
             QStringLiteral("protocol"), QStringLiteral("batch"), QStringLiteral("batch-end"),
             QStringLiteral("persons"), QStringLiteral("report"), QStringLiteral("help"),
             QStringLiteral("contact"), QStringLiteral("progress"), QStringLiteral("chart"),
-            QStringLiteral("nutrition"), QStringLiteral("fitness")};
+            QStringLiteral("nutrition"), QStringLiteral("fitness"), QStringLiteral("diet"),
+            QStringLiteral("diet-menu")};
 }
 
 struct Stage::Private
@@ -175,6 +179,12 @@ bool Stage::show(const QString &name, const Language &language, const std::funct
         } else {
             window.show();
             QObject::connect(&window, &MainWindow::dialogOpened, &window, [&](QDialog *dialog) {
+                if (auto *diet = qobject_cast<foodAdvice *>(dialog)) {
+                    // The plan of 8000 steps a day on its page, or the food table.
+                    diet->bushuEdit->setText(QStringLiteral("8000"));
+                    diet->bushuChanged();
+                    diet->pageTab->setCurrentIndex(name == QLatin1String("diet-menu") ? 1 : 0);
+                }
                 lookAt(dialog);
                 QTimer::singleShot(0, dialog, &QDialog::reject);
             });
@@ -190,6 +200,8 @@ bool Stage::show(const QString &name, const Language &language, const std::funct
                 window.help();
             else if (name == QLatin1String("contact"))
                 window.contactAction->trigger();
+            else if (name == QLatin1String("diet") || name == QLatin1String("diet-menu"))
+                window.yinyang();
             else if (name == QLatin1String("chart"))
                 window.chartAction->trigger();
             else if (name == QLatin1String("nutrition") || name == QLatin1String("fitness")) {

@@ -25,7 +25,7 @@ const QList<Language> &languages();
 
 // "main-kg", "main-lb", "settings", "protocol", "batch", "batch-end",
 // "persons", "report", "help", "contact", "progress", "chart", "nutrition",
-// "fitness".
+// "fitness", "diet" (the plan page), "diet-menu" (the food table page).
 QStringList windowNames();
 
 class Stage
