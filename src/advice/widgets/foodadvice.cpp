@@ -334,8 +334,9 @@ QWidget *foodAdvice::buildMenuPage()
             edit->setValidator(m_validator);
         setPlainBuddy(caption, edit);
         *fields[i].edit = edit;
-        grid->addWidget(caption, i / 2, (i % 2) * 2);
-        grid->addWidget(edit, i / 2, (i % 2) * 2 + 1);
+        // Three fields a row, so the week's tables below keep their height.
+        grid->addWidget(caption, i / 3, (i % 3) * 2);
+        grid->addWidget(edit, i / 3, (i % 3) * 2 + 1);
     }
     joinButton = new QPushButton(tr("加入食谱"), editor);
     addFoodButton = new QPushButton(tr("添加食物"), editor);
@@ -348,7 +349,7 @@ QWidget *foodAdvice::buildMenuPage()
     for (QPushButton *b : {joinButton, addFoodButton, modFoodButton, saveFoodButton, importFoodButton,
                            exportFoodButton, delFoodButton})
         buttons->addWidget(b);
-    grid->addLayout(buttons, 5, 0, 1, 4);
+    grid->addLayout(buttons, 4, 0, 1, 6);
     right->addWidget(editor);
 
     // The week area.
@@ -362,16 +363,28 @@ QWidget *foodAdvice::buildMenuPage()
     for (int d = 0; d < 7; ++d) {
         auto *dayPage = new QWidget(weekTab);
         auto *dayLayout = new QVBoxLayout(dayPage);
+        dayLayout->setContentsMargins(2, 2, 2, 2);
         dayTab[d] = new QTabWidget(dayPage);
         dayLayout->addWidget(dayTab[d]);
         for (int m = 0; m < 4; ++m) {
             auto *mealPage = new QWidget(dayTab[d]);
             auto *mealLayout = new QVBoxLayout(mealPage);
+            mealLayout->setContentsMargins(0, 0, 0, 0);
             QTableWidget *table = new QTableWidget(12, 3, mealPage);
             table->setStyleSheet(QStringLiteral("font-size:16px; color:#0000CC;"));
             table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+            table->setHorizontalHeaderLabels({QString(), QString(), QString()});
             table->horizontalHeader()->hide();
             table->verticalHeader()->hide();
+            // Rows of the height of their text, so a meal's twelve rows show whole.
+            QFont rowFont = table->font();
+            rowFont.setPixelSize(16);
+            table->verticalHeader()->setMinimumSectionSize(1);
+            table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+            table->verticalHeader()->setDefaultSectionSize(QFontMetrics(rowFont).height() + 2);
+            for (int r = 0; r < table->rowCount(); ++r)
+                table->setRowHeight(r, QFontMetrics(rowFont).height() + 2);
+            table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
             table->setItem(0, 0, new QTableWidgetItem(tr("食物名称")));
             table->setItem(0, 1, new QTableWidgetItem(tr("食物重量(g)")));
             table->setItem(0, 2, new QTableWidgetItem(tr("食物禁忌")));
@@ -382,6 +395,10 @@ QWidget *foodAdvice::buildMenuPage()
         }
         weekTab->addTab(dayPage, days.at(d));
     }
+    // Every weekday and meal tab whole, never behind scroll arrows.
+    weekTab->setUsesScrollButtons(false);
+    for (QTabWidget *day : dayTab)
+        day->setUsesScrollButtons(false);
     week->addWidget(weekTab, 1);
 
     auto *side = new QVBoxLayout;
@@ -400,6 +417,7 @@ QWidget *foodAdvice::buildMenuPage()
         cell(base + 2, 0, tr("脂肪(g)"));
         cell(base + 3, 0, tr("钙(mg)"));
     }
+    summaryModel->setHorizontalHeaderLabels({QString(), QString(), QString()});
     summaryView = new QTableView(page);
     summaryView->setStyleSheet(QStringLiteral("font-size:12px;"));
     summaryView->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -409,6 +427,12 @@ QWidget *foodAdvice::buildMenuPage()
     summaryView->setModel(summaryModel);
     summaryView->setAccessibleName(tr("营养"));
     summaryView->resizeColumnsToContents();
+    QFont summaryFont = summaryView->font();
+    summaryFont.setPixelSize(12);
+    summaryView->verticalHeader()->setMinimumSectionSize(1);
+    summaryView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    for (int r = 0; r < summaryModel->rowCount(); ++r)
+        summaryView->setRowHeight(r, QFontMetrics(summaryFont).height() + 6);
     summaryView->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     side->addWidget(summaryView);
     clearDayButton = new QPushButton(tr("清空当日数据"), page);
@@ -606,14 +630,18 @@ void foodAdvice::refreshFood()
     foodView->setSelectionBehavior(QAbstractItemView::SelectRows);
     foodView->setSelectionMode(QAbstractItemView::SingleSelection);
     foodView->setSortingEnabled(true);
-    const bool wide = english();
-    foodView->setColumnWidth(0, wide ? 158 : 132);
-    foodView->setColumnWidth(1, wide ? 66 : 40);
-    foodView->setColumnWidth(2, wide ? 96 : 70);
-    foodView->horizontalHeader()->hide();
+    // Name, category and group, each as wide as its longest text, under
+    // their captions.
+    foodModel->setHeaderData(0, Qt::Horizontal, tr("食物名称"));
+    foodModel->setHeaderData(1, Qt::Horizontal, tr("食物类别"));
+    foodModel->setHeaderData(2, Qt::Horizontal, tr("食物大类"));
     foodView->verticalHeader()->hide();
     for (int c = 3; c < foodModel->columnCount(); ++c)
         foodView->hideColumn(c);
+    while (foodModel->canFetchMore())
+        foodModel->fetchMore();
+    foodView->resizeColumnsToContents();
+    foodView->setMinimumWidth(windowfit::fullWidth(foodView));
     foodMapper->setSubmitPolicy(QDataWidgetMapper::ManualSubmit);
     foodMapper->setModel(foodModel);
     const QList<QLineEdit *> editors = foodEditors();
