@@ -2390,6 +2390,14 @@
         <source>“%1”在此版本中尚不可用。</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>食物类别</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>食物大类</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>measurement::MeasurementFlow</name>

@@ -2068,15 +2068,15 @@
     </message>
     <message>
         <source>早餐推荐比例</source>
-        <translation>Recommended breakfast portions</translation>
+        <translation>Breakfast portions</translation>
     </message>
     <message>
         <source>中餐推荐比例</source>
-        <translation>Recommended lunch portions</translation>
+        <translation>Lunch portions</translation>
     </message>
     <message>
         <source>晚餐推荐比例</source>
-        <translation>Recommended dinner portions</translation>
+        <translation>Dinner portions</translation>
     </message>
     <message>
         <source>克</source>
@@ -2389,6 +2389,14 @@
     <message>
         <source>“%1”在此版本中尚不可用。</source>
         <translation>“%1” is not available in this version.</translation>
+    </message>
+    <message>
+        <source>食物类别</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>食物大类</source>
+        <translation>Group</translation>
     </message>
 </context>
 <context>

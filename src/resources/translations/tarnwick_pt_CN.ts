@@ -2068,15 +2068,15 @@
     </message>
     <message>
         <source>早餐推荐比例</source>
-        <translation>Porções recomendadas do café da manhã</translation>
+        <translation>Porções do café</translation>
     </message>
     <message>
         <source>中餐推荐比例</source>
-        <translation>Porções recomendadas do almoço</translation>
+        <translation>Porções do almoço</translation>
     </message>
     <message>
         <source>晚餐推荐比例</source>
-        <translation>Porções recomendadas do jantar</translation>
+        <translation>Porções do jantar</translation>
     </message>
     <message>
         <source>克</source>
@@ -2389,6 +2389,14 @@
     <message>
         <source>“%1”在此版本中尚不可用。</source>
         <translation>“%1” não está disponível nesta versão.</translation>
+    </message>
+    <message>
+        <source>食物类别</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>食物大类</source>
+        <translation>Grupo</translation>
     </message>
 </context>
 <context>
