@@ -3,11 +3,14 @@
 // editor and search, and the food file export and import.
 #include "foodadvice.h"
 #include "global.h"
+#include "mainwindow.h"
+#include "printers.h"
 #include "myqcombobox.h"
 #include "recordingnotifier.h"
 #include "scriptedfiledialogs.h"
 #include "testenv.h"
 
+#include <QAction>
 #include <QDataWidgetMapper>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +20,7 @@
 #include <QSqlTableModel>
 #include <QStandardItemModel>
 #include <QTableWidget>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -254,6 +258,57 @@ private slots:
         QCOMPARE(foodCount(), before + 2);
         QVERIFY2(notifier.messages.last().text.endsWith(QStringLiteral("导入 2 种,已存在 1 种,跳过 5 行")),
                  qPrintable(notifier.messages.last().text));
+    }
+
+    void openerChoosesThePlanByBodyFat_data()
+    {
+        QTest::addColumn<double>("pbf");
+        QTest::addColumn<int>("planType");
+        QTest::newRow("above the range") << 20.5 << 2;
+        QTest::newRow("on its maximum") << 20.0 << 1;
+        QTest::newRow("on its minimum") << 10.0 << 1;
+        QTest::newRow("below it") << 9.5 << 0;
+    }
+    void openerChoosesThePlanByBodyFat()
+    {
+        QFETCH(double, pbf);
+        QFETCH(int, planType);
+        RecordingNotifier notifier;
+        MainWindow w;
+        global::currentPerson = QStringLiteral("P1");
+        w.currentResult.PBF = pbf;
+        w.currentResult.PBF_Min = 10;
+        w.currentResult.PBF_Max = 20;
+        int opened = -1;
+        QString testID;
+        connect(&w, &MainWindow::dialogOpened, [&](QDialog *dialog) {
+            if (auto *diet = qobject_cast<foodAdvice *>(dialog)) {
+                opened = diet->planType;
+                testID = diet->TestID;
+            }
+            QTimer::singleShot(0, dialog, &QDialog::reject);
+        });
+        w.dietAction->trigger();
+        QCOMPARE(opened, planType);
+        QCOMPARE(testID, QStringLiteral("20240601090000"));
+    }
+
+    void guidancePrintIsOnePage()
+    {
+        const QString pdf = work->filePath(QStringLiteral("guidance.pdf"));
+        PdfPrinterProvider printers(pdf);
+        PrinterProvider::setInstance(&printers);
+        RecordingNotifier notifier;
+        foodAdvice dialog(1);
+        dialog.bushuEdit->setText(QStringLiteral("8000"));
+        dialog.printReportButton->click();
+        PrinterProvider::setInstance(nullptr);
+        QCOMPARE(printers.jobs(), 1);
+        QVERIFY(readFile(pdf).startsWith("%PDF"));
+        // The print ran the plan first.
+        QCOMPARE(cell(dialog.mealKcalTable, 1), QStringLiteral("520"));
+        QCOMPARE(dialog.basalKcal, 1300 * 1.105);
+        QCOMPARE(dialog.activityKcal, 300.0);
     }
 
 private:
