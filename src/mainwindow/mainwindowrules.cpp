@@ -72,7 +72,7 @@ QVector<ToolbarEntry> toolbarEntries(const QString &language)
                             ToolbarEntry::Users,    ToolbarEntry::DataList,   ToolbarEntry::ViewReport,
                             ToolbarEntry::Chart};
     if (language == QStringLiteral("简体中文"))
-        e << ToolbarEntry::Nutrition << ToolbarEntry::Fitness;
+        e << ToolbarEntry::Nutrition << ToolbarEntry::Fitness << ToolbarEntry::Diet;
     e << ToolbarEntry::Upload << ToolbarEntry::Backup << ToolbarEntry::Help << ToolbarEntry::Contact;
     return e;
 }

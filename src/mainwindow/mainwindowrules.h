@@ -37,7 +37,7 @@ QStringList storedSexItems();
 
 // Toolbar: the action keys, left to right, for a UI language.
 enum class ToolbarEntry {
-    Config, Test, Batch, Users, DataList, ViewReport, Chart, Nutrition, Fitness, Upload, Backup, Help, Contact
+    Config, Test, Batch, Users, DataList, ViewReport, Chart, Nutrition, Fitness, Diet, Upload, Backup, Help, Contact
 };
 QVector<ToolbarEntry> toolbarEntries(const QString &language);
 

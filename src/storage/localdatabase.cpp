@@ -1,5 +1,9 @@
 #include "localdatabase.h"
 
+#include "csvtext.h"
+#include "foodtable.h"
+#include "tablesupport.h"
+
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -38,6 +42,28 @@ QString schemaScript()
         return {};
     return QString::fromUtf8(file.readAll());
 }
+
+QString starterFoods()
+{
+    initDbResource();
+    QFile file(QStringLiteral(":/db/foods.csv"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return csvtext::decode(file.readAll());
+}
+
+namespace {
+
+// The starter foods into an open database, inside the caller's transaction.
+bool loadStarterFoods(QSqlDatabase &db, QString *error)
+{
+    const storage::foodcsv::Parsed parsed = storage::foodcsv::read(starterFoods());
+    if (parsed.foods.isEmpty())
+        return storage::failWith(error, QStringLiteral("the starter foods are missing from the program"));
+    return storage::FoodTable(db).insertNew(parsed.foods, error).has_value();
+}
+
+} // namespace
 
 QStringList splitStatements(const QString &script)
 {
@@ -91,6 +117,10 @@ bool createSchema(QSqlDatabase &db, QString *error)
             db.rollback();
             return false;
         }
+    }
+    if (!loadStarterFoods(db, error)) {
+        db.rollback();
+        return false;
     }
     // Every installation gets its own site identifier.
     query.prepare(QStringLiteral("update Unit set UUID=?"));
@@ -186,6 +216,9 @@ bool mendFromSchema(QSqlDatabase &db, QStringList *added, QString *error)
                             break;
                         }
                     }
+                    if (failure.isEmpty() && table.compare(QLatin1String("food"), Qt::CaseInsensitive) == 0
+                        && !loadStarterFoods(db, &failure))
+                        failure = QStringLiteral("table %1: %2").arg(table, failure);
                     if (!failure.isEmpty())
                         break;
                     *added << QStringLiteral("table ") + table;

@@ -15,7 +15,11 @@ QString schemaScript();          // the schema script built into the program
 // Cuts a script into statements at ";" outside quotes and "--" comments.
 QStringList splitStatements(const QString &script);
 
-// Runs the schema script on an open, empty database in one transaction.
+// The starter food file built into the program (the food file layout).
+QString starterFoods();
+
+// Runs the schema script on an open, empty database in one transaction,
+// with the starter foods.
 bool createSchema(QSqlDatabase &db, QString *error);
 
 // The names in requiredTables() that the open database lacks.

@@ -112,6 +112,12 @@ bool ResultTable::storeDiagnosis(const QString &testID, const DiagnosisTexts &te
                     {texts.diagnosis, texts.doctor, testID}, error);
 }
 
+bool ResultTable::storeDiagnosisText(const QString &testID, const QString &diagnosis, QString *error)
+{
+    QSqlQuery q(m_db);
+    return runBound(q, QStringLiteral("UPDATE Result SET Diagnosis = ? WHERE TestID = ?"), {diagnosis, testID}, error);
+}
+
 std::optional<bool> ResultTable::isTaken(const QString &testID, QString *error) const
 {
     QSqlQuery q = reader(m_db);

@@ -78,6 +78,9 @@ public:
     // Stores diagnosis and physician with result `testID`; a TestID without
     // a row writes nothing and is no failure.
     bool storeDiagnosis(const QString &testID, const DiagnosisTexts &texts, QString *error = nullptr);
+    // Stores only the diagnosis text of result `testID` (the physician
+    // stays); a TestID without a row writes nothing and is no failure.
+    bool storeDiagnosisText(const QString &testID, const QString &diagnosis, QString *error = nullptr);
 
     // ---- TestIDs
 

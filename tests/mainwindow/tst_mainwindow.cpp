@@ -165,7 +165,7 @@ void TestMainWindow::toolbarByLanguage_data()
     QTest::addColumn<bool>("idCardPlaced");
     const QStringList common{"连接与设置", "通讯调试", "批量采集", "用户列表", "数据列表", "查看报告", "曲线图"};
     QTest::newRow("Chinese") << "简体中文"
-                             << common + QStringList{"膳食建议", "运动建议", "上传数据", "数据备份", "使用帮助", "联系我们"}
+                             << common + QStringList{"膳食建议", "运动建议", "膳食计划", "上传数据", "数据备份", "使用帮助", "联系我们"}
                              << "远程数据库" << true << true;
     QTest::newRow("English") << "English" << common + QStringList{"上传数据", "数据备份", "使用帮助", "contact"} << "RemoteDB"
                              << false << false;

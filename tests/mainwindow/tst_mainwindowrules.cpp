@@ -73,7 +73,7 @@ void TestMainWindowRules::toolbar_data()
     QTest::addColumn<bool>("advice");
     QTest::addColumn<QString>("contact");
     QTest::addColumn<bool>("chinese");
-    QTest::newRow("Chinese") << "简体中文" << 13 << true << "联系我们" << true;
+    QTest::newRow("Chinese") << "简体中文" << 14 << true << "联系我们" << true;
     QTest::newRow("English") << "English" << 11 << false << "contact" << false;
     QTest::newRow("Portuguese") << "português" << 11 << false << "contato" << false;
     QTest::newRow("other") << "" << 11 << false << "联系我们" << true;

@@ -1,6 +1,7 @@
 #include "gallery.h"
 
 #include "batchdlg.h"
+#include "foodadvice.h"
 #include "benchdata.h"
 #include "global.h"
 #include "localdatabase.h"
@@ -25,6 +26,8 @@
 #include <QLayout>
 #include <QProgressDialog>
 #include <QSqlQuery>
+#include <QLineEdit>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
 #include <QToolBar>
@@ -49,7 +52,8 @@ QStringList windowNames()
             QStringLiteral("contact"), QStringLiteral("progress"), QStringLiteral("chart"),
             QStringLiteral("nutrition"), QStringLiteral("fitness"), QStringLiteral("datalist"),
             QStringLiteral("dbmapping-persons"), QStringLiteral("dbmapping-results"), QStringLiteral("httpmapping"),
-            QStringLiteral("httpmapping-editing")};
+            QStringLiteral("httpmapping-editing"),
+            QStringLiteral("diet"), QStringLiteral("diet-menu")};
 }
 
 struct Stage::Private
@@ -202,6 +206,12 @@ bool Stage::show(const QString &name, const Language &language, const std::funct
         } else {
             window.show();
             QObject::connect(&window, &MainWindow::dialogOpened, &window, [&](QDialog *dialog) {
+                if (auto *diet = qobject_cast<foodAdvice *>(dialog)) {
+                    // The plan of 8000 steps a day on its page, or the food table.
+                    diet->bushuEdit->setText(QStringLiteral("8000"));
+                    diet->bushuChanged();
+                    diet->pageTab->setCurrentIndex(name == QLatin1String("diet-menu") ? 1 : 0);
+                }
                 lookAt(dialog);
                 QTimer::singleShot(0, dialog, &QDialog::reject);
             });
@@ -217,6 +227,8 @@ bool Stage::show(const QString &name, const Language &language, const std::funct
                 window.help();
             else if (name == QLatin1String("contact"))
                 window.contactAction->trigger();
+            else if (name == QLatin1String("diet") || name == QLatin1String("diet-menu"))
+                window.yinyang();
             else if (name == QLatin1String("chart"))
                 window.chartAction->trigger();
             else if (name == QLatin1String("nutrition") || name == QLatin1String("fitness")) {

@@ -26,7 +26,8 @@ const QList<Language> &languages();
 // "main-kg", "main-lb", "settings", "protocol", "batch", "batch-end",
 // "persons", "report", "help", "contact", "progress", "chart", "nutrition",
 // "fitness", "datalist", "dbmapping-persons", "dbmapping-results",
-// "httpmapping", "httpmapping-editing".
+// "httpmapping", "httpmapping-editing", "diet" (the plan page), "diet-menu"
+// (the food table page).
 QStringList windowNames();
 
 class Stage

@@ -291,6 +291,7 @@ void MainWindow::buildToolbar()
     viewReportAction = action(":/image/icon-view.png", tr("查看报告"));
     nutritionAction = action(":/image/icon-yinyang.png", tr("膳食建议"));
     fitnessAction = action(":/image/icon-fitness.png", tr("运动建议"));
+    dietAction = action(":/image/icon-diet.png", tr("膳食计划"));
     helpAction = action(":/image/icon-help.png", tr("使用帮助"));
     helpAction->setShortcut(QKeySequence::HelpContents);
 
@@ -312,6 +313,7 @@ void MainWindow::buildToolbar()
         case ToolbarEntry::Chart: toolBar->addAction(chartAction); break;
         case ToolbarEntry::Nutrition: toolBar->addAction(nutritionAction); break;
         case ToolbarEntry::Fitness: toolBar->addAction(fitnessAction); break;
+        case ToolbarEntry::Diet: toolBar->addAction(dietAction); break;
         case ToolbarEntry::Upload: toolBar->addAction(uploadAction); break;
         case ToolbarEntry::Backup: toolBar->addAction(backupAction); break;
         case ToolbarEntry::Help: toolBar->addAction(helpAction); break;
@@ -680,6 +682,7 @@ void MainWindow::wire()
     connect(helpAction, &QAction::triggered, this, &MainWindow::help);
     connect(viewReportAction, &QAction::triggered, this, &MainWindow::viewReport);
     connect(nutritionAction, &QAction::triggered, this, &MainWindow::viewNutritionAdvise);
+    connect(dietAction, &QAction::triggered, this, &MainWindow::yinyang);
     connect(fitnessAction, &QAction::triggered, this, &MainWindow::viewFitnessAdvise);
     connect(savePersonButton, SIGNAL(clicked()), this, SLOT(savePerson()));
     connect(addPersonButton, SIGNAL(clicked()), this, SLOT(addPerson()));

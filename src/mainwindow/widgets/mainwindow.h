@@ -86,6 +86,8 @@ public slots:
     void viewReport();
     void viewNutritionAdvise();
     void viewFitnessAdvise();
+    // The diet planning dialog for the person in focus.
+    void yinyang();
     // The "打印" button of the advice window on screen.
     void printNutritionAdvise();
     void printFitnessAdvise();
@@ -135,7 +137,7 @@ public:
     QToolBar *toolBar = nullptr;
     QAction *configAction = nullptr, *testAction = nullptr, *batchAction = nullptr, *usersAction = nullptr,
             *dataListAction = nullptr, *viewReportAction = nullptr, *chartAction = nullptr,
-            *nutritionAction = nullptr, *fitnessAction = nullptr, *uploadAction = nullptr,
+            *nutritionAction = nullptr, *fitnessAction = nullptr, *dietAction = nullptr, *uploadAction = nullptr,
             *backupAction = nullptr, *helpAction = nullptr, *contactAction = nullptr;
     QPixmap validPixmap, errorPixmap, addPersonPixmap, cancelAddPixmap, startTestPixmap, stopTestPixmap;
     QPushButton *remoteDBButton = nullptr;

@@ -8,6 +8,8 @@
 #include "adviceprint.h"
 #include "advicesheets.h"
 #include "clock.h"
+#include "dietplan.h"
+#include "foodadvice.h"
 #include "global.h"
 #include "notifier.h"
 #include "privacy.h"
@@ -133,4 +135,13 @@ void MainWindow::printAdvice(AdviceKind kind)
         return;
     }
     advice::printPicture(picture, this);
+}
+
+void MainWindow::yinyang()
+{
+    qDebug() << "yinyang function";
+    // The plan the body fat of the result in focus asks for.
+    const int planType = advice::planTypeFor(currentResult.PBF, currentResult.PBF_Min, currentResult.PBF_Max);
+    foodAdvice dialog(planType, this);
+    openDialog(&dialog);
 }

@@ -886,7 +886,8 @@ CREATE TABLE httpBCA (
 INSERT INTO httpBCA (JsonClass1,JsonValue1,JsonClass2,JsonValue2,BCAupload,ID,UUID,TestID,UID,Name,Sex,BirthYear,Height,TestDate,DeviceType,Weight,Fat,Bone,Protein,Water,ICW,ECW,Muscle,LBM,Standard_weight,Weight_control,Fat_control,Muscle_control,PBF,SMM,BMI,WHR,BMR,Edema,VFI,Body_age,Score,BodyType,LiverRisk,TR_fat,LA_fat,RA_fat,LL_fat,RL_fat,TR_muscle,LA_muscle,RA_muscle,LL_muscle,RL_muscle,TR_bone,LA_bone,RA_bone,LL_bone,RL_bone,TR_LBM,LA_LBM,RA_LBM,LL_LBM,RL_LBM,TR_water,LA_water,RA_water,LL_water,RL_water,TR_ICW,LA_ICW,RA_ICW,LL_ICW,RL_ICW,TR_ECW,LA_ECW,RA_ECW,LL_ECW,RL_ECW,TR_edema,LA_edema,RA_edema,LL_edema,RL_edema,TR5,LA5,RA5,LL5,RL5,TR50,LA50,RA50,LL50,RL50,TR100,LA100,RA100,LL100,RL100,TR250,LA250,RA250,LL250,RL250,TR500,LA500,RA500,LL500,RL500,T5KCH1,T5KCH2,T5KCH3,T5KCH4,T5KCH5,T5KCH6,T50KCH1,T50KCH2,T50KCH3,T50KCH4,T50KCH5,T50KCH6,T100KCH1,T100KCH2,T100KCH3,T100KCH4,T100KCH5,T100KCH6,T250KCH1,T250KCH2,T250KCH3,T250KCH4,T250KCH5,T250KCH6,T500KCH1,T500KCH2,T500KCH3,T500KCH4,T500KCH5,T500KCH6,ASMI,OH,DW,Uploaded,Diagnosis,ImgFile,Doctor,Weight_Max,Weight_Min,Water_Max,Water_Min,ICW_Max,ICW_Min,ECW_Max,ECW_Min,Edema_Max,Edema_Min,Protein_Max,Protein_Min,Bone_Max,Bone_Min,Fat_Max,Fat_Min,PBF_Max,PBF_Min,Muscle_Max,Muscle_Min,SMM_Max,SMM_Min,BMI_Max,BMI_Min,WHR_Max,WHR_Min,jiben) VALUES ('message','DataUpload','Item','BCA','','memberId','UUID','testID','UID','name','sex','birthYear','height','testDate','deviceType','Weight','Fat','Bone','Protein','Water','ICW','ECW','Muscle','LBM','StandardWeight','WeightControl','FatControl','MuscleControl','PBF','SMM','BMI','WHR','BMR','Edema','VFI','BodyAge','Score','BodyType','LiverRisk','TR_fat','LA_fat','RA_fat','LL_fat','RL_fat','TR_muscle','LA_muscle','RA_muscle','LL_muscle','RL_muscle','TR_bone','LA_bone','RA_bone','LL_bone','RL_bone','TR_LBM','LA_LBM','RA_LBM','LL_LBM','RL_LBM','TR_water','LA_water','RA_water','LL_water','RL_water','TR_ICW','LA_ICW','RA_ICW','LL_ICW','RL_ICW','TR_ECW','LA_ECW','RA_ECW','LL_ECW','RL_ECW','TR_edema','LA_edema','RA_edema','LL_edema','RL_edema','TR5','LA5','RA5','LL5','RL5','TR50','LA50','RA50','LL50','RL50','TR100','LA100','RA100','LL100','RL100','TR250','LA250','RA250','LL250','RL250','TR500','LA500','RA500','LL500','RL500','T5KCH1','T5KCH2','T5KCH3','T5KCH4','T5KCH5','T5KCH6','T50KCH1','T50KCH2','T50KCH3','T50KCH4','T50KCH5','T50KCH6','T100KCH1','T100KCH2','T100KCH3','T100KCH4','T100KCH5','T100KCH6','T250KCH1','T250KCH2','T250KCH3','T250KCH4','T250KCH5','T250KCH6','T500KCH1','T500KCH2','T500KCH3','T500KCH4','T500KCH5','T500KCH6','ASMI','OH','DW','','','','Doctor','WeightMax','WeightMin','WaterMax','WaterMin','ICWMax','ICWMin','ECWMax','ECWMin','EdemaMax','EdemaMin','ProteinMax','ProteinMin','BoneMax','BoneMin','FatMax','FatMin','PBFMax','PBFMin','MuscleMax','MuscleMin','SMMMax','SMMMin','BMIMax','BMIMin','WHRMax','WHRMin','');
 
 -- Food catalogue for diet planning: nutrient values per 100 g of edible portion.
--- A small starter set of common foods; sites extend it in the diet dialog.
+-- Its starter foods come from foods.csv beside this script, loaded when the
+-- database is made; sites extend them in the diet planning dialog.
 CREATE TABLE food (
     Name TEXT NOT NULL PRIMARY KEY,
     type1 TEXT,
@@ -900,37 +901,6 @@ CREATE TABLE food (
     Ca REAL,
     Note TEXT DEFAULT ''
 );
-INSERT INTO food (Name,type1,type2,type3,type4,type5,Kcal,Fat,Protein,Ca) VALUES ('大米','主食','谷类','稻米','性平，味甘','',347.0,0.8,7.4,13.0);
-INSERT INTO food (Name,type1,type2,type3,type4,type5,Kcal,Fat,Protein,Ca) VALUES ('米饭','主食','谷类','稻米','性平，味甘','',116.0,0.3,2.6,7.0);
-INSERT INTO food (Name,type1,type2,type3,type4,type5,Kcal,Fat,Protein,Ca) VALUES ('小麦粉','主食','谷类','小麦','性凉，味甘','麸质过敏者慎食',349.0,1.5,11.2,31.0);
-INSERT INTO food (Name,type1,type2,type3,type4,type5,Kcal,Fat,Protein,Ca) VALUES ('馒头','主食','谷类','小麦','性凉，味甘','麸质过敏者慎食',223.0,1.1,7.0,38.0);
-INSERT INTO food (Name,type1,type2,type3,type4,type5,Kcal,Fat,Protein,Ca) VALUES ('小米','主食','谷类','粟米','性凉，味甘咸','',361.0,3.1,9.0,41.0);
-INSERT INTO food (Name,type1,type2,type3,type4,type5,Kcal,Fat,Protein,Ca) VALUES ('燕麦片','主食','谷类','燕麦','性平，味甘','麸质过敏者慎食',367.0,6.7,15.0,186.0);
-INSERT INTO food (Name,type1,type2,type3,type4,type5,Kcal,Fat,Protein,Ca) VALUES ('玉米','主食','谷类','玉米','性平，味甘','',112.0,1.2,4.0,2.0);
-INSERT INTO food (Name,type1,type2,type3,type4,type5,Kcal,Fat,Protein,Ca) VALUES ('马铃薯','主食','薯类','根茎','性平，味甘','发芽变绿者不可食',77.0,0.2,2.0,8.0);
-INSERT INTO food (Name,type1,type2,type3,type4,type5,Kcal,Fat,Protein,Ca) VALUES ('红薯','主食','薯类','根茎','性平，味甘','胃酸过多者少食',102.0,0.2,1.1,23.0);
-INSERT INTO food (Name,type1,type2,type3,type4,type5,Kcal,Fat,Protein,Ca) VALUES ('菠菜','水果蔬菜','蔬菜类','叶菜','性凉，味甘','肾结石患者少食',28.0,0.3,2.6,66.0);
-INSERT INTO food (Name,type1,type2,type3,type4,type5,Kcal,Fat,Protein,Ca) VALUES ('大白菜','水果蔬菜','蔬菜类','叶菜','性平，味甘','',18.0,0.1,1.5,50.0);
-INSERT INTO food (Name,type1,type2,type3,type4,type5,Kcal,Fat,Protein,Ca) VALUES ('西兰花','水果蔬菜','蔬菜类','花菜','性凉，味甘','',36.0,0.6,4.1,67.0);
-INSERT INTO food (Name,type1,type2,type3,type4,type5,Kcal,Fat,Protein,Ca) VALUES ('番茄','水果蔬菜','蔬菜类','茄果','性微寒，味甘酸','',20.0,0.2,0.9,10.0);
-INSERT INTO food (Name,type1,type2,type3,type4,type5,Kcal,Fat,Protein,Ca) VALUES ('黄瓜','水果蔬菜','蔬菜类','瓜菜','性凉，味甘','脾胃虚寒者少食',16.0,0.2,0.8,24.0);
-INSERT INTO food (Name,type1,type2,type3,type4,type5,Kcal,Fat,Protein,Ca) VALUES ('胡萝卜','水果蔬菜','蔬菜类','根茎','性平，味甘','',39.0,0.2,1.0,32.0);
-INSERT INTO food (Name,type1,type2,type3,type4,type5,Kcal,Fat,Protein,Ca) VALUES ('苹果','水果蔬菜','水果类','仁果','性凉，味甘酸','',54.0,0.2,0.2,4.0);
-INSERT INTO food (Name,type1,type2,type3,type4,type5,Kcal,Fat,Protein,Ca) VALUES ('香蕉','水果蔬菜','水果类','热带水果','性寒，味甘','肾功能不全者少食',93.0,0.2,1.4,7.0);
-INSERT INTO food (Name,type1,type2,type3,type4,type5,Kcal,Fat,Protein,Ca) VALUES ('橙','水果蔬菜','水果类','柑橘','性凉，味甘酸','',48.0,0.2,0.8,20.0);
-INSERT INTO food (Name,type1,type2,type3,type4,type5,Kcal,Fat,Protein,Ca) VALUES ('猪肉（瘦）','肉蛋奶豆类','畜肉类','猪肉','性平，味甘咸','',143.0,6.2,20.3,6.0);
-INSERT INTO food (Name,type1,type2,type3,type4,type5,Kcal,Fat,Protein,Ca) VALUES ('牛肉（瘦）','肉蛋奶豆类','畜肉类','牛肉','性平，味甘','',106.0,2.3,20.2,9.0);
-INSERT INTO food (Name,type1,type2,type3,type4,type5,Kcal,Fat,Protein,Ca) VALUES ('鸡胸肉','肉蛋奶豆类','禽肉类','鸡肉','性温，味甘','',133.0,5.0,19.4,3.0);
-INSERT INTO food (Name,type1,type2,type3,type4,type5,Kcal,Fat,Protein,Ca) VALUES ('草鱼','肉蛋奶豆类','鱼虾类','淡水鱼','性温，味甘','',113.0,5.2,16.6,38.0);
-INSERT INTO food (Name,type1,type2,type3,type4,type5,Kcal,Fat,Protein,Ca) VALUES ('对虾','肉蛋奶豆类','鱼虾类','虾','性温，味甘','海鲜过敏者忌食',93.0,0.8,18.6,62.0);
-INSERT INTO food (Name,type1,type2,type3,type4,type5,Kcal,Fat,Protein,Ca) VALUES ('鸡蛋','肉蛋奶豆类','蛋类','鸡蛋','性平，味甘','蛋类过敏者忌食',144.0,8.8,13.3,56.0);
-INSERT INTO food (Name,type1,type2,type3,type4,type5,Kcal,Fat,Protein,Ca) VALUES ('牛奶','肉蛋奶豆类','奶类','液态奶','性平，味甘','乳糖不耐受者少量分次饮用',54.0,3.2,3.0,104.0);
-INSERT INTO food (Name,type1,type2,type3,type4,type5,Kcal,Fat,Protein,Ca) VALUES ('酸奶','肉蛋奶豆类','奶类','发酵乳','性平，味甘酸','',72.0,2.7,2.5,118.0);
-INSERT INTO food (Name,type1,type2,type3,type4,type5,Kcal,Fat,Protein,Ca) VALUES ('豆腐','肉蛋奶豆类','大豆类','豆制品','性凉，味甘','痛风发作期少食',81.0,3.7,8.1,164.0);
-INSERT INTO food (Name,type1,type2,type3,type4,type5,Kcal,Fat,Protein,Ca) VALUES ('黄豆','肉蛋奶豆类','大豆类','大豆','性平，味甘','痛风患者少食',390.0,16.0,35.0,191.0);
-INSERT INTO food (Name,type1,type2,type3,type4,type5,Kcal,Fat,Protein,Ca) VALUES ('花生油','油脂等其他','油脂类','植物油','性平，味甘','',899.0,99.9,0.0,12.0);
-INSERT INTO food (Name,type1,type2,type3,type4,type5,Kcal,Fat,Protein,Ca) VALUES ('核桃','油脂等其他','坚果类','树坚果','性温，味甘','',646.0,58.8,14.9,56.0);
-INSERT INTO food (Name,type1,type2,type3,type4,type5,Kcal,Fat,Protein,Ca) VALUES ('花生仁','油脂等其他','坚果类','花生','性平，味甘','花生过敏者忌食',574.0,44.3,24.8,39.0);
 
 -- Every person's results in time order: the main window looks up the latest one.
 CREATE INDEX idx_Result_UID ON Result(UID, TestID);

@@ -144,7 +144,7 @@ int main(int argc, char *argv[])
         {"icon-wechat", green, bubble},     {"test1", blue, body},
         {"icon-start", green, play},        {"icon-stop", red, stopSquare},
         {"icon-nostart", grey, play},       {"icon-nostop", grey, stopSquare},
-        {"icon-print", blue, printer},
+        {"icon-print", blue, printer},         {"icon-diet", orange, leaf},
     };
 
     QFile qrc(out.filePath(QStringLiteral("icons.qrc")));

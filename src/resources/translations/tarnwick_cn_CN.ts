@@ -1038,6 +1038,10 @@
         <source>您还没有选择人员!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>膳食计划</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MappingForm</name>
@@ -2751,6 +2755,421 @@
     </message>
     <message>
         <source>测试人员%1的性别未知,结果已保存,性别为空并按女性评估。请在人员信息中填写该人员的性别。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>foodAdvice</name>
+    <message>
+        <source>膳食建议(本功能临床校正中,部分数据仅供参考,需按实际情况调整)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>膳食指导</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>编辑食谱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您每天平均步数为</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您每天剧烈运动消耗卡路里为</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您配餐计划为</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>减脂</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>健康</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>增肌</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有该人员的测试结果，无法计算膳食计划。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>早餐</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>中餐</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>晚餐</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>千卡</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主食(碳水化合物)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>水果蔬菜</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>肉蛋奶豆类(蛋白质)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>油脂等其他</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>早餐推荐比例</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>中餐推荐比例</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>晚餐推荐比例</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>克</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>诊断</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存诊断</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>默认诊断</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打印膳食指导</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>食物列表:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>搜索</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>热量排名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>蛋白质排名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>钙排名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>编辑食物(每100克可食)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>食物名称:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>食物类别:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>食物大类:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>食物子类:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>食物热量(kcal):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>食物脂肪(g):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>食物蛋白质(g):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>食物钙质(mg):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>中药性味:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>食物禁忌:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加入食谱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>添加食物</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>编辑食物</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导入食物</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导出食物</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除食物</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>星期一</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>星期二</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>星期三</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>星期四</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>星期五</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>星期六</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>星期日</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>零食</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>食物名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>食物重量(g)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>食物禁忌</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>营养</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本日营养含量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>每日营养推荐</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本周营养含量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>每周营养推荐</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>热量(kcal)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>蛋白质(g)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>脂肪(g)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>钙(mg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>清空当日数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打印当日食谱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打印每周食谱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>存为PDF文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>系统已为您设置减脂计划</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>系统已为您设置增肌计划,注意配合增加锻炼</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>系统已为您设置标准计划</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1:您全天的推荐热量摄入是%2kcal,蛋白质推荐摄入是%3g,脂肪推荐摄入是%4g,钙推荐摄入是%5mg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您全天的推荐热量摄入是%1kcal,蛋白质推荐摄入是%2g,</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>脂肪推荐摄入是%1g,钙推荐摄入是%2mg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有测试数据！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>诊断未能保存：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>食物类别</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>食物大类</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请填写食物名称!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1保存失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除失败：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>食物名称,食物类别,食物大类,食物子类,中药性味,食物禁忌,热量,脂肪,蛋白质,钙,备注</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选择CSV文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导入数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件无法打开!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在导入数据，请等待...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导入失败,没有保存任何食物: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导入数据完成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>食物数据导入完成!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导入 %1 种,已存在 %2 种,跳过 %3 行</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1”在此版本中尚不可用。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1037,6 +1037,10 @@
         <source>您还没有选择人员!</source>
         <translation>No person has been selected!</translation>
     </message>
+    <message>
+        <source>膳食计划</source>
+        <translation>Diet plan</translation>
+    </message>
 </context>
 <context>
     <name>MappingForm</name>
@@ -2752,6 +2756,421 @@
     <message>
         <source>测试人员%1的性别未知,结果已保存,性别为空并按女性评估。请在人员信息中填写该人员的性别。</source>
         <translation>The sex of person %1 is not known: the result was saved with the sex left empty and evaluated with the female ranges. Please enter the person's sex in the person data.</translation>
+    </message>
+</context>
+<context>
+    <name>foodAdvice</name>
+    <message>
+        <source>膳食建议(本功能临床校正中,部分数据仅供参考,需按实际情况调整)</source>
+        <translation>Diet advice (being clinically calibrated: some figures are for reference only and need adjusting to the actual case)</translation>
+    </message>
+    <message>
+        <source>膳食指导</source>
+        <translation>Diet guidance</translation>
+    </message>
+    <message>
+        <source>编辑食谱</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>您每天平均步数为</source>
+        <translation>Average steps per day</translation>
+    </message>
+    <message>
+        <source>您每天剧烈运动消耗卡路里为</source>
+        <translation>Calories burned daily in strenuous exercise</translation>
+    </message>
+    <message>
+        <source>您配餐计划为</source>
+        <translation>Meal plan</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>减脂</source>
+        <translation>Fat loss</translation>
+    </message>
+    <message>
+        <source>健康</source>
+        <translation>Healthy</translation>
+    </message>
+    <message>
+        <source>增肌</source>
+        <translation>Muscle gain</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>没有该人员的测试结果，无法计算膳食计划。</source>
+        <translation>This person has no test result, so no diet plan can be worked out.</translation>
+    </message>
+    <message>
+        <source>早餐</source>
+        <translation>Breakfast</translation>
+    </message>
+    <message>
+        <source>中餐</source>
+        <translation>Lunch</translation>
+    </message>
+    <message>
+        <source>晚餐</source>
+        <translation>Dinner</translation>
+    </message>
+    <message>
+        <source>千卡</source>
+        <translation>kcal</translation>
+    </message>
+    <message>
+        <source>主食(碳水化合物)</source>
+        <translation>Staples (carbohydrates)</translation>
+    </message>
+    <message>
+        <source>水果蔬菜</source>
+        <translation>Fruit and vegetables</translation>
+    </message>
+    <message>
+        <source>肉蛋奶豆类(蛋白质)</source>
+        <translation>Meat, eggs, milk, beans (protein)</translation>
+    </message>
+    <message>
+        <source>油脂等其他</source>
+        <translation>Oils and others</translation>
+    </message>
+    <message>
+        <source>早餐推荐比例</source>
+        <translation>Breakfast portions</translation>
+    </message>
+    <message>
+        <source>中餐推荐比例</source>
+        <translation>Lunch portions</translation>
+    </message>
+    <message>
+        <source>晚餐推荐比例</source>
+        <translation>Dinner portions</translation>
+    </message>
+    <message>
+        <source>克</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>诊断</source>
+        <translation>Diagnosis</translation>
+    </message>
+    <message>
+        <source>保存诊断</source>
+        <translation>Save diagnosis</translation>
+    </message>
+    <message>
+        <source>默认诊断</source>
+        <translation>Default diagnosis</translation>
+    </message>
+    <message>
+        <source>打印膳食指导</source>
+        <translation>Print diet guidance</translation>
+    </message>
+    <message>
+        <source>食物列表:</source>
+        <translation>Foods:</translation>
+    </message>
+    <message>
+        <source>搜索</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>热量排名</source>
+        <translation>By energy</translation>
+    </message>
+    <message>
+        <source>蛋白质排名</source>
+        <translation>By protein</translation>
+    </message>
+    <message>
+        <source>钙排名</source>
+        <translation>By calcium</translation>
+    </message>
+    <message>
+        <source>编辑食物(每100克可食)</source>
+        <translation>Food (per 100 g edible portion)</translation>
+    </message>
+    <message>
+        <source>食物名称:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>食物类别:</source>
+        <translation>Category:</translation>
+    </message>
+    <message>
+        <source>食物大类:</source>
+        <translation>Group:</translation>
+    </message>
+    <message>
+        <source>食物子类:</source>
+        <translation>Subgroup:</translation>
+    </message>
+    <message>
+        <source>食物热量(kcal):</source>
+        <translation>Energy (kcal):</translation>
+    </message>
+    <message>
+        <source>食物脂肪(g):</source>
+        <translation>Fat (g):</translation>
+    </message>
+    <message>
+        <source>食物蛋白质(g):</source>
+        <translation>Protein (g):</translation>
+    </message>
+    <message>
+        <source>食物钙质(mg):</source>
+        <translation>Calcium (mg):</translation>
+    </message>
+    <message>
+        <source>中药性味:</source>
+        <translation>TCM nature:</translation>
+    </message>
+    <message>
+        <source>食物禁忌:</source>
+        <translation>Avoid:</translation>
+    </message>
+    <message>
+        <source>加入食谱</source>
+        <translation>Add to menu</translation>
+    </message>
+    <message>
+        <source>添加食物</source>
+        <translation>New food</translation>
+    </message>
+    <message>
+        <source>编辑食物</source>
+        <translation>Edit food</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>导入食物</source>
+        <translation>Import foods</translation>
+    </message>
+    <message>
+        <source>导出食物</source>
+        <translation>Export foods</translation>
+    </message>
+    <message>
+        <source>删除食物</source>
+        <translation>Delete food</translation>
+    </message>
+    <message>
+        <source>星期一</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>星期二</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>星期三</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>星期四</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>星期五</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>星期六</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>星期日</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>零食</source>
+        <translation>Snacks</translation>
+    </message>
+    <message>
+        <source>食物名称</source>
+        <translation>Food</translation>
+    </message>
+    <message>
+        <source>食物重量(g)</source>
+        <translation>Weight (g)</translation>
+    </message>
+    <message>
+        <source>食物禁忌</source>
+        <translation>Avoid</translation>
+    </message>
+    <message>
+        <source>营养</source>
+        <translation>Nutrient</translation>
+    </message>
+    <message>
+        <source>本日营养含量</source>
+        <translation>This day</translation>
+    </message>
+    <message>
+        <source>每日营养推荐</source>
+        <translation>Daily target</translation>
+    </message>
+    <message>
+        <source>本周营养含量</source>
+        <translation>This week</translation>
+    </message>
+    <message>
+        <source>每周营养推荐</source>
+        <translation>Weekly target</translation>
+    </message>
+    <message>
+        <source>热量(kcal)</source>
+        <translation>Energy (kcal)</translation>
+    </message>
+    <message>
+        <source>蛋白质(g)</source>
+        <translation>Protein (g)</translation>
+    </message>
+    <message>
+        <source>脂肪(g)</source>
+        <translation>Fat (g)</translation>
+    </message>
+    <message>
+        <source>钙(mg)</source>
+        <translation>Calcium (mg)</translation>
+    </message>
+    <message>
+        <source>清空当日数据</source>
+        <translation>Clear the day</translation>
+    </message>
+    <message>
+        <source>打印当日食谱</source>
+        <translation>Print day menu</translation>
+    </message>
+    <message>
+        <source>打印每周食谱</source>
+        <translation>Print weekly menu</translation>
+    </message>
+    <message>
+        <source>存为PDF文件</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>系统已为您设置减脂计划</source>
+        <translation>A fat-loss plan has been set for you</translation>
+    </message>
+    <message>
+        <source>系统已为您设置增肌计划,注意配合增加锻炼</source>
+        <translation>A muscle-gain plan has been set for you; exercise more along with it</translation>
+    </message>
+    <message>
+        <source>系统已为您设置标准计划</source>
+        <translation>A standard plan has been set for you</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1:您全天的推荐热量摄入是%2kcal,蛋白质推荐摄入是%3g,脂肪推荐摄入是%4g,钙推荐摄入是%5mg</source>
+        <translation>%1: your recommended daily intake is %2 kcal of energy, %3 g of protein, %4 g of fat and %5 mg of calcium</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>您全天的推荐热量摄入是%1kcal,蛋白质推荐摄入是%2g,</source>
+        <translation>Your recommended daily intake is %1 kcal of energy, %2 g of protein,</translation>
+    </message>
+    <message>
+        <source>脂肪推荐摄入是%1g,钙推荐摄入是%2mg</source>
+        <translation>%1 g of fat and %2 mg of calcium</translation>
+    </message>
+    <message>
+        <source>没有测试数据！</source>
+        <translation>No test data!</translation>
+    </message>
+    <message>
+        <source>诊断未能保存：</source>
+        <translation>The diagnosis could not be saved:</translation>
+    </message>
+    <message>
+        <source>食物类别</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>食物大类</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>请填写食物名称!</source>
+        <translation>Please enter the food's name!</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Save failed</translation>
+    </message>
+    <message>
+        <source>%1保存失败</source>
+        <translation>%1 could not be saved</translation>
+    </message>
+    <message>
+        <source>删除失败：</source>
+        <translation>Delete failed:</translation>
+    </message>
+    <message>
+        <source>CSV file</source>
+        <translation>CSV file</translation>
+    </message>
+    <message>
+        <source>Files (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>食物名称,食物类别,食物大类,食物子类,中药性味,食物禁忌,热量,脂肪,蛋白质,钙,备注</source>
+        <translation>Food,Category,Group,Subgroup,TCM nature,Avoid,Energy,Fat,Protein,Calcium,Note</translation>
+    </message>
+    <message>
+        <source>选择CSV文件</source>
+        <translation>Choose a CSV file</translation>
+    </message>
+    <message>
+        <source>导入数据</source>
+        <translation>Import data</translation>
+    </message>
+    <message>
+        <source>文件无法打开!</source>
+        <translation>The file cannot be opened!</translation>
+    </message>
+    <message>
+        <source>正在导入数据，请等待...</source>
+        <translation>Importing, please wait...</translation>
+    </message>
+    <message>
+        <source>导入失败,没有保存任何食物: %1</source>
+        <translation>Import failed; no food was saved: %1</translation>
+    </message>
+    <message>
+        <source>导入数据完成</source>
+        <translation>Import finished</translation>
+    </message>
+    <message>
+        <source>食物数据导入完成!</source>
+        <translation>Food import finished!</translation>
+    </message>
+    <message>
+        <source>导入 %1 种,已存在 %2 种,跳过 %3 行</source>
+        <translation>%1 imported, %2 already present, %3 rows skipped</translation>
+    </message>
+    <message>
+        <source>“%1”在此版本中尚不可用。</source>
+        <translation>“%1” is not available in this version.</translation>
     </message>
 </context>
 <context>

@@ -1037,6 +1037,10 @@
         <source>您还没有选择人员!</source>
         <translation>Nenhuma pessoa foi selecionada!</translation>
     </message>
+    <message>
+        <source>膳食计划</source>
+        <translation>Plano alimentar</translation>
+    </message>
 </context>
 <context>
     <name>MappingForm</name>
@@ -2752,6 +2756,421 @@
     <message>
         <source>测试人员%1的性别未知,结果已保存,性别为空并按女性评估。请在人员信息中填写该人员的性别。</source>
         <translation>O sexo da pessoa %1 é desconhecido: o resultado foi salvo com o sexo em branco e avaliado com as faixas femininas. Informe o sexo da pessoa nos dados da pessoa.</translation>
+    </message>
+</context>
+<context>
+    <name>foodAdvice</name>
+    <message>
+        <source>膳食建议(本功能临床校正中,部分数据仅供参考,需按实际情况调整)</source>
+        <translation>Conselhos alimentares (em calibração clínica: alguns valores são só de referência e devem ser ajustados ao caso real)</translation>
+    </message>
+    <message>
+        <source>膳食指导</source>
+        <translation>Orientação alimentar</translation>
+    </message>
+    <message>
+        <source>编辑食谱</source>
+        <translation>Cardápio</translation>
+    </message>
+    <message>
+        <source>您每天平均步数为</source>
+        <translation>Média de passos por dia</translation>
+    </message>
+    <message>
+        <source>您每天剧烈运动消耗卡路里为</source>
+        <translation>Calorias gastas por dia em exercício intenso</translation>
+    </message>
+    <message>
+        <source>您配餐计划为</source>
+        <translation>Plano alimentar</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>减脂</source>
+        <translation>Perda de gordura</translation>
+    </message>
+    <message>
+        <source>健康</source>
+        <translation>Saudável</translation>
+    </message>
+    <message>
+        <source>增肌</source>
+        <translation>Ganho muscular</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>没有该人员的测试结果，无法计算膳食计划。</source>
+        <translation>Esta pessoa não tem resultado de teste; não é possível calcular um plano alimentar.</translation>
+    </message>
+    <message>
+        <source>早餐</source>
+        <translation>Café da manhã</translation>
+    </message>
+    <message>
+        <source>中餐</source>
+        <translation>Almoço</translation>
+    </message>
+    <message>
+        <source>晚餐</source>
+        <translation>Jantar</translation>
+    </message>
+    <message>
+        <source>千卡</source>
+        <translation>kcal</translation>
+    </message>
+    <message>
+        <source>主食(碳水化合物)</source>
+        <translation>Cereais (carboidratos)</translation>
+    </message>
+    <message>
+        <source>水果蔬菜</source>
+        <translation>Frutas e verduras</translation>
+    </message>
+    <message>
+        <source>肉蛋奶豆类(蛋白质)</source>
+        <translation>Carne, ovos, leite, feijões (proteína)</translation>
+    </message>
+    <message>
+        <source>油脂等其他</source>
+        <translation>Óleos e outros</translation>
+    </message>
+    <message>
+        <source>早餐推荐比例</source>
+        <translation>Porções do café</translation>
+    </message>
+    <message>
+        <source>中餐推荐比例</source>
+        <translation>Porções do almoço</translation>
+    </message>
+    <message>
+        <source>晚餐推荐比例</source>
+        <translation>Porções do jantar</translation>
+    </message>
+    <message>
+        <source>克</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>诊断</source>
+        <translation>Diagnóstico</translation>
+    </message>
+    <message>
+        <source>保存诊断</source>
+        <translation>Salvar diagnóstico</translation>
+    </message>
+    <message>
+        <source>默认诊断</source>
+        <translation>Diagnóstico padrão</translation>
+    </message>
+    <message>
+        <source>打印膳食指导</source>
+        <translation>Imprimir orientação alimentar</translation>
+    </message>
+    <message>
+        <source>食物列表:</source>
+        <translation>Alimentos:</translation>
+    </message>
+    <message>
+        <source>搜索</source>
+        <translation>Pesquisar</translation>
+    </message>
+    <message>
+        <source>热量排名</source>
+        <translation>Por energia</translation>
+    </message>
+    <message>
+        <source>蛋白质排名</source>
+        <translation>Por proteína</translation>
+    </message>
+    <message>
+        <source>钙排名</source>
+        <translation>Por cálcio</translation>
+    </message>
+    <message>
+        <source>编辑食物(每100克可食)</source>
+        <translation>Alimento (por 100 g da parte comestível)</translation>
+    </message>
+    <message>
+        <source>食物名称:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>食物类别:</source>
+        <translation>Categoria:</translation>
+    </message>
+    <message>
+        <source>食物大类:</source>
+        <translation>Grupo:</translation>
+    </message>
+    <message>
+        <source>食物子类:</source>
+        <translation>Subgrupo:</translation>
+    </message>
+    <message>
+        <source>食物热量(kcal):</source>
+        <translation>Energia (kcal):</translation>
+    </message>
+    <message>
+        <source>食物脂肪(g):</source>
+        <translation>Gordura (g):</translation>
+    </message>
+    <message>
+        <source>食物蛋白质(g):</source>
+        <translation>Proteína (g):</translation>
+    </message>
+    <message>
+        <source>食物钙质(mg):</source>
+        <translation>Cálcio (mg):</translation>
+    </message>
+    <message>
+        <source>中药性味:</source>
+        <translation>Natureza (MTC):</translation>
+    </message>
+    <message>
+        <source>食物禁忌:</source>
+        <translation>Evitar:</translation>
+    </message>
+    <message>
+        <source>加入食谱</source>
+        <translation>Adicionar ao cardápio</translation>
+    </message>
+    <message>
+        <source>添加食物</source>
+        <translation>Novo alimento</translation>
+    </message>
+    <message>
+        <source>编辑食物</source>
+        <translation>Editar alimento</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>导入食物</source>
+        <translation>Importar alimentos</translation>
+    </message>
+    <message>
+        <source>导出食物</source>
+        <translation>Exportar alimentos</translation>
+    </message>
+    <message>
+        <source>删除食物</source>
+        <translation>Excluir alimento</translation>
+    </message>
+    <message>
+        <source>星期一</source>
+        <translation>Segunda</translation>
+    </message>
+    <message>
+        <source>星期二</source>
+        <translation>Terça</translation>
+    </message>
+    <message>
+        <source>星期三</source>
+        <translation>Quarta</translation>
+    </message>
+    <message>
+        <source>星期四</source>
+        <translation>Quinta</translation>
+    </message>
+    <message>
+        <source>星期五</source>
+        <translation>Sexta</translation>
+    </message>
+    <message>
+        <source>星期六</source>
+        <translation>Sábado</translation>
+    </message>
+    <message>
+        <source>星期日</source>
+        <translation>Domingo</translation>
+    </message>
+    <message>
+        <source>零食</source>
+        <translation>Lanches</translation>
+    </message>
+    <message>
+        <source>食物名称</source>
+        <translation>Alimento</translation>
+    </message>
+    <message>
+        <source>食物重量(g)</source>
+        <translation>Peso (g)</translation>
+    </message>
+    <message>
+        <source>食物禁忌</source>
+        <translation>Evitar</translation>
+    </message>
+    <message>
+        <source>营养</source>
+        <translation>Nutriente</translation>
+    </message>
+    <message>
+        <source>本日营养含量</source>
+        <translation>Este dia</translation>
+    </message>
+    <message>
+        <source>每日营养推荐</source>
+        <translation>Meta diária</translation>
+    </message>
+    <message>
+        <source>本周营养含量</source>
+        <translation>Esta semana</translation>
+    </message>
+    <message>
+        <source>每周营养推荐</source>
+        <translation>Meta semanal</translation>
+    </message>
+    <message>
+        <source>热量(kcal)</source>
+        <translation>Energia (kcal)</translation>
+    </message>
+    <message>
+        <source>蛋白质(g)</source>
+        <translation>Proteína (g)</translation>
+    </message>
+    <message>
+        <source>脂肪(g)</source>
+        <translation>Gordura (g)</translation>
+    </message>
+    <message>
+        <source>钙(mg)</source>
+        <translation>Cálcio (mg)</translation>
+    </message>
+    <message>
+        <source>清空当日数据</source>
+        <translation>Limpar o dia</translation>
+    </message>
+    <message>
+        <source>打印当日食谱</source>
+        <translation>Imprimir cardápio do dia</translation>
+    </message>
+    <message>
+        <source>打印每周食谱</source>
+        <translation>Imprimir cardápio semanal</translation>
+    </message>
+    <message>
+        <source>存为PDF文件</source>
+        <translation>Salvar como PDF</translation>
+    </message>
+    <message>
+        <source>系统已为您设置减脂计划</source>
+        <translation>Foi definido para você um plano de perda de gordura</translation>
+    </message>
+    <message>
+        <source>系统已为您设置增肌计划,注意配合增加锻炼</source>
+        <translation>Foi definido para você um plano de ganho muscular; aumente também os exercícios</translation>
+    </message>
+    <message>
+        <source>系统已为您设置标准计划</source>
+        <translation>Foi definido para você um plano padrão</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1:您全天的推荐热量摄入是%2kcal,蛋白质推荐摄入是%3g,脂肪推荐摄入是%4g,钙推荐摄入是%5mg</source>
+        <translation>%1: a sua ingestão diária recomendada é de %2 kcal de energia, %3 g de proteína, %4 g de gordura e %5 mg de cálcio</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>您全天的推荐热量摄入是%1kcal,蛋白质推荐摄入是%2g,</source>
+        <translation>A sua ingestão diária recomendada é de %1 kcal de energia, %2 g de proteína,</translation>
+    </message>
+    <message>
+        <source>脂肪推荐摄入是%1g,钙推荐摄入是%2mg</source>
+        <translation>%1 g de gordura e %2 mg de cálcio</translation>
+    </message>
+    <message>
+        <source>没有测试数据！</source>
+        <translation>Sem dados de teste!</translation>
+    </message>
+    <message>
+        <source>诊断未能保存：</source>
+        <translation>Não foi possível salvar o diagnóstico:</translation>
+    </message>
+    <message>
+        <source>食物类别</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>食物大类</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>请填写食物名称!</source>
+        <translation>Digite o nome do alimento!</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Falha ao salvar</translation>
+    </message>
+    <message>
+        <source>%1保存失败</source>
+        <translation>Não foi possível guardar %1</translation>
+    </message>
+    <message>
+        <source>删除失败：</source>
+        <translation>Falha ao excluir:</translation>
+    </message>
+    <message>
+        <source>CSV file</source>
+        <translation>Arquivo CSV</translation>
+    </message>
+    <message>
+        <source>Files (*.csv)</source>
+        <translation>Arquivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>食物名称,食物类别,食物大类,食物子类,中药性味,食物禁忌,热量,脂肪,蛋白质,钙,备注</source>
+        <translation>Alimento,Categoria,Grupo,Subgrupo,Natureza (MTC),Evitar,Energia,Gordura,Proteína,Cálcio,Observação</translation>
+    </message>
+    <message>
+        <source>选择CSV文件</source>
+        <translation>Escolha um arquivo CSV</translation>
+    </message>
+    <message>
+        <source>导入数据</source>
+        <translation>Importar dados</translation>
+    </message>
+    <message>
+        <source>文件无法打开!</source>
+        <translation>Não foi possível abrir o arquivo!</translation>
+    </message>
+    <message>
+        <source>正在导入数据，请等待...</source>
+        <translation>Importando, aguarde...</translation>
+    </message>
+    <message>
+        <source>导入失败,没有保存任何食物: %1</source>
+        <translation>Falha na importação; nenhum alimento foi salvo: %1</translation>
+    </message>
+    <message>
+        <source>导入数据完成</source>
+        <translation>Importação concluída</translation>
+    </message>
+    <message>
+        <source>食物数据导入完成!</source>
+        <translation>Importação de alimentos concluída!</translation>
+    </message>
+    <message>
+        <source>导入 %1 种,已存在 %2 种,跳过 %3 行</source>
+        <translation>%1 importados, %2 já existentes, %3 linhas ignoradas</translation>
+    </message>
+    <message>
+        <source>“%1”在此版本中尚不可用。</source>
+        <translation>“%1” não está disponível nesta versão.</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,860 @@
+#include "foodadvice.h"
+
+#include "advicelayout.h"
+#include "adviceprint.h"
+#include "clock.h"
+#include "dietplan.h"
+#include "filedialogs.h"
+#include "foodtable.h"
+#include "global.h"
+#include "csvtext.h"
+#include "myqcombobox.h"
+#include "notifier.h"
+#include "plainbuddy.h"
+#include "privacy.h"
+#include "progress.h"
+#include "resulttable.h"
+#include "windowfit.h"
+
+#include <QDataWidgetMapper>
+#include <QDebug>
+#include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSqlDatabase>
+#include <QSqlRecord>
+#include <QSqlTableModel>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+bool english()
+{
+    return global::language == QLatin1String("English");
+}
+
+bool portuguese()
+{
+    return global::language == QStringLiteral("português");
+}
+
+QString number(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+// A table of two rows that takes the height of its rows and no more.
+void fitRows(QTableWidget *table)
+{
+    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+} // namespace
+
+foodAdvice::foodAdvice(int planType, QWidget *parent)
+    : QDialog(parent)
+    , planType(planType)
+    , dayKcal(7, 0.0)
+    , dayFat(7, 0.0)
+    , dayProtein(7, 0.0)
+    , dayCa(7, 0.0)
+{
+    setWindowTitle(tr("膳食建议(本功能临床校正中,部分数据仅供参考,需按实际情况调整)"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint
+                   | Qt::WindowCloseButtonHint);
+    setStyleSheet(QStringLiteral("font-size:14px;"));
+    m_validator = new QIntValidator(0, 200000, this);
+
+    readResult();
+
+    auto *outer = new QVBoxLayout(this);
+    pageTab = new QTabWidget(this);
+    outer->addWidget(pageTab);
+    pageTab->addTab(buildGuidancePage(), tr("膳食指导"));
+    pageTab->addTab(buildMenuPage(), tr("编辑食谱"));
+
+    refreshFood();
+
+    connect(saveFoodButton, SIGNAL(clicked()), this, SLOT(saveFood()));
+    connect(foodView->selectionModel(), SIGNAL(currentRowChanged(QModelIndex, QModelIndex)), foodMapper,
+            SLOT(setCurrentModelIndex(QModelIndex)));
+    connect(modFoodButton, SIGNAL(clicked()), this, SLOT(modFood()));
+    connect(addFoodButton, SIGNAL(clicked()), this, SLOT(addFood()));
+    connect(searchButton, SIGNAL(clicked()), this, SLOT(searchFood()));
+    connect(searchEdit, SIGNAL(returnPressed()), this, SLOT(searchFood()));
+    connect(kcalSortButton, SIGNAL(clicked()), this, SLOT(kcalSort()));
+    connect(proteinSortButton, SIGNAL(clicked()), this, SLOT(proteinSort()));
+    connect(caSortButton, SIGNAL(clicked()), this, SLOT(caSort()));
+    connect(delFoodButton, SIGNAL(clicked()), this, SLOT(delFood()));
+    connect(importFoodButton, SIGNAL(clicked()), this, SLOT(importFood()));
+    connect(exportFoodButton, SIGNAL(clicked()), this, SLOT(exportFood()));
+    connect(printReportButton, SIGNAL(clicked()), this, SLOT(printReport()));
+    connect(planButton, SIGNAL(clicked()), this, SLOT(bushuChanged()));
+    connect(saveDiagnosisButton, SIGNAL(clicked()), this, SLOT(saveDiagnosis()));
+    connect(defaultDiagnosisButton, SIGNAL(clicked()), this, SLOT(morenDiagnosis()));
+    // The weekly menu and its prints come with a later version.
+    for (QPushButton *button : {joinButton, clearDayButton, printDailyButton, printFoodButton, savePdfButton})
+        connect(button, &QPushButton::clicked, this, [this, button] { notYetAvailable(button->text()); });
+
+    windowfit::fitToScreen(this, QSize(1240, 800));
+}
+
+foodAdvice::~foodAdvice() = default;
+
+QList<QLineEdit *> foodAdvice::foodEditors() const
+{
+    return {nameEdit, categoryEdit, groupEdit, subgroupEdit, kcalEdit,
+            fatEdit,  proteinEdit,  caEdit,    natureEdit,   tabooEdit};
+}
+
+void foodAdvice::readResult()
+{
+    // The person's latest result.
+    const QString person = global::currentPerson;
+    qDebug() << "foodAdvice: the latest result of person" << maskIdNumber(person);
+    storage::ResultTable results;
+    QString error;
+    std::optional<QString> testID;
+    if (!person.isEmpty())
+        testID = results.newestTestID(person, storage::ResultTable::AnonymousRows::Included, &error);
+    std::optional<QSqlRecord> row;
+    if (testID)
+        row = results.load(*testID, &error);
+    if (!row) {
+        qDebug() << "No testid" << error;
+        return;
+    }
+    TestID = row->value(QStringLiteral("TestID")).toString();
+    Name = row->value(QStringLiteral("Name")).toString();
+    Sex = row->value(QStringLiteral("Sex")).toString();
+    BMR = row->value(QStringLiteral("BMR")).toDouble();
+    Height = row->value(QStringLiteral("Height")).toDouble();
+    Weight = row->value(QStringLiteral("Weight")).toDouble();
+    BirthYear = int(row->value(QStringLiteral("BirthYear")).toDouble());
+    const QDate today = Clock::instance().today();
+    currentDate = today.toString(QStringLiteral("yyyy-MM-dd"));
+    age = today.year() - BirthYear;
+    Diagnosis = row->value(QStringLiteral("Diagnosis")).toString();
+}
+
+QTableWidget *foodAdvice::guidanceTable(int columns, const QString &headerColour, const QString &title)
+{
+    auto *table = new QTableWidget(2, columns, this);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setStyleSheet(QStringLiteral("font-size:14px; color:#424242;"));
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table->horizontalHeader()->setMinimumHeight(28);
+    table->horizontalHeader()->setStyleSheet(
+        QStringLiteral("QHeaderView::section {font-size:16px;background-color:%1;color: black;}").arg(headerColour));
+    table->verticalHeader()->hide();
+    if (!title.isEmpty()) {
+        QStringList labels;
+        for (int c = 0; c < columns; ++c)
+            labels << (c == 2 ? title : QString());
+        table->setHorizontalHeaderLabels(labels);
+    }
+    fitRows(table);
+    return table;
+}
+
+QWidget *foodAdvice::buildGuidancePage()
+{
+    auto *page = new QWidget(this);
+    auto *layout = new QVBoxLayout(page);
+
+    auto *inputs = new QHBoxLayout;
+    auto *stepsLabel = new QLabel(tr("您每天平均步数为"), page);
+    bushuEdit = new QLineEdit(page);
+    bushuEdit->setValidator(m_validator);
+    auto *exerciseLabel = new QLabel(tr("您每天剧烈运动消耗卡路里为"), page);
+    exerciseEdit = new QLineEdit(page);
+    exerciseEdit->setValidator(m_validator);
+    auto *planLabel = new QLabel(tr("您配餐计划为"), page);
+    planCombo = new myQComboBox(page);
+    planCombo->addItems({tr("自动"), tr("减脂"), tr("健康"), tr("增肌")});
+    planButton = new QPushButton(tr("确定"), page);
+    setPlainBuddy(stepsLabel, bushuEdit);
+    setPlainBuddy(exerciseLabel, exerciseEdit);
+    setPlainBuddy(planLabel, planCombo);
+    for (QWidget *w : {static_cast<QWidget *>(stepsLabel), static_cast<QWidget *>(bushuEdit),
+                       static_cast<QWidget *>(exerciseLabel), static_cast<QWidget *>(exerciseEdit),
+                       static_cast<QWidget *>(planLabel), static_cast<QWidget *>(planCombo),
+                       static_cast<QWidget *>(planButton)})
+        inputs->addWidget(w);
+    inputs->addStretch();
+    layout->addLayout(inputs);
+
+    summaryLabel = new QLabel(page);
+    nameLabel = new QLabel(page);
+    energyLabel = new QLabel(page);
+    fatCaLabel = new QLabel(page);
+    if (english() || portuguese()) {
+        layout->addWidget(nameLabel);
+        layout->addWidget(energyLabel);
+        layout->addWidget(fatCaLabel);
+        summaryLabel->hide();
+    } else {
+        layout->addWidget(summaryLabel);
+        nameLabel->hide();
+        energyLabel->hide();
+        fatCaLabel->hide();
+    }
+    if (TestID.isEmpty()) {
+        // Nothing to plan from: say so where the plan would stand.
+        const QString none = tr("没有该人员的测试结果，无法计算膳食计划。");
+        summaryLabel->setText(none);
+        nameLabel->setText(none);
+    }
+    for (QLabel *label : {summaryLabel, nameLabel, energyLabel, fatCaLabel})
+        label->setWordWrap(true);
+
+    qDebug() << "-----膳食建议中部展示页----";
+    mealKcalTable = guidanceTable(4, QStringLiteral("#0000CC"), QString());
+    mealKcalTable->setItem(0, 1, new QTableWidgetItem(tr("早餐")));
+    mealKcalTable->setItem(0, 2, new QTableWidgetItem(tr("中餐")));
+    mealKcalTable->setItem(0, 3, new QTableWidgetItem(tr("晚餐")));
+    mealKcalTable->setItem(1, 0, new QTableWidgetItem(tr("千卡")));
+    breakfastKcalItem = new QTableWidgetItem;
+    lunchKcalItem = new QTableWidgetItem;
+    dinnerKcalItem = new QTableWidgetItem;
+    mealKcalTable->setItem(1, 1, breakfastKcalItem);
+    mealKcalTable->setItem(1, 2, lunchKcalItem);
+    mealKcalTable->setItem(1, 3, dinnerKcalItem);
+    layout->addWidget(mealKcalTable);
+
+    const QStringList groups{tr("主食(碳水化合物)"), tr("水果蔬菜"), tr("肉蛋奶豆类(蛋白质)"), tr("油脂等其他")};
+    struct MealTable
+    {
+        QTableWidget **table;
+        QTableWidgetItem **items;
+        const char *colour;
+        QString title;
+    };
+    const MealTable meals[3] = {{&breakfastTable, breakfastGramItems, "#99CC99", tr("早餐推荐比例")},
+                                {&lunchTable, lunchGramItems, "#FFCC99", tr("中餐推荐比例")},
+                                {&dinnerTable, dinnerGramItems, "#99CCFF", tr("晚餐推荐比例")}};
+    for (const MealTable &m : meals) {
+        QTableWidget *table = guidanceTable(5, QString::fromLatin1(m.colour), m.title);
+        for (int g = 0; g < 4; ++g) {
+            table->setItem(0, g + 1, new QTableWidgetItem(groups.at(g)));
+            m.items[g] = new QTableWidgetItem;
+            table->setItem(1, g + 1, m.items[g]);
+        }
+        table->setItem(1, 0, new QTableWidgetItem(tr("克")));
+        *m.table = table;
+        layout->addWidget(table);
+    }
+    layout->addStretch();
+
+    qDebug() << "-----膳食建议底部块----";
+    auto *bottom = new QGridLayout;
+    diagnosisEdit = new QPlainTextEdit(page);
+    diagnosisEdit->setMaximumHeight(80);
+    diagnosisEdit->setPlainText(Diagnosis);
+    diagnosisEdit->setAccessibleName(tr("诊断"));
+    saveDiagnosisButton = new QPushButton(tr("保存诊断"), page);
+    defaultDiagnosisButton = new QPushButton(tr("默认诊断"), page);
+    printReportButton = new QPushButton(tr("打印膳食指导"), page);
+    bottom->addWidget(diagnosisEdit, 2, 0, 3, 5);
+    bottom->addWidget(saveDiagnosisButton, 2, 5);
+    bottom->addWidget(defaultDiagnosisButton, 3, 5);
+    bottom->addWidget(printReportButton, 4, 5);
+    layout->addLayout(bottom);
+    return page;
+}
+
+QWidget *foodAdvice::buildMenuPage()
+{
+    qDebug() << "------------营养处方页--------------";
+    auto *page = new QWidget(this);
+    auto *layout = new QHBoxLayout(page);
+
+    // The food list.
+    auto *left = new QVBoxLayout;
+    auto *listLabel = new QLabel(tr("食物列表:"), page);
+    searchEdit = new QLineEdit(page);
+    searchButton = new QPushButton(tr("搜索"), page);
+    searchEdit->setAccessibleName(tr("搜索"));
+    foodView = new QTableView(page);
+    setPlainBuddy(listLabel, foodView);
+    auto *searchRow = new QHBoxLayout;
+    searchRow->addWidget(searchEdit);
+    searchRow->addWidget(searchButton);
+    kcalSortButton = new QPushButton(tr("热量排名"), page);
+    proteinSortButton = new QPushButton(tr("蛋白质排名"), page);
+    caSortButton = new QPushButton(tr("钙排名"), page);
+    auto *sortRow = new QHBoxLayout;
+    sortRow->addWidget(kcalSortButton);
+    sortRow->addWidget(proteinSortButton);
+    sortRow->addWidget(caSortButton);
+    left->addWidget(listLabel);
+    left->addLayout(searchRow);
+    left->addWidget(foodView);
+    left->addLayout(sortRow);
+    foodModel = new QSqlTableModel(this, QSqlDatabase::database());
+    foodMapper = new QDataWidgetMapper(this);
+
+    // The food editor.
+    auto *right = new QVBoxLayout;
+    auto *editor = new QGroupBox(tr("编辑食物(每100克可食)"), page);
+    auto *grid = new QGridLayout(editor);
+    struct Field
+    {
+        QLineEdit **edit;
+        QString caption;
+        bool numeric;
+    };
+    const Field fields[10] = {
+        {&nameEdit, tr("食物名称:"), false},         {&categoryEdit, tr("食物类别:"), false},
+        {&groupEdit, tr("食物大类:"), false},        {&subgroupEdit, tr("食物子类:"), false},
+        {&kcalEdit, tr("食物热量(kcal):"), true},    {&fatEdit, tr("食物脂肪(g):"), true},
+        {&proteinEdit, tr("食物蛋白质(g):"), true},  {&caEdit, tr("食物钙质(mg):"), true},
+        {&natureEdit, tr("中药性味:"), false},       {&tabooEdit, tr("食物禁忌:"), false}};
+    for (int i = 0; i < 10; ++i) {
+        auto *caption = new QLabel(fields[i].caption, editor);
+        auto *edit = new QLineEdit(editor);
+        edit->setReadOnly(true);
+        if (fields[i].numeric)
+            edit->setValidator(m_validator);
+        setPlainBuddy(caption, edit);
+        *fields[i].edit = edit;
+        // Three fields a row, so the week's tables below keep their height.
+        grid->addWidget(caption, i / 3, (i % 3) * 2);
+        grid->addWidget(edit, i / 3, (i % 3) * 2 + 1);
+    }
+    joinButton = new QPushButton(tr("加入食谱"), editor);
+    addFoodButton = new QPushButton(tr("添加食物"), editor);
+    modFoodButton = new QPushButton(tr("编辑食物"), editor);
+    saveFoodButton = new QPushButton(tr("保存"), editor);
+    importFoodButton = new QPushButton(tr("导入食物"), editor);
+    exportFoodButton = new QPushButton(tr("导出食物"), editor);
+    delFoodButton = new QPushButton(tr("删除食物"), editor);
+    auto *buttons = new QHBoxLayout;
+    for (QPushButton *b : {joinButton, addFoodButton, modFoodButton, saveFoodButton, importFoodButton,
+                           exportFoodButton, delFoodButton})
+        buttons->addWidget(b);
+    grid->addLayout(buttons, 4, 0, 1, 6);
+    right->addWidget(editor);
+
+    // The week area.
+    qDebug() << "gggg2";
+    auto *week = new QHBoxLayout;
+    weekTab = new QTabWidget(page);
+    const QStringList days{tr("星期一"), tr("星期二"), tr("星期三"), tr("星期四"),
+                           tr("星期五"), tr("星期六"), tr("星期日")};
+    const QStringList mealNames{tr("早餐"), tr("中餐"), tr("晚餐"), tr("零食")};
+    qDebug() << "gggg3";
+    for (int d = 0; d < 7; ++d) {
+        auto *dayPage = new QWidget(weekTab);
+        auto *dayLayout = new QVBoxLayout(dayPage);
+        dayLayout->setContentsMargins(2, 2, 2, 2);
+        dayTab[d] = new QTabWidget(dayPage);
+        dayLayout->addWidget(dayTab[d]);
+        for (int m = 0; m < 4; ++m) {
+            auto *mealPage = new QWidget(dayTab[d]);
+            auto *mealLayout = new QVBoxLayout(mealPage);
+            mealLayout->setContentsMargins(0, 0, 0, 0);
+            QTableWidget *table = new QTableWidget(12, 3, mealPage);
+            table->setStyleSheet(QStringLiteral("font-size:16px; color:#0000CC;"));
+            table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+            table->setHorizontalHeaderLabels({QString(), QString(), QString()});
+            table->horizontalHeader()->hide();
+            table->verticalHeader()->hide();
+            // Rows of the height of their text, so a meal's twelve rows show whole.
+            QFont rowFont = table->font();
+            rowFont.setPixelSize(16);
+            table->verticalHeader()->setMinimumSectionSize(1);
+            table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+            table->verticalHeader()->setDefaultSectionSize(QFontMetrics(rowFont).height() + 2);
+            for (int r = 0; r < table->rowCount(); ++r)
+                table->setRowHeight(r, QFontMetrics(rowFont).height() + 2);
+            table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+            table->setItem(0, 0, new QTableWidgetItem(tr("食物名称")));
+            table->setItem(0, 1, new QTableWidgetItem(tr("食物重量(g)")));
+            table->setItem(0, 2, new QTableWidgetItem(tr("食物禁忌")));
+            table->setAccessibleName(days.at(d) + QLatin1Char(' ') + mealNames.at(m));
+            mealLayout->addWidget(table);
+            mealTable[d * 4 + m] = table;
+            dayTab[d]->addTab(mealPage, mealNames.at(m));
+        }
+        weekTab->addTab(dayPage, days.at(d));
+    }
+    // Every weekday and meal tab whole, never behind scroll arrows.
+    weekTab->setUsesScrollButtons(false);
+    for (QTabWidget *day : dayTab)
+        day->setUsesScrollButtons(false);
+    week->addWidget(weekTab, 1);
+
+    auto *side = new QVBoxLayout;
+    summaryModel = new QStandardItemModel(10, 3, this);
+    const auto cell = [this](int row, int column, const QString &text) {
+        summaryModel->setItem(row, column, new QStandardItem(text));
+    };
+    cell(0, 0, tr("营养"));
+    cell(0, 1, tr("本日营养含量"));
+    cell(0, 2, tr("每日营养推荐"));
+    cell(5, 1, tr("本周营养含量"));
+    cell(5, 2, tr("每周营养推荐"));
+    for (int base : {1, 6}) {
+        cell(base, 0, tr("热量(kcal)"));
+        cell(base + 1, 0, tr("蛋白质(g)"));
+        cell(base + 2, 0, tr("脂肪(g)"));
+        cell(base + 3, 0, tr("钙(mg)"));
+    }
+    summaryModel->setHorizontalHeaderLabels({QString(), QString(), QString()});
+    summaryView = new QTableView(page);
+    summaryView->setStyleSheet(QStringLiteral("font-size:12px;"));
+    summaryView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    summaryView->setSelectionMode(QAbstractItemView::SingleSelection);
+    summaryView->horizontalHeader()->hide();
+    summaryView->verticalHeader()->hide();
+    summaryView->setModel(summaryModel);
+    summaryView->setAccessibleName(tr("营养"));
+    summaryView->resizeColumnsToContents();
+    QFont summaryFont = summaryView->font();
+    summaryFont.setPixelSize(12);
+    summaryView->verticalHeader()->setMinimumSectionSize(1);
+    summaryView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    for (int r = 0; r < summaryModel->rowCount(); ++r)
+        summaryView->setRowHeight(r, QFontMetrics(summaryFont).height() + 6);
+    summaryView->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    side->addWidget(summaryView);
+    clearDayButton = new QPushButton(tr("清空当日数据"), page);
+    printDailyButton = new QPushButton(tr("打印当日食谱"), page);
+    printFoodButton = new QPushButton(tr("打印每周食谱"), page);
+    savePdfButton = new QPushButton(tr("存为PDF文件"), page);
+    for (QPushButton *b : {clearDayButton, printDailyButton, printFoodButton, savePdfButton})
+        side->addWidget(b);
+    side->addStretch();
+    week->addLayout(side);
+    right->addLayout(week, 1);
+
+    layout->addLayout(left, 2);
+    layout->addLayout(right, 5);
+    return page;
+}
+
+// ---------------------------------------------------------------- the plan
+
+void foodAdvice::bushuChanged()
+{
+    qDebug() << "bushuChanged function";
+    advice::DietInputs in;
+    in.bmr = BMR;
+    in.height = Height;
+    in.weight = Weight;
+    in.steps = bushuEdit->text().toDouble();
+    in.exercise = exerciseEdit->text().toDouble();
+    const advice::PlanType plan = advice::chosenPlan(planCombo->currentIndex(), planType);
+
+    // Each run puts new cells in place of the last run's.
+    const auto put = [](QTableWidget *table, int column, QTableWidgetItem *&item, const QString &text) {
+        item = new QTableWidgetItem(text);
+        table->setItem(1, column, item);
+    };
+    const auto putSummary = [this](int row, const QString &text) {
+        summaryModel->setItem(row, 2, new QStandardItem(text));
+    };
+    QTableWidget *groupTables[3] = {breakfastTable, lunchTable, dinnerTable};
+    QTableWidgetItem **groupItems[3] = {breakfastGramItems, lunchGramItems, dinnerGramItems};
+    QTableWidgetItem **kcalItems[3] = {&breakfastKcalItem, &lunchKcalItem, &dinnerKcalItem};
+
+    if (!advice::canPlan(in)) {
+        // No result (or one without height or weight): no figures at all.
+        basalKcal = 0;
+        activityKcal = 0;
+        for (int meal = 0; meal < 3; ++meal) {
+            put(mealKcalTable, meal + 1, *kcalItems[meal], QString());
+            for (int g = 0; g < 4; ++g)
+                put(groupTables[meal], g + 1, groupItems[meal][g], QString());
+        }
+        for (int row : {1, 2, 3, 4, 6, 7, 8, 9})
+            putSummary(row, QString());
+        const QString none = tr("没有该人员的测试结果，无法计算膳食计划。");
+        summaryLabel->setText(none);
+        nameLabel->setText(none);
+        energyLabel->clear();
+        fatCaLabel->clear();
+        return;
+    }
+
+    const advice::EnergyPlan p = advice::energyPlan(plan, in);
+    basalKcal = p.basalKcal;
+    activityKcal = p.activityKcal;
+    QString planText;
+    switch (p.plan) {
+    case advice::FatLossPlan: planText = tr("系统已为您设置减脂计划"); break;
+    case advice::MuscleGainPlan: planText = tr("系统已为您设置增肌计划,注意配合增加锻炼"); break;
+    case advice::StandardPlan: planText = tr("系统已为您设置标准计划"); break;
+    }
+    for (int meal = 0; meal < 3; ++meal)
+        put(mealKcalTable, meal + 1, *kcalItems[meal], tr("%1").arg(number(p.mealKcal[meal])));
+    for (int meal = 0; meal < 3; ++meal) {
+        const advice::MealGrams &g = p.grams[meal];
+        const double grams[4] = {g.staple, g.fruitVegetables, g.proteinFoods, g.oils};
+        for (int i = 0; i < 4; ++i)
+            put(groupTables[meal], i + 1, groupItems[meal][i], tr("%1").arg(number(grams[i])));
+    }
+    const double daily[4] = {p.energy, p.protein, p.fat, p.calcium};
+    for (int i = 0; i < 4; ++i) {
+        putSummary(1 + i, number(daily[i]));
+        putSummary(6 + i, number(7 * daily[i]));
+    }
+    summaryLabel->setText(tr("%1:您全天的推荐热量摄入是%2kcal,蛋白质推荐摄入是%3g,脂肪推荐摄入是%4g,钙推荐摄入是%5mg")
+                              .arg(planText, number(p.energy), number(p.protein), number(p.fat),
+                                   number(p.calcium)));
+    nameLabel->setText(tr("%1:").arg(planText));
+    energyLabel->setText(tr("您全天的推荐热量摄入是%1kcal,蛋白质推荐摄入是%2g,").arg(number(p.energy), number(p.protein)));
+    fatCaLabel->setText(tr("脂肪推荐摄入是%1g,钙推荐摄入是%2mg").arg(number(p.fat), number(p.calcium)));
+}
+
+void foodAdvice::printReport()
+{
+    qDebug() << "printReport function";
+    bushuChanged();
+    advice::GuidancePage page;
+    page.name = Name;
+    page.sex = Sex;
+    page.date = currentDate;
+    page.planLines[0] = nameLabel->text();
+    page.planLines[1] = energyLabel->text();
+    page.planLines[2] = fatCaLabel->text();
+    page.basalKcal = basalKcal;
+    page.activityKcal = activityKcal;
+    page.diagnosis = Diagnosis;
+    page.dpiVal = global::dpiVal;
+    if (advice::printGuidance(page, QStringLiteral("./") + advice::layout::guidanceBackground(), this)
+        == advice::PrintOutcome::Cancelled)
+        qDebug() << "printDialog 未执行";
+}
+
+// ---------------------------------------------------------------- the diagnosis
+
+void foodAdvice::saveDiagnosis()
+{
+    qDebug() << "saveDiagnosis function";
+    const QString text = diagnosisEdit->toPlainText();
+    // Only the result this dialog shows.
+    if (TestID.isEmpty()) {
+        Notifier::instance().warning(this, tr("保存诊断"), tr("没有测试数据！"));
+        return;
+    }
+    QString error;
+    if (!storage::ResultTable().storeDiagnosisText(TestID, text, &error)) {
+        Notifier::instance().warning(this, tr("保存诊断"), tr("诊断未能保存：") + error);
+        return;
+    }
+    Diagnosis = text;
+}
+
+void foodAdvice::morenDiagnosis()
+{
+    qDebug() << "morenDiagnosis function";
+    Diagnosis.clear();
+    advice::DiagnosisValues v;
+    std::optional<QSqlRecord> row;
+    QString error;
+    if (!TestID.isEmpty())
+        row = storage::ResultTable().load(TestID, &error);
+    if (!error.isEmpty())
+        qDebug() << "morenDiagnosis: the result could not be read:" << error;
+    if (row) {
+        const auto value = [&](const char *column) { return row->value(QString::fromLatin1(column)).toDouble(); };
+        v.weightMax = value("Weight_Max");
+        v.fat = value("Fat");
+        v.fatMax = value("Fat_Max");
+        v.fatMin = value("Fat_Min");
+        v.bone = value("Bone");
+        v.boneMax = value("Bone_Max");
+        v.boneMin = value("Bone_Min");
+        v.water = value("Water");
+        v.waterMax = value("Water_Max");
+        v.waterMin = value("Water_Min");
+        v.protein = value("Protein");
+        v.proteinMax = value("Protein_Max");
+        v.proteinMin = value("Protein_Min");
+        v.smm = value("SMM");
+        v.smmMax = value("SMM_Max");
+        v.smmMin = value("SMM_Min");
+        v.edema = value("Edema");
+        v.edemaMax = value("Edema_Max");
+        v.edemaMin = value("Edema_Min");
+        v.leftArm = value("LA_muscle");
+        v.leftLeg = value("LL_muscle");
+        v.rightArm = value("RA_muscle");
+        v.rightLeg = value("RL_muscle");
+    }
+    const QString text = advice::dietDiagnosis(v, global::language);
+    if (text.isEmpty())
+        qDebug() << (english() || portuguese() ? "No Diagnosis" : "没有诊断结果");
+    else
+        qDebug() << "Diagnosis=" << text;
+    diagnosisEdit->setPlainText(text);
+    saveDiagnosis();
+}
+
+// ---------------------------------------------------------------- the food table
+
+void foodAdvice::foodList(QSqlTableModel *model)
+{
+    qDebug() << "foodList";
+    model->setEditStrategy(QSqlTableModel::OnManualSubmit);
+    model->setTable(QStringLiteral("food"));
+    model->setSort(0, Qt::DescendingOrder);
+    model->select();
+}
+
+void foodAdvice::refreshFood()
+{
+    qDebug() << "refreshFood";
+    foodList(foodModel);
+    foodView->setModel(foodModel);
+    foodView->setStyleSheet(QStringLiteral("font-size:12px;"));
+    foodView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    foodView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    foodView->setSelectionMode(QAbstractItemView::SingleSelection);
+    foodView->setSortingEnabled(true);
+    // Name, category and group, each as wide as its longest text, under
+    // their captions.
+    foodModel->setHeaderData(0, Qt::Horizontal, tr("食物名称"));
+    foodModel->setHeaderData(1, Qt::Horizontal, tr("食物类别"));
+    foodModel->setHeaderData(2, Qt::Horizontal, tr("食物大类"));
+    foodView->verticalHeader()->hide();
+    for (int c = 3; c < foodModel->columnCount(); ++c)
+        foodView->hideColumn(c);
+    while (foodModel->canFetchMore())
+        foodModel->fetchMore();
+    foodView->resizeColumnsToContents();
+    foodView->setMinimumWidth(windowfit::fullWidth(foodView));
+    foodMapper->setSubmitPolicy(QDataWidgetMapper::ManualSubmit);
+    foodMapper->setModel(foodModel);
+    const QList<QLineEdit *> editors = foodEditors();
+    // Editor order: name, type1, type2, type3, Kcal, Fat, Protein, Ca, type4, type5.
+    const int columns[10] = {0, 1, 2, 3, 6, 7, 8, 9, 4, 5};
+    for (int i = 0; i < 10; ++i)
+        foodMapper->addMapping(editors.at(i), columns[i]);
+    if (!nameEdit->isReadOnly())
+        return; // an edit in progress keeps its fields
+    if (foodModel->rowCount() > 0) {
+        foodView->setCurrentIndex(foodModel->index(0, 0));
+        foodMapper->setCurrentIndex(0);
+    } else {
+        for (QLineEdit *e : editors)
+            e->clear();
+    }
+}
+
+void foodAdvice::searchFood()
+{
+    qDebug() << "searchFood";
+    const QString text = searchEdit->text();
+    const QStringList filters = storage::FoodTable::searchFilters(text, QSqlDatabase::database().driver());
+    if (filters.isEmpty()) {
+        refreshFood();
+        return;
+    }
+    const char *const tries[] = {"", "没有名字找大类", "没有大类找小类", "没有小类找类", "没有类找中药味性", ""};
+    for (int i = 0; i < filters.size(); ++i) {
+        if (i > 0) {
+            if (*tries[i])
+                qDebug() << tries[i];
+            refreshFood();
+        }
+        qDebug() << "filter:" << filters.at(i);
+        foodModel->setFilter(filters.at(i));
+        foodModel->select();
+        if (foodModel->rowCount() > 0)
+            break;
+    }
+    if (nameEdit->isReadOnly() && foodModel->rowCount() > 0) {
+        foodView->setCurrentIndex(foodModel->index(0, 0));
+        foodMapper->setCurrentIndex(0);
+    }
+}
+
+void foodAdvice::setEditing(bool editing)
+{
+    joinButton->setEnabled(!editing);
+    for (QLineEdit *e : foodEditors())
+        e->setReadOnly(!editing);
+}
+
+void foodAdvice::addFood()
+{
+    setEditing(true);
+    for (QLineEdit *e : foodEditors())
+        e->clear();
+    nameEdit->setFocus();
+}
+
+void foodAdvice::modFood()
+{
+    setEditing(true);
+    nameEdit->setFocus();
+}
+
+void foodAdvice::saveFood()
+{
+    qDebug() << "saveFood";
+    storage::Food food;
+    food.name = nameEdit->text().trimmed();
+    food.category = categoryEdit->text();
+    food.group = groupEdit->text();
+    food.subgroup = subgroupEdit->text();
+    food.nature = natureEdit->text();
+    food.taboo = tabooEdit->text();
+    food.kcal = kcalEdit->text().toDouble();
+    food.fat = fatEdit->text().toDouble();
+    food.protein = proteinEdit->text().toDouble();
+    food.ca = caEdit->text().toDouble();
+    if (food.name.isEmpty()) {
+        // A food is known by its name.
+        Notifier::instance().warning(this, tr("保存"), tr("请填写食物名称!"));
+        return;
+    }
+    QString error;
+    const storage::FoodTable::Saved saved = storage::FoodTable().save(food, &error);
+    if (saved == storage::FoodTable::Saved::Failed) {
+        Notifier::instance().warning(this, tr("保存失败"), tr("%1保存失败").arg(food.name) + QLatin1Char('\n') + error);
+        return; // the fields stay for another try
+    }
+    qDebug() << (saved == storage::FoodTable::Saved::Updated ? "有项目" : "没有食物,添加");
+    setEditing(false);
+    foodModel->setFilter(storage::FoodTable::nameFilter(food.name, QSqlDatabase::database().driver()));
+    foodModel->select();
+    if (foodModel->rowCount() > 0) {
+        foodView->setCurrentIndex(foodModel->index(0, 0));
+        foodMapper->setCurrentIndex(0);
+    }
+}
+
+void foodAdvice::delFood()
+{
+    qDebug() << "delFood";
+    QString error;
+    if (!storage::FoodTable().remove(nameEdit->text(), &error))
+        Notifier::instance().warning(this, tr("删除食物"), tr("删除失败：") + error);
+    refreshFood();
+}
+
+void foodAdvice::sortFoods(int column)
+{
+    foodModel->setSort(column, Qt::AscendingOrder);
+    foodModel->select();
+}
+
+void foodAdvice::kcalSort()
+{
+    qDebug() << "kcalSort";
+    sortFoods(6);
+}
+
+void foodAdvice::proteinSort()
+{
+    qDebug() << "proteinSort";
+    sortFoods(8);
+}
+
+void foodAdvice::caSort()
+{
+    qDebug() << "caSort";
+    sortFoods(9);
+}
+
+// ---------------------------------------------------------------- the food file
+
+void foodAdvice::exportFood()
+{
+    qDebug() << "foodExport function";
+    const QString path =
+        FileDialogProvider::instance().saveFileName(this, tr("CSV file"), QStringLiteral("../"), tr("Files (*.csv)"));
+    if (path.isEmpty()) {
+        qDebug() << "Cannot open file for writing: no file chosen";
+        return;
+    }
+    QString error;
+    const std::optional<QVector<storage::Food>> foods = storage::FoodTable().all(&error);
+    if (!foods) {
+        Notifier::instance().warning(this, tr("导出食物"), tr("%1保存失败").arg(path) + QLatin1Char('\n') + error);
+        return;
+    }
+    const QString text = storage::foodcsv::write(
+        *foods, tr("食物名称,食物类别,食物大类,食物子类,中药性味,食物禁忌,热量,脂肪,蛋白质,钙,备注"));
+    // UTF-8 with its byte-order mark, so spreadsheets read the names right;
+    // the file is written whole or not at all.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write("\xEF\xBB\xBF") < 0 || file.write(text.toUtf8()) < 0
+        || !file.commit()) {
+        qDebug() << "Cannot open file for writing: " << file.errorString();
+        Notifier::instance().warning(this, tr("导出食物"), tr("%1保存失败").arg(path));
+        return;
+    }
+    qDebug() << "foods exported:" << foods->size();
+}
+
+void foodAdvice::importFood()
+{
+    qDebug() << "importFood function";
+    const QString path =
+        FileDialogProvider::instance().openFileName(this, tr("选择CSV文件"), QStringLiteral("../"), QStringLiteral("*.csv"));
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Notifier::instance().warning(this, tr("导入数据"), tr("文件无法打开!"));
+        return;
+    }
+    const storage::foodcsv::Parsed parsed = storage::foodcsv::read(csvtext::decode(file.readAll()));
+    file.close();
+    if (!parsed.skippedLines.isEmpty())
+        qDebug() << "food import: lines skipped" << parsed.skippedLines;
+
+    QProgressDialog progress(this);
+    startProgress(&progress, parsed.foods.size(), tr("正在导入数据，请等待..."));
+    QString error;
+    bool cancelled = false;
+    const std::optional<storage::FoodTable::Added> added =
+        storage::FoodTable().import(parsed.foods, &error, [&](int done, int total) {
+            stepProgress(&progress, done, total, QStringLiteral("导入"), global::language);
+            cancelled = progress.wasCanceled();
+            return !cancelled;
+        });
+    progress.close();
+    refreshFood();
+    if (!added) {
+        if (cancelled)
+            qDebug() << "food import cancelled: nothing kept";
+        else
+            Notifier::instance().warning(this, tr("导入数据"), tr("导入失败,没有保存任何食物: %1").arg(error));
+        return;
+    }
+    Notifier::instance().information(this, tr("导入数据完成"),
+                                     tr("食物数据导入完成!") + QLatin1Char('\n')
+                                         + tr("导入 %1 种,已存在 %2 种,跳过 %3 行")
+                                               .arg(added->added)
+                                               .arg(added->existing)
+                                               .arg(parsed.skipped));
+}
+
+void foodAdvice::notYetAvailable(const QString &function)
+{
+    const QString name = function.simplified();
+    qDebug() << name << "not available yet";
+    Notifier::instance().information(this, name, tr("“%1”在此版本中尚不可用。").arg(name));
+}

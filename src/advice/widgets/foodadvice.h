@@ -1,0 +1,118 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <QVector>
+
+class QDataWidgetMapper;
+class QGroupBox;
+class QIntValidator;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressDialog;
+class QPushButton;
+class QSqlTableModel;
+class QStandardItemModel;
+class QTabWidget;
+class QTableView;
+class QTableWidget;
+class QTableWidgetItem;
+class myQComboBox;
+
+// The diet planning dialog: the energy and nutrient plan of the person's
+// latest result and the day's activity, the diet diagnosis of that result,
+// the food table and the weekly menu page.
+class foodAdvice : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // `planType`: 0 muscle gain, 1 standard, 2 fat loss (advice::PlanType).
+    explicit foodAdvice(int planType, QWidget *parent = nullptr);
+    ~foodAdvice() override;
+
+    double basalKcal = 0;
+    double BMR = 0;
+    double Height = 0;
+    double Weight = 0;
+    double activityKcal = 0;
+    QString TestID;      // the result shown: its diagnosis is read and written here
+    QString Name;
+    QString Sex;
+    QString currentDate; // the day the dialog was opened, "yyyy-MM-dd"
+    QString Diagnosis;
+    int age = 0;
+    int BirthYear = 0;
+    int planType = 1;
+
+    // "膳食指导"
+    QTabWidget *pageTab = nullptr;
+    QLineEdit *bushuEdit = nullptr;
+    QLineEdit *exerciseEdit = nullptr;
+    myQComboBox *planCombo = nullptr;
+    QPushButton *planButton = nullptr; // "确定"
+    QTableWidget *mealKcalTable = nullptr;
+    QTableWidget *breakfastTable = nullptr, *lunchTable = nullptr, *dinnerTable = nullptr;
+    QLabel *summaryLabel = nullptr;
+    QLabel *nameLabel = nullptr, *energyLabel = nullptr, *fatCaLabel = nullptr;
+    QPlainTextEdit *diagnosisEdit = nullptr;
+    QPushButton *saveDiagnosisButton = nullptr, *defaultDiagnosisButton = nullptr, *printReportButton = nullptr;
+    QTableWidgetItem *breakfastKcalItem = nullptr, *lunchKcalItem = nullptr, *dinnerKcalItem = nullptr;
+    QTableWidgetItem *breakfastGramItems[4] = {}, *lunchGramItems[4] = {}, *dinnerGramItems[4] = {};
+
+    // "编辑食谱"
+    QTableView *foodView = nullptr;
+    QSqlTableModel *foodModel = nullptr;
+    QDataWidgetMapper *foodMapper = nullptr;
+    QLineEdit *searchEdit = nullptr;
+    QPushButton *searchButton = nullptr;
+    QPushButton *kcalSortButton = nullptr, *proteinSortButton = nullptr, *caSortButton = nullptr;
+    QLineEdit *nameEdit = nullptr, *categoryEdit = nullptr, *groupEdit = nullptr, *subgroupEdit = nullptr,
+              *kcalEdit = nullptr, *fatEdit = nullptr, *proteinEdit = nullptr, *caEdit = nullptr,
+              *natureEdit = nullptr, *tabooEdit = nullptr;
+    QPushButton *joinButton = nullptr, *addFoodButton = nullptr, *modFoodButton = nullptr, *saveFoodButton = nullptr,
+                *importFoodButton = nullptr, *exportFoodButton = nullptr, *delFoodButton = nullptr;
+    QTableView *summaryView = nullptr;
+    QStandardItemModel *summaryModel = nullptr;
+    QTabWidget *weekTab = nullptr;
+    QTabWidget *dayTab[7] = {};
+    QTableWidget *mealTable[28] = {};
+    QPushButton *clearDayButton = nullptr, *printDailyButton = nullptr, *printFoodButton = nullptr,
+                *savePdfButton = nullptr;
+    QVector<QVector<double>> mealValues[28];
+    QVector<double> dayKcal, dayFat, dayProtein, dayCa;
+
+    // The ten food editor fields, in the order of the editor.
+    QList<QLineEdit *> foodEditors() const;
+
+public slots:
+    void printReport();
+    void bushuChanged();
+    void foodList(QSqlTableModel *model);
+    void saveFood();
+    void addFood();
+    void modFood();
+    void searchFood();
+    void refreshFood();
+    void importFood();
+    void exportFood();
+    void delFood();
+    void saveDiagnosis();
+    void morenDiagnosis();
+    void proteinSort();
+    void kcalSort();
+    void caSort();
+
+private:
+    void readResult();
+    QWidget *buildGuidancePage();
+    QWidget *buildMenuPage();
+    QTableWidget *guidanceTable(int columns, const QString &headerColour, const QString &title);
+    void setEditing(bool editing);
+    void sortFoods(int column);
+    // Tells the operator that a function of the menu page arrives later.
+    void notYetAvailable(const QString &function);
+
+    QIntValidator *m_validator = nullptr;
+};

@@ -1,0 +1,239 @@
+#include "foodtable.h"
+
+#include "csvtext.h"
+#include "resulttable.h"
+#include "tablesupport.h"
+
+#include <QSqlDriver>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <algorithm>
+#include <cmath>
+
+namespace storage {
+
+namespace foodcsv {
+
+QString header()
+{
+    return QStringLiteral("食物名称,食物类别,食物大类,食物子类,中药性味,食物禁忌,热量,脂肪,蛋白质,钙,备注");
+}
+
+QString write(const QVector<Food> &foods, const QString &header)
+{
+    QString out = header + QStringLiteral("\r\n");
+    for (const Food &f : foods) {
+        const QStringList values{f.name,  f.category, f.group, f.subgroup, f.nature, f.taboo,
+                                 QString::number(f.kcal), QString::number(f.fat),
+                                 QString::number(f.protein), QString::number(f.ca), f.note};
+        for (const QString &v : values)
+            out += csvtext::field(v) + QLatin1Char(',');
+        out += QStringLiteral("\r\n");
+    }
+    return out;
+}
+
+namespace {
+
+// An empty value is 0; anything else must be a number.
+bool readNumber(const QString &text, double *value)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty()) {
+        *value = 0;
+        return true;
+    }
+    bool ok = false;
+    *value = t.toDouble(&ok);
+    return ok && std::isfinite(*value);
+}
+
+} // namespace
+
+Parsed read(const QString &text)
+{
+    Parsed parsed;
+    const QVector<csvtext::Record> records = csvtext::records(text);
+    for (int i = 1; i < records.size(); ++i) {
+        const csvtext::Record &r = records.at(i);
+        const QStringList &f = r.fields;
+        Food food;
+        bool ok = f.size() >= 11 && !f.at(0).trimmed().isEmpty();
+        if (ok) {
+            food.name = f.at(0).trimmed();
+            food.category = f.at(1);
+            food.group = f.at(2);
+            food.subgroup = f.at(3);
+            food.nature = f.at(4);
+            food.taboo = f.at(5);
+            ok = readNumber(f.at(6), &food.kcal) && readNumber(f.at(7), &food.fat)
+                && readNumber(f.at(8), &food.protein) && readNumber(f.at(9), &food.ca);
+            food.note = f.at(10);
+        }
+        if (ok) {
+            parsed.foods << food;
+        } else {
+            ++parsed.skipped;
+            parsed.skippedLines << r.line;
+        }
+    }
+    return parsed;
+}
+
+} // namespace foodcsv
+
+FoodTable::FoodTable(const QSqlDatabase &db)
+    : m_db(db)
+{
+}
+
+std::optional<bool> FoodTable::contains(const QString &name, QString *error) const
+{
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    if (!runBound(q, QStringLiteral("SELECT 1 FROM food WHERE Name = ?"), {name}, error))
+        return std::nullopt;
+    return q.next();
+}
+
+FoodTable::Saved FoodTable::save(const Food &food, QString *error)
+{
+    const std::optional<bool> stored = contains(food.name, error);
+    if (!stored)
+        return Saved::Failed;
+    const QVariantList fields{food.name, food.category, food.group, food.subgroup, food.nature, food.taboo,
+                              food.kcal, food.fat, food.protein, food.ca};
+    QSqlQuery q(m_db);
+    if (*stored) {
+        QVariantList values = fields;
+        values << food.name;
+        return runBound(q,
+                        QStringLiteral("UPDATE food SET Name=?,type1=?,type2=?,type3=?,type4=?,type5=?,"
+                                       "Kcal=?,Fat=?,Protein=?,Ca=? WHERE Name=?"),
+                        values, error)
+            ? Saved::Updated
+            : Saved::Failed;
+    }
+    return runBound(q,
+                    QStringLiteral("INSERT INTO food (Name,type1,type2,type3,type4,type5,Kcal,Fat,Protein,Ca) "
+                                   "VALUES (?,?,?,?,?,?,?,?,?,?)"),
+                    fields, error)
+        ? Saved::Inserted
+        : Saved::Failed;
+}
+
+bool FoodTable::remove(const QString &name, QString *error)
+{
+    QSqlQuery q(m_db);
+    return runBound(q, QStringLiteral("DELETE FROM food WHERE Name = ?"), {name}, error);
+}
+
+std::optional<QVector<Food>> FoodTable::all(QString *error) const
+{
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    if (!runBound(q,
+                  QStringLiteral("SELECT Name,type1,type2,type3,type4,type5,Kcal,Fat,Protein,Ca,Note "
+                                 "FROM food ORDER BY Name"),
+                  {}, error))
+        return std::nullopt;
+    QVector<Food> foods;
+    while (q.next()) {
+        Food f;
+        f.name = q.value(0).toString();
+        f.category = q.value(1).toString();
+        f.group = q.value(2).toString();
+        f.subgroup = q.value(3).toString();
+        f.nature = q.value(4).toString();
+        f.taboo = q.value(5).toString();
+        f.kcal = q.value(6).toDouble();
+        f.fat = q.value(7).toDouble();
+        f.protein = q.value(8).toDouble();
+        f.ca = q.value(9).toDouble();
+        f.note = q.value(10).toString();
+        foods << f;
+    }
+    return foods;
+}
+
+std::optional<FoodTable::Added> FoodTable::insertNew(const QVector<Food> &foods, QString *error)
+{
+    Added added;
+    QSqlQuery insert(m_db);
+    for (const Food &f : foods) {
+        const std::optional<bool> stored = contains(f.name, error);
+        if (!stored)
+            return std::nullopt;
+        if (*stored) {
+            ++added.existing;
+            continue;
+        }
+        if (!runBound(insert,
+                      QStringLiteral("INSERT INTO food (Name,type1,type2,type3,type4,type5,Kcal,Fat,Protein,Ca,Note) "
+                                     "VALUES (?,?,?,?,?,?,?,?,?,?,?)"),
+                      {f.name, f.category, f.group, f.subgroup, f.nature, f.taboo, f.kcal, f.fat, f.protein, f.ca,
+                       f.note},
+                      error))
+            return std::nullopt;
+        ++added.added;
+    }
+    return added;
+}
+
+std::optional<FoodTable::Added> FoodTable::import(const QVector<Food> &foods, QString *error,
+                                                  const std::function<bool(int, int)> &progress)
+{
+    SqlTransaction transaction(m_db);
+    if (!transaction.begin(error))
+        return std::nullopt;
+    Added total;
+    // Steps of a few hundred foods: progress at a human pace, not per row.
+    constexpr int step = 200;
+    for (int from = 0; from < foods.size(); from += step) {
+        const std::optional<Added> part = insertNew(foods.mid(from, step), error);
+        if (!part)
+            return std::nullopt;
+        total.added += part->added;
+        total.existing += part->existing;
+        const int done = std::min(from + step, int(foods.size()));
+        if (progress && !progress(done, foods.size())) {
+            failWith(error, QStringLiteral("cancelled"));
+            return std::nullopt;
+        }
+    }
+    if (!transaction.commit(error))
+        return std::nullopt;
+    return total;
+}
+
+namespace {
+
+QString containsFilter(const QString &column, const QString &text, const QSqlDriver *driver)
+{
+    QSqlField field(QStringLiteral("v"), QVariant::String);
+    field.setValue(QLatin1Char('%') + escapeLike(text) + QLatin1Char('%'));
+    return column + QStringLiteral(" LIKE ") + driver->formatValue(field) + QStringLiteral(" ESCAPE '\\'");
+}
+
+} // namespace
+
+QStringList FoodTable::searchFilters(const QString &text, const QSqlDriver *driver)
+{
+    if (text.isEmpty() || text == QLatin1String("*"))
+        return {};
+    QStringList filters;
+    for (const char *column : {"Name", "type1", "type2", "type3", "type4", "type5"})
+        filters << containsFilter(QString::fromLatin1(column), text, driver);
+    return filters;
+}
+
+QString FoodTable::nameFilter(const QString &name, const QSqlDriver *driver)
+{
+    QSqlField field(QStringLiteral("v"), QVariant::String);
+    field.setValue(name);
+    return QStringLiteral("Name = ") + driver->formatValue(field);
+}
+
+} // namespace storage

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <functional>
+#include <optional>
+
+class QSqlDriver;
+
+// Table `food`: the food catalogue of the diet planning, one row per food,
+// identified by its name. Nutrient values are per 100 g of edible portion.
+// Every statement binds its values.
+namespace storage {
+
+struct Food
+{
+    QString name;      // Name
+    QString category;  // type1
+    QString group;     // type2
+    QString subgroup;  // type3
+    QString nature;    // type4: nature and flavour in traditional medicine
+    QString taboo;     // type5: foods or conditions to avoid
+    double kcal = 0, fat = 0, protein = 0, ca = 0; // kcal, g, g, mg
+    QString note;      // Note: written by the file import only
+};
+
+// The food file: a header line and one line per food with the eleven
+// columns of the table in table order (Name .. Ca, Note), each followed by
+// ",". A value holding ",", a double quote or a line break is quoted.
+namespace foodcsv {
+
+// The header as the program writes it (its own words, untranslated).
+QString header();
+
+// The whole file of `foods`, lines ending in "\r\n".
+QString write(const QVector<Food> &foods, const QString &header = foodcsv::header());
+
+struct Parsed
+{
+    QVector<Food> foods;
+    int skipped = 0;          // empty, short or malformed lines
+    QVector<int> skippedLines; // their line numbers (the header is line 1)
+};
+
+// The foods of a file's text. The first record is the header and is never
+// taken. A record is skipped (and counted) when it is empty, has fewer than
+// eleven fields, has no name, or holds a nutrient value that is no number
+// (an empty value is 0).
+Parsed read(const QString &text);
+
+} // namespace foodcsv
+
+class FoodTable
+{
+public:
+    explicit FoodTable(const QSqlDatabase &db = QSqlDatabase::database());
+
+    enum class Saved { Updated, Inserted, Failed };
+    // Writes the ten editor fields of `food` under its name: the food of
+    // that name is overwritten (its Note stays), a new name is inserted.
+    Saved save(const Food &food, QString *error = nullptr);
+
+    // Deletes the food of exactly this name; a name no food has deletes
+    // nothing and is no failure.
+    bool remove(const QString &name, QString *error = nullptr);
+
+    // Whether a food of this name is stored.
+    std::optional<bool> contains(const QString &name, QString *error = nullptr) const;
+
+    // Every food, by name.
+    std::optional<QVector<Food>> all(QString *error = nullptr) const;
+
+    struct Added
+    {
+        int added = 0;    // new foods inserted
+        int existing = 0; // names already stored (left as they are)
+    };
+    // Inserts the foods whose names are not stored yet, one after the
+    // other, in the transaction the caller runs. None on the first failure.
+    std::optional<Added> insertNew(const QVector<Food> &foods, QString *error = nullptr);
+
+    // insertNew() in one transaction of its own: all or nothing. `progress`
+    // (when given) is told the foods done at a human pace and may stop the
+    // import by returning false, which keeps nothing.
+    std::optional<Added> import(const QVector<Food> &foods, QString *error = nullptr,
+                                const std::function<bool(int done, int total)> &progress = {});
+
+    // The filters of a food search for a table model, in the order they
+    // are tried until one finds something: by name, type1, type2, type3,
+    // type4, type5, each "contains `text`" taken literally (quoted and
+    // escaped for `driver`). None for an empty text or "*" (every food).
+    static QStringList searchFilters(const QString &text, const QSqlDriver *driver);
+    // The filter of the food named exactly `name`.
+    static QString nameFilter(const QString &name, const QSqlDriver *driver);
+
+private:
+    QSqlDatabase m_db;
+};
+
+} // namespace storage

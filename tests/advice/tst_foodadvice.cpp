@@ -1,0 +1,319 @@
+// The diet planning dialog: the plan of the person's latest result, a
+// person without results, the diagnosis of the result shown, the food
+// editor and search, and the food file export and import.
+#include "foodadvice.h"
+#include "global.h"
+#include "mainwindow.h"
+#include "printers.h"
+#include "myqcombobox.h"
+#include "recordingnotifier.h"
+#include "scriptedfiledialogs.h"
+#include "testenv.h"
+
+#include <QAction>
+#include <QDataWidgetMapper>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QSqlTableModel>
+#include <QStandardItemModel>
+#include <QTableWidget>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// A result of person `uid`: 60 kg, 160 cm, BMR 1300, body values inside
+// their ranges and balanced limbs.
+bool storeResult(const QString &testID, const QString &uid, const QString &bmr = QStringLiteral("1300.0"))
+{
+    QSqlQuery q;
+    q.prepare(QStringLiteral(
+        "insert into Result (TestID,UID,Name,Sex,BMR,Height,Weight,BirthYear,Diagnosis,Doctor,Weight_Max,"
+        "Fat,Fat_Max,Fat_Min,Bone,Bone_Max,Bone_Min,Water,Water_Max,Water_Min,Protein,Protein_Max,Protein_Min,"
+        "SMM,SMM_Max,SMM_Min,Edema,Edema_Max,Edema_Min,LA_muscle,LL_muscle,RA_muscle,RL_muscle) "
+        "values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
+    const QVariantList values{testID, uid, QStringLiteral("王芳"), QStringLiteral("女"), bmr,
+                              QStringLiteral("160.0"), QStringLiteral("60.0"), 1980, QStringLiteral("旧诊断"),
+                              QStringLiteral("李医生"), QStringLiteral("66.0"), "15.0", "20.0", "10.0", "3.0",
+                              "4.0", "2.0", "40.0", "45.0", "35.0", "12.0", "14.0", "10.0", "30.0", "35.0",
+                              "25.0", "0.37", "0.39", "0.36", "2.5", "8.0", "2.5", "8.0"};
+    for (const QVariant &v : values)
+        q.addBindValue(v);
+    return q.exec();
+}
+
+QString storedDiagnosis(const QString &testID)
+{
+    QSqlQuery q;
+    q.prepare(QStringLiteral("select Diagnosis,Doctor from Result where TestID=?"));
+    q.addBindValue(testID);
+    return q.exec() && q.next() ? q.value(0).toString() + QLatin1Char('|') + q.value(1).toString() : QString();
+}
+
+int foodCount()
+{
+    QSqlQuery q(QStringLiteral("select count(*) from food"));
+    return q.next() ? q.value(0).toInt() : -1;
+}
+
+QStringList listed(const foodAdvice &d)
+{
+    QStringList names;
+    for (int r = 0; r < d.foodModel->rowCount(); ++r)
+        names << d.foodModel->index(r, 0).data().toString();
+    names.sort();
+    return names;
+}
+
+QString cell(QTableWidget *table, int column)
+{
+    return table->item(1, column) ? table->item(1, column)->text() : QString();
+}
+
+} // namespace
+
+class TestFoodAdvice : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        work = std::make_unique<TempWorkDir>();
+        QVERIFY(openFreshDefaultDatabase());
+        global::resetToDefaults();
+        QVERIFY(storeResult(QStringLiteral("20240101090000"), QStringLiteral("P1"), QStringLiteral("1000.0")));
+        QVERIFY(storeResult(QStringLiteral("20240601090000"), QStringLiteral("P1")));
+        QVERIFY(storeResult(QStringLiteral("20240701090000"), QStringLiteral("P2")));
+        global::currentPerson = QStringLiteral("P1");
+        // The main window's focus may be on another person's result.
+        global::currentTestID = QStringLiteral("20240701090000");
+    }
+    void cleanup()
+    {
+        closeDefaultDatabase();
+        work.reset();
+    }
+
+    void planOfTheLatestResult_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<QStringList>("meals");
+        QTest::addColumn<QString>("energy");
+        QTest::newRow("zh automatic standard") << "简体中文" << 0 << QStringList{"520", "694", "520"} << "1736";
+        QTest::newRow("en fat loss") << "English" << 1 << QStringList{"474", "632", "474"} << "1580";
+        QTest::newRow("pt muscle gain") << "português" << 3 << QStringList{"597", "796", "597"} << "1990";
+    }
+    void planOfTheLatestResult()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, choice);
+        QFETCH(QStringList, meals);
+        QFETCH(QString, energy);
+        global::language = language;
+        foodAdvice dialog(1);
+        QCOMPARE(dialog.TestID, QStringLiteral("20240601090000"));
+        QCOMPARE(dialog.diagnosisEdit->toPlainText(), QStringLiteral("旧诊断"));
+        QCOMPARE(cell(dialog.mealKcalTable, 1), QString()); // nothing before "确定"
+        dialog.bushuEdit->setText(QStringLiteral("8000"));
+        dialog.planCombo->setCurrentIndex(choice);
+        dialog.planButton->click();
+        QCOMPARE((QStringList{cell(dialog.mealKcalTable, 1), cell(dialog.mealKcalTable, 2),
+                              cell(dialog.mealKcalTable, 3)}),
+                 meals);
+        QCOMPARE(dialog.summaryModel->item(1, 2)->text(), energy);
+        QCOMPARE(dialog.summaryModel->item(6, 2)->text(), QString::number(7 * energy.toInt()));
+        QCOMPARE(dialog.summaryModel->item(4, 2)->text(), QStringLiteral("770"));
+        if (choice == 0) {
+            QCOMPARE((QStringList{cell(dialog.lunchTable, 1), cell(dialog.lunchTable, 2), cell(dialog.lunchTable, 3),
+                                  cell(dialog.lunchTable, 4)}),
+                     (QStringList{"105", "179", "128", "8"}));
+            QVERIFY(dialog.summaryLabel->text().contains(QStringLiteral("1736kcal")));
+        } else {
+            QVERIFY(dialog.energyLabel->text().contains(energy));
+        }
+        // Pressed again: the same cells.
+        dialog.planButton->click();
+        QCOMPARE(cell(dialog.mealKcalTable, 2), meals.at(1));
+    }
+
+    void personWithoutResultIsToldSo()
+    {
+        global::currentPerson = QStringLiteral("P9");
+        foodAdvice dialog(1);
+        QVERIFY(dialog.TestID.isEmpty());
+        QVERIFY(!dialog.summaryLabel->text().isEmpty());
+        dialog.bushuEdit->setText(QStringLiteral("8000"));
+        dialog.planButton->click();
+        QVERIFY(!dialog.summaryLabel->text().isEmpty());
+        for (int c = 1; c <= 3; ++c)
+            QCOMPARE(cell(dialog.mealKcalTable, c), QString());
+        for (int r = 1; r <= 9; ++r) {
+            const QStandardItem *item = dialog.summaryModel->item(r, 2);
+            QVERIFY(!item || !item->text().contains(QStringLiteral("nan"), Qt::CaseInsensitive));
+        }
+        QVERIFY(!dialog.summaryLabel->text().contains(QStringLiteral("nan"), Qt::CaseInsensitive));
+        RecordingNotifier notifier;
+        dialog.saveDiagnosisButton->click();
+        QCOMPARE(notifier.messages.size(), 1); // nothing to store it with
+        QCOMPARE(storedDiagnosis(QStringLiteral("20240701090000")), QStringLiteral("旧诊断|李医生"));
+    }
+
+    void diagnosisGoesToTheResultShown()
+    {
+        global::language = QStringLiteral("English");
+        foodAdvice dialog(1);
+        dialog.diagnosisEdit->setPlainText(QStringLiteral("由操作员写的诊断"));
+        dialog.saveDiagnosisButton->click();
+        QCOMPARE(storedDiagnosis(QStringLiteral("20240601090000")), QStringLiteral("由操作员写的诊断|李医生"));
+        QCOMPARE(storedDiagnosis(QStringLiteral("20240701090000")), QStringLiteral("旧诊断|李医生"));
+        QCOMPARE(storedDiagnosis(QStringLiteral("20240101090000")), QStringLiteral("旧诊断|李医生"));
+
+        dialog.defaultDiagnosisButton->click();
+        const QString expected = QStringLiteral(
+            "Normal storage fat in the body,normal mineral in the body,normal water retention in the body,"
+            "normal protein in the body,with balance between left and right limbs of the body.");
+        QCOMPARE(dialog.diagnosisEdit->toPlainText(), expected);
+        QCOMPARE(dialog.Diagnosis, expected);
+        QCOMPARE(storedDiagnosis(QStringLiteral("20240601090000")), expected + QStringLiteral("|李医生"));
+        QCOMPARE(storedDiagnosis(QStringLiteral("20240701090000")), QStringLiteral("旧诊断|李医生"));
+    }
+
+    void foodEditorSavesSearchesAndDeletes()
+    {
+        RecordingNotifier notifier;
+        foodAdvice dialog(1);
+        for (QLineEdit *e : dialog.foodEditors())
+            QVERIFY(e->isReadOnly());
+        const int before = foodCount();
+
+        // A new food with a hostile name.
+        const QString hostile = QStringLiteral("x' OR '1'='1");
+        dialog.addFoodButton->click();
+        QVERIFY(!dialog.joinButton->isEnabled());
+        QVERIFY(dialog.nameEdit->text().isEmpty());
+        dialog.nameEdit->setText(hostile);
+        dialog.kcalEdit->setText(QStringLiteral("250"));
+        dialog.subgroupEdit->setText(QStringLiteral("测试子类"));
+        dialog.saveFoodButton->click();
+        QCOMPARE(foodCount(), before + 1);
+        QCOMPARE(listed(dialog), QStringList{hostile});
+        QVERIFY(dialog.joinButton->isEnabled());
+        QVERIFY(dialog.nameEdit->isReadOnly());
+
+        // Edited under the same name: overwritten, not added.
+        dialog.modFoodButton->click();
+        QCOMPARE(dialog.nameEdit->text(), hostile);
+        dialog.kcalEdit->setText(QStringLiteral("260"));
+        dialog.saveFoodButton->click();
+        QCOMPARE(foodCount(), before + 1);
+        QCOMPARE(dialog.foodModel->index(0, 6).data().toDouble(), 260.0);
+
+        // Found by its subgroup when no name holds the text.
+        dialog.searchEdit->setText(QStringLiteral("测试子类"));
+        dialog.searchButton->click();
+        QCOMPARE(listed(dialog), QStringList{hostile});
+        dialog.searchEdit->setText(QStringLiteral("*"));
+        dialog.searchButton->click();
+        QCOMPARE(dialog.foodModel->rowCount(), before + 1);
+
+        // Deleting it deletes it alone.
+        dialog.searchEdit->setText(hostile);
+        dialog.searchButton->click();
+        QCOMPARE(dialog.nameEdit->text(), hostile);
+        dialog.delFoodButton->click();
+        QCOMPARE(foodCount(), before);
+        QVERIFY(notifier.messages.isEmpty());
+
+        // A nameless food is refused.
+        dialog.addFoodButton->click();
+        dialog.saveFoodButton->click();
+        QCOMPARE(notifier.messages.size(), 1);
+        QCOMPARE(foodCount(), before);
+    }
+
+    void foodFileRoundTripAndBadLines()
+    {
+        RecordingNotifier notifier;
+        ScriptedFileDialogs files;
+        const QString exported = work->filePath(QStringLiteral("foods.csv"));
+        files.answers << exported << exported << QFINDTESTDATA("../storage/data/foods-bad.csv");
+        foodAdvice dialog(1);
+        const int before = foodCount();
+        dialog.exportFoodButton->click();
+        QVERIFY(readFile(exported).startsWith("\xEF\xBB\xBF"));
+        dialog.importFoodButton->click();
+        QCOMPARE(foodCount(), before);
+        QCOMPARE(notifier.messages.size(), 1);
+        QVERIFY2(notifier.messages.last().text.endsWith(QStringLiteral("导入 0 种,已存在 %1 种,跳过 0 行").arg(before)),
+                 qPrintable(notifier.messages.last().text));
+
+        dialog.importFoodButton->click();
+        QCOMPARE(foodCount(), before + 2);
+        QVERIFY2(notifier.messages.last().text.endsWith(QStringLiteral("导入 2 种,已存在 1 种,跳过 5 行")),
+                 qPrintable(notifier.messages.last().text));
+    }
+
+    void openerChoosesThePlanByBodyFat_data()
+    {
+        QTest::addColumn<double>("pbf");
+        QTest::addColumn<int>("planType");
+        QTest::newRow("above the range") << 20.5 << 2;
+        QTest::newRow("on its maximum") << 20.0 << 1;
+        QTest::newRow("on its minimum") << 10.0 << 1;
+        QTest::newRow("below it") << 9.5 << 0;
+    }
+    void openerChoosesThePlanByBodyFat()
+    {
+        QFETCH(double, pbf);
+        QFETCH(int, planType);
+        RecordingNotifier notifier;
+        MainWindow w;
+        global::currentPerson = QStringLiteral("P1");
+        w.currentResult.PBF = pbf;
+        w.currentResult.PBF_Min = 10;
+        w.currentResult.PBF_Max = 20;
+        int opened = -1;
+        QString testID;
+        connect(&w, &MainWindow::dialogOpened, [&](QDialog *dialog) {
+            if (auto *diet = qobject_cast<foodAdvice *>(dialog)) {
+                opened = diet->planType;
+                testID = diet->TestID;
+            }
+            QTimer::singleShot(0, dialog, &QDialog::reject);
+        });
+        w.dietAction->trigger();
+        QCOMPARE(opened, planType);
+        QCOMPARE(testID, QStringLiteral("20240601090000"));
+    }
+
+    void guidancePrintIsOnePage()
+    {
+        const QString pdf = work->filePath(QStringLiteral("guidance.pdf"));
+        PdfPrinterProvider printers(pdf);
+        PrinterProvider::setInstance(&printers);
+        RecordingNotifier notifier;
+        foodAdvice dialog(1);
+        dialog.bushuEdit->setText(QStringLiteral("8000"));
+        dialog.printReportButton->click();
+        PrinterProvider::setInstance(nullptr);
+        QCOMPARE(printers.jobs(), 1);
+        QVERIFY(readFile(pdf).startsWith("%PDF"));
+        // The print ran the plan first.
+        QCOMPARE(cell(dialog.mealKcalTable, 1), QStringLiteral("520"));
+        QCOMPARE(dialog.basalKcal, 1300 * 1.105);
+        QCOMPARE(dialog.activityKcal, 300.0);
+    }
+
+private:
+    std::unique_ptr<TempWorkDir> work;
+};
+
+QTEST_MAIN(TestFoodAdvice)
+#include "tst_foodadvice.moc"
