@@ -1,17 +1,27 @@
 // The data list dialog as the operator uses it: the list of all results or
 // of one person, searching with hostile texts, "全选" over more rows than
 // are fetched at first, deleting and exporting with their counts and a
-// cancel, the age question and the report of a row.
+// cancel, the age question and the report of a row; the import of a result
+// file, and the batch print on plain paper (into a PDF file, one page per
+// result in the order of the selection) and through the form printer.
 #include "clock.h"
 #include "global.h"
+#include "printers.h"
 #include "recordingnotifier.h"
+#include "reportdlg.h"
+#include "reportrender.h"
 #include "resultdlg.h"
+#include "resultexport.h"
 #include "resulttable.h"
 #include "scriptedfiledialogs.h"
 #include "testenv.h"
 
 #include <QCheckBox>
+#include <QBuffer>
 #include <QDialog>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QProgressDialog>
@@ -91,6 +101,59 @@ private:
     int m_at;
 };
 
+// Page `page` (from 1) of a PDF file as a grey picture, through pdftoppm.
+QImage pdfPage(const QString &pdf, int page, const QString &folder)
+{
+    const QString prefix = folder + QStringLiteral("/page%1").arg(page);
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-gray"),
+                                         QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                         QString::number(page), QStringLiteral("-singlefile"), pdf, prefix});
+    if (!finishProcess(p, 30000) || p.exitCode() != 0)
+        return {};
+    return QImage(prefix + QStringLiteral(".pgm")).convertToFormat(QImage::Format_Grayscale8);
+}
+
+int pdfPages(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {pdf});
+    if (!finishProcess(p, 30000))
+        return -1;
+    for (const QByteArray &line : p.readAllStandardOutput().split('\n')) {
+        if (line.startsWith("Pages:"))
+            return line.mid(6).trimmed().toInt();
+    }
+    return -1;
+}
+
+// The mean difference of two grey pictures of the same size.
+double difference(const QImage &a, const QImage &b)
+{
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const uchar *la = a.constScanLine(y), *lb = b.constScanLine(y);
+        for (int x = 0; x < a.width(); ++x)
+            sum += qAbs(int(la[x]) - int(lb[x]));
+    }
+    return sum / (a.width() * a.height());
+}
+
+// The report of `testID` as the page of a print shows it, `size` large.
+QImage reportAs(const QString &testID, const QSize &size)
+{
+    report::RenderRequest request;
+    request.testID = testID;
+    request.sheet = global::presetSheet;
+    request.language = global::language;
+    request.measure = global::measure;
+    request.ageMode = global::ageMode;
+    request.today = Clock::instance().today();
+    return report::renderReport(request)
+        .image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_Grayscale8);
+}
+
 int lineCount(const QByteArray &bytes)
 {
     return bytes.count("\r\n");
@@ -136,6 +199,10 @@ private slots:
     void ageQuestion_data();
     void ageQuestion();
     void reportOfTheCurrentRow();
+    void importThroughTheButton();
+    void batchPrintInSelectionOrder();
+    void batchPrintFormModeHandsTheListOver_data();
+    void batchPrintFormModeHandsTheListOver();
 
 private:
     std::unique_ptr<TempWorkDir> dir;
@@ -420,6 +487,133 @@ void TestResultDlg::reportOfTheCurrentRow()
     QTest::mouseClick(dialog.tableView->viewport(), Qt::LeftButton, {}, cell.center());
     dialog.reportButton->click();
     QCOMPARE(reports, (QStringList{QStringLiteral("20260103000000/10"), QStringLiteral("20260102000000/46")}));
+}
+
+void TestResultDlg::importThroughTheButton()
+{
+    storeRow(QStringLiteral("20260101000001"), QStringLiteral("P1"), QStringLiteral("a,\"b\""));
+    storeRow(QStringLiteral("20260101000002"), QStringLiteral("P2"), QStringLiteral("Ana"));
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    QVERIFY(records::exportTestIDs(out, {QStringLiteral("20260101000001"), QStringLiteral("20260101000002")}).ok);
+    const QString fileName = dir->filePath(QStringLiteral("in.csv"));
+    {
+        QFile file(fileName);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(out.data() + "short,line\r\n");
+    }
+    QSqlQuery(QStringLiteral("DELETE FROM Result WHERE TestID='20260101000001'"));
+
+    RecordingNotifier notifier;
+    ScriptedFileDialogs files;
+    files.answers = QStringList{QString(), fileName}; // cancelled first
+    resultdlg dialog{QString()};
+    dialog.importButton->click();
+    QVERIFY(notifier.messages.isEmpty());
+    QCOMPARE(listed(dialog).size(), 1);
+
+    dialog.importButton->click();
+    QCOMPARE(files.captions.last(), QStringLiteral("CSV file"));
+    QCOMPARE(notifier.messages.size(), 1);
+    QCOMPARE(notifier.messages.first().title, QStringLiteral("导入数据成功"));
+    QCOMPARE(notifier.messages.first().text,
+             QStringLiteral("信息已导入成功\n读取 3 行,导入 1 条,已存在 1 条,跳过 1 行"));
+    QCOMPARE(listed(dialog), (QStringList{QStringLiteral("20260101000002"), QStringLiteral("20260101000001")}));
+    QCOMPARE(storedCount(), 2);
+}
+
+void TestResultDlg::batchPrintInSelectionOrder()
+{
+    // Ten results of different persons, children among them: of the rows
+    // 5, 2 and 9 two are children's (their own sheet) and one an adult's.
+    for (int i = 0; i < 10; ++i) {
+        storage::ResultValues r;
+        r.TestID = QStringLiteral("2026010100000%1").arg(i);
+        r.UID = QStringLiteral("P%1").arg(i);
+        r.Name = QStringLiteral("Person number %1").arg(i);
+        r.Sex = i % 2 ? QStringLiteral("男") : QStringLiteral("女");
+        r.BirthYear = i % 3 == 1 ? 2016 : 1950 + 3 * i;
+        r.Height = 120 + 6 * i;
+        r.Weight = 30 + 7 * i;
+        r.Fat = 5 + 3 * i;
+        r.PBF = 10 + 2 * i;
+        r.BMI = 15 + i;
+        r.Score = 60 + 3 * i;
+        QString error;
+        QVERIFY2(storage::ResultTable().insert(r, &error), qPrintable(error));
+    }
+    global::fontSize = QStringLiteral("12");
+    global::printMode = QStringLiteral("0");
+    global::presetSheet = QStringLiteral("BCA-K2");
+    global::personAge = 8; // left by an earlier report: no page takes it
+    const QString pdf = dir->filePath(QStringLiteral("batch.pdf"));
+    PdfPrinterProvider printers(pdf);
+    PrinterProvider::setInstance(&printers);
+    RecordingNotifier notifier;
+    resultdlg dialog{QString()};
+    selectRows(dialog, {5, 2, 9});
+    const QStringList expected{listed(dialog).at(5), listed(dialog).at(2), listed(dialog).at(9)};
+    dialog.printButton->click();
+    PrinterProvider::setInstance(nullptr);
+    QVERIFY(notifier.messages.isEmpty());
+    QCOMPARE(printers.jobs(), 1);
+    QVERIFY(global::printList.isEmpty());
+    QCOMPARE(global::currentTestID, expected.last());
+
+    QCOMPARE(pdfPages(pdf), 3);
+    for (int page = 1; page <= 3; ++page) {
+        const QImage printed = pdfPage(pdf, page, dir->path());
+        QVERIFY(!printed.isNull());
+        // The page is the report of its own result, nearer to it than to
+        // any other of the selection.
+        QString nearest;
+        double best = 1e9;
+        for (const QString &testID : expected) {
+            const double d = difference(printed, reportAs(testID, printed.size()));
+            if (d < best) {
+                best = d;
+                nearest = testID;
+            }
+        }
+        QCOMPARE(nearest, expected.at(page - 1));
+    }
+}
+
+void TestResultDlg::batchPrintFormModeHandsTheListOver_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("forms") << QStringLiteral("1");
+    QTest::newRow("test page") << QStringLiteral("2");
+    QTest::newRow("other") << QStringLiteral("x");
+}
+
+void TestResultDlg::batchPrintFormModeHandsTheListOver()
+{
+    QFETCH(QString, mode);
+    for (int i = 0; i < 10; ++i)
+        storeRow(QStringLiteral("2026010100000%1").arg(i), QStringLiteral("P%1").arg(i), QStringLiteral("N"));
+    global::printMode = mode;
+    QList<QStringList> handed;
+    reportdlg::setFormPrinter([&](QWidget *) { handed << global::printList; });
+    const QString pdf = dir->filePath(QStringLiteral("none.pdf"));
+    PdfPrinterProvider printers(pdf);
+    PrinterProvider::setInstance(&printers);
+    RecordingNotifier notifier;
+    {
+        resultdlg dialog{QString()};
+        // Nothing selected: a warning, nothing printed.
+        dialog.printButton->click();
+        QCOMPARE(notifier.messages.size(), 1);
+        QCOMPARE(notifier.messages.first().text, QStringLiteral("没有所选数据!"));
+        selectRows(dialog, {5, 2, 9});
+        dialog.printButton->click();
+        QCOMPARE(handed.size(), 1);
+        QCOMPARE(handed.first(), (QStringList{listed(dialog).at(5), listed(dialog).at(2), listed(dialog).at(9)}));
+    }
+    PrinterProvider::setInstance(nullptr);
+    reportdlg::setFormPrinter({});
+    global::printMode = QStringLiteral("0");
+    QCOMPARE(printers.jobs(), 0);
 }
 
 QTEST_MAIN(TestResultDlg)

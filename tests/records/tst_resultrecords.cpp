@@ -1,6 +1,7 @@
 // The result records without a window: the statements of the list views,
 // what a typed text matches, the age question, deleting and the CSV export
-// (its golden file, its quoting and a cancelled export).
+// (its golden file, its quoting and a cancelled export), the import of a
+// result file and the body of the batch upload (a golden file too).
 //
 // The golden file is the export of a small fixture. After a deliberate
 // change of the file layout, write it again with
@@ -8,7 +9,11 @@
 //   QX_WRITE_GOLDEN=1 ctest -R records_list
 //
 // (run from the build folder), look at it and commit it.
+#include "batchbody.h"
 #include "csvtext.h"
+#include "persontable.h"
+#include "resultimport.h"
+#include "resultimportstore.h"
 #include "resultexport.h"
 #include "resultlist.h"
 #include "resulttable.h"
@@ -17,6 +22,9 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -122,6 +130,40 @@ void storeHostile()
     storeBare(QStringLiteral("20260101000005"), QStringLiteral("2023"), QStringLiteral("100x_pure"));
 }
 
+int rowCount(const QString &table)
+{
+    QSqlQuery q(QStringLiteral("SELECT count(*) FROM ") + table);
+    return q.next() ? q.value(0).toInt() : -1;
+}
+
+// The file of every stored result, as the export writes it.
+QByteArray exportAll()
+{
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    const records::ExportOutcome outcome = records::exportView(out, ListView());
+    return outcome.ok ? out.data() : QByteArray();
+}
+
+// A result line of `fields` fields: the export's line of the stored
+// fixture row, cut or changed where a case needs it.
+QStringList fixtureFields(int n, const QString &testID)
+{
+    const ResultValues r = fixtureRow(n, testID, QStringLiteral("U%1").arg(n), QStringLiteral("Person %1").arg(n));
+    QStringList values;
+    for (const QString &column : records::exportColumns())
+        values << storage::resultColumnValue(r, column).toString();
+    return values;
+}
+
+QByteArray fileOf(const QList<QByteArray> &lines)
+{
+    QByteArray file = (records::exportHeader() + QLatin1String("\r\n")).toUtf8();
+    for (const QByteArray &line : lines)
+        file += line;
+    return file;
+}
+
 QStringList splitTags(const char *tags)
 {
     return QString::fromUtf8(tags).split(QLatin1Char('|'), Qt::SkipEmptyParts);
@@ -159,6 +201,14 @@ private slots:
     void cancelledExportEndsWithAWholeLine_data();
     void cancelledExportEndsWithAWholeLine();
     void exportOfEverySelectedRowLeavesOutTheUnticked();
+    void importLineKinds_data();
+    void importLineKinds();
+    void importFixtureGivesTheExpectedRows();
+    void exportImportRoundTrip();
+    void importIsAllOrNothing();
+    void batchBodyMatchesGoldenFile();
+    void batchBodyMapsSexAndBodyType_data();
+    void batchBodyMapsSexAndBodyType();
 
 private:
     std::unique_ptr<TempWorkDir> dir;
@@ -518,6 +568,260 @@ void TestResultRecords::exportOfEverySelectedRowLeavesOutTheUnticked()
     for (int i = 1; i < records.size(); ++i)
         written << records.at(i).fields.at(0);
     QCOMPARE(written, ids);
+}
+
+void TestResultRecords::importLineKinds_data()
+{
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QVariant>("stored");
+
+    const QStringList whole = fixtureFields(1, QStringLiteral("20260101080000"));
+    const auto with = [&](int position, const QString &value) {
+        QStringList f = whole;
+        f[position] = value;
+        return f;
+    };
+    const int result = int(records::LineKind::Result);
+    QTest::newRow("empty") << QStringList{QString()} << int(records::LineKind::Empty) << QString() << QVariant();
+    QTest::newRow("only commas") << QStringList{QString(), QStringLiteral(" "), QString()}
+                                 << int(records::LineKind::Empty) << QString() << QVariant();
+    QTest::newRow("127 fields") << QStringList(whole.mid(0, 127)) << int(records::LineKind::Short) << QString() << QVariant();
+    QTest::newRow("no TestID") << with(0, QStringLiteral("TestID:")) << int(records::LineKind::Malformed)
+                               << QString() << QVariant();
+    QTest::newRow("no person number") << with(3, QStringLiteral("No. ")) << int(records::LineKind::Malformed)
+                                      << QString() << QVariant();
+    QTest::newRow("no year") << with(6, QStringLiteral("unknown")) << int(records::LineKind::Malformed) << QString()
+                             << QVariant();
+    QTest::newRow("TestID prefix") << with(0, QStringLiteral("TestID:20260101080000")) << result
+                                   << QStringLiteral("TestID") << QVariant(QStringLiteral("20260101080000"));
+    QTest::newRow("number prefix") << with(3, QStringLiteral("No. 7 ")) << result << QStringLiteral("UID")
+                                   << QVariant(QStringLiteral("7"));
+    QTest::newRow("blank inside the number") << with(3, QStringLiteral(" A 7 ")) << result << QStringLiteral("UID")
+                                             << QVariant(QStringLiteral("A 7"));
+    QTest::newRow("birth date") << with(6, QStringLiteral("1980-05-12")) << result << QStringLiteral("BirthYear")
+                                << QVariant(1980);
+    QTest::newRow("birth date with /") << with(6, QStringLiteral("1980/5/12")) << result
+                                       << QStringLiteral("BirthYear") << QVariant(1980);
+    QTest::newRow("birth year") << with(6, QStringLiteral("19800512")) << result << QStringLiteral("BirthYear")
+                                << QVariant(1980);
+    QTest::newRow("number kept as written") << with(9, QStringLiteral("12.345")) << result << QStringLiteral("Fat")
+                                            << QVariant(QStringLiteral("12.345"));
+    QTest::newRow("text for a number") << with(10, QStringLiteral("n/a")) << result << QStringLiteral("Bone")
+                                       << QVariant(QStringLiteral("0.00"));
+    QTest::newRow("text for the body age") << with(29, QStringLiteral("n/a")) << result
+                                           << QStringLiteral("Body_age") << QVariant(QStringLiteral("0"));
+    QTest::newRow("empty number stays empty") << with(128, QString()) << result << QStringLiteral("ASMI")
+                                              << QVariant(QString());
+    QTest::newRow("131 fields: no doctor") << QStringList(whole.mid(0, 131)) << result << QStringLiteral("Doctor")
+                                           << QVariant(QStringLiteral("0"));
+    QTest::newRow("131 fields: no ASMI") << QStringList(whole.mid(0, 131)) << result << QStringLiteral("ASMI")
+                                         << QVariant(QStringLiteral("0"));
+    QTest::newRow("157 fields: doctor, no ranges")
+        << QStringList(whole.mid(0, 157)) << result << QStringLiteral("Doctor") << QVariant(QStringLiteral("Dr. Lima"));
+    QTest::newRow("157 fields: no ranges") << QStringList(whole.mid(0, 157)) << result << QStringLiteral("WHR_Min")
+                                           << QVariant(QStringLiteral("0"));
+    QTest::newRow("158 fields: ranges") << whole << result << QStringLiteral("WHR_Max")
+                                        << QVariant(whole.at(156));
+    QTest::newRow("not from the file") << whole << result << QStringLiteral("Subcutaneous_fat")
+                                       << QVariant(QStringLiteral("0"));
+}
+
+void TestResultRecords::importLineKinds()
+{
+    QFETCH(QStringList, fields);
+    QFETCH(int, kind);
+    QFETCH(QString, column);
+    QFETCH(QVariant, stored);
+    const records::ImportLine line = records::readImportLine(fields);
+    QCOMPARE(int(line.kind), kind);
+    if (column.isEmpty())
+        return;
+    const int at = storage::ResultImportStore::columns().indexOf(column);
+    QVERIFY(at >= 0);
+    QCOMPARE(line.values.size(), storage::ResultImportStore::columns().size());
+    QCOMPARE(line.values.at(at), stored);
+}
+
+void TestResultRecords::importFixtureGivesTheExpectedRows()
+{
+    const QString hostile = QStringLiteral("1'); DELETE FROM Result; --");
+    QStringList quoted = fixtureFields(2, QStringLiteral("20260102080000"));
+    quoted[4] = QStringLiteral("O'Brien, \"Jr\"\nLima");
+    QStringList dated = fixtureFields(3, QStringLiteral("20260103080000"));
+    dated[6] = QStringLiteral("1980-05-12");
+    QStringList again = fixtureFields(4, QStringLiteral("20260103080000")); // the TestID of the line before
+    again[3] = QStringLiteral("U-again");
+    const QStringList shortLine = fixtureFields(5, QStringLiteral("20260105080000")).mid(0, 40);
+
+    const QByteArray file = fileOf({
+        records::exportLine(fixtureFields(1, QStringLiteral("20260101080000"))),
+        "\r\n",
+        records::exportLine(shortLine),
+        records::exportLine(quoted),
+        "\n",
+        records::exportLine(fixtureFields(6, hostile)),
+        records::exportLine(dated),
+        records::exportLine(again),
+        "\"never closed," + records::exportLine(fixtureFields(7, QStringLiteral("20260107080000"))),
+    });
+    storeBare(QStringLiteral("20260101080000"), QStringLiteral("U1"), QStringLiteral("stored before"));
+
+    const records::ImportOutcome outcome = records::importResults(file);
+    QVERIFY2(outcome.ok, qPrintable(outcome.error));
+    QCOMPARE(outcome.read, 9);
+    QCOMPARE(outcome.stored, 3);        // quoted, hostile, dated
+    QCOMPARE(outcome.alreadyStored, 2); // stored before, the same TestID again
+    QCOMPARE(outcome.skipped, 4);       // two empty, one short, the open quote to the end
+    QCOMPARE(storedTestIDs(), (QStringList{hostile, QStringLiteral("20260101080000"),
+                                           QStringLiteral("20260102080000"), QStringLiteral("20260103080000")}));
+    // The line stored before is left as it was; a new number's person is
+    // registered even when its result was there.
+    QCOMPARE(ResultTable().load(QStringLiteral("20260101080000"))->value(QStringLiteral("Name")).toString(),
+             QStringLiteral("stored before"));
+    QCOMPARE(ResultTable().load(QStringLiteral("20260102080000"))->value(QStringLiteral("Name")).toString(),
+             quoted.at(4));
+    QCOMPARE(outcome.persons, 5);
+    QVERIFY(*storage::PersonTable().exists(QStringLiteral("U-again")));
+    // The birth year stored as a year; the person gets the whole date.
+    QCOMPARE(ResultTable().load(QStringLiteral("20260103080000"))->value(QStringLiteral("BirthYear")), QVariant(1980));
+    const storage::PersonRecord person = *storage::PersonTable().find(QStringLiteral("U3"));
+    QCOMPARE((QStringList{person.birthYear, person.birthMonth, person.birthDay}),
+             (QStringList{QStringLiteral("1980"), QStringLiteral("5"), QStringLiteral("12")}));
+
+    // The hostile TestID is only a text: deleting it deletes only itself.
+    QVERIFY(ResultTable().remove({hostile}));
+    QCOMPARE(storedTestIDs(), (QStringList{QStringLiteral("20260101080000"), QStringLiteral("20260102080000"),
+                                           QStringLiteral("20260103080000")}));
+}
+
+void TestResultRecords::exportImportRoundTrip()
+{
+    store(fixtureRow(1, QStringLiteral("20260101080000"), QStringLiteral("1001"), QStringLiteral("王五")));
+    store(fixtureRow(2, QStringLiteral("20260102080000"), QStringLiteral("1' OR '1'='1"),
+                     QStringLiteral("O'Brien, \"Jr\"\r\nLima")));
+    ResultValues bare = fixtureRow(3, QStringLiteral("x' OR '1'='1"), QStringLiteral("50%_"), QStringLiteral("Ana"));
+    bare.hasASMI = false; // stored empty
+    bare.BodyType = QStringLiteral("健康匀称型");
+    store(bare);
+    const QByteArray exported = exportAll();
+    QCOMPARE(csvtext::records(QString::fromUtf8(exported)).size(), 4);
+
+    // Into a database of its own.
+    closeDefaultDatabase();
+    dir = std::make_unique<TempWorkDir>();
+    QVERIFY(openFreshDefaultDatabase());
+    const records::ImportOutcome outcome = records::importResults(exported);
+    QVERIFY2(outcome.ok, qPrintable(outcome.error));
+    QCOMPARE(outcome.stored, 3);
+    QCOMPARE(outcome.skipped, 0);
+    QCOMPARE(outcome.persons, 3);
+    QCOMPARE(exportAll(), exported);
+    // Importing the same file again stores nothing twice.
+    const records::ImportOutcome second = records::importResults(exported);
+    QCOMPARE(second.stored, 0);
+    QCOMPARE(second.alreadyStored, 3);
+    QCOMPARE(rowCount(QStringLiteral("Person")), 3);
+}
+
+void TestResultRecords::importIsAllOrNothing()
+{
+    // A table that refuses one row in the middle: nothing of the file stays.
+    QSqlQuery(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Result WHEN NEW.Name='refused' "
+                             "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    QStringList refused = fixtureFields(2, QStringLiteral("20260102080000"));
+    refused[4] = QStringLiteral("refused");
+    const QByteArray file = fileOf({records::exportLine(fixtureFields(1, QStringLiteral("20260101080000"))),
+                                    records::exportLine(refused),
+                                    records::exportLine(fixtureFields(3, QStringLiteral("20260103080000")))});
+    const records::ImportOutcome outcome = records::importResults(file);
+    QVERIFY(!outcome.ok);
+    QVERIFY(outcome.error.contains(QStringLiteral("refused")));
+    QCOMPARE(rowCount(QStringLiteral("Result")), 0);
+    QCOMPARE(rowCount(QStringLiteral("Person")), 0);
+
+    // A stop keeps the lines before it.
+    QSqlQuery(QStringLiteral("DROP TRIGGER refuse"));
+    const records::ImportOutcome stopped =
+        records::importResults(file, [](int done, int) { return done < 2; });
+    QVERIFY(stopped.ok);
+    QVERIFY(stopped.cancelled);
+    QCOMPARE(stopped.stored, 2);
+    QCOMPARE(rowCount(QStringLiteral("Result")), 2);
+}
+
+void TestResultRecords::batchBodyMatchesGoldenFile()
+{
+    ResultValues first = fixtureRow(1, QStringLiteral("20260101080000"), QStringLiteral("1001"), QStringLiteral("王五"));
+    first.VFI = 10;
+    first.Score = 7.5;
+    first.WHR = 0.876;
+    first.BodyType = QStringLiteral("健康匀称型");
+    first.Diagnosis = QStringLiteral("line \"one\"\nline\\two");
+    store(first);
+    ResultValues second = fixtureRow(2, QStringLiteral("20260102080000"), QStringLiteral("No. 7"), QStringLiteral("Ana"));
+    second.VFI = 0;
+    store(second);
+    storeBare(QStringLiteral("20260103080000"), QString(), QString()); // empty numbers read as 0
+
+    QString error;
+    const QByteArray body = records::batchBody({QStringLiteral("20260102080000"), QStringLiteral("gone"),
+                                                QStringLiteral("20260101080000"), QStringLiteral("20260103080000")},
+                                               &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const QJsonArray array = QJsonDocument::fromJson(body).array();
+    QCOMPARE(array.size(), 3);
+    QCOMPARE(array.at(0).toObject().value(QStringLiteral("testID")).toString(), QStringLiteral("20260102080000"));
+    for (const QJsonValue &object : array)
+        QCOMPARE(object.toObject().size(), 82);
+
+    const QString golden = QDir(QStringLiteral(QX_GOLDEN_DIR)).filePath(QStringLiteral("batch-upload.json"));
+    if (qEnvironmentVariableIsSet("QX_WRITE_GOLDEN")) {
+        QFile file(golden);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(body);
+        qWarning() << "golden file written:" << golden;
+        return;
+    }
+    QFile file(golden);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(golden + QStringLiteral(" is missing; see the top of this file")));
+    QCOMPARE(body, file.readAll());
+
+    QCOMPARE(records::batchBody({}), QByteArray("[]"));
+    QCOMPARE(records::batchBody({QStringLiteral("gone"), QStringLiteral("x' OR '1'='1")}), QByteArray("[]"));
+}
+
+void TestResultRecords::batchBodyMapsSexAndBodyType_data()
+{
+    QTest::addColumn<QString>("sex");
+    QTest::addColumn<QString>("bodyType");
+    QTest::addColumn<QString>("sentSex");
+    QTest::addColumn<QString>("sentBodyType");
+    QTest::newRow("男") << QStringLiteral("男") << QStringLiteral("隐性肥胖型") << "1" << "1";
+    QTest::newRow("male") << QStringLiteral("male") << QStringLiteral("运动员型") << "1" << "9";
+    QTest::newRow("Masculino") << QStringLiteral("Masculino") << QStringLiteral("5") << "1" << "5";
+    QTest::newRow("1") << QStringLiteral("1") << QStringLiteral("健康匀称型") << "1" << "5";
+    QTest::newRow("女") << QStringLiteral("女") << QStringLiteral("Fit") << "2" << "Fit";
+    QTest::newRow("female") << QStringLiteral("female") << QStringLiteral("肥胖型") << "2" << "7";
+    QTest::newRow("Feminino") << QStringLiteral("Feminino") << QString() << "2" << "";
+    QTest::newRow("empty") << QString() << QStringLiteral("超重肌肉型") << "2" << "8";
+}
+
+void TestResultRecords::batchBodyMapsSexAndBodyType()
+{
+    QFETCH(QString, sex);
+    QFETCH(QString, bodyType);
+    QFETCH(QString, sentSex);
+    QFETCH(QString, sentBodyType);
+    ResultValues r = fixtureRow(1, QStringLiteral("20260101080000"), QStringLiteral("1001"), QStringLiteral("王五"));
+    r.Sex = sex;
+    r.BodyType = bodyType;
+    store(r);
+    const QJsonObject o =
+        QJsonDocument::fromJson(records::batchBody({QStringLiteral("20260101080000")})).array().at(0).toObject();
+    QCOMPARE(o.value(QStringLiteral("sex")).toString(), sentSex);
+    QCOMPARE(o.value(QStringLiteral("BodyType")).toString(), sentBodyType);
 }
 
 QTEST_GUILESS_MAIN(TestResultRecords)

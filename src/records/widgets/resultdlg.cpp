@@ -6,12 +6,16 @@
 #include "notifier.h"
 #include "progress.h"
 #include "progresspace.h"
+#include "printers.h"
 #include "reportdlg.h"
+#include "reportrender.h"
 #include "resultexport.h"
+#include "resultimport.h"
 #include "resulttable.h"
 #include "windowfit.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QComboBox>
 #include <QDataWidgetMapper>
 #include <QDebug>
@@ -21,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSaveFile>
@@ -106,6 +111,7 @@ resultdlg::resultdlg(QString uid)
     auto *bottomRow = new QHBoxLayout;
     uploadButton = button(tr("批量上传"));
     exportButton = button(tr("导出数据"));
+    importButton = button(tr("导入数据"));
     selectAllButton = button(tr("全选"));
     testIdEdit = new QLineEdit;
     birthYearEdit = new QLineEdit;
@@ -120,6 +126,7 @@ resultdlg::resultdlg(QString uid)
     deleteButton = button(tr("删除"));
     bottomRow->addWidget(uploadButton);
     bottomRow->addWidget(exportButton);
+    bottomRow->addWidget(importButton);
     bottomRow->addWidget(selectAllButton);
     bottomRow->addWidget(testIdLabel);
     bottomRow->addWidget(testIdEdit);
@@ -166,10 +173,13 @@ resultdlg::resultdlg(QString uid)
     connect(tableView, SIGNAL(doubleClicked(QModelIndex)), this, SLOT(emDisplayData()));
     connect(deleteButton, SIGNAL(clicked()), this, SLOT(deleteData()));
     connect(exportButton, SIGNAL(clicked()), this, SLOT(dataExport()));
+    connect(importButton, SIGNAL(clicked()), this, SLOT(dataImport()));
     connect(selectAllButton, SIGNAL(clicked()), this, SLOT(selectAllRows()));
-    // Batch upload and batch print come with their own areas.
+    connect(printButton, SIGNAL(clicked()), this, SLOT(setCurrentData()));
+    connect(printButton, SIGNAL(clicked()), this, SLOT(emDisplayData()));
+    connect(printButton, SIGNAL(clicked()), this, SLOT(batchPrint()));
+    // The batch upload comes with the uploads.
     connect(uploadButton, SIGNAL(clicked()), this, SLOT(notYetAvailable()));
-    connect(printButton, SIGNAL(clicked()), this, SLOT(notYetAvailable()));
 }
 
 resultdlg::~resultdlg()
@@ -442,6 +452,138 @@ void resultdlg::dataExport()
     done.text = tr("信息已保存在%1!").arg(fileName);
     done.buttonTexts = QStringList{tr("确定")};
     Notifier::instance().show(this, done);
+}
+
+void resultdlg::dataImport()
+{
+    qDebug() << "dataImport function";
+    const QString fileName =
+        FileDialogProvider::instance().openFileName(this, tr("CSV file"), QStringLiteral("../"), tr("Files (*.csv)"));
+    if (fileName.isEmpty()) {
+        qDebug() << "No file Name! ";
+        return;
+    }
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qDebug() << "Cannot open the file: " << file.errorString();
+        Notifier::instance().warning(this, tr("导入数据"), tr("文件无法打开!"));
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    file.close();
+
+    QProgressDialog progress(this);
+    startProgress(&progress, 0, tr("正在导入数据，请等待..."));
+    ProgressPace pace(progressIntervalMs);
+    const records::ImportOutcome outcome = records::importResults(bytes, [&](int done, int total) {
+        if (progress.maximum() != total)
+            progress.setMaximum(total);
+        if (pace.due(done, total))
+            stepProgress(&progress, done, total, QStringLiteral("导入"), global::language);
+        return !progress.wasCanceled();
+    });
+    progress.close();
+    // The list as the table now stands.
+    searchDataWhole();
+    if (!outcome.ok) {
+        Notifier::instance().warning(this, tr("导入数据"), tr("导入失败,没有保存任何数据: %1").arg(outcome.error));
+        return;
+    }
+    const QString counts = tr("读取 %1 行,导入 %2 条,已存在 %3 条,跳过 %4 行")
+                               .arg(outcome.read)
+                               .arg(outcome.stored)
+                               .arg(outcome.alreadyStored)
+                               .arg(outcome.skipped);
+    if (outcome.cancelled) {
+        Notifier::instance().information(this, tr("导入数据"), tr("已取消,已导入 %1 条").arg(outcome.stored)
+                                                                  + QLatin1Char('\n') + counts);
+        return;
+    }
+    Notifier::Message done;
+    done.kind = Notifier::Kind::Information;
+    done.title = tr("导入数据成功");
+    done.text = tr("信息已导入成功") + QLatin1Char('\n') + counts;
+    done.buttonTexts = QStringList{tr("确定")};
+    Notifier::instance().show(this, done);
+}
+
+void resultdlg::batchPrint()
+{
+    qDebug() << "batch print function";
+    QString error;
+    const QStringList testIDs = selectedTestIDs(&error);
+    if (testIDs.isEmpty()) {
+        if (!error.isEmpty())
+            Notifier::instance().warning(this, tr("打印"), tr("打印未能完成。") + QLatin1Char(' ') + error);
+        else
+            Notifier::instance().warning(this, tr("警告"), tr("没有所选数据!"), QMessageBox::Cancel);
+        return;
+    }
+    // One entry per selected row, in the order of the selection.
+    global::printList = testIDs;
+    qDebug() << "global::printList=" << global::printList.size() << "results";
+    if (global::printMode != QLatin1String("0")) {
+        reportdlg::handOverToFormPrinter(this);
+        return;
+    }
+
+    qDebug() << "printReportWithPic function,sheetTag is: " << global::sheetTag;
+    const std::unique_ptr<QPrinter> printer = PrinterProvider::instance().createPrinter(QPrinter::ScreenResolution);
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    printer->setFullPage(true);
+    if (!PrinterProvider::instance().choose(printer.get(), nullptr))
+        return;
+    QPainter painter;
+    if (!painter.begin(printer.get())) {
+        Notifier::instance().warning(this, tr("打印"), tr("打印机无法开始打印。"));
+        return;
+    }
+    const QStringList pages = global::printList;
+    QProgressDialog progress(this);
+    startProgress(&progress, pages.size(), tr("正在打印，请等待..."));
+    ProgressPace pace(progressIntervalMs);
+    const QRect page = painter.viewport();
+    bool finished = true;
+    for (int i = 0; i < pages.size(); ++i) {
+        const QString &testID = pages.at(i);
+        qDebug() << "当前要打印的是：" << testID;
+        global::currentTestID = testID;
+        // Each page for its own result: its person's age and sheet.
+        report::RenderRequest request;
+        request.testID = testID;
+        request.sheet = global::presetSheet;
+        request.language = global::language;
+        request.measure = global::measure;
+        request.junrenSheet = global::junrenSheet;
+        request.ageMode = global::ageMode;
+        request.fontSize = global::fontSize;
+        request.dpiVal = global::dpiVal;
+        request.today = Clock::instance().today();
+        const report::RenderedReport rendered = report::renderReport(request);
+        if (!rendered.sheetTag.isEmpty())
+            global::sheetTag = rendered.sheetTag;
+        // The sheet fills the page's width or height, anchored top left.
+        const QSize size = rendered.image.size().scaled(page.size(), Qt::KeepAspectRatio);
+        painter.setViewport(page.x(), page.y(), size.width(), size.height());
+        painter.setWindow(rendered.image.rect());
+        painter.drawImage(0, 0, rendered.image);
+        if (pace.due(i + 1, pages.size()))
+            stepProgress(&progress, i + 1, pages.size(), QStringLiteral("打印"), global::language);
+        if (i + 1 < pages.size()) {
+            if (progress.wasCanceled()) {
+                qDebug() << "batch print cancelled after" << i + 1 << "pages";
+                break;
+            }
+            if (!printer->newPage()) {
+                finished = false;
+                break;
+            }
+        }
+    }
+    progress.close();
+    global::printList.clear();
+    if (!painter.end() || !finished)
+        Notifier::instance().warning(this, tr("打印"), tr("打印未能完成。"));
 }
 
 void resultdlg::notYetAvailable()

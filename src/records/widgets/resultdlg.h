@@ -21,7 +21,9 @@ class QTableView;
 
 // The data list: stored results, all of them or one person's, searched by
 // name or number, narrowed to groups of columns; the report of one result,
-// deleting and the CSV export of the selected results.
+// deleting, the CSV export of the selected results and the import of a
+// result file, the batch print and the batch upload of the selected
+// results.
 class resultdlg : public QDialog
 {
     Q_OBJECT
@@ -42,7 +44,7 @@ public:
               *segmentCheck = nullptr, *segmentWaterCheck = nullptr;
     QList<QCheckBox *> groupChecks; // the 18 above, in group order
     QDataWidgetMapper *mapper = nullptr;
-    QPushButton *exportButton = nullptr, *uploadButton = nullptr, *deleteButton = nullptr,
+    QPushButton *exportButton = nullptr, *importButton = nullptr, *uploadButton = nullptr, *deleteButton = nullptr,
                 *reportButton = nullptr, *printButton = nullptr, *selectAllButton = nullptr;
     QLineEdit *testIdEdit = nullptr, *birthYearEdit = nullptr;
     QTableView *tableView = nullptr;
@@ -75,6 +77,8 @@ public slots:
     void viewReport();
     void deleteData();
     void dataExport();
+    void dataImport();
+    void batchPrint();
     void selectAllRows();
 
 private slots:

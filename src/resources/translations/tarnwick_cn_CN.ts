@@ -3216,6 +3216,10 @@
         <source>%1:%2 / %3 条</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>已打印</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>remotedb::RemoteDatabase</name>
@@ -3646,6 +3650,54 @@
     </message>
     <message>
         <source>“%1”在此版本中尚不可用。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导入数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在导入数据，请等待...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导入失败,没有保存任何数据: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>读取 %1 行,导入 %2 条,已存在 %3 条,跳过 %4 行</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已取消,已导入 %1 条</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导入数据成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>信息已导入成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打印未能完成。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有所选数据!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打印机无法开始打印。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在打印，请等待...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

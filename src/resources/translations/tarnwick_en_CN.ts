@@ -3216,6 +3216,10 @@
         <source>%1:%2 / %3 条</source>
         <translation>%1: %2 / %3 records</translation>
     </message>
+    <message>
+        <source>已打印</source>
+        <translation>Printed</translation>
+    </message>
 </context>
 <context>
     <name>remotedb::RemoteDatabase</name>
@@ -3647,6 +3651,54 @@
     <message>
         <source>“%1”在此版本中尚不可用。</source>
         <translation>“%1” is not available in this version.</translation>
+    </message>
+    <message>
+        <source>导入数据</source>
+        <translation>Import data</translation>
+    </message>
+    <message>
+        <source>正在导入数据，请等待...</source>
+        <translation>Importing, please wait...</translation>
+    </message>
+    <message>
+        <source>导入失败,没有保存任何数据: %1</source>
+        <translation>Import failed; nothing was saved: %1</translation>
+    </message>
+    <message>
+        <source>读取 %1 行,导入 %2 条,已存在 %3 条,跳过 %4 行</source>
+        <translation>%1 lines read, %2 imported, %3 already present, %4 lines skipped</translation>
+    </message>
+    <message>
+        <source>已取消,已导入 %1 条</source>
+        <translation>Cancelled; %1 rows imported</translation>
+    </message>
+    <message>
+        <source>导入数据成功</source>
+        <translation>Import successful</translation>
+    </message>
+    <message>
+        <source>信息已导入成功</source>
+        <translation>The data was imported successfully</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>打印未能完成。</source>
+        <translation>Printing could not be finished.</translation>
+    </message>
+    <message>
+        <source>没有所选数据!</source>
+        <translation>No data selected!</translation>
+    </message>
+    <message>
+        <source>打印机无法开始打印。</source>
+        <translation>The printer could not start printing.</translation>
+    </message>
+    <message>
+        <source>正在打印，请等待...</source>
+        <translation>Printing, please wait...</translation>
     </message>
 </context>
 <context>

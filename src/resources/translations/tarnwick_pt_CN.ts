@@ -3216,6 +3216,10 @@
         <source>%1:%2 / %3 条</source>
         <translation>%1: %2 / %3 registros</translation>
     </message>
+    <message>
+        <source>已打印</source>
+        <translation>Impressos</translation>
+    </message>
 </context>
 <context>
     <name>remotedb::RemoteDatabase</name>
@@ -3647,6 +3651,54 @@
     <message>
         <source>“%1”在此版本中尚不可用。</source>
         <translation>“%1” não está disponível nesta versão.</translation>
+    </message>
+    <message>
+        <source>导入数据</source>
+        <translation>Importar dados</translation>
+    </message>
+    <message>
+        <source>正在导入数据，请等待...</source>
+        <translation>Importando, aguarde...</translation>
+    </message>
+    <message>
+        <source>导入失败,没有保存任何数据: %1</source>
+        <translation>Falha na importação; nada foi salvo: %1</translation>
+    </message>
+    <message>
+        <source>读取 %1 行,导入 %2 条,已存在 %3 条,跳过 %4 行</source>
+        <translation>%1 linhas lidas, %2 importadas, %3 já existentes, %4 linhas ignoradas</translation>
+    </message>
+    <message>
+        <source>已取消,已导入 %1 条</source>
+        <translation>Cancelado; %1 linhas importadas</translation>
+    </message>
+    <message>
+        <source>导入数据成功</source>
+        <translation>Importação concluída com sucesso</translation>
+    </message>
+    <message>
+        <source>信息已导入成功</source>
+        <translation>Os dados foram importados com sucesso</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>打印未能完成。</source>
+        <translation>Não foi possível concluir a impressão.</translation>
+    </message>
+    <message>
+        <source>没有所选数据!</source>
+        <translation>Nenhum dado selecionado!</translation>
+    </message>
+    <message>
+        <source>打印机无法开始打印。</source>
+        <translation>A impressora não conseguiu iniciar a impressão.</translation>
+    </message>
+    <message>
+        <source>正在打印，请等待...</source>
+        <translation>Imprimindo, aguarde...</translation>
     </message>
 </context>
 <context>

@@ -2,7 +2,7 @@
 // link's byte stream (that one is tests/link/fuzz):
 //
 //   '0' the received texts of one result through the evaluation and its row
-//   '1' a comma-separated text and the person file
+//   '1' a comma-separated text, the person file and the result file's lines
 //   '2' the person server's reply
 //   '3' the instrument's replies as the protocol test dialog reads them
 //   '4' the stored server addresses and the instrument's address
@@ -21,6 +21,8 @@
 #include "privacy.h"
 #include "probereplies.h"
 #include "receivedrecords.h"
+#include "resultimport.h"
+#include "resultimportstore.h"
 #include "resultrow.h"
 #include "serialframes.h"
 #include "settingstables.h"
@@ -183,6 +185,18 @@ void readCsv(const QByteArray &data)
                 written << csvtext::field(f);
             check(csvtext::splitLine(written.join(QLatin1Char(','))) == fields);
         }
+    }
+
+    // The result file's lines: a result has every column, its TestID and
+    // number, and a year that is a year.
+    for (const csvtext::Record &r : records) {
+        const records::ImportLine l = records::readImportLine(r.fields);
+        if (l.kind != records::LineKind::Result)
+            continue;
+        check(l.values.size() == storage::ResultImportStore::columns().size());
+        check(!l.person.uid.trimmed().isEmpty());
+        const int year = l.person.birthYear.isEmpty() ? 0 : l.person.birthYear.toInt();
+        check(year >= 0 && year <= 9999);
     }
 
     // The person file: what is taken passes the form's rules.

@@ -1,0 +1,182 @@
+// Importing 10,000 results from a result file the way the operator does:
+// the data list dialog's import button, the file chosen, the progress
+// dialog shown, every result and its person stored, the list reloaded and
+// the closing message. Beside it, sqlite3's own ".import" of the same file
+// into table Result of the same fresh database (through a view with the
+// file's columns that writes each line into Result).
+//   bench_resultimport [rounds=5]
+// Prints the median of each and their ratio (the import should stay within
+// 5 times sqlite3's).
+#include "benchdata.h"
+#include "localdatabase.h"
+#include "messagelog.h"
+#include "recordingnotifier.h"
+#include "resultdlg.h"
+#include "resultexport.h"
+#include "scriptedfiledialogs.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+
+namespace {
+
+const int results = 10000;
+
+double median(QVector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.at(v.size() / 2);
+}
+
+int resultCount(const QSqlDatabase &db)
+{
+    QSqlQuery q(QStringLiteral("select count(*) from Result"), db);
+    return q.next() ? q.value(0).toInt() : -1;
+}
+
+// The result file of a database of `results` results, as the export writes it.
+bool writeResultFile(const QString &dbPath, const QString &csvPath)
+{
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+        db.setDatabaseName(dbPath);
+        QFile file(csvPath);
+        if (db.open() && file.open(QIODevice::WriteOnly))
+            ok = records::exportView(file, records::ListView()).rows == results;
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
+    return ok;
+}
+
+// The dialog's import into a copy of `fresh`, in milliseconds; -1 when it
+// did not store every result or did not end with its closing message.
+double dialogImport(const QString &fresh, const QString &dbPath, const QString &csvPath)
+{
+    QFile::remove(dbPath);
+    if (!QFile::copy(fresh, dbPath))
+        return -1;
+    double ms = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+        db.setDatabaseName(dbPath);
+        if (!db.open())
+            return -1;
+        RecordingNotifier notifier;
+        ScriptedFileDialogs files;
+        files.answers << csvPath;
+        {
+            resultdlg dialog{QString()};
+            dialog.show();
+            QCoreApplication::processEvents();
+            QElapsedTimer timer;
+            timer.start();
+            dialog.importButton->click();
+            ms = timer.nsecsElapsed() / 1e6;
+        }
+        const bool done = notifier.messages.size() == 1
+                          && notifier.messages.first().text.contains(QStringLiteral("导入 %1 条").arg(results));
+        if (!done || resultCount(db) != results)
+            ms = -1;
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
+    return ms;
+}
+
+double sqliteImport(const QString &fresh, const QString &dbPath, const QString &csvPath)
+{
+    QFile::remove(dbPath);
+    if (!QFile::copy(fresh, dbPath))
+        return -1;
+    // A view with the file's columns (and the empty field after the last
+    // ","), writing each line into Result.
+    const QStringList columns = records::exportColumns();
+    QStringList news;
+    for (const QString &c : columns)
+        news << QStringLiteral("NEW.") + c;
+    const QStringList commands{
+        QStringLiteral("CREATE TEMP VIEW ResultFile(%1,Rest) AS SELECT %1,NULL FROM Result;")
+            .arg(columns.join(QLatin1Char(','))),
+        QStringLiteral("CREATE TEMP TRIGGER ResultFileInsert INSTEAD OF INSERT ON ResultFile BEGIN "
+                       "INSERT INTO Result(%1) VALUES(%2); END;")
+            .arg(columns.join(QLatin1Char(',')), news.join(QLatin1Char(','))),
+        QStringLiteral(".import --csv --skip 1 %1 ResultFile").arg(csvPath)};
+    QProcess sqlite;
+    QElapsedTimer timer;
+    timer.start();
+    sqlite.start(QStringLiteral("sqlite3"), QStringList{dbPath} + commands);
+    if (!sqlite.waitForFinished(120000) || sqlite.exitCode() != 0)
+        return -1;
+    const double ms = timer.nsecsElapsed() / 1e6;
+    int stored = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+        db.setDatabaseName(dbPath);
+        if (db.open())
+            stored = resultCount(db);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("check"));
+    return stored == results ? ms : -1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int rounds = qMax(1, app.arguments().value(1, QStringLiteral("5")).toInt());
+    QTextStream out(stdout);
+    QTemporaryDir dir;
+    QDir::setCurrent(dir.path());
+
+    // The log as the program keeps it; nothing on the terminal.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    messagelog::truncateLog();
+    messagelog::install();
+
+    QString error;
+    const QString source = dir.filePath(QStringLiteral("source.db"));
+    const QString csvPath = dir.filePath(QStringLiteral("results.csv"));
+    if (!makeBigDatabase(source, 2000, results, &error) || !writeResultFile(source, csvPath)) {
+        out << "cannot make the result file: " << error << "\n";
+        return 1;
+    }
+    const QString fresh = dir.filePath(QStringLiteral("fresh.db"));
+    if (!localdb::writeFreshDatabase(fresh, &error)) {
+        out << "cannot make the database: " << error << "\n";
+        return 1;
+    }
+
+    QVector<double> ours, theirs;
+    for (int i = 0; i < rounds; ++i) {
+        ours << dialogImport(fresh, dir.filePath(QStringLiteral("ours.db")), csvPath);
+        theirs << sqliteImport(fresh, dir.filePath(QStringLiteral("theirs.db")), csvPath);
+    }
+    if (ours.contains(-1) || theirs.contains(-1)) {
+        out << "an import failed (is sqlite3 installed?)\n";
+        return 1;
+    }
+    const double a = median(ours), b = median(theirs);
+    out << QStringLiteral("data list dialog import, %1 results into Result: %2 ms (median of %3)\n")
+               .arg(results)
+               .arg(a, 0, 'f', 1)
+               .arg(rounds);
+    out << QStringLiteral("sqlite3 .import of the same file into Result: %1 ms\n").arg(b, 0, 'f', 1);
+    out << QStringLiteral("ratio: %1 (limit 5)\n").arg(a / b, 0, 'f', 2);
+    return 0;
+}

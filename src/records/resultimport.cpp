@@ -1,0 +1,311 @@
+#include "resultimport.h"
+
+#include "csvtext.h"
+#include "resultexport.h"
+#include "resultimportstore.h"
+
+#include <QDebug>
+#include <QVector>
+
+#include <cmath>
+
+namespace records {
+
+namespace {
+
+constexpr int kLeastFields = 128;  // TestID to the last channel impedance
+constexpr int kDoctorFields = 132; // ... and ASMI, OH, DW, Doctor
+constexpr int kRangeFields = 158;  // ... and the normal ranges
+
+enum class Form { Text, Birth, Number1, Number2, Whole, AsWritten };
+
+struct Position
+{
+    Form form = Form::Number1;
+    int column = -1; // index in ResultImportStore::columns()
+};
+
+// How each field position of a line is taken, and where it goes.
+const QVector<Position> &positions()
+{
+    static const QVector<Position> table = [] {
+        const QStringList &names = exportColumns();
+        const QStringList &columns = storage::ResultImportStore::columns();
+        static const QStringList texts{QStringLiteral("TestID"), QStringLiteral("DeviceType"), QStringLiteral("UUID"),
+                                       QStringLiteral("UID"),    QStringLiteral("Name"),       QStringLiteral("Sex"),
+                                       QStringLiteral("TestDate"), QStringLiteral("Doctor")};
+        static const QStringList twoDecimals{
+            QStringLiteral("Bone"),      QStringLiteral("WHR"),       QStringLiteral("Edema"),
+            QStringLiteral("Edema_Max"), QStringLiteral("Edema_Min"), QStringLiteral("WHR_Max"),
+            QStringLiteral("WHR_Min")};
+        QVector<Position> out;
+        for (const QString &name : names) {
+            Position p;
+            p.column = columns.indexOf(name);
+            Q_ASSERT(p.column >= 0);
+            if (texts.contains(name))
+                p.form = Form::Text;
+            else if (name == QLatin1String("BirthYear"))
+                p.form = Form::Birth;
+            else if (name == QLatin1String("Body_age"))
+                p.form = Form::Whole;
+            else if (name == QLatin1String("BodyType"))
+                p.form = Form::AsWritten; // a code, or an older row's body type name
+            else if (twoDecimals.contains(name) || name.endsWith(QLatin1String("_bone"))
+                     || name.endsWith(QLatin1String("_edema")))
+                p.form = Form::Number2;
+            out << p;
+        }
+        return out;
+    }();
+    return table;
+}
+
+int columnOf(const char *name)
+{
+    return storage::ResultImportStore::columns().indexOf(QLatin1String(name));
+}
+
+// A number field: kept as written when it is a number, 0 in the column's
+// form when it is some other text, empty when empty.
+QString number(const QString &field, Form form)
+{
+    const QString text = field.trimmed();
+    if (text.isEmpty())
+        return text;
+    bool ok = false;
+    const double v = text.toDouble(&ok);
+    if (ok && std::isfinite(v))
+        return text;
+    switch (form) {
+    case Form::Number2:
+        return QStringLiteral("0.00");
+    case Form::Whole:
+        return QStringLiteral("0");
+    default:
+        return QStringLiteral("0.0");
+    }
+}
+
+// The birth field taken apart: year, month, day. False when it holds no
+// year.
+bool birthDate(const QString &field, int *year, QString *month, QString *day)
+{
+    const QString text = field.trimmed();
+    QStringList parts;
+    if (text.contains(QLatin1Char('-')))
+        parts = text.split(QLatin1Char('-'));
+    else if (text.contains(QLatin1Char('/')))
+        parts = text.split(QLatin1Char('/'));
+    else
+        parts << text.left(4);
+    bool ok = false;
+    *year = parts.at(0).trimmed().toInt(&ok);
+    if (!ok || *year < 0 || *year > 9999)
+        return false;
+    auto part = [&](int i) {
+        bool whole = false;
+        const int v = parts.value(i).trimmed().toInt(&whole);
+        return QString::number(whole ? v : 0);
+    };
+    *month = part(1);
+    *day = part(2);
+    return true;
+}
+
+// Where the records of a text begin and end (line break left out), and
+// whether a quote was left open (it then runs to the end of the text).
+// Quotes open only at the start of a field, as csvtext::splitLine reads
+// them.
+struct Span
+{
+    int begin = 0, end = 0;
+    bool open = false;
+};
+
+QVector<Span> recordSpans(const QString &text)
+{
+    QVector<Span> spans;
+    const int n = text.size();
+    const QChar *c = text.constData();
+    int i = 0;
+    while (i < n) {
+        Span span;
+        span.begin = i;
+        bool quoted = false, fieldStart = true;
+        int end = -1;
+        while (i < n) {
+            const QChar ch = c[i];
+            if (quoted) {
+                if (ch == QLatin1Char('"')) {
+                    if (i + 1 < n && c[i + 1] == QLatin1Char('"'))
+                        ++i;
+                    else
+                        quoted = false;
+                }
+                ++i;
+                continue;
+            }
+            if (ch == QLatin1Char('\n') || ch == QLatin1Char('\r')) {
+                end = i;
+                i += (ch == QLatin1Char('\r') && i + 1 < n && c[i + 1] == QLatin1Char('\n')) ? 2 : 1;
+                break;
+            }
+            if (ch == QLatin1Char(',')) {
+                fieldStart = true;
+            } else {
+                if (ch == QLatin1Char('"') && fieldStart)
+                    quoted = true;
+                fieldStart = false;
+            }
+            ++i;
+        }
+        span.end = end < 0 ? n : end;
+        span.open = quoted;
+        spans << span;
+    }
+    return spans;
+}
+
+} // namespace
+
+ImportLine readImportLine(const QStringList &fields)
+{
+    ImportLine line;
+    bool blank = true;
+    for (const QString &f : fields) {
+        if (!f.trimmed().isEmpty()) {
+            blank = false;
+            break;
+        }
+    }
+    if (blank) {
+        line.kind = LineKind::Empty;
+        return line;
+    }
+    if (fields.size() < kLeastFields) {
+        line.kind = LineKind::Short;
+        return line;
+    }
+    const QVector<Position> &table = positions();
+    const int columns = storage::ResultImportStore::columns().size();
+    QVariantList values;
+    values.reserve(columns);
+    for (int i = 0; i < columns; ++i)
+        values << QVariant();
+
+    QString testID = fields.at(0);
+    if (testID.startsWith(QLatin1String("TestID:")))
+        testID.remove(0, 7);
+    QString uid = fields.at(3);
+    if (uid.startsWith(QLatin1String("No.")))
+        uid.remove(0, 3);
+    if (uid.contains(QLatin1Char(' ')))
+        uid = uid.trimmed();
+    int year = 0;
+    QString month, day;
+    const bool hasBirth = !fields.at(6).trimmed().isEmpty();
+    if (testID.trimmed().isEmpty() || uid.trimmed().isEmpty()
+        || (hasBirth && !birthDate(fields.at(6), &year, &month, &day))) {
+        line.kind = LineKind::Malformed;
+        return line;
+    }
+
+    const int taken = fields.size() >= kRangeFields ? kRangeFields : fields.size() >= kDoctorFields ? kDoctorFields
+                                                                                                      : kLeastFields;
+    for (int i = 0; i < table.size(); ++i) {
+        const Position &p = table.at(i);
+        if (i >= taken) {
+            values[p.column] = QStringLiteral("0");
+            continue;
+        }
+        const QString &field = fields.at(i);
+        switch (p.form) {
+        case Form::Text:
+        case Form::AsWritten:
+            values[p.column] = field;
+            break;
+        case Form::Birth:
+            values[p.column] = hasBirth ? QVariant(year) : QVariant(QVariant::Int);
+            break;
+        default:
+            values[p.column] = number(field, p.form);
+            break;
+        }
+    }
+    static const int testIdColumn = columnOf("TestID"), uidColumn = columnOf("UID"),
+                     subcutaneousColumn = columnOf("Subcutaneous_fat"), uploadedColumn = columnOf("Uploaded"),
+                     heightColumn = columnOf("Height");
+    values[testIdColumn] = testID;
+    values[uidColumn] = uid;
+    values[subcutaneousColumn] = QStringLiteral("0");
+    values[uploadedColumn] = false;
+
+    line.kind = LineKind::Result;
+    line.person.uuid = fields.at(2);
+    line.person.uid = uid;
+    line.person.name = fields.at(4);
+    line.person.sex = fields.at(5);
+    if (hasBirth) {
+        line.person.birthYear = QString::number(year);
+        line.person.birthMonth = month;
+        line.person.birthDay = day;
+    }
+    line.person.height = values.at(heightColumn).toString();
+    line.values = values;
+    return line;
+}
+
+ImportOutcome importResults(const QByteArray &bytes, const ImportProgress &progress, const QSqlDatabase &db)
+{
+    ImportOutcome outcome;
+    const QString text = csvtext::decode(bytes);
+    const QVector<Span> spans = recordSpans(text);
+    const int total = qMax(0, spans.size() - 1);
+    storage::ResultImportStore store(db);
+    if (!store.begin(&outcome.error))
+        return outcome;
+    for (int i = 1; i < spans.size(); ++i) {
+        const Span &span = spans.at(i);
+        ++outcome.read;
+        ImportLine line;
+        if (span.open)
+            line.kind = LineKind::Malformed;
+        else
+            line = readImportLine(csvtext::splitLine(text.mid(span.begin, span.end - span.begin)));
+        if (line.kind != LineKind::Result) {
+            ++outcome.skipped;
+            qDebug() << "result file line" << i + 1 << "skipped:"
+                     << (line.kind == LineKind::Empty   ? "empty"
+                         : line.kind == LineKind::Short ? "too few fields"
+                                                        : "malformed");
+        } else {
+            bool personAdded = false;
+            switch (store.add(line.values, line.person, &personAdded, &outcome.error)) {
+            case storage::ResultImportStore::Added::Failed:
+                return outcome; // rolled back: nothing stored
+            case storage::ResultImportStore::Added::AlreadyStored:
+                ++outcome.alreadyStored;
+                break;
+            case storage::ResultImportStore::Added::Stored:
+                ++outcome.stored;
+                break;
+            }
+            if (personAdded)
+                ++outcome.persons;
+        }
+        if (progress && !progress(i, total)) {
+            outcome.cancelled = true;
+            break;
+        }
+    }
+    if (!store.commit(&outcome.error))
+        return outcome;
+    outcome.ok = true;
+    qDebug() << "result file imported: read" << outcome.read << "stored" << outcome.stored << "already stored"
+             << outcome.alreadyStored << "skipped" << outcome.skipped << "persons" << outcome.persons
+             << (outcome.cancelled ? "(cancelled)" : "");
+    return outcome;
+}
+
+} // namespace records
