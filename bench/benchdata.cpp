@@ -34,8 +34,8 @@ bool makeBigDatabase(const QString &path, int persons, int results, QString *err
         }
         QSqlQuery result(db);
         ok = ok && result.prepare(QStringLiteral(
-                       "insert into Result(TestID,UID,Name,Sex,Height,TestDate,Weight,PBF,BMI,bodyType)"
-                       "values(?,?,?,?,?,?,?,?,?,?)"));
+                       "insert into Result(TestID,UID,Name,Sex,Height,TestDate,Weight,PBF,BMI,BMR,bodyType)"
+                       "values(?,?,?,?,?,?,?,?,?,?,?)"));
         const QDateTime start(QDate(2020, 1, 1), QTime(8, 0));
         for (int i = 0; ok && i < results; ++i) {
             const int p = persons > 0 ? i % persons : 0;
@@ -49,6 +49,7 @@ bool makeBigDatabase(const QString &path, int persons, int results, QString *err
             result.addBindValue(QString::number(50.0 + i % 40, 'f', 1));
             result.addBindValue(QString::number(15.0 + i % 20, 'f', 1));
             result.addBindValue(QString::number(19.0 + i % 10, 'f', 1));
+            result.addBindValue(QString::number(1200 + i % 40 * 10));
             result.addBindValue(QString::number(1 + i % 9));
             ok = result.exec();
         }
