@@ -22,6 +22,7 @@ const char *const kindProperty = "qxUploadKind";
 const char *const testIDProperty = "qxUploadTestID";
 const char *const secretProperty = "qxUploadSecret";
 const char *const timedOutProperty = "qxUploadTimedOut";
+const char *const expectedProperty = "qxUploadExpected";
 
 const char *kindName(Transfer kind)
 {
@@ -134,14 +135,16 @@ void Uploader::fail(Transfer kind, const QString &testID, const QString &reason)
     QTimer::singleShot(0, this, [this, kind, testID, reason] { emit transferFinished(kind, testID, false, reason); });
 }
 
-void Uploader::postJson(const QString &testID, const QUrl &url, const QByteArray &body)
+void Uploader::postJson(const QString &testID, const QUrl &url, const QByteArray &body, const QByteArray &expected)
 {
     QNetworkRequest request(url);
     tls::prepare(request);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
     qDebug().noquote() << "HTTP POST 上传数据" << testID << url.toString(QUrl::RemovePassword) << "bytes" << body.size();
-    track(m_manager->post(request, body), Transfer::Json, testID);
+    QNetworkReply *reply = m_manager->post(request, body);
+    reply->setProperty(expectedProperty, expected);
+    track(reply, Transfer::Json, testID);
 }
 
 void Uploader::postPicture(const QString &testID, const QUrl &url, const QString &path)
@@ -196,6 +199,8 @@ void Uploader::onFinished(QNetworkReply *reply)
     const QString testID = reply->property(testIDProperty).toString();
     const QString secret = reply->property(secretProperty).toString();
     const QByteArray answer = reply->readAll();
+    const QVariant expectedValue = reply->property(expectedProperty);
+    const QByteArray expected = expectedValue.isValid() ? expectedValue.toByteArray() : QByteArrayLiteral("ok");
     QString reason;
     if (reply->property(timedOutProperty).toBool()) {
         reason = tr("服务器在%1秒内没有回答").arg(m_timeoutMs / 1000.0);
@@ -210,8 +215,8 @@ void Uploader::onFinished(QNetworkReply *reply)
             reason = QStringLiteral("HTTP %1").arg(status);
         else if (answer.isEmpty())
             reason = tr("服务器的回答为空");
-        else if (!answer.contains("ok"))
-            reason = tr("服务器的回答不是ok");
+        else if (!answer.contains(expected))
+            reason = tr("服务器的回答不是%1").arg(QString::fromUtf8(expected));
     }
     reason = withoutSecret(reason, secret);
     const bool ok = reason.isEmpty();

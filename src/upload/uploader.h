@@ -48,8 +48,10 @@ public:
     int timeoutMs() const { return m_timeoutMs; }
 
     // POST of `body` as application/json. Succeeds on a 2xx status whose
-    // answer contains "ok".
-    void postJson(const QString &testID, const QUrl &url, const QByteArray &body);
+    // answer contains `expected` (case-sensitive). `testID` names the
+    // transfer in the log and in transferFinished().
+    void postJson(const QString &testID, const QUrl &url, const QByteArray &body,
+                  const QByteArray &expected = QByteArrayLiteral("ok"));
     // POST of the file at `path` as the one part "image" of a multipart
     // form (file name: the file's own name). Succeeds like postJson.
     void postPicture(const QString &testID, const QUrl &url, const QString &path);

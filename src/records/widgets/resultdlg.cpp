@@ -1,5 +1,6 @@
 #include "resultdlg.h"
 
+#include "batchbody.h"
 #include "clock.h"
 #include "filedialogs.h"
 #include "global.h"
@@ -30,6 +31,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScrollBar>
+#include <QSslSocket>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
@@ -178,8 +180,9 @@ resultdlg::resultdlg(QString uid)
     connect(printButton, SIGNAL(clicked()), this, SLOT(setCurrentData()));
     connect(printButton, SIGNAL(clicked()), this, SLOT(emDisplayData()));
     connect(printButton, SIGNAL(clicked()), this, SLOT(batchPrint()));
-    // The batch upload comes with the uploads.
-    connect(uploadButton, SIGNAL(clicked()), this, SLOT(notYetAvailable()));
+    connect(uploadButton, SIGNAL(clicked()), this, SLOT(dataUpload()));
+    uploader = new upload::Uploader(upload::readUploadTimeout(QStringLiteral("./software.ini")), this);
+    connect(uploader, &upload::Uploader::transferFinished, this, &resultdlg::uploadFinished);
 }
 
 resultdlg::~resultdlg()
@@ -586,10 +589,60 @@ void resultdlg::batchPrint()
         Notifier::instance().warning(this, tr("打印"), tr("打印未能完成。"));
 }
 
-void resultdlg::notYetAvailable()
+void resultdlg::dataUpload()
 {
-    auto *from = qobject_cast<QPushButton *>(sender());
-    const QString name = from ? from->text().simplified() : QString();
-    qDebug() << name << "not available yet";
-    Notifier::instance().information(this, name, tr("“%1”在此版本中尚不可用。").arg(name));
+    qDebug() << "dataUpload function";
+    QString error;
+    const QStringList testIDs = selectedTestIDs(&error);
+    qDebug() << "selectedRow=" << testIDs.size();
+    if (testIDs.isEmpty()) {
+        if (!error.isEmpty())
+            Notifier::instance().warning(this, tr("上传数据"), tr("批量数据上传失败:%1").arg(error));
+        else
+            Notifier::instance().warning(this, tr("警告"), tr("没有选择记录！"), QMessageBox::Cancel);
+        return;
+    }
+    qDebug().noquote() << "批量上传体成分数据，测试编号：" << testIDs.join(QLatin1Char(','));
+    const QString address = global::ServerAddress;
+    if (address.isEmpty()) {
+        Notifier::Message none;
+        none.kind = Notifier::Kind::Information;
+        none.title = tr("上传地址");
+        none.text = tr("没有数据上传地址");
+        none.buttonTexts = QStringList{tr("确定")};
+        Notifier::instance().show(this, none);
+        return;
+    }
+    // What is sent is what is stored; a batch the database could not read
+    // whole is not sent at all.
+    const QByteArray body = records::batchBody(testIDs, &error);
+    if (!error.isEmpty()) {
+        qDebug().noquote() << "batch upload not sent:" << error;
+        Notifier::instance().warning(this, tr("上传数据"), tr("批量数据上传失败:%1").arg(error));
+        return;
+    }
+    qDebug() << "resultByte.size=" << body.size();
+    if (address.startsWith(QLatin1String("https"), Qt::CaseInsensitive) && !QSslSocket::supportsSsl())
+        qDebug().noquote() << "notSupportsSsl" << QSslSocket::sslLibraryBuildVersionString();
+    // The uploader checks the server's certificate as every HTTPS request
+    // of the program does, and succeeds only on a 2xx answer saying
+    // "upload ok".
+    uploader->postJson(QStringLiteral("batch of %1").arg(testIDs.size()), QUrl(address, QUrl::TolerantMode), body,
+                       QByteArrayLiteral("upload ok"));
+}
+
+void resultdlg::uploadFinished(upload::Transfer kind, const QString &label, bool ok, const QString &reason)
+{
+    Q_UNUSED(kind)
+    qDebug() << "HTTP  upload  finished function" << label << ok;
+    if (!ok) {
+        Notifier::instance().warning(this, tr("上传数据"), tr("批量数据上传失败:%1").arg(reason));
+        return;
+    }
+    Notifier::Message done;
+    done.kind = Notifier::Kind::Information;
+    done.title = tr("上传数据");
+    done.text = tr("批量数据上传成功");
+    done.buttonTexts = QStringList{tr("确定")};
+    Notifier::instance().show(this, done);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "resultlist.h"
+#include "uploader.h"
 
 #include <QDialog>
 #include <QList>
@@ -51,6 +52,10 @@ public:
     QSqlQueryModel *model = nullptr;
     QString selectedTestID;
 
+    // The batch upload's transfers: one network manager for the dialog's
+    // life, the timeout of software.ini ([upload] timeoutMs).
+    upload::Uploader *uploader = nullptr;
+
     // How often a long delete or export shows its progress, at most.
     int progressIntervalMs = 100;
 
@@ -80,9 +85,8 @@ public slots:
     void dataImport();
     void batchPrint();
     void selectAllRows();
-
-private slots:
-    void notYetAvailable();
+    void dataUpload();
+    void uploadFinished(upload::Transfer kind, const QString &label, bool ok, const QString &reason);
 
 private:
     void showView(const records::ListView &view);

@@ -3649,10 +3649,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>“%1”在此版本中尚不可用。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>导入数据</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3698,6 +3694,26 @@
     </message>
     <message>
         <source>正在打印，请等待...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上传数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>批量数据上传失败:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上传地址</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有数据上传地址</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>批量数据上传成功</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4269,7 +4285,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>服务器的回答不是ok</source>
+        <source>服务器的回答不是%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
