@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
     <name>FormPrinter</name>
@@ -119,28 +118,28 @@
         <translation>Person tested</translation>
     </message>
     <message>
-        <source>&lt;font color=&apos;grey&apos;&gt;* 编号&lt;/font&gt;</source>
-        <translation>&lt;font color=&apos;grey&apos;&gt;* Number&lt;/font&gt;</translation>
+        <source>&lt;font color='grey'&gt;* 编号&lt;/font&gt;</source>
+        <translation>&lt;font color='grey'&gt;* Number&lt;/font&gt;</translation>
     </message>
     <message>
-        <source>&lt;font color=&apos;red&apos;&gt;*&lt;/font&gt; 姓名</source>
-        <translation>&lt;font color=&apos;red&apos;&gt;*&lt;/font&gt; Name</translation>
+        <source>&lt;font color='red'&gt;*&lt;/font&gt; 姓名</source>
+        <translation>&lt;font color='red'&gt;*&lt;/font&gt; Name</translation>
     </message>
     <message>
-        <source>&lt;font color=&apos;red&apos;&gt;*&lt;/font&gt; 性别</source>
-        <translation>&lt;font color=&apos;red&apos;&gt;*&lt;/font&gt; Sex</translation>
+        <source>&lt;font color='red'&gt;*&lt;/font&gt; 性别</source>
+        <translation>&lt;font color='red'&gt;*&lt;/font&gt; Sex</translation>
     </message>
     <message>
         <source>性别</source>
         <translation>Sex</translation>
     </message>
     <message>
-        <source>&lt;font color=&apos;red&apos;&gt;*&lt;/font&gt;出生日期</source>
-        <translation>&lt;font color=&apos;red&apos;&gt;*&lt;/font&gt;Date of birth</translation>
+        <source>&lt;font color='red'&gt;*&lt;/font&gt;出生日期</source>
+        <translation>&lt;font color='red'&gt;*&lt;/font&gt;Date of birth</translation>
     </message>
     <message>
-        <source>&lt;font color=&apos;red&apos;&gt;*&lt;/font&gt; 身高</source>
-        <translation>&lt;font color=&apos;red&apos;&gt;*&lt;/font&gt; Height</translation>
+        <source>&lt;font color='red'&gt;*&lt;/font&gt; 身高</source>
+        <translation>&lt;font color='red'&gt;*&lt;/font&gt; Height</translation>
     </message>
     <message>
         <source>衣服重量</source>
@@ -168,7 +167,7 @@
     </message>
     <message>
         <source>查人员数据</source>
-        <translation>Person&apos;s data</translation>
+        <translation>Person's data</translation>
     </message>
     <message>
         <source>人员列表</source>
@@ -207,28 +206,28 @@
         <translation>Print report</translation>
     </message>
     <message>
-        <source>&lt;font color=&apos;grey&apos;&gt;* 姓名&lt;/font&gt;</source>
-        <translation>&lt;font color=&apos;grey&apos;&gt;* Name&lt;/font&gt;</translation>
+        <source>&lt;font color='grey'&gt;* 姓名&lt;/font&gt;</source>
+        <translation>&lt;font color='grey'&gt;* Name&lt;/font&gt;</translation>
     </message>
     <message>
-        <source>&lt;font color=&apos;grey&apos;&gt;* 身高&lt;/font&gt;</source>
-        <translation>&lt;font color=&apos;grey&apos;&gt;* Height&lt;/font&gt;</translation>
+        <source>&lt;font color='grey'&gt;* 身高&lt;/font&gt;</source>
+        <translation>&lt;font color='grey'&gt;* Height&lt;/font&gt;</translation>
     </message>
     <message>
-        <source>&lt;font color=&apos;grey&apos;&gt;* 出生年月日&lt;/font&gt;</source>
-        <translation>&lt;font color=&apos;grey&apos;&gt;* Date of birth&lt;/font&gt;</translation>
+        <source>&lt;font color='grey'&gt;* 出生年月日&lt;/font&gt;</source>
+        <translation>&lt;font color='grey'&gt;* Date of birth&lt;/font&gt;</translation>
     </message>
     <message>
-        <source>&lt;font color=&apos;grey&apos;&gt;* 性别&lt;/font&gt;</source>
-        <translation>&lt;font color=&apos;grey&apos;&gt;* Sex&lt;/font&gt;</translation>
+        <source>&lt;font color='grey'&gt;* 性别&lt;/font&gt;</source>
+        <translation>&lt;font color='grey'&gt;* Sex&lt;/font&gt;</translation>
     </message>
     <message>
-        <source>&lt;font color=&apos;grey&apos;&gt;衣服重量&lt;/font&gt;</source>
-        <translation>&lt;font color=&apos;grey&apos;&gt;Clothes weight&lt;/font&gt;</translation>
+        <source>&lt;font color='grey'&gt;衣服重量&lt;/font&gt;</source>
+        <translation>&lt;font color='grey'&gt;Clothes weight&lt;/font&gt;</translation>
     </message>
     <message>
-        <source>&lt;font color=&apos;red&apos;&gt;*&lt;/font&gt; 出生年月日</source>
-        <translation>&lt;font color=&apos;red&apos;&gt;*&lt;/font&gt; Date of birth</translation>
+        <source>&lt;font color='red'&gt;*&lt;/font&gt; 出生年月日</source>
+        <translation>&lt;font color='red'&gt;*&lt;/font&gt; Date of birth</translation>
     </message>
     <message>
         <source>刷新列表:</source>
@@ -395,8 +394,8 @@
         <translation>Cancel adding</translation>
     </message>
     <message>
-        <source>&lt;font color=&apos;red&apos;&gt;*&lt;/font&gt; 编号</source>
-        <translation>&lt;font color=&apos;red&apos;&gt;*&lt;/font&gt; Number</translation>
+        <source>&lt;font color='red'&gt;*&lt;/font&gt; 编号</source>
+        <translation>&lt;font color='red'&gt;*&lt;/font&gt; Number</translation>
     </message>
     <message>
         <source>正在测试中,禁止修改人员</source>
@@ -440,7 +439,7 @@
     </message>
     <message>
         <source>请先点击“添加人员+”!</source>
-        <translation>Please click &quot;Add person&quot; first!</translation>
+        <translation>Please click "Add person" first!</translation>
     </message>
     <message>
         <source>数据已更新!</source>
@@ -451,8 +450,8 @@
         <translation>The number must not be longer than 32 characters!</translation>
     </message>
     <message>
-        <source>用户编号不能含有空格或字符 # * / \ : ? &quot; &lt; &gt; |</source>
-        <translation>The number must not contain blanks or the characters # * / \ : ? &quot; &lt; &gt; |</translation>
+        <source>用户编号不能含有空格或字符 # * / \ : ? " &lt; &gt; |</source>
+        <translation>The number must not contain blanks or the characters # * / \ : ? " &lt; &gt; |</translation>
     </message>
     <message>
         <source>远程人员表的名称“%1”不可用</source>
@@ -480,7 +479,7 @@
     </message>
     <message>
         <source>人员查询服务器的回答无法识别</source>
-        <translation>The person lookup server&apos;s answer was not understood</translation>
+        <translation>The person lookup server's answer was not understood</translation>
     </message>
     <message>
         <source>人员已存入本地数据库</source>
@@ -492,7 +491,7 @@
     </message>
     <message>
         <source>请先点击添加人员</source>
-        <translation>Please click &quot;Add person&quot; first</translation>
+        <translation>Please click "Add person" first</translation>
     </message>
     <message>
         <source>资源文件</source>
@@ -916,7 +915,7 @@
     </message>
     <message>
         <source>该人员编号无法发送给仪器(为空、含有“#”或过长),请修改人员编号并保存后再开始主控</source>
-        <translation>This person number cannot be sent to the instrument (empty, containing &quot;#&quot; or too long); change the person number and save before starting the PC test</translation>
+        <translation>This person number cannot be sent to the instrument (empty, containing "#" or too long); change the person number and save before starting the PC test</translation>
     </message>
     <message>
         <source>出生年份晚于今年,请修改出生日期并保存后再开始主控</source>
@@ -964,7 +963,7 @@
     </message>
     <message>
         <source>操作医师姓名没有保存:%1</source>
-        <translation>The operator&apos;s name was not saved: %1</translation>
+        <translation>The operator's name was not saved: %1</translation>
     </message>
     <message>
         <source>人员“%1”没有保存:%2</source>
@@ -1032,7 +1031,7 @@
     </message>
     <message>
         <source>人员数据</source>
-        <translation>Person&apos;s results</translation>
+        <translation>Person's results</translation>
     </message>
     <message>
         <source>您还没有选择人员!</source>
@@ -2612,8 +2611,8 @@
         <translation>Language</translation>
     </message>
     <message>
-        <source>语言设置为&apos;%1&apos;,重启软件后生效</source>
-        <translation>Language set to &apos;%1&apos;. Restart the program to apply it.</translation>
+        <source>语言设置为'%1',重启软件后生效</source>
+        <translation>Language set to '%1'. Restart the program to apply it.</translation>
     </message>
     <message>
         <source>字号设置</source>
@@ -2673,7 +2672,7 @@
     </message>
     <message>
         <source>远程数据库信息已保存,但系统的凭据存储无法访问,密码没有保存:它只在本次运行中有效,下次启动需要重新输入。</source>
-        <translation>The remote database details were saved, but the system&apos;s credential store could not be reached, so the password was not stored: it holds only until the program is closed and must be entered again at the next start.</translation>
+        <translation>The remote database details were saved, but the system's credential store could not be reached, so the password was not stored: it holds only until the program is closed and must be entered again at the next start.</translation>
     </message>
     <message>
         <source>FTP服务器设置信息修改成功！</source>
@@ -2681,7 +2680,7 @@
     </message>
     <message>
         <source>FTP服务器设置已保存,但系统的凭据存储无法访问,密码没有保存:它只在本次运行中有效,下次启动需要重新输入。</source>
-        <translation>The FTP server details were saved, but the system&apos;s credential store could not be reached, so the password was not stored: it holds only until the program is closed and must be entered again at the next start.</translation>
+        <translation>The FTP server details were saved, but the system's credential store could not be reached, so the password was not stored: it holds only until the program is closed and must be entered again at the next start.</translation>
     </message>
     <message>
         <source>http服务器设置</source>
@@ -2708,8 +2707,8 @@
         <translation>%1 must be an IPv4 address (such as 192.168.1.100) or a host name; it was not saved.</translation>
     </message>
     <message>
-        <source>%1:地址中不能含有&quot;;&quot;(它分隔三个地址),地址没有保存。</source>
-        <translation>%1: an address must not contain &quot;;&quot; (it separates the three addresses); the addresses were not saved.</translation>
+        <source>%1:地址中不能含有";"(它分隔三个地址),地址没有保存。</source>
+        <translation>%1: an address must not contain ";" (it separates the three addresses); the addresses were not saved.</translation>
     </message>
     <message>
         <source>设置没有保存:%1</source>
@@ -2744,11 +2743,11 @@
     </message>
     <message>
         <source>测试人员性别未知,结果未保存</source>
-        <translation>The tested person&apos;s sex is unknown; the result was not saved</translation>
+        <translation>The tested person's sex is unknown; the result was not saved</translation>
     </message>
     <message>
         <source>经仪器网络模块收到的测试数据无法读取,本条结果未保存</source>
-        <translation>The test data received through the instrument&apos;s network module cannot be read; this result was not saved</translation>
+        <translation>The test data received through the instrument's network module cannot be read; this result was not saved</translation>
     </message>
     <message>
         <source>连接方式未知,收到的测试数据无法读取,本条结果未保存</source>
@@ -2756,7 +2755,7 @@
     </message>
     <message>
         <source>测试人员%1的性别未知,结果已保存,性别为空并按女性评估。请在人员信息中填写该人员的性别。</source>
-        <translation>The sex of person %1 is not known: the result was saved with the sex left empty and evaluated with the female ranges. Please enter the person&apos;s sex in the person data.</translation>
+        <translation>The sex of person %1 is not known: the result was saved with the sex left empty and evaluated with the female ranges. Please enter the person's sex in the person data.</translation>
     </message>
 </context>
 <context>
@@ -3111,7 +3110,7 @@
     </message>
     <message>
         <source>请填写食物名称!</source>
-        <translation>Please enter the food&apos;s name!</translation>
+        <translation>Please enter the food's name!</translation>
     </message>
     <message>
         <source>保存失败</source>
@@ -3699,23 +3698,23 @@
     </message>
     <message>
         <source>上传数据</source>
-        <translation type="unfinished">Upload</translation>
+        <translation>Upload</translation>
     </message>
     <message>
         <source>批量数据上传失败:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>The batch upload failed: %1</translation>
     </message>
     <message>
         <source>上传地址</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload address</translation>
     </message>
     <message>
         <source>没有数据上传地址</source>
-        <translation type="unfinished"></translation>
+        <translation>No upload address is set</translation>
     </message>
     <message>
         <source>批量数据上传成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Batch upload done</translation>
     </message>
 </context>
 <context>
@@ -3726,17 +3725,17 @@
     </message>
     <message>
         <source>系统的凭据存储无法访问:远程数据库和FTP服务器的密码没有读取,本次运行使用设置表中的默认值。请检查系统的密钥环(凭据管理器)后重新启动软件。</source>
-        <translation>The system&apos;s credential store could not be reached: the passwords of the remote database and the FTP server were not read, and this run uses the defaults from the settings tables. Check the system&apos;s keyring (credential manager) and start the program again.</translation>
+        <translation>The system's credential store could not be reached: the passwords of the remote database and the FTP server were not read, and this run uses the defaults from the settings tables. Check the system's keyring (credential manager) and start the program again.</translation>
     </message>
     <message>
         <source>本地数据库 %1 不能写入(%2)。
 测量结果、人员和设置的修改都不会保存。请检查数据库文件和软件所在文件夹是否只读,然后重新启动软件。</source>
         <translation>The local database %1 cannot be written (%2).
-Results, persons and changed settings will not be saved. Check whether the database file or the program&apos;s folder is read-only, then start the program again.</translation>
+Results, persons and changed settings will not be saved. Check whether the database file or the program's folder is read-only, then start the program again.</translation>
     </message>
     <message>
         <source>日志文件 %1 不能写入,本次运行不记录日志。请检查该文件和软件所在文件夹是否只读。</source>
-        <translation>The log file %1 cannot be written; nothing is logged in this run. Check whether the file or the program&apos;s folder is read-only.</translation>
+        <translation>The log file %1 cannot be written; nothing is logged in this run. Check whether the file or the program's folder is read-only.</translation>
     </message>
     <message>
         <source>无法保存</source>
@@ -4109,8 +4108,8 @@ Close the program, replace quenmoraxdb.db with the latest backup (the .db file i
         <translation>Received</translation>
     </message>
     <message>
-        <source>未选择串口,请在&apos;连接与设置-端口设置-扫描串口&apos;</source>
-        <translation>No serial port chosen; see &apos;Settings - Port settings - Scan ports&apos;</translation>
+        <source>未选择串口,请在'连接与设置-端口设置-扫描串口'</source>
+        <translation>No serial port chosen; see 'Settings - Port settings - Scan ports'</translation>
     </message>
     <message>
         <source>串口打开出错！</source>
@@ -4161,27 +4160,27 @@ Close the program, replace quenmoraxdb.db with the latest backup (the .db file i
     <name>tls</name>
     <message>
         <source>服务器的证书不受信任(自签名或签发机构未知)</source>
-        <translation>the server&apos;s certificate is not trusted (self-signed or issued by an unknown authority)</translation>
+        <translation>the server's certificate is not trusted (self-signed or issued by an unknown authority)</translation>
     </message>
     <message>
         <source>服务器的证书已过期</source>
-        <translation>the server&apos;s certificate has expired</translation>
+        <translation>the server's certificate has expired</translation>
     </message>
     <message>
         <source>服务器的证书尚未生效(请检查本机的日期和时间)</source>
-        <translation>the server&apos;s certificate is not valid yet (check this computer&apos;s date and time)</translation>
+        <translation>the server's certificate is not valid yet (check this computer's date and time)</translation>
     </message>
     <message>
         <source>服务器的证书不是为这个地址签发的</source>
-        <translation>the server&apos;s certificate was issued for another address</translation>
+        <translation>the server's certificate was issued for another address</translation>
     </message>
     <message>
         <source>服务器的证书已被吊销</source>
-        <translation>the server&apos;s certificate has been revoked</translation>
+        <translation>the server's certificate has been revoked</translation>
     </message>
     <message>
         <source>服务器的证书无法验证(%1)</source>
-        <translation>the server&apos;s certificate cannot be verified (%1)</translation>
+        <translation>the server's certificate cannot be verified (%1)</translation>
     </message>
     <message>
         <source>证书文件“%1”无法读取:%2</source>
@@ -4286,11 +4285,11 @@ Close the program, replace quenmoraxdb.db with the latest backup (the .db file i
     </message>
     <message>
         <source>服务器的回答为空</source>
-        <translation>The server&apos;s answer was empty</translation>
+        <translation>The server's answer was empty</translation>
     </message>
     <message>
         <source>服务器的回答不是%1</source>
-        <translation type="unfinished"></translation>
+        <translation>The server did not answer %1</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="pt_BR" sourcelanguage="zh_CN">
 <context>
     <name>FormPrinter</name>
@@ -119,28 +118,28 @@
         <translation>Pessoa testada</translation>
     </message>
     <message>
-        <source>&lt;font color=&apos;grey&apos;&gt;* 编号&lt;/font&gt;</source>
-        <translation>&lt;font color=&apos;grey&apos;&gt;* Número&lt;/font&gt;</translation>
+        <source>&lt;font color='grey'&gt;* 编号&lt;/font&gt;</source>
+        <translation>&lt;font color='grey'&gt;* Número&lt;/font&gt;</translation>
     </message>
     <message>
-        <source>&lt;font color=&apos;red&apos;&gt;*&lt;/font&gt; 姓名</source>
-        <translation>&lt;font color=&apos;red&apos;&gt;*&lt;/font&gt; Nome</translation>
+        <source>&lt;font color='red'&gt;*&lt;/font&gt; 姓名</source>
+        <translation>&lt;font color='red'&gt;*&lt;/font&gt; Nome</translation>
     </message>
     <message>
-        <source>&lt;font color=&apos;red&apos;&gt;*&lt;/font&gt; 性别</source>
-        <translation>&lt;font color=&apos;red&apos;&gt;*&lt;/font&gt; Sexo</translation>
+        <source>&lt;font color='red'&gt;*&lt;/font&gt; 性别</source>
+        <translation>&lt;font color='red'&gt;*&lt;/font&gt; Sexo</translation>
     </message>
     <message>
         <source>性别</source>
         <translation>Sexo</translation>
     </message>
     <message>
-        <source>&lt;font color=&apos;red&apos;&gt;*&lt;/font&gt;出生日期</source>
-        <translation>&lt;font color=&apos;red&apos;&gt;*&lt;/font&gt;Data de nascimento</translation>
+        <source>&lt;font color='red'&gt;*&lt;/font&gt;出生日期</source>
+        <translation>&lt;font color='red'&gt;*&lt;/font&gt;Data de nascimento</translation>
     </message>
     <message>
-        <source>&lt;font color=&apos;red&apos;&gt;*&lt;/font&gt; 身高</source>
-        <translation>&lt;font color=&apos;red&apos;&gt;*&lt;/font&gt; Altura</translation>
+        <source>&lt;font color='red'&gt;*&lt;/font&gt; 身高</source>
+        <translation>&lt;font color='red'&gt;*&lt;/font&gt; Altura</translation>
     </message>
     <message>
         <source>衣服重量</source>
@@ -207,28 +206,28 @@
         <translation>Imprimir relatório</translation>
     </message>
     <message>
-        <source>&lt;font color=&apos;grey&apos;&gt;* 姓名&lt;/font&gt;</source>
-        <translation>&lt;font color=&apos;grey&apos;&gt;* Nome&lt;/font&gt;</translation>
+        <source>&lt;font color='grey'&gt;* 姓名&lt;/font&gt;</source>
+        <translation>&lt;font color='grey'&gt;* Nome&lt;/font&gt;</translation>
     </message>
     <message>
-        <source>&lt;font color=&apos;grey&apos;&gt;* 身高&lt;/font&gt;</source>
-        <translation>&lt;font color=&apos;grey&apos;&gt;* Altura&lt;/font&gt;</translation>
+        <source>&lt;font color='grey'&gt;* 身高&lt;/font&gt;</source>
+        <translation>&lt;font color='grey'&gt;* Altura&lt;/font&gt;</translation>
     </message>
     <message>
-        <source>&lt;font color=&apos;grey&apos;&gt;* 出生年月日&lt;/font&gt;</source>
-        <translation>&lt;font color=&apos;grey&apos;&gt;* Data de nascimento&lt;/font&gt;</translation>
+        <source>&lt;font color='grey'&gt;* 出生年月日&lt;/font&gt;</source>
+        <translation>&lt;font color='grey'&gt;* Data de nascimento&lt;/font&gt;</translation>
     </message>
     <message>
-        <source>&lt;font color=&apos;grey&apos;&gt;* 性别&lt;/font&gt;</source>
-        <translation>&lt;font color=&apos;grey&apos;&gt;* Sexo&lt;/font&gt;</translation>
+        <source>&lt;font color='grey'&gt;* 性别&lt;/font&gt;</source>
+        <translation>&lt;font color='grey'&gt;* Sexo&lt;/font&gt;</translation>
     </message>
     <message>
-        <source>&lt;font color=&apos;grey&apos;&gt;衣服重量&lt;/font&gt;</source>
-        <translation>&lt;font color=&apos;grey&apos;&gt;Peso da roupa&lt;/font&gt;</translation>
+        <source>&lt;font color='grey'&gt;衣服重量&lt;/font&gt;</source>
+        <translation>&lt;font color='grey'&gt;Peso da roupa&lt;/font&gt;</translation>
     </message>
     <message>
-        <source>&lt;font color=&apos;red&apos;&gt;*&lt;/font&gt; 出生年月日</source>
-        <translation>&lt;font color=&apos;red&apos;&gt;*&lt;/font&gt; Data de nascimento</translation>
+        <source>&lt;font color='red'&gt;*&lt;/font&gt; 出生年月日</source>
+        <translation>&lt;font color='red'&gt;*&lt;/font&gt; Data de nascimento</translation>
     </message>
     <message>
         <source>刷新列表:</source>
@@ -395,8 +394,8 @@
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>&lt;font color=&apos;red&apos;&gt;*&lt;/font&gt; 编号</source>
-        <translation>&lt;font color=&apos;red&apos;&gt;*&lt;/font&gt; Número</translation>
+        <source>&lt;font color='red'&gt;*&lt;/font&gt; 编号</source>
+        <translation>&lt;font color='red'&gt;*&lt;/font&gt; Número</translation>
     </message>
     <message>
         <source>正在测试中,禁止修改人员</source>
@@ -440,7 +439,7 @@
     </message>
     <message>
         <source>请先点击“添加人员+”!</source>
-        <translation>Clique primeiro em &quot;Adicionar pessoa&quot;!</translation>
+        <translation>Clique primeiro em "Adicionar pessoa"!</translation>
     </message>
     <message>
         <source>数据已更新!</source>
@@ -451,8 +450,8 @@
         <translation>O número não pode ter mais de 32 caracteres!</translation>
     </message>
     <message>
-        <source>用户编号不能含有空格或字符 # * / \ : ? &quot; &lt; &gt; |</source>
-        <translation>O número não pode conter espaços nem os caracteres # * / \ : ? &quot; &lt; &gt; |</translation>
+        <source>用户编号不能含有空格或字符 # * / \ : ? " &lt; &gt; |</source>
+        <translation>O número não pode conter espaços nem os caracteres # * / \ : ? " &lt; &gt; |</translation>
     </message>
     <message>
         <source>远程人员表的名称“%1”不可用</source>
@@ -492,7 +491,7 @@
     </message>
     <message>
         <source>请先点击添加人员</source>
-        <translation>Clique primeiro em &quot;Adicionar pessoa&quot;</translation>
+        <translation>Clique primeiro em "Adicionar pessoa"</translation>
     </message>
     <message>
         <source>资源文件</source>
@@ -916,7 +915,7 @@
     </message>
     <message>
         <source>该人员编号无法发送给仪器(为空、含有“#”或过长),请修改人员编号并保存后再开始主控</source>
-        <translation>Este número de pessoa não pode ser enviado ao instrumento (vazio, com &quot;#&quot; ou longo demais); altere o número da pessoa e salve antes de iniciar o teste pelo PC</translation>
+        <translation>Este número de pessoa não pode ser enviado ao instrumento (vazio, com "#" ou longo demais); altere o número da pessoa e salve antes de iniciar o teste pelo PC</translation>
     </message>
     <message>
         <source>出生年份晚于今年,请修改出生日期并保存后再开始主控</source>
@@ -2612,8 +2611,8 @@
         <translation>Idioma</translation>
     </message>
     <message>
-        <source>语言设置为&apos;%1&apos;,重启软件后生效</source>
-        <translation>Idioma definido como &apos;%1&apos;. Reinicie o programa para aplicá-lo.</translation>
+        <source>语言设置为'%1',重启软件后生效</source>
+        <translation>Idioma definido como '%1'. Reinicie o programa para aplicá-lo.</translation>
     </message>
     <message>
         <source>字号设置</source>
@@ -2708,8 +2707,8 @@
         <translation>%1 deve ser um endereço IPv4 (como 192.168.1.100) ou um nome de host; não foi salvo.</translation>
     </message>
     <message>
-        <source>%1:地址中不能含有&quot;;&quot;(它分隔三个地址),地址没有保存。</source>
-        <translation>%1: um endereço não pode conter &quot;;&quot; (ele separa os três endereços); os endereços não foram salvos.</translation>
+        <source>%1:地址中不能含有";"(它分隔三个地址),地址没有保存。</source>
+        <translation>%1: um endereço não pode conter ";" (ele separa os três endereços); os endereços não foram salvos.</translation>
     </message>
     <message>
         <source>设置没有保存:%1</source>
@@ -3699,23 +3698,23 @@
     </message>
     <message>
         <source>上传数据</source>
-        <translation type="unfinished">Enviar</translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>批量数据上传失败:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha no envio em lote: %1</translation>
     </message>
     <message>
         <source>上传地址</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço de envio</translation>
     </message>
     <message>
         <source>没有数据上传地址</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum endereço de envio definido</translation>
     </message>
     <message>
         <source>批量数据上传成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Envio em lote concluído</translation>
     </message>
 </context>
 <context>
@@ -4109,8 +4108,8 @@ Feche o programa, substitua quenmoraxdb.db pelo backup mais recente (o arquivo .
         <translation>Recebido</translation>
     </message>
     <message>
-        <source>未选择串口,请在&apos;连接与设置-端口设置-扫描串口&apos;</source>
-        <translation>Nenhuma porta serial escolhida; veja &apos;Ajustes - Configuração da porta - Procurar portas&apos;</translation>
+        <source>未选择串口,请在'连接与设置-端口设置-扫描串口'</source>
+        <translation>Nenhuma porta serial escolhida; veja 'Ajustes - Configuração da porta - Procurar portas'</translation>
     </message>
     <message>
         <source>串口打开出错！</source>
@@ -4290,7 +4289,7 @@ Feche o programa, substitua quenmoraxdb.db pelo backup mais recente (o arquivo .
     </message>
     <message>
         <source>服务器的回答不是%1</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor não respondeu %1</translation>
     </message>
 </context>
 <context>
