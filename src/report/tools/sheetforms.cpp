@@ -172,10 +172,15 @@ struct HeaderPlaces
 };
 
 // The two header rows (M1 and K1 share them).
-void header(Form &f, const HeaderPlaces &h, bool framed = true)
+// The person and test fields of a header: number and name, sex, age,
+// height with its unit, test time.
+struct PersonPlaces
 {
-    if (framed)
-        f.frame(layout::HeaderFrame);
+    QPoint idName, sexMale, sexFemale, age, height, testTime;
+};
+
+void personFields(Form &f, const PersonPlaces &h)
+{
     f.font(14);
     f.right(h.idName.x() - 6, h.idName.y(), f.t("编号/姓名", "ID/Name", "ID/Nome"));
     f.field(h.idName, 200);
@@ -195,6 +200,13 @@ void header(Form &f, const HeaderPlaces &h, bool framed = true)
     f.font(14);
     f.right(h.testTime.x() - 6, h.testTime.y(), f.t("测试时间", "Test time", "Data do teste"));
     f.field(h.testTime, 150);
+}
+
+void header(Form &f, const HeaderPlaces &h, bool framed = true)
+{
+    if (framed)
+        f.frame(layout::HeaderFrame);
+    personFields(f, {h.idName, h.sexMale, h.sexFemale, h.age, h.height, h.testTime});
     if (!f.military()) {
         f.right(h.unitName.x() - 6, h.unitName.y(), f.t("单位", "Site", "Local"));
         f.field(h.unitName, 230);
@@ -1112,25 +1124,7 @@ void paintK4(Form &f)
     // Header: person and test on the left; site, score and body age on the
     // right (not on the military form).
     f.frame(PersonFrame);
-    f.font(14);
-    f.right(IdName.x() - 6, IdName.y(), f.t("编号/姓名", "ID/Name", "ID/Nome"));
-    f.field(IdName, 200);
-    f.right(SexMale.x() - 44, SexMale.y(), f.t("性别", "Sex", "Sexo"));
-    f.option(SexMale, QString());
-    f.option(SexFemale, QString());
-    f.optionFont();
-    f.right(SexMale.x() - 7, SexMale.y() - 1, f.t("男", "Male", "Masc."));
-    f.right(SexFemale.x() - 7, SexFemale.y() - 1, f.t("女", "Female", "Fem."));
-    f.font(14);
-    f.right(Age.x() - 6, Age.y(), f.t("年龄", "Age", "Idade"));
-    f.field(Age, 40);
-    f.right(Height.x() - 6, Height.y(), f.t("身高", "Height", "Altura"));
-    f.field(Height, 50);
-    f.font(12);
-    f.left(Height.x() + 54, Height.y(), f.heightUnit(), Soft);
-    f.font(14);
-    f.right(TestTime.x() - 6, TestTime.y(), f.t("测试时间", "Test time", "Data do teste"));
-    f.field(TestTime, 150);
+    personFields(f, {IdName, SexMale, SexFemale, Age, Height, TestTime});
     if (!f.military()) {
         f.frame(SiteFrame);
         f.field(UnitName, 240);
@@ -1324,25 +1318,7 @@ void paintM4(Form &f)
 
     // Person and test
     f.frame(PersonFrame);
-    f.font(14);
-    f.right(IdName.x() - 6, IdName.y(), f.t("编号/姓名", "ID/Name", "ID/Nome"));
-    f.field(IdName, 200);
-    f.right(SexMale.x() - 44, SexMale.y(), f.t("性别", "Sex", "Sexo"));
-    f.option(SexMale, QString());
-    f.option(SexFemale, QString());
-    f.optionFont();
-    f.right(SexMale.x() - 7, SexMale.y() - 1, f.t("男", "Male", "Masc."));
-    f.right(SexFemale.x() - 7, SexFemale.y() - 1, f.t("女", "Female", "Fem."));
-    f.font(14);
-    f.right(Age.x() - 6, Age.y(), f.t("年龄", "Age", "Idade"));
-    f.field(Age, 40);
-    f.right(Height.x() - 6, Height.y(), f.t("身高", "Height", "Altura"));
-    f.field(Height, 50);
-    f.font(12);
-    f.left(Height.x() + 54, Height.y(), f.heightUnit(), Soft);
-    f.font(14);
-    f.right(TestTime.x() - 6, TestTime.y(), f.t("测试时间", "Test time", "Data do teste"));
-    f.field(TestTime, 150);
+    personFields(f, {IdName, SexMale, SexFemale, Age, Height, TestTime});
 
     // Site, score and body age
     f.frame(SiteFrame);
