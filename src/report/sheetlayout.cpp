@@ -120,6 +120,18 @@ void compositionRules(QVector<FormRule> &a, const QRect &box, int headerY, const
               "composition column");
 }
 
+// The composition table of the sheets with share, mass and range columns
+// on the left and one framed column each for water, muscle, lean mass and
+// weight: its frame, the rule under its header and the four columns.
+void compositionColumnRules(QVector<FormRule> &a, const QRect &box, int headerY, const int (&edges)[5],
+                            int columnsBottom)
+{
+    frame(a, box, "composition table");
+    rule(a, box.x(), headerY + 4, box.right(), headerY + 4, "composition header rule");
+    for (int i = 0; i < 4; ++i)
+        frame(a, QRect(edges[i], box.y(), edges[i + 1] - edges[i], columnsBottom - box.y()), "composition column");
+}
+
 void barRules(QVector<FormRule> &a, const BarGeometry &b, const int (&barY)[BarCount], int headerY, int bottom)
 {
     rule(a, b.x, headerY + 5, b.x, bottom, "bar axis");
@@ -309,14 +321,7 @@ QVector<FormRule> k2FormRules()
     QVector<FormRule> a;
     frame(a, HeaderFrame, "header frame");
     band(a, CompositionSection, "composition band");
-    frame(a, CompositionBox, "composition table");
-    rule(a, CompositionBox.x(), CompositionHeaderY + 4, CompositionBox.right(), CompositionHeaderY + 4,
-         "composition header rule");
-    for (int i = 0; i < 4; ++i)
-        frame(a,
-              QRect(CompositionEdges[i], CompositionBox.y(), CompositionEdges[i + 1] - CompositionEdges[i],
-                    CompositionColumnsBottom - CompositionBox.y()),
-              "composition column");
+    compositionColumnRules(a, CompositionBox, CompositionHeaderY, CompositionEdges, CompositionColumnsBottom);
     frame(a, WaterCellsBox, "water cells");
     rule(a, WaterCellsDividerX, WaterCellsBox.y(), WaterCellsDividerX, WaterCellsBox.y() + WaterCellsBox.height(),
          "water cells divider");
@@ -380,14 +385,7 @@ QVector<FormRule> k4FormRules(bool military)
     if (!military)
         frame(a, SiteFrame, "site frame");
     band(a, CompositionSection, "composition band");
-    frame(a, CompositionBox, "composition table");
-    rule(a, CompositionBox.x(), CompositionHeaderY + 4, CompositionBox.right(), CompositionHeaderY + 4,
-         "composition header rule");
-    for (int i = 0; i < 4; ++i)
-        frame(a,
-              QRect(CompositionEdges[i], CompositionBox.y(), CompositionEdges[i + 1] - CompositionEdges[i],
-                    CompositionColumnsBottom - CompositionBox.y()),
-              "composition column");
+    compositionColumnRules(a, CompositionBox, CompositionHeaderY, CompositionEdges, CompositionColumnsBottom);
     frame(a, WaterCellsBox, "water cells");
     rule(a, WaterCellsDividerX, WaterCellsBox.y(), WaterCellsDividerX, WaterCellsBox.y() + WaterCellsBox.height(),
          "water cells divider");
@@ -607,14 +605,7 @@ QVector<FormRule> kidFormRules()
     using namespace kid;
     QVector<FormRule> a;
     band(a, CompositionSection, "composition band");
-    frame(a, CompositionBox, "composition table");
-    rule(a, CompositionBox.x(), CompositionHeaderY + 4, CompositionBox.right(), CompositionHeaderY + 4,
-         "composition header rule");
-    for (int i = 0; i < 4; ++i)
-        frame(a,
-              QRect(CompositionEdges[i], CompositionBox.y(), CompositionEdges[i + 1] - CompositionEdges[i],
-                    CompositionColumnsBottom - CompositionBox.y()),
-              "composition column");
+    compositionColumnRules(a, CompositionBox, CompositionHeaderY, CompositionEdges, CompositionColumnsBottom);
     band(a, BarSection, "bar band");
     rule(a, Bars.x, BarHeaderY + 5, Bars.x, BarBottom, "bar axis");
     for (int i = 0; i + 1 < BarRows; ++i)
@@ -740,14 +731,7 @@ QVector<FormRule> m4FormRules(bool military)
     frame(a, PersonFrame, "header frame");
     frame(a, SiteFrame, "site frame");
     band(a, CompositionSection, "composition band");
-    frame(a, CompositionBox, "composition table");
-    rule(a, CompositionBox.x(), CompositionHeaderY + 4, CompositionBox.right(), CompositionHeaderY + 4,
-         "composition header rule");
-    for (int i = 0; i < 4; ++i)
-        frame(a,
-              QRect(CompositionEdges[i], CompositionBox.y(), CompositionEdges[i + 1] - CompositionEdges[i],
-                    CompositionColumnsBottom - CompositionBox.y()),
-              "composition column");
+    compositionColumnRules(a, CompositionBox, CompositionHeaderY, CompositionEdges, CompositionColumnsBottom);
     frame(a, WaterBlockBox, "water block");
     band(a, MuscleBarSection, "muscle bar band");
     rule(a, Bars.x, MuscleBarHeaderY + 5, Bars.x, MuscleBarBottom, "bar axis");
@@ -773,14 +757,7 @@ QVector<FormRule> waterFormRules()
     QVector<FormRule> a;
     frame(a, HeaderFrame, "header frame");
     band(a, CompositionSection, "composition band");
-    frame(a, CompositionBox, "composition table");
-    rule(a, CompositionBox.x(), CompositionHeaderY + 4, CompositionBox.right(), CompositionHeaderY + 4,
-         "composition header rule");
-    for (int i = 0; i < 4; ++i)
-        frame(a,
-              QRect(CompositionEdges[i], CompositionBox.y(), CompositionEdges[i + 1] - CompositionEdges[i],
-                    CompositionColumnsBottom - CompositionBox.y()),
-              "composition column");
+    compositionColumnRules(a, CompositionBox, CompositionHeaderY, CompositionEdges, CompositionColumnsBottom);
     frame(a, WaterCellsBox, "water cells");
     rule(a, WaterCellsDividerX, WaterCellsBox.y(), WaterCellsDividerX, WaterCellsBox.y() + WaterCellsBox.height(),
          "water cells divider");
