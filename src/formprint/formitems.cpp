@@ -76,7 +76,11 @@ void FormPage::startPage()
 
 void FormPage::setSize(int size)
 {
-    const int points = scaledPointSize(size, m_scale);
+    setPointSize(scaledPointSize(size, m_scale));
+}
+
+void FormPage::setPointSize(int points)
+{
     if (points > 0)
         m_font.setPointSize(points);
     m_painter.setFont(m_font);

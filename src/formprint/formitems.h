@@ -49,6 +49,11 @@ public:
     void setSize(int size);
     void setStandardSize() { setSize(m_standard); }
     void setSmallSize() { setSize(m_small); }
+    // Sets a point size as it is, not scaled; one that is not above 0 is
+    // not applied.
+    void setPointSize(int points);
+    // The standard print size before scaling.
+    int standardSize() const { return m_standard; }
     int pointSize() const { return m_font.pointSize(); }
 
     // Whether measure is "BS": the texts show pounds and feet.

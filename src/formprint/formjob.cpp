@@ -35,7 +35,8 @@ void drawPage(const FormJob &job, const FormResult &result, QPainter &painter)
     drawSkeletalMuscle(page, result);
     drawMuscleLevels(page, result);
     drawSheetSection(page, result, job);
-    // The segment block goes here, before the body type.
+    drawEdemaChart(page, result, job);
+    drawSegments(page, result, job);
     drawBodyType(page, result);
     drawTargetAndControls(page, result);
     drawGradedMarks(page, result);

@@ -33,6 +33,14 @@ void drawMuscleLevels(FormPage &page, const FormResult &result);
 // The sheet's own section: the K3 fat bar and ranges, the K4 bars and
 // ranges, the K2 water block and ranges, the water sheet's ranges.
 void drawSheetSection(FormPage &page, const FormResult &result, const FormJob &job);
+// The water sheet's chart of the five segmental edema indices: a level
+// line with an ellipse and the index above it per segment. Other sheets
+// have none.
+void drawEdemaChart(FormPage &page, const FormResult &result, const FormJob &job);
+// The segment block: the fat, muscle, bone and water of the five segments
+// in the layout of the job's sheet, with the ASMI item on the M1, K1 and
+// K4 forms (whose smaller font the lines after it keep).
+void drawSegments(FormPage &page, const FormResult &result, const FormJob &job);
 // The body-type square; leaves the standard size in force.
 void drawBodyType(FormPage &page, const FormResult &result);
 // The target weight and the three control amounts.

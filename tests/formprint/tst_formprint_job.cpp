@@ -172,6 +172,8 @@ private slots:
     void barOnThePaper_data();
     void barOnThePaper();
     void switchedOff();
+    void wholeSheets_data();
+    void wholeSheets();
     void cancelledDialogKeepsTheList();
     void printerThatCannotStartKeepsTheList();
     void reportDialogHandsOver();
@@ -394,6 +396,78 @@ void FormPrintJob::switchedOff()
     QCOMPARE(pages.size(), 2);
     QVERIFY(pages[0].isEmpty() && pages[1].isEmpty());
     QCOMPARE(log.lines().filter(QStringLiteral("不打印ID和姓名")).size(), 2);
+}
+
+void FormPrintJob::wholeSheets_data()
+{
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QStringList>("absent");
+    QTest::addColumn<QStringList>("messages");
+    // Each form with its shipped switches: on M1 the segment water is off,
+    // on K1 and K4 bone and water, on K2 muscle and bone, on K3 and the
+    // water sheet every segment line.
+    const QString asmi = QStringLiteral("四肢骨骼肌指数(ASMI):");
+    const QString cn = QStringLiteral("简体中文");
+    const QStringList none;
+    QTest::newRow("M1") << "BCA-M1" << cn
+                        << QStringList{"1001/Lin", asmi, "7.30", "正常范围[", "10.50", "20.00", "3.00", "0.30"}
+                        << QStringList{"30.00"} << none;
+    QTest::newRow("M1 English") << "BCA-M1" << "English" << QStringList{"1001/Lin", "ASMI7.30", "10.50"}
+                                << QStringList{asmi} << none;
+    QTest::newRow("K1") << "BCA-K1" << cn << QStringList{"1001/Lin", "20.00", asmi, "7.30", "10.50", "1.25"}
+                        << QStringList{"3.00", "30.00"} << none;
+    QTest::newRow("K2") << "BCA-K2" << cn << QStringList{"1001/Lin", "30.00", "4.00", "10.50"}
+                        << QStringList{asmi, "7.30", "20.00", "3.00"} << none;
+    QTest::newRow("K3") << "BCA-K3" << cn << QStringList{"1001/Lin"} << QStringList{asmi, "10.50", "20.00"} << none;
+    QTest::newRow("K3 English") << "BCA-K3" << "English" << QStringList{"1001/Lin"}
+                                << QStringList{"ASMI7.30", "10.50"} << none;
+    QTest::newRow("K4") << "BCA-K4" << cn << QStringList{"1001/Lin", "20.00", asmi, "7.30", "10.50"}
+                        << QStringList{"3.00", "30.00"} << none;
+    QTest::newRow("water") << "水分报告" << cn << QStringList{"1001/Lin", "0.330", "0.000"}
+                           << QStringList{asmi, "10.50"} << none;
+    QTest::newRow("unknown: row 0, four lines, no ASMI")
+        << "少年儿童报告" << cn << QStringList{"1001/Lin", "10.50", "20.00", "3.00"} << QStringList{asmi, "7.30"}
+        << QStringList{"错误！未知报告纸"};
+}
+
+void FormPrintJob::wholeSheets()
+{
+    QFETCH(QString, selected);
+    QFETCH(QString, language);
+    QFETCH(QStringList, present);
+    QFETCH(QStringList, absent);
+    QFETCH(QStringList, messages);
+    // The shipped switches and positions of every form, as a new user has them.
+    QVERIFY(openFreshDefaultDatabase());
+    evaluation::ResultValues r = sampleResult(A, QStringLiteral("1001"));
+    r.Name = QStringLiteral("Lin");
+    r.segment[storage::TR] = {10.5, 20.0, 3.0, 30.0, 0, 0.32, 0, 0};
+    r.segment[storage::RA] = {1.25, 2.5, 0.3, 4.0, 0, 0.33, 0, 0};
+    r.ASMI = 7.3;
+    r.hasASMI = true;
+    QVERIFY(insertResult(r));
+    QVERIFY(chooseSheet(selected));
+    global::language = language;
+    PdfPrinterProvider printers(pdf());
+    PrinterProvider::setInstance(&printers);
+    global::printList = QStringList{A};
+
+    FormPrinter().fillInPrint();
+
+    QCOMPARE(m_notifier->texts(), messages);
+    const QVector<Page> pages = pdfWords(pdf());
+    QCOMPARE(pages.size(), 1);
+    const QStringList words = texts(pages[0]);
+    for (const QString &word : present)
+        QVERIFY2(words.contains(word), qPrintable(word + QStringLiteral(" missing from ") + words.join(' ')));
+    for (const QString &word : absent)
+        QVERIFY2(!words.contains(word), qPrintable(word));
+    // The page as a picture has ink on it.
+    const QImage picture = pdfPicture(pdf(), 1, m_dir->path());
+    QVERIFY(!picture.isNull());
+    QVERIFY(inkBox(picture).isValid());
 }
 
 void FormPrintJob::cancelledDialogKeepsTheList()

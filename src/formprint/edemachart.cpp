@@ -1,0 +1,44 @@
+#include "formsteps.h"
+
+#include "wholenumbers.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace formprint {
+
+void drawEdemaChart(FormPage &page, const FormResult &r, const FormJob &job)
+{
+    if (job.sheetTag != QStringLiteral("水分报告"))
+        return;
+    using wholenumbers::truncated;
+    const PositionSet &set = page.positions();
+    const double d = page.scale();
+    QPainter &painter = page.painter();
+
+    // Form constants: the first column at 160, one every 65 units, over the
+    // baseline at 1066; the scale's zero at 0.28, 1550 units per unit of
+    // the index, marks between 5 and 170 units high.
+    int x = truncated(160 * d);
+    const int base = truncated(1066 * d);
+    const int highest = truncated(170 * d);
+    const int lowest = truncated(5 * d);
+
+    static const char *const columns[] = {"RA_edema", "LA_edema", "TR_edema", "RL_edema", "LL_edema"};
+    for (const char *column : columns) {
+        const double v = r.value(QString::fromLatin1(column));
+        const int h = std::max(std::min(truncated((v - 0.28) * 1550 * d), highest), lowest);
+        // The level line keeps its place when thmove turns the form; the
+        // ellipse on it and the number above it move.
+        const int level = truncated((base - h) + set.Ymove);
+        painter.drawLine(QLineF(truncated(x + set.Xmove), level, truncated(x + 30 * d + set.Xmove), level));
+        painter.drawEllipse(QRectF(truncated(x + 10 * d + set.Xmove + set.thmove),
+                                   truncated((base - 3 * d) - h + set.Ymove), truncated(10 * d), truncated(6 * d)));
+        page.text(QPoint(truncated(x + set.Xmove + set.thmove), truncated((base - h) - 10 * d + set.Ymove)),
+                  QString::number(v, 'f', 3));
+        x = truncated(x + 65 * d);
+    }
+}
+
+} // namespace formprint
