@@ -13,6 +13,7 @@
 #include "remotedatabase.h"
 #include "secretstore.h"
 #include "settingstables.h"
+#include "tabdlg.h"
 #include "testenv.h"
 #include "windowfit.h"
 
@@ -53,7 +54,8 @@ QStringList windowNames()
             QStringLiteral("nutrition"), QStringLiteral("fitness"), QStringLiteral("datalist"),
             QStringLiteral("dbmapping-persons"), QStringLiteral("dbmapping-results"), QStringLiteral("httpmapping"),
             QStringLiteral("httpmapping-editing"),
-            QStringLiteral("diet"), QStringLiteral("diet-menu")};
+            QStringLiteral("diet"), QStringLiteral("diet-menu"), QStringLiteral("poseditor"),
+            QStringLiteral("poseditor-note")};
 }
 
 struct Stage::Private
@@ -176,6 +178,20 @@ bool Stage::show(const QString &name, const Language &language, const std::funct
             form->autoEverything();
         }
         lookAt(&dialog);
+    } else if (name.startsWith(QLatin1String("poseditor"))) {
+        // As the settings dialog's "套打位置调整" opens it; "poseditor-note":
+        // the K1 tab of a row whose moves were stored out of range.
+        const bool note = name.endsWith(QLatin1String("note"));
+        if (note)
+            exec(QStringLiteral("update Print set Xmove=900, thmove=2.5 where id=1"));
+        {
+            tabdlg dialog;
+            if (note)
+                dialog.tabWidget->setCurrentIndex(1);
+            lookAt(&dialog);
+        }
+        if (note)
+            exec(QStringLiteral("update Print set Xmove=0, thmove=0 where id=1"));
     } else if (name == QLatin1String("progress")) {
         QProgressDialog progress;
         // The person import of the person list, a quarter done.

@@ -27,7 +27,8 @@ const QList<Language> &languages();
 // "persons", "report", "help", "contact", "progress", "chart", "nutrition",
 // "fitness", "datalist", "dbmapping-persons", "dbmapping-results",
 // "httpmapping", "httpmapping-editing", "diet" (the plan page), "diet-menu"
-// (the food table page).
+// (the food table page), "poseditor" (the print position editor),
+// "poseditor-note" (its K1 tab telling of moves stored out of range).
 QStringList windowNames();
 
 class Stage

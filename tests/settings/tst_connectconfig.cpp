@@ -139,7 +139,7 @@ private slots:
     void backupFolderChooser();
     void fontSizeRefusesAnythingButNumbers_data();
     void fontSizeRefusesAnythingButNumbers();
-    void laterDialogsAreNotAvailableYet();
+    void printSettingOpensThePositionEditor();
     void mappingDialogsOpenModally();
     void pollingModeSignals();
     void passwordsGoToTheStoreNotTheFiles_data();
@@ -912,13 +912,19 @@ void TestConnectConfig::fontSizeRefusesAnythingButNumbers()
     QVERIFY(notifier->messages.first().text != QStringLiteral("基础字号修改成功！"));
 }
 
-void TestConnectConfig::laterDialogsAreNotAvailableYet()
+void TestConnectConfig::printSettingOpensThePositionEditor()
 {
     connectconfig dialog;
+    QStringList opened;
+    connect(&dialog, &connectconfig::dialogOpened, this, [&opened](QDialog *editor) {
+        opened << QString::fromLatin1(editor->metaObject()->className()) << editor->windowTitle();
+        QVERIFY(!editor->parent());
+        QVERIFY(editor->windowFlags() & Qt::WindowCloseButtonHint);
+        QTimer::singleShot(0, editor, &QDialog::reject);
+    });
     dialog.printSettingButton->click();
-    QCOMPARE(notifier->messages.size(), 1);
-    for (const Notifier::Message &m : notifier->messages)
-        QCOMPARE(m.text, QStringLiteral("“%1”在此版本中尚不可用。").arg(m.title));
+    QCOMPARE(opened, (QStringList{"tabdlg", "报告纸打印模块调整"}));
+    QVERIFY(notifier->messages.isEmpty());
 }
 
 void TestConnectConfig::mappingDialogsOpenModally()

@@ -2236,6 +2236,325 @@
     </message>
 </context>
 <context>
+    <name>TabContent</name>
+    <message>
+        <source>向右移动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*右移点数加大将使整体打印位置右移</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>向下移动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*下移点数加大将使整体打印位置下移</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>顺时针移动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*反向移动填负值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>编号/姓名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>性别</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>年龄</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>身高</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>测试日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>健康评分</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>身体年龄</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>单位信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>脂肪</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>骨质</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>蛋白质</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>水分</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>脂肪比例</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>骨质比例</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>蛋白质比例</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>水分比例</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>脂肪正常范围</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>骨质正常范围</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>蛋白质正常范围</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>水分正常范围</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>总水分</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>肌肉</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>去脂体重</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>体重</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>细胞内液</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>细胞外液</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>水肿系数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>水肿系数正常范围</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>水分评估</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>线条列</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>体重线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>肌肉线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>体脂率线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>骨质线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>总水分线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>骨骼肌线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>体质指数线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>腰臀比线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>躯干脂肪总量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>脂肪肝风险度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>内脏脂肪线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>骨骼肌总量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>肌肉评估</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>节段脂肪</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>节段肌肉</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>节段骨骼</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>节段水分</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>体型判定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>目标体重</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>体重控制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>脂肪控制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>肌肉控制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>肥胖分析-BMI等级</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>肥胖分析-体脂率等级</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>肥胖分析-腰臀比等级</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>营养评估-蛋白质水平</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>营养评估-脂肪水平</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>营养评估-矿物质水平</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>基础代谢</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电阻抗值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>四肢骨骼肌指数(ASMI)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打印测试页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>以当前报告纸打印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>调整方向</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>调整值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>表中的“%1”值“%2”不是%3到%4之间的整数，这里显示为%5，保存后按此值存储。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据已更新！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有需要保存的修改。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>报告纸打印模块调整</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1”的值“%2”超出范围(%3到%4),没有保存。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tableModel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据库错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>advice</name>
     <message>
         <source>打印</source>
@@ -2627,10 +2946,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>报告纸打印模块调整</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>仪器设置</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2716,10 +3031,6 @@
     </message>
     <message>
         <source>设置值“%1”无法识别,请重新选择并保存。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>“%1”在此版本中尚不可用。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3779,6 +4090,21 @@
     </message>
     <message>
         <source>数据库报告:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tabdlg</name>
+    <message>
+        <source>报告纸打印模块调整</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M1军人版</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K4军人版</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2235,6 +2235,325 @@
     </message>
 </context>
 <context>
+    <name>TabContent</name>
+    <message>
+        <source>向右移动</source>
+        <translation>Move right</translation>
+    </message>
+    <message>
+        <source>*右移点数加大将使整体打印位置右移</source>
+        <translation>*A larger value moves the whole print to the right</translation>
+    </message>
+    <message>
+        <source>向下移动</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>*下移点数加大将使整体打印位置下移</source>
+        <translation>*A larger value moves the whole print down</translation>
+    </message>
+    <message>
+        <source>顺时针移动</source>
+        <translation>Clockwise adjustment</translation>
+    </message>
+    <message>
+        <source>*反向移动填负值</source>
+        <translation>*Enter a negative value to move the other way</translation>
+    </message>
+    <message>
+        <source>编号/姓名</source>
+        <translation>Number/name</translation>
+    </message>
+    <message>
+        <source>性别</source>
+        <translation>Sex</translation>
+    </message>
+    <message>
+        <source>年龄</source>
+        <translation>Age</translation>
+    </message>
+    <message>
+        <source>身高</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>测试日期</source>
+        <translation>Test date</translation>
+    </message>
+    <message>
+        <source>健康评分</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>身体年龄</source>
+        <translation>Body age</translation>
+    </message>
+    <message>
+        <source>单位信息</source>
+        <translation>Site information</translation>
+    </message>
+    <message>
+        <source>脂肪</source>
+        <translation>Fat</translation>
+    </message>
+    <message>
+        <source>骨质</source>
+        <translation>Bone</translation>
+    </message>
+    <message>
+        <source>蛋白质</source>
+        <translation>Protein</translation>
+    </message>
+    <message>
+        <source>水分</source>
+        <translation>Water</translation>
+    </message>
+    <message>
+        <source>脂肪比例</source>
+        <translation>Fat share</translation>
+    </message>
+    <message>
+        <source>骨质比例</source>
+        <translation>Bone share</translation>
+    </message>
+    <message>
+        <source>蛋白质比例</source>
+        <translation>Protein share</translation>
+    </message>
+    <message>
+        <source>水分比例</source>
+        <translation>Water share</translation>
+    </message>
+    <message>
+        <source>脂肪正常范围</source>
+        <translation>Fat normal range</translation>
+    </message>
+    <message>
+        <source>骨质正常范围</source>
+        <translation>Bone normal range</translation>
+    </message>
+    <message>
+        <source>蛋白质正常范围</source>
+        <translation>Protein normal range</translation>
+    </message>
+    <message>
+        <source>水分正常范围</source>
+        <translation>Water normal range</translation>
+    </message>
+    <message>
+        <source>总水分</source>
+        <translation>Total water</translation>
+    </message>
+    <message>
+        <source>肌肉</source>
+        <translation>Muscle</translation>
+    </message>
+    <message>
+        <source>去脂体重</source>
+        <translation>Fat-free mass</translation>
+    </message>
+    <message>
+        <source>体重</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>细胞内液</source>
+        <translation>Intracellular water</translation>
+    </message>
+    <message>
+        <source>细胞外液</source>
+        <translation>Extracellular water</translation>
+    </message>
+    <message>
+        <source>水肿系数</source>
+        <translation>Edema index</translation>
+    </message>
+    <message>
+        <source>水肿系数正常范围</source>
+        <translation>Edema index normal range</translation>
+    </message>
+    <message>
+        <source>水分评估</source>
+        <translation>Water assessment</translation>
+    </message>
+    <message>
+        <source>线条列</source>
+        <translation>Bar chart</translation>
+    </message>
+    <message>
+        <source>体重线</source>
+        <translation>Weight bar</translation>
+    </message>
+    <message>
+        <source>肌肉线</source>
+        <translation>Muscle bar</translation>
+    </message>
+    <message>
+        <source>体脂率线</source>
+        <translation>Body fat bar</translation>
+    </message>
+    <message>
+        <source>骨质线</source>
+        <translation>Bone bar</translation>
+    </message>
+    <message>
+        <source>总水分线</source>
+        <translation>Total water bar</translation>
+    </message>
+    <message>
+        <source>骨骼肌线</source>
+        <translation>Skeletal muscle bar</translation>
+    </message>
+    <message>
+        <source>体质指数线</source>
+        <translation>BMI bar</translation>
+    </message>
+    <message>
+        <source>腰臀比线</source>
+        <translation>Waist-hip ratio bar</translation>
+    </message>
+    <message>
+        <source>躯干脂肪总量</source>
+        <translation>Trunk fat</translation>
+    </message>
+    <message>
+        <source>脂肪肝风险度</source>
+        <translation>Fatty liver risk</translation>
+    </message>
+    <message>
+        <source>内脏脂肪线</source>
+        <translation>Visceral fat bar</translation>
+    </message>
+    <message>
+        <source>骨骼肌总量</source>
+        <translation>Total skeletal muscle</translation>
+    </message>
+    <message>
+        <source>肌肉评估</source>
+        <translation>Muscle assessment</translation>
+    </message>
+    <message>
+        <source>节段脂肪</source>
+        <translation>Segment fat</translation>
+    </message>
+    <message>
+        <source>节段肌肉</source>
+        <translation>Segment muscle</translation>
+    </message>
+    <message>
+        <source>节段骨骼</source>
+        <translation>Segment bone</translation>
+    </message>
+    <message>
+        <source>节段水分</source>
+        <translation>Segment water</translation>
+    </message>
+    <message>
+        <source>体型判定</source>
+        <translation>Body type</translation>
+    </message>
+    <message>
+        <source>目标体重</source>
+        <translation>Target weight</translation>
+    </message>
+    <message>
+        <source>体重控制</source>
+        <translation>Weight control</translation>
+    </message>
+    <message>
+        <source>脂肪控制</source>
+        <translation>Fat control</translation>
+    </message>
+    <message>
+        <source>肌肉控制</source>
+        <translation>Muscle control</translation>
+    </message>
+    <message>
+        <source>肥胖分析-BMI等级</source>
+        <translation>Obesity analysis - BMI level</translation>
+    </message>
+    <message>
+        <source>肥胖分析-体脂率等级</source>
+        <translation>Obesity analysis - body fat level</translation>
+    </message>
+    <message>
+        <source>肥胖分析-腰臀比等级</source>
+        <translation>Obesity analysis - waist-hip ratio level</translation>
+    </message>
+    <message>
+        <source>营养评估-蛋白质水平</source>
+        <translation>Nutrition - protein level</translation>
+    </message>
+    <message>
+        <source>营养评估-脂肪水平</source>
+        <translation>Nutrition - fat level</translation>
+    </message>
+    <message>
+        <source>营养评估-矿物质水平</source>
+        <translation>Nutrition - mineral level</translation>
+    </message>
+    <message>
+        <source>基础代谢</source>
+        <translation>Basal metabolic rate</translation>
+    </message>
+    <message>
+        <source>电阻抗值</source>
+        <translation>Impedance values</translation>
+    </message>
+    <message>
+        <source>四肢骨骼肌指数(ASMI)</source>
+        <translation>Appendicular skeletal muscle index (ASMI)</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>打印测试页</source>
+        <translation>Print test page</translation>
+    </message>
+    <message>
+        <source>以当前报告纸打印</source>
+        <translation>Print on the current report sheet</translation>
+    </message>
+    <message>
+        <source>调整方向</source>
+        <translation>Adjustment</translation>
+    </message>
+    <message>
+        <source>调整值</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>表中的“%1”值“%2”不是%3到%4之间的整数，这里显示为%5，保存后按此值存储。</source>
+        <translation>The stored "%1" value "%2" is not a whole number from %3 to %4; it is shown as %5 and saved as such.</translation>
+    </message>
+    <message>
+        <source>数据已更新！</source>
+        <translation>Data updated!</translation>
+    </message>
+    <message>
+        <source>没有需要保存的修改。</source>
+        <translation>There are no changes to save.</translation>
+    </message>
+    <message>
+        <source>报告纸打印模块调整</source>
+        <translation>Report sheet print adjustment</translation>
+    </message>
+    <message>
+        <source>“%1”的值“%2”超出范围(%3到%4),没有保存。</source>
+        <translation>The value "%2" of "%1" is outside %3 to %4; nothing was saved.</translation>
+    </message>
+    <message>
+        <source>tableModel:</source>
+        <translation>Database</translation>
+    </message>
+    <message>
+        <source>数据库错误</source>
+        <translation>Database error</translation>
+    </message>
+</context>
+<context>
     <name>advice</name>
     <message>
         <source>打印</source>
@@ -2627,10 +2946,6 @@
         <translation>Base font size saved!</translation>
     </message>
     <message>
-        <source>报告纸打印模块调整</source>
-        <translation>Report sheet print adjustment</translation>
-    </message>
-    <message>
         <source>仪器设置</source>
         <translation>Instrument settings</translation>
     </message>
@@ -2717,10 +3032,6 @@
     <message>
         <source>设置值“%1”无法识别,请重新选择并保存。</source>
         <translation>The setting “%1” is not recognised; choose it again and save.</translation>
-    </message>
-    <message>
-        <source>“%1”在此版本中尚不可用。</source>
-        <translation>“%1” is not available in this version.</translation>
     </message>
     <message>
         <source>单位信息修改失败:%1</source>
@@ -3783,6 +4094,21 @@ Close the program, replace quenmoraxdb.db with the latest backup (the .db file i
     <message>
         <source>数据库报告:%1</source>
         <translation>the database says: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tabdlg</name>
+    <message>
+        <source>报告纸打印模块调整</source>
+        <translation>Report sheet print adjustment</translation>
+    </message>
+    <message>
+        <source>M1军人版</source>
+        <translation>M1 military</translation>
+    </message>
+    <message>
+        <source>K4军人版</source>
+        <translation>K4 military</translation>
     </message>
 </context>
 <context>

@@ -2235,6 +2235,325 @@
     </message>
 </context>
 <context>
+    <name>TabContent</name>
+    <message>
+        <source>向右移动</source>
+        <translation>Mover para a direita</translation>
+    </message>
+    <message>
+        <source>*右移点数加大将使整体打印位置右移</source>
+        <translation>*Um valor maior move toda a impressão para a direita</translation>
+    </message>
+    <message>
+        <source>向下移动</source>
+        <translation>Mover para baixo</translation>
+    </message>
+    <message>
+        <source>*下移点数加大将使整体打印位置下移</source>
+        <translation>*Um valor maior move toda a impressão para baixo</translation>
+    </message>
+    <message>
+        <source>顺时针移动</source>
+        <translation>Ajuste no sentido horário</translation>
+    </message>
+    <message>
+        <source>*反向移动填负值</source>
+        <translation>*Digite um valor negativo para mover no sentido oposto</translation>
+    </message>
+    <message>
+        <source>编号/姓名</source>
+        <translation>Número/nome</translation>
+    </message>
+    <message>
+        <source>性别</source>
+        <translation>Sexo</translation>
+    </message>
+    <message>
+        <source>年龄</source>
+        <translation>Idade</translation>
+    </message>
+    <message>
+        <source>身高</source>
+        <translation>Altura</translation>
+    </message>
+    <message>
+        <source>测试日期</source>
+        <translation>Data do teste</translation>
+    </message>
+    <message>
+        <source>健康评分</source>
+        <translation>Pontuação</translation>
+    </message>
+    <message>
+        <source>身体年龄</source>
+        <translation>Idade corporal</translation>
+    </message>
+    <message>
+        <source>单位信息</source>
+        <translation>Dados da unidade</translation>
+    </message>
+    <message>
+        <source>脂肪</source>
+        <translation>Gordura</translation>
+    </message>
+    <message>
+        <source>骨质</source>
+        <translation>Osso</translation>
+    </message>
+    <message>
+        <source>蛋白质</source>
+        <translation>Proteína</translation>
+    </message>
+    <message>
+        <source>水分</source>
+        <translation>Água</translation>
+    </message>
+    <message>
+        <source>脂肪比例</source>
+        <translation>Proporção de gordura</translation>
+    </message>
+    <message>
+        <source>骨质比例</source>
+        <translation>Proporção óssea</translation>
+    </message>
+    <message>
+        <source>蛋白质比例</source>
+        <translation>Proporção de proteína</translation>
+    </message>
+    <message>
+        <source>水分比例</source>
+        <translation>Proporção de água</translation>
+    </message>
+    <message>
+        <source>脂肪正常范围</source>
+        <translation>Faixa normal de gordura</translation>
+    </message>
+    <message>
+        <source>骨质正常范围</source>
+        <translation>Faixa normal óssea</translation>
+    </message>
+    <message>
+        <source>蛋白质正常范围</source>
+        <translation>Faixa normal de proteína</translation>
+    </message>
+    <message>
+        <source>水分正常范围</source>
+        <translation>Faixa normal de água</translation>
+    </message>
+    <message>
+        <source>总水分</source>
+        <translation>Água total</translation>
+    </message>
+    <message>
+        <source>肌肉</source>
+        <translation>Músculo</translation>
+    </message>
+    <message>
+        <source>去脂体重</source>
+        <translation>Massa livre de gordura</translation>
+    </message>
+    <message>
+        <source>体重</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <source>细胞内液</source>
+        <translation>Líquido intracelular</translation>
+    </message>
+    <message>
+        <source>细胞外液</source>
+        <translation>Líquido extracelular</translation>
+    </message>
+    <message>
+        <source>水肿系数</source>
+        <translation>Índice de edema</translation>
+    </message>
+    <message>
+        <source>水肿系数正常范围</source>
+        <translation>Faixa normal do índice de edema</translation>
+    </message>
+    <message>
+        <source>水分评估</source>
+        <translation>Avaliação da água</translation>
+    </message>
+    <message>
+        <source>线条列</source>
+        <translation>Gráfico de barras</translation>
+    </message>
+    <message>
+        <source>体重线</source>
+        <translation>Barra do peso</translation>
+    </message>
+    <message>
+        <source>肌肉线</source>
+        <translation>Barra do músculo</translation>
+    </message>
+    <message>
+        <source>体脂率线</source>
+        <translation>Barra da gordura corporal</translation>
+    </message>
+    <message>
+        <source>骨质线</source>
+        <translation>Barra óssea</translation>
+    </message>
+    <message>
+        <source>总水分线</source>
+        <translation>Barra da água total</translation>
+    </message>
+    <message>
+        <source>骨骼肌线</source>
+        <translation>Barra do músculo esquelético</translation>
+    </message>
+    <message>
+        <source>体质指数线</source>
+        <translation>Barra do IMC</translation>
+    </message>
+    <message>
+        <source>腰臀比线</source>
+        <translation>Barra da relação cintura-quadril</translation>
+    </message>
+    <message>
+        <source>躯干脂肪总量</source>
+        <translation>Gordura do tronco</translation>
+    </message>
+    <message>
+        <source>脂肪肝风险度</source>
+        <translation>Risco de fígado gorduroso</translation>
+    </message>
+    <message>
+        <source>内脏脂肪线</source>
+        <translation>Barra da gordura visceral</translation>
+    </message>
+    <message>
+        <source>骨骼肌总量</source>
+        <translation>Músculo esquelético total</translation>
+    </message>
+    <message>
+        <source>肌肉评估</source>
+        <translation>Avaliação muscular</translation>
+    </message>
+    <message>
+        <source>节段脂肪</source>
+        <translation>Gordura segmentar</translation>
+    </message>
+    <message>
+        <source>节段肌肉</source>
+        <translation>Músculo segmentar</translation>
+    </message>
+    <message>
+        <source>节段骨骼</source>
+        <translation>Osso segmentar</translation>
+    </message>
+    <message>
+        <source>节段水分</source>
+        <translation>Água segmentar</translation>
+    </message>
+    <message>
+        <source>体型判定</source>
+        <translation>Tipo corporal</translation>
+    </message>
+    <message>
+        <source>目标体重</source>
+        <translation>Peso alvo</translation>
+    </message>
+    <message>
+        <source>体重控制</source>
+        <translation>Controle de peso</translation>
+    </message>
+    <message>
+        <source>脂肪控制</source>
+        <translation>Controle de gordura</translation>
+    </message>
+    <message>
+        <source>肌肉控制</source>
+        <translation>Controle muscular</translation>
+    </message>
+    <message>
+        <source>肥胖分析-BMI等级</source>
+        <translation>Análise de obesidade - nível do IMC</translation>
+    </message>
+    <message>
+        <source>肥胖分析-体脂率等级</source>
+        <translation>Análise de obesidade - nível de gordura corporal</translation>
+    </message>
+    <message>
+        <source>肥胖分析-腰臀比等级</source>
+        <translation>Análise de obesidade - nível da relação cintura-quadril</translation>
+    </message>
+    <message>
+        <source>营养评估-蛋白质水平</source>
+        <translation>Nutrição - nível de proteína</translation>
+    </message>
+    <message>
+        <source>营养评估-脂肪水平</source>
+        <translation>Nutrição - nível de gordura</translation>
+    </message>
+    <message>
+        <source>营养评估-矿物质水平</source>
+        <translation>Nutrição - nível de minerais</translation>
+    </message>
+    <message>
+        <source>基础代谢</source>
+        <translation>Taxa metabólica basal (TMB)</translation>
+    </message>
+    <message>
+        <source>电阻抗值</source>
+        <translation>Valores de impedância</translation>
+    </message>
+    <message>
+        <source>四肢骨骼肌指数(ASMI)</source>
+        <translation>Índice de músculo esquelético apendicular (ASMI)</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>打印测试页</source>
+        <translation>Imprimir página de teste</translation>
+    </message>
+    <message>
+        <source>以当前报告纸打印</source>
+        <translation>Imprimir na folha de relatório atual</translation>
+    </message>
+    <message>
+        <source>调整方向</source>
+        <translation>Ajuste</translation>
+    </message>
+    <message>
+        <source>调整值</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>表中的“%1”值“%2”不是%3到%4之间的整数，这里显示为%5，保存后按此值存储。</source>
+        <translation>O valor de "%1" armazenado, "%2", não é um número inteiro de %3 a %4; é mostrado como %5 e será salvo assim.</translation>
+    </message>
+    <message>
+        <source>数据已更新！</source>
+        <translation>Dados atualizados!</translation>
+    </message>
+    <message>
+        <source>没有需要保存的修改。</source>
+        <translation>Não há alterações para salvar.</translation>
+    </message>
+    <message>
+        <source>报告纸打印模块调整</source>
+        <translation>Ajuste de impressão da folha do relatório</translation>
+    </message>
+    <message>
+        <source>“%1”的值“%2”超出范围(%3到%4),没有保存。</source>
+        <translation>O valor "%2" de "%1" está fora de %3 a %4; nada foi salvo.</translation>
+    </message>
+    <message>
+        <source>tableModel:</source>
+        <translation>Banco de dados</translation>
+    </message>
+    <message>
+        <source>数据库错误</source>
+        <translation>Erro no banco de dados</translation>
+    </message>
+</context>
+<context>
     <name>advice</name>
     <message>
         <source>打印</source>
@@ -2627,10 +2946,6 @@
         <translation>Tamanho base da fonte salvo!</translation>
     </message>
     <message>
-        <source>报告纸打印模块调整</source>
-        <translation>Ajuste de impressão da folha do relatório</translation>
-    </message>
-    <message>
         <source>仪器设置</source>
         <translation>Configuração do instrumento</translation>
     </message>
@@ -2717,10 +3032,6 @@
     <message>
         <source>设置值“%1”无法识别,请重新选择并保存。</source>
         <translation>A configuração “%1” não é reconhecida; escolha-a novamente e salve.</translation>
-    </message>
-    <message>
-        <source>“%1”在此版本中尚不可用。</source>
-        <translation>“%1” não está disponível nesta versão.</translation>
     </message>
     <message>
         <source>单位信息修改失败:%1</source>
@@ -3783,6 +4094,21 @@ Feche o programa, substitua quenmoraxdb.db pelo backup mais recente (o arquivo .
     <message>
         <source>数据库报告:%1</source>
         <translation>o banco de dados informa: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tabdlg</name>
+    <message>
+        <source>报告纸打印模块调整</source>
+        <translation>Ajuste de impressão da folha do relatório</translation>
+    </message>
+    <message>
+        <source>M1军人版</source>
+        <translation>M1 militar</translation>
+    </message>
+    <message>
+        <source>K4军人版</source>
+        <translation>K4 militar</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include "settingstables.h"
 #include "failurereason.h"
 #include "settingsvalues.h"
+#include "tabdlg.h"
 #include "windowfit.h"
 
 #include <QCheckBox>
@@ -593,11 +594,6 @@ QString connectconfig::unknownValue(const QString &value) const
     return tr("设置值“%1”无法识别,请重新选择并保存。").arg(value);
 }
 
-void connectconfig::notAvailableYet(const QString &function)
-{
-    warn(function, tr("“%1”在此版本中尚不可用。").arg(function));
-}
-
 void connectconfig::lockDB(bool locked)
 {
     const QPalette &look = locked ? greyPalette : normalPalette;
@@ -747,8 +743,10 @@ void connectconfig::fontSizeSelect()
 void connectconfig::printModeSetting()
 {
     qDebug() << "alignment2 function";
-    // The form position editor comes with the pre-printed form printing.
-    notAvailableYet(tr("报告纸打印模块调整"));
+    // Built afresh at every opening, so every tab reads its row as it is now.
+    tabdlg dialog;
+    emit dialogOpened(&dialog);
+    dialog.exec();
 }
 
 void connectconfig::commautoModeSelect()

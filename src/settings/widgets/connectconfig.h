@@ -92,7 +92,8 @@ signals:
     void signTimerStop();
     void signchangeMeasure();
     void signchangeprintMode();
-    // A dialog this one opens, right before it runs (the mapping dialogs).
+    // A dialog this one opens, right before it runs (the mapping dialogs and
+    // the print position editor).
     void dialogOpened(QDialog *dialog);
 
 public slots:
@@ -138,7 +139,6 @@ private:
     void lockDB(bool locked);
     void lockFTP(bool locked);
     void warn(const QString &title, const QString &text);
-    void notAvailableYet(const QString &function);
     // The settings stores of this dialog: they keep the database's reason
     // of the last failure for saveFailure().
     bool storeValue(const QString &table, int row, const QString &column, const QVariant &value);

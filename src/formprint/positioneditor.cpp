@@ -1,0 +1,327 @@
+#include "positioneditor.h"
+
+#include "settingstables.h"
+#include "sqlidentifiers.h"
+#include "tablesupport.h"
+
+#include <QDebug>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlIndex>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <cmath>
+
+namespace formprint {
+
+const char *const flagYes = "Yes";
+const char *const flagNo = "No";
+
+namespace {
+
+const QString printTable = QStringLiteral("Print");
+
+QStringList columnsOf(std::initializer_list<const char *> columns)
+{
+    QStringList out;
+    for (const char *c : columns)
+        out << QLatin1String(c);
+    return out;
+}
+
+bool isMove(const QString &column)
+{
+    for (const EditorLine &line : editorMoves())
+        if (column == QLatin1String(line.column))
+            return true;
+    return false;
+}
+
+// Whether `edited` would leave column `column` as `before` holds it.
+bool unchanged(const QString &column, const QVariant &before, const QVariant &edited)
+{
+    if (isMove(column)) {
+        const ShownMove was = shownMove(before);
+        return was.fits && was.value == edited.toInt();
+    }
+    return !before.isNull() && before.toString() == edited.toString();
+}
+
+// A value the editor may write into `column`: a whole-number move within
+// the range, or a switch "Yes" or "No".
+bool acceptable(const QString &column, const QVariant &value)
+{
+    if (isMove(column)) {
+        bool whole = false;
+        const double number = value.toDouble(&whole);
+        return whole && std::floor(number) == number && number >= moveMinimum && number <= moveMaximum;
+    }
+    const QString text = value.toString();
+    return text == QLatin1String(flagYes) || text == QLatin1String(flagNo);
+}
+
+QString keyColumn()
+{
+    const QSqlIndex key = QSqlDatabase::database().primaryIndex(printTable);
+    return key.count() == 1 ? key.fieldName(0) : QString();
+}
+
+} // namespace
+
+const QVector<EditorLine> &editorMoves()
+{
+    static const QVector<EditorLine> moves{
+        {QT_TRANSLATE_NOOP("TabContent", "向右移动"), "Xmove",
+         QT_TRANSLATE_NOOP("TabContent", "*右移点数加大将使整体打印位置右移")},
+        {QT_TRANSLATE_NOOP("TabContent", "向下移动"), "Ymove",
+         QT_TRANSLATE_NOOP("TabContent", "*下移点数加大将使整体打印位置下移")},
+        {QT_TRANSLATE_NOOP("TabContent", "顺时针移动"), "thmove", QT_TRANSLATE_NOOP("TabContent", "*反向移动填负值")}};
+    return moves;
+}
+
+const QVector<EditorLine> &editorSwitches()
+{
+    static const QVector<EditorLine> switches{
+        {QT_TRANSLATE_NOOP("TabContent", "编号/姓名"), "IDPrint"},
+        {QT_TRANSLATE_NOOP("TabContent", "性别"), "GenderPrint"},
+        {QT_TRANSLATE_NOOP("TabContent", "年龄"), "AgePrint"},
+        {QT_TRANSLATE_NOOP("TabContent", "身高"), "HeightPrint"},
+        {QT_TRANSLATE_NOOP("TabContent", "测试日期"), "DatePrint"},
+        {QT_TRANSLATE_NOOP("TabContent", "健康评分"), "ScorePrint"},
+        {QT_TRANSLATE_NOOP("TabContent", "身体年龄"), "BodyAgePrint"},
+        {QT_TRANSLATE_NOOP("TabContent", "单位信息"), "UnitPrint"},
+        {QT_TRANSLATE_NOOP("TabContent", "脂肪"), "FatPrint"},
+        {QT_TRANSLATE_NOOP("TabContent", "骨质"), "BonePrint"},
+        {QT_TRANSLATE_NOOP("TabContent", "蛋白质"), "ProteinPrint"},
+        {QT_TRANSLATE_NOOP("TabContent", "水分"), "WaterPrint"},
+        {QT_TRANSLATE_NOOP("TabContent", "脂肪比例"), "FatPercentPrint"},
+        {QT_TRANSLATE_NOOP("TabContent", "骨质比例"), "BonePercentPrint"},
+        {QT_TRANSLATE_NOOP("TabContent", "蛋白质比例"), "ProteinPercentPrint"},
+        {QT_TRANSLATE_NOOP("TabContent", "水分比例"), "WaterPercentPrint"},
+        {QT_TRANSLATE_NOOP("TabContent", "脂肪正常范围"), "FatNormalPrint"},
+        {QT_TRANSLATE_NOOP("TabContent", "骨质正常范围"), "BoneNormalPrint"},
+        {QT_TRANSLATE_NOOP("TabContent", "蛋白质正常范围"), "ProteinNormalPrint"},
+        {QT_TRANSLATE_NOOP("TabContent", "水分正常范围"), "WaterNormalPrint"},
+        {QT_TRANSLATE_NOOP("TabContent", "总水分"), "TotalWaterPrint"},
+        {QT_TRANSLATE_NOOP("TabContent", "肌肉"), "MusclePrint"},
+        {QT_TRANSLATE_NOOP("TabContent", "去脂体重"), "LBMPrint"},
+        {QT_TRANSLATE_NOOP("TabContent", "体重"), "WeightPrint"},
+        {QT_TRANSLATE_NOOP("TabContent", "细胞内液"), "ICWPrint"},
+        {QT_TRANSLATE_NOOP("TabContent", "细胞外液"), "ECWPrint"},
+        {QT_TRANSLATE_NOOP("TabContent", "水肿系数"), "EdemaPrint"},
+        {QT_TRANSLATE_NOOP("TabContent", "水肿系数正常范围"), "EdemaNormalPrint"},
+        {QT_TRANSLATE_NOOP("TabContent", "水分评估"), "EdemaLevelPrint"},
+        {QT_TRANSLATE_NOOP("TabContent", "线条列"), "LineNormalPrint"},
+        {QT_TRANSLATE_NOOP("TabContent", "体重线"), "WeightLinePrint"},
+        {QT_TRANSLATE_NOOP("TabContent", "肌肉线"), "MuscleLinePrint"},
+        {QT_TRANSLATE_NOOP("TabContent", "体脂率线"), "PBFLinePrint"},
+        {QT_TRANSLATE_NOOP("TabContent", "骨质线"), "BoneLinePrint"},
+        {QT_TRANSLATE_NOOP("TabContent", "总水分线"), "WaterLinePrint"},
+        {QT_TRANSLATE_NOOP("TabContent", "骨骼肌线"), "SMMLinePrint"},
+        {QT_TRANSLATE_NOOP("TabContent", "体质指数线"), "BMILinePrint"},
+        {QT_TRANSLATE_NOOP("TabContent", "腰臀比线"), "WHRLinePrint"},
+        {QT_TRANSLATE_NOOP("TabContent", "躯干脂肪总量"), "TrunkfatPrint"},
+        {QT_TRANSLATE_NOOP("TabContent", "脂肪肝风险度"), "LiverRiskPrint"},
+        {QT_TRANSLATE_NOOP("TabContent", "内脏脂肪线"), "VFILinePrint"},
+        {QT_TRANSLATE_NOOP("TabContent", "骨骼肌总量"), "SMMPrint"},
+        {QT_TRANSLATE_NOOP("TabContent", "肌肉评估"), "MuscleLevelPrint"},
+        {QT_TRANSLATE_NOOP("TabContent", "节段脂肪"), "SegFatPrint"},
+        {QT_TRANSLATE_NOOP("TabContent", "节段肌肉"), "SegMusclePrint"},
+        {QT_TRANSLATE_NOOP("TabContent", "节段骨骼"), "SegBonePrint"},
+        {QT_TRANSLATE_NOOP("TabContent", "节段水分"), "SegWaterPrint"},
+        {QT_TRANSLATE_NOOP("TabContent", "体型判定"), "BodyTypePrint"},
+        {QT_TRANSLATE_NOOP("TabContent", "目标体重"), "WeightTargetPrint"},
+        {QT_TRANSLATE_NOOP("TabContent", "体重控制"), "WeightControlPrint"},
+        {QT_TRANSLATE_NOOP("TabContent", "脂肪控制"), "FatControlPrint"},
+        {QT_TRANSLATE_NOOP("TabContent", "肌肉控制"), "MuscleControlPrint"},
+        {QT_TRANSLATE_NOOP("TabContent", "肥胖分析-BMI等级"), "BMILevelPrint"},
+        {QT_TRANSLATE_NOOP("TabContent", "肥胖分析-体脂率等级"), "PBFLevelPrint"},
+        {QT_TRANSLATE_NOOP("TabContent", "肥胖分析-腰臀比等级"), "WHRLevelPrint"},
+        {QT_TRANSLATE_NOOP("TabContent", "营养评估-蛋白质水平"), "ProteinLevelPrint"},
+        {QT_TRANSLATE_NOOP("TabContent", "营养评估-脂肪水平"), "FatLevelPrint"},
+        {QT_TRANSLATE_NOOP("TabContent", "营养评估-矿物质水平"), "MineralLevelPrint"},
+        {QT_TRANSLATE_NOOP("TabContent", "基础代谢"), "BMRPrint"},
+        {QT_TRANSLATE_NOOP("TabContent", "电阻抗值"), "ImpedancePrint"},
+        {QT_TRANSLATE_NOOP("TabContent", "四肢骨骼肌指数(ASMI)"), "ASMIPrint"}};
+    return switches;
+}
+
+QStringList editorColumns()
+{
+    QStringList columns;
+    for (const EditorLine &line : editorSwitches())
+        columns << QLatin1String(line.column);
+    for (const EditorLine &line : editorMoves())
+        columns << QLatin1String(line.column);
+    return columns;
+}
+
+EditorSheet editorSheetFor(const QString &sheetTab)
+{
+    EditorSheet sheet;
+    if (sheetTab == QLatin1String("BCA-M1") || sheetTab == QStringLiteral("BCA-M1军人版")) {
+        sheet.printRow = 0;
+        sheet.logsRow = true;
+        sheet.disabledColumns = columnsOf({"SegWaterPrint", "EdemaLevelPrint"});
+    } else if (sheetTab == QLatin1String("BCA-K1")) {
+        sheet.printRow = 1;
+        sheet.logsRow = true;
+        sheet.disabledColumns = columnsOf({"ICWPrint", "ECWPrint", "EdemaPrint", "EdemaNormalPrint",
+                                           "EdemaLevelPrint", "SMMPrint", "MuscleLevelPrint", "SegBonePrint",
+                                           "SegWaterPrint", "ImpedancePrint", "LiverRiskPrint"});
+    } else if (sheetTab == QLatin1String("BCA-K2")) {
+        sheet.printRow = 2;
+        sheet.logsRow = true;
+        sheet.disabledColumns =
+            columnsOf({"SMMPrint", "MuscleLevelPrint", "SegMusclePrint", "SegBonePrint", "ImpedancePrint"});
+    } else if (sheetTab == QLatin1String("BCA-K3")) {
+        sheet.printRow = 3;
+        sheet.logsRow = true;
+        sheet.disabledColumns = columnsOf(
+            {"FatPercentPrint", "BonePercentPrint", "ProteinPercentPrint", "WaterPercentPrint", "FatNormalPrint",
+             "BoneNormalPrint", "ProteinNormalPrint", "WaterNormalPrint", "TotalWaterPrint", "ICWPrint", "ECWPrint",
+             "EdemaPrint", "EdemaNormalPrint", "EdemaLevelPrint", "SMMLinePrint", "TrunkfatPrint", "SMMPrint",
+             "MuscleLevelPrint", "SegFatPrint", "SegMusclePrint", "SegBonePrint", "SegWaterPrint", "ImpedancePrint",
+             "LiverRiskPrint", "ASMIPrint"});
+    } else if (sheetTab == QLatin1String("BCA-K4") || sheetTab == QStringLiteral("BCA-K4军人版")) {
+        sheet.printRow = 4;
+        sheet.logsRow = true;
+        sheet.disabledColumns = columnsOf(
+            {"EdemaPrint", "EdemaNormalPrint", "EdemaLevelPrint", "BoneLinePrint", "WaterLinePrint",
+             "WeightLinePrint", "SegBonePrint", "SegWaterPrint", "PBFLevelPrint", "ProteinLevelPrint",
+             "FatLevelPrint", "MineralLevelPrint", "ImpedancePrint", "LiverRiskPrint"});
+    } else if (sheetTab == QStringLiteral("水分报告")) {
+        sheet.printRow = 5;
+        sheet.disabledColumns = columnsOf({"EdemaNormalPrint", "EdemaLevelPrint", "TrunkfatPrint", "SMMPrint",
+                                           "MuscleLevelPrint", "SegFatPrint", "SegMusclePrint", "SegBonePrint",
+                                           "SegWaterPrint", "ImpedancePrint", "LiverRiskPrint"});
+    }
+    if (sheetTab == QStringLiteral("BCA-M1军人版") || sheetTab == QStringLiteral("BCA-K4军人版")) {
+        sheet.military = true;
+        sheet.disabledColumns << QStringLiteral("UnitPrint");
+    }
+    return sheet;
+}
+
+ShownMove shownMove(const QVariant &stored)
+{
+    bool number = false;
+    const double value = stored.toDouble(&number);
+    if (!number || !std::isfinite(value))
+        return {0, stored.isNull()};
+    const double within = qBound(double(moveMinimum), value, double(moveMaximum));
+    const int shown = int(std::trunc(within));
+    return {shown, shown == value};
+}
+
+QString shownSwitch(const QVariant &stored)
+{
+    return stored.toString() == QLatin1String(flagNo) ? QString::fromLatin1(flagNo) : QString::fromLatin1(flagYes);
+}
+
+EditorRow readEditorRow(int printRow)
+{
+    EditorRow row;
+    const QSqlRecord record = settingstables::readRow(printTable, printRow);
+    if (record.isEmpty())
+        return row;
+    row.found = true;
+    const QString key = keyColumn();
+    if (!key.isEmpty())
+        row.key = record.value(key);
+    for (const EditorLine &line : editorSwitches()) {
+        const QString column = QLatin1String(line.column);
+        row.stored.insert(column, record.value(column));
+        row.shown.insert(column, shownSwitch(record.value(column)));
+    }
+    for (const EditorLine &line : editorMoves()) {
+        const QString column = QLatin1String(line.column);
+        row.stored.insert(column, record.value(column));
+        row.shown.insert(column, shownMove(record.value(column)).value);
+    }
+    return row;
+}
+
+EditorSave saveEditorRow(const QVariant &key, const EditorValues &before, const EditorValues &edited)
+{
+    EditorSave save;
+    const QStringList known = editorColumns();
+    QStringList columns;
+    QVariantList values;
+    for (const QString &column : known) {
+        if (!edited.contains(column))
+            continue;
+        const QVariant value = edited.value(column);
+        if (!acceptable(column, value)) {
+            save.outcome = EditorSave::Refused;
+            save.column = column;
+            save.value = value;
+            qDebug() << "Print row not saved:" << column << "would be" << value;
+            return save;
+        }
+        if (!unchanged(column, before.value(column), value)) {
+            columns << column;
+            values << (isMove(column) ? QVariant(value.toInt()) : QVariant(value.toString()));
+        }
+    }
+    const QString keyName = keyColumn();
+    if (key.isNull() || keyName.isEmpty()) {
+        save.error = QStringLiteral("table Print has no such row");
+        qDebug() << "Print row not saved:" << save.error;
+        return save;
+    }
+    if (columns.isEmpty()) {
+        save.outcome = EditorSave::NothingChanged;
+        return save;
+    }
+
+    QSqlDatabase db = QSqlDatabase::database();
+    const QSqlDriver *driver = db.driver();
+    QStringList assignments;
+    for (const QString &column : qAsConst(columns))
+        assignments << quotedIdentifier(driver, column) + QStringLiteral(" = ?");
+    const QString keyText = quotedIdentifier(driver, keyName);
+
+    storage::SqlTransaction transaction(db);
+    if (!transaction.begin(&save.error))
+        return save;
+    QSqlQuery update(db);
+    const QString statement = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                                  .arg(printTable, assignments.join(QStringLiteral(", ")), keyText);
+    qDebug() << "Print row" << key << "saving" << columns << "values" << values;
+    if (!storage::runBound(update, statement, QVariantList(values) << key, &save.error))
+        return save;
+    if (update.numRowsAffected() != 1) {
+        save.error = QStringLiteral("table Print has no row %1").arg(key.toString());
+        qDebug() << "Print row not saved:" << save.error;
+        return save;
+    }
+    // What the row holds now is what the tab asked for.
+    QStringList quoted;
+    for (const QString &column : qAsConst(columns))
+        quoted << quotedIdentifier(driver, column);
+    QSqlQuery check(db);
+    if (!storage::runBound(check,
+                           QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                               .arg(quoted.join(QStringLiteral(", ")), printTable, keyText),
+                           {key}, &save.error))
+        return save;
+    if (!check.next()) {
+        save.error = QStringLiteral("table Print has no row %1").arg(key.toString());
+        return save;
+    }
+    for (int i = 0; i < columns.size(); ++i) {
+        if (check.value(i).toString() != values.at(i).toString()) {
+            save.error = QStringLiteral("column %1 reads back as %2").arg(columns.at(i), check.value(i).toString());
+            qDebug() << "Print row not saved:" << save.error;
+            return save;
+        }
+    }
+    if (!transaction.commit(&save.error))
+        return save;
+    save.outcome = EditorSave::Stored;
+    return save;
+}
+
+} // namespace formprint

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+// What the print position editor shows and saves, without its window: the
+// switches of table Print in the order of its grid, the three whole-form
+// moves, which row each sheet edits and which items its form lacks, and the
+// save of one tab into its own row.
+namespace formprint {
+
+// The range of the whole-form moves Xmove, Ymove and thmove.
+constexpr int moveMinimum = -500;
+constexpr int moveMaximum = 500;
+
+// The two values of an item switch; only "Yes" prints.
+extern const char *const flagYes;
+extern const char *const flagNo;
+
+// One line of the editor's grid: its caption (a Chinese source text of the
+// context "TabContent") and the column it is bound to.
+struct EditorLine
+{
+    const char *caption;
+    const char *column;
+    const char *hint = nullptr; // moves only: the grey note beside the box
+};
+
+// The three moves, in grid order: Xmove, Ymove, thmove.
+const QVector<EditorLine> &editorMoves();
+// The 61 item switches, in grid order (LiverRiskPrint between the trunk fat
+// and the visceral fat bar).
+const QVector<EditorLine> &editorSwitches();
+// Every column a tab writes: the switches and the moves.
+QStringList editorColumns();
+
+// The row of table Print a tab of the editor edits and the switches its
+// form has no place for (disabled in that tab), chosen by the tab's sheet
+// ("BCA-M1", "BCA-K1", ..., "水分报告", "BCA-M1军人版", "BCA-K4军人版").
+struct EditorSheet
+{
+    int printRow = 0;
+    bool logsRow = false;       // the row choice is logged ("setCurrentIndex(n)")
+    bool military = false;      // the unit information is off on military forms
+    QStringList disabledColumns;
+};
+EditorSheet editorSheetFor(const QString &sheetTab);
+
+// The values of a tab, column -> value: switches as text, moves as whole
+// numbers.
+using EditorValues = QHash<QString, QVariant>;
+
+// A move as the editor holds it: a whole number within the range. The
+// stored value is taken as a number; `fits` is false when it had to be
+// changed to be shown (out of range, not whole, no number).
+struct ShownMove
+{
+    int value = 0;
+    bool fits = true;
+};
+ShownMove shownMove(const QVariant &stored);
+// A switch as the editor shows it: "No" stays "No", anything else is shown
+// (and saved) as "Yes".
+QString shownSwitch(const QVariant &stored);
+
+// The row of a tab as read when the tab is built.
+struct EditorRow
+{
+    bool found = false;     // false: the table has no such row
+    QVariant key;           // its primary key
+    EditorValues stored;    // the editor's columns as stored
+    EditorValues shown;     // the same as the grid shows them
+};
+EditorRow readEditorRow(int printRow);
+
+// The outcome of a save.
+struct EditorSave
+{
+    enum Outcome {
+        Stored,         // the row changed and reads back as written
+        NothingChanged, // no value differs from the row as read
+        Refused,        // a value out of its range: nothing written
+        Failed          // no such row, or the database refused: nothing written
+    };
+    Outcome outcome = Failed;
+    QString column;         // Refused: the column whose value was refused
+    QVariant value;         // Refused: that value
+    QString error;          // Failed: the database's text
+};
+
+// Saves a tab into its own row (primary key `key`): only the columns whose
+// `edited` value differs from `before` (the row as the tab read it or last
+// saved it), so a sibling tab's save into the same row in the meantime
+// keeps what it changed in the other columns. One statement; the row is
+// read back before the change is kept. A move outside the range or a switch
+// other than "Yes"/"No" refuses the whole save.
+EditorSave saveEditorRow(const QVariant &key, const EditorValues &before, const EditorValues &edited);
+
+} // namespace formprint

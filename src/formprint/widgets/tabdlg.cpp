@@ -1,0 +1,264 @@
+#include "tabdlg.h"
+
+#include "formprinter.h"
+#include "global.h"
+#include "myqcombobox.h"
+#include "notifier.h"
+#include "plainbuddy.h"
+#include "windowfit.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QString captionText(const char *caption)
+{
+    return QCoreApplication::translate("TabContent", caption);
+}
+
+// Text in `color`, in the font of the window (a style sheet would take the
+// program's font instead).
+void tint(QLabel *label, const QColor &color)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+}
+
+// Names the sheet the tab shows, as the grid reads it while it is built,
+// and fills `tab` with the grid.
+void buildSheetTab(QWidget *tab, const QString &sheet)
+{
+    global::sheetTab = sheet;
+    qDebug() << "sheetTab= " << global::sheetTab;
+    auto *content = new TabContent(nullptr);
+    auto *layout = new QVBoxLayout;
+    layout->addWidget(content);
+    tab->setLayout(layout);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- the window
+
+tabdlg::tabdlg(QWidget *parent)
+    : QDialog(parent)
+{
+    setWindowTitle(tr("报告纸打印模块调整"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+    setFont(QFont(QStringLiteral("Arial"), 9));
+
+    tabWidget = new QTabWidget;
+    tabWidget->addTab(new BCAM1Tab, QStringLiteral("M1"));
+    tabWidget->addTab(new BCAK1Tab, QStringLiteral("K1"));
+    tabWidget->addTab(new BCAK2Tab, QStringLiteral("K2"));
+    tabWidget->addTab(new BCAK3Tab, QStringLiteral("K3"));
+    tabWidget->addTab(new BCAK4Tab, QStringLiteral("K4"));
+    tabWidget->addTab(new WaterTab, QStringLiteral("M4"));
+    tabWidget->addTab(new BCAM1PLATab, tr("M1军人版"));
+    tabWidget->addTab(new BCAK4PLATab, tr("K4军人版"));
+
+    auto *layout = new QVBoxLayout;
+    layout->addWidget(tabWidget);
+    setLayout(layout);
+    windowfit::fitToScreen(this, QSize(500, 700));
+}
+
+BCAM1Tab::BCAM1Tab(QWidget *parent) : QWidget(parent) { buildSheetTab(this, QStringLiteral("BCA-M1")); }
+BCAK1Tab::BCAK1Tab(QWidget *parent) : QWidget(parent) { buildSheetTab(this, QStringLiteral("BCA-K1")); }
+BCAK2Tab::BCAK2Tab(QWidget *parent) : QWidget(parent) { buildSheetTab(this, QStringLiteral("BCA-K2")); }
+BCAK3Tab::BCAK3Tab(QWidget *parent) : QWidget(parent) { buildSheetTab(this, QStringLiteral("BCA-K3")); }
+BCAK4Tab::BCAK4Tab(QWidget *parent) : QWidget(parent) { buildSheetTab(this, QStringLiteral("BCA-K4")); }
+WaterTab::WaterTab(QWidget *parent) : QWidget(parent) { buildSheetTab(this, QStringLiteral("水分报告")); }
+BCAM1PLATab::BCAM1PLATab(QWidget *parent) : QWidget(parent) { buildSheetTab(this, QStringLiteral("BCA-M1军人版")); }
+BCAK4PLATab::BCAK4PLATab(QWidget *parent) : QWidget(parent) { buildSheetTab(this, QStringLiteral("BCA-K4军人版")); }
+
+// ---------------------------------------------------------------- one tab
+
+TabContent::TabContent(QWidget *parent)
+    : QWidget(parent)
+{
+    qDebug() << "construct Parameter Table";
+
+    saveButton = new QPushButton(tr("保存"));
+    testButton = new QPushButton(tr("打印测试页"));
+    printButton = new QPushButton(tr("以当前报告纸打印"));
+    for (QPushButton *button : {saveButton, testButton, printButton})
+        button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    connect(saveButton, &QPushButton::clicked, this, &TabContent::SaveParameter);
+    connect(testButton, &QPushButton::clicked, this, &TabContent::testReport);
+    connect(printButton, &QPushButton::clicked, this, &TabContent::printReport);
+
+    auto *inner = new QWidget;
+    auto *grid = new QGridLayout;
+    grid->addWidget(new QLabel(tr("调整方向")), 0, 0);
+    grid->addWidget(new QLabel(tr("调整值")), 0, 1);
+    QList<QWidget *> chain;
+    int line = 1;
+    for (const formprint::EditorLine &move : formprint::editorMoves()) {
+        const QString column = QLatin1String(move.column);
+        auto *caption = new QLabel(captionText(move.caption));
+        auto *box = new QSpinBox;
+        box->setRange(formprint::moveMinimum, formprint::moveMaximum);
+        box->setSingleStep(1);
+        setPlainBuddy(caption, box);
+        auto *hint = new QLabel(captionText(move.hint));
+        tint(hint, Qt::gray);
+        grid->addWidget(caption, line, 0);
+        grid->addWidget(box, line, 1);
+        grid->addWidget(hint, line, 2);
+        m_moves.insert(column, box);
+        m_captions.insert(column, caption->text());
+        chain << box;
+        ++line;
+    }
+    for (const formprint::EditorLine &item : formprint::editorSwitches()) {
+        const QString column = QLatin1String(item.column);
+        auto *caption = new QLabel(captionText(item.caption));
+        auto *chooser = new myQComboBox(nullptr);
+        chooser->addItems({QString::fromLatin1(formprint::flagYes), QString::fromLatin1(formprint::flagNo)});
+        setPlainBuddy(caption, chooser);
+        grid->addWidget(caption, line, 0);
+        grid->addWidget(chooser, line, 1);
+        m_choosers.insert(column, chooser);
+        m_captions.insert(column, caption->text());
+        chain << chooser;
+        ++line;
+    }
+    grid->setColumnStretch(2, 1);
+    inner->setLayout(grid);
+
+    // The sheet's row, and the items its form has no place for.
+    const formprint::EditorSheet sheet = formprint::editorSheetFor(global::sheetTab);
+    m_row = formprint::readEditorRow(sheet.printRow);
+    if (sheet.logsRow)
+        qDebug().noquote() << QStringLiteral("setCurrentIndex(%1)").arg(sheet.printRow);
+    if (m_row.found)
+        showValues(m_row.shown);
+    else
+        qDebug() << "table Print has no row" << sheet.printRow << "for" << global::sheetTab;
+    for (const QString &column : sheet.disabledColumns)
+        m_choosers.value(column)->setEnabled(false);
+    if (sheet.military)
+        m_choosers.value(QStringLiteral("UnitPrint"))->setCurrentText(QString::fromLatin1(formprint::flagNo));
+
+    // A stored move the boxes cannot show as it is.
+    QStringList notes;
+    for (const formprint::EditorLine &move : formprint::editorMoves()) {
+        const QString column = QLatin1String(move.column);
+        const QVariant stored = m_row.stored.value(column);
+        if (m_row.found && !formprint::shownMove(stored).fits) {
+            notes << tr("表中的“%1”值“%2”不是%3到%4之间的整数，这里显示为%5，保存后按此值存储。")
+                         .arg(m_captions.value(column), stored.toString(), QString::number(formprint::moveMinimum),
+                              QString::number(formprint::moveMaximum),
+                              QString::number(m_moves.value(column)->value()));
+            qDebug() << "Print row" << sheet.printRow << column << "stored as" << stored << "shown as"
+                     << m_moves.value(column)->value();
+        }
+    }
+    moveNote = new QLabel(notes.join(QLatin1Char('\n')));
+    moveNote->setWordWrap(true);
+    tint(moveNote, QColor(0xb0, 0, 0));
+    moveNote->setVisible(!notes.isEmpty());
+
+    auto *scroll = new QScrollArea;
+    scroll->setWidget(inner);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A long list of switches: it scrolls up and down, never sideways.
+    scroll->setProperty("fieldList", true);
+    scroll->setMinimumWidth(inner->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width()
+                            + 2 * scroll->frameWidth());
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(saveButton);
+    buttons->addWidget(printButton);
+    buttons->addWidget(testButton);
+    buttons->addStretch(1);
+
+    auto *layout = new QVBoxLayout;
+    layout->addWidget(moveNote);
+    layout->addWidget(scroll);
+    layout->addLayout(buttons);
+    setLayout(layout);
+
+    chain << saveButton << printButton << testButton;
+    for (int i = 1; i < chain.size(); ++i)
+        setTabOrder(chain.at(i - 1), chain.at(i));
+}
+
+void TabContent::showValues(const formprint::EditorValues &values)
+{
+    for (auto it = m_choosers.cbegin(); it != m_choosers.cend(); ++it)
+        it.value()->setCurrentText(formprint::shownSwitch(values.value(it.key())));
+    for (auto it = m_moves.cbegin(); it != m_moves.cend(); ++it)
+        it.value()->setValue(formprint::shownMove(values.value(it.key())).value);
+}
+
+formprint::EditorValues TabContent::edited() const
+{
+    formprint::EditorValues values;
+    for (auto it = m_choosers.cbegin(); it != m_choosers.cend(); ++it)
+        values.insert(it.key(), it.value()->currentText());
+    for (auto it = m_moves.cbegin(); it != m_moves.cend(); ++it)
+        values.insert(it.key(), it.value()->value());
+    return values;
+}
+
+void TabContent::SaveParameter()
+{
+    qDebug() << "Save Parameter funtion.";
+    const formprint::EditorValues values = edited();
+    const formprint::EditorSave save = formprint::saveEditorRow(m_row.key, m_row.stored, values);
+    Notifier::Message message;
+    message.kind = Notifier::Kind::Plain;
+    switch (save.outcome) {
+    case formprint::EditorSave::Stored:
+        m_row.stored = values;
+        moveNote->hide();
+        message.text = tr("数据已更新！");
+        Notifier::instance().show(nullptr, message);
+        return;
+    case formprint::EditorSave::NothingChanged:
+        message.text = tr("没有需要保存的修改。");
+        Notifier::instance().show(nullptr, message);
+        return;
+    case formprint::EditorSave::Refused:
+        Notifier::instance().warning(this, tr("报告纸打印模块调整"),
+                                     tr("“%1”的值“%2”超出范围(%3到%4),没有保存。")
+                                         .arg(m_captions.value(save.column), save.value.toString(),
+                                              QString::number(formprint::moveMinimum),
+                                              QString::number(formprint::moveMaximum)));
+        return;
+    case formprint::EditorSave::Failed:
+        qDebug() << "Print row not saved:" << save.error;
+        Notifier::instance().warning(this, tr("tableModel:"), tr("数据库错误"));
+        return;
+    }
+}
+
+void TabContent::testReport()
+{
+    qDebug() << "print sheet 标准测试页.";
+    global::printMode = QStringLiteral("2");
+    qDebug() << "Set global::printMode to " << global::printMode;
+}
+
+void TabContent::printReport()
+{
+    qDebug() << "printReport function";
+    global::printList = QStringList{global::currentTestID};
+    qDebug() << "printList:" << global::printList;
+    FormPrinter printer;
+    printer.fillInPrint();
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "positioneditor.h"
+
+#include <QDialog>
+#include <QHash>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+class myQComboBox;
+
+// The print position editor: per pre-printed form, which report items are
+// printed and by how much the whole print is moved. One tab per sheet, each
+// bound to its sheet's row of table Print.
+class tabdlg : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit tabdlg(QWidget *parent = nullptr);
+
+    QTabWidget *tabWidget = nullptr;
+};
+
+// One tab's grid: the three moves and the item switches of the row of the
+// sheet global::sheetTab names while it is built. Edits stay in the grid
+// until "保存"; a save writes what this tab changed into its own row.
+class TabContent : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TabContent(QWidget *parent = nullptr);
+
+    QPushButton *saveButton = nullptr;
+    QPushButton *testButton = nullptr;
+    QPushButton *printButton = nullptr;
+    // Shown when a stored move could not be shown as it is (out of range,
+    // not a whole number): what it was and what a save stores instead.
+    QLabel *moveNote = nullptr;
+
+    // The chooser of switch `column` ("IDPrint", ...) and the box of move
+    // `column` ("Xmove", ...); nullptr for another column.
+    myQComboBox *chooser(const QString &column) const { return m_choosers.value(column); }
+    QSpinBox *moveBox(const QString &column) const { return m_moves.value(column); }
+
+public slots:
+    void SaveParameter();
+    void testReport();
+    void printReport();
+
+private:
+    formprint::EditorValues edited() const;
+    void showValues(const formprint::EditorValues &values);
+
+    QHash<QString, myQComboBox *> m_choosers;
+    QHash<QString, QSpinBox *> m_moves;
+    QHash<QString, QString> m_captions; // column -> caption as shown
+    formprint::EditorRow m_row;         // the row as read, then as last saved
+};
+
+// The eight sheet tabs, in the editor's order; each names its sheet in
+// global::sheetTab and builds its grid.
+class BCAM1Tab : public QWidget
+{
+public:
+    explicit BCAM1Tab(QWidget *parent = nullptr);
+};
+class BCAK1Tab : public QWidget
+{
+public:
+    explicit BCAK1Tab(QWidget *parent = nullptr);
+};
+class BCAK2Tab : public QWidget
+{
+public:
+    explicit BCAK2Tab(QWidget *parent = nullptr);
+};
+class BCAK3Tab : public QWidget
+{
+public:
+    explicit BCAK3Tab(QWidget *parent = nullptr);
+};
+class BCAK4Tab : public QWidget
+{
+public:
+    explicit BCAK4Tab(QWidget *parent = nullptr);
+};
+class WaterTab : public QWidget
+{
+public:
+    explicit WaterTab(QWidget *parent = nullptr);
+};
+class BCAM1PLATab : public QWidget
+{
+public:
+    explicit BCAM1PLATab(QWidget *parent = nullptr);
+};
+class BCAK4PLATab : public QWidget
+{
+public:
+    explicit BCAK4PLATab(QWidget *parent = nullptr);
+};

@@ -1,0 +1,459 @@
+// The print position editor as the operator uses it: its tabs and what each
+// may change, saves into the sheet's own row (sibling tabs of one row
+// included), moves outside their range, the test-page button and printing
+// with the current form into a PDF file.
+
+#include "tabdlg.h"
+
+#include "global.h"
+#include "myqcombobox.h"
+#include "positioneditor.h"
+#include "positionset.h"
+#include "printers.h"
+#include "recordingnotifier.h"
+#include "reportfixture.h"
+#include "testenv.h"
+
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString A = QStringLiteral("20240102090000");
+
+// The tab at `index` and its grid.
+TabContent *content(tabdlg &dialog, int index)
+{
+    return dialog.tabWidget->widget(index)->findChild<TabContent *>();
+}
+
+// The captions of the switches a tab does not let the operator change.
+QStringList disabledCaptions(TabContent *tab)
+{
+    QStringList captions;
+    for (QLabel *label : tab->findChildren<QLabel *>()) {
+        auto *chooser = qobject_cast<myQComboBox *>(label->buddy());
+        if (chooser && !chooser->isEnabled())
+            captions << label->text();
+    }
+    captions.sort();
+    return captions;
+}
+
+QVariant cell(int printRow, const QString &column)
+{
+    QSqlQuery q;
+    // The columns are the program's own names.
+    if (!q.exec(QStringLiteral("SELECT %1 FROM Print ORDER BY id LIMIT 1 OFFSET %2").arg(column).arg(printRow))
+        || !q.next())
+        return QVariant();
+    return q.value(0);
+}
+
+bool run(const QString &sql)
+{
+    QSqlQuery q;
+    if (!q.exec(sql)) {
+        qWarning() << sql;
+        return false;
+    }
+    return true;
+}
+
+// The words of a PDF file, each with the left edge of its box (points).
+QList<QPair<QString, double>> pdfWords(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    if (!finishProcess(p, 30000) || p.exitCode() != 0)
+        return {};
+    QList<QPair<QString, double>> words;
+    static const QRegularExpression word(QStringLiteral("<word xMin=\"([^\"]+)\"[^>]*>([^<]*)</word>"));
+    QRegularExpressionMatchIterator it = word.globalMatch(QString::fromUtf8(p.readAllStandardOutput()));
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        words << qMakePair(m.captured(2), m.captured(1).toDouble());
+    }
+    return words;
+}
+
+int pdfPages(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {pdf});
+    if (!finishProcess(p, 30000) || p.exitCode() != 0)
+        return -1;
+    static const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
+    return pages.match(QString::fromUtf8(p.readAllStandardOutput())).captured(1).toInt();
+}
+
+} // namespace
+
+class FormPositionEditor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void tabs();
+    void disabledItems_data();
+    void disabledItems();
+    void saveIntoTheTabsRow_data();
+    void saveIntoTheTabsRow();
+    void siblingTabsKeepBothChanges_data();
+    void siblingTabsKeepBothChanges();
+    void updatedOnlyWhenTheRowChanged_data();
+    void updatedOnlyWhenTheRowChanged();
+    void missingRows();
+    void storedMovesOutOfRange();
+    void savingRefusesValuesOutOfRange_data();
+    void savingRefusesValuesOutOfRange();
+    void testPageButton();
+    void printsWithTheCurrentForm();
+
+private:
+    std::unique_ptr<TempWorkDir> m_dir;
+    std::unique_ptr<RecordingNotifier> m_notifier;
+};
+
+void FormPositionEditor::init()
+{
+    m_dir = std::make_unique<TempWorkDir>();
+    QVERIFY(openFreshDefaultDatabase());
+    global::resetToDefaults();
+    global::language = QStringLiteral("简体中文");
+    m_notifier = std::make_unique<RecordingNotifier>();
+}
+
+void FormPositionEditor::cleanup()
+{
+    PrinterProvider::setInstance(nullptr);
+    m_notifier.reset();
+    closeDefaultDatabase();
+    m_dir.reset();
+}
+
+void FormPositionEditor::tabs()
+{
+    LogRecorder log;
+    tabdlg dialog;
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("报告纸打印模块调整"));
+    QStringList labels;
+    for (int i = 0; i < dialog.tabWidget->count(); ++i)
+        labels << dialog.tabWidget->tabText(i);
+    QCOMPARE(labels, (QStringList{"M1", "K1", "K2", "K3", "K4", "M4", "M1军人版", "K4军人版"}));
+    QCOMPARE(global::sheetTab, QStringLiteral("BCA-K4军人版"));
+    // Every tab: the three moves and the 61 switches, bound to the same
+    // columns as the form printer reads.
+    QStringList switches = formprint::PositionSet::flagColumns();
+    switches.sort();
+    for (int i = 0; i < dialog.tabWidget->count(); ++i) {
+        TabContent *tab = content(dialog, i);
+        QVERIFY(tab);
+        QCOMPARE(tab->findChildren<myQComboBox *>().size(), 61);
+        QCOMPARE(tab->findChildren<QSpinBox *>().size(), 3);
+        for (const QString &column : switches)
+            QVERIFY2(tab->chooser(column), qPrintable(column));
+        for (const char *move : {"Xmove", "Ymove", "thmove"}) {
+            QCOMPARE(tab->moveBox(QLatin1String(move))->minimum(), -500);
+            QCOMPARE(tab->moveBox(QLatin1String(move))->maximum(), 500);
+        }
+    }
+    // The water tab names no row in the log; the others do.
+    QCOMPARE(log.lines().filter(QStringLiteral("setCurrentIndex(")).size(), 7);
+    QVERIFY(!log.contains(QStringLiteral("setCurrentIndex(5)")));
+}
+
+void FormPositionEditor::disabledItems_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QStringList>("disabled");
+    const QStringList m1{"节段水分", "水分评估"};
+    const QStringList k4{"水肿系数", "水肿系数正常范围", "水分评估", "骨质线", "总水分线", "体重线", "节段骨骼",
+                         "节段水分", "肥胖分析-体脂率等级", "营养评估-蛋白质水平", "营养评估-脂肪水平",
+                         "营养评估-矿物质水平", "电阻抗值", "脂肪肝风险度"};
+    QTest::newRow("M1") << 0 << m1;
+    QTest::newRow("K1") << 1
+                        << QStringList{"细胞内液", "细胞外液", "水肿系数", "水肿系数正常范围", "水分评估",
+                                       "骨骼肌总量", "肌肉评估", "节段骨骼", "节段水分", "电阻抗值", "脂肪肝风险度"};
+    QTest::newRow("K2") << 2 << QStringList{"骨骼肌总量", "肌肉评估", "节段肌肉", "节段骨骼", "电阻抗值"};
+    QTest::newRow("K3") << 3
+                        << QStringList{"脂肪比例", "骨质比例", "蛋白质比例", "水分比例", "脂肪正常范围",
+                                       "骨质正常范围", "蛋白质正常范围", "水分正常范围", "总水分", "细胞内液",
+                                       "细胞外液", "水肿系数", "水肿系数正常范围", "水分评估", "骨骼肌线",
+                                       "躯干脂肪总量", "骨骼肌总量", "肌肉评估", "节段脂肪", "节段肌肉",
+                                       "节段骨骼", "节段水分", "电阻抗值", "脂肪肝风险度", "四肢骨骼肌指数(ASMI)"};
+    QTest::newRow("K4") << 4 << k4;
+    QTest::newRow("M4") << 5
+                        << QStringList{"水肿系数正常范围", "水分评估", "躯干脂肪总量", "骨骼肌总量", "肌肉评估",
+                                       "节段脂肪", "节段肌肉", "节段骨骼", "节段水分", "电阻抗值", "脂肪肝风险度"};
+    QTest::newRow("M1 military") << 6 << (QStringList(m1) << "单位信息");
+    QTest::newRow("K4 military") << 7 << (QStringList(k4) << "单位信息");
+}
+
+void FormPositionEditor::disabledItems()
+{
+    QFETCH(int, tab);
+    QFETCH(QStringList, disabled);
+    // A row that prints everything: a disabled item still shows what its
+    // row holds, apart from the unit on a military form.
+    QVERIFY(run(QStringLiteral("UPDATE Print SET SegWaterPrint = 'Yes', ImpedancePrint = 'No', UnitPrint = 'Yes'")));
+    tabdlg dialog;
+    TabContent *grid = content(dialog, tab);
+    disabled.sort();
+    QCOMPARE(disabledCaptions(grid), disabled);
+    QCOMPARE(grid->chooser(QStringLiteral("IDPrint"))->currentText(), QStringLiteral("Yes"));
+    QCOMPARE(grid->chooser(QStringLiteral("SegWaterPrint"))->currentText(), QStringLiteral("Yes"));
+    QCOMPARE(grid->chooser(QStringLiteral("ImpedancePrint"))->currentText(), QStringLiteral("No"));
+    QCOMPARE(grid->chooser(QStringLiteral("UnitPrint"))->currentText(), QString::fromLatin1(tab >= 6 ? "No" : "Yes"));
+}
+
+void FormPositionEditor::saveIntoTheTabsRow_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("row");
+    const QList<int> rows{0, 1, 2, 3, 4, 5, 0, 4};
+    const QStringList names{"M1", "K1", "K2", "K3", "K4", "M4", "M1 military", "K4 military"};
+    for (int i = 0; i < rows.size(); ++i)
+        QTest::newRow(qPrintable(names.at(i))) << i << rows.at(i);
+}
+
+void FormPositionEditor::saveIntoTheTabsRow()
+{
+    QFETCH(int, tab);
+    QFETCH(int, row);
+    tabdlg dialog;
+    TabContent *grid = content(dialog, tab);
+    grid->moveBox(QStringLiteral("Xmove"))->setValue(17);
+    grid->moveBox(QStringLiteral("thmove"))->setValue(-3);
+    grid->chooser(QStringLiteral("BMRPrint"))->setCurrentText(QStringLiteral("No"));
+    grid->saveButton->click();
+
+    QCOMPARE(m_notifier->texts(), QStringList{"数据已更新！"});
+    QCOMPARE(m_notifier->messages.first().title, QString());
+    for (int r = 0; r < 6; ++r) {
+        const bool mine = r == row;
+        QCOMPARE(cell(r, QStringLiteral("Xmove")).toInt(), mine ? 17 : 0);
+        QCOMPARE(cell(r, QStringLiteral("thmove")).toInt(), mine ? -3 : 0);
+        QCOMPARE(cell(r, QStringLiteral("Ymove")).toInt(), 0);
+        QCOMPARE(cell(r, QStringLiteral("BMRPrint")).toString(), QString::fromLatin1(mine ? "No" : "Yes"));
+    }
+    // The other columns of the row are as they were.
+    QCOMPARE(cell(row, QStringLiteral("IDPrint")).toString(), QStringLiteral("Yes"));
+    QVERIFY(cell(row, QStringLiteral("IDX")).toDouble() > 0);
+}
+
+void FormPositionEditor::siblingTabsKeepBothChanges_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<int>("row");
+    QTest::newRow("M1, then M1 military") << 0 << 6 << 0;
+    QTest::newRow("M1 military, then M1") << 6 << 0 << 0;
+    QTest::newRow("K4, then K4 military") << 4 << 7 << 4;
+    QTest::newRow("K4 military, then K4") << 7 << 4 << 4;
+}
+
+void FormPositionEditor::siblingTabsKeepBothChanges()
+{
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(int, row);
+    tabdlg dialog;
+    TabContent *one = content(dialog, first);
+    TabContent *other = content(dialog, second);
+    one->moveBox(QStringLiteral("Xmove"))->setValue(11);
+    one->chooser(QStringLiteral("AgePrint"))->setCurrentText(QStringLiteral("No"));
+    one->saveButton->click();
+    other->moveBox(QStringLiteral("Ymove"))->setValue(-7);
+    other->chooser(QStringLiteral("DatePrint"))->setCurrentText(QStringLiteral("No"));
+    other->saveButton->click();
+
+    QCOMPARE(m_notifier->texts(), (QStringList{"数据已更新！", "数据已更新！"}));
+    QCOMPARE(cell(row, QStringLiteral("Xmove")).toInt(), 11);
+    QCOMPARE(cell(row, QStringLiteral("Ymove")).toInt(), -7);
+    QCOMPARE(cell(row, QStringLiteral("AgePrint")).toString(), QStringLiteral("No"));
+    QCOMPARE(cell(row, QStringLiteral("DatePrint")).toString(), QStringLiteral("No"));
+    // The military tab, shown "No" for the unit, stores it for the row.
+    QCOMPARE(cell(row, QStringLiteral("UnitPrint")).toString(), QStringLiteral("No"));
+}
+
+void FormPositionEditor::updatedOnlyWhenTheRowChanged_data()
+{
+    QTest::addColumn<QString>("sql"); // run after the window opened
+    QTest::addColumn<bool>("edit");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("the row deleted meanwhile") << "DELETE FROM Print WHERE id = 2" << true << "tableModel:"
+                                               << "数据库错误";
+    QTest::newRow("the database refuses")
+        << "CREATE TRIGGER no_print BEFORE UPDATE ON Print BEGIN SELECT RAISE(ABORT, 'read only'); END" << true
+        << "tableModel:"
+        << "数据库错误";
+    QTest::newRow("nothing edited") << "" << false << ""
+                                    << "没有需要保存的修改。";
+}
+
+void FormPositionEditor::updatedOnlyWhenTheRowChanged()
+{
+    QFETCH(QString, sql);
+    QFETCH(bool, edit);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    tabdlg dialog;
+    TabContent *k2 = content(dialog, 2);
+    if (!sql.isEmpty())
+        QVERIFY(run(sql));
+    if (edit)
+        k2->moveBox(QStringLiteral("Xmove"))->setValue(25);
+    k2->saveButton->click();
+    QCOMPARE(m_notifier->messages.size(), 1);
+    QCOMPARE(m_notifier->messages.first().title, title);
+    QCOMPARE(m_notifier->messages.first().text, text);
+    // Nothing reached the table; the grid keeps what was typed.
+    QSqlQuery q(QStringLiteral("SELECT count(*) FROM Print WHERE Xmove <> 0"));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toInt(), 0);
+    QCOMPARE(k2->moveBox(QStringLiteral("Xmove"))->value(), edit ? 25 : 0);
+}
+
+void FormPositionEditor::missingRows()
+{
+    // A table of three rows: the K3, K4, M4 and K4 military tabs have none.
+    QVERIFY(run(QStringLiteral("DELETE FROM Print WHERE id >= 3")));
+    QVERIFY(run(QStringLiteral("UPDATE Print SET Xmove = 9, IDPrint = 'No'")));
+    tabdlg dialog;
+    for (int i : {3, 4, 5, 7}) {
+        TabContent *tab = content(dialog, i);
+        QCOMPARE(tab->moveBox(QStringLiteral("Xmove"))->value(), 0);
+        QCOMPARE(tab->chooser(QStringLiteral("IDPrint"))->currentText(), QStringLiteral("Yes"));
+        m_notifier->clear();
+        tab->saveButton->click();
+        QCOMPARE(m_notifier->texts(), QStringList{"数据库错误"});
+        QCOMPARE(m_notifier->messages.first().title, QStringLiteral("tableModel:"));
+    }
+    QCOMPARE(content(dialog, 1)->moveBox(QStringLiteral("Xmove"))->value(), 9);
+    QSqlQuery q(QStringLiteral("SELECT count(*) FROM Print"));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toInt(), 3);
+}
+
+void FormPositionEditor::storedMovesOutOfRange()
+{
+    QVERIFY(run(QStringLiteral("UPDATE Print SET Xmove = 900, Ymove = -800, thmove = 2.5 WHERE id = 1")));
+    tabdlg dialog;
+    TabContent *k1 = content(dialog, 1);
+    // Shown within the range, and said so.
+    QCOMPARE(k1->moveBox(QStringLiteral("Xmove"))->value(), 500);
+    QCOMPARE(k1->moveBox(QStringLiteral("Ymove"))->value(), -500);
+    QCOMPARE(k1->moveBox(QStringLiteral("thmove"))->value(), 2);
+    QVERIFY(!k1->moveNote->isHidden());
+    for (const char *part : {"“向右移动”值“900”", "“向下移动”值“-800”", "“顺时针移动”值“2.5”", "显示为500"})
+        QVERIFY2(k1->moveNote->text().contains(QString::fromUtf8(part)), qPrintable(k1->moveNote->text()));
+    QVERIFY(content(dialog, 0)->moveNote->isHidden());
+    // A box takes nothing beyond the range.
+    k1->moveBox(QStringLiteral("Ymove"))->setValue(-501);
+    QCOMPARE(k1->moveBox(QStringLiteral("Ymove"))->value(), -500);
+
+    // Saved as shown, never as stored.
+    k1->saveButton->click();
+    QCOMPARE(m_notifier->texts(), QStringList{"数据已更新！"});
+    QCOMPARE(cell(1, QStringLiteral("Xmove")).toInt(), 500);
+    QCOMPARE(cell(1, QStringLiteral("Ymove")).toInt(), -500);
+    QCOMPARE(cell(1, QStringLiteral("thmove")).toString(), QStringLiteral("2"));
+    QVERIFY(k1->moveNote->isHidden());
+}
+
+void FormPositionEditor::savingRefusesValuesOutOfRange_data()
+{
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("Xmove 501") << "Xmove" << QVariant(501);
+    QTest::newRow("Ymove -501") << "Ymove" << QVariant(-501);
+    QTest::newRow("thmove 1.5") << "thmove" << QVariant(1.5);
+    QTest::newRow("thmove no number") << "thmove" << QVariant(QStringLiteral("left"));
+    QTest::newRow("a switch neither Yes nor No") << "IDPrint" << QVariant(QStringLiteral("yes"));
+}
+
+void FormPositionEditor::savingRefusesValuesOutOfRange()
+{
+    QFETCH(QString, column);
+    QFETCH(QVariant, value);
+    const formprint::EditorRow row = formprint::readEditorRow(2);
+    QVERIFY(row.found);
+    formprint::EditorValues edited = row.shown;
+    edited.insert(QStringLiteral("Xmove"), 40); // a good change beside it is not stored either
+    edited.insert(column, value);
+    const formprint::EditorSave save = formprint::saveEditorRow(row.key, row.stored, edited);
+    QCOMPARE(int(save.outcome), int(formprint::EditorSave::Refused));
+    QCOMPARE(save.column, column);
+    QCOMPARE(cell(2, QStringLiteral("Xmove")).toInt(), 0);
+    QCOMPARE(cell(2, column).toString(), row.stored.value(column).toString());
+}
+
+void FormPositionEditor::testPageButton()
+{
+    QVERIFY(run(QStringLiteral("UPDATE Unit SET printMode = '0'")));
+    global::printMode = QStringLiteral("0");
+    PdfPrinterProvider printers(m_dir->filePath(QStringLiteral("test.pdf")));
+    PrinterProvider::setInstance(&printers);
+    LogRecorder log;
+    tabdlg dialog;
+    content(dialog, 3)->testButton->click();
+    // The form mode from now on, until the settings change it or the
+    // program starts again; nothing printed, nothing stored.
+    QCOMPARE(global::printMode, QStringLiteral("2"));
+    QSqlQuery q(QStringLiteral("SELECT printMode FROM Unit"));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toString(), QStringLiteral("0"));
+    QCOMPARE(printers.jobs(), 0);
+    QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("test.pdf"))));
+    QCOMPARE(m_notifier->texts(), QStringList());
+    QVERIFY(log.contains(QStringLiteral("Set global::printMode to")));
+}
+
+void FormPositionEditor::printsWithTheCurrentForm()
+{
+    evaluation::ResultValues r = sampleResult(A, QStringLiteral("1001"));
+    r.Name = QStringLiteral("Lin");
+    r.Diagnosis.clear();
+    QVERIFY(insertResult(r));
+    for (const QString &flag : formprint::PositionSet::flagColumns())
+        QVERIFY(run(QStringLiteral("UPDATE Print SET %1 = '%2'").arg(flag, flag == "IDPrint" ? "Yes" : "No")));
+    QVERIFY(run(QStringLiteral("UPDATE Report SET Selected = 'BCA-K1'")));
+    global::currentTestID = A;
+    global::printList = QStringList{QStringLiteral("20990101000000"), A};
+    global::printMode = QStringLiteral("0");
+    const QString pdf = m_dir->filePath(QStringLiteral("form.pdf"));
+    PdfPrinterProvider printers(pdf);
+    PrinterProvider::setInstance(&printers);
+
+    tabdlg dialog;
+    // The water tab: the page is on the form chosen in the settings all the
+    // same, whatever the print mode.
+    content(dialog, 5)->printButton->click();
+
+    QCOMPARE(printers.jobs(), 1);
+    QCOMPARE(pdfPages(pdf), 1);
+    const QList<QPair<QString, double>> words = pdfWords(pdf);
+    QCOMPARE(words.size(), 1);
+    QCOMPARE(words.first().first, QStringLiteral("1001/Lin"));
+    // The K1 form's identity at x = 98 (73.5 pt), not the water form's 100.
+    QVERIFY2(qAbs(words.first().second - 73.5) < 1.0, qPrintable(QString::number(words.first().second)));
+    QCOMPARE(global::sheetTag, QStringLiteral("BCA-K1"));
+    QCOMPARE(global::printList, QStringList());
+    QCOMPARE(global::currentTestID, A);
+    QCOMPARE(m_notifier->texts(), QStringList());
+}
+
+QTEST_MAIN(FormPositionEditor)
+#include "tst_formprint_editor.moc"
