@@ -132,6 +132,22 @@ QString pdfText(const QString &pdf)
     return run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).remove(QRegularExpression(QStringLiteral("\\s")));
 }
 
+// The height of the first word of the PDF that holds `text`, in points
+// (pdftotext -bbox); 0 when there is none.
+double wordHeight(const QString &pdf, const QString &text)
+{
+    const QString out = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"[^\"]+\" yMin=\"([^\"]+)\" xMax=\"[^\"]+\" yMax=\"([^\"]+)\">([^<]*)</word>"));
+    QRegularExpressionMatchIterator it = word.globalMatch(out);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(3).contains(text))
+            return m.captured(2).toDouble() - m.captured(1).toDouble();
+    }
+    return 0;
+}
+
 bool isOneA4Page(const QString &pdf)
 {
     const QString info = run(QStringLiteral("pdfinfo"), {pdf});
@@ -474,6 +490,16 @@ private slots:
         // The PDF ran the plan and the current weekday (Sunday) first.
         QCOMPARE(dialog.summaryModel->item(1, 2)->text(), QStringLiteral("1736"));
         QCOMPARE(summary(dialog, 1), QStringLiteral("52"));
+
+        // The file's texts have the size of the printed page's.
+        const QString printed = work->filePath(QStringLiteral("printed.pdf"));
+        PdfPrinterProvider printers(printed);
+        PrinterProvider::setInstance(&printers);
+        dialog.printFoodButton->click();
+        PrinterProvider::setInstance(nullptr);
+        const double saved = wordHeight(pdf, QStringLiteral("米饭"));
+        QVERIFY(saved > 0);
+        QVERIFY2(qAbs(saved - wordHeight(printed, QStringLiteral("米饭"))) < 0.5, qPrintable(QString::number(saved)));
 
         // A file that cannot be written is said so, never "saved".
         notifier.clear();

@@ -103,7 +103,9 @@ PrintOutcome saveWeeklyMenuPdf(const WeeklyMenuPage &page, const QString &backgr
     const std::unique_ptr<QPrinter> printer = PrinterProvider::instance().createPrinter(QPrinter::ScreenResolution);
     printer->setPageSize(QPageSize(QPageSize::A4));
     printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setResolution(120);
+    // The printed page's resolution, so the texts keep the size they have
+    // on paper against the form (at 120 dots per inch they would stand a
+    // quarter larger than the form's fields on a 96 dpi screen).
     printer->setOutputFileName(fileName);
     const QImage picture = background(backgroundPath);
     const auto failed = [&] {

@@ -29,8 +29,8 @@ PrintOutcome printGuidance(const GuidancePage &page, const QString &backgroundPa
 // the operator chooses (screen-resolution printer, A4).
 PrintOutcome printWeeklyMenu(const WeeklyMenuPage &page, const QString &backgroundPath, QWidget *parent);
 
-// The weekly menu page as the one-page A4 PDF file `fileName`
-// (screen-resolution printer, 120 dots per inch). "保存完毕" is told only
+// The weekly menu page as the one-page A4 PDF file `fileName`, drawn as
+// the print draws it (screen-resolution printer). "保存完毕" is told only
 // once the file is written whole; a failure is told instead.
 PrintOutcome saveWeeklyMenuPdf(const WeeklyMenuPage &page, const QString &backgroundPath, const QString &fileName,
                                QWidget *parent);
