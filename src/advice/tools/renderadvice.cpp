@@ -2,7 +2,8 @@
 // look at them by eye:
 //   qx_renderadvice <run folder> <output folder> [screen scale]
 // writes nutrition.png, fitness.png, guidance.png, weekly-menu.png and
-// daily-menu.png (a sample week and its Monday).
+// daily-menu.png (a sample week and its Monday), and daily-menu-full.png
+// (a day of eleven foods in every meal).
 
 #include "advicelayout.h"
 #include "advicesheets.h"
@@ -117,5 +118,19 @@ int main(int argc, char *argv[])
         advice::paintDailyMenu(p, daily);
     }
     ok &= dailyPicture.save(out.filePath(QStringLiteral("daily-menu.png")));
+
+    for (advice::menu::Meal &meal : daily.meals) {
+        while (meal.hasRoom()) {
+            meal.names << foods.at(meal.size() % foods.size());
+            meal.weights << QStringLiteral("100");
+            meal.values << QVector<double>{100, 5, 5, 20};
+        }
+    }
+    QImage fullPicture = onBackground(advice::layout::dailyMenuBackground());
+    {
+        QPainter p(&fullPicture);
+        advice::paintDailyMenu(p, daily);
+    }
+    ok &= fullPicture.save(out.filePath(QStringLiteral("daily-menu-full.png")));
     return ok ? 0 : 1;
 }
