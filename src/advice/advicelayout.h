@@ -101,6 +101,9 @@ constexpr int MealY[7][4] = {{200, 222, 244, 266}, {310, 332, 354, 376}, {420, 4
                              {870, 892, 914, 936}};
 constexpr QPoint TotalEnergy{185, 958}, TotalProtein{485, 958}, TotalFat{185, 980}, TotalCalcium{460, 980};
 constexpr QPoint Doctor{195, 1004}, Date{495, 1004};
+constexpr int MealRight = 770;   // a meal line ends on its guide line
+constexpr int TotalWidth = 255;  // a total ends before the next caption
+constexpr int FooterWidth = 255;
 QVector<FormRule> formRules();
 } // namespace weeklymenu
 
@@ -108,7 +111,15 @@ QVector<FormRule> formRules();
 namespace dailymenu {
 constexpr QPoint Name{200, 135}, Uid{400, 135}, Sex{620, 135}, Age{800, 135};
 constexpr QPoint Recommended[4] = {{200, 350}, {400, 350}, {600, 350}, {800, 350}};
+constexpr int NameWidth = 160, UidWidth = 180, SexWidth = 140, AgeWidth = 130; // up to the next caption
+constexpr int RecommendedWidth = 190;
+// A meal's label stands 2 pixels above its first food line; food lines are
+// 20 apart, and a meal's label 30 below the previous meal's last line.
 constexpr int MealLabelX = 60, FoodX = 160, FirstMealY = 478;
+constexpr int FoodStep = 20, MealGap = 30, LabelRise = 2;
+constexpr int MenuBottom = 1170; // the lowest baseline of the menu, above the footer rule
+constexpr int PageRight = 940;
+constexpr int WeekRight = 590;   // the week totals end before the footer divider
 constexpr QPoint WeekEnergy{60, 1220}, WeekFat{240, 1220}, WeekProtein{60, 1250}, WeekCalcium{240, 1250};
 constexpr QPoint UnitName{700, 1210}, UnitPhone{700, 1235}, Doctor{700, 1260}, Date{700, 1285};
 QVector<FormRule> formRules();

@@ -1,4 +1,5 @@
 #include "advicesheets.h"
+#include "pagetext.h"
 
 #include "advicefigures.h"
 #include "advicelayout.h"
@@ -20,7 +21,7 @@
 
 namespace advice {
 
-namespace {
+namespace pagetext {
 
 QFont pageFont(int pointSize)
 {
@@ -28,7 +29,7 @@ QFont pageFont(int pointSize)
 }
 
 // `s` on its baseline, cut with "…" where it would pass `width` pixels.
-void fieldText(QPainter &p, QPoint at, int width, const QString &s)
+void fieldText(QPainter &p, QPointF at, qreal width, const QString &s)
 {
     const QFontMetricsF fm(p.font(), p.device());
     p.drawText(at, fm.elidedText(s, Qt::ElideRight, width));
@@ -36,10 +37,10 @@ void fieldText(QPainter &p, QPoint at, int width, const QString &s)
 
 // `s` on one line from `at` to `right`: made a point smaller at a time
 // where it is wider (down to 6 points), then cut with "…".
-void lineText(QPainter &p, QPoint at, int right, const QString &s)
+void lineText(QPainter &p, QPointF at, qreal right, const QString &s)
 {
     QFont font = p.font();
-    const int room = right - at.x();
+    const qreal room = right - at.x();
     while (QFontMetricsF(font, p.device()).horizontalAdvance(s) > room && font.pointSize() > 6)
         font.setPointSize(font.pointSize() - 1);
     const QFont before = p.font();
@@ -47,6 +48,14 @@ void lineText(QPainter &p, QPoint at, int right, const QString &s)
     fieldText(p, at, room, s);
     p.setFont(before);
 }
+
+} // namespace pagetext
+
+using pagetext::fieldText;
+using pagetext::lineText;
+using pagetext::pageFont;
+
+namespace {
 
 // A text block whose first line starts at the block's top-left corner.
 void blockText(QPainter &p, const QRect &area, const QString &s)

@@ -1,6 +1,7 @@
 // The diet planning dialog: the plan of the person's latest result, a
 // person without results, the diagnosis of the result shown, the food
-// editor and search, and the food file export and import.
+// editor and search, the food file export and import, and the weekly menu:
+// its sums, its limit, its prints and its PDF.
 #include "foodadvice.h"
 #include "global.h"
 #include "mainwindow.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QSqlTableModel>
@@ -73,6 +75,84 @@ QStringList listed(const foodAdvice &d)
 QString cell(QTableWidget *table, int column)
 {
     return table->item(1, column) ? table->item(1, column)->text() : QString();
+}
+
+QString cellAt(QTableWidget *table, int row, int column)
+{
+    return table->item(row, column) ? table->item(row, column)->text() : QString();
+}
+
+QString summary(const foodAdvice &d, int row)
+{
+    const QStandardItem *item = d.summaryModel->item(row, 1);
+    return item ? item->text() : QString();
+}
+
+QStringList summaryColumn(const foodAdvice &d)
+{
+    QStringList texts;
+    for (int row : {1, 2, 3, 4, 6, 7, 8, 9})
+        texts << summary(d, row);
+    return texts;
+}
+
+// A food put into `meal` of `day` through the food editor and "加入食谱".
+void join(foodAdvice &d, int day, int meal, const QString &name, const QStringList &values)
+{
+    d.weekTab->setCurrentIndex(day);
+    d.dayTab[day]->setCurrentIndex(meal);
+    d.nameEdit->setText(name);
+    d.kcalEdit->setText(values.value(0));
+    d.fatEdit->setText(values.value(1));
+    d.proteinEdit->setText(values.value(2));
+    d.caEdit->setText(values.value(3));
+    d.tabooEdit->setText(QStringLiteral("无"));
+    d.joinButton->click();
+}
+
+// The operator clicks a cell of a meal table, which sums its weekday.
+void clickCell(QTableWidget *table, int row, int column)
+{
+    table->clearSelection();
+    table->setCurrentCell(row, column);
+}
+
+QString run(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!finishProcess(p, 30000) || p.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The PDF's text without blanks and line breaks.
+QString pdfText(const QString &pdf)
+{
+    return run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
+// The height of the first word of the PDF that holds `text`, in points
+// (pdftotext -bbox); 0 when there is none.
+double wordHeight(const QString &pdf, const QString &text)
+{
+    const QString out = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"[^\"]+\" yMin=\"([^\"]+)\" xMax=\"[^\"]+\" yMax=\"([^\"]+)\">([^<]*)</word>"));
+    QRegularExpressionMatchIterator it = word.globalMatch(out);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(3).contains(text))
+            return m.captured(2).toDouble() - m.captured(1).toDouble();
+    }
+    return 0;
+}
+
+bool isOneA4Page(const QString &pdf)
+{
+    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+    return info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))
+        && info.contains(QRegularExpression(QStringLiteral("Page size:\\s+[\\d.]+ x [\\d.]+ pts \\(A4\\)")));
 }
 
 } // namespace
@@ -309,6 +389,168 @@ private slots:
         QCOMPARE(cell(dialog.mealKcalTable, 1), QStringLiteral("520"));
         QCOMPARE(dialog.basalKcal, 1300 * 1.105);
         QCOMPARE(dialog.activityKcal, 300.0);
+    }
+
+    void mondaySums()
+    {
+        foodAdvice dialog(1);
+        join(dialog, 0, 0, QStringLiteral("米饭"), {"116", "0.3", "2.6", "7"});
+        join(dialog, 0, 1, QStringLiteral("牛肉"), {"200", "10", "20", "50"});
+        QCOMPARE(cellAt(dialog.mealTable[0], 1, 0), QStringLiteral("米饭"));
+        QCOMPARE(cellAt(dialog.mealTable[0], 1, 1), QStringLiteral("100"));
+        QCOMPARE(cellAt(dialog.mealTable[0], 1, 2), QStringLiteral("无"));
+        QCOMPARE(cellAt(dialog.mealTable[0], 0, 0), QStringLiteral("食物名称"));
+        // Adding sums nothing; the operator's click on a Monday table does.
+        QCOMPARE(summary(dialog, 1), QString());
+        dialog.mealTable[1]->item(1, 1)->setText(QStringLiteral("150"));
+        clickCell(dialog.mealTable[1], 1, 0);
+        QCOMPARE(summaryColumn(dialog),
+                 (QStringList{"416", "32.6", "15.3", "82", "416", "32.6", "15.3", "82"}));
+        // A weight of letters counts 0 g; the other days stay as they were.
+        dialog.mealTable[0]->item(1, 1)->setText(QStringLiteral("abc"));
+        join(dialog, 1, 3, QStringLiteral("苹果"), {"52", "0.2", "0.3", "4"});
+        clickCell(dialog.mealTable[0], 2, 2);
+        QCOMPARE(summaryColumn(dialog), (QStringList{"300", "30", "15", "75", "300", "30", "15", "75"}));
+        clickCell(dialog.mealTable[7], 1, 0); // Tuesday's snacks
+        QCOMPARE(summaryColumn(dialog), (QStringList{"52", "0.3", "0.2", "4", "352", "30.3", "15.2", "79"}));
+    }
+
+    void clearingADayLowersTheWeek()
+    {
+        foodAdvice dialog(1);
+        join(dialog, 0, 0, QStringLiteral("米饭"), {"116", "0.3", "2.6", "7"});
+        join(dialog, 2, 1, QStringLiteral("牛肉"), {"200", "10", "20", "50"});
+        join(dialog, 2, 3, QStringLiteral("牛奶"), {"54", "3.2", "3", "104"});
+        clickCell(dialog.mealTable[0], 1, 0);
+        clickCell(dialog.mealTable[9], 1, 0);
+        QCOMPARE(summaryColumn(dialog), (QStringList{"254", "23", "13.2", "154", "370", "25.6", "13.5", "161"}));
+        dialog.weekTab->setCurrentIndex(2);
+        dialog.clearDayButton->click();
+        QCOMPARE(summaryColumn(dialog), (QStringList{"0", "0", "0", "0", "116", "2.6", "0.3", "7"}));
+        for (int k = 8; k < 12; ++k) {
+            QCOMPARE(cellAt(dialog.mealTable[k], 0, 1), QStringLiteral("食物重量(g)"));
+            for (int r = 1; r <= 11; ++r)
+                QCOMPARE(cellAt(dialog.mealTable[k], r, 0), QString());
+            QVERIFY(dialog.mealValues[k].isEmpty());
+        }
+        QCOMPARE(cellAt(dialog.mealTable[0], 1, 0), QStringLiteral("米饭")); // Monday kept
+        // The next food of Wednesday lands in row 1 again.
+        join(dialog, 2, 1, QStringLiteral("鸡蛋"), {"144", "8.8", "13.3", "56"});
+        QCOMPARE(cellAt(dialog.mealTable[9], 1, 0), QStringLiteral("鸡蛋"));
+    }
+
+    void twelfthFoodIsRefused()
+    {
+        RecordingNotifier notifier;
+        foodAdvice dialog(1);
+        for (int i = 1; i <= 11; ++i)
+            join(dialog, 4, 2, QStringLiteral("菜%1").arg(i), {"100", "1", "1", "10"});
+        QVERIFY(notifier.messages.isEmpty());
+        join(dialog, 4, 2, QStringLiteral("菜12"), {"100", "1", "1", "10"});
+        QCOMPARE(notifier.messages.size(), 1);
+        QCOMPARE(notifier.messages.first().kind, Notifier::Kind::Warning);
+        QVERIFY(notifier.messages.first().text.contains(QStringLiteral("11")));
+        const int k = 4 * 4 + 2;
+        QCOMPARE(dialog.mealValues[k].size(), 11);
+        QCOMPARE(cellAt(dialog.mealTable[k], 11, 0), QStringLiteral("菜11"));
+        QCOMPARE(dialog.mealTable[k]->rowCount(), 12);
+        clickCell(dialog.mealTable[k], 3, 1);
+        QCOMPARE(summary(dialog, 1), QStringLiteral("1100"));
+        // Another meal still takes foods.
+        join(dialog, 4, 3, QStringLiteral("菜12"), {"100", "1", "1", "10"});
+        QCOMPARE(notifier.messages.size(), 1);
+        QCOMPARE(cellAt(dialog.mealTable[k + 1], 1, 0), QStringLiteral("菜12"));
+    }
+
+    void weeklyMenuPdf()
+    {
+        RecordingNotifier notifier;
+        ScriptedFileDialogs files;
+        const QString pdf = work->filePath(QStringLiteral("week.pdf"));
+        files.answers << QString() << pdf << work->filePath(QStringLiteral("no/such/folder/week.pdf"));
+        foodAdvice dialog(1);
+        dialog.bushuEdit->setText(QStringLiteral("8000"));
+        join(dialog, 0, 0, QStringLiteral("米饭"), {"116", "0.3", "2.6", "7"});
+        join(dialog, 0, 0, QStringLiteral("牛奶"), {"54", "3.2", "3", "104"});
+        join(dialog, 6, 3, QStringLiteral("苹果"), {"52", "0.2", "0.3", "4"});
+        dialog.mealTable[0]->item(2, 1)->setText(QStringLiteral("250"));
+
+        dialog.savePdfButton->click(); // cancelled
+        QVERIFY(notifier.messages.isEmpty());
+        QVERIFY(!QFile::exists(pdf));
+
+        dialog.savePdfButton->click();
+        QCOMPARE(files.captions.last(), QStringLiteral("PDF file"));
+        QCOMPARE(notifier.texts(), QStringList{QStringLiteral("保存完毕")});
+        QVERIFY(isOneA4Page(pdf));
+        const QString text = pdfText(pdf);
+        QVERIFY2(text.contains(QStringLiteral("米饭100g,牛奶250g,")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("苹果100g,")), qPrintable(text));
+        QVERIFY(!text.contains(QStringLiteral("kcal"))); // no week totals in the file
+        // The PDF ran the plan and the current weekday (Sunday) first.
+        QCOMPARE(dialog.summaryModel->item(1, 2)->text(), QStringLiteral("1736"));
+        QCOMPARE(summary(dialog, 1), QStringLiteral("52"));
+
+        // The file's texts have the size of the printed page's.
+        const QString printed = work->filePath(QStringLiteral("printed.pdf"));
+        PdfPrinterProvider printers(printed);
+        PrinterProvider::setInstance(&printers);
+        dialog.printFoodButton->click();
+        PrinterProvider::setInstance(nullptr);
+        const double saved = wordHeight(pdf, QStringLiteral("米饭"));
+        QVERIFY(saved > 0);
+        QVERIFY2(qAbs(saved - wordHeight(printed, QStringLiteral("米饭"))) < 0.5, qPrintable(QString::number(saved)));
+
+        // A file that cannot be written is said so, never "saved".
+        notifier.clear();
+        dialog.savePdfButton->click();
+        QCOMPARE(notifier.messages.size(), 1);
+        QCOMPARE(notifier.messages.first().kind, Notifier::Kind::Warning);
+        QVERIFY(notifier.messages.first().text.contains(QStringLiteral("no/such/folder/week.pdf")));
+    }
+
+    void menuPrintsAreOnePage()
+    {
+        QSqlQuery person;
+        QVERIFY(person.exec(QStringLiteral("insert into Person (UID,Name,Sex) values ('P1','王芳','女')")));
+        const QString pdf = work->filePath(QStringLiteral("printed.pdf"));
+        PdfPrinterProvider printers(pdf);
+        PrinterProvider::setInstance(&printers);
+        RecordingNotifier notifier;
+        foodAdvice dialog(1);
+        dialog.bushuEdit->setText(QStringLiteral("8000"));
+        join(dialog, 0, 0, QStringLiteral("米饭"), {"116", "0.3", "2.6", "7"});
+        join(dialog, 0, 1, QStringLiteral("牛肉"), {"200", "10", "20", "50"});
+        dialog.mealTable[1]->item(1, 1)->setText(QStringLiteral("150"));
+
+        dialog.printFoodButton->click();
+        QCOMPARE(printers.jobs(), 1);
+        QVERIFY(isOneA4Page(pdf));
+        QString text = pdfText(pdf);
+        QVERIFY2(text.contains(QStringLiteral("米饭100g,")) && text.contains(QStringLiteral("牛肉150g,")), qPrintable(text));
+        // The week's totals, after the print summed the current weekday.
+        QVERIFY2(text.contains(QStringLiteral("416kcal")) && text.contains(QStringLiteral("82mg")), qPrintable(text));
+
+        QFile::remove(pdf);
+        dialog.printDailyButton->click();
+        PrinterProvider::setInstance(nullptr);
+        QCOMPARE(printers.jobs(), 2);
+        QVERIFY(isOneA4Page(pdf));
+        text = pdfText(pdf);
+        for (const char *expected : {"王芳", "P1", "1736kcal", "早餐", "零食", "米饭100g,", "牛肉150g,", "热量:416kcal"})
+            QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(QString::fromUtf8(expected) + " in " + text));
+        QVERIFY(notifier.messages.isEmpty());
+    }
+
+    void guidancePrintSumsTheCurrentDay()
+    {
+        PdfPrinterProvider printers(work->filePath(QStringLiteral("guidance.pdf")));
+        PrinterProvider::setInstance(&printers);
+        foodAdvice dialog(1);
+        join(dialog, 3, 0, QStringLiteral("米饭"), {"116", "0.3", "2.6", "7"});
+        dialog.printReportButton->click();
+        PrinterProvider::setInstance(nullptr);
+        QCOMPARE(summary(dialog, 6), QStringLiteral("116"));
     }
 
 private:

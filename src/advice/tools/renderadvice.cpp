@@ -2,10 +2,12 @@
 // look at them by eye:
 //   qx_renderadvice <run folder> <output folder> [screen scale]
 // writes nutrition.png, fitness.png, guidance.png, weekly-menu.png and
-// daily-menu.png (the last two are the empty forms).
+// daily-menu.png (a sample week and its Monday), and daily-menu-full.png
+// (a day of eleven foods in every meal).
 
 #include "advicelayout.h"
 #include "advicesheets.h"
+#include "menupages.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -57,7 +59,78 @@ int main(int argc, char *argv[])
         advice::paintGuidance(p, page);
     }
     ok &= guidance.save(out.filePath(QStringLiteral("guidance.png")));
-    ok &= QImage(run.filePath(advice::layout::weeklyMenuBackground())).save(out.filePath(QStringLiteral("weekly-menu.png")));
-    ok &= QImage(run.filePath(advice::layout::dailyMenuBackground())).save(out.filePath(QStringLiteral("daily-menu.png")));
+    // A sample week: every day its breakfast, lunch and dinner, snacks on
+    // some days.
+    const QStringList foods{QStringLiteral("米饭"), QStringLiteral("牛奶"), QStringLiteral("鸡蛋"),
+                            QStringLiteral("西红柿"), QStringLiteral("牛肉"), QStringLiteral("苹果"),
+                            QStringLiteral("豆腐"), QStringLiteral("青菜")};
+    QVector<advice::menu::Meal> week(advice::menu::Slots);
+    for (int k = 0; k < advice::menu::Slots; ++k) {
+        const int n = k % 4 == 3 ? (k / 4) % 3 : 2 + k % 3;
+        for (int j = 0; j < n; ++j) {
+            week[k].names << foods.at((k + 3 * j) % foods.size());
+            week[k].weights << QString::number(50 + 25 * ((k + j) % 5));
+            week[k].values << QVector<double>{100, 5, 5, 20};
+        }
+    }
+    const auto onBackground = [&](const QString &file) {
+        QImage picture(run.filePath(file));
+        picture = picture.convertToFormat(QImage::Format_RGB32);
+        picture.setDotsPerMeterX(3780);
+        picture.setDotsPerMeterY(3780);
+        return picture;
+    };
+    advice::WeeklyMenuPage weekly;
+    weekly.meals = week;
+    weekly.totals[0] = QStringLiteral("12152");
+    weekly.totals[1] = QStringLiteral("455.7");
+    weekly.totals[2] = QStringLiteral("343.1");
+    weekly.totals[3] = QStringLiteral("5390");
+    weekly.doctor = QStringLiteral("李医生");
+    weekly.date = QStringLiteral("2026-12-08");
+    weekly.dpiVal = dpiVal;
+    QImage weeklyPicture = onBackground(advice::layout::weeklyMenuBackground());
+    {
+        QPainter p(&weeklyPicture);
+        advice::paintWeeklyMenu(p, weekly);
+    }
+    ok &= weeklyPicture.save(out.filePath(QStringLiteral("weekly-menu.png")));
+
+    advice::DailyMenuPage daily;
+    daily.name = QStringLiteral("张三");
+    daily.uid = QStringLiteral("P0007");
+    daily.sex = QStringLiteral("男");
+    daily.age = 40;
+    const char *recommended[4] = {"1736", "65", "49", "770"};
+    for (int i = 0; i < 4; ++i) {
+        daily.recommended[i] = QLatin1String(recommended[i]);
+        daily.weekTotals[i] = weekly.totals[i];
+    }
+    daily.meals = week.mid(0, 4);
+    daily.unitName = in.site.unitName;
+    daily.unitPhone = in.site.unitPhone;
+    daily.doctor = weekly.doctor;
+    daily.date = weekly.date;
+    daily.dpiVal = dpiVal;
+    QImage dailyPicture = onBackground(advice::layout::dailyMenuBackground());
+    {
+        QPainter p(&dailyPicture);
+        advice::paintDailyMenu(p, daily);
+    }
+    ok &= dailyPicture.save(out.filePath(QStringLiteral("daily-menu.png")));
+
+    for (advice::menu::Meal &meal : daily.meals) {
+        while (meal.hasRoom()) {
+            meal.names << foods.at(meal.size() % foods.size());
+            meal.weights << QStringLiteral("100");
+            meal.values << QVector<double>{100, 5, 5, 20};
+        }
+    }
+    QImage fullPicture = onBackground(advice::layout::dailyMenuBackground());
+    {
+        QPainter p(&fullPicture);
+        advice::paintDailyMenu(p, daily);
+    }
+    ok &= fullPicture.save(out.filePath(QStringLiteral("daily-menu-full.png")));
     return ok ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFileInfo>
 #include <QPainter>
 
 #include <functional>
@@ -49,6 +50,16 @@ PrintOutcome print(QPrinter *printer, QWidget *parent, const std::function<void(
     return PrintOutcome::Printed;
 }
 
+// The picture at `path`; a null one (said in the log) when it cannot be
+// loaded, so the page stands on white.
+QImage background(const QString &path)
+{
+    const QImage picture(path);
+    if (picture.isNull())
+        qDebug() << "advice background not loaded:" << path;
+    return picture;
+}
+
 } // namespace
 
 PrintOutcome printPicture(const QImage &picture, QWidget *parent)
@@ -71,6 +82,61 @@ PrintOutcome printGuidance(const GuidancePage &page, const QString &backgroundPa
     return print(printer.get(), parent, [&](QPainter &p) {
         mapPictureOntoPage(p, background, layout::PageSize);
         paintGuidance(p, page);
+    });
+}
+
+PrintOutcome printWeeklyMenu(const WeeklyMenuPage &page, const QString &backgroundPath, QWidget *parent)
+{
+    const std::unique_ptr<QPrinter> printer = chosenPrinter(0);
+    if (!printer)
+        return PrintOutcome::Cancelled;
+    const QImage picture = background(backgroundPath);
+    return print(printer.get(), parent, [&](QPainter &p) {
+        mapPictureOntoPage(p, picture, layout::PageSize);
+        paintWeeklyMenu(p, page);
+    });
+}
+
+PrintOutcome saveWeeklyMenuPdf(const WeeklyMenuPage &page, const QString &backgroundPath, const QString &fileName,
+                               QWidget *parent)
+{
+    const std::unique_ptr<QPrinter> printer = PrinterProvider::instance().createPrinter(QPrinter::ScreenResolution);
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    // The printed page's resolution, so the texts keep the size they have
+    // on paper against the form (at 120 dots per inch they would stand a
+    // quarter larger than the form's fields on a 96 dpi screen).
+    printer->setOutputFileName(fileName);
+    const QImage picture = background(backgroundPath);
+    const auto failed = [&] {
+        qDebug() << "weekly menu PDF not written:" << fileName;
+        Notifier::instance().warning(parent, tr("保存失败"), tr("文件未能保存：") + fileName);
+        return PrintOutcome::Failed;
+    };
+    QPainter painter;
+    if (!painter.begin(printer.get()))
+        return failed();
+    mapPictureOntoPage(painter, picture, layout::PageSize);
+    paintWeeklyMenu(painter, page);
+    // The file is finished before anyone is told it is there.
+    if (!painter.end())
+        return failed();
+    const QFileInfo written(fileName);
+    if (!written.isFile() || written.size() == 0)
+        return failed();
+    Notifier::instance().information(parent, QStringLiteral(" "), tr("保存完毕"));
+    return PrintOutcome::Printed;
+}
+
+PrintOutcome printDailyMenu(const DailyMenuPage &page, const QString &backgroundPath, QWidget *parent)
+{
+    const std::unique_ptr<QPrinter> printer = chosenPrinter(0);
+    if (!printer)
+        return PrintOutcome::Cancelled;
+    const QImage picture = background(backgroundPath);
+    return print(printer.get(), parent, [&](QPainter &p) {
+        mapPictureOntoPage(p, picture, layout::SheetSize);
+        paintDailyMenu(p, page);
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "advicesheets.h"
+#include "menupages.h"
 
 #include <QImage>
 #include <QString>
@@ -20,7 +21,22 @@ PrintOutcome printPicture(const QImage &picture, QWidget *parent);
 
 // The diet guidance page: `page` drawn over the picture at
 // `backgroundPath` (screen-resolution printer, A4). Without the picture the
-// texts stand on a white page of the guidance page's size.
+// texts stand on a white page of the guidance page's size; so do the menu
+// pages' below, on a page of their own size.
 PrintOutcome printGuidance(const GuidancePage &page, const QString &backgroundPath, QWidget *parent);
+
+// The weekly menu page over the picture at `backgroundPath` on the printer
+// the operator chooses (screen-resolution printer, A4).
+PrintOutcome printWeeklyMenu(const WeeklyMenuPage &page, const QString &backgroundPath, QWidget *parent);
+
+// The weekly menu page as the one-page A4 PDF file `fileName`, drawn as
+// the print draws it (screen-resolution printer). "保存完毕" is told only
+// once the file is written whole; a failure is told instead.
+PrintOutcome saveWeeklyMenuPdf(const WeeklyMenuPage &page, const QString &backgroundPath, const QString &fileName,
+                               QWidget *parent);
+
+// The daily menu page over the picture at `backgroundPath` on the printer
+// the operator chooses (screen-resolution printer, A4).
+PrintOutcome printDailyMenu(const DailyMenuPage &page, const QString &backgroundPath, QWidget *parent);
 
 } // namespace advice

@@ -6,6 +6,8 @@
 #include "dietplan.h"
 #include "filedialogs.h"
 #include "foodtable.h"
+#include "menupages.h"
+#include "persontable.h"
 #include "global.h"
 #include "csvtext.h"
 #include "myqcombobox.h"
@@ -14,6 +16,7 @@
 #include "privacy.h"
 #include "progress.h"
 #include "resulttable.h"
+#include "weekmenu.h"
 #include "windowfit.h"
 
 #include <QDataWidgetMapper>
@@ -108,9 +111,18 @@ foodAdvice::foodAdvice(int planType, QWidget *parent)
     connect(planButton, SIGNAL(clicked()), this, SLOT(bushuChanged()));
     connect(saveDiagnosisButton, SIGNAL(clicked()), this, SLOT(saveDiagnosis()));
     connect(defaultDiagnosisButton, SIGNAL(clicked()), this, SLOT(morenDiagnosis()));
-    // The weekly menu and its prints come with a later version.
-    for (QPushButton *button : {joinButton, clearDayButton, printDailyButton, printFoodButton, savePdfButton})
-        connect(button, &QPushButton::clicked, this, [this, button] { notYetAvailable(button->text()); });
+    connect(joinButton, SIGNAL(clicked()), this, SLOT(joinFood()));
+    connect(clearDayButton, SIGNAL(clicked()), this, SLOT(clearFood()));
+    connect(printDailyButton, SIGNAL(clicked()), this, SLOT(printDaily()));
+    connect(printFoodButton, SIGNAL(clicked()), this, SLOT(printFood()));
+    connect(savePdfButton, SIGNAL(clicked()), this, SLOT(savePdf()));
+    // A selection change in one of a weekday's tables sums that weekday.
+    const char *const daySlots[7] = {SLOT(configFood1()), SLOT(configFood2()), SLOT(configFood3()),
+                                     SLOT(configFood4()), SLOT(configFood5()), SLOT(configFood6()),
+                                     SLOT(configFood7())};
+    for (int d = 0; d < 7; ++d)
+        for (int m = 0; m < 4; ++m)
+            connect(mealTable[4 * d + m], SIGNAL(itemSelectionChanged()), this, daySlots[d]);
 
     windowfit::fitToScreen(this, QSize(1240, 800));
 }
@@ -528,6 +540,7 @@ void foodAdvice::printReport()
 {
     qDebug() << "printReport function";
     bushuChanged();
+    configFoodNow();
     advice::GuidancePage page;
     page.name = Name;
     page.sex = Sex;
@@ -852,9 +865,181 @@ void foodAdvice::importFood()
                                                .arg(parsed.skipped));
 }
 
-void foodAdvice::notYetAvailable(const QString &function)
+// ---------------------------------------------------------------- the weekly menu
+
+void foodAdvice::joinFood()
 {
-    const QString name = function.simplified();
-    qDebug() << name << "not available yet";
-    Notifier::instance().information(this, name, tr("“%1”在此版本中尚不可用。").arg(name));
+    qDebug() << "joinFood function";
+    const int d = weekTab->currentIndex();
+    const int m = d >= 0 && d < advice::menu::Days ? dayTab[d]->currentIndex() : -1;
+    const int k = advice::menu::slotOf(d, m);
+    if (k < 0)
+        return;
+    const int n = mealValues[k].size();
+    if (n >= advice::menu::MealFoodLimit) {
+        // The meal's table is full: the food stays out, so every food
+        // keeps the weight cell of its own row.
+        Notifier::instance().warning(this, tr("加入食谱"),
+                                     tr("这一餐已有%1种食物，不能再加入。").arg(advice::menu::MealFoodLimit));
+        return;
+    }
+    mealTable[k]->setItem(n + 1, 0, new QTableWidgetItem(nameEdit->text()));
+    mealTable[k]->setItem(n + 1, 1, new QTableWidgetItem(QStringLiteral("100")));
+    mealTable[k]->setItem(n + 1, 2, new QTableWidgetItem(tabooEdit->text()));
+    mealValues[k].append(
+        advice::menu::foodValues(kcalEdit->text(), fatEdit->text(), proteinEdit->text(), caEdit->text()));
+    if (k == 0)
+        qDebug() << mealValues[0];
+}
+
+advice::menu::Meal foodAdvice::mealOf(int k) const
+{
+    advice::menu::Meal meal;
+    if (k < 0 || k >= advice::menu::Slots)
+        return meal;
+    const auto text = [this, k](int row, int column) {
+        const QTableWidgetItem *item = mealTable[k]->item(row, column);
+        return item ? item->text() : QString();
+    };
+    meal.values = mealValues[k];
+    for (int j = 0; j < meal.values.size(); ++j) {
+        meal.names << text(j + 1, 0);
+        meal.weights << text(j + 1, 1);
+    }
+    return meal;
+}
+
+void foodAdvice::configDay(int day)
+{
+    if (day < 0 || day >= advice::menu::Days)
+        return;
+    QVector<advice::menu::Meal> meals;
+    for (int m = 0; m < advice::menu::Meals; ++m)
+        meals << mealOf(advice::menu::slotOf(day, m));
+    const advice::menu::Totals t = advice::menu::dayTotals(meals);
+    dayKcal[day] = t.kcal;
+    dayFat[day] = t.fat;
+    dayProtein[day] = t.protein;
+    dayCa[day] = t.calcium;
+    summaryModel->setItem(1, 1, new QStandardItem(advice::menu::figure(t.kcal)));
+    summaryModel->setItem(2, 1, new QStandardItem(advice::menu::figure(t.protein)));
+    summaryModel->setItem(3, 1, new QStandardItem(advice::menu::figure(t.fat)));
+    summaryModel->setItem(4, 1, new QStandardItem(advice::menu::figure(t.calcium)));
+    configFood();
+}
+
+void foodAdvice::configFood1() { configDay(0); }
+void foodAdvice::configFood2() { configDay(1); }
+void foodAdvice::configFood3() { configDay(2); }
+void foodAdvice::configFood4() { configDay(3); }
+void foodAdvice::configFood5() { configDay(4); }
+void foodAdvice::configFood6() { configDay(5); }
+void foodAdvice::configFood7() { configDay(6); }
+
+void foodAdvice::configFood()
+{
+    QVector<advice::menu::Totals> days;
+    for (int d = 0; d < advice::menu::Days; ++d)
+        days << advice::menu::Totals{dayKcal.value(d), dayFat.value(d), dayProtein.value(d), dayCa.value(d)};
+    const advice::menu::Totals week = advice::menu::weekTotals(days);
+    summaryModel->setItem(6, 1, new QStandardItem(advice::menu::figure(week.kcal)));
+    summaryModel->setItem(7, 1, new QStandardItem(advice::menu::figure(week.protein)));
+    summaryModel->setItem(8, 1, new QStandardItem(advice::menu::figure(week.fat)));
+    summaryModel->setItem(9, 1, new QStandardItem(advice::menu::figure(week.calcium)));
+}
+
+void foodAdvice::configFoodNow()
+{
+    configDay(weekTab->currentIndex());
+}
+
+void foodAdvice::clearFood()
+{
+    qDebug() << "clearFood function";
+    const int d = weekTab->currentIndex();
+    if (d < 0 || d >= advice::menu::Days)
+        return;
+    for (int r = 1; r <= advice::menu::MealFoodLimit; ++r)
+        for (int m = 0; m < advice::menu::Meals; ++m)
+            for (int c = 0; c < 3; ++c)
+                mealTable[advice::menu::slotOf(d, m)]->setItem(r, c, new QTableWidgetItem(QString()));
+    for (int m = 0; m < advice::menu::Meals; ++m)
+        mealValues[advice::menu::slotOf(d, m)].clear();
+    configDay(d);
+}
+
+QString foodAdvice::summaryText(int row, int column) const
+{
+    const QStandardItem *item = summaryModel->item(row, column);
+    return item ? item->text() : QString();
+}
+
+advice::WeeklyMenuPage foodAdvice::weeklyPage(bool withTotals) const
+{
+    advice::WeeklyMenuPage page;
+    for (int k = 0; k < advice::menu::Slots; ++k)
+        page.meals << mealOf(k);
+    page.withTotals = withTotals;
+    for (int i = 0; i < 4; ++i)
+        page.totals[i] = summaryText(6 + i, 1);
+    page.doctor = global::doctor;
+    page.date = currentDate;
+    page.dpiVal = global::dpiVal;
+    return page;
+}
+
+void foodAdvice::printFood()
+{
+    qDebug() << "printFood function";
+    bushuChanged();
+    configFoodNow();
+    advice::printWeeklyMenu(weeklyPage(true), QStringLiteral("./") + advice::layout::weeklyMenuBackground(), this);
+}
+
+void foodAdvice::savePdf()
+{
+    qDebug() << "savePdf function";
+    bushuChanged();
+    configFoodNow();
+    const QString fileName = FileDialogProvider::instance().saveFileName(this, tr("PDF file"), QStringLiteral("../"),
+                                                                         tr("Files (*.pdf)"));
+    if (fileName.isEmpty())
+        return;
+    advice::saveWeeklyMenuPdf(weeklyPage(false), QStringLiteral("./") + advice::layout::weeklyMenuBackground(),
+                              fileName, this);
+}
+
+void foodAdvice::printDaily()
+{
+    qDebug() << "printDaily function";
+    bushuChanged();
+    configFoodNow();
+    advice::DailyMenuPage page;
+    if (const std::optional<advice::SheetSite> site = advice::readSite()) {
+        page.unitName = site->unitName;
+        page.unitPhone = site->unitPhone;
+    }
+    QString error;
+    if (!global::currentPerson.isEmpty()) {
+        if (const std::optional<storage::PersonRecord> person = storage::PersonTable().find(global::currentPerson, &error)) {
+            page.name = person->name;
+            page.sex = person->sex;
+        } else if (!error.isEmpty()) {
+            qDebug() << "printDaily: the person could not be read:" << error;
+        }
+    }
+    page.uid = global::currentPerson;
+    page.age = age;
+    for (int i = 0; i < 4; ++i) {
+        page.recommended[i] = summaryText(1 + i, 2);
+        page.weekTotals[i] = summaryText(6 + i, 1);
+    }
+    const int d = weekTab->currentIndex();
+    if (d >= 0 && d < advice::menu::Days)
+        for (int m = 0; m < advice::menu::Meals; ++m)
+            page.meals << mealOf(advice::menu::slotOf(d, m));
+    page.doctor = global::doctor;
+    page.date = currentDate;
+    page.dpiVal = global::dpiVal;
+    advice::printDailyMenu(page, QStringLiteral("./") + advice::layout::dailyMenuBackground(), this);
 }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QVector>
 
+#include "menupages.h"
+
 class QDataWidgetMapper;
 class QGroupBox;
 class QIntValidator;
@@ -104,6 +106,22 @@ public slots:
     void kcalSort();
     void caSort();
 
+    // The weekly menu.
+    void joinFood();
+    void configFood1();
+    void configFood2();
+    void configFood3();
+    void configFood4();
+    void configFood5();
+    void configFood6();
+    void configFood7();
+    void configFood();
+    void configFoodNow();
+    void clearFood();
+    void printFood();
+    void savePdf();
+    void printDaily();
+
 private:
     void readResult();
     QWidget *buildGuidancePage();
@@ -111,8 +129,13 @@ private:
     QTableWidget *guidanceTable(int columns, const QString &headerColour, const QString &title);
     void setEditing(bool editing);
     void sortFoods(int column);
-    // Tells the operator that a function of the menu page arrives later.
-    void notYetAvailable(const QString &function);
+    // Weekday `day`'s totals into the day lists and the summary, then the week's.
+    void configDay(int day);
+    // Meal slot `k` as its table shows it: the foods of its list with the
+    // name and weight cells of their rows.
+    advice::menu::Meal mealOf(int k) const;
+    QString summaryText(int row, int column) const;
+    advice::WeeklyMenuPage weeklyPage(bool withTotals) const;
 
     QIntValidator *m_validator = nullptr;
 };

@@ -2568,6 +2568,18 @@
         <source>打印未能完成。</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件未能保存：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存完毕</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>adviceDialog</name>
@@ -3480,7 +3492,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>“%1”在此版本中尚不可用。</source>
+        <source>这一餐已有%1种食物，不能再加入。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files (*.pdf)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

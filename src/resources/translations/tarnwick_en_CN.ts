@@ -2567,6 +2567,18 @@
         <source>打印未能完成。</source>
         <translation>Printing could not be finished.</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Save failed</translation>
+    </message>
+    <message>
+        <source>文件未能保存：</source>
+        <translation>The file could not be saved:</translation>
+    </message>
+    <message>
+        <source>保存完毕</source>
+        <translation>Saved</translation>
+    </message>
 </context>
 <context>
     <name>adviceDialog</name>
@@ -3480,8 +3492,16 @@
         <translation>%1 imported, %2 already present, %3 rows skipped</translation>
     </message>
     <message>
-        <source>“%1”在此版本中尚不可用。</source>
-        <translation>“%1” is not available in this version.</translation>
+        <source>这一餐已有%1种食物，不能再加入。</source>
+        <translation>This meal already holds %1 foods; no more can be added.</translation>
+    </message>
+    <message>
+        <source>PDF file</source>
+        <translation>PDF file</translation>
+    </message>
+    <message>
+        <source>Files (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
     </message>
 </context>
 <context>

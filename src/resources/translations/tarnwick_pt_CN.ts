@@ -2567,6 +2567,18 @@
         <source>打印未能完成。</source>
         <translation>Não foi possível concluir a impressão.</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Falha ao salvar</translation>
+    </message>
+    <message>
+        <source>文件未能保存：</source>
+        <translation>Não foi possível salvar o arquivo:</translation>
+    </message>
+    <message>
+        <source>保存完毕</source>
+        <translation>Salvo</translation>
+    </message>
 </context>
 <context>
     <name>adviceDialog</name>
@@ -3480,8 +3492,16 @@
         <translation>%1 importados, %2 já existentes, %3 linhas ignoradas</translation>
     </message>
     <message>
-        <source>“%1”在此版本中尚不可用。</source>
-        <translation>“%1” não está disponível nesta versão.</translation>
+        <source>这一餐已有%1种食物，不能再加入。</source>
+        <translation>Esta refeição já tem %1 alimentos; não é possível adicionar mais.</translation>
+    </message>
+    <message>
+        <source>PDF file</source>
+        <translation>Arquivo PDF</translation>
+    </message>
+    <message>
+        <source>Files (*.pdf)</source>
+        <translation>Arquivos PDF (*.pdf)</translation>
     </message>
 </context>
 <context>

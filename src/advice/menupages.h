@@ -1,0 +1,63 @@
+#pragma once
+
+#include "weekmenu.h"
+
+#include <QString>
+#include <QVector>
+
+class QPainter;
+
+// The weekly and the daily menu pages of the diet planning dialog, drawn
+// onto any QPainter in the pixels of their background pictures. Their
+// captions are Chinese in every language; only the data changes.
+namespace advice {
+
+// The weekly menu page (layout::PageSize): the 28 meals one line each.
+struct WeeklyMenuPage
+{
+    QVector<menu::Meal> meals;  // slot 4 x day + meal; names and weights are read
+    bool withTotals = true;     // the printed page carries the week's totals, the PDF does not
+    QString totals[4];          // energy, protein, fat, calcium as the summary shows them
+    QString doctor;
+    QString date;               // the day the dialog was opened, "yyyy-MM-dd"
+    double dpiVal = 1.0;        // font sizes are divided by it
+};
+
+void paintWeeklyMenu(QPainter &painter, const WeeklyMenuPage &page);
+
+// The daily menu page (layout::SheetSize): the person, the day's
+// recommended intake, one weekday's four meals one food a line, and the
+// week's totals.
+struct DailyMenuPage
+{
+    QString name, uid, sex;
+    int age = 0;
+    QString recommended[4];       // daily energy, protein, fat, calcium
+    QString weekTotals[4];        // weekly energy, protein, fat, calcium
+    QVector<menu::Meal> meals;    // the weekday's four meals; none: no meal blocks
+    QString unitName, unitPhone, doctor;
+    QString date;                 // "yyyy-MM-dd"
+    double dpiVal = 1.0;
+};
+
+// Where the daily page writes a weekday's meals: each meal's label
+// baseline, the baseline of its first food line, the distance between two
+// food lines, and the font scale (1 unless the day is moved together to end
+// above the footer).
+struct DailyBlocks
+{
+    qreal labelY[4] = {};
+    qreal firstFoodY[4] = {};
+    qreal step = 20;
+    qreal scale = 1;
+};
+
+// The blocks for meals of `counts` foods: labels at 478 + s_m, food lines
+// 20 apart from 480 + s_m, s_(m+1) = s_m + 20 x n_m + 30; a day whose last
+// line would pass layout::dailymenu::MenuBottom has all its distances
+// shrunk by one factor, so it ends there.
+DailyBlocks dailyBlocks(const QVector<int> &counts);
+
+void paintDailyMenu(QPainter &painter, const DailyMenuPage &page);
+
+} // namespace advice

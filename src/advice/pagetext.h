@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QFont>
+#include <QPointF>
+#include <QString>
+
+class QPainter;
+
+// How the advice pages put a text on its line; shared by the page drawers
+// of this folder.
+namespace advice {
+namespace pagetext {
+
+// The advice pages' family at `pointSize`, default weight, not italic.
+QFont pageFont(int pointSize);
+
+// `s` on its baseline at `at`, cut with "…" where it would pass `width`
+// pixels.
+void fieldText(QPainter &p, QPointF at, qreal width, const QString &s);
+
+// `s` on one line from `at` to `right`: made a point smaller at a time
+// where it is wider (down to 6 points), then cut with "…".
+void lineText(QPainter &p, QPointF at, qreal right, const QString &s);
+
+} // namespace pagetext
+} // namespace advice
