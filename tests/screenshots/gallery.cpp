@@ -228,17 +228,14 @@ bool Stage::show(const QString &name, const Language &language, const std::funct
                     diet->bushuChanged();
                     diet->pageTab->setCurrentIndex(name == QLatin1String("diet-menu") ? 1 : 0);
                     if (name == QLatin1String("diet-menu")) {
-                        // Monday's breakfast of two foods, summed.
-                        const char *foods[2][5] = {{"牛奶", "54", "3.2", "3", "104"}, {"鸡蛋", "144", "8.8", "13.3", "56"}};
-                        for (const auto &food : foods) {
-                            diet->nameEdit->setText(QString::fromUtf8(food[0]));
-                            diet->kcalEdit->setText(QLatin1String(food[1]));
-                            diet->fatEdit->setText(QLatin1String(food[2]));
-                            diet->proteinEdit->setText(QLatin1String(food[3]));
-                            diet->caEdit->setText(QLatin1String(food[4]));
-                            diet->tabooEdit->clear();
+                        // Monday's breakfast of two foods from the food table, summed.
+                        for (const char *food : {"牛奶", "鸡蛋"}) {
+                            diet->searchEdit->setText(QString::fromUtf8(food));
+                            diet->searchFood();
                             diet->joinFood();
                         }
+                        diet->searchEdit->clear();
+                        diet->searchFood();
                         diet->configFoodNow();
                     }
                 }
