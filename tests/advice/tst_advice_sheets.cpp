@@ -6,6 +6,7 @@
 #include "advicefigures.h"
 #include "advicelayout.h"
 #include "advicesheets.h"
+#include "pagefit.h"
 #include "recordingdevice.h"
 
 #include <QFontMetricsF>
@@ -52,15 +53,6 @@ GuidancePage standardPlan(double dpiVal)
     return page;
 }
 
-std::unique_ptr<RecordingDevice> record(const QSize &size, const std::function<void(QPainter &)> &paint)
-{
-    auto dev = std::make_unique<RecordingDevice>(size.width(), size.height());
-    QPainter p(dev.get());
-    paint(p);
-    p.end();
-    return dev;
-}
-
 // The texts written inside `area`, in drawing order.
 QVector<RecordingDevice::Text> textsIn(const RecordingDevice &dev, const QRect &area)
 {
@@ -77,32 +69,6 @@ QString joined(const QVector<RecordingDevice::Text> &texts)
     for (const RecordingDevice::Text &t : texts)
         s += t.text;
     return s;
-}
-
-QRectF inkOf(const RecordingDevice &dev, const RecordingDevice::Text &t)
-{
-    const QFontMetricsF fm(t.font, const_cast<RecordingDevice *>(&dev));
-    return fm.boundingRect(t.text).translated(t.at);
-}
-
-// Every text inside the page and clear of every ruled part.
-void checkFit(const RecordingDevice &dev, const QSize &page, const QVector<layout::FormRule> &rules)
-{
-    QVERIFY(!dev.texts().isEmpty());
-    for (const RecordingDevice::Text &t : dev.texts()) {
-        const QRectF ink = inkOf(dev, t);
-        const QString where = QStringLiteral("\"%1\" at (%2, %3), ink %4,%5 %6x%7")
-                                  .arg(t.text)
-                                  .arg(t.at.x())
-                                  .arg(t.at.y())
-                                  .arg(ink.x())
-                                  .arg(ink.y())
-                                  .arg(ink.width())
-                                  .arg(ink.height());
-        QVERIFY2(QRectF(QPointF(0, 0), QSizeF(page)).contains(ink), qPrintable(where + " leaves the page"));
-        for (const layout::FormRule &rule : rules)
-            QVERIFY2(!ink.intersects(QRectF(rule.rect)), qPrintable(where + " crosses the " + rule.what));
-    }
 }
 
 const QString LongName = QStringLiteral("Maria da Conceição Albuquerque de Vasconcelos Sobrinho");
@@ -168,7 +134,7 @@ void AdviceSheets::nutritionPlaces()
     QFETCH(QPoint, at);
     QFETCH(QString, text);
     QFETCH(int, pointSize);
-    const auto dev = record(layout::SheetSize, [](QPainter &p) { paintNutritionSheet(p, manOf75()); });
+    const auto dev = pagefit::record(layout::SheetSize, [](QPainter &p) { paintNutritionSheet(p, manOf75()); });
     QCOMPARE(dev->textAt(at), text);
     const RecordingDevice::Text *t = dev->find(text);
     QVERIFY(t);
@@ -182,7 +148,7 @@ void AdviceSheets::nutritionAdviceWrapsInItsArea()
     for (const char *code : {"1", "4", "5", "8"}) {
         SheetInputs in = manOf75();
         in.person.bodyType = QLatin1String(code);
-        const auto dev = record(layout::SheetSize, [&](QPainter &p) { paintNutritionSheet(p, in); });
+        const auto dev = pagefit::record(layout::SheetSize, [&](QPainter &p) { paintNutritionSheet(p, in); });
         const auto lines = textsIn(*dev, area);
         QVERIFY2(lines.size() >= 2, code);
         QCOMPARE(lines.first().at.x(), qreal(area.left()));
@@ -193,7 +159,7 @@ void AdviceSheets::nutritionAdviceWrapsInItsArea()
     // Another code writes nothing there.
     SheetInputs none = manOf75();
     none.person.bodyType = QStringLiteral("10");
-    const auto dev = record(layout::SheetSize, [&](QPainter &p) { paintNutritionSheet(p, none); });
+    const auto dev = pagefit::record(layout::SheetSize, [&](QPainter &p) { paintNutritionSheet(p, none); });
     QVERIFY(textsIn(*dev, area).isEmpty());
 }
 
@@ -216,7 +182,7 @@ void AdviceSheets::fitnessBlocks()
     QFETCH(QString, text);
     SheetInputs in = manOf75();
     in.person.bodyType = QStringLiteral("5");
-    const auto dev = record(layout::SheetSize, [&](QPainter &p) { paintFitnessSheet(p, in); });
+    const auto dev = pagefit::record(layout::SheetSize, [&](QPainter &p) { paintFitnessSheet(p, in); });
     const auto lines = textsIn(*dev, area);
     QVERIFY(!lines.isEmpty());
     QCOMPARE(lines.first().at.x(), qreal(area.left()));
@@ -230,7 +196,7 @@ void AdviceSheets::fitnessBlocks()
 
 void AdviceSheets::fitnessPlaces()
 {
-    const auto dev = record(layout::SheetSize, [](QPainter &p) { paintFitnessSheet(p, manOf75()); });
+    const auto dev = pagefit::record(layout::SheetSize, [](QPainter &p) { paintFitnessSheet(p, manOf75()); });
     QCOMPARE(dev->textAt(QPointF(190, 136)), QStringLiteral("张三"));
     QCOMPARE(dev->textAt(QPointF(780, 136)), QStringLiteral("40"));
     QCOMPARE(dev->textAt(QPointF(680, 1225)), QStringLiteral("Quenmorax Demo"));
@@ -240,7 +206,7 @@ void AdviceSheets::fitnessPlaces()
     // A code outside 1 .. 9 leaves the advice area empty; the fixed texts stay.
     SheetInputs none = manOf75();
     none.person.bodyType = QStringLiteral("0");
-    const auto other = record(layout::SheetSize, [&](QPainter &p) { paintFitnessSheet(p, none); });
+    const auto other = pagefit::record(layout::SheetSize, [&](QPainter &p) { paintFitnessSheet(p, none); });
     QVERIFY(textsIn(*other, layout::fitness::AdviceArea).isEmpty());
     QCOMPARE(joined(textsIn(*other, layout::fitness::WarmUpArea)), warmUpText());
 }
@@ -259,7 +225,7 @@ void AdviceSheets::guidancePlaces()
     QFETCH(double, dpiVal);
     QFETCH(int, header);
     QFETCH(int, body);
-    const auto dev = record(layout::PageSize, [&](QPainter &p) { paintGuidance(p, standardPlan(dpiVal)); });
+    const auto dev = pagefit::record(layout::PageSize, [&](QPainter &p) { paintGuidance(p, standardPlan(dpiVal)); });
     const struct
     {
         QPoint at;
@@ -309,7 +275,7 @@ void AdviceSheets::guidanceDiagnosisLines()
     QFETCH(QList<int>, lines);
     GuidancePage page = standardPlan(1.0);
     page.diagnosis = QString(length, QChar(0x80d6));
-    const auto dev = record(layout::PageSize, [&](QPainter &p) { paintGuidance(p, page); });
+    const auto dev = pagefit::record(layout::PageSize, [&](QPainter &p) { paintGuidance(p, page); });
     const auto written = textsIn(*dev, layout::guidance::DiagnosisArea.rect);
     QList<int> counts;
     for (const auto &t : written)
@@ -350,13 +316,13 @@ void AdviceSheets::sheetsFit()
         in.person.bmr = 99999.9;
         in.site = {LongSite, QStringLiteral("+55 (11) 3456-7890 ramal 1234 / 98765-4321")};
     }
-    const auto dev = record(layout::SheetSize, [&](QPainter &p) {
+    const auto dev = pagefit::record(layout::SheetSize, [&](QPainter &p) {
         if (nutrition)
             paintNutritionSheet(p, in);
         else
             paintFitnessSheet(p, in);
     });
-    checkFit(*dev, layout::SheetSize, nutrition ? layout::nutrition::formRules() : layout::fitness::formRules());
+    pagefit::checkFit(*dev, layout::SheetSize, nutrition ? layout::nutrition::formRules() : layout::fitness::formRules());
 }
 
 void AdviceSheets::guidanceFits_data()
@@ -398,8 +364,8 @@ void AdviceSheets::guidanceFits()
     page.basalKcal = 9999;
     page.activityKcal = 9999;
     page.diagnosis = diagnosis;
-    const auto dev = record(layout::PageSize, [&](QPainter &p) { paintGuidance(p, page); });
-    checkFit(*dev, layout::PageSize, layout::guidance::formRules());
+    const auto dev = pagefit::record(layout::PageSize, [&](QPainter &p) { paintGuidance(p, page); });
+    pagefit::checkFit(*dev, layout::PageSize, layout::guidance::formRules());
     // The diagnosis is cut only at the end of its area.
     const auto lines = textsIn(*dev, layout::guidance::DiagnosisArea.rect);
     QVERIFY(!lines.isEmpty());

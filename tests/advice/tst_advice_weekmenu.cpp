@@ -7,6 +7,7 @@
 #include "advicelayout.h"
 #include "advicesheets.h"
 #include "menupages.h"
+#include "pagefit.h"
 #include "recordingdevice.h"
 #include "weekmenu.h"
 
@@ -46,34 +47,6 @@ QVector<menu::Meal> meals(const QVector<int> &counts)
         out << meal(names, weights);
     }
     return out;
-}
-
-std::unique_ptr<RecordingDevice> record(const QSize &size, const std::function<void(QPainter &)> &paint)
-{
-    auto dev = std::make_unique<RecordingDevice>(size.width(), size.height());
-    QPainter p(dev.get());
-    paint(p);
-    p.end();
-    return dev;
-}
-
-QRectF inkOf(const RecordingDevice &dev, const RecordingDevice::Text &t)
-{
-    const QFontMetricsF fm(t.font, const_cast<RecordingDevice *>(&dev));
-    return fm.boundingRect(t.text).translated(t.at);
-}
-
-// Every text inside the page and clear of every ruled part.
-void checkFit(const RecordingDevice &dev, const QSize &page, const QVector<layout::FormRule> &rules)
-{
-    QVERIFY(!dev.texts().isEmpty());
-    for (const RecordingDevice::Text &t : dev.texts()) {
-        const QRectF ink = inkOf(dev, t);
-        const QString where = QStringLiteral("\"%1\" at (%2, %3)").arg(t.text).arg(t.at.x()).arg(t.at.y());
-        QVERIFY2(QRectF(QPointF(0, 0), QSizeF(page)).contains(ink), qPrintable(where + " leaves the page"));
-        for (const layout::FormRule &rule : rules)
-            QVERIFY2(!ink.intersects(QRectF(rule.rect)), qPrintable(where + " crosses the " + rule.what));
-    }
 }
 
 WeeklyMenuPage weekOf(const QVector<menu::Meal> &mealSlots, double dpiVal, bool withTotals)
@@ -242,7 +215,7 @@ void AdviceWeekMenu::weeklyPlaces()
     QVector<menu::Meal> mealSlots(menu::Slots);
     for (int k = 0; k < menu::Slots; ++k)
         mealSlots[k] = meal({QStringLiteral("菜%1").arg(k), QStringLiteral("汤")}, {QString::number(10 + k), "50"});
-    const auto dev = record(layout::PageSize, [&](QPainter &p) { paintWeeklyMenu(p, weekOf(mealSlots, dpiVal, withTotals)); });
+    const auto dev = pagefit::record(layout::PageSize, [&](QPainter &p) { paintWeeklyMenu(p, weekOf(mealSlots, dpiVal, withTotals)); });
     const int ys[7][4] = {{200, 222, 244, 266}, {310, 332, 354, 376}, {420, 442, 464, 486}, {534, 556, 578, 600},
                           {646, 668, 690, 712}, {760, 782, 804, 826}, {870, 892, 914, 936}};
     for (int d = 0; d < 7; ++d) {
@@ -293,8 +266,8 @@ void AdviceWeekMenu::weeklyFits()
     for (QString &t : page.totals)
         t = QStringLiteral("123456789012");
     page.doctor = QStringLiteral("Maria da Conceição Albuquerque de Vasconcelos Sobrinho");
-    const auto dev = record(layout::PageSize, [&](QPainter &p) { paintWeeklyMenu(p, page); });
-    checkFit(*dev, layout::PageSize, layout::weeklymenu::formRules());
+    const auto dev = pagefit::record(layout::PageSize, [&](QPainter &p) { paintWeeklyMenu(p, page); });
+    pagefit::checkFit(*dev, layout::PageSize, layout::weeklymenu::formRules());
     // A meal line that does not fit is cut where it must be, and says so.
     const QString first = dev->textAt(QPointF(158, 200));
     QVERIFY(first.startsWith(LongName));
@@ -321,7 +294,7 @@ void AdviceWeekMenu::dailyBlocks()
     QFETCH(QVector<int>, foodLines);
     const char *names[4] = {"早餐", "中餐", "晚餐", "零食"};
     for (double dpiVal : {1.0, 1.25}) {
-        const auto dev = record(layout::SheetSize, [&](QPainter &p) { paintDailyMenu(p, dayOf(counts, dpiVal)); });
+        const auto dev = pagefit::record(layout::SheetSize, [&](QPainter &p) { paintDailyMenu(p, dayOf(counts, dpiVal)); });
         for (int m = 0; m < 4; ++m)
             QCOMPARE(dev->textAt(QPointF(60, labels[m])), QString::fromUtf8(names[m]));
         QVector<int> ys;
@@ -331,7 +304,7 @@ void AdviceWeekMenu::dailyBlocks()
         QCOMPARE(ys, foodLines);
     }
     // Food r of a meal: name, blank, weight as typed, "g,".
-    const auto dev = record(layout::SheetSize, [&](QPainter &p) { paintDailyMenu(p, dayOf({2, 0, 1, 3}, 1.0)); });
+    const auto dev = pagefit::record(layout::SheetSize, [&](QPainter &p) { paintDailyMenu(p, dayOf({2, 0, 1, 3}, 1.0)); });
     QCOMPARE(dev->textAt(QPointF(160, 500)), QStringLiteral("食物0-2 100g,"));
     QCOMPARE(dev->textAt(QPointF(160, 670)), QStringLiteral("食物3-3 150g,"));
 }
@@ -350,7 +323,7 @@ void AdviceWeekMenu::dailyPlaces()
     QFETCH(double, dpiVal);
     QFETCH(int, large);
     QFETCH(int, small);
-    const auto dev = record(layout::SheetSize, [&](QPainter &p) { paintDailyMenu(p, dayOf({1, 1, 1, 1}, dpiVal)); });
+    const auto dev = pagefit::record(layout::SheetSize, [&](QPainter &p) { paintDailyMenu(p, dayOf({1, 1, 1, 1}, dpiVal)); });
     const struct
     {
         QPointF at;
@@ -376,7 +349,7 @@ void AdviceWeekMenu::dailyPlaces()
     // No weekday to print: the page without meal blocks.
     DailyMenuPage none = dayOf({1, 1, 1, 1}, dpiVal);
     none.meals.clear();
-    const auto empty = record(layout::SheetSize, [&](QPainter &p) { paintDailyMenu(p, none); });
+    const auto empty = pagefit::record(layout::SheetSize, [&](QPainter &p) { paintDailyMenu(p, none); });
     QVERIFY(empty->textAt(QPointF(60, 478)).isEmpty());
     QCOMPARE(empty->texts().size(), dev->texts().size() - 8);
 }
@@ -401,8 +374,8 @@ void AdviceWeekMenu::fullDayEndsAboveTheFooter()
     DailyMenuPage page = dayOf(counts, dpiVal);
     if (counts[0] > 0)
         page.meals[0].names[0] = LongName.repeated(6);
-    const auto dev = record(layout::SheetSize, [&](QPainter &p) { paintDailyMenu(p, page); });
-    checkFit(*dev, layout::SheetSize, layout::dailymenu::formRules());
+    const auto dev = pagefit::record(layout::SheetSize, [&](QPainter &p) { paintDailyMenu(p, page); });
+    pagefit::checkFit(*dev, layout::SheetSize, layout::dailymenu::formRules());
     QVector<qreal> ys;
     for (const RecordingDevice::Text &t : dev->texts())
         if (t.at.x() == 160 || t.at.x() == 60)

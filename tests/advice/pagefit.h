@@ -1,0 +1,52 @@
+#pragma once
+
+#include "advicelayout.h"
+#include "recordingdevice.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+// Recording an advice page, where a recorded text puts ink, and the check that every text of an
+// advice page stays on the page and clear of the form's ruled parts.
+namespace pagefit {
+
+// What `paint` draws on a page of `size`, recorded.
+inline std::unique_ptr<RecordingDevice> record(const QSize &size, const std::function<void(QPainter &)> &paint)
+{
+    auto dev = std::make_unique<RecordingDevice>(size.width(), size.height());
+    QPainter p(dev.get());
+    paint(p);
+    p.end();
+    return dev;
+}
+
+inline QRectF inkOf(const RecordingDevice &dev, const RecordingDevice::Text &t)
+{
+    const QFontMetricsF fm(t.font, const_cast<RecordingDevice *>(&dev));
+    return fm.boundingRect(t.text).translated(t.at);
+}
+
+inline void checkFit(const RecordingDevice &dev, const QSize &page, const QVector<advice::layout::FormRule> &rules)
+{
+    QVERIFY(!dev.texts().isEmpty());
+    for (const RecordingDevice::Text &t : dev.texts()) {
+        const QRectF ink = inkOf(dev, t);
+        const QString where = QStringLiteral("\"%1\" at (%2, %3), ink %4,%5 %6x%7")
+                                  .arg(t.text)
+                                  .arg(t.at.x())
+                                  .arg(t.at.y())
+                                  .arg(ink.x())
+                                  .arg(ink.y())
+                                  .arg(ink.width())
+                                  .arg(ink.height());
+        QVERIFY2(QRectF(QPointF(0, 0), QSizeF(page)).contains(ink), qPrintable(where + " leaves the page"));
+        for (const advice::layout::FormRule &rule : rules)
+            QVERIFY2(!ink.intersects(QRectF(rule.rect)), qPrintable(where + " crosses the " + rule.what));
+    }
+}
+
+} // namespace pagefit
