@@ -384,7 +384,10 @@ QWidget *foodAdvice::buildMenuPage()
             mealLayout->setContentsMargins(0, 0, 0, 0);
             QTableWidget *table = new QTableWidget(12, 3, mealPage);
             table->setStyleSheet(QStringLiteral("font-size:16px; color:#0000CC;"));
+            // The weight column as wide as its caption; the name and the
+            // avoid-text share the rest.
             table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+            table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
             table->setHorizontalHeaderLabels({QString(), QString(), QString()});
             table->horizontalHeader()->hide();
             table->verticalHeader()->hide();
@@ -883,9 +886,14 @@ void foodAdvice::joinFood()
                                      tr("这一餐已有%1种食物，不能再加入。").arg(advice::menu::MealFoodLimit));
         return;
     }
-    mealTable[k]->setItem(n + 1, 0, new QTableWidgetItem(nameEdit->text()));
+    const auto withTip = [](const QString &text) {
+        auto *item = new QTableWidgetItem(text);
+        item->setToolTip(text);
+        return item;
+    };
+    mealTable[k]->setItem(n + 1, 0, withTip(nameEdit->text()));
     mealTable[k]->setItem(n + 1, 1, new QTableWidgetItem(QStringLiteral("100")));
-    mealTable[k]->setItem(n + 1, 2, new QTableWidgetItem(tabooEdit->text()));
+    mealTable[k]->setItem(n + 1, 2, withTip(tabooEdit->text()));
     mealValues[k].append(
         advice::menu::foodValues(kcalEdit->text(), fatEdit->text(), proteinEdit->text(), caEdit->text()));
     if (k == 0)
