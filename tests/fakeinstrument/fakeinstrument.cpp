@@ -842,9 +842,23 @@ void FakeInstrument::queueReply(Link link, Reply reply)
         return;
     }
     Out &o = out(link);
-    o.due.append(qMakePair(m_uptime.elapsed() + m_timings.replyDelayMs, reply));
-    if (!o.dueTimer.isActive())
-        o.dueTimer.start(qMax(0, m_timings.replyDelayMs));
+    const qint64 now = m_uptime.elapsed();
+    if (o.echoPending) {
+        // LateEcho: the command answering the echo came; the reply that
+        // waited goes out now and this one is held.
+        o.echoPending = false;
+        for (int i = 0; i < o.due.size(); ++i) {
+            if (o.due.at(i).second.echoed) {
+                QPair<qint64, Reply> waiting = o.due.takeAt(i);
+                waiting.first = now;
+                o.due.prepend(waiting);
+                reply.heldBack = true;
+                break;
+            }
+        }
+    }
+    o.due.append(qMakePair(now + m_timings.replyDelayMs, reply));
+    o.dueTimer.start(qMax<qint64>(0, o.due.first().first - now));
 }
 
 void FakeInstrument::releaseDue(Link link)
@@ -880,6 +894,25 @@ bool FakeInstrument::takeFault(Fault fault, Link link, const QString &key, bool 
 
 void FakeInstrument::emitReply(Link link, Reply r)
 {
+    Out &o = out(link);
+    if (!r.recordPart && !r.echoed && !o.parts[0].isEmpty() && takeFault(Fault::LateEcho, link, r.key, r.recordPart)) {
+        // The answer to a request that went out twice comes late, on its
+        // own. The reply itself waits for the command that answers the echo
+        // (or mergeHoldMs at the most); the reply to that command is then
+        // held back and goes out together with the one after it.
+        logLine(QStringLiteral("-- an earlier record part written again before the reply to %1").arg(r.key));
+        enqueueBytes(link, o.parts[0], false);
+        r.echoed = true;
+        o.echoPending = true;
+        const qint64 at = m_uptime.elapsed() + m_timings.mergeHoldMs;
+        int i = 0;
+        while (i < o.due.size() && o.due.at(i).first <= at)
+            ++i;
+        o.due.insert(i, qMakePair(at, r));
+        if (!o.dueTimer.isActive())
+            o.dueTimer.start(m_timings.mergeHoldMs);
+        return;
+    }
     if (takeFault(Fault::DropReply, link, r.key, r.recordPart)) {
         logLine(QStringLiteral("-- reply to %1 dropped").arg(r.key));
         return;
@@ -902,8 +935,12 @@ void FakeInstrument::emitReply(Link link, Reply r)
         return;
     }
     const bool slow = takeFault(Fault::SlowBytes, link, r.key, r.recordPart);
-    Out &o = out(link);
-    if (takeFault(Fault::MergedWrites, link, r.key, r.recordPart) && o.held.isEmpty()) {
+    if (r.recordPart) {
+        o.parts[0] = o.parts[1];
+        o.parts[1] = bytes;
+    }
+    const bool hold = r.heldBack || takeFault(Fault::MergedWrites, link, r.key, r.recordPart);
+    if (hold && o.held.isEmpty()) {
         o.held = bytes;
         o.holdTimer.start(m_timings.mergeHoldMs);
     } else {

@@ -50,6 +50,7 @@ public:
         DropReply,           // reply never written
         DisconnectMidRecord, // half a record part written, then the line goes down
         AwkwardLengths,      // serial: frame 85 padded to 35 bytes, 86 to 89 to 208 bytes
+        LateEcho,            // the record part before the last one written again, late, in front of the reply
     };
     Q_ENUM(Fault)
 
@@ -193,6 +194,8 @@ private:
         bool finishesRecord = false;
         quint8 dataCode = 0;  // serial data frames: code and text, to re-pad
         QByteArray ascii;
+        bool echoed = false;  // LateEcho: the echo went out before it
+        bool heldBack = false; // LateEcho: held like a merged reply
         std::function<void()> onWritten;
     };
     struct Chunk
@@ -204,6 +207,8 @@ private:
     {
         QList<QPair<qint64, Reply>> due; // replies waiting for their delay
         QByteArray held;                 // MergedWrites
+        QByteArray parts[2];             // LateEcho: the last record part and the one before it
+        bool echoPending = false;        // LateEcho: the echoed reply waits for the next command
         QList<Chunk> queue;              // bytes waiting to be written
         QByteArray pending;              // serial: not yet taken by the pty
         QTimer dueTimer;
