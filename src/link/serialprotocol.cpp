@@ -284,6 +284,9 @@ void SerialProtocol::handleFrame(const QByteArray &frameBytes)
         }
         m_cutter.clear();
         if (isOn(global::batchSwitch)) {
+            // The next record begins: parts that came before belong to the
+            // one left behind.
+            forgetRecord();
             writeCommand(global::cmd05);
             window.tidChanged(global::batchIndex);
         } else {
@@ -413,6 +416,14 @@ void SerialProtocol::handleFrame(const QByteArray &frameBytes)
         writeCommand(global::cmd09);
         break;
     case FrameKind::SegmentImpedance:
+        if (isOn(global::batchSwitch) && !(m_recordParts & (1 << (personDataFrame - personDataFrame)))) {
+            // No record of this batch is under way: a late answer to a
+            // request sent twice, belonging to the record the instrument
+            // has moved on to. Asking for the next record here would skip
+            // that record; the request already out collects it.
+            qDebug() << "批量接收中收到不属于当前记录的节段阻抗数据,忽略";
+            break;
+        }
         m_impData = decodeFrameText(frame);
         if (m_impData.isEmpty())
             m_impData = QByteArray(segmentPlaceholder);

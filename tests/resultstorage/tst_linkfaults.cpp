@@ -121,6 +121,9 @@ void TestLinkFaults::faultTable(bool serial)
     if (serial) {
         cases << Case{F::BadChecksum, part, 2};
         cases << Case{F::AwkwardLengths, QString(), -1};
+        // The channel impedances once more, late, in front of the answer to
+        // "next record": the answer to them must not end the next record.
+        cases << Case{F::LateEcho, QStringLiteral("0d"), 2};
     }
     for (Scenario scenario : {Scenario::PcTest, Scenario::InstrumentTest, Scenario::Batch}) {
         for (const Case &c : cases) {
