@@ -132,6 +132,14 @@ void compositionColumnRules(QVector<FormRule> &a, const QRect &box, int headerY,
         frame(a, QRect(edges[i], box.y(), edges[i + 1] - edges[i], columnsBottom - box.y()), "composition column");
 }
 
+// The water cells under the water column, split into intra- and
+// extracellular water by a divider.
+void waterCellRules(QVector<FormRule> &a, const QRect &cells, int dividerX)
+{
+    frame(a, cells, "water cells");
+    rule(a, dividerX, cells.y(), dividerX, cells.y() + cells.height(), "water cells divider");
+}
+
 void barRules(QVector<FormRule> &a, const BarGeometry &b, const int (&barY)[BarCount], int headerY, int bottom)
 {
     rule(a, b.x, headerY + 5, b.x, bottom, "bar axis");
@@ -272,9 +280,7 @@ QVector<FormRule> m1FormRules(bool military)
         frame(a, ScoreFrame, "score frame");
     band(a, CompositionSection, "composition band");
     compositionRules(a, CompositionBox, CompositionHeaderY, CompositionRowLines, CompositionColumnsBottom);
-    frame(a, WaterCellsBox, "water cells");
-    rule(a, WaterCellsDividerX, WaterCellsBox.y(), WaterCellsDividerX, WaterCellsBox.y() + WaterCellsBox.height(),
-         "water cells divider");
+    waterCellRules(a, WaterCellsBox, WaterCellsDividerX);
     band(a, BarSection, "bar band");
     barRules(a, Bars, BarY, BarHeaderY, BarBottom);
     band(a, FatSection, "fat band");
@@ -322,9 +328,7 @@ QVector<FormRule> k2FormRules()
     frame(a, HeaderFrame, "header frame");
     band(a, CompositionSection, "composition band");
     compositionColumnRules(a, CompositionBox, CompositionHeaderY, CompositionEdges, CompositionColumnsBottom);
-    frame(a, WaterCellsBox, "water cells");
-    rule(a, WaterCellsDividerX, WaterCellsBox.y(), WaterCellsDividerX, WaterCellsBox.y() + WaterCellsBox.height(),
-         "water cells divider");
+    waterCellRules(a, WaterCellsBox, WaterCellsDividerX);
     band(a, BarSection, "bar band");
     barRules(a, Bars, BarY, BarHeaderY, BarBottom);
     band(a, LowerSection, "fat and water band");
@@ -386,9 +390,7 @@ QVector<FormRule> k4FormRules(bool military)
         frame(a, SiteFrame, "site frame");
     band(a, CompositionSection, "composition band");
     compositionColumnRules(a, CompositionBox, CompositionHeaderY, CompositionEdges, CompositionColumnsBottom);
-    frame(a, WaterCellsBox, "water cells");
-    rule(a, WaterCellsDividerX, WaterCellsBox.y(), WaterCellsDividerX, WaterCellsBox.y() + WaterCellsBox.height(),
-         "water cells divider");
+    waterCellRules(a, WaterCellsBox, WaterCellsDividerX);
     for (const BarGroup &g : BarGroups) {
         band(a, g.band, "bar band");
         rule(a, Bars.x, g.band.bottom() + 1, Bars.x, g.bottom, "bar axis");
@@ -758,9 +760,7 @@ QVector<FormRule> waterFormRules()
     frame(a, HeaderFrame, "header frame");
     band(a, CompositionSection, "composition band");
     compositionColumnRules(a, CompositionBox, CompositionHeaderY, CompositionEdges, CompositionColumnsBottom);
-    frame(a, WaterCellsBox, "water cells");
-    rule(a, WaterCellsDividerX, WaterCellsBox.y(), WaterCellsDividerX, WaterCellsBox.y() + WaterCellsBox.height(),
-         "water cells divider");
+    waterCellRules(a, WaterCellsBox, WaterCellsDividerX);
     band(a, BarSection, "bar band");
     rule(a, DeviationBarX, BarHeaderY + 5, DeviationBarX, WholeBarY[EdemaRow] + 16, "bar axis");
     band(a, SegmentSection, "segment band");

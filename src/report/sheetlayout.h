@@ -883,14 +883,15 @@ constexpr QPoint BoneRange{212, 340};
 constexpr QPoint ProteinRange{212, 360};
 constexpr QPoint WaterRange{212, 410};
 
-// Frames and bands of the form
-constexpr QRect CompositionSection{20, 244, 590, SectionHeight};
-constexpr int CompositionEdges[5] = {294, 400, 470, 540, 610};
-constexpr QRect CompositionBox{20, 272, 274, 152};
-constexpr int CompositionHeaderY = 287; // its rule 4 below
-constexpr int CompositionColumnsBottom = 432;
-constexpr QRect WaterCellsBox{294, 432, 116, 44};
-constexpr int WaterCellsDividerX = 355;
+// Frames and bands of the form: the composition table and the water cells
+// under it are those of the K2 form.
+using k2::CompositionSection;
+using k2::CompositionEdges;
+using k2::CompositionBox;
+using k2::CompositionHeaderY;
+using k2::CompositionColumnsBottom;
+using k2::WaterCellsBox;
+using k2::WaterCellsDividerX;
 constexpr QRect BarSection{20, 500, 590, SectionHeight};
 constexpr int BarHeaderY = 546;
 constexpr QRect SegmentSection{20, 772, 590, SectionHeight};

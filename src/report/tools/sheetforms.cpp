@@ -256,6 +256,31 @@ void compositionColumns(Form &f, int top, int bottom, int headerY,
     }
 }
 
+// The water cells under the water column: the frame, its divider and the
+// intra- and extracellular captions, `captionDown` below the cells' top.
+void waterCells(Form &f, const QRect &cells, int dividerX, int captionDown)
+{
+    f.frame(cells);
+    f.line(dividerX, cells.y(), dividerX, cells.y() + cells.height());
+    f.font(11);
+    f.centre((cells.x() + dividerX) / 2, cells.y() + captionDown, f.t("内液", "ICW", "LIC"), Soft);
+    f.centre((dividerX + cells.right()) / 2, cells.y() + captionDown, f.t("外液", "ECW", "LEC"), Soft);
+}
+
+// The composition block of the K2 form, which the water form shares: the
+// band, the table told apart by a wash on every other row (its rows stand
+// at uneven distances), the four columns and the water cells.
+void k2Composition(Form &f, const CompositionRow (&rows)[4])
+{
+    using namespace layout::k2;
+    f.section(CompositionSection, f.t("人体成分分析", "Body composition", "Composição corporal"));
+    f.p.fillRect(QRect(CompositionBox.x() + 1, 323, CompositionEdges[0] - CompositionBox.x() - 1, 22), Wash);
+    f.p.fillRect(QRect(CompositionBox.x() + 1, 393, CompositionEdges[0] - CompositionBox.x() - 1, 24), Wash);
+    compositionTable(f, CompositionBox, CompositionHeaderY, rows, QVector<int>(), CompositionEdges[0]);
+    compositionColumns(f, CompositionBox.y(), CompositionColumnsBottom, CompositionHeaderY, CompositionEdges);
+    waterCells(f, WaterCellsBox, WaterCellsDividerX, 14);
+}
+
 // The range-bar block: scale heading, zone guides, row captions.
 void barBlock(Form &f, const layout::BarGeometry &b, const int (&barY)[layout::BarCount],
               const int (&textY)[layout::BarCount], int headerY, int bottom, const QColor &headingInk = Soft)
@@ -652,25 +677,14 @@ void paintK2(Form &f)
     f.title(QStringLiteral("BCA-K2"));
     header(f, {IdName, SexMale, SexFemale, Age, Height, TestTime, UnitName, UnitPhone});
 
-    // Composition: the rows stand at uneven distances, so they are told
-    // apart by a wash on every other row instead of rules.
-    f.section(CompositionSection, f.t("人体成分分析", "Body composition", "Composição corporal"));
-    f.p.fillRect(QRect(CompositionBox.x() + 1, 323, CompositionEdges[0] - CompositionBox.x() - 1, 22), Wash);
-    f.p.fillRect(QRect(CompositionBox.x() + 1, 393, CompositionEdges[0] - CompositionBox.x() - 1, 24), Wash);
+    // Composition
     const CompositionRow rows[4] = {
         {FatPercent, FatMass, FatRange, "体脂肪", "Fat", "Gordura"},
         {BonePercent, BoneMass, BoneRange, "无机盐", "Mineral", "Mineral"},
         {ProteinPercent, ProteinMass, ProteinRange, "蛋白质", "Protein", "Proteína"},
         {WaterPercent, WaterMass, WaterRange, "总水分", "Water", "Água"},
     };
-    compositionTable(f, CompositionBox, CompositionHeaderY, rows, QVector<int>(), CompositionEdges[0]);
-    compositionColumns(f, CompositionBox.y(), CompositionColumnsBottom, CompositionHeaderY, CompositionEdges);
-    f.frame(WaterCellsBox);
-    f.line(WaterCellsDividerX, WaterCellsBox.y(), WaterCellsDividerX, WaterCellsBox.y() + WaterCellsBox.height());
-    f.font(11);
-    f.centre((WaterCellsBox.x() + WaterCellsDividerX) / 2, WaterCellsBox.y() + 14, f.t("内液", "ICW", "LIC"), Soft);
-    f.centre((WaterCellsDividerX + WaterCellsBox.right()) / 2, WaterCellsBox.y() + 14, f.t("外液", "ECW", "LEC"),
-             Soft);
+    k2Composition(f, rows);
 
     if (f.chinese()) {
         f.font(14, true);
@@ -1157,12 +1171,7 @@ void paintK4(Form &f)
     };
     compositionTable(f, CompositionBox, CompositionHeaderY, rows, QVector<int>(), CompositionEdges[0]);
     compositionColumns(f, CompositionBox.y(), CompositionColumnsBottom, CompositionHeaderY, CompositionEdges);
-    f.frame(WaterCellsBox);
-    f.line(WaterCellsDividerX, WaterCellsBox.y(), WaterCellsDividerX, WaterCellsBox.y() + WaterCellsBox.height());
-    f.font(11);
-    f.centre((WaterCellsBox.x() + WaterCellsDividerX) / 2, WaterCellsBox.y() + 13, f.t("内液", "ICW", "LIC"), Soft);
-    f.centre((WaterCellsDividerX + WaterCellsBox.right()) / 2, WaterCellsBox.y() + 13, f.t("外液", "ECW", "LEC"),
-             Soft);
+    waterCells(f, WaterCellsBox, WaterCellsDividerX, 13);
 
     // Range bars: three groups, each band carrying its title and the scale.
     const char *groups[BarGroupCount][3] = {
@@ -1483,23 +1492,13 @@ void paintWater(Form &f)
     header(f, {IdName, SexMale, SexFemale, Age, Height, TestTime, UnitName, UnitPhone});
 
     // Composition
-    f.section(CompositionSection, f.t("人体成分分析", "Body composition", "Composição corporal"));
-    f.p.fillRect(QRect(CompositionBox.x() + 1, 323, CompositionEdges[0] - CompositionBox.x() - 1, 22), Wash);
-    f.p.fillRect(QRect(CompositionBox.x() + 1, 393, CompositionEdges[0] - CompositionBox.x() - 1, 24), Wash);
     const CompositionRow rows[4] = {
         {FatPercent, FatMass, FatRange, "体脂肪", "Fat", "Gordura"},
         {BonePercent, BoneMass, BoneRange, "无机盐", "Mineral", "Mineral"},
         {ProteinPercent, ProteinMass, ProteinRange, "蛋白质", "Protein", "Proteína"},
         {WaterPercent, WaterMass, WaterRange, "总水分", "Water", "Água"},
     };
-    compositionTable(f, CompositionBox, CompositionHeaderY, rows, QVector<int>(), CompositionEdges[0]);
-    compositionColumns(f, CompositionBox.y(), CompositionColumnsBottom, CompositionHeaderY, CompositionEdges);
-    f.frame(WaterCellsBox);
-    f.line(WaterCellsDividerX, WaterCellsBox.y(), WaterCellsDividerX, WaterCellsBox.y() + WaterCellsBox.height());
-    f.font(11);
-    f.centre((WaterCellsBox.x() + WaterCellsDividerX) / 2, WaterCellsBox.y() + 14, f.t("内液", "ICW", "LIC"), Soft);
-    f.centre((WaterCellsDividerX + WaterCellsBox.right()) / 2, WaterCellsBox.y() + 14, f.t("外液", "ECW", "LEC"),
-             Soft);
+    k2Composition(f, rows);
     f.font(12);
     f.right(EdemaRatio.x() - 6, EdemaRatio.y(), f.t("水肿系数", "Edema", "Edema"));
     f.field(EdemaRatio, 45);
