@@ -281,25 +281,31 @@ void k2Composition(Form &f, const CompositionRow (&rows)[4])
     waterCells(f, WaterCellsBox, WaterCellsDividerX, 14);
 }
 
-// The range-bar block: scale heading, zone guides, row captions.
+// The captions of the eight bar rows (Chinese, English, Portuguese).
+using BarNames = const char *const[layout::BarCount][3];
+const BarNames standardBarNames = {
+    {"体重", "Weight", "Peso"},       {"肌肉量", "Muscle", "Músculo"}, {"体脂率 (%)", "PBF (%)", "PGC (%)"},
+    {"无机盐", "Mineral", "Mineral"}, {"水分", "Water", "Água"},       {"骨骼肌", "SMM", "MME"},
+    {"BMI", "BMI", "IMC"},            {"腰臀比", "WHR", "RCQ"},
+};
+
+// The range-bar block: scale heading (with the range column's heading
+// when `rangeHeading`), zone guides, row captions.
 void barBlock(Form &f, const layout::BarGeometry &b, const int (&barY)[layout::BarCount],
-              const int (&textY)[layout::BarCount], int headerY, int bottom, const QColor &headingInk = Soft)
+              const int (&textY)[layout::BarCount], int headerY, int bottom, const QColor &headingInk = Soft,
+              const BarNames &names = standardBarNames, bool rangeHeading = true)
 {
     f.font(12, true);
     f.centre(b.x + (b.shortest + b.centre - b.scale) / 2, headerY, f.t("低标准", "Below", "Abaixo"), headingInk);
     f.centre(b.x + b.centre, headerY, f.t("标准", "Normal", "Normal"), headingInk);
     f.centre((b.upperBoundX() + b.x + b.longest) / 2, headerY, f.t("超标准", "Above", "Acima"), headingInk);
-    f.left(b.rangeX, headerY, f.t("正常范围", "Normal range", "Faixa normal"), headingInk);
+    if (rangeHeading)
+        f.left(b.rangeX, headerY, f.t("正常范围", "Normal range", "Faixa normal"), headingInk);
     const int top = headerY + 5;
     f.p.fillRect(QRect(b.lowerBoundX(), top, b.upperBoundX() - b.lowerBoundX(), bottom - top), Wash);
     f.line(b.lowerBoundX(), top, b.lowerBoundX(), bottom, Guide, Qt::DashLine);
     f.line(b.upperBoundX(), top, b.upperBoundX(), bottom, Guide, Qt::DashLine);
     f.line(b.x, top, b.x, bottom, Rule);
-    const char *names[layout::BarCount][3] = {
-        {"体重", "Weight", "Peso"},       {"肌肉量", "Muscle", "Músculo"}, {"体脂率 (%)", "PBF (%)", "PGC (%)"},
-        {"无机盐", "Mineral", "Mineral"}, {"水分", "Water", "Água"},       {"骨骼肌", "SMM", "MME"},
-        {"BMI", "BMI", "IMC"},            {"腰臀比", "WHR", "RCQ"},
-    };
     for (int i = 0; i < layout::BarCount; ++i) {
         f.font(13);
         const bool mass = std::find(std::begin(layout::MassBars), std::end(layout::MassBars), i)
@@ -788,32 +794,12 @@ void paintK2(Form &f)
 void k3BarBlock(Form &f, bool western)
 {
     using namespace layout::k3;
-    const layout::BarGeometry &b = bars(western);
-    f.font(12, true);
-    f.centre(b.x + (b.shortest + b.centre - b.scale) / 2, BarHeaderY, f.t("低标准", "Below", "Abaixo"), Soft);
-    f.centre(b.x + b.centre, BarHeaderY, f.t("标准", "Normal", "Normal"), Soft);
-    f.centre((b.upperBoundX() + b.x + b.longest) / 2, BarHeaderY, f.t("超标准", "Above", "Acima"), Soft);
-    if (!western)
-        f.left(b.rangeX, BarHeaderY, f.t("正常范围", "Normal range", "Faixa normal"), Soft);
-    const int top = BarHeaderY + 5;
-    f.p.fillRect(QRect(b.lowerBoundX(), top, b.upperBoundX() - b.lowerBoundX(), BarBottom - top), Wash);
-    f.line(b.lowerBoundX(), top, b.lowerBoundX(), BarBottom, Guide, Qt::DashLine);
-    f.line(b.upperBoundX(), top, b.upperBoundX(), BarBottom, Guide, Qt::DashLine);
-    f.line(b.x, top, b.x, BarBottom, Rule);
-    const char *names[layout::BarCount][3] = {
+    static const BarNames names = {
         {"体重", "Weight", "Peso"},         {"肌肉量", "Muscle", "Músculo"},    {"体脂率 (%)", "PBF (%)", "PGC (%)"},
         {"脂肪量", "Fat mass", "Gordura"}, {"无机盐", "Mineral", "Mineral"}, {"水分", "Water", "Água"},
         {"BMI", "BMI", "IMC"},              {"腰臀比", "WHR", "RCQ"},
     };
-    for (int i = 0; i < layout::BarCount; ++i) {
-        f.font(13);
-        const bool mass = std::find(std::begin(layout::MassBars), std::end(layout::MassBars), i)
-                          != std::end(layout::MassBars);
-        f.right(b.x - layout::BarCaptionEnd - (mass ? layout::BarUnitRoom : 0), BarTextY[i],
-                f.t(names[i][0], names[i][1], names[i][2]));
-        if (i + 1 < layout::BarCount)
-            f.line(20, layout::barSeparatorY(BarY, i), 610, layout::barSeparatorY(BarY, i), Guide);
-    }
+    barBlock(f, bars(western), BarY, BarTextY, BarHeaderY, BarBottom, Soft, names, !western);
 }
 
 void paintK3(Form &f)
