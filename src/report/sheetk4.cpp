@@ -35,10 +35,7 @@ void composition(Writer &w, const ReportData &d)
     // Masses: the shortest form in kg, one decimal in pounds; the two water
     // compartments two decimals in pounds.
     sheet::drawCompositionMasses(w, d, {FatMass, BoneMass, ProteinMass, WaterMass, WaterColumn, Muscle, LBM, Weight});
-    if (w.on(d.ICWPrint))
-        w.text(ICW, w.pounds() ? fixed(d.ICW_lb, 2) : g6(d.ICW));
-    if (w.on(d.ECWPrint))
-        w.text(ECW, w.pounds() ? fixed(d.ECW_lb, 2) : g6(d.ECW));
+    sheet::drawWaterCompartments(w, d, ICW, ECW);
     sheet::drawCompositionRanges(w, d, FatRange, BoneRange, ProteinRange, WaterRange);
     w.font(Writer::T);
 }

@@ -28,10 +28,7 @@ void composition(Writer &w, const ReportData &d)
 {
     sheet::drawCompositionMasses(w, d, {FatMass, BoneMass, ProteinMass, WaterMass, WaterColumn, Muscle, LBM, Weight});
     w.font(Writer::T);
-    if (w.on(d.ICWPrint))
-        w.text(ICW, w.pounds() ? fixed(d.ICW_lb, 2) : g6(d.ICW));
-    if (w.on(d.ECWPrint))
-        w.text(ECW, w.pounds() ? fixed(d.ECW_lb, 2) : g6(d.ECW));
+    sheet::drawWaterCompartments(w, d, ICW, ECW);
     if (w.on(d.EdemaPrint))
         w.text(EdemaRatio, g6(d.Edema));
     sheet::drawCompositionRanges(w, d, FatRange, BoneRange, ProteinRange, WaterRange);

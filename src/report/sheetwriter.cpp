@@ -511,6 +511,14 @@ void drawCompositionMasses(Writer &w, const ReportData &d, const CompositionMass
         w.text(p.weight, w.massG6(d.Weight, d.Weight_lb));
 }
 
+void drawWaterCompartments(Writer &w, const ReportData &d, QPoint icw, QPoint ecw)
+{
+    if (w.on(d.ICWPrint))
+        w.text(icw, w.pounds() ? fixed(d.ICW_lb, 2) : g6(d.ICW));
+    if (w.on(d.ECWPrint))
+        w.text(ecw, w.pounds() ? fixed(d.ECW_lb, 2) : g6(d.ECW));
+}
+
 void drawCompositionRanges(Writer &w, const ReportData &d, QPoint fat, QPoint bone, QPoint protein, QPoint water)
 {
     w.font(Writer::A);

@@ -210,6 +210,9 @@ struct CompositionMassPlaces
     QPoint fat, bone, protein, water, waterColumn, muscle, lbm, weight;
 };
 void drawCompositionMasses(Writer &w, const ReportData &d, const CompositionMassPlaces &p);
+// The intra- and extracellular water, each when its switch is on: the
+// shortest form in kg, two decimals in pounds.
+void drawWaterCompartments(Writer &w, const ReportData &d, QPoint icw, QPoint ecw);
 // The normal ranges of fat, bone, protein and water, in font A.
 void drawCompositionRanges(Writer &w, const ReportData &d, QPoint fat, QPoint bone, QPoint protein, QPoint water);
 // The diagnosis, wrapped inside its area, and the physician (Chinese
