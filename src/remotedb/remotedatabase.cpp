@@ -99,6 +99,9 @@ private:
 
     QSqlDatabase database() const { return QSqlDatabase::database(m_name, false); }
     bool reopen(QString *error);
+    // Opens the connection once more, the status line following it; false,
+    // with the reason, when it could not be opened.
+    bool reconnect(QString *error);
     enum class Attempt { Done, StatementFailed };
     Attempt attemptWrite(const WriteBackRecord &record, WriteOutcome *outcome);
     bool run(QSqlQuery &query, const Statement &statement, const char *what);
@@ -218,6 +221,19 @@ void Worker::connectDatabase(const ConnectionSettings &settings, const NameMap &
     connected(LinkState::Connected);
 }
 
+bool Worker::reconnect(QString *error)
+{
+    qDebug() << "重新连接远程数据库...";
+    status(RemoteDatabase::tr("重新连接远程数据库..."));
+    if (!reopen(error)) {
+        qDebug() << "重连失败" << *error;
+        return false;
+    }
+    qDebug() << "重连成功";
+    status(RemoteDatabase::tr("重连成功"));
+    return true;
+}
+
 bool Worker::reopen(QString *error)
 {
     if (!QSqlDatabase::contains(m_name)) {
@@ -335,17 +351,11 @@ void Worker::writeResult(const WriteBackRecord &record)
     bool reopened = false;
     auto reconnect = [&]() {
         reopened = true;
-        qDebug() << "重新连接远程数据库...";
-        status(RemoteDatabase::tr("重新连接远程数据库..."));
         QString error;
-        if (!reopen(&error)) {
-            qDebug() << "重连失败" << error;
-            status(RemoteDatabase::tr("重连失败,结果没有写入远程数据库"));
-            return false;
-        }
-        qDebug() << "重连成功";
-        status(RemoteDatabase::tr("重连成功"));
-        return true;
+        if (this->reconnect(&error))
+            return true;
+        status(RemoteDatabase::tr("重连失败,结果没有写入远程数据库"));
+        return false;
     };
     if (!database().isOpen()) {
         qDebug() << database().lastError().text();
@@ -390,17 +400,11 @@ void Worker::lookupPerson(const QString &text, const QString &language)
     bool reopened = false;
     auto reconnect = [&]() {
         reopened = true;
-        qDebug() << "重新连接远程数据库...";
-        status(RemoteDatabase::tr("重新连接远程数据库..."));
         QString error;
-        if (!reopen(&error)) {
-            qDebug() << "重连失败" << error;
-            status(RemoteDatabase::tr("重连失败,%1").arg(error));
-            return false;
-        }
-        qDebug() << "重连成功";
-        status(RemoteDatabase::tr("重连成功"));
-        return true;
+        if (this->reconnect(&error))
+            return true;
+        status(RemoteDatabase::tr("重连失败,%1").arg(error));
+        return false;
     };
     if (!database().isOpen()) {
         qDebug() << database().lastError().text();
