@@ -110,8 +110,7 @@ void segments(Writer &w, const ReportData &d)
 
     if (w.on(d.SegWaterPrint)) {
         QString texts[5];
-        sheet::segmentTexts(lb, {d.TR_water, d.RA_water, d.LA_water, d.RL_water, d.LL_water},
-                            {d.TR_water_lb, d.RA_water_lb, d.LA_water_lb, d.RL_water_lb, d.LL_water_lb}, texts);
+        sheet::segmentTexts(lb, d, sheet::SegmentValue::Water, texts);
         sheet::drawSegments(w, SegmentWater, texts);
         if (!lb && isOn(d.ASMIPrint))
             segmentRanges(w, WaterTrunkRange, WaterArmRange, WaterLegRange, d.Water_Trunk_Min, d.Water_Trunk_Max,
@@ -120,8 +119,7 @@ void segments(Writer &w, const ReportData &d)
 
     if (w.on(d.SegFatPrint)) {
         QString texts[5];
-        sheet::segmentTexts(lb, {d.TR_fat, d.RA_fat, d.LA_fat, d.RL_fat, d.LL_fat},
-                            {d.TR_fat_lb, d.RA_fat_lb, d.LA_fat_lb, d.RL_fat_lb, d.LL_fat_lb}, texts);
+        sheet::segmentTexts(lb, d, sheet::SegmentValue::Fat, texts);
         sheet::drawSegments(w, SegmentFat, texts);
         if (!lb && isOn(d.ASMIPrint))
             segmentRanges(w, FatTrunkRange, FatArmRange, FatLegRange, d.Trunk_fat_min, d.Trunk_fat_max, d.RA_fat_min,

@@ -167,8 +167,7 @@ void segments(Writer &w, const ReportData &d)
     const bool lb = w.pounds();
     if (w.on(d.SegMusclePrint)) {
         QString texts[5];
-        sheet::segmentTexts(lb, {d.TR_muscle, d.RA_muscle, d.LA_muscle, d.RL_muscle, d.LL_muscle},
-                            {d.TR_muscle_lb, d.RA_muscle_lb, d.LA_muscle_lb, d.RL_muscle_lb, d.LL_muscle_lb}, texts);
+        sheet::segmentTexts(lb, d, sheet::SegmentValue::Muscle, texts);
         sheet::drawSegments(w, SegmentMuscle, texts);
         if (w.on(d.ASMIPrint)) {
             if (lb) {
@@ -189,8 +188,7 @@ void segments(Writer &w, const ReportData &d)
     }
     if (w.on(d.SegFatPrint)) {
         QString texts[5];
-        sheet::segmentTexts(lb, {d.TR_fat, d.RA_fat, d.LA_fat, d.RL_fat, d.LL_fat},
-                            {d.TR_fat_lb, d.RA_fat_lb, d.LA_fat_lb, d.RL_fat_lb, d.LL_fat_lb}, texts);
+        sheet::segmentTexts(lb, d, sheet::SegmentValue::Fat, texts);
         sheet::drawSegments(w, SegmentFat, texts);
     }
 }

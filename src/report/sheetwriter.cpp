@@ -582,10 +582,30 @@ void drawVfi(Writer &w, const ReportData &d, const VfiGeometry &g, int barX, int
     w.text(QPoint(bar.textX, textY), g6(d.VFI));
 }
 
-void segmentTexts(bool lb, const double (&kg)[5], const double (&pounds)[5], QString (&texts)[5])
+void segmentTexts(bool lb, const ReportData &d, SegmentValue which, QString (&texts)[5])
 {
+    struct Row
+    {
+        double kg[5];
+        double pounds[5];
+    };
+    Row r;
+    switch (which) {
+    case SegmentValue::Fat:
+        r = {{d.TR_fat, d.RA_fat, d.LA_fat, d.RL_fat, d.LL_fat},
+             {d.TR_fat_lb, d.RA_fat_lb, d.LA_fat_lb, d.RL_fat_lb, d.LL_fat_lb}};
+        break;
+    case SegmentValue::Muscle:
+        r = {{d.TR_muscle, d.RA_muscle, d.LA_muscle, d.RL_muscle, d.LL_muscle},
+             {d.TR_muscle_lb, d.RA_muscle_lb, d.LA_muscle_lb, d.RL_muscle_lb, d.LL_muscle_lb}};
+        break;
+    case SegmentValue::Water:
+        r = {{d.TR_water, d.RA_water, d.LA_water, d.RL_water, d.LL_water},
+             {d.TR_water_lb, d.RA_water_lb, d.LA_water_lb, d.RL_water_lb, d.LL_water_lb}};
+        break;
+    }
     for (int i = 0; i < 5; ++i)
-        texts[i] = fixed(lb ? pounds[i] : kg[i], 2);
+        texts[i] = fixed(lb ? r.pounds[i] : r.kg[i], 2);
 }
 
 void drawBodyTypeControlsLevels(Writer &w, const ReportData &d, const layout::BodyTypeGrid &grid, int controlX,

@@ -226,8 +226,11 @@ enum class BarMassText { OneDecimal, ShortestForBoneWaterSmm, Shortest };
 void fillBarItems(const Writer &w, const ReportData &d, BarMassText style, BarItem (&items)[layout::BarCount]);
 // The visceral-fat bar and its value.
 void drawVfi(Writer &w, const ReportData &d, const VfiGeometry &g, int barX, int barY, int textY);
-// The five values of a segment row, two decimals, in the units shown.
-void segmentTexts(bool lb, const double (&kg)[5], const double (&pounds)[5], QString (&texts)[5]);
+// The value a segment row shows.
+enum class SegmentValue { Fat, Muscle, Water };
+// The five values of a segment row (trunk, right arm, left arm, right leg,
+// left leg), two decimals, in the units shown.
+void segmentTexts(bool lb, const ReportData &d, SegmentValue which, QString (&texts)[5]);
 // The right column: body-type square, the four control figures (one
 // decimal, or the shortest form with `controlG6`), level marks and BMR.
 void drawBodyTypeControlsLevels(Writer &w, const ReportData &d, const layout::BodyTypeGrid &grid, int controlX,
