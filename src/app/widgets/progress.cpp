@@ -1,5 +1,6 @@
 #include "progress.h"
 
+#include "progresspace.h"
 #include "progresstext.h"
 
 #include <QCoreApplication>
@@ -24,4 +25,16 @@ void stepProgress(QProgressDialog *dialog, int done, int total, const QString &a
     dialog->setValue(done);
     dialog->setLabelText(progressLabel(done, total, action, language));
     QCoreApplication::processEvents();
+}
+
+std::function<bool(int, int)> progressSteps(QProgressDialog *dialog, ProgressPace *pace, const QString &action,
+                                            const QString &language)
+{
+    return [dialog, pace, action, language](int done, int total) {
+        if (dialog->maximum() != total)
+            dialog->setMaximum(total);
+        if (pace->due(done, total))
+            stepProgress(dialog, done, total, action, language);
+        return !dialog->wasCanceled();
+    };
 }

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <functional>
+
+class ProgressPace;
 class QProgressDialog;
 
 // The two helpers every long list operation uses to show its progress.
@@ -15,3 +18,10 @@ void startProgress(QProgressDialog *dialog, int total, const QString &title);
 // and the label, and lets pending events run once.
 void stepProgress(QProgressDialog *dialog, int done, int total, const QString &action,
                   const QString &language);
+
+// The step callback of a long job whose total is known only as it runs:
+// raises the dialog's maximum to the total, shows a step when `pace` says
+// so (with stepProgress) and answers false once cancel was pressed. The
+// dialog and the pace outlive the job.
+std::function<bool(int done, int total)> progressSteps(QProgressDialog *dialog, ProgressPace *pace,
+                                                      const QString &action, const QString &language);

@@ -193,13 +193,8 @@ void userdlg::usersImport()
     // thousands of times, many times the import's own work. A cancel is
     // seen at the next step shown.
     ProgressPace pace;
-    const personcsv::ImportResult result = personcsv::importPersons(bytes, [&](int done, int total) {
-        if (progress.maximum() != total)
-            progress.setMaximum(total);
-        if (pace.due(done, total))
-            stepProgress(&progress, done, total, QStringLiteral("导入"), global::language);
-        return !progress.wasCanceled();
-    });
+    const personcsv::ImportResult result =
+        personcsv::importPersons(bytes, progressSteps(&progress, &pace, QStringLiteral("导入"), global::language));
     progress.close();
     refreshPersonU();
     if (!result.ok) {

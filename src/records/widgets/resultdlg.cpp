@@ -422,13 +422,7 @@ void resultdlg::dataExport()
     QProgressDialog progress(this);
     startProgress(&progress, 0, tr("正在导出数据，请等待..."));
     ProgressPace pace(progressIntervalMs);
-    const records::Progress step = [&](int done, int total) {
-        if (progress.maximum() != total)
-            progress.setMaximum(total);
-        if (pace.due(done, total))
-            stepProgress(&progress, done, total, QStringLiteral("导出"), global::language);
-        return !progress.wasCanceled();
-    };
+    const records::Progress step = progressSteps(&progress, &pace, QStringLiteral("导出"), global::language);
     records::ExportOutcome outcome;
     if (everything)
         outcome = records::exportView(file, records::ListView(), {}, step);
@@ -478,13 +472,8 @@ void resultdlg::dataImport()
     QProgressDialog progress(this);
     startProgress(&progress, 0, tr("正在导入数据，请等待..."));
     ProgressPace pace(progressIntervalMs);
-    const records::ImportOutcome outcome = records::importResults(bytes, [&](int done, int total) {
-        if (progress.maximum() != total)
-            progress.setMaximum(total);
-        if (pace.due(done, total))
-            stepProgress(&progress, done, total, QStringLiteral("导入"), global::language);
-        return !progress.wasCanceled();
-    });
+    const records::ImportOutcome outcome =
+        records::importResults(bytes, progressSteps(&progress, &pace, QStringLiteral("导入"), global::language));
     progress.close();
     // The list as the table now stands.
     searchDataWhole();
