@@ -132,6 +132,11 @@ QString sheetDate(const QDate &date)
     return QStringLiteral("%1-%2-%3").arg(date.year()).arg(date.month()).arg(date.day());
 }
 
+double mealEnergy(double basalKcal, double activityKcal, double mealShare)
+{
+    return std::floor((basalKcal + activityKcal) * mealShare);
+}
+
 MealGrams mealGrams(double basalKcal, double activityKcal, double mealShare)
 {
     const auto group = [&](double kB, double kA) {

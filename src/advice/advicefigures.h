@@ -58,6 +58,10 @@ struct MealGrams
 };
 MealGrams mealGrams(double basalKcal, double activityKcal, double mealShare);
 
+// The energy of one meal of the diet plan, as the diet dialog and the
+// guidance page show it: floor((B + A) x share) kcal.
+double mealEnergy(double basalKcal, double activityKcal, double mealShare);
+
 // Meal shares of the day: breakfast, lunch, dinner.
 constexpr double MealShares[3] = {0.3, 0.4, 0.3};
 

@@ -258,16 +258,36 @@ void paintGuidance(QPainter &p, const GuidancePage &page)
     using namespace layout::guidance;
     p.save();
     p.setPen(Qt::black);
-    p.setFont(pageFont(pagePointSize(15, page.dpiVal)));
-    fieldText(p, Name, NameWidth, QString::fromUtf8("姓名: ") + page.name);
-    fieldText(p, Sex, SexWidth, QString::fromUtf8("性别: ") + page.sex);
-    fieldText(p, Date, DateWidth, QString::fromUtf8("测试日期: ") + page.date);
+    // The header line: a name longer than its place pushes sex and date to
+    // the right, and the line is made a point smaller at a time (down to 6
+    // points) until it fits inside the frame; only then is the name cut.
+    const QString header[3] = {QString::fromUtf8("姓名: ") + page.name, QString::fromUtf8("性别: ") + page.sex,
+                               QString::fromUtf8("测试日期: ") + page.date};
+    const QPoint places[3] = {Name, Sex, Date};
+    constexpr qreal gap = 15;
+    QFont headerFont = pageFont(pagePointSize(15, page.dpiVal));
+    qreal x[3] = {};
+    for (;;) {
+        const QFontMetricsF fm(headerFont, p.device());
+        for (int i = 0; i < 3; ++i)
+            x[i] = i == 0 ? places[0].x() : qMax<qreal>(places[i].x(), x[i - 1] + fm.horizontalAdvance(header[i - 1]) + gap);
+        if (x[2] + fm.horizontalAdvance(header[2]) <= PlanRight || headerFont.pointSize() <= 6)
+            break;
+        headerFont.setPointSize(headerFont.pointSize() - 1);
+    }
+    p.setFont(headerFont);
+    const QFontMetricsF headerMetrics(headerFont, p.device());
+    const qreal room = PlanRight - x[0] - headerMetrics.horizontalAdvance(header[1]) - headerMetrics.horizontalAdvance(header[2])
+        - 2 * gap;
+    fieldText(p, QPointF(x[0], Name.y()), qMax<qreal>(NameWidth, room), header[0]);
+    fieldText(p, QPointF(x[1], Sex.y()), PlanRight - x[1], header[1]);
+    fieldText(p, QPointF(x[2], Date.y()), PlanRight - x[2], header[2]);
 
     p.setFont(pageFont(pagePointSize(13, page.dpiVal)));
     for (int i = 0; i < 3; ++i)
         lineText(p, PlanLines[i], PlanRight, page.planLines[i]);
     for (int m = 0; m < 3; ++m)
-        p.drawText(MealEnergy[m], QString::number(page.basalKcal * MealShares[m], 'f', 0));
+        p.drawText(MealEnergy[m], QString::number(mealEnergy(page.basalKcal, page.activityKcal, MealShares[m]), 'f', 0));
     for (int m = 0; m < 3; ++m) {
         const MealGrams g = mealGrams(page.basalKcal, page.activityKcal, MealShares[m]);
         const double grams[4] = {g.staple, g.fruitVegetables, g.proteinFoods, g.oils};

@@ -48,7 +48,7 @@ EnergyPlan energyPlan(PlanType plan, const DietInputs &in)
     p.activityKcal = a;
     const double e = p.basalKcal + a;
     for (int meal = 0; meal < 3; ++meal) {
-        p.mealKcal[meal] = std::floor(e * MealShares[meal]);
+        p.mealKcal[meal] = mealEnergy(p.basalKcal, a, MealShares[meal]);
         p.grams[meal] = mealGrams(p.basalKcal, a, MealShares[meal]);
     }
     p.energy = std::floor(e);

@@ -12,6 +12,8 @@
 #include <QNetworkRequest>
 #include <QSettings>
 #include <QSslError>
+#include <QUrl>
+#include <QVariantMap>
 
 namespace tls {
 namespace {
@@ -23,6 +25,12 @@ QList<QSslCertificate> &extra()
 }
 
 const char *const refusalProperty = "qxTlsRefusal";
+const char *const hostRefusalsProperty = "qxTlsHostRefusals";
+
+QString hostKey(const QUrl &url)
+{
+    return url.host().toLower() + QLatin1Char(':') + QString::number(url.port(443));
+}
 
 } // namespace
 
@@ -88,9 +96,15 @@ void prepare(QNetworkRequest &request)
 void watch(QNetworkAccessManager *manager)
 {
     QObject::connect(manager, &QNetworkAccessManager::sslErrors, manager,
-                     [](QNetworkReply *reply, const QList<QSslError> &errors) {
+                     [manager](QNetworkReply *reply, const QList<QSslError> &errors) {
                          qDebug() << "certificate refused:" << errors;
-                         reply->setProperty(refusalProperty, tlsRefusalReasons(errors));
+                         const QString reasons = tlsRefusalReasons(errors);
+                         reply->setProperty(refusalProperty, reasons);
+                         // A later request to the same host may fail its
+                         // handshake without Qt naming the certificate again.
+                         QVariantMap byHost = manager->property(hostRefusalsProperty).toMap();
+                         byHost.insert(hostKey(reply->url()), reasons);
+                         manager->setProperty(hostRefusalsProperty, byHost);
                      });
 }
 
@@ -98,7 +112,9 @@ QString failureText(const QNetworkReply *reply)
 {
     if (!reply || reply->error() == QNetworkReply::NoError)
         return QString();
-    const QString refusal = reply->property(refusalProperty).toString();
+    QString refusal = reply->property(refusalProperty).toString();
+    if (refusal.isEmpty() && reply->error() == QNetworkReply::SslHandshakeFailedError && reply->manager())
+        refusal = reply->manager()->property(hostRefusalsProperty).toMap().value(hostKey(reply->url())).toString();
     if (!refusal.isEmpty())
         return QCoreApplication::translate("tls", "安全连接被拒绝:%1").arg(refusal);
     return reply->errorString();

@@ -89,9 +89,17 @@ struct Evaluation
 using ages::ageInYears;
 using ages::UnknownAge;
 
-// File name of a report picture: the person number (only A-Z, a-z, 0-9,
-// '_' and '-' kept, others become '_'), then "_" and the TestID unless the
-// mode is "ID", then ".jpg".
+// A text made safe as (part of) a file name on every system, distinct
+// texts giving distinct names: letters and digits of any script, "_" and
+// "-" are kept, every other character becomes "%" and the upper-case hex
+// digits of its UTF-8 bytes ("张 1/2" gives "张%201%2F2"); a name Windows
+// keeps for a device (CON, NUL, COM1, ...) gets its first letter encoded.
+QString fileNamePart(const QString &text);
+
+// File name of a report picture: the person number through fileNamePart
+// ("_" when it is empty), then "_" and the TestID unless the mode is "ID",
+// then ".jpg". Names stored in rows before keep working: the rows carry
+// their picture's path.
 QString reportPictureName(const QString &personNumber, const QString &testID, const QString &imageMode);
 
 // Where a report picture of that name is kept, as the Result row records it:

@@ -148,8 +148,9 @@ RemoteLookup lookupRemote(const QSqlDatabase &remote, const RemoteNames &names, 
             return result;
         }
     }
-    // Checked names, quoted as the remote driver quotes identifiers.
-    auto q = [&remote](const QString &name) { return quotedIdentifier(remote.driver(), name); };
+    // Checked names, unquoted as the site's own statements write them, so
+    // the server folds them the same way.
+    auto q = [](const QString &name) { return plainIdentifier(name); };
     const QString condition = isUidSearch(text) ? names.uid : names.name;
     const QString where = QStringLiteral(" FROM %1 WHERE %2=?").arg(q(names.table), q(condition));
     QString columns = QStringList{q(names.uid), q(names.name), q(names.sex), q(names.birthYear)}.join(QLatin1Char(','));

@@ -15,7 +15,9 @@ class QIODevice;
 // line per result with the values of exportColumns() in that order, each
 // followed by "," (a value with ",", a double quote or a line break in
 // double quotes, so it reads back whole). The fields stand where the
-// result import takes them.
+// result import takes them: the 158 of the import layout, then the
+// doctor's diagnosis, the subcutaneous fat and the birth month and day, so
+// a result exported and imported again comes back as it was stored.
 namespace records {
 
 // The columns of a result line, in their order.

@@ -3,7 +3,11 @@
 #include "csvtext.h"
 #include "resultexport.h"
 #include "resultimportstore.h"
+#include "clock.h"
+#include "personrules.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDebug>
 #include <QVector>
 
@@ -16,6 +20,7 @@ namespace {
 constexpr int kLeastFields = 128;  // TestID to the last channel impedance
 constexpr int kDoctorFields = 132; // ... and ASMI, OH, DW, Doctor
 constexpr int kRangeFields = 158;  // ... and the normal ranges
+constexpr int kFullFields = 162;   // ... and Diagnosis, Subcutaneous_fat, BirthMonth, BirthDay
 
 enum class Form { Text, Birth, Number1, Number2, Whole, AsWritten };
 
@@ -33,7 +38,8 @@ const QVector<Position> &positions()
         const QStringList &columns = storage::ResultImportStore::columns();
         static const QStringList texts{QStringLiteral("TestID"), QStringLiteral("DeviceType"), QStringLiteral("UUID"),
                                        QStringLiteral("UID"),    QStringLiteral("Name"),       QStringLiteral("Sex"),
-                                       QStringLiteral("TestDate"), QStringLiteral("Doctor")};
+                                       QStringLiteral("TestDate"), QStringLiteral("Doctor"),
+                                       QStringLiteral("Diagnosis")};
         static const QStringList twoDecimals{
             QStringLiteral("Bone"),      QStringLiteral("WHR"),       QStringLiteral("Edema"),
             QStringLiteral("Edema_Max"), QStringLiteral("Edema_Min"), QStringLiteral("WHR_Max"),
@@ -47,7 +53,8 @@ const QVector<Position> &positions()
                 p.form = Form::Text;
             else if (name == QLatin1String("BirthYear"))
                 p.form = Form::Birth;
-            else if (name == QLatin1String("Body_age"))
+            else if (name == QLatin1String("Body_age") || name == QLatin1String("BirthMonth")
+                     || name == QLatin1String("BirthDay"))
                 p.form = Form::Whole;
             else if (name == QLatin1String("BodyType"))
                 p.form = Form::AsWritten; // a code, or an older row's body type name
@@ -167,6 +174,25 @@ QVector<Span> recordSpans(const QString &text)
     return spans;
 }
 
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("resultdlg", text);
+}
+
+// Why the person form would refuse `person`, or an empty text.
+QString personProblem(const storage::PersonRecord &person, int thisYear)
+{
+    for (const QString &problem : {personrules::nameProblem(person.name),
+                                   personrules::birthYearProblem(person.birthYear, thisYear),
+                                   personrules::birthDateProblem(person.birthYear.toInt(), person.birthMonth.toInt(),
+                                                                 person.birthDay.toInt()),
+                                   personrules::heightProblem(person.height)}) {
+        if (!problem.isEmpty())
+            return problem;
+    }
+    return {};
+}
+
 } // namespace
 
 ImportLine readImportLine(const QStringList &fields)
@@ -208,15 +234,47 @@ ImportLine readImportLine(const QStringList &fields)
     if (testID.trimmed().isEmpty() || uid.trimmed().isEmpty()
         || (hasBirth && !birthDate(fields.at(6), &year, &month, &day))) {
         line.kind = LineKind::Malformed;
+        line.problem = testID.trimmed().isEmpty() ? tr("没有测试编号")
+            : uid.trimmed().isEmpty()             ? tr("没有用户编号")
+                                                  : tr("出生日期无法读取");
+        return line;
+    }
+    // Only TestIDs the program makes ("yyyyMMddhhmmss"), and person numbers
+    // the person form takes: anything else could not be used afterwards.
+    if (testID.size() != 14 || !QDateTime::fromString(testID, QStringLiteral("yyyyMMddhhmmss")).isValid()) {
+        line.kind = LineKind::Refused;
+        line.problem = tr("测试编号“%1”无效").arg(testID);
+        return line;
+    }
+    const QString numberProblem = personrules::numberProblem(uid);
+    if (!numberProblem.isEmpty()) {
+        line.kind = LineKind::Refused;
+        line.problem = tr("用户编号无效: %1").arg(numberProblem);
         return line;
     }
 
-    const int taken = fields.size() >= kRangeFields ? kRangeFields : fields.size() >= kDoctorFields ? kDoctorFields
-                                                                                                      : kLeastFields;
+    const int taken = fields.size() >= kFullFields    ? kFullFields
+        : fields.size() >= kRangeFields               ? kRangeFields
+        : fields.size() >= kDoctorFields              ? kDoctorFields
+                                                      : kLeastFields;
+    static const int diagnosisField = exportColumns().indexOf(QStringLiteral("Diagnosis")),
+                     monthField = exportColumns().indexOf(QStringLiteral("BirthMonth")),
+                     dayField = exportColumns().indexOf(QStringLiteral("BirthDay"));
     for (int i = 0; i < table.size(); ++i) {
         const Position &p = table.at(i);
         if (i >= taken) {
-            values[p.column] = QStringLiteral("0");
+            // A file of the import layout without the last four fields: no
+            // diagnosis, the birth month and day from the birth field.
+            if (i == diagnosisField)
+                values[p.column] = QVariant(QVariant::String);
+            else if (i == monthField || i == dayField)
+                values[p.column] = hasBirth ? QVariant((i == monthField ? month : day).toInt()) : QVariant(QVariant::Int);
+            else
+                values[p.column] = QStringLiteral("0");
+            continue;
+        }
+        if ((i == monthField || i == dayField) && fields.at(i).trimmed().isEmpty()) {
+            values[p.column] = QVariant(QVariant::Int); // not known, as stored
             continue;
         }
         const QString &field = fields.at(i);
@@ -234,12 +292,16 @@ ImportLine readImportLine(const QStringList &fields)
         }
     }
     static const int testIdColumn = columnOf("TestID"), uidColumn = columnOf("UID"),
-                     subcutaneousColumn = columnOf("Subcutaneous_fat"), uploadedColumn = columnOf("Uploaded"),
-                     heightColumn = columnOf("Height");
+                     uploadedColumn = columnOf("Uploaded"), heightColumn = columnOf("Height"),
+                     monthColumn = columnOf("BirthMonth"), dayColumn = columnOf("BirthDay");
     values[testIdColumn] = testID;
     values[uidColumn] = uid;
-    values[subcutaneousColumn] = QStringLiteral("0");
     values[uploadedColumn] = false;
+    // A birth field with the year alone: the month and day of the last fields.
+    if (hasBirth && month == QLatin1String("0") && day == QLatin1String("0") && taken == kFullFields) {
+        month = QString::number(values.at(monthColumn).toInt());
+        day = QString::number(values.at(dayColumn).toInt());
+    }
 
     line.kind = LineKind::Result;
     line.person.uuid = fields.at(2);
@@ -263,6 +325,8 @@ ImportOutcome importResults(const QByteArray &bytes, const ImportProgress &progr
     const QVector<Span> spans = recordSpans(text);
     const int total = qMax(0, spans.size() - 1);
     storage::ResultImportStore store(db);
+    const storage::PersonTable persons(db);
+    const int thisYear = Clock::instance().today().year();
     if (!store.begin(&outcome.error))
         return outcome;
     for (int i = 1; i < spans.size(); ++i) {
@@ -273,12 +337,27 @@ ImportOutcome importResults(const QByteArray &bytes, const ImportProgress &progr
             line.kind = LineKind::Malformed;
         else
             line = readImportLine(csvtext::splitLine(text.mid(span.begin, span.end - span.begin)));
+        if (line.kind == LineKind::Result) {
+            // A person registered by this line must be one the person form takes.
+            const std::optional<bool> known = persons.exists(line.person.uid, &outcome.error);
+            if (!known)
+                return outcome; // rolled back: nothing stored
+            if (!*known) {
+                const QString problem = personProblem(line.person, thisYear);
+                if (!problem.isEmpty()) {
+                    line.kind = LineKind::Refused;
+                    line.problem = tr("用户%1: %2").arg(line.person.uid, problem);
+                }
+            }
+        }
         if (line.kind != LineKind::Result) {
             ++outcome.skipped;
-            qDebug() << "result file line" << i + 1 << "skipped:"
-                     << (line.kind == LineKind::Empty   ? "empty"
-                         : line.kind == LineKind::Short ? "too few fields"
-                                                        : "malformed");
+            const QString reason = line.kind == LineKind::Empty ? tr("空行")
+                : line.kind == LineKind::Short                  ? tr("格式不全")
+                : line.problem.isEmpty()                        ? tr("无法读取")
+                                                                : line.problem;
+            outcome.skippedLines.append({i + 1, reason});
+            qDebug().noquote() << "result file line" << i + 1 << "skipped:" << reason;
         } else {
             bool personAdded = false;
             switch (store.add(line.values, line.person, &personAdded, &outcome.error)) {

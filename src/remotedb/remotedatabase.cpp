@@ -1,5 +1,7 @@
 #include "remotedatabase.h"
 
+#include "outgoingnames.h"
+
 #include <QDebug>
 #include <QPointer>
 #include <QSettings>
@@ -9,6 +11,12 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
 
 namespace remotedb {
 
@@ -64,6 +72,79 @@ int readLoginTimeout(const QString &iniPath, int fallback)
     return timeout;
 }
 
+namespace {
+
+void configure(QSqlDatabase &db, const ConnectionPlan &plan, const ConnectionSettings &settings)
+{
+    if (plan.driver == QLatin1String("QPSQL")) {
+        db.setHostName(plan.host);
+        db.setPort(plan.port);
+        db.setDatabaseName(settings.database);
+    } else {
+        db.setDatabaseName(plan.dataSource);
+    }
+    if (plan.withCredentials) {
+        db.setUserName(settings.account);
+        db.setPassword(settings.password);
+    }
+    db.setConnectOptions(plan.connectOptions);
+}
+
+// What a trial open tells the thread that waits for it.
+struct Trial
+{
+    std::mutex lock;
+    std::condition_variable done;
+    bool finished = false;
+    bool opened = false;
+    QString error;
+};
+
+// Whether the server answers at all, within the login timeout whatever
+// the driver makes of it: some drivers (MariaDB's ODBC driver) ignore the
+// timeout and wait for a silent server for minutes. The trial runs on a
+// thread of its own that nobody waits for once the time is up; it ends
+// when the driver gives up. False, with the reason, when the server did
+// not answer in time or refused.
+bool serverAnswers(const ConnectionPlan &plan, const ConnectionSettings &settings, const QString &name,
+                   QString *error)
+{
+    static std::atomic<int> serial{0};
+    const QString trialName = name + QStringLiteral("-trial-") + QString::number(++serial);
+    auto trial = std::make_shared<Trial>();
+    std::thread([plan, settings, trialName, trial] {
+        bool opened = false;
+        QString reason;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(plan.driver, trialName);
+            configure(db, plan, settings);
+            opened = db.open();
+            reason = db.lastError().text();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(trialName);
+        std::lock_guard<std::mutex> hold(trial->lock);
+        trial->finished = true;
+        trial->opened = opened;
+        trial->error = reason;
+        trial->done.notify_all();
+    }).detach();
+    const int seconds = qMax(1, settings.loginTimeoutSeconds);
+    std::unique_lock<std::mutex> hold(trial->lock);
+    if (!trial->done.wait_for(hold, std::chrono::seconds(seconds) + std::chrono::milliseconds(500),
+                              [&trial] { return trial->finished; })) {
+        *error = RemoteDatabase::tr("数据库服务器%1秒内没有应答").arg(seconds);
+        return false;
+    }
+    if (!trial->opened) {
+        *error = trial->error;
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 personsearch::RemoteNames personNames(const NameMap &p)
 {
     personsearch::RemoteNames names;
@@ -89,9 +170,12 @@ public:
     }
 
     void connectDatabase(const ConnectionSettings &settings, const NameMap &persons, const NameMap &results);
-    void writeResult(const WriteBackRecord &record);
+    void writeResult(const WriteBackRecord &record, const NameMap &persons, const NameMap &results);
     void lookupPerson(const QString &text, const QString &language);
     void release();
+    // Set when the program closes: requests still waiting are dropped, so
+    // closing waits for at most the one under way.
+    std::atomic<bool> closing{false};
 
 private:
     using LinkState = RemoteDatabase::LinkState;
@@ -99,15 +183,19 @@ private:
 
     QSqlDatabase database() const { return QSqlDatabase::database(m_name, false); }
     bool reopen(QString *error);
+    bool openWithinTimeout(QString *error);
     // Opens the connection once more, the status line following it; false,
     // with the reason, when it could not be opened.
     bool reconnect(QString *error);
     enum class Attempt { Done, StatementFailed };
     Attempt attemptWrite(const WriteBackRecord &record, WriteOutcome *outcome);
     bool run(QSqlQuery &query, const Statement &statement, const char *what);
+    void takeMaps(const NameMap &persons, const NameMap &results);
+    bool openFirstTime(const NameMap &persons, const NameMap &results, QString *error);
 
     void status(const QString &text)
     {
+        m_lastStatus = text;
         QPointer<RemoteDatabase> front = m_front;
         QMetaObject::invokeMethod(m_front, [front, text] { if (front) emit front->statusChanged(text); },
                                   Qt::QueuedConnection);
@@ -120,9 +208,12 @@ private:
     }
     void written(const QString &testID, WriteOutcome outcome)
     {
+        // A write that did not happen says why in its last status text.
+        const QString reason =
+            outcome == WriteOutcome::Inserted || outcome == WriteOutcome::Updated ? QString() : m_lastStatus;
         QPointer<RemoteDatabase> front = m_front;
         QMetaObject::invokeMethod(
-            m_front, [front, testID, outcome] { if (front) emit front->writeFinished(testID, outcome); },
+            m_front, [front, testID, outcome, reason] { if (front) emit front->writeFinished(testID, outcome, reason); },
             Qt::QueuedConnection);
     }
     void lookedUp(const QString &text, const personsearch::RemoteLookup &lookup, bool reached)
@@ -139,7 +230,21 @@ private:
     NameMap m_persons;
     NameMap m_results;
     bool m_mapsLoaded = false;
+    // A connection was asked for (mode, kind and server set), whether or
+    // not it opened: a write may open it later.
+    bool m_wanted = false;
+    QString m_lastError; // the driver's text of the last failed statement
+    QString m_lastStatus;
 };
+
+void Worker::takeMaps(const NameMap &persons, const NameMap &results)
+{
+    m_persons = persons;
+    m_results = results;
+    m_mapsLoaded = true;
+    for (const QString &line : logLines(persons, results))
+        qDebug().noquote() << line;
+}
 
 void Worker::release()
 {
@@ -154,7 +259,11 @@ void Worker::release()
 
 void Worker::connectDatabase(const ConnectionSettings &settings, const NameMap &persons, const NameMap &results)
 {
+    if (closing)
+        return;
     qDebug() << "连接远程数据库";
+    m_wanted = false;
+    m_mapsLoaded = false;
     if (settings.mode != 0 && settings.mode != 1) {
         qDebug() << "不连接远程数据库";
         status(RemoteDatabase::tr("不连接远程数据库"));
@@ -162,6 +271,20 @@ void Worker::connectDatabase(const ConnectionSettings &settings, const NameMap &
         return;
     }
     qDebug() << "远程数据库类型DB type=====" << settings.type;
+    // They reach the server inside the driver's login lines.
+    for (const auto &field : {std::make_pair(RemoteDatabase::tr("数据库IP地址"), settings.server),
+                              std::make_pair(RemoteDatabase::tr("数据库名称"), settings.database),
+                              std::make_pair(RemoteDatabase::tr("数据库用户名"), settings.account),
+                              std::make_pair(RemoteDatabase::tr("数据库密码"), settings.password)}) {
+        const QString refusal = controlCharacterRefusal(field.first, field.second);
+        if (!refusal.isEmpty()) {
+            qDebug().noquote() << "远程数据库设置被拒绝:" << refusal;
+            release();
+            status(refusal);
+            connected(LinkState::Failed);
+            return;
+        }
+    }
     const ConnectionPlan plan = planConnection(settings);
     bool opened = false;
     QString error;
@@ -173,22 +296,10 @@ void Worker::connectDatabase(const ConnectionSettings &settings, const NameMap &
         release();
         m_settings = settings;
         QSqlDatabase db = QSqlDatabase::addDatabase(plan.driver, m_name);
-        if (plan.driver == QLatin1String("QPSQL")) {
-            db.setHostName(plan.host);
-            db.setPort(plan.port);
-            db.setDatabaseName(settings.database);
-        } else {
-            db.setDatabaseName(plan.dataSource);
-        }
-        if (plan.withCredentials) {
-            db.setUserName(settings.account);
-            db.setPassword(settings.password);
-        }
-        db.setConnectOptions(plan.connectOptions);
+        configure(db, plan, settings);
         qDebug() << plan.logLine << plan.driver << "source" << plan.dataSource << "host" << plan.host << "port"
                  << plan.port << "user" << (plan.withCredentials ? settings.account : QString());
-        opened = db.open();
-        error = db.lastError().text();
+        opened = openWithinTimeout(&error);
         qDebug() << (opened ? "连接数据库ok" : "连接数据库失败") << (opened ? QString() : error);
     }
     if (settings.server.isEmpty()) {
@@ -197,6 +308,7 @@ void Worker::connectDatabase(const ConnectionSettings &settings, const NameMap &
         connected(LinkState::NotConfigured);
         return;
     }
+    m_wanted = plan.known;
     if (!opened) {
         qDebug() << "远程数据库连接失败!" << error;
         status(RemoteDatabase::tr("连接远程数据库失败"));
@@ -204,11 +316,7 @@ void Worker::connectDatabase(const ConnectionSettings &settings, const NameMap &
         return;
     }
     qDebug() << "远程数据库连接成功!";
-    m_persons = persons;
-    m_results = results;
-    m_mapsLoaded = true;
-    for (const QString &line : logLines(persons, results))
-        qDebug().noquote() << line;
+    takeMaps(persons, results);
     for (const NameMap *map : {&m_persons, &m_results}) {
         if (!map->usable()) {
             qDebug().noquote() << "远程数据库映射被拒绝:" << map->refusal;
@@ -240,8 +348,17 @@ bool Worker::reopen(QString *error)
         *error = RemoteDatabase::tr("没有远程数据库连接");
         return false;
     }
+    database().close();
+    return openWithinTimeout(error);
+}
+
+bool Worker::openWithinTimeout(QString *error)
+{
+    // The connection is opened only once a trial showed that the server
+    // answers, so this thread never waits longer than the login timeout.
+    if (!serverAnswers(planConnection(m_settings), m_settings, m_name, error))
+        return false;
     QSqlDatabase db = database();
-    db.close();
     if (db.open())
         return true;
     *error = db.lastError().text();
@@ -252,13 +369,15 @@ bool Worker::run(QSqlQuery &query, const Statement &statement, const char *what)
 {
     qDebug().noquote() << what << statement.logText();
     if (!query.prepare(statement.text)) {
-        qDebug().noquote() << what << "failed:" << query.lastError().text();
+        m_lastError = query.lastError().text();
+        qDebug().noquote() << what << "failed:" << m_lastError;
         return false;
     }
     for (const QVariant &value : statement.values)
         query.addBindValue(value);
     if (!query.exec()) {
-        qDebug().noquote() << what << "failed:" << query.lastError().text();
+        m_lastError = query.lastError().text();
+        qDebug().noquote() << what << "failed:" << m_lastError;
         return false;
     }
     return true;
@@ -267,10 +386,29 @@ bool Worker::run(QSqlQuery &query, const Statement &statement, const char *what)
 Worker::Attempt Worker::attemptWrite(const WriteBackRecord &record, WriteOutcome *outcome)
 {
     QSqlDatabase db = database();
-    const WriteBackPlan plan = planWriteBack(db, m_results, record);
-    QSqlQuery query(db);
-    if (!run(query, plan.check, "check:"))
+    const WriteBackPlan plan = planWriteBack(m_results, record);
+    // Insert and update of one result are one transaction: a refused update
+    // takes back the row the insert made, so no half-filled row is left.
+    const bool transaction = db.driver() && db.driver()->hasFeature(QSqlDriver::Transactions);
+    if (transaction && !db.transaction()) {
+        m_lastError = db.lastError().text();
+        qDebug().noquote() << "begin failed:" << m_lastError;
         return Attempt::StatementFailed;
+    }
+    auto fail = [&](const QString &text) {
+        if (transaction && !db.rollback())
+            qDebug().noquote() << "rollback failed:" << db.lastError().text();
+        qDebug().noquote() << text;
+        status(text);
+        *outcome = WriteOutcome::Failed;
+        return Attempt::Done;
+    };
+    QSqlQuery query(db);
+    if (!run(query, plan.check, "check:")) {
+        if (transaction)
+            db.rollback();
+        return Attempt::StatementFailed;
+    }
     const bool found = query.next();
     query.finish();
     status(RemoteDatabase::tr("开始上传远程数据库!"));
@@ -282,57 +420,79 @@ Worker::Attempt Worker::attemptWrite(const WriteBackRecord &record, WriteOutcome
         qDebug() << "数据库中没有该数据";
         qDebug() << "插入行头（基本数据）";
         created = run(query, plan.insert, "insert:");
-        if (created) {
-            qDebug() << "数据插入成功!";
-            status(RemoteDatabase::tr("数据插入成功!"));
-        } else {
-            qDebug() << "远程数据库插入错误!";
-            status(RemoteDatabase::tr("远程数据库插入错误!"));
-        }
         query.finish();
+        if (!created)
+            return fail(RemoteDatabase::tr("远程数据库插入错误,结果没有写入: %1").arg(m_lastError));
+        qDebug() << "数据插入成功!";
+        status(RemoteDatabase::tr("数据插入成功!"));
     }
-    if (plan.update.isEmpty()) {
-        // Nothing mapped beyond the key: the row itself is the whole write.
-        *outcome = created ? WriteOutcome::Inserted : found ? WriteOutcome::Updated : WriteOutcome::Failed;
-    } else {
+    if (!plan.update.isEmpty()) {
         status(RemoteDatabase::tr("上传数据中!"));
         qDebug() << "填充测试数据";
-        if (!run(query, plan.update, "update:")) {
-            *outcome = WriteOutcome::Failed;
-            status(RemoteDatabase::tr("上传远程数据库失败!"));
-            return Attempt::Done;
-        }
-        const int rows = query.numRowsAffected();
-        qDebug() << "rows changed:" << rows;
-        if (rows == 0 && !found) {
-            qDebug() << "远程数据库没有改动任何行";
-            *outcome = WriteOutcome::Failed;
-            status(RemoteDatabase::tr("远程数据库没有改动任何行,结果没有写入!"));
-            return Attempt::Done;
-        }
-        *outcome = found ? WriteOutcome::Updated : WriteOutcome::Inserted;
+        if (!run(query, plan.update, "update:"))
+            return fail(RemoteDatabase::tr("远程数据库更新错误,结果没有写入: %1").arg(m_lastError));
+        // A driver that cannot count the rows says -1; the row was found or
+        // made above, so only a count of 0 means nothing was written.
+        if (query.numRowsAffected() == 0)
+            return fail(RemoteDatabase::tr("远程数据库没有改动任何行,结果没有写入!"));
+        query.finish();
     }
-    if (*outcome == WriteOutcome::Failed) {
-        status(RemoteDatabase::tr("远程数据库没有改动任何行,结果没有写入!"));
-        return Attempt::Done;
-    }
+    if (transaction && !db.commit())
+        return fail(RemoteDatabase::tr("远程数据库提交失败,结果没有写入: %1").arg(db.lastError().text()));
+    *outcome = found ? WriteOutcome::Updated : WriteOutcome::Inserted;
     qDebug() << "上传远程数据库完成!";
     status(RemoteDatabase::tr("上传远程数据库完成!"));
     return Attempt::Done;
 }
 
-void Worker::writeResult(const WriteBackRecord &record)
+bool Worker::openFirstTime(const NameMap &persons, const NameMap &results, QString *error)
 {
+    // The database did not open when the program connected (it may have
+    // been down): it is opened now, and the mappings of this moment taken.
+    qDebug() << "远程数据库没有连接过,现在连接";
+    status(RemoteDatabase::tr("连接后台数据库中......"));
+    if (!reopen(error)) {
+        qDebug() << "远程数据库连接失败!" << *error;
+        return false;
+    }
+    takeMaps(persons, results);
+    return true;
+}
+
+void Worker::writeResult(const WriteBackRecord &record, const NameMap &persons, const NameMap &results)
+{
+    if (closing)
+        return;
     qDebug() << "writeRemoteDB";
     qDebug() << "ceshiID=" << record.testID;
     auto finish = [&](WriteOutcome outcome) { written(record.testID, outcome); };
-    if (!m_mapsLoaded || m_results.name(QStringLiteral("Resulttable")).isEmpty()) {
-        qDebug() << "没有resulttable";
+    m_lastStatus.clear();
+    if (record.testID == QLatin1String("0")) {
+        qDebug() << " 模拟回写远程数据库";
         finish(WriteOutcome::Skipped);
         return;
     }
-    if (record.testID == QLatin1String("0")) {
-        qDebug() << " 模拟回写远程数据库";
+    if (!m_mapsLoaded) {
+        QString error;
+        if (!m_wanted) {
+            qDebug() << "没有远程数据库连接";
+            status(RemoteDatabase::tr("没有远程数据库连接,结果没有写入"));
+            finish(WriteOutcome::Failed);
+            return;
+        }
+        if (!openFirstTime(persons, results, &error)) {
+            status(RemoteDatabase::tr("远程数据库无法连接,结果没有写入: %1").arg(error));
+            finish(WriteOutcome::Failed);
+            return;
+        }
+        const bool usable = m_persons.usable() && m_results.usable();
+        if (usable)
+            status(RemoteDatabase::tr("连接远程数据库成功"));
+        connected(usable ? LinkState::Connected : LinkState::MappingRefused);
+    }
+    if (m_results.name(QStringLiteral("Resulttable")).isEmpty()) {
+        qDebug() << (record.byHand ? "无结果表,数据库模式不上传" : "无结果表,不上传");
+        status(record.byHand ? RemoteDatabase::tr("无结果表,数据库模式不上传") : RemoteDatabase::tr("无结果表,不上传"));
         finish(WriteOutcome::Skipped);
         return;
     }
@@ -354,7 +514,7 @@ void Worker::writeResult(const WriteBackRecord &record)
         QString error;
         if (this->reconnect(&error))
             return true;
-        status(RemoteDatabase::tr("重连失败,结果没有写入远程数据库"));
+        status(RemoteDatabase::tr("重连失败,结果没有写入远程数据库: %1").arg(error));
         return false;
     };
     if (!database().isOpen()) {
@@ -379,7 +539,7 @@ void Worker::writeResult(const WriteBackRecord &record)
                 return;
             }
         }
-        status(RemoteDatabase::tr("上传远程数据库失败!"));
+        status(RemoteDatabase::tr("上传远程数据库失败: %1").arg(m_lastError));
         finish(WriteOutcome::Failed);
         return;
     }
@@ -388,6 +548,8 @@ void Worker::writeResult(const WriteBackRecord &record)
 
 void Worker::lookupPerson(const QString &text, const QString &language)
 {
+    if (closing)
+        return;
     qDebug() << "本地没有,从远程数据库查询人员---------------------------";
     status(RemoteDatabase::tr("远程数据库查询人员"));
     personsearch::RemoteLookup none;
@@ -449,7 +611,9 @@ RemoteDatabase::RemoteDatabase(const QString &connectionName, QObject *parent)
 RemoteDatabase::~RemoteDatabase()
 {
     // Waits for a request under way (an open waits at most its login
-    // timeout), then lets the connection go on its own thread.
+    // timeout, whatever the driver does), then lets the connection go on
+    // its own thread; requests behind it are dropped.
+    m_worker->closing = true;
     QMetaObject::invokeMethod(m_worker, [worker = m_worker] { worker->release(); }, Qt::BlockingQueuedConnection);
     m_thread->quit();
     m_thread->wait();
@@ -470,8 +634,12 @@ void RemoteDatabase::connectDatabase(const ConnectionSettings &settings)
 
 void RemoteDatabase::writeResult(const WriteBackRecord &record)
 {
-    QMetaObject::invokeMethod(m_worker, [worker = m_worker, record] { worker->writeResult(record); },
-                              Qt::QueuedConnection);
+    // Taken into use only when this write has to open the connection first.
+    const NameMap persons = loadPersonMap();
+    const NameMap results = loadResultMap();
+    QMetaObject::invokeMethod(
+        m_worker, [worker = m_worker, record, persons, results] { worker->writeResult(record, persons, results); },
+        Qt::QueuedConnection);
 }
 
 void RemoteDatabase::lookupPerson(const QString &text, const QString &language)

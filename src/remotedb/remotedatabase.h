@@ -99,7 +99,8 @@ signals:
     // A state worth showing, in the UI language.
     void statusChanged(const QString &text);
     void connectFinished(remotedb::RemoteDatabase::LinkState state);
-    void writeFinished(const QString &testID, remotedb::RemoteDatabase::WriteOutcome outcome);
+    // `reason`: why it was Skipped or Failed (UI language), empty otherwise.
+    void writeFinished(const QString &testID, remotedb::RemoteDatabase::WriteOutcome outcome, const QString &reason);
     // `lookup.status` NoTable/UnsafeName/NotFound/Found; `reached` false when
     // the database could not be asked at all (the status line says why).
     void personLookedUp(const QString &text, const personsearch::RemoteLookup &lookup, bool reached);

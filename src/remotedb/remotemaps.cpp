@@ -102,9 +102,9 @@ QStringList logLines(const NameMap &persons, const NameMap &results)
     return lines;
 }
 
-QString quotedName(const QSqlDatabase &db, const QString &name)
+QString remoteName(const QString &name)
 {
-    return quotedIdentifier(db.driver(), name);
+    return plainIdentifier(name);
 }
 
 } // namespace remotedb

@@ -46,8 +46,8 @@ inline NameMap loadResultMap(const QSqlDatabase &local = QSqlDatabase::database(
 // The loaded names as log lines (no values, no passwords).
 QStringList logLines(const NameMap &persons, const NameMap &results);
 
-// A checked name quoted with the driver's identifier quoting, each part
-// of a "schema.table" name on its own.
-QString quotedName(const QSqlDatabase &db, const QString &name);
+// A checked name as the remote statements carry it: unquoted, as the
+// site's own statements write it (see plainIdentifier).
+QString remoteName(const QString &name);
 
 } // namespace remotedb

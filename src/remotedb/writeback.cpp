@@ -111,11 +111,11 @@ QString Statement::logText() const
     return text + QStringLiteral("  values: [") + shown.join(QStringLiteral(", ")) + QLatin1Char(']');
 }
 
-WriteBackPlan planWriteBack(const QSqlDatabase &db, const NameMap &results, const WriteBackRecord &record)
+WriteBackPlan planWriteBack(const NameMap &results, const WriteBackRecord &record)
 {
     WriteBackPlan plan;
-    const QString table = quotedName(db, results.name(QStringLiteral("Resulttable")));
-    const QString key = quotedName(db, results.name(QStringLiteral("TestID")));
+    const QString table = remoteName(results.name(QStringLiteral("Resulttable")));
+    const QString key = remoteName(results.name(QStringLiteral("TestID")));
     const QString uidName = results.name(QStringLiteral("UID"));
     const QString pictureName = results.name(QStringLiteral("ImgFile"));
 
@@ -125,11 +125,11 @@ WriteBackPlan planWriteBack(const QSqlDatabase &db, const NameMap &results, cons
     QStringList columns{key};
     plan.insert.values << record.testID;
     if (!uidName.isEmpty()) {
-        columns << quotedName(db, uidName);
+        columns << remoteName(uidName);
         plan.insert.values << fieldValue(record, QStringLiteral("UID"));
     }
     if (!pictureName.isEmpty()) {
-        columns << quotedName(db, pictureName);
+        columns << remoteName(pictureName);
         plan.insert.values << record.pictureName;
     }
     QStringList marks;
@@ -143,11 +143,11 @@ WriteBackPlan planWriteBack(const QSqlDatabase &db, const NameMap &results, cons
         const QString name = results.name(field);
         if (name.isEmpty())
             continue;
-        assignments << quotedName(db, name) + QStringLiteral("=?");
+        assignments << remoteName(name) + QStringLiteral("=?");
         plan.update.values << fieldValue(record, field);
     }
     if (!uidName.isEmpty()) {
-        assignments << quotedName(db, uidName) + QStringLiteral("=?");
+        assignments << remoteName(uidName) + QStringLiteral("=?");
         plan.update.values << fieldValue(record, QStringLiteral("UID"));
     }
     if (!assignments.isEmpty()) {

@@ -11,8 +11,10 @@
 // Writing one stored result into the remote result table named by the
 // result mapping: the row is found by its TestID, created with TestID,
 // person number and picture name when it is missing, and then every mapped
-// field is set in one update. Names are quoted identifiers from a checked
-// mapping; values are always bound.
+// field is set in one update, insert and update in one transaction. Names
+// come from a checked mapping and are sent unquoted, as the site's own
+// statements write them, so the server folds them alike; values are always
+// bound.
 namespace remotedb {
 
 // What is written: the stored row and the file name of its report picture
@@ -22,6 +24,9 @@ struct WriteBackRecord
     QString testID;
     storage::ResultValues row;
     QString pictureName;
+    // Asked for by the operator ("上传数据"), not after a stored test: only
+    // the text shown when no result table is mapped differs.
+    bool byHand = false;
 };
 
 // The fields the update assigns, in order (157 names; `UID` is assigned
@@ -52,14 +57,13 @@ struct Statement
 
 struct WriteBackPlan
 {
-    Statement check;  // SELECT [TestID] FROM [table] WHERE [TestID]=?
-    Statement insert; // insert into [table] ([TestID],[UID],[ImgFile]) values (?, ?, ?)
-    Statement update; // update [table] set [name]=?,...,[UID]=? where [TestID]=?
+    Statement check;  // SELECT TestID FROM table WHERE TestID=?
+    Statement insert; // insert into table (TestID,UID,ImgFile) values (?, ?, ?)
+    Statement update; // update table set name=?,...,UID=? where TestID=?
 };
 
-// The three statements for `record` on `db` (whose driver quotes the
-// names). The map must be usable and name the table and the TestID
+// The three statements for `record`. The map must be usable and name the table and the TestID
 // column; empty UID or ImgFile names are left out of the statements.
-WriteBackPlan planWriteBack(const QSqlDatabase &db, const NameMap &results, const WriteBackRecord &record);
+WriteBackPlan planWriteBack(const NameMap &results, const WriteBackRecord &record);
 
 } // namespace remotedb

@@ -42,7 +42,8 @@ const QStringList &ResultImportStore::columns()
                 n << QStringLiteral("T%1KCH%2").arg(f).arg(ch);
         n << QStringLiteral("ASMI,OH,DW,Doctor,Weight_Max,Weight_Min,Water_Max,Water_Min,ICW_Max,ICW_Min,ECW_Max,"
                             "ECW_Min,Edema_Max,Edema_Min,Protein_Max,Protein_Min,Bone_Max,Bone_Min,Fat_Max,Fat_Min,"
-                            "PBF_Max,PBF_Min,Muscle_Max,Muscle_Min,SMM_Max,SMM_Min,BMI_Max,BMI_Min,WHR_Max,WHR_Min")
+                            "PBF_Max,PBF_Min,Muscle_Max,Muscle_Min,SMM_Max,SMM_Min,BMI_Max,BMI_Min,WHR_Max,WHR_Min,"
+                            "Diagnosis,BirthMonth,BirthDay")
                  .split(QLatin1Char(','));
         return n;
     }();

@@ -19,9 +19,8 @@ class ResultImportStore
 public:
     explicit ResultImportStore(const QSqlDatabase &db = QSqlDatabase::database());
 
-    // The 160 columns a result of a file is written with, in the order of
-    // add()'s values. The others (backupAddress, Diagnosis, ...) keep the
-    // table's defaults.
+    // The 163 columns a result of a file is written with, in the order of
+    // add()'s values. The others (backupAddress) keep the table's defaults.
     static const QStringList &columns();
 
     // Begins the transaction; false (with the text) when it cannot.

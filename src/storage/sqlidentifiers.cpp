@@ -38,6 +38,11 @@ QString identifierRefusal(const QString &what, const QString &name)
     return name.isEmpty() || isSafeIdentifier(name) ? QString() : unsafeIdentifierMessage(what, name);
 }
 
+QString plainIdentifier(const QString &name)
+{
+    return isSafeIdentifier(name) ? name : QString();
+}
+
 QString quotedIdentifier(const QSqlDriver *driver, const QString &name)
 {
     QStringList parts = name.split(QLatin1Char('.'));

@@ -15,6 +15,14 @@ QString unsafeIdentifierMessage(const QString &what, const QString &name);
 // identifier, otherwise the message that refuses it.
 QString identifierRefusal(const QString &what, const QString &name);
 
+// A checked name as it goes into the text of a statement for a remote
+// server: unquoted, exactly as the site's own statements write it, so the
+// server folds it the same way (PostgreSQL to lower case, Oracle to upper
+// case) and finds the tables the site made. Only a name that passed the
+// check above is safe there; anything else gives an empty text, which no
+// statement can use.
+QString plainIdentifier(const QString &name);
+
 class QSqlDriver;
 // A checked name quoted with `driver`'s identifier quoting, each part of a
 // "schema.table" name on its own (as it is when there is no driver).

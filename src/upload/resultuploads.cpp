@@ -1,5 +1,7 @@
 #include "resultuploads.h"
 
+#include "outgoingnames.h"
+
 #include "resultjson.h"
 #include "resultstore.h"
 #include "resulttable.h"
@@ -46,24 +48,36 @@ void ResultUploads::uploadFocused(const QString &testID, const UploadSettings &s
     send(testID, evaluation::picturePathInside(settings.backupFolder, name), settings, false);
 }
 
+ResultUploads::Planned ResultUploads::planned(const UploadSettings &settings, bool automatic)
+{
+    Planned p;
+    p.ftp = automatic ? settings.ftpMode == 0 : (settings.ftpMode == 0 || settings.ftpMode == 1);
+    p.json = automatic ? !settings.serverAddress.isEmpty() : settings.serverAddress.startsWith(QLatin1String("http"));
+    p.picture = p.json && settings.reportAddress.startsWith(QLatin1String("http"));
+    return p;
+}
+
 void ResultUploads::send(const QString &testID, const QString &picturePath, const UploadSettings &settings,
                          bool automatic)
 {
-    const bool ftpWanted = automatic ? settings.ftpMode == 0 : (settings.ftpMode == 0 || settings.ftpMode == 1);
+    const Planned plan = planned(settings, automatic);
     // The automatic upload puts the picture on the FTP server first; the
     // operator's command sends the JSON first.
     if (automatic) {
-        if (ftpWanted)
+        if (plan.ftp)
             sendFtp(testID, picturePath, settings);
         else
             qDebug() << "设置为不自动上传ftp服务器,不上传";
     }
 
-    const bool http = automatic ? !settings.serverAddress.isEmpty()
-                                : settings.serverAddress.startsWith(QLatin1String("http"));
-    if (http) {
-        if (sendJson(testID, settings) && settings.reportAddress.startsWith(QLatin1String("http")))
-            sendPicture(testID, picturePath, settings);
+    if (plan.json) {
+        const bool sent = sendJson(testID, settings);
+        if (plan.picture) {
+            if (sent)
+                sendPicture(testID, picturePath, settings);
+            else
+                refuse(Transfer::Picture, testID, tr("结果数据没有上传,报告图片也没有上传"));
+        }
     } else if (automatic) {
         qDebug() << "不post数据";
     } else {
@@ -72,11 +86,18 @@ void ResultUploads::send(const QString &testID, const QString &picturePath, cons
     }
 
     if (!automatic) {
-        if (ftpWanted)
+        if (plan.ftp)
             sendFtp(testID, picturePath, settings);
         else
             qDebug() << "设置不连接FTP服务器,不上传";
     }
+}
+
+void ResultUploads::refuse(Transfer kind, const QString &testID, const QString &reason)
+{
+    qDebug().noquote() << "upload of" << testID << "not started:" << reason;
+    status(reason);
+    emit transferFinished(kind, testID, false, reason);
 }
 
 bool ResultUploads::sendJson(const QString &testID, const UploadSettings &settings)
@@ -85,8 +106,14 @@ bool ResultUploads::sendJson(const QString &testID, const UploadSettings &settin
     const std::optional<QSqlRecord> row = storage::ResultTable().load(testID, &error);
     if (!row) {
         qDebug().noquote() << "result to upload not found:" << testID << error;
-        status(error.isEmpty() ? tr("没有测试编号为%1的结果,不上传").arg(testID)
+        refuse(Transfer::Json, testID,
+               error.isEmpty() ? tr("没有测试编号为%1的结果,不上传").arg(testID)
                                : tr("结果%1无法读取,不上传:%2").arg(testID, error));
+        return false;
+    }
+    const QString refusal = controlCharacterRefusal(tr("上传数据"), settings.serverAddress);
+    if (!refusal.isEmpty()) {
+        refuse(Transfer::Json, testID, refusal);
         return false;
     }
     const QByteArray body = resultUploadBody(*row);
@@ -100,8 +127,16 @@ void ResultUploads::sendPicture(const QString &testID, const QString &picturePat
     if (picturePath.isEmpty() || !QFileInfo(picturePath).isFile()) {
         qDebug().noquote() << "no report picture saved for" << testID << "- nothing sent to the picture server"
                            << QFileInfo(picturePath).fileName();
-        status(tr("结果%1没有保存的报告图片,图片未上传").arg(testID));
+        refuse(Transfer::Picture, testID, tr("结果%1没有保存的报告图片,图片未上传").arg(testID));
         return;
+    }
+    for (const auto &field : {std::make_pair(tr("上传报告图片"), settings.reportAddress),
+                              std::make_pair(tr("报告图片文件名"), QFileInfo(picturePath).fileName())}) {
+        const QString refusal = controlCharacterRefusal(field.first, field.second);
+        if (!refusal.isEmpty()) {
+            refuse(Transfer::Picture, testID, refusal);
+            return;
+        }
     }
     m_uploader->postPicture(testID, QUrl(settings.reportAddress, QUrl::TolerantMode), picturePath);
 }
@@ -118,21 +153,20 @@ void ResultUploads::sendFtp(const QString &testID, const QString &picturePath, c
     };
     for (const auto &check : checks) {
         if (check.first->isEmpty()) {
-            status(tr(check.second));
+            refuse(Transfer::Ftp, testID, tr(check.second));
             return;
         }
     }
     if (picturePath.isEmpty() || !QFileInfo(picturePath).isFile()) {
         qDebug().noquote() << "no report picture saved for" << testID << "- nothing sent by FTP"
                            << QFileInfo(picturePath).fileName();
-        status(tr("结果%1没有保存的报告图片,图片未上传").arg(testID));
+        refuse(Transfer::Ftp, testID, tr("结果%1没有保存的报告图片,图片未上传").arg(testID));
         return;
     }
     QString error;
     const QUrl url = ftpUrl(ftp, QFileInfo(picturePath).fileName(), &error);
     if (url.isEmpty()) {
-        qDebug().noquote() << "FTP upload not started:" << error;
-        status(error);
+        refuse(Transfer::Ftp, testID, error);
         return;
     }
     qDebug().noquote() << "FTPserver=" << ftp.host << " FTPuser=" << ftp.user << " FTPpath=" << ftp.folder;

@@ -31,6 +31,14 @@ public:
 
     Uploader &uploader() { return *m_uploader; }
 
+    // Which transfers a result's upload starts by these settings (the
+    // automatic one after a stored result, or the operator's command).
+    struct Planned
+    {
+        bool json = false, picture = false, ftp = false;
+    };
+    static Planned planned(const UploadSettings &settings, bool automatic);
+
     // After a stored result: the picture by FTP when the FTP mode is 0 and
     // every FTP setting is there, the JSON when a result server is set and
     // then the picture to the report server when its address starts with
@@ -47,6 +55,8 @@ public:
 signals:
     // A text for the status line, in the UI language.
     void statusChanged(const QString &text);
+    // The outcome of each transfer planned() names, also of one that could
+    // not be started (then at once, with the reason).
     void transferFinished(upload::Transfer kind, const QString &testID, bool ok, const QString &reason);
 
 private:
@@ -55,6 +65,9 @@ private:
     void sendPicture(const QString &testID, const QString &picturePath, const UploadSettings &settings);
     void sendFtp(const QString &testID, const QString &picturePath, const UploadSettings &settings);
     void report(Transfer kind, const QString &testID, bool ok, const QString &reason);
+    // A transfer that is not started: its reason in the status line, and
+    // its outcome, failed, like that of a transfer that was.
+    void refuse(Transfer kind, const QString &testID, const QString &reason);
     void status(const QString &text);
 
     Uploader *m_uploader = nullptr;

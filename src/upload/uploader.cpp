@@ -1,5 +1,6 @@
 #include "uploader.h"
 
+#include "outgoingnames.h"
 #include "privacy.h"
 #include "tlsconfig.h"
 
@@ -67,6 +68,23 @@ QString joinFtpPath(const QString &folder, const QString &fileName)
 
 QUrl ftpUrl(const FtpTarget &target, const QString &fileName, QString *error)
 {
+    // Each of them goes onto the FTP control connection as part of a line:
+    // a control character would end the line and start a command.
+    const std::pair<const QString *, const char *> outgoing[] = {
+        {&target.host, QT_TRANSLATE_NOOP("upload", "FTP服务器IP")},
+        {&target.user, QT_TRANSLATE_NOOP("upload", "FTP服务器用户名")},
+        {&target.password, QT_TRANSLATE_NOOP("upload", "FTP服务器密码")},
+        {&target.folder, QT_TRANSLATE_NOOP("upload", "FTP上传路径")},
+        {&fileName, QT_TRANSLATE_NOOP("upload", "报告图片文件名")},
+    };
+    for (const auto &field : outgoing) {
+        const QString refusal = controlCharacterRefusal(tr(field.second), *field.first);
+        if (!refusal.isEmpty()) {
+            if (error)
+                *error = refusal;
+            return QUrl();
+        }
+    }
     bool ok = false;
     const int port = target.port.trimmed().toInt(&ok);
     if (!ok || port < 1 || port > 65535) {

@@ -95,6 +95,7 @@ private slots:
     void sheetsFit();
     void guidanceFits_data();
     void guidanceFits();
+    void guidanceLongNameStandsWhole();
     void pictureIsTheSheetSize();
     void pictureFitsThePageFromItsTopLeft_data();
     void pictureFitsThePageFromItsTopLeft();
@@ -238,10 +239,10 @@ void AdviceSheets::guidancePlaces()
         {{105, 220}, "系统已为您设置标准计划:", false},
         {{125, 240}, "您全天的推荐热量摄入是1736kcal,蛋白质推荐摄入是65g,", false},
         {{125, 260}, "脂肪推荐摄入是49g,钙推荐摄入是770mg", false},
-        // Meal energies of the basal energy alone (B x share, rounded).
-        {{305, 390}, "431", false},
-        {{450, 390}, "575", false},
-        {{595, 390}, "431", false},
+        // Meal energies as the diet dialog shows them: floor((B + A) x share).
+        {{305, 390}, "520", false},
+        {{450, 390}, "694", false},
+        {{595, 390}, "520", false},
         {{265, 550}, "79", false},  {{380, 550}, "134", false}, {{495, 550}, "96", false}, {{610, 550}, "6", false},
         {{265, 710}, "105", false}, {{380, 710}, "179", false}, {{495, 710}, "128", false}, {{610, 710}, "8", false},
         {{265, 870}, "79", false},  {{380, 870}, "134", false}, {{495, 870}, "96", false}, {{610, 870}, "6", false},
@@ -370,6 +371,23 @@ void AdviceSheets::guidanceFits()
     const auto lines = textsIn(*dev, layout::guidance::DiagnosisArea.rect);
     QVERIFY(!lines.isEmpty());
     QVERIFY(lines.last().text.endsWith(QChar(0x2026)));
+}
+
+// A name longer than its place moves sex and date along instead of being cut.
+void AdviceSheets::guidanceLongNameStandsWhole()
+{
+    GuidancePage page = standardPlan(1.0);
+    page.name = LongName;
+    page.sex = QStringLiteral("Feminino");
+    const auto dev = pagefit::record(layout::PageSize, [&](QPainter &p) { paintGuidance(p, page); });
+    pagefit::checkFit(*dev, layout::PageSize, layout::guidance::formRules());
+    QStringList header;
+    for (const RecordingDevice::Text &t : dev->texts()) {
+        if (t.at.y() == 180)
+            header << t.text;
+    }
+    QCOMPARE(header, (QStringList{QStringLiteral("姓名: ") + LongName, QStringLiteral("性别: Feminino"),
+                                  QStringLiteral("测试日期: 2026-12-08")}));
 }
 
 void AdviceSheets::pictureIsTheSheetSize()

@@ -302,7 +302,14 @@ void TestEvaluationRow::pictureNameAndPath_data()
     QTest::newRow("ID+time") << "P7" << "ID+time" << "pics" << "pics/P7_20240506101112.jpg";
     QTest::newRow("unset mode") << "P7" << "" << "pics" << "pics/P7_20240506101112.jpg";
     QTest::newRow("no folder") << "P7" << "ID" << "" << "/P7.jpg";
-    QTest::newRow("unsafe number") << "../a b/张" << "ID" << "pics" << "pics/___a_b__.jpg";
+    QTest::newRow("unsafe number") << "../a b/张" << "ID" << "pics" << "pics/%2E%2E%2Fa%20b%2F张.jpg";
+    // Two persons differing only in a letter outside ASCII keep apart.
+    QTest::newRow("张1") << "张1" << "ID" << "pics" << "pics/张1.jpg";
+    QTest::newRow("李1") << "李1" << "ID" << "pics" << "pics/李1.jpg";
+    QTest::newRow("José") << "José_1" << "ID+time" << "pics" << "pics/José_1_20240506101112.jpg";
+    QTest::newRow("what is replaced is encoded, % too") << "A%20 1" << "ID" << "pics" << "pics/A%2520%201.jpg";
+    QTest::newRow("Windows device name") << "con" << "ID" << "pics" << "pics/%63on.jpg";
+    QTest::newRow("control character") << "A\r\nB" << "ID" << "pics" << "pics/A%0D%0AB.jpg";
     QTest::newRow("empty number") << "" << "ID+time" << "pics" << "pics/__20240506101112.jpg";
 }
 

@@ -6,6 +6,7 @@
 // result in the order of the selection) and through the form printer.
 #include "clock.h"
 #include "global.h"
+#include "persontable.h"
 #include "printers.h"
 #include "recordingnotifier.h"
 #include "reportdlg.h"
@@ -493,6 +494,13 @@ void TestResultDlg::importThroughTheButton()
 {
     storeRow(QStringLiteral("20260101000001"), QStringLiteral("P1"), QStringLiteral("a,\"b\""));
     storeRow(QStringLiteral("20260101000002"), QStringLiteral("P2"), QStringLiteral("Ana"));
+    // P1 is registered; P2 is not, and the import registers it (the person
+    // form takes it: name, birth year, height).
+    storage::PersonRecord p1;
+    p1.uid = QStringLiteral("P1");
+    p1.name = QStringLiteral("a");
+    QVERIFY(storage::PersonTable().insert(p1));
+    QVERIFY(QSqlQuery().exec(QStringLiteral("UPDATE Result SET Height='170' WHERE TestID='20260101000002'")));
     QBuffer out;
     out.open(QIODevice::WriteOnly);
     QVERIFY(records::exportTestIDs(out, {QStringLiteral("20260101000001"), QStringLiteral("20260101000002")}).ok);
@@ -508,6 +516,7 @@ void TestResultDlg::importThroughTheButton()
     ScriptedFileDialogs files;
     files.answers = QStringList{QString(), fileName}; // cancelled first
     resultdlg dialog{QString()};
+    QSignalSpy registered(&dialog, &resultdlg::personsRegistered);
     dialog.importButton->click();
     QVERIFY(notifier.messages.isEmpty());
     QCOMPARE(listed(dialog).size(), 1);
@@ -517,7 +526,10 @@ void TestResultDlg::importThroughTheButton()
     QCOMPARE(notifier.messages.size(), 1);
     QCOMPARE(notifier.messages.first().title, QStringLiteral("导入数据成功"));
     QCOMPARE(notifier.messages.first().text,
-             QStringLiteral("信息已导入成功\n读取 3 行,导入 1 条,已存在 1 条,跳过 1 行"));
+             QStringLiteral("信息已导入成功\n读取 3 行,导入 1 条,已存在 1 条,跳过 1 行\n第4行: 格式不全"));
+    // The main window hears of the new person (its list shows it at once).
+    QCOMPARE(registered.size(), 1);
+    QCOMPARE(registered.first().at(0).toInt(), 1);
     QCOMPARE(listed(dialog), (QStringList{QStringLiteral("20260101000002"), QStringLiteral("20260101000001")}));
     QCOMPARE(storedCount(), 2);
 }

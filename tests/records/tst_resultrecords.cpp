@@ -149,7 +149,8 @@ QByteArray exportAll()
 // fixture row, cut or changed where a case needs it.
 QStringList fixtureFields(int n, const QString &testID)
 {
-    const ResultValues r = fixtureRow(n, testID, QStringLiteral("U%1").arg(n), QStringLiteral("Person %1").arg(n));
+    ResultValues r = fixtureRow(n, testID, QStringLiteral("U%1").arg(n), QStringLiteral("Person %1").arg(n));
+    r.Height = 160 + n; // a height the person form takes
     QStringList values;
     for (const QString &column : records::exportColumns())
         values << storage::resultColumnValue(r, column).toString();
@@ -491,7 +492,7 @@ void TestResultRecords::exportReadsBackWhole()
     const QVector<csvtext::Record> records = csvtext::records(csvtext::decode(out.data()));
     QCOMPARE(records.size(), 2);
     const QStringList columns = records::exportColumns();
-    QCOMPARE(columns.size(), 158);
+    QCOMPARE(columns.size(), 162);
     QCOMPARE(records.at(0).fields.size(), columns.size()); // the header
     QCOMPARE(records.at(1).fields.size(), columns.size() + 1); // each value followed by ","
     const QStringList &line = records.at(1).fields;
@@ -509,6 +510,9 @@ void TestResultRecords::exportReadsBackWhole()
     QCOMPARE(columns.mid(128, 4), (QStringList{QStringLiteral("ASMI"), QStringLiteral("OH"), QStringLiteral("DW"),
                                                QStringLiteral("Doctor")}));
     QCOMPARE(columns.at(157), QStringLiteral("WHR_Min"));
+    // Then what the import layout leaves out, so a result comes back whole.
+    QCOMPARE(columns.mid(158), (QStringList{QStringLiteral("Diagnosis"), QStringLiteral("Subcutaneous_fat"),
+                                            QStringLiteral("BirthMonth"), QStringLiteral("BirthDay")}));
 }
 
 void TestResultRecords::cancelledExportEndsWithAWholeLine_data()
@@ -544,7 +548,7 @@ void TestResultRecords::cancelledExportEndsWithAWholeLine()
     const QVector<csvtext::Record> records = csvtext::records(QString::fromUtf8(out.data()));
     QCOMPARE(records.size(), 6);
     for (int i = 1; i < 6; ++i) {
-        QCOMPARE(records.at(i).fields.size(), 159);
+        QCOMPARE(records.at(i).fields.size(), records::exportColumns().size() + 1);
         QCOMPARE(records.at(i).fields.at(0), ids.at(i - 1));
     }
 }
@@ -598,8 +602,17 @@ void TestResultRecords::importLineKinds_data()
                                    << QStringLiteral("TestID") << QVariant(QStringLiteral("20260101080000"));
     QTest::newRow("number prefix") << with(3, QStringLiteral("No. 7 ")) << result << QStringLiteral("UID")
                                    << QVariant(QStringLiteral("7"));
-    QTest::newRow("blank inside the number") << with(3, QStringLiteral(" A 7 ")) << result << QStringLiteral("UID")
-                                             << QVariant(QStringLiteral("A 7"));
+    const int refused = int(records::LineKind::Refused);
+    QTest::newRow("blank inside the number") << with(3, QStringLiteral(" A 7 ")) << refused << QString()
+                                             << QVariant();
+    QTest::newRow("number the person form refuses") << with(3, QStringLiteral("A/7")) << refused << QString()
+                                                    << QVariant();
+    QTest::newRow("TestID with SQL") << with(0, QStringLiteral("2026'; DROP TABLE Result;--")) << refused
+                                     << QString() << QVariant();
+    QTest::newRow("TestID not a time") << with(0, QStringLiteral("20261399080000")) << refused << QString()
+                                       << QVariant();
+    QTest::newRow("TestID too long") << with(0, QStringLiteral("202601010800001")) << refused << QString()
+                                     << QVariant();
     QTest::newRow("birth date") << with(6, QStringLiteral("1980-05-12")) << result << QStringLiteral("BirthYear")
                                 << QVariant(1980);
     QTest::newRow("birth date with /") << with(6, QStringLiteral("1980/5/12")) << result
@@ -622,10 +635,28 @@ void TestResultRecords::importLineKinds_data()
         << QStringList(whole.mid(0, 157)) << result << QStringLiteral("Doctor") << QVariant(QStringLiteral("Dr. Lima"));
     QTest::newRow("157 fields: no ranges") << QStringList(whole.mid(0, 157)) << result << QStringLiteral("WHR_Min")
                                            << QVariant(QStringLiteral("0"));
-    QTest::newRow("158 fields: ranges") << whole << result << QStringLiteral("WHR_Max")
-                                        << QVariant(whole.at(156));
-    QTest::newRow("not from the file") << whole << result << QStringLiteral("Subcutaneous_fat")
-                                       << QVariant(QStringLiteral("0"));
+    const QStringList layout = whole.mid(0, 158);
+    QTest::newRow("158 fields: ranges") << layout << result << QStringLiteral("WHR_Max") << QVariant(whole.at(156));
+    QTest::newRow("158 fields: no subcutaneous fat") << layout << result << QStringLiteral("Subcutaneous_fat")
+                                                     << QVariant(QStringLiteral("0"));
+    QTest::newRow("158 fields: no diagnosis") << layout << result << QStringLiteral("Diagnosis")
+                                              << QVariant(QVariant::String);
+    QStringList dated = layout;
+    dated[6] = QStringLiteral("1980-05-12");
+    QTest::newRow("158 fields: the birth day from the date") << dated << result << QStringLiteral("BirthDay")
+                                                             << QVariant(12);
+    QStringList full = whole;
+    full[158] = QStringLiteral("诊断, \"引号\"\n第二行");
+    full[159] = QStringLiteral("12.5");
+    full[160] = QStringLiteral("5");
+    full[161] = QStringLiteral("");
+    QTest::newRow("162 fields: diagnosis") << full << result << QStringLiteral("Diagnosis") << QVariant(full.at(158));
+    QTest::newRow("162 fields: subcutaneous fat") << full << result << QStringLiteral("Subcutaneous_fat")
+                                                  << QVariant(QStringLiteral("12.5"));
+    QTest::newRow("162 fields: birth month") << full << result << QStringLiteral("BirthMonth")
+                                             << QVariant(QStringLiteral("5"));
+    QTest::newRow("162 fields: birth day not known") << full << result << QStringLiteral("BirthDay")
+                                                     << QVariant(QVariant::Int);
 }
 
 void TestResultRecords::importLineKinds()
@@ -646,7 +677,7 @@ void TestResultRecords::importLineKinds()
 
 void TestResultRecords::importFixtureGivesTheExpectedRows()
 {
-    const QString hostile = QStringLiteral("1'); DELETE FROM Result; --");
+    const QString hostile = QStringLiteral("2026'; DROP TABLE Result;--");
     QStringList quoted = fixtureFields(2, QStringLiteral("20260102080000"));
     quoted[4] = QStringLiteral("O'Brien, \"Jr\"\nLima");
     QStringList dated = fixtureFields(3, QStringLiteral("20260103080000"));
@@ -654,6 +685,16 @@ void TestResultRecords::importFixtureGivesTheExpectedRows()
     QStringList again = fixtureFields(4, QStringLiteral("20260103080000")); // the TestID of the line before
     again[3] = QStringLiteral("U-again");
     const QStringList shortLine = fixtureFields(5, QStringLiteral("20260105080000")).mid(0, 40);
+    QStringList badNumber = fixtureFields(8, QStringLiteral("20260108080000"));
+    badNumber[3] = QStringLiteral("U 8");
+    QStringList noName = fixtureFields(9, QStringLiteral("20260109080000"));
+    noName[4] = QStringLiteral("  ");
+    QStringList tooTall = fixtureFields(10, QStringLiteral("20260110080000"));
+    tooTall[7] = QStringLiteral("350");
+    // A registered person's result is taken as the file has it.
+    QStringList registered = fixtureFields(11, QStringLiteral("20260111080000"));
+    registered[3] = QStringLiteral("U1");
+    registered[4] = QString();
 
     const QByteArray file = fileOf({
         records::exportLine(fixtureFields(1, QStringLiteral("20260101080000"))),
@@ -664,47 +705,101 @@ void TestResultRecords::importFixtureGivesTheExpectedRows()
         records::exportLine(fixtureFields(6, hostile)),
         records::exportLine(dated),
         records::exportLine(again),
+        records::exportLine(badNumber),
+        records::exportLine(noName),
+        records::exportLine(tooTall),
+        records::exportLine(registered),
         "\"never closed," + records::exportLine(fixtureFields(7, QStringLiteral("20260107080000"))),
     });
     storeBare(QStringLiteral("20260101080000"), QStringLiteral("U1"), QStringLiteral("stored before"));
 
     const records::ImportOutcome outcome = records::importResults(file);
     QVERIFY2(outcome.ok, qPrintable(outcome.error));
-    QCOMPARE(outcome.read, 9);
-    QCOMPARE(outcome.stored, 3);        // quoted, hostile, dated
+    QCOMPARE(outcome.read, 13);
+    QCOMPARE(outcome.stored, 3);        // quoted, dated, registered
     QCOMPARE(outcome.alreadyStored, 2); // stored before, the same TestID again
-    QCOMPARE(outcome.skipped, 4);       // two empty, one short, the open quote to the end
-    QCOMPARE(storedTestIDs(), (QStringList{hostile, QStringLiteral("20260101080000"),
-                                           QStringLiteral("20260102080000"), QStringLiteral("20260103080000")}));
+    QCOMPARE(outcome.skipped, 8);       // two empty, one short, the TestID, three persons, the open quote
+    QCOMPARE(storedTestIDs(), (QStringList{QStringLiteral("20260101080000"), QStringLiteral("20260102080000"),
+                                           QStringLiteral("20260103080000"), QStringLiteral("20260111080000")}));
+    // Every skipped line is counted with where it is and why.
+    QCOMPARE(outcome.skippedLines.size(), outcome.skipped);
+    QStringList reasons;
+    for (const auto &line : outcome.skippedLines)
+        reasons << QStringLiteral("%1 %2").arg(line.line).arg(line.reason);
+    QCOMPARE(reasons, (QStringList{
+                          QStringLiteral("3 空行"),
+                          QStringLiteral("4 格式不全"),
+                          QStringLiteral("6 空行"),
+                          QStringLiteral("7 测试编号“%1”无效").arg(hostile),
+                          QStringLiteral("10 用户编号无效: 用户编号不能含有空格或字符 # * / \\ : ? \" < > |"),
+                          QStringLiteral("11 用户U9: 姓名不得为空!"),
+                          QStringLiteral("12 用户U10: 身高不在正常范围内!"),
+                          QStringLiteral("14 无法读取"),
+                      }));
     // The line stored before is left as it was; a new number's person is
     // registered even when its result was there.
     QCOMPARE(ResultTable().load(QStringLiteral("20260101080000"))->value(QStringLiteral("Name")).toString(),
              QStringLiteral("stored before"));
     QCOMPARE(ResultTable().load(QStringLiteral("20260102080000"))->value(QStringLiteral("Name")).toString(),
              quoted.at(4));
-    QCOMPARE(outcome.persons, 5);
+    QCOMPARE(outcome.persons, 4);
     QVERIFY(*storage::PersonTable().exists(QStringLiteral("U-again")));
+    for (const char *refused : {"U 8", "U9", "U10", "U6"})
+        QVERIFY(!*storage::PersonTable().exists(QLatin1String(refused)));
     // The birth year stored as a year; the person gets the whole date.
     QCOMPARE(ResultTable().load(QStringLiteral("20260103080000"))->value(QStringLiteral("BirthYear")), QVariant(1980));
     const storage::PersonRecord person = *storage::PersonTable().find(QStringLiteral("U3"));
     QCOMPARE((QStringList{person.birthYear, person.birthMonth, person.birthDay}),
              (QStringList{QStringLiteral("1980"), QStringLiteral("5"), QStringLiteral("12")}));
-
-    // The hostile TestID is only a text: deleting it deletes only itself.
-    QVERIFY(ResultTable().remove({hostile}));
-    QCOMPARE(storedTestIDs(), (QStringList{QStringLiteral("20260101080000"), QStringLiteral("20260102080000"),
-                                           QStringLiteral("20260103080000")}));
+    QCOMPARE(rowCount(QStringLiteral("Result")), 4); // the hostile TestID did nothing either
 }
+
+namespace {
+// Every stored column of the result `testID`, by name.
+QVariantMap storedColumns(const QString &testID)
+{
+    QSqlQuery q;
+    q.prepare(QStringLiteral("SELECT * FROM Result WHERE TestID = ?"));
+    q.addBindValue(testID);
+    QVariantMap out;
+    if (!q.exec() || !q.next())
+        return out;
+    const QSqlRecord record = q.record();
+    for (int i = 0; i < record.count(); ++i)
+        out.insert(record.fieldName(i), q.value(i));
+    return out;
+}
+} // namespace
 
 void TestResultRecords::exportImportRoundTrip()
 {
-    store(fixtureRow(1, QStringLiteral("20260101080000"), QStringLiteral("1001"), QStringLiteral("王五")));
-    store(fixtureRow(2, QStringLiteral("20260102080000"), QStringLiteral("1' OR '1'='1"),
-                     QStringLiteral("O'Brien, \"Jr\"\r\nLima")));
-    ResultValues bare = fixtureRow(3, QStringLiteral("x' OR '1'='1"), QStringLiteral("50%_"), QStringLiteral("Ana"));
+    // A fully filled row: every column the table has holds a value.
+    ResultValues full = fixtureRow(1, QStringLiteral("20260101080000"), QStringLiteral("1001"), QStringLiteral("王五"));
+    full.Diagnosis = QStringLiteral("诊断: \"注意\", 多喝水\r\n第二行");
+    full.Subcutaneous_fat = 9.75;
+    full.BodyType = QStringLiteral("健康匀称型");
+    full.Height = 171;
+    store(full);
+    QVERIFY(QSqlQuery().exec(QStringLiteral("UPDATE Result SET BirthMonth = 5, BirthDay = 12 "
+                                            "WHERE TestID = '20260101080000'")));
+    ResultValues quoted = fixtureRow(2, QStringLiteral("20260102080000"), QStringLiteral("O'Brien-1"),
+                                     QStringLiteral("O'Brien, \"Jr\"\r\nLima"));
+    quoted.Height = 172;
+    store(quoted);
+    ResultValues bare = fixtureRow(3, QStringLiteral("20260103080000"), QStringLiteral("50%_"), QStringLiteral("Ana"));
     bare.hasASMI = false; // stored empty
-    bare.BodyType = QStringLiteral("健康匀称型");
+    bare.Height = 173;
     store(bare);
+    const QStringList testIDs{QStringLiteral("20260101080000"), QStringLiteral("20260102080000"),
+                              QStringLiteral("20260103080000")};
+    QList<QVariantMap> before;
+    for (const QString &testID : testIDs)
+        before << storedColumns(testID);
+    for (auto it = before.first().constBegin(); it != before.first().constEnd(); ++it) {
+        // Where the picture is kept is this computer's business, not the file's.
+        if (it.key() != QLatin1String("backupAddress") && it.key() != QLatin1String("Uploaded"))
+            QVERIFY2(!it.value().isNull() && !it.value().toString().isEmpty(), qPrintable(it.key()));
+    }
     const QByteArray exported = exportAll();
     QCOMPARE(csvtext::records(QString::fromUtf8(exported)).size(), 4);
 
@@ -717,6 +812,22 @@ void TestResultRecords::exportImportRoundTrip()
     QCOMPARE(outcome.stored, 3);
     QCOMPARE(outcome.skipped, 0);
     QCOMPARE(outcome.persons, 3);
+    for (int i = 0; i < testIDs.size(); ++i) {
+        const QVariantMap after = storedColumns(testIDs.at(i));
+        QCOMPARE(after.keys(), before.at(i).keys());
+        for (auto it = before.at(i).constBegin(); it != before.at(i).constEnd(); ++it) {
+            if (it.key() == QLatin1String("backupAddress"))
+                continue;
+            QVERIFY2(after.value(it.key()).toString() == it.value().toString(),
+                     qPrintable(QStringLiteral("%1 %2: \"%3\" came back as \"%4\"")
+                                    .arg(testIDs.at(i), it.key(), it.value().toString(),
+                                         after.value(it.key()).toString())));
+        }
+    }
+    // The person as stored, with the whole birth date.
+    const storage::PersonRecord person = *storage::PersonTable().find(QStringLiteral("1001"));
+    QCOMPARE((QStringList{person.name, person.birthYear, person.birthMonth, person.birthDay}),
+             (QStringList{QStringLiteral("王五"), QStringLiteral("1971"), QStringLiteral("5"), QStringLiteral("12")}));
     QCOMPARE(exportAll(), exported);
     // Importing the same file again stores nothing twice.
     const records::ImportOutcome second = records::importResults(exported);

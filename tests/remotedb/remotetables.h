@@ -5,8 +5,11 @@
 #include <QStringList>
 
 // The remote tables of the tests, under the names of the shipped mappings
-// (RemotedbR, RemotedbP): "Result" with every mapped column (Weight numeric,
-// BirthYear integer, the rest text) and "Person" with one person, R100.
+// (RemotedbR, RemotedbP): Result with every mapped column (Weight numeric,
+// BirthYear integer, the rest text) and Person with one person, R100. They
+// are made the way a site's own script makes them, without quotes, so
+// PostgreSQL keeps every name in lower case while the mappings spell them
+// in mixed case.
 inline QStringList remoteTables(bool sqlite, const QString &role = QStringLiteral("qxuser"))
 {
     QStringList columns;
@@ -20,17 +23,17 @@ inline QStringList remoteTables(bool sqlite, const QString &role = QStringLitera
             type = QStringLiteral("numeric");
         else if (c == QLatin1String("BirthYear"))
             type = QStringLiteral("integer");
-        columns << QStringLiteral("\"%1\" %2").arg(c, type);
+        columns << QStringLiteral("%1 %2").arg(c, type);
     }
     QStringList statements = {
-        QStringLiteral("CREATE TABLE \"Result\" (%1)").arg(columns.join(QStringLiteral(", "))),
-        QStringLiteral("CREATE TABLE \"Person\" (\"UUID\" text, \"UID\" text, \"Name\" text, \"Sex\" text, "
-                       "\"BirthYear\" text, \"BirthMonth\" text, \"Height\" text, \"Phone\" text, \"Note\" text)"),
-        QStringLiteral("INSERT INTO \"Person\" VALUES ('s', 'R100', '王小明', '男', '1985-03-02', '3', '172.5', "
+        QStringLiteral("CREATE TABLE Result (%1)").arg(columns.join(QStringLiteral(", "))),
+        QStringLiteral("CREATE TABLE Person (UUID text, UID text, Name text, Sex text, BirthYear text, "
+                       "BirthMonth text, Height text, Phone text, Note text)"),
+        QStringLiteral("INSERT INTO Person VALUES ('s', 'R100', '王小明', '男', '1985-03-02', '3', '172.5', "
                        "'139', 'vip')"),
     };
     if (!sqlite)
-        statements << QStringLiteral("GRANT ALL ON \"Result\", \"Person\" TO %1").arg(role);
+        statements << QStringLiteral("GRANT ALL ON Result, Person TO %1").arg(role);
     return statements;
 }
 

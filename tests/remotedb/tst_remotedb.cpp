@@ -9,6 +9,8 @@
 
 #include <QSignalSpy>
 #include <QSqlError>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -45,6 +47,42 @@ storage::ResultValues sampleRow(const QString &testID, double weight, const QStr
     return r;
 }
 
+// A loopback port in front of the PostgreSQL server: while "down" it
+// hangs up on every connection at once, as a stopped server's host would
+// refuse it; once "up" it passes the bytes both ways.
+class Forwarder : public QObject
+{
+public:
+    explicit Forwarder(quint16 target)
+        : m_target(target)
+    {
+        m_server.listen(QHostAddress::LocalHost);
+        QObject::connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *client = m_server.nextPendingConnection()) {
+                client->setParent(this);
+                if (!up) {
+                    client->abort();
+                    client->deleteLater();
+                    continue;
+                }
+                auto *server = new QTcpSocket(this);
+                QObject::connect(client, &QTcpSocket::readyRead, server, [client, server] { server->write(client->readAll()); });
+                QObject::connect(server, &QTcpSocket::readyRead, client, [client, server] { client->write(server->readAll()); });
+                QObject::connect(client, &QTcpSocket::disconnected, server, &QTcpSocket::disconnectFromHost);
+                QObject::connect(server, &QTcpSocket::disconnected, client, &QTcpSocket::disconnectFromHost);
+                QObject::connect(server, &QTcpSocket::connected, client, [client, server] { server->write(client->readAll()); });
+                server->connectToHost(QHostAddress::LocalHost, m_target);
+            }
+        });
+    }
+    quint16 port() const { return m_server.serverPort(); }
+    bool up = false;
+
+private:
+    QTcpServer m_server;
+    quint16 m_target;
+};
+
 } // namespace
 
 class TestRemoteDb : public QObject
@@ -65,7 +103,10 @@ private slots:
     void writeBackInsertsThenUpdates_data();
     void writeBackInsertsThenUpdates();
     void badIdentifierRefusesTheMapping();
-    void writeThatChangesNoRowSaysSo();
+    void refusedWriteLeavesNoRowAndSaysWhy_data();
+    void refusedWriteLeavesNoRowAndSaysWhy();
+    void databaseDownAtStartGetsTheNextResult();
+    void writeWithoutResultTableSaysSo();
     void lostConnectionIsReopenedOnce();
     void personLookup_data();
     void personLookup();
@@ -186,9 +227,9 @@ WriteOutcome TestRemoteDb::write(RemoteDatabase &remote, const remotedb::WriteBa
 
 QList<QVariantList> TestRemoteDb::remoteRows(const QString &kind, const QString &testID)
 {
-    const QString select = QStringLiteral("SELECT \"Name\", \"Weight\", \"ASMI\", \"Fat\", \"BirthYear\", "
-                                          "\"Diagnosis\", \"UID\", \"ImgFile\", \"Doctor\" FROM \"Result\" "
-                                          "WHERE \"TestID\" = '%1'")
+    const QString select = QStringLiteral("SELECT Name, Weight, ASMI, Fat, BirthYear, "
+                                          "Diagnosis, UID, ImgFile, Doctor FROM Result "
+                                          "WHERE TestID = '%1'")
                                .arg(testID);
     if (kind != QLatin1String("Oracle")) {
         QString error;
@@ -243,7 +284,7 @@ void TestRemoteDb::numberForms()
 void TestRemoteDb::statementsBindEveryValue()
 {
     // A mapping of the remote table R with key TID, person PID, picture PIC
-    // and weight W only; the local database's driver quotes the names.
+    // and weight W only; the names go out unquoted, as a site writes them.
     QVERIFY(QSqlQuery().exec(QStringLiteral("UPDATE RemotedbR SET Resulttable='R', TestID='TID', UID='PID', "
                                             "ImgFile='PIC'")));
     QSqlQuery clear;
@@ -260,15 +301,15 @@ void TestRemoteDb::statementsBindEveryValue()
                                      QStringLiteral("P1_20261213100000.jpg")};
     const QString idNumber = QStringLiteral("11010119900307123X");
     record.row.UID = idNumber;
-    const remotedb::WriteBackPlan plan = remotedb::planWriteBack(QSqlDatabase::database(), map, record);
-    QCOMPARE(plan.check.text, QStringLiteral("SELECT \"TID\" FROM \"R\" WHERE \"TID\"=?"));
+    const remotedb::WriteBackPlan plan = remotedb::planWriteBack(map, record);
+    QCOMPARE(plan.check.text, QStringLiteral("SELECT TID FROM R WHERE TID=?"));
     QCOMPARE(plan.check.values, (QVariantList{"20261213100000"}));
-    QCOMPARE(plan.insert.text, QStringLiteral("insert into \"R\" (\"TID\",\"PID\",\"PIC\") values (?, ?, ?)"));
+    QCOMPARE(plan.insert.text, QStringLiteral("insert into R (TID,PID,PIC) values (?, ?, ?)"));
     QCOMPARE(plan.insert.values, (QVariantList{"20261213100000", idNumber, "P1_20261213100000.jpg"}));
-    QCOMPARE(plan.update.text, QStringLiteral("update \"R\" set \"W\"=?,\"PID\"=? where \"TID\"=?"));
+    QCOMPARE(plan.update.text, QStringLiteral("update R set W=?,PID=? where TID=?"));
     QCOMPARE(plan.update.values, (QVariantList{"65.4", idNumber, "20261213100000"}));
     // The log shows statement and values apart, an identity-card number masked.
-    QCOMPARE(plan.update.logText(), QStringLiteral("update \"R\" set \"W\"=?,\"PID\"=? where \"TID\"=?  values: "
+    QCOMPARE(plan.update.logText(), QStringLiteral("update R set W=?,PID=? where TID=?  values: "
                                                    "[\"65.4\", \"**************123X\", \"20261213100000\"]"));
 }
 
@@ -408,21 +449,94 @@ void TestRemoteDb::badIdentifierRefusesTheMapping()
     QCOMPARE(remoteRows(QStringLiteral("PostgreSQL"), testID).size(), 0);
 }
 
-void TestRemoteDb::writeThatChangesNoRowSaysSo()
+void TestRemoteDb::refusedWriteLeavesNoRowAndSaysWhy_data()
 {
-    // The row cannot be made (no such picture column), so the update finds nothing.
-    QVERIFY(QSqlQuery().exec(QStringLiteral("UPDATE RemotedbR SET ImgFile='NoSuchColumn'")));
-    RemoteDatabase remote(QStringLiteral("norow"));
-    QCOMPARE(connect(remote, settingsFor(QStringLiteral("PostgreSQL"))), LinkState::Connected);
-    const QString testID = QStringLiteral("20261213120000");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("mapping"); // the change to RemotedbR that makes the server refuse
+    QTest::addColumn<QString>("shown");   // the status text before the server's reason
+    QTest::addColumn<QString>("reason");  // a part of the server's reason
+    for (const char *kind : {"PostgreSQL", "ODBC"}) {
+        // No such picture column: the insert is refused.
+        QTest::addRow("%s insert refused", kind) << kind << "ImgFile='NoSuchColumn'"
+                                                 << "远程数据库插入错误,结果没有写入: " << "nosuchcolumn";
+        // The diagnosis text into an integer column: the insert goes
+        // through, the update is refused, and the new row goes with it.
+        QTest::addRow("%s update refused", kind) << kind << "Diagnosis='BirthYear', BirthYear=''"
+                                                 << "远程数据库更新错误,结果没有写入: " << "integer";
+    }
+}
+
+void TestRemoteDb::refusedWriteLeavesNoRowAndSaysWhy()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, mapping);
+    QFETCH(QString, shown);
+    QFETCH(QString, reason);
+    QVERIFY(QSqlQuery().exec(QStringLiteral("UPDATE RemotedbR SET ") + mapping));
+    RemoteDatabase remote(QStringLiteral("refused"));
+    QCOMPARE(connect(remote, settingsFor(kind)), LinkState::Connected);
+    const QString testID = QStringLiteral("2026121312%1").arg(++m_serial, 4, 10, QLatin1Char('0'));
     QStringList statuses;
     QCOMPARE(write(remote, {testID, sampleRow(testID, 65.4, QStringLiteral("A")), QStringLiteral("p.jpg")},
                    &statuses),
              WriteOutcome::Failed);
-    QVERIFY(statuses.contains(QStringLiteral("远程数据库插入错误!")));
-    QCOMPARE(statuses.constLast(), QStringLiteral("远程数据库没有改动任何行,结果没有写入!"));
+    QVERIFY2(statuses.constLast().startsWith(shown) && statuses.constLast().contains(reason, Qt::CaseInsensitive),
+             qPrintable(statuses.constLast()));
     QVERIFY(!statuses.contains(QStringLiteral("上传远程数据库完成!")));
-    QCOMPARE(remoteRows(QStringLiteral("PostgreSQL"), testID).size(), 0);
+    QCOMPARE(remoteRows(kind, testID).size(), 0);
+
+    // The connection is usable for the next result once the mapping is mended.
+    QVERIFY(QSqlQuery().exec(QStringLiteral("UPDATE RemotedbR SET Diagnosis='Diagnosis', BirthYear='BirthYear', "
+                                            "ImgFile='ImgFile'")));
+    RemoteDatabase again(QStringLiteral("mended"));
+    QCOMPARE(connect(again, settingsFor(kind)), LinkState::Connected);
+    QCOMPARE(write(again, {testID, sampleRow(testID, 65.4, QStringLiteral("A")), QStringLiteral("p.jpg")}),
+             WriteOutcome::Inserted);
+    QCOMPARE(remoteRows(kind, testID).size(), 1);
+}
+
+void TestRemoteDb::databaseDownAtStartGetsTheNextResult()
+{
+    Forwarder front(m_pg->port());
+    QVERIFY(front.port() != 0);
+    ConnectionSettings s = settingsFor(QStringLiteral("PostgreSQL"));
+    s.server = QStringLiteral("127.0.0.1:%1").arg(front.port());
+    RemoteDatabase remote(QStringLiteral("late"));
+    QCOMPARE(connect(remote, s), LinkState::Failed);
+
+    // Down: the write says it could not reach the database, and why.
+    const QString first = QStringLiteral("20261213150001");
+    QStringList statuses;
+    QCOMPARE(write(remote, {first, sampleRow(first, 65.4, QStringLiteral("A")), QString()}, &statuses),
+             WriteOutcome::Failed);
+    QVERIFY2(statuses.constLast().startsWith(QStringLiteral("远程数据库无法连接,结果没有写入: ")),
+             qPrintable(statuses.constLast()));
+    QCOMPARE(remoteRows(QStringLiteral("PostgreSQL"), first).size(), 0);
+
+    // Up: the next result connects, takes the mappings and is written.
+    front.up = true;
+    const QString second = QStringLiteral("20261213150002");
+    statuses.clear();
+    QCOMPARE(write(remote, {second, sampleRow(second, 65.4, QStringLiteral("A")), QString()}, &statuses),
+             WriteOutcome::Inserted);
+    QVERIFY(statuses.contains(QStringLiteral("连接远程数据库成功")));
+    QCOMPARE(statuses.constLast(), QStringLiteral("上传远程数据库完成!"));
+    QCOMPARE(remoteRows(QStringLiteral("PostgreSQL"), second).size(), 1);
+}
+
+void TestRemoteDb::writeWithoutResultTableSaysSo()
+{
+    QVERIFY(QSqlQuery().exec(QStringLiteral("UPDATE RemotedbR SET Resulttable=''")));
+    RemoteDatabase remote(QStringLiteral("notable"));
+    QCOMPARE(connect(remote, settingsFor(QStringLiteral("PostgreSQL"))), LinkState::Connected);
+    const QString testID = QStringLiteral("20261213160000");
+    for (const bool byHand : {false, true}) {
+        QStringList statuses;
+        QCOMPARE(write(remote, {testID, sampleRow(testID, 65.4, QStringLiteral("A")), QString(), byHand}, &statuses),
+                 WriteOutcome::Skipped);
+        QCOMPARE(statuses.constLast(), byHand ? QStringLiteral("无结果表,数据库模式不上传")
+                                              : QStringLiteral("无结果表,不上传"));
+    }
 }
 
 void TestRemoteDb::lostConnectionIsReopenedOnce()

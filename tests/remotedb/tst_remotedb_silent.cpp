@@ -1,7 +1,9 @@
 // Opening a remote database whose server takes the connection and never
-// answers: the open ends within the login timeout, on both drivers, and the
-// thread of the window goes on meanwhile. The ODBC data source "BCADB32"
-// points at the silent listener from the start of the process.
+// answers: the open ends within the login timeout, whatever the driver does
+// with the timeout (MariaDB's ODBC driver ignores it), the thread of the
+// window goes on meanwhile, and closing the program does not wait for the
+// server. The ODBC data sources "BCADB32" (MariaDB's driver) and "BCADB64"
+// (psqlODBC) point at the silent listener from the start of the process.
 #include "odbctestsources.h"
 #include "remotedatabase.h"
 #include "testenv.h"
@@ -25,6 +27,8 @@ private slots:
     void cleanupTestCase();
     void openEndsWithinTheTimeout_data();
     void openEndsWithinTheTimeout();
+    void closingDoesNotWaitForTheServer_data();
+    void closingDoesNotWaitForTheServer();
 
 private:
     QTcpServer m_silent;
@@ -38,12 +42,18 @@ void TestRemoteDbSilent::initTestCase()
     QVERIFY(m_silent.listen(QHostAddress::LocalHost));
     const QString driver = OdbcTestSources::findPostgresDriver();
     QVERIFY2(!driver.isEmpty(), "the PostgreSQL ODBC driver psqlodbcw.so is missing (Debian package odbc-postgresql)");
+    const QString mariadb = OdbcTestSources::findMariaDbDriver();
+    QVERIFY2(!mariadb.isEmpty(), "the MariaDB ODBC driver libmaodbc.so is missing (Debian package odbc-mariadb)");
     QVERIFY(m_odbcFolder.isValid());
+    const QByteArray port = QByteArray::number(m_silent.serverPort());
     const QByteArray odbcinst = "[PostgreSQL Unicode]\nDriver = " + QFile::encodeName(driver) + "\n\n"
+                                "[MariaDB Unicode]\nDriver = " + QFile::encodeName(mariadb) + "\n\n"
                                 "[ODBC]\nPooling = No\n";
-    const QByteArray odbc = "[ODBC Data Sources]\nBCADB32 = PostgreSQL Unicode\n\n"
-                            "[BCADB32]\nDriver = PostgreSQL Unicode\nServername = 127.0.0.1\n"
-                            "Port = " + QByteArray::number(m_silent.serverPort()) + "\n"
+    const QByteArray odbc = "[ODBC Data Sources]\nBCADB32 = MariaDB Unicode\nBCADB64 = PostgreSQL Unicode\n\n"
+                            "[BCADB32]\nDriver = MariaDB Unicode\nServer = 127.0.0.1\nPort = " + port + "\n"
+                            "Database = nothing\nUser = nobody\nPassword = none\n\n"
+                            "[BCADB64]\nDriver = PostgreSQL Unicode\nServername = 127.0.0.1\n"
+                            "Port = " + port + "\n"
                             "Database = nothing\nUsername = nobody\nPassword = none\nSSLmode = disable\n";
     for (const auto &file : {std::make_pair(QStringLiteral("odbcinst.ini"), odbcinst),
                              std::make_pair(QStringLiteral("odbc.ini"), odbc)}) {
@@ -69,7 +79,8 @@ void TestRemoteDbSilent::openEndsWithinTheTimeout_data()
 {
     QTest::addColumn<QString>("type");
     QTest::newRow("PostgreSQL") << "PostgreSQL";
-    QTest::newRow("ODBC (BCADB32)") << "ODBC";
+    QTest::newRow("MySQL: MariaDB ODBC (BCADB32)") << "MySQL";
+    QTest::newRow("Oracle: psqlODBC (BCADB64)") << "Oracle";
 }
 
 void TestRemoteDbSilent::openEndsWithinTheTimeout()
@@ -100,6 +111,39 @@ void TestRemoteDbSilent::openEndsWithinTheTimeout()
     QCOMPARE(status.constLast().at(0).toString(), QStringLiteral("连接远程数据库失败"));
     QVERIFY2(took < s.loginTimeoutSeconds * 1000 + 2500, qPrintable(QStringLiteral("%1 ms").arg(took)));
     QVERIFY2(ticks >= took / 20 / 2, qPrintable(QStringLiteral("%1 ticks in %2 ms").arg(ticks).arg(took)));
+}
+
+void TestRemoteDbSilent::closingDoesNotWaitForTheServer_data()
+{
+    openEndsWithinTheTimeout_data();
+}
+
+void TestRemoteDbSilent::closingDoesNotWaitForTheServer()
+{
+    QFETCH(QString, type);
+    remotedb::ConnectionSettings s;
+    s.mode = 0;
+    s.type = type;
+    s.server = QStringLiteral("127.0.0.1:%1").arg(m_silent.serverPort());
+    s.database = QStringLiteral("nothing");
+    s.account = QStringLiteral("nobody");
+    s.password = QStringLiteral("none");
+    s.loginTimeoutSeconds = 2;
+    auto remote = std::make_unique<RemoteDatabase>(QStringLiteral("closing"));
+    QSignalSpy status(remote.get(), &RemoteDatabase::statusChanged);
+    remote->connectDatabase(s);
+    // The program closes while the connection is being made (and a result
+    // waits to be written behind it).
+    QVERIFY(status.wait(10000));
+    remotedb::WriteBackRecord record;
+    record.testID = QStringLiteral("20261213100000");
+    remote->writeResult(record);
+    QElapsedTimer clock;
+    clock.start();
+    remote.reset();
+    const qint64 took = clock.elapsed();
+    // At most the open under way; the write behind it is dropped.
+    QVERIFY2(took < s.loginTimeoutSeconds * 1000 + 2500, qPrintable(QStringLiteral("%1 ms").arg(took)));
 }
 
 QTEST_GUILESS_MAIN(TestRemoteDbSilent)

@@ -98,7 +98,7 @@ int TestRemoteDbWindow::remoteRows(const QString &testID)
 {
     QString error;
     const QList<QVariantList> rows = m_pg->queryAsSuperUser(
-        QStringLiteral("SELECT count(*) FROM \"Result\" WHERE \"TestID\" = '%1'").arg(testID), &error);
+        QStringLiteral("SELECT count(*) FROM Result WHERE TestID = '%1'").arg(testID), &error);
     return error.isEmpty() ? rows.value(0).value(0).toInt() : -1;
 }
 
@@ -189,7 +189,7 @@ void TestRemoteDbWindow::storedResultsAreWrittenBackByMode()
                  remotedb::RemoteDatabase::WriteOutcome::Inserted);
         QString error;
         const QList<QVariantList> stored = m_pg->queryAsSuperUser(
-            QStringLiteral("SELECT \"ImgFile\", \"Name\", \"Weight\" FROM \"Result\" WHERE \"TestID\" = '%1'").arg(testID),
+            QStringLiteral("SELECT ImgFile, Name, Weight FROM Result WHERE TestID = '%1'").arg(testID),
             &error);
         QCOMPARE(stored.value(0).value(0).toString(), QStringLiteral("P7_x.jpg"));
         QCOMPARE(stored.value(0).value(1).toString(), QStringLiteral("Zé"));

@@ -500,6 +500,46 @@ void TestConnectConfig::eachButtonStoresItsSetting_data()
         {{"FTPserverIP", "127.0.0.1"}, {"FTPport", "2121"}, {"FTPuser", "uploader"}, {"FTPpath", "reports/"}},
         {"FTP服务器设置|FTP服务器设置信息修改成功！"}};
 
+    // A line break would go onto the server's connection as a command of its own.
+    QTest::newRow("ftp folder with a line break") << ButtonCase{
+        "",
+        [](connectconfig &d) {
+            d.FTPChange();
+            d.ftpServerEdit->setText("127.0.0.1");
+            d.ftpPathEdit->setText("pics\r\nDELE /victim1.txt");
+        },
+        [](connectconfig &d) { d.setFTP(); },
+        {{"FTP", "FTPserverIP", ""}, {"FTP", "FTPpath", ""}},
+        {{"FTPserverIP", ""}},
+        {"FTP服务器设置|“FTP上传路径”中不能含有换行符或其他控制字符,设置没有保存。"}};
+    QTest::newRow("ftp user with a line break") << ButtonCase{
+        "",
+        [](connectconfig &d) {
+            d.FTPChange();
+            d.ftpUserEdit->setText(QStringLiteral("up\nDELE x"));
+        },
+        [](connectconfig &d) { d.setFTP(); },
+        {{"FTP", "FTPuser", ""}},
+        {{"FTPuser", ""}},
+        {"FTP服务器设置|“FTP服务器用户名”中不能含有换行符或其他控制字符,设置没有保存。"}};
+    QTest::newRow("database server with a control character") << ButtonCase{
+        "",
+        [](connectconfig &d) {
+            d.DBChange();
+            d.dbServerEdit->setText(QStringLiteral("db\x01host"));
+        },
+        [](connectconfig &d) { d.setDB(); },
+        {{"DB", "DBserver", ""}},
+        {},
+        {"远程数据库设置|“数据库IP地址”中不能含有换行符或其他控制字符,设置没有保存。"}};
+    QTest::newRow("address with a line break") << ButtonCase{
+        "",
+        [](connectconfig &d) { d.reportAddressEdit->setText("http://127.0.0.1/pic\r\nX-Injected: 1"); },
+        [](connectconfig &d) { d.setHttpAddress(); },
+        {{"Unit", "ServerAddress", ";;;"}},
+        {{"ReportAddress", ""}},
+        {"http服务器设置|“上传报告图片”中不能含有换行符或其他控制字符,设置没有保存。"}};
+
     QTest::newRow("three empty addresses") << ButtonCase{
         "update Unit set ServerAddress='a;b;c;'",
         [](connectconfig &d) {

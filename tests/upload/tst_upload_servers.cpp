@@ -76,6 +76,8 @@ private slots:
     void pictureIsOnePart();
     void ftpPutsTheExactBytes();
     void ftpWrongPasswordStaysSecret();
+    void controlCharactersNeverReachTheServer_data();
+    void controlCharactersNeverReachTheServer();
     void noSavedPictureSendsNothing();
     void manyUploadsLeaveNoThreads();
 
@@ -303,14 +305,96 @@ void TestUploadServers::ftpWrongPasswordStaysSecret()
     QVERIFY(QDir(ftp.rootPath()).entryList(QDir::Files).isEmpty());
 }
 
+void TestUploadServers::controlCharactersNeverReachTheServer_data()
+{
+    QTest::addColumn<QString>("field"); // host, user, password, folder, file
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("folder deletes") << "folder" << "pics\r\nDELE /victim1.txt\r\nNOOP"
+                                    << "“FTP上传路径”中不能含有换行符或其他控制字符";
+    QTest::newRow("folder makes a folder") << "folder" << "up\r\nMKD injected"
+                                           << "“FTP上传路径”中不能含有换行符或其他控制字符";
+    QTest::newRow("user deletes before the password") << "user" << "qxftp\r\nDELE /victim1.txt"
+                                                      << "“FTP服务器用户名”中不能含有换行符或其他控制字符";
+    QTest::newRow("password") << "password" << "pw\nDELE /victim1.txt"
+                              << "“FTP服务器密码”中不能含有换行符或其他控制字符";
+    QTest::newRow("host") << "host" << "127.0.0.1\r\nDELE /victim1.txt"
+                          << "“FTP服务器IP”中不能含有换行符或其他控制字符";
+    QTest::newRow("file name") << "file" << "A1\r\nDELE victim1.txt\r\n.jpg"
+                               << "“报告图片文件名”中不能含有换行符或其他控制字符";
+    QTest::newRow("next line, unicode") << "folder" << QStringLiteral("pics\u2028DELE /victim1.txt")
+                                        << "“FTP上传路径”中不能含有换行符或其他控制字符";
+}
+
+void TestUploadServers::controlCharactersNeverReachTheServer()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    QFETCH(QString, shown);
+    FtpTestServer ftp;
+    QVERIFY2(ftp.start(), qPrintable(ftp.errorString()));
+    QVERIFY(QDir(ftp.rootPath()).mkpath(QStringLiteral("pics")));
+    const QByteArray victim("keep me");
+    {
+        QFile file(ftp.rootPath() + QStringLiteral("/victim1.txt"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(victim), qint64(victim.size()));
+    }
+    const QString saved = savePicture(field == QLatin1String("file") ? value : QStringLiteral("A1_%1.jpg").arg(m_testID));
+    QVERIFY(!saved.isEmpty());
+    upload::ResultUploads uploads;
+    QSignalSpy status(&uploads, &upload::ResultUploads::statusChanged);
+    QSignalSpy done(&uploads, &upload::ResultUploads::transferFinished);
+    upload::UploadSettings s = settings();
+    s.serverAddress.clear();
+    s.ftpMode = 0;
+    s.ftp = {ftp.host(), QString::number(ftp.port()), ftp.user(), ftp.password(), QStringLiteral("pics")};
+    if (field == QLatin1String("host"))
+        s.ftp.host = value;
+    else if (field == QLatin1String("user"))
+        s.ftp.user = value;
+    else if (field == QLatin1String("password"))
+        s.ftp.password = value;
+    else if (field == QLatin1String("folder"))
+        s.ftp.folder = value;
+    uploads.uploadStored(m_testID, saved, s);
+    // Refused at once, with its outcome like a transfer that failed.
+    QCOMPARE(status.last().at(0).toString(), shown);
+    QCOMPARE(done.size(), 1);
+    QCOMPARE(done.first().at(0).value<Transfer>(), Transfer::Ftp);
+    QVERIFY(!done.first().at(2).toBool());
+    QCOMPARE(done.first().at(3).toString(), shown);
+    done.clear();
+    // Nothing went out: had it, the server would have had it by the time a
+    // correct upload on a new connection is through.
+    s.ftp = {ftp.host(), QString::number(ftp.port()), ftp.user(), ftp.password(), QStringLiteral("pics")};
+    const QString good = savePicture(QStringLiteral("A1_%1.jpg").arg(m_testID));
+    uploads.uploadStored(m_testID, good, s);
+    const Outcome outcome = waitForOutcome(done);
+    QVERIFY2(outcome.ok, qPrintable(outcome.reason + ftp.logText()));
+    QCOMPARE(done.size(), 1);
+    QCOMPARE(readFile(ftp.rootPath() + QStringLiteral("/victim1.txt")), victim);
+    QVERIFY(!QFileInfo::exists(ftp.rootPath() + QStringLiteral("/injected")));
+    QVERIFY(!QFileInfo::exists(ftp.rootPath() + QStringLiteral("/up")));
+    QCOMPARE(QDir(ftp.rootPath() + QStringLiteral("/pics")).entryList(QDir::Files),
+             QStringList{QStringLiteral("A1_%1.jpg").arg(m_testID)});
+    QVERIFY2(!ftp.logText().contains(QStringLiteral("DELE")), qPrintable(ftp.logText()));
+}
+
 void TestUploadServers::noSavedPictureSendsNothing()
 {
     upload::ResultUploads uploads;
     QSignalSpy status(&uploads, &upload::ResultUploads::statusChanged);
     QSignalSpy done(&uploads, &upload::ResultUploads::transferFinished);
     uploads.uploadStored(m_testID, QString(), settings());
-    const Outcome outcome = waitForOutcome(done);
-    QVERIFY2(outcome.ok, qPrintable(outcome.reason));
+    // The picture's outcome comes too: failed, with its reason.
+    QVERIFY(waitUntilCount(done, 2));
+    for (const QList<QVariant> &outcome : done) {
+        if (outcome.at(0).value<Transfer>() == Transfer::Json)
+            QVERIFY2(outcome.at(2).toBool(), qPrintable(outcome.at(3).toString()));
+        else
+            QCOMPARE(outcome.at(3).toString(), QStringLiteral("结果%1没有保存的报告图片,图片未上传").arg(m_testID));
+    }
     QCOMPARE(m_http->requests().size(), 1);
     QCOMPARE(m_http->lastRequest().path, QStringLiteral("/result"));
     QVERIFY(status.first().at(0).toString() == QStringLiteral("结果%1没有保存的报告图片,图片未上传").arg(m_testID));

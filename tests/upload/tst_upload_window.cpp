@@ -2,9 +2,11 @@
 // fake instrument (one JSON post, one picture post, the picture on the FTP
 // server and one row in the remote database), and the "上传数据" action on
 // the result in focus.
+#include "destinationoutcomes.h"
 #include "e2ekit.h"
 #include "ftptestserver.h"
 #include "httptestserver.h"
+#include "measurementflow.h"
 #include "postgrestestserver.h"
 #include "remotedatabase.h"
 #include "remotetables.h"
@@ -13,6 +15,7 @@
 #include "secretstore.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -32,6 +35,9 @@ private slots:
 
     void storedResultIsUploadedOnce();
     void uploadActionSendsTheResultInFocus();
+    void failureStaysInSight_data();
+    void failureStaysInSight();
+    void uploadOfATestIDWithoutARowSaysSo();
 
 private:
     void storeRemoteSettings();
@@ -110,7 +116,7 @@ int TestUploadWindow::remoteRows(const QString &testID)
 {
     QString error;
     const QList<QVariantList> rows = m_pg->queryAsSuperUser(
-        QStringLiteral("SELECT count(*) FROM \"Result\" WHERE \"TestID\" = '%1'").arg(testID), &error);
+        QStringLiteral("SELECT count(*) FROM Result WHERE TestID = '%1'").arg(testID), &error);
     return error.isEmpty() ? rows.value(0).value(0).toInt() : -1;
 }
 
@@ -209,6 +215,111 @@ void TestUploadWindow::uploadActionSendsTheResultInFocus()
     }
     QVERIFY(w.remoteStateEdit->text() == QStringLiteral("报告图片上传成功!")
             || w.remoteStateEdit->text() == QStringLiteral("数据上传成功!"));
+}
+
+void TestUploadWindow::failureStaysInSight_data()
+{
+    // Two destinations of one result, one that fails and one that takes it
+    // (in whatever order their answers come); the others are not set.
+    QTest::addColumn<QString>("failing");
+    QTest::addColumn<QString>("succeeding");
+    QTest::newRow("result server fails, FTP takes it") << "json" << "ftp";
+    QTest::newRow("FTP fails, result server takes it") << "ftp" << "json";
+    QTest::newRow("remote database fails, FTP takes it") << "db" << "ftp";
+    QTest::newRow("result server fails, remote database takes it") << "json" << "db";
+    QTest::newRow("FTP fails, remote database takes it") << "ftp" << "db";
+    QTest::newRow("picture server fails, result server takes it") << "picture" << "json";
+}
+
+void TestUploadWindow::failureStaysInSight()
+{
+    QFETCH(QString, failing);
+    QFETCH(QString, succeeding);
+    const QStringList used{failing, succeeding};
+    m_http->route("POST", QStringLiteral("/refused"), HttpTestResponse::withStatus(500));
+    if (used.contains(QLatin1String("db"))) {
+        storeRemoteSettings();
+        if (failing == QLatin1String("db")) // the server refuses the row
+            QVERIFY(QSqlQuery().exec(QStringLiteral("UPDATE RemotedbR SET ImgFile='NoSuchColumn'")));
+    }
+    MainWindow w;
+    QVERIFY(w.destinationLabel->isHidden());
+    if (used.contains(QLatin1String("db"))) {
+        QSignalSpy connected(w.remoteDatabase, &remotedb::RemoteDatabase::connectFinished);
+        w.remoteDBButton->click();
+        QVERIFY(connected.wait(15000));
+    }
+    global::DBmode = used.contains(QLatin1String("db")) ? 0 : 2;
+    global::ServerAddress.clear();
+    global::ReportAddress.clear();
+    global::FTPmode = 2;
+    if (used.contains(QLatin1String("json")) || used.contains(QLatin1String("picture")))
+        global::ServerAddress = m_http->url(failing == QLatin1String("json") ? QStringLiteral("/refused")
+                                                                             : QStringLiteral("/result"))
+                                    .toString();
+    if (used.contains(QLatin1String("picture")))
+        global::ReportAddress = m_http->url(QStringLiteral("/refused")).toString();
+    if (used.contains(QLatin1String("ftp"))) {
+        global::FTPmode = 0;
+        global::FTPserverIP = m_ftp->host();
+        global::FTPport = QString::number(m_ftp->port());
+        global::FTPuser = m_ftp->user();
+        global::FTPpwd = m_ftp->password();
+        // The server refuses a file in a folder it does not have.
+        global::FTPpath = failing == QLatin1String("ftp") ? QStringLiteral("no/such/folder") : QStringLiteral("reports");
+    }
+
+    static int serial = 0;
+    const QString testID = QStringLiteral("202612131120%1").arg(++serial, 2, 10, QLatin1Char('0'));
+    storage::ResultValues row;
+    row.TestID = testID;
+    row.UID = QStringLiteral("12");
+    row.Name = QStringLiteral("Zé");
+    row.Weight = 61.5;
+    row.backupAddress = QDir(m_case.pictures()).filePath(QStringLiteral("12_%1.jpg").arg(testID));
+    QString error;
+    QVERIFY2(storage::ResultTable().insert(row, &error), qPrintable(error));
+    QFile saved(row.backupAddress);
+    QVERIFY(saved.open(QIODevice::WriteOnly));
+    saved.write("picture bytes");
+    saved.close();
+    emit w.measurementFlow().resultStored(testID, row, row.backupAddress);
+
+    const auto caption = [](const QString &name) {
+        return name == QLatin1String("db")        ? DestinationOutcomes::caption(DestinationOutcomes::RemoteDatabase)
+            : name == QLatin1String("json")       ? DestinationOutcomes::caption(DestinationOutcomes::ResultServer)
+            : name == QLatin1String("picture")    ? DestinationOutcomes::caption(DestinationOutcomes::PictureServer)
+                                                  : DestinationOutcomes::caption(DestinationOutcomes::Ftp);
+    };
+    QVERIFY(!w.destinationLabel->isHidden());
+    QVERIFY2(waitUntil([&] { return !w.destinationLabel->text().contains(QStringLiteral("进行中")); }, 30000),
+             qPrintable(w.destinationLabel->text()));
+    const QString shown = w.destinationLabel->toolTip();
+    QVERIFY2(shown.contains(caption(succeeding) + QStringLiteral(": 已完成")), qPrintable(shown));
+    // The failure is there with its reason, whatever came after it.
+    QVERIFY2(shown.contains(caption(failing) + QStringLiteral(": 失败 - ")), qPrintable(shown));
+    QVERIFY(w.destinationLabel->text().contains(caption(failing) + QStringLiteral(": 失败 - ")));
+    for (const QString &other : {QStringLiteral("db"), QStringLiteral("json"), QStringLiteral("picture"),
+                                 QStringLiteral("ftp")}) {
+        if (!used.contains(other) && !(other == QLatin1String("json") && failing == QLatin1String("picture")))
+            QVERIFY2(shown.contains(caption(other) + QStringLiteral(": 未设置")), qPrintable(shown));
+    }
+    if (failing == QLatin1String("ftp")) // the server's own words reach the operator
+        QVERIFY2(shown.contains(QStringLiteral("No such file or directory")), qPrintable(shown));
+    if (failing == QLatin1String("db"))
+        QVERIFY2(shown.contains(QStringLiteral("nosuchcolumn")), qPrintable(shown));
+}
+
+void TestUploadWindow::uploadOfATestIDWithoutARowSaysSo()
+{
+    MainWindow w;
+    setUploadSettings();
+    global::currentTestID = QStringLiteral("20261213111111"); // in focus, but never stored
+    QSignalSpy uploaded(w.resultUploads, &upload::ResultUploads::transferFinished);
+    w.uploadAction->trigger();
+    QCOMPARE(w.remoteStateEdit->text(), QStringLiteral("没有测试编号为20261213111111的结果,不上传"));
+    QCOMPARE(uploaded.size(), 0);
+    QCOMPARE(m_http->requests().size(), 0);
 }
 
 QTEST_MAIN(TestUploadWindow)

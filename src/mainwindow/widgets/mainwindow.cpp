@@ -204,12 +204,53 @@ void MainWindow::wireRemoteDatabase()
     remoteDatabase = new remotedb::RemoteDatabase(QStringLiteral("conn2"), this);
     connect(remoteDatabase, &remotedb::RemoteDatabase::statusChanged, remoteStateEdit, &QLineEdit::setText);
     connect(remoteDatabase, &remotedb::RemoteDatabase::personLookedUp, this, &MainWindow::storeRemotePerson);
+    connect(remoteDatabase, &remotedb::RemoteDatabase::writeFinished, this,
+            [this](const QString &testID, remotedb::RemoteDatabase::WriteOutcome outcome, const QString &reason) {
+                using Outcome = remotedb::RemoteDatabase::WriteOutcome;
+                bool changed = false;
+                if (outcome == Outcome::Skipped)
+                    changed = destinationOutcomes.notSent(testID, DestinationOutcomes::RemoteDatabase, reason);
+                else
+                    changed = destinationOutcomes.report(testID, DestinationOutcomes::RemoteDatabase,
+                                                         outcome != Outcome::Failed, reason);
+                if (changed)
+                    showDestinationOutcomes();
+            });
 }
 
 void MainWindow::wireUploads()
 {
     resultUploads = new upload::ResultUploads(this);
     connect(resultUploads, &upload::ResultUploads::statusChanged, remoteStateEdit, &QLineEdit::setText);
+    connect(resultUploads, &upload::ResultUploads::transferFinished, this,
+            [this](upload::Transfer kind, const QString &testID, bool ok, const QString &reason) {
+                const DestinationOutcomes::Destination destination =
+                    kind == upload::Transfer::Json      ? DestinationOutcomes::ResultServer
+                    : kind == upload::Transfer::Picture ? DestinationOutcomes::PictureServer
+                                                        : DestinationOutcomes::Ftp;
+                if (destinationOutcomes.report(testID, destination, ok, reason))
+                    showDestinationOutcomes();
+            });
+}
+
+void MainWindow::startDestinationOutcomes(const QString &testID, bool automatic)
+{
+    const upload::ResultUploads::Planned uploads = upload::ResultUploads::planned(uploadSettings(), automatic);
+    const bool remote = automatic ? global::DBmode == 0 : (global::DBmode == 0 || global::DBmode == 1);
+    destinationOutcomes.start(testID, {remote, uploads.json, uploads.picture, uploads.ftp});
+    showDestinationOutcomes();
+}
+
+void MainWindow::showDestinationOutcomes()
+{
+    const QString text = destinationOutcomes.text();
+    QStringList lines = text.split(QLatin1Char('\n'));
+    const QString head = lines.isEmpty() ? QString() : lines.takeFirst();
+    destinationLabel->setText(head + QLatin1Char(' ') + lines.join(QStringLiteral("  |  ")));
+    destinationLabel->setToolTip(text);
+    destinationLabel->setStyleSheet(destinationOutcomes.anyFailed() ? QStringLiteral("color:#C62828;")
+                                                                    : QString());
+    destinationLabel->setVisible(!text.isEmpty());
 }
 
 upload::UploadSettings MainWindow::uploadSettings() const
@@ -381,6 +422,13 @@ void MainWindow::buildConnectionRow()
     connectionRow->setStretchFactor(remoteStateEdit, 1);
     connectionRow->setStretchFactor(bcaStateEdit, 1);
     mainLayout->addLayout(connectionRow, 0);
+    destinationLabel = new QLabel(this);
+    destinationLabel->setWordWrap(true);
+    destinationLabel->setTextFormat(Qt::PlainText);
+    destinationLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    destinationLabel->setStyleSheet(QStringLiteral("font-size:13px;"));
+    destinationLabel->hide();
+    mainLayout->addWidget(destinationLabel, 0);
 }
 
 // ---------------------------------------------------------------- person panel
@@ -912,20 +960,26 @@ void MainWindow::uploadData()
     // The result in focus as it is stored: its JSON and picture, then the
     // remote database (modes 0 and 1), the FTP upload as the settings say.
     const QString testID = global::currentTestID;
-    resultUploads->uploadFocused(testID, uploadSettings());
-    if (testID.isEmpty() || testID == QLatin1String("0"))
-        return;
-    if (global::DBmode != 0 && global::DBmode != 1) {
-        qDebug() << "设置不连接远程数据库,不上传";
+    if (testID.isEmpty() || testID == QLatin1String("0")) {
+        qDebug() << "无测试ID,不上传";
         return;
     }
     QString error;
     const std::optional<storage::ResultValues> row = storage::ResultTable().loadValues(testID, &error);
     if (!row) {
-        qDebug().noquote() << "result" << testID << "not written to the remote database:" << error;
+        // Nothing of a result without a row goes anywhere; the operator is told.
+        qDebug().noquote() << "result" << testID << "not uploaded:" << (error.isEmpty() ? "no row" : error);
+        remoteStateEdit->setText(error.isEmpty() ? tr("没有测试编号为%1的结果,不上传").arg(testID)
+                                                 : tr("结果%1无法读取,不上传:%2").arg(testID, error));
         return;
     }
-    remoteDatabase->writeResult({testID, *row, QFileInfo(row->backupAddress).fileName()});
+    startDestinationOutcomes(testID, false);
+    resultUploads->uploadFocused(testID, uploadSettings());
+    if (global::DBmode != 0 && global::DBmode != 1) {
+        qDebug() << "设置不连接远程数据库,不上传";
+        return;
+    }
+    remoteDatabase->writeResult({testID, *row, QFileInfo(row->backupAddress).fileName(), true});
 }
 
 // ---------------------------------------------------------------- data list
@@ -952,6 +1006,8 @@ void MainWindow::openDataList(const QString &uid)
     // The window shows each result the list puts in focus, while the list
     // is open.
     connect(&dialog, SIGNAL(signDisplayData()), this, SLOT(displayData()));
+    // Persons a result import registered show in the person list at once.
+    connect(&dialog, &resultdlg::personsRegistered, this, [this] { personModel->select(); });
     openDialog(&dialog);
     disconnect(&dialog, SIGNAL(signDisplayData()), this, SLOT(displayData()));
 }

@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QVector>
 
+#include "destinationoutcomes.h"
 #include "personsearch.h"
 
 #include <memory>
@@ -142,6 +143,10 @@ public:
     QPixmap validPixmap, errorPixmap, addPersonPixmap, cancelAddPixmap, startTestPixmap, stopTestPixmap;
     QPushButton *remoteDBButton = nullptr;
     QLineEdit *remoteStateEdit = nullptr;
+    // What became of the last result at each destination (remote database,
+    // result server, picture server, FTP), until the next result: a line
+    // that wraps, the reasons whole; hidden before the first result.
+    QLabel *destinationLabel = nullptr;
     QLabel *bcaStateLabel = nullptr;
     QLineEdit *bcaStateEdit = nullptr;
     QLabel *stateIconLabel = nullptr;
@@ -194,6 +199,10 @@ public:
     upload::ResultUploads *resultUploads = nullptr;
     // The upload settings in force (the settings dialog changes them at once).
     upload::UploadSettings uploadSettings() const;
+    DestinationOutcomes destinationOutcomes;
+    // A new result goes out: `automatic` after a stored test, else by hand.
+    void startDestinationOutcomes(const QString &testID, bool automatic);
+    void showDestinationOutcomes();
 
     QSqlTableModel *unitModel = nullptr;
     QTimer *pollTimer = nullptr;

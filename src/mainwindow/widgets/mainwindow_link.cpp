@@ -374,6 +374,10 @@ void MainWindow::connectFlow()
     connect(&flow, &measurement::MeasurementFlow::recordEvaluated, this, &MainWindow::testDataHandedOver);
     connect(&flow, &measurement::MeasurementFlow::resultStored, this, &MainWindow::showStoredResult);
     connect(&flow, &measurement::MeasurementFlow::resultStoredWithNote, this, &MainWindow::showStoredResultNote);
+    // What becomes of each stored result at its destinations is shown from
+    // now until the next result.
+    connect(&flow, &measurement::MeasurementFlow::resultStored, this,
+            [this](const QString &testID) { startDestinationOutcomes(testID, true); });
     // Every stored result goes to the remote database when the mode says so
     // (read at each result: the settings dialog changes it at once).
     connect(&flow, &measurement::MeasurementFlow::resultStored, this,

@@ -451,6 +451,20 @@ void resultdlg::dataExport()
     Notifier::instance().show(this, done);
 }
 
+// The lines an import skipped, each with its reason (the first few).
+QString resultdlg::skippedLinesText(const records::ImportOutcome &outcome)
+{
+    constexpr int shown = 10;
+    QString text;
+    for (int i = 0; i < outcome.skippedLines.size() && i < shown; ++i) {
+        const auto &line = outcome.skippedLines.at(i);
+        text += QLatin1Char('\n') + tr("第%1行: %2").arg(line.line).arg(line.reason);
+    }
+    if (outcome.skippedLines.size() > shown)
+        text += QLatin1Char('\n') + tr("另有%1行跳过").arg(outcome.skippedLines.size() - shown);
+    return text;
+}
+
 void resultdlg::dataImport()
 {
     qDebug() << "dataImport function";
@@ -477,6 +491,8 @@ void resultdlg::dataImport()
     progress.close();
     // The list as the table now stands.
     searchDataWhole();
+    if (outcome.ok && outcome.persons > 0)
+        emit personsRegistered(outcome.persons);
     if (!outcome.ok) {
         Notifier::instance().warning(this, tr("导入数据"), tr("导入失败,没有保存任何数据: %1").arg(outcome.error));
         return;
@@ -485,7 +501,8 @@ void resultdlg::dataImport()
                                .arg(outcome.read)
                                .arg(outcome.stored)
                                .arg(outcome.alreadyStored)
-                               .arg(outcome.skipped);
+                               .arg(outcome.skipped)
+        + skippedLinesText(outcome);
     if (outcome.cancelled) {
         Notifier::instance().information(this, tr("导入数据"), tr("已取消,已导入 %1 条").arg(outcome.stored)
                                                                   + QLatin1Char('\n') + counts);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "resultimport.h"
 #include "resultlist.h"
 #include "uploader.h"
 
@@ -72,6 +73,8 @@ signals:
     void signDisplayData();
     // The report window is about to run (modally) for the result in focus.
     void reportOpened(QDialog *dialog);
+    // A result import registered `count` new persons.
+    void personsRegistered(int count);
 
 public slots:
     void searchData();
@@ -89,6 +92,7 @@ public slots:
     void uploadFinished(upload::Transfer kind, const QString &label, bool ok, const QString &reason);
 
 private:
+    static QString skippedLinesText(const records::ImportOutcome &outcome);
     void showView(const records::ListView &view);
     void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
     void rowsFetched(const QModelIndex &parent, int first, int last);

@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="zh_CN">
 <context>
+    <name>DestinationOutcomes</name>
+    <message>
+        <source>远程数据库</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据上传</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>报告图片上传</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP上传</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>进行中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已完成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>结果%1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FormPrinter</name>
     <message>
         <source>打印</source>
@@ -1040,6 +1079,14 @@
     </message>
     <message>
         <source>膳食计划</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有测试编号为%1的结果,不上传</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>结果%1无法读取,不上传:%2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2234,6 +2281,10 @@
         <source>“%1”的名称“%2”不可用: 只能含字母、数字和_,且不能以数字开头</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>“%1”中不能含有换行符或其他控制字符</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TabContent</name>
@@ -3049,6 +3100,10 @@
         <source>单位信息修改失败:%1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>,设置没有保存。</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>evaluation</name>
@@ -3553,6 +3608,45 @@
     </message>
 </context>
 <context>
+    <name>records</name>
+    <message>
+        <source>没有测试编号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有用户编号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>出生日期无法读取</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>测试编号“%1”无效</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>用户编号无效: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>用户%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>空行</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>格式不全</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法读取</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>remotedb::RemoteDatabase</name>
     <message>
         <source>连接远程数据库成功</source>
@@ -3591,15 +3685,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>远程数据库插入错误!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>上传数据中!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>上传远程数据库失败!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3619,10 +3705,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>重连失败,结果没有写入远程数据库</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>重连成功</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3636,6 +3718,62 @@
     </message>
     <message>
         <source>连接后台数据库中......</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据库服务器%1秒内没有应答</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据库IP地址</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据库名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据库用户名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据库密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>远程数据库插入错误,结果没有写入: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>远程数据库更新错误,结果没有写入: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>远程数据库提交失败,结果没有写入: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有远程数据库连接,结果没有写入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>远程数据库无法连接,结果没有写入: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无结果表,数据库模式不上传</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无结果表,不上传</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重连失败,结果没有写入远程数据库: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上传远程数据库失败: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3735,10 +3873,6 @@
 </context>
 <context>
     <name>resultdlg</name>
-    <message>
-        <source>测试编号,仪器型号,单位标识,用户编号,姓名,性别,出生日期,身高(cm),测试日期,脂肪(kg),骨质(kg),蛋白质(kg),总水分(kg),细胞内液(kg),细胞外液(kg),肌肉(kg),去脂体重(kg),体重(kg),目标体重(kg),体重控制(kg),脂肪控制量(kg),肌肉控制量(kg),体脂百分比(%),骨骼肌(kg),BMI,腰臀比,基础代谢(kcal),全身水肿系数,内脏脂肪指数%,身体年龄,健康评分,体型,脂肪肝风险度%,躯干脂肪(kg),左上肢脂肪(kg),右上肢脂肪(kg),左下肢脂肪(kg),右下肢脂肪(kg),躯干肌肉(kg),左上肢肌肉(kg),右上肢肌肉(kg),左下肢肌肉(kg),右下肢肌肉(kg),躯干骨质(kg),左上肢骨质(kg),右上肢骨质(kg),左下肢骨质(kg),右下肢骨质(kg),躯干去脂体重(kg),左上肢去脂体重(kg),右上肢去脂体重(kg),左下肢去脂体重(kg),右下肢去脂体重(kg),躯干水分(kg),左上肢水分(kg),右上肢水分(kg),左下肢水分(kg),右下肢水分(kg),躯干内水(kg),左上肢内水(kg),右上肢内水(kg),左下肢内水(kg),右下肢内水(kg),躯干外水(kg),左上肢外水(kg),右上肢外水(kg),左下肢外水(kg),右下肢外水(kg),躯干水肿系数,左上肢水肿系数,右上肢水肿系数,左下肢水肿系数,右下肢水肿系数,RA5,LA5,TR5,LL5,RL5,RA50,LA50,TR50,LL50,RL50,RA100,LA100,TR100,LL100,RL100,RA250,LA250,TR250,LL250,RL250,RA500,LA500,TR500,LL500,RL500,T5KCH1,T5KCH2,T5KCH3,T5KCH4,T5KCH5,T5KCH6,T50KCH1,T50KCH2,T50KCH3,T50KCH4,T50KCH5,T50KCH6,T100KCH1,T100KCH2,T100KCH3,T100KCH4,T100KCH5,T100KCH6,T250KCH1,T250KCH2,T250KCH3,T250KCH4,T250KCH5,T250KCH6,T500KCH1,T500KCH2,T500KCH3,T500KCH4,T500KCH5,T500KCH6,四肢骨骼肌指数(ASMI),多余水分OH,干体重DW,主治医生姓名,体重上限(kg),体重下限(kg),总水分上限(kg),总水分下限(kg),细胞内液上限(kg),细胞内液下限(kg),细胞外液上限(kg),细胞外液下限(kg),水肿系数上限,水肿系数下限,蛋白质上限(kg),蛋白质下限(kg),骨质上限(kg),骨质下限(kg),脂肪上限(kg),脂肪下限(kg),体脂百分比上限(%),体脂百分比下限(%),肌肉上限(kg),肌肉下限(kg),骨骼肌上限(kg),骨骼肌下限(kg),BMI上限,BMI下限,腰臀比上限,腰臀比下限</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>体重</source>
         <translation type="unfinished"></translation>
@@ -4045,6 +4179,18 @@
     </message>
     <message>
         <source>批量数据上传成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>测试编号,仪器型号,单位标识,用户编号,姓名,性别,出生日期,身高(cm),测试日期,脂肪(kg),骨质(kg),蛋白质(kg),总水分(kg),细胞内液(kg),细胞外液(kg),肌肉(kg),去脂体重(kg),体重(kg),目标体重(kg),体重控制(kg),脂肪控制量(kg),肌肉控制量(kg),体脂百分比(%),骨骼肌(kg),BMI,腰臀比,基础代谢(kcal),全身水肿系数,内脏脂肪指数%,身体年龄,健康评分,体型,脂肪肝风险度%,躯干脂肪(kg),左上肢脂肪(kg),右上肢脂肪(kg),左下肢脂肪(kg),右下肢脂肪(kg),躯干肌肉(kg),左上肢肌肉(kg),右上肢肌肉(kg),左下肢肌肉(kg),右下肢肌肉(kg),躯干骨质(kg),左上肢骨质(kg),右上肢骨质(kg),左下肢骨质(kg),右下肢骨质(kg),躯干去脂体重(kg),左上肢去脂体重(kg),右上肢去脂体重(kg),左下肢去脂体重(kg),右下肢去脂体重(kg),躯干水分(kg),左上肢水分(kg),右上肢水分(kg),左下肢水分(kg),右下肢水分(kg),躯干内水(kg),左上肢内水(kg),右上肢内水(kg),左下肢内水(kg),右下肢内水(kg),躯干外水(kg),左上肢外水(kg),右上肢外水(kg),左下肢外水(kg),右下肢外水(kg),躯干水肿系数,左上肢水肿系数,右上肢水肿系数,左下肢水肿系数,右下肢水肿系数,RA5,LA5,TR5,LL5,RL5,RA50,LA50,TR50,LL50,RL50,RA100,LA100,TR100,LL100,RL100,RA250,LA250,TR250,LL250,RL250,RA500,LA500,TR500,LL500,RL500,T5KCH1,T5KCH2,T5KCH3,T5KCH4,T5KCH5,T5KCH6,T50KCH1,T50KCH2,T50KCH3,T50KCH4,T50KCH5,T50KCH6,T100KCH1,T100KCH2,T100KCH3,T100KCH4,T100KCH5,T100KCH6,T250KCH1,T250KCH2,T250KCH3,T250KCH4,T250KCH5,T250KCH6,T500KCH1,T500KCH2,T500KCH3,T500KCH4,T500KCH5,T500KCH6,四肢骨骼肌指数(ASMI),多余水分OH,干体重DW,主治医生姓名,体重上限(kg),体重下限(kg),总水分上限(kg),总水分下限(kg),细胞内液上限(kg),细胞内液下限(kg),细胞外液上限(kg),细胞外液下限(kg),水肿系数上限,水肿系数下限,蛋白质上限(kg),蛋白质下限(kg),骨质上限(kg),骨质下限(kg),脂肪上限(kg),脂肪下限(kg),体脂百分比上限(%),体脂百分比下限(%),肌肉上限(kg),肌肉下限(kg),骨骼肌上限(kg),骨骼肌下限(kg),BMI上限,BMI下限,腰臀比上限,腰臀比下限,诊断,皮下脂肪(kg),出生月,出生日</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>第%1行: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>另有%1行跳过</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4548,6 +4694,26 @@
         <source>ftp:IP地址无效</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>FTP服务器IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP服务器用户名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP服务器密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP上传路径</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>报告图片文件名</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>upload::ResultUploads</name>
@@ -4613,6 +4779,22 @@
     </message>
     <message>
         <source>报告图片上传失败!请检查FTP连接:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>结果数据没有上传,报告图片也没有上传</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上传数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上传报告图片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>报告图片文件名</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,6 +1,45 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>DestinationOutcomes</name>
+    <message>
+        <source>远程数据库</source>
+        <translation>Remote DB</translation>
+    </message>
+    <message>
+        <source>数据上传</source>
+        <translation>Result server</translation>
+    </message>
+    <message>
+        <source>报告图片上传</source>
+        <translation>Picture server</translation>
+    </message>
+    <message>
+        <source>FTP上传</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>未设置</source>
+        <translation>not set</translation>
+    </message>
+    <message>
+        <source>进行中</source>
+        <translation>under way</translation>
+    </message>
+    <message>
+        <source>已完成</source>
+        <translation>done</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>failed</translation>
+    </message>
+    <message>
+        <source>结果%1:</source>
+        <translation>Result %1:</translation>
+    </message>
+</context>
+<context>
     <name>FormPrinter</name>
     <message>
         <source>打印</source>
@@ -1040,6 +1079,14 @@
     <message>
         <source>膳食计划</source>
         <translation>Diet plan</translation>
+    </message>
+    <message>
+        <source>没有测试编号为%1的结果,不上传</source>
+        <translation>There is no result with the test ID %1: nothing uploaded</translation>
+    </message>
+    <message>
+        <source>结果%1无法读取,不上传:%2</source>
+        <translation>The result %1 cannot be read, nothing uploaded: %2</translation>
     </message>
 </context>
 <context>
@@ -2233,6 +2280,10 @@
         <source>“%1”的名称“%2”不可用: 只能含字母、数字和_,且不能以数字开头</source>
         <translation>The name “%2” for “%1” cannot be used: only letters, digits and _ are allowed, and it must not start with a digit</translation>
     </message>
+    <message>
+        <source>“%1”中不能含有换行符或其他控制字符</source>
+        <translation>“%1” must not contain a line break or another control character</translation>
+    </message>
 </context>
 <context>
     <name>TabContent</name>
@@ -3049,6 +3100,10 @@
         <source>单位信息修改失败:%1</source>
         <translation>The site information was not saved: %1</translation>
     </message>
+    <message>
+        <source>,设置没有保存。</source>
+        <translation>: the settings were not saved.</translation>
+    </message>
 </context>
 <context>
     <name>evaluation</name>
@@ -3553,6 +3608,45 @@
     </message>
 </context>
 <context>
+    <name>records</name>
+    <message>
+        <source>没有测试编号</source>
+        <translation>No test number</translation>
+    </message>
+    <message>
+        <source>没有用户编号</source>
+        <translation>No person number</translation>
+    </message>
+    <message>
+        <source>出生日期无法读取</source>
+        <translation>The birth date cannot be read</translation>
+    </message>
+    <message>
+        <source>测试编号“%1”无效</source>
+        <translation>Test number “%1” is not valid</translation>
+    </message>
+    <message>
+        <source>用户编号无效: %1</source>
+        <translation>invalid person number: %1</translation>
+    </message>
+    <message>
+        <source>用户%1: %2</source>
+        <translation>Person %1: %2</translation>
+    </message>
+    <message>
+        <source>空行</source>
+        <translation>Empty line</translation>
+    </message>
+    <message>
+        <source>格式不全</source>
+        <translation>too few fields</translation>
+    </message>
+    <message>
+        <source>无法读取</source>
+        <translation>Cannot be read</translation>
+    </message>
+</context>
+<context>
     <name>remotedb::RemoteDatabase</name>
     <message>
         <source>连接远程数据库成功</source>
@@ -3591,16 +3685,8 @@
         <translation>Row inserted!</translation>
     </message>
     <message>
-        <source>远程数据库插入错误!</source>
-        <translation>Inserting into the remote database failed!</translation>
-    </message>
-    <message>
         <source>上传数据中!</source>
         <translation>Uploading data!</translation>
-    </message>
-    <message>
-        <source>上传远程数据库失败!</source>
-        <translation>Upload to the remote database failed!</translation>
     </message>
     <message>
         <source>远程数据库没有改动任何行,结果没有写入!</source>
@@ -3619,10 +3705,6 @@
         <translation>Reconnecting to the remote database...</translation>
     </message>
     <message>
-        <source>重连失败,结果没有写入远程数据库</source>
-        <translation>Reconnecting failed: the result was not written to the remote database</translation>
-    </message>
-    <message>
         <source>重连成功</source>
         <translation>Reconnected</translation>
     </message>
@@ -3637,6 +3719,62 @@
     <message>
         <source>连接后台数据库中......</source>
         <translation>Connecting to the server database...</translation>
+    </message>
+    <message>
+        <source>数据库服务器%1秒内没有应答</source>
+        <translation>The database server did not answer within %1 seconds</translation>
+    </message>
+    <message>
+        <source>数据库IP地址</source>
+        <translation>Database IP address</translation>
+    </message>
+    <message>
+        <source>数据库名称</source>
+        <translation>Database name</translation>
+    </message>
+    <message>
+        <source>数据库用户名</source>
+        <translation>Database user</translation>
+    </message>
+    <message>
+        <source>数据库密码</source>
+        <translation>Database password</translation>
+    </message>
+    <message>
+        <source>远程数据库插入错误,结果没有写入: %1</source>
+        <translation>Inserting into the remote database failed, the result was not written: %1</translation>
+    </message>
+    <message>
+        <source>远程数据库更新错误,结果没有写入: %1</source>
+        <translation>Updating the remote database failed, the result was not written: %1</translation>
+    </message>
+    <message>
+        <source>远程数据库提交失败,结果没有写入: %1</source>
+        <translation>The remote database did not commit, the result was not written: %1</translation>
+    </message>
+    <message>
+        <source>没有远程数据库连接,结果没有写入</source>
+        <translation>No remote database connection: the result was not written</translation>
+    </message>
+    <message>
+        <source>远程数据库无法连接,结果没有写入: %1</source>
+        <translation>The remote database cannot be reached, the result was not written: %1</translation>
+    </message>
+    <message>
+        <source>无结果表,数据库模式不上传</source>
+        <translation>No result table: nothing written to the database</translation>
+    </message>
+    <message>
+        <source>无结果表,不上传</source>
+        <translation>No result table: not uploaded</translation>
+    </message>
+    <message>
+        <source>重连失败,结果没有写入远程数据库: %1</source>
+        <translation>Reconnecting failed, the result was not written to the remote database: %1</translation>
+    </message>
+    <message>
+        <source>上传远程数据库失败: %1</source>
+        <translation>Upload to the remote database failed: %1</translation>
     </message>
 </context>
 <context>
@@ -3735,10 +3873,6 @@
 </context>
 <context>
     <name>resultdlg</name>
-    <message>
-        <source>测试编号,仪器型号,单位标识,用户编号,姓名,性别,出生日期,身高(cm),测试日期,脂肪(kg),骨质(kg),蛋白质(kg),总水分(kg),细胞内液(kg),细胞外液(kg),肌肉(kg),去脂体重(kg),体重(kg),目标体重(kg),体重控制(kg),脂肪控制量(kg),肌肉控制量(kg),体脂百分比(%),骨骼肌(kg),BMI,腰臀比,基础代谢(kcal),全身水肿系数,内脏脂肪指数%,身体年龄,健康评分,体型,脂肪肝风险度%,躯干脂肪(kg),左上肢脂肪(kg),右上肢脂肪(kg),左下肢脂肪(kg),右下肢脂肪(kg),躯干肌肉(kg),左上肢肌肉(kg),右上肢肌肉(kg),左下肢肌肉(kg),右下肢肌肉(kg),躯干骨质(kg),左上肢骨质(kg),右上肢骨质(kg),左下肢骨质(kg),右下肢骨质(kg),躯干去脂体重(kg),左上肢去脂体重(kg),右上肢去脂体重(kg),左下肢去脂体重(kg),右下肢去脂体重(kg),躯干水分(kg),左上肢水分(kg),右上肢水分(kg),左下肢水分(kg),右下肢水分(kg),躯干内水(kg),左上肢内水(kg),右上肢内水(kg),左下肢内水(kg),右下肢内水(kg),躯干外水(kg),左上肢外水(kg),右上肢外水(kg),左下肢外水(kg),右下肢外水(kg),躯干水肿系数,左上肢水肿系数,右上肢水肿系数,左下肢水肿系数,右下肢水肿系数,RA5,LA5,TR5,LL5,RL5,RA50,LA50,TR50,LL50,RL50,RA100,LA100,TR100,LL100,RL100,RA250,LA250,TR250,LL250,RL250,RA500,LA500,TR500,LL500,RL500,T5KCH1,T5KCH2,T5KCH3,T5KCH4,T5KCH5,T5KCH6,T50KCH1,T50KCH2,T50KCH3,T50KCH4,T50KCH5,T50KCH6,T100KCH1,T100KCH2,T100KCH3,T100KCH4,T100KCH5,T100KCH6,T250KCH1,T250KCH2,T250KCH3,T250KCH4,T250KCH5,T250KCH6,T500KCH1,T500KCH2,T500KCH3,T500KCH4,T500KCH5,T500KCH6,四肢骨骼肌指数(ASMI),多余水分OH,干体重DW,主治医生姓名,体重上限(kg),体重下限(kg),总水分上限(kg),总水分下限(kg),细胞内液上限(kg),细胞内液下限(kg),细胞外液上限(kg),细胞外液下限(kg),水肿系数上限,水肿系数下限,蛋白质上限(kg),蛋白质下限(kg),骨质上限(kg),骨质下限(kg),脂肪上限(kg),脂肪下限(kg),体脂百分比上限(%),体脂百分比下限(%),肌肉上限(kg),肌肉下限(kg),骨骼肌上限(kg),骨骼肌下限(kg),BMI上限,BMI下限,腰臀比上限,腰臀比下限</source>
-        <translation>Test ID,Device model,Site ID,User number,Name,Sex,Date of birth,Height(cm),Test date,Fat(kg),Bone(kg),Protein(kg),Total water(kg),ICW(kg),ECW(kg),Muscle(kg),Lean body mass(kg),Weight(kg),Target weight(kg),Weight control(kg),Fat control(kg),Muscle control(kg),Body fat(%),Skeletal muscle(kg),BMI,Waist-hip ratio,BMR(kcal),Edema index,Visceral fat index%,Body age,Health score,Body type,Fatty liver risk%,Trunk fat(kg),Left arm fat(kg),Right arm fat(kg),Left leg fat(kg),Right leg fat(kg),Trunk muscle(kg),Left arm muscle(kg),Right arm muscle(kg),Left leg muscle(kg),Right leg muscle(kg),Trunk bone(kg),Left arm bone(kg),Right arm bone(kg),Left leg bone(kg),Right leg bone(kg),Trunk lean mass(kg),Left arm lean mass(kg),Right arm lean mass(kg),Left leg lean mass(kg),Right leg lean mass(kg),Trunk water(kg),Left arm water(kg),Right arm water(kg),Left leg water(kg),Right leg water(kg),Trunk ICW(kg),Left arm ICW(kg),Right arm ICW(kg),Left leg ICW(kg),Right leg ICW(kg),Trunk ECW(kg),Left arm ECW(kg),Right arm ECW(kg),Left leg ECW(kg),Right leg ECW(kg),Trunk edema index,Left arm edema index,Right arm edema index,Left leg edema index,Right leg edema index,RA5,LA5,TR5,LL5,RL5,RA50,LA50,TR50,LL50,RL50,RA100,LA100,TR100,LL100,RL100,RA250,LA250,TR250,LL250,RL250,RA500,LA500,TR500,LL500,RL500,T5KCH1,T5KCH2,T5KCH3,T5KCH4,T5KCH5,T5KCH6,T50KCH1,T50KCH2,T50KCH3,T50KCH4,T50KCH5,T50KCH6,T100KCH1,T100KCH2,T100KCH3,T100KCH4,T100KCH5,T100KCH6,T250KCH1,T250KCH2,T250KCH3,T250KCH4,T250KCH5,T250KCH6,T500KCH1,T500KCH2,T500KCH3,T500KCH4,T500KCH5,T500KCH6,ASMI,Excess water OH,Dry weight DW,Physician,Weight max(kg),Weight min(kg),Total water max(kg),Total water min(kg),ICW max(kg),ICW min(kg),ECW max(kg),ECW min(kg),Edema index max,Edema index min,Protein max(kg),Protein min(kg),Bone max(kg),Bone min(kg),Fat max(kg),Fat min(kg),Body fat max(%),Body fat min(%),Muscle max(kg),Muscle min(kg),Skeletal muscle max(kg),Skeletal muscle min(kg),BMI max,BMI min,Waist-hip ratio max,Waist-hip ratio min</translation>
-    </message>
     <message>
         <source>体重</source>
         <translation>Weight</translation>
@@ -4046,6 +4180,18 @@
     <message>
         <source>批量数据上传成功</source>
         <translation>Batch upload done</translation>
+    </message>
+    <message>
+        <source>测试编号,仪器型号,单位标识,用户编号,姓名,性别,出生日期,身高(cm),测试日期,脂肪(kg),骨质(kg),蛋白质(kg),总水分(kg),细胞内液(kg),细胞外液(kg),肌肉(kg),去脂体重(kg),体重(kg),目标体重(kg),体重控制(kg),脂肪控制量(kg),肌肉控制量(kg),体脂百分比(%),骨骼肌(kg),BMI,腰臀比,基础代谢(kcal),全身水肿系数,内脏脂肪指数%,身体年龄,健康评分,体型,脂肪肝风险度%,躯干脂肪(kg),左上肢脂肪(kg),右上肢脂肪(kg),左下肢脂肪(kg),右下肢脂肪(kg),躯干肌肉(kg),左上肢肌肉(kg),右上肢肌肉(kg),左下肢肌肉(kg),右下肢肌肉(kg),躯干骨质(kg),左上肢骨质(kg),右上肢骨质(kg),左下肢骨质(kg),右下肢骨质(kg),躯干去脂体重(kg),左上肢去脂体重(kg),右上肢去脂体重(kg),左下肢去脂体重(kg),右下肢去脂体重(kg),躯干水分(kg),左上肢水分(kg),右上肢水分(kg),左下肢水分(kg),右下肢水分(kg),躯干内水(kg),左上肢内水(kg),右上肢内水(kg),左下肢内水(kg),右下肢内水(kg),躯干外水(kg),左上肢外水(kg),右上肢外水(kg),左下肢外水(kg),右下肢外水(kg),躯干水肿系数,左上肢水肿系数,右上肢水肿系数,左下肢水肿系数,右下肢水肿系数,RA5,LA5,TR5,LL5,RL5,RA50,LA50,TR50,LL50,RL50,RA100,LA100,TR100,LL100,RL100,RA250,LA250,TR250,LL250,RL250,RA500,LA500,TR500,LL500,RL500,T5KCH1,T5KCH2,T5KCH3,T5KCH4,T5KCH5,T5KCH6,T50KCH1,T50KCH2,T50KCH3,T50KCH4,T50KCH5,T50KCH6,T100KCH1,T100KCH2,T100KCH3,T100KCH4,T100KCH5,T100KCH6,T250KCH1,T250KCH2,T250KCH3,T250KCH4,T250KCH5,T250KCH6,T500KCH1,T500KCH2,T500KCH3,T500KCH4,T500KCH5,T500KCH6,四肢骨骼肌指数(ASMI),多余水分OH,干体重DW,主治医生姓名,体重上限(kg),体重下限(kg),总水分上限(kg),总水分下限(kg),细胞内液上限(kg),细胞内液下限(kg),细胞外液上限(kg),细胞外液下限(kg),水肿系数上限,水肿系数下限,蛋白质上限(kg),蛋白质下限(kg),骨质上限(kg),骨质下限(kg),脂肪上限(kg),脂肪下限(kg),体脂百分比上限(%),体脂百分比下限(%),肌肉上限(kg),肌肉下限(kg),骨骼肌上限(kg),骨骼肌下限(kg),BMI上限,BMI下限,腰臀比上限,腰臀比下限,诊断,皮下脂肪(kg),出生月,出生日</source>
+        <translation>Test ID,Device model,Site ID,User number,Name,Sex,Date of birth,Height(cm),Test date,Fat(kg),Bone(kg),Protein(kg),Total water(kg),ICW(kg),ECW(kg),Muscle(kg),Lean body mass(kg),Weight(kg),Target weight(kg),Weight control(kg),Fat control(kg),Muscle control(kg),Body fat(%),Skeletal muscle(kg),BMI,Waist-hip ratio,BMR(kcal),Edema index,Visceral fat index%,Body age,Health score,Body type,Fatty liver risk%,Trunk fat(kg),Left arm fat(kg),Right arm fat(kg),Left leg fat(kg),Right leg fat(kg),Trunk muscle(kg),Left arm muscle(kg),Right arm muscle(kg),Left leg muscle(kg),Right leg muscle(kg),Trunk bone(kg),Left arm bone(kg),Right arm bone(kg),Left leg bone(kg),Right leg bone(kg),Trunk lean mass(kg),Left arm lean mass(kg),Right arm lean mass(kg),Left leg lean mass(kg),Right leg lean mass(kg),Trunk water(kg),Left arm water(kg),Right arm water(kg),Left leg water(kg),Right leg water(kg),Trunk ICW(kg),Left arm ICW(kg),Right arm ICW(kg),Left leg ICW(kg),Right leg ICW(kg),Trunk ECW(kg),Left arm ECW(kg),Right arm ECW(kg),Left leg ECW(kg),Right leg ECW(kg),Trunk edema index,Left arm edema index,Right arm edema index,Left leg edema index,Right leg edema index,RA5,LA5,TR5,LL5,RL5,RA50,LA50,TR50,LL50,RL50,RA100,LA100,TR100,LL100,RL100,RA250,LA250,TR250,LL250,RL250,RA500,LA500,TR500,LL500,RL500,T5KCH1,T5KCH2,T5KCH3,T5KCH4,T5KCH5,T5KCH6,T50KCH1,T50KCH2,T50KCH3,T50KCH4,T50KCH5,T50KCH6,T100KCH1,T100KCH2,T100KCH3,T100KCH4,T100KCH5,T100KCH6,T250KCH1,T250KCH2,T250KCH3,T250KCH4,T250KCH5,T250KCH6,T500KCH1,T500KCH2,T500KCH3,T500KCH4,T500KCH5,T500KCH6,ASMI,Excess water OH,Dry weight DW,Physician,Weight max(kg),Weight min(kg),Total water max(kg),Total water min(kg),ICW max(kg),ICW min(kg),ECW max(kg),ECW min(kg),Edema index max,Edema index min,Protein max(kg),Protein min(kg),Bone max(kg),Bone min(kg),Fat max(kg),Fat min(kg),Body fat max(%),Body fat min(%),Muscle max(kg),Muscle min(kg),Skeletal muscle max(kg),Skeletal muscle min(kg),BMI max,BMI min,Waist-hip ratio max,Waist-hip ratio min,Diagnosis,Subcutaneous fat(kg),Birth month,Birth day</translation>
+    </message>
+    <message>
+        <source>第%1行: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>另有%1行跳过</source>
+        <translation>%1 more lines skipped</translation>
     </message>
 </context>
 <context>
@@ -4551,6 +4697,26 @@ Close the program, replace quenmoraxdb.db with the latest backup (the .db file i
         <source>ftp:IP地址无效</source>
         <translation>FTP: the server address is not valid</translation>
     </message>
+    <message>
+        <source>FTP服务器IP</source>
+        <translation>FTP server IP</translation>
+    </message>
+    <message>
+        <source>FTP服务器用户名</source>
+        <translation>FTP user</translation>
+    </message>
+    <message>
+        <source>FTP服务器密码</source>
+        <translation>FTP password</translation>
+    </message>
+    <message>
+        <source>FTP上传路径</source>
+        <translation>FTP upload folder</translation>
+    </message>
+    <message>
+        <source>报告图片文件名</source>
+        <translation>Report picture file name</translation>
+    </message>
 </context>
 <context>
     <name>upload::ResultUploads</name>
@@ -4617,6 +4783,22 @@ Close the program, replace quenmoraxdb.db with the latest backup (the .db file i
     <message>
         <source>报告图片上传失败!请检查FTP连接:%1</source>
         <translation>Uploading the report picture by FTP failed! Please check the FTP connection: %1</translation>
+    </message>
+    <message>
+        <source>结果数据没有上传,报告图片也没有上传</source>
+        <translation>The result was not uploaded, so neither was the report picture</translation>
+    </message>
+    <message>
+        <source>上传数据</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>上传报告图片</source>
+        <translation>Report picture upload</translation>
+    </message>
+    <message>
+        <source>报告图片文件名</source>
+        <translation>Report picture file name</translation>
     </message>
 </context>
 <context>

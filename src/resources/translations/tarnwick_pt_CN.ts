@@ -1,6 +1,45 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="pt_BR" sourcelanguage="zh_CN">
 <context>
+    <name>DestinationOutcomes</name>
+    <message>
+        <source>远程数据库</source>
+        <translation>Banco remoto</translation>
+    </message>
+    <message>
+        <source>数据上传</source>
+        <translation>Servidor de resultados</translation>
+    </message>
+    <message>
+        <source>报告图片上传</source>
+        <translation>Servidor de imagens</translation>
+    </message>
+    <message>
+        <source>FTP上传</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>未设置</source>
+        <translation>não configurado</translation>
+    </message>
+    <message>
+        <source>进行中</source>
+        <translation>em andamento</translation>
+    </message>
+    <message>
+        <source>已完成</source>
+        <translation>concluído</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>falhou</translation>
+    </message>
+    <message>
+        <source>结果%1:</source>
+        <translation>Resultado %1:</translation>
+    </message>
+</context>
+<context>
     <name>FormPrinter</name>
     <message>
         <source>打印</source>
@@ -1040,6 +1079,14 @@
     <message>
         <source>膳食计划</source>
         <translation>Plano alimentar</translation>
+    </message>
+    <message>
+        <source>没有测试编号为%1的结果,不上传</source>
+        <translation>Não há resultado com o ID de teste %1: nada enviado</translation>
+    </message>
+    <message>
+        <source>结果%1无法读取,不上传:%2</source>
+        <translation>O resultado %1 não pode ser lido, nada enviado: %2</translation>
     </message>
 </context>
 <context>
@@ -2233,6 +2280,10 @@
         <source>“%1”的名称“%2”不可用: 只能含字母、数字和_,且不能以数字开头</source>
         <translation>O nome “%2” para “%1” não pode ser usado: só são permitidos letras, dígitos e _, e ele não pode começar com um dígito</translation>
     </message>
+    <message>
+        <source>“%1”中不能含有换行符或其他控制字符</source>
+        <translation>“%1” não pode conter quebra de linha nem outro caractere de controle</translation>
+    </message>
 </context>
 <context>
     <name>TabContent</name>
@@ -3049,6 +3100,10 @@
         <source>单位信息修改失败:%1</source>
         <translation>As informações da unidade não foram salvas: %1</translation>
     </message>
+    <message>
+        <source>,设置没有保存。</source>
+        <translation>: as configurações não foram salvas.</translation>
+    </message>
 </context>
 <context>
     <name>evaluation</name>
@@ -3553,6 +3608,45 @@
     </message>
 </context>
 <context>
+    <name>records</name>
+    <message>
+        <source>没有测试编号</source>
+        <translation>Sem número de teste</translation>
+    </message>
+    <message>
+        <source>没有用户编号</source>
+        <translation>Sem número de usuário</translation>
+    </message>
+    <message>
+        <source>出生日期无法读取</source>
+        <translation>A data de nascimento não pode ser lida</translation>
+    </message>
+    <message>
+        <source>测试编号“%1”无效</source>
+        <translation>Número de teste “%1” inválido</translation>
+    </message>
+    <message>
+        <source>用户编号无效: %1</source>
+        <translation>número de pessoa inválido: %1</translation>
+    </message>
+    <message>
+        <source>用户%1: %2</source>
+        <translation>Usuário %1: %2</translation>
+    </message>
+    <message>
+        <source>空行</source>
+        <translation>Linha vazia</translation>
+    </message>
+    <message>
+        <source>格式不全</source>
+        <translation>campos insuficientes</translation>
+    </message>
+    <message>
+        <source>无法读取</source>
+        <translation>Não pode ser lida</translation>
+    </message>
+</context>
+<context>
     <name>remotedb::RemoteDatabase</name>
     <message>
         <source>连接远程数据库成功</source>
@@ -3591,16 +3685,8 @@
         <translation>Linha inserida!</translation>
     </message>
     <message>
-        <source>远程数据库插入错误!</source>
-        <translation>Falha ao inserir no banco de dados remoto!</translation>
-    </message>
-    <message>
         <source>上传数据中!</source>
         <translation>Enviando dados!</translation>
-    </message>
-    <message>
-        <source>上传远程数据库失败!</source>
-        <translation>Falha no envio ao banco de dados remoto!</translation>
     </message>
     <message>
         <source>远程数据库没有改动任何行,结果没有写入!</source>
@@ -3619,10 +3705,6 @@
         <translation>Reconectando ao banco de dados remoto...</translation>
     </message>
     <message>
-        <source>重连失败,结果没有写入远程数据库</source>
-        <translation>Falha ao reconectar: o resultado não foi gravado no banco de dados remoto</translation>
-    </message>
-    <message>
         <source>重连成功</source>
         <translation>Reconectado</translation>
     </message>
@@ -3637,6 +3719,62 @@
     <message>
         <source>连接后台数据库中......</source>
         <translation>Conectando ao banco de dados do servidor...</translation>
+    </message>
+    <message>
+        <source>数据库服务器%1秒内没有应答</source>
+        <translation>O servidor do banco de dados não respondeu em %1 segundos</translation>
+    </message>
+    <message>
+        <source>数据库IP地址</source>
+        <translation>Endereço IP do banco de dados</translation>
+    </message>
+    <message>
+        <source>数据库名称</source>
+        <translation>Nome do banco de dados</translation>
+    </message>
+    <message>
+        <source>数据库用户名</source>
+        <translation>Usuário do banco de dados</translation>
+    </message>
+    <message>
+        <source>数据库密码</source>
+        <translation>Senha do banco de dados</translation>
+    </message>
+    <message>
+        <source>远程数据库插入错误,结果没有写入: %1</source>
+        <translation>Falha ao inserir no banco de dados remoto, o resultado não foi gravado: %1</translation>
+    </message>
+    <message>
+        <source>远程数据库更新错误,结果没有写入: %1</source>
+        <translation>Falha ao atualizar o banco de dados remoto, o resultado não foi gravado: %1</translation>
+    </message>
+    <message>
+        <source>远程数据库提交失败,结果没有写入: %1</source>
+        <translation>O banco de dados remoto não confirmou, o resultado não foi gravado: %1</translation>
+    </message>
+    <message>
+        <source>没有远程数据库连接,结果没有写入</source>
+        <translation>Sem conexão com o banco de dados remoto: o resultado não foi gravado</translation>
+    </message>
+    <message>
+        <source>远程数据库无法连接,结果没有写入: %1</source>
+        <translation>O banco de dados remoto não pode ser alcançado, o resultado não foi gravado: %1</translation>
+    </message>
+    <message>
+        <source>无结果表,数据库模式不上传</source>
+        <translation>Sem tabela de resultados: nada gravado no banco de dados</translation>
+    </message>
+    <message>
+        <source>无结果表,不上传</source>
+        <translation>Sem tabela de resultados: não enviado</translation>
+    </message>
+    <message>
+        <source>重连失败,结果没有写入远程数据库: %1</source>
+        <translation>A reconexão falhou, o resultado não foi gravado no banco de dados remoto: %1</translation>
+    </message>
+    <message>
+        <source>上传远程数据库失败: %1</source>
+        <translation>Falha no envio ao banco de dados remoto: %1</translation>
     </message>
 </context>
 <context>
@@ -3735,10 +3873,6 @@
 </context>
 <context>
     <name>resultdlg</name>
-    <message>
-        <source>测试编号,仪器型号,单位标识,用户编号,姓名,性别,出生日期,身高(cm),测试日期,脂肪(kg),骨质(kg),蛋白质(kg),总水分(kg),细胞内液(kg),细胞外液(kg),肌肉(kg),去脂体重(kg),体重(kg),目标体重(kg),体重控制(kg),脂肪控制量(kg),肌肉控制量(kg),体脂百分比(%),骨骼肌(kg),BMI,腰臀比,基础代谢(kcal),全身水肿系数,内脏脂肪指数%,身体年龄,健康评分,体型,脂肪肝风险度%,躯干脂肪(kg),左上肢脂肪(kg),右上肢脂肪(kg),左下肢脂肪(kg),右下肢脂肪(kg),躯干肌肉(kg),左上肢肌肉(kg),右上肢肌肉(kg),左下肢肌肉(kg),右下肢肌肉(kg),躯干骨质(kg),左上肢骨质(kg),右上肢骨质(kg),左下肢骨质(kg),右下肢骨质(kg),躯干去脂体重(kg),左上肢去脂体重(kg),右上肢去脂体重(kg),左下肢去脂体重(kg),右下肢去脂体重(kg),躯干水分(kg),左上肢水分(kg),右上肢水分(kg),左下肢水分(kg),右下肢水分(kg),躯干内水(kg),左上肢内水(kg),右上肢内水(kg),左下肢内水(kg),右下肢内水(kg),躯干外水(kg),左上肢外水(kg),右上肢外水(kg),左下肢外水(kg),右下肢外水(kg),躯干水肿系数,左上肢水肿系数,右上肢水肿系数,左下肢水肿系数,右下肢水肿系数,RA5,LA5,TR5,LL5,RL5,RA50,LA50,TR50,LL50,RL50,RA100,LA100,TR100,LL100,RL100,RA250,LA250,TR250,LL250,RL250,RA500,LA500,TR500,LL500,RL500,T5KCH1,T5KCH2,T5KCH3,T5KCH4,T5KCH5,T5KCH6,T50KCH1,T50KCH2,T50KCH3,T50KCH4,T50KCH5,T50KCH6,T100KCH1,T100KCH2,T100KCH3,T100KCH4,T100KCH5,T100KCH6,T250KCH1,T250KCH2,T250KCH3,T250KCH4,T250KCH5,T250KCH6,T500KCH1,T500KCH2,T500KCH3,T500KCH4,T500KCH5,T500KCH6,四肢骨骼肌指数(ASMI),多余水分OH,干体重DW,主治医生姓名,体重上限(kg),体重下限(kg),总水分上限(kg),总水分下限(kg),细胞内液上限(kg),细胞内液下限(kg),细胞外液上限(kg),细胞外液下限(kg),水肿系数上限,水肿系数下限,蛋白质上限(kg),蛋白质下限(kg),骨质上限(kg),骨质下限(kg),脂肪上限(kg),脂肪下限(kg),体脂百分比上限(%),体脂百分比下限(%),肌肉上限(kg),肌肉下限(kg),骨骼肌上限(kg),骨骼肌下限(kg),BMI上限,BMI下限,腰臀比上限,腰臀比下限</source>
-        <translation>ID do teste,Modelo do aparelho,ID da unidade,Número do usuário,Nome,Sexo,Data de nascimento,Altura(cm),Data do teste,Gordura(kg),Osso(kg),Proteína(kg),Água total(kg),ICW(kg),ECW(kg),Músculo(kg),Massa magra(kg),Peso(kg),Peso ideal(kg),Controle de peso(kg),Controle de gordura(kg),Controle muscular(kg),Gordura corporal(%),Músculo esquelético(kg),IMC,Relação cintura-quadril,TMB(kcal),Índice de edema,Índice de gordura visceral%,Idade corporal,Pontuação de saúde,Tipo corporal,Risco de fígado gorduroso%,Gordura do tronco(kg),Gordura do braço esquerdo(kg),Gordura do braço direito(kg),Gordura da perna esquerda(kg),Gordura da perna direita(kg),Músculo do tronco(kg),Músculo do braço esquerdo(kg),Músculo do braço direito(kg),Músculo da perna esquerda(kg),Músculo da perna direita(kg),Osso do tronco(kg),Osso do braço esquerdo(kg),Osso do braço direito(kg),Osso da perna esquerda(kg),Osso da perna direita(kg),Massa magra do tronco(kg),Massa magra do braço esquerdo(kg),Massa magra do braço direito(kg),Massa magra da perna esquerda(kg),Massa magra da perna direita(kg),Água do tronco(kg),Água do braço esquerdo(kg),Água do braço direito(kg),Água da perna esquerda(kg),Água da perna direita(kg),ICW do tronco(kg),ICW do braço esquerdo(kg),ICW do braço direito(kg),ICW da perna esquerda(kg),ICW da perna direita(kg),ECW do tronco(kg),ECW do braço esquerdo(kg),ECW do braço direito(kg),ECW da perna esquerda(kg),ECW da perna direita(kg),Edema do tronco,Edema do braço esquerdo,Edema do braço direito,Edema da perna esquerda,Edema da perna direita,RA5,LA5,TR5,LL5,RL5,RA50,LA50,TR50,LL50,RL50,RA100,LA100,TR100,LL100,RL100,RA250,LA250,TR250,LL250,RL250,RA500,LA500,TR500,LL500,RL500,T5KCH1,T5KCH2,T5KCH3,T5KCH4,T5KCH5,T5KCH6,T50KCH1,T50KCH2,T50KCH3,T50KCH4,T50KCH5,T50KCH6,T100KCH1,T100KCH2,T100KCH3,T100KCH4,T100KCH5,T100KCH6,T250KCH1,T250KCH2,T250KCH3,T250KCH4,T250KCH5,T250KCH6,T500KCH1,T500KCH2,T500KCH3,T500KCH4,T500KCH5,T500KCH6,ASMI,Excesso de água OH,Peso seco DW,Médico,Peso máx(kg),Peso mín(kg),Água total máx(kg),Água total mín(kg),ICW máx(kg),ICW mín(kg),ECW máx(kg),ECW mín(kg),Índice de edema máx,Índice de edema mín,Proteína máx(kg),Proteína mín(kg),Osso máx(kg),Osso mín(kg),Gordura máx(kg),Gordura mín(kg),Gordura corporal máx(%),Gordura corporal mín(%),Músculo máx(kg),Músculo mín(kg),Músculo esquelético máx(kg),Músculo esquelético mín(kg),IMC máx,IMC mín,Relação cintura-quadril máx,Relação cintura-quadril mín</translation>
-    </message>
     <message>
         <source>体重</source>
         <translation>Peso</translation>
@@ -4046,6 +4180,18 @@
     <message>
         <source>批量数据上传成功</source>
         <translation>Envio em lote concluído</translation>
+    </message>
+    <message>
+        <source>测试编号,仪器型号,单位标识,用户编号,姓名,性别,出生日期,身高(cm),测试日期,脂肪(kg),骨质(kg),蛋白质(kg),总水分(kg),细胞内液(kg),细胞外液(kg),肌肉(kg),去脂体重(kg),体重(kg),目标体重(kg),体重控制(kg),脂肪控制量(kg),肌肉控制量(kg),体脂百分比(%),骨骼肌(kg),BMI,腰臀比,基础代谢(kcal),全身水肿系数,内脏脂肪指数%,身体年龄,健康评分,体型,脂肪肝风险度%,躯干脂肪(kg),左上肢脂肪(kg),右上肢脂肪(kg),左下肢脂肪(kg),右下肢脂肪(kg),躯干肌肉(kg),左上肢肌肉(kg),右上肢肌肉(kg),左下肢肌肉(kg),右下肢肌肉(kg),躯干骨质(kg),左上肢骨质(kg),右上肢骨质(kg),左下肢骨质(kg),右下肢骨质(kg),躯干去脂体重(kg),左上肢去脂体重(kg),右上肢去脂体重(kg),左下肢去脂体重(kg),右下肢去脂体重(kg),躯干水分(kg),左上肢水分(kg),右上肢水分(kg),左下肢水分(kg),右下肢水分(kg),躯干内水(kg),左上肢内水(kg),右上肢内水(kg),左下肢内水(kg),右下肢内水(kg),躯干外水(kg),左上肢外水(kg),右上肢外水(kg),左下肢外水(kg),右下肢外水(kg),躯干水肿系数,左上肢水肿系数,右上肢水肿系数,左下肢水肿系数,右下肢水肿系数,RA5,LA5,TR5,LL5,RL5,RA50,LA50,TR50,LL50,RL50,RA100,LA100,TR100,LL100,RL100,RA250,LA250,TR250,LL250,RL250,RA500,LA500,TR500,LL500,RL500,T5KCH1,T5KCH2,T5KCH3,T5KCH4,T5KCH5,T5KCH6,T50KCH1,T50KCH2,T50KCH3,T50KCH4,T50KCH5,T50KCH6,T100KCH1,T100KCH2,T100KCH3,T100KCH4,T100KCH5,T100KCH6,T250KCH1,T250KCH2,T250KCH3,T250KCH4,T250KCH5,T250KCH6,T500KCH1,T500KCH2,T500KCH3,T500KCH4,T500KCH5,T500KCH6,四肢骨骼肌指数(ASMI),多余水分OH,干体重DW,主治医生姓名,体重上限(kg),体重下限(kg),总水分上限(kg),总水分下限(kg),细胞内液上限(kg),细胞内液下限(kg),细胞外液上限(kg),细胞外液下限(kg),水肿系数上限,水肿系数下限,蛋白质上限(kg),蛋白质下限(kg),骨质上限(kg),骨质下限(kg),脂肪上限(kg),脂肪下限(kg),体脂百分比上限(%),体脂百分比下限(%),肌肉上限(kg),肌肉下限(kg),骨骼肌上限(kg),骨骼肌下限(kg),BMI上限,BMI下限,腰臀比上限,腰臀比下限,诊断,皮下脂肪(kg),出生月,出生日</source>
+        <translation>ID do teste,Modelo do aparelho,ID da unidade,Número do usuário,Nome,Sexo,Data de nascimento,Altura(cm),Data do teste,Gordura(kg),Osso(kg),Proteína(kg),Água total(kg),ICW(kg),ECW(kg),Músculo(kg),Massa magra(kg),Peso(kg),Peso ideal(kg),Controle de peso(kg),Controle de gordura(kg),Controle muscular(kg),Gordura corporal(%),Músculo esquelético(kg),IMC,Relação cintura-quadril,TMB(kcal),Índice de edema,Índice de gordura visceral%,Idade corporal,Pontuação de saúde,Tipo corporal,Risco de fígado gorduroso%,Gordura do tronco(kg),Gordura do braço esquerdo(kg),Gordura do braço direito(kg),Gordura da perna esquerda(kg),Gordura da perna direita(kg),Músculo do tronco(kg),Músculo do braço esquerdo(kg),Músculo do braço direito(kg),Músculo da perna esquerda(kg),Músculo da perna direita(kg),Osso do tronco(kg),Osso do braço esquerdo(kg),Osso do braço direito(kg),Osso da perna esquerda(kg),Osso da perna direita(kg),Massa magra do tronco(kg),Massa magra do braço esquerdo(kg),Massa magra do braço direito(kg),Massa magra da perna esquerda(kg),Massa magra da perna direita(kg),Água do tronco(kg),Água do braço esquerdo(kg),Água do braço direito(kg),Água da perna esquerda(kg),Água da perna direita(kg),ICW do tronco(kg),ICW do braço esquerdo(kg),ICW do braço direito(kg),ICW da perna esquerda(kg),ICW da perna direita(kg),ECW do tronco(kg),ECW do braço esquerdo(kg),ECW do braço direito(kg),ECW da perna esquerda(kg),ECW da perna direita(kg),Edema do tronco,Edema do braço esquerdo,Edema do braço direito,Edema da perna esquerda,Edema da perna direita,RA5,LA5,TR5,LL5,RL5,RA50,LA50,TR50,LL50,RL50,RA100,LA100,TR100,LL100,RL100,RA250,LA250,TR250,LL250,RL250,RA500,LA500,TR500,LL500,RL500,T5KCH1,T5KCH2,T5KCH3,T5KCH4,T5KCH5,T5KCH6,T50KCH1,T50KCH2,T50KCH3,T50KCH4,T50KCH5,T50KCH6,T100KCH1,T100KCH2,T100KCH3,T100KCH4,T100KCH5,T100KCH6,T250KCH1,T250KCH2,T250KCH3,T250KCH4,T250KCH5,T250KCH6,T500KCH1,T500KCH2,T500KCH3,T500KCH4,T500KCH5,T500KCH6,ASMI,Excesso de água OH,Peso seco DW,Médico,Peso máx(kg),Peso mín(kg),Água total máx(kg),Água total mín(kg),ICW máx(kg),ICW mín(kg),ECW máx(kg),ECW mín(kg),Índice de edema máx,Índice de edema mín,Proteína máx(kg),Proteína mín(kg),Osso máx(kg),Osso mín(kg),Gordura máx(kg),Gordura mín(kg),Gordura corporal máx(%),Gordura corporal mín(%),Músculo máx(kg),Músculo mín(kg),Músculo esquelético máx(kg),Músculo esquelético mín(kg),IMC máx,IMC mín,Relação cintura-quadril máx,Relação cintura-quadril mín,Diagnóstico,Gordura subcutânea(kg),Mês de nascimento,Dia de nascimento</translation>
+    </message>
+    <message>
+        <source>第%1行: %2</source>
+        <translation>Linha %1: %2</translation>
+    </message>
+    <message>
+        <source>另有%1行跳过</source>
+        <translation>Mais %1 linhas ignoradas</translation>
     </message>
 </context>
 <context>
@@ -4551,6 +4697,26 @@ Feche o programa, substitua quenmoraxdb.db pelo backup mais recente (o arquivo .
         <source>ftp:IP地址无效</source>
         <translation>FTP: o endereço do servidor não é válido</translation>
     </message>
+    <message>
+        <source>FTP服务器IP</source>
+        <translation>IP do servidor FTP</translation>
+    </message>
+    <message>
+        <source>FTP服务器用户名</source>
+        <translation>Usuário FTP</translation>
+    </message>
+    <message>
+        <source>FTP服务器密码</source>
+        <translation>Senha FTP</translation>
+    </message>
+    <message>
+        <source>FTP上传路径</source>
+        <translation>Pasta de envio FTP</translation>
+    </message>
+    <message>
+        <source>报告图片文件名</source>
+        <translation>Nome do arquivo da imagem do relatório</translation>
+    </message>
 </context>
 <context>
     <name>upload::ResultUploads</name>
@@ -4617,6 +4783,22 @@ Feche o programa, substitua quenmoraxdb.db pelo backup mais recente (o arquivo .
     <message>
         <source>报告图片上传失败!请检查FTP连接:%1</source>
         <translation>Falha ao enviar a imagem do relatório por FTP! Verifique a conexão FTP: %1</translation>
+    </message>
+    <message>
+        <source>结果数据没有上传,报告图片也没有上传</source>
+        <translation>O resultado não foi enviado, então a imagem do relatório também não</translation>
+    </message>
+    <message>
+        <source>上传数据</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>上传报告图片</source>
+        <translation>Envio da imagem do relatório</translation>
+    </message>
+    <message>
+        <source>报告图片文件名</source>
+        <translation>Nome do arquivo da imagem do relatório</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "global.h"
 #include "myqcombobox.h"
 #include "notifier.h"
+#include "outgoingnames.h"
 #include "privacy.h"
 #include "remotedbdialog.h"
 #include "remotehttpdialog.h"
@@ -594,6 +595,20 @@ QString connectconfig::unknownValue(const QString &value) const
     return tr("设置值“%1”无法识别,请重新选择并保存。").arg(value);
 }
 
+bool connectconfig::refuseControlCharacters(const QString &title,
+                                            const QList<std::pair<QString, QLineEdit *>> &fields)
+{
+    for (const auto &field : fields) {
+        const QString refusal = controlCharacterRefusal(field.first, field.second->text());
+        if (!refusal.isEmpty()) {
+            warn(title, refusal + tr(",设置没有保存。"));
+            field.second->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
 void connectconfig::lockDB(bool locked)
 {
     const QPalette &look = locked ? greyPalette : normalPalette;
@@ -908,6 +923,11 @@ void connectconfig::FTPChange()
 void connectconfig::setDB()
 {
     qDebug() << "set device DB";
+    if (!refuseControlCharacters(tr("远程数据库设置"), {{tr("数据库IP地址"), dbServerEdit},
+                                                      {tr("数据库名称"), dbNameEdit},
+                                                      {tr("数据库用户名"), dbAccountEdit},
+                                                      {tr("数据库密码"), dbPasswordEdit}}))
+        return;
     const QString typedPassword = dbPasswordEdit->text();
     const bool stored = submitGroup(dbMapper, dbModel);
     if (!stored) {
@@ -928,6 +948,12 @@ void connectconfig::setDB()
 void connectconfig::setFTP()
 {
     qDebug() << "set device FTP";
+    if (!refuseControlCharacters(tr("FTP服务器设置"), {{tr("FTP服务器IP"), ftpServerEdit},
+                                                     {tr("FTP接口"), ftpPortEdit},
+                                                     {tr("FTP服务器用户名"), ftpUserEdit},
+                                                     {tr("FTP服务器密码"), ftpPasswordEdit},
+                                                     {tr("FTP上传路径"), ftpPathEdit}}))
+        return;
     const QString typedPassword = ftpPasswordEdit->text();
     const bool stored = submitGroup(ftpMapper, ftpModel);
     if (!stored) {
@@ -962,6 +988,10 @@ void connectconfig::setHttpAddress()
     const std::pair<QLineEdit *, QString> fields[] = {{personAddressEdit, tr("获取人员")},
                                                       {serverAddressEdit, tr("上传数据")},
                                                       {reportAddressEdit, tr("上传报告图片")}};
+    if (!refuseControlCharacters(tr("http服务器设置"), {{tr("获取人员"), personAddressEdit},
+                                                       {tr("上传数据"), serverAddressEdit},
+                                                       {tr("上传报告图片"), reportAddressEdit}}))
+        return;
     for (const auto &field : fields) {
         if (!isStorableServerAddress(field.first->text())) {
             warn(tr("http服务器设置"),

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
 #include <QPalette>
 
 #include <functional>
+#include <utility>
 
 class QCheckBox;
 class QDataWidgetMapper;
@@ -136,6 +138,9 @@ private:
     // Writes what a group of fields shows into its table and shows the
     // stored row again; true when stored.
     bool submitGroup(QDataWidgetMapper *mapper, QSqlTableModel *model);
+    // False, with a message naming the field, when one of `fields` holds a
+    // control character: nothing is saved then.
+    bool refuseControlCharacters(const QString &title, const QList<std::pair<QString, QLineEdit *>> &fields);
     void lockDB(bool locked);
     void lockFTP(bool locked);
     void warn(const QString &title, const QString &text);

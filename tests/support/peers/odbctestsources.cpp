@@ -50,6 +50,11 @@ QString OdbcTestSources::findPostgresDriver()
     return findDriver(QStringLiteral("psqlodbcw.so"), QStringLiteral("odbc-postgresql"));
 }
 
+QString OdbcTestSources::findMariaDbDriver()
+{
+    return findDriver(QStringLiteral("libmaodbc.so"), QStringLiteral("odbc-mariadb"));
+}
+
 QString OdbcTestSources::findSqliteDriver()
 {
     return findDriver(QStringLiteral("libsqlite3odbc.so"), QStringLiteral("libsqliteodbc"));

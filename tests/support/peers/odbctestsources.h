@@ -46,6 +46,7 @@ public:
     // The psqlODBC driver's shared object (Unicode flavour), empty when missing.
     static QString findPostgresDriver();
     // The SQLite 3 ODBC driver's shared object, empty when missing.
+    static QString findMariaDbDriver(); // libmaodbc.so (Debian package odbc-mariadb)
     static QString findSqliteDriver();
 
 private:
