@@ -299,7 +299,7 @@ void TestResultDlg::selectAllTakesEveryRow_data()
 {
     QTest::addColumn<int>("stored");
     QTest::addColumn<int>("unticked");
-    QTest::newRow("more rows than fetched at first") << 700 << 0;
+    QTest::newRow("more rows than a page") << 700 << 0;
     QTest::newRow("every row but two") << 700 << 2;
 }
 
@@ -312,7 +312,7 @@ void TestResultDlg::selectAllTakesEveryRow()
     notifier.answers = {QMessageBox::Yes};
     resultdlg dialog{QString()};
     dialog.progressIntervalMs = 0;
-    QVERIFY(dialog.model->rowCount() < stored); // fetched as needed
+    QCOMPARE(dialog.model->rowCount(), stored); // every row listed, a page fetched as shown
     dialog.selectAllButton->click();
     QVERIFY(dialog.everyRowSelected());
     // A click on a selected row unticks it.
