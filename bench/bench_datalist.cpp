@@ -28,6 +28,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
@@ -191,7 +192,8 @@ int main(int argc, char *argv[])
             return 1;
         }
         QVector<double> open, ctrlEnd, drag, lastScreen, ours, theirs;
-        for (int round = 0; round < rounds + (warmed ? 0 : 1); ++round) {
+        const int runs = rounds + (warmed ? 0 : 1);
+        for (int round = 0; round < runs; ++round) {
             if (!openDatabase(db))
                 return 1;
             settingstables::readStartupSettings();

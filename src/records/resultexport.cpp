@@ -80,20 +80,19 @@ void appendText(QByteArray &line, const QString &text)
 {
     const QChar *s = text.constData();
     const int n = text.size();
-    bool plain = true;
-    for (int i = 0; i < n && plain; ++i) {
-        const ushort c = s[i].unicode();
-        plain = c < 0x80 && c != ',' && c != '"' && c != '\n' && c != '\r';
-    }
-    if (!plain) {
-        line += csvtext::field(text).toUtf8();
-        return;
-    }
     const int at = line.size();
     line.resize(at + n);
     char *out = line.data() + at;
-    for (int i = 0; i < n; ++i)
-        out[i] = char(s[i].unicode());
+    for (int i = 0; i < n; ++i) {
+        const ushort c = s[i].unicode();
+        if (c >= 0x80 || c == ',' || c == '"' || c == '\n' || c == '\r') {
+            // Not plain: written as csvtext::field() has it.
+            line.resize(at);
+            line += csvtext::field(text).toUtf8();
+            return;
+        }
+        out[i] = char(c);
+    }
 }
 
 // Appends the current row of a query as one result line.
@@ -103,7 +102,7 @@ void appendRow(QByteArray &line, const QSqlQuery &query, int columns)
         const QVariant value = query.value(i);
         switch (value.userType()) {
         case QMetaType::QString:
-            appendText(line, value.toString());
+            appendText(line, *static_cast<const QString *>(value.constData()));
             break;
         case QMetaType::LongLong:
         case QMetaType::Int:
