@@ -1,12 +1,14 @@
-// Importing 10,000 persons from a person file the way the operator does:
+// Importing persons from a person file the way the operator does, at 1,000,
+// 10,000, 100,000 and 200,000 persons:
 // the person list dialog's import button, the file chosen, the progress
 // dialog shown, the persons stored into table Person, the list refreshed
 // and the closing message. Beside it, sqlite3's own ".import" of the same
 // file into table Person of the same fresh database (through a view that
 // drops the "No." of each number, as the program does).
-//   bench_personimport [rounds=5]
-// Prints the median of each and their ratio (the import should stay within
-// 5 times sqlite3's).
+//   bench_personimport [rounds=3] [sizes=1000,10000,100000,200000]
+// Prints the median of each, its growth from the smallest size beside
+// sqlite3's, and their ratio (the import should stay within 5 times
+// sqlite3's).
 #include "localdatabase.h"
 #include "messagelog.h"
 #include "personcsv.h"
@@ -29,7 +31,7 @@
 
 namespace {
 
-const int persons = 10000;
+int persons = 10000; // of the size being measured
 
 double median(QVector<double> v)
 {
@@ -95,7 +97,7 @@ double sqliteImport(const QString &fresh, const QString &dbPath, const QString &
     QElapsedTimer timer;
     timer.start();
     sqlite.start(QStringLiteral("sqlite3"), QStringList{dbPath} + commands);
-    if (!sqlite.waitForFinished(60000) || sqlite.exitCode() != 0)
+    if (!sqlite.waitForFinished(900000) || sqlite.exitCode() != 0)
         return -1;
     const double ms = timer.nsecsElapsed() / 1e6;
     int stored = -1;
@@ -117,7 +119,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int rounds = qMax(1, app.arguments().value(1, QStringLiteral("5")).toInt());
+    const int rounds = qMax(1, app.arguments().value(1, QStringLiteral("3")).toInt());
     QTextStream out(stdout);
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
@@ -128,19 +130,11 @@ int main(int argc, char *argv[])
     messagelog::truncateLog();
     messagelog::install();
 
-    QByteArray file = personcsv::header().toUtf8() + "\r\n";
-    for (int i = 0; i < persons; ++i)
-        file += QStringLiteral("site,No.%1,Person %1,%2,%3,%4,1380000%1,note %1,\r\n")
-                    .arg(i)
-                    .arg(i % 2 ? QStringLiteral("女") : QStringLiteral("男"))
-                    .arg(1940 + i % 70)
-                    .arg(150.0 + i % 40, 0, 'f', 1)
-                    .toUtf8();
-    const QString csvPath = dir.filePath(QStringLiteral("persons.csv"));
-    {
-        QFile f(csvPath);
-        f.open(QIODevice::WriteOnly);
-        f.write(file);
+    QVector<int> sizes{1000, 10000, 100000, 200000};
+    if (argc > 2) {
+        sizes.clear();
+        for (const QString &n : QString::fromLocal8Bit(argv[2]).split(QLatin1Char(',')))
+            sizes << n.toInt();
     }
     const QString fresh = dir.filePath(QStringLiteral("fresh.db"));
     QString error;
@@ -148,22 +142,59 @@ int main(int argc, char *argv[])
         out << "cannot make the database: " << error << "\n";
         return 1;
     }
-
-    QVector<double> ours, theirs;
-    for (int i = 0; i < rounds; ++i) {
-        ours << dialogImport(fresh, dir.filePath(QStringLiteral("ours.db")), csvPath);
-        theirs << sqliteImport(fresh, dir.filePath(QStringLiteral("theirs.db")), csvPath);
+    struct Figures
+    {
+        int size = 0;
+        double ours = 0, theirs = 0;
+    };
+    QVector<Figures> all;
+    for (const int size : sizes) {
+        persons = size;
+        QByteArray file = personcsv::header().toUtf8() + "\r\n";
+        for (int i = 0; i < persons; ++i)
+            file += QStringLiteral("site,No.%1,Person %1,%2,%3,%4,1380000%1,note %1,\r\n")
+                        .arg(i)
+                        .arg(i % 2 ? QStringLiteral("女") : QStringLiteral("男"))
+                        .arg(1940 + i % 70)
+                        .arg(150.0 + i % 40, 0, 'f', 1)
+                        .toUtf8();
+        const QString csvPath = dir.filePath(QStringLiteral("persons.csv"));
+        {
+            QFile f(csvPath);
+            f.open(QIODevice::WriteOnly);
+            f.write(file);
+        }
+        QVector<double> ours, theirs;
+        for (int i = 0; i < rounds; ++i) {
+            ours << dialogImport(fresh, dir.filePath(QStringLiteral("ours.db")), csvPath);
+            theirs << sqliteImport(fresh, dir.filePath(QStringLiteral("theirs.db")), csvPath);
+        }
+        if (ours.contains(-1) || theirs.contains(-1)) {
+            out << "an import failed (is sqlite3 installed?)\n";
+            return 1;
+        }
+        all.append({size, median(ours), median(theirs)});
     }
-    if (ours.contains(-1) || theirs.contains(-1)) {
-        out << "an import failed (is sqlite3 installed?)\n";
-        return 1;
-    }
-    const double a = median(ours), b = median(theirs);
-    out << QStringLiteral("person list dialog import, %1 persons into Person: %2 ms (median of %3)\n")
-               .arg(persons)
-               .arg(a, 0, 'f', 1)
-               .arg(rounds);
-    out << QStringLiteral("sqlite3 .import of the same file into Person: %1 ms\n").arg(b, 0, 'f', 1);
-    out << QStringLiteral("ratio: %1 (limit 5)\n").arg(a / b, 0, 'f', 2);
+    const Figures &base = all.first();
+    out << QStringLiteral("person import through the person list dialog beside sqlite3 .import of the same file, "
+                          "median of %1 rounds; growth = figure / figure at %2 persons\n")
+               .arg(rounds)
+               .arg(base.size);
+    out << QStringLiteral("%1 %2 %3 %4 %5 %6\n")
+               .arg(QStringLiteral("persons"), 8)
+               .arg(QStringLiteral("dialog ms"), 10)
+               .arg(QStringLiteral("growth"), 7)
+               .arg(QStringLiteral("sqlite3 ms"), 11)
+               .arg(QStringLiteral("growth"), 7)
+               .arg(QStringLiteral("ratio"), 7);
+    for (const Figures &f : all)
+        out << QStringLiteral("%1 %2 %3 %4 %5 %6\n")
+                   .arg(f.size, 8)
+                   .arg(f.ours, 10, 'f', 1)
+                   .arg(f.ours / base.ours, 7, 'f', 2)
+                   .arg(f.theirs, 11, 'f', 1)
+                   .arg(f.theirs / base.theirs, 7, 'f', 2)
+                   .arg(f.ours / f.theirs, 7, 'f', 2);
+    out << "ratio limit 5\n";
     return 0;
 }

@@ -1,16 +1,18 @@
-// A person search that matches all of 50,000 persons, run the way the
-// operator runs it: the search text typed into the main window and into the
-// person list dialog and the search button clicked (the person model
-// filtered, every row fetched, the list shown, the search logged to log.txt),
-// against sqlite3 running the same query with its rows written to a file,
-// side by side.
-//   bench_personsearch [rounds=5]
-// Prints the median of each and their ratio (a search should stay within
-// 2 times sqlite3's).
+// A person search that matches every person, at 1,000, 10,000, 100,000 and
+// 200,000 persons, run the way the operator runs it: the search text typed
+// into the main window and into the person list dialog and the search
+// button clicked (the person model filtered, the persons found counted, the
+// list shown, the search logged to log.txt), against sqlite3 running the
+// same query with its rows written to a file, side by side.
+//   bench_personsearch [rounds=5] [sizes=1000,10000,100000,200000]
+// Prints the median of each, its growth from the smallest size beside
+// sqlite3's, and their ratio (a search should stay within 2 times
+// sqlite3's and grow no faster than the persons).
 #include "benchdata.h"
 #include "global.h"
 #include "mainwindow.h"
 #include "messagelog.h"
+#include "personmodel.h"
 #include "personsearch.h"
 #include "recordingnotifier.h"
 #include "settingstables.h"
@@ -19,6 +21,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -58,15 +61,14 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     RecordingNotifier notifier; // no message box waits for a click
     const int rounds = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 5;
-    const int persons = 50000;
+    QVector<int> sizes{1000, 10000, 100000, 200000};
+    if (argc > 2) {
+        sizes.clear();
+        for (const QString &n : QString::fromLocal8Bit(argv[2]).split(QLatin1Char(',')))
+            sizes << n.toInt();
+    }
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
-    const QString dbPath = dir.filePath(QStringLiteral("big.db"));
-    QString error;
-    if (!makeBigDatabase(dbPath, persons, 0, &error)) {
-        std::fprintf(stderr, "cannot make the database: %s\n", qPrintable(error));
-        return 1;
-    }
     // "Person " is in every name: the search matches all of them.
     const QString text = QStringLiteral("Person ");
 
@@ -75,65 +77,91 @@ int main(int argc, char *argv[])
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     messagelog::truncateLog();
     messagelog::install();
-    QVector<double> window, dialog, theirs;
-    int windowRows = 0, dialogRows = 0;
-    QString filter;
+
+    struct Figures
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
-        db.setDatabaseName(dbPath);
-        db.open();
-        filter = personsearch::localFilter(text);
-        if (filter != personsearch::dialogFilter(text)) {
-            std::fprintf(stderr, "the window and the dialog search differently for \"%s\"\n", qPrintable(text));
+        int persons = 0, found = 0;
+        double window = 0, dialog = 0, sqlite = 0;
+    };
+    QVector<Figures> all;
+    for (const int persons : sizes) {
+        const QString dbPath = dir.filePath(QStringLiteral("persons%1.db").arg(persons));
+        QString error;
+        if (!makeBigDatabase(dbPath, persons, 0, &error)) {
+            std::fprintf(stderr, "cannot make the database: %s\n", qPrintable(error));
             return 1;
         }
-        settingstables::readStartupSettings();
+        QVector<double> window, dialog, theirs;
+        QString filter;
+        Figures f;
+        f.persons = persons;
         {
-            MainWindow w;
-            w.show();
-            QCoreApplication::processEvents();
-            for (int round = 0; round < rounds; ++round) {
-                w.refreshPerson(); // back to the list the window starts with
-                QCoreApplication::processEvents();
-                window << timedSearch(w.searchEdit, w.searchButton, text);
-                windowRows = w.personModel->rowCount();
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+            db.setDatabaseName(dbPath);
+            db.open();
+            filter = personsearch::localFilter(text);
+            if (filter != personsearch::dialogFilter(text)) {
+                std::fprintf(stderr, "the window and the dialog search differently for \"%s\"\n", qPrintable(text));
+                return 1;
             }
-        }
-        {
-            userdlg d;
-            d.show();
-            QCoreApplication::processEvents();
-            for (int round = 0; round < rounds; ++round) {
-                d.refreshPersonU();
+            settingstables::readStartupSettings();
+            {
+                MainWindow w;
+                w.show();
                 QCoreApplication::processEvents();
-                dialog << timedSearch(d.searchEdit, d.searchButton, text);
-                dialogRows = d.personModel->rowCount();
+                for (int round = 0; round < rounds; ++round) {
+                    w.refreshPerson(); // back to the list the window starts with
+                    QCoreApplication::processEvents();
+                    window << timedSearch(w.searchEdit, w.searchButton, text);
+                }
             }
+            {
+                userdlg d;
+                d.show();
+                QCoreApplication::processEvents();
+                for (int round = 0; round < rounds; ++round) {
+                    d.refreshPersonU();
+                    QCoreApplication::processEvents();
+                    dialog << timedSearch(d.searchEdit, d.searchButton, text);
+                    f.found = selectPersons(d.personModel, filter);
+                }
+            }
+            db.close();
         }
-        db.close();
+        QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
+
+        const QString sql = QStringLiteral("select * from Person where %1;").arg(filter);
+        for (int round = 0; round < rounds; ++round) {
+            QProcess sqlite;
+            sqlite.setStandardOutputFile(dir.filePath(QStringLiteral("rows.txt")));
+            QElapsedTimer timer;
+            timer.start();
+            sqlite.start(QStringLiteral("sqlite3"), {dbPath, sql});
+            if (!sqlite.waitForFinished(60000) || sqlite.exitCode() != 0) {
+                std::fprintf(stderr, "sqlite3 failed (is it installed?)\n");
+                return 1;
+            }
+            theirs << timer.nsecsElapsed() / 1e6;
+        }
+        f.window = median(window);
+        f.dialog = median(dialog);
+        f.sqlite = median(theirs);
+        all << f;
+        QFile::remove(dbPath);
     }
-    QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
     qInstallMessageHandler(nullptr);
 
-    const QString sql = QStringLiteral("select * from Person where %1;").arg(filter);
-    for (int round = 0; round < rounds; ++round) {
-        QProcess sqlite;
-        sqlite.setStandardOutputFile(dir.filePath(QStringLiteral("rows.txt")));
-        QElapsedTimer timer;
-        timer.start();
-        sqlite.start(QStringLiteral("sqlite3"), {dbPath, sql});
-        if (!sqlite.waitForFinished(60000) || sqlite.exitCode() != 0) {
-            std::fprintf(stderr, "sqlite3 failed (is it installed?)\n");
-            return 1;
-        }
-        theirs << timer.nsecsElapsed() / 1e6;
+    const Figures &base = all.first();
+    std::printf("search matching every person, median of %d rounds; growth = figure / figure at %d persons\n",
+                rounds, base.persons);
+    std::printf("%8s %8s %10s %7s %10s %7s %11s %7s %7s\n", "persons", "found", "window ms", "growth", "dialog ms",
+                "growth", "sqlite3 ms", "growth", "ratio");
+    for (const Figures &f : all) {
+        const double slower = std::max(f.window, f.dialog);
+        std::printf("%8d %8d %10.1f %7.2f %10.1f %7.2f %11.1f %7.2f %7.2f\n", f.persons, f.found, f.window,
+                    f.window / base.window, f.dialog, f.dialog / base.dialog, f.sqlite, f.sqlite / base.sqlite,
+                    slower / f.sqlite);
     }
-    const double w = median(window), d = median(dialog), s = median(theirs);
-    std::printf("search matching all of %d persons (window %d rows, dialog %d rows), median of %d rounds\n",
-                persons, windowRows, dialogRows, rounds);
-    std::printf("main window search:              %8.1f ms  ratio %.2f\n", w, w / s);
-    std::printf("person list dialog search:       %8.1f ms  ratio %.2f\n", d, d / s);
-    std::printf("sqlite3 (same query, rows to file): %5.1f ms\n", s);
-    std::printf("ratio (the slower search): %.2f (limit 2)\n", std::max(w, d) / s);
+    std::printf("ratio: the slower search / sqlite3 (limit 2)\n");
     return 0;
 }

@@ -1,12 +1,14 @@
-// Importing 10,000 results from a result file the way the operator does:
+// Importing results from a result file (every column filled) the way the
+// operator does, at 1,000, 10,000, 100,000 and 200,000 results:
 // the data list dialog's import button, the file chosen, the progress
 // dialog shown, every result and its person stored, the list reloaded and
 // the closing message. Beside it, sqlite3's own ".import" of the same file
 // into table Result of the same fresh database (through a view with the
 // file's columns that writes each line into Result).
-//   bench_resultimport [rounds=5]
-// Prints the median of each and their ratio (the import should stay within
-// 5 times sqlite3's).
+//   bench_resultimport [rounds=3] [sizes=1000,10000,100000,200000]
+// Prints the median of each, its growth from the smallest size beside
+// sqlite3's, and their ratio (the import should stay within 5 times
+// sqlite3's).
 #include "benchdata.h"
 #include "localdatabase.h"
 #include "messagelog.h"
@@ -30,7 +32,7 @@
 
 namespace {
 
-const int results = 10000;
+int results = 10000; // of the size being measured
 
 double median(QVector<double> v)
 {
@@ -117,7 +119,7 @@ double sqliteImport(const QString &fresh, const QString &dbPath, const QString &
     QElapsedTimer timer;
     timer.start();
     sqlite.start(QStringLiteral("sqlite3"), QStringList{dbPath} + commands);
-    if (!sqlite.waitForFinished(120000) || sqlite.exitCode() != 0)
+    if (!sqlite.waitForFinished(900000) || sqlite.exitCode() != 0)
         return -1;
     const double ms = timer.nsecsElapsed() / 1e6;
     int stored = -1;
@@ -139,7 +141,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int rounds = qMax(1, app.arguments().value(1, QStringLiteral("5")).toInt());
+    const int rounds = qMax(1, app.arguments().value(1, QStringLiteral("3")).toInt());
     QTextStream out(stdout);
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
@@ -149,34 +151,64 @@ int main(int argc, char *argv[])
     messagelog::truncateLog();
     messagelog::install();
 
-    QString error;
-    const QString source = dir.filePath(QStringLiteral("source.db"));
-    const QString csvPath = dir.filePath(QStringLiteral("results.csv"));
-    if (!makeBigDatabase(source, 2000, results, &error) || !writeResultFile(source, csvPath)) {
-        out << "cannot make the result file: " << error << "\n";
-        return 1;
+    QVector<int> sizes{1000, 10000, 100000, 200000};
+    if (argc > 2) {
+        sizes.clear();
+        for (const QString &n : QString::fromLocal8Bit(argv[2]).split(QLatin1Char(',')))
+            sizes << n.toInt();
     }
+    QString error;
     const QString fresh = dir.filePath(QStringLiteral("fresh.db"));
     if (!localdb::writeFreshDatabase(fresh, &error)) {
         out << "cannot make the database: " << error << "\n";
         return 1;
     }
-
-    QVector<double> ours, theirs;
-    for (int i = 0; i < rounds; ++i) {
-        ours << dialogImport(fresh, dir.filePath(QStringLiteral("ours.db")), csvPath);
-        theirs << sqliteImport(fresh, dir.filePath(QStringLiteral("theirs.db")), csvPath);
+    struct Figures
+    {
+        int size = 0;
+        double ours = 0, theirs = 0;
+    };
+    QVector<Figures> all;
+    for (const int size : sizes) {
+        results = size;
+        const QString source = dir.filePath(QStringLiteral("source.db"));
+        const QString csvPath = dir.filePath(QStringLiteral("results.csv"));
+        QFile::remove(source);
+        if (!makeBigDatabase(source, std::max(1, size / 5), results, &error) || !writeResultFile(source, csvPath)) {
+            out << "cannot make the result file: " << error << "\n";
+            return 1;
+        }
+        QVector<double> ours, theirs;
+        for (int i = 0; i < rounds; ++i) {
+            ours << dialogImport(fresh, dir.filePath(QStringLiteral("ours.db")), csvPath);
+            theirs << sqliteImport(fresh, dir.filePath(QStringLiteral("theirs.db")), csvPath);
+        }
+        if (ours.contains(-1) || theirs.contains(-1)) {
+            out << "an import failed (is sqlite3 installed?)\n";
+            return 1;
+        }
+        all.append({size, median(ours), median(theirs)});
     }
-    if (ours.contains(-1) || theirs.contains(-1)) {
-        out << "an import failed (is sqlite3 installed?)\n";
-        return 1;
-    }
-    const double a = median(ours), b = median(theirs);
-    out << QStringLiteral("data list dialog import, %1 results into Result: %2 ms (median of %3)\n")
-               .arg(results)
-               .arg(a, 0, 'f', 1)
-               .arg(rounds);
-    out << QStringLiteral("sqlite3 .import of the same file into Result: %1 ms\n").arg(b, 0, 'f', 1);
-    out << QStringLiteral("ratio: %1 (limit 5)\n").arg(a / b, 0, 'f', 2);
+    const Figures &base = all.first();
+    out << QStringLiteral("result import through the data list dialog beside sqlite3 .import of the same file, "
+                          "median of %1 rounds; growth = figure / figure at %2 results\n")
+               .arg(rounds)
+               .arg(base.size);
+    out << QStringLiteral("%1 %2 %3 %4 %5 %6\n")
+               .arg(QStringLiteral("results"), 8)
+               .arg(QStringLiteral("dialog ms"), 10)
+               .arg(QStringLiteral("growth"), 7)
+               .arg(QStringLiteral("sqlite3 ms"), 11)
+               .arg(QStringLiteral("growth"), 7)
+               .arg(QStringLiteral("ratio"), 7);
+    for (const Figures &f : all)
+        out << QStringLiteral("%1 %2 %3 %4 %5 %6\n")
+                   .arg(f.size, 8)
+                   .arg(f.ours, 10, 'f', 1)
+                   .arg(f.ours / base.ours, 7, 'f', 2)
+                   .arg(f.theirs, 11, 'f', 1)
+                   .arg(f.theirs / base.theirs, 7, 'f', 2)
+                   .arg(f.ours / f.theirs, 7, 'f', 2);
+    out << "ratio limit 5\n";
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "localdatabase.h"
 
 #include <QDateTime>
+#include <QStringList>
 #include <QVariant>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -32,25 +33,60 @@ bool makeBigDatabase(const QString &path, int persons, int results, QString *err
             person.addBindValue(QString::number(150.0 + i % 40, 'f', 1));
             ok = person.exec();
         }
+        // Every column of Result filled, as a stored measurement fills it:
+        // identity, dates, the measured and evaluated values as text with
+        // one decimal, the raw impedances as numbers.
+        QStringList columns, marks;
+        QStringList types;
+        {
+            QSqlQuery info(db);
+            ok = ok && info.exec(QStringLiteral("PRAGMA table_info(Result)"));
+            while (ok && info.next()) {
+                columns << info.value(1).toString();
+                types << info.value(2).toString().toUpper();
+                marks << QStringLiteral("?");
+            }
+        }
         QSqlQuery result(db);
-        ok = ok && result.prepare(QStringLiteral(
-                       "insert into Result(TestID,UID,Name,Sex,Height,TestDate,Weight,PBF,BMI,BMR,bodyType)"
-                       "values(?,?,?,?,?,?,?,?,?,?,?)"));
+        ok = ok && result.prepare(QStringLiteral("insert into Result(%1) values(%2)")
+                                      .arg(columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
         const QDateTime start(QDate(2020, 1, 1), QTime(8, 0));
         for (int i = 0; ok && i < results; ++i) {
             const int p = persons > 0 ? i % persons : 0;
             const QDateTime at = start.addSecs(qint64(i) * 97);
-            result.addBindValue(at.toString(QStringLiteral("yyyyMMddhhmmss")));
-            result.addBindValue(QStringLiteral("P%1").arg(p, 6, 10, QLatin1Char('0')));
-            result.addBindValue(QStringLiteral("Person %1").arg(p));
-            result.addBindValue(p % 2 ? QStringLiteral("女") : QStringLiteral("男"));
-            result.addBindValue(QString::number(150.0 + p % 40, 'f', 1));
-            result.addBindValue(at.toString(QStringLiteral("yyyy-MM-dd")));
-            result.addBindValue(QString::number(50.0 + i % 40, 'f', 1));
-            result.addBindValue(QString::number(15.0 + i % 20, 'f', 1));
-            result.addBindValue(QString::number(19.0 + i % 10, 'f', 1));
-            result.addBindValue(QString::number(1200 + i % 40 * 10));
-            result.addBindValue(QString::number(1 + i % 9));
+            for (int c = 0; c < columns.size(); ++c) {
+                const QString &column = columns.at(c);
+                QVariant value;
+                if (column == QLatin1String("TestID"))
+                    value = at.toString(QStringLiteral("yyyyMMddhhmmss"));
+                else if (column == QLatin1String("UUID"))
+                    value = QStringLiteral("bench");
+                else if (column == QLatin1String("UID"))
+                    value = QStringLiteral("P%1").arg(p, 6, 10, QLatin1Char('0'));
+                else if (column == QLatin1String("Name"))
+                    value = QStringLiteral("Person %1").arg(p);
+                else if (column == QLatin1String("Sex"))
+                    value = p % 2 ? QStringLiteral("女") : QStringLiteral("男");
+                else if (column == QLatin1String("BirthYear"))
+                    value = 1940 + p % 70;
+                else if (column == QLatin1String("TestDate"))
+                    value = at.toString(QStringLiteral("yyyy-MM-dd"));
+                else if (column == QLatin1String("DeviceType"))
+                    value = QStringLiteral("BCA-%1").arg(1 + i % 4);
+                else if (column == QLatin1String("Doctor"))
+                    value = QStringLiteral("Doctor %1").arg(i % 20);
+                else if (column == QLatin1String("Uploaded"))
+                    value = i % 2;
+                else if (column == QLatin1String("BodyType"))
+                    value = QString::number(1 + i % 9);
+                else if (types.at(c) == QLatin1String("INTEGER"))
+                    value = 1 + (i + c) % 30;
+                else if (types.at(c) == QLatin1String("REAL"))
+                    value = 300.0 + ((i * 7 + c * 13) % 4000) / 10.0;
+                else // a measured or evaluated value, as its text
+                    value = QString::number(10.0 + ((i * 3 + c * 11) % 900) / 10.0, 'f', 1);
+                result.bindValue(c, value);
+            }
             ok = result.exec();
         }
         if (!ok && error)

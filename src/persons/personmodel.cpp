@@ -1,7 +1,10 @@
 #include "personmodel.h"
 
+#include "tablesupport.h"
+
 #include <QCoreApplication>
 #include <QDebug>
+#include <QSqlQuery>
 #include <QSqlTableModel>
 #include <QStringList>
 
@@ -28,12 +31,13 @@ int selectPersons(QSqlTableModel *model, const QString &filter)
 {
     model->setFilter(filter);
     model->select();
-    while (model->canFetchMore())
-        model->fetchMore();
+    // The list fetches its rows as they are shown; the database counts what
+    // the search found. Reading every row into the model first cost many
+    // times the search itself (its row cache grows a little at a time).
+    const int rows = storage::countRows(model->query(), model->database()).value_or(model->rowCount());
     // One record for the whole search, however many it found: a record per
     // row cost many times the search itself. The first few rows name who
     // was found; the rest are told by their count.
-    const int rows = model->rowCount();
     const int id = model->fieldIndex(QStringLiteral("ID"));
     const int name = model->fieldIndex(QStringLiteral("Name"));
     QStringList first;

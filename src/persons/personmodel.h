@@ -10,7 +10,7 @@ void initializeModelPerson(QSqlTableModel *model);
 // How many of the persons found a search names in its log record.
 constexpr int foundRowsLogged = 5;
 
-// Shows the persons that `filter` finds, every row fetched (the list is
-// read to its end), and logs one record: the count and the ID and name of
-// the first foundRowsLogged of them. Returns the count.
+// Shows the persons that `filter` finds (the list fetches further rows as
+// they are shown) and logs one record: how many were found and the ID and
+// name of the first foundRowsLogged of them. Returns the count.
 int selectPersons(QSqlTableModel *model, const QString &filter);

@@ -46,8 +46,11 @@ public:
     bool add(const QByteArray &bytes)
     {
         m_buffer += bytes;
-        return m_buffer.size() < kChunk || flush();
+        return done();
     }
+    // Lines may also be built right in the buffer; done() after each.
+    QByteArray &buffer() { return m_buffer; }
+    bool done() { return m_buffer.size() < kChunk || flush(); }
     bool flush()
     {
         if (!m_buffer.isEmpty() && m_out.write(m_buffer) != m_buffer.size()) {
@@ -70,17 +73,49 @@ QString columnList()
     return exportColumns().join(QLatin1Char(','));
 }
 
-// The current row of a query as one result line.
-QByteArray rowLine(const QSqlQuery &query, int columns)
+// Appends `text` as a field of a line (csvtext::field()) in UTF-8. Most
+// values are short plain ASCII (numbers, dates, TestIDs): those are copied
+// byte by byte without a text of their own.
+void appendText(QByteArray &line, const QString &text)
 {
-    QString line;
-    line.reserve(columns * 8);
-    for (int i = 0; i < columns; ++i) {
-        line += csvtext::field(query.value(i).toString());
-        line += QLatin1Char(',');
+    const QChar *s = text.constData();
+    const int n = text.size();
+    const int at = line.size();
+    line.resize(at + n);
+    char *out = line.data() + at;
+    for (int i = 0; i < n; ++i) {
+        const ushort c = s[i].unicode();
+        if (c >= 0x80 || c == ',' || c == '"' || c == '\n' || c == '\r') {
+            // Not plain: written as csvtext::field() has it.
+            line.resize(at);
+            line += csvtext::field(text).toUtf8();
+            return;
+        }
+        out[i] = char(c);
     }
-    line += QLatin1String("\r\n");
-    return line.toUtf8();
+}
+
+// Appends the current row of a query as one result line.
+void appendRow(QByteArray &line, const QSqlQuery &query, int columns)
+{
+    for (int i = 0; i < columns; ++i) {
+        const QVariant value = query.value(i);
+        switch (value.userType()) {
+        case QMetaType::QString:
+            appendText(line, *static_cast<const QString *>(value.constData()));
+            break;
+        case QMetaType::LongLong:
+        case QMetaType::Int:
+            line += QByteArray::number(value.toLongLong());
+            break;
+        default:
+            if (!value.isNull())
+                appendText(line, value.toString());
+            break;
+        }
+        line += ',';
+    }
+    line += "\r\n";
 }
 
 } // namespace
@@ -126,7 +161,8 @@ ExportOutcome exportTestIDs(QIODevice &out, const QStringList &testIDs, const Pr
         if (!run(query, {sql, {testID}}, &outcome.error))
             return outcome;
         if (query.next()) {
-            if (!writer.add(rowLine(query, columns))) {
+            appendRow(writer.buffer(), query, columns);
+            if (!writer.done()) {
                 outcome.error = writer.error();
                 return outcome;
             }
@@ -172,7 +208,8 @@ ExportOutcome exportView(QIODevice &out, const ListView &view, const QSet<QStrin
     while (query.next()) {
         if (!leftOut.isEmpty() && leftOut.contains(query.value(0).toString()))
             continue;
-        if (!writer.add(rowLine(query, columns))) {
+        appendRow(writer.buffer(), query, columns);
+        if (!writer.done()) {
             outcome.error = writer.error();
             return outcome;
         }

@@ -282,6 +282,12 @@ Statement testIdStatement(const ListView &view)
     return selectStatement(view, {QStringLiteral("TestID")});
 }
 
+storage::ResultListModel::Rows listRows(const ListView &view)
+{
+    const Statement where = whereOf(view);
+    return {where.sql, where.values, orderOf(view)};
+}
+
 Statement countStatement(const ListView &view)
 {
     const Statement where = whereOf(view);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "resultlistmodel.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -78,6 +80,8 @@ Statement selectStatement(const ListView &view, const QStringList &columns);
 Statement listStatement(const ListView &view);
 // The TestIDs of the same rows, in the same order.
 Statement testIdStatement(const ListView &view);
+// The rows of `view` as the list model fetches them: its filter and order.
+storage::ResultListModel::Rows listRows(const ListView &view);
 // How many rows `view` has.
 Statement countStatement(const ListView &view);
 

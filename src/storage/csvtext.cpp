@@ -30,65 +30,87 @@ QStringList lines(const QString &text)
     return out;
 }
 
+namespace {
+
+bool isBreak(QChar c)
+{
+    return c == QLatin1Char('\n') || c == QLatin1Char('\r');
+}
+
+// Reads the field that begins at `i` up to the "," (or, with `breaksEnd`,
+// the line break) that ends it, which is left in place. A field in double
+// quotes may hold "," , doubled quotes and line breaks; `breaks` counts the
+// line breaks inside the quotes ("\r\n" once). The field is copied a run of
+// characters at a time, never grown a character at a time.
+QString readField(const QChar *s, int n, int &i, bool breaksEnd, int &breaks)
+{
+    auto ends = [&](int at) {
+        return s[at] == QLatin1Char(',') || (breaksEnd && isBreak(s[at]));
+    };
+    if (i >= n || s[i] != QLatin1Char('"')) {
+        int j = i;
+        while (j < n && !ends(j))
+            ++j;
+        QString out(s + i, j - i);
+        i = j;
+        return out;
+    }
+    QString out;
+    ++i;
+    for (;;) {
+        int j = i;
+        while (j < n && s[j] != QLatin1Char('"')) {
+            if (s[j] == QLatin1Char('\n') || (s[j] == QLatin1Char('\r') && (j + 1 >= n || s[j + 1] != QLatin1Char('\n'))))
+                ++breaks;
+            ++j;
+        }
+        out.append(s + i, j - i);
+        if (j >= n) { // no closing quote: the rest of the text
+            i = n;
+            return out;
+        }
+        if (j + 1 < n && s[j + 1] == QLatin1Char('"')) {
+            out.append(QLatin1Char('"'));
+            i = j + 2;
+            continue;
+        }
+        i = j + 1;
+        break;
+    }
+    // What follows the closing quote belongs to the field as it stands.
+    int j = i;
+    while (j < n && !ends(j))
+        ++j;
+    out.append(s + i, j - i);
+    i = j;
+    return out;
+}
+
+} // namespace
+
 QVector<Record> records(const QString &text)
 {
     QVector<Record> out;
+    const QChar *s = text.constData();
     const int n = text.size();
     int line = 1;
     int i = 0;
-    // A line break at i: "\r\n" counts once. Returns its length.
-    auto breakAt = [&](int at) {
-        if (text.at(at) == QLatin1Char('\n'))
-            return 1;
-        if (text.at(at) == QLatin1Char('\r'))
-            return at + 1 < n && text.at(at + 1) == QLatin1Char('\n') ? 2 : 1;
-        return 0;
-    };
     while (i < n) {
         Record record;
         record.line = line;
-        QString current;
-        bool quoted = false;    // inside a quoted field
-        bool wasQuoted = false; // the current field began with a quote
-        while (i < n) {
-            const QChar c = text.at(i);
-            if (quoted) {
-                if (c == QLatin1Char('"')) {
-                    if (i + 1 < n && text.at(i + 1) == QLatin1Char('"')) {
-                        current += c;
-                        i += 2;
-                    } else {
-                        quoted = false;
-                        ++i;
-                    }
-                } else if (const int length = breakAt(i)) {
-                    current += text.mid(i, length);
-                    i += length;
-                    ++line;
-                } else {
-                    current += c;
-                    ++i;
-                }
+        for (;;) {
+            record.fields << readField(s, n, i, true, line);
+            if (i >= n)
+                break;
+            if (s[i] == QLatin1Char(',')) {
+                ++i;
                 continue;
             }
-            if (const int length = breakAt(i)) {
-                i += length;
-                ++line;
-                break;
-            }
-            if (c == QLatin1Char(',')) {
-                record.fields << current;
-                current.clear();
-                wasQuoted = false;
-            } else if (c == QLatin1Char('"') && current.isEmpty() && !wasQuoted) {
-                quoted = true;
-                wasQuoted = true;
-            } else {
-                current += c;
-            }
-            ++i;
+            // A line break ends the record: "\r\n" counts once.
+            i += s[i] == QLatin1Char('\r') && i + 1 < n && s[i + 1] == QLatin1Char('\n') ? 2 : 1;
+            ++line;
+            break;
         }
-        record.fields << current;
         out << record;
     }
     return out;
@@ -97,34 +119,16 @@ QVector<Record> records(const QString &text)
 QStringList splitLine(const QString &line)
 {
     QStringList fields;
-    QString current;
-    bool quoted = false;     // inside a quoted field
-    bool wasQuoted = false;  // the current field began with a quote
-    for (int i = 0; i < line.size(); ++i) {
-        const QChar c = line.at(i);
-        if (quoted) {
-            if (c == QLatin1Char('"')) {
-                if (i + 1 < line.size() && line.at(i + 1) == QLatin1Char('"')) {
-                    current += c;
-                    ++i;
-                } else {
-                    quoted = false;
-                }
-            } else {
-                current += c;
-            }
-        } else if (c == QLatin1Char(',')) {
-            fields << current;
-            current.clear();
-            wasQuoted = false;
-        } else if (c == QLatin1Char('"') && current.isEmpty() && !wasQuoted) {
-            quoted = true;
-            wasQuoted = true;
-        } else {
-            current += c;
-        }
+    const QChar *s = line.constData();
+    const int n = line.size();
+    int i = 0;
+    int breaks = 0;
+    for (;;) {
+        fields << readField(s, n, i, false, breaks);
+        if (i >= n)
+            break;
+        ++i; // the ","
     }
-    fields << current;
     return fields;
 }
 

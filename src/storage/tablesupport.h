@@ -4,6 +4,8 @@
 #include <QString>
 #include <QVariantList>
 
+#include <optional>
+
 class QSqlQuery;
 
 // What ResultTable and PersonTable share: running a bound statement with its
@@ -36,6 +38,11 @@ private:
     QSqlDatabase m_db;
     bool m_open = false;
 };
+
+// How many rows the statement of `query` (as it ran on `db`, with its bound
+// values) gives, counted by the database without reading them; nothing
+// when the count fails.
+std::optional<int> countRows(const QSqlQuery &query, const QSqlDatabase &db);
 
 // Sets `*error` (when given) to `text` and returns false.
 bool failWith(QString *error, const QString &text);

@@ -389,6 +389,11 @@ void TestPersonRules::csvRecords_data()
     QTest::newRow("quote inside plain") << "a\"b,c" << QStringList{"1: a\"b|c"};
     QTest::newRow("empty quoted") << "\"\",\"\"\n" << QStringList{"1: |"};
     QTest::newRow("unclosed quote") << "\"a\nb" << QStringList{"1: a\nb"};
+    QTest::newRow("text after the closing quote") << "\"ab\"c\"d,e" << QStringList{"1: abc\"d|e"};
+    QTest::newRow("lone CR in quotes") << "\"x\ry\",1\nz" << QStringList{"1: x\ry|1", "3: z"};
+    QTest::newRow("long plain fields") << QString(300, QLatin1Char('a')) + ",\"" + QString(300, QLatin1Char('b')) + "\""
+                                     << QStringList{"1: " + QString(300, QLatin1Char('a')) + "|"
+                                                    + QString(300, QLatin1Char('b'))};
 }
 
 void TestPersonRules::csvRecords()

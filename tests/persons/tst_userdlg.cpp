@@ -142,7 +142,8 @@ void TestUserDlg::searchIsLoggedOnceWithTheNumberMasked_data()
 }
 
 // A search is two log records however many it finds: what was searched,
-// with a number masked, and what was found. The list still holds every row.
+// with a number masked, and what was found, counted whole although the list
+// fetches its rows as they are shown.
 void TestUserDlg::searchIsLoggedOnceWithTheNumberMasked()
 {
     QFETCH(QString, text);
@@ -160,6 +161,8 @@ void TestUserDlg::searchIsLoggedOnceWithTheNumberMasked()
     const QtMessageHandler previous = qInstallMessageHandler(capture);
     dialog.searchButton->click();
     qInstallMessageHandler(previous);
+    while (dialog.personModel->canFetchMore())
+        dialog.personModel->fetchMore();
     QTEST(dialog.personModel->rowCount(), "rows");
     QCOMPARE(captured.size(), 4); // the slot, the search, what was found, the count
     QTEST(captured.at(1), "search");

@@ -191,6 +191,8 @@ private slots:
     void groupViewAndBack();
     void selectAllTakesEveryRow_data();
     void selectAllTakesEveryRow();
+    void lastRowAndAChoiceAcrossPages();
+    void sortingKeepsTheChoice();
     void deleteCountsAndReloads();
     void cancelledDeleteKeepsATableAndSaysWhere();
     void deleteNeedsASelectionAndAYes();
@@ -300,7 +302,7 @@ void TestResultDlg::selectAllTakesEveryRow_data()
 {
     QTest::addColumn<int>("stored");
     QTest::addColumn<int>("unticked");
-    QTest::newRow("more rows than fetched at first") << 700 << 0;
+    QTest::newRow("more rows than a page") << 700 << 0;
     QTest::newRow("every row but two") << 700 << 2;
 }
 
@@ -313,7 +315,7 @@ void TestResultDlg::selectAllTakesEveryRow()
     notifier.answers = {QMessageBox::Yes};
     resultdlg dialog{QString()};
     dialog.progressIntervalMs = 0;
-    QVERIFY(dialog.model->rowCount() < stored); // fetched as needed
+    QCOMPARE(dialog.model->rowCount(), stored); // every row listed, a page fetched as shown
     dialog.selectAllButton->click();
     QVERIFY(dialog.everyRowSelected());
     // A click on a selected row unticks it.
@@ -329,6 +331,74 @@ void TestResultDlg::selectAllTakesEveryRow()
     QCOMPARE(storedCount(), unticked);
     QCOMPARE(notifier.messages.last().text, QStringLiteral("已删除 %1 条记录").arg(stored - unticked));
     QCOMPARE(listed(dialog), kept);
+}
+
+// Ctrl+End reaches the last of more rows than the list keeps fetched, each
+// row is listed once in its place, and rows chosen on pages far apart all
+// stay chosen and are what is deleted.
+void TestResultDlg::lastRowAndAChoiceAcrossPages()
+{
+    const int stored = 1000; // more rows than the pages the list keeps
+    storeMany(stored);
+    const auto testIdOf = [](int i) {
+        return QDateTime(QDate(2026, 1, 1), QTime(0, 0)).addSecs(i).toString(QStringLiteral("yyyyMMddhhmmss"));
+    };
+    RecordingNotifier notifier;
+    notifier.answers = {QMessageBox::Yes};
+    resultdlg dialog{QString()};
+    dialog.progressIntervalMs = 0;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.model->rowCount(), stored);
+    const QStringList all = listed(dialog); // read through every page, some twice
+    QStringList newestFirst;
+    for (int i = stored - 1; i >= 0; --i)
+        newestFirst << testIdOf(i);
+    QCOMPARE(all, newestFirst);
+    QCOMPARE(dialog.model->index(700, 3).data().toString(), QStringLiteral("Name %1").arg(stored - 1 - 700));
+
+    selectRows(dialog, {3, 500});
+    dialog.tableView->setFocus();
+    QTest::keyClick(dialog.tableView, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(dialog.tableView->currentIndex().row(), stored - 1);
+    QCOMPARE(dialog.testIdEdit->text(), testIdOf(0));
+    selectRows(dialog, {stored - 1});
+    QTest::keyClick(dialog.tableView, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(dialog.tableView->currentIndex().row(), 0);
+    QStringList chosen = dialog.selectedTestIDs();
+    std::sort(chosen.begin(), chosen.end());
+    QCOMPARE(chosen, (QStringList{testIdOf(0), testIdOf(stored - 1 - 500), testIdOf(stored - 1 - 3)}));
+
+    dialog.deleteButton->click();
+    QCOMPARE(notifier.messages.last().text, QStringLiteral("已删除 3 条记录"));
+    QCOMPARE(storedCount(), stored - 3);
+    QCOMPARE(dialog.model->rowCount(), stored - 3);
+    QVERIFY(!listed(dialog).contains(testIdOf(0)));
+}
+
+// A click on a caption orders the list by that column (numbers as numbers),
+// and the rows the operator chose stay chosen wherever they move.
+void TestResultDlg::sortingKeepsTheChoice()
+{
+    storeRow(QStringLiteral("20260101000001"), QStringLiteral("U1"), QStringLiteral("Cy"), 1990);
+    storeRow(QStringLiteral("20260101000002"), QStringLiteral("U2"), QStringLiteral("Al"), 2001);
+    storeRow(QStringLiteral("20260101000003"), QStringLiteral("U3"), QStringLiteral("Bo"), 985);
+    resultdlg dialog{QString()};
+    QCOMPARE(listed(dialog), (QStringList{"20260101000003", "20260101000002", "20260101000001"}));
+    selectRows(dialog, {0});
+    dialog.tableView->sortByColumn(5, Qt::AscendingOrder); // birth year
+    QCOMPARE(listed(dialog), (QStringList{"20260101000003", "20260101000001", "20260101000002"}));
+    QCOMPARE(dialog.selectedTestIDs(), QStringList{"20260101000003"});
+    QVERIFY(dialog.tableView->selectionModel()->isRowSelected(0, QModelIndex()));
+    dialog.tableView->sortByColumn(3, Qt::DescendingOrder); // name
+    QCOMPARE(listed(dialog), (QStringList{"20260101000001", "20260101000003", "20260101000002"}));
+    QCOMPARE(dialog.selectedTestIDs(), QStringList{"20260101000003"});
+    QVERIFY(dialog.tableView->selectionModel()->isRowSelected(1, QModelIndex()));
+    // A search lists its rows in their own order, none chosen.
+    dialog.searchEdit->clear();
+    dialog.searchButton->click();
+    QCOMPARE(dialog.model->rowCount(), 3);
+    QVERIFY(dialog.selectedTestIDs().isEmpty());
 }
 
 void TestResultDlg::deleteCountsAndReloads()

@@ -120,7 +120,16 @@ QString installQtTranslation(QCoreApplication &app, const QString &language)
     return translator->filePath();
 }
 
-int runQuenmorax(QApplication &app)
+StartedProgram::StartedProgram() = default;
+
+StartedProgram::~StartedProgram()
+{
+    m_window.reset();
+    m_flow.reset();
+    qDeleteAll(m_translators);
+}
+
+std::unique_ptr<StartedProgram> startQuenmorax(QApplication &app)
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     keepSystemAwake();
@@ -136,20 +145,26 @@ int runQuenmorax(QApplication &app)
         qDebug() << "database open failed!";
         startupComplaint(QStringLiteral("本地数据库打开失败,无法启动软件！请联系锦岚科仪相关工作人员!")
                          + opened.error);
-        return 1;
+        return nullptr;
     }
     qDebug() << "database open Successful!";
     storage::DatabaseHealth::instance().reset();
 
+    std::unique_ptr<StartedProgram> program(new StartedProgram);
     const QStringList complaints = settingstables::readStartupSettings();
     for (const QString &complaint : complaints)
         startupComplaint(complaint);
 
+    const QList<QTranslator *> before = app.findChildren<QTranslator *>(QString(), Qt::FindDirectChildrenOnly);
     auto *translator = new QTranslator(&app);
     translator->load(translationFile(global::language));
     qDebug() << installedLogText(global::language);
     QCoreApplication::installTranslator(translator);
     installQtTranslation(app, global::language);
+    for (QTranslator *installed : app.findChildren<QTranslator *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!before.contains(installed))
+            program->m_translators << installed;
+    }
     for (const QString &problem : writeProblems(logWritable))
         Notifier::instance().warning(nullptr, QCoreApplication::translate("startup", "无法保存"), problem);
 
@@ -158,10 +173,11 @@ int runQuenmorax(QApplication &app)
     reportdlg::setFormPrinter([](QWidget *) { FormPrinter().fillInPrint(); });
 
     // The flow outlives the window that shows what it announces.
-    measurement::MeasurementFlow flow;
+    program->m_flow.reset(new measurement::MeasurementFlow);
     // The font first: every window lays itself out for it.
     windowfit::useLanguageFont(global::language);
-    MainWindow window(&flow);
+    program->m_window.reset(new MainWindow(program->m_flow.get()));
+    MainWindow &window = *program->m_window;
     qxlink::readLinkSettings(window.linkSession().settings(), QStringLiteral("./software.ini"));
     window.remoteLoginTimeoutSeconds = remotedb::readLoginTimeout(QStringLiteral("./software.ini"));
     window.resultUploads->uploader().setTimeoutMs(upload::readUploadTimeout(QStringLiteral("./software.ini")));
@@ -172,10 +188,18 @@ int runQuenmorax(QApplication &app)
         startupComplaint(trustProblem);
     window.show();
 
-    auto *settings = new QSettings(QStringLiteral("./software.ini"), QSettings::IniFormat, &app);
+    program->m_settings.reset(new QSettings(QStringLiteral("./software.ini"), QSettings::IniFormat));
     qDebug() << "config file loaded";
-    settings->beginGroup(QStringLiteral("listener"));
+    program->m_settings->beginGroup(QStringLiteral("listener"));
 
     tellCredentialStoreProblem();
+    return program;
+}
+
+int runQuenmorax(QApplication &app)
+{
+    const std::unique_ptr<StartedProgram> program = startQuenmorax(app);
+    if (!program)
+        return 1;
     return QCoreApplication::exec();
 }

@@ -1,14 +1,50 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
+#include <memory>
+
+class MainWindow;
 class QApplication;
 class QCoreApplication;
+class QSettings;
+class QTranslator;
+namespace measurement {
+class MeasurementFlow;
+}
 
 // Qt's own texts (file, print and message dialogs, their buttons) in the UI
 // language, from Qt's translation folder. Returns the file installed, empty
 // for English (Qt's own language) or when the folder has no file for it.
 QString installQtTranslation(QCoreApplication &app, const QString &language);
+
+// The program as start-up leaves it for the event loop: the measurement flow,
+// the main window that shows it (shown), the translations it installed.
+// Destroying it takes them down again.
+class StartedProgram
+{
+public:
+    ~StartedProgram();
+    StartedProgram(const StartedProgram &) = delete;
+    StartedProgram &operator=(const StartedProgram &) = delete;
+    MainWindow &window() const { return *m_window; }
+
+private:
+    friend std::unique_ptr<StartedProgram> startQuenmorax(QApplication &app);
+    StartedProgram();
+    std::unique_ptr<measurement::MeasurementFlow> m_flow;
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<QSettings> m_settings;
+    QList<QTranslator *> m_translators;
+};
+
+// Everything main() does after creating the application object, up to the
+// event loop: style, keep-awake, log, database (opened and checked),
+// translations, settings (with the credential store), the measurement flow
+// and the shown main window. Null when the local database cannot be used
+// (after the operator was told).
+std::unique_ptr<StartedProgram> startQuenmorax(QApplication &app);
 
 // Everything main() does after creating the application object: style,
 // keep-awake, log, database, translation, settings, the measurement flow

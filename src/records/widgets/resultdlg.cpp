@@ -34,7 +34,6 @@
 #include <QSslSocket>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlQueryModel>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -139,18 +138,17 @@ resultdlg::resultdlg(QString uid)
     bottomRow->addWidget(deleteButton, 0, Qt::AlignRight);
     layout->addLayout(bottomRow);
 
-    model = new QSqlQueryModel;
+    model = new storage::ResultListModel;
     tableView->setModel(model);
+    // Every row the same height: the view places row 200,000 without
+    // measuring the rows before it.
+    tableView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
     tableView->setSelectionMode(QAbstractItemView::MultiSelection);
+    // A click on a caption orders the list by that column; the selection
+    // stays with its rows.
     tableView->setSortingEnabled(true);
-    // The rows come in the order of the statement; the header only shows
-    // that the newest come first.
-    tableView->horizontalHeader()->setSortIndicatorShown(true);
-    tableView->horizontalHeader()->blockSignals(true);
-    tableView->horizontalHeader()->setSortIndicator(1, Qt::DescendingOrder);
-    tableView->horizontalHeader()->blockSignals(false);
 
     mapper = new QDataWidgetMapper(this);
     mapper->setModel(model);
@@ -158,7 +156,6 @@ resultdlg::resultdlg(QString uid)
             &QDataWidgetMapper::setCurrentModelIndex);
     connect(tableView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &resultdlg::selectionChanged);
-    connect(model, &QAbstractItemModel::rowsInserted, this, &resultdlg::rowsFetched);
 
     showView(uid.isEmpty() ? records::ListView::wholeList() : records::ListView::person(uid));
     tableView->setColumnWidth(1, 150);
@@ -199,17 +196,13 @@ void resultdlg::showView(const records::ListView &view)
     const records::Statement statement = records::listStatement(view);
     // The statement text and its values apart: a typed name is a value.
     qDebug().noquote() << "result list:" << statement.sql;
-    QSqlQuery query;
-    if (!query.prepare(statement.sql)) {
-        qDebug() << "result list statement refused:" << query.lastError().text();
-        model->setQuery(QSqlQuery());
-    } else {
-        for (const QVariant &value : statement.values)
-            query.addBindValue(value);
-        if (!query.exec())
-            qDebug() << "result list failed:" << query.lastError().text();
-        model->setQuery(query);
-    }
+    model->show(records::viewColumns(view), records::listRows(view));
+    // The rows come in the order of the view: the newest first, or as
+    // stored.
+    tableView->horizontalHeader()->blockSignals(true);
+    tableView->horizontalHeader()->setSortIndicator(view.newestFirst ? records::testIdColumn(view) : -1,
+                                                    Qt::DescendingOrder);
+    tableView->horizontalHeader()->blockSignals(false);
     // Captions of every section: those of this view, none left over from
     // another.
     const QStringList captions = records::viewCaptions(view, global::language);
@@ -228,7 +221,7 @@ void resultdlg::showView(const records::ListView &view)
 
 QString resultdlg::testIdAt(int row) const
 {
-    return model->index(row, records::testIdColumn(m_view)).data().toString();
+    return model->testIdAt(row);
 }
 
 void resultdlg::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
@@ -247,18 +240,6 @@ void resultdlg::selectionChanged(const QItemSelection &selected, const QItemSele
     }
 }
 
-void resultdlg::rowsFetched(const QModelIndex &parent, int first, int last)
-{
-    if (!m_everyRow || parent.isValid())
-        return;
-    // Rows fetched after "全选" are selected as they come.
-    m_selecting = true;
-    tableView->selectionModel()->select(
-        QItemSelection(model->index(first, 0), model->index(last, model->columnCount() - 1)),
-        QItemSelectionModel::Select);
-    m_selecting = false;
-}
-
 void resultdlg::selectAllRows()
 {
     qDebug() << "select all rows";
@@ -275,7 +256,7 @@ QStringList resultdlg::selectedTestIDs(QString *error) const
         return records::viewTestIDs(m_view, m_leftOut, error);
     QStringList out;
     for (const QModelIndex &index : tableView->selectionModel()->selectedRows(records::testIdColumn(m_view)))
-        out << index.data().toString();
+        out << testIdAt(index.row());
     return out;
 }
 

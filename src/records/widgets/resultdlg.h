@@ -18,7 +18,6 @@ class QLineEdit;
 class QListWidget;
 class QModelIndex;
 class QPushButton;
-class QSqlQueryModel;
 class QTableView;
 
 // The data list: stored results, all of them or one person's, searched by
@@ -50,7 +49,8 @@ public:
                 *reportButton = nullptr, *printButton = nullptr, *selectAllButton = nullptr;
     QLineEdit *testIdEdit = nullptr, *birthYearEdit = nullptr;
     QTableView *tableView = nullptr;
-    QSqlQueryModel *model = nullptr;
+    // The rows of the list, fetched a page at a time as they are shown.
+    storage::ResultListModel *model = nullptr;
     QString selectedTestID;
 
     // The batch upload's transfers: one network manager for the dialog's
@@ -62,8 +62,8 @@ public:
 
     // The rows the list shows now (columns, filter, order).
     records::ListView view() const { return m_view; }
-    // Whether every row of the list is selected ("全选"), also those not
-    // fetched from the database yet, less those unticked since.
+    // Whether every row of the list is selected ("全选"), less those
+    // unticked since.
     bool everyRowSelected() const { return m_everyRow; }
     // The TestIDs of the selected rows: in the order the selection reports
     // them, or, after "全选", every row of the list in its order.
@@ -95,7 +95,6 @@ private:
     static QString skippedLinesText(const records::ImportOutcome &outcome);
     void showView(const records::ListView &view);
     void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
-    void rowsFetched(const QModelIndex &parent, int first, int last);
     QString testIdAt(int row) const;
 
     records::ListView m_view;

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QVector>
+
+namespace storage {
+
+// The rows of table Result a list shows, however many there are: the model
+// knows every row's TestID (the table's key) in list order, and fetches the
+// columns of a row only when a view asks for it, a page of rows at a time by
+// their keys; it keeps only the last few pages it fetched. So reaching the
+// last row of 200,000 costs one page, and memory does not grow with the rows
+// the operator scrolled past.
+class ResultListModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    explicit ResultListModel(QObject *parent = nullptr, const QSqlDatabase &db = QSqlDatabase::database());
+
+    // Which rows and how they come. `where` is empty or a WHERE clause (with
+    // its leading blank) with "?" placeholders for `values`; `order` is empty
+    // (the table's own order) or an ORDER BY clause (with its leading blank).
+    struct Rows
+    {
+        QString where;
+        QVariantList values;
+        QString order;
+    };
+
+    // Lists `rows` with `columns` (names of Result columns, "TestID" among
+    // them). Returns false with the database's reason in `error` and lists
+    // nothing when the statement fails.
+    bool show(const QStringList &columns, const Rows &rows, QString *error = nullptr);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    bool setHeaderData(int section, Qt::Orientation orientation, const QVariant &value,
+                       int role = Qt::EditRole) override;
+    // Orders the same rows by `column` (numbers as numbers), then by TestID.
+    // Rows the operator selected stay selected: persistent indexes follow
+    // their rows.
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
+    // The TestID of `row`, without fetching the row.
+    QString testIdAt(int row) const;
+    // The columns listed.
+    QStringList columns() const { return m_columns; }
+    // The reason the last statement failed, or empty.
+    QString lastError() const { return m_error; }
+
+    // How many rows one fetch reads, and how many such pages are kept.
+    static constexpr int pageRows = 64;
+    static constexpr int keptPages = 12;
+
+private:
+    struct Keys
+    {
+        QByteArray text;        // the TestIDs in UTF-8, one after another
+        QVector<int> ends;      // where each one ends in `text`
+        int size() const { return ends.size(); }
+        QByteArray at(int row) const;
+    };
+    bool loadKeys(const QString &order, Keys *keys, QString *error) const;
+    const QVector<QVariant> *rowValues(int row) const;
+    void fetchPage(int page) const;
+
+    QSqlDatabase m_db;
+    QStringList m_columns;
+    Rows m_rows;
+    Keys m_keys;
+    QVector<QString> m_captions;
+    QString m_error;
+    // Fetched pages (row values, columns in order) and their use, newest last.
+    mutable QHash<int, QVector<QVector<QVariant>>> m_pages;
+    mutable QList<int> m_used;
+};
+
+} // namespace storage
