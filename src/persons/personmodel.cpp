@@ -24,9 +24,9 @@ void initializeModelPerson(QSqlTableModel *model)
                              Qt::EditRole);
 }
 
-int selectPersons(QSqlTableModel *model, const QString &filter)
+int selectPersons(storage::BoundTableModel *model, const storage::SqlFilter &filter)
 {
-    model->setFilter(filter);
+    model->setBoundFilter(filter);
     model->select();
     while (model->canFetchMore())
         model->fetchMore();
