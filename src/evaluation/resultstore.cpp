@@ -55,10 +55,17 @@ QString ResultStore::measurementKey(const Evaluation &evaluation, LinkBranch bra
 
 std::optional<bool> ResultStore::alreadyStored(const ResultValues &row, QString *storedTestID, QString *error)
 {
-    // One measurement is known by its person, instrument and test date and
-    // by every value measured (see ResultTable::sameMeasurement()).
+    return alreadyStored(row, QString(), storedTestID, error);
+}
+
+std::optional<bool> ResultStore::alreadyStored(const ResultValues &row, const QString &instrumentTime,
+                                               QString *storedTestID, QString *error)
+{
+    // One measurement is known by its person, instrument and test date, by
+    // every value measured and, over the network, by the instrument's time
+    // (see ResultTable::sameMeasurement()).
     QString failure;
-    const std::optional<QString> stored = storage::ResultTable().sameMeasurement(row, &failure);
+    const std::optional<QString> stored = storage::ResultTable().sameMeasurement(row, instrumentTime, &failure);
     if (!failure.isEmpty()) {
         if (error)
             *error = failure;
@@ -85,7 +92,8 @@ StoreOutcome ResultStore::store(Evaluation &evaluation, LinkBranch branch, const
     // Collected again (a batch started anew after a broken-off one): the
     // measurement is in the table already, under its first TestID.
     QString earlier;
-    const std::optional<bool> known = alreadyStored(evaluation.values, &earlier, &outcome.error);
+    const QString instrumentTime = branch == LinkBranch::Serial ? QString() : evaluation.instrumentTime;
+    const std::optional<bool> known = alreadyStored(evaluation.values, instrumentTime, &earlier, &outcome.error);
     if (!known) {
         // Not knowing whether it is stored is no reason to store it again.
         qDebug() << "duplicate check failed, the result is not stored:" << outcome.error;
@@ -114,7 +122,7 @@ StoreOutcome ResultStore::store(Evaluation &evaluation, LinkBranch branch, const
     qDebug() << "When saving db, Height=" << row.Height << "When saving db, 标准体重=" << row.Standard_weight
              << "When saving, global::deviceType=" << row.DeviceType;
 
-    if (!storage::ResultTable().insert(row, &outcome.error)) {
+    if (!storage::ResultTable().insert(row, instrumentTime, &outcome.error)) {
         qDebug() << "Result insert failed:" << outcome.error;
         return outcome;
     }

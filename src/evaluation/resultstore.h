@@ -45,6 +45,10 @@ public:
     // database's error text in `error`.
     static std::optional<bool> alreadyStored(const ResultValues &row, QString *storedTestID = nullptr,
                                              QString *error = nullptr);
+    // The same with the instrument's time of a network result (empty: the
+    // values alone decide).
+    static std::optional<bool> alreadyStored(const ResultValues &row, const QString &instrumentTime,
+                                             QString *storedTestID, QString *error);
 
     // Stores the evaluated row unless its measurement is the one stored just
     // before or is in the table already. A TestID already in use moves on

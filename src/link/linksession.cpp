@@ -324,8 +324,8 @@ void LinkSession::beginNetBatch(const QString &command)
     // The request is the link's next command (a stop still pending from a
     // transfer broken off before gives way to it): it goes out in step with
     // the replies, one command for each reply, so the transfer never runs a
-    // reply behind.
-    m_tcpLink.setNextCommand(command);
+    // reply behind. While the model is not known it is asked for first.
+    m_tcpLink.beginBatch(command);
 }
 
 void LinkSession::stopNetBatch()

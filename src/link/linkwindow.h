@@ -10,6 +10,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <optional>
+
 namespace qxlink {
 
 // The texts of one complete received result, as the handlers hand it over.
@@ -21,6 +23,11 @@ struct ReceivedRecord
     QByteArray personData, wholeData, segData, impCHData, impData;
     // TCP: the texts after "MYDATA#" and "MYDZKD#".
     QString wholeDataNet, impDataNet;
+    // TCP: whether the result was asked for as a record of a batch transfer
+    // ("BTDATA") or on its own ("ETDATA"). The record is read by the rule of
+    // that request, also when the transfer ended while it was on its way.
+    // None: the link cannot tell (the serial line).
+    std::optional<bool> batchRequest;
 };
 
 // What the session needs of the window.

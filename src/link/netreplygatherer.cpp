@@ -1,5 +1,10 @@
 #include "netreplygatherer.h"
 
+#include <QDebug>
+
+#include <algorithm>
+#include <cctype>
+
 #include <QtEndian>
 
 #include <cstring>
@@ -288,9 +293,18 @@ std::optional<QByteArray> NetReplyGatherer::take(bool flushing)
         switch (step.action) {
         case Step::Wait:
             return std::nullopt;
-        case Step::Drop:
+        case Step::Drop: {
+            // Padding falls away unnoticed; anything readable that was no
+            // reply gets a line of its own in the log.
+            const QByteArray dropped = m_buffer.left(step.length);
+            const bool readable = std::any_of(dropped.begin(), dropped.end(),
+                                              [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+            if (readable)
+                qDebug().noquote() << "TCP noise dropped before a reply:" << dropped.size() << "bytes"
+                                   << QString::fromLatin1(dropped.toHex(' '));
             m_buffer.remove(0, step.length);
             break;
+        }
         case Step::Take: {
             QByteArray reply = m_buffer.mid(step.offset, step.length);
             m_buffer.remove(0, step.offset + step.length);

@@ -19,6 +19,35 @@ const QString kModelK3 = QStringLiteral("BCA-K3");
 
 bool isOn(const QString &flag) { return flag == kOn; }
 
+// A request for a part of a record (05 to 09) or for the next record (0D).
+bool isRecordRequest(const QByteArray &bytes)
+{
+    if (bytes.size() < 3 || quint8(bytes.at(0)) != 0xAA || quint8(bytes.at(1)) != 0xBB)
+        return false;
+    const quint8 code = quint8(bytes.at(2));
+    return (code >= 0x05 && code <= 0x09) || code == 0x0D;
+}
+
+// A state reply (81) that says neither that the instrument holds no further
+// data nor anything else a request for a record part is answered with.
+bool isPlainState(FrameKind kind)
+{
+    switch (kind) {
+    case FrameKind::Standby:
+    case FrameKind::Testing:
+    case FrameKind::WeightDone:
+    case FrameKind::WeightError:
+    case FrameKind::NewData:
+    case FrameKind::MeasureError:
+    case FrameKind::Querying:
+    case FrameKind::QueryDone:
+    case FrameKind::QueryError:
+        return true;
+    default:
+        return false;
+    }
+}
+
 QStringList systemSerialPorts()
 {
     QStringList names;
@@ -62,6 +91,7 @@ void SerialProtocol::write(const QByteArray &bytes)
     m_port->write(bytes);
     m_host.state().lastCommand = bytes;
     m_host.watch().await(bytes);
+    m_recordRequest = isRecordRequest(bytes) ? bytes : QByteArray();
 }
 
 void SerialProtocol::writeCommand(const char *frameText)
@@ -233,6 +263,16 @@ void SerialProtocol::handleFrame(const QByteArray &frameBytes)
         return;
     }
     const FrameKind kind = classify(frame);
+    if (!m_recordRequest.isEmpty() && isPlainState(kind)) {
+        // The answer to a state query that went out before the request for
+        // a record came late: it does not answer that request, which stays
+        // awaited (asked again when its answer does not come, and the
+        // operator told when it never does). Acting on the state here would
+        // put a state query in its place and leave the record behind.
+        qDebug() << "迟到的状态应答,不处理,仍等待数据请求的应答:" << wireText(frameBytes) << "awaited"
+                 << wireText(m_recordRequest);
+        return;
+    }
     const bool dataFrame = kind == FrameKind::PersonData || kind == FrameKind::WholeBody || kind == FrameKind::Segment
                            || kind == FrameKind::ChannelImpedance || kind == FrameKind::SegmentImpedance;
     if (dataFrame && frameBytes == m_lastDataFrame) {
@@ -531,11 +571,13 @@ void SerialProtocol::forgetExchange()
 {
     forgetRecord();
     m_lastDataFrame.clear();
+    m_recordRequest.clear();
 }
 
 void SerialProtocol::clearReceived()
 {
     m_lastDataFrame.clear();
+    m_recordRequest.clear();
     m_cutter.clear();
     forgetRecord();
 }

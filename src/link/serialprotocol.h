@@ -88,6 +88,9 @@ private:
     // The data frame handled last: the same frame again is the answer to a
     // command that went out twice and is not acted on a second time.
     QByteArray m_lastDataFrame;
+    // The request for a record part or the next record written last, while
+    // its answer is awaited: a late state reply does not answer it.
+    QByteArray m_recordRequest;
 };
 
 } // namespace qxlink

@@ -69,6 +69,15 @@ void TcpProtocol::send()
             m_command = QLatin1String(netPcCtrl);
             global::OperateInfo.clear();
         }
+        ReplyWatch &awaited = m_host.watch();
+        if (m_command == QLatin1String(netStopBatch) && awaited.awaiting()
+            && (awaited.replyWord() == "MYDATA#" || awaited.replyWord() == "MYDZKD#")) {
+            // A record is on its way: it is received whole first, and the
+            // transfer is stopped after it.
+            qDebug() << "批量传输停止命令等待当前记录收完";
+            m_stopAfterRecord = true;
+            m_command.clear();
+        }
         if (m_command.isEmpty()) {
             qDebug() << "cmd=空";
         } else {
@@ -76,6 +85,10 @@ void TcpProtocol::send()
                      << "cmd=" << m_command;
             state.lastCommand = netBlock(m_command);
             m_socket->write(state.lastCommand);
+            if (m_command.startsWith(QLatin1String(netBatchNext)))
+                m_resultAskedInBatch = true;
+            else if (m_command.startsWith(QLatin1String(netGetResult)))
+                m_resultAskedInBatch = false;
             const QByteArray word = replyWordFor(m_command);
             // A poll for the state never takes the place of a command whose
             // answer is still awaited.
@@ -388,6 +401,39 @@ void TcpProtocol::tick(const QDateTime &now)
 
 // ---------------------------------------------------------------- replies
 
+bool TcpProtocol::takeModel(const NetReply &reply)
+{
+    if (reply.malformed || reply.model.isEmpty()) {
+        qDebug() << "仪器型号无法读取:" << m_reply;
+        return false;
+    }
+    global::deviceType = reply.model;
+    qDebug() << "获得的仪器型号是:" << global::deviceType;
+    m_host.window().showLinkValid(true);
+    return true;
+}
+
+// A result is stored with the instrument's model: while the model is not
+// known it is asked for first, and the result after it.
+QString TcpProtocol::resultOrModelRequest() const
+{
+    return global::deviceType.isEmpty() ? QString::fromLatin1(netGetType) : QString::fromLatin1(netGetResult);
+}
+
+void TcpProtocol::beginBatch(const QString &command)
+{
+    if (global::deviceType.isEmpty()) {
+        qDebug() << "批量传输前先查询仪器型号";
+        m_batchAfterModel = command;
+        m_stopAfterRecord = false;
+        m_command = QLatin1String(netGetType);
+        return;
+    }
+    m_batchAfterModel.clear();
+    m_stopAfterRecord = false;
+    m_command = command;
+}
+
 void TcpProtocol::handleReply(const QByteArray &reply, const QList<QByteArray> &sameRead)
 {
     m_reply = reply;
@@ -420,7 +466,13 @@ void TcpProtocol::receiveResult(const NetReply &reply)
     } else {
         m_wholeDataNet = reply.recordText;
     }
-    qDebug() << "PC received data-wholeDataNet:" << m_wholeDataNet;
+    m_recordInBatch = m_resultAskedInBatch;
+    if (m_command == QLatin1String(netStopBatch)) {
+        // The transfer was ended while this record was on its way: its
+        // impedances are fetched first, the stop follows.
+        m_stopAfterRecord = true;
+    }
+    qDebug() << "PC received data-wholeDataNet:" << m_wholeDataNet << (m_recordInBatch ? "(batch record)" : "");
     m_command = QLatin1String(netGetImpedance);
     m_host.state().statusText = tr("收到结果标识");
 }
@@ -474,6 +526,14 @@ void TcpProtocol::handleBatchReply(const NetReply &reply)
         global::batchTotal = reply.batchCount;
         m_command = QLatin1String(netBatchNext);
         window.tidChanged(0);
+        break;
+    case NetReplyKind::Model:
+        // The model is taken in every mode: a record is stored with it.
+        takeModel(reply);
+        if (!m_batchAfterModel.isEmpty()) {
+            m_command = m_batchAfterModel;
+            m_batchAfterModel.clear();
+        }
         break;
     case NetReplyKind::Result:
         receiveResult(reply);
@@ -562,6 +622,10 @@ void TcpProtocol::handle()
             status = tr("已测试完成");
             m_command = kStatus;
         }
+        if (m_stopAfterRecord) {
+            m_stopAfterRecord = false;
+            m_command = QLatin1String(netStopBatch);
+        }
         if (stored) {
             window.displayData();
             window.uploadData2();
@@ -605,7 +669,7 @@ void TcpProtocol::handle()
             break;
         case 4:
             status = tr("测试完毕,有新数据尚未读取");
-            m_command = QLatin1String(netGetResult);
+            m_command = resultOrModelRequest();
             break;
         case 5:
             status = tr("正在查询数据");
@@ -613,7 +677,7 @@ void TcpProtocol::handle()
             break;
         case 6:
             status = tr("数据查询完毕,有数据可传输");
-            m_command = QLatin1String(netGetResult);
+            m_command = resultOrModelRequest();
             break;
         case 7:
             m_command = kStatus;
@@ -641,14 +705,11 @@ void TcpProtocol::handle()
         }
         break;
     case NetReplyKind::Model:
-        if (reply.malformed || reply.model.isEmpty()) {
+        if (!takeModel(reply)) {
             status = tr("其他情况");
             m_command = kStatus;
             break;
         }
-        global::deviceType = reply.model;
-        qDebug() << "获得的仪器型号是:" << global::deviceType;
-        window.showLinkValid(true);
         status = tr("体成分仪正常待机,型号:") + global::deviceType;
         m_command = kStatus;
         break;
@@ -700,6 +761,8 @@ void TcpProtocol::addRecordTexts(ReceivedRecord &record) const
 {
     record.wholeDataNet = m_wholeDataNet;
     record.impDataNet = m_impDataNet;
+    if (!m_wholeDataNet.isEmpty())
+        record.batchRequest = m_recordInBatch;
 }
 
 void TcpProtocol::forgetRecord()
@@ -711,6 +774,11 @@ void TcpProtocol::forgetRecord()
 void TcpProtocol::forgetExchange()
 {
     forgetRecord();
+    if (m_stopAfterRecord) {
+        // The record will not come: the stop goes out now.
+        m_stopAfterRecord = false;
+        m_command = QLatin1String(netStopBatch);
+    }
 }
 
 void TcpProtocol::clearReceived()

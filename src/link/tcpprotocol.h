@@ -73,7 +73,16 @@ public:
 
     // The command the next send() writes.
     QString nextCommand() const { return m_command; }
-    void setNextCommand(const QString &command) { m_command = command; }
+    void setNextCommand(const QString &command)
+    {
+        m_command = command;
+        m_batchAfterModel.clear();
+        m_stopAfterRecord = false;
+    }
+    // A batch transfer starts with `command` ("BATCHD#..."): while the
+    // instrument's model is not known it is asked for first ("GETTYP"), so
+    // no record of the transfer is stored without it.
+    void beginBatch(const QString &command);
     // The person text sent with "INFORM"; empty: asked of the window when
     // the instrument has entered PC control.
     void setPersonText(const QString &text) { m_personText = text; }
@@ -87,6 +96,8 @@ public:
 
 private:
     void handle();
+    bool takeModel(const NetReply &reply);
+    QString resultOrModelRequest() const;
     void handleBatchReply(const NetReply &reply);
     void receiveResult(const NetReply &reply);
     bool receiveImpedance(const NetReply &reply);
@@ -111,6 +122,12 @@ private:
     bool m_wasConnected = false;  // the socket was connected at the last tick
     // The texts after "MYDATA#" and "MYDZKD#" of the record being received.
     QString m_wholeDataNet, m_impDataNet;
+    // The result request written last was a batch one ("BTDATA"), and the
+    // result being received answered one.
+    bool m_resultAskedInBatch = false;
+    QString m_batchAfterModel; // the batch request that waits for the model
+    bool m_stopAfterRecord = false; // "STOPBA" goes out once the record on its way is in
+    bool m_recordInBatch = false;
     // Seconds are counted on the program's clock as whole seconds since the
     // epoch, so the count goes on across midnight; any change of the second
     // (also a clock set back) counts as a new one.

@@ -78,6 +78,12 @@ FlowOutcome MeasurementFlow::receive(const ReceivedMeasurement &m)
     input.texts.impDataNet = m.record.impDataNet;
     if (input.context.pcControl)
         input.lockedPerson = m.lockedPerson;
+    // A record is read by the rule of the request that asked for it, even
+    // when the batch transfer ended while it was on its way; it counts in
+    // the transfer as the moment says.
+    const bool countInBatch = m.context.batchTransfer;
+    if (m.record.batchRequest)
+        input.context.batchTransfer = *m.record.batchRequest;
     input.lookup = m_lookup;
 
     FlowOutcome out;
@@ -110,6 +116,10 @@ FlowOutcome MeasurementFlow::receive(const ReceivedMeasurement &m)
         case evaluation::StoreOutcome::Duplicate:
             qDebug() << "the same measurement as the one stored before, not stored again";
             out.kind = FlowOutcome::Duplicate;
+            // Announced with the TestID it was stored under, so the stored
+            // result can be shown.
+            if (!stored.testID.isEmpty())
+                out.testID = stored.testID;
             remakeMissingPicture(stored.testID, m.picture);
             break;
         case evaluation::StoreOutcome::Failed:
@@ -130,7 +140,7 @@ FlowOutcome MeasurementFlow::receive(const ReceivedMeasurement &m)
     }
     if (out.kind == FlowOutcome::Refused)
         ++m_notStored;
-    if (input.context.batchTransfer) {
+    if (countInBatch) {
         ++m_handled;
         emit batchProgress(m_handled, m_stored, m_notStored);
     }

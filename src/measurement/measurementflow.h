@@ -18,7 +18,8 @@
 //   resultStoredWithNote(testID, text)  after resultStored, when the stored
 //                                   result has something the operator must
 //                                   see to (a person whose sex is not known)
-//   duplicateReceived(testID)       the measurement was stored before
+//   duplicateReceived(testID)       the measurement was stored before, under
+//                                   testID (the earlier one)
 //   resultRefused(testID, text)     nothing stored; text for the operator
 //                                   (empty when there is nothing to say)
 //   batchProgress(handled, stored, notStored)  after each record of a batch
@@ -59,7 +60,8 @@ struct ReceivedMeasurement
 struct FlowOutcome
 {
     enum Kind { Stored, Duplicate, Refused } kind = Refused;
-    QString testID;            // the TestID stored under (Stored), else the one handed in
+    QString testID;            // the TestID stored under (Stored) or stored under before
+                               // (Duplicate), else the one handed in
     bool pictureSaved = false;
     QString picturePath;       // where the picture went (Stored with a folder)
     QString operatorText;      // Refused: what the operator is told (may be empty)

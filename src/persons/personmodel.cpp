@@ -27,9 +27,9 @@ void initializeModelPerson(QSqlTableModel *model)
                              Qt::EditRole);
 }
 
-int selectPersons(QSqlTableModel *model, const QString &filter)
+int selectPersons(storage::BoundTableModel *model, const storage::SqlFilter &filter)
 {
-    model->setFilter(filter);
+    model->setBoundFilter(filter);
     model->select();
     // The list fetches its rows as they are shown; the database counts what
     // the search found. Reading every row into the model first cost many

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "boundtablemodel.h"
+
 class QSqlTableModel;
 class QString;
 
@@ -13,4 +15,4 @@ constexpr int foundRowsLogged = 5;
 // Shows the persons that `filter` finds (the list fetches further rows as
 // they are shown) and logs one record: how many were found and the ID and
 // name of the first foundRowsLogged of them. Returns the count.
-int selectPersons(QSqlTableModel *model, const QString &filter);
+int selectPersons(storage::BoundTableModel *model, const storage::SqlFilter &filter);

@@ -48,16 +48,17 @@ QString searchLogText(const QString &text)
     return QStringLiteral("by name \"%1\"").arg(text);
 }
 
-QString localFilter(const QString &text)
+storage::SqlFilter localFilter(const QString &text)
 {
-    return isUidSearch(text) ? QStringLiteral("UID = %1").arg(literal(text)) : dialogFilter(text);
+    if (isUidSearch(text))
+        return {QStringLiteral("UID = ?"), {text}};
+    return dialogFilter(text);
 }
 
-QString dialogFilter(const QString &text)
+storage::SqlFilter dialogFilter(const QString &text)
 {
     const QString column = isUidSearch(text) ? QStringLiteral("UID") : QStringLiteral("Name");
-    return QStringLiteral("%1 like %2 ESCAPE '\\'")
-        .arg(column, literal(QLatin1Char('%') + escapeLike(text) + QLatin1Char('%')));
+    return {column + QStringLiteral(" like ? ESCAPE '\\'"), {QLatin1Char('%') + escapeLike(text) + QLatin1Char('%')}};
 }
 
 static BirthParts splitAt(const QString &text, QChar separator)

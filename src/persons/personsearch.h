@@ -1,5 +1,7 @@
 #pragma once
 
+#include "boundtablemodel.h"
+
 #include <QByteArray>
 #include <QSqlDatabase>
 #include <QString>
@@ -25,13 +27,13 @@ QString literal(const QString &value);
 // \"****5678\"", "by name \"Li\"").
 QString searchLogText(const QString &text);
 
-// Filter of the main window's person list: by number "UID = '<text>'",
-// by name "Name like '%<text>%'".
-QString localFilter(const QString &text);
+// Filter of the main window's person list: by number "UID = ?", by name
+// "Name like ?" (the text anywhere), the text bound (BoundTableModel).
+storage::SqlFilter localFilter(const QString &text);
 
 // Filter of the person list dialog: the text anywhere in UID (number
-// search) or in Name.
-QString dialogFilter(const QString &text);
+// search) or in Name, bound.
+storage::SqlFilter dialogFilter(const QString &text);
 
 // One person as found remotely, ready for table Person.
 struct PersonRow

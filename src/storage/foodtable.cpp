@@ -208,32 +208,20 @@ std::optional<FoodTable::Added> FoodTable::import(const QVector<Food> &foods, QS
     return total;
 }
 
-namespace {
-
-QString containsFilter(const QString &column, const QString &text, const QSqlDriver *driver)
-{
-    QSqlField field(QStringLiteral("v"), QVariant::String);
-    field.setValue(QLatin1Char('%') + escapeLike(text) + QLatin1Char('%'));
-    return column + QStringLiteral(" LIKE ") + driver->formatValue(field) + QStringLiteral(" ESCAPE '\\'");
-}
-
-} // namespace
-
-QStringList FoodTable::searchFilters(const QString &text, const QSqlDriver *driver)
+QVector<SqlFilter> FoodTable::searchFilters(const QString &text)
 {
     if (text.isEmpty() || text == QLatin1String("*"))
         return {};
-    QStringList filters;
+    const QString pattern = QLatin1Char('%') + escapeLike(text) + QLatin1Char('%');
+    QVector<SqlFilter> filters;
     for (const char *column : {"Name", "type1", "type2", "type3", "type4", "type5"})
-        filters << containsFilter(QString::fromLatin1(column), text, driver);
+        filters.append({QString::fromLatin1(column) + QStringLiteral(" LIKE ? ESCAPE '\\'"), {pattern}});
     return filters;
 }
 
-QString FoodTable::nameFilter(const QString &name, const QSqlDriver *driver)
+SqlFilter FoodTable::nameFilter(const QString &name)
 {
-    QSqlField field(QStringLiteral("v"), QVariant::String);
-    field.setValue(name);
-    return QStringLiteral("Name = ") + driver->formatValue(field);
+    return {QStringLiteral("Name = ?"), {name}};
 }
 
 } // namespace storage

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "boundtablemodel.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -88,13 +90,14 @@ public:
     std::optional<Added> import(const QVector<Food> &foods, QString *error = nullptr,
                                 const std::function<bool(int done, int total)> &progress = {});
 
-    // The filters of a food search for a table model, in the order they
-    // are tried until one finds something: by name, type1, type2, type3,
-    // type4, type5, each "contains `text`" taken literally (quoted and
-    // escaped for `driver`). None for an empty text or "*" (every food).
-    static QStringList searchFilters(const QString &text, const QSqlDriver *driver);
+    // The filters of a food search for a table model (BoundTableModel), in
+    // the order they are tried until one finds something: by name, type1,
+    // type2, type3, type4, type5, each "contains `text`" taken literally
+    // (a bound value, its wildcards escaped). None for an empty text or "*"
+    // (every food).
+    static QVector<SqlFilter> searchFilters(const QString &text);
     // The filter of the food named exactly `name`.
-    static QString nameFilter(const QString &name, const QSqlDriver *driver);
+    static SqlFilter nameFilter(const QString &name);
 
 private:
     QSqlDatabase m_db;

@@ -5,6 +5,7 @@
 #include "tablesupport.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
@@ -65,6 +66,11 @@ bool loadStarterFoods(QSqlDatabase &db, QString *error)
 
 } // namespace
 
+qint32 applicationId()
+{
+    return 0x51584442; // "QXDB"
+}
+
 QStringList splitStatements(const QString &script)
 {
     QStringList statements;
@@ -119,6 +125,14 @@ bool createSchema(QSqlDatabase &db, QString *error)
         }
     }
     if (!loadStarterFoods(db, error)) {
+        db.rollback();
+        return false;
+    }
+    // The file is marked as the program's own: only such a file is ever
+    // brought up to date in place.
+    if (!query.exec(QStringLiteral("PRAGMA application_id = %1").arg(applicationId()))) {
+        if (error)
+            *error = query.lastError().text();
         db.rollback();
         return false;
     }
@@ -186,7 +200,71 @@ bool isReadOnlyError(const QSqlError &error)
     return numeric && (code & 0xff) == 8;
 }
 
+qint64 applicationIdOf(QSqlDatabase &db)
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("PRAGMA application_id")) || !q.next())
+        return -1;
+    return q.value(0).toLongLong();
+}
+
 } // namespace
+
+QString foreignReason(QSqlDatabase &db)
+{
+    const qint64 id = applicationIdOf(db);
+    if (id == applicationId())
+        return QString();
+    if (id != 0)
+        return QStringLiteral("it carries the mark of another program (application id %1)").arg(id);
+    // A database of an earlier version carries no mark: it is known by its
+    // tables and columns, each one a table and a column of the program.
+    const QString reference = QStringLiteral("qx_schema_known");
+    QString reason;
+    {
+        QSqlDatabase schema = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), reference);
+        schema.setDatabaseName(QStringLiteral(":memory:"));
+        QString failure;
+        QSqlQuery run(schema);
+        if (!schema.open()) {
+            reason = QStringLiteral("the program's own schema cannot be read: %1").arg(schema.lastError().text());
+        } else {
+            for (const QString &statement : splitStatements(schemaScript())) {
+                if (statement.startsWith(QLatin1String("CREATE TABLE"), Qt::CaseInsensitive) && !run.exec(statement))
+                    reason = QStringLiteral("the program's own schema cannot be read: %1").arg(run.lastError().text());
+            }
+        }
+        QStringList known;
+        for (const QString &table : schema.tables())
+            known << table.toLower();
+        const QStringList present = db.tables();
+        for (const QString &core : {QStringLiteral("Person"), QStringLiteral("Result")}) {
+            if (!reason.isEmpty())
+                break;
+            if (!present.contains(core, Qt::CaseInsensitive))
+                reason = QStringLiteral("it has no table %1").arg(core);
+        }
+        for (const QString &table : present) {
+            if (!reason.isEmpty())
+                break;
+            const int at = known.indexOf(table.toLower());
+            if (at < 0)
+                continue; // a table of the site's own beside the program's
+            QStringList columns;
+            for (const Column &c : columnsOf(schema, schema.tables().at(at)))
+                columns << c.name.toLower();
+            for (const Column &c : columnsOf(db, table)) {
+                if (!columns.contains(c.name.toLower())) {
+                    reason = QStringLiteral("its table %1 has a column %2 the program does not know").arg(table, c.name);
+                    break;
+                }
+            }
+        }
+        schema.close();
+    }
+    QSqlDatabase::removeDatabase(reference);
+    return reason;
+}
 
 bool mendFromSchema(QSqlDatabase &db, QStringList *added, QString *error)
 {
@@ -208,13 +286,23 @@ bool mendFromSchema(QSqlDatabase &db, QStringList *added, QString *error)
             for (const QString &table : schema.tables()) {
                 if (!present.contains(table)) {
                     // The table and its default rows, as the schema has them.
+                    bool readOnly = false;
                     for (const QString &statement : statements) {
                         if (statementTable(statement).compare(table, Qt::CaseInsensitive) != 0)
                             continue;
                         if (!change.exec(statement)) {
+                            readOnly = isReadOnlyError(change.lastError());
                             failure = QStringLiteral("table %1: %2").arg(table, change.lastError().text());
                             break;
                         }
+                    }
+                    if (readOnly && !requiredTables().contains(table)) {
+                        // A table the program does without (the instrument
+                        // times): a database that cannot be written is used
+                        // without it.
+                        qWarning() << "table" << table << "not added, the database cannot be written";
+                        failure.clear();
+                        continue;
                     }
                     if (failure.isEmpty() && table.compare(QLatin1String("food"), Qt::CaseInsensitive) == 0
                         && !loadStarterFoods(db, &failure))
@@ -271,6 +359,13 @@ bool mendFromSchema(QSqlDatabase &db, QStringList *added, QString *error)
                 } else {
                     failure = QStringLiteral("index %1: %2").arg(m.captured(1), change.lastError().text());
                 }
+            }
+            // A database of an earlier version is the program's: marked so.
+            if (failure.isEmpty() && applicationIdOf(db) != applicationId()) {
+                if (change.exec(QStringLiteral("PRAGMA application_id = %1").arg(applicationId())))
+                    *added << QStringLiteral("the program's mark");
+                else if (!isReadOnlyError(change.lastError()))
+                    failure = QStringLiteral("the program's mark: %1").arg(change.lastError().text());
             }
             if (failure.isEmpty() && !db.commit())
                 failure = db.lastError().text();
@@ -354,8 +449,19 @@ OpenResult openDefault(const QString &path)
     const QStringList missing = missingTables(db);
     if (!missing.isEmpty() && missing.size() == requiredTables().size() && !db.tables().isEmpty()) {
         // Tables, but none of the program's: some other database.
-        result.error = QStringLiteral("missing tables: %1").arg(missing.join(QStringLiteral(", ")));
+        result.error = QStringLiteral("%1 is not a database of this program and was left unchanged; missing tables: %2")
+                           .arg(QDir::toNativeSeparators(path), missing.join(QStringLiteral(", ")));
         return result;
+    }
+    // Only a file the program made is mended: any other SQLite file is left
+    // as it is, also one with a table of the same name.
+    if (!result.created) {
+        const QString foreign = foreignReason(db);
+        if (!foreign.isEmpty()) {
+            result.error = QStringLiteral("%1 is not a database of this program (%2); it was left unchanged")
+                               .arg(QDir::toNativeSeparators(path), foreign);
+            return result;
+        }
     }
     // What a later version of the program added is added here too.
     QStringList added;

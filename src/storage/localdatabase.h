@@ -12,6 +12,15 @@ QString fileName();              // "quenmoraxdb.db", relative to the working di
 QStringList requiredTables();    // every table the program reads
 QString schemaScript();          // the schema script built into the program
 
+// The mark of the program's own database files (SQLite's application id).
+qint32 applicationId();
+
+// Why the open database is not one of the program's, or empty when it is:
+// it carries the program's mark, or (a database of an earlier version,
+// unmarked) it has the tables Person and Result and every column of its
+// tables that bear the program's table names is one of the program's.
+QString foreignReason(QSqlDatabase &db);
+
 // Cuts a script into statements at ";" outside quotes and "--" comments.
 QStringList splitStatements(const QString &script);
 
@@ -43,10 +52,11 @@ struct OpenResult
 // Adds the default connection on `path` and opens it. A missing file, an
 // empty one (0 bytes) and a database without any table are created from the
 // schema script (and logged); a database of the program that lacks tables
-// or columns of a later version gets them added (logged). A file that
-// cannot be opened, a database with tables of which none is the program's,
-// and anything that cannot be mended give ok == false with the reason in
-// `error`, the file unchanged.
+// or columns of a later version gets them added (logged) and is marked as
+// the program's. A file that cannot be opened, a database that is not the
+// program's (foreignReason()), and anything that cannot be mended give
+// ok == false with the reason in `error` (naming the file), the file
+// unchanged.
 OpenResult openDefault(const QString &path = fileName());
 
 // Writes a fresh database from the schema at `path` (used by the build).

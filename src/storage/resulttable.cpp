@@ -32,6 +32,18 @@ QSqlQuery reader(const QSqlDatabase &db)
     return q;
 }
 
+// The instrument time kept for a deleted result goes with it, so a later
+// result under the same TestID never takes it for its own. A database that
+// has no such table has nothing to forget.
+void forgetInstrumentTime(const QSqlDatabase &db, const QString &testID)
+{
+    QSqlQuery q(db);
+    if (q.prepare(QStringLiteral("DELETE FROM InstrumentTime WHERE TestID = ?"))) {
+        q.addBindValue(testID);
+        q.exec();
+    }
+}
+
 } // namespace
 
 QString escapeLike(const QString &text)
@@ -56,6 +68,23 @@ bool ResultTable::insert(const ResultValues &row, QString *error)
     return runBound(q, resultInsertStatement(), resultRowValues(row), error);
 }
 
+bool ResultTable::insert(const ResultValues &row, const QString &instrumentTime, QString *error)
+{
+    if (instrumentTime.isEmpty())
+        return insert(row, error);
+    SqlTransaction transaction(m_db);
+    if (!transaction.begin(error))
+        return false;
+    QSqlQuery q(m_db);
+    if (!runBound(q, resultInsertStatement(), resultRowValues(row), error))
+        return false; // rolled back
+    QSqlQuery t(m_db);
+    if (!runBound(t, QStringLiteral("INSERT OR REPLACE INTO InstrumentTime (TestID, Time) VALUES (?, ?)"),
+                  {row.TestID, instrumentTime}, error))
+        return false;
+    return transaction.commit(error);
+}
+
 bool ResultTable::remove(const QStringList &testIDs, QString *error)
 {
     SqlTransaction transaction(m_db);
@@ -65,6 +94,7 @@ bool ResultTable::remove(const QStringList &testIDs, QString *error)
     for (const QString &testID : testIDs) {
         if (!runBound(q, QStringLiteral("DELETE FROM Result WHERE TestID = ?"), {testID}, error))
             return false; // rolled back
+        forgetInstrumentTime(m_db, testID);
     }
     return transaction.commit(error);
 }
@@ -87,6 +117,7 @@ ResultTable::Removed ResultTable::removeEach(const QStringList &testIDs,
             return result; // rolled back
         }
         result.deleted += qMax(0, q.numRowsAffected());
+        forgetInstrumentTime(m_db, testID);
         ++result.handled;
     }
     if (!transaction.commit(&result.error)) {
@@ -167,16 +198,35 @@ const QStringList &ResultTable::measurementColumns()
 
 std::optional<QString> ResultTable::sameMeasurement(const ResultValues &row, QString *error) const
 {
+    return sameMeasurement(row, QString(), error);
+}
+
+std::optional<QString> ResultTable::sameMeasurement(const ResultValues &row, const QString &instrumentTime,
+                                                    QString *error) const
+{
     QStringList conditions;
     QVariantList values;
     for (const QString &column : measurementColumns()) {
         conditions << column + QStringLiteral(" IS ?"); // null-safe: an empty text may be stored as NULL
         values << resultColumnValue(row, column);
     }
+    if (!instrumentTime.isEmpty()) {
+        conditions << QStringLiteral("IFNULL((SELECT Time FROM InstrumentTime WHERE InstrumentTime.TestID = "
+                                     "Result.TestID), ?) = ?");
+        values << instrumentTime << instrumentTime;
+    }
     const QString statement = QStringLiteral("SELECT TestID FROM Result WHERE ")
                               + conditions.join(QStringLiteral(" AND ")) + QStringLiteral(" LIMIT 1");
     QSqlQuery q = reader(m_db);
     if (!runBound(q, statement, values, error) || !q.next())
+        return std::nullopt;
+    return q.value(0).toString();
+}
+
+std::optional<QString> ResultTable::instrumentTime(const QString &testID, QString *error) const
+{
+    QSqlQuery q = reader(m_db);
+    if (!runBound(q, QStringLiteral("SELECT Time FROM InstrumentTime WHERE TestID = ?"), {testID}, error) || !q.next())
         return std::nullopt;
     return q.value(0).toString();
 }

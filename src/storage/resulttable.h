@@ -52,8 +52,11 @@ public:
 
     // ---- writing
 
-    // Inserts `row` (its 162 columns, resultRowValues()).
+    // Inserts `row` (its 162 columns, resultRowValues()); with an
+    // instrument time (a result received over the network) that time is
+    // kept for the TestID too (table InstrumentTime), in one transaction.
     bool insert(const ResultValues &row, QString *error = nullptr);
+    bool insert(const ResultValues &row, const QString &instrumentTime, QString *error);
     // Deletes the results with these TestIDs in one transaction: all or
     // nothing. A TestID without a row is no failure.
     bool remove(const QStringList &testIDs, QString *error = nullptr);
@@ -93,7 +96,14 @@ public:
     // The TestID of a stored result of the same measurement as `row`: the
     // same value in every column of measurementColumns(), as stored
     // (NULL-safe). None when there is none; on a failure the error says so.
+    // With an instrument time, a stored result with another instrument time
+    // is another measurement (one stored without a time, by the serial line
+    // or an earlier version, is matched by its values alone).
     std::optional<QString> sameMeasurement(const ResultValues &row, QString *error = nullptr) const;
+    std::optional<QString> sameMeasurement(const ResultValues &row, const QString &instrumentTime,
+                                           QString *error) const;
+    // The instrument's time kept for a stored result; none when it has none.
+    std::optional<QString> instrumentTime(const QString &testID, QString *error = nullptr) const;
     // What makes a stored measurement the one it is: its person, instrument
     // and test date, and every value the instrument measured (whole body,
     // segments, segment and channel impedances). Values worked out from the

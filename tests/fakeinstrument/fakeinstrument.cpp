@@ -295,7 +295,8 @@ quint16 FakeInstrument::tcpPort() const
 bool FakeInstrument::repliesWritten() const
 {
     for (const Out *o : {&m_serialOut, &m_tcpOut}) {
-        if (!o->due.isEmpty() || !o->held.isEmpty() || !o->queue.isEmpty() || !o->pending.isEmpty())
+        if (!o->due.isEmpty() || !o->held.isEmpty() || !o->queue.isEmpty() || !o->pending.isEmpty()
+            || !o->lateStates.isEmpty())
             return false;
     }
     return true;
@@ -843,6 +844,39 @@ void FakeInstrument::queueReply(Link link, Reply reply)
     }
     Out &o = out(link);
     const qint64 now = m_uptime.elapsed();
+    // LateState: the answer to a state query waits for the next command and
+    // goes out after that command's reply (one of which, the named one, is
+    // lost), so the program reads it as the answer to the later command.
+    const bool stateReply = reply.key == QLatin1String(link == Link::Serial ? "01" : "STATUS");
+    const QList<Reply> released = o.lateStates;
+    o.lateStates.clear();
+    auto releaseLate = [&] {
+        for (const Reply &late : released) {
+            logLine(QStringLiteral("-- late state reply to %1 released by the command %2").arg(late.key, reply.key));
+            o.due.append(qMakePair(now + m_timings.replyDelayMs, late));
+        }
+        if (!o.due.isEmpty())
+            o.dueTimer.start(qMax<qint64>(0, o.due.first().first - now));
+    };
+    if (faultActive(Fault::LateState)) {
+        if (stateReply) {
+            logLine(QStringLiteral("-- fault LateState: the %1 reply to %2 held for the next command")
+                        .arg(link == Link::Serial ? QStringLiteral("serial") : QStringLiteral("tcp"), reply.key));
+            o.lateStates.append(reply);
+            releaseLate();
+            return;
+        }
+        if (takeFault(Fault::LateState, link, reply.key, reply.recordPart)) {
+            logLine(QStringLiteral("-- reply to %1 lost").arg(reply.key));
+            releaseLate();
+            return;
+        }
+    }
+    if (!released.isEmpty()) {
+        o.due.append(qMakePair(now + m_timings.replyDelayMs, reply));
+        releaseLate();
+        return;
+    }
     if (o.echoPending) {
         // LateEcho: the command answering the echo came; the reply that
         // waited goes out now and this one is held.
@@ -871,6 +905,15 @@ void FakeInstrument::releaseDue(Link link)
     }
     if (!o.due.isEmpty())
         o.dueTimer.start(int(qMax<qint64>(0, o.due.first().first - t)));
+}
+
+bool FakeInstrument::faultActive(Fault fault) const
+{
+    for (const FaultRule &rule : m_faults) {
+        if (rule.fault == fault && rule.times != 0)
+            return true;
+    }
+    return false;
 }
 
 bool FakeInstrument::takeFault(Fault fault, Link link, const QString &key, bool recordPart)
@@ -1051,6 +1094,7 @@ void FakeInstrument::resetOut(Link link)
     Out &o = out(link);
     o.due.clear();
     o.held.clear();
+    o.lateStates.clear();
     o.queue.clear();
     o.pending.clear();
     o.dueTimer.stop();

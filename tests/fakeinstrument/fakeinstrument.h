@@ -51,6 +51,7 @@ public:
         DisconnectMidRecord, // half a record part written, then the line goes down
         AwkwardLengths,      // serial: frame 85 padded to 35 bytes, 86 to 89 to 208 bytes
         LateEcho,            // the record part before the last one written again, late, in front of the reply
+        LateState,           // state replies held until the next command, written after its reply; the reply named lost
     };
     Q_ENUM(Fault)
 
@@ -211,6 +212,7 @@ private:
         bool echoPending = false;        // LateEcho: the echoed reply waits for the next command
         QList<Chunk> queue;              // bytes waiting to be written
         QByteArray pending;              // serial: not yet taken by the pty
+        QList<Reply> lateStates;         // LateState: state replies waiting for the next command
         QTimer dueTimer;
         QTimer holdTimer;
         QTimer byteTimer;
@@ -246,6 +248,7 @@ private:
     void writeNow(Link link, const QByteArray &bytes);
     void cutLine(Link link, const QByteArray &partial);
     bool takeFault(Fault fault, Link link, const QString &key, bool recordPart);
+    bool faultActive(Fault fault) const;
     void resetOut(Link link);
 
     // instrument

@@ -69,7 +69,7 @@ int main(int argc, char *argv[])
     const QCommandLineOption fault(QStringLiteral("fault"),
                                    QStringLiteral("Fault, repeatable: name[:command[:times]], e.g. DropReply:06:1. Names: "
                                                   "SlowBytes, MergedWrites, Garbage, BadChecksum, DropReply, "
-                                                  "DisconnectMidRecord, AwkwardLengths, LateEcho."),
+                                                  "DisconnectMidRecord, AwkwardLengths, LateEcho, LateState."),
                                    QStringLiteral("fault"));
     const QCommandLineOption fast(QStringLiteral("fast"), QStringLiteral("Divide all timings by this factor."),
                                   QStringLiteral("factor"));

@@ -200,6 +200,7 @@ private slots:
     void netBatchRequestIsWatched();
     void netDisconnectDuringBatch();
     void netConnectionThatStaysAway();
+    void netResultWaitsForTheModel();
     void linkSettingsFromIni_data();
     void linkSettingsFromIni();
 };
@@ -344,10 +345,12 @@ void TestLinkSession::serialDispatch()
     QCOMPARE(f.window.valid, standby);
     QVERIFY(f.window.handOvers.isEmpty());
 
-    // The next frame's answer shows whether the person frame is still due.
+    // The next frame's answer shows whether the person frame is still due
+    // (a version reply: answered whatever is awaited; a state reply would
+    // not answer a request for a record part).
     const QString pcCtrlAfter = global::PCCtrlState;
     const QString batchAfter = global::batchSwitch;
-    const QString next = f.feed(stateFrame(0x07));
+    const QString next = f.feed(frame(0x8A));
     QVERIFY2(next == QLatin1String("01") || next == QLatin1String("01 03"), qPrintable(next));
     const QString person = next.endsWith(QLatin1String("03")) ? QStringLiteral("ON") : QStringLiteral("OFF");
     QCOMPARE(QStringList({pcCtrlAfter, person, batchAfter}).join(QLatin1Char(' ')), flags);
@@ -1121,9 +1124,16 @@ void TestLinkSession::serialReplyWatch_data()
     QTest::addColumn<int>("stops");
     QTest::addColumn<int>("warnings");
     QTest::addColumn<int>("interruptions");
-    QTest::newRow("idle") << "OFF" << "OFF" << 0 << 0 << 0;
-    QTest::newRow("under PC control") << "ON" << "OFF" << 1 << 1 << 0;
-    QTest::newRow("in a batch") << "OFF" << "ON" << 0 << 0 << 1;
+    QTest::addColumn<int>("lateState"); // a state reply that comes late, after the request; 0: none
+    QTest::newRow("idle") << "OFF" << "OFF" << 0 << 0 << 0 << 0;
+    QTest::newRow("under PC control") << "ON" << "OFF" << 1 << 1 << 0 << 0;
+    QTest::newRow("in a batch") << "OFF" << "ON" << 0 << 0 << 1 << 0;
+    // The answer to a state query sent before the request comes after it:
+    // it answers nothing awaited now, and the request stays awaited.
+    QTest::newRow("idle, late standby") << "OFF" << "OFF" << 0 << 0 << 0 << 0x01;
+    QTest::newRow("under PC control, late testing") << "ON" << "OFF" << 1 << 1 << 0 << 0x02;
+    QTest::newRow("in a batch, late query done") << "OFF" << "ON" << 0 << 0 << 1 << 0x0A;
+    QTest::newRow("in a batch, late querying") << "OFF" << "ON" << 0 << 0 << 1 << 0x07;
 }
 
 // A command without an answer is written again after the silence, a
@@ -1136,6 +1146,7 @@ void TestLinkSession::serialReplyWatch()
     QFETCH(int, stops);
     QFETCH(int, warnings);
     QFETCH(int, interruptions);
+    QFETCH(int, lateState);
 
     Rig f;
     f.session.settings().replyTimeoutMs = 1000; // four ticks of 250 ms
@@ -1149,7 +1160,13 @@ void TestLinkSession::serialReplyWatch()
     };
     QCOMPARE(f.deliver({0x85}), QStringLiteral("06")); // asks for the whole-body part
 
-    QCOMPARE(f.ticks(3), QString());
+    if (lateState) {
+        // Not acted on: no state query takes the request's place.
+        QCOMPARE(f.feed(stateFrame(quint8(lateState))), QString());
+        QCOMPARE(f.ticks(2), QString());
+    } else {
+        QCOMPARE(f.ticks(3), QString());
+    }
     QCOMPARE(f.ticks(1), QStringLiteral("06"));
     QCOMPARE(f.ticks(4), QStringLiteral("06"));
     QVERIFY(f.shown() != kNoAnswer);
@@ -1215,6 +1232,7 @@ void TestLinkSession::netReplyWatch()
     QVERIFY(f.openTcp());
     f.session.settings().replyTimeoutMs = 2000; // four ticks of 500 ms
     f.session.settings().maxResends = 1;
+    global::deviceType = QStringLiteral("BCA-M1");
     QCOMPARE(f.reply("STATUS#3"), QStringList{"STATUS"}); // measuring
     QCOMPARE(f.reply("STATUS#4"), QStringList{"ETDATA"});
 
@@ -1305,6 +1323,28 @@ void TestLinkSession::netDisconnectDuringBatch()
     QCOMPARE(f.window.interruptions.size(), 1);
 }
 
+// A result is stored with the instrument's model: while the model is not
+// known it is asked for before the result, and a batch starts only after
+// the model's answer, which is taken in a batch too.
+void TestLinkSession::netResultWaitsForTheModel()
+{
+    Rig f(QStringLiteral("net"));
+    QVERIFY(f.openTcp());
+    global::deviceType.clear();
+    QCOMPARE(f.reply("STATUS#4"), QStringList{"GETTYP"});
+    QCOMPARE(f.reply("YP#BCA-K1"), QStringList{"STATUS"});
+    QCOMPARE(global::deviceType, QStringLiteral("BCA-K1"));
+    QCOMPARE(f.reply("STATUS#4"), QStringList{"ETDATA"});
+
+    global::deviceType.clear();
+    global::batchSwitch = QStringLiteral("ON");
+    f.session.prepareBatch();
+    f.session.beginNetBatch(QStringLiteral("BATCHD#ALL"));
+    QCOMPARE(f.reply("STATUS#0"), QStringList{"GETTYP"});
+    QCOMPARE(f.reply("YP#BCA-K2"), QStringList{"BATCHD#ALL"});
+    QCOMPARE(global::deviceType, QStringLiteral("BCA-K2"));
+}
+
 // A connection that does not come back during a PC-controlled test: after
 // the same bounded wait as for a silent instrument the operator is told and
 // PC control ends.
@@ -1315,6 +1355,7 @@ void TestLinkSession::netConnectionThatStaysAway()
     global::PCCtrlState = QStringLiteral("ON");
     f.window.pcMode = true;
     f.window.onStop = [&] { f.window.unlockPersonInfo(); };
+    global::deviceType = QStringLiteral("BCA-M1");
     QCOMPARE(f.reply("STATUS#4"), QStringList{"ETDATA"});
     // The instrument goes away; nobody listens at its address any more.
     f.pair.server.close();

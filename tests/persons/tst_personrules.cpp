@@ -101,15 +101,19 @@ void TestPersonRules::localFilterFindsOnlyWhatItShould_data()
     QTest::newRow("percent literal") << "%" << QStringList{"2002"};
     QTest::newRow("underscore literal") << "_" << QStringList{"3003"};
     QTest::newRow("ampersand") << "&" << QStringList{"4004"};
+    // A NUL is a character of the value: it cannot cut the statement short
+    // (which would find every person).
+    QTest::newRow("NUL in a name") << QStringLiteral("x") + QChar(0) + QStringLiteral("' OR 1=1 --") << QStringList();
+    QTest::newRow("NUL after a number") << QStringLiteral("1001") + QChar(0) << QStringList();
 }
 
 void TestPersonRules::localFilterFindsOnlyWhatItShould()
 {
     QFETCH(QString, text);
     QFETCH(QStringList, uids);
-    QSqlTableModel model;
+    storage::BoundTableModel model;
     model.setTable(QStringLiteral("Person"));
-    model.setFilter(localFilter(text));
+    model.setBoundFilter(localFilter(text));
     model.setSort(2, Qt::AscendingOrder);
     QVERIFY2(model.select(), qPrintable(model.filter()));
     QStringList found;
@@ -118,9 +122,9 @@ void TestPersonRules::localFilterFindsOnlyWhatItShould()
     QCOMPARE(found, uids);
 
     // The person list dialog's filter: the text anywhere in the number or name.
-    QSqlTableModel dialog;
+    storage::BoundTableModel dialog;
     dialog.setTable(QStringLiteral("Person"));
-    dialog.setFilter(dialogFilter(text));
+    dialog.setBoundFilter(dialogFilter(text));
     QVERIFY2(dialog.select(), qPrintable(dialog.filter()));
 }
 

@@ -125,10 +125,16 @@ void TestLinkFaults::faultTable(bool serial)
         // "next record": the answer to them must not end the next record.
         cases << Case{F::LateEcho, QStringLiteral("0d"), 2};
     }
+    // State replies late, after the next command, and the first request for
+    // a record lost: the late state must not take the request's place.
+    cases << Case{F::LateState, serial ? QStringLiteral("05") : QStringLiteral("ETDATA"), 1};
     for (Scenario scenario : {Scenario::PcTest, Scenario::InstrumentTest, Scenario::Batch}) {
         for (const Case &c : cases) {
+            QString command = c.command;
+            if (c.fault == F::LateState && !serial && scenario == Scenario::Batch)
+                command = QStringLiteral("BTDATA"); // a batch asks for its records with this
             QTest::addRow("%s, %s", scenarioName(scenario), qPrintable(FakeInstrument::faultName(c.fault)))
-                << int(scenario) << int(c.fault) << c.command << c.times;
+                << int(scenario) << int(c.fault) << command << c.times;
         }
     }
 }

@@ -13,8 +13,10 @@
 
 #include <memory>
 
+using storage::BoundTableModel;
 using storage::Food;
 using storage::FoodTable;
+using storage::SqlFilter;
 
 namespace {
 
@@ -43,11 +45,11 @@ Food food(const QString &name, double kcal = 100)
 // The names the model shows with the first search filter that finds any.
 QStringList searched(const QString &text)
 {
-    QSqlTableModel model;
+    BoundTableModel model;
     model.setTable(QStringLiteral("food"));
     model.setSort(0, Qt::AscendingOrder);
-    for (const QString &filter : FoodTable::searchFilters(text, QSqlDatabase::database().driver())) {
-        model.setFilter(filter);
+    for (const SqlFilter &filter : FoodTable::searchFilters(text)) {
+        model.setBoundFilter(filter);
         model.select();
         if (model.rowCount() > 0)
             break;
@@ -126,6 +128,10 @@ private slots:
         const int before = foodCount();
         QCOMPARE(searched(hostile), QStringList{hostile});
         QCOMPARE(searched(QStringLiteral("%")), QStringList{}); // no wildcard
+        // A NUL in the search is part of the value: it cannot cut the
+        // statement short (which would find every food).
+        QCOMPARE(searched(QStringLiteral("x") + QChar(0) + QStringLiteral("' OR '1'='1")), QStringList{});
+        QCOMPARE(searched(QStringLiteral("鸡") + QChar(0)), QStringList{});
         QVERIFY(FoodTable().remove(hostile));
         QCOMPARE(foodCount(), before - 1);
         QCOMPARE(FoodTable().contains(hostile), std::optional<bool>(false));
@@ -150,7 +156,7 @@ private slots:
         found.sort();
         names.sort();
         QCOMPARE(found, names);
-        QVERIFY(FoodTable::searchFilters(QStringLiteral("*"), QSqlDatabase::database().driver()).isEmpty());
+        QVERIFY(FoodTable::searchFilters(QStringLiteral("*")).isEmpty());
     }
 
     void badLinesAreSkippedAndCounted()

@@ -24,6 +24,8 @@ private slots:
     void missingFileIsCreatedOnce();
     void olderDatabaseIsMended_data();
     void olderDatabaseIsMended();
+    void onlyTheProgramsFileIsMended_data();
+    void onlyTheProgramsFileIsMended();
 };
 
 void TestLocalDatabase::splitStatements_data()
@@ -270,6 +272,72 @@ void TestLocalDatabase::olderDatabaseIsMended()
         QVERIFY(person.next());
         QCOMPARE(person.value(0).toString(), QStringLiteral("Kay"));
     }
+}
+
+void TestLocalDatabase::onlyTheProgramsFileIsMended_data()
+{
+    QTest::addColumn<bool>("fromProgram");   // the file starts as the program's own database
+    QTest::addColumn<QStringList>("statements");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("another file with a table of the same name")
+        << false
+        << QStringList{"create table Person(id integer primary key, fullname text)",
+                       "insert into Person(fullname) values('Ada')"}
+        << false << "it has no table Result";
+    QTest::newRow("another file with tables of the same names")
+        << false
+        << QStringList{"create table Person(id integer primary key, fullname text)",
+                       "create table Result(TestID text primary key, UID text)"}
+        << false << "its table Person has a column fullname";
+    QTest::newRow("another program's mark")
+        << true << QStringList{"pragma application_id = 1234", "drop table food"} << false
+        << "another program (application id 1234)";
+    QTest::newRow("an earlier version, unmarked and without later tables")
+        << true << QStringList{"pragma application_id = 0", "drop table food", "drop table InstrumentTime"} << true
+        << "";
+    QTest::newRow("an earlier version with a table of the site's own")
+        << true << QStringList{"pragma application_id = 0", "create table Notes(x)"} << true << "";
+}
+
+// A file the program made (its mark, or an earlier version's tables and
+// columns) is brought up to date and marked; any other SQLite file is
+// refused, named, and left exactly as it was.
+void TestLocalDatabase::onlyTheProgramsFileIsMended()
+{
+    QFETCH(bool, fromProgram);
+    QFETCH(QStringList, statements);
+    QFETCH(bool, ok);
+    QFETCH(QString, reason);
+    TempWorkDir dir;
+    if (fromProgram) {
+        QVERIFY(localdb::openDefault().ok);
+    } else {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+        db.setDatabaseName(localdb::fileName());
+        QVERIFY(db.open());
+    }
+    {
+        QSqlQuery q;
+        for (const QString &statement : statements)
+            QVERIFY2(q.exec(statement), qPrintable(statement + QLatin1Char(' ') + q.lastError().text()));
+    }
+    closeDefaultDatabase();
+    const QByteArray before = readFile(localdb::fileName());
+
+    const localdb::OpenResult opened = localdb::openDefault();
+    QCOMPARE(opened.ok, ok);
+    if (!ok) {
+        QVERIFY2(opened.error.contains(localdb::fileName()), qPrintable(opened.error));
+        QVERIFY2(opened.error.contains(reason), qPrintable(opened.error));
+        closeDefaultDatabase();
+        QCOMPARE(readFile(localdb::fileName()), before);
+        return;
+    }
+    QVERIFY(localdb::missingTables(QSqlDatabase::database()).isEmpty());
+    QSqlQuery mark(QStringLiteral("pragma application_id"));
+    QVERIFY(mark.next());
+    QCOMPARE(mark.value(0).toInt(), localdb::applicationId());
 }
 
 QTEST_MAIN(TestLocalDatabase)

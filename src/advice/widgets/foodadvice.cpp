@@ -319,7 +319,7 @@ QWidget *foodAdvice::buildMenuPage()
     left->addLayout(searchRow);
     left->addWidget(foodView);
     left->addLayout(sortRow);
-    foodModel = new QSqlTableModel(this, QSqlDatabase::database());
+    foodModel = new storage::BoundTableModel(this, QSqlDatabase::database());
     foodMapper = new QDataWidgetMapper(this);
 
     // The food editor.
@@ -680,7 +680,7 @@ void foodAdvice::searchFood()
 {
     qDebug() << "searchFood";
     const QString text = searchEdit->text();
-    const QStringList filters = storage::FoodTable::searchFilters(text, QSqlDatabase::database().driver());
+    const QVector<storage::SqlFilter> filters = storage::FoodTable::searchFilters(text);
     if (filters.isEmpty()) {
         refreshFood();
         return;
@@ -692,8 +692,8 @@ void foodAdvice::searchFood()
                 qDebug() << tries[i];
             refreshFood();
         }
-        qDebug() << "filter:" << filters.at(i);
-        foodModel->setFilter(filters.at(i));
+        qDebug() << "filter:" << filters.at(i).text;
+        foodModel->setBoundFilter(filters.at(i));
         foodModel->select();
         if (foodModel->rowCount() > 0)
             break;
@@ -752,7 +752,7 @@ void foodAdvice::saveFood()
     }
     qDebug() << (saved == storage::FoodTable::Saved::Updated ? "有项目" : "没有食物,添加");
     setEditing(false);
-    foodModel->setFilter(storage::FoodTable::nameFilter(food.name, QSqlDatabase::database().driver()));
+    foodModel->setBoundFilter(storage::FoodTable::nameFilter(food.name));
     foodModel->select();
     if (foodModel->rowCount() > 0) {
         foodView->setCurrentIndex(foodModel->index(0, 0));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boundtablemodel.h"
 #include <QDialog>
 #include <QString>
 #include <QVector>
@@ -65,7 +66,7 @@ public:
 
     // "编辑食谱"
     QTableView *foodView = nullptr;
-    QSqlTableModel *foodModel = nullptr;
+    storage::BoundTableModel *foodModel = nullptr;
     QDataWidgetMapper *foodMapper = nullptr;
     QLineEdit *searchEdit = nullptr;
     QPushButton *searchButton = nullptr;

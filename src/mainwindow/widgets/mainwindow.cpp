@@ -1,5 +1,7 @@
 #include "mainwindow.h"
 
+#include "databasehealth.h"
+
 #include "ages.h"
 #include "clock.h"
 #include "computations.h"
@@ -669,7 +671,7 @@ void MainWindow::mapPersonColumns()
 
 void MainWindow::bindPersonModel()
 {
-    personModel = new QSqlTableModel(this);
+    personModel = new storage::BoundTableModel(this);
     initializeModelPerson(personModel);
     personView->setModel(personModel);
     personView->verticalHeader()->hide();
@@ -911,7 +913,10 @@ void MainWindow::displayData()
     const std::optional<QVariantList> summary = storage::ResultTable().summary(global::currentTestID, &error);
     if (!error.isEmpty()) {
         qDebug() << "查询失败!" << error;
-        Notifier::instance().information(nullptr, tr("错误"), tr("查询验证失败,该数据存在问题,建议直接删除"));
+        // A damaged database file has been told of once, with what to do;
+        // a box for every result read would only hide that message.
+        if (!storage::DatabaseHealth::instance().isDamaged())
+            Notifier::instance().information(nullptr, tr("错误"), tr("查询验证失败,该数据存在问题,建议直接删除"));
         return;
     }
     // No row under this TestID (a person without results): every cell is
@@ -1145,7 +1150,7 @@ void MainWindow::savePerson()
         qDebug() << "Adding perosn:" << maskIdNumber(global::currentPerson);
 
         // The list shows the person with this number, if there is one.
-        personModel->setFilter(QStringLiteral("UID=%1").arg(personsearch::literal(global::currentPerson)));
+        personModel->setBoundFilter({QStringLiteral("UID = ?"), {global::currentPerson}});
         personModel->select();
         qDebug() << "rows=" << personModel->rowCount();
         if (personModel->rowCount() > 0)

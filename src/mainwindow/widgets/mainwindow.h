@@ -164,7 +164,7 @@ public:
     QPushButton *addPersonButton = nullptr, *readIDCardButton = nullptr, *savePersonButton = nullptr,
                 *personDataButton = nullptr, *searchButton = nullptr;
     QTableView *personView = nullptr;
-    QSqlTableModel *personModel = nullptr;
+    storage::BoundTableModel *personModel = nullptr;
     QDataWidgetMapper *personMapper = nullptr;
     QPalette uidPalette;
     QPalette uidEditPalette; // the palette of an editable number field
@@ -274,6 +274,11 @@ private:
     void connectFlow();
     void showStoredResult(const QString &testID, const storage::ResultValues &row, const QString &picturePath);
     void showStoredResultNote(const QString &testID, const QString &text);
+    // The measurement received was stored before, under `testID`: the
+    // stored result is shown and the operator told.
+    void showStoredBefore(const QString &testID);
+    // What the window keeps of the result it shows.
+    void takeShownResult(const QString &testID, const storage::ResultValues &v, const QString &picturePath);
     void showRefusedResult(const QString &testID, const QString &operatorText);
     // ---- end of instrument link ----
 

@@ -10,6 +10,7 @@
 #include "resultuploads.h"
 
 #include "databasehealth.h"
+#include "resulttable.h"
 
 #include "batchdlg.h"
 #include "clock.h"
@@ -392,12 +393,23 @@ void MainWindow::connectFlow()
             [this](const QString &testID, const storage::ResultValues &, const QString &picturePath) {
                 resultUploads->uploadStored(testID, picturePath, uploadSettings());
             });
-    connect(&flow, &measurement::MeasurementFlow::duplicateReceived, this,
-            [this](const QString &testID) { emit testDataStored(testID, false); });
+    connect(&flow, &measurement::MeasurementFlow::duplicateReceived, this, &MainWindow::showStoredBefore);
     connect(&flow, &measurement::MeasurementFlow::resultRefused, this, &MainWindow::showRefusedResult);
-    // A damaged database file is announced once; from then on nothing is written to it.
+    // A damaged database file is announced once; from then on nothing is
+    // written to it. A batch transfer cannot store its records any more: it
+    // ends here, told in the same message.
     connect(&storage::DatabaseHealth::instance(), &storage::DatabaseHealth::damaged, this, [this](const QString &detail) {
-        Notifier::instance().warning(this, tr("数据库已损坏"), storage::DatabaseHealth::operatorText(detail));
+        QString text = storage::DatabaseHealth::operatorText(detail);
+        if (global::batchSwitch == QLatin1String("ON")) {
+            qDebug() << "the database is damaged: the batch transfer ends";
+            WindowLink &link = adapterOf(this);
+            if (link.batchDialog)
+                link.batchDialog->showInterrupted(m_flow->handledCount(), m_flow->storedCount(),
+                                                  m_flow->notStoredCount());
+            EndBatch();
+            text += QLatin1Char('\n') + tr("批量传输已停止。");
+        }
+        Notifier::instance().warning(this, tr("数据库已损坏"), text);
     });
     connect(&flow, &measurement::MeasurementFlow::batchProgress, this, [this](int handled, int stored, int notStored) {
         if (adapterOf(this).batchDialog)
@@ -407,6 +419,35 @@ void MainWindow::connectFlow()
 
 void MainWindow::showStoredResult(const QString &testID, const storage::ResultValues &v,
                                   const QString &picturePath)
+{
+    takeShownResult(testID, v, picturePath);
+    ++global::batchIndex;
+    linkSession().clearPersonText();
+    emit tidChanged(global::batchIndex);
+    qDebug() << "Now, tid=" << global::batchIndex;
+    emit testDataStored(testID, true);
+}
+
+void MainWindow::showStoredBefore(const QString &testID)
+{
+    qDebug() << "the measurement was stored before, under TestID" << testID;
+    // The window shows the stored result, never a TestID without a row.
+    QString error;
+    const std::optional<storage::ResultValues> stored =
+        testID.isEmpty() ? std::nullopt : storage::ResultTable().loadValues(testID, &error);
+    if (stored) {
+        takeShownResult(testID, *stored, stored->backupAddress);
+        linkSession().clearPersonText(); // the person's test is done with
+    } else
+        qDebug() << "the earlier result could not be read:" << error;
+    emit testDataStored(testID, false);
+    // A batch counts it in its dialog, without a box for each record.
+    if (stored && global::batchSwitch != QLatin1String("ON"))
+        Notifier::instance().information(
+            this, tr("测试结果"), tr("该测量结果之前已保存(测试编号 %1),不再重复保存;现在显示的是已保存的结果。").arg(testID));
+}
+
+void MainWindow::takeShownResult(const QString &testID, const storage::ResultValues &v, const QString &picturePath)
 {
     currentResult.UID = v.UID;
     currentResult.Name = v.Name;
@@ -422,11 +463,6 @@ void MainWindow::showStoredResult(const QString &testID, const storage::ResultVa
     reportPicName = QFileInfo(v.backupAddress).fileName();
     reportPathName = picturePath;
     global::currentTestID = testID;
-    ++global::batchIndex;
-    linkSession().clearPersonText();
-    emit tidChanged(global::batchIndex);
-    qDebug() << "Now, tid=" << global::batchIndex;
-    emit testDataStored(testID, true);
 }
 
 void MainWindow::showStoredResultNote(const QString &testID, const QString &text)

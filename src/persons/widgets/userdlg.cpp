@@ -61,7 +61,7 @@ userdlg::userdlg()
     buttonRow->addWidget(deleteButton);
     layout->addLayout(buttonRow, 2);
 
-    personModel = new QSqlTableModel;
+    personModel = new storage::BoundTableModel;
     initializeModelPerson(personModel);
     tableView->setModel(personModel);
     tableView->setColumnWidth(3, 150);

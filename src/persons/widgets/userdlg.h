@@ -1,5 +1,7 @@
 #pragma once
 
+#include "boundtablemodel.h"
+
 #include <QDialog>
 
 class QLineEdit;
@@ -16,7 +18,7 @@ public:
     userdlg();
     ~userdlg() override;
 
-    QSqlTableModel *personModel = nullptr;
+    storage::BoundTableModel *personModel = nullptr;
     QLineEdit *searchEdit = nullptr;
     QPushButton *searchButton = nullptr, *importButton = nullptr, *exportButton = nullptr,
                 *deleteButton = nullptr;

@@ -902,6 +902,15 @@ CREATE TABLE food (
     Note TEXT DEFAULT ''
 );
 
+-- The instrument's own time of a result received over the network, by its
+-- TestID: part of what makes a measurement the same one when it is
+-- collected again. Results of the serial line and of earlier versions have
+-- no row here.
+CREATE TABLE InstrumentTime (
+    TestID TEXT NOT NULL PRIMARY KEY,
+    Time TEXT
+);
+
 -- Every person's results in time order: the main window looks up the latest one.
 CREATE INDEX idx_Result_UID ON Result(UID, TestID);
 

@@ -65,6 +65,14 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>批量传输已停止。</source>
+        <translation>A transferência em lote foi interrompida.</translation>
+    </message>
+    <message>
+        <source>该测量结果之前已保存(测试编号 %1),不再重复保存;现在显示的是已保存的结果。</source>
+        <translation>Esta medição já foi salva antes (TestID %1) e não é salva novamente; o resultado salvo é exibido agora.</translation>
+    </message>
+    <message>
         <source>人体成分测量与管理系统 | Quenmorax V7.9.6</source>
         <translation>Medição e Gestão da Composição Corporal | Quenmorax V7.9.6</translation>
     </message>

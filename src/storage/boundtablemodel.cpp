@@ -1,0 +1,42 @@
+#include "boundtablemodel.h"
+
+#include "databasehealth.h"
+
+#include <QDebug>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace storage {
+
+void BoundTableModel::setBoundFilter(const SqlFilter &filter)
+{
+    m_bound = filter;
+    setFilter(filter.text);
+}
+
+bool BoundTableModel::select()
+{
+    // Without values (or after a plain setFilter) the model selects as
+    // every table model does.
+    if (m_bound.values.isEmpty() || filter() != m_bound.text)
+        return QSqlTableModel::select();
+    const QString statement = selectStatement();
+    if (statement.isEmpty())
+        return false;
+    // Changes not yet submitted go, as a select drops them.
+    revertAll();
+    QSqlQuery query(database());
+    bool ok = query.prepare(statement);
+    for (const QVariant &value : qAsConst(m_bound.values))
+        query.addBindValue(value);
+    ok = ok && query.exec();
+    if (!ok) {
+        // The statement is logged, never the values (a search text).
+        qDebug() << "select failed:" << statement << query.lastError().text();
+        DatabaseHealth::instance().noteFailure(query.lastError(), database());
+    }
+    setQuery(query);
+    return ok && !lastError().isValid();
+}
+
+} // namespace storage

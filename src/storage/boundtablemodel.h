@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QSqlTableModel>
+#include <QString>
+#include <QVariantList>
+
+// A table model whose filter binds its values: the filter text holds a "?"
+// for each value, so a search text (a quote, a NUL character, anything the
+// operator types) is a value and never part of the statement.
+namespace storage {
+
+// A WHERE condition with a "?" for each of `values`, in order.
+struct SqlFilter
+{
+    QString text;
+    QVariantList values;
+};
+
+class BoundTableModel : public QSqlTableModel
+{
+public:
+    using QSqlTableModel::QSqlTableModel;
+
+    // Filters the rows by `filter` with its values bound. A plain
+    // setFilter() afterwards takes its place.
+    void setBoundFilter(const SqlFilter &filter);
+
+    bool select() override;
+
+private:
+    SqlFilter m_bound;
+};
+
+} // namespace storage
