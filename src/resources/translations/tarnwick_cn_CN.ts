@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>tool</source>
-        <translation type="unfinished"></translation>
+        <translation>工具</translation>
     </message>
     <message>
         <source>人体成分测量与管理系统 · 数据保存在本机数据库中</source>
@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>Connecting Server DB...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在连接远程数据库...</translation>
     </message>
     <message>
         <source>远程数据库</source>
@@ -564,7 +564,7 @@
     </message>
     <message>
         <source>HostLookupState</source>
-        <translation type="unfinished"></translation>
+        <translation>正在查找主机</translation>
     </message>
     <message>
         <source>正在连接仪器网口</source>
@@ -576,11 +576,11 @@
     </message>
     <message>
         <source>BoundState</source>
-        <translation type="unfinished"></translation>
+        <translation>已绑定</translation>
     </message>
     <message>
         <source>ListeningState</source>
-        <translation type="unfinished"></translation>
+        <translation>正在监听</translation>
     </message>
     <message>
         <source>正在断开</source>
@@ -588,7 +588,7 @@
     </message>
     <message>
         <source>Unknown State</source>
-        <translation type="unfinished"></translation>
+        <translation>未知状态</translation>
     </message>
     <message>
         <source>仪器未连接</source>
@@ -1042,6 +1042,10 @@
         <source>膳食计划</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>出生年份未填写!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MappingForm</name>
@@ -1103,7 +1107,7 @@
     </message>
     <message>
         <source>tableModel:</source>
-        <translation type="unfinished"></translation>
+        <translation>数据库</translation>
     </message>
     <message>
         <source>数据库人员信息列表错误: %1</source>
@@ -2547,7 +2551,7 @@
     </message>
     <message>
         <source>tableModel:</source>
-        <translation type="unfinished"></translation>
+        <translation>数据库</translation>
     </message>
     <message>
         <source>数据库错误</source>
@@ -3449,11 +3453,11 @@
     </message>
     <message>
         <source>CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV文件</translation>
     </message>
     <message>
         <source>Files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV文件 (*.csv)</translation>
     </message>
     <message>
         <source>食物名称,食物类别,食物大类,食物子类,中药性味,食物禁忌,热量,脂肪,蛋白质,钙,备注</source>
@@ -3497,11 +3501,11 @@
     </message>
     <message>
         <source>PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF文件</translation>
     </message>
     <message>
         <source>Files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF文件 (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -3690,11 +3694,11 @@
     </message>
     <message>
         <source>JPEG file</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG文件</translation>
     </message>
     <message>
         <source>Files (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG文件 (*.jpg)</translation>
     </message>
     <message>
         <source>保存完毕</source>
@@ -3702,11 +3706,11 @@
     </message>
     <message>
         <source>PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF文件</translation>
     </message>
     <message>
         <source>Files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF文件 (*.pdf)</translation>
     </message>
     <message>
         <source>打印机无法开始打印。</source>
@@ -3945,11 +3949,11 @@
     </message>
     <message>
         <source>CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV文件</translation>
     </message>
     <message>
         <source>Files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV文件 (*.csv)</translation>
     </message>
     <message>
         <source>文件无法打开!</source>
@@ -4160,7 +4164,7 @@
     </message>
     <message>
         <source>Inquring</source>
-        <translation type="unfinished"></translation>
+        <translation>正在查询</translation>
     </message>
     <message>
         <source>查询完成,没有新数据</source>
@@ -4695,11 +4699,11 @@
     </message>
     <message>
         <source>CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV文件</translation>
     </message>
     <message>
         <source>Files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV文件 (*.csv)</translation>
     </message>
     <message>
         <source>导出数据</source>

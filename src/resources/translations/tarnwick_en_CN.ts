@@ -1041,6 +1041,10 @@
         <source>膳食计划</source>
         <translation>Diet plan</translation>
     </message>
+    <message>
+        <source>出生年份未填写!</source>
+        <translation>The birth year is not entered!</translation>
+    </message>
 </context>
 <context>
     <name>MappingForm</name>

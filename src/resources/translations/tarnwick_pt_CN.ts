@@ -1041,6 +1041,10 @@
         <source>膳食计划</source>
         <translation>Plano alimentar</translation>
     </message>
+    <message>
+        <source>出生年份未填写!</source>
+        <translation>O ano de nascimento não foi preenchido!</translation>
+    </message>
 </context>
 <context>
     <name>MappingForm</name>
