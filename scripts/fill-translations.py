@@ -9,6 +9,7 @@ that the table knows and leaves the others untranslated
 """
 import csv
 import os
+import re
 import sys
 import xml.etree.ElementTree as ET
 
@@ -16,16 +17,20 @@ here = os.path.dirname(os.path.abspath(__file__))
 tdir = os.path.join(here, '..', 'src', 'resources', 'translations')
 
 
-def load_phrases():
-    phrases = {}
-    with open(os.path.join(tdir, 'phrases.tsv'), encoding='utf-8') as f:
+def load_table(name, fields):
+    table = {}
+    with open(os.path.join(tdir, name), encoding='utf-8') as f:
         for row in csv.reader(f, delimiter='\t', quoting=csv.QUOTE_NONE):
             if not row or row[0].startswith('#'):
                 continue
-            if len(row) != 3:
-                sys.exit('phrases.tsv: expected 3 fields, got %r' % (row,))
-            phrases[row[0].replace('\\n', '\n')] = (row[1].replace('\\n', '\n'), row[2].replace('\\n', '\n'))
-    return phrases
+            if len(row) != fields:
+                sys.exit('%s: expected %d fields, got %r' % (name, fields, row))
+            table[row[0].replace('\\n', '\n')] = tuple(field.replace('\\n', '\n') for field in row[1:])
+    return table
+
+
+def load_phrases():
+    return load_table('phrases.tsv', 3)
 
 
 def fill(name, column, phrases):
@@ -44,9 +49,34 @@ def fill(name, column, phrases):
     return missing
 
 
+def fill_in_place(name, table):
+    """Sets the translations `table` knows in the file as lupdate wrote it,
+    changing nothing else in it."""
+    path = os.path.join(tdir, name)
+    with open(path, encoding='utf-8') as f:
+        text = f.read()
+
+    def escape(value):
+        return value.replace('&', '&amp;').replace('<', '&lt;').replace('>', '&gt;')
+
+    def translate(match):
+        source = match.group(2).replace('&lt;', '<').replace('&gt;', '>').replace('&amp;', '&')
+        if source not in table:
+            return match.group(0)
+        return '%s<translation>%s</translation>' % (match.group(1), escape(table[source][0]))
+
+    text = re.sub(r'(<source>(.*?)</source>\s*)<translation[^>]*?(?:/>|>.*?</translation>)', translate, text,
+                  flags=re.S)
+    with open(path, 'w', encoding='utf-8') as f:
+        f.write(text)
+
+
 def main():
     phrases = load_phrases()
     verbose = '--verbose' in sys.argv
+    # The Chinese screens take the source texts as they stand, except the
+    # few that are not Chinese (chinese.tsv).
+    fill_in_place('tarnwick_cn_CN.ts', load_table('chinese.tsv', 2))
     for name, column in (('tarnwick_en_CN.ts', 0), ('tarnwick_pt_CN.ts', 1)):
         missing = sorted(set(fill(name, column, phrases)))
         print('%s: %d texts without a translation' % (name, len(missing)))

@@ -696,6 +696,10 @@ void TcpProtocol::handle()
             status = tr("体成分仪正常待机,型号:") + global::deviceType;
             state.testing = false;
             qDebug() << global::deviceType;
+            // Back after a drop the model is known already: the standby
+            // answer alone shows the link as sound again.
+            if (!global::deviceType.isEmpty())
+                window.showLinkValid(true);
             m_command = global::deviceType.isEmpty() ? QLatin1String(netGetType) : kStatus;
             break;
         default:

@@ -49,8 +49,8 @@ struct ContactAction
 };
 ContactAction contactAction(const QString &language);
 
-// Whether the window has a status bar, places "读身份证" and calls the
-// remote-database button "RemoteDB" in this language.
+// Whether the window has a status bar and places "读身份证" in this
+// language.
 bool chineseLayout(const QString &language);
 
 // Result summary: the source texts of the six header labels, and the caption

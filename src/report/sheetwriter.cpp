@@ -425,11 +425,26 @@ QColor captionInk()
     return QColor(0x55, 0x66, 0x70);
 }
 
-void drawPoundMarks(Writer &w, const QVector<layout::UnitMark> &marks)
+namespace {
+
+// Whether the drawer writes the units its picture leaves out: on a picture
+// that serves both unit systems, every pound sheet, and a Portuguese sheet
+// in kilograms too (named as the English pictures name them).
+bool drawerWritesUnits(const Writer &w)
 {
     const SheetContext &ctx = w.context();
-    if (!w.pounds() || !backgroundServesBothUnits(ctx.sheetTag, ctx.junrenSheet, ctx.language))
+    if (!backgroundServesBothUnits(ctx.sheetTag, ctx.junrenSheet, ctx.language))
+        return false;
+    return w.pounds() || ctx.language == QStringLiteral("português");
+}
+
+} // namespace
+
+void drawPoundMarks(Writer &w, const QVector<layout::UnitMark> &marks)
+{
+    if (!drawerWritesUnits(w))
         return;
+    const QString unit = w.pounds() ? QStringLiteral("lb") : QStringLiteral("kg");
     QPainter *p = w.painter();
     p->save();
     for (const layout::UnitMark &m : marks) {
@@ -438,7 +453,7 @@ void drawPoundMarks(Writer &w, const QVector<layout::UnitMark> &marks)
         font.setBold(m.bold);
         p->setFont(font);
         p->setPen(m.onBand ? QColor(Qt::white) : captionInk());
-        const QString text = m.onBand ? QStringLiteral("(lb)") : QStringLiteral("lb");
+        const QString text = m.onBand ? QLatin1Char('(') + unit + QLatin1Char(')') : unit;
         const int x = m.rightAligned ? m.at.x() - p->fontMetrics().horizontalAdvance(text) : m.at.x();
         p->drawText(QPoint(x, m.at.y()), text);
     }
@@ -465,8 +480,21 @@ void drawHeader(Writer &w, const ReportData &d, const HeaderPlaces &p)
         w.mark(w.male() ? p.sexMale : p.sexFemale);
     if (w.on(d.AgePrint))
         w.text(p.age, QString::number(d.Age));
-    if (w.on(d.HeightPrint))
+    if (w.on(d.HeightPrint)) {
         w.text(p.height, w.pounds() ? d.HeightFtIn : fixed(d.Height, 1));
+        // "cm" where the picture leaves it out (feet and inches name
+        // themselves), in the caption's place, size and ink.
+        if (!w.pounds() && drawerWritesUnits(w)) {
+            QPainter *painter = w.painter();
+            painter->save();
+            QFont font(fontFamily());
+            font.setPixelSize(12);
+            painter->setFont(font);
+            painter->setPen(captionInk());
+            painter->drawText(p.height + QPoint(54, 0), QStringLiteral("cm"));
+            painter->restore();
+        }
+    }
     if (w.on(d.DatePrint))
         w.text(p.testTime, d.TestDateTime);
     if (w.on(d.UnitPrint)) {

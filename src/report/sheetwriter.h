@@ -244,8 +244,9 @@ void drawWrappedText(QPainter *painter, const layout::TextArea &area, const QStr
 // The ink of the captions of the background forms (the unit marks too).
 QColor captionInk();
 
-// On a pound sheet whose picture serves both unit systems, "(lb)" and "lb"
-// at the places where a picture of one unit system names its unit.
+// On a sheet whose picture serves both unit systems, "(lb)" and "lb" (on a
+// pound sheet) or "(kg)" and "kg" (on a Portuguese kilogram sheet) at the
+// places where a picture of one unit system names its unit.
 void drawPoundMarks(Writer &w, const QVector<layout::UnitMark> &marks);
 
 // The five values of one segment row at their places.

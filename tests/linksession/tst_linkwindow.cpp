@@ -48,6 +48,7 @@ class TestLinkWindow : public QObject
 private slots:
     void connectedWindow_data();
     void connectedWindow();
+    void lightFollowsAReconnectOfItsOwn();
 };
 
 void TestLinkWindow::connectedWindow_data()
@@ -126,6 +127,51 @@ void TestLinkWindow::connectedWindow()
         QCOMPARE(global::connectFlag, QStringLiteral("0"));
         QVERIFY(waitUntil([] { return global::tcpClient().state() == QAbstractSocket::UnconnectedState; }, kConnectMs));
         QVERIFY(notifier.messages.isEmpty());
+    }
+    closeDefaultDatabase();
+}
+
+// The TCP link drops (the instrument goes away) and the window connects
+// again by itself when it is back: the light turns red with the drop and
+// green again with the instrument's standby answer, as the text says.
+void TestLinkWindow::lightFollowsAReconnectOfItsOwn()
+{
+    TempWorkDir dir;
+    QVERIFY(dir.isValid());
+    global::resetToDefaults();
+    QVERIFY(openFreshDefaultDatabase());
+    RecordingNotifier notifier;
+    {
+        FakeInstrument fake;
+        fake.setModel(QStringLiteral("BCA-M1"));
+        fake.setTimings(linkpace::fakeTimings());
+        QVERIFY2(linkpace::listenAsInstrument(fake, linkpace::kInstrumentPort), qPrintable(fake.errorString()));
+        const QHostAddress address = fake.tcpAddress();
+
+        MainWindow w;
+        linkpace::apply(w.linkSession());
+        w.show();
+        global::commMode = QStringLiteral("net");
+        global::deviceIP = address.toString();
+        global::commautoMode = QStringLiteral("auto");
+        w.connectButton->click();
+        const QString standby = QStringLiteral("体成分仪正常待机,型号:BCA-M1");
+        QVERIFY2(waitUntil([&] { return w.bcaStateEdit->text() == standby; }, kConnectMs),
+                 qPrintable(w.bcaStateEdit->text()));
+        QVERIFY(waitUntil([&] { return showsPixmap(w.stateIconLabel, w.validPixmap); }, kConnectMs));
+
+        fake.stop();
+        QVERIFY2(waitUntil([&] { return showsPixmap(w.stateIconLabel, w.errorPixmap); }, kConnectMs),
+                 qPrintable(w.bcaStateEdit->text()));
+        QVERIFY(w.bcaStateEdit->text() != standby);
+
+        QVERIFY2(fake.startTcp(address, linkpace::kInstrumentPort), qPrintable(fake.errorString()));
+        QVERIFY2(waitUntil([&] { return w.bcaStateEdit->text() == standby; }, kResultMs),
+                 qPrintable(w.bcaStateEdit->text()));
+        QVERIFY(waitUntil([&] { return showsPixmap(w.stateIconLabel, w.validPixmap); }, kConnectMs));
+        QCOMPARE(global::connectFlag, QStringLiteral("1"));
+
+        w.disconnectButton->click();
     }
     closeDefaultDatabase();
 }

@@ -7,6 +7,7 @@
 #include "recordingnotifier.h"
 #include "testenv.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QComboBox>
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QSqlQuery>
 #include <QSqlTableModel>
@@ -90,6 +92,8 @@ private slots:
     void toolbarByLanguage_data();
     void toolbarByLanguage();
     void translatedCaptions();
+    void helpNamesTheWindowsButtons_data();
+    void helpNamesTheWindowsButtons();
     void emptyRegisterForm();
     void bsLayout();
     void everyControlReachesOneSlot();
@@ -169,8 +173,10 @@ void TestMainWindow::toolbarByLanguage_data()
                              << "远程数据库" << true << true;
     QTest::newRow("English") << "English" << common + QStringList{"上传数据", "数据备份", "使用帮助", "contact"} << "RemoteDB"
                              << false << false;
+    // Without a translation loaded, the source text; the Portuguese
+    // translation reads "Banco remoto".
     QTest::newRow("Portuguese") << "português" << common + QStringList{"上传数据", "数据备份", "使用帮助", "contato"}
-                                << "RemoteDB" << false << false;
+                                << "远程数据库" << false << false;
     QTest::newRow("unknown") << "" << common + QStringList{"上传数据", "数据备份", "使用帮助", "联系我们"} << "远程数据库"
                              << true << true;
 }
@@ -208,12 +214,62 @@ void TestMainWindow::translatedCaptions()
     QCoreApplication::removeTranslator(&translator);
 }
 
+// Every button or toolbar entry a help page names in quotes is one the
+// window shows in that language.
+void TestMainWindow::helpNamesTheWindowsButtons_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("qmFile");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("Chinese") << "简体中文" << "tarnwick_cn_CN.qm" << "软件帮助.html";
+    QTest::newRow("English") << "English" << "tarnwick_en_CN.qm" << "readme-en.html";
+    QTest::newRow("Portuguese") << "português" << "tarnwick_pt_CN.qm" << "readme-pt.html";
+}
+
+void TestMainWindow::helpNamesTheWindowsButtons()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, qmFile);
+    QFETCH(QString, page);
+    const QDir run(qEnvironmentVariable("QX_RUN_DIR"));
+    QTranslator translator;
+    QVERIFY(translator.load(run.filePath(qmFile)));
+    QCoreApplication::installTranslator(&translator);
+    global::language = language;
+    QStringList shown;
+    {
+        MainWindow w;
+        for (const QAction *action : w.findChildren<QAction *>())
+            shown << action->text();
+        for (const QAbstractButton *button : w.findChildren<QAbstractButton *>())
+            shown << button->text();
+    }
+    QCoreApplication::removeTranslator(&translator);
+    QFile file(run.filePath(page));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    QString text = QString::fromUtf8(file.readAll());
+    text = text.mid(text.indexOf(QLatin1String("<body>"))); // the page as it reads
+    QStringList named;
+    QRegularExpressionMatchIterator it =
+        QRegularExpression(QStringLiteral("[\"“]([^\"”<>]+)[\"”]")).globalMatch(text);
+    while (it.hasNext())
+        named << it.next().captured(1);
+    QVERIFY(named.size() >= 5);
+    QStringList missing;
+    for (const QString &name : named) {
+        if (!shown.contains(name))
+            missing << name;
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
+}
+
 void TestMainWindow::emptyRegisterForm()
 {
     MainWindow w;
     QCOMPARE(w.uidEdit->text(), QStringLiteral("1"));
     QVERIFY(w.uidEdit->isReadOnly());
-    QCOMPARE(w.birthYearSpin->value(), 1900);
+    // No birth date until one is entered.
+    QCOMPARE(w.birthYearSpin->text(), QStringLiteral("—"));
     QCOMPARE(w.sexCombo->currentText(), QStringLiteral("性别"));
     QCOMPARE(w.heightEdit->text(), QStringLiteral("0.0"));
     QCOMPARE(w.bcaStateEdit->text(), QStringLiteral("未连接"));
@@ -660,6 +716,9 @@ void TestMainWindow::formRefusesImpossibleValues_data()
     QTest::addColumn<QString>("height");
     QTest::addColumn<QString>("message");
     QTest::newRow("this year") << true << 2026 << 12 << 8 << "Test" << "170" << "";
+    // The year box left on "not entered" (0 puts it there): never stored as
+    // 1900.
+    QTest::newRow("no birth year") << true << 0 << 6 << 15 << "Test" << "170" << "出生年份未填写!";
     QTest::newRow("next year") << true << 2027 << 1 << 1 << "Test" << "170" << "出生年份不得晚于今年!";
     QTest::newRow("year 2200") << true << 2200 << 1 << 1 << "Test" << "170" << "出生年份不得晚于今年!";
     QTest::newRow("2001-02-31") << true << 2001 << 2 << 31 << "Test" << "170" << "出生日期不存在!";
@@ -668,6 +727,7 @@ void TestMainWindow::formRefusesImpossibleValues_data()
     QTest::newRow("height 99999") << true << 1985 << 1 << 1 << "Test" << "99999" << "身高不在正常范围内!";
     QTest::newRow("name of spaces") << true << 1985 << 1 << 1 << "   " << "170" << "姓名不得为空!";
     QTest::newRow("name trimmed") << true << 1985 << 1 << 1 << "  Ann Li " << "170" << "";
+    QTest::newRow("edit: no birth year") << false << 0 << 5 << 5 << "Test" << "170" << "出生年份未填写!";
     QTest::newRow("edit: next year") << false << 2027 << 1 << 1 << "Test" << "170" << "出生年份不得晚于今年!";
     QTest::newRow("edit: 2001-04-31") << false << 2001 << 4 << 31 << "Test" << "170" << "出生日期不存在!";
     QTest::newRow("edit: height xyz") << false << 1985 << 1 << 1 << "Test" << "xyz" << "身高不是数字!";
@@ -719,8 +779,13 @@ void TestMainWindow::addingAPerson()
     global::language = QStringLiteral("English");
     global::measure = QStringLiteral("BS");
     MainWindow w;
+    w.birthMonthSpin->setValue(6);
+    w.birthDaySpin->setValue(15);
     w.addPerson();
     QVERIFY(!w.uidEdit->isReadOnly());
+    // Nothing of the birth date shown before is carried into the new person.
+    QCOMPARE(QStringList({w.birthYearSpin->text(), w.birthMonthSpin->text(), w.birthDaySpin->text()}),
+             QStringList({"—", "—", "—"}));
     w.uidEdit->setText(QStringLiteral("E7"));
     w.nameEdit->setText(QStringLiteral("Eve"));
     w.sexCombo->setCurrentIndex(2);

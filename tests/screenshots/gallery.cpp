@@ -3,6 +3,8 @@
 #include "batchdlg.h"
 #include "foodadvice.h"
 #include "benchdata.h"
+#include "fakeinstrument.h"
+#include "linkpace.h"
 #include "global.h"
 #include "localdatabase.h"
 #include "mainwindow.h"
@@ -22,9 +24,15 @@
 #include <QDebug>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QtTest>
 #include <QEventLoop>
 #include <QFile>
+#include <QLabel>
 #include <QLayout>
+#include <QPushButton>
 #include <QProgressDialog>
 #include <QSqlQuery>
 #include <QLineEdit>
@@ -47,7 +55,9 @@ const QList<Language> &languages()
 
 QStringList windowNames()
 {
-    return {QStringLiteral("main-kg"), QStringLiteral("main-lb"), QStringLiteral("settings"),
+    return {QStringLiteral("main-kg"), QStringLiteral("main-lb"), QStringLiteral("main-saved"),
+            QStringLiteral("main-refreshed"), QStringLiteral("main-linked"), QStringLiteral("main-linkdown"),
+            QStringLiteral("settings"),
             QStringLiteral("protocol"), QStringLiteral("batch"), QStringLiteral("batch-end"),
             QStringLiteral("persons"), QStringLiteral("report"), QStringLiteral("help"),
             QStringLiteral("contact"), QStringLiteral("progress"), QStringLiteral("chart"),
@@ -65,6 +75,7 @@ struct Stage::Private
     RecordingNotifier notifier;
     MemorySecretStore secrets;
     bool valid = false;
+    bool onDesktop = false;
 };
 
 namespace {
@@ -76,15 +87,74 @@ void exec(const QString &sql)
         qWarning() << "gallery:" << sql;
 }
 
-// Shows `window` at the size it gave itself and lets every posted layout
-// request run.
-void present(QWidget *window)
+// Lets every posted layout request run.
+void settle()
 {
-    window->show();
     for (int i = 0; i < 3; ++i) {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
     }
+}
+
+// Shows `window` at the size and place it gave itself, and on a desktop
+// waits (bounded) until the window manager has framed and placed it.
+void present(QWidget *window)
+{
+    window->show();
+    settle();
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return;
+    QTest::qWaitForWindowExposed(window, 10000);
+    QElapsedTimer framed;
+    framed.start();
+    while (window->frameGeometry() == window->geometry() && framed.elapsed() < 5000)
+        QTest::qWait(20);
+    // A window the window manager put out of reach may bring itself back:
+    // given a moment for it, its place is then looked at as it stands.
+    QElapsedTimer placed;
+    placed.start();
+    while (window->screen() && !window->screen()->availableGeometry().contains(window->frameGeometry())
+           && placed.elapsed() < 3000)
+        QTest::qWait(20);
+    settle();
+}
+
+// Runs `until` in the event loop until it holds, at most `ms`.
+bool waitFor(const std::function<bool()> &until, int ms)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!until() && waited.elapsed() < ms)
+        QTest::qWait(20);
+    return until();
+}
+
+// Connects `window` to a fake instrument as the operator does (网口, the
+// instrument's address, "连接仪器") and waits until the link stands; with
+// `drop`, "断开连接" ends it again.
+bool linkToFake(MainWindow &window, bool drop)
+{
+    auto *fake = new FakeInstrument(&window);
+    fake->setTimings(linkpace::fakeTimings());
+    if (!linkpace::listenAsInstrument(*fake, linkpace::kInstrumentPort)) {
+        qWarning() << "gallery: the fake instrument cannot listen:" << fake->errorString();
+        return false;
+    }
+    linkpace::apply(window.linkSession());
+    global::commMode = QStringLiteral("net");
+    global::deviceIP = fake->tcpAddress().toString();
+    global::commautoMode = QStringLiteral("auto");
+    window.connectButton->click();
+    const QPixmap valid = window.validPixmap;
+    if (!waitFor([&] { return window.stateIconLabel->pixmap(Qt::ReturnByValue).cacheKey() == valid.cacheKey(); },
+                 30000)) {
+        qWarning() << "gallery: the link to the fake instrument did not stand:" << window.bcaStateEdit->text();
+        return false;
+    }
+    if (drop)
+        window.disconnectButton->click();
+    settle();
+    return true;
 }
 
 } // namespace
@@ -93,8 +163,12 @@ Stage::Stage(const QString &qmDir)
     : d(std::make_unique<Private>())
 {
     d->qm = QDir(qmDir);
-    // Every window sizes itself as on the smallest screen.
-    windowfit::setFreeArea(windowfit::smallestScreen - QSize(0, windowfit::taskbarHeight));
+    // Offscreen (a screen of no particular size), every window sizes itself
+    // as on the smallest screen the program is laid out for; on a desktop
+    // (a virtual one of 1366x768) as the program sizes and places it there.
+    d->onDesktop = QGuiApplication::platformName() != QLatin1String("offscreen");
+    if (!d->onDesktop)
+        windowfit::setFreeArea(windowfit::smallestScreen - QSize(0, windowfit::taskbarHeight));
     SecretStore::setInstance(&d->secrets);
     QString error;
     if (!makeBigDatabase(d->dir.filePath(localdb::fileName()), 12, 40, &error)) {
@@ -152,18 +226,7 @@ bool Stage::show(const QString &name, const Language &language, const std::funct
         shown = true;
     };
 
-    if (name == QLatin1String("batch") || name == QLatin1String("batch-end")) {
-        batchdlg dialog;
-        if (name == QLatin1String("batch-end")) {
-            // A transfer of five that ended with two not stored.
-            dialog.show();
-            global::batchTotal = 5;
-            global::batchSwitch = QStringLiteral("ON");
-            global::commMode = QStringLiteral("net");
-            dialog.displayBatchProgress(5, 2, 2);
-        }
-        lookAt(&dialog);
-    } else if (name.startsWith(QLatin1String("dbmapping"))) {
+    if (name.startsWith(QLatin1String("dbmapping"))) {
         // As the settings dialog's "远程数据库配置" opens it.
         mapping::remotedb dialog;
         if (name.endsWith(QLatin1String("results")))
@@ -218,10 +281,36 @@ bool Stage::show(const QString &name, const Language &language, const std::funct
             wait.exec();
         }
         if (name.startsWith(QLatin1String("main"))) {
+            if (name.startsWith(QLatin1String("main-link"))) {
+                // Linked to the instrument (the fake, over TCP on a loopback
+                // address of its own) and, for "main-linkdown", disconnected
+                // again: the texts the state line shows then.
+                if (!linkToFake(window, name == QLatin1String("main-linkdown")))
+                    return false;
+            }
+            present(&window);
+            if (name == QLatin1String("main-saved")) {
+                // A note changed on the person in sight and saved.
+                window.noteEdit->setText(QStringLiteral("gallery"));
+                window.savePersonButton->click();
+                settle();
+            } else if (name == QLatin1String("main-refreshed")) {
+                window.refreshPerson();
+                settle();
+            }
             lookAt(&window);
+            if (name == QLatin1String("main-linked"))
+                window.disconnectButton->click();
         } else {
             window.show();
             QObject::connect(&window, &MainWindow::dialogOpened, &window, [&](QDialog *dialog) {
+                if (auto *batch = qobject_cast<batchdlg *>(dialog); batch && name == QLatin1String("batch-end")) {
+                    // A transfer of five that ended with two not stored.
+                    global::batchTotal = 5;
+                    global::batchSwitch = QStringLiteral("ON");
+                    global::commMode = QStringLiteral("net");
+                    batch->displayBatchProgress(5, 2, 2);
+                }
                 if (auto *diet = qobject_cast<foodAdvice *>(dialog)) {
                     // The plan of 8000 steps a day on its page, or the food table.
                     diet->bushuEdit->setText(QStringLiteral("8000"));
@@ -244,6 +333,8 @@ bool Stage::show(const QString &name, const Language &language, const std::funct
             });
             if (name == QLatin1String("settings"))
                 window.config();
+            else if (name.startsWith(QLatin1String("batch")))
+                window.batchCollect();
             else if (name == QLatin1String("protocol"))
                 window.testBCA();
             else if (name == QLatin1String("persons"))

@@ -2,7 +2,11 @@
 // kg and in lb), opened as the program opens it and sized for a 1366x768
 // screen, into PNG files <window>-<language>.png for review by eye, and
 // names every text that does not fit.
-//   qx_screenshots <outdir> [translations dir]
+//   qx_screenshots <outdir> [translations dir] [window,window,...]
+// Offscreen unless QT_QPA_PLATFORM says otherwise; on a desktop (e.g.
+// tests/screenshots/ondesktop.sh 100 qx_screenshots <outdir>) each picture
+// is taken from the screen, frame and title bar included, and a window off
+// the screen is named too.
 #include "gallery.h"
 #include "textfit.h"
 #include "windowfit.h"
@@ -12,13 +16,18 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QScreen>
 #include <QWidget>
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QT_FONT_DPI"))
-        qputenv("QT_FONT_DPI", "96");
+    const bool offscreen = qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    if (offscreen) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (qEnvironmentVariableIsEmpty("QT_FONT_DPI"))
+            qputenv("QT_FONT_DPI", "96");
+    }
+    windowfit::useProgramScaling();
     QApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false")); // the program's own log lines
     QApplication::setStyle(QStringLiteral("Fusion"));
@@ -36,15 +45,25 @@ int main(int argc, char *argv[])
     if (!stage.isValid())
         return 1;
     int unreadable = 0;
+    // Only the windows named, where some are.
+    const QStringList only = args.value(3).split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (const QString &window : gallery::windowNames()) {
+        if (!only.isEmpty() && !only.contains(window))
+            continue;
         for (const gallery::Language &language : gallery::languages()) {
             const QString file = out.filePath(window + QLatin1Char('-') + language.tag + QStringLiteral(".png"));
             const bool shown = stage.show(window, language, [&](QWidget *w) {
-                w->grab().save(file);
+                if (offscreen || !w->screen())
+                    w->grab().save(file);
+                else
+                    w->screen()->grabWindow(0, w->frameGeometry().x(), w->frameGeometry().y(),
+                                            w->frameGeometry().width(), w->frameGeometry().height())
+                        .save(file);
                 qInfo().noquote() << window << language.tag << "opens at" << w->width() << "x" << w->height()
+                                  << "at" << w->frameGeometry().x() << "," << w->frameGeometry().y()
                                   << "and needs at least" << w->minimumSizeHint().width() << "x"
                                   << w->minimumSizeHint().height();
-                const QStringList found = unreadableParts(w, windowfit::roomOnSmallestScreen());
+                const QStringList found = unreadableParts(w, windowfit::roomFor(w)) + outOfReach(w);
                 for (const QString &part : found)
                     qWarning().noquote() << window << language.tag << part;
                 unreadable += found.size();

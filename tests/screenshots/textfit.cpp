@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -323,5 +325,28 @@ QStringList unreadableParts(QWidget *window, const QSize &room)
         }
     }
     found.removeDuplicates();
+    return found;
+}
+
+QStringList outOfReach(QWidget *window)
+{
+    QStringList found;
+    const QRect frame = window->frameGeometry();
+    if (QGuiApplication::platformName() == QLatin1String("offscreen") || frame == window->geometry())
+        return found;
+    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return found;
+    const QRect area = screen->availableGeometry();
+    const auto where = [](const QRect &r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    if (frame.top() < area.top())
+        found << QStringLiteral("the title bar is above the screen: the window's frame is at %1, the screen's free "
+                                "area at %2")
+                     .arg(where(frame), where(area));
+    if (!area.contains(frame))
+        found << QStringLiteral("the window's frame at %1 reaches out of the screen's free area %2")
+                     .arg(where(frame), where(area));
     return found;
 }

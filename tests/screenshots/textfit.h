@@ -11,3 +11,8 @@ class QWidget;
 // the window its parent cuts off, a form that has to be scrolled, and a
 // window larger than `room`. Empty when the window reads whole.
 QStringList unreadableParts(QWidget *window, const QSize &room);
+
+// What of a window shown on a desktop (a window manager framing it) the
+// operator cannot reach: a part of its frame off the free area of its
+// screen, its title bar above it. Empty where no window manager frames it.
+QStringList outOfReach(QWidget *window);

@@ -124,6 +124,8 @@ private slots:
     void linkChoiceFollowsTheLinkInForce();
     void invalidStartValuesAreReportedAtOpening();
     void combosIgnoreTheWheelAndHaveAParent();
+    void escapeClosesTheDialog_data();
+    void escapeClosesTheDialog();
     void eachButtonStoresItsSetting_data();
     void eachButtonStoresItsSetting();
     void aFailedStoreSaysSo_data();
@@ -1146,6 +1148,44 @@ void TestConnectConfig::tabFollowsTheColumns()
         w = w->nextInFocusChain();
     }
     QCOMPARE(reached, expected);
+}
+
+// Escape closes the dialog (without storing anything), wherever the focus
+// is: on the first field it opens with, a choice, a button.
+void TestConnectConfig::escapeClosesTheDialog_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("as it opens") << QString();
+    QTest::newRow("a field") << "ipEdit";
+    QTest::newRow("a choice") << "commModeCombo";
+    QTest::newRow("a button") << "commModeSureButton";
+}
+
+void TestConnectConfig::escapeClosesTheDialog()
+{
+    QFETCH(QString, focus);
+    connectconfig dialog;
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QWidget *target = nullptr;
+    if (focus == QLatin1String("ipEdit"))
+        target = dialog.ipEdit;
+    else if (focus == QLatin1String("commModeCombo"))
+        target = dialog.commModeCombo;
+    else if (focus == QLatin1String("commModeSureButton"))
+        target = dialog.commModeSureButton;
+    if (target)
+        target->setFocus(Qt::TabFocusReason);
+    QWidget *focused = QApplication::focusWidget() ? QApplication::focusWidget() : &dialog;
+    if (target)
+        QCOMPARE(focused, target);
+    const QString before = global::deviceIP;
+    QTest::keyClick(focused, Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 5000);
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(global::deviceIP, before);
+    QVERIFY(notifier->messages.isEmpty());
 }
 
 QTEST_MAIN(TestConnectConfig)

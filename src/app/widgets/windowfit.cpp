@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 namespace windowfit {
@@ -62,9 +63,86 @@ QSize roomFor(const QWidget *window)
     return roomIn(freeArea);
 }
 
+namespace {
+
+// Moves a shown window whose frame the window manager put partly off the
+// free area of its screen (its title bar above it, out of the mouse's
+// reach) back inside, as far as it fits; the title bar first.
+void bringIntoReach(QWidget *window)
+{
+    const QScreen *screen = window->screen();
+    if (!screen || !window->isVisible())
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    if (area.contains(frame))
+        return;
+    const int x = qMax(area.left(), qMin(frame.left(), area.right() + 1 - frame.width()));
+    const int y = qMax(area.top(), qMin(frame.top(), area.bottom() + 1 - frame.height()));
+    window->move(x, y);
+}
+
+// Looks once where the window manager placed the window, as soon as its
+// frame is known, and brings it into reach; later moves are the operator's.
+class PlacementCheck : public QObject
+{
+public:
+    explicit PlacementCheck(QWidget *window)
+        : QObject(window)
+    {
+        setObjectName(QStringLiteral("qx_placementcheck"));
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *window = static_cast<QWidget *>(watched);
+        if ((event->type() == QEvent::Move || event->type() == QEvent::Show) && window->isVisible()
+            && window->frameGeometry() != window->geometry()) {
+            QTimer::singleShot(0, window, [window] { bringIntoReach(window); });
+            window->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+} // namespace
+
 void fitToScreen(QWidget *window, const QSize &preferred)
 {
     window->resize(openingSize(window, roomFor(window), preferred));
+    // Placed here rather than left to the dialog's own centring, which may
+    // put a window as high as the screen's free area with its title bar
+    // above the screen.
+    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (screen && !standInFreeArea().isValid()) {
+        window->setGeometry(QRect(openingPlace(window->size(), screen->availableGeometry()), window->size()));
+        // A window manager may place it after all by rules of its own.
+        if (!window->findChild<QObject *>(QStringLiteral("qx_placementcheck"), Qt::FindDirectChildrenOnly))
+            window->installEventFilter(new PlacementCheck(window));
+    }
+}
+
+QPoint openingPlace(const QSize &window, const QRect &area)
+{
+    // The frame as the allowance has it: the borders alike on three sides,
+    // the title bar above. A window not yet shown knows no frame of its
+    // own, so the place is given for its inside (setGeometry), and the
+    // window manager puts the frame around it.
+    const int side = frameAllowance.width() / 2;
+    const int top = frameAllowance.height() - side;
+    const QSize outside = window + frameAllowance;
+    return {area.x() + qMax(0, (area.width() - outside.width()) / 2) + side,
+            area.y() + qMax(0, (area.height() - outside.height()) / 2) + top};
+}
+
+void useProgramScaling()
+{
+    // The scale factor is passed through unrounded, so a logical pixel is
+    // exactly what the drawing code expects at 96 dpi.
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 }
 
 void makeRoomFor(QLineEdit *field, const QStringList &texts)
@@ -88,6 +166,13 @@ void keepStartInSight(QLineEdit *field)
     QObject::connect(field, &QLineEdit::textChanged, field, [field](const QString &text) {
         field->setCursorPosition(0);
         field->setToolTip(text);
+    });
+    // Setting the text it already shows moves the cursor to the end without
+    // a change of text: the start is brought back into sight then too, unless
+    // the operator is in the field (selecting to copy).
+    QObject::connect(field, &QLineEdit::cursorPositionChanged, field, [field](int, int position) {
+        if (position != 0 && !field->hasFocus())
+            field->setCursorPosition(0);
     });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -35,8 +37,19 @@ QSize openingSize(QWidget *window, const QSize &room, const QSize &preferred = Q
 // The room for the inside of `window` on the screen it shows on.
 QSize roomFor(const QWidget *window);
 
-// Sizes `window` for the free area of the screen it shows on.
+// Sizes `window` for the free area of the screen it shows on and places it
+// in the middle of that area, its title bar in reach.
 void fitToScreen(QWidget *window, const QSize &preferred = QSize());
+
+// Where the inside of a window of size `window` opens on a screen whose
+// free area is `area`: centred, with its frame (title bar included) inside
+// the area wherever it fits.
+QPoint openingPlace(const QSize &window, const QRect &area);
+
+// How the program scales to its screen: called before the application
+// object exists, by the program and by whatever shows its windows as the
+// program does.
+void useProgramScaling();
 
 // The free area windows are sized for instead of their screen's, as on a
 // screen of that size; an invalid size returns to the screen's own.

@@ -4,6 +4,7 @@
 #include "global.h"
 #include "netprotocol.h"
 #include "plainbuddy.h"
+#include "windowfit.h"
 
 #include <QCloseEvent>
 #include <QDebug>
@@ -32,6 +33,8 @@ QSpinBox *dateBox(int minimum, int maximum, int value)
 // is lost to the margins), and the dialog grows for it.
 void keepLinesInSight(QLabel *label, int dialogWidth)
 {
+    // In the font the dialog's style sheet gives it, not the plain one.
+    label->ensurePolished();
     label->setMinimumHeight(label->heightForWidth(qMax(200, dialogWidth - 80)));
 }
 
@@ -43,10 +46,8 @@ batchdlg::batchdlg()
     setWindowTitle(tr("体成分测量-批量数据采集"));
     setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
     setStyleSheet(QStringLiteral("font-size:16px; color:#424242;"));
-    if (global::language == QStringLiteral("português"))
-        resize(600, 400);
-    else
-        resize(500, 300);
+    const QSize preferred = global::language == QStringLiteral("português") ? QSize(600, 400) : QSize(500, 300);
+    resize(preferred);
 
     auto *panel = new QWidget(this);
     panel->resize(500, 300);
@@ -56,7 +57,6 @@ batchdlg::batchdlg()
 
     auto *notice = new QLabel(tr("*请保持仪器连接。请不要在传输结束前点击结束或者关闭此窗口\n"));
     notice->setWordWrap(true);
-    keepLinesInSight(notice, width());
     auto *rangeLabel = new QLabel(QStringLiteral("<font color='red'>*</font>") + tr(" 采集时间区间[K3请选择全部数据]"));
 
     const QDate today = Clock::instance().today();
@@ -125,6 +125,10 @@ batchdlg::batchdlg()
     connect(startButton, SIGNAL(clicked()), this, SLOT(emBeginBatch()));
     connect(refreshButton, SIGNAL(clicked()), this, SLOT(emRefreshBatch()));
     connect(stopButton, SIGNAL(clicked()), this, SLOT(emEndBatch()));
+
+    // The notice's lines counted once it is in the dialog and wears its font.
+    keepLinesInSight(notice, width());
+    windowfit::fitToScreen(this, preferred);
 }
 
 QString batchdlg::batchCommand() const

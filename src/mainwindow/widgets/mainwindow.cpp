@@ -29,6 +29,7 @@
 #include "resulttable.h"
 #include "personmodel.h"
 #include "settingstables.h"
+#include "sexwords.h"
 #include "windowfit.h"
 
 #include <QAction>
@@ -160,8 +161,12 @@ void makeRoomForTexts(MainWindow &w)
     windowfit::makeRoomFor(w.remoteStateEdit,
                            {MainWindow::tr("Connecting Server DB..."), remotedb::RemoteDatabase::tr("连接后台数据库中......"),
                             remotedb::RemoteDatabase::tr("连接远程数据库成功"), remotedb::RemoteDatabase::tr("不连接远程数据库")});
+    // The link's texts an operator meets at every connect and disconnect
+    // (the standby text with a model name of the usual length).
     windowfit::makeRoomFor(w.bcaStateEdit, {MainWindow::tr("未连接"), MainWindow::tr("仪器未连接"),
-                                            MainWindow::tr("正在连接中,请稍等……")});
+                                            MainWindow::tr("正在连接中,请稍等……"),
+                                            MainWindow::tr("已断开,停止接收仪器信号"),
+                                            MainWindow::tr("体成分仪正常待机,型号:") + QStringLiteral("BCA-M1")});
     windowfit::keepStartInSight(w.remoteStateEdit);
     windowfit::keepStartInSight(w.bcaStateEdit);
     windowfit::makeRoomFor(w.searchEdit, {w.searchEdit->placeholderText()});
@@ -391,7 +396,9 @@ void MainWindow::buildConnectionRow()
     remoteStateEdit = new QLineEdit(tr("Connecting Server DB..."));
     remoteStateEdit->setReadOnly(true);
     remoteDBButton = new QPushButton(tr("远程数据库"), this);
-    if (!chineseLayout(global::language))
+    // The English screens keep the button's short English name; the
+    // Portuguese ones read it in Portuguese.
+    if (global::language == QLatin1String("English"))
         remoteDBButton->setText(QStringLiteral("RemoteDB"));
     bcaStateLabel = new QLabel(tr("   体成分仪状态:"));
     bcaStateLabel->setMaximumHeight(40);
@@ -458,8 +465,12 @@ void MainWindow::buildPersonForm()
     sexValueCombo->addItems(storedSexItems());
 
     birthLabel = new QLabel(tr("<font color='red'>*</font>出生日期"));
+    // The year box starts at "not entered" (its minimum, one below the
+    // earliest year taken), so a person is never saved as born in 1900
+    // because nobody touched the box.
     birthYearSpin = new QSpinBox;
-    birthYearSpin->setRange(1900, 2200);
+    birthYearSpin->setRange(1899, 2200);
+    birthYearSpin->setSpecialValueText(unknownValueText);
     birthYearSpin->setSingleStep(1);
     birthYearSpin->setValue(0);
     // 0 is "not known": a person read from a file has no birth month or day.
@@ -653,6 +664,19 @@ void MainWindow::applyPersonColumns()
     personView->setColumnWidth(5, 60);
     for (int column : {0, 1, 6, 7, 8, 9, 10})
         personView->hideColumn(column);
+    // The sex column holds the stored words of every language ("Masculino"
+    // once a person was saved in Portuguese).
+    personView->ensurePolished();
+    const QFontMetrics fm(personView->font());
+    const int margin = 2 * (personView->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, personView) + 1);
+    int sexWidth = personView->columnWidth(4);
+    for (const QString &language : {QStringLiteral("简体中文"), QStringLiteral("English"), QStringLiteral("português")})
+        for (sexwords::Sex sex : {sexwords::Sex::Male, sexwords::Sex::Female})
+            sexWidth = qMax(sexWidth, fm.horizontalAdvance(sexwords::word(sex, language)) + margin);
+    personView->setColumnWidth(4, sexWidth);
+    // A new model (a refresh, a save) resets the widths: every header reads
+    // whole again.
+    windowfit::makeRoomForHeaders(personView);
 }
 
 void MainWindow::mapPersonColumns()
@@ -1053,7 +1077,10 @@ void MainWindow::addPerson()
         nameEdit->clear();
         sexCombo->setCurrentIndex(0);
         sexValueCombo->setCurrentIndex(0);
+        // Nothing of the person shown before is carried into the new one.
         birthYearSpin->setValue(0);
+        birthMonthSpin->setValue(0);
+        birthDaySpin->setValue(0);
         heightEdit->clear();
         inchEdit->clear();
         phoneEdit->clear();
@@ -1105,6 +1132,11 @@ void MainWindow::savePerson()
         return;
     }
     qDebug() << "BirthYear=" << birthYearSpin->value();
+    if (birthYearSpin->value() == birthYearSpin->minimum()) {
+        qDebug() << "出生年份未填写";
+        Notifier::instance().warning(this, tr("新建人员"), tr("出生年份未填写!"));
+        return;
+    }
     if (birthYearSpin->value() < 1900) {
         qDebug() << "出生年份不正确";
         Notifier::instance().warning(this, tr("新建人员"), tr("出生年份不正确!"));
@@ -1161,7 +1193,7 @@ void MainWindow::savePerson()
         person.uid = global::currentPerson;
         person.name = nameEdit->text();
         person.sex = sexCombo->currentText();
-        person.birthYear = birthYearSpin->text();
+        person.birthYear = QString::number(birthYearSpin->value());
         person.birthMonth = birthPartText(birthMonthSpin);
         person.birthDay = birthPartText(birthDaySpin);
         person.height = heightText;

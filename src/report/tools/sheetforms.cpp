@@ -357,7 +357,7 @@ void bodyTypeGrid(Form &f, const layout::BodyTypeGrid &g, int titleY, int left =
     for (int c = 0; c < 3; ++c)
         f.centre(g.columnX[c] + g.square / 2, labelY, f.t(columns[c][0], columns[c][1], columns[c][2]), Soft);
     f.font(10, true);
-    f.right(leftEdge - 4, labelY, QStringLiteral("BMI"), Soft);
+    f.right(leftEdge - 4, labelY, f.t("BMI", "BMI", "IMC"), Soft);
 }
 
 // Target weight and the three control figures.

@@ -127,7 +127,7 @@
     </message>
     <message>
         <source>tool</source>
-        <translation type="unfinished"></translation>
+        <translation>工具</translation>
     </message>
     <message>
         <source>人体成分测量与管理系统 · 数据保存在本机数据库中</source>
@@ -135,7 +135,7 @@
     </message>
     <message>
         <source>Connecting Server DB...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在连接远程数据库...</translation>
     </message>
     <message>
         <source>远程数据库</source>
@@ -611,7 +611,7 @@
     </message>
     <message>
         <source>HostLookupState</source>
-        <translation type="unfinished"></translation>
+        <translation>正在查找主机</translation>
     </message>
     <message>
         <source>正在连接仪器网口</source>
@@ -623,11 +623,11 @@
     </message>
     <message>
         <source>BoundState</source>
-        <translation type="unfinished"></translation>
+        <translation>已绑定</translation>
     </message>
     <message>
         <source>ListeningState</source>
-        <translation type="unfinished"></translation>
+        <translation>正在监听</translation>
     </message>
     <message>
         <source>正在断开</source>
@@ -635,7 +635,7 @@
     </message>
     <message>
         <source>Unknown State</source>
-        <translation type="unfinished"></translation>
+        <translation>未知状态</translation>
     </message>
     <message>
         <source>仪器未连接</source>
@@ -1097,6 +1097,10 @@
         <source>结果%1无法读取,不上传:%2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>出生年份未填写!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MappingForm</name>
@@ -1158,7 +1162,7 @@
     </message>
     <message>
         <source>tableModel:</source>
-        <translation type="unfinished"></translation>
+        <translation>数据库</translation>
     </message>
     <message>
         <source>数据库人员信息列表错误: %1</source>
@@ -2606,7 +2610,7 @@
     </message>
     <message>
         <source>tableModel:</source>
-        <translation type="unfinished"></translation>
+        <translation>数据库</translation>
     </message>
     <message>
         <source>数据库错误</source>
@@ -3512,11 +3516,11 @@
     </message>
     <message>
         <source>CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV文件</translation>
     </message>
     <message>
         <source>Files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV文件 (*.csv)</translation>
     </message>
     <message>
         <source>食物名称,食物类别,食物大类,食物子类,中药性味,食物禁忌,热量,脂肪,蛋白质,钙,备注</source>
@@ -3560,11 +3564,11 @@
     </message>
     <message>
         <source>PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF文件</translation>
     </message>
     <message>
         <source>Files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF文件 (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -3836,11 +3840,11 @@
     </message>
     <message>
         <source>JPEG file</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG文件</translation>
     </message>
     <message>
         <source>Files (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG文件 (*.jpg)</translation>
     </message>
     <message>
         <source>保存完毕</source>
@@ -3848,11 +3852,11 @@
     </message>
     <message>
         <source>PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF文件</translation>
     </message>
     <message>
         <source>Files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF文件 (*.pdf)</translation>
     </message>
     <message>
         <source>打印机无法开始打印。</source>
@@ -4087,11 +4091,11 @@
     </message>
     <message>
         <source>CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV文件</translation>
     </message>
     <message>
         <source>Files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV文件 (*.csv)</translation>
     </message>
     <message>
         <source>文件无法打开!</source>
@@ -4314,7 +4318,7 @@
     </message>
     <message>
         <source>Inquring</source>
-        <translation type="unfinished"></translation>
+        <translation>正在查询</translation>
     </message>
     <message>
         <source>查询完成,没有新数据</source>
@@ -4885,11 +4889,11 @@
     </message>
     <message>
         <source>CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV文件</translation>
     </message>
     <message>
         <source>Files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV文件 (*.csv)</translation>
     </message>
     <message>
         <source>导出数据</source>

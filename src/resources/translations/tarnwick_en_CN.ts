@@ -1096,6 +1096,10 @@
         <source>结果%1无法读取,不上传:%2</source>
         <translation>The result %1 cannot be read, nothing uploaded: %2</translation>
     </message>
+    <message>
+        <source>出生年份未填写!</source>
+        <translation>The birth year is not entered!</translation>
+    </message>
 </context>
 <context>
     <name>MappingForm</name>

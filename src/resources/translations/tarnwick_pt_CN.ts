@@ -1096,6 +1096,10 @@
         <source>结果%1无法读取,不上传:%2</source>
         <translation>O resultado %1 não pode ser lido, nada enviado: %2</translation>
     </message>
+    <message>
+        <source>出生年份未填写!</source>
+        <translation>O ano de nascimento não foi preenchido!</translation>
+    </message>
 </context>
 <context>
     <name>MappingForm</name>

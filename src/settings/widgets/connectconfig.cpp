@@ -31,6 +31,7 @@
 #include <QSqlRecord>
 #include <QSqlError>
 #include <QSqlTableModel>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 using namespace settingsvalues;
@@ -88,6 +89,20 @@ connectconfig::connectconfig()
     if (minimumSizeHint().height() > windowfit::roomFor(this).height())
         arrangeColumns(3);
     windowfit::fitToScreen(this);
+
+    // Escape closes the dialog wherever the focus is: the page's text
+    // fields keep the key press to themselves otherwise.
+    for (QLineEdit *field : findChildren<QLineEdit *>())
+        field->installEventFilter(this);
+}
+
+bool connectconfig::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Cancel)) {
+        reject();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 connectconfig::~connectconfig() = default;

@@ -30,6 +30,11 @@ public:
     connectconfig();
     ~connectconfig() override;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+public:
+
     // Lists the serial ports for "串口扫描"; the system's list by default.
     std::function<QStringList()> listPorts;
 

@@ -1,0 +1,30 @@
+#!/bin/sh
+# Runs a program on a virtual desktop of 1366x768 at the given dpi, with a
+# window manager (openbox) framing and placing its windows, as an operator's
+# screen does:
+#   ondesktop.sh <dpi> <program> [arguments]
+set -u
+# The dpi is the screen's own, as on an operator's desktop.
+unset QT_FONT_DPI
+dpi=$1
+shift
+exec xvfb-run -a -s "-screen 0 1366x768x24 -dpi $dpi -nolisten tcp" sh -c '
+  openbox --sm-disable >/dev/null 2>&1 &
+  wm=$!
+  # The window manager is up once it has announced itself on the root window.
+  tries=0
+  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
+    tries=$((tries + 1))
+    if [ $tries -gt 300 ]; then
+      echo "ondesktop.sh: the window manager did not start" >&2
+      kill $wm 2>/dev/null
+      exit 1
+    fi
+    sleep 0.1
+  done
+  QT_QPA_PLATFORM=xcb "$@"
+  status=$?
+  kill $wm 2>/dev/null
+  wait $wm 2>/dev/null
+  exit $status
+' ondesktop "$@"
