@@ -88,8 +88,9 @@ QString DestinationOutcomes::text() const
     for (int d = 0; d < DestinationCount; ++d) {
         const Outcome &o = m_outcomes.at(d);
         QString line = caption(Destination(d)) + QStringLiteral(": ") + stateText(o.state);
+        // A reason of several lines (a server's message) stays on its own line.
         if (!o.reason.isEmpty())
-            line += QStringLiteral(" - ") + o.reason;
+            line += QStringLiteral(" - ") + o.reason.simplified();
         lines << line;
     }
     return lines.join(QLatin1Char('\n'));

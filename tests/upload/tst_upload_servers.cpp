@@ -74,6 +74,7 @@ private slots:
     void httpsIsVerified_data();
     void httpsIsVerified();
     void pictureIsOnePart();
+    void everyUploadToAHostNamesTheCertificate();
     void ftpPutsTheExactBytes();
     void ftpWrongPasswordStaysSecret();
     void controlCharactersNeverReachTheServer_data();
@@ -227,6 +228,33 @@ void TestUploadServers::httpsIsVerified()
     QCOMPARE(https.requests().size(), trusted ? 1 : 0);
     if (!trusted)
         QCOMPARE(outcome.reason, QStringLiteral("安全连接被拒绝:服务器的证书不受信任(自签名或签发机构未知)"));
+}
+
+// The JSON and then the picture to the same host whose certificate is not
+// trusted: both say why, not only the first.
+void TestUploadServers::everyUploadToAHostNamesTheCertificate()
+{
+    HttpTestServer https;
+    QVERIFY2(https.listenTls(*m_ca), qPrintable(https.errorString()));
+    https.route("POST", QStringLiteral("/result"), HttpTestResponse::text("ok"));
+    https.route("POST", QStringLiteral("/picture"), HttpTestResponse::text("ok"));
+    upload::ResultUploads uploads;
+    QSignalSpy done(&uploads, &upload::ResultUploads::transferFinished);
+    upload::UploadSettings s = settings();
+    s.serverAddress = https.url(QStringLiteral("/result")).toString();
+    s.reportAddress = https.url(QStringLiteral("/picture")).toString();
+    const QString saved = savePicture(QStringLiteral("A1_%1.jpg").arg(m_testID));
+    for (int round = 0; round < 2; ++round) { // the second round reuses what the manager learnt
+        done.clear();
+        uploads.uploadStored(m_testID, saved, s);
+        QVERIFY(waitUntilCount(done, 2));
+        for (const QList<QVariant> &outcome : done) {
+            QVERIFY(!outcome.at(2).toBool());
+            QCOMPARE(outcome.at(3).toString(),
+                     QStringLiteral("安全连接被拒绝:服务器的证书不受信任(自签名或签发机构未知)"));
+        }
+    }
+    QCOMPARE(https.requests().size(), 0);
 }
 
 void TestUploadServers::pictureIsOnePart()

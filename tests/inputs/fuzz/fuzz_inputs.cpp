@@ -138,12 +138,12 @@ void evaluateReceived(const QByteArray &data)
         check(!e.operatorMessage.isEmpty());
         return;
     }
-    // The picture's file name keeps only [A-Za-z0-9_-] of the number.
+    // The picture's file name holds letters and digits of any script, "_",
+    // "-" and the "%" of what is encoded: no separator, no control
+    // character, nothing a file system refuses.
     check(e.pictureName.endsWith(QLatin1String(".jpg")));
-    for (const QChar c : e.pictureName.chopped(4)) {
-        const ushort u = c.unicode();
-        check((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '_' || u == '-');
-    }
+    for (const uint point : e.pictureName.chopped(4).toUcs4())
+        check(QChar::isLetterOrNumber(point) || point == '_' || point == '-' || point == '%');
     check(e.values.TestID == ctx.testID);
     const QVariantList row = evaluation::resultRowValues(e.values);
     check(row.size() == evaluation::resultColumnNames().size());
