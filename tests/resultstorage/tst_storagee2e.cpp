@@ -59,6 +59,7 @@ private slots:
     void settingsDialogEndsPcTest_data();
     void settingsDialogEndsPcTest();
     void unknownSexIsToldToTheOperator();
+    void storedBeforeIsShown();
 
 private:
     void connectWindow(MainWindow &w, FakeInstrument &fake, bool serial);
@@ -336,6 +337,45 @@ void TestStorageE2e::unknownSexIsToldToTheOperator()
     const QStringList shown = m_case.notifier().texts();
     QCOMPARE(shown.size(), 1);
     QVERIFY2(shown.first().contains(QStringLiteral("U77")), qPrintable(shown.first()));
+}
+
+// A measurement received again (a serial test whose values equal one stored
+// before) is not stored: the operator is told, and the window shows the
+// stored result, never a TestID without a row.
+void TestStorageE2e::storedBeforeIsShown()
+{
+    MainWindow w;
+    global::batchSwitch = QStringLiteral("OFF");
+    measurement::ReceivedMeasurement m;
+    m.testID = QStringLiteral("20241108093100");
+    m.context.branch = evaluation::LinkBranch::Serial;
+    m.context.language = QStringLiteral("简体中文");
+    m.context.imageMode = QStringLiteral("ID+time");
+    m.record.serial = true;
+    m.record.personData = "12#*#1#1985#39#39#176#";
+    QStringList whole{QStringLiteral("12"), QStringLiteral("2024-11-08")};
+    for (int i = 2; i < 27; ++i)
+        whole << QStringLiteral("%1.5").arg(i);
+    whole << QString();
+    m.record.wholeData = whole.join(QLatin1Char('#')).toUtf8();
+    QSignalSpy stored(&w, &MainWindow::testDataStored);
+    w.measurementFlow().receive(m);
+    QCOMPARE(stored.size(), 1);
+    QCOMPARE(stored.first().at(1).toBool(), true);
+
+    m_case.notifier().clear();
+    m.testID = QStringLiteral("20241108100000"); // later that day
+    global::currentTestID = m.testID;
+    w.measurementFlow().receive(m);
+    QCOMPARE(stored.size(), 2);
+    QCOMPARE(stored.last().at(0).toString(), QStringLiteral("20241108093100"));
+    QCOMPARE(stored.last().at(1).toBool(), false);
+    QCOMPARE(storedRows().size(), 1);
+    QCOMPARE(global::currentTestID, QStringLiteral("20241108093100"));
+    const QStringList shown = m_case.notifier().texts();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.first().contains(QStringLiteral("之前已保存")) && shown.first().contains(QStringLiteral("20241108093100")),
+             qPrintable(shown.first()));
 }
 
 QTEST_MAIN(TestStorageE2e)
