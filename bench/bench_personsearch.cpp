@@ -77,13 +77,14 @@ int main(int argc, char *argv[])
     messagelog::install();
     QVector<double> window, dialog, theirs;
     int windowRows = 0, dialogRows = 0;
-    QString filter;
+    storage::SqlFilter filter;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
         db.setDatabaseName(dbPath);
         db.open();
         filter = personsearch::localFilter(text);
-        if (filter != personsearch::dialogFilter(text)) {
+        const storage::SqlFilter dialogSearch = personsearch::dialogFilter(text);
+        if (filter.text != dialogSearch.text || filter.values != dialogSearch.values) {
             std::fprintf(stderr, "the window and the dialog search differently for \"%s\"\n", qPrintable(text));
             return 1;
         }
@@ -115,7 +116,11 @@ int main(int argc, char *argv[])
     QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
     qInstallMessageHandler(nullptr);
 
-    const QString sql = QStringLiteral("select * from Person where %1;").arg(filter);
+    // The same condition for the sqlite3 shell, its bound value written in
+    // (the bench's own text, no quote in it).
+    QString where = filter.text;
+    where.replace(QLatin1Char('?'), QLatin1Char('\'') + filter.values.value(0).toString() + QLatin1Char('\''));
+    const QString sql = QStringLiteral("select * from Person where %1;").arg(where);
     for (int round = 0; round < rounds; ++round) {
         QProcess sqlite;
         sqlite.setStandardOutputFile(dir.filePath(QStringLiteral("rows.txt")));
