@@ -43,6 +43,25 @@ using namespace e2ekit;
 
 enum class Scenario { PcTest, InstrumentTest, Batch };
 
+// A serial record of person `uid` (its person frame text `personData`) with
+// a whole-body part only, received at 2024-11-08 09:31:00.
+measurement::ReceivedMeasurement serialMeasurement(const QString &uid, const QByteArray &personData)
+{
+    measurement::ReceivedMeasurement m;
+    m.testID = QStringLiteral("20241108093100");
+    m.context.branch = evaluation::LinkBranch::Serial;
+    m.context.language = QStringLiteral("简体中文");
+    m.context.imageMode = QStringLiteral("ID+time");
+    m.record.serial = true;
+    m.record.personData = personData;
+    QStringList whole{uid, QStringLiteral("2024-11-08")};
+    for (int i = 2; i < 27; ++i)
+        whole << QStringLiteral("%1.5").arg(i);
+    whole << QString();
+    m.record.wholeData = whole.join(QLatin1Char('#')).toUtf8();
+    return m;
+}
+
 } // namespace
 
 class TestStorageE2e : public QObject
@@ -316,18 +335,8 @@ void TestStorageE2e::unknownSexIsToldToTheOperator()
 {
     MainWindow w;
     global::batchSwitch = QStringLiteral("OFF");
-    measurement::ReceivedMeasurement m;
-    m.testID = QStringLiteral("20241108093100");
-    m.context.branch = evaluation::LinkBranch::Serial;
-    m.context.language = QStringLiteral("简体中文");
-    m.context.imageMode = QStringLiteral("ID+time");
-    m.record.serial = true;
-    m.record.personData = "U77#*#3#1985#39#39#170#";
-    QStringList whole{QStringLiteral("U77"), QStringLiteral("2024-11-08")};
-    for (int i = 2; i < 27; ++i)
-        whole << QStringLiteral("%1.5").arg(i);
-    whole << QString();
-    m.record.wholeData = whole.join(QLatin1Char('#')).toUtf8();
+    const measurement::ReceivedMeasurement m =
+        serialMeasurement(QStringLiteral("U77"), "U77#*#3#1985#39#39#170#");
     QSignalSpy stored(&w, &MainWindow::testDataStored);
     m_case.notifier().clear();
     w.measurementFlow().receive(m);
@@ -346,18 +355,7 @@ void TestStorageE2e::storedBeforeIsShown()
 {
     MainWindow w;
     global::batchSwitch = QStringLiteral("OFF");
-    measurement::ReceivedMeasurement m;
-    m.testID = QStringLiteral("20241108093100");
-    m.context.branch = evaluation::LinkBranch::Serial;
-    m.context.language = QStringLiteral("简体中文");
-    m.context.imageMode = QStringLiteral("ID+time");
-    m.record.serial = true;
-    m.record.personData = "12#*#1#1985#39#39#176#";
-    QStringList whole{QStringLiteral("12"), QStringLiteral("2024-11-08")};
-    for (int i = 2; i < 27; ++i)
-        whole << QStringLiteral("%1.5").arg(i);
-    whole << QString();
-    m.record.wholeData = whole.join(QLatin1Char('#')).toUtf8();
+    measurement::ReceivedMeasurement m = serialMeasurement(QStringLiteral("12"), "12#*#1#1985#39#39#176#");
     QSignalSpy stored(&w, &MainWindow::testDataStored);
     w.measurementFlow().receive(m);
     QCOMPARE(stored.size(), 1);
