@@ -92,7 +92,7 @@ int main(int argc, char *argv[])
             return 1;
         }
         QVector<double> window, dialog, theirs;
-        QString filter;
+        storage::SqlFilter filter;
         Figures f;
         f.persons = persons;
         {
@@ -100,7 +100,8 @@ int main(int argc, char *argv[])
             db.setDatabaseName(dbPath);
             db.open();
             filter = personsearch::localFilter(text);
-            if (filter != personsearch::dialogFilter(text)) {
+            const storage::SqlFilter dialogSearch = personsearch::dialogFilter(text);
+            if (filter.text != dialogSearch.text || filter.values != dialogSearch.values) {
                 std::fprintf(stderr, "the window and the dialog search differently for \"%s\"\n", qPrintable(text));
                 return 1;
             }
@@ -130,7 +131,15 @@ int main(int argc, char *argv[])
         }
         QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
 
-        const QString sql = QStringLiteral("select * from Person where %1;").arg(filter);
+        // The same condition for the sqlite3 shell, each bound value written in
+        // its place (the bench's own text, no quote in it).
+        QString where;
+        int value = 0;
+        for (const QChar c : filter.text)
+            where += c == QLatin1Char('?')
+                         ? QLatin1Char('\'') + filter.values.value(value++).toString() + QLatin1Char('\'')
+                         : QString(c);
+        const QString sql = QStringLiteral("select * from Person where %1;").arg(where);
         for (int round = 0; round < rounds; ++round) {
             QProcess sqlite;
             sqlite.setStandardOutputFile(dir.filePath(QStringLiteral("rows.txt")));

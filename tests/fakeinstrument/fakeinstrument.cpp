@@ -196,6 +196,7 @@ void FakeInstrument::addFault(Fault fault, const QString &onCommand, int times)
 void FakeInstrument::clearFaults()
 {
     m_faults.clear();
+    m_lostRequest.clear();
 }
 
 QStringList FakeInstrument::writes() const
@@ -848,11 +849,28 @@ void FakeInstrument::queueReply(Link link, Reply reply)
     // goes out after that command's reply (one of which, the named one, is
     // lost), so the program reads it as the answer to the later command.
     const bool stateReply = reply.key == QLatin1String(link == Link::Serial ? "01" : "STATUS");
+    const QByteArray standby = link == Link::Serial ? fakewire::stateReply(serialModelCode(m_model), 0x01)
+                                                    : QByteArrayLiteral("STATUS#0");
+    if (!m_lostRequest.isEmpty()) {
+        if (reply.key == m_lostRequest) {
+            // Asked again: the instrument sends what was lost, and its state
+            // is its own again.
+            logLine(QStringLiteral("-- %1 asked again").arg(reply.key));
+            m_lostRequest.clear();
+        } else if (stateReply) {
+            // Having taken the request whose answer was lost, the instrument
+            // counts itself as sending and reports standby.
+            reply.bytes = standby;
+        }
+    }
     const QList<Reply> released = o.lateStates;
     o.lateStates.clear();
     auto releaseLate = [&] {
-        for (const Reply &late : released) {
+        for (Reply late : released) {
             logLine(QStringLiteral("-- late state reply to %1 released by the command %2").arg(late.key, reply.key));
+            // It tells the state the instrument has when it is written.
+            if (!m_lostRequest.isEmpty())
+                late.bytes = standby;
             o.due.append(qMakePair(now + m_timings.replyDelayMs, late));
         }
         if (!o.due.isEmpty())
@@ -868,6 +886,7 @@ void FakeInstrument::queueReply(Link link, Reply reply)
         }
         if (takeFault(Fault::LateState, link, reply.key, reply.recordPart)) {
             logLine(QStringLiteral("-- reply to %1 lost").arg(reply.key));
+            m_lostRequest = reply.key;
             releaseLate();
             return;
         }

@@ -51,7 +51,8 @@ public:
         DisconnectMidRecord, // half a record part written, then the line goes down
         AwkwardLengths,      // serial: frame 85 padded to 35 bytes, 86 to 89 to 208 bytes
         LateEcho,            // the record part before the last one written again, late, in front of the reply
-        LateState,           // state replies held until the next command, written after its reply; the reply named lost
+        LateState,           // state replies held until the next command, written after its reply; the reply named
+                             // lost, and standby reported until that request comes again
     };
     Q_ENUM(Fault)
 
@@ -272,6 +273,9 @@ private:
     int m_storedCount = 3;
     QDate m_rangeFrom, m_rangeTo;
     QList<FaultRule> m_faults;
+    // LateState: the request whose reply was lost; until it comes again the
+    // instrument counts itself as sending and reports standby.
+    QString m_lostRequest;
     QString m_error;
 
     // state

@@ -61,6 +61,7 @@ private slots:
     void gathererGivesSameRepliesForEverySplit();
     void flushTakesPendingReplyButNoRecord();
     void gathererBoundsWhatItKeeps();
+    void gathererLogsNoise();
 };
 
 void TestNetProtocol::commandBlocks_data()
@@ -371,6 +372,15 @@ void TestNetProtocol::gathererBoundsWhatItKeeps()
 
     // A block header with an absurd length is padding, not a block.
     g.feed(QByteArray::fromHex("0000ffff0000") + "STATUS#3");
+    QCOMPARE(g.takeAll(), QList<QByteArray>{"STATUS#3"});
+}
+
+// Noise dropped in front of a reply word gets a log line of its own.
+void TestNetProtocol::gathererLogsNoise()
+{
+    NetReplyGatherer g;
+    QTest::ignoreMessage(QtDebugMsg, "TCP noise dropped before a reply: 4 bytes 6a 75 6e 6b");
+    g.feed("junkSTATUS#3");
     QCOMPARE(g.takeAll(), QList<QByteArray>{"STATUS#3"});
 }
 

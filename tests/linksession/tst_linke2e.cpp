@@ -178,6 +178,10 @@ void TestLinkE2e::instrumentTest_data()
     QTest::newRow("serial, bad checksum on the whole body") << true << int(Fault::BadChecksum) << "06" << 1 << false;
     QTest::newRow("serial, segments dropped") << true << int(Fault::DropReply) << "07" << 1 << false;
     QTest::newRow("serial, line down in a record") << true << int(Fault::DisconnectMidRecord) << "" << 1 << false;
+    // State replies come late, after the next command, and the request for
+    // the record is lost once: the late state must not take its place.
+    QTest::newRow("serial, state replies late, a record request lost")
+        << true << int(Fault::LateState) << "05" << 1 << false;
     QTest::newRow("tcp") << false << none << "" << 0 << false;
     QTest::newRow("tcp, replies in blocks") << false << none << "" << 0 << true;
     QTest::newRow("tcp, bytes one at a time") << false << int(Fault::SlowBytes) << "" << -1 << false;
@@ -185,6 +189,8 @@ void TestLinkE2e::instrumentTest_data()
     QTest::newRow("tcp, garbage between replies") << false << int(Fault::Garbage) << "" << -1 << false;
     QTest::newRow("tcp, result reply dropped") << false << int(Fault::DropReply) << "ETDATA" << 1 << false;
     QTest::newRow("tcp, disconnect in a record") << false << int(Fault::DisconnectMidRecord) << "" << 1 << false;
+    QTest::newRow("tcp, state replies late, a result request lost")
+        << false << int(Fault::LateState) << "ETDATA" << 1 << false;
     QTest::newRow("tcp, disconnect in the impedances") << false << int(Fault::DisconnectMidRecord) << "ETDZKD" << 1
                                                        << false;
 }

@@ -251,6 +251,8 @@ void TestMeasurementFlow::instrumentTestStoredWithPicture()
         QCOMPARE(readFile(picture), whole);
     }
     QCOMPARE(duplicate.size(), 2);
+    // Announced with the TestID it was stored under before.
+    QCOMPARE(duplicate.first().at(0).toString(), testID);
     QCOMPARE(storedRows().size(), 1);
     QCOMPARE(stored.size(), 1);
 }

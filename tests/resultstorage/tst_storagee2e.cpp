@@ -43,6 +43,25 @@ using namespace e2ekit;
 
 enum class Scenario { PcTest, InstrumentTest, Batch };
 
+// A serial record of person `uid` (its person frame text `personData`) with
+// a whole-body part only, received at 2024-11-08 09:31:00.
+measurement::ReceivedMeasurement serialMeasurement(const QString &uid, const QByteArray &personData)
+{
+    measurement::ReceivedMeasurement m;
+    m.testID = QStringLiteral("20241108093100");
+    m.context.branch = evaluation::LinkBranch::Serial;
+    m.context.language = QStringLiteral("简体中文");
+    m.context.imageMode = QStringLiteral("ID+time");
+    m.record.serial = true;
+    m.record.personData = personData;
+    QStringList whole{uid, QStringLiteral("2024-11-08")};
+    for (int i = 2; i < 27; ++i)
+        whole << QStringLiteral("%1.5").arg(i);
+    whole << QString();
+    m.record.wholeData = whole.join(QLatin1Char('#')).toUtf8();
+    return m;
+}
+
 } // namespace
 
 class TestStorageE2e : public QObject
@@ -59,6 +78,7 @@ private slots:
     void settingsDialogEndsPcTest_data();
     void settingsDialogEndsPcTest();
     void unknownSexIsToldToTheOperator();
+    void storedBeforeIsShown();
 
 private:
     void connectWindow(MainWindow &w, FakeInstrument &fake, bool serial);
@@ -315,18 +335,8 @@ void TestStorageE2e::unknownSexIsToldToTheOperator()
 {
     MainWindow w;
     global::batchSwitch = QStringLiteral("OFF");
-    measurement::ReceivedMeasurement m;
-    m.testID = QStringLiteral("20241108093100");
-    m.context.branch = evaluation::LinkBranch::Serial;
-    m.context.language = QStringLiteral("简体中文");
-    m.context.imageMode = QStringLiteral("ID+time");
-    m.record.serial = true;
-    m.record.personData = "U77#*#3#1985#39#39#170#";
-    QStringList whole{QStringLiteral("U77"), QStringLiteral("2024-11-08")};
-    for (int i = 2; i < 27; ++i)
-        whole << QStringLiteral("%1.5").arg(i);
-    whole << QString();
-    m.record.wholeData = whole.join(QLatin1Char('#')).toUtf8();
+    const measurement::ReceivedMeasurement m =
+        serialMeasurement(QStringLiteral("U77"), "U77#*#3#1985#39#39#170#");
     QSignalSpy stored(&w, &MainWindow::testDataStored);
     m_case.notifier().clear();
     w.measurementFlow().receive(m);
@@ -336,6 +346,34 @@ void TestStorageE2e::unknownSexIsToldToTheOperator()
     const QStringList shown = m_case.notifier().texts();
     QCOMPARE(shown.size(), 1);
     QVERIFY2(shown.first().contains(QStringLiteral("U77")), qPrintable(shown.first()));
+}
+
+// A measurement received again (a serial test whose values equal one stored
+// before) is not stored: the operator is told, and the window shows the
+// stored result, never a TestID without a row.
+void TestStorageE2e::storedBeforeIsShown()
+{
+    MainWindow w;
+    global::batchSwitch = QStringLiteral("OFF");
+    measurement::ReceivedMeasurement m = serialMeasurement(QStringLiteral("12"), "12#*#1#1985#39#39#176#");
+    QSignalSpy stored(&w, &MainWindow::testDataStored);
+    w.measurementFlow().receive(m);
+    QCOMPARE(stored.size(), 1);
+    QCOMPARE(stored.first().at(1).toBool(), true);
+
+    m_case.notifier().clear();
+    m.testID = QStringLiteral("20241108100000"); // later that day
+    global::currentTestID = m.testID;
+    w.measurementFlow().receive(m);
+    QCOMPARE(stored.size(), 2);
+    QCOMPARE(stored.last().at(0).toString(), QStringLiteral("20241108093100"));
+    QCOMPARE(stored.last().at(1).toBool(), false);
+    QCOMPARE(storedRows().size(), 1);
+    QCOMPARE(global::currentTestID, QStringLiteral("20241108093100"));
+    const QStringList shown = m_case.notifier().texts();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.first().contains(QStringLiteral("之前已保存")) && shown.first().contains(QStringLiteral("20241108093100")),
+             qPrintable(shown.first()));
 }
 
 QTEST_MAIN(TestStorageE2e)

@@ -128,7 +128,10 @@ int runBatchChild(const QStringList &args)
             batch->allButton->setChecked(true);
             batch->allButtomFunction();
             batch->startButton->click();
-            waitUntil([&] { return batch->stateValue->text() == QStringLiteral("数据接收完毕"); }, kResultMs);
+            waitUntil([&] {
+                const QString state = batch->stateValue->text();
+                return state == QStringLiteral("数据接收完毕") || state == QStringLiteral("传输中断");
+            }, kResultMs);
             end = batch->stateValue->text() + QLatin1Char('|') + batch->summaryValue->text();
             batch->close();
         });
@@ -208,7 +211,8 @@ bool isWholeJpeg(const QString &path)
     return bytes.startsWith("\xFF\xD8") && bytes.endsWith("\xFF\xD9");
 }
 
-// Overwrites the first page of table `table` with bytes SQLite cannot read.
+// Overwrites the first page of table or index `table` with bytes SQLite
+// cannot read.
 bool damageTable(const QString &dbPath, const QString &table)
 {
     const QString name = QStringLiteral("harm_damage");
@@ -219,7 +223,7 @@ bool damageTable(const QString &dbPath, const QString &table)
         QSqlQuery q(db);
         if (db.open() && q.exec(QStringLiteral("PRAGMA page_size")) && q.next())
             pageSize = q.value(0).toLongLong();
-        q.prepare(QStringLiteral("select rootpage from sqlite_master where type='table' and name=?"));
+        q.prepare(QStringLiteral("select rootpage from sqlite_master where name=?"));
         q.addBindValue(table);
         if (q.exec() && q.next())
             page = q.value(0).toLongLong();
@@ -244,6 +248,7 @@ private slots:
     void killedDuringABatch_data();
     void killedDuringABatch();
     void readOnlyDatabase();
+    void damagedDatabase_data();
     void damagedDatabase();
 
 private:
@@ -344,23 +349,35 @@ void TestStorageHarm::readOnlyDatabase()
     QCOMPARE(fileHash(dbPath()), before);
 }
 
+void TestStorageHarm::damagedDatabase_data()
+{
+    QTest::addColumn<QString>("damaged");
+    QTest::newRow("the Result table") << QStringLiteral("Result");
+    QTest::newRow("an index page") << QStringLiteral("idx_Result_UID");
+}
+
 void TestStorageHarm::damagedDatabase()
 {
+    QFETCH(QString, damaged);
     startFake();
     if (QTest::currentTestFailed())
         return;
-    QVERIFY(damageTable(dbPath(), QStringLiteral("Result")));
+    QVERIFY(damageTable(dbPath(), damaged));
     const QByteArray before = fileHash(dbPath());
 
     const ChildRun run = runChild(QDir::currentPath(), *m_fake, Kill::None, 0, false);
     QVERIFY2(run.finished && !run.killed && run.exitCode == 0, qPrintable(run.lines.join(QLatin1Char('\n'))));
-    QVERIFY2(run.end.startsWith(QStringLiteral("数据接收完毕|共收到 5 条记录:新保存 0 条,之前已保存 0 条,未能保存 5 条。")),
-             qPrintable(run.end));
-    // Told once, plainly, with what to do; the file is never written.
-    const QStringList damaged = run.boxes.filter(QStringLiteral("数据库已损坏|"));
-    QCOMPARE(damaged.size(), 1);
-    QVERIFY2(damaged.first().contains(QStringLiteral("malformed")), qPrintable(damaged.first()));
-    QVERIFY(damaged.first().contains(QStringLiteral("备份")));
+    // Nothing can be stored: the batch ends at the first record.
+    QVERIFY2(run.end.startsWith(QStringLiteral("传输中断|")), qPrintable(run.lines.join(QLatin1Char('\n'))));
+    // Told once, plainly, with what to do, and that the batch stopped; no
+    // other box about the records. The file is never written.
+    const QStringList told = run.boxes.filter(QStringLiteral("数据库已损坏|"));
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.first().contains(QStringLiteral("malformed")), qPrintable(told.first()));
+    QVERIFY(told.first().contains(QStringLiteral("备份")));
+    QVERIFY(told.first().contains(QStringLiteral("批量传输已停止")));
+    QVERIFY2(run.boxes.filter(QStringLiteral("查询验证失败")).isEmpty(), qPrintable(run.boxes.join(QLatin1Char('\n'))));
+    QVERIFY2(run.boxes.filter(QStringLiteral("未保存")).isEmpty(), qPrintable(run.boxes.join(QLatin1Char('\n'))));
     QCOMPARE(fileHash(dbPath()), before);
     QVERIFY(readFile(QStringLiteral("log.txt")).contains("the local database is damaged"));
 }

@@ -411,8 +411,11 @@ void MainWindow::connectFlow()
         }
         Notifier::instance().warning(this, tr("数据库已损坏"), text);
     });
+    // Only a running transfer shows its progress: a record that comes after
+    // the transfer was ended (broken off, the database damaged) does not
+    // turn the dialog back to "receiving".
     connect(&flow, &measurement::MeasurementFlow::batchProgress, this, [this](int handled, int stored, int notStored) {
-        if (adapterOf(this).batchDialog)
+        if (adapterOf(this).batchDialog && global::batchSwitch == QLatin1String("ON"))
             emit batchProgress(handled, stored, notStored);
     });
 }
@@ -476,8 +479,10 @@ void MainWindow::showStoredResultNote(const QString &testID, const QString &text
 void MainWindow::showRefusedResult(const QString &testID, const QString &operatorText)
 {
     emit testDataStored(testID, false);
-    // A batch goes on to its end; its dialog counts what was not stored.
-    if (global::batchSwitch != QLatin1String("ON") && !operatorText.isEmpty())
+    // A batch goes on to its end; its dialog counts what was not stored. A
+    // damaged database has been told of once, with what to do.
+    if (global::batchSwitch != QLatin1String("ON") && !operatorText.isEmpty()
+        && !storage::DatabaseHealth::instance().isDamaged())
         Notifier::instance().warning(this, tr("测试结果"), operatorText);
 }
 
