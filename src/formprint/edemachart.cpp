@@ -10,7 +10,7 @@ namespace formprint {
 
 void drawEdemaChart(FormPage &page, const FormResult &r, const FormJob &job)
 {
-    if (job.sheetTag != QStringLiteral("水分报告"))
+    if (job.form() != QStringLiteral("水分报告"))
         return;
     using wholenumbers::truncated;
     const PositionSet &set = page.positions();

@@ -47,11 +47,6 @@ int barLength(double raw, double maxLine, double minLine)
     return length;
 }
 
-int scaledPointSize(int size, double scale)
-{
-    return wholenumbers::truncated(size * scale);
-}
-
 int standardFontSizeOf(const QString &fontSize)
 {
     bool ok = false;
@@ -76,7 +71,7 @@ void FormPage::startPage()
 
 void FormPage::setSize(int size)
 {
-    setPointSize(scaledPointSize(size, m_scale));
+    setPointSize(size);
 }
 
 void FormPage::setPointSize(int points)

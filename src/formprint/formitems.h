@@ -19,9 +19,6 @@ QString range(const QString &lower, const QString &upper); // "[lower-upper]"
 QString percent(const QString &number);                    // "number%"
 inline QString checkMark() { return QStringLiteral("√"); }
 
-// The font size in points a nominal size prints with: trunc(size x scale).
-int scaledPointSize(int size, double scale);
-
 // The length of a bar from its raw length: cut toward zero, no longer than
 // `maxLine` (cut), then no shorter than `minLine` (cut), so `minLine` wins
 // when it exceeds `maxLine`. A raw length that is no number or infinite
@@ -44,15 +41,14 @@ public:
 
     // Starts a result's items: a fresh "Times" font at the standard size.
     void startPage();
-    // Changes the size in force (a nominal size, scaled here); a size that
-    // is not above 0 is not applied.
+    // Changes the size in force, in points (a size on paper at any printer
+    // resolution); a size that is not above 0 is not applied.
     void setSize(int size);
     void setStandardSize() { setSize(m_standard); }
     void setSmallSize() { setSize(m_small); }
-    // Sets a point size as it is, not scaled; one that is not above 0 is
-    // not applied.
+    // Sets a point size; one that is not above 0 is not applied.
     void setPointSize(int points);
-    // The standard print size before scaling.
+    // The standard print size.
     int standardSize() const { return m_standard; }
     int pointSize() const { return m_font.pointSize(); }
 

@@ -25,6 +25,9 @@ struct FormJob
     QString unitName, unitPhone;
     PositionSet positions;   // of the sheet, built-in positions applied
     double scale = 1.0;      // the device's resolution over 96 DPI
+
+    // The form whose items the pages carry (a military edition's civil form).
+    QString form() const { return civilSheetTag(sheetTag); }
 };
 
 // The form scale of a device: its resolution over 96 DPI, so a position

@@ -24,6 +24,15 @@ FormSheet formSheetFor(const QString &sheetTag)
     return {};
 }
 
+QString civilSheetTag(const QString &sheetTag)
+{
+    if (sheetTag == QStringLiteral("BCA-M1军人版"))
+        return QStringLiteral("BCA-M1");
+    if (sheetTag == QStringLiteral("BCA-K4军人版"))
+        return QStringLiteral("BCA-K4");
+    return sheetTag;
+}
+
 bool followsDevice(const QString &selected)
 {
     return selected == QStringLiteral("自动识别") || selected == QStringLiteral("默认报告纸");

@@ -24,6 +24,11 @@ struct FormSheet
 // row 0, "BCA-K4军人版" row 4. Anything else is unknown (row 0, stored).
 FormSheet formSheetFor(const QString &sheetTag);
 
+// The form whose items a sheet type prints: a military edition prints what
+// its civil form prints ("BCA-M1军人版" as "BCA-M1", "BCA-K4军人版" as
+// "BCA-K4"); every other tag is its own form.
+QString civilSheetTag(const QString &sheetTag);
+
 // The sheet type of a job from Report.Selected: "自动识别" and "默认报告纸"
 // follow the instrument model the result was measured with (`deviceType`),
 // any other choice is the sheet type itself.

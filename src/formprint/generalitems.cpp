@@ -135,7 +135,7 @@ void drawGeneralItems(FormPage &page, const FormResult &r, const FormJob &job)
         qDebug() << "打印医生诊断";
         page.setStandardSize();
         bool drawn = false;
-        const QPoint at = diagnosisPoint(job.sheetTag, d, &drawn);
+        const QPoint at = diagnosisPoint(job.form(), d, &drawn);
         if (drawn)
             page.text(at, r.text(c("Diagnosis")));
     }

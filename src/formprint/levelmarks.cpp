@@ -61,8 +61,7 @@ void drawMuscleLevels(FormPage &page, const FormResult &r)
     mark(page, "BottomLevel", 0, rows[legs < 0.4 * smm ? 0 : (legs <= 0.65 * smm ? 1 : 2)], 2);
 
     // Left against right: unbalanced when they differ by more than a tenth
-    // of the side's mean (less half the difference). Its box is 20 plain
-    // units lower.
+    // of the side's mean (less half the difference). Its box is 20 lower.
     const double left = v("LA_muscle") + v("LL_muscle");
     const double right = v("RA_muscle") + v("RL_muscle");
     const double difference = left - right;
@@ -70,7 +69,8 @@ void drawMuscleLevels(FormPage &page, const FormResult &r)
     const double limit = (std::fabs(mean) - std::fabs(difference * 0.5)) * 0.1;
     const bool unbalanced = std::fabs(difference) > limit;
     qDebug() << (unbalanced ? "不均衡" : "均衡");
-    page.textAt(set.number(c("BalanceX")), set.number(c("BalanceY")) + (unbalanced ? 20 : 0), checkMark(), thX(2));
+    page.textAt(set.number(c("BalanceX")), set.number(c("BalanceY")) + (unbalanced ? 20 * page.scale() : 0), checkMark(),
+                thX(2));
 }
 
 void drawBodyType(FormPage &page, const FormResult &r)

@@ -42,7 +42,7 @@ void drawTrunkFatAndLiverRisk(FormPage &page, const FormResult &r, const FormJob
               QStringLiteral("不打印躯干脂肪"));
     const QString risk = g(r.value(c("LiverRisk"))) + QStringLiteral(" %");
     page.item(c("LiverRisk"),
-              (job.language == QLatin1String("English") ? QStringLiteral("Fatty liver risk")
+              (job.language == QLatin1String("English") ? QStringLiteral("Fatty liver risk ")
                                                         : QStringLiteral("脂肪肝风险度 "))
                   + risk,
               thX(), QStringLiteral("不打印脂肪肝风险度"));

@@ -202,15 +202,19 @@ double builtInPosition(FormLayout layout, const QString &column)
 
 void applyBuiltInPositions(PositionSet &set, FormLayout layout, const QString &language, double scale)
 {
-    if (layout == FormLayout::Stored)
-        return;
+    // Every position, length and move is given at 96 DPI: times `scale` it
+    // lands on the same spot of the paper at any resolution, stored or
+    // built in alike.
     for (const QString &c : PositionSet::numberColumns())
-        set.setNumber(c, builtInPosition(layout, c) * scale);
+        set.setNumber(c, (layout == FormLayout::Stored ? set.number(c) : builtInPosition(layout, c)) * scale);
+    set.Xmove *= scale;
+    set.Ymove *= scale;
+    set.thmove *= scale;
     if (layout == FormLayout::K3 && language == QLatin1String("English")) {
         set.setNumber(QStringLiteral("BaseLine"), 160 * scale);
         set.setNumber(QStringLiteral("LineMargin"), 35 * scale);
-        set.Xmove = set.Xmove * scale + 4 * scale;
-        set.Ymove = set.Ymove * scale + 4 * scale;
+        set.Xmove += 4 * scale;
+        set.Ymove += 4 * scale;
     }
 }
 

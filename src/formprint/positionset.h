@@ -57,10 +57,10 @@ private:
 // cell that is no number reads as the empty text or 0.
 PositionSet positionSetFromRow(const QSqlRecord &row);
 
-// Replaces every position and length by the form's built-in one times
-// `scale` (the printer's resolution over 96 DPI); the switches and moves
-// stay. The BCA-K3 form in English has longer bars and its moves rescaled.
-// A Stored layout keeps the row's values as they are.
+// Replaces every position and length by the form's built-in one (a Stored
+// layout keeps the row's own) times `scale` (the printer's resolution over
+// 96 DPI), and scales the three moves alike; the switches stay. The BCA-K3
+// form in English has longer bars and its moves shifted by 4 more.
 void applyBuiltInPositions(PositionSet &set, FormLayout layout, const QString &language, double scale);
 
 // The built-in (x or y) value of `column` for `layout` at 96 DPI; 0 when

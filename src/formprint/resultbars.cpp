@@ -62,7 +62,7 @@ void drawResultBars(FormPage &page, const FormResult &r, const FormJob &job)
     page.setSmallSize();
 
     const double start = set.number(c("LineStartX"));
-    const bool waterSheet = job.sheetTag == QStringLiteral("水分报告");
+    const bool waterSheet = job.form() == QStringLiteral("水分报告");
     QVector<BarRow> rows;
     if (!waterSheet) {
         auto row = [&](const char *name, const char *offLog, const char *value, const char *lower,
@@ -106,14 +106,10 @@ void drawResultBars(FormPage &page, const FormResult &r, const FormJob &job)
         }
         const double y = set.number(name + QLatin1String("LineY"));
         const int length = deviationBarLength(set, row.deviation);
-        // The water sheet's LA row is 6 units high whatever the scale.
-        const bool plainHeight = waterSheet && name == QLatin1String("Water");
-        drawBlockBar(page, y, length, plainHeight ? 6.0 : 6 * d);
-        // The ICW value of the water sheet stands right at the bar's end;
-        // the PBF value of the other sheets 5 units (unscaled) below the top.
+        drawBlockBar(page, y, length, 6 * d);
+        // The ICW value of the water sheet stands right at the bar's end.
         const double gap = waterSheet && name == QLatin1String("Muscle") ? 0.0 : 8 * d;
-        const double drop = !waterSheet && name == QLatin1String("PBF") ? 5.0 : 5 * d;
-        page.textAt(length + start + gap, y + drop, row.text, thX());
+        page.textAt(length + start + gap, y + 5 * d, row.text, thX());
 
         if (waterSheet && i >= 3) {
             const char *segment = segments[i - 3];
@@ -145,20 +141,19 @@ void drawVfiBar(FormPage &page, const FormResult &r, const FormJob &job)
     const double maxLine = set.number(c("MaxLine"));
     const double minLine = set.number(c("MinLine"));
 
-    if (job.sheetTag == QStringLiteral("水分报告")) {
-        // The edema bar: 0.275 draws nothing before the limits; its 6, 8
-        // and 5 are plain units.
+    if (job.form() == QStringLiteral("水分报告")) {
+        // The edema bar: 0.275 draws nothing before the limits.
         const double edema = r.value(c("Edema"));
         const int length = barLength((edema - 0.275) * unit, maxLine, minLine);
-        page.filledRect(x + set.Xmove + set.thmove, y + set.Ymove, length, 6);
-        page.textAt(length + x + 8, y + 5, g(edema), thX());
+        page.filledRect(x + set.Xmove + set.thmove, y + set.Ymove, length, 6 * d);
+        page.textAt(length + x + 8 * d, y + 5 * d, g(edema), thX());
         return;
     }
 
-    // The visceral fat index against 6 (8 on the K4 form), in index units
-    // whatever the scale; each sheet with its own upper limit.
+    // The visceral fat index against 6 (8 on the K4 form); each sheet with
+    // its own upper limit.
     const double vfi = r.value(c("VFI"));
-    const QString &sheet = job.sheetTag;
+    const QString sheet = job.form();
     double raw = (vfi - 6) * unit;
     double upper = maxLine;
     bool limited = true;

@@ -78,7 +78,7 @@ struct AsmiPlace
 
 // The appendicular skeletal muscle index with the normal range of the
 // person's sex, at places of its own that the whole-form moves leave
-// alone. Leaves a font of standard size / (scale + 0.5) points in force.
+// alone. Leaves a font of standard size / 1.5 points in force.
 void drawAsmi(FormPage &page, const FormResult &r, const FormJob &job, const AsmiPlace &place)
 {
     if (!page.positions().isOn(c("ASMIPrint")))
@@ -96,7 +96,7 @@ void drawAsmi(FormPage &page, const FormResult &r, const FormJob &job, const Asm
     const QString range = sexwords::isMale(r.text(c("Sex"))) ? QStringLiteral("正常范围[ > 7.0 ]")
                                                               : QStringLiteral("正常范围[ > 5.7 ]");
     qDebug().noquote() << QStringLiteral("asmi正常范围：") + range;
-    page.setPointSize(wholenumbers::truncated(page.standardSize() / (d + 0.5)));
+    page.setPointSize(wholenumbers::truncated(page.standardSize() / 1.5));
     page.text(at(place.rangeX, place.rangeY), range);
 }
 
@@ -104,7 +104,7 @@ void drawAsmi(FormPage &page, const FormResult &r, const FormJob &job, const Asm
 
 void drawSegments(FormPage &page, const FormResult &r, const FormJob &job)
 {
-    const QString &sheet = job.sheetTag;
+    const QString sheet = job.form();
     if (sheet == QLatin1String("BCA-K1")) {
         // The index belongs to the muscle line: no muscle line, no index.
         if (drawLine(page, r, Line::Muscle, 0, 0, 0, 2))

@@ -49,7 +49,7 @@ void drawK3Section(FormPage &page, const FormResult &r)
     qDebug() << "printing BCA-K3 fat line";
     const int length = deviationBarLength(set, rangeDeviation(v("Fat"), r.FatMin, r.FatMax));
     drawBlockBar(page, pbfY + 30 * d, length, 6 * d);
-    page.textAt(length + start + 8, pbfY + 35 * d, lb ? f1(r.lb(c("Fat"))) : g(v("Fat")), thX());
+    page.textAt(length + start + 8 * d, pbfY + 35 * d, lb ? f1(r.lb(c("Fat"))) : g(v("Fat")), thX());
 
     qDebug() << "printing BCA-K3 normal";
     if (!set.isOn(c("LineNormalPrint"))) {
@@ -85,7 +85,7 @@ void drawK4Section(FormPage &page, const FormResult &r)
 
     qDebug() << "printing BCA-K4 lines";
     const int protein = deviationBarLength(set, rangeDeviation(v("Protein"), v("Protein_Min"), v("Protein_Max")));
-    drawBlockBar(page, smmY + 30, protein, 6 * d);
+    drawBlockBar(page, smmY + 30 * d, protein, 6 * d);
     page.textAt(start + protein + 8 * d, smmY + 35 * d, lb ? f1(r.lb(c("Protein"))) : g(v("Protein")), thX());
 
     const int fat = deviationBarLength(set, rangeDeviation(v("Fat"), r.FatMin, r.FatMax));
@@ -93,7 +93,7 @@ void drawK4Section(FormPage &page, const FormResult &r)
     page.textAt(start + fat + 8 * d, pbfY - 25 * d, lb ? f1(r.lb(c("Fat"))) : g(v("Fat")), thX());
 
     const int trunk = deviationBarLength(set, rangeDeviation(v("TR_fat"), r.FatMin / 2, r.FatMax / 2));
-    drawBlockBar(page, pbfY + 55 * d, trunk, 6);
+    drawBlockBar(page, pbfY + 55 * d, trunk, 6 * d);
     page.textAt(start + trunk + 8 * d, pbfY + 60 * d, lb ? f2(r.lb(c("TR_fat"))) : g(v("TR_fat")), thX());
 
     qDebug() << "printing BCA-K4 normal smmmax=" << v("SMM_Max");
@@ -116,7 +116,25 @@ void drawK4Section(FormPage &page, const FormResult &r)
                 {pbfY + 60 * d, range1(r.FatMin / 2 * k, r.FatMax / 2 * k)}});
 }
 
-// The range column of the K2 form and the water sheet.
+// The range column of the water form: beside the total, intracellular and
+// extracellular water the references their bars are drawn against, give or
+// take the tenth that is one bar margin (so a value inside its range ends
+// its bar within a margin of the base line); none beside the segment rows,
+// which carry their ICW:ECW ratios instead.
+void drawWaterFormRanges(FormPage &page, const FormResult &r)
+{
+    const PositionSet &set = page.positions();
+    const double d = page.scale();
+    const double water = 0.6 * (page.pounds() ? r.lb(c("Weight")) : r.value(c("Weight")));
+    auto y = [&set](const char *row) { return set.number(c(row)); };
+    auto around = [](double reference) { return range1(0.9 * reference, 1.1 * reference); };
+    drawRanges(page, 320 * d + set.number(c("LineStartX")),
+               {{y("WeightLineY"), around(water)},
+                {y("MuscleLineY"), around(water * 0.66)},
+                {y("PBFLineY"), around(water * 0.33)}});
+}
+
+// The range column of the K2 form.
 void drawWaterRanges(FormPage &page, const FormResult &r)
 {
     const PositionSet &set = page.positions();
@@ -158,7 +176,7 @@ void drawK2WaterBlock(FormPage &page, const FormResult &r)
 
 void drawSheetSection(FormPage &page, const FormResult &r, const FormJob &job)
 {
-    const QString &sheet = job.sheetTag;
+    const QString sheet = job.form();
     const PositionSet &set = page.positions();
     if (sheet == QLatin1String("BCA-K3")) {
         drawK3Section(page, r);
@@ -172,8 +190,7 @@ void drawSheetSection(FormPage &page, const FormResult &r, const FormJob &job)
             qDebug().noquote() << QStringLiteral("不打印线");
     } else if (sheet == QStringLiteral("水分报告")) {
         if (set.isOn(c("LineNormalPrint"))) {
-            qDebug() << "骨骼肌" << r.value(c("SMM_Max"));
-            drawWaterRanges(page, r);
+            drawWaterFormRanges(page, r);
         } else {
             qDebug().noquote() << QStringLiteral("不打印线");
         }

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QSqlRecord>
 
@@ -146,27 +147,64 @@ struct Curve
     QStringList texts;
     int textOffset;
     QString label;
+    QVector<int> textY; // the baseline of each column's value (and the label)
 };
+
+bool shownIn(const Curve &c, int i)
+{
+    return (*c.values)[i] > 0.01;
+}
+
+// The baselines of a curve's value texts: `textOffset` from its dots.
+void placeTexts(Curve &c)
+{
+    c.textY.clear();
+    for (int i = 0; i < HistoryWindow::Columns; ++i) {
+        const double top = std::isnan(c.y[i]) ? historychart::TopLimit : std::max(double(historychart::TopLimit), c.y[i]);
+        c.textY << truncated(top + c.textOffset);
+    }
+}
+
+// Curves whose values lie close (fat and protein often do) would write
+// their values and labels over each other: in every column, from the top
+// down, a text closer than `lineHeight` under the one above it moves down
+// to that distance, below its own dot, clear of the curve lines there.
+void spreadTexts(QVector<Curve *> curves, int lineHeight)
+{
+    for (int i = 0; i < HistoryWindow::Columns; ++i) {
+        QVector<Curve *> here;
+        for (Curve *c : curves)
+            if (shownIn(*c, i))
+                here << c;
+        std::stable_sort(here.begin(), here.end(), [i](const Curve *a, const Curve *b) { return a->textY[i] < b->textY[i]; });
+        for (int k = 1; k < here.size(); ++k) {
+            Curve &c = *here[k];
+            if (c.textY[i] >= here[k - 1]->textY[i] + lineHeight)
+                continue;
+            // Under its dot: the baseline a line below the dot's height.
+            const int dot = c.textY[i] - c.textOffset;
+            c.textY[i] = std::max(here[k - 1]->textY[i] + lineHeight, dot + lineHeight - 4);
+        }
+    }
+}
 
 // Dots with their values (the label beside the first column), then the
 // lines between neighbouring columns that both hold a value.
 void drawCurve(QPainter *p, const Curve &c)
 {
-    const auto shown = [&c](int i) { return (*c.values)[i] > 0.01; };
     for (int i = 0; i < HistoryWindow::Columns; ++i) {
-        if (!shown(i))
+        if (!shownIn(c, i))
             continue;
         const double top = std::isnan(c.y[i]) ? historychart::TopLimit : std::max(double(historychart::TopLimit), c.y[i]);
-        const int textY = truncated(top + c.textOffset);
         if (i == 0)
-            p->drawText(QPoint(60, textY), c.label);
+            p->drawText(QPoint(60, c.textY[i]), c.label);
         const int x = historychart::columnX(i);
-        p->drawText(QPoint(x - 10, textY), c.texts[i]);
+        p->drawText(QPoint(x - 10, c.textY[i]), c.texts[i]);
         const int dotTop = truncated(top - 1);
         p->drawEllipse(QRect(QPoint(x - 1, dotTop), QPoint(x + 1, dotTop + 2)));
     }
     for (int i = 0; i + 1 < HistoryWindow::Columns; ++i) {
-        if (shown(i) && shown(i + 1))
+        if (shownIn(c, i) && shownIn(c, i + 1))
             p->drawLine(QPoint(historychart::columnX(i), wholeY(c.y[i])),
                         QPoint(historychart::columnX(i + 1), wholeY(c.y[i + 1])));
     }
@@ -180,17 +218,29 @@ void drawDates(QPainter *p, const HistoryWindow &w, int y)
             p->drawText(QPoint(120 + 80 * i, y), w.dates[i]);
 }
 
-Curve massCurve(const QVector<double> &values, const char *label)
+Curve massCurve(const QVector<double> &values, const char *label, double pixelsPerKg)
 {
-    Curve c{&values, {}, {}, -4, paintAreaText(label)};
+    Curve c{&values, {}, {}, -4, paintAreaText(label), {}};
     for (double v : values) {
-        c.y << historychart::UpperBaseY - historychart::PixelsPerKg * v;
+        c.y << historychart::UpperBaseY - pixelsPerKg * v;
         c.texts << QString::number(v);
     }
+    placeTexts(c);
     return c;
 }
 
 } // namespace
+
+double historychart::pixelsPerKg(const HistoryWindow &w)
+{
+    double largest = 0;
+    for (const QVector<double> *values : {&w.weight, &w.water, &w.fat, &w.protein, &w.muscle})
+        for (double v : *values)
+            if (std::isfinite(v))
+                largest = std::max(largest, v);
+    const double room = UpperBaseY - TopLimit;
+    return largest * PixelsPerKg > room ? room / largest : double(PixelsPerKg);
+}
 
 QVector<HistoryRow> readHistory(const QString &uid)
 {
@@ -280,22 +330,27 @@ void drawHistoryChart(QPainter *painter, const ReportData &d, const SheetContext
     axes(painter, 150, historychart::UpperBaseY, QStringLiteral("kg"), 140);
     axes(painter, 750, historychart::LowerBaseY, paintAreaText(QT_TRANSLATE_NOOP("PaintArea", "体脂率%")), 740);
 
-    const Curve masses[] = {massCurve(w.weight, QT_TRANSLATE_NOOP("PaintArea", "体重")),
-                            massCurve(w.water, QT_TRANSLATE_NOOP("PaintArea", "水")),
-                            massCurve(w.fat, QT_TRANSLATE_NOOP("PaintArea", "脂肪")),
-                            massCurve(w.protein, QT_TRANSLATE_NOOP("PaintArea", "蛋白质")),
-                            massCurve(w.muscle, QT_TRANSLATE_NOOP("PaintArea", "肌肉"))};
+    const double perKg = historychart::pixelsPerKg(w);
+    Curve masses[] = {massCurve(w.weight, QT_TRANSLATE_NOOP("PaintArea", "体重"), perKg),
+                      massCurve(w.water, QT_TRANSLATE_NOOP("PaintArea", "水"), perKg),
+                      massCurve(w.fat, QT_TRANSLATE_NOOP("PaintArea", "脂肪"), perKg),
+                      massCurve(w.protein, QT_TRANSLATE_NOOP("PaintArea", "蛋白质"), perKg),
+                      massCurve(w.muscle, QT_TRANSLATE_NOOP("PaintArea", "肌肉"), perKg)};
+    // A line of the value font, and a pixel between two lines.
+    const int lineHeight = int(std::ceil(QFontMetricsF(painter->font(), painter->device()).height())) + 1;
+    spreadTexts({&masses[0], &masses[1], &masses[2], &masses[3], &masses[4]}, lineHeight);
     for (const Curve &c : masses)
         drawCurve(painter, c);
     drawDates(painter, w, 670);
 
     painter->setFont(chartFont(12));
-    Curve pbf{&w.fat, {}, {}, 16, paintAreaText(QT_TRANSLATE_NOOP("PaintArea", "脂肪%"))};
+    Curve pbf{&w.fat, {}, {}, 16, paintAreaText(QT_TRANSLATE_NOOP("PaintArea", "脂肪%")), {}};
     for (int i = 0; i < HistoryWindow::Columns; ++i) {
         const double share = w.fat[i] / w.weight[i] * 100;
         pbf.y << historychart::LowerBaseY - (w.fat[i] * 10 / w.weight[i]) * 100;
         pbf.texts << QString::number(share, 'f', 2);
     }
+    placeTexts(pbf);
     drawCurve(painter, pbf);
     drawDates(painter, w, 1320);
 }

@@ -51,6 +51,9 @@ namespace historychart {
 constexpr int columnX(int i) { return 140 + 80 * i; }
 constexpr int UpperBaseY = 650, LowerBaseY = 1300, TopLimit = 150;
 constexpr int PixelsPerKg = 5, PixelsPerPercent = 10;
+// The scale of the mass chart: 5 pixels per kg, less when the largest mass
+// shown would rise above the top limit, so it stands right at the top.
+double pixelsPerKg(const HistoryWindow &w);
 } // namespace historychart
 
 // The drawer of the sheet "linechart": title, the person's line, both

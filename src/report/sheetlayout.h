@@ -402,11 +402,13 @@ constexpr QPoint EdemaRange{500, 1080};
 // Segments: water and fat panels
 constexpr SegmentPlaces SegmentWater{{172, 1250}, {90, 1190}, {245, 1190}, {90, 1290}, {245, 1290}};
 constexpr SegmentPlaces SegmentFat{{450, 1250}, {365, 1190}, {525, 1190}, {365, 1290}, {525, 1290}};
-// Their ranges: under the arm and trunk values, over the leg values.
-constexpr QPoint WaterTrunkRange{172, 1265};
+// Their ranges: under the arm and trunk values, over the leg values; the
+// trunk range starts left of its value, so the widest range ("[27.83-34.02]")
+// ends before the right leg's range begins.
+constexpr QPoint WaterTrunkRange{160, 1265};
 constexpr QPoint WaterArmRange[2] = {{80, 1215}, {235, 1215}};
 constexpr QPoint WaterLegRange[2] = {{80, 1275}, {235, 1275}};
-constexpr QPoint FatTrunkRange{450, 1265};
+constexpr QPoint FatTrunkRange{438, 1265};
 constexpr QPoint FatArmRange[2] = {{355, 1215}, {515, 1215}};
 constexpr QPoint FatLegRange[2] = {{355, 1275}, {515, 1275}};
 

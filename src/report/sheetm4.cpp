@@ -118,8 +118,9 @@ void bars(Writer &w, const ReportData &d)
     for (int i = 0; i < RowCount; ++i) {
         // A value that is no finite number (an obesity degree without a
         // target weight) gives the shortest bar.
-        const int length =
-            std::isfinite(rows[i].v) ? sheet::barLength(rows[i].v, rows[i].middle, rows[i].max, Bars) : Bars.shortest;
+        const int length = std::isfinite(rows[i].v) ? sheet::barLengthBeforeRanges(w.painter(), rows[i].v, rows[i].middle,
+                                                                                    rows[i].max, Bars, Bars.textOffset)
+                                                     : Bars.shortest;
         w.box(Bars.x, BarY[i], length, Bars.height);
         w.text(QPoint(length + Bars.textOffset, BarTextY[i]), rows[i].text);
     }
@@ -165,7 +166,9 @@ void levels(Writer &w, const ReportData &d)
     if (lower >= 0)
         w.mark(QPoint(LowerLimbX, LimbRowY[lower]));
     const double left = d.LL_muscle + d.LA_muscle, right = d.RL_muscle + d.RA_muscle;
-    w.mark(QPoint(BalanceX, (left + right) * 0.5 * 0.9 > left - right ? BalancedY : UnbalancedY));
+    // Balanced while the size of the difference stays under 45 % of the sum,
+    // whichever side is the heavier.
+    w.mark(QPoint(BalanceX, (left + right) * 0.5 * 0.9 > std::fabs(left - right) ? BalancedY : UnbalancedY));
 
     const int bmi = sheet::bmiClass(d.BMI);
     if (bmi >= 0)

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace report {
@@ -50,6 +51,20 @@ int barLength(double v, double middle, double max, const layout::BarGeometry &ba
     const double length = (v - middle) / span * bar.scale + bar.centre;
     // Out of range on either side ends at the shortest or longest bar.
     return truncatedWithin(length, bar.shortest, bar.longest);
+}
+
+int longestBeforeRanges(QPainter *painter, const layout::BarGeometry &bar, int textOffset)
+{
+    constexpr int gap = 4;
+    const QFontMetricsF fm(painter->font(), painter->device());
+    const int widest = int(std::ceil(fm.horizontalAdvance(QStringLiteral("888.8"))));
+    return std::max(bar.shortest, std::min(bar.longest, bar.rangeX - textOffset - widest - gap));
+}
+
+int barLengthBeforeRanges(QPainter *painter, double v, double middle, double max, const layout::BarGeometry &bar,
+                          int textOffset)
+{
+    return std::min(barLength(v, middle, max, bar), longestBeforeRanges(painter, bar, textOffset));
 }
 
 VfiBar vfiBar(double vfi, const VfiGeometry &g)
@@ -359,10 +374,10 @@ void drawBars(Writer &w, const ReportData &d, const layout::BarGeometry &geometr
                 qDebug() << missingSmmLog;
             continue;
         }
-        const int length = barLength(item.value, item.middle, item.max, geometry);
         const bool whr = i == layout::WhrBar;
-        w.box(whr ? geometry.whrX : geometry.x, barY[i], length, geometry.height);
         const int offset = item.bmi ? geometry.bmiTextOffset : (whr ? geometry.whrTextOffset : geometry.textOffset);
+        const int length = barLengthBeforeRanges(w.painter(), item.value, item.middle, item.max, geometry, offset);
+        w.box(whr ? geometry.whrX : geometry.x, barY[i], length, geometry.height);
         w.text(QPoint(length + offset, textY[i]), item.valueText);
     }
     w.font(Writer::A);

@@ -44,6 +44,17 @@ QString poundsText(const QString &kilograms);
 // The length is clamped in floating point before it becomes an int.
 int barLength(double v, double middle, double max, const layout::BarGeometry &bar);
 
+// The longest a range bar may be so that its value, written `textOffset`
+// right of the bar's length in `painter`'s font, keeps a gap to the range
+// column at the geometry's rangeX however wide the value ("888.8", wider
+// than any value a row shows: a weight of 250 kg in pounds, an obesity
+// degree of 250 %); never shorter than the shortest bar nor longer than the
+// longest.
+int longestBeforeRanges(QPainter *painter, const layout::BarGeometry &bar, int textOffset);
+// barLength() kept within longestBeforeRanges().
+int barLengthBeforeRanges(QPainter *painter, double v, double middle, double max, const layout::BarGeometry &bar,
+                          int textOffset);
+
 // Width and text column of a visceral-fat bar: w = (VFI - offset) x scale,
 // truncated; below `minWidth` it is the short bar, above `maxWidth` the long
 // one; a VFI that is no number draws the short bar.

@@ -337,6 +337,22 @@ bool mendFromSchema(QSqlDatabase &db, QStringList *added, QString *error)
                 if (!failure.isEmpty())
                     break;
             }
+            // A value an earlier schema shipped wrong: the water form's
+            // edema bar took the K2 visceral-fat unit (17), so every edema
+            // below 0.45 drew the shortest bar. No dialog writes that
+            // column, so 17 there is the shipped value, never a choice.
+            QSqlQuery shipped(db);
+            if (failure.isEmpty() && present.contains(QStringLiteral("Print"))
+                && shipped.exec(QStringLiteral("SELECT count(*) FROM Print WHERE id = 5 AND VFILineUnit = 17"))
+                && shipped.next() && shipped.value(0).toInt() > 0) {
+                if (change.exec(QStringLiteral("UPDATE Print SET VFILineUnit = 3040 WHERE id = 5 AND VFILineUnit = 17"))) {
+                    *added << QStringLiteral("value Print.VFILineUnit of the water form");
+                } else if (isReadOnlyError(change.lastError())) {
+                    qWarning() << "the water form's edema bar unit not mended, the database cannot be written";
+                } else {
+                    failure = QStringLiteral("Print.VFILineUnit: %1").arg(change.lastError().text());
+                }
+            }
             // Indexes a later version added.
             static const QRegularExpression indexHead(
                 QStringLiteral("^\\s*CREATE\\s+(?:UNIQUE\\s+)?INDEX\\s+(\\w+)"), QRegularExpression::CaseInsensitiveOption);

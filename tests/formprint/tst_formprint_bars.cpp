@@ -62,6 +62,8 @@ private slots:
     void k2WaterBlock_data();
     void k2WaterBlock();
     void waterSheetRangesSwitchedOff();
+    void waterFormPrintsItsOwnRanges_data();
+    void waterFormPrintsItsOwnRanges();
     void k3Section_data();
     void k3Section();
 };
@@ -111,7 +113,7 @@ void FormBars::barLength()
     QCOMPARE(device.texts().size(), 1);
     const RecordingDevice::Text &t = device.texts().first();
     QCOMPARE(t.at, QPointF(int(length + 100 + 12 + 2.5), int(500 + 7.5 + 1)));
-    QCOMPARE(t.pointSize, 15);
+    QCOMPARE(t.pointSize, 10); // the small size, in points at any resolution
 }
 
 void FormBars::waterSheetRows_data()
@@ -223,10 +225,10 @@ void FormBars::grades_data()
                               << with(smm, {{"RA_muscle", 3.0}, {"LA_muscle", 3.0}, {"RL_muscle", 9.0},
                                             {"LL_muscle", 9.0}})
                               << QPoint(0, 0) << 0;
-    QTest::newRow("unbalanced: 20 plain units down")
+    QTest::newRow("unbalanced: 20 down")
         << "MuscleLevel" << "Balance"
         << with(smm, {{"RA_muscle", 3.0}, {"LA_muscle", 2.0}, {"RL_muscle", 9.0}, {"LL_muscle", 8.0}})
-        << QPoint(0, 0) << 20;
+        << QPoint(0, 20) << 0;
     QTest::newRow("BMI 18.4") << "BMILevel" << "BMILevel" << QVariantMap{{"BMI", 18.4}} << QPoint(0, 0) << 0;
     QTest::newRow("BMI 18.5") << "BMILevel" << "BMILevel" << QVariantMap{{"BMI", 18.5}} << QPoint(77, 0) << 0;
     QTest::newRow("BMI 24.0") << "BMILevel" << "BMILevel" << QVariantMap{{"BMI", 24.0}} << QPoint(155, 0) << 0;
@@ -329,7 +331,7 @@ void FormBars::bodyType()
     QVERIFY(device.rects()[0].filled);
     QCOMPARE(device.rects()[0].rect,
              QRectF(562 + cell.x() * 1.25 + 0.5, 232 + cell.y() * 1.25 + 0.25, 10, 10));
-    QCOMPARE(device.find(QStringLiteral("next"))->pointSize, 15); // the standard size again
+    QCOMPARE(device.find(QStringLiteral("next"))->pointSize, 12); // the standard size again
 }
 
 void FormBars::k4AsBuiltIn()
@@ -378,8 +380,8 @@ void FormBars::k4RangesInPounds()
                                          {"Protein_Max", 12.0}}),
                          job);
     });
-    // At 1.5 the protein bar stays 30 below the SMM row, its text 52.5.
-    QCOMPARE(barsAt(device, 735 + 30).size(), 1);
+    // At 1.5 the protein bar 45 below the SMM row, its text 52.5.
+    QCOMPARE(barsAt(device, 735 + 45).size(), 1);
     QCOMPARE(device.find(QStringLiteral("24.3"))->at.y(), 787.0); // 11 kg in lb, trunc(735 + 52.5)
     QCOMPARE(device.textAt(at(624, 780)), QStringLiteral("[21.5-26.3]")); // 144 + 480, 735 + 45
 }
@@ -432,6 +434,41 @@ void FormBars::waterSheetRangesSwitchedOff()
     QCOMPARE(device.texts().size(), 0);
     QVERIFY(log.contains(QStringLiteral("不打印线")));
     QVERIFY(!log.contains(QStringLiteral("骨骼肌")));
+}
+
+void FormBars::waterFormPrintsItsOwnRanges_data()
+{
+    QTest::addColumn<bool>("pounds");
+    QTest::addColumn<QStringList>("ranges"); // total water, ICW, ECW
+    // 70 kg: water 42 kg expected, ICW 27.72, ECW 13.86, each give or take
+    // a tenth.
+    QTest::newRow("kg") << false << QStringList{"[37.8-46.2]", "[24.9-30.5]", "[12.5-15.2]"};
+    QTest::newRow("lb") << true << QStringList{"[83.3-101.9]", "[55.0-67.2]", "[27.5-33.6]"};
+}
+
+// Beside the water rows of the water form stand their own ranges (the
+// references their bars are drawn against), not the K2 form's weight, body
+// fat and bone ranges; beside the segment rows none.
+void FormBars::waterFormPrintsItsOwnRanges()
+{
+    QFETCH(bool, pounds);
+    QFETCH(QStringList, ranges);
+    QVariantMap places = block();
+    places.insert("MuscleLineY", 528);
+    places.insert("PBFLineY", 556);
+    for (const char *row : {"BoneLineY", "WaterLineY", "SMMLineY", "BMILineY", "WHRLineY"})
+        places.insert(row, 600);
+    const PositionSet set = positionsOf({"LineNormalPrint"}, places);
+    const FormJob job = jobOf("水分报告", set, pounds);
+    const FormResult r = resultOf({{"Weight", 70.0}, {"Water", 42.0}, {"ICW", 26.5}, {"ECW", 15.5},
+                                   {"Weight_Min", 63.0}, {"Weight_Max", 77.0}, {"PBF_Min", 10.0}, {"PBF_Max", 20.0},
+                                   {"Bone_Min", 2.8}, {"Bone_Max", 3.4}});
+    RecordingDevice device;
+    drawOn(device, job, [&](FormPage &page) { drawSheetSection(page, r, job); });
+    QCOMPARE(device.texts().size(), 3);
+    QCOMPARE(device.textAt(at(420, 500)), ranges[0]);
+    QCOMPARE(device.textAt(at(420, 528)), ranges[1]);
+    QCOMPARE(device.textAt(at(420, 556)), ranges[2]);
 }
 
 void FormBars::k3Section_data()

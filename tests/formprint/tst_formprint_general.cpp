@@ -126,7 +126,7 @@ void FormGeneral::edemaLevel()
     if (dy >= 0) {
         const RecordingDevice::Text *t = device.find(QStringLiteral("√"));
         QCOMPARE(t->at, QPointF(405, 700 + dy * 1.5));
-        QCOMPARE(t->pointSize, 15); // the small size 10 at 1.5
+        QCOMPARE(t->pointSize, 10); // the small size, in points at any resolution
     }
 }
 
@@ -210,7 +210,7 @@ void FormGeneral::diagnosis()
         QCOMPARE(device.count(QStringLiteral("体脂偏高")), 0);
     } else {
         QCOMPARE(device.textAt(at), QStringLiteral("体脂偏高"));
-        QCOMPARE(device.find(QStringLiteral("体脂偏高"))->pointSize, int(12 * scale));
+        QCOMPARE(device.find(QStringLiteral("体脂偏高"))->pointSize, 12);
     }
 }
 
@@ -255,7 +255,7 @@ void FormGeneral::liverRisk_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("text");
-    QTest::newRow("English") << "English" << "Fatty liver risk12 %";
+    QTest::newRow("English") << "English" << "Fatty liver risk 12 %";
     QTest::newRow("Chinese") << "简体中文" << "脂肪肝风险度 12 %";
 }
 

@@ -27,7 +27,7 @@ void FormItems::switchAndPoint_data()
     QTest::addColumn<bool>("drawn");
     QTest::addColumn<int>("pointSize");
     QTest::newRow("on") << "Yes" << 1.0 << true << 12;
-    QTest::newRow("on at 1.25") << "Yes" << 1.25 << true << 15;
+    QTest::newRow("on at 1.25: points stay points") << "Yes" << 1.25 << true << 12;
     QTest::newRow("lower case") << "yes" << 1.0 << false << 0;
     QTest::newRow("No") << "No" << 1.0 << false << 0;
     QTest::newRow("empty") << "" << 1.0 << false << 0;
@@ -89,7 +89,7 @@ void FormItems::sizeInForce()
     QVector<int> sizes;
     for (const RecordingDevice::Text &t : device.texts())
         sizes << t.pointSize;
-    QCOMPARE(sizes, (QVector<int>{12, 10, 10, 15}));
+    QCOMPARE(sizes, (QVector<int>{10, 8, 8, 12})); // points, whatever the resolution
 }
 
 QTEST_MAIN(FormItems)

@@ -171,6 +171,10 @@ private slots:
     void sheetChoice();
     void barOnThePaper_data();
     void barOnThePaper();
+    void formsOnThePaper_data();
+    void formsOnThePaper();
+    void waterFormEdemaBar_data();
+    void waterFormEdemaBar();
     void switchedOff();
     void wholeSheets_data();
     void wholeSheets();
@@ -382,6 +386,124 @@ void FormPrintJob::barOnThePaper()
     // Nothing else of the bar block: one bar, its value to the right.
     const QVector<Page> pages = pdfWords(pdf());
     QCOMPARE(texts(pages.value(0)), QStringList{"70"});
+}
+
+void FormPrintJob::formsOnThePaper_data()
+{
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<int>("dpi");
+    for (const char *sheet : {"BCA-K2", "水分报告", "BCA-M4"})
+        for (int dpi : {96, 120, 144})
+            QTest::addRow("%s at %d DPI", sheet, dpi) << QString::fromUtf8(sheet) << dpi;
+}
+
+// A built-in form (K2) and the two forms of stored positions (water, M4)
+// printed at the resolutions of the usual desktop scales, measured with
+// pdftotext -bbox: the identity and the fat range land on the same spot of
+// the paper as at 96 DPI, and their texts are as wide (points are a size on
+// paper, whatever the resolution).
+void FormPrintJob::formsOnThePaper()
+{
+    QFETCH(QString, sheet);
+    QFETCH(int, dpi);
+    QVERIFY(chooseSheet(sheet));
+    QVERIFY(onlyItems({QStringLiteral("IDPrint"), QStringLiteral("FatNormalPrint")}));
+    // Where the identity and the fat range go at 96 DPI: the built-in K2
+    // places, or the stored row of the water and M4 forms.
+    QPointF id(100, 145), fatRange(158, 245);
+    if (sheet != QLatin1String("BCA-K2")) {
+        QSqlQuery row(QStringLiteral("SELECT IDX, IDY, FatNormalX, FatNormalY FROM Print WHERE id = 5"));
+        QVERIFY(row.next());
+        id = QPointF(row.value(0).toDouble(), row.value(1).toDouble());
+        fatRange = QPointF(row.value(2).toDouble(), row.value(3).toDouble());
+    }
+    ScaledPdfPrinters printers(pdf(), dpi);
+    PrinterProvider::setInstance(&printers);
+    global::printList = QStringList{A};
+    FormPrinter().fillInPrint();
+
+    const QVector<Page> pages = pdfWords(pdf());
+    QCOMPARE(pages.size(), 1);
+    // (The K2 water block and the water form's chart have no switch.)
+    const QStringList words = texts(pages[0]);
+    const int idIndex = words.indexOf(QStringLiteral("1001/Lin"));
+    const int fatIndex = words.indexOf(QRegularExpression(QStringLiteral("^\\[[0-9.]+-[0-9.]+\\]$")));
+    QVERIFY2(idIndex >= 0 && fatIndex >= 0, qPrintable(words.join(QLatin1Char(' '))));
+    const QRectF identity = pages[0][idIndex].box;
+    const QRectF range = pages[0][fatIndex].box;
+    // Whole printer units, then points: within a unit of 96 DPI (0.75 pt).
+    for (const auto &item : {std::make_pair(id, identity), std::make_pair(fatRange, range)}) {
+        const QPointF atPoints = item.first * 0.75;
+        QVERIFY2(qAbs(item.second.left() - atPoints.x()) < 1.0,
+                 qPrintable(QStringLiteral("%1 against %2").arg(item.second.left()).arg(atPoints.x())));
+        QVERIFY(item.second.top() < atPoints.y() && atPoints.y() < item.second.bottom());
+    }
+    // As wide and high as at 96 DPI, but for the rounding of a font's size
+    // to whole pixels of the printer (a few percent; a size multiplied by
+    // the resolution would be half as wide again at 144 DPI).
+    ScaledPdfPrinters reference(m_dir->filePath(QStringLiteral("reference.pdf")), 96);
+    PrinterProvider::setInstance(&reference);
+    global::printList = QStringList{A};
+    FormPrinter().fillInPrint();
+    const QVector<Page> at96 = pdfWords(m_dir->filePath(QStringLiteral("reference.pdf")));
+    QCOMPARE(texts(at96.value(0)), words);
+    for (const auto &item : {std::make_pair(identity, at96[0][idIndex].box), std::make_pair(range, at96[0][fatIndex].box)}) {
+        const QString sizes = QStringLiteral("%1 x %2 against %3 x %4")
+                                  .arg(item.first.width())
+                                  .arg(item.first.height())
+                                  .arg(item.second.width())
+                                  .arg(item.second.height());
+        QVERIFY2(qAbs(item.first.width() / item.second.width() - 1) < 0.06, qPrintable(sizes));
+        QVERIFY2(qAbs(item.first.height() / item.second.height() - 1) < 0.06, qPrintable(sizes));
+    }
+}
+
+void FormPrintJob::waterFormEdemaBar_data()
+{
+    QTest::addColumn<int>("dpi");
+    QTest::newRow("96 DPI") << 96;
+    QTest::newRow("144 DPI") << 144;
+}
+
+// The edema bar of the water form with its shipped row: an edema of 0.33
+// draws (0.33 - 0.275) x 3040 = 167 units at 96 DPI, well above the
+// shortest bar, on the same spot of the paper at any resolution; its value
+// after it.
+void FormPrintJob::waterFormEdemaBar()
+{
+    QFETCH(int, dpi);
+    QVERIFY(chooseSheet(QStringLiteral("水分报告")));
+    QVERIFY(onlyItems({QStringLiteral("VFILinePrint")}));
+    QVERIFY(QSqlQuery().exec(QStringLiteral("UPDATE Result SET Edema = 0.33")));
+    ScaledPdfPrinters printers(pdf(), dpi);
+    PrinterProvider::setInstance(&printers);
+    global::printList = QStringList{A};
+    FormPrinter().fillInPrint();
+
+    QSqlQuery row(QStringLiteral("SELECT VFILineX, VFILineY FROM Print WHERE id = 5"));
+    QVERIFY(row.next());
+    const double scale = dpi / 96.0;
+    const double left = row.value(0).toDouble() * scale;
+    const double top = row.value(1).toDouble() * scale;
+    const int length = int((0.33 - 0.275) * 3040 * scale);
+    const QImage picture =
+        pdfPicture(pdf(), 1, m_dir->path(), dpi).convertToFormat(QImage::Format_Grayscale8);
+    QVERIFY(!picture.isNull());
+    const uchar *line = picture.constScanLine(int(top + 3 * scale));
+    int first = -1, last = -1;
+    for (int x = 0; x < picture.width(); ++x) {
+        if (line[x] >= 128)
+            continue;
+        if (first < 0)
+            first = x;
+        else if (x != last + 1)
+            break;
+        last = x;
+    }
+    QVERIFY2(qAbs(first - left) <= 1.0, qPrintable(QString::number(first)));
+    QVERIFY2(qAbs(last - first + 1 - length) <= 2,
+             qPrintable(QStringLiteral("%1 against %2").arg(last - first + 1).arg(length)));
+    QVERIFY(texts(pdfWords(pdf()).value(0)).contains(QStringLiteral("0.33"))); // (and the edema chart)
 }
 
 void FormPrintJob::switchedOff()

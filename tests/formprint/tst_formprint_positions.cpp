@@ -203,14 +203,21 @@ void FormPositions::builtInLayouts()
 
 void FormPositions::storedPositions()
 {
-    // The water form (and BCA-M4) prints at its row's positions, unscaled.
+    // The water form (and BCA-M4) prints at its row's positions, given at
+    // 96 DPI like the built-in ones: they and the moves follow the printer's
+    // resolution, so every item lands on the same spot of the paper.
     QVERIFY(setRow(5, QStringLiteral("IDX = 100, IDY = 200.5, Xmove = 5, Ymove = 1, thmove = 2, BMRX = 10, "
                                      "BMRY = 20, BaseLine = 77")));
-    for (double scale : {1.0, 1.25, 2.0}) {
-        const PositionSet s = rowSet(5, formSheetFor(QStringLiteral("BCA-M4")).layout, QStringLiteral("English"), scale);
-        QCOMPARE(s.itemPoint(QStringLiteral("ID")), QPoint(105, 201));
-        QCOMPARE(s.itemPoint(QStringLiteral("BMR"), thY(2)), QPoint(15, 25));
-        QCOMPARE(s.number(QStringLiteral("BaseLine")), 77.0);
+    const struct
+    {
+        double scale;
+        QPoint id, bmr;
+    } cases[] = {{1.0, {105, 201}, {15, 25}}, {1.25, {131, 251}, {18, 31}}, {2.0, {210, 403}, {30, 50}}};
+    for (const auto &c : cases) {
+        const PositionSet s = rowSet(5, formSheetFor(QStringLiteral("BCA-M4")).layout, QStringLiteral("English"), c.scale);
+        QCOMPARE(s.itemPoint(QStringLiteral("ID")), c.id);
+        QCOMPARE(s.itemPoint(QStringLiteral("BMR"), thY(2)), c.bmr);
+        QCOMPARE(s.number(QStringLiteral("BaseLine")), 77.0 * c.scale);
     }
     // thmove 2: nothing for a header item, 2 for the fat value, 6 for the
     // impedance table, 4 down for the basal metabolic rate.

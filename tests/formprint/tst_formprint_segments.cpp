@@ -123,8 +123,6 @@ void FormSegments::placement_data()
     QTest::newRow("K3") << "BCA-K3" << 1.0 << fourLines;
     QTest::newRow("M4") << "BCA-M4" << 1.0 << fourLines;
     QTest::newRow("water sheet") << "水分报告" << 1.0 << fourLines;
-    QTest::newRow("military K4: four lines") << "BCA-K4军人版" << 1.0 << fourLines;
-    QTest::newRow("military K4 at 1.25") << "BCA-K4军人版" << 1.25 << fourLinesScaled;
     QTest::newRow("unknown sheet") << "少年儿童报告" << 1.0 << fourLines;
     QTest::newRow("K1") << "BCA-K1" << 1.0
                         << QStringList{"20.00@107,502", "2.50@47,452", "10.50@357,502", "1.25@287,452"};
@@ -138,6 +136,11 @@ void FormSegments::placement_data()
                         << QStringList{"20.00@109,502", "2.50@49,452", "10.50@379,502", "1.25@319,452"};
     QTest::newRow("K4 at 1.25") << "BCA-K4" << 1.25
                                 << QStringList{"20.00@109,502", "2.50@49,452", "10.50@447,502", "1.25@387,452"};
+    // The military edition prints what the civil K4 form prints.
+    QTest::newRow("military K4") << "BCA-K4军人版" << 1.0
+                                 << QStringList{"20.00@109,502", "2.50@49,452", "10.50@379,502", "1.25@319,452"};
+    QTest::newRow("military K4 at 1.25") << "BCA-K4军人版" << 1.25
+                                         << QStringList{"20.00@109,502", "2.50@49,452", "10.50@447,502", "1.25@387,452"};
 }
 
 void FormSegments::placement()
@@ -262,9 +265,9 @@ void FormSegments::asmi_data()
     QTest::newRow("M1 in pounds: the index as it is") << "BCA-M1" << "English" << "male" << "Yes" << true << true
                                                       << 1.0 << "ASMI7.30" << m1Label << male << m1Range << 8;
     QTest::newRow("M1 at 1.25") << "BCA-M1" << "English" << "male" << "Yes" << true << false << 1.25 << "ASMI7.30"
-                                << QPoint(375, 1225) << male << QPoint(500, 1250) << 6;
+                                << QPoint(375, 1225) << male << QPoint(500, 1250) << 8;
     QTest::newRow("M1 at 1.5") << "BCA-M1" << "English" << "male" << "Yes" << true << false << 1.5 << "ASMI7.30"
-                               << QPoint(450, 1470) << male << QPoint(600, 1500) << 6;
+                               << QPoint(450, 1470) << male << QPoint(600, 1500) << 8;
     QTest::newRow("M1 without the muscle line") << "BCA-M1" << "English" << "male" << "Yes" << false << false << 1.0
                                                 << "ASMI7.30" << m1Label << male << m1Range << 8;
     QTest::newRow("M1 switch yes in lower case") << "BCA-M1" << "English" << "male" << "yes" << true << false << 1.0
@@ -277,7 +280,12 @@ void FormSegments::asmi_data()
                         << QPoint(20, 1080) << female << QPoint(230, 1080) << 8;
     QTest::newRow("K4 without the muscle line") << "BCA-K4" << "English" << "male" << "Yes" << false << false << 1.0
                                                 << "" << QPoint() << "" << QPoint() << 0;
-    for (const char *other : {"BCA-K2", "BCA-K3", "BCA-M4", "水分报告", "BCA-K4军人版", "少年儿童报告"})
+    // The military editions print the ASMI of their civil forms.
+    QTest::newRow("military K4") << "BCA-K4军人版" << "English" << "female" << "Yes" << true << false << 1.0
+                                 << "ASMI7.30" << QPoint(20, 1080) << female << QPoint(230, 1080) << 8;
+    QTest::newRow("military M1") << "BCA-M1军人版" << "English" << "male" << "Yes" << true << false << 1.0
+                                 << "ASMI7.30" << m1Label << male << m1Range << 8;
+    for (const char *other : {"BCA-K2", "BCA-K3", "BCA-M4", "水分报告", "少年儿童报告"})
         QTest::newRow(other) << QString::fromUtf8(other) << "English" << "male" << "Yes" << true << false << 1.0 << ""
                              << QPoint() << "" << QPoint() << 0;
 }
@@ -333,7 +341,7 @@ void FormSegments::asmi()
     QVERIFY(rangeText);
     QCOMPARE(rangeText->family, QStringLiteral("Times"));
     QCOMPARE(rangeText->pointSize, rangeSize);
-    QCOMPARE(sizeOf(device, label), int(10 * scale)); // the label: the size in force
+    QCOMPARE(sizeOf(device, label), 10); // the label: the size in force, points at any resolution
     QCOMPARE(asmiLines, QStringList{QStringLiteral("asmi正常范围：") + range});
     // The segment values after the item keep its smaller font.
     QCOMPARE(sizeOf(device, trunkFat), rangeSize);
@@ -487,7 +495,11 @@ void FormSegments::pageOrderWithEverythingOff_data()
                                + QStringList{"printing BCA-K4 lines", "printing BCA-K4 normal smmmax= 0",
                                              "Now printing BCA-K4 sheet", "不打印节段肌肉", "不打印节段脂肪"}
                                + tail;
-    QTest::newRow("military K4") << "BCA-K4军人版" << cn << general + diagnosis + middle + fourLines + tail;
+    QTest::newRow("military K4") << "BCA-K4军人版" << cn
+                                 << general + diagnosis + middle
+                                        + QStringList{"printing BCA-K4 lines", "printing BCA-K4 normal smmmax= 0",
+                                                      "Now printing BCA-K4 sheet", "不打印节段肌肉", "不打印节段脂肪"}
+                                        + tail;
     QTest::newRow("water") << "水分报告" << cn << general + diagnosis + middle + QStringList{"不打印线"} + fourLines + tail;
     QTest::newRow("unknown") << "少年儿童报告" << cn << general + diagnosis + middle + fourLines + tail;
 }
@@ -509,7 +521,8 @@ void FormSegments::pageOrderWithEverythingOff()
         }
     }
     QCOMPARE(steps, logged);
-    QVERIFY(page.device.rects().isEmpty() == (sheet != QStringLiteral("BCA-K3") && sheet != QStringLiteral("BCA-K4")));
+    QVERIFY(page.device.rects().isEmpty()
+            == (sheet != QStringLiteral("BCA-K3") && sheet != QStringLiteral("BCA-K4") && sheet != QStringLiteral("BCA-K4军人版")));
 }
 
 void FormSegments::pageOrderWithEverythingOn_data()
@@ -527,9 +540,11 @@ void FormSegments::pageOrderWithEverythingOn_data()
     QTest::newRow("K3 English") << "BCA-K3" << "English"
                                 << QStringList{"1001/Lin", "[18.5-23.9]", "10.50", "20.00", "3.00", "30.00"} + tail;
     QTest::newRow("K4") << "BCA-K4" << cn << QStringList{"1001/Lin", "[ < 10 ]", "20.00", asmi, "10.50"} + tail;
-    QTest::newRow("military K4") << "BCA-K4军人版" << cn << QStringList{"1001/Lin", "10.50", "20.00", "3.00", "30.00"} + tail;
+    QTest::newRow("military K4") << "BCA-K4军人版" << cn << QStringList{"1001/Lin", "[ < 10 ]", "20.00", asmi, "10.50"} + tail;
+    QTest::newRow("military M1") << "BCA-M1军人版" << cn
+                                 << QStringList{"1001/Lin", "诊断", asmi, "10.50", "20.00", "3.00", "30.00"} + tail;
     QTest::newRow("water") << "水分报告" << cn
-                           << QStringList{"1001/Lin", "(内水:外水)", "[18.5-23.9]", "0.330", "10.50", "30.00"} + tail;
+                           << QStringList{"1001/Lin", "(内水:外水)", "[0.0-0.0]", "0.330", "10.50", "30.00"} + tail;
     QTest::newRow("unknown") << "少年儿童报告" << cn << QStringList{"1001/Lin", "10.50", "20.00", "3.00", "30.00"} + tail;
 }
 

@@ -6,6 +6,8 @@
 #include "reportfixture.h"
 #include "testenv.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QtTest>
@@ -218,10 +220,12 @@ void FormValues::fontSizes_data()
     QTest::addColumn<double>("scale");
     QTest::addColumn<int>("standard");
     QTest::addColumn<int>("small");
-    QTest::addColumn<int>("eight");
-    QTest::newRow("12 at 1.0") << "12" << 1.0 << 12 << 10 << 8;
-    QTest::newRow("12 at 1.25") << "12" << 1.25 << 15 << 12 << 10;
-    QTest::newRow("no whole number") << "12.5" << 1.0 << 0 << -2 << 8;
+    // Points are a size on paper already: the printer's resolution leaves
+    // them as they are.
+    QTest::newRow("12 at 96 dpi") << "12" << 1.0 << 12 << 10;
+    QTest::newRow("12 at 120 dpi") << "12" << 1.25 << 12 << 10;
+    QTest::newRow("12 at 144 dpi") << "12" << 1.5 << 12 << 10;
+    QTest::newRow("no whole number") << "12.5" << 1.5 << 0 << -2;
 }
 
 void FormValues::fontSizes()
@@ -230,12 +234,20 @@ void FormValues::fontSizes()
     QFETCH(double, scale);
     QFETCH(int, standard);
     QFETCH(int, small);
-    QFETCH(int, eight);
     const int size = standardFontSizeOf(fontSize);
-    QCOMPARE(scaledPointSize(size, scale), standard);
-    QCOMPARE(scaledPointSize(size - 2, scale), small);
-    QCOMPARE(scaledPointSize(8, scale), eight);
+    QCOMPARE(size, standard);
+    QImage paper(20, 20, QImage::Format_RGB32);
+    QPainter painter(&paper);
+    const PositionSet positions;
+    FormPage page(painter, positions, scale, size, size - 2, false);
+    page.startPage();
+    const int fallback = QFont(QStringLiteral("Times")).pointSize(); // a size not above 0 is not applied
+    QCOMPARE(page.pointSize(), standard > 0 ? standard : fallback);
+    page.setSmallSize();
+    QCOMPARE(painter.font().pointSize(), small > 0 ? small : fallback);
+    page.setSize(8);
+    QCOMPARE(painter.font().pointSize(), 8);
 }
 
-QTEST_GUILESS_MAIN(FormValues)
+QTEST_MAIN(FormValues)
 #include "tst_formprint_values.moc"

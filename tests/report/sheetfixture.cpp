@@ -2,6 +2,7 @@
 
 #include "reportloader.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 using namespace report;
@@ -93,6 +94,60 @@ ReportData sheetFixture()
     return d;
 }
 
+ReportData heaviestFixture()
+{
+    ReportData d = sheetFixture();
+    d.Height = 204, d.HeightFtIn = feetAndInches(d.Height);
+    d.Weight = 250, d.BMI = 60, d.PBF = 60, d.Fat = 150, d.LBM = 100, d.Muscle = 95, d.Bone = 5, d.Protein = 22,
+    d.Water = 73, d.ICW = 45, d.ECW = 28, d.SMM = 55, d.WHR = 1.35, d.VFI = 30, d.Edema = 0.45, d.BMR = 3500;
+    d.Standard_weight = 100, d.Weight_control = -150, d.Fat_control = -135, d.Muscle_control = 0;
+    d.LiverRisk = 99, d.ASMI = 12.5, d.BodyType = 7, d.Score = 40, d.Body_age = 70;
+    d.Weight_Min = 90, d.Weight_Max = 110;
+    d.Muscle_Min = 70, d.Muscle_Max = 85;
+    d.Bone_Min = 4.2, d.Bone_Max = 5.2;
+    d.Protein_Min = 14, d.Protein_Max = 17;
+    d.Water_Min = 54, d.Water_Max = 66;
+    d.SMM_Min = 40, d.SMM_Max = 50;
+    d.TR_fat = 75.5, d.RA_fat = 9.8, d.LA_fat = 9.9, d.RL_fat = 22.5, d.LL_fat = 22.4;
+    d.TR_muscle = 48.5, d.RA_muscle = 5.5, d.LA_muscle = 5.4, d.RL_muscle = 17.8, d.LL_muscle = 17.6;
+    d.TR_bone = 2.5, d.RA_bone = 0.5, d.LA_bone = 0.5, d.RL_bone = 0.8, d.LL_bone = 0.8;
+    d.TR_water = 36.5, d.RA_water = 4.2, d.LA_water = 4.1, d.RL_water = 12.9, d.LL_water = 12.8;
+    d.RA_edema = d.LA_edema = d.TR_edema = d.RL_edema = d.LL_edema = 0.45;
+    d.WeightList = QStringList{"248.5", "250.0", "239.5", "245.0", "250.0"};
+    d.SMMList = QStringList{"54.0", "55.0", "53.5", "54.5", "55.0"};
+    d.PBFList = QStringList{"59.0", "60.0", "58.5", "59.5", "60.0"};
+    refresh(d);
+    d.ObesityDegree = 250;
+    return d;
+}
+
+ReportData lightestFixture()
+{
+    ReportData d = sheetFixture();
+    d.Height = 141, d.HeightFtIn = feetAndInches(d.Height);
+    d.Weight = 20, d.BMI = 10, d.PBF = 3, d.Fat = 0.6, d.LBM = 19.4, d.Muscle = 18, d.Bone = 1, d.Protein = 3,
+    d.Water = 14, d.ICW = 9, d.ECW = 5, d.SMM = 9, d.WHR = 0.6, d.VFI = 1, d.Edema = 0.3, d.BMR = 800;
+    d.Standard_weight = 45, d.Weight_control = 25, d.Fat_control = 6, d.Muscle_control = 18.5;
+    d.LiverRisk = 1, d.ASMI = 3.1, d.BodyType = 3, d.Score = 50, d.Body_age = 12;
+    d.Weight_Min = 40, d.Weight_Max = 50;
+    d.Muscle_Min = 30, d.Muscle_Max = 38;
+    d.Bone_Min = 1.8, d.Bone_Max = 2.3;
+    d.Protein_Min = 6, d.Protein_Max = 8;
+    d.Water_Min = 24, d.Water_Max = 30;
+    d.SMM_Min = 17, d.SMM_Max = 22;
+    d.TR_fat = 0.3, d.RA_fat = 0.02, d.LA_fat = 0.02, d.RL_fat = 0.08, d.LL_fat = 0.08;
+    d.TR_muscle = 9.5, d.RA_muscle = 0.9, d.LA_muscle = 0.9, d.RL_muscle = 2.9, d.LL_muscle = 2.8;
+    d.TR_bone = 0.5, d.RA_bone = 0.1, d.LA_bone = 0.1, d.RL_bone = 0.15, d.LL_bone = 0.15;
+    d.TR_water = 7, d.RA_water = 0.8, d.LA_water = 0.8, d.RL_water = 2.5, d.LL_water = 2.4;
+    d.RA_edema = d.LA_edema = d.TR_edema = d.RL_edema = d.LL_edema = 0.3;
+    d.WeightList = QStringList{"21.0", "20.5", "20.0", "20.2", "20.0"};
+    d.SMMList = QStringList{"9.5", "9.2", "9.0", "9.1", "9.0"};
+    d.PBFList = QStringList{"4.0", "3.5", "3.0", "3.2", "3.0"};
+    refresh(d);
+    d.ObesityDegree = 44.4;
+    return d;
+}
+
 std::unique_ptr<RecordingDevice> drawSheet(Sheet sheet, const ReportData &d, const QString &measure,
                                            const QString &language, const QString &fontSize, double dpiVal,
                                            const QString &junrenSheet)
@@ -138,6 +193,48 @@ QVector<layout::WrittenArea> barLanes(const layout::BarGeometry &bars, const int
     for (int y : barY)
         lanes << layout::WrittenArea{QRect(bars.x, y - 12, bars.longest + bars.bmiTextOffset + 2, 20), "bar lane"};
     return lanes;
+}
+
+QRectF inkOf(const RecordingDevice &dev, const RecordingDevice::Text &t)
+{
+    const QFontMetricsF fm(t.font, const_cast<RecordingDevice *>(&dev));
+    return fm.boundingRect(t.text).translated(t.at);
+}
+
+QString describeText(const RecordingDevice &dev, const RecordingDevice::Text &t)
+{
+    const QRectF ink = inkOf(dev, t);
+    return QStringLiteral("\"%1\" at (%2, %3), ink %4,%5 %6x%7")
+        .arg(t.text)
+        .arg(t.at.x())
+        .arg(t.at.y())
+        .arg(ink.x())
+        .arg(ink.y())
+        .arg(ink.width())
+        .arg(ink.height());
+}
+
+QStringList textsRunningIntoEachOther(const RecordingDevice &dev)
+{
+    // The glyphs themselves (a line's room above and below them may be
+    // shared with the next line), with half a pixel around them: two texts need
+    // a gap between their glyphs.
+    const QVector<RecordingDevice::Text> &texts = dev.texts();
+    QVector<QRectF> inks;
+    for (const RecordingDevice::Text &t : texts) {
+        const QFontMetricsF fm(t.font, const_cast<RecordingDevice *>(&dev));
+        inks << fm.tightBoundingRect(t.text).translated(t.at).adjusted(-0.5, -0.5, 0.5, 0.5);
+    }
+    QStringList meetings;
+    for (int i = 0; i < texts.size(); ++i) {
+        if (texts[i].text.trimmed().isEmpty())
+            continue;
+        for (int j = 0; j < i; ++j) {
+            if (!texts[j].text.trimmed().isEmpty() && inks[i].intersects(inks[j]))
+                meetings << describeText(dev, texts[i]) + QStringLiteral(" runs into ") + describeText(dev, texts[j]);
+        }
+    }
+    return meetings;
 }
 
 namespace {

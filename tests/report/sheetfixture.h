@@ -19,6 +19,12 @@
 //   18.5..24, WHR 0.9 in 0.8..1.0, VFI 10, body type 5.
 report::ReportData sheetFixture();
 
+// The results at the edges of what a clinic sees, each a whole consistent
+// row: a person of 250 kg at 204 cm (BMI 60, body fat 60 %, obesity degree
+// 250 %) and one of 20 kg at 141 cm (BMI 10, body fat 3 %).
+report::ReportData heaviestFixture();
+report::ReportData lightestFixture();
+
 // Derives the ranges and pound twins again after a test changed values.
 void refresh(report::ReportData &d);
 
@@ -41,6 +47,14 @@ QVector<QRectF> boxesAtY(const RecordingDevice &dev, int y);
 // after its end.
 QVector<report::layout::WrittenArea> barLanes(const report::layout::BarGeometry &bars,
                                                const int (&barY)[report::layout::BarCount]);
+
+// Where a recorded text's glyphs are, by its font's metrics.
+QRectF inkOf(const RecordingDevice &dev, const RecordingDevice::Text &t);
+// A recorded text, where it stands and its ink, for a failure message.
+QString describeText(const RecordingDevice &dev, const RecordingDevice::Text &t);
+// Every two texts of a sheet whose ink meets, each pair described; empty
+// when no text runs into another.
+QStringList textsRunningIntoEachOther(const RecordingDevice &dev);
 
 // Drops the drawers' debug log lines (a LogRecorder still gets them).
 void quietDrawerLog();

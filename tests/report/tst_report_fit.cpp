@@ -132,23 +132,9 @@ QString withoutSpaces(QString s)
     return s;
 }
 
-// Where a recorded text's glyphs are, by its font's metrics.
-QRectF inkOf(const RecordingDevice &dev, const RecordingDevice::Text &t)
+QString describe(const RecordingDevice &dev, const RecordingDevice::Text &t)
 {
-    const QFontMetricsF fm(t.font, const_cast<RecordingDevice *>(&dev));
-    return fm.boundingRect(t.text).translated(t.at);
-}
-
-QString describe(const RecordingDevice::Text &t, const QRectF &ink)
-{
-    return QStringLiteral("\"%1\" at (%2, %3), ink %4,%5 %6x%7")
-        .arg(t.text)
-        .arg(t.at.x())
-        .arg(t.at.y())
-        .arg(ink.x())
-        .arg(ink.y())
-        .arg(ink.width())
-        .arg(ink.height());
+    return describeText(dev, t);
 }
 
 } // namespace
@@ -172,6 +158,8 @@ private slots:
     void m4AndWaterTextsClearTheirForms();
     void m4AndWaterPoundSheetsNameTheirUnit_data();
     void m4AndWaterPoundSheetsNameTheirUnit();
+    void noTextRunsIntoAnother_data();
+    void noTextRunsIntoAnother();
 };
 
 void ReportFit::initTestCase()
@@ -222,7 +210,7 @@ void ReportFit::diagnosisWrapsInsideItsArea()
         written += t.text;
         QCOMPARE(t.font.pointSize(), diagnosisFont().pointSize());
         const QRectF ink = inkOf(*dev, t);
-        QVERIFY2(QRectF(area.rect).contains(ink), qPrintable(describe(t, ink)));
+        QVERIFY2(QRectF(area.rect).contains(ink), qPrintable(describe(*dev, t)));
     }
     QVERIFY(lines > 1);
     QCOMPARE(withoutSpaces(written), withoutSpaces(diagnosis));
@@ -244,7 +232,7 @@ void ReportFit::aLongerTextStaysInsideAtALargerFont()
                 continue;
             ++lines;
             const QRectF ink = inkOf(*dev, t);
-            QVERIFY2(QRectF(area.rect).contains(ink), qPrintable(describe(t, ink)));
+            QVERIFY2(QRectF(area.rect).contains(ink), qPrintable(describe(*dev, t)));
         }
         QVERIFY(lines >= 2);
     }
@@ -294,11 +282,11 @@ void ReportFit::noTextCrossesTheForm()
     for (const RecordingDevice::Text &t : dev->texts()) {
         const QRectF ink = inkOf(*dev, t);
         if (!page.contains(ink))
-            crossings << describe(t, ink) + QStringLiteral(" leaves the page");
+            crossings << describe(*dev, t) + QStringLiteral(" leaves the page");
         for (const layout::FormRule &rule : rules) {
             const QRectF r(rule.rect);
             if (ink.intersects(r) && !r.contains(ink))
-                crossings << describe(t, ink) + QStringLiteral(" crosses the ") + QLatin1String(rule.what);
+                crossings << describe(*dev, t) + QStringLiteral(" crosses the ") + QLatin1String(rule.what);
         }
     }
     QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(QLatin1Char('\n'))));
@@ -392,21 +380,16 @@ void ReportFit::k3ExtremesStayClear()
     const QRectF page(0, 0, SheetWidth, SheetHeight);
     for (const ReportData &d : {heavy, light}) {
         const auto dev = drawSheet(Sheet::K3, d, measure, language, QStringLiteral("12"), 1.0, junren);
-        QStringList crossings;
-        QVector<QRectF> inks;
+        QStringList crossings = textsRunningIntoEachOther(*dev);
         for (const RecordingDevice::Text &t : dev->texts()) {
             const QRectF ink = inkOf(*dev, t);
             if (!page.contains(ink))
-                crossings << describe(t, ink) + QStringLiteral(" leaves the page");
+                crossings << describe(*dev, t) + QStringLiteral(" leaves the page");
             for (const layout::FormRule &rule : rules) {
                 const QRectF r(rule.rect);
                 if (ink.intersects(r) && !r.contains(ink))
-                    crossings << describe(t, ink) + QStringLiteral(" crosses the ") + QLatin1String(rule.what);
+                    crossings << describe(*dev, t) + QStringLiteral(" crosses the ") + QLatin1String(rule.what);
             }
-            for (const QRectF &other : inks)
-                if (ink.intersects(other))
-                    crossings << describe(t, ink) + QStringLiteral(" runs into another text");
-            inks << ink;
         }
         QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(QLatin1Char('\n'))));
     }
@@ -489,11 +472,11 @@ void ReportFit::m4AndWaterTextsClearTheirForms()
     for (const RecordingDevice::Text &t : dev->texts()) {
         const QRectF ink = inkOf(*dev, t);
         if (!page.contains(ink))
-            crossings << describe(t, ink) + QStringLiteral(" leaves the page");
+            crossings << describe(*dev, t) + QStringLiteral(" leaves the page");
         for (const layout::FormRule &rule : rules) {
             const QRectF r(rule.rect);
             if (ink.intersects(r) && !r.contains(ink))
-                crossings << describe(t, ink) + QStringLiteral(" crosses the ") + QLatin1String(rule.what);
+                crossings << describe(*dev, t) + QStringLiteral(" crosses the ") + QLatin1String(rule.what);
         }
     }
     QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(QLatin1Char('\n'))));
@@ -528,6 +511,48 @@ void ReportFit::m4AndWaterPoundSheetsNameTheirUnit()
     const int written = dev->count(QStringLiteral("(lb)")) + dev->count(QStringLiteral("lb"));
     QCOMPARE(written, marks ? places.size() : 0);
     QCOMPARE(dev->count(QStringLiteral("kg")) + dev->count(QStringLiteral("(kg)")), 0);
+}
+
+void ReportFit::noTextRunsIntoAnother_data()
+{
+    QTest::addColumn<int>("sheet");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("measure");
+    QTest::addColumn<QString>("junren");
+    for (Sheet sheet : {Sheet::M1, Sheet::K1, Sheet::K2, Sheet::K3, Sheet::K4, Sheet::M4, Sheet::Water, Sheet::Kid}) {
+        const QString name = sheetTagOf(sheet);
+        for (const QString &language : {Chinese, English, Portuguese})
+            for (const char *measure : {"SI", "BS"})
+                QTest::addRow("%s-%s-%s", qPrintable(name), qPrintable(language), measure)
+                    << int(sheet) << language << measure << QString();
+        if (sheet != Sheet::K2 && sheet != Sheet::Kid && sheet != Sheet::Water)
+            for (const char *measure : {"SI", "BS"})
+                QTest::addRow("%s-junren-%s", qPrintable(name), measure) << int(sheet) << Chinese << measure << Junren;
+    }
+}
+
+// Every sheet, in every language and unit, with the usual result and the
+// heaviest and lightest a clinic sees: no text runs into another (a bar's
+// value into the range column, a caption into a value).
+void ReportFit::noTextRunsIntoAnother()
+{
+    QFETCH(int, sheet);
+    QFETCH(QString, language);
+    QFETCH(QString, measure);
+    QFETCH(QString, junren);
+    const struct
+    {
+        const char *name;
+        ReportData d;
+    } results[] = {{"usual", sheetFixture()}, {"heaviest", heaviestFixture()}, {"lightest", lightestFixture()}};
+    QStringList meetings;
+    for (const auto &result : results) {
+        const auto dev = drawSheet(Sheet(sheet), result.d, measure, language, QStringLiteral("12"), 1.0, junren);
+        QVERIFY(dev->texts().size() > 20);
+        for (const QString &meeting : textsRunningIntoEachOther(*dev))
+            meetings << QLatin1String(result.name) + QStringLiteral(": ") + meeting;
+    }
+    QVERIFY2(meetings.isEmpty(), qPrintable(meetings.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(ReportFit)

@@ -93,6 +93,8 @@ private slots:
     void idLine_data();
     void idLine();
     void percentageChartDrawsTitleAndPerson();
+    void heavyWeightsFollowTheScale();
+    void closeValuesStandApart();
 
 private:
     TempWorkDir *m_dir = nullptr;
@@ -114,6 +116,14 @@ void ReportHistory::initTestCase()
                            50.0 + i, 36, 12, 10, 40};
     QVERIFY(storeRows(QStringLiteral("P14"), many));
     QVERIFY(storeRows(QStringLiteral("P120"), {row("20240615100000", 120, 60, 20, 15, 80)}));
+    // Six results of an obese person: weights above 100 kg, fat and
+    // protein close together.
+    QVERIFY(storeRows(QStringLiteral("P6"), {row("20240801100000", 98, 45, 11, 10.5, 55),
+                                             row("20240901100000", 150, 60, 12, 12, 70),
+                                             row("20241001100000", 180, 70, 13, 12.5, 80),
+                                             row("20241101100000", 200, 72, 14, 13.5, 85),
+                                             row("20241201100000", 250, 75, 15, 15, 90),
+                                             row("20241215100000", 120, 50, 12, 11.5, 60)}));
     QVERIFY(storeRows(QStringLiteral("PZ"), {row("20240715100000", 80, 40, 0, 12, 50), // no fat
                                              row("20240716100000", 80, 40, 20, 12, 50)}));
 }
@@ -239,11 +249,12 @@ void ReportHistory::noResults()
 void ReportHistory::oneResult()
 {
     const auto dev = drawChart(QStringLiteral("P120"));
-    // Weight 120 kg: above the top, so on the top limit 150.
+    // Weight 120 kg, the largest mass: the scale (500 / 120 per kg) puts it
+    // right at the top limit 150, and the water of 60 half way (y 400).
     QCOMPARE(dev->textAt(QPointF(130, 146)), QStringLiteral("120"));
     QCOMPARE(dev->textAt(QPointF(60, 146)), QStringLiteral("体重"));
-    QCOMPARE(dev->textAt(QPointF(130, 346)), QStringLiteral("60")); // water
-    QCOMPARE(dev->textAt(QPointF(60, 346)), QStringLiteral("水"));
+    QCOMPARE(dev->textAt(QPointF(130, 396)), QStringLiteral("60")); // water
+    QCOMPARE(dev->textAt(QPointF(60, 396)), QStringLiteral("水"));
     QCOMPARE(dev->textAt(QPointF(120, 670)), QStringLiteral("20240615"));
     QCOMPARE(dev->textAt(QPointF(120, 1320)), QStringLiteral("20240615"));
     // Five upper dots and one lower, all in the first column; no curve lines.
@@ -337,6 +348,42 @@ void ReportHistory::percentageChartDrawsTitleAndPerson()
     QCOMPARE(dev->find(QStringLiteral("编号:P14  姓名Lin"))->pointSize, 9);
     QVERIFY(dev->ellipses().isEmpty());
     QVERIFY(dev->lines().isEmpty());
+}
+
+// The weights above 100 kg keep their order and distance on the chart: the
+// heaviest at the top limit, the others below it in proportion, none
+// pressed flat against the top.
+void ReportHistory::heavyWeightsFollowTheScale()
+{
+    const auto dev = drawChart(QStringLiteral("P6"));
+    const double weights[] = {98, 150, 180, 200, 250, 120};
+    const double perKg = 500.0 / 250;
+    for (int i = 0; i < 6; ++i) {
+        const double y = 650 - weights[i] * perKg;
+        const QRectF dot(historychart::columnX(i) - 1, int(y - 1), 3, 3);
+        QVERIFY2(std::any_of(dev->ellipses().begin(), dev->ellipses().end(),
+                             [&](const RecordingDevice::Rect &e) { return e.rect == dot; }),
+                 qPrintable(QString::number(weights[i])));
+    }
+    const int atTop = int(std::count_if(dev->ellipses().begin(), dev->ellipses().end(),
+                                        [](const RecordingDevice::Rect &e) { return e.rect.y() <= 150; }));
+    QCOMPARE(atTop, 1);
+}
+
+// Fat and protein of nearly the same mass: their labels and values stand
+// apart, and no text of the chart runs into another.
+void ReportHistory::closeValuesStandApart()
+{
+    for (const char *person : {"P6", "P1", "P14"}) {
+        const auto dev = drawChart(QString::fromLatin1(person));
+        const RecordingDevice::Text *fat = dev->find(QStringLiteral("脂肪"));
+        const RecordingDevice::Text *protein = dev->find(QStringLiteral("蛋白质"));
+        QVERIFY(fat && protein);
+        QCOMPARE(fat->at.x(), protein->at.x());
+        QVERIFY2(fat->at.y() != protein->at.y(), person);
+        const QStringList meetings = textsRunningIntoEachOther(*dev);
+        QVERIFY2(meetings.isEmpty(), qPrintable(meetings.join(QLatin1Char('\n'))));
+    }
 }
 
 QTEST_MAIN(ReportHistory)

@@ -212,13 +212,15 @@ void ReportK1::bars()
     refresh(d);
     for (const QString &measure : {SI, BS}) {
         const auto dev = drawSheet(Sheet::K1, d, measure);
-        QCOMPARE(boxesAtY(*dev, 600), (QVector<QRectF>{QRectF(126, 600, 340, 6)}));
+        // The longest weight bar ends where its value keeps clear of the range
+        // column at 512 (512 - 134 - the widest value 40 - a gap of 4).
+        QCOMPARE(boxesAtY(*dev, 600), (QVector<QRectF>{QRectF(126, 600, 334, 6)}));
         QCOMPARE(boxesAtY(*dev, 635), (QVector<QRectF>{QRectF(126, 635, 200, 6)}));
         QCOMPARE(boxesAtY(*dev, 705), (QVector<QRectF>{QRectF(126, 705, 130, 6)}));
         QCOMPARE(boxesAtY(*dev, 740), (QVector<QRectF>{QRectF(126, 740, 10, 6)}));
         QCOMPARE(boxesAtY(*dev, 770), (QVector<QRectF>{QRectF(126, 770, 171, 6)}));
         QCOMPARE(boxesAtY(*dev, 805), (QVector<QRectF>{QRectF(126, 805, 165, 6)}));
-        QCOMPARE(dev->textsAt(QPointF(474, 603)), QStringList{measure == SI ? "500.0" : "1102.3"});
+        QCOMPARE(dev->textsAt(QPointF(468, 603)), QStringList{measure == SI ? "500.0" : "1102.3"});
         QCOMPARE(dev->textsAt(QPointF(144, 743)), QStringList{measure == SI ? "-5" : "-11.0"});
         QCOMPARE(dev->textsAt(QPointF(305, 773)), QStringList{measure == SI ? "30.7" : "67.7"});
     }

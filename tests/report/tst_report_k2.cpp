@@ -160,12 +160,12 @@ void ReportK2::texts_data()
     // Segment ranges, kg only: each arm and leg place carries its pair's range
     const QString waterArm = range(d.Water_Arm_Min, d.Water_Arm_Max);
     const QString waterLeg = range(d.Water_Leg_Min, d.Water_Leg_Max);
-    only(SI, "water trunk range", 172, 1265, range(d.Water_Trunk_Min, d.Water_Trunk_Max));
+    only(SI, "water trunk range", 160, 1265, range(d.Water_Trunk_Min, d.Water_Trunk_Max));
     only(SI, "water right arm range", 80, 1215, waterArm);
     only(SI, "water left arm range", 235, 1215, waterArm);
     only(SI, "water right leg range", 80, 1275, waterLeg);
     only(SI, "water left leg range", 235, 1275, waterLeg);
-    only(SI, "fat trunk range", 450, 1265, "[5.16-6.31]");
+    only(SI, "fat trunk range", 438, 1265, "[5.16-6.31]");
     only(SI, "fat right arm range", 355, 1215, "[0.60-0.73]");
     only(SI, "fat left arm range", 515, 1215, "[0.60-0.73]");
     only(SI, "fat right leg range", 355, 1275, "[1.55-1.89]");
@@ -231,7 +231,8 @@ void ReportK2::bars_data()
     QTest::newRow("weight at the upper bound") << "weight" << 70.0 << 50.0 << 70.0 << 126 << 200 << 334;
     QTest::newRow("weight, empty range") << "weight" << 65.0 << 60.0 << 60.0 << 126 << 10 << 144;
     QTest::newRow("weight, inverted range") << "weight" << 65.0 << 70.0 << 50.0 << 126 << 10 << 144;
-    QTest::newRow("BMI far above") << "bmi" << 60.0 << 18.5 << 24.0 << 126 << 340 << 476;
+    // The longest bar keeps its value clear of the range column at 512.
+    QTest::newRow("BMI far above") << "bmi" << 60.0 << 18.5 << 24.0 << 126 << 332 << 468;
     QTest::newRow("BMI far below") << "bmi" << 1.0 << 18.5 << 24.0 << 126 << 10 << 146;
     QTest::newRow("BMI no number") << "bmi" << std::numeric_limits<double>::quiet_NaN() << 18.5 << 24.0 << 126 << 10
                                    << 146;

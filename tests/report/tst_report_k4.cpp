@@ -207,7 +207,9 @@ void ReportK4::bars_data()
     QTest::newRow("muscle at the lower bound") << "muscle" << 44.0 << 130;
     QTest::newRow("muscle at the middle") << "muscle" << 48.0 << 165;
     QTest::newRow("muscle at the upper bound") << "muscle" << 52.0 << 200;
-    QTest::newRow("muscle far above") << "muscle" << 500.0 << 340;
+    // The longest bar keeps its value clear of the range column at 512
+    // (512 - 140 - the widest value 40 - a gap of 4).
+    QTest::newRow("muscle far above") << "muscle" << 500.0 << 328;
     QTest::newRow("muscle far below") << "muscle" << 1.0 << 10;
     QTest::newRow("trunk fat at half the fat upper bound") << "trunk fat" << 7.0 << 200;
     QTest::newRow("trunk fat at half the fat lower bound") << "trunk fat" << 3.5 << 130;
@@ -215,7 +217,7 @@ void ReportK4::bars_data()
     QTest::newRow("visceral fat 5") << "vfi" << 5.0 << 130;
     QTest::newRow("visceral fat 7.5") << "vfi" << 7.5 << 165;
     QTest::newRow("visceral fat 10") << "vfi" << 10.0 << 200;
-    QTest::newRow("visceral fat 30") << "vfi" << 30.0 << 340;
+    QTest::newRow("visceral fat 30") << "vfi" << 30.0 << 328;
 }
 
 void ReportK4::bars()

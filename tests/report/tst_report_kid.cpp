@@ -115,10 +115,11 @@ void ReportKid::texts_data()
     both("fat range", 212, 310, "[7.0-14.0]", "[15.4-30.9]");
     both("water range", 212, 410, "[36.0-44.0]", "[79.4-97.0]");
     both("diagnosis", 130, 530, "体脂率正常");
-    // Bars: weight and height far above their ranges (340 long), body fat
+    // Bars: weight and height far above their ranges (334 long, so that
+    // their values keep clear of the range column at 512), body fat
     // at its middle, bone at its lower bound, BMI at its middle.
-    both("weight bar", 474, 603, "70.0", "154.3");
-    both("height bar", 474, 638, "175.0");
+    both("weight bar", 468, 603, "70.0", "154.3");
+    both("height bar", 468, 638, "175.0");
     both("body fat bar", 299, 673, "15");
     both("bone bar", 264, 708, "3", "6.6");
     both("skeletal muscle bar", 299, 773, "30", "66.1");
@@ -361,7 +362,7 @@ void ReportKid::barsHideTogether()
     dev = drawKid(d);
     QVERIFY(boxesAtY(*dev, 600).isEmpty());
     QVERIFY(dev->textsAt(QPointF(512, 600)).isEmpty());
-    QVERIFY(hasBox(*dev, 126, 635, 340, 6)); // height
+    QVERIFY(hasBox(*dev, 126, 635, 334, 6)); // height, its value clear of the ranges
     QCOMPARE(boxesAtY(*dev, 840).size(), 0); // no waist-hip row
 }
 

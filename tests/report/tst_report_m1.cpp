@@ -233,20 +233,22 @@ void ReportM1::bars_data()
     QTest::addColumn<double>("max");
     QTest::addColumn<int>("length");
 
-    // Range 10..24: middle 17, five pixels per unit
+    // Range 10..24: middle 17, five pixels per unit. The longest bar (340)
+    // ends early enough that the widest value ("888.8", 40 wide) and a gap
+    // of 4 keep clear of the range column at 512: 512 - 136 - 44 = 332.
     QTest::newRow("middle") << 17.0 << 10.0 << 24.0 << 165;
     QTest::newRow("upper bound") << 24.0 << 10.0 << 24.0 << 200;
     QTest::newRow("lower bound") << 10.0 << 10.0 << 24.0 << 130;
-    QTest::newRow("far above") << 100.0 << 10.0 << 24.0 << 340;
+    QTest::newRow("far above") << 100.0 << 10.0 << 24.0 << 332;
     QTest::newRow("far below") << -20.0 << 10.0 << 24.0 << 10;
     QTest::newRow("truncated") << 18.9 << 10.0 << 24.0 << 174;
     QTest::newRow("collapsed range") << 17.0 << 17.0 << 17.0 << 10;
     QTest::newRow("collapsed range, value above it") << 20.0 << 17.0 << 17.0 << 10;
-    QTest::newRow("infinite value") << std::numeric_limits<double>::infinity() << 10.0 << 24.0 << 340;
+    QTest::newRow("infinite value") << std::numeric_limits<double>::infinity() << 10.0 << 24.0 << 332;
     QTest::newRow("minus infinite value") << -std::numeric_limits<double>::infinity() << 10.0 << 24.0 << 10;
     QTest::newRow("value no number") << std::numeric_limits<double>::quiet_NaN() << 10.0 << 24.0 << 10;
     QTest::newRow("range no number") << 17.0 << std::numeric_limits<double>::quiet_NaN() << 24.0 << 10;
-    QTest::newRow("huge value") << 1e300 << 10.0 << 24.0 << 340;
+    QTest::newRow("huge value") << 1e300 << 10.0 << 24.0 << 332;
 }
 
 void ReportM1::bars()

@@ -214,10 +214,12 @@ void ReportM4::barLengths_data()
     QTest::addColumn<int>("length");
 
     QTest::newRow("muscle at its middle") << "Muscle" << "男" << 48.0 << 592 << 165;
-    QTest::newRow("muscle far above") << "Muscle" << "男" << 1000.0 << 592 << 350;
+    // The longest range bar keeps its value clear of the range column at
+    // 510 (510 - 140 - the widest value 42 in the large font - a gap of 4).
+    QTest::newRow("muscle far above") << "Muscle" << "男" << 1000.0 << 592 << 324;
     QTest::newRow("BMI 21") << "BMI" << "男" << 21.0 << 782 << 165;
     QTest::newRow("BMI 24") << "BMI" << "男" << 24.0 << 782 << 200;
-    QTest::newRow("BMI 40 clamped") << "BMI" << "男" << 40.0 << 782 << 350;
+    QTest::newRow("BMI 40 clamped") << "BMI" << "男" << 40.0 << 782 << 324;
     QTest::newRow("BMI not a number") << "BMI" << "男" << std::numeric_limits<double>::quiet_NaN() << 782 << 10;
     QTest::newRow("PBF 15 of a man") << "PBF" << "男" << 15.0 << 820 << 165;
     QTest::newRow("PBF 22.5 of a woman") << "PBF" << "女" << 22.5 << 820 << 165;
@@ -345,6 +347,10 @@ void ReportM4::limbMarks_data()
     QTest::newRow("weak arms, strong legs") << 1.0 << 1.0 << 10.0 << 10.0 << 635 << 675 << 645;
     QTest::newRow("all limbs 0") << 0.0 << 0.0 << 0.0 << 0.0 << 635 << 635 << 665;
     QTest::newRow("left side far stronger") << 8.0 << 1.0 << 12.0 << 1.0 << 655 << 655 << 665;
+    // The size of the difference counts, whichever side is heavier.
+    QTest::newRow("right side far stronger") << 1.0 << 8.0 << 1.0 << 12.0 << 655 << 655 << 665;
+    QTest::newRow("5 kg left, 20 kg right") << 2.0 << 7.0 << 3.0 << 13.0 << 655 << 655 << 665;
+    QTest::newRow("right side a little stronger") << 4.0 << 4.5 << 8.0 << 8.5 << 655 << 655 << 645;
 }
 
 void ReportM4::limbMarks()

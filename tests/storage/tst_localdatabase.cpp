@@ -26,6 +26,8 @@ private slots:
     void olderDatabaseIsMended();
     void onlyTheProgramsFileIsMended_data();
     void onlyTheProgramsFileIsMended();
+    void waterFormEdemaUnitIsMended_data();
+    void waterFormEdemaUnitIsMended();
 };
 
 void TestLocalDatabase::splitStatements_data()
@@ -338,6 +340,42 @@ void TestLocalDatabase::onlyTheProgramsFileIsMended()
     QSqlQuery mark(QStringLiteral("pragma application_id"));
     QVERIFY(mark.next());
     QCOMPARE(mark.value(0).toInt(), localdb::applicationId());
+void TestLocalDatabase::waterFormEdemaUnitIsMended_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<double>("stored");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("the water form as an earlier version shipped it") << 5 << 17.0 << 3040.0;
+    QTest::newRow("the water form as shipped now") << 5 << 3040.0 << 3040.0;
+    QTest::newRow("a unit set by hand") << 5 << 2500.0 << 2500.0;
+    QTest::newRow("the K2 form keeps its visceral-fat unit") << 2 << 17.0 << 17.0;
+}
+
+// The water form's edema bar unit an earlier schema copied from the K2 form
+// is mended when the database is opened; anything else is left alone.
+void TestLocalDatabase::waterFormEdemaUnitIsMended()
+{
+    QFETCH(int, row);
+    QFETCH(double, stored);
+    QFETCH(double, expected);
+    TempWorkDir dir;
+    QVERIFY(localdb::openDefault().ok);
+    QSqlQuery fresh(QStringLiteral("select VFILineUnit from Print where id = 5"));
+    QVERIFY(fresh.next());
+    QCOMPARE(fresh.value(0).toDouble(), 3040.0);
+    QSqlQuery q;
+    q.prepare(QStringLiteral("update Print set VFILineUnit = ? where id = ?"));
+    q.addBindValue(stored);
+    q.addBindValue(row);
+    QVERIFY(q.exec());
+    closeDefaultDatabase();
+
+    QVERIFY(localdb::openDefault().ok);
+    QSqlQuery after;
+    after.prepare(QStringLiteral("select VFILineUnit from Print where id = ?"));
+    after.addBindValue(row);
+    QVERIFY(after.exec() && after.next());
+    QCOMPARE(after.value(0).toDouble(), expected);
 }
 
 QTEST_MAIN(TestLocalDatabase)
