@@ -340,6 +340,8 @@ void TestLocalDatabase::onlyTheProgramsFileIsMended()
     QSqlQuery mark(QStringLiteral("pragma application_id"));
     QVERIFY(mark.next());
     QCOMPARE(mark.value(0).toInt(), localdb::applicationId());
+}
+
 void TestLocalDatabase::waterFormEdemaUnitIsMended_data()
 {
     QTest::addColumn<int>("row");
