@@ -1,9 +1,12 @@
 #include "benchdata.h"
 
+#include <algorithm>
+
 #include "localdatabase.h"
 
 #include <QDateTime>
 #include <QStringList>
+#include <QTextStream>
 #include <QVariant>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -96,4 +99,37 @@ bool makeBigDatabase(const QString &path, int persons, int results, QString *err
     }
     QSqlDatabase::removeDatabase(connection);
     return ok;
+}
+
+QVector<int> benchSizes(int argc, char *argv[], int arg)
+{
+    if (argc <= arg)
+        return {1000, 10000, 100000, 200000};
+    QVector<int> sizes;
+    for (const QString &n : QString::fromLocal8Bit(argv[arg]).split(QLatin1Char(',')))
+        sizes << std::max(1, n.toInt());
+    return sizes;
+}
+
+void printSideBySide(QTextStream &out, const QString &sizeName, const QString &oursName,
+                     const QVector<SideBySide> &rows)
+{
+    if (rows.isEmpty())
+        return;
+    const SideBySide &base = rows.first();
+    out << QStringLiteral("%1 %2 %3 %4 %5 %6\n")
+               .arg(sizeName, 8)
+               .arg(oursName, 10)
+               .arg(QStringLiteral("growth"), 7)
+               .arg(QStringLiteral("sqlite3 ms"), 11)
+               .arg(QStringLiteral("growth"), 7)
+               .arg(QStringLiteral("ratio"), 7);
+    for (const SideBySide &f : rows)
+        out << QStringLiteral("%1 %2 %3 %4 %5 %6\n")
+                   .arg(f.size, 8)
+                   .arg(f.ours, 10, 'f', 1)
+                   .arg(f.ours / base.ours, 7, 'f', 2)
+                   .arg(f.theirs, 11, 'f', 1)
+                   .arg(f.theirs / base.theirs, 7, 'f', 2)
+                   .arg(f.ours / f.theirs, 7, 'f', 2);
 }
