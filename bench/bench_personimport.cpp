@@ -34,12 +34,6 @@ namespace {
 
 int persons = 10000; // of the size being measured
 
-double median(QVector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.at(v.size() / 2);
-}
-
 int personCount(const QSqlDatabase &db)
 {
     QSqlQuery q(QStringLiteral("select count(*) from Person"), db);
@@ -155,16 +149,14 @@ int main(int argc, char *argv[])
             f.open(QIODevice::WriteOnly);
             f.write(file);
         }
-        QVector<double> ours, theirs;
-        for (int i = 0; i < rounds; ++i) {
-            ours << dialogImport(fresh, dir.filePath(QStringLiteral("ours.db")), csvPath);
-            theirs << sqliteImport(fresh, dir.filePath(QStringLiteral("theirs.db")), csvPath);
-        }
-        if (ours.contains(-1) || theirs.contains(-1)) {
+        const std::optional<SideBySide> figures = measureSideBySide(
+            size, rounds, [&] { return dialogImport(fresh, dir.filePath(QStringLiteral("ours.db")), csvPath); },
+            [&] { return sqliteImport(fresh, dir.filePath(QStringLiteral("theirs.db")), csvPath); });
+        if (!figures) {
             out << "an import failed (is sqlite3 installed?)\n";
             return 1;
         }
-        all.append({size, median(ours), median(theirs)});
+        all << *figures;
     }
     out << QStringLiteral("person import through the person list dialog beside sqlite3 .import of the same file, "
                           "median of %1 rounds; growth = figure / figure at %2 persons\n")

@@ -133,3 +133,18 @@ void printSideBySide(QTextStream &out, const QString &sizeName, const QString &o
                    .arg(f.theirs / base.theirs, 7, 'f', 2)
                    .arg(f.ours / f.theirs, 7, 'f', 2);
 }
+
+std::optional<SideBySide> measureSideBySide(int size, int rounds, const std::function<double()> &ours,
+                                            const std::function<double()> &theirs)
+{
+    QVector<double> a, b;
+    for (int i = 0; i < rounds; ++i) {
+        a << ours();
+        b << theirs();
+    }
+    if (a.isEmpty() || a.contains(-1) || b.contains(-1))
+        return std::nullopt;
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    return SideBySide{size, a.at(a.size() / 2), b.at(b.size() / 2)};
+}

@@ -3,6 +3,9 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+#include <optional>
+
 class QTextStream;
 
 // Writes a database made from the schema at `path`, filled with `persons`
@@ -20,6 +23,11 @@ struct SideBySide
     int size = 0;
     double ours = 0, theirs = 0;
 };
+
+// Runs `ours` and `theirs` (each timing one run in ms, -1 when it failed)
+// `rounds` times in turn: their medians at `size`, nothing when a run failed.
+std::optional<SideBySide> measureSideBySide(int size, int rounds, const std::function<double()> &ours,
+                                            const std::function<double()> &theirs);
 
 // Prints `rows` as a table: the size (`sizeName`), ours (`oursName`) with its
 // growth from the first size, sqlite3's with its growth, and their ratio.
