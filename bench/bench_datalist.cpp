@@ -164,12 +164,7 @@ int main(int argc, char *argv[])
     RecordingNotifier notifier; // no message box waits for a click
     ScriptedFileDialogs files;
     const int rounds = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 3;
-    QVector<int> sizes{1000, 10000, 100000, 200000};
-    if (argc > 2) {
-        sizes.clear();
-        for (const QString &n : QString::fromLocal8Bit(argv[2]).split(QLatin1Char(',')))
-            sizes << n.toInt();
-    }
+    const QVector<int> sizes = benchSizes(argc, argv, 2);
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});

@@ -9,6 +9,7 @@
 // Prints the median of each, its growth from the smallest size beside
 // sqlite3's, and their ratio (the import should stay within 5 times
 // sqlite3's).
+#include "benchdata.h"
 #include "localdatabase.h"
 #include "messagelog.h"
 #include "personcsv.h"
@@ -32,12 +33,6 @@
 namespace {
 
 int persons = 10000; // of the size being measured
-
-double median(QVector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.at(v.size() / 2);
-}
 
 int personCount(const QSqlDatabase &db)
 {
@@ -130,24 +125,14 @@ int main(int argc, char *argv[])
     messagelog::truncateLog();
     messagelog::install();
 
-    QVector<int> sizes{1000, 10000, 100000, 200000};
-    if (argc > 2) {
-        sizes.clear();
-        for (const QString &n : QString::fromLocal8Bit(argv[2]).split(QLatin1Char(',')))
-            sizes << n.toInt();
-    }
+    const QVector<int> sizes = benchSizes(argc, argv, 2);
     const QString fresh = dir.filePath(QStringLiteral("fresh.db"));
     QString error;
     if (!localdb::writeFreshDatabase(fresh, &error)) {
         out << "cannot make the database: " << error << "\n";
         return 1;
     }
-    struct Figures
-    {
-        int size = 0;
-        double ours = 0, theirs = 0;
-    };
-    QVector<Figures> all;
+    QVector<SideBySide> all;
     for (const int size : sizes) {
         persons = size;
         QByteArray file = personcsv::header().toUtf8() + "\r\n";
@@ -164,37 +149,20 @@ int main(int argc, char *argv[])
             f.open(QIODevice::WriteOnly);
             f.write(file);
         }
-        QVector<double> ours, theirs;
-        for (int i = 0; i < rounds; ++i) {
-            ours << dialogImport(fresh, dir.filePath(QStringLiteral("ours.db")), csvPath);
-            theirs << sqliteImport(fresh, dir.filePath(QStringLiteral("theirs.db")), csvPath);
-        }
-        if (ours.contains(-1) || theirs.contains(-1)) {
+        const std::optional<SideBySide> figures = measureSideBySide(
+            size, rounds, [&] { return dialogImport(fresh, dir.filePath(QStringLiteral("ours.db")), csvPath); },
+            [&] { return sqliteImport(fresh, dir.filePath(QStringLiteral("theirs.db")), csvPath); });
+        if (!figures) {
             out << "an import failed (is sqlite3 installed?)\n";
             return 1;
         }
-        all.append({size, median(ours), median(theirs)});
+        all << *figures;
     }
-    const Figures &base = all.first();
     out << QStringLiteral("person import through the person list dialog beside sqlite3 .import of the same file, "
                           "median of %1 rounds; growth = figure / figure at %2 persons\n")
                .arg(rounds)
-               .arg(base.size);
-    out << QStringLiteral("%1 %2 %3 %4 %5 %6\n")
-               .arg(QStringLiteral("persons"), 8)
-               .arg(QStringLiteral("dialog ms"), 10)
-               .arg(QStringLiteral("growth"), 7)
-               .arg(QStringLiteral("sqlite3 ms"), 11)
-               .arg(QStringLiteral("growth"), 7)
-               .arg(QStringLiteral("ratio"), 7);
-    for (const Figures &f : all)
-        out << QStringLiteral("%1 %2 %3 %4 %5 %6\n")
-                   .arg(f.size, 8)
-                   .arg(f.ours, 10, 'f', 1)
-                   .arg(f.ours / base.ours, 7, 'f', 2)
-                   .arg(f.theirs, 11, 'f', 1)
-                   .arg(f.theirs / base.theirs, 7, 'f', 2)
-                   .arg(f.ours / f.theirs, 7, 'f', 2);
+               .arg(all.first().size);
+    printSideBySide(out, QStringLiteral("persons"), QStringLiteral("dialog ms"), all);
     out << "ratio limit 5\n";
     return 0;
 }

@@ -61,12 +61,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     RecordingNotifier notifier; // no message box waits for a click
     const int rounds = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 5;
-    QVector<int> sizes{1000, 10000, 100000, 200000};
-    if (argc > 2) {
-        sizes.clear();
-        for (const QString &n : QString::fromLocal8Bit(argv[2]).split(QLatin1Char(',')))
-            sizes << n.toInt();
-    }
+    const QVector<int> sizes = benchSizes(argc, argv, 2);
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
     // "Person " is in every name: the search matches all of them.

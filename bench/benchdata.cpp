@@ -1,9 +1,12 @@
 #include "benchdata.h"
 
+#include <algorithm>
+
 #include "localdatabase.h"
 
 #include <QDateTime>
 #include <QStringList>
+#include <QTextStream>
 #include <QVariant>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -69,6 +72,8 @@ bool makeBigDatabase(const QString &path, int persons, int results, QString *err
                     value = p % 2 ? QStringLiteral("女") : QStringLiteral("男");
                 else if (column == QLatin1String("BirthYear"))
                     value = 1940 + p % 70;
+                else if (column == QLatin1String("Height"))
+                    value = QString::number(150.0 + p % 40, 'f', 1);
                 else if (column == QLatin1String("TestDate"))
                     value = at.toString(QStringLiteral("yyyy-MM-dd"));
                 else if (column == QLatin1String("DeviceType"))
@@ -96,4 +101,52 @@ bool makeBigDatabase(const QString &path, int persons, int results, QString *err
     }
     QSqlDatabase::removeDatabase(connection);
     return ok;
+}
+
+QVector<int> benchSizes(int argc, char *argv[], int arg)
+{
+    if (argc <= arg)
+        return {1000, 10000, 100000, 200000};
+    QVector<int> sizes;
+    for (const QString &n : QString::fromLocal8Bit(argv[arg]).split(QLatin1Char(',')))
+        sizes << std::max(1, n.toInt());
+    return sizes;
+}
+
+void printSideBySide(QTextStream &out, const QString &sizeName, const QString &oursName,
+                     const QVector<SideBySide> &rows)
+{
+    if (rows.isEmpty())
+        return;
+    const SideBySide &base = rows.first();
+    out << QStringLiteral("%1 %2 %3 %4 %5 %6\n")
+               .arg(sizeName, 8)
+               .arg(oursName, 10)
+               .arg(QStringLiteral("growth"), 7)
+               .arg(QStringLiteral("sqlite3 ms"), 11)
+               .arg(QStringLiteral("growth"), 7)
+               .arg(QStringLiteral("ratio"), 7);
+    for (const SideBySide &f : rows)
+        out << QStringLiteral("%1 %2 %3 %4 %5 %6\n")
+                   .arg(f.size, 8)
+                   .arg(f.ours, 10, 'f', 1)
+                   .arg(f.ours / base.ours, 7, 'f', 2)
+                   .arg(f.theirs, 11, 'f', 1)
+                   .arg(f.theirs / base.theirs, 7, 'f', 2)
+                   .arg(f.ours / f.theirs, 7, 'f', 2);
+}
+
+std::optional<SideBySide> measureSideBySide(int size, int rounds, const std::function<double()> &ours,
+                                            const std::function<double()> &theirs)
+{
+    QVector<double> a, b;
+    for (int i = 0; i < rounds; ++i) {
+        a << ours();
+        b << theirs();
+    }
+    if (a.isEmpty() || a.contains(-1) || b.contains(-1))
+        return std::nullopt;
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    return SideBySide{size, a.at(a.size() / 2), b.at(b.size() / 2)};
 }

@@ -76,7 +76,11 @@ bool truncateLog()
 
 void install()
 {
-    previousMessageHandler = qInstallMessageHandler(logMessageHandler);
+    const QtMessageHandler previous = qInstallMessageHandler(logMessageHandler);
+    // Installed again (a second start in the same process): it still hands
+    // on to the handler it found first, never to itself.
+    if (previous != logMessageHandler)
+        previousMessageHandler = previous;
 }
 
 } // namespace messagelog

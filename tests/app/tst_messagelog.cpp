@@ -88,6 +88,7 @@ void TestMessageLog::handlerAppendsRecordsAfterTruncation()
     QCOMPARE(readFile(messagelog::logFileName()), QByteArray());
 
     messagelog::install();
+    messagelog::install(); // a second start in the same process: still one record each
     qDebug() << "first" << 1;
     qWarning("second %s", "50%1");
     qInstallMessageHandler(nullptr);

@@ -394,6 +394,9 @@ void TestResultDlg::sortingKeepsTheChoice()
     QCOMPARE(listed(dialog), (QStringList{"20260101000001", "20260101000003", "20260101000002"}));
     QCOMPARE(dialog.selectedTestIDs(), QStringList{"20260101000003"});
     QVERIFY(dialog.tableView->selectionModel()->isRowSelected(1, QModelIndex()));
+    // "全选" hands every row over in the order shown.
+    dialog.selectAllButton->click();
+    QCOMPARE(dialog.selectedTestIDs(), (QStringList{"20260101000001", "20260101000003", "20260101000002"}));
     // A search lists its rows in their own order, none chosen.
     dialog.searchEdit->clear();
     dialog.searchButton->click();

@@ -252,9 +252,19 @@ void resultdlg::selectAllRows()
 
 QStringList resultdlg::selectedTestIDs(QString *error) const
 {
-    if (m_everyRow)
-        return records::viewTestIDs(m_view, m_leftOut, error);
     QStringList out;
+    if (m_everyRow) {
+        // Every row of the list as it stands (also sorted by a caption),
+        // less those unticked since.
+        Q_UNUSED(error)
+        out.reserve(model->rowCount());
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QString testID = testIdAt(row);
+            if (!m_leftOut.contains(testID))
+                out << testID;
+        }
+        return out;
+    }
     for (const QModelIndex &index : tableView->selectionModel()->selectedRows(records::testIdColumn(m_view)))
         out << testIdAt(index.row());
     return out;

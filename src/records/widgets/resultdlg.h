@@ -66,7 +66,8 @@ public:
     // unticked since.
     bool everyRowSelected() const { return m_everyRow; }
     // The TestIDs of the selected rows: in the order the selection reports
-    // them, or, after "全选", every row of the list in its order.
+    // them, or, after "全选", every row of the list in its order (as sorted),
+    // less those unticked since.
     QStringList selectedTestIDs(QString *error = nullptr) const;
 
 signals:
