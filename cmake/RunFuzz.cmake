@@ -1,16 +1,16 @@
-# Configures and builds a fuzz target project with clang, then runs its
-# target for a bounded time. Run by the tests link_fuzz and inputs_fuzz:
-#   cmake -DSOURCE_DIR=<project folder> -DBUILD_DIR=<build folder> -DCXX=<clang++>
-#         -DFUZZER=<fuzz executable> [-DQT5_DIR=<Qt5 config folder>] [-DSECONDS=20]
-#         [-DMAX_LEN=1024] -P RunFuzz.cmake
-# SECONDS 0 only builds. Fails on a build error or on any crash the fuzzer
-# finds (the input that made it is left in <build folder>/artifacts). The
-# seeds are the files in <project folder>/seeds.
-if(NOT CXX)
-  message(FATAL_ERROR "clang++ was not found; install the packages of scripts/packages.txt")
-endif()
+# Runs a fuzz target, built by the build (BuildFuzz.cmake), for a bounded
+# time. Run by the tests link_fuzz and inputs_fuzz:
+#   cmake -DSOURCE_DIR=<project folder> -DBUILD_DIR=<build folder>
+#         -DFUZZER=<fuzz executable> [-DSECONDS=20] [-DMAX_LEN=1024]
+#         [-DSUPPRESSIONS=<LeakSanitizer suppressions>] -P RunFuzz.cmake
+# Fails on any crash or leak the fuzzer finds (the input that made it is left
+# in <build folder>/artifacts). The seeds are the files in
+# <project folder>/seeds.
 if(NOT FUZZER)
-  message(FATAL_ERROR "FUZZER names the fuzz executable to build and run")
+  message(FATAL_ERROR "FUZZER names the fuzz executable to run")
+endif()
+if(NOT EXISTS "${BUILD_DIR}/${FUZZER}")
+  message(FATAL_ERROR "${BUILD_DIR}/${FUZZER} is not built: build the project first (cmake --build .)")
 endif()
 if(NOT DEFINED SECONDS)
   set(SECONDS 20)
@@ -18,24 +18,9 @@ endif()
 if(NOT DEFINED MAX_LEN)
   set(MAX_LEN 1024)
 endif()
-
-set(qt_arg "")
-if(QT5_DIR)
-  set(qt_arg "-DQt5_DIR=${QT5_DIR}")
-endif()
-execute_process(
-  COMMAND "${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${BUILD_DIR}"
-          "-DCMAKE_CXX_COMPILER=${CXX}" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${qt_arg}
-  RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "configuring the fuzz target failed")
-endif()
-execute_process(COMMAND "${CMAKE_COMMAND}" --build "${BUILD_DIR}" -j 2 RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "building the fuzz target failed")
-endif()
-if(SECONDS EQUAL 0)
-  return()
+set(lsan "")
+if(SUPPRESSIONS)
+  set(lsan "LSAN_OPTIONS=suppressions=${SUPPRESSIONS}:print_suppressions=0")
 endif()
 
 # A fresh corpus each run; the seeds in the source tree are only read.
@@ -43,7 +28,7 @@ set(corpus "${BUILD_DIR}/corpus")
 file(REMOVE_RECURSE "${corpus}" "${BUILD_DIR}/artifacts")
 file(MAKE_DIRECTORY "${corpus}" "${BUILD_DIR}/artifacts")
 execute_process(
-  COMMAND "${CMAKE_COMMAND}" -E env UBSAN_OPTIONS=print_stacktrace=1
+  COMMAND "${CMAKE_COMMAND}" -E env UBSAN_OPTIONS=print_stacktrace=1 ${lsan}
           "${BUILD_DIR}/${FUZZER}" -max_total_time=${SECONDS} -max_len=${MAX_LEN} -timeout=10
           -rss_limit_mb=2048 "-artifact_prefix=${BUILD_DIR}/artifacts/" -print_final_stats=1
           "${corpus}" "${SOURCE_DIR}/seeds"

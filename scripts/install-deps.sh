@@ -3,13 +3,18 @@
 # As root it runs apt-get itself; otherwise it prints the one command to run.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-missing=()
+wanted=()
 while read -r pkg; do
   case "$pkg" in ''|'#'*) continue ;; esac
-  if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$pkg")
-  fi
+  wanted+=("$pkg")
 done < "$here/packages.txt"
+# One dpkg-query for the whole list: every build runs this.
+installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${wanted[@]}" 2>/dev/null \
+            | awk '$NF == "installed" { print $1 }' || true)
+missing=()
+for pkg in "${wanted[@]}"; do
+  grep -qxF "$pkg" <<<"$installed" || missing+=("$pkg")
+done
 
 [ "${#missing[@]}" -eq 0 ] && exit 0
 

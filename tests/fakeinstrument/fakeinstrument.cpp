@@ -401,6 +401,7 @@ void FakeInstrument::onNewConnection()
             m_socket->deleteLater();
         }
         m_socket = s;
+        ++m_clientsAccepted;
         m_tcpReader.clear();
         resetOut(Link::Tcp);
         connect(s, &QTcpSocket::readyRead, this, &FakeInstrument::onSocketReadable);
@@ -1275,6 +1276,10 @@ void FakeInstrument::logLine(const QString &line)
 
 void FakeInstrument::logBytes(Link link, const char *dir, const QByteArray &bytes, const QString &note)
 {
+    if (qstrcmp(dir, "RX") == 0)
+        m_bytesRead[int(link)] += bytes.size();
+    else if (qstrcmp(dir, "TX") == 0)
+        m_bytesWritten[int(link)] += bytes.size();
     QString line = QStringLiteral("%1 %2 %3")
                        .arg(link == Link::Serial ? QStringLiteral("serial") : QStringLiteral("tcp"),
                             QString::fromLatin1(dir), QString::fromLatin1(bytes.toHex(' ')));

@@ -167,6 +167,13 @@ public:
     bool repliesWritten() const;
     // Lines of the log that record what was written (" TX ").
     QStringList writes() const;
+    // Bytes read from and written to a link so far, over every connection
+    // (what the log shows as RX and TX), and the TCP clients accepted so far:
+    // a client can tell from them that every byte it sent has been read and
+    // answered, and every answer has been written.
+    qint64 bytesRead(Link link) const { return m_bytesRead[int(link)]; }
+    qint64 bytesWritten(Link link) const { return m_bytesWritten[int(link)]; }
+    int clientsAccepted() const { return m_clientsAccepted; }
 
 signals:
     void commandReceived(FakeInstrument::Link link, const QString &command);
@@ -298,6 +305,9 @@ private:
     bool m_netBatchOn = false;
     int m_clothes = -1;
     int m_delivered = 0;
+    qint64 m_bytesRead[2] = {0, 0};
+    qint64 m_bytesWritten[2] = {0, 0};
+    int m_clientsAccepted = 0;
 
     // serial line
     int m_master = -1;

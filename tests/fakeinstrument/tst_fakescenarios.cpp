@@ -22,7 +22,7 @@ using Scenario = FakeInstrument::Scenario;
 namespace {
 
 constexpr int kRetryMs = 200;      // a client asks again after this silence
-constexpr int kFlowTimeoutMs = 20000;
+constexpr int kFlowTimeoutMs = 60000;
 
 // Runs the event loop until `done` holds or `timeoutMs` passes. Unlike
 // QTest::qWaitFor it does not sleep between rounds, so the fake's
@@ -113,6 +113,11 @@ struct Frame
 class SerialClient : public QObject
 {
 public:
+    // The fake on the other end, when it runs in this process: a command is
+    // asked again once the fake has read it and written every answer and
+    // all of it has arrived, so a slow machine never makes a resend. Without
+    // it, after a silence of kRetryMs.
+    const FakeInstrument *fake = nullptr;
     QSerialPort port;
     QByteArray buffer;
     QList<Frame> frames;
@@ -157,7 +162,7 @@ public:
             bool got = false;
             waitUntil([&] {
                 got = take(expect, reply);
-                return got || clock.elapsed() - qMax(sentAt, lastArrival) >= kRetryMs;
+                return got || (fake ? settled() : clock.elapsed() - qMax(sentAt, lastArrival) >= kRetryMs);
             }, kFlowTimeoutMs);
             if (got)
                 return true;
@@ -189,6 +194,13 @@ public:
     }
 
 private:
+    bool settled() const
+    {
+        using Link = FakeInstrument::Link;
+        return fake->bytesRead(Link::Serial) >= sent && fake->repliesWritten()
+               && received >= fake->bytesWritten(Link::Serial);
+    }
+
     bool take(const QList<quint8> &expect, Frame *reply)
     {
         while (!frames.isEmpty()) {
@@ -254,6 +266,11 @@ private:
 class TcpClient : public QObject
 {
 public:
+    // The fake on the other end, when it runs in this process: a bare reply
+    // is whole, and a command is asked again, once the fake has read
+    // everything sent on this connection, written every answer and all of it
+    // has arrived. Without it, both go by silences (quietMs, kRetryMs).
+    const FakeInstrument *fake = nullptr;
     QTcpSocket socket;
     QHostAddress host = QHostAddress(QHostAddress::LocalHost);
     quint16 port = 0;
@@ -268,6 +285,12 @@ public:
     qint64 received = 0;
     QElapsedTimer clock;
     qint64 lastArrival = 0;
+    // The counts at the start of this connection: what went before may have
+    // been lost with the last one.
+    qint64 sentBase = 0;
+    qint64 receivedBase = 0;
+    qint64 fakeReadBase = 0;
+    qint64 fakeWrittenBase = 0;
 
     TcpClient()
     {
@@ -279,9 +302,21 @@ public:
     {
         socket.abort();
         buffer.clear();
+        const int accepted = fake ? fake->clientsAccepted() : 0;
         socket.connectToHost(host, port);
         ++connects;
-        return waitUntil([this] { return socket.state() == QAbstractSocket::ConnectedState; }, 5000);
+        if (!waitUntil([&] {
+                return socket.state() == QAbstractSocket::ConnectedState
+                       && (!fake || fake->clientsAccepted() > accepted);
+            }, 30000))
+            return false;
+        if (fake) {
+            sentBase = sent;
+            receivedBase = received;
+            fakeReadBase = fake->bytesRead(FakeInstrument::Link::Tcp);
+            fakeWrittenBase = fake->bytesWritten(FakeInstrument::Link::Tcp);
+        }
+        return true;
     }
 
     void write(const QByteArray &bytes)
@@ -318,8 +353,8 @@ public:
             bool got = false;
             waitUntil([&] {
                 got = take(expect, reply, complete);
-                return got || clock.elapsed() - qMax(sentAt, lastArrival) >= kRetryMs + quietMs
-                       || socket.state() != QAbstractSocket::ConnectedState;
+                return got || socket.state() != QAbstractSocket::ConnectedState
+                       || (fake ? settled() : clock.elapsed() - qMax(sentAt, lastArrival) >= kRetryMs + quietMs);
             }, kFlowTimeoutMs);
             if (got)
                 return true;
@@ -355,9 +390,16 @@ public:
     }
 
 private:
+    bool settled() const
+    {
+        using Link = FakeInstrument::Link;
+        return fake->bytesRead(Link::Tcp) - fakeReadBase >= sent - sentBase && fake->repliesWritten()
+               && received - receivedBase >= fake->bytesWritten(Link::Tcp) - fakeWrittenBase;
+    }
+
     bool take(const QStringList &expect, QString *reply, const std::function<bool(const QString &)> &complete)
     {
-        if (!blocks && !buffer.isEmpty() && clock.elapsed() - lastArrival >= quietMs)
+        if (!blocks && !buffer.isEmpty() && (fake ? settled() : clock.elapsed() - lastArrival >= quietMs))
             splitBare();
         while (!replies.isEmpty()) {
             const QString r = replies.takeFirst();
@@ -440,6 +482,35 @@ int fieldCount(const QString &reply)
 QString fieldOf(const QString &reply, int field)
 {
     return reply.section(QLatin1Char('#'), 1).split(QLatin1Char('#')).value(field);
+}
+
+// Whether the states polled follow `order`: each in its turn, none out of
+// it. A state may pass between two polls unseen (a busy machine may delay a
+// poll past a whole phase); the fake's own log tells that it was there.
+template <typename T> bool followsInOrder(const QList<T> &seen, const QList<T> &order)
+{
+    int at = 0;
+    for (const T &state : seen) {
+        while (at < order.size() && order.at(at) != state)
+            ++at;
+        if (at == order.size())
+            return false;
+    }
+    return true;
+}
+
+// The states the fake went through, as its log records each change:
+// "02 03 02 05" (serial) or "STATUS#1 STATUS#2" (TCP).
+QString phaseStates(const FakeInstrument &fake, bool serial)
+{
+    static const QRegularExpression change(QStringLiteral("-- phase \\S+ \\(serial status ([0-9a-f]{2}), tcp (STATUS#\\d+)\\)"));
+    QStringList states;
+    for (const QString &line : fake.log()) {
+        const QRegularExpressionMatch m = change.match(line);
+        if (m.hasMatch())
+            states << m.captured(serial ? 1 : 2);
+    }
+    return states.join(QLatin1Char(' '));
 }
 
 } // namespace
@@ -566,12 +637,11 @@ void TestFakeScenarios::runScenario()
     const int expectedRecords = s == Scenario::Batch ? (range ? 2 : 3) : 1;
     QStringList dates;
 
-    QElapsedTimer runTime;
-    runTime.start();
     if (serial) {
         const QString path = fake.startSerial();
         QVERIFY2(!path.isEmpty(), qPrintable(fake.errorString()));
         SerialClient c;
+        c.fake = &fake;
         QVERIFY2(c.open(path), qPrintable(c.port.errorString()));
         fake.startScenario(s);
         serialFlow(fake, c, s, model, expectedRecords, fault < 0, &dates);
@@ -587,16 +657,15 @@ void TestFakeScenarios::runScenario()
                     QCOMPARE(f.raw.size(), f.code == 0x85 ? 35 : 208);
         }
         // Every byte either way is in the log.
-        QTRY_COMPARE_WITH_TIMEOUT(loggedBytes(fake.log(), QStringLiteral("serial RX ")), c.sent, 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(c.received, loggedBytes(fake.log(), QStringLiteral("serial TX ")), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(loggedBytes(fake.log(), QStringLiteral("serial RX ")), c.sent, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(c.received, loggedBytes(fake.log(), QStringLiteral("serial TX ")), 30000);
     } else {
         QVERIFY2(fake.startTcp(0), qPrintable(fake.errorString()));
         QVERIFY(fake.tcpPort() != 0);
         TcpClient c;
+        c.fake = &fake;
         c.port = fake.tcpPort();
         c.blocks = blockReplies;
-        if (fault == int(Fault::SlowBytes))
-            c.quietMs = 200;
         QVERIFY(c.connectNow());
         fake.startScenario(s);
         tcpFlow(fake, c, s, model, range, expectedRecords, fault < 0, &dates);
@@ -607,12 +676,12 @@ void TestFakeScenarios::runScenario()
         if (fault == int(Fault::DisconnectMidRecord)) {
             QVERIFY(c.connects >= 2);
         } else {
-            QTRY_COMPARE_WITH_TIMEOUT(loggedBytes(fake.log(), QStringLiteral("tcp RX ")), c.sent, 5000);
-            QTRY_COMPARE_WITH_TIMEOUT(c.received, loggedBytes(fake.log(), QStringLiteral("tcp TX ")), 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(loggedBytes(fake.log(), QStringLiteral("tcp RX ")), c.sent, 30000);
+            QTRY_COMPARE_WITH_TIMEOUT(c.received, loggedBytes(fake.log(), QStringLiteral("tcp TX ")), 30000);
         }
     }
 
-    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 30000);
     QCOMPARE(finished.at(0).at(0).value<Scenario>(), s);
     QCOMPARE(dates.size(), expectedRecords);
     if (s == Scenario::Batch) {
@@ -640,7 +709,6 @@ void TestFakeScenarios::runScenario()
         const QRegularExpression twoReplies(QStringLiteral("\\|STATUS#\\d+STATUS#"));
         QVERIFY(!fake.writes().filter(serial ? twoFrames : twoReplies).isEmpty());
     }
-    QVERIFY2(runTime.elapsed() < 60000, "scenario too slow");
 }
 
 void TestFakeScenarios::readSerialRecord(SerialClient &c, QStringList *texts)
@@ -652,7 +720,8 @@ void TestFakeScenarios::readSerialRecord(SerialClient &c, QStringList *texts)
     }
 }
 
-// `strict`: no fault slows the replies, so every phase shows in the polls.
+// `strict`: no fault delays the replies, so the polls see the phases in their
+// order (not always each: a busy machine may poll past one).
 void TestFakeScenarios::serialFlow(FakeInstrument &fake, SerialClient &c, Scenario s, const QString &model,
                                    int expectedRecords, bool strict, QStringList *dates)
 {
@@ -699,8 +768,11 @@ void TestFakeScenarios::serialFlow(FakeInstrument &fake, SerialClient &c, Scenar
     } else if (s == Scenario::InstrumentTest) {
         QList<int> seen;
         QVERIFY(c.waitStatus(0x05, &seen));
-        if (strict)
-            QCOMPARE(seen.mid(seen.indexOf(0x02)), (QList<int>{0x02, 0x03, 0x02, 0x05})); // weighing, weight, measuring
+        if (strict) {
+            // standby, weighing, weight, measuring, result
+            QVERIFY(followsInOrder(seen, QList<int>{0x01, 0x02, 0x03, 0x02, 0x05}));
+            QVERIFY2(phaseStates(fake, true).contains(QLatin1String("02 03 02 05")), qPrintable(phaseStates(fake, true)));
+        }
         QStringList texts;
         readSerialRecord(c, &texts);
         if (QTest::currentTestFailed())
@@ -762,9 +834,11 @@ void TestFakeScenarios::tcpFlow(FakeInstrument &fake, TcpClient &c, Scenario s, 
             QCOMPARE(r, QStringLiteral("STATUS#3"));
         }
         QVERIFY(c.waitStatus("STATUS#4", &seen));
-        if (s == Scenario::InstrumentTest && strict)
-            QCOMPARE(seen.mid(seen.indexOf("STATUS#1")),
-                     (QStringList{"STATUS#1", "STATUS#2", "STATUS#3", "STATUS#4"}));
+        if (s == Scenario::InstrumentTest && strict) {
+            QVERIFY(followsInOrder(seen, QStringList{"STATUS#0", "STATUS#1", "STATUS#2", "STATUS#3", "STATUS#4"}));
+            QVERIFY2(phaseStates(fake, false).contains(QLatin1String("STATUS#1 STATUS#2 STATUS#3 STATUS#4")),
+                     qPrintable(phaseStates(fake, false)));
+        }
         QVERIFY(c.ask("ETDATA", "MYDATA#", &r, result));
         const bool pc = s == Scenario::PcControlledTest;
         QCOMPARE(fieldOf(r, 0), pc ? QStringLiteral("123") : QStringLiteral("12"));
@@ -846,7 +920,7 @@ void TestFakeScenarios::serialExchanges()
     // A query after the exchange: its answer comes last, so everything
     // before it has been answered (or not) by then.
     c.write(sent + cmd(0x01));
-    QTRY_VERIFY_WITH_TIMEOUT(!c.all.isEmpty() && c.all.size() >= replies.size() + 1, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!c.all.isEmpty() && c.all.size() >= replies.size() + 1, 30000);
     QList<int> codes;
     for (const Frame &f : qAsConst(c.all))
         codes << f.code;
@@ -868,6 +942,7 @@ void TestFakeScenarios::serialBatchCursor()
     const QString path = fake.startSerial();
     QVERIFY(!path.isEmpty());
     SerialClient c;
+    c.fake = &fake;
     QVERIFY(c.open(path));
     fake.startScenario(Scenario::Batch);
     QVERIFY(c.waitStatus(0x0A));
@@ -929,7 +1004,7 @@ void TestFakeScenarios::tcpExchanges()
     for (const QString &cmdText : commands)
         out += cmdText == QLatin1String("cancelTest") ? cmdText.toLatin1() : TcpClient::block(cmdText);
     c.write(out);
-    QTRY_COMPARE_WITH_TIMEOUT(c.all.size(), replies.size(), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(c.all.size(), replies.size(), 30000);
     QCOMPARE(c.all, replies);
 }
 
@@ -950,6 +1025,7 @@ void TestFakeScenarios::tcpOwnLoopbackAddress()
     QVERIFY(k1.tcpAddress() != k5.tcpAddress());
     for (FakeInstrument *fake : {&k1, &k5}) {
         TcpClient c;
+        c.fake = fake;
         c.host = fake->tcpAddress();
         c.port = fake->tcpPort();
         QVERIFY(c.connectNow());

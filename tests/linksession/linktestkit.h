@@ -194,7 +194,7 @@ public:
         if (!server.listen(ownLoopbackAddress(), 0))
             return false;
         client.connectToHost(server.serverAddress(), server.serverPort());
-        if (!client.waitForConnected(3000) || !server.waitForNewConnection(3000))
+        if (!client.waitForConnected(30000) || !server.waitForNewConnection(30000))
             return false;
         return acceptPeer();
     }

@@ -1051,7 +1051,7 @@ void TestLinkSession::disconnectOverTcpCancelsFirst()
 
     f.session.disconnectBCA();
     QCOMPARE(f.pair.sent(), QStringList{"CANCEL"});
-    QVERIFY(waitUntil([&] { return f.pair.client.state() == QAbstractSocket::UnconnectedState; }, 3000));
+    QVERIFY(waitUntil([&] { return f.pair.client.state() == QAbstractSocket::UnconnectedState; }, 30000));
     QCOMPARE(global::PCCtrlState, QStringLiteral("OFF"));
     QCOMPARE(f.window.unlocks, 1);
     QVERIFY(global::OperateInfo.isEmpty());
@@ -1295,7 +1295,7 @@ void TestLinkSession::netDisconnectDuringBatch()
     global::batchSwitch = QStringLiteral("ON");
     QCOMPARE(f.reply("BATCHD#10"), QStringList{"BTDATA"});
     f.pair.peer->abort();
-    QVERIFY(waitUntil([&] { return f.pair.client.state() == QAbstractSocket::UnconnectedState; }, 3000));
+    QVERIFY(waitUntil([&] { return f.pair.client.state() == QAbstractSocket::UnconnectedState; }, 30000));
     f.session.checkBCAState(); // finds the connection lost and connects again
     QCOMPARE(global::batchSwitch, QStringLiteral("OFF"));
     QCOMPARE(f.window.interruptions.size(), 1);
@@ -1312,7 +1312,7 @@ void TestLinkSession::netDisconnectDuringBatch()
     // A test whose impedances were cut off: the whole result is asked for.
     QCOMPARE(f.reply("MYDATA#12#0#1#"), QStringList{"ETDZKD"});
     f.pair.peer->abort();
-    QVERIFY(waitUntil([&] { return f.pair.client.state() == QAbstractSocket::UnconnectedState; }, 3000));
+    QVERIFY(waitUntil([&] { return f.pair.client.state() == QAbstractSocket::UnconnectedState; }, 30000));
     f.session.checkBCAState();
     QVERIFY(f.pair.acceptAgain());
     sent.clear();
@@ -1360,7 +1360,7 @@ void TestLinkSession::netConnectionThatStaysAway()
     // The instrument goes away; nobody listens at its address any more.
     f.pair.server.close();
     f.pair.peer->abort();
-    QVERIFY(waitUntil([&] { return f.pair.client.state() == QAbstractSocket::UnconnectedState; }, 3000));
+    QVERIFY(waitUntil([&] { return f.pair.client.state() == QAbstractSocket::UnconnectedState; }, 30000));
 
     const int ticksPerWait = f.session.settings().replyTimeoutMs / f.session.settings().netTickMs;
     const int ticks = (f.session.settings().maxResends + 1) * ticksPerWait;

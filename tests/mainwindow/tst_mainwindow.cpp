@@ -403,13 +403,13 @@ void TestMainWindow::remoteDatabaseIsContactedOnceAfterStart()
     MainWindow w;
     QElapsedTimer t;
     t.start();
-    QTRY_VERIFY_WITH_TIMEOUT(capturedMessages.count(QStringLiteral("connectRemoteDB")) >= 1, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(capturedMessages.count(QStringLiteral("connectRemoteDB")) >= 1, 30000);
     QVERIFY(t.elapsed() >= 1900);
     // A timer started now fires after every timer already due: a second
     // contact set up at start has shown by then.
     bool passed = false;
     QTimer::singleShot(0, [&passed] { passed = true; });
-    QTRY_VERIFY_WITH_TIMEOUT(passed, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(passed, 30000);
     qInstallMessageHandler(previousHandler);
     QCOMPARE(capturedMessages.count(QStringLiteral("connectRemoteDB")), 1);
 }

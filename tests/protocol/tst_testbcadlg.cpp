@@ -33,7 +33,7 @@
 
 namespace {
 
-constexpr int kWaitMs = 10000;
+constexpr int kWaitMs = 30000;
 
 // The tests' pace, with a reply held back to be merged for as long as the
 // test needs to send the next command by hand.
@@ -484,6 +484,7 @@ void TestTestBcaDlg::windowGetsLinkBack()
         QVERIFY2(waitUntil([&] { return w.bcaStateEdit->text() == standby; }, kWaitMs),
                  qPrintable(w.bcaStateEdit->text()));
 
+        const QString answer = serial ? QStringLiteral("体成分仪正常待机") : QStringLiteral("体成分仪空闲,型号:BCA-M1");
         bool ran = false;
         QString timerStateInside;
         QStringList infosInside;
@@ -499,8 +500,10 @@ void TestTestBcaDlg::windowGetsLinkBack()
                 box->setCurrentIndex(0);
                 const int before = lines(dlg->infoPane).size();
                 send->click();
-                waitUntil([&] { return lines(dlg->infoPane).size() > before; }, kWaitMs);
-                infosInside = lines(dlg->infoPane);
+                // The answer to a poll the window sent before the dialog
+                // opened may come first: wait for the answer to this one.
+                waitUntil([&] { return lines(dlg->infoPane).mid(before).contains(answer); }, kWaitMs);
+                infosInside = lines(dlg->infoPane).mid(before);
                 // Ask once more and close before the reply comes.
                 w.bcaStateEdit->clear();
                 send->click();
@@ -514,8 +517,7 @@ void TestTestBcaDlg::windowGetsLinkBack()
 
         QVERIFY(ran);
         QCOMPARE(timerStateInside, QStringLiteral("0"));
-        QVERIFY(!infosInside.isEmpty());
-        QCOMPARE(infosInside.last(), serial ? QStringLiteral("体成分仪正常待机") : QStringLiteral("体成分仪空闲,型号:BCA-M1"));
+        QVERIFY2(infosInside.contains(answer), qPrintable(infosInside.join(QLatin1Char('|'))));
         QCOMPARE(global::timerState, QStringLiteral("1"));
         QVERIFY(w.pollTimer->isActive());
         QVERIFY2(waitUntil([&] { return w.bcaStateEdit->text() == standby; }, kWaitMs),

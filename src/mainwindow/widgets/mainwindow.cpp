@@ -281,6 +281,9 @@ MainWindow::~MainWindow()
     delete pollTimer;
     delete personLookupManager;
     delete unitModel;
+    // The summary cells: those in the table leave it as they go, those kept
+    // out of it (no result shown yet) have no other owner.
+    qDeleteAll(summaryItems);
 }
 
 // ---------------------------------------------------------------- start-up
@@ -803,10 +806,10 @@ void MainWindow::replaceSummaryItems(const QStringList &texts)
     if (firstOpen) {
         qDebug() << "首次打开";
         firstOpen = false;
-    } else {
-        for (QTableWidgetItem *item : qAsConst(summaryItems))
-            delete item;
     }
+    // A cell in the table leaves it as it goes; one kept out of it is
+    // owned here alone.
+    qDeleteAll(summaryItems);
     summaryItems.clear();
     for (int i = 0; i < 24; ++i)
         summaryItems << new QTableWidgetItem(texts.value(i));
