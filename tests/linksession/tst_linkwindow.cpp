@@ -29,6 +29,8 @@
 #include <QTcpSocket>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 constexpr int kConnectMs = 15000;
@@ -46,10 +48,34 @@ class TestLinkWindow : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
+    void cleanup();
     void connectedWindow_data();
     void connectedWindow();
     void lightFollowsAReconnectOfItsOwn();
+
+private:
+    std::unique_ptr<TempWorkDir> dir;
+    std::unique_ptr<RecordingNotifier> notifier;
 };
+
+// Each test in a work folder of its own with a fresh database, the message
+// boxes recorded.
+void TestLinkWindow::init()
+{
+    dir = std::make_unique<TempWorkDir>();
+    QVERIFY(dir->isValid());
+    global::resetToDefaults();
+    QVERIFY(openFreshDefaultDatabase());
+    notifier = std::make_unique<RecordingNotifier>();
+}
+
+void TestLinkWindow::cleanup()
+{
+    notifier.reset();
+    closeDefaultDatabase();
+    dir.reset();
+}
 
 void TestLinkWindow::connectedWindow_data()
 {
@@ -61,12 +87,6 @@ void TestLinkWindow::connectedWindow_data()
 void TestLinkWindow::connectedWindow()
 {
     QFETCH(bool, serial);
-
-    TempWorkDir dir;
-    QVERIFY(dir.isValid());
-    global::resetToDefaults();
-    QVERIFY(openFreshDefaultDatabase());
-    RecordingNotifier notifier;
 
     FakeInstrument fake;
     fake.setModel(QStringLiteral("BCA-M1"));
@@ -126,9 +146,8 @@ void TestLinkWindow::connectedWindow()
         QVERIFY(!w.pollTimer->isActive());
         QCOMPARE(global::connectFlag, QStringLiteral("0"));
         QVERIFY(waitUntil([] { return global::tcpClient().state() == QAbstractSocket::UnconnectedState; }, kConnectMs));
-        QVERIFY(notifier.messages.isEmpty());
+        QVERIFY(notifier->messages.isEmpty());
     }
-    closeDefaultDatabase();
 }
 
 // The TCP link drops (the instrument goes away) and the window connects
@@ -136,11 +155,6 @@ void TestLinkWindow::connectedWindow()
 // green again with the instrument's standby answer, as the text says.
 void TestLinkWindow::lightFollowsAReconnectOfItsOwn()
 {
-    TempWorkDir dir;
-    QVERIFY(dir.isValid());
-    global::resetToDefaults();
-    QVERIFY(openFreshDefaultDatabase());
-    RecordingNotifier notifier;
     {
         FakeInstrument fake;
         fake.setModel(QStringLiteral("BCA-M1"));
@@ -173,7 +187,6 @@ void TestLinkWindow::lightFollowsAReconnectOfItsOwn()
 
         w.disconnectButton->click();
     }
-    closeDefaultDatabase();
 }
 
 QTEST_MAIN(TestLinkWindow)
