@@ -41,6 +41,25 @@ bool showsPixmap(const QLabel *label, const QPixmap &pixmap)
     return label->pixmap(Qt::ReturnByValue).cacheKey() == pixmap.cacheKey();
 }
 
+const QString kStandby = QStringLiteral("体成分仪正常待机,型号:BCA-M1");
+
+// Connects `w` as the operator does once the link settings are stored
+// ("serial" on `path`, or "net" to `address`) and waits until the
+// instrument stands by with the light green.
+bool connectAndWaitForStandby(MainWindow &w, bool serial, const QString &path, const QString &address)
+{
+    global::commMode = serial ? QStringLiteral("serial") : QStringLiteral("net");
+    global::portName = path;
+    global::deviceIP = address;
+    global::commautoMode = QStringLiteral("auto");
+    w.connectButton->click();
+    if (!waitUntil([&] { return w.bcaStateEdit->text() == kStandby; }, kConnectMs)) {
+        qWarning() << "the state line reads" << w.bcaStateEdit->text();
+        return false;
+    }
+    return waitUntil([&] { return showsPixmap(w.stateIconLabel, w.validPixmap); }, kConnectMs);
+}
+
 } // namespace
 
 class TestLinkWindow : public QObject
@@ -106,16 +125,8 @@ void TestLinkWindow::connectedWindow()
         w.resize(1020, 775);
         w.show();
         // The link settings, as the settings dialog would have stored them.
-        global::commMode = serial ? QStringLiteral("serial") : QStringLiteral("net");
-        global::portName = path;
-        global::deviceIP = address;
-        global::commautoMode = QStringLiteral("auto");
-
-        w.connectButton->click();
-        const QString standby = QStringLiteral("体成分仪正常待机,型号:BCA-M1");
-        QVERIFY2(waitUntil([&] { return w.bcaStateEdit->text() == standby; }, kConnectMs),
-                 qPrintable(w.bcaStateEdit->text()));
-        QVERIFY(waitUntil([&] { return showsPixmap(w.stateIconLabel, w.validPixmap); }, kConnectMs));
+        QVERIFY(connectAndWaitForStandby(w, serial, path, address));
+        const QString standby = kStandby;
         QCOMPARE(global::connectFlag, QStringLiteral("1"));
         QCOMPARE(global::timerState, QStringLiteral("1"));
         QCOMPARE(w.pollTimer->interval(), serial ? 250 : 500);
@@ -165,14 +176,8 @@ void TestLinkWindow::lightFollowsAReconnectOfItsOwn()
         MainWindow w;
         linkpace::apply(w.linkSession());
         w.show();
-        global::commMode = QStringLiteral("net");
-        global::deviceIP = address.toString();
-        global::commautoMode = QStringLiteral("auto");
-        w.connectButton->click();
-        const QString standby = QStringLiteral("体成分仪正常待机,型号:BCA-M1");
-        QVERIFY2(waitUntil([&] { return w.bcaStateEdit->text() == standby; }, kConnectMs),
-                 qPrintable(w.bcaStateEdit->text()));
-        QVERIFY(waitUntil([&] { return showsPixmap(w.stateIconLabel, w.validPixmap); }, kConnectMs));
+        QVERIFY(connectAndWaitForStandby(w, false, QString(), address.toString()));
+        const QString standby = kStandby;
 
         fake.stop();
         QVERIFY2(waitUntil([&] { return showsPixmap(w.stateIconLabel, w.errorPixmap); }, kConnectMs),
