@@ -260,6 +260,11 @@ QVector<UnitMark> k4UnitMarks()
     return a;
 }
 
+WrittenArea heightUnitArea(QPoint height)
+{
+    return {QRect(height.x() + 54, height.y() - 12, 20, 15), "height unit"};
+}
+
 QVector<WrittenArea> unitMarkAreas(const QVector<UnitMark> &marks)
 {
     QVector<WrittenArea> a;

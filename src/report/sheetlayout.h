@@ -988,6 +988,10 @@ QVector<UnitMark> waterUnitMarks();
 // Where the marks are written: on a picture that serves both unit systems
 // these places stay blank (a band mark stands on its band's colour).
 QVector<WrittenArea> unitMarkAreas(const QVector<UnitMark> &marks);
+// Where the height's unit ("cm") stands after the height field at `height`:
+// printed by a picture of one unit system, written by the drawer on a
+// Portuguese sheet whose picture serves both.
+WrittenArea heightUnitArea(QPoint height);
 
 // Every ruled part of a form as the rectangle its ink covers: a line is a
 // rectangle one pixel thick, a heading band its whole rectangle. A text

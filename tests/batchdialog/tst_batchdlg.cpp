@@ -48,14 +48,20 @@ void TestBatchDialog::datesAndSize()
     QCOMPARE(dialog.toMonth->value(), 11);
     QCOMPARE(dialog.toDay->value(), 8);
     QCOMPARE(dialog.fromYear->value(), 1990);
-    QCOMPARE(dialog.size(), QSize(500, 300));
+    // At least its usual size, and never below what its layout needs (the
+    // notice's lines counted in the dialog's own font).
+    QVERIFY(dialog.width() >= 500 && dialog.height() >= 300);
+    QVERIFY(dialog.width() >= dialog.minimumSizeHint().width() && dialog.height() >= dialog.minimumSizeHint().height());
+    auto *notice = dialog.findChild<QLabel *>();
+    QVERIFY(notice && notice->wordWrap());
+    QVERIFY(notice->minimumHeight() >= notice->heightForWidth(notice->width()));
     dialog.allButton->click();
     QVERIFY(dialog.fromYear->isReadOnly() && dialog.toDay->isReadOnly());
     dialog.allButton->click();
     QVERIFY(!dialog.fromYear->isReadOnly());
     global::language = QStringLiteral("português");
     batchdlg wide;
-    QCOMPARE(wide.size(), QSize(600, 400));
+    QVERIFY(wide.width() >= 600 && wide.height() >= 400);
 }
 
 void TestBatchDialog::tcpStartSendsTheChoice_data()

@@ -589,8 +589,10 @@ void TestLinkSession::netDispatch_data()
                                         << "CANCEL" << "OFF OFF OFF BCA-M1" << "0 0 0 0";
     QTest::newRow("standby, model unknown") << QByteArray("STATUS#0") << none << "OFF ON OFF -" << "体成分仪正常待机,型号:"
                                             << "GETTYP" << "OFF OFF OFF -" << "0 0 0 0";
+    // The model known (a link that came back by itself): the standby answer
+    // shows the link as sound.
     QTest::newRow("standby") << QByteArray("STATUS#0") << none << "OFF ON OFF BCA-M1"
-                             << "体成分仪正常待机,型号:BCA-M1" << "STATUS" << "OFF OFF OFF BCA-M1" << "0 0 0 0";
+                             << "体成分仪正常待机,型号:BCA-M1" << "STATUS" << "OFF OFF OFF BCA-M1" << "0 0 1 0";
     QTest::newRow("state 11 is no state") << QByteArray("STATUS#11") << none << "OFF OFF OFF BCA-M1" << "其他情况"
                                           << "STATUS" << "OFF OFF OFF BCA-M1" << "0 0 0 0";
     QTest::newRow("model, family name only") << QByteArray("YP#BCA") << none << "OFF OFF OFF -"

@@ -29,6 +29,8 @@
 #include <QTcpSocket>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 constexpr int kConnectMs = 15000;
@@ -39,6 +41,25 @@ bool showsPixmap(const QLabel *label, const QPixmap &pixmap)
     return label->pixmap(Qt::ReturnByValue).cacheKey() == pixmap.cacheKey();
 }
 
+const QString kStandby = QStringLiteral("体成分仪正常待机,型号:BCA-M1");
+
+// Connects `w` as the operator does once the link settings are stored
+// ("serial" on `path`, or "net" to `address`) and waits until the
+// instrument stands by with the light green.
+bool connectAndWaitForStandby(MainWindow &w, bool serial, const QString &path, const QString &address)
+{
+    global::commMode = serial ? QStringLiteral("serial") : QStringLiteral("net");
+    global::portName = path;
+    global::deviceIP = address;
+    global::commautoMode = QStringLiteral("auto");
+    w.connectButton->click();
+    if (!waitUntil([&] { return w.bcaStateEdit->text() == kStandby; }, kConnectMs)) {
+        qWarning() << "the state line reads" << w.bcaStateEdit->text();
+        return false;
+    }
+    return waitUntil([&] { return showsPixmap(w.stateIconLabel, w.validPixmap); }, kConnectMs);
+}
+
 } // namespace
 
 class TestLinkWindow : public QObject
@@ -46,10 +67,34 @@ class TestLinkWindow : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
+    void cleanup();
     void connectedWindow_data();
     void connectedWindow();
     void lightFollowsAReconnectOfItsOwn();
+
+private:
+    std::unique_ptr<TempWorkDir> dir;
+    std::unique_ptr<RecordingNotifier> notifier;
 };
+
+// Each test in a work folder of its own with a fresh database, the message
+// boxes recorded.
+void TestLinkWindow::init()
+{
+    dir = std::make_unique<TempWorkDir>();
+    QVERIFY(dir->isValid());
+    global::resetToDefaults();
+    QVERIFY(openFreshDefaultDatabase());
+    notifier = std::make_unique<RecordingNotifier>();
+}
+
+void TestLinkWindow::cleanup()
+{
+    notifier.reset();
+    closeDefaultDatabase();
+    dir.reset();
+}
 
 void TestLinkWindow::connectedWindow_data()
 {
@@ -61,12 +106,6 @@ void TestLinkWindow::connectedWindow_data()
 void TestLinkWindow::connectedWindow()
 {
     QFETCH(bool, serial);
-
-    TempWorkDir dir;
-    QVERIFY(dir.isValid());
-    global::resetToDefaults();
-    QVERIFY(openFreshDefaultDatabase());
-    RecordingNotifier notifier;
 
     FakeInstrument fake;
     fake.setModel(QStringLiteral("BCA-M1"));
@@ -86,16 +125,8 @@ void TestLinkWindow::connectedWindow()
         w.resize(1020, 775);
         w.show();
         // The link settings, as the settings dialog would have stored them.
-        global::commMode = serial ? QStringLiteral("serial") : QStringLiteral("net");
-        global::portName = path;
-        global::deviceIP = address;
-        global::commautoMode = QStringLiteral("auto");
-
-        w.connectButton->click();
-        const QString standby = QStringLiteral("体成分仪正常待机,型号:BCA-M1");
-        QVERIFY2(waitUntil([&] { return w.bcaStateEdit->text() == standby; }, kConnectMs),
-                 qPrintable(w.bcaStateEdit->text()));
-        QVERIFY(waitUntil([&] { return showsPixmap(w.stateIconLabel, w.validPixmap); }, kConnectMs));
+        QVERIFY(connectAndWaitForStandby(w, serial, path, address));
+        const QString standby = kStandby;
         QCOMPARE(global::connectFlag, QStringLiteral("1"));
         QCOMPARE(global::timerState, QStringLiteral("1"));
         QCOMPARE(w.pollTimer->interval(), serial ? 250 : 500);
@@ -126,9 +157,8 @@ void TestLinkWindow::connectedWindow()
         QVERIFY(!w.pollTimer->isActive());
         QCOMPARE(global::connectFlag, QStringLiteral("0"));
         QVERIFY(waitUntil([] { return global::tcpClient().state() == QAbstractSocket::UnconnectedState; }, kConnectMs));
-        QVERIFY(notifier.messages.isEmpty());
+        QVERIFY(notifier->messages.isEmpty());
     }
-    closeDefaultDatabase();
 }
 
 // The TCP link drops (the instrument goes away) and the window connects
@@ -136,11 +166,6 @@ void TestLinkWindow::connectedWindow()
 // green again with the instrument's standby answer, as the text says.
 void TestLinkWindow::lightFollowsAReconnectOfItsOwn()
 {
-    TempWorkDir dir;
-    QVERIFY(dir.isValid());
-    global::resetToDefaults();
-    QVERIFY(openFreshDefaultDatabase());
-    RecordingNotifier notifier;
     {
         FakeInstrument fake;
         fake.setModel(QStringLiteral("BCA-M1"));
@@ -151,14 +176,8 @@ void TestLinkWindow::lightFollowsAReconnectOfItsOwn()
         MainWindow w;
         linkpace::apply(w.linkSession());
         w.show();
-        global::commMode = QStringLiteral("net");
-        global::deviceIP = address.toString();
-        global::commautoMode = QStringLiteral("auto");
-        w.connectButton->click();
-        const QString standby = QStringLiteral("体成分仪正常待机,型号:BCA-M1");
-        QVERIFY2(waitUntil([&] { return w.bcaStateEdit->text() == standby; }, kConnectMs),
-                 qPrintable(w.bcaStateEdit->text()));
-        QVERIFY(waitUntil([&] { return showsPixmap(w.stateIconLabel, w.validPixmap); }, kConnectMs));
+        QVERIFY(connectAndWaitForStandby(w, false, QString(), address.toString()));
+        const QString standby = kStandby;
 
         fake.stop();
         QVERIFY2(waitUntil([&] { return showsPixmap(w.stateIconLabel, w.errorPixmap); }, kConnectMs),
@@ -173,7 +192,6 @@ void TestLinkWindow::lightFollowsAReconnectOfItsOwn()
 
         w.disconnectButton->click();
     }
-    closeDefaultDatabase();
 }
 
 QTEST_MAIN(TestLinkWindow)

@@ -298,31 +298,33 @@ void ReportFit::poundSheetsNameTheirUnit_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("measure");
     QTest::addColumn<QString>("junren");
-    QTest::addColumn<bool>("marks");
+    QTest::addColumn<QString>("unit"); // the unit the drawer writes, or none
     for (Sheet sheet : Sheets) {
         const QString name = sheetTagOf(sheet);
         // The English pictures name their unit themselves.
-        QTest::addRow("%s-zh-lb", qPrintable(name)) << int(sheet) << Chinese << "BS" << QString() << true;
-        QTest::addRow("%s-pt-lb", qPrintable(name)) << int(sheet) << Portuguese << "BS" << QString() << true;
+        QTest::addRow("%s-zh-lb", qPrintable(name)) << int(sheet) << Chinese << "BS" << QString() << "lb";
+        QTest::addRow("%s-pt-lb", qPrintable(name)) << int(sheet) << Portuguese << "BS" << QString() << "lb";
         if (hasMilitary(sheet))
-            QTest::addRow("%s-junren-lb", qPrintable(name)) << int(sheet) << Chinese << "BS" << Junren << true;
+            QTest::addRow("%s-junren-lb", qPrintable(name)) << int(sheet) << Chinese << "BS" << Junren << "lb";
         // The children's sheet has one picture for every language and unit.
         QTest::addRow("%s-en-lb", qPrintable(name)) << int(sheet) << English << "BS" << QString()
-                                                   << (sheet == Sheet::Kid);
-        QTest::addRow("%s-zh-kg", qPrintable(name)) << int(sheet) << Chinese << "SI" << QString() << false;
-        QTest::addRow("%s-pt-kg", qPrintable(name)) << int(sheet) << Portuguese << "SI" << QString() << false;
+                                                   << (sheet == Sheet::Kid ? "lb" : "");
+        QTest::addRow("%s-zh-kg", qPrintable(name)) << int(sheet) << Chinese << "SI" << QString() << "";
+        // The Portuguese sheets name kilograms as the English pictures do.
+        QTest::addRow("%s-pt-kg", qPrintable(name)) << int(sheet) << Portuguese << "SI" << QString() << "kg";
     }
 }
 
-// A pound sheet on a picture that serves both unit systems names "lb" where
-// the English pound picture does.
+// A sheet on a picture that serves both unit systems names its unit where
+// the English picture of that unit does: "lb" on every pound sheet, "kg" on
+// a Portuguese kilogram sheet; no other unit is written.
 void ReportFit::poundSheetsNameTheirUnit()
 {
     QFETCH(int, sheet);
     QFETCH(QString, language);
     QFETCH(QString, measure);
     QFETCH(QString, junren);
-    QFETCH(bool, marks);
+    QFETCH(QString, unit);
     const QVector<layout::UnitMark> places = unitMarks(Sheet(sheet));
     const auto dev = drawSheet(Sheet(sheet), sheetFixture(), measure, language, QStringLiteral("12"), 1.0, junren);
 
@@ -335,18 +337,22 @@ void ReportFit::poundSheetsNameTheirUnit()
             const bool here = m.rightAligned ? std::fabs(t.at.x() + QFontMetricsF(t.font).horizontalAdvance(t.text)
                                                          - m.at.x()) < 1.0
                                              : std::fabs(t.at.x() - m.at.x()) < 0.01;
-            if (!here || ink.isEmpty())
+            if (!here || ink.isEmpty() || unit.isEmpty())
                 continue;
-            if (m.onBand && t.text == QLatin1String("(lb)"))
+            if (m.onBand && t.text == QLatin1Char('(') + unit + QLatin1Char(')'))
                 ++bands;
-            if (!m.onBand && t.text == QLatin1String("lb"))
+            if (!m.onBand && t.text == unit)
                 ++bare;
         }
     }
     const int bandPlaces = int(std::count_if(places.begin(), places.end(), [](const layout::UnitMark &m) { return m.onBand; }));
-    QCOMPARE(bands, marks ? bandPlaces : 0);
-    QCOMPARE(bare, marks ? places.size() - bandPlaces : 0);
-    QCOMPARE(dev->count(QStringLiteral("kg")) + dev->count(QStringLiteral("(kg)")), 0);
+    QCOMPARE(bands, unit.isEmpty() ? 0 : bandPlaces);
+    QCOMPARE(bare, unit.isEmpty() ? 0 : places.size() - bandPlaces);
+    const QString other = unit == QLatin1String("kg") ? QStringLiteral("lb") : QStringLiteral("kg");
+    QCOMPARE(dev->count(other) + dev->count(QLatin1Char('(') + other + QLatin1Char(')')), 0);
+    // The height's unit after the header's height: "cm" written only where
+    // kilograms are (the children's sheet has no height in its header).
+    QCOMPARE(dev->count(QStringLiteral("cm")), unit == QLatin1String("kg") && Sheet(sheet) != Sheet::Kid ? 1 : 0);
 }
 
 void ReportFit::k3ExtremesStayClear_data()

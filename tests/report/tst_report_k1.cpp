@@ -503,7 +503,7 @@ void ReportK1::placesMatchTheBackground()
     QFETCH(QString, language);
     const QVector<layout::WrittenArea> areas =
         layout::k1WrittenAreas(measure == BS) + barLanes(layout::k1::Bars, layout::k1::BarY)
-        + layout::unitMarkAreas(layout::k1UnitMarks());
+        + layout::unitMarkAreas(layout::k1UnitMarks()) + QVector<layout::WrittenArea>{layout::heightUnitArea(layout::k1::Height)};
     ReportData extreme = sheetFixture();
     extreme.Weight = 500;
     extreme.VFI = 99;

@@ -454,7 +454,7 @@ void ReportK2::placesMatchTheBackground()
     QFETCH(QString, language);
     const QVector<layout::WrittenArea> areas = layout::k2WrittenAreas(measure == BS)
                                                + barLanes(layout::k2::Bars, layout::k2::BarY)
-                                               + layout::unitMarkAreas(layout::k2UnitMarks());
+                                               + layout::unitMarkAreas(layout::k2UnitMarks()) + QVector<layout::WrittenArea>{layout::heightUnitArea(layout::k2::Height)};
     ReportData extreme = sheetFixture();
     extreme.Weight = 500;
     extreme.VFI = 99;

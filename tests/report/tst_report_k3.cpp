@@ -470,7 +470,7 @@ void ReportK3::placesMatchTheBackground()
     QFETCH(QString, junren);
     const bool western = layout::k3::westernLayout(language);
     const QVector<layout::WrittenArea> areas = layout::k3WrittenAreas(measure == BS, western) + k3BarLanes(western)
-                                               + layout::unitMarkAreas(layout::k3UnitMarks());
+                                               + layout::unitMarkAreas(layout::k3UnitMarks()) + QVector<layout::WrittenArea>{layout::heightUnitArea(layout::k3::Height)};
     ReportData extreme = sheetFixture();
     extreme.Weight = 500;
     extreme.VFI = 99;

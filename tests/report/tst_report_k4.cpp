@@ -524,7 +524,7 @@ void ReportK4::placesMatchTheBackground()
     QFETCH(QString, measure);
     QFETCH(QString, language);
     QFETCH(QString, junren);
-    QVector<layout::WrittenArea> areas = layout::k4WrittenAreas(measure == BS) + layout::unitMarkAreas(layout::k4UnitMarks());
+    QVector<layout::WrittenArea> areas = layout::k4WrittenAreas(measure == BS) + layout::unitMarkAreas(layout::k4UnitMarks()) + QVector<layout::WrittenArea>{layout::heightUnitArea(layout::k4::Height)};
     for (int y : layout::k4::BarY)
         areas << layout::WrittenArea{QRect(layout::k4::Bars.x, y - 12, 340 + 140 + 2, 20), "bar lane"};
     ReportData extreme = sheetFixture();

@@ -675,7 +675,7 @@ void ReportM1::placesMatchTheBackground()
     QFETCH(QString, language);
     const QVector<layout::WrittenArea> areas =
         layout::m1WrittenAreas(measure == BS) + barLanes(layout::m1::Bars, layout::m1::BarY)
-        + layout::unitMarkAreas(layout::m1UnitMarks());
+        + layout::unitMarkAreas(layout::m1UnitMarks()) + QVector<layout::WrittenArea>{layout::heightUnitArea(layout::m1::Height)};
     ReportData extreme = sheetFixture();
     extreme.Weight = 500;
     extreme.VFI = 99;

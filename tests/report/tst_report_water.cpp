@@ -424,7 +424,7 @@ void ReportWater::placesMatchTheBackground()
     QFETCH(QString, measure);
     QFETCH(QString, language);
     const QVector<layout::WrittenArea> areas =
-        layout::waterWrittenAreas(measure == BS) + layout::unitMarkAreas(layout::waterUnitMarks());
+        layout::waterWrittenAreas(measure == BS) + layout::unitMarkAreas(layout::waterUnitMarks()) + QVector<layout::WrittenArea>{layout::heightUnitArea(layout::water::Height)};
     ReportData extreme = waterFixture();
     extreme.Water = 99;
     extreme.ICW = extreme.ECW = 99;
