@@ -672,7 +672,10 @@ void MainWindow::applyPersonColumns()
     personView->ensurePolished();
     const QFontMetrics fm(personView->font());
     const int margin = 2 * (personView->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, personView) + 1);
-    int sexWidth = personView->columnWidth(4);
+    // The rows shown are measured as the view draws them (its style sheet
+    // font and margins), the words of every language by the font.
+    personView->resizeColumnToContents(4);
+    int sexWidth = qMax(60, personView->columnWidth(4));
     for (const QString &language : {QStringLiteral("简体中文"), QStringLiteral("English"), QStringLiteral("português")})
         for (sexwords::Sex sex : {sexwords::Sex::Male, sexwords::Sex::Female})
             sexWidth = qMax(sexWidth, fm.horizontalAdvance(sexwords::word(sex, language)) + margin);
