@@ -12,6 +12,7 @@
 #include "goldenrows.h"
 #include "linksession.h"
 #include "measurementflow.h"
+#include "quietlinkwindow.h"
 #include "fakerecords.h"
 #include "testenv.h"
 
@@ -33,7 +34,7 @@ const QString SiteUuid = QStringLiteral("site-0001");
 
 // The link's partner: polls on the session's tick and hands every complete
 // record to the flow, with the context of the moment; nothing else.
-class FlowLink : public qxlink::LinkWindow
+class FlowLink : public QuietLinkWindow
 {
 public:
     explicit FlowLink(measurement::MeasurementFlow &flow)
@@ -44,17 +45,8 @@ public:
     }
 
     void showLinkState(const QString &text) override { state = text; }
-    void showLinkValid(bool) override {}
     void startPolling() override { timer.start(session.tickIntervalMs()); }
     void stopPolling() override { timer.stop(); }
-    void warn(const QString &title, const QString &text, const QString &) override
-    {
-        warnings << title + QLatin1Char('|') + text;
-    }
-    bool pcTestMode() const override { return false; }
-    void unlockPersonInfo() override {}
-    void stopPCctrl() override {}
-    QString netPersonText() override { return {}; }
     void saveTestData(const QString &testID, const qxlink::ReceivedRecord &record) override
     {
         measurement::ReceivedMeasurement m;
@@ -70,15 +62,11 @@ public:
         received << m;
         flow.receive(m);
     }
-    void displayData() override {}
-    void uploadData2() override {}
-    void tidChanged(int) override {}
 
     measurement::MeasurementFlow &flow;
     qxlink::LinkSession session;
     QTimer timer;
     QString state;
-    QStringList warnings;
     QString pictureFolder;
     QList<measurement::ReceivedMeasurement> received;
 };
