@@ -13,6 +13,7 @@
 #include "linksession.h"
 #include "measurementflow.h"
 #include "quietlinkwindow.h"
+#include "serialmeasurement.h"
 #include "fakerecords.h"
 #include "testenv.h"
 
@@ -357,19 +358,7 @@ namespace {
 // A whole serial record of person `uid` with the sex code `sexCode`.
 measurement::ReceivedMeasurement serialRecord(const QString &uid, const QString &sexCode)
 {
-    measurement::ReceivedMeasurement m;
-    m.testID = QStringLiteral("20241108093100");
-    m.context.branch = evaluation::LinkBranch::Serial;
-    m.context.language = QStringLiteral("简体中文");
-    m.context.imageMode = QStringLiteral("ID+time");
-    m.record.serial = true;
-    m.record.personData = (uid + QStringLiteral("#*#") + sexCode + QStringLiteral("#1985#39#39#170#")).toUtf8();
-    QStringList whole{uid, QStringLiteral("2024-11-08")};
-    for (int i = 2; i < 27; ++i)
-        whole << QStringLiteral("%1.5").arg(i);
-    whole << QString();
-    m.record.wholeData = whole.join(QLatin1Char('#')).toUtf8();
-    return m;
+    return serialMeasurement(uid, (uid + QStringLiteral("#*#") + sexCode + QStringLiteral("#1985#39#39#170#")).toUtf8());
 }
 
 } // namespace
