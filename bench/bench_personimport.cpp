@@ -21,7 +21,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -75,11 +74,8 @@ double dialogImport(const QString &fresh, const QString &dbPath, const QString &
     return ms;
 }
 
-double sqliteImport(const QString &fresh, const QString &dbPath, const QString &csvPath)
+double sqliteFileImport(const QString &fresh, const QString &dbPath, const QString &csvPath)
 {
-    QFile::remove(dbPath);
-    if (!QFile::copy(fresh, dbPath))
-        return -1;
     const QStringList commands{
         QStringLiteral("CREATE TEMP VIEW PersonFile(UUID,UID,Name,Sex,BirthYear,Height,Phone,Note,Rest) AS "
                        "SELECT UUID,UID,Name,Sex,BirthYear,Height,Phone,Note,NULL FROM Person;"),
@@ -88,23 +84,7 @@ double sqliteImport(const QString &fresh, const QString &dbPath, const QString &
                        "(NEW.UUID,substr(NEW.UID,4),NEW.Name,NEW.Sex,NEW.BirthYear,NEW.Height,NEW.Phone,NEW.Note); "
                        "END;"),
         QStringLiteral(".import --csv --skip 1 %1 PersonFile").arg(csvPath)};
-    QProcess sqlite;
-    QElapsedTimer timer;
-    timer.start();
-    sqlite.start(QStringLiteral("sqlite3"), QStringList{dbPath} + commands);
-    if (!sqlite.waitForFinished(900000) || sqlite.exitCode() != 0)
-        return -1;
-    const double ms = timer.nsecsElapsed() / 1e6;
-    int stored = -1;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
-        db.setDatabaseName(dbPath);
-        if (db.open())
-            stored = personCount(db);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("check"));
-    return stored == persons ? ms : -1;
+    return sqliteImport(fresh, dbPath, commands, QStringLiteral("Person"), persons);
 }
 
 } // namespace
@@ -149,20 +129,9 @@ int main(int argc, char *argv[])
             f.open(QIODevice::WriteOnly);
             f.write(file);
         }
-        const std::optional<SideBySide> figures = measureSideBySide(
-            size, rounds, [&] { return dialogImport(fresh, dir.filePath(QStringLiteral("ours.db")), csvPath); },
-            [&] { return sqliteImport(fresh, dir.filePath(QStringLiteral("theirs.db")), csvPath); });
-        if (!figures) {
-            out << "an import failed (is sqlite3 installed?)\n";
+        if (!measureImportSideBySide(out, dir, size, rounds, fresh, csvPath, dialogImport, sqliteFileImport, all))
             return 1;
-        }
-        all << *figures;
     }
-    out << QStringLiteral("person import through the person list dialog beside sqlite3 .import of the same file, "
-                          "median of %1 rounds; growth = figure / figure at %2 persons\n")
-               .arg(rounds)
-               .arg(all.first().size);
-    printSideBySide(out, QStringLiteral("persons"), QStringLiteral("dialog ms"), all);
-    out << "ratio limit 5\n";
+    printImportSideBySide(out, QStringLiteral("person import through the person list dialog"), QStringLiteral("persons"), rounds, all);
     return 0;
 }

@@ -21,7 +21,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -91,11 +90,8 @@ double dialogImport(const QString &fresh, const QString &dbPath, const QString &
     return ms;
 }
 
-double sqliteImport(const QString &fresh, const QString &dbPath, const QString &csvPath)
+double sqliteFileImport(const QString &fresh, const QString &dbPath, const QString &csvPath)
 {
-    QFile::remove(dbPath);
-    if (!QFile::copy(fresh, dbPath))
-        return -1;
     // A view with the file's columns (and the empty field after the last
     // ","), writing each line into Result.
     const QStringList columns = records::exportColumns();
@@ -109,23 +105,7 @@ double sqliteImport(const QString &fresh, const QString &dbPath, const QString &
                        "INSERT INTO Result(%1) VALUES(%2); END;")
             .arg(columns.join(QLatin1Char(',')), news.join(QLatin1Char(','))),
         QStringLiteral(".import --csv --skip 1 %1 ResultFile").arg(csvPath)};
-    QProcess sqlite;
-    QElapsedTimer timer;
-    timer.start();
-    sqlite.start(QStringLiteral("sqlite3"), QStringList{dbPath} + commands);
-    if (!sqlite.waitForFinished(900000) || sqlite.exitCode() != 0)
-        return -1;
-    const double ms = timer.nsecsElapsed() / 1e6;
-    int stored = -1;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
-        db.setDatabaseName(dbPath);
-        if (db.open())
-            stored = resultCount(db);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("check"));
-    return stored == results ? ms : -1;
+    return sqliteImport(fresh, dbPath, commands, QStringLiteral("Result"), results);
 }
 
 } // namespace
@@ -162,20 +142,9 @@ int main(int argc, char *argv[])
             out << "cannot make the result file: " << error << "\n";
             return 1;
         }
-        const std::optional<SideBySide> figures = measureSideBySide(
-            size, rounds, [&] { return dialogImport(fresh, dir.filePath(QStringLiteral("ours.db")), csvPath); },
-            [&] { return sqliteImport(fresh, dir.filePath(QStringLiteral("theirs.db")), csvPath); });
-        if (!figures) {
-            out << "an import failed (is sqlite3 installed?)\n";
+        if (!measureImportSideBySide(out, dir, size, rounds, fresh, csvPath, dialogImport, sqliteFileImport, all))
             return 1;
-        }
-        all << *figures;
     }
-    out << QStringLiteral("result import through the data list dialog beside sqlite3 .import of the same file, "
-                          "median of %1 rounds; growth = figure / figure at %2 results\n")
-               .arg(rounds)
-               .arg(all.first().size);
-    printSideBySide(out, QStringLiteral("results"), QStringLiteral("dialog ms"), all);
-    out << "ratio limit 5\n";
+    printImportSideBySide(out, QStringLiteral("result import through the data list dialog"), QStringLiteral("results"), rounds, all);
     return 0;
 }

@@ -5,6 +5,10 @@
 #include "localdatabase.h"
 
 #include <QDateTime>
+#include <QTemporaryDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
 #include <QStringList>
 #include <QTextStream>
 #include <QVariant>
@@ -149,4 +153,59 @@ std::optional<SideBySide> measureSideBySide(int size, int rounds, const std::fun
     std::sort(a.begin(), a.end());
     std::sort(b.begin(), b.end());
     return SideBySide{size, a.at(a.size() / 2), b.at(b.size() / 2)};
+}
+
+bool measureImportSideBySide(QTextStream &out, const QTemporaryDir &dir, int size, int rounds, const QString &fresh,
+                             const QString &csvPath, const ImportRun &ours, const ImportRun &theirs,
+                             QVector<SideBySide> &rows)
+{
+    const std::optional<SideBySide> figures = measureSideBySide(
+        size, rounds, [&] { return ours(fresh, dir.filePath(QStringLiteral("ours.db")), csvPath); },
+        [&] { return theirs(fresh, dir.filePath(QStringLiteral("theirs.db")), csvPath); });
+    if (!figures) {
+        out << "an import failed (is sqlite3 installed?)\n";
+        return false;
+    }
+    rows << *figures;
+    return true;
+}
+
+void printImportSideBySide(QTextStream &out, const QString &what, const QString &sizeName, int rounds,
+                           const QVector<SideBySide> &rows)
+{
+    out << QStringLiteral("%1 beside sqlite3 .import of the same file, "
+                          "median of %2 rounds; growth = figure / figure at %3 %4\n")
+               .arg(what)
+               .arg(rounds)
+               .arg(rows.first().size)
+               .arg(sizeName);
+    printSideBySide(out, sizeName, QStringLiteral("dialog ms"), rows);
+    out << "ratio limit 5\n";
+}
+
+double sqliteImport(const QString &fresh, const QString &dbPath, const QStringList &commands, const QString &table,
+                    int expected)
+{
+    QFile::remove(dbPath);
+    if (!QFile::copy(fresh, dbPath))
+        return -1;
+    QProcess sqlite;
+    QElapsedTimer timer;
+    timer.start();
+    sqlite.start(QStringLiteral("sqlite3"), QStringList{dbPath} + commands);
+    if (!sqlite.waitForFinished(900000) || sqlite.exitCode() != 0)
+        return -1;
+    const double ms = timer.nsecsElapsed() / 1e6;
+    int stored = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+        db.setDatabaseName(dbPath);
+        if (db.open()) {
+            QSqlQuery q(QStringLiteral("select count(*) from %1").arg(table), db);
+            stored = q.next() ? q.value(0).toInt() : -1;
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("check"));
+    return stored == expected ? ms : -1;
 }

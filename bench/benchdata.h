@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+class QTemporaryDir;
 class QTextStream;
 
 // Writes a database made from the schema at `path`, filled with `persons`
@@ -33,3 +34,25 @@ std::optional<SideBySide> measureSideBySide(int size, int rounds, const std::fun
 // growth from the first size, sqlite3's with its growth, and their ratio.
 void printSideBySide(QTextStream &out, const QString &sizeName, const QString &oursName,
                      const QVector<SideBySide> &rows);
+
+// One timed import of `csvPath` into a copy of `fresh` at `dbPath`, in ms;
+// -1 when it failed.
+using ImportRun = std::function<double(const QString &fresh, const QString &dbPath, const QString &csvPath)>;
+
+// Measures `ours` beside `theirs` at `size` (into "ours.db" and "theirs.db"
+// in `dir`) and appends the figures to `rows`. False, with the reason
+// written to `out`, when an import failed.
+bool measureImportSideBySide(QTextStream &out, const QTemporaryDir &dir, int size, int rounds, const QString &fresh,
+                             const QString &csvPath, const ImportRun &ours, const ImportRun &theirs,
+                             QVector<SideBySide> &rows);
+
+// Prints the figures of an import beside sqlite3's: what was imported
+// (`what`, as "person import through the person list dialog"), the rounds,
+// the table of `rows` with sizes named `sizeName`, and the ratio limit.
+void printImportSideBySide(QTextStream &out, const QString &what, const QString &sizeName, int rounds,
+                           const QVector<SideBySide> &rows);
+
+// sqlite3 run on a copy of `fresh` at `dbPath` with `commands`, in ms; -1
+// when it failed or table `table` does not then hold `expected` rows.
+double sqliteImport(const QString &fresh, const QString &dbPath, const QStringList &commands, const QString &table,
+                    int expected);

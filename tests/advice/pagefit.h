@@ -2,8 +2,8 @@
 
 #include "advicelayout.h"
 #include "recordingdevice.h"
+#include "sheetfixture.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QtTest>
 
@@ -24,25 +24,12 @@ inline std::unique_ptr<RecordingDevice> record(const QSize &size, const std::fun
     return dev;
 }
 
-inline QRectF inkOf(const RecordingDevice &dev, const RecordingDevice::Text &t)
-{
-    const QFontMetricsF fm(t.font, const_cast<RecordingDevice *>(&dev));
-    return fm.boundingRect(t.text).translated(t.at);
-}
-
 inline void checkFit(const RecordingDevice &dev, const QSize &page, const QVector<advice::layout::FormRule> &rules)
 {
     QVERIFY(!dev.texts().isEmpty());
     for (const RecordingDevice::Text &t : dev.texts()) {
         const QRectF ink = inkOf(dev, t);
-        const QString where = QStringLiteral("\"%1\" at (%2, %3), ink %4,%5 %6x%7")
-                                  .arg(t.text)
-                                  .arg(t.at.x())
-                                  .arg(t.at.y())
-                                  .arg(ink.x())
-                                  .arg(ink.y())
-                                  .arg(ink.width())
-                                  .arg(ink.height());
+        const QString where = describeText(dev, t);
         QVERIFY2(QRectF(QPointF(0, 0), QSizeF(page)).contains(ink), qPrintable(where + " leaves the page"));
         for (const advice::layout::FormRule &rule : rules)
             QVERIFY2(!ink.intersects(QRectF(rule.rect)), qPrintable(where + " crosses the " + rule.what));

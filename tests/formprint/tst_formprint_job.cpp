@@ -18,6 +18,8 @@
 #include <QSqlQuery>
 #include <QtTest>
 
+#include <utility>
+
 namespace {
 
 const QString A = QStringLiteral("20240102090000");
@@ -96,6 +98,25 @@ QRect inkBox(const QImage &picture)
 
 // Prints into a PDF file at a set resolution, as a printer at the screen
 // resolution of a scaled desktop does.
+// The first and last column of the first dark run along row `y` of the
+// grey `picture` (a bar; what follows a gap, as its value, is not part of
+// it); -1 and -1 when the row has no dark pixel.
+std::pair<int, int> darkRun(const QImage &picture, int y)
+{
+    const uchar *line = picture.constScanLine(y);
+    int first = -1, last = -1;
+    for (int x = 0; x < picture.width(); ++x) {
+        if (line[x] >= 128)
+            continue;
+        if (first < 0)
+            first = x;
+        else if (x != last + 1)
+            break;
+        last = x;
+    }
+    return {first, last};
+}
+
 class ScaledPdfPrinters : public PdfPrinterProvider
 {
 public:
@@ -369,17 +390,7 @@ void FormPrintJob::barOnThePaper()
     QVERIFY(!picture.isNull());
     // The dark run along the middle of the bar, from its left end.
     const int y = int(top + 3 * scale);
-    const uchar *line = picture.constScanLine(y);
-    int first = -1, last = -1;
-    for (int x = 0; x < picture.width(); ++x) {
-        if (line[x] >= 128)
-            continue;
-        if (first < 0)
-            first = x;
-        else if (x != last + 1)
-            break; // the value text after the gap
-        last = x;
-    }
+    const auto [first, last] = darkRun(picture, y);
     QVERIFY2(qAbs(first - left) <= 1.0, qPrintable(QString::number(first)));
     const int measured = last - first + 1;
     QVERIFY2(qAbs(measured - length) <= 1, qPrintable(QStringLiteral("%1 against %2").arg(measured).arg(length)));
@@ -489,17 +500,7 @@ void FormPrintJob::waterFormEdemaBar()
     const QImage picture =
         pdfPicture(pdf(), 1, m_dir->path(), dpi).convertToFormat(QImage::Format_Grayscale8);
     QVERIFY(!picture.isNull());
-    const uchar *line = picture.constScanLine(int(top + 3 * scale));
-    int first = -1, last = -1;
-    for (int x = 0; x < picture.width(); ++x) {
-        if (line[x] >= 128)
-            continue;
-        if (first < 0)
-            first = x;
-        else if (x != last + 1)
-            break;
-        last = x;
-    }
+    const auto [first, last] = darkRun(picture, int(top + 3 * scale));
     QVERIFY2(qAbs(first - left) <= 1.0, qPrintable(QString::number(first)));
     QVERIFY2(qAbs(last - first + 1 - length) <= 2,
              qPrintable(QStringLiteral("%1 against %2").arg(last - first + 1).arg(length)));

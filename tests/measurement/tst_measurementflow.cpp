@@ -12,6 +12,8 @@
 #include "goldenrows.h"
 #include "linksession.h"
 #include "measurementflow.h"
+#include "quietlinkwindow.h"
+#include "serialmeasurement.h"
 #include "fakerecords.h"
 #include "testenv.h"
 
@@ -33,7 +35,7 @@ const QString SiteUuid = QStringLiteral("site-0001");
 
 // The link's partner: polls on the session's tick and hands every complete
 // record to the flow, with the context of the moment; nothing else.
-class FlowLink : public qxlink::LinkWindow
+class FlowLink : public QuietLinkWindow
 {
 public:
     explicit FlowLink(measurement::MeasurementFlow &flow)
@@ -44,17 +46,8 @@ public:
     }
 
     void showLinkState(const QString &text) override { state = text; }
-    void showLinkValid(bool) override {}
     void startPolling() override { timer.start(session.tickIntervalMs()); }
     void stopPolling() override { timer.stop(); }
-    void warn(const QString &title, const QString &text, const QString &) override
-    {
-        warnings << title + QLatin1Char('|') + text;
-    }
-    bool pcTestMode() const override { return false; }
-    void unlockPersonInfo() override {}
-    void stopPCctrl() override {}
-    QString netPersonText() override { return {}; }
     void saveTestData(const QString &testID, const qxlink::ReceivedRecord &record) override
     {
         measurement::ReceivedMeasurement m;
@@ -70,15 +63,11 @@ public:
         received << m;
         flow.receive(m);
     }
-    void displayData() override {}
-    void uploadData2() override {}
-    void tidChanged(int) override {}
 
     measurement::MeasurementFlow &flow;
     qxlink::LinkSession session;
     QTimer timer;
     QString state;
-    QStringList warnings;
     QString pictureFolder;
     QList<measurement::ReceivedMeasurement> received;
 };
@@ -369,19 +358,7 @@ namespace {
 // A whole serial record of person `uid` with the sex code `sexCode`.
 measurement::ReceivedMeasurement serialRecord(const QString &uid, const QString &sexCode)
 {
-    measurement::ReceivedMeasurement m;
-    m.testID = QStringLiteral("20241108093100");
-    m.context.branch = evaluation::LinkBranch::Serial;
-    m.context.language = QStringLiteral("简体中文");
-    m.context.imageMode = QStringLiteral("ID+time");
-    m.record.serial = true;
-    m.record.personData = (uid + QStringLiteral("#*#") + sexCode + QStringLiteral("#1985#39#39#170#")).toUtf8();
-    QStringList whole{uid, QStringLiteral("2024-11-08")};
-    for (int i = 2; i < 27; ++i)
-        whole << QStringLiteral("%1.5").arg(i);
-    whole << QString();
-    m.record.wholeData = whole.join(QLatin1Char('#')).toUtf8();
-    return m;
+    return serialMeasurement(uid, (uid + QStringLiteral("#*#") + sexCode + QStringLiteral("#1985#39#39#170#")).toUtf8());
 }
 
 } // namespace

@@ -31,6 +31,10 @@ private slots:
     void closingDoesNotWaitForTheServer();
 
 private:
+    // Direct connection of database `type` to the silent listener, with a
+    // 2 s login timeout.
+    remotedb::ConnectionSettings silentSettings(const QString &type) const;
+
     QTcpServer m_silent;
     QTemporaryDir m_odbcFolder;
     std::unique_ptr<TempWorkDir> m_dir;
@@ -75,6 +79,19 @@ void TestRemoteDbSilent::cleanupTestCase()
     qunsetenv("ODBCINI");
 }
 
+remotedb::ConnectionSettings TestRemoteDbSilent::silentSettings(const QString &type) const
+{
+    remotedb::ConnectionSettings s;
+    s.mode = 0;
+    s.type = type;
+    s.server = QStringLiteral("127.0.0.1:%1").arg(m_silent.serverPort());
+    s.database = QStringLiteral("nothing");
+    s.account = QStringLiteral("nobody");
+    s.password = QStringLiteral("none");
+    s.loginTimeoutSeconds = 2;
+    return s;
+}
+
 void TestRemoteDbSilent::openEndsWithinTheTimeout_data()
 {
     QTest::addColumn<QString>("type");
@@ -86,14 +103,7 @@ void TestRemoteDbSilent::openEndsWithinTheTimeout_data()
 void TestRemoteDbSilent::openEndsWithinTheTimeout()
 {
     QFETCH(QString, type);
-    remotedb::ConnectionSettings s;
-    s.mode = 0;
-    s.type = type;
-    s.server = QStringLiteral("127.0.0.1:%1").arg(m_silent.serverPort());
-    s.database = QStringLiteral("nothing");
-    s.account = QStringLiteral("nobody");
-    s.password = QStringLiteral("none");
-    s.loginTimeoutSeconds = 2;
+    const remotedb::ConnectionSettings s = silentSettings(type);
     RemoteDatabase remote(QStringLiteral("silent"));
     QSignalSpy done(&remote, &RemoteDatabase::connectFinished);
     QSignalSpy status(&remote, &RemoteDatabase::statusChanged);
@@ -125,14 +135,7 @@ void TestRemoteDbSilent::closingDoesNotWaitForTheServer_data()
 void TestRemoteDbSilent::closingDoesNotWaitForTheServer()
 {
     QFETCH(QString, type);
-    remotedb::ConnectionSettings s;
-    s.mode = 0;
-    s.type = type;
-    s.server = QStringLiteral("127.0.0.1:%1").arg(m_silent.serverPort());
-    s.database = QStringLiteral("nothing");
-    s.account = QStringLiteral("nobody");
-    s.password = QStringLiteral("none");
-    s.loginTimeoutSeconds = 2;
+    const remotedb::ConnectionSettings s = silentSettings(type);
     auto remote = std::make_unique<RemoteDatabase>(QStringLiteral("closing"));
     QSignalSpy status(remote.get(), &RemoteDatabase::statusChanged);
     remote->connectDatabase(s);

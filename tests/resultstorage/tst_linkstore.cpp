@@ -13,6 +13,7 @@
 #include "linkpace.h"
 #include "linksession.h"
 #include "measurementflow.h"
+#include "quietlinkwindow.h"
 #include "netprotocol.h"
 #include "testenv.h"
 
@@ -31,13 +32,12 @@ namespace {
 // The window's part, as the main window does it: every record handed over
 // goes through the flow, with the moment's context; a batch ends when the
 // instrument's count of records has been handled.
-class StoringWindow : public qxlink::LinkWindow
+class StoringWindow : public QuietLinkWindow
 {
 public:
     measurement::MeasurementFlow flow;
     qxlink::LinkSession *session = nullptr;
     QTimer timer;
-    QStringList warnings;
     QStringList interruptions;
 
     StoringWindow()
@@ -67,17 +67,8 @@ public:
     }
 
     void showLinkState(const QString &) override {}
-    void showLinkValid(bool) override {}
     void startPolling() override { timer.start(session->tickIntervalMs()); }
     void stopPolling() override { timer.stop(); }
-    void warn(const QString &title, const QString &text, const QString &) override
-    {
-        warnings << title + QLatin1Char('|') + text;
-    }
-    bool pcTestMode() const override { return false; }
-    void unlockPersonInfo() override {}
-    void stopPCctrl() override {}
-    QString netPersonText() override { return QString(); }
     void saveTestData(const QString &testID, const qxlink::ReceivedRecord &record) override
     {
         measurement::ReceivedMeasurement m;
@@ -86,9 +77,6 @@ public:
         m.context = evaluation::contextFromGlobals(testID, QStringLiteral("site"));
         flow.receive(m);
     }
-    void displayData() override {}
-    void uploadData2() override {}
-    void tidChanged(int) override {}
     void batchInterrupted(const QString &reason) override { interruptions << reason; }
 };
 

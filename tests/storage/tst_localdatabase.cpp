@@ -7,6 +7,27 @@
 #include <QSqlTableModel>
 #include <QtTest>
 
+namespace {
+
+// Opens the default database the program's way, expecting it to open when
+// `ok`. When it is refused, the error names each of `named` and the file is
+// left exactly as it was.
+void openExpecting(bool ok, const QStringList &named)
+{
+    const QByteArray before = readFile(localdb::fileName());
+
+    const localdb::OpenResult opened = localdb::openDefault();
+    QCOMPARE(opened.ok, ok);
+    if (!ok) {
+        for (const QString &part : named)
+            QVERIFY2(opened.error.contains(part), qPrintable(opened.error));
+        closeDefaultDatabase();
+        QCOMPARE(readFile(localdb::fileName()), before); // unchanged
+    }
+}
+
+} // namespace
+
 class TestLocalDatabase : public QObject
 {
     Q_OBJECT
@@ -248,16 +269,9 @@ void TestLocalDatabase::olderDatabaseIsMended()
             QVERIFY2(q.exec(statement), qPrintable(statement + QLatin1Char(' ') + q.lastError().text()));
         closeDefaultDatabase();
     }
-    const QByteArray before = readFile(localdb::fileName());
-
-    const localdb::OpenResult opened = localdb::openDefault();
-    QCOMPARE(opened.ok, ok);
-    if (!ok) {
-        QVERIFY2(opened.error.contains(reason), qPrintable(opened.error));
-        closeDefaultDatabase();
-        QCOMPARE(readFile(localdb::fileName()), before); // unchanged
+    openExpecting(ok, {reason});
+    if (QTest::currentTestFailed() || !ok)
         return;
-    }
     QVERIFY(localdb::missingTables(QSqlDatabase::database()).isEmpty());
     QSqlQuery food(QStringLiteral("select count(*) from food"));
     QVERIFY(food.next());
@@ -325,17 +339,9 @@ void TestLocalDatabase::onlyTheProgramsFileIsMended()
             QVERIFY2(q.exec(statement), qPrintable(statement + QLatin1Char(' ') + q.lastError().text()));
     }
     closeDefaultDatabase();
-    const QByteArray before = readFile(localdb::fileName());
-
-    const localdb::OpenResult opened = localdb::openDefault();
-    QCOMPARE(opened.ok, ok);
-    if (!ok) {
-        QVERIFY2(opened.error.contains(localdb::fileName()), qPrintable(opened.error));
-        QVERIFY2(opened.error.contains(reason), qPrintable(opened.error));
-        closeDefaultDatabase();
-        QCOMPARE(readFile(localdb::fileName()), before);
+    openExpecting(ok, {localdb::fileName(), reason});
+    if (QTest::currentTestFailed() || !ok)
         return;
-    }
     QVERIFY(localdb::missingTables(QSqlDatabase::database()).isEmpty());
     QSqlQuery mark(QStringLiteral("pragma application_id"));
     QVERIFY(mark.next());

@@ -85,6 +85,8 @@ private slots:
 private:
     QString savePicture(const QString &name);
     upload::UploadSettings settings() const;
+    // The pictures to `ftp` into `folder` in FTP mode `ftpMode`, no result server.
+    upload::UploadSettings ftpSettings(const FtpTestServer &ftp, int ftpMode, const QString &folder) const;
 
     std::unique_ptr<TestCertificateAuthority> m_ca;
     std::unique_ptr<TempWorkDir> m_dir;
@@ -136,6 +138,16 @@ upload::UploadSettings TestUploadServers::settings() const
     s.reportAddress = m_http->url(QStringLiteral("/picture")).toString();
     s.backupFolder = m_dir->filePath(QStringLiteral("pictures"));
     s.ftpMode = 2;
+    return s;
+}
+
+upload::UploadSettings TestUploadServers::ftpSettings(const FtpTestServer &ftp, int ftpMode,
+                                                      const QString &folder) const
+{
+    upload::UploadSettings s = settings();
+    s.serverAddress.clear();
+    s.ftpMode = ftpMode;
+    s.ftp = {ftp.host(), QString::number(ftp.port()), ftp.user(), ftp.password(), folder};
     return s;
 }
 
@@ -292,10 +304,7 @@ void TestUploadServers::ftpPutsTheExactBytes()
     upload::ResultUploads uploads;
     QSignalSpy status(&uploads, &upload::ResultUploads::statusChanged);
     QSignalSpy done(&uploads, &upload::ResultUploads::transferFinished);
-    upload::UploadSettings s = settings();
-    s.serverAddress.clear();
-    s.ftpMode = 0;
-    s.ftp = {ftp.host(), QString::number(ftp.port()), ftp.user(), ftp.password(), QStringLiteral("/pictures/")};
+    const upload::UploadSettings s = ftpSettings(ftp, 0, QStringLiteral("/pictures/"));
     uploads.uploadStored(m_testID, saved, s);
     const Outcome outcome = waitForOutcome(done);
     QVERIFY2(outcome.ok, qPrintable(outcome.reason + ftp.logText()));
@@ -314,10 +323,8 @@ void TestUploadServers::ftpWrongPasswordStaysSecret()
     upload::ResultUploads uploads;
     QSignalSpy status(&uploads, &upload::ResultUploads::statusChanged);
     QSignalSpy done(&uploads, &upload::ResultUploads::transferFinished);
-    upload::UploadSettings s = settings();
-    s.serverAddress.clear();
-    s.ftpMode = 1;
-    s.ftp = {ftp.host(), QString::number(ftp.port()), ftp.user(), wrong, QStringLiteral("pictures")};
+    upload::UploadSettings s = ftpSettings(ftp, 1, QStringLiteral("pictures"));
+    s.ftp.password = wrong;
     QVERIFY(!savePicture(QStringLiteral("A1_%1.jpg").arg(m_testID)).isEmpty());
     uploads.uploadFocused(m_testID, s);
     const Outcome outcome = waitForOutcome(done);
@@ -373,10 +380,7 @@ void TestUploadServers::controlCharactersNeverReachTheServer()
     upload::ResultUploads uploads;
     QSignalSpy status(&uploads, &upload::ResultUploads::statusChanged);
     QSignalSpy done(&uploads, &upload::ResultUploads::transferFinished);
-    upload::UploadSettings s = settings();
-    s.serverAddress.clear();
-    s.ftpMode = 0;
-    s.ftp = {ftp.host(), QString::number(ftp.port()), ftp.user(), ftp.password(), QStringLiteral("pics")};
+    upload::UploadSettings s = ftpSettings(ftp, 0, QStringLiteral("pics"));
     if (field == QLatin1String("host"))
         s.ftp.host = value;
     else if (field == QLatin1String("user"))
@@ -395,7 +399,7 @@ void TestUploadServers::controlCharactersNeverReachTheServer()
     done.clear();
     // Nothing went out: had it, the server would have had it by the time a
     // correct upload on a new connection is through.
-    s.ftp = {ftp.host(), QString::number(ftp.port()), ftp.user(), ftp.password(), QStringLiteral("pics")};
+    s.ftp = ftpSettings(ftp, 0, QStringLiteral("pics")).ftp;
     const QString good = savePicture(QStringLiteral("A1_%1.jpg").arg(m_testID));
     uploads.uploadStored(m_testID, good, s);
     const Outcome outcome = waitForOutcome(done);
