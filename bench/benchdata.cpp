@@ -76,6 +76,10 @@ bool makeBigDatabase(const QString &path, int persons, int results, QString *err
                     value = p % 2 ? QStringLiteral("女") : QStringLiteral("男");
                 else if (column == QLatin1String("BirthYear"))
                     value = 1940 + p % 70;
+                else if (column == QLatin1String("BirthMonth"))
+                    value = 1 + p % 12; // the person's, as the program stores it
+                else if (column == QLatin1String("BirthDay"))
+                    value = 1 + p % 28;
                 else if (column == QLatin1String("Height"))
                     value = QString::number(150.0 + p % 40, 'f', 1);
                 else if (column == QLatin1String("TestDate"))
