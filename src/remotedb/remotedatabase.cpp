@@ -90,6 +90,22 @@ void configure(QSqlDatabase &db, const ConnectionPlan &plan, const ConnectionSet
     db.setConnectOptions(plan.connectOptions);
 }
 
+// The trial opens under way, and their end told to whoever waits for all
+// of them.
+struct RunningTrials
+{
+    std::mutex lock;
+    std::condition_variable ended;
+    int count = 0;
+};
+
+RunningTrials &runningTrials()
+{
+    // Never destroyed: a trial may still end while the program exits.
+    static RunningTrials *const trials = new RunningTrials;
+    return *trials;
+}
+
 // What a trial open tells the thread that waits for it.
 struct Trial
 {
@@ -112,6 +128,10 @@ bool serverAnswers(const ConnectionPlan &plan, const ConnectionSettings &setting
     static std::atomic<int> serial{0};
     const QString trialName = name + QStringLiteral("-trial-") + QString::number(++serial);
     auto trial = std::make_shared<Trial>();
+    {
+        std::lock_guard<std::mutex> hold(runningTrials().lock);
+        ++runningTrials().count;
+    }
     std::thread([plan, settings, trialName, trial] {
         bool opened = false;
         QString reason;
@@ -123,11 +143,16 @@ bool serverAnswers(const ConnectionPlan &plan, const ConnectionSettings &setting
             db.close();
         }
         QSqlDatabase::removeDatabase(trialName);
-        std::lock_guard<std::mutex> hold(trial->lock);
-        trial->finished = true;
-        trial->opened = opened;
-        trial->error = reason;
-        trial->done.notify_all();
+        {
+            std::lock_guard<std::mutex> hold(trial->lock);
+            trial->finished = true;
+            trial->opened = opened;
+            trial->error = reason;
+            trial->done.notify_all();
+        }
+        std::lock_guard<std::mutex> hold(runningTrials().lock);
+        --runningTrials().count;
+        runningTrials().ended.notify_all();
     }).detach();
     const int seconds = qMax(1, settings.loginTimeoutSeconds);
     std::unique_lock<std::mutex> hold(trial->lock);
@@ -144,6 +169,19 @@ bool serverAnswers(const ConnectionPlan &plan, const ConnectionSettings &setting
 }
 
 } // namespace
+
+int trialsRunning()
+{
+    std::lock_guard<std::mutex> hold(runningTrials().lock);
+    return runningTrials().count;
+}
+
+bool waitForTrials(int ms)
+{
+    std::unique_lock<std::mutex> hold(runningTrials().lock);
+    return runningTrials().ended.wait_for(hold, std::chrono::milliseconds(qMax(0, ms)),
+                                          [] { return runningTrials().count == 0; });
+}
 
 personsearch::RemoteNames personNames(const NameMap &p)
 {

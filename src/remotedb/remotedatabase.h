@@ -56,6 +56,14 @@ int readLoginTimeout(const QString &iniPath, int fallback = 5);
 // The person names of the mapping as the person search takes them.
 personsearch::RemoteNames personNames(const NameMap &persons);
 
+// Trial opens still running on threads of their own: a driver that ignores
+// the login timeout may hold one for minutes after the program stopped
+// waiting for it.
+int trialsRunning();
+// Waits at most `ms` milliseconds until no trial open runs; true when none
+// runs any more.
+bool waitForTrials(int ms);
+
 class Worker;
 
 class RemoteDatabase : public QObject

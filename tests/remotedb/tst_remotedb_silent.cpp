@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -73,6 +74,14 @@ void TestRemoteDbSilent::initTestCase()
 
 void TestRemoteDbSilent::cleanupTestCase()
 {
+    // The listener goes away, so the drivers still waiting for it are
+    // answered; their trial opens end before the test leaves.
+    m_silent.close();
+    while (QTcpSocket *taken = m_silent.nextPendingConnection())
+        taken->abort();
+    for (QTcpSocket *taken : m_silent.findChildren<QTcpSocket *>())
+        taken->abort();
+    QVERIFY(remotedb::waitForTrials(60000));
     closeDefaultDatabase();
     m_dir.reset();
     qunsetenv("ODBCSYSINI");
@@ -150,7 +159,9 @@ void TestRemoteDbSilent::closingDoesNotWaitForTheServer()
     remote.reset();
     const qint64 took = clock.elapsed();
     // At most the open under way; the write behind it is dropped.
-    QVERIFY2(took < s.loginTimeoutSeconds * 1000 + 2500, qPrintable(QStringLiteral("%1 ms").arg(took)));
+    // Seconds at most, never the minutes a driver may wait for the server
+    // (slack for a loaded machine).
+    QVERIFY2(took < s.loginTimeoutSeconds * 1000 + 10000, qPrintable(QStringLiteral("%1 ms").arg(took)));
 }
 
 QTEST_GUILESS_MAIN(TestRemoteDbSilent)

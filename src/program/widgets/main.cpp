@@ -1,13 +1,29 @@
+#include "remotedatabase.h"
 #include "startup.h"
 #include "windowfit.h"
 
 #include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char *argv[])
 {
     // Qt takes these only before the application object exists; dpiVal
     // stays 1 on a scaled screen.
     windowfit::useProgramScaling();
-    QApplication app(argc, argv);
-    return runQuenmorax(app);
+    int code = 0;
+    {
+        QApplication app(argc, argv);
+        code = runQuenmorax(app);
+    }
+    // A remote database that never answered may still hold a trial open
+    // inside its driver (some drivers ignore the login timeout). Everything
+    // of ours is closed by now; leave without unloading that driver under
+    // the thread that is still in it.
+    if (remotedb::trialsRunning() > 0) {
+        std::fflush(nullptr);
+        std::_Exit(code);
+    }
+    return code;
 }
