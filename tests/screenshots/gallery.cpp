@@ -24,7 +24,6 @@
 #include <QDebug>
 #include <QDialog>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QtTest>
@@ -105,28 +104,21 @@ void present(QWidget *window)
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         return;
     QTest::qWaitForWindowExposed(window, 10000);
-    QElapsedTimer framed;
-    framed.start();
-    while (window->frameGeometry() == window->geometry() && framed.elapsed() < 5000)
-        QTest::qWait(20);
+    QTest::qWaitFor([window] { return window->frameGeometry() != window->geometry(); }, 10000);
     // A window the window manager put out of reach may bring itself back:
     // given a moment for it, its place is then looked at as it stands.
-    QElapsedTimer placed;
-    placed.start();
-    while (window->screen() && !window->screen()->availableGeometry().contains(window->frameGeometry())
-           && placed.elapsed() < 3000)
-        QTest::qWait(20);
+    QTest::qWaitFor(
+        [window] {
+            return !window->screen() || window->screen()->availableGeometry().contains(window->frameGeometry());
+        },
+        3000);
     settle();
 }
 
 // Runs `until` in the event loop until it holds, at most `ms`.
 bool waitFor(const std::function<bool()> &until, int ms)
 {
-    QElapsedTimer waited;
-    waited.start();
-    while (!until() && waited.elapsed() < ms)
-        QTest::qWait(20);
-    return until();
+    return QTest::qWaitFor(until, ms);
 }
 
 // Connects `window` to a fake instrument as the operator does (网口, the
