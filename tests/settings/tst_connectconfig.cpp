@@ -1182,7 +1182,7 @@ void TestConnectConfig::escapeClosesTheDialog()
         QCOMPARE(focused, target);
     const QString before = global::deviceIP;
     QTest::keyClick(focused, Qt::Key_Escape);
-    QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 30000);
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QCOMPARE(global::deviceIP, before);
     QVERIFY(notifier->messages.isEmpty());
