@@ -237,6 +237,11 @@ void Uploader::onFinished(QNetworkReply *reply)
             reason = tr("服务器的回答不是%1").arg(QString::fromUtf8(expected));
     }
     reason = withoutSecret(reason, secret);
+    // The manager keeps a finished FTP session open for the next upload, for
+    // minutes. Uploads come one result at a time: once nothing else is under
+    // way, say goodbye to the site's server instead of holding a login there.
+    if (kind == Transfer::Ftp && m_running == 0)
+        m_manager->clearConnectionCache();
     const bool ok = reason.isEmpty();
     qDebug().noquote() << "upload finished:" << kindName(kind) << testID << (ok ? QStringLiteral("ok") : reason)
                        << "所有返回信息:" << withoutSecret(maskIdNumbersIn(QString::fromUtf8(answer.left(500))), secret);

@@ -311,6 +311,8 @@ void TestUploadServers::ftpPutsTheExactBytes()
     QCOMPARE(readFile(ftp.rootPath() + QStringLiteral("/pictures/") + name), pictureBytes());
     QCOMPARE(status.last().at(0).toString(), QStringLiteral("报告FTP上传成功!"));
     QCOMPARE(m_http->requests().size(), 0); // no result server set
+    // The session is closed once the upload is through: no login is left open on the site's server.
+    QVERIFY2(waitUntil([&] { return ftp.sessionsClosed(); }, 30000), qPrintable(ftp.logText()));
 }
 
 void TestUploadServers::ftpWrongPasswordStaysSecret()
@@ -338,6 +340,8 @@ void TestUploadServers::ftpWrongPasswordStaysSecret()
     QVERIFY(log.contains("A1_20261213093015.jpg")); // the log did record the transfer
     QVERIFY(!log.contains(wrong.toUtf8()));
     QVERIFY(QDir(ftp.rootPath()).entryList(QDir::Files).isEmpty());
+    // The session is closed once the upload is through: no login is left open on the site's server.
+    QVERIFY2(waitUntil([&] { return ftp.sessionsClosed(); }, 30000), qPrintable(ftp.logText()));
 }
 
 void TestUploadServers::controlCharactersNeverReachTheServer_data()
@@ -411,6 +415,8 @@ void TestUploadServers::controlCharactersNeverReachTheServer()
     QCOMPARE(QDir(ftp.rootPath() + QStringLiteral("/pics")).entryList(QDir::Files),
              QStringList{QStringLiteral("A1_%1.jpg").arg(m_testID)});
     QVERIFY2(!ftp.logText().contains(QStringLiteral("DELE")), qPrintable(ftp.logText()));
+    // The session is closed once the upload is through: no login is left open on the site's server.
+    QVERIFY2(waitUntil([&] { return ftp.sessionsClosed(); }, 30000), qPrintable(ftp.logText()));
 }
 
 void TestUploadServers::noSavedPictureSendsNothing()

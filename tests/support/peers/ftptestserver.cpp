@@ -45,6 +45,12 @@ QString FtpTestServer::logText() const
     return m_dir ? peers::fileTail(m_dir->filePath(QStringLiteral("server.log")), 64 * 1024) : QString();
 }
 
+bool FtpTestServer::sessionsClosed() const
+{
+    const QString log = logText();
+    return log.count(QLatin1String("FTP session closed")) >= log.count(QLatin1String("FTP session opened"));
+}
+
 bool FtpTestServer::isRunning() const
 {
     return m_process && m_process->state() == QProcess::Running;
