@@ -8,7 +8,11 @@ set(QX_SANITIZER_ENVIRONMENT)
 if(QX_ASAN)
   set(QX_SANITIZER_ENVIRONMENT
     "ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0"
-    "LSAN_OPTIONS=suppressions=${QX_LSAN_SUPPRESSIONS}:print_suppressions=0")
+    "LSAN_OPTIONS=suppressions=${QX_LSAN_SUPPRESSIONS}:print_suppressions=0"
+    # Qt Test gives up on one test function after 5 minutes; instrumented,
+    # with a full stack taken at every allocation, a window test on a busy
+    # machine takes longer. As long as the test's own deadline (x4 below).
+    "QTEST_FUNCTION_TIMEOUT=1200000")
 endif()
 set(QX_TEST_ENVIRONMENT
   "QT_QPA_PLATFORM=offscreen" "QT_FONT_DPI=96" "QX_RUN_DIR=${QX_RUN_DIR}" ${QX_SANITIZER_ENVIRONMENT})
