@@ -180,6 +180,7 @@ private slots:
     }
     void cleanup() { Clock::setInstance(nullptr); }
 
+    void flagsStartOff();
     void instrumentPort_data();
     void instrumentPort();
     void serialDispatch_data();
@@ -217,6 +218,16 @@ private slots:
     void linkSettingsFromIni_data();
     void linkSettingsFromIni();
 };
+
+// A new session, as the program starts: no PC control, no batch transfer,
+// the link not open.
+void TestLinkSession::flagsStartOff()
+{
+    Rig f;
+    QCOMPARE(f.pcCtrl(), QStringLiteral("OFF"));
+    QCOMPARE(f.batch(), QStringLiteral("OFF"));
+    QCOMPARE(f.connected(), QStringLiteral("0"));
+}
 
 void TestLinkSession::instrumentPort_data()
 {
