@@ -20,14 +20,11 @@ QSerialPort &serialPort();    // the one serial port to the instrument, created 
 QTcpSocket &tcpClient();      // the one TCP connection to the instrument, created on first use
 extern QString portName;
 extern QString deviceIP;
-extern QString connectFlag;   // "1" while the link is open
 extern QString timerState;    // "1" while the polling timer runs
 extern QString commautoMode;  // "auto" or "manual"
 extern QString deviceType;
-extern QString PCCtrlState;   // "ON" / "OFF"
 extern QString OperateInfo;   // "", "PCCTRL" or "CANCEL"
 extern QString personInfoHex;
-extern QString batchSwitch;   // "ON" / "OFF"
 extern int batchTotal;
 extern int batchIndex;
 extern QByteArray personData;

@@ -4,12 +4,13 @@
 
 namespace evaluation {
 
-EvaluationContext contextFromGlobals(const QString &testID, const QString &siteUuid)
+EvaluationContext contextFromGlobals(const QString &testID, const QString &siteUuid, bool pcControl,
+                                     bool batchTransfer)
 {
     EvaluationContext c;
     c.branch = linkBranchFor(global::commMode, global::deviceIP);
-    c.pcControl = global::PCCtrlState != QLatin1String("OFF");
-    c.batchTransfer = global::batchSwitch != QLatin1String("OFF");
+    c.pcControl = pcControl;
+    c.batchTransfer = batchTransfer;
     c.language = global::language;
     c.testID = testID;
     c.siteUuid = siteUuid;

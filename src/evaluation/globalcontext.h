@@ -5,9 +5,11 @@
 namespace evaluation {
 
 // The evaluation context as the program's shared state has it now: link
-// mode, PC control, batch transfer, language, instrument model, operator,
-// picture folder and naming. `testID` is the key the row will be stored
-// under; `siteUuid` the value "UUID" of the Unit row.
-EvaluationContext contextFromGlobals(const QString &testID, const QString &siteUuid);
+// mode, language, instrument model, operator, picture folder and naming.
+// `testID` is the key the row will be stored under; `siteUuid` the value
+// "UUID" of the Unit row. Whether a PC-controlled test or a batch transfer
+// runs is the link session's word, handed in.
+EvaluationContext contextFromGlobals(const QString &testID, const QString &siteUuid, bool pcControl,
+                                     bool batchTransfer);
 
 } // namespace evaluation

@@ -56,9 +56,10 @@ struct LinkSettings
 quint16 instrumentPortFor(const QString &deviceIP, quint16 lanPort = 16888, quint16 modulePort = 3003,
                           const QString &moduleAddress = QStringLiteral("192.168.9.1"));
 
-// The state of the link that both protocols keep up. What other parts of
-// the program read (PC control, the batch switch and counts, the model,
-// the connection flag, the person record) stays in namespace global.
+// The state of the link that both protocols keep up. The flags the rest of
+// the program asks about (PC control, the batch transfer, the open link) are
+// the session's own (LinkHost); the batch counts, the model and the person
+// record stay in namespace global.
 struct LinkState
 {
     QString statusText;         // the instrument's status line, as last set
@@ -77,6 +78,9 @@ struct LinkState
     QString testID;             // the TestID of the record handed over last
 };
 
+// A link flag as the log has always shown it: "ON" or "OFF".
+inline const char *onOff(bool on) { return on ? "ON" : "OFF"; }
+
 // What a protocol asks of the session it belongs to.
 class LinkHost
 {
@@ -94,6 +98,18 @@ public:
     virtual ReceivedRecord receivedRecord() const = 0;
     // Forgets what was received and not yet handled, on both links.
     virtual void clearReceived() = 0;
+
+    // The link flags the session owns and the protocols report to it: the
+    // instrument is under PC control, a batch transfer runs, the link is
+    // open.
+    virtual bool pcControl() const = 0;
+    virtual bool batchRunning() const = 0;
+    virtual bool linkOpen() const = 0;
+    virtual void reportPcControl(bool on) = 0;
+    virtual void reportLinkOpen(bool open) = 0;
+    // The batch transfer is over (the instrument holds no further data, the
+    // connection was lost, the instrument stopped answering).
+    virtual void reportBatchOver() = 0;
 
 protected:
     ~LinkHost() = default;

@@ -11,15 +11,6 @@
 
 namespace qxlink {
 
-namespace {
-
-const QString kOn = QStringLiteral("ON");
-const QString kOff = QStringLiteral("OFF");
-
-bool isOn(const QString &flag) { return flag == kOn; }
-
-} // namespace
-
 void readLinkSettings(LinkSession::Settings &settings, const QString &iniPath)
 {
     QSettings ini(iniPath, QSettings::IniFormat);
@@ -146,14 +137,14 @@ void LinkSession::giveUp(bool firstTime)
     m_state.statusText = tr("仪器没有应答,请检查仪器和连接");
     m_window.showLinkValid(false);
     if (firstTime) {
-        if (isOn(global::PCCtrlState) || m_window.pcTestMode()) {
+        if (m_pcControl || m_window.pcTestMode()) {
             m_window.stopPCctrl(); // the cancel goes out; the panel is released
             m_state.testing = false;
             m_state.weighing = false;
             m_window.warn(tr("主控测试"), tr("仪器没有应答,主控测试已结束,本次测试结果未保存。"));
         }
-        if (isOn(global::batchSwitch)) {
-            global::batchSwitch = kOff;
+        if (m_batchRunning) {
+            reportBatchOver();
             m_state.personPending = false;
             m_window.batchInterrupted(tr("仪器没有应答"));
         }
@@ -199,7 +190,7 @@ void LinkSession::endPcControlOnDisconnect(bool wasPcMode)
 {
     // The instrument cannot acknowledge a cancel on a closed link: PC
     // control ends here, and the person panel is released.
-    global::PCCtrlState = kOff;
+    m_pcControl = false;
     m_state.weighing = false;
     m_state.personPending = false;
     m_state.pcCtrlTicks = 0;
@@ -210,13 +201,13 @@ void LinkSession::endPcControlOnDisconnect(bool wasPcMode)
 void LinkSession::disconnectBCA()
 {
     qDebug() << "disconnectBCA function";
-    const bool wasPcMode = m_window.pcTestMode() || isOn(global::PCCtrlState);
-    if (isOn(global::PCCtrlState)) {
+    const bool wasPcMode = m_window.pcTestMode() || m_pcControl;
+    if (m_pcControl) {
         m_window.showLinkState(tr("正在停止主控"));
         cancellingLink().sendCancel();
     }
     closeLinks();
-    global::connectFlag = QStringLiteral("0");
+    m_linkOpen = false;
     m_state.testing = false;
     m_window.stopPolling();
     forgetRecord();
@@ -230,8 +221,8 @@ void LinkSession::disconnectBCA()
 void LinkSession::disconnectBCA2()
 {
     qDebug() << "disconnectBCA2 function";
-    const bool wasPcMode = m_window.pcTestMode() || isOn(global::PCCtrlState);
-    global::connectFlag = QStringLiteral("0");
+    const bool wasPcMode = m_window.pcTestMode() || m_pcControl;
+    m_linkOpen = false;
     global::deviceType.clear();
     m_state.testing = false;
     m_window.stopPolling();
@@ -256,7 +247,7 @@ void LinkSession::checkBCAState()
     const QDateTime now = Clock::instance().now();
     m_state.receiveTime = now;
 
-    if (isOn(global::PCCtrlState)) {
+    if (m_pcControl) {
         const int limit = mode() == Mode::Serial ? m_settings.serialWatchdogTicks : m_settings.netWatchdogTicks;
         if (m_state.pcCtrlTicks > limit) {
             qDebug() << "PC control without progress for" << m_state.pcCtrlTicks << "ticks";
@@ -333,8 +324,14 @@ void LinkSession::stopNetBatch()
     m_tcpLink.setNextCommand(QLatin1String(netStopBatch));
 }
 
+void LinkSession::startBatch()
+{
+    m_batchRunning = true;
+}
+
 void LinkSession::endBatch()
 {
+    m_batchRunning = false;
     m_state.personPending = false;
     stopNetBatch();
 }
@@ -352,7 +349,24 @@ void LinkSession::cancelPcControl()
         m_tcpLink.cancelModuleTest();
     else
         cancellingLink().cancelPcControl();
-    global::PCCtrlState = kOff;
+    m_pcControl = false;
+}
+
+// ---------------------------------------------------------------- the link flags
+
+void LinkSession::reportPcControl(bool on)
+{
+    m_pcControl = on;
+}
+
+void LinkSession::reportLinkOpen(bool open)
+{
+    m_linkOpen = open;
+}
+
+void LinkSession::reportBatchOver()
+{
+    m_batchRunning = false;
 }
 
 } // namespace qxlink

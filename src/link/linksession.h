@@ -16,10 +16,17 @@
 // (linkwindow.h); the window tells it what it means to do through the
 // typed operations below, never by setting its state.
 //
-// The shared state the rest of the program reads (commMode, portName,
-// deviceIP, connectFlag, deviceType, PCCtrlState, OperateInfo,
-// personInfoHex, batchSwitch, batchIndex, batchTotal, personData,
-// currentTestID) is read and written in namespace global.
+// The link flags are the session's own, and it is their one writer: whether
+// the instrument is under PC control (pcControl), whether a batch transfer
+// runs (batchRunning) and whether the link is open (linkOpen). The protocols
+// report to it, the window and the dialogs ask it and tell it through the
+// operations below. Every reader asks at the moment it decides; the moments
+// a window must follow (a batch broken off, its progress) reach it through
+// LinkWindow.
+//
+// The other shared state the rest of the program reads (commMode, portName,
+// deviceIP, deviceType, OperateInfo, personInfoHex, batchIndex, batchTotal,
+// personData, currentTestID) is read and written in namespace global.
 //
 // Polling: the window calls checkBCAState() every tickIntervalMs() (250 ms
 // on a serial line, 500 ms over TCP). The session counts the ticks under PC
@@ -94,7 +101,7 @@ public:
     // "STATUS".
     void SendNetinfo();
     // The link's part of stopping a PC-controlled test: the cancel that fits
-    // the link, then PCCtrlState "OFF". The caller releases the panel.
+    // the link; PC control is over. The caller releases the panel.
     void cancelPcControl();
     // Forgets what was received and not yet handled (buffers, gatherer and
     // the record being received), on both links.
@@ -110,6 +117,19 @@ public:
 
     // The texts of the record being received, as they stand.
     ReceivedRecord receivedRecord() const override;
+
+    // ---- the link flags ----
+    // The instrument is under PC control ("ON" in the log).
+    bool pcControl() const override { return m_pcControl; }
+    // A batch transfer runs.
+    bool batchRunning() const override { return m_batchRunning; }
+    // The link is open: the serial port answered or the socket connected.
+    bool linkOpen() const override { return m_linkOpen; }
+    // What someone beside the protocols saw of the instrument (the protocol
+    // test dialog reads the link by hand): PC control entered or left, the
+    // link opened or closed.
+    void reportPcControl(bool on) override;
+    void reportLinkOpen(bool open) override;
 
     // ---- what the window tells the link ----
     // The TCP person text of the person locked for a PC-controlled test:
@@ -131,7 +151,10 @@ public:
     // The next TCP command tells the instrument to stop its batch transfer
     // ("STOPBA").
     void stopNetBatch();
-    // The link's part of ending a batch transfer: the person frame is no
+    // A batch transfer runs from now on (the batch dialog's start).
+    void startBatch();
+    // The link's part of ending a batch transfer: it no longer runs, the
+    // person frame is no
     // longer pending, and the instrument is told to stop its transfer with
     // the next TCP command (also after a serial batch: a link turned to TCP
     // sends it first, as it always has).
@@ -150,6 +173,7 @@ private:
     LinkState &state() override { return m_state; }
     ReplyWatch &watch() override { return m_watch; }
     bool watchReply(bool mayWrite) override;
+    void reportBatchOver() override;
 
     // The protocol that ticks, resends and asks after giving up: the serial
     // line in serial mode, TCP otherwise.
@@ -169,8 +193,9 @@ private:
     ReplyWatch m_watch;
     SerialProtocol m_serialLink;
     TcpProtocol m_tcpLink;
-
-public:
+    bool m_pcControl = false;
+    bool m_batchRunning = false;
+    bool m_linkOpen = false;
 };
 
 // How long the link waits for the instrument's answer before asking again,

@@ -67,7 +67,7 @@ public:
     virtual void recordNotHandedOver() {}
     // A batch transfer could not go on (the connection was lost, or the
     // instrument stopped answering): the session has ended it
-    // (global::batchSwitch "OFF"); `reason` says why, for the operator.
+    // (it no longer runs); `reason` says why, for the operator.
     virtual void batchInterrupted(const QString &reason) { Q_UNUSED(reason); }
 };
 

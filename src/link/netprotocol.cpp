@@ -176,11 +176,11 @@ NetReply parseNetReply(const QByteArray &reply)
     return r;
 }
 
-bool batchTransferDone(const QString &commMode, int handled, int announced, const QString &batchSwitch)
+bool batchTransferDone(const QString &commMode, int handled, int announced, bool batchRunning)
 {
     if (commMode == QLatin1String("net"))
         return handled >= announced;
-    return batchSwitch != QLatin1String("ON");
+    return !batchRunning;
 }
 
 } // namespace qxlink

@@ -47,7 +47,7 @@ QString informCommand(const QString &personText);
 // over TCP when the announced count is reached (also when none was
 // announced), on the serial line when the transfer is no longer on
 // (the instrument said it holds no further data).
-bool batchTransferDone(const QString &commMode, int handled, int announced, const QString &batchSwitch);
+bool batchTransferDone(const QString &commMode, int handled, int announced, bool batchRunning);
 
 // The date-range batch command
 // "BATCHD#0#9999999999#<fy>-<fm>-<fd>#<ty>-<tm>-<td>", each number in

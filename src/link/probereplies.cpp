@@ -201,7 +201,7 @@ ProbeSerialReading ProbeReplies::interpretSerial(const QByteArray &frameHex, con
 // ---------------------------------------------------------------- TCP
 
 ProbeNetReading ProbeReplies::interpretNet(const QByteArray &read, const QString &deviceType,
-                                           const QString &batchSwitch)
+                                           bool batchRunning)
 {
     ProbeNetReading r;
 
@@ -247,12 +247,11 @@ ProbeNetReading ProbeReplies::interpretNet(const QByteArray &read, const QString
 
     const QByteArray tail = read.right(9);
     r.signalText = textToZero(tail);
-    const bool batchOn = batchSwitch == QLatin1String("ON");
     if (tail.contains("STATUS#0")) {
         r.infoText = tr("体成分仪空闲,型号:") + deviceType;
     } else if (tail.contains("PCCTRL#OK")) {
         r.infoText = tr("体成分仪已进入主控模式,发送人员信息");
-        r.pcCtrlState = QStringLiteral("ON");
+        r.pcControl = true;
         qDebug() << "体成分仪已进入主控模式";
     } else if (tail.contains("STATUS#1") && !tail.contains("STATUS#10")) {
         r.infoText = tr("体成分仪正在测量体重");
@@ -267,14 +266,14 @@ ProbeNetReading ProbeReplies::interpretNet(const QByteArray &read, const QString
     } else if (tail.contains("STATUS#6")) {
         r.infoText = tr("数据查询完毕,有数据可传输");
     } else if (tail.contains("STATUS#7")) {
-        r.infoText = batchOn ? tr("批量传输模式下,一条数据已传完,继续传输数据……") : tr("数据传输完毕,无新数据");
+        r.infoText = batchRunning ? tr("批量传输模式下,一条数据已传完,继续传输数据……") : tr("数据传输完毕,无新数据");
     } else if (tail.contains("STATUS#8")) {
         r.infoText = tr("体重测量失败");
     } else if (tail.contains("STATUS#9")) {
         r.infoText = tr("体成分测量失败");
     } else if (tail.contains("STATUS#10")) {
         r.infoText = tr("体成分仪已进入主控模式");
-        r.pcCtrlState = QStringLiteral("ON");
+        r.pcControl = true;
     } else if (tail.contains("YP#")) {
         const QList<QByteArray> fields = tail.split('#');
         QString model = deviceType;
@@ -289,7 +288,7 @@ ProbeNetReading ProbeReplies::interpretNet(const QByteArray &read, const QString
         r.infoText = tr("进入主控模式失败");
     } else if (tail.contains("CANCEL#OK")) {
         r.infoText = tr("主控已取消");
-        r.pcCtrlState = QStringLiteral("OFF");
+        r.pcControl = false;
     } else if (tail.contains("CANCEL#NO")) {
         r.infoText = tr("主控取消失败");
     } else if (tail.contains("INFORM#OK")) {

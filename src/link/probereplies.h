@@ -66,7 +66,7 @@ struct ProbeNetReading
 {
     QString signalText;        // what the raw pane shows for the read
     QString infoText;          // the interpretation line
-    std::optional<QString> pcCtrlState; // new global::PCCtrlState
+    std::optional<bool> pcControl;      // PC control entered (true) or left (false)
     std::optional<QString> deviceType;  // new global::deviceType
     std::optional<int> batchTotal;      // new global::batchTotal
     QString resultText;        // the read, when it held "MYDATA"
@@ -85,10 +85,9 @@ public:
     // A state reply is told by its status byte.
     static ProbeSerialReading interpretSerial(const QByteArray &frameHex, const QString &language);
 
-    // Interprets one TCP read. `deviceType` and `batchSwitch` are the values
-    // in force (global::deviceType, global::batchSwitch).
-    static ProbeNetReading interpretNet(const QByteArray &read, const QString &deviceType,
-                                        const QString &batchSwitch);
+    // Interprets one TCP read. `deviceType` is the model in force
+    // (global::deviceType), `batchRunning` whether a batch transfer runs.
+    static ProbeNetReading interpretNet(const QByteArray &read, const QString &deviceType, bool batchRunning);
 
     // The person frame (command 03) as spaced upper-case hex text: fields
     // ID, name, sex, year, age, age, height, each followed by '#'. The sex

@@ -13,11 +13,7 @@ namespace qxlink {
 
 namespace {
 
-const QString kOn = QStringLiteral("ON");
-const QString kOff = QStringLiteral("OFF");
 const QString kModelK3 = QStringLiteral("BCA-K3");
-
-bool isOn(const QString &flag) { return flag == kOn; }
 
 // A request for a part of a record (05 to 09) or for the next record (0D).
 bool isRecordRequest(const QByteArray &bytes)
@@ -245,11 +241,8 @@ void SerialProtocol::tick(const QDateTime &)
 
 void SerialProtocol::handleFrame(const QByteArray &frameBytes)
 {
-    LinkState &state = m_host.state();
-    LinkWindow &window = m_host.window();
-    QString &status = state.statusText;
     qDebug() << "deposeBCASerialstate";
-    qDebug() << "BCA state=" << status << " PCCTRLstate=" << global::PCCtrlState;
+    qDebug() << "BCA state=" << m_host.state().statusText << " PCCTRLstate=" << onOff(m_host.pcControl());
 
     const std::optional<SerialFrame> parsed = SerialFrame::parse(frameBytes);
     if (!parsed) {
@@ -263,6 +256,17 @@ void SerialProtocol::handleFrame(const QByteArray &frameBytes)
         return;
     }
     const FrameKind kind = classify(frame);
+    if (!takeAsAnswer(frameBytes, kind))
+        return;
+    answerFrame(frame, kind, frameBytes);
+    finishAnswer();
+}
+
+// Whether a sound frame answers the command written last: a late state
+// reply and a data frame said twice do not. A frame taken counts as the
+// instrument's answer.
+bool SerialProtocol::takeAsAnswer(const QByteArray &frameBytes, FrameKind kind)
+{
     if (!m_recordRequest.isEmpty() && isPlainState(kind)) {
         // The answer to a state query that went out before the request for
         // a record came late: it does not answer that request, which stays
@@ -271,7 +275,7 @@ void SerialProtocol::handleFrame(const QByteArray &frameBytes)
         // put a state query in its place and leave the record behind.
         qDebug() << "迟到的状态应答,不处理,仍等待数据请求的应答:" << wireText(frameBytes) << "awaited"
                  << wireText(m_recordRequest);
-        return;
+        return false;
     }
     const bool dataFrame = kind == FrameKind::PersonData || kind == FrameKind::WholeBody || kind == FrameKind::Segment
                            || kind == FrameKind::ChannelImpedance || kind == FrameKind::SegmentImpedance;
@@ -280,69 +284,112 @@ void SerialProtocol::handleFrame(const QByteArray &frameBytes)
         // out twice (a state reply and the answer to "next record" both ask
         // for the next record). It was handled already.
         qDebug() << "重复数据帧,不处理:" << wireText(frameBytes);
-        return;
+        return false;
     }
     m_lastDataFrame = dataFrame ? frameBytes : QByteArray();
-    state.ticksSinceReply = 0;
+    m_host.state().ticksSinceReply = 0;
     // On the serial line every valid frame answers the command written last.
     if (m_host.watch().replyArrived())
         qDebug() << "仪器恢复应答";
+    return true;
+}
 
+// Acts on a frame taken as the answer and writes the next command.
+void SerialProtocol::answerFrame(const SerialFrame &frame, FrameKind kind, const QByteArray &frameBytes)
+{
     switch (kind) {
-    case FrameKind::Standby: {
-        qDebug() << "正常待机状态";
-        const QString model = frame.model();
-        if (!model.isEmpty())
-            global::deviceType = model;
-        status = tr("体成分仪正常待机,型号:") + global::deviceType;
-        global::connectFlag = QStringLiteral("1");
-        window.showLinkValid(true);
-        if (auto *port = qobject_cast<QSerialPort *>(m_port))
-            global::portName = port->portName();
-        else
-            global::portName = m_openPortName;
+    case FrameKind::Standby:
+        answerStandby(frame);
+        break;
+    case FrameKind::CancelAck:
+    case FrameKind::PcControlAck:
+    case FrameKind::PersonInfoAck:
+    case FrameKind::StartTestAck:
+        answerPcControlStep(kind);
+        break;
+    case FrameKind::NextRecordReply:
+        answerNextRecordReply();
+        break;
+    case FrameKind::WeightDone:
+    case FrameKind::WeightError:
+    case FrameKind::Testing:
+    case FrameKind::NewData:
+    case FrameKind::MeasureError:
+        answerMeasurement(kind);
+        break;
+    case FrameKind::Querying:
+    case FrameKind::NoNewData:
+    case FrameKind::QueryDone:
+    case FrameKind::QueryError:
+        answerQuery(kind);
+        break;
+    case FrameKind::PersonData:
+    case FrameKind::WholeBody:
+    case FrameKind::Segment:
+    case FrameKind::ChannelImpedance:
+        takeRecordPart(frame, kind);
+        break;
+    case FrameKind::SegmentImpedance:
+        takeLastRecordPart(frame);
+        break;
+    case FrameKind::SoftwareVersion:
+    case FrameKind::HardwareVersion:
+    case FrameKind::Unknown:
+        qDebug() << "收到未知信号!!!!!!!!!";
+        m_host.state().statusText = QString::fromLatin1(toHexText(frameBytes));
         writeCommand(global::cmd01);
         break;
     }
+}
+
+// The common end of every answer: the person frame follows while it is
+// pending, and the status line shows the state.
+void SerialProtocol::finishAnswer()
+{
+    LinkState &state = m_host.state();
+    if (state.personPending) {
+        write(hexStringtoByteArray(global::personInfoHex));
+        qDebug() << "sending personal info-------------------------------------------";
+    }
+    m_host.window().showLinkState(state.statusText);
+}
+
+// The instrument stands by: the link is sound, and the port that answered is
+// the one in force.
+void SerialProtocol::answerStandby(const SerialFrame &frame)
+{
+    qDebug() << "正常待机状态";
+    const QString model = frame.model();
+    if (!model.isEmpty())
+        global::deviceType = model;
+    m_host.state().statusText = tr("体成分仪正常待机,型号:") + global::deviceType;
+    m_host.reportLinkOpen(true);
+    m_host.window().showLinkValid(true);
+    if (auto *port = qobject_cast<QSerialPort *>(m_port))
+        global::portName = port->portName();
+    else
+        global::portName = m_openPortName;
+    writeCommand(global::cmd01);
+}
+
+// The acknowledgements of a PC-controlled test's steps: the cancel, PC
+// control, the person, the start of the test.
+void SerialProtocol::answerPcControlStep(FrameKind kind)
+{
+    LinkState &state = m_host.state();
+    QString &status = state.statusText;
+    switch (kind) {
     case FrameKind::CancelAck:
         qDebug() << "主控已取消";
         status = tr("主控已取消");
-        global::PCCtrlState = kOff;
+        m_host.reportPcControl(false);
         state.personPending = false;
         state.testing = false;
         writeCommand(global::cmd01);
         break;
-    case FrameKind::NextRecordReply:
-        qDebug() << "准备接收下一条数据";
-        status = tr("准备接收下一条数据");
-        // What came before this answer belongs to requests it supersedes
-        // and is dropped; but when the instrument has already said that it
-        // holds no further data, that ends the batch.
-        if (isOn(global::batchSwitch) && dropPendingFrames()) {
-            noFurtherData();
-            break;
-        }
-        m_cutter.clear();
-        if (isOn(global::batchSwitch)) {
-            // The next record begins: parts that came before belong to the
-            // one left behind.
-            forgetRecord();
-            writeCommand(global::cmd05);
-            window.tidChanged(global::batchIndex);
-        } else {
-            status = tr("数据接收完毕");
-            if (isOn(global::PCCtrlState) && global::deviceType != kModelK3) {
-                writeCommand(global::cmd0C);
-                qDebug() << "sending cancel PCCTRL-------------------------------------------";
-                status = tr("测完取消主控(除K3外");
-            } else {
-                writeCommand(global::cmd01);
-            }
-        }
-        break;
     case FrameKind::PcControlAck:
         status = tr("体成分仪已进入主控状态");
-        global::PCCtrlState = kOn;
+        m_host.reportPcControl(true);
         state.personPending = true; // the common end sends the person frame
         break;
     case FrameKind::PersonInfoAck:
@@ -356,11 +403,57 @@ void SerialProtocol::handleFrame(const QByteArray &frameBytes)
         status = tr("开始测试");
         writeCommand(global::cmd01);
         break;
+    default:
+        break;
+    }
+}
+
+// The answer to "next record": in a batch the next record is asked for;
+// outside one the record just stored was the last.
+void SerialProtocol::answerNextRecordReply()
+{
+    QString &status = m_host.state().statusText;
+    qDebug() << "准备接收下一条数据";
+    status = tr("准备接收下一条数据");
+    const bool batch = m_host.batchRunning();
+    // What came before this answer belongs to requests it supersedes
+    // and is dropped; but when the instrument has already said that it
+    // holds no further data, that ends the batch.
+    if (batch && dropPendingFrames()) {
+        noFurtherData();
+        return;
+    }
+    m_cutter.clear();
+    if (batch) {
+        // The next record begins: parts that came before belong to the
+        // one left behind.
+        forgetRecord();
+        writeCommand(global::cmd05);
+        m_host.window().tidChanged(global::batchIndex);
+        return;
+    }
+    status = tr("数据接收完毕");
+    if (m_host.pcControl() && global::deviceType != kModelK3) {
+        writeCommand(global::cmd0C);
+        qDebug() << "sending cancel PCCTRL-------------------------------------------";
+        status = tr("测完取消主控(除K3外");
+    } else {
+        writeCommand(global::cmd01);
+    }
+}
+
+// The state replies of a measurement: weighing, testing, a new result, a
+// failure.
+void SerialProtocol::answerMeasurement(FrameKind kind)
+{
+    LinkState &state = m_host.state();
+    QString &status = state.statusText;
+    switch (kind) {
     case FrameKind::WeightDone:
         qDebug() << "体重已得到";
         status = tr("体重已得到");
         state.weighing = false;
-        if (!isOn(global::PCCtrlState)) {
+        if (!m_host.pcControl()) {
             status = tr("非主控模式,体重已得到");
             state.testing = false;
         } else {
@@ -396,6 +489,16 @@ void SerialProtocol::handleFrame(const QByteArray &frameBytes)
         state.personPending = false;
         writeCommand(global::cmd01);
         break;
+    default:
+        break;
+    }
+}
+
+// The state replies of a query of the stored records.
+void SerialProtocol::answerQuery(FrameKind kind)
+{
+    QString &status = m_host.state().statusText;
+    switch (kind) {
     case FrameKind::Querying:
         qDebug() << "正在查询数据";
         status = tr("正在查询数据");
@@ -406,7 +509,7 @@ void SerialProtocol::handleFrame(const QByteArray &frameBytes)
         break;
     case FrameKind::QueryDone:
         qDebug() << "体成分仪数据查询完成";
-        if (isOn(global::batchSwitch)) {
+        if (m_host.batchRunning()) {
             writeCommand(global::cmd05);
             qDebug() << "接收批量数据------------------------!";
         } else {
@@ -418,6 +521,17 @@ void SerialProtocol::handleFrame(const QByteArray &frameBytes)
         status = tr("体成分仪查询出错");
         writeCommand(global::cmd01);
         break;
+    default:
+        break;
+    }
+}
+
+// The data frames 85 to 88 of a record: each is kept and the next part asked
+// for.
+void SerialProtocol::takeRecordPart(const SerialFrame &frame, FrameKind kind)
+{
+    QString &status = m_host.state().statusText;
+    switch (kind) {
     case FrameKind::PersonData:
         // A person frame begins a record: parts of an earlier one never mix in.
         m_recordParts = 1 << (personDataFrame - personDataFrame);
@@ -455,38 +569,31 @@ void SerialProtocol::handleFrame(const QByteArray &frameBytes)
         status = tr("收到通道阻抗数据");
         writeCommand(global::cmd09);
         break;
-    case FrameKind::SegmentImpedance:
-        if (isOn(global::batchSwitch) && !(m_recordParts & (1 << (personDataFrame - personDataFrame)))) {
-            // No record of this batch is under way: a late answer to a
-            // request sent twice, belonging to the record the instrument
-            // has moved on to. Asking for the next record here would skip
-            // that record; the request already out collects it.
-            qDebug() << "批量接收中收到不属于当前记录的节段阻抗数据,忽略";
-            break;
-        }
-        m_impData = decodeFrameText(frame);
-        if (m_impData.isEmpty())
-            m_impData = QByteArray(segmentPlaceholder);
-        qDebug() << "收到节段阻抗数据 ";
-        status = tr("收到节段阻抗数据 ");
-        qDebug() << "saveSwitch=" << m_saveSwitch;
-        storeRecord();
-        writeCommand(global::cmd0D);
-        break;
-    case FrameKind::SoftwareVersion:
-    case FrameKind::HardwareVersion:
-    case FrameKind::Unknown:
-        qDebug() << "收到未知信号!!!!!!!!!";
-        status = QString::fromLatin1(toHexText(frameBytes));
-        writeCommand(global::cmd01);
+    default:
         break;
     }
+}
 
-    if (state.personPending) {
-        write(hexStringtoByteArray(global::personInfoHex));
-        qDebug() << "sending personal info-------------------------------------------";
+// The last data frame of a record (89): the record is handed over and the
+// next one asked for.
+void SerialProtocol::takeLastRecordPart(const SerialFrame &frame)
+{
+    if (m_host.batchRunning() && !(m_recordParts & (1 << (personDataFrame - personDataFrame)))) {
+        // No record of this batch is under way: a late answer to a
+        // request sent twice, belonging to the record the instrument
+        // has moved on to. Asking for the next record here would skip
+        // that record; the request already out collects it.
+        qDebug() << "批量接收中收到不属于当前记录的节段阻抗数据,忽略";
+        return;
     }
-    window.showLinkState(status);
+    m_impData = decodeFrameText(frame);
+    if (m_impData.isEmpty())
+        m_impData = QByteArray(segmentPlaceholder);
+    qDebug() << "收到节段阻抗数据 ";
+    m_host.state().statusText = tr("收到节段阻抗数据 ");
+    qDebug() << "saveSwitch=" << m_saveSwitch;
+    storeRecord();
+    writeCommand(global::cmd0D);
 }
 
 // The instrument holds no further data: a batch ends here.
@@ -496,7 +603,7 @@ void SerialProtocol::noFurtherData()
     qDebug() << "查询完成,没有新数据";
     state.statusText = tr("查询完成,没有新数据");
     state.personPending = false;
-    global::batchSwitch = kOff;
+    m_host.reportBatchOver();
     m_host.window().tidChanged(global::batchIndex);
     writeCommand(global::cmd01);
 }
@@ -537,10 +644,10 @@ void SerialProtocol::storeRecord()
     qDebug() << "testID=" << state.testID;
     global::currentTestID = state.testID;
     window.saveTestData(state.testID, m_host.receivedRecord());
-    if (isOn(global::PCCtrlState) && global::deviceType != kModelK3) {
+    if (m_host.pcControl() && global::deviceType != kModelK3) {
         window.stopPCctrl();
         state.statusText = tr("测完取消主控");
-    } else if (!isOn(global::batchSwitch)) {
+    } else if (!m_host.batchRunning()) {
         writeCommand(global::cmd01);
     }
     // In a batch the request for the next record follows alone: a state

@@ -17,6 +17,7 @@
 
 #include "framecutter.h"
 #include "linkprotocol.h"
+#include "serialframes.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -69,6 +70,18 @@ public:
     void handleFrame(const QByteArray &frame);
 
 private:
+    // The steps of handleFrame(), one for each kind of frame.
+    bool takeAsAnswer(const QByteArray &frameBytes, FrameKind kind);
+    void answerFrame(const SerialFrame &frame, FrameKind kind, const QByteArray &frameBytes);
+    void finishAnswer();
+    void answerStandby(const SerialFrame &frame);
+    void answerPcControlStep(FrameKind kind);
+    void answerNextRecordReply();
+    void answerMeasurement(FrameKind kind);
+    void answerQuery(FrameKind kind);
+    void takeRecordPart(const SerialFrame &frame, FrameKind kind);
+    void takeLastRecordPart(const SerialFrame &frame);
+
     void writeCommand(const char *frameText);
     void storeRecord();
     bool dropPendingFrames();

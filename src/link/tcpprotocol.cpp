@@ -11,12 +11,8 @@ namespace qxlink {
 
 namespace {
 
-const QString kOn = QStringLiteral("ON");
-const QString kOff = QStringLiteral("OFF");
 const QString kStatus = QStringLiteral("STATUS");
 const QString kModelK3 = QStringLiteral("BCA-K3");
-
-bool isOn(const QString &flag) { return flag == kOn; }
 
 // The reply word that answers a command; empty for a command whose reply is
 // not waited for ("STOPBA").
@@ -81,7 +77,7 @@ void TcpProtocol::send()
         if (m_command.isEmpty()) {
             qDebug() << "cmd=空";
         } else {
-            qDebug() << "resultstr=" << state.statusText << " global::PCCtrlState=" << global::PCCtrlState
+            qDebug() << "resultstr=" << state.statusText << " PCCtrlState=" << onOff(m_host.pcControl())
                      << "cmd=" << m_command;
             state.lastCommand = netBlock(m_command);
             m_socket->write(state.lastCommand);
@@ -181,7 +177,7 @@ void TcpProtocol::connectLink()
         window.showLinkState(stateText(m_socket->state()));
     }
     qDebug() << "tcp client state is:" << m_socket->state();
-    global::connectFlag = QStringLiteral("1");
+    m_host.reportLinkOpen(true);
     if (global::commautoMode == QLatin1String("auto"))
         window.startPolling();
     else
@@ -238,12 +234,9 @@ void TcpProtocol::showState()
     qDebug() << label << state;
     LinkWindow &window = m_host.window();
     window.showLinkState(stateText(state));
-    if (state == QAbstractSocket::ConnectedState) {
-        global::connectFlag = QStringLiteral("1");
-    } else {
-        global::connectFlag = QStringLiteral("0");
+    m_host.reportLinkOpen(state == QAbstractSocket::ConnectedState);
+    if (state != QAbstractSocket::ConnectedState)
         window.showLinkValid(false);
-    }
 }
 
 // The connection went down: a batch cannot resume on a new connection (the
@@ -256,8 +249,8 @@ void TcpProtocol::connectionLost()
     watch.restart();
     if (watch.awaiting() && watch.replyWord() == "MYDZKD#")
         watch.await(netBlock(QLatin1String(netGetResult)), QByteArrayLiteral("MYDATA#"));
-    if (isOn(global::batchSwitch)) {
-        global::batchSwitch = kOff;
+    if (m_host.batchRunning()) {
+        m_host.reportBatchOver();
         m_host.state().personPending = false;
         m_command = QLatin1String(netStopBatch);
         watch.stop();
@@ -285,13 +278,13 @@ void TcpProtocol::tick(const QDateTime &now)
         return;
     }
     const QAbstractSocket::SocketState socketState = m_socket->state();
-    qDebug() << "checkBCAstate in TCP socket!" << socketState << " global::connectFlag=" << global::connectFlag
+    qDebug() << "checkBCAstate in TCP socket!" << socketState << " connectFlag=" << (m_host.linkOpen() ? "1" : "0")
              << " testing=" << state.testing;
 
     switch (socketState) {
     case QAbstractSocket::UnconnectedState:
         qDebug() << "global::tcpClient's error:" << m_socket->error() << m_socket->errorString();
-        if (m_wasConnected || isOn(global::batchSwitch)) {
+        if (m_wasConnected || m_host.batchRunning()) {
             m_wasConnected = false;
             connectionLost();
         }
@@ -377,12 +370,12 @@ void TcpProtocol::tick(const QDateTime &now)
             qDebug() << "等待状态";
         } else {
             m_lastTickSecond = m_tickSecond;
-            m_command = isOn(global::batchSwitch) ? QString() : kStatus;
+            m_command = m_host.batchRunning() ? QString() : kStatus;
             if (m_reply == "STATUS#4")
                 m_command = QLatin1String(netGetResult);
         }
     } else {
-        if (isOn(global::PCCtrlState) && window.pcTestMode()) {
+        if (m_host.pcControl() && window.pcTestMode()) {
             m_command = QLatin1String(netStartTest);
             qDebug() << "sending Start Test-------------------------------------------";
         } else if (m_silentSeconds < 4) {
@@ -545,7 +538,7 @@ void TcpProtocol::handleBatchReply(const NetReply &reply)
         // The hand-over may have ended the transfer (its last record):
         // then the command the end chose ("STOPBA") goes out, not another
         // request for a record.
-        if (isOn(global::batchSwitch)) {
+        if (m_host.batchRunning()) {
             qDebug() << "收完一条，取下一条......";
             m_command = QLatin1String(netBatchNext);
         }
@@ -564,149 +557,33 @@ void TcpProtocol::handle()
 {
     qDebug() << "deposeBCANetstate";
     const NetReply reply = parseNetReply(m_reply);
-    if (isOn(global::batchSwitch)) {
+    if (m_host.batchRunning()) {
         handleBatchReply(reply);
         return;
     }
-
     qDebug() << "非批量传输模式-----";
-    LinkState &state = m_host.state();
-    LinkWindow &window = m_host.window();
-    QString &status = state.statusText;
-    auto sendPerson = [&] {
-        state.pcCtrlTicks = 0;
-        status = tr("体成分仪已进入主控模式,发送人员信息");
-        global::PCCtrlState = kOn;
-        if (m_personText.isEmpty()) {
-            m_personText = window.netPersonText();
-            state.personPending = true;
-        }
-        m_command = informCommand(m_personText);
-        m_personSent = true;
-    };
-    // The instrument refused the person: the attempt ends here, with one
-    // message (PC control is cancelled and the panel released), so the
-    // refusal cannot come back again and again.
-    auto personRefused = [&](const QString &why) {
-        qDebug() << "person refused by the instrument:" << m_reply;
-        window.warn(tr("人员信息"), why);
-        global::PCCtrlState = kOff;
-        window.unlockPersonInfo();
-        m_personSent = false;
-        m_command = QLatin1String(netCancel);
-    };
+    answerReply(reply);
+    qDebug() << "PCCtrlState=" << onOff(m_host.pcControl());
+    qDebug() << "需要执行cmd=" << m_command;
+    send();
+}
 
+// Outside a batch transfer: acts on the reply and chooses the next command.
+void TcpProtocol::answerReply(const NetReply &reply)
+{
+    QString &status = m_host.state().statusText;
     switch (reply.kind) {
-    case NetReplyKind::PcCtrlOk: {
-        bool weightFailed = m_lastReply.contains("STATUS#8") || m_reply.contains("STATUS#8");
-        for (const QByteArray &other : qAsConst(m_sameRead))
-            weightFailed = weightFailed || other.contains("STATUS#8");
-        if (!weightFailed) {
-            sendPerson();
-        } else {
-            global::PCCtrlState = kOff;
-            status = tr("体重测试失败,自动退出主控模式");
-        }
+    case NetReplyKind::PcCtrlOk:
+        answerPcControlOk();
         break;
-    }
     case NetReplyKind::Result:
         receiveResult(reply);
         break;
-    case NetReplyKind::Impedance: {
-        const bool stored = receiveImpedance(reply);
-        if (isOn(global::PCCtrlState)) {
-            status = tr("已测试完,发出-取消主控命令");
-            global::PCCtrlState = kOff;
-            m_command = QLatin1String(netCancel);
-        } else {
-            status = tr("已测试完成");
-            m_command = kStatus;
-        }
-        if (m_stopAfterRecord) {
-            m_stopAfterRecord = false;
-            m_command = QLatin1String(netStopBatch);
-        }
-        if (stored) {
-            window.displayData();
-            window.uploadData2();
-        }
+    case NetReplyKind::Impedance:
+        answerImpedance(reply);
         break;
-    }
     case NetReplyKind::Status:
-        switch (reply.malformed ? -1 : reply.status) {
-        case 10:
-            if (!state.testing && !m_personSent) {
-                sendPerson();
-                qDebug() << "Send person info-----------in net mode";
-            } else if (!state.testing) {
-                // The person went out in this attempt already: the
-                // instrument waits for the person to step on.
-                status = tr("成功接收测试者信息");
-                m_command = kStatus;
-            } else {
-                status = tr("已测试完,主控下空闲");
-                m_command = global::deviceType == kModelK3 ? kStatus : QLatin1String(netCancel);
-            }
-            break;
-        case 1:
-            status = tr("体成分仪正在测量体重");
-            state.weighing = true;
-            m_command = kStatus;
-            break;
-        case 2:
-            state.pcCtrlTicks = 0;
-            qDebug() << "体重测量完毕";
-            status = tr("体重测量完毕");
-            state.weighing = false;
-            m_command = isOn(global::PCCtrlState) ? QLatin1String(netStartTest) : kStatus;
-            break;
-        case 3:
-            state.pcCtrlTicks = 0;
-            status = tr("正在测量体成分");
-            state.testing = true;
-            state.weighing = false;
-            m_command = kStatus;
-            break;
-        case 4:
-            status = tr("测试完毕,有新数据尚未读取");
-            m_command = resultOrModelRequest();
-            break;
-        case 5:
-            status = tr("正在查询数据");
-            m_command = kStatus;
-            break;
-        case 6:
-            status = tr("数据查询完毕,有数据可传输");
-            m_command = resultOrModelRequest();
-            break;
-        case 7:
-            m_command = kStatus;
-            break;
-        case 8:
-            status = tr("体重测量失败");
-            state.weighing = false;
-            m_command = isOn(global::PCCtrlState) ? QLatin1String(netCancel) : kStatus;
-            break;
-        case 9:
-            status = tr("体成分测量失败");
-            m_command = QLatin1String(netCancel);
-            break;
-        case 0:
-            qDebug() << "STATUS#0-------------------";
-            status = tr("体成分仪正常待机,型号:") + global::deviceType;
-            state.testing = false;
-            qDebug() << global::deviceType;
-            // Back after a drop the model is known already: the standby
-            // answer alone shows the link as sound again.
-            if (!global::deviceType.isEmpty())
-                window.showLinkValid(true);
-            m_command = global::deviceType.isEmpty() ? QLatin1String(netGetType) : kStatus;
-            break;
-        default:
-            status = tr("其他情况");
-            m_command = kStatus;
-            break;
-        }
+        answerStatus(reply.malformed ? -1 : reply.status);
         break;
     case NetReplyKind::Model:
         if (!takeModel(reply)) {
@@ -718,13 +595,85 @@ void TcpProtocol::handle()
         m_command = kStatus;
         break;
     case NetReplyKind::PcCtrlNo:
+    case NetReplyKind::CancelOk:
+    case NetReplyKind::CancelNo:
+    case NetReplyKind::InformOk:
+    case NetReplyKind::InformNo:
+    case NetReplyKind::PersonError:
+        answerPcControlStep(reply.kind);
+        break;
+    case NetReplyKind::Empty:
+        status = tr("无信号");
+        m_command = kStatus;
+        break;
+    case NetReplyKind::BatchReady:
+    case NetReplyKind::BatchRefused:
+    case NetReplyKind::Other:
+        status = tr("其他情况");
+        m_command = kStatus;
+        break;
+    }
+}
+
+// The instrument has entered PC control: the person goes out, unless the
+// weighing failed in the same breath.
+void TcpProtocol::answerPcControlOk()
+{
+    bool weightFailed = m_lastReply.contains("STATUS#8") || m_reply.contains("STATUS#8");
+    for (const QByteArray &other : qAsConst(m_sameRead))
+        weightFailed = weightFailed || other.contains("STATUS#8");
+    if (!weightFailed) {
+        sendPerson();
+    } else {
+        m_host.reportPcControl(false);
+        m_host.state().statusText = tr("体重测试失败,自动退出主控模式");
+    }
+}
+
+// The person of the PC-controlled test goes out with "INFORM"; it is asked of
+// the window when none was handed in.
+void TcpProtocol::sendPerson()
+{
+    LinkState &state = m_host.state();
+    state.pcCtrlTicks = 0;
+    state.statusText = tr("体成分仪已进入主控模式,发送人员信息");
+    m_host.reportPcControl(true);
+    if (m_personText.isEmpty()) {
+        m_personText = m_host.window().netPersonText();
+        state.personPending = true;
+    }
+    m_command = informCommand(m_personText);
+    m_personSent = true;
+}
+
+// The instrument refused the person: the attempt ends here, with one
+// message (PC control is cancelled and the panel released), so the
+// refusal cannot come back again and again.
+void TcpProtocol::refusePerson(const QString &why)
+{
+    LinkWindow &window = m_host.window();
+    qDebug() << "person refused by the instrument:" << m_reply;
+    window.warn(tr("人员信息"), why);
+    m_host.reportPcControl(false);
+    window.unlockPersonInfo();
+    m_personSent = false;
+    m_command = QLatin1String(netCancel);
+}
+
+// The answers to the commands of a PC-controlled test: PC control refused,
+// the cancel taken or refused, the person taken or refused.
+void TcpProtocol::answerPcControlStep(NetReplyKind kind)
+{
+    QString &status = m_host.state().statusText;
+    switch (kind) {
+    case NetReplyKind::PcCtrlNo:
         status = tr("进入主控模式失败");
-        window.unlockPersonInfo();
+        m_host.window().unlockPersonInfo();
         m_command = kStatus;
         break;
     case NetReplyKind::CancelOk:
         status = tr("主控已取消");
-        global::PCCtrlState = kOff;
+        m_host.reportPcControl(false);
         m_command = kStatus;
         break;
     case NetReplyKind::CancelNo:
@@ -737,26 +686,149 @@ void TcpProtocol::handle()
         break;
     case NetReplyKind::InformNo:
         status = tr("重复接收测试者信息失败");
-        personRefused(tr("仪器拒绝了人员信息(重复接收),主控测试已结束,请重新开始主控测试。"));
-        break;
-    case NetReplyKind::Empty:
-        status = tr("无信号");
-        m_command = kStatus;
+        refusePerson(tr("仪器拒绝了人员信息(重复接收),主控测试已结束,请重新开始主控测试。"));
         break;
     case NetReplyKind::PersonError:
         status = tr("人员信息有误");
-        personRefused(tr("人员信息有误:仪器拒绝了人员信息,主控测试已结束。请检查人员编号、性别、出生日期和身高,保存后重新开始主控测试。"));
+        refusePerson(tr("人员信息有误:仪器拒绝了人员信息,主控测试已结束。请检查人员编号、性别、出生日期和身高,保存后重新开始主控测试。"));
         break;
-    case NetReplyKind::BatchReady:
-    case NetReplyKind::BatchRefused:
-    case NetReplyKind::Other:
+    default:
+        break;
+    }
+}
+
+// The impedances end a record outside a batch: it is handed over, and a
+// PC-controlled test is cancelled on the instrument.
+void TcpProtocol::answerImpedance(const NetReply &reply)
+{
+    QString &status = m_host.state().statusText;
+    const bool stored = receiveImpedance(reply);
+    if (m_host.pcControl()) {
+        status = tr("已测试完,发出-取消主控命令");
+        m_host.reportPcControl(false);
+        m_command = QLatin1String(netCancel);
+    } else {
+        status = tr("已测试完成");
+        m_command = kStatus;
+    }
+    if (m_stopAfterRecord) {
+        m_stopAfterRecord = false;
+        m_command = QLatin1String(netStopBatch);
+    }
+    if (stored) {
+        m_host.window().displayData();
+        m_host.window().uploadData2();
+    }
+}
+
+// "STATUS#n" outside a batch; -1 for a status that cannot be read.
+void TcpProtocol::answerStatus(int code)
+{
+    switch (code) {
+    case 10:
+    case 1:
+    case 2:
+    case 3:
+    case 8:
+    case 9:
+        answerTestStatus(code);
+        break;
+    default:
+        answerIdleStatus(code);
+        break;
+    }
+}
+
+// The states of a test under way: PC control, weighing, measuring, failing.
+void TcpProtocol::answerTestStatus(int code)
+{
+    LinkState &state = m_host.state();
+    QString &status = state.statusText;
+    switch (code) {
+    case 10:
+        if (!state.testing && !m_personSent) {
+            sendPerson();
+            qDebug() << "Send person info-----------in net mode";
+        } else if (!state.testing) {
+            // The person went out in this attempt already: the
+            // instrument waits for the person to step on.
+            status = tr("成功接收测试者信息");
+            m_command = kStatus;
+        } else {
+            status = tr("已测试完,主控下空闲");
+            m_command = global::deviceType == kModelK3 ? kStatus : QLatin1String(netCancel);
+        }
+        break;
+    case 1:
+        status = tr("体成分仪正在测量体重");
+        state.weighing = true;
+        m_command = kStatus;
+        break;
+    case 2:
+        state.pcCtrlTicks = 0;
+        qDebug() << "体重测量完毕";
+        status = tr("体重测量完毕");
+        state.weighing = false;
+        m_command = m_host.pcControl() ? QLatin1String(netStartTest) : kStatus;
+        break;
+    case 3:
+        state.pcCtrlTicks = 0;
+        status = tr("正在测量体成分");
+        state.testing = true;
+        state.weighing = false;
+        m_command = kStatus;
+        break;
+    case 8:
+        status = tr("体重测量失败");
+        state.weighing = false;
+        m_command = m_host.pcControl() ? QLatin1String(netCancel) : kStatus;
+        break;
+    case 9:
+        status = tr("体成分测量失败");
+        m_command = QLatin1String(netCancel);
+        break;
+    default:
+        break;
+    }
+}
+
+// The other states: standing by, new data, querying, and any other.
+void TcpProtocol::answerIdleStatus(int code)
+{
+    LinkState &state = m_host.state();
+    QString &status = state.statusText;
+    switch (code) {
+    case 4:
+        status = tr("测试完毕,有新数据尚未读取");
+        m_command = resultOrModelRequest();
+        break;
+    case 5:
+        status = tr("正在查询数据");
+        m_command = kStatus;
+        break;
+    case 6:
+        status = tr("数据查询完毕,有数据可传输");
+        m_command = resultOrModelRequest();
+        break;
+    case 7:
+        m_command = kStatus;
+        break;
+    case 0:
+        qDebug() << "STATUS#0-------------------";
+        status = tr("体成分仪正常待机,型号:") + global::deviceType;
+        state.testing = false;
+        qDebug() << global::deviceType;
+        // Back after a drop the model is known already: the standby
+        // answer alone shows the link as sound again.
+        if (!global::deviceType.isEmpty())
+            m_host.window().showLinkValid(true);
+        m_command = global::deviceType.isEmpty() ? QLatin1String(netGetType) : kStatus;
+        break;
+    default:
         status = tr("其他情况");
         m_command = kStatus;
         break;
     }
-    qDebug() << "PCCtrlState=" << global::PCCtrlState;
-    qDebug() << "需要执行cmd=" << m_command;
-    send();
 }
 
 // ---------------------------------------------------------------- received texts

@@ -26,6 +26,7 @@
 namespace qxlink {
 
 struct NetReply;
+enum class NetReplyKind;
 
 class TcpProtocol : public LinkProtocol
 {
@@ -95,7 +96,17 @@ public:
     const QString &impedanceText() const { return m_impDataNet; }
 
 private:
+    // handle() and its steps, one for each kind of reply outside a batch.
     void handle();
+    void answerReply(const NetReply &reply);
+    void answerPcControlOk();
+    void answerPcControlStep(NetReplyKind kind);
+    void answerImpedance(const NetReply &reply);
+    void answerStatus(int code);
+    void answerTestStatus(int code);
+    void answerIdleStatus(int code);
+    void sendPerson();
+    void refusePerson(const QString &why);
     bool takeModel(const NetReply &reply);
     QString resultOrModelRequest() const;
     void handleBatchReply(const NetReply &reply);

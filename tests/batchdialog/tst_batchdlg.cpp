@@ -1,7 +1,9 @@
 #include "batchdlg.h"
 #include "clock.h"
 #include "global.h"
+#include "linksession.h"
 #include "netprotocol.h"
+#include "quietlinkwindow.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -38,11 +40,13 @@ private slots:
 
 private:
     FixedClock clock{QDateTime(QDate(2023, 11, 8), QTime(9, 0))};
+    IdleLinkWindow window; // the dialog never makes the session call on it
 };
 
 void TestBatchDialog::datesAndSize()
 {
-    batchdlg dialog;
+    qxlink::LinkSession session(window);
+    batchdlg dialog(session);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("体成分测量-批量数据采集"));
     QCOMPARE(dialog.toYear->value(), 2023);
     QCOMPARE(dialog.toMonth->value(), 11);
@@ -60,7 +64,7 @@ void TestBatchDialog::datesAndSize()
     dialog.allButton->click();
     QVERIFY(!dialog.fromYear->isReadOnly());
     global::language = QStringLiteral("português");
-    batchdlg wide;
+    batchdlg wide(session);
     QVERIFY(wide.width() >= 600 && wide.height() >= 400);
 }
 
@@ -79,7 +83,8 @@ void TestBatchDialog::tcpStartSendsTheChoice()
     QFETCH(bool, all);
     QFETCH(QString, command);
     global::commMode = QStringLiteral("net");
-    batchdlg dialog;
+    qxlink::LinkSession session(window);
+    batchdlg dialog(session);
     if (all)
         dialog.allButton->click();
     QSignalSpy cleared(&dialog, SIGNAL(signclear()));
@@ -87,7 +92,7 @@ void TestBatchDialog::tcpStartSendsTheChoice()
     dialog.startButton->click();
     QCOMPARE(cleared.count(), 1);
     QCOMPARE(begun.count(), 1);
-    QCOMPARE(global::batchSwitch, QStringLiteral("ON"));
+    QVERIFY(session.batchRunning());
     QCOMPARE(dialog.batchCommand(), command);
     QCOMPARE(global::tcpClient().bytesToWrite(), 0);
 }
@@ -95,11 +100,12 @@ void TestBatchDialog::tcpStartSendsTheChoice()
 void TestBatchDialog::serialStartSendsNothing()
 {
     global::commMode = QStringLiteral("serial");
-    batchdlg dialog;
+    qxlink::LinkSession session(window);
+    batchdlg dialog(session);
     QSignalSpy begun(&dialog, SIGNAL(signBeginBatch()));
     dialog.startButton->click();
     QCOMPARE(begun.count(), 1);
-    QCOMPARE(global::batchSwitch, QStringLiteral("ON"));
+    QVERIFY(session.batchRunning());
     QCOMPARE(global::tcpClient().bytesToWrite(), 0);
 }
 
@@ -129,8 +135,10 @@ void TestBatchDialog::progressAndEnd()
     QFETCH(int, stored);
     global::commMode = mode;
     global::batchTotal = total;
-    batchdlg dialog;
-    global::batchSwitch = switchState;
+    qxlink::LinkSession session(window);
+    batchdlg dialog(session);
+    if (switchState == QLatin1String("ON"))
+        session.startBatch();
     QSignalSpy ended(&dialog, SIGNAL(signEndBatch()));
     dialog.displayBatchProgress(handled, stored);
     QTEST(dialog.stateValue->text(), "state");
@@ -154,9 +162,11 @@ void TestBatchDialog::closingEndsTheSwitch()
 {
     QFETCH(QString, how);
     for (const bool running : {true, false}) {
-        batchdlg dialog;
+        qxlink::LinkSession session(window);
+        batchdlg dialog(session);
         QSignalSpy ended(&dialog, &batchdlg::signEndBatch);
-        global::batchSwitch = running ? QStringLiteral("ON") : QStringLiteral("OFF");
+        if (running)
+            session.startBatch();
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         if (how == QLatin1String("close"))
@@ -166,7 +176,7 @@ void TestBatchDialog::closingEndsTheSwitch()
         else
             dialog.accept();
         QVERIFY(!dialog.isVisible());
-        QCOMPARE(global::batchSwitch, QStringLiteral("OFF"));
+        QVERIFY(!session.batchRunning());
         QCOMPARE(ended.size(), running ? 1 : 0);
     }
 }

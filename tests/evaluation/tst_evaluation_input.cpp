@@ -126,33 +126,27 @@ void TestEvaluationInput::linkBranch()
 
 void TestEvaluationInput::contextFromSharedState_data()
 {
-    QTest::addColumn<QString>("pcCtrlState");
-    QTest::addColumn<QString>("batchSwitch");
     QTest::addColumn<bool>("pcControl");
     QTest::addColumn<bool>("batch");
-    QTest::newRow("idle") << "OFF" << "OFF" << false << false;
-    QTest::newRow("PC control") << "ON" << "OFF" << true << false;
-    QTest::newRow("any word but OFF is PC control") << "" << "OFF" << true << false;
-    QTest::newRow("batch") << "OFF" << "ON" << false << true;
+    QTest::newRow("idle") << false << false;
+    QTest::newRow("PC control") << true << false;
+    QTest::newRow("batch") << false << true;
+    QTest::newRow("both") << true << true;
 }
 
 void TestEvaluationInput::contextFromSharedState()
 {
-    QFETCH(QString, pcCtrlState);
-    QFETCH(QString, batchSwitch);
     QFETCH(bool, pcControl);
     QFETCH(bool, batch);
     global::resetToDefaults();
     global::commMode = QStringLiteral("net");
     global::deviceIP = QStringLiteral("192.168.9.1");
-    global::PCCtrlState = pcCtrlState;
-    global::batchSwitch = batchSwitch;
     global::language = QStringLiteral("English");
     global::deviceType = QStringLiteral("BCA-K3");
     global::doctor = QStringLiteral("Dr. A");
     global::backupAddress = QStringLiteral("pics");
     global::ImageMode = QStringLiteral("ID");
-    const EvaluationContext c = contextFromGlobals(QStringLiteral("20240101120000"), QStringLiteral("site"));
+    const EvaluationContext c = contextFromGlobals(QStringLiteral("20240101120000"), QStringLiteral("site"), pcControl, batch);
     global::resetToDefaults();
     QCOMPARE(int(c.branch), int(LinkBranch::NetworkModule));
     QCOMPARE(c.pcControl, pcControl);

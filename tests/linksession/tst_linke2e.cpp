@@ -147,7 +147,7 @@ void TestLinkE2e::connectShowsStandby()
     QVERIFY(rig.window.polling);
     QVERIFY2(waitUntil([&] { return rig.window.states.contains(standbyText(shown)); }, kConnectMs),
              qPrintable(rig.window.states.join(QLatin1Char('\n'))));
-    QCOMPARE(global::connectFlag, QStringLiteral("1"));
+    QVERIFY(rig.session.linkOpen());
     QCOMPARE(global::deviceType, shown);
     if (serial || !shown.isEmpty())
         QVERIFY(rig.window.valid);

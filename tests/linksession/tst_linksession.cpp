@@ -106,6 +106,19 @@ struct Rig
 
     QString shown() const { return window.states.isEmpty() ? QString() : window.states.last(); }
 
+    // The session's link flags as the tables spell them: PC control and the
+    // batch transfer "ON" or "OFF", the open link "1" or "0". Set on a
+    // session whose batch transfer is not running.
+    void setFlags(const QString &pcCtrl, const QString &batch = QStringLiteral("OFF"))
+    {
+        session.reportPcControl(pcCtrl == QLatin1String("ON"));
+        if (batch == QLatin1String("ON"))
+            session.startBatch();
+    }
+    QString pcCtrl() const { return QString::fromLatin1(qxlink::onOff(session.pcControl())); }
+    QString batch() const { return QString::fromLatin1(qxlink::onOff(session.batchRunning())); }
+    QString connected() const { return session.linkOpen() ? QStringLiteral("1") : QStringLiteral("0"); }
+
     // ---- serial line ----
     // `n` ticks; the codes of the frames they wrote.
     QString ticks(int n = 1)
@@ -167,6 +180,7 @@ private slots:
     }
     void cleanup() { Clock::setInstance(nullptr); }
 
+    void flagsStartOff();
     void instrumentPort_data();
     void instrumentPort();
     void serialDispatch_data();
@@ -205,6 +219,16 @@ private slots:
     void linkSettingsFromIni();
 };
 
+// A new session, as the program starts: no PC control, no batch transfer,
+// the link not open.
+void TestLinkSession::flagsStartOff()
+{
+    Rig f;
+    QCOMPARE(f.pcCtrl(), QStringLiteral("OFF"));
+    QCOMPARE(f.batch(), QStringLiteral("OFF"));
+    QCOMPARE(f.connected(), QStringLiteral("0"));
+}
+
 void TestLinkSession::instrumentPort_data()
 {
     QTest::addColumn<QString>("address");
@@ -228,13 +252,13 @@ void TestLinkSession::instrumentPort()
 void TestLinkSession::serialDispatch_data()
 {
     QTest::addColumn<QByteArray>("received");
-    QTest::addColumn<QString>("pcCtrl");      // PCCtrlState before
-    QTest::addColumn<QString>("batch");       // batchSwitch before
+    QTest::addColumn<QString>("pcCtrl");      // PC control before ("ON"/"OFF")
+    QTest::addColumn<QString>("batch");       // batch transfer before ("ON"/"OFF")
     QTest::addColumn<QString>("model");       // deviceType before
     QTest::addColumn<QString>("status");      // status line after ("=" unchanged)
     QTest::addColumn<QString>("writes");      // frames written, in order
-    // PCCtrlState, whether the person frame follows the next answer, and
-    // batchSwitch, after.
+    // PC control, whether the person frame follows the next answer, and
+    // the batch transfer, after.
     QTest::addColumn<QString>("flags");
     QTest::addColumn<QString>("modelAfter");
     QTest::addColumn<int>("tids");
@@ -321,15 +345,14 @@ void TestLinkSession::serialDispatch()
     QFETCH(int, tids);
 
     Rig f;
-    global::PCCtrlState = pcCtrl;
-    global::batchSwitch = batch;
+    f.setFlags(pcCtrl, batch);
     global::deviceType = model;
     global::batchIndex = 3;
     global::personInfoHex = QLatin1String(kPersonHex);
     // Something on the status line before: the instrument is querying.
     QCOMPARE(f.feed(stateFrame(0x07)), QStringLiteral("01"));
     const QString shownBefore = f.shown();
-    const QString connectBefore = global::connectFlag;
+    const QString connectBefore = f.connected();
 
     QCOMPARE(f.feed(received), writes);
 
@@ -341,15 +364,15 @@ void TestLinkSession::serialDispatch()
         QCOMPARE(f.window.tids.first(), 3);
     const std::optional<qxlink::SerialFrame> parsed = qxlink::SerialFrame::parse(received);
     const bool standby = parsed && parsed->checksumMatches() && classify(*parsed) == qxlink::FrameKind::Standby;
-    QCOMPARE(global::connectFlag, standby ? QStringLiteral("1") : connectBefore);
+    QCOMPARE(f.connected(), standby ? QStringLiteral("1") : connectBefore);
     QCOMPARE(f.window.valid, standby);
     QVERIFY(f.window.handOvers.isEmpty());
 
     // The next frame's answer shows whether the person frame is still due
     // (a version reply: answered whatever is awaited; a state reply would
     // not answer a request for a record part).
-    const QString pcCtrlAfter = global::PCCtrlState;
-    const QString batchAfter = global::batchSwitch;
+    const QString pcCtrlAfter = f.pcCtrl();
+    const QString batchAfter = f.batch();
     const QString next = f.feed(frame(0x8A));
     QVERIFY2(next == QLatin1String("01") || next == QLatin1String("01 03"), qPrintable(next));
     const QString person = next.endsWith(QLatin1String("03")) ? QStringLiteral("ON") : QStringLiteral("OFF");
@@ -411,7 +434,7 @@ void TestLinkSession::serialRecordAssembly()
     FixedClock clock(kNow);
     Clock::setInstance(&clock);
     Rig f;
-    global::PCCtrlState = pcCtrl;
+    f.setFlags(pcCtrl);
     global::deviceType = model;
 
     QCOMPARE(f.deliver(codes), writes);
@@ -511,7 +534,7 @@ void TestLinkSession::watchdog()
     f.session.settings().replyTimeoutMs = kNoResendMs;
     if (!serial)
         QVERIFY(f.openTcp());
-    global::PCCtrlState = QStringLiteral("ON");
+    f.setFlags(QStringLiteral("ON"));
     auto idle = [&](int n) {
         for (int i = 0; i < n; ++i)
             f.session.checkBCAState();
@@ -542,10 +565,10 @@ void TestLinkSession::netDispatch_data()
 {
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<QList<QByteArray>>("sameRead"); // further replies that came in the same read
-    QTest::addColumn<QString>("before");   // "PCCtrlState measuring batchSwitch deviceType [OperateInfo]"
+    QTest::addColumn<QString>("before");   // "pcControl measuring batch deviceType [OperateInfo]"
     QTest::addColumn<QString>("status");   // status line after ("=" unchanged)
     QTest::addColumn<QString>("sent");     // the command sent
-    QTest::addColumn<QString>("after");    // "PCCtrlState measuring weighing deviceType"
+    QTest::addColumn<QString>("after");    // "pcControl measuring weighing deviceType"
     QTest::addColumn<QString>("window");   // "unlocks warnings valid tids"
 
     const QList<QByteArray> none;
@@ -648,7 +671,7 @@ void TestLinkSession::netDispatch()
     QVERIFY(f.openTcp());
     f.session.settings().replyTimeoutMs = kNoResendMs;
     const QStringList b = before.split(QLatin1Char(' '));
-    global::PCCtrlState = b.at(0);
+    f.setFlags(b.at(0));
     global::deviceType = b.at(3) == QLatin1String("-") ? QString() : b.at(3);
     // The instrument measuring, or querying, before the reply (a state said
     // again right away is not acted on twice, so never the reply itself).
@@ -656,7 +679,7 @@ void TestLinkSession::netDispatch()
     const QByteArray stateBefore = measuring ? "STATUS#3" : reply == "STATUS#5" ? "STATUS#11" : "STATUS#5";
     QCOMPARE(f.reply(stateBefore), QStringList{"STATUS"});
     const QString shownBefore = f.shown();
-    global::batchSwitch = b.at(2);
+    f.setFlags(f.pcCtrl(), b.at(2));
     global::OperateInfo = b.value(4);
 
     QCOMPARE(f.reply(QList<QByteArray>{reply} + sameRead), QStringList{sent});
@@ -665,7 +688,7 @@ void TestLinkSession::netDispatch()
     for (int i = 0; i < sameRead.size(); ++i)
         f.netTick();
 
-    const QString pcCtrlAfter = global::PCCtrlState;
+    const QString pcCtrlAfter = f.pcCtrl();
     const QString modelAfter = global::deviceType.isEmpty() ? QStringLiteral("-") : global::deviceType;
     QCOMPARE(QStringList({QString::number(f.window.unlocks), QString::number(f.window.warnings.size()),
                           QString::number(f.window.valid), QString::number(f.window.tids.size())})
@@ -677,7 +700,6 @@ void TestLinkSession::netDispatch()
         QCOMPARE(f.window.tids.first(), 0);
     }
     QVERIFY(f.window.handOvers.isEmpty());
-    global::batchSwitch = QStringLiteral("OFF");
 
     // Whether a measurement is under way shows in two silent ticks within
     // one second: idle, the state is asked for in each; measuring, once a
@@ -756,8 +778,7 @@ void TestLinkSession::netRecord()
     Clock::setInstance(&clock);
     Rig f(QStringLiteral("net"));
     QVERIFY(f.openTcp());
-    global::PCCtrlState = pcCtrl;
-    global::batchSwitch = batch;
+    f.setFlags(pcCtrl, batch);
     QStringList commands;
     for (const QByteArray &r : replies)
         commands << f.reply(r);
@@ -950,7 +971,7 @@ void TestLinkSession::serialPortChoice()
     f.session.checkBCAState();
     QCOMPARE(frameCodes(device.written), QStringList({"01", "01"}));
     QCOMPARE(global::portName, QStringLiteral("/dev/not-listed"));
-    QCOMPARE(global::connectFlag, QStringLiteral("1"));
+    QCOMPARE(f.connected(), QStringLiteral("1"));
 
     // A chosen port that cannot be opened stays the one opened next time:
     // the link never wanders off to another port.
@@ -1002,13 +1023,13 @@ void TestLinkSession::disconnect()
     QFETCH(int, unlocks);
 
     Rig f;
-    global::PCCtrlState = pcCtrl;
+    f.setFlags(pcCtrl);
     global::deviceType = QStringLiteral("BCA-M1");
     f.window.pcMode = pcMode;
     f.window.polling = true;
     QCOMPARE(f.feed(stateFrame(0x02)), QStringLiteral("01")); // the instrument is testing
-    QCOMPARE(global::connectFlag, QStringLiteral("0"));
-    global::connectFlag = QStringLiteral("1");
+    QCOMPARE(f.connected(), QStringLiteral("0"));
+    f.session.reportLinkOpen(true);
     f.window.valid = true;
     QCOMPARE(f.feed(stateFrame(0x01).left(4)), QString()); // a partial frame waits
     f.serial.written.clear();
@@ -1020,9 +1041,9 @@ void TestLinkSession::disconnect()
 
     QVERIFY(!f.serial.isOpen());
     QCOMPARE(frameCodes(f.serial.writtenBeforeClose).join(QLatin1Char(' ')), writes);
-    QCOMPARE(global::PCCtrlState, QStringLiteral("OFF"));
+    QCOMPARE(f.pcCtrl(), QStringLiteral("OFF"));
     QCOMPARE(f.window.unlocks, unlocks);
-    QCOMPARE(global::connectFlag, QStringLiteral("0"));
+    QCOMPARE(f.connected(), QStringLiteral("0"));
     QVERIFY(!f.window.polling);
     QVERIFY(!f.window.valid);
     QCOMPARE(f.window.states.last(), QStringLiteral("已断开,停止接收仪器信号"));
@@ -1048,19 +1069,19 @@ void TestLinkSession::disconnectOverTcpCancelsFirst()
     global::commautoMode = QStringLiteral("manual"); // the test ticks itself
     f.session.settings().replyTimeoutMs = kNoResendMs;
     QCOMPARE(f.reply("STATUS#3"), QStringList{"STATUS"}); // measuring
-    global::PCCtrlState = QStringLiteral("ON");
+    f.setFlags(QStringLiteral("ON"));
     f.window.pcMode = true;
 
     f.session.disconnectBCA();
     QCOMPARE(f.pair.sent(), QStringList{"CANCEL"});
     QVERIFY(waitUntil([&] { return f.pair.client.state() == QAbstractSocket::UnconnectedState; }, 30000));
-    QCOMPARE(global::PCCtrlState, QStringLiteral("OFF"));
+    QCOMPARE(f.pcCtrl(), QStringLiteral("OFF"));
     QCOMPARE(f.window.unlocks, 1);
     QVERIFY(global::OperateInfo.isEmpty());
-    QCOMPARE(global::connectFlag, QStringLiteral("0"));
+    QCOMPARE(f.connected(), QStringLiteral("0"));
 
     f.session.connectBCA();
-    QCOMPARE(global::connectFlag, QStringLiteral("1"));
+    QCOMPARE(f.connected(), QStringLiteral("1"));
     QVERIFY(f.pair.acceptAgain());
     QCOMPARE(f.netTick() + f.netTick(), QStringList({"STATUS", "STATUS"}));
 }
@@ -1070,18 +1091,18 @@ void TestLinkSession::showNetState()
     Rig f(QStringLiteral("net"));
     QTcpSocket unconnected;
     f.session.setSocket(&unconnected);
-    global::connectFlag = QStringLiteral("1");
+    f.session.reportLinkOpen(true);
     f.window.valid = true;
     f.session.showNetState();
     QCOMPARE(f.window.states.last(), QStringLiteral("未连接"));
-    QCOMPARE(global::connectFlag, QStringLiteral("0"));
+    QCOMPARE(f.connected(), QStringLiteral("0"));
     QVERIFY(!f.window.valid);
 
     QVERIFY(f.openTcp());
     f.window.valid = true;
     f.session.showNetState();
     QCOMPARE(f.window.states.last(), QStringLiteral("已打开网口"));
-    QCOMPARE(global::connectFlag, QStringLiteral("1"));
+    QCOMPARE(f.connected(), QStringLiteral("1"));
     QVERIFY(f.window.valid); // unchanged: the instrument has not answered yet
 }
 
@@ -1153,8 +1174,7 @@ void TestLinkSession::serialReplyWatch()
     Rig f;
     f.session.settings().replyTimeoutMs = 1000; // four ticks of 250 ms
     f.session.settings().maxResends = 2;
-    global::PCCtrlState = pcCtrl;
-    global::batchSwitch = batch;
+    f.setFlags(pcCtrl, batch);
     f.window.pcMode = pcCtrl == QLatin1String("ON");
     f.window.onStop = [&] {
         f.session.cancelPcControl();
@@ -1181,8 +1201,8 @@ void TestLinkSession::serialReplyWatch()
     QCOMPARE(f.window.stops, stops);
     QCOMPARE(f.window.warnings.size(), warnings);
     QCOMPARE(f.window.interruptions.size(), interruptions);
-    QCOMPARE(global::batchSwitch, QStringLiteral("OFF"));
-    QCOMPARE(global::PCCtrlState, QStringLiteral("OFF"));
+    QCOMPARE(f.batch(), QStringLiteral("OFF"));
+    QCOMPARE(f.pcCtrl(), QStringLiteral("OFF"));
     QCOMPARE(f.window.unlocks, stops);
     // The state is asked for every timeout, without further messages.
     QCOMPARE(f.ticks(8), QStringLiteral("01 01"));
@@ -1205,18 +1225,18 @@ void TestLinkSession::serialBatchEndAmongDroppedFrames()
 {
     {
         Rig f;
-        global::batchSwitch = QStringLiteral("ON");
+        f.session.startBatch();
         global::batchIndex = 3;
         QCOMPARE(f.feed(frame(0x8D) + stateFrame(0x09)), QStringLiteral("01"));
-        QCOMPARE(global::batchSwitch, QStringLiteral("OFF"));
+        QCOMPARE(f.batch(), QStringLiteral("OFF"));
         QCOMPARE(f.window.tids, QList<int>{3});
         QCOMPARE(f.shown(), QStringLiteral("查询完成,没有新数据"));
     }
     // Other frames before it are dropped and the next record asked for.
     Rig g;
-    global::batchSwitch = QStringLiteral("ON");
+    g.session.startBatch();
     QCOMPARE(g.feed(frame(0x8D) + stateFrame(0x0A)), QStringLiteral("05"));
-    QCOMPARE(global::batchSwitch, QStringLiteral("ON"));
+    QCOMPARE(g.batch(), QStringLiteral("ON"));
     // The dropped frame is not handled in a later tick.
     QCOMPARE(g.ticks(1), QString());
     QCOMPARE(g.shown(), QStringLiteral("准备接收下一条数据"));
@@ -1266,7 +1286,7 @@ void TestLinkSession::netBatchRequestIsWatched()
     Rig f(QStringLiteral("net"));
     QVERIFY(f.openTcp());
     f.session.settings().replyTimeoutMs = 2000; // four ticks of 500 ms
-    global::batchSwitch = QStringLiteral("ON");
+    f.session.startBatch();
     f.pair.client.write(netBlock(QStringLiteral("BATCHD#ALL")));
     QCOMPARE(f.pair.sent(), QStringList{"BATCHD#ALL"});
     f.session.awaitNetReply(QStringLiteral("BATCHD#ALL"));
@@ -1294,12 +1314,12 @@ void TestLinkSession::netDisconnectDuringBatch()
     Clock::setInstance(&clock);
     Rig f(QStringLiteral("net"));
     QVERIFY(f.openTcp());
-    global::batchSwitch = QStringLiteral("ON");
+    f.session.startBatch();
     QCOMPARE(f.reply("BATCHD#10"), QStringList{"BTDATA"});
     f.pair.peer->abort();
     QVERIFY(waitUntil([&] { return f.pair.client.state() == QAbstractSocket::UnconnectedState; }, 30000));
     f.session.checkBCAState(); // finds the connection lost and connects again
-    QCOMPARE(global::batchSwitch, QStringLiteral("OFF"));
+    QCOMPARE(f.batch(), QStringLiteral("OFF"));
     QCOMPARE(f.window.interruptions.size(), 1);
     QCOMPARE(f.shown(), QStringLiteral("仪器未连接"));
     QVERIFY(!f.window.valid);
@@ -1339,7 +1359,7 @@ void TestLinkSession::netResultWaitsForTheModel()
     QCOMPARE(f.reply("STATUS#4"), QStringList{"ETDATA"});
 
     global::deviceType.clear();
-    global::batchSwitch = QStringLiteral("ON");
+    f.session.startBatch();
     f.session.prepareBatch();
     f.session.beginNetBatch(QStringLiteral("BATCHD#ALL"));
     QCOMPARE(f.reply("STATUS#0"), QStringList{"GETTYP"});
@@ -1354,7 +1374,7 @@ void TestLinkSession::netConnectionThatStaysAway()
 {
     Rig f(QStringLiteral("net"));
     QVERIFY(f.openTcp());
-    global::PCCtrlState = QStringLiteral("ON");
+    f.setFlags(QStringLiteral("ON"));
     f.window.pcMode = true;
     f.window.onStop = [&] { f.window.unlockPersonInfo(); };
     global::deviceType = QStringLiteral("BCA-M1");

@@ -127,7 +127,7 @@ void TestLinkWindow::connectedWindow()
         // The link settings, as the settings dialog would have stored them.
         QVERIFY(connectAndWaitForStandby(w, serial, path, address));
         const QString standby = kStandby;
-        QCOMPARE(global::connectFlag, QStringLiteral("1"));
+        QVERIFY(w.linkSession().linkOpen());
         QCOMPARE(global::timerState, QStringLiteral("1"));
         QCOMPARE(w.pollTimer->interval(), serial ? 250 : 500);
 
@@ -155,7 +155,7 @@ void TestLinkWindow::connectedWindow()
         QVERIFY(showsPixmap(w.stateIconLabel, w.errorPixmap));
         QCOMPARE(global::timerState, QStringLiteral("0"));
         QVERIFY(!w.pollTimer->isActive());
-        QCOMPARE(global::connectFlag, QStringLiteral("0"));
+        QVERIFY(!w.linkSession().linkOpen());
         QVERIFY(waitUntil([] { return global::tcpClient().state() == QAbstractSocket::UnconnectedState; }, kConnectMs));
         QVERIFY(notifier->messages.isEmpty());
     }
@@ -188,7 +188,7 @@ void TestLinkWindow::lightFollowsAReconnectOfItsOwn()
         QVERIFY2(waitUntil([&] { return w.bcaStateEdit->text() == standby; }, kResultMs),
                  qPrintable(w.bcaStateEdit->text()));
         QVERIFY(waitUntil([&] { return showsPixmap(w.stateIconLabel, w.validPixmap); }, kConnectMs));
-        QCOMPARE(global::connectFlag, QStringLiteral("1"));
+        QVERIFY(w.linkSession().linkOpen());
 
         w.disconnectButton->click();
     }

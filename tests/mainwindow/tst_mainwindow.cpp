@@ -2,6 +2,7 @@
 #include "clock.h"
 #include "global.h"
 #include "idcardreader.h"
+#include "linksession.h"
 #include "mainwindow.h"
 #include "personcsv.h"
 #include "recordingnotifier.h"
@@ -638,13 +639,13 @@ void TestMainWindow::pcTestRefusesAnUnsendablePerson()
     MainWindow w;
     w.personView->selectRow(0);
     QCOMPARE(w.uidEdit->text(), uid);
-    global::connectFlag = QStringLiteral("1");
+    w.linkSession().reportLinkOpen(true);
     global::commMode = QStringLiteral("serial");
     notifier->clear();
     w.startTestButton->click();
     QCOMPARE(notifier->texts(), QStringList{message});
     QCOMPARE(w.newFlag, 0);
-    QCOMPARE(global::PCCtrlState, QStringLiteral("OFF"));
+    QVERIFY(!w.linkSession().pcControl());
     QVERIFY(!w.nameEdit->isReadOnly());
 }
 
@@ -1101,7 +1102,7 @@ void TestMainWindow::dataListShowsAllResultsOrThePersons()
 void TestMainWindow::fieldsHavePlainAccessibleNames()
 {
     MainWindow w;
-    batchdlg batch;
+    batchdlg batch(w.linkSession());
     QMap<QString, QString> names; // caption -> field name
     for (QWidget *window : {static_cast<QWidget *>(&w), static_cast<QWidget *>(&batch)}) {
         for (QLabel *label : window->findChildren<QLabel *>()) {

@@ -1,6 +1,7 @@
 // How the protocol test dialog collects serial reads into frames and reads
 // the instrument's serial and TCP replies.
 
+#include "linkprotocol.h"
 #include "probereplies.h"
 
 #include <QtTest>
@@ -276,10 +277,10 @@ void TestProbeReplies::netReplies()
     QFETCH(QString, model);
     QFETCH(int, batchTotal);
 
-    const qxlink::ProbeNetReading r = ProbeReplies::interpretNet(read, QStringLiteral("BCA-M1"), batchSwitch);
+    const qxlink::ProbeNetReading r = ProbeReplies::interpretNet(read, QStringLiteral("BCA-M1"), batchSwitch == QLatin1String("ON"));
     QCOMPARE(r.signalText, signal);
     QCOMPARE(r.infoText, info);
-    QCOMPARE(r.pcCtrlState.value_or(QString()), pcCtrl);
+    QCOMPARE(r.pcControl ? QString::fromLatin1(qxlink::onOff(*r.pcControl)) : QString(), pcCtrl);
     QCOMPARE(r.deviceType.value_or(QString()), model);
     QCOMPARE(r.batchTotal.value_or(-1), batchTotal);
 }

@@ -14,6 +14,7 @@
 #include "linksession.h"
 #include "mainwindow.h"
 #include "netprotocol.h"
+#include "quietlinkwindow.h"
 #include "recordingnotifier.h"
 #include "serialframes.h"
 #include "testbcadlg.h"
@@ -30,6 +31,8 @@
 #include <QSerialPort>
 #include <QTcpSocket>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -92,11 +95,16 @@ private:
     bool connectSerial(testBCADlg &dlg, FakeInstrument &fake);
     bool connectNet(testBCADlg &dlg, FakeInstrument &fake);
     bool sendSerial(testBCADlg &dlg, int index, int infoLinesAfter);
+
+    // The link session the dialog reports to, afresh for each test.
+    IdleLinkWindow m_window;
+    std::unique_ptr<qxlink::LinkSession> m_session;
 };
 
 void TestTestBcaDlg::init()
 {
     global::resetToDefaults();
+    m_session = std::make_unique<qxlink::LinkSession>(m_window);
 }
 
 void TestTestBcaDlg::cleanup()
@@ -114,7 +122,7 @@ bool TestTestBcaDlg::connectSerial(testBCADlg &dlg, FakeInstrument &fake)
     global::commMode = QStringLiteral("serial");
     global::portName = path;
     dlg.connectButton->click();
-    return dlg.serialStateEdit->text() == QStringLiteral("串口打开成功") && global::connectFlag == QLatin1String("1");
+    return dlg.serialStateEdit->text() == QStringLiteral("串口打开成功") && m_session->linkOpen();
 }
 
 bool TestTestBcaDlg::connectNet(testBCADlg &dlg, FakeInstrument &fake)
@@ -124,7 +132,7 @@ bool TestTestBcaDlg::connectNet(testBCADlg &dlg, FakeInstrument &fake)
     if (dlg.hostPort != fake.tcpPort())
         return false;
     return waitUntil([&] { return dlg.netStateEdit->text() == QLatin1String("ConnectedState"); }, kWaitMs)
-        && global::connectFlag == QLatin1String("1");
+        && m_session->linkOpen();
 }
 
 bool TestTestBcaDlg::sendSerial(testBCADlg &dlg, int index, int infoLinesAfter)
@@ -171,7 +179,7 @@ void TestTestBcaDlg::serialItems()
     RecordingNotifier notifier;
     FakeInstrument fake;
     fake.setTimings(fastTimings());
-    testBCADlg dlg;
+    testBCADlg dlg(*m_session);
     QCOMPARE(dlg.serialStateEdit->text(), QStringLiteral("串口未连接"));
     QVERIFY(connectSerial(dlg, fake));
     QSignalSpy received(&fake, &FakeInstrument::commandReceived);
@@ -196,7 +204,7 @@ void TestTestBcaDlg::serialItems()
     dlg.disconnectButton->click();
     QCOMPARE(dlg.serialStateEdit->text(), QStringLiteral("已断开,停止接收仪器信号"));
     QCOMPARE(dlg.netStateEdit->text(), QStringLiteral("网口已关闭"));
-    QCOMPARE(global::connectFlag, QStringLiteral("0"));
+    QVERIFY(!m_session->linkOpen());
     QVERIFY(!global::serialPort().isOpen());
 }
 
@@ -206,7 +214,7 @@ void TestTestBcaDlg::serialDataFrames()
     FakeInstrument fake;
     fake.setTimings(fastTimings());
     fake.setStoredRecordCount(1);
-    testBCADlg dlg;
+    testBCADlg dlg(*m_session);
     dlg.show();
     QVERIFY(connectSerial(dlg, fake));
     fake.startScenario(FakeInstrument::Scenario::Batch);
@@ -272,7 +280,7 @@ void TestTestBcaDlg::serialFaults()
     FakeInstrument fake;
     fake.setTimings(fastTimings());
     fake.addFault(FakeInstrument::Fault(fault), onCommand, -1);
-    testBCADlg dlg;
+    testBCADlg dlg(*m_session);
     QVERIFY(connectSerial(dlg, fake));
     QSignalSpy received(&fake, &FakeInstrument::commandReceived);
     for (int index : items) {
@@ -325,7 +333,7 @@ void TestTestBcaDlg::netItems()
     QVERIFY2(linkpace::listenAsInstrument(fake), qPrintable(fake.errorString()));
     global::deviceType = QStringLiteral("BCA-M1");
     global::batchTotal = 99;
-    testBCADlg dlg;
+    testBCADlg dlg(*m_session);
     QVERIFY(connectNet(dlg, fake));
 
     QSignalSpy received(&fake, &FakeInstrument::commandReceived);
@@ -340,13 +348,13 @@ void TestTestBcaDlg::netItems()
         QCOMPARE(lines(dlg.infoPane), QStringList{info});
     }
     if (index == 1)
-        QCOMPARE(global::PCCtrlState, QStringLiteral("ON"));
+        QVERIFY(m_session->pcControl());
     if (index == 5)
         QCOMPARE(global::batchTotal, 0); // no stored record in that range
 
     dlg.disconnectButton->click();
     QCOMPARE(dlg.serialStateEdit->text(), QStringLiteral("已串口已关闭"));
-    QCOMPARE(global::connectFlag, QStringLiteral("0"));
+    QVERIFY(!m_session->linkOpen());
     QCOMPARE(dlg.netStateEdit->text(), QStringLiteral("断开TCP连接"));
     QVERIFY(waitUntil([] { return global::tcpClient().state() == QAbstractSocket::UnconnectedState; }, kWaitMs));
     QVERIFY(notifier.messages.isEmpty());
@@ -360,7 +368,7 @@ void TestTestBcaDlg::netValuesFromFake()
     fake.setModel(QStringLiteral("BCA-K5"));
     fake.setStoredRecordCount(25);
     QVERIFY2(linkpace::listenAsInstrument(fake), qPrintable(fake.errorString()));
-    testBCADlg dlg;
+    testBCADlg dlg(*m_session);
     QVERIFY(connectNet(dlg, fake));
 
     // Replies to commands the dialog has no item for, written on the link.
@@ -380,7 +388,7 @@ void TestTestBcaDlg::netValuesFromFake()
 void TestTestBcaDlg::netNotConnected()
 {
     RecordingNotifier notifier;
-    testBCADlg dlg;
+    testBCADlg dlg(*m_session);
     dlg.netCommandBox->setCurrentIndex(0);
     dlg.netSendButton->click();
     QCOMPARE(lines(dlg.commandPane), QStringList{"STATUS"});
@@ -389,17 +397,17 @@ void TestTestBcaDlg::netNotConnected()
     // No serial port chosen: the warning, nothing else changes.
     global::commMode = QStringLiteral("serial");
     global::portName.clear();
-    global::connectFlag = QStringLiteral("1");
+    m_session->reportLinkOpen(true);
     dlg.connectButton->click();
     QCOMPARE(notifier.texts(), QStringList{"未选择串口,请在'连接与设置-端口设置-扫描串口'"});
-    QCOMPARE(global::connectFlag, QStringLiteral("1"));
+    QVERIFY(m_session->linkOpen());
 
     // A port that does not open.
     global::portName = QStringLiteral("/nonexistent/tty");
     dlg.connectButton->click();
     QCOMPARE(dlg.serialStateEdit->text(), QStringLiteral("串口打开出错！"));
     QCOMPARE(notifier.messages.last().text, QStringLiteral("串口打开出错,请检查接口状态或更换串口号"));
-    QCOMPARE(global::connectFlag, QStringLiteral("0"));
+    QVERIFY(!m_session->linkOpen());
 }
 
 // ---------------------------------------------------------------- closing
@@ -418,7 +426,7 @@ void TestTestBcaDlg::closedDialogLeavesReplies()
     RecordingNotifier notifier;
     FakeInstrument fake;
     fake.setTimings(fastTimings());
-    testBCADlg dlg;
+    testBCADlg dlg(*m_session);
     dlg.show();
     QVERIFY(connectSerial(dlg, fake));
     QVERIFY(sendSerial(dlg, 0, 1));

@@ -220,7 +220,7 @@ void TestLinkFaults::runFault(bool serial)
         QCOMPARE(w.newFlag, 2);
         QVERIFY2(waitUntil([&] { return !stored.isEmpty(); }, kResultMs), qPrintable(w.bcaStateEdit->text()));
         QVERIFY(waitUntil([&] { return !fake.underPcControl() && w.newFlag == 0; }, kConnectMs));
-        QCOMPARE(global::PCCtrlState, QStringLiteral("OFF"));
+        QVERIFY(!w.linkSession().pcControl());
         QVERIFY(!w.nameEdit->isReadOnly());
     } else if (s == Scenario::InstrumentTest) {
         fake.startScenario(FakeInstrument::Scenario::InstrumentTest);
@@ -308,7 +308,7 @@ void TestLinkFaults::runSilent(bool serial)
         QCOMPARE(lost.size(), 1);
         QVERIFY2(lost.first().contains(silent) && lost.first().contains(QStringLiteral("未保存")),
                  qPrintable(lost.first()));
-        QCOMPARE(global::PCCtrlState, QStringLiteral("OFF"));
+        QVERIFY(!w.linkSession().pcControl());
         QCOMPARE(w.newFlag, 0);
         QVERIFY(!w.nameEdit->isReadOnly());
         QVERIFY(w.bcaStateEdit->text().contains(silent));
@@ -325,7 +325,7 @@ void TestLinkFaults::runSilent(bool serial)
         QCOMPARE(lost.size(), 1);
         QVERIFY2(lost.first().contains(silent) && lost.first().contains(QStringLiteral("已保存 0 条")),
                  qPrintable(lost.first()));
-        QCOMPARE(global::batchSwitch, QStringLiteral("OFF"));
+        QVERIFY(!w.linkSession().batchRunning());
     }
     QVERIFY(storedRows().isEmpty());
     w.disconnectButton->click();

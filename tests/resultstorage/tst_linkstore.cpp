@@ -47,7 +47,7 @@ public:
                 session->checkBCAState();
         });
         QObject::connect(&flow, &measurement::MeasurementFlow::batchProgress, [this](int handled, int, int) {
-            if (global::batchSwitch == QLatin1String("ON") && handled >= global::batchTotal)
+            if (session && session->batchRunning() && handled >= global::batchTotal)
                 endBatch();
         });
     }
@@ -56,13 +56,12 @@ public:
     {
         flow.resetCounts();
         session->prepareBatch();
-        global::batchSwitch = QStringLiteral("ON");
+        session->startBatch();
         session->beginNetBatch(QLatin1String(qxlink::netBatchAll));
     }
     // The batch dialog's end (its count reached, Escape, closed).
     void endBatch()
     {
-        global::batchSwitch = QStringLiteral("OFF");
         session->endBatch();
     }
 
@@ -74,7 +73,8 @@ public:
         measurement::ReceivedMeasurement m;
         m.testID = testID;
         m.record = record;
-        m.context = evaluation::contextFromGlobals(testID, QStringLiteral("site"));
+        m.context =
+            evaluation::contextFromGlobals(testID, QStringLiteral("site"), session->pcControl(), session->batchRunning());
         flow.receive(m);
     }
     void batchInterrupted(const QString &reason) override { interruptions << reason; }
@@ -173,13 +173,13 @@ void TestLinkStore::escapedBatchCollectedAgain()
     rig.window.startBatch();
     QVERIFY2(waitUntil([&] { return rig.stored.size() >= 3; }, kResultMs), qPrintable(rig.fake.log().join('\n')));
     QVERIFY(rig.settled());
-    QCOMPARE(global::batchSwitch, QStringLiteral("OFF"));
+    QVERIFY(!rig.session.batchRunning());
     QCOMPARE(rig.stored.size(), 3);
 
     // Collected again, whole.
     QObject::disconnect(&rig.fake, &FakeInstrument::commandReceived, &rig.fake, nullptr);
     rig.window.startBatch();
-    QVERIFY2(waitUntil([&] { return global::batchSwitch == QLatin1String("OFF"); }, kResultMs),
+    QVERIFY2(waitUntil([&] { return !rig.session.batchRunning(); }, kResultMs),
              qPrintable(rig.fake.log().join('\n')));
     QVERIFY(rig.settled());
     QCOMPARE(rig.window.flow.handledCount(), records);
@@ -246,7 +246,7 @@ void TestLinkStore::batchBeforeTheModelIsKnown()
     global::deviceType.clear(); // the model's answer is still to come
     for (int round = 0; round < 2; ++round) {
         rig.window.startBatch();
-        QVERIFY2(waitUntil([&] { return global::batchSwitch == QLatin1String("OFF"); }, kResultMs),
+        QVERIFY2(waitUntil([&] { return !rig.session.batchRunning(); }, kResultMs),
                  qPrintable(rig.fake.log().join('\n')));
         QVERIFY(rig.settled());
         QCOMPARE(rig.window.flow.handledCount(), records);

@@ -137,7 +137,7 @@ void TestStorageE2e::mainRoad()
         QVERIFY2(waitUntil([&] { return !stored.isEmpty(); }, kResultMs), qPrintable(w.bcaStateEdit->text()));
         // PC control ends on the PC side and on the instrument.
         QVERIFY(waitUntil([&] { return !fake.underPcControl(); }, kConnectMs));
-        QCOMPARE(global::PCCtrlState, QStringLiteral("OFF"));
+        QVERIFY(!w.linkSession().pcControl());
         // The person goes out once per test; nothing was refused on the way.
         if (!serial) {
             int informs = 0;
@@ -295,7 +295,7 @@ void TestStorageE2e::settingsDialogEndsPcTest()
     selectFixturePerson(w);
     fake.startScenario(FakeInstrument::Scenario::PcControlledTest);
     w.startTestButton->click();
-    QVERIFY(waitUntil([&] { return fake.underPcControl() && global::PCCtrlState == QLatin1String("ON"); },
+    QVERIFY(waitUntil([&] { return fake.underPcControl() && w.linkSession().pcControl(); },
                       kConnectMs));
 
     connect(&w, &MainWindow::dialogOpened, this,
@@ -305,10 +305,10 @@ void TestStorageE2e::settingsDialogEndsPcTest()
     QVERIFY(waitUntil([&] { return !fake.underPcControl(); }, kConnectMs));
     const QString cancel = serial ? QStringLiteral("0C") : QStringLiteral("CANCEL");
     QVERIFY(fake.receivedCommands().contains(cancel));
-    QCOMPARE(global::PCCtrlState, QStringLiteral("OFF"));
+    QVERIFY(!w.linkSession().pcControl());
     QCOMPARE(w.newFlag, 0);
     QVERIFY(!w.nameEdit->isReadOnly());
-    QCOMPARE(global::connectFlag, QStringLiteral("0"));
+    QVERIFY(!w.linkSession().linkOpen());
 }
 
 // A result stored without its person's sex: the operator is told, outside
@@ -316,7 +316,6 @@ void TestStorageE2e::settingsDialogEndsPcTest()
 void TestStorageE2e::unknownSexIsToldToTheOperator()
 {
     MainWindow w;
-    global::batchSwitch = QStringLiteral("OFF");
     const measurement::ReceivedMeasurement m =
         serialMeasurement(QStringLiteral("U77"), "U77#*#3#1985#39#39#170#");
     QSignalSpy stored(&w, &MainWindow::testDataStored);
@@ -336,7 +335,6 @@ void TestStorageE2e::unknownSexIsToldToTheOperator()
 void TestStorageE2e::storedBeforeIsShown()
 {
     MainWindow w;
-    global::batchSwitch = QStringLiteral("OFF");
     measurement::ReceivedMeasurement m = serialMeasurement(QStringLiteral("12"), "12#*#1#1985#39#39#176#");
     QSignalSpy stored(&w, &MainWindow::testDataStored);
     w.measurementFlow().receive(m);

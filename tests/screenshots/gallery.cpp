@@ -299,7 +299,7 @@ bool Stage::show(const QString &name, const Language &language, const std::funct
                 if (auto *batch = qobject_cast<batchdlg *>(dialog); batch && name == QLatin1String("batch-end")) {
                     // A transfer of five that ended with two not stored.
                     global::batchTotal = 5;
-                    global::batchSwitch = QStringLiteral("ON");
+                    window.linkSession().startBatch();
                     global::commMode = QStringLiteral("net");
                     batch->displayBatchProgress(5, 2, 2);
                 }

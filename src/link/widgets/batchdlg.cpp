@@ -2,6 +2,7 @@
 
 #include "clock.h"
 #include "global.h"
+#include "linksession.h"
 #include "netprotocol.h"
 #include "plainbuddy.h"
 #include "windowfit.h"
@@ -40,8 +41,9 @@ void keepLinesInSight(QLabel *label, int dialogWidth)
 
 } // namespace
 
-batchdlg::batchdlg()
+batchdlg::batchdlg(qxlink::LinkSession &session)
     : QDialog(nullptr)
+    , m_session(session)
 {
     setWindowTitle(tr("体成分测量-批量数据采集"));
     setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
@@ -159,7 +161,7 @@ void batchdlg::emBeginBatch()
         progress->setValue(0);
     }
     emit signclear();
-    global::batchSwitch = QStringLiteral("ON");
+    m_session.startBatch();
     // The link sends the request (batchCommand()) as its next command.
     qDebug() << "signBeginBatch" << batchCommand();
     emit signBeginBatch();
@@ -188,7 +190,7 @@ void batchdlg::displayBatchProgress(int handled, int stored, int notStored)
     if (handled == 1)
         progress->setRange(0, global::batchTotal);
     const bool finished =
-        qxlink::batchTransferDone(global::commMode, handled, global::batchTotal, global::batchSwitch);
+        qxlink::batchTransferDone(global::commMode, handled, global::batchTotal, m_session.batchRunning());
     if (finished) {
         stateValue->setText(tr("数据接收完毕"));
         stateValue->setStyleSheet(QStringLiteral("color:'black';"));
@@ -245,11 +247,14 @@ void batchdlg::showInterrupted(int handled, int stored, int notStored)
 
 void batchdlg::endRunningTransfer()
 {
-    if (global::batchSwitch == QLatin1String("ON")) {
-        qDebug() << "batch dialog closed during a transfer: the transfer ends";
-        emit signEndBatch();
-    }
-    global::batchSwitch = QStringLiteral("OFF");
+    if (!m_session.batchRunning())
+        return;
+    qDebug() << "batch dialog closed during a transfer: the transfer ends";
+    emit signEndBatch();
+    // Ended by whoever answers the signal (the main window); without one,
+    // the dialog ends it with the session itself.
+    if (m_session.batchRunning())
+        m_session.endBatch();
 }
 
 void batchdlg::done(int result)

@@ -8,14 +8,20 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 
+namespace qxlink {
+class LinkSession;
+}
+
 // The dialog of a batch transfer: all stored records or a range of
 // collection dates, the progress, and the buttons that start, refresh and
-// stop the transfer. The main window's slots answer its signals.
+// stop the transfer. The main window's slots answer its signals. Whether a
+// transfer runs is the link session's to say: the dialog asks it, and
+// tells it when a transfer starts or is left running at its close.
 class batchdlg : public QDialog
 {
     Q_OBJECT
 public:
-    batchdlg();
+    explicit batchdlg(qxlink::LinkSession &session);
 
     // The command that starts the transfer over TCP for the dialog's choice.
     QString batchCommand() const;
@@ -64,5 +70,6 @@ private:
     void endRunningTransfer();
     void showCounts(int handled, int stored, int notStored, bool finished);
 
+    qxlink::LinkSession &m_session;
     bool m_interrupted = false; // showing a broken-off transfer
 };

@@ -74,19 +74,15 @@ StateName stateName(QAbstractSocket::SocketState state)
 
 } // namespace
 
-testBCADlg::testBCADlg()
-    : testBCADlg(Settings())
-{
-}
-
-testBCADlg::testBCADlg(const Settings &settings)
+testBCADlg::testBCADlg(qxlink::LinkSession &session)
     : QDialog(nullptr)
-    , m_settings(settings)
+    , m_session(session)
+    , m_settings(session.settings())
 {
     build();
     if (global::serialPort().isOpen()) {
         serialStateEdit->setText(tr("串口已连接"));
-        global::connectFlag = QStringLiteral("1");
+        m_session.reportLinkOpen(true);
     } else {
         serialStateEdit->setText(tr("串口未连接"));
     }
@@ -278,12 +274,12 @@ QString testBCADlg::personToHex(const QString &id, const QByteArray &name, const
 
 void testBCADlg::connectBCADebug()
 {
-    qDebug() << "present portFlag is : " << global::connectFlag;
+    qDebug() << "present portFlag is : " << (m_session.linkOpen() ? "1" : "0");
     if (global::commMode == QLatin1String("serial")) {
         QSerialPort &port = global::serialPort();
         if (port.isOpen()) {
             serialStateEdit->setText(tr("串口已连接"));
-            global::connectFlag = QStringLiteral("1");
+            m_session.reportLinkOpen(true);
             return;
         }
         qDebug() << "port open";
@@ -306,12 +302,12 @@ void testBCADlg::connectBCADebug()
             message.text = tr("串口打开出错,请检查接口状态或更换串口号");
             message.buttons = QMessageBox::Ok;
             Notifier::instance().show(this, message);
-            global::connectFlag = QStringLiteral("0");
+            m_session.reportLinkOpen(false);
             return;
         }
         m_collector.clear();
         serialStateEdit->setText(tr("串口打开成功"));
-        global::connectFlag = QStringLiteral("1");
+        m_session.reportLinkOpen(true);
         return;
     }
 
@@ -328,7 +324,7 @@ void testBCADlg::connectBCADebug()
             socket.connectToHost(hostAddress, hostPort, QIODevice::ReadWrite);
         }
         qDebug() << "tcp client state is:" << socket.state();
-        global::connectFlag = QStringLiteral("1");
+        m_session.reportLinkOpen(true);
         return;
     }
 }
@@ -361,14 +357,14 @@ void testBCADlg::disconnectBCADebug()
         netStateEdit->setText(QString::fromLatin1(name.name));
         qDebug() << name.logPrefix << state;
     }
-    global::connectFlag = QStringLiteral("0");
+    m_session.reportLinkOpen(false);
 }
 
 void testBCADlg::showNetStateDebug()
 {
     const QAbstractSocket::SocketState state = global::tcpClient().state();
     netStateEdit->setText(QString::fromLatin1(stateName(state).name));
-    global::connectFlag = state == QAbstractSocket::ConnectedState ? QStringLiteral("1") : QStringLiteral("0");
+    m_session.reportLinkOpen(state == QAbstractSocket::ConnectedState);
 }
 
 void testBCADlg::showSerialStateDebug()
@@ -493,7 +489,7 @@ void testBCADlg::parseDataNet()
         const StateName name = stateName(state);
         netStateEdit->setText(QString::fromLatin1(name.name));
         qDebug() << name.logPrefix << state;
-        global::connectFlag = QStringLiteral("0");
+        m_session.reportLinkOpen(false);
     }
 
     if (socket.bytesAvailable() <= 0)
@@ -503,7 +499,7 @@ void testBCADlg::parseDataNet()
     replyTail = listened.right(9);
 
     const qxlink::ProbeNetReading reading =
-        qxlink::ProbeReplies::interpretNet(listened, global::deviceType, global::batchSwitch);
+        qxlink::ProbeReplies::interpretNet(listened, global::deviceType, m_session.batchRunning());
     if (!reading.resultText.isEmpty())
         resultText = reading.resultText;
     if (!reading.impedanceText.isEmpty()) {
@@ -511,8 +507,8 @@ void testBCADlg::parseDataNet()
         resultText.clear();
         impedanceText.clear();
     }
-    if (reading.pcCtrlState)
-        global::PCCtrlState = *reading.pcCtrlState;
+    if (reading.pcControl)
+        m_session.reportPcControl(*reading.pcControl);
     if (reading.deviceType)
         global::deviceType = *reading.deviceType;
     if (reading.batchTotal)
@@ -521,7 +517,7 @@ void testBCADlg::parseDataNet()
     infoText = reading.infoText;
 
     qDebug() << "resultstr: " << infoText;
-    qDebug() << "PCCtrlState =" << global::PCCtrlState;
+    qDebug() << "PCCtrlState =" << qxlink::onOff(m_session.pcControl());
     infoPane->appendPlainText(infoText);
     listened.clear();
     replyTail.clear();

@@ -5,7 +5,9 @@
 // instrument by hand and watches what comes back (the commands sent, the raw
 // replies and a short interpretation of each). It works on the program's own
 // link objects, global::serialPort() and global::tcpClient(), and can open
-// and close them itself.
+// and close them itself; what it finds of the link (open or closed, PC
+// control entered or left) it reports to the opener's link session, which
+// keeps those flags.
 //
 // While it is shown it reads both links on their readyRead signals (the
 // opener stops its polling meanwhile). However it is closed (the close
@@ -35,8 +37,7 @@ public:
     // The link's own settings: ports, module address, read buffer.
     using Settings = qxlink::LinkSession::Settings;
 
-    testBCADlg();
-    explicit testBCADlg(const Settings &settings);
+    explicit testBCADlg(qxlink::LinkSession &session);
     ~testBCADlg() override;
 
     // The fixed person the serial item "发模拟个人基本信息" sends.
@@ -114,7 +115,8 @@ private:
     void releaseLink();
     void showSerialFrame(const QByteArray &frame);
 
-    Settings m_settings;
+    qxlink::LinkSession &m_session;
+    const Settings &m_settings;
     qxlink::ProbeFrameCollector m_collector;
     bool m_holdsLink = false;
     QMetaObject::Connection m_serialRead, m_netRead, m_netState;

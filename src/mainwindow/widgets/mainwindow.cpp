@@ -1494,7 +1494,7 @@ void MainWindow::config()
     qDebug() << "config function";
     // A running PC-controlled test is ended first, its cancel written out
     // before the link is dropped and its settings can change.
-    if (newFlag == 2 || global::PCCtrlState == QLatin1String("ON")) {
+    if (newFlag == 2 || linkSession().pcControl()) {
         // The link goes down now: the instrument cannot be left to give up a
         // weighing by itself, it is told at once.
         linkSession().weighingEnded();

@@ -165,7 +165,7 @@ void MainWindow::startPCctrl()
     qDebug() << "heightinput=" << h;
 
     const QString title = tr("主控测试状态");
-    if (global::connectFlag == QLatin1String("0")) {
+    if (!linkSession().linkOpen()) {
         Notifier::instance().warning(this, title, tr("请检查仪器连接"));
         return;
     }
@@ -221,7 +221,7 @@ void MainWindow::startPCctrl()
     }
     const bool serial = global::commMode == QLatin1String("serial");
     if (!serial && global::tcpClient().state() != QAbstractSocket::ConnectedState) {
-        qDebug() << "start PC control in net mode,global::PCCtrlState=" << global::PCCtrlState;
+        qDebug() << "start PC control in net mode,PCCtrlState=" << qxlink::onOff(linkSession().pcControl());
         Notifier::Message message;
         message.kind = Notifier::Kind::Warning;
         message.title = tr("警告");
@@ -237,7 +237,7 @@ void MainWindow::startPCctrl()
     if (serial) {
         qDebug() << "start PC control in COM mode";
         getPersonInfo();
-        if (global::PCCtrlState != QLatin1String("ON")) {
+        if (!link.pcControl()) {
             writeSerialText(linkSession(), QLatin1String(global::cmd02));
             qDebug() << "发送主控命令>>>>";
         } else {
@@ -252,7 +252,7 @@ void MainWindow::startPCctrl()
         }
         return;
     }
-    qDebug() << "start PC control in net mode,global::PCCtrlState=" << global::PCCtrlState;
+    qDebug() << "start PC control in net mode,PCCtrlState=" << qxlink::onOff(link.pcControl());
     global::OperateInfo = QStringLiteral("PCCTRL");
     link.SendNetinfo();
     qDebug() << "start PC control in net mode";
@@ -343,7 +343,8 @@ void MainWindow::saveTestData(QString testID)
     measurement::ReceivedMeasurement m;
     m.testID = testID;
     m.record = linkSession().receivedRecord();
-    m.context = evaluation::contextFromGlobals(testID, unitUUID);
+    m.context = evaluation::contextFromGlobals(testID, unitUUID, linkSession().pcControl(),
+                                               linkSession().batchRunning());
     if (m.context.pcControl) {
         evaluation::RegisteredPerson locked;
         locked.uid = currentResult.UID;
@@ -400,7 +401,7 @@ void MainWindow::connectFlow()
     // ends here, told in the same message.
     connect(&storage::DatabaseHealth::instance(), &storage::DatabaseHealth::damaged, this, [this](const QString &detail) {
         QString text = storage::DatabaseHealth::operatorText(detail);
-        if (global::batchSwitch == QLatin1String("ON")) {
+        if (linkSession().batchRunning()) {
             qDebug() << "the database is damaged: the batch transfer ends";
             WindowLink &link = adapterOf(this);
             if (link.batchDialog)
@@ -415,7 +416,7 @@ void MainWindow::connectFlow()
     // the transfer was ended (broken off, the database damaged) does not
     // turn the dialog back to "receiving".
     connect(&flow, &measurement::MeasurementFlow::batchProgress, this, [this](int handled, int stored, int notStored) {
-        if (adapterOf(this).batchDialog && global::batchSwitch == QLatin1String("ON"))
+        if (adapterOf(this).batchDialog && linkSession().batchRunning())
             emit batchProgress(handled, stored, notStored);
     });
 }
@@ -445,7 +446,7 @@ void MainWindow::showStoredBefore(const QString &testID)
         qDebug() << "the earlier result could not be read:" << error;
     emit testDataStored(testID, false);
     // A batch counts it in its dialog, without a box for each record.
-    if (stored && global::batchSwitch != QLatin1String("ON"))
+    if (stored && !linkSession().batchRunning())
         Notifier::instance().information(
             this, tr("测试结果"), tr("该测量结果之前已保存(测试编号 %1),不再重复保存;现在显示的是已保存的结果。").arg(testID));
 }
@@ -472,7 +473,7 @@ void MainWindow::showStoredResultNote(const QString &testID, const QString &text
 {
     qDebug() << "stored result" << testID << "note:" << text;
     // A batch goes on to its end without a box for each record.
-    if (global::batchSwitch != QLatin1String("ON"))
+    if (!linkSession().batchRunning())
         Notifier::instance().warning(this, tr("测试结果"), text);
 }
 
@@ -481,7 +482,7 @@ void MainWindow::showRefusedResult(const QString &testID, const QString &operato
     emit testDataStored(testID, false);
     // A batch goes on to its end; its dialog counts what was not stored. A
     // damaged database has been told of once, with what to do.
-    if (global::batchSwitch != QLatin1String("ON") && !operatorText.isEmpty()
+    if (!linkSession().batchRunning() && !operatorText.isEmpty()
         && !storage::DatabaseHealth::instance().isDamaged())
         Notifier::instance().warning(this, tr("测试结果"), operatorText);
 }
@@ -499,7 +500,7 @@ void MainWindow::BeginBatch()
         if (global::deviceType != QLatin1String("BCA-M4"))
             Notifier::instance().warning(this, tr("批量传输"), tr("仪器请进入查询界面，输入编号范围查询"));
         timerStop();
-        if (global::connectFlag == QLatin1String("0")) {
+        if (!linkSession().linkOpen()) {
             Notifier::instance().warning(this, tr("批量传输"), tr("请检查仪器连接"));
             return;
         }
@@ -522,7 +523,7 @@ void MainWindow::batchCollect()
     timerStop();
     if (global::commMode == QLatin1String("serial"))
         writeSerialText(linkSession(), QLatin1String(global::cmd05));
-    batchdlg dialog;
+    batchdlg dialog(linkSession());
     WindowLink &link = adapterOf(this);
     link.batchDialog = &dialog;
     connect(&dialog, SIGNAL(signBeginBatch()), this, SLOT(BeginBatch2()));
@@ -534,7 +535,7 @@ void MainWindow::batchCollect()
     connect(this, SIGNAL(batchProgress(int,int,int)), &dialog, SLOT(displayBatchProgress(int,int,int)));
     openDialog(&dialog);
     link.batchDialog = nullptr;
-    if (global::commautoMode == QLatin1String("auto") && global::connectFlag == QLatin1String("1"))
+    if (global::commautoMode == QLatin1String("auto") && linkSession().linkOpen())
         timerStart();
 }
 
@@ -550,7 +551,7 @@ void MainWindow::BeginBatch2()
     }
     const bool connected = global::tcpClient().state() == QAbstractSocket::ConnectedState;
     bcaStateEdit->setText(connected ? tr("仪器正在查询全部数据") : tr("仪器未连接"));
-    global::batchSwitch = QStringLiteral("ON");
+    linkSession().startBatch();
     // The dialog's request goes out as the link's next command.
     if (connected && adapterOf(this).batchDialog)
         linkSession().beginNetBatch(adapterOf(this).batchDialog->batchCommand());
@@ -560,7 +561,6 @@ void MainWindow::BeginBatch2()
 void MainWindow::EndBatch()
 {
     qDebug() << "EndBatch function";
-    global::batchSwitch = QStringLiteral("OFF");
     linkSession().endBatch();
     global::batchIndex = 0;
     timerStop();

@@ -13,14 +13,14 @@ void MainWindow::testBCA()
 {
     qDebug() << "testBCA function";
     qxlink::LinkSession &link = linkSession();
-    testBCADlg dialog(link.settings());
+    testBCADlg dialog(link);
     timerStop();
     openDialog(&dialog);
 
     // The dialog read the link while it was open: whatever the session had
     // kept from before belongs to an exchange that is over.
     link.clearReceived();
-    if (global::commautoMode == QLatin1String("auto") && global::connectFlag == QLatin1String("1"))
+    if (global::commautoMode == QLatin1String("auto") && link.linkOpen())
         timerStart();
     else
         qDebug() << "不开始轮询";

@@ -252,7 +252,7 @@ void readProbeReplies(const QByteArray &data)
     const quint8 head = quint8(data.at(0));
     const int step = 1 + head % 16;
     const QString language = kLanguages[(head >> 4) & 3];
-    const QString batchSwitch = head & 64 ? QStringLiteral("ON") : QStringLiteral("OFF");
+    const bool batchRunning = head & 64;
     const QByteArray stream = data.mid(1);
 
     // Serial: every byte comes out once, in order, in a frame or still
@@ -273,9 +273,9 @@ void readProbeReplies(const QByteArray &data)
 
     // TCP: each read on its own.
     for (int at = 0; at < stream.size(); at += step)
-        qxlink::ProbeReplies::interpretNet(stream.mid(at, step), QStringLiteral("BCA-M1"), batchSwitch);
+        qxlink::ProbeReplies::interpretNet(stream.mid(at, step), QStringLiteral("BCA-M1"), batchRunning);
     const qxlink::ProbeNetReading whole =
-        qxlink::ProbeReplies::interpretNet(stream, QStringLiteral("BCA-M1"), batchSwitch);
+        qxlink::ProbeReplies::interpretNet(stream, QStringLiteral("BCA-M1"), batchRunning);
     check(!whole.infoText.isEmpty() || stream.contains("MYDATA") || stream.contains("MYDZKD"));
 }
 

@@ -28,3 +28,14 @@ public:
     void uploadData2() override {}
     void tidChanged(int) override {}
 };
+
+// A window for a session a test needs only for its flags (a batch transfer
+// running, the link open, PC control): nothing it is asked is kept.
+class IdleLinkWindow : public QuietLinkWindow
+{
+public:
+    void showLinkState(const QString &) override {}
+    void startPolling() override {}
+    void stopPolling() override {}
+    void saveTestData(const QString &, const qxlink::ReceivedRecord &) override {}
+};
