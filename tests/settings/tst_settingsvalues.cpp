@@ -1,3 +1,4 @@
+#include "settingstables.h"
 #include "settingsvalues.h"
 #include "testenv.h"
 
