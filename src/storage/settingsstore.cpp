@@ -6,6 +6,7 @@
 #include <QDebug>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QSqlTableModel>
 
@@ -360,6 +361,16 @@ void setPollMode(const QString &mode)
     global::commautoMode = mode;
 }
 
+void setDoctorForRun(const QString &name)
+{
+    global::doctor = name;
+}
+
+void setPrintModeForRun(const QString &mode)
+{
+    global::printMode = mode;
+}
+
 // ---------------------------------------------------------------- the main window
 
 QString storedDoctor()
@@ -370,7 +381,7 @@ QString storedDoctor()
 bool saveDoctor(const QString &name, QString *error)
 {
     const bool stored = storeValue(QStringLiteral("Unit"), 0, QStringLiteral("Doctor"), name, error);
-    global::doctor = name;
+    setDoctorForRun(name);
     return stored;
 }
 
@@ -412,6 +423,22 @@ bool saveMappingRow(const QString &table, const QMap<int, QString> &cells, QStri
     if (!ok && error)
         *error = failure.text();
     return ok;
+}
+
+QHash<QString, QString> readMappingNames(const QString &table, const QStringList &columns, const QSqlDatabase &db)
+{
+    // The table name is one of the program's own, never outside input.
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("SELECT * FROM %1 LIMIT 1").arg(table)))
+        qDebug() << "remote mapping" << table << "not readable:" << query.lastError().text();
+    const bool hasRow = query.isActive() && query.next();
+    const QSqlRecord record = query.record();
+    QHash<QString, QString> names;
+    for (const QString &column : columns) {
+        const int index = record.indexOf(column);
+        names.insert(column, hasRow && index >= 0 ? query.value(index).toString() : QString());
+    }
+    return names;
 }
 
 } // namespace settingsstore

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVector>
 
@@ -15,6 +17,8 @@
 //
 // Every save returns false when nothing could be stored; the row is then
 // unchanged, and `error` (when given) has the database's text.
+class QSqlDatabase;
+
 namespace settingsstore {
 
 // ---------------------------------------------------------------- plain writes
@@ -116,8 +120,12 @@ bool saveDatabaseFields(const DatabaseFields &fields, QString *error = nullptr);
 // ends in "/".
 bool saveFtpFields(const FtpFields &fields, const QString &password, QString *error = nullptr);
 
-// The polling mode ("auto" or "manual"): not stored, in force for this run.
+// Values put in force for this run only, not stored: the polling mode
+// ("auto" or "manual"), the doctor's name a report was saved with, the
+// print mode of a test page ("2").
 void setPollMode(const QString &mode);
+void setDoctorForRun(const QString &name);
+void setPrintModeForRun(const QString &mode);
 
 // ---------------------------------------------------------------- the main window
 
@@ -141,5 +149,9 @@ MappingRow readMappingRow(const QString &table);
 // Writes the cells of row 0 (column position -> text) that differ from the
 // stored ones.
 bool saveMappingRow(const QString &table, const QMap<int, QString> &cells, QString *error = nullptr);
+// The names a mapping table's row 0 holds in `columns`, read on connection
+// `db` (a thread's own); a column, row or table that is missing gives an
+// empty name.
+QHash<QString, QString> readMappingNames(const QString &table, const QStringList &columns, const QSqlDatabase &db);
 
 } // namespace settingsstore
