@@ -2,6 +2,7 @@
 
 #include "global.h"
 #include "settingstables.h"
+#include "sqlidentifiers.h"
 
 #include <QDebug>
 #include <QSqlDatabase>
@@ -36,11 +37,21 @@ bool storeCells(const QString &table, int first, int last, const QMap<QString, Q
     QSqlTableModel model(nullptr, db);
     model.setTable(table);
     model.setEditStrategy(QSqlTableModel::OnManualSubmit);
-    const bool selected = model.select();
+    if (!model.select()) {
+        // The database's own words when it can give them ("no such table").
+        QSqlQuery probe(db);
+        probe.exec(QStringLiteral("SELECT 1 FROM %1").arg(quotedIdentifier(db.driver(), table)));
+        *failure = !probe.lastError().databaseText().isEmpty() ? probe.lastError()
+                   : !model.lastError().databaseText().isEmpty()
+                       ? model.lastError()
+                       : QSqlError(QString(), QStringLiteral("no table %1").arg(table));
+        qWarning() << "settings table not readable:" << table << failure->text();
+        return false;
+    }
     QMap<QString, int> positions;
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
         const int position = model.fieldIndex(it.key());
-        if (!selected || position < 0) {
+        if (position < 0) {
             qWarning() << "settings value missing:" << table << it.key() << model.lastError().text();
             *failure = model.lastError().databaseText().isEmpty()
                            ? QSqlError(QString(), QStringLiteral("no column %1 in table %2").arg(it.key(), table))
