@@ -1,15 +1,8 @@
 #include "positioneditor.h"
 
-#include "settingstables.h"
-#include "sqlidentifiers.h"
-#include "tablesupport.h"
+#include "printpositions.h"
 
 #include <QDebug>
-#include <QSqlDatabase>
-#include <QSqlDriver>
-#include <QSqlIndex>
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 #include <cmath>
 
@@ -19,8 +12,6 @@ const char *const flagYes = "Yes";
 const char *const flagNo = "No";
 
 namespace {
-
-const QString printTable = QStringLiteral("Print");
 
 QStringList columnsOf(std::initializer_list<const char *> columns)
 {
@@ -59,12 +50,6 @@ bool acceptable(const QString &column, const QVariant &value)
     }
     const QString text = value.toString();
     return text == QLatin1String(flagYes) || text == QLatin1String(flagNo);
-}
-
-QString keyColumn()
-{
-    const QSqlIndex key = QSqlDatabase::database().primaryIndex(printTable);
-    return key.count() == 1 ? key.fieldName(0) : QString();
 }
 
 } // namespace
@@ -223,22 +208,20 @@ QString shownSwitch(const QVariant &stored)
 EditorRow readEditorRow(int printRow)
 {
     EditorRow row;
-    const QSqlRecord record = settingstables::readRow(printTable, printRow);
-    if (record.isEmpty())
+    const printpositions::Row stored = printpositions::readRow(printRow, editorColumns());
+    if (!stored.found)
         return row;
     row.found = true;
-    const QString key = keyColumn();
-    if (!key.isEmpty())
-        row.key = record.value(key);
+    row.key = stored.key;
     for (const EditorLine &line : editorSwitches()) {
         const QString column = QLatin1String(line.column);
-        row.stored.insert(column, record.value(column));
-        row.shown.insert(column, shownSwitch(record.value(column)));
+        row.stored.insert(column, stored.values.value(column));
+        row.shown.insert(column, shownSwitch(stored.values.value(column)));
     }
     for (const EditorLine &line : editorMoves()) {
         const QString column = QLatin1String(line.column);
-        row.stored.insert(column, record.value(column));
-        row.shown.insert(column, shownMove(record.value(column)).value);
+        row.stored.insert(column, stored.values.value(column));
+        row.shown.insert(column, shownMove(stored.values.value(column)).value);
     }
     return row;
 }
@@ -265,8 +248,7 @@ EditorSave saveEditorRow(const QVariant &key, const EditorValues &before, const 
             values << (isMove(column) ? QVariant(value.toInt()) : QVariant(value.toString()));
         }
     }
-    const QString keyName = keyColumn();
-    if (key.isNull() || keyName.isEmpty()) {
+    if (key.isNull()) {
         save.error = QStringLiteral("table Print has no such row");
         qDebug() << "Print row not saved:" << save.error;
         return save;
@@ -275,52 +257,8 @@ EditorSave saveEditorRow(const QVariant &key, const EditorValues &before, const 
         save.outcome = EditorSave::NothingChanged;
         return save;
     }
-
-    QSqlDatabase db = QSqlDatabase::database();
-    const QSqlDriver *driver = db.driver();
-    QStringList assignments;
-    for (const QString &column : qAsConst(columns))
-        assignments << quotedIdentifier(driver, column) + QStringLiteral(" = ?");
-    const QString keyText = quotedIdentifier(driver, keyName);
-
-    storage::SqlTransaction transaction(db);
-    if (!transaction.begin(&save.error))
-        return save;
-    QSqlQuery update(db);
-    const QString statement = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                                  .arg(printTable, assignments.join(QStringLiteral(", ")), keyText);
-    qDebug() << "Print row" << key << "saving" << columns << "values" << values;
-    if (!storage::runBound(update, statement, QVariantList(values) << key, &save.error))
-        return save;
-    if (update.numRowsAffected() != 1) {
-        save.error = QStringLiteral("table Print has no row %1").arg(key.toString());
-        qDebug() << "Print row not saved:" << save.error;
-        return save;
-    }
-    // What the row holds now is what the tab asked for.
-    QStringList quoted;
-    for (const QString &column : qAsConst(columns))
-        quoted << quotedIdentifier(driver, column);
-    QSqlQuery check(db);
-    if (!storage::runBound(check,
-                           QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                               .arg(quoted.join(QStringLiteral(", ")), printTable, keyText),
-                           {key}, &save.error))
-        return save;
-    if (!check.next()) {
-        save.error = QStringLiteral("table Print has no row %1").arg(key.toString());
-        return save;
-    }
-    for (int i = 0; i < columns.size(); ++i) {
-        if (check.value(i).toString() != values.at(i).toString()) {
-            save.error = QStringLiteral("column %1 reads back as %2").arg(columns.at(i), check.value(i).toString());
-            qDebug() << "Print row not saved:" << save.error;
-            return save;
-        }
-    }
-    if (!transaction.commit(&save.error))
-        return save;
-    save.outcome = EditorSave::Stored;
+    if (printpositions::updateRow(key, columns, values, &save.error))
+        save.outcome = EditorSave::Stored;
     return save;
 }
 

@@ -1,12 +1,10 @@
 #include "remotemaps.h"
 
+#include "settingsstore.h"
 #include "sqlidentifiers.h"
 
 #include <QDebug>
 #include <QSqlDriver>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QVariant>
 
 namespace remotedb {
@@ -69,15 +67,9 @@ NameMap loadNameMap(const QString &table, const QStringList &columns, const QSql
 {
     NameMap map;
     map.table = table;
-    // The table name is one of the program's own, never outside input.
-    QSqlQuery query(local);
-    if (!query.exec(QStringLiteral("SELECT * FROM %1 LIMIT 1").arg(table)))
-        qDebug() << "remote mapping" << table << "not readable:" << query.lastError().text();
-    const bool hasRow = query.isActive() && query.next();
-    const QSqlRecord record = query.record();
+    const QHash<QString, QString> names = settingsstore::readMappingNames(table, columns, local);
     for (const QString &column : columns) {
-        const int index = record.indexOf(column);
-        const QString name = hasRow && index >= 0 ? query.value(index).toString() : QString();
+        const QString name = names.value(column);
         map.names.insert(column, name);
         if (map.refusal.isEmpty())
             map.refusal = identifierRefusal(table + QLatin1Char('.') + column, name);

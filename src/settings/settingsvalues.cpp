@@ -1,11 +1,6 @@
 #include "settingsvalues.h"
 
-#include <QDebug>
 #include <QRegularExpression>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlRecord>
-#include <QSqlTableModel>
 
 namespace settingsvalues {
 
@@ -130,74 +125,6 @@ bool isFontSize(const QString &text)
         if (!c.isDigit())
             return false;
     return ok && size >= fontSizeMin && size <= fontSizeMax;
-}
-
-namespace {
-
-// Stores `value` into `column` of the rows `first`..`last` (all rows when
-// last < 0) in one transaction.
-bool storeRows(const QString &table, int first, int last, const QString &column, const QVariant &value,
-               QString *error)
-{
-    QSqlDatabase db = QSqlDatabase::database();
-    QSqlTableModel model(nullptr, db);
-    model.setTable(table);
-    model.setEditStrategy(QSqlTableModel::OnManualSubmit);
-    const int position = model.fieldIndex(column);
-    if (!model.select() || position < 0) {
-        qWarning() << "settings value missing:" << table << column << model.lastError().text();
-        if (error)
-            *error = model.lastError().databaseText().isEmpty()
-                         ? QStringLiteral("no column %1 in table %2").arg(column, table)
-                         : model.lastError().databaseText();
-        return false;
-    }
-    while (model.canFetchMore())
-        model.fetchMore();
-    if (last < 0)
-        last = model.rowCount() - 1;
-    if (first < 0 || first > last || last >= model.rowCount()) {
-        qWarning() << "settings row missing:" << table << first;
-        if (error)
-            *error = QStringLiteral("no row %1 in table %2").arg(first + 1).arg(table);
-        return false;
-    }
-    const bool inTransaction = db.transaction();
-    bool ok = true;
-    for (int row = first; ok && row <= last; ++row)
-        ok = model.setData(model.index(row, position), value);
-    ok = ok && model.submitAll();
-    QSqlError failure = model.lastError();
-    if (ok && inTransaction) {
-        ok = db.commit();
-        failure = db.lastError();
-    }
-    if (!ok) {
-        qWarning() << "storing" << table << column << "failed:" << failure.text();
-        if (error)
-            *error = failure.databaseText().isEmpty() ? failure.text() : failure.databaseText();
-        if (inTransaction)
-            db.rollback();
-        model.revertAll();
-    }
-    return ok;
-}
-
-} // namespace
-
-bool storeValue(const QString &table, int row, const QString &column, const QVariant &value, QString *error)
-{
-    if (row < 0) {
-        if (error)
-            *error = QStringLiteral("no row %1 in table %2").arg(row + 1).arg(table);
-        return false;
-    }
-    return storeRows(table, row, row, column, value, error);
-}
-
-bool storeEveryRow(const QString &table, const QString &column, const QVariant &value, QString *error)
-{
-    return storeRows(table, 0, -1, column, value, error);
 }
 
 } // namespace settingsvalues

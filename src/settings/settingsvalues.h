@@ -3,7 +3,6 @@
 #include <QList>
 #include <QSize>
 #include <QString>
-#include <QVariant>
 
 // The values the settings dialog computes and writes, kept apart from its
 // widgets so they can be checked without a window.
@@ -56,17 +55,5 @@ bool isInstrumentAddress(const QString &text);
 constexpr int fontSizeMin = 1;
 constexpr int fontSizeMax = 99;
 bool isFontSize(const QString &text);
-
-// Writes one value into `column` of row `row` of `table` through a table
-// model of its own on the default connection. Only that column is written,
-// so models that other widgets are bound to neither lose nor overwrite
-// anything. False when it could not be stored; the row is then unchanged,
-// and `error` (when given) has the database's text.
-bool storeValue(const QString &table, int row, const QString &column, const QVariant &value,
-                QString *error = nullptr);
-
-// Writes `value` into `column` of every row of `table`, all or nothing (one
-// transaction). False when any row failed; then no row changed.
-bool storeEveryRow(const QString &table, const QString &column, const QVariant &value, QString *error = nullptr);
 
 } // namespace settingsvalues

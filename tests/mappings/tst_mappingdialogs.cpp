@@ -193,7 +193,7 @@ void TestMappingDialogs::eachFormShowsItsFieldsInItsRows()
     QVERIFY(o.form);
     QCOMPARE(o.form->edits().size(), edits);
     QSet<int> shownRows;
-    for (int column = 0; column < o.form->model->columnCount(); ++column) {
+    for (int column = 0; column < o.form->columnCount(); ++column) {
         if (o.form->edit(column))
             shownRows << o.form->gridCell(column).first;
     }
@@ -204,7 +204,7 @@ void TestMappingDialogs::eachFormShowsItsFieldsInItsRows()
         QVERIFY(!o.form->edit(column));
     for (int i = 0; i + 2 < spots.size(); i += 3)
         QCOMPARE(o.form->gridCell(spots.at(i)), qMakePair(spots.at(i + 1), spots.at(i + 2)));
-    for (int column = 0; column < o.form->model->columnCount(); ++column) {
+    for (int column = 0; column < o.form->columnCount(); ++column) {
         auto *label = qobject_cast<QLabel *>(o.form->label(column));
         if (!label)
             continue;
@@ -358,7 +358,7 @@ void TestMappingDialogs::defaultFillGivesDistinctKeys()
     form->defaultButton->click();
     QStringList keys;
     QList<int> empty;
-    for (int column = 0; column < form->model->columnCount(); ++column) {
+    for (int column = 0; column < form->columnCount(); ++column) {
         if (QLineEdit *line = form->edit(column)) {
             if (line->text().isEmpty())
                 empty << column;

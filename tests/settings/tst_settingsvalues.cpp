@@ -2,7 +2,6 @@
 #include "settingsvalues.h"
 #include "testenv.h"
 
-#include <QSqlQuery>
 #include <QtTest>
 
 using namespace settingsvalues;
@@ -19,8 +18,6 @@ private slots:
     void fontSizeTakesWholeNumbersOnly_data();
     void fontSizeTakesWholeNumbersOnly();
     void serverAddressKeepsASemicolonBehindEachItem();
-    void storingTouchesOnlyItsColumn();
-    void everyRowOrNone();
 };
 
 void TestSettingsValues::layoutForScreenAndLanguage_data()
@@ -137,54 +134,6 @@ void TestSettingsValues::serverAddressKeepsASemicolonBehindEachItem()
     QCOMPARE(back.server, QStringLiteral("http://127.0.0.1/up"));
     QCOMPARE(back.person, QStringLiteral("http://127.0.0.1/p"));
     QCOMPARE(back.report, QStringLiteral("http://127.0.0.1/r"));
-}
-
-static QString stored(const QString &table, const char *column, int row = 0)
-{
-    return settingstables::readRow(table, row).value(QLatin1String(column)).toString();
-}
-
-void TestSettingsValues::storingTouchesOnlyItsColumn()
-{
-    TempWorkDir dir;
-    QVERIFY(openFreshDefaultDatabase());
-    QSqlQuery q;
-    QVERIFY(q.exec(QStringLiteral("update Unit set UnitName='before', add3='12'")));
-
-    QVERIFY(storeValue(QStringLiteral("Unit"), 0, QStringLiteral("add3"), QStringLiteral("16")));
-    QCOMPARE(stored(QStringLiteral("Unit"), "add3"), QStringLiteral("16"));
-    QCOMPARE(stored(QStringLiteral("Unit"), "UnitName"), QStringLiteral("before"));
-
-    // Missing column, missing row, missing table: refused, nothing written.
-    QVERIFY(!storeValue(QStringLiteral("Unit"), 0, QStringLiteral("noSuchColumn"), 1));
-    QVERIFY(!storeValue(QStringLiteral("Unit"), 1, QStringLiteral("add3"), QStringLiteral("20")));
-    QVERIFY(!storeValue(QStringLiteral("Unit"), -1, QStringLiteral("add3"), QStringLiteral("20")));
-    QVERIFY(!storeValue(QStringLiteral("NoTable"), 0, QStringLiteral("add3"), QStringLiteral("20")));
-    QCOMPARE(stored(QStringLiteral("Unit"), "add3"), QStringLiteral("16"));
-
-    // A refused update gives false and leaves the row.
-    QVERIFY(q.exec(QStringLiteral("create trigger refuse before update on Unit begin select raise(abort,'no'); end")));
-    QVERIFY(!storeValue(QStringLiteral("Unit"), 0, QStringLiteral("add3"), QStringLiteral("18")));
-    QCOMPARE(stored(QStringLiteral("Unit"), "add3"), QStringLiteral("16"));
-    closeDefaultDatabase();
-}
-
-void TestSettingsValues::everyRowOrNone()
-{
-    TempWorkDir dir;
-    QVERIFY(openFreshDefaultDatabase());
-    QVERIFY(storeEveryRow(QStringLiteral("language"), QStringLiteral("xuanze"), QStringLiteral("English")));
-    for (int row = 0; row < 3; ++row)
-        QCOMPARE(stored(QStringLiteral("language"), "xuanze", row), QStringLiteral("English"));
-
-    // The last row refuses: the rows before it keep their value too.
-    QSqlQuery q;
-    QVERIFY(q.exec(QStringLiteral("create trigger refuse before update on language when old.type='português' "
-                                  "begin select raise(abort,'no'); end")));
-    QVERIFY(!storeEveryRow(QStringLiteral("language"), QStringLiteral("xuanze"), QStringLiteral("简体中文")));
-    for (int row = 0; row < 3; ++row)
-        QCOMPARE(stored(QStringLiteral("language"), "xuanze", row), QStringLiteral("English"));
-    closeDefaultDatabase();
 }
 
 QTEST_GUILESS_MAIN(TestSettingsValues)

@@ -5,6 +5,7 @@
 #include "myqcombobox.h"
 #include "notifier.h"
 #include "plainbuddy.h"
+#include "settingsstore.h"
 #include "windowfit.h"
 
 #include <QCoreApplication>
@@ -250,7 +251,7 @@ void TabContent::SaveParameter()
 void TabContent::testReport()
 {
     qDebug() << "print sheet 标准测试页.";
-    global::printMode = QStringLiteral("2");
+    settingsstore::setPrintModeForRun(QStringLiteral("2"));
     qDebug() << "Set global::printMode to " << global::printMode;
 }
 

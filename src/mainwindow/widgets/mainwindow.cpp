@@ -28,6 +28,7 @@
 #include "resultmodel.h"
 #include "resulttable.h"
 #include "personmodel.h"
+#include "settingsstore.h"
 #include "settingstables.h"
 #include "sexwords.h"
 #include "windowfit.h"
@@ -280,7 +281,6 @@ MainWindow::~MainWindow()
     delete heightValueEdit;
     delete pollTimer;
     delete personLookupManager;
-    delete unitModel;
     // The summary cells: those in the table leave it as they go, those kept
     // out of it (no result shown yet) have no other owner.
     qDeleteAll(summaryItems);
@@ -306,10 +306,6 @@ void MainWindow::loadStartupState()
     firstOpen = true;
     setWindowIcon(QIcon(QStringLiteral(":/image/test1.png")));
     setStyleSheet(QStringLiteral("font-size:16px;"));
-
-    unitModel = new QSqlTableModel;
-    unitModel->setTable(QStringLiteral("Unit"));
-    unitModel->select();
 
     personLookupManager = new QNetworkAccessManager;
     connect(personLookupManager, SIGNAL(finished(QNetworkReply*)), this, SLOT(personSearchFinished(QNetworkReply*)));
@@ -651,10 +647,7 @@ void MainWindow::buildResultSection()
     mainLayout->addLayout(personRow, 0);
     mainLayout->addLayout(resultLayout, 0);
 
-    doctorMapper = new QDataWidgetMapper(this);
-    doctorMapper->setModel(unitModel);
-    doctorMapper->addMapping(doctorEdit, 9);
-    doctorMapper->toFirst();
+    doctorEdit->setText(settingsstore::storedDoctor());
 }
 
 // ---------------------------------------------------------------- person binding
@@ -974,18 +967,12 @@ void MainWindow::setDoctor()
 {
     qDebug() << "set Doctor";
     const QString name = doctorEdit->text();
-    unitModel->select(); // the table may have changed since the window read it
-    const bool mapped = unitModel->setData(unitModel->index(0, 9), name);
-    const bool stored = mapped && unitModel->submitAll();
-    qDebug() << "result1:" << mapped << "result2:" << stored;
+    QString error;
+    const bool stored = settingsstore::saveDoctor(name, &error);
+    qDebug() << "result:" << stored;
     Notifier::instance().warning(this, tr("操作医师姓名设置"),
                                  stored ? tr("操作医师修改成功！")
-                                        : tr("操作医师姓名没有保存:%1")
-                                              .arg(storage::failureReason(unitModel->lastError().databaseText())));
-    if (!stored)
-        unitModel->revertAll();
-    doctorEdit->setText(name); // the mapper may have shown the stored name meanwhile
-    global::doctor = name;
+                                        : tr("操作医师姓名没有保存:%1").arg(storage::failureReason(error)));
 }
 
 // ---------------------------------------------------------------- uploads

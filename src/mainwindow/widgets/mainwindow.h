@@ -171,7 +171,6 @@ public:
 
     QLineEdit *doctorEdit = nullptr;
     QPushButton *doctorButton = nullptr;
-    QDataWidgetMapper *doctorMapper = nullptr;
     QLabel *resultCaptionLabel = nullptr;
     QPushButton *startTestButton = nullptr, *stopTestButton = nullptr, *viewReportButton = nullptr,
                 *printReportButton = nullptr;
@@ -204,7 +203,6 @@ public:
     void startDestinationOutcomes(const QString &testID, bool automatic);
     void showDestinationOutcomes();
 
-    QSqlTableModel *unitModel = nullptr;
     QTimer *pollTimer = nullptr;
 
 private:

@@ -1,11 +1,11 @@
 #include "mappingform.h"
 
 #include "notifier.h"
+#include "settingsstore.h"
 #include "plainbuddy.h"
 #include "windowfit.h"
 
 #include <QCoreApplication>
-#include <QDataWidgetMapper>
 #include <QDebug>
 #include <QEvent>
 #include <QGridLayout>
@@ -15,8 +15,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSqlError>
-#include <QSqlTableModel>
 #include <QVBoxLayout>
 
 MappingForm::MappingForm(mapping::Form form, QWidget *parent)
@@ -87,20 +85,7 @@ void MappingForm::build(const QList<QPushButton *> &extraButtons, QWidget *below
         }
     }
 
-    model = new QSqlTableModel(nullptr);
-    model->setParent(this); // kept as long as the form
-    model->setTable(mapping::tableName(m_form));
-    model->setEditStrategy(QSqlTableModel::OnManualSubmit);
-    if (!model->select())
-        qDebug() << "mapping table" << mapping::tableName(m_form) << "not readable:" << model->lastError().text();
-
-    mapper = new QDataWidgetMapper(this);
-    mapper->setSubmitPolicy(QDataWidgetMapper::ManualSubmit);
-    mapper->setModel(model);
-    mapper->setCurrentIndex(0);
-    for (auto it = m_edits.cbegin(); it != m_edits.cend(); ++it)
-        mapper->addMapping(it.value(), it.key());
-    mapper->toFirst();
+    showStoredRow();
 
     content->setLayout(m_grid);
     scroll->setWidget(content);
@@ -132,6 +117,14 @@ void MappingForm::build(const QList<QPushButton *> &extraButtons, QWidget *below
         setTabOrder(chain.at(i - 1), chain.at(i));
 
     lock();
+}
+
+void MappingForm::showStoredRow()
+{
+    const settingsstore::MappingRow row = settingsstore::readMappingRow(mapping::tableName(m_form));
+    m_columnCount = row.columnCount;
+    for (auto it = m_edits.cbegin(); it != m_edits.cend(); ++it)
+        it.value()->setText(row.cells.value(it.key()));
 }
 
 void MappingForm::fitWidths()
@@ -184,12 +177,12 @@ MappingForm::Outcome MappingForm::store()
         Notifier::instance().warning(this, tr("远程数据库配置"), refusal);
         return Outcome::Refused;
     }
-    const bool formResult = mapper->submit();
-    const bool writeResult = model->submitAll();
-    qDebug() << "result1:" << formResult;
-    qDebug() << "result2:" << writeResult;
-    mapper->setCurrentIndex(0);
-    const bool stored = formResult && writeResult;
+    QMap<int, QString> cells;
+    for (auto it = m_edits.cbegin(); it != m_edits.cend(); ++it)
+        cells.insert(it.key(), it.value()->text());
+    QString error;
+    const bool stored = settingsstore::saveMappingRow(mapping::tableName(m_form), cells, &error);
+    qDebug() << "result:" << stored;
     if (stored) {
         Notifier::Message done;
         done.kind = Notifier::Kind::Plain;
@@ -197,7 +190,7 @@ MappingForm::Outcome MappingForm::store()
         Notifier::instance().show(nullptr, done);
     } else {
         Notifier::instance().warning(this, tr("tableModel:"),
-                                     tr("数据库人员信息列表错误: %1").arg(model->lastError().text()));
+                                     tr("数据库人员信息列表错误: %1").arg(error));
     }
     lock();
     return stored ? Outcome::Stored : Outcome::NotStored;

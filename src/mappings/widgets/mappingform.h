@@ -6,17 +6,15 @@
 #include <QPalette>
 #include <QWidget>
 
-class QDataWidgetMapper;
 class QGridLayout;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
-class QSqlTableModel;
 
 // What the three mapping forms share: row 0 of the form's table shown as a
 // scrolling list of labels and edits, read-only in grey until "修改", and
-// stored as a whole by "保存" through a widget mapper and a table model that
-// both submit by hand, so only the cells the operator changed are written.
+// stored as a whole by "保存" through settingsstore, which writes only the
+// cells the operator changed.
 class MappingForm : public QWidget
 {
     Q_OBJECT
@@ -35,8 +33,8 @@ public:
 
     QPalette readOnlyPalette; // grey text: the form is locked
     QPalette normalPalette;   // the application's own
-    QSqlTableModel *model = nullptr;
-    QDataWidgetMapper *mapper = nullptr;
+    // How many columns the form's table has.
+    int columnCount() const { return m_columnCount; }
     QPushButton *saveButton = nullptr;
     QPushButton *modifyButton = nullptr;
 
@@ -52,7 +50,7 @@ protected:
     void unlock();
     void lock();
 
-    // "保存": checks the names, submits the mapper and the model, shows what
+    // "保存": checks the names, stores the cells that changed, shows what
     // happened and locks the form again. A refused name leaves the form as
     // it is and stores nothing.
     Outcome store();
@@ -60,6 +58,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // Shows row 0 of the form's table, each cell in the edit of its column.
+    void showStoredRow();
     // Every edit as wide as the widest caption or name, in the font it has.
     void fitWidths();
 
@@ -68,4 +68,5 @@ private:
     QMap<int, QWidget *> m_labels;
     QGridLayout *m_grid = nullptr;
     QScrollArea *m_scroll = nullptr;
+    int m_columnCount = 0;
 };

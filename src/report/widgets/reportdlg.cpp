@@ -6,6 +6,7 @@
 #include "paintarea.h"
 #include "printers.h"
 #include "reportloader.h"
+#include "settingsstore.h"
 #include "windowfit.h"
 
 #include <QDebug>
@@ -209,7 +210,7 @@ void reportdlg::saveDiagnosis()
     qDebug() << "保存诊断";
     m_diagnosis = diagnosisEdit->toPlainText();
     m_doctor = doctorEdit->text();
-    global::doctor = m_doctor;
+    settingsstore::setDoctorForRun(m_doctor);
     qDebug() << "Diagnosis=" << m_diagnosis << " DoctorName=" << m_doctor;
     qDebug() << "global::currentTestID: " << global::currentTestID;
     // No row with this TestID: nothing is written, and nothing said.

@@ -9,14 +9,13 @@
 #include "remotedbdialog.h"
 #include "remotehttpdialog.h"
 #include "secretstore.h"
-#include "settingstables.h"
+#include "settingsstore.h"
 #include "failurereason.h"
 #include "settingsvalues.h"
 #include "tabdlg.h"
 #include "windowfit.h"
 
 #include <QCheckBox>
-#include <QDataWidgetMapper>
 #include <QDebug>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -28,9 +27,6 @@
 #include <QScreen>
 #include <QHBoxLayout>
 #include <QSerialPortInfo>
-#include <QSqlRecord>
-#include <QSqlError>
-#include <QSqlTableModel>
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
@@ -81,7 +77,7 @@ connectconfig::connectconfig()
 
     buildPage();
     fillFromGlobals();
-    createModels();
+    fillFromTables();
     connectButtons();
     // Two columns where the screen is high enough for them, else three:
     // the whole page is in sight at once.
@@ -119,269 +115,299 @@ QLabel *caption(const QString &text, QWidget *buddy)
     return label;
 }
 
+QPushButton *button(const QString &text)
+{
+    auto *b = new QPushButton(text);
+    b->setAccessibleName(text);
+    return b;
+}
+
+QLineEdit *lineEdit(const QString &accessibleName)
+{
+    auto *e = new QLineEdit;
+    e->setAccessibleName(accessibleName);
+    return e;
+}
+
+myQComboBox *combo(const QStringList &items)
+{
+    auto *c = new myQComboBox;
+    c->addItems(items);
+    return c;
+}
+
 } // namespace
 
 void connectconfig::buildPage()
 {
-    // Each group belongs to the dialog from the start (so the tab order
-    // below holds); arrangeColumns() places it.
-    auto addGroup = [this](QGroupBox *box) {
-        box->setParent(this);
-        settingGroups << box;
-    };
-    auto button = [](const QString &text) {
-        auto *b = new QPushButton(text);
-        b->setAccessibleName(text);
-        return b;
-    };
-    auto lineEdit = [](const QString &accessibleName) {
-        auto *e = new QLineEdit;
-        e->setAccessibleName(accessibleName);
-        return e;
-    };
-    auto combo = [](const QStringList &items) {
-        auto *c = new myQComboBox;
-        c->addItems(items);
-        return c;
-    };
-
-    // Site
-    {
-        auto *box = new QGroupBox(tr("单位信息"));
-        auto *grid = new QGridLayout(box);
-        unitNameEdit = lineEdit(tr("单位名称"));
-        unitPhoneEdit = lineEdit(tr("电话："));
-        unitCodeEdit = lineEdit(tr("单位代码："));
-        unitSureButton = button(tr("确定"));
-        grid->addWidget(caption(tr("单位名称"), unitNameEdit), 0, 1);
-        grid->addWidget(unitNameEdit, 0, 2);
-        grid->addWidget(caption(tr("电话："), unitPhoneEdit), 1, 1);
-        grid->addWidget(unitPhoneEdit, 1, 2);
-        grid->addWidget(caption(tr("单位代码："), unitCodeEdit), 2, 1);
-        grid->addWidget(unitCodeEdit, 2, 2);
-        grid->addWidget(unitSureButton, 3, 2);
-        addGroup(box);
-        focusOrder << unitNameEdit << unitPhoneEdit << unitCodeEdit << unitSureButton;
-    }
-
-    // Link to the instrument
-    {
-        auto *box = new QGroupBox(tr("端口设置"));
-        auto *outer = new QVBoxLayout(box);
-
-        auto *typeBox = new QGroupBox;
-        auto *typeGrid = new QGridLayout(typeBox);
-        commModeCombo = combo({tr("串口"), tr("网口")});
-        commModeSureButton = button(tr("确定"));
-        typeGrid->addWidget(caption(tr("通讯端口"), commModeCombo), 0, 0);
-        typeGrid->addWidget(commModeCombo, 0, 1);
-        typeGrid->addWidget(commModeSureButton, 0, 2);
-        outer->addWidget(typeBox);
-
-        auto *serialBox = new QGroupBox(tr("串口设置"));
-        auto *serialGrid = new QGridLayout(serialBox);
-        portScanButton = button(tr("串口扫描"));
-        portCombo = new myQComboBox;
-        // A port the scan does not list (a USB adapter, a pseudo-terminal)
-        // can be typed as its device path.
-        portCombo->setEditable(true);
-        portCombo->setInsertPolicy(QComboBox::NoInsert);
-        portSureButton = button(tr("确定"));
-        serialGrid->addWidget(caption(tr("串口"), portCombo), 0, 0);
-        serialGrid->addWidget(portScanButton, 0, 1);
-        serialGrid->addWidget(portCombo, 0, 2);
-        serialGrid->addWidget(portSureButton, 0, 3);
-        outer->addWidget(serialBox);
-
-        auto *netBox = new QGroupBox(tr("网口设置"));
-        auto *netGrid = new QGridLayout(netBox);
-        ipEdit = lineEdit(tr("仪器IP"));
-        ipSureButton = button(tr("确定"));
-        netGrid->addWidget(caption(tr("仪器IP"), ipEdit), 0, 0);
-        netGrid->addWidget(ipEdit, 0, 1);
-        netGrid->addWidget(ipSureButton, 0, 2);
-        outer->addWidget(netBox);
-
-        addGroup(box);
-        focusOrder << commModeCombo << commModeSureButton << portScanButton << portCombo << portSureButton << ipEdit
-                   << ipSureButton;
-    }
-
-    // Report sheet and print mode
-    {
-        auto *box = new QGroupBox(tr("报告纸样式"));
-        auto *grid = new QGridLayout(box);
-        printModeCombo = combo({tr("使用白纸"), tr("使用专业报告纸"), tr("打印测试页")});
-        printModeSureButton = button(tr("确定"));
-        sheetCombo = new myQComboBox;
-        sheetSureButton = button(tr("确定"));
-        junrenCheck = new QCheckBox(tr("军人报告"));
-        printSettingButton = button(tr("套打位置调整"));
-        grid->addWidget(caption(tr("选择打印纸"), printModeCombo), 0, 0);
-        grid->addWidget(printModeCombo, 0, 1);
-        grid->addWidget(printModeSureButton, 0, 2);
-        grid->addWidget(caption(tr("选择报告纸样式"), sheetCombo), 1, 0);
-        grid->addWidget(sheetCombo, 1, 1);
-        grid->addWidget(sheetSureButton, 1, 2);
-        grid->addWidget(junrenCheck, 2, 1);
-        grid->addWidget(printSettingButton, 3, 1, 1, 2);
-        addGroup(box);
-        focusOrder << printModeCombo << printModeSureButton << sheetCombo << sheetSureButton << junrenCheck
-                   << printSettingButton;
-    }
-
-    // Language
-    {
-        auto *box = new QGroupBox(tr("语言"));
-        auto *grid = new QGridLayout(box);
-        languageCombo = new myQComboBox;
-        languageSureButton = button(tr("确定"));
-        grid->addWidget(caption(tr("选择语言"), languageCombo), 0, 0);
-        grid->addWidget(languageCombo, 0, 1);
-        grid->addWidget(languageSureButton, 0, 2);
-        addGroup(box);
-        focusOrder << languageCombo << languageSureButton;
-    }
-
-    // Units
-    {
-        auto *box = new QGroupBox(tr("度量衡(默认SI)"));
-        auto *grid = new QGridLayout(box);
-        measureCombo = combo({tr("kg/cm"), tr("lb/in")});
-        measureSureButton = button(tr("确定"));
-        grid->addWidget(caption(tr("选择度量衡"), measureCombo), 0, 0);
-        grid->addWidget(measureCombo, 0, 1);
-        grid->addWidget(measureSureButton, 0, 2);
-        addGroup(box);
-        focusOrder << measureCombo << measureSureButton;
-    }
-
-    // Backup folder and picture naming
-    {
-        auto *box = new QGroupBox(tr("备份地址设置"));
-        auto *grid = new QGridLayout(box);
-        backupEdit = lineEdit(tr("备份地址设置"));
-        backupSaveButton = button(tr("保存"));
-        backupChooseButton = button(tr("选择"));
-        imageModeCombo = combo({QStringLiteral("ID"), QStringLiteral("ID+time")});
-        imageModeSaveButton = button(tr("保存"));
-        grid->addWidget(backupEdit, 0, 1);
-        grid->addWidget(backupSaveButton, 0, 2);
-        grid->addWidget(backupChooseButton, 0, 3);
-        grid->addWidget(caption(tr("选择备份报告名称样式规范"), imageModeCombo), 1, 1);
-        grid->addWidget(imageModeCombo, 1, 2);
-        grid->addWidget(imageModeSaveButton, 1, 3);
-        addGroup(box);
-        focusOrder << backupEdit << backupSaveButton << backupChooseButton << imageModeCombo << imageModeSaveButton;
-    }
-
-    // HTTP servers
-    {
-        auto *box = new QGroupBox(tr("HTTP服务器地址设置"));
-        auto *grid = new QGridLayout(box);
-        personAddressEdit = lineEdit(tr("获取人员"));
-        serverAddressEdit = lineEdit(tr("上传数据"));
-        reportAddressEdit = lineEdit(tr("上传报告图片"));
-        httpSaveButton = button(tr("保存"));
-        grid->addWidget(caption(tr("获取人员"), personAddressEdit), 0, 0);
-        grid->addWidget(personAddressEdit, 0, 1);
-        grid->addWidget(caption(tr("上传数据"), serverAddressEdit), 1, 0);
-        grid->addWidget(serverAddressEdit, 1, 1);
-        grid->addWidget(caption(tr("上传报告图片"), reportAddressEdit), 2, 0);
-        grid->addWidget(reportAddressEdit, 2, 1);
-        grid->addWidget(httpSaveButton, 3, 1);
-        addGroup(box);
-        focusOrder << personAddressEdit << serverAddressEdit << reportAddressEdit << httpSaveButton;
-    }
-
+    buildSiteGroup();
+    buildLinkGroup();
+    buildSheetGroup();
+    buildLanguageGroup();
+    buildUnitsGroup();
+    buildBackupGroup();
+    buildHttpGroup();
     const QStringList modeItems{tr("自动连接-自动上传"), tr("自动连接-不自动上传"), tr("不连接")};
+    buildDatabaseGroup(modeItems);
+    buildFtpGroup(modeItems);
+    buildFontSizeGroup();
+    buildHiddenChoices();
 
-    // Remote database
-    {
-        auto *box = new QGroupBox(tr("远程数据库信息"));
-        auto *grid = new QGridLayout(box);
-        dbModeCombo = combo(modeItems);
-        dbModeSureButton = button(tr("确定"));
-        dbServerEdit = lineEdit(tr("数据库IP地址"));
-        dbTypeCombo = combo({QStringLiteral("ODBC"), QStringLiteral("MySQL"), QStringLiteral("SqlServer"),
-                             QStringLiteral("Oracle"), QStringLiteral("PostgreSQL")});
-        dbTypeCombo->setEditable(true);
-        dbNameEdit = lineEdit(tr("数据库名称"));
-        dbAccountEdit = lineEdit(tr("数据库用户名"));
-        dbPasswordEdit = lineEdit(tr("数据库密码"));
-        dbPasswordEdit->setEchoMode(QLineEdit::Password);
-        dbChangeButton = button(tr("修改"));
-        dbSaveButton = button(tr("保存"));
-        dbMappingButton = button(tr("远程数据库配置"));
-        // The connection choice under its caption: the column of captions
-        // stays as narrow as the field names.
-        grid->addWidget(caption(tr("远程数据库连接"), dbModeCombo), 0, 0, 1, 6);
-        grid->addWidget(dbModeCombo, 1, 0, 1, 5);
-        grid->addWidget(dbModeSureButton, 1, 5);
-        grid->addWidget(caption(tr("数据库IP地址"), dbServerEdit), 2, 0);
-        grid->addWidget(dbServerEdit, 2, 1, 1, 5);
-        grid->addWidget(caption(tr("数据库类型"), dbTypeCombo), 3, 0);
-        grid->addWidget(dbTypeCombo, 3, 1, 1, 5);
-        grid->addWidget(caption(tr("数据库名称"), dbNameEdit), 4, 0);
-        grid->addWidget(dbNameEdit, 4, 1, 1, 5);
-        grid->addWidget(caption(tr("数据库用户名"), dbAccountEdit), 5, 0);
-        grid->addWidget(dbAccountEdit, 5, 1, 1, 5);
-        grid->addWidget(caption(tr("数据库密码"), dbPasswordEdit), 6, 0);
-        grid->addWidget(dbPasswordEdit, 6, 1, 1, 5);
-        grid->addWidget(dbChangeButton, 7, 1, 1, 3);
-        grid->addWidget(dbSaveButton, 7, 4, 1, 2);
-        grid->addWidget(dbMappingButton, 8, 1, 1, 3);
-        addGroup(box);
-        focusOrder << dbModeCombo << dbModeSureButton << dbServerEdit << dbTypeCombo << dbNameEdit << dbAccountEdit
-                   << dbPasswordEdit << dbChangeButton << dbSaveButton << dbMappingButton;
-    }
+    for (int i = 1; i < focusOrder.size(); ++i)
+        QWidget::setTabOrder(focusOrder.at(i - 1), focusOrder.at(i));
+}
 
-    // FTP server
-    {
-        auto *box = new QGroupBox(tr("FTP连接"));
-        auto *grid = new QGridLayout(box);
-        ftpModeCombo = combo(modeItems);
-        ftpModeSureButton = button(tr("确定"));
-        ftpServerEdit = lineEdit(tr("FTP服务器IP"));
-        ftpPortEdit = lineEdit(tr("FTP接口"));
-        ftpUserEdit = lineEdit(tr("FTP服务器用户名"));
-        ftpPasswordEdit = lineEdit(tr("FTP服务器密码"));
-        ftpPasswordEdit->setEchoMode(QLineEdit::Password);
-        ftpPathEdit = lineEdit(tr("FTP上传路径"));
-        ftpChangeButton = button(tr("修改"));
-        ftpSaveButton = button(tr("保存"));
-        grid->addWidget(caption(tr("ftp服务器连接"), ftpModeCombo), 0, 0, 1, 6);
-        grid->addWidget(ftpModeCombo, 1, 0, 1, 5);
-        grid->addWidget(ftpModeSureButton, 1, 5);
-        int row = 2;
-        for (auto [text, field] : {std::pair<QString, QLineEdit *>{tr("FTP服务器IP"), ftpServerEdit},
-                                   {tr("FTP接口"), ftpPortEdit},
-                                   {tr("FTP服务器用户名"), ftpUserEdit},
-                                   {tr("FTP服务器密码"), ftpPasswordEdit},
-                                   {tr("FTP上传路径"), ftpPathEdit}}) {
-            grid->addWidget(caption(text, field), row, 0);
-            grid->addWidget(field, row, 1, 1, 5);
-            ++row;
-        }
-        grid->addWidget(ftpChangeButton, row, 1, 1, 3);
-        grid->addWidget(ftpSaveButton, row, 4, 1, 2);
-        addGroup(box);
-        focusOrder << ftpModeCombo << ftpModeSureButton << ftpServerEdit << ftpPortEdit << ftpUserEdit
-                   << ftpPasswordEdit << ftpPathEdit << ftpChangeButton << ftpSaveButton;
-    }
+void connectconfig::addGroup(QGroupBox *box)
+{
+    // Each group belongs to the dialog from the start (so the tab order
+    // holds); arrangeColumns() places it.
+    box->setParent(this);
+    settingGroups << box;
+}
 
-    // Base font size of printed reports
-    {
-        auto *box = new QGroupBox(tr("报告打印基础字号"));
-        auto *grid = new QGridLayout(box);
-        fontSizeEdit = lineEdit(tr("报告打印基础字号"));
-        fontSizeEdit->setValidator(new QIntValidator(fontSizeMin, fontSizeMax, fontSizeEdit));
-        fontSizeSureButton = button(tr("确定"));
-        grid->addWidget(fontSizeEdit, 0, 0);
-        grid->addWidget(fontSizeSureButton, 0, 1);
-        addGroup(box);
-        focusOrder << fontSizeEdit << fontSizeSureButton;
+void connectconfig::buildSiteGroup()
+{
+    auto *box = new QGroupBox(tr("单位信息"));
+    auto *grid = new QGridLayout(box);
+    unitNameEdit = lineEdit(tr("单位名称"));
+    unitPhoneEdit = lineEdit(tr("电话："));
+    unitCodeEdit = lineEdit(tr("单位代码："));
+    unitSureButton = button(tr("确定"));
+    grid->addWidget(caption(tr("单位名称"), unitNameEdit), 0, 1);
+    grid->addWidget(unitNameEdit, 0, 2);
+    grid->addWidget(caption(tr("电话："), unitPhoneEdit), 1, 1);
+    grid->addWidget(unitPhoneEdit, 1, 2);
+    grid->addWidget(caption(tr("单位代码："), unitCodeEdit), 2, 1);
+    grid->addWidget(unitCodeEdit, 2, 2);
+    grid->addWidget(unitSureButton, 3, 2);
+    addGroup(box);
+    focusOrder << unitNameEdit << unitPhoneEdit << unitCodeEdit << unitSureButton;
+}
+
+void connectconfig::buildLinkGroup()
+{
+    auto *box = new QGroupBox(tr("端口设置"));
+    auto *outer = new QVBoxLayout(box);
+
+    auto *typeBox = new QGroupBox;
+    auto *typeGrid = new QGridLayout(typeBox);
+    commModeCombo = combo({tr("串口"), tr("网口")});
+    commModeSureButton = button(tr("确定"));
+    typeGrid->addWidget(caption(tr("通讯端口"), commModeCombo), 0, 0);
+    typeGrid->addWidget(commModeCombo, 0, 1);
+    typeGrid->addWidget(commModeSureButton, 0, 2);
+    outer->addWidget(typeBox);
+
+    auto *serialBox = new QGroupBox(tr("串口设置"));
+    auto *serialGrid = new QGridLayout(serialBox);
+    portScanButton = button(tr("串口扫描"));
+    portCombo = new myQComboBox;
+    // A port the scan does not list (a USB adapter, a pseudo-terminal)
+    // can be typed as its device path.
+    portCombo->setEditable(true);
+    portCombo->setInsertPolicy(QComboBox::NoInsert);
+    portSureButton = button(tr("确定"));
+    serialGrid->addWidget(caption(tr("串口"), portCombo), 0, 0);
+    serialGrid->addWidget(portScanButton, 0, 1);
+    serialGrid->addWidget(portCombo, 0, 2);
+    serialGrid->addWidget(portSureButton, 0, 3);
+    outer->addWidget(serialBox);
+
+    auto *netBox = new QGroupBox(tr("网口设置"));
+    auto *netGrid = new QGridLayout(netBox);
+    ipEdit = lineEdit(tr("仪器IP"));
+    ipSureButton = button(tr("确定"));
+    netGrid->addWidget(caption(tr("仪器IP"), ipEdit), 0, 0);
+    netGrid->addWidget(ipEdit, 0, 1);
+    netGrid->addWidget(ipSureButton, 0, 2);
+    outer->addWidget(netBox);
+
+    addGroup(box);
+    focusOrder << commModeCombo << commModeSureButton << portScanButton << portCombo << portSureButton << ipEdit
+               << ipSureButton;
+}
+
+void connectconfig::buildSheetGroup()
+{
+    auto *box = new QGroupBox(tr("报告纸样式"));
+    auto *grid = new QGridLayout(box);
+    printModeCombo = combo({tr("使用白纸"), tr("使用专业报告纸"), tr("打印测试页")});
+    printModeSureButton = button(tr("确定"));
+    sheetCombo = new myQComboBox;
+    sheetSureButton = button(tr("确定"));
+    junrenCheck = new QCheckBox(tr("军人报告"));
+    printSettingButton = button(tr("套打位置调整"));
+    grid->addWidget(caption(tr("选择打印纸"), printModeCombo), 0, 0);
+    grid->addWidget(printModeCombo, 0, 1);
+    grid->addWidget(printModeSureButton, 0, 2);
+    grid->addWidget(caption(tr("选择报告纸样式"), sheetCombo), 1, 0);
+    grid->addWidget(sheetCombo, 1, 1);
+    grid->addWidget(sheetSureButton, 1, 2);
+    grid->addWidget(junrenCheck, 2, 1);
+    grid->addWidget(printSettingButton, 3, 1, 1, 2);
+    addGroup(box);
+    focusOrder << printModeCombo << printModeSureButton << sheetCombo << sheetSureButton << junrenCheck
+               << printSettingButton;
+}
+
+// A group of one choice and its "确定" button.
+QGroupBox *connectconfig::choiceGroup(const QString &title, const QString &label, myQComboBox *choice,
+                                      QPushButton *sure)
+{
+    auto *box = new QGroupBox(title);
+    auto *grid = new QGridLayout(box);
+    grid->addWidget(caption(label, choice), 0, 0);
+    grid->addWidget(choice, 0, 1);
+    grid->addWidget(sure, 0, 2);
+    addGroup(box);
+    focusOrder << choice << sure;
+    return box;
+}
+
+void connectconfig::buildLanguageGroup()
+{
+    languageCombo = new myQComboBox;
+    languageSureButton = button(tr("确定"));
+    choiceGroup(tr("语言"), tr("选择语言"), languageCombo, languageSureButton);
+}
+
+void connectconfig::buildUnitsGroup()
+{
+    measureCombo = combo({tr("kg/cm"), tr("lb/in")});
+    measureSureButton = button(tr("确定"));
+    choiceGroup(tr("度量衡(默认SI)"), tr("选择度量衡"), measureCombo, measureSureButton);
+}
+
+void connectconfig::buildBackupGroup()
+{
+    auto *box = new QGroupBox(tr("备份地址设置"));
+    auto *grid = new QGridLayout(box);
+    backupEdit = lineEdit(tr("备份地址设置"));
+    backupSaveButton = button(tr("保存"));
+    backupChooseButton = button(tr("选择"));
+    imageModeCombo = combo({QStringLiteral("ID"), QStringLiteral("ID+time")});
+    imageModeSaveButton = button(tr("保存"));
+    grid->addWidget(backupEdit, 0, 1);
+    grid->addWidget(backupSaveButton, 0, 2);
+    grid->addWidget(backupChooseButton, 0, 3);
+    grid->addWidget(caption(tr("选择备份报告名称样式规范"), imageModeCombo), 1, 1);
+    grid->addWidget(imageModeCombo, 1, 2);
+    grid->addWidget(imageModeSaveButton, 1, 3);
+    addGroup(box);
+    focusOrder << backupEdit << backupSaveButton << backupChooseButton << imageModeCombo << imageModeSaveButton;
+}
+
+void connectconfig::buildHttpGroup()
+{
+    auto *box = new QGroupBox(tr("HTTP服务器地址设置"));
+    auto *grid = new QGridLayout(box);
+    personAddressEdit = lineEdit(tr("获取人员"));
+    serverAddressEdit = lineEdit(tr("上传数据"));
+    reportAddressEdit = lineEdit(tr("上传报告图片"));
+    httpSaveButton = button(tr("保存"));
+    grid->addWidget(caption(tr("获取人员"), personAddressEdit), 0, 0);
+    grid->addWidget(personAddressEdit, 0, 1);
+    grid->addWidget(caption(tr("上传数据"), serverAddressEdit), 1, 0);
+    grid->addWidget(serverAddressEdit, 1, 1);
+    grid->addWidget(caption(tr("上传报告图片"), reportAddressEdit), 2, 0);
+    grid->addWidget(reportAddressEdit, 2, 1);
+    grid->addWidget(httpSaveButton, 3, 1);
+    addGroup(box);
+    focusOrder << personAddressEdit << serverAddressEdit << reportAddressEdit << httpSaveButton;
+}
+
+// The connection choice of a remote service under its caption, the column
+// of captions as narrow as the field names: rows 0 and 1 of `grid`.
+static void placeModeChoice(QGridLayout *grid, const QString &label, myQComboBox *choice, QPushButton *sure)
+{
+    grid->addWidget(caption(label, choice), 0, 0, 1, 6);
+    grid->addWidget(choice, 1, 0, 1, 5);
+    grid->addWidget(sure, 1, 5);
+}
+
+void connectconfig::buildDatabaseGroup(const QStringList &modeItems)
+{
+    auto *box = new QGroupBox(tr("远程数据库信息"));
+    auto *grid = new QGridLayout(box);
+    dbModeCombo = combo(modeItems);
+    dbModeSureButton = button(tr("确定"));
+    dbServerEdit = lineEdit(tr("数据库IP地址"));
+    dbTypeCombo = combo({QStringLiteral("ODBC"), QStringLiteral("MySQL"), QStringLiteral("SqlServer"),
+                         QStringLiteral("Oracle"), QStringLiteral("PostgreSQL")});
+    dbTypeCombo->setEditable(true);
+    dbNameEdit = lineEdit(tr("数据库名称"));
+    dbAccountEdit = lineEdit(tr("数据库用户名"));
+    dbPasswordEdit = lineEdit(tr("数据库密码"));
+    dbPasswordEdit->setEchoMode(QLineEdit::Password);
+    dbChangeButton = button(tr("修改"));
+    dbSaveButton = button(tr("保存"));
+    dbMappingButton = button(tr("远程数据库配置"));
+    placeModeChoice(grid, tr("远程数据库连接"), dbModeCombo, dbModeSureButton);
+    grid->addWidget(caption(tr("数据库IP地址"), dbServerEdit), 2, 0);
+    grid->addWidget(dbServerEdit, 2, 1, 1, 5);
+    grid->addWidget(caption(tr("数据库类型"), dbTypeCombo), 3, 0);
+    grid->addWidget(dbTypeCombo, 3, 1, 1, 5);
+    grid->addWidget(caption(tr("数据库名称"), dbNameEdit), 4, 0);
+    grid->addWidget(dbNameEdit, 4, 1, 1, 5);
+    grid->addWidget(caption(tr("数据库用户名"), dbAccountEdit), 5, 0);
+    grid->addWidget(dbAccountEdit, 5, 1, 1, 5);
+    grid->addWidget(caption(tr("数据库密码"), dbPasswordEdit), 6, 0);
+    grid->addWidget(dbPasswordEdit, 6, 1, 1, 5);
+    grid->addWidget(dbChangeButton, 7, 1, 1, 3);
+    grid->addWidget(dbSaveButton, 7, 4, 1, 2);
+    grid->addWidget(dbMappingButton, 8, 1, 1, 3);
+    addGroup(box);
+    focusOrder << dbModeCombo << dbModeSureButton << dbServerEdit << dbTypeCombo << dbNameEdit << dbAccountEdit
+               << dbPasswordEdit << dbChangeButton << dbSaveButton << dbMappingButton;
+}
+
+void connectconfig::buildFtpGroup(const QStringList &modeItems)
+{
+    auto *box = new QGroupBox(tr("FTP连接"));
+    auto *grid = new QGridLayout(box);
+    ftpModeCombo = combo(modeItems);
+    ftpModeSureButton = button(tr("确定"));
+    ftpServerEdit = lineEdit(tr("FTP服务器IP"));
+    ftpPortEdit = lineEdit(tr("FTP接口"));
+    ftpUserEdit = lineEdit(tr("FTP服务器用户名"));
+    ftpPasswordEdit = lineEdit(tr("FTP服务器密码"));
+    ftpPasswordEdit->setEchoMode(QLineEdit::Password);
+    ftpPathEdit = lineEdit(tr("FTP上传路径"));
+    ftpChangeButton = button(tr("修改"));
+    ftpSaveButton = button(tr("保存"));
+    placeModeChoice(grid, tr("ftp服务器连接"), ftpModeCombo, ftpModeSureButton);
+    int row = 2;
+    for (auto [text, field] : {std::pair<QString, QLineEdit *>{tr("FTP服务器IP"), ftpServerEdit},
+                               {tr("FTP接口"), ftpPortEdit},
+                               {tr("FTP服务器用户名"), ftpUserEdit},
+                               {tr("FTP服务器密码"), ftpPasswordEdit},
+                               {tr("FTP上传路径"), ftpPathEdit}}) {
+        grid->addWidget(caption(text, field), row, 0);
+        grid->addWidget(field, row, 1, 1, 5);
+        ++row;
     }
+    grid->addWidget(ftpChangeButton, row, 1, 1, 3);
+    grid->addWidget(ftpSaveButton, row, 4, 1, 2);
+    addGroup(box);
+    focusOrder << ftpModeCombo << ftpModeSureButton << ftpServerEdit << ftpPortEdit << ftpUserEdit
+               << ftpPasswordEdit << ftpPathEdit << ftpChangeButton << ftpSaveButton;
+}
+
+void connectconfig::buildFontSizeGroup()
+{
+    auto *box = new QGroupBox(tr("报告打印基础字号"));
+    auto *grid = new QGridLayout(box);
+    fontSizeEdit = lineEdit(tr("报告打印基础字号"));
+    fontSizeEdit->setValidator(new QIntValidator(fontSizeMin, fontSizeMax, fontSizeEdit));
+    fontSizeSureButton = button(tr("确定"));
+    grid->addWidget(fontSizeEdit, 0, 0);
+    grid->addWidget(fontSizeSureButton, 0, 1);
+    addGroup(box);
+    focusOrder << fontSizeEdit << fontSizeSureButton;
+}
+
+void connectconfig::buildHiddenChoices()
+{
     // Outside the page: the dialog owns them, nobody sees them.
     printCodeCombo = combo({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")});
     measureCodeCombo = combo({QStringLiteral("SI"), QStringLiteral("BS")});
@@ -390,9 +416,6 @@ void connectconfig::buildPage()
         hidden->setParent(this);
         hidden->hide();
     }
-
-    for (int i = 1; i < focusOrder.size(); ++i)
-        QWidget::setTabOrder(focusOrder.at(i - 1), focusOrder.at(i));
 }
 
 void connectconfig::arrangeColumns(int count)
@@ -446,104 +469,77 @@ void connectconfig::fillFromGlobals()
     lockFTP(true);
 }
 
-void connectconfig::initUnitModel(QSqlTableModel *model)
+void connectconfig::showUnitFields(const settingsstore::UnitFields &fields)
 {
-    model->setTable(QStringLiteral("Unit"));
-    model->setEditStrategy(QSqlTableModel::OnManualSubmit);
-    model->select();
+    unitNameEdit->setText(fields.unitName);
+    unitPhoneEdit->setText(fields.unitPhone);
+    unitCodeEdit->setText(fields.unitCode);
+    portCombo->setCurrentText(fields.portName);
+    backupEdit->setText(fields.backupAddress);
+    imageModeCombo->setCurrentText(fields.imageMode);
 }
 
-void connectconfig::createModels()
+settingsstore::UnitFields connectconfig::unitFields() const
 {
-    auto mapper = [this](QSqlTableModel *model) {
-        auto *m = new QDataWidgetMapper(this);
-        m->setModel(model);
-        m->setSubmitPolicy(QDataWidgetMapper::ManualSubmit);
-        return m;
-    };
-    auto tableModel = [this](const QString &table) {
-        auto *model = new QSqlTableModel(this);
-        model->setTable(table);
-        model->setEditStrategy(QSqlTableModel::OnManualSubmit);
-        model->select();
-        return model;
-    };
+    settingsstore::UnitFields fields;
+    fields.unitName = unitNameEdit->text();
+    fields.unitPhone = unitPhoneEdit->text();
+    fields.unitCode = unitCodeEdit->text();
+    fields.portName = portCombo->currentText();
+    fields.backupAddress = backupEdit->text();
+    fields.imageMode = imageModeCombo->currentText();
+    return fields;
+}
 
-    unitModel = new QSqlTableModel(this);
-    initUnitModel(unitModel);
-    unitMapper = mapper(unitModel);
-    unitMapper->addMapping(unitNameEdit, 1);
-    unitMapper->addMapping(unitPhoneEdit, 2);
-    unitMapper->addMapping(unitCodeEdit, 3);
-    unitMapper->addMapping(portCombo, 6);
-    unitMapper->addMapping(backupEdit, 10);
-    unitMapper->addMapping(imageModeCombo, 12);
-    unitMapper->toFirst();
+void connectconfig::fillFromTables()
+{
+    showUnitFields(settingsstore::readUnitFields());
     qDebug() << "单位信息配置";
 
-    ipModel = tableModel(QStringLiteral("IP"));
-    ipMapper = mapper(ipModel);
-    ipMapper->addMapping(ipEdit, 1);
-    ipMapper->toFirst();
+    ipEdit->setText(settingsstore::storedDeviceIP());
     qDebug() << "仪器IP配置";
 
-    reportModel = tableModel(QStringLiteral("Report"));
     qDebug() << "报告纸配置";
-    const int typeColumn = reportModel->fieldIndex(QStringLiteral("ReportType"));
-    const int selectedColumn = reportModel->fieldIndex(QStringLiteral("Selected"));
-    for (int row : offeredSheetRows(global::language, reportModel->rowCount())) {
-        sheetCombo->addItem(reportModel->index(row, typeColumn).data().toString());
-        const int chosen = sheetCombo->findText(reportModel->index(row, selectedColumn).data().toString());
+    const QList<settingsstore::Choice> sheets = settingsstore::reportChoices();
+    for (int row : offeredSheetRows(global::language, sheets.size())) {
+        sheetCombo->addItem(sheets.at(row).offered);
+        const int chosen = sheetCombo->findText(sheets.at(row).chosen);
         if (chosen >= 0)
             sheetCombo->setCurrentIndex(chosen);
     }
 
-    languageModel = tableModel(QStringLiteral("language"));
-    const int langTypeColumn = languageModel->fieldIndex(QStringLiteral("type"));
-    const int langChosenColumn = languageModel->fieldIndex(QStringLiteral("xuanze"));
-    for (int row = 0; row < languageModel->rowCount(); ++row) {
-        languageCombo->addItem(languageModel->index(row, langTypeColumn).data().toString());
-        const int chosen = languageCombo->findText(languageModel->index(row, langChosenColumn).data().toString());
+    for (const settingsstore::Choice &language : settingsstore::languageChoices()) {
+        languageCombo->addItem(language.offered);
+        const int chosen = languageCombo->findText(language.chosen);
         if (chosen >= 0)
             languageCombo->setCurrentIndex(chosen);
     }
 
-    junrenCheck->setChecked(unitModel->record(0).value(QStringLiteral("add4")).toString()
-                            == QLatin1String("Junren"));
+    junrenCheck->setChecked(settingsstore::storedMilitaryEdition() == QLatin1String("Junren"));
 
     qDebug() << "通讯模式配置";
-    switchModel = new QSqlTableModel(this);
-    initUnitModel(switchModel);
-    switchMapper = mapper(switchModel);
-    // The link type is not bound: the table holds "串口"/"网口" while the
-    // choice shows the words of the language in force; it follows
-    // global::commMode (fillFromGlobals) and is stored as the table's word.
-    switchMapper->addMapping(printCodeCombo, 8);
-    switchMapper->addMapping(measureCodeCombo, 7);
-    switchMapper->toFirst();
+    // The link type shows the words of the language in force while the
+    // table holds "串口"/"网口": it follows global::commMode (fillFromGlobals)
+    // and is stored as the table's word.
+    printCodeCombo->setCurrentText(settingsstore::storedPrintMode());
+    measureCodeCombo->setCurrentText(settingsstore::storedMeasure());
 
-    // The password columns are not bound: passwords come from the
-    // credential store (or the default the table carries) and go back there.
-    dbModel = tableModel(QStringLiteral("DB"));
-    dbMapper = mapper(dbModel);
-    dbMapper->addMapping(dbServerEdit, 0);
-    dbMapper->addMapping(dbTypeCombo, 1);
-    dbMapper->addMapping(dbNameEdit, 2);
-    dbMapper->addMapping(dbAccountEdit, 3);
-    dbMapper->toFirst();
-    dbPasswordShown = passwords::current(QStringLiteral("DBpassword"),
-                                         dbModel->record(0).value(QStringLiteral("DBpassword")).toString());
+    // Passwords come from the credential store (or the default the table
+    // carries) and go back there.
+    const settingsstore::DatabaseFields db = settingsstore::readDatabaseFields();
+    dbServerEdit->setText(db.server);
+    dbTypeCombo->setCurrentText(db.type);
+    dbNameEdit->setText(db.name);
+    dbAccountEdit->setText(db.account);
+    dbPasswordShown = passwords::current(QStringLiteral("DBpassword"), db.defaultPassword);
     dbPasswordEdit->setText(dbPasswordShown);
 
-    ftpModel = tableModel(QStringLiteral("FTP"));
-    ftpMapper = mapper(ftpModel);
-    ftpMapper->addMapping(ftpServerEdit, 0);
-    ftpMapper->addMapping(ftpPortEdit, 1);
-    ftpMapper->addMapping(ftpUserEdit, 2);
-    ftpMapper->addMapping(ftpPathEdit, 4);
-    ftpMapper->toFirst();
-    ftpPasswordShown = passwords::current(QStringLiteral("FTPpwd"),
-                                          ftpModel->record(0).value(QStringLiteral("FTPpwd")).toString());
+    const settingsstore::FtpFields ftp = settingsstore::readFtpFields();
+    ftpServerEdit->setText(ftp.server);
+    ftpPortEdit->setText(ftp.port);
+    ftpUserEdit->setText(ftp.user);
+    ftpPathEdit->setText(ftp.path);
+    ftpPasswordShown = passwords::current(QStringLiteral("FTPpwd"), ftp.defaultPassword);
     ftpPasswordEdit->setText(ftpPasswordShown);
 
     qDebug() << "CommMode=" << global::commMode;
@@ -588,16 +584,6 @@ void connectconfig::connectButtons()
 void connectconfig::warn(const QString &title, const QString &text)
 {
     Notifier::instance().warning(this, title, text, QMessageBox::Ok);
-}
-
-bool connectconfig::storeValue(const QString &table, int row, const QString &column, const QVariant &value)
-{
-    return settingsvalues::storeValue(table, row, column, value, &lastSaveError);
-}
-
-bool connectconfig::storeEveryRow(const QString &table, const QString &column, const QVariant &value)
-{
-    return settingsvalues::storeEveryRow(table, column, value, &lastSaveError);
 }
 
 QString connectconfig::saveFailure() const
@@ -663,22 +649,20 @@ QString connectconfig::storePasswordIfChanged(const QString &name, QString &show
 
 // ---------------------------------------------------------------- site, report, units, language, font
 
-bool connectconfig::submitGroup(QDataWidgetMapper *mapper, QSqlTableModel *model)
+bool connectconfig::saveUnitGroup(bool (*save)(const settingsstore::UnitFields &, QString *))
 {
-    const bool mapped = mapper->submit();
-    const bool stored = mapped && model->submitAll();
-    qDebug() << "result1:" << yesNo(mapped) << "result2:" << yesNo(stored);
-    if (!stored)
-        lastSaveError = model->lastError().databaseText().isEmpty() ? model->lastError().text()
-                                                                   : model->lastError().databaseText();
-    mapper->toFirst();
+    const settingsstore::UnitFields fields = unitFields();
+    const bool stored = save(fields, &lastSaveError);
+    qDebug() << "result:" << yesNo(stored);
+    if (stored)
+        showUnitFields(settingsstore::readUnitFields());
     return stored;
 }
 
 void connectconfig::modifyUnit()
 {
     qDebug() << "modifyUnit function";
-    const bool stored = submitGroup(unitMapper, unitModel);
+    const bool stored = saveUnitGroup(settingsstore::saveUnitFields);
     warn(tr("单位信息修改"), stored ? tr("单位信息修改成功！") : tr("单位信息修改失败:%1").arg(storage::failureReason(lastSaveError)));
 }
 
@@ -686,19 +670,15 @@ void connectconfig::sheetSelect()
 {
     qDebug() << "sheetSelect function";
     const QString sheet = sheetCombo->currentText();
-    const bool sheetStored = storeEveryRow(QStringLiteral("Report"), QStringLiteral("Selected"), sheet);
+    const bool sheetStored = settingsstore::saveSheet(sheet, &lastSaveError);
     qDebug() << "Selected value is: " << sheet << "stored:" << yesNo(sheetStored);
-    if (sheetStored) {
-        global::sheetTag = sheet;
-        global::presetSheet = sheet;
+    if (sheetStored)
         qDebug() << "Selected sheetTag is: " << global::sheetTag;
-    }
 
     qDebug() << "sheetSelect changed";
     const bool military = junrenCheck->isChecked();
-    const bool militaryStored = storeValue(QStringLiteral("Unit"), 0, QStringLiteral("add4"), militaryColumnText(military));
-    if (militaryStored)
-        global::junrenSheet = militarySheet(military);
+    const bool militaryStored =
+        settingsstore::saveMilitaryEdition(militaryColumnText(military), militarySheet(military), &lastSaveError);
     if (!sheetStored || !militaryStored)
         warn(tr("报告纸样式"), saveFailure());
 }
@@ -707,16 +687,15 @@ void connectconfig::printModeSelect()
 {
     const int index = printModeCombo->currentIndex();
     const QString mode = printModeFromIndex(index);
-    qDebug() << "打印模式=" << settingstables::readRow(QStringLiteral("Unit")).value(QStringLiteral("printMode")).toString();
+    qDebug() << "打印模式=" << settingsstore::storedPrintMode();
     if (mode.isEmpty()) {
         warn(tr("打印模式"), unknownValue(printModeCombo->currentText()));
         return;
     }
-    if (!storeValue(QStringLiteral("Unit"), 0, QStringLiteral("printMode"), mode)) {
+    if (!settingsstore::savePrintMode(mode, &lastSaveError)) {
         warn(tr("打印模式"), saveFailure());
         return;
     }
-    global::printMode = mode;
     printCodeCombo->setCurrentIndex(index);
     emit signchangeprintMode();
     qDebug() << "选择打印模式：" << global::printMode;
@@ -726,16 +705,15 @@ void connectconfig::measureModeSelect()
 {
     const int index = measureCombo->currentIndex();
     const QString units = measureFromIndex(index);
-    qDebug() << "度量衡=" << settingstables::readRow(QStringLiteral("Unit")).value(QStringLiteral("measure")).toString();
+    qDebug() << "度量衡=" << settingsstore::storedMeasure();
     if (units.isEmpty()) {
         warn(tr("度量衡"), unknownValue(measureCombo->currentText()));
         return;
     }
-    if (!storeValue(QStringLiteral("Unit"), 0, QStringLiteral("measure"), units)) {
+    if (!settingsstore::saveMeasure(units, &lastSaveError)) {
         warn(tr("度量衡"), saveFailure());
         return;
     }
-    global::measure = units;
     measureCodeCombo->setCurrentIndex(index);
     emit signchangeMeasure();
     qDebug() << "选择度量衡：" << global::measure;
@@ -744,11 +722,10 @@ void connectconfig::measureModeSelect()
 void connectconfig::langModeSelect()
 {
     const QString chosen = languageCombo->currentText();
-    if (!storeEveryRow(QStringLiteral("language"), QStringLiteral("xuanze"), chosen)) {
+    if (!settingsstore::saveLanguage(chosen, &lastSaveError)) {
         warn(tr("语言设置"), saveFailure());
         return;
     }
-    global::language = chosen;
     qDebug() << "选择语言：" << global::language;
     warn(tr("语言设置"), tr("语言设置为'%1',重启软件后生效").arg(global::language));
 }
@@ -761,11 +738,10 @@ void connectconfig::fontSizeSelect()
         warn(tr("字号设置"), tr("字号只能是%1到%2之间的整数").arg(fontSizeMin).arg(fontSizeMax));
         return;
     }
-    if (!storeValue(QStringLiteral("Unit"), 0, QStringLiteral("add3"), typed)) {
+    if (!settingsstore::saveFontSize(typed, &lastSaveError)) {
         warn(tr("字号设置"), saveFailure());
         return;
     }
-    global::fontSize = typed;
     qDebug() << "设置字号：" << global::fontSize;
     warn(tr("字号设置"), tr("基础字号修改成功！"));
 }
@@ -784,11 +760,11 @@ void connectconfig::commautoModeSelect()
     qDebug() << "commautoModeSelect function";
     switch (pollModeCombo->currentIndex()) {
     case 0:
-        global::commautoMode = QStringLiteral("auto");
+        settingsstore::setPollMode(QStringLiteral("auto"));
         emit signTimerStart();
         break;
     case 1:
-        global::commautoMode = QStringLiteral("manual");
+        settingsstore::setPollMode(QStringLiteral("manual"));
         emit signTimerStop();
         break;
     default:
@@ -809,26 +785,13 @@ void connectconfig::commModeSelect()
         warn(tr("通讯方式"), unknownValue(commModeCombo->currentText()));
         return;
     }
-    const bool mapped = switchMapper->submit();
-    qDebug() << "result1:" << yesNo(mapped);
     qDebug() << "要保存的通讯模式：" << mode;
-    bool stored = mapped
-                  && switchModel->setData(switchModel->index(0, switchModel->fieldIndex(QStringLiteral("CommMode"))),
-                                          commModeColumnText(mode))
-                  && switchModel->submitAll();
-    if (!stored) {
-        lastSaveError = switchModel->lastError().databaseText().isEmpty() ? switchModel->lastError().text()
-                                                                         : switchModel->lastError().databaseText();
-        switchModel->revertAll();
+    if (!settingsstore::saveCommMode(mode, commModeColumnText(mode), &lastSaveError)) {
         // The choice shows what is in force again.
         commModeCombo->setCurrentIndex(global::commMode == QLatin1String("net") ? 1 : 0);
-    }
-    switchMapper->toFirst();
-    if (!stored) {
         warn(tr("仪器设置"), saveFailure());
         return;
     }
-    global::commMode = mode;
     const bool serial = mode == QLatin1String("serial");
     ipSureButton->setEnabled(!serial);
     enableButtonSerial(serial);
@@ -868,12 +831,8 @@ void connectconfig::portSure()
     qDebug() << "port sure";
     const QString port = portCombo->currentText().trimmed();
     portCombo->setCurrentText(port);
-    const bool stored = submitGroup(unitMapper, unitModel);
-    if (!stored) {
+    if (!saveUnitGroup(settingsstore::savePortName))
         warn(tr("串口设置"), saveFailure());
-        return;
-    }
-    global::portName = port;
 }
 
 void connectconfig::setIP()
@@ -886,12 +845,10 @@ void connectconfig::setIP()
         return;
     }
     ipEdit->setText(address);
-    const bool stored = submitGroup(ipMapper, ipModel);
-    if (!stored) {
+    if (!settingsstore::saveDeviceIP(address, &lastSaveError)) {
         warn(tr("仪器设置"), saveFailure());
         return;
     }
-    global::deviceIP = address;
     warn(tr("仪器设置"), tr("仪器IP地址修改成功！"));
 }
 
@@ -900,13 +857,12 @@ void connectconfig::setIP()
 void connectconfig::DBModeChange()
 {
     const int mode = dbModeCombo->currentIndex();
-    const bool stored = storeValue(QStringLiteral("DB"), 0, QStringLiteral("DBmode"), mode);
+    const bool stored = settingsstore::saveDatabaseMode(mode, &lastSaveError);
     qDebug() << "Selected value is: " << mode << "stored:" << yesNo(stored);
     if (!stored) {
         warn(tr("远程数据库设置"), saveFailure());
         return;
     }
-    global::DBmode = mode;
     warn(tr("远程数据库设置"), tr("远程数据库修改成功,重启软件后生效"));
     close();
 }
@@ -914,13 +870,12 @@ void connectconfig::DBModeChange()
 void connectconfig::FTPModeChange()
 {
     const int mode = ftpModeCombo->currentIndex();
-    const bool stored = storeValue(QStringLiteral("FTP"), 0, QStringLiteral("FTPmode"), mode);
+    const bool stored = settingsstore::saveFtpMode(mode, &lastSaveError);
     qDebug() << "Selected value is: " << mode << "stored:" << yesNo(stored);
     if (!stored) {
         warn(tr("FTP服务器设置"), saveFailure());
         return;
     }
-    global::FTPmode = mode;
     warn(tr("FTP服务器设置"), tr("FTP服务器设置修改成功,重启软件后生效"));
     close();
 }
@@ -944,7 +899,13 @@ void connectconfig::setDB()
                                                       {tr("数据库密码"), dbPasswordEdit}}))
         return;
     const QString typedPassword = dbPasswordEdit->text();
-    const bool stored = submitGroup(dbMapper, dbModel);
+    settingsstore::DatabaseFields fields;
+    fields.server = dbServerEdit->text();
+    fields.type = dbTypeCombo->currentText();
+    fields.name = dbNameEdit->text();
+    fields.account = dbAccountEdit->text();
+    const bool stored = settingsstore::saveDatabaseFields(fields, &lastSaveError);
+    qDebug() << "result:" << yesNo(stored);
     if (!stored) {
         warn(tr("远程数据库设置"), saveFailure());
     } else {
@@ -970,7 +931,14 @@ void connectconfig::setFTP()
                                                      {tr("FTP上传路径"), ftpPathEdit}}))
         return;
     const QString typedPassword = ftpPasswordEdit->text();
-    const bool stored = submitGroup(ftpMapper, ftpModel);
+    settingsstore::FtpFields fields;
+    fields.server = ftpServerEdit->text();
+    fields.port = ftpPortEdit->text();
+    fields.user = ftpUserEdit->text();
+    fields.path = ftpPathEdit->text();
+    // In force at once: the uploads use the stored data.
+    const bool stored = settingsstore::saveFtpFields(fields, typedPassword, &lastSaveError);
+    qDebug() << "result:" << yesNo(stored);
     if (!stored) {
         warn(tr("FTP服务器设置"), saveFailure());
     } else {
@@ -984,17 +952,6 @@ void connectconfig::setFTP()
                      + QStringLiteral("\n(") + problem + QLatin1Char(')'));
     }
     lockFTP(true);
-    if (!stored)
-        return; // the uploads keep the data in force
-
-    // The uploads use the stored data at once.
-    global::FTPserverIP = ftpServerEdit->text();
-    global::FTPport = ftpPortEdit->text();
-    global::FTPuser = ftpUserEdit->text();
-    global::FTPpwd = typedPassword;
-    global::FTPpath = ftpPathEdit->text();
-    if (!global::FTPpath.endsWith(QLatin1Char('/')))
-        global::FTPpath += QLatin1Char('/'); // as read at start
 }
 
 void connectconfig::setHttpAddress()
@@ -1021,13 +978,8 @@ void connectconfig::setHttpAddress()
     const QString joined = joinServerAddress(server, person, report);
     qDebug() << "要保存的服务器地址："
              << joinServerAddress(maskUrlPassword(server), maskUrlPassword(person), maskUrlPassword(report));
-    const bool stored = storeValue(QStringLiteral("Unit"), 0, QStringLiteral("ServerAddress"), joined);
+    const bool stored = settingsstore::saveServerAddresses(joined, server, person, report, &lastSaveError);
     qDebug() << "result:" << yesNo(stored);
-    if (stored) {
-        global::PersonAddress = person;
-        global::ServerAddress = server;
-        global::ReportAddress = report;
-    }
     warn(tr("http服务器设置"), stored ? tr("http服务器地址修改成功！") : saveFailure());
 }
 
@@ -1052,10 +1004,7 @@ void connectconfig::usersDBconfig()
 void connectconfig::setBeiFen()
 {
     qDebug() << "set upload Backup Address";
-    const QString folder = backupEdit->text();
-    const bool stored = submitGroup(unitMapper, unitModel);
-    if (stored)
-        global::backupAddress = folder;
+    const bool stored = saveUnitGroup(settingsstore::saveBackupAddress);
     warn(tr("备份地址设置"), stored ? tr("备份地址修改成功！") : saveFailure());
 }
 
@@ -1072,10 +1021,7 @@ void connectconfig::daoruBeiFen()
 void connectconfig::setBaoBaoMing()
 {
     qDebug() << "set upload report name";
-    const QString naming = imageModeCombo->currentText();
-    const bool stored = submitGroup(unitMapper, unitModel);
+    const bool stored = saveUnitGroup(settingsstore::saveImageMode);
     warn(tr("备份报告名设置"), stored ? tr("备份报告名修改成功！") : saveFailure());
-    if (stored)
-        global::ImageMode = naming;
     qDebug() << "图片命名模式修改为：" << global::ImageMode;
 }

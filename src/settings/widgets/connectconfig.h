@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settingsstore.h"
+
 #include <QDialog>
 #include <QList>
 #include <QPalette>
@@ -8,15 +10,14 @@
 #include <utility>
 
 class QCheckBox;
-class QDataWidgetMapper;
+class QGroupBox;
 class QLineEdit;
 class QPushButton;
-class QSqlTableModel;
 class myQComboBox;
 
 // The settings dialog "系统设置": one scrolling page of groups, each with its
-// own button that stores that one setting at once (table and global state);
-// there is no overall OK or Cancel. Passwords go to the system's credential
+// own button that stores that one setting at once (table and global state,
+// both through settingsstore); there is no overall OK or Cancel. Passwords go to the system's credential
 // store, never into the tables.
 //
 // Whoever opens it connects signTimerStop()/signTimerStart() to its polling
@@ -132,27 +133,40 @@ public slots:
     void fontSizeSelect();
 
 private:
+    // The page: one group of settings after the other, in reading order.
     void buildPage();
+    void addGroup(QGroupBox *box);
+    QGroupBox *choiceGroup(const QString &title, const QString &label, myQComboBox *choice, QPushButton *sure);
+    void buildSiteGroup();
+    void buildLinkGroup();
+    void buildSheetGroup();
+    void buildLanguageGroup();
+    void buildUnitsGroup();
+    void buildBackupGroup();
+    void buildHttpGroup();
+    void buildDatabaseGroup(const QStringList &modeItems);
+    void buildFtpGroup(const QStringList &modeItems);
+    void buildFontSizeGroup();
+    void buildHiddenChoices();
     // Lays the groups of settings out in `count` columns (2 or 3), read
     // column by column.
     void arrangeColumns(int count);
     void fillFromGlobals();
-    void createModels();
+    void fillFromTables();
     void connectButtons();
-    void initUnitModel(QSqlTableModel *model);
-    // Writes what a group of fields shows into its table and shows the
-    // stored row again; true when stored.
-    bool submitGroup(QDataWidgetMapper *mapper, QSqlTableModel *model);
+    // The Unit fields of the page (site, serial port, backup folder,
+    // picture naming): shown, as they stand, and saved together by `save`
+    // (one of settingsstore's Unit saves), then shown as stored; true when
+    // stored.
+    void showUnitFields(const settingsstore::UnitFields &fields);
+    settingsstore::UnitFields unitFields() const;
+    bool saveUnitGroup(bool (*save)(const settingsstore::UnitFields &, QString *));
     // False, with a message naming the field, when one of `fields` holds a
     // control character: nothing is saved then.
     bool refuseControlCharacters(const QString &title, const QList<std::pair<QString, QLineEdit *>> &fields);
     void lockDB(bool locked);
     void lockFTP(bool locked);
     void warn(const QString &title, const QString &text);
-    // The settings stores of this dialog: they keep the database's reason
-    // of the last failure for saveFailure().
-    bool storeValue(const QString &table, int row, const QString &column, const QVariant &value);
-    bool storeEveryRow(const QString &table, const QString &column, const QVariant &value);
     // What the operator is told when a setting could not be saved, with why.
     QString saveFailure() const;
     // What the operator is told when a stored or chosen value is not one
@@ -162,12 +176,8 @@ private:
     // (`shown`, updated); returns the store's reason when it refused it.
     QString storePasswordIfChanged(const QString &name, QString &shown, const QString &typed);
 
-    QSqlTableModel *unitModel = nullptr, *ipModel = nullptr, *reportModel = nullptr, *languageModel = nullptr,
-                   *switchModel = nullptr, *dbModel = nullptr, *ftpModel = nullptr;
-    QDataWidgetMapper *unitMapper = nullptr, *ipMapper = nullptr, *switchMapper = nullptr, *dbMapper = nullptr,
-                      *ftpMapper = nullptr;
     QList<QWidget *> focusOrder;
-    QString lastSaveError;
+    QString lastSaveError; // the database's reason of the last failed save
     QList<QWidget *> settingGroups; // in reading order
     QString dbPasswordShown, ftpPasswordShown; // the passwords in force when the fields were filled
 };

@@ -1,0 +1,157 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+// The one writer of the settings tables (Unit, IP, Report, language, DB,
+// FTP), of the remote mapping tables (RemotedbP, RemotedbR, httpBCA) and of
+// the running settings values in `global` that stand for them. Windows read
+// what they show from here and hand back plain values; each save writes its
+// columns and, once they are stored, puts the value in force for this run.
+// settingstables reads the tables at start.
+//
+// Every save returns false when nothing could be stored; the row is then
+// unchanged, and `error` (when given) has the database's text.
+class QSqlDatabase;
+
+namespace settingsstore {
+
+// ---------------------------------------------------------------- plain writes
+
+// Writes one value into `column` of row `row` of `table` through a table
+// model of its own on the default connection. Only that column is written,
+// so models that other widgets are bound to neither lose nor overwrite
+// anything.
+bool storeValue(const QString &table, int row, const QString &column, const QVariant &value,
+                QString *error = nullptr);
+
+// Writes `value` into `column` of every row of `table`, all or nothing (one
+// transaction). False when any row failed; then no row changed.
+bool storeEveryRow(const QString &table, const QString &column, const QVariant &value, QString *error = nullptr);
+
+// Writes the columns of row 0 of `table` whose value differs from the one
+// stored (a null and an empty text count as the same), in one transaction.
+// Nothing to change counts as stored.
+bool storeFirstRow(const QString &table, const QMap<QString, QVariant> &values, QString *error = nullptr);
+
+// ---------------------------------------------------------------- what the settings dialog shows
+
+// Row 0 of Unit, as the dialog shows it.
+struct UnitFields
+{
+    QString unitName, unitPhone, unitCode; // UnitName, UnitPhone, UnitCode
+    QString portName;                      // PortName
+    QString backupAddress;                 // backupAddress
+    QString imageMode;                     // add2: how report pictures are named
+};
+UnitFields readUnitFields();
+// Unit.add4, Unit.printMode and Unit.measure as stored.
+QString storedMilitaryEdition();
+QString storedPrintMode();
+QString storedMeasure();
+
+// A table of choices: every row's offered text and the chosen text it
+// carries (Report: ReportType / Selected; language: type / xuanze).
+struct Choice
+{
+    QString offered, chosen;
+};
+QList<Choice> reportChoices();
+QList<Choice> languageChoices();
+
+QString storedDeviceIP(); // IP.IP of row 0
+
+// Row 0 of DB and of FTP without the passwords' place in the credential
+// store: the password columns are only the defaults the shipped row carries.
+struct DatabaseFields
+{
+    QString server, type, name, account; // DBserver, DBtype, DBname, DBaccount
+    QString defaultPassword;             // DBpassword
+};
+DatabaseFields readDatabaseFields();
+struct FtpFields
+{
+    QString server, port, user, path; // FTPserverIP, FTPport, FTPuser, FTPpath
+    QString defaultPassword;          // FTPpwd
+};
+FtpFields readFtpFields();
+
+// ---------------------------------------------------------------- saves of the settings dialog
+
+// The Unit fields the dialog shows, written together (only those changed).
+// Each variant puts its one value in force once stored: none, the serial
+// port, the backup folder, the picture naming.
+bool saveUnitFields(const UnitFields &fields, QString *error = nullptr);
+bool savePortName(const UnitFields &fields, QString *error = nullptr);
+bool saveBackupAddress(const UnitFields &fields, QString *error = nullptr);
+bool saveImageMode(const UnitFields &fields, QString *error = nullptr);
+
+// Report.Selected of every row -> the sheet tag and the preset sheet.
+bool saveSheet(const QString &sheet, QString *error = nullptr);
+// Unit.add4 (`columnText`) -> the military sheet (`sheet`).
+bool saveMilitaryEdition(const QString &columnText, const QString &sheet, QString *error = nullptr);
+// Unit.printMode, Unit.measure, Unit.add3 (the base print font size).
+bool savePrintMode(const QString &mode, QString *error = nullptr);
+bool saveMeasure(const QString &units, QString *error = nullptr);
+bool saveFontSize(const QString &size, QString *error = nullptr);
+// language.xuanze of every row.
+bool saveLanguage(const QString &language, QString *error = nullptr);
+// Unit.CommMode as the table spells it (`columnText`) -> the link type
+// (`commMode`: "serial" or "net").
+bool saveCommMode(const QString &commMode, const QString &columnText, QString *error = nullptr);
+// IP.IP of row 0.
+bool saveDeviceIP(const QString &address, QString *error = nullptr);
+// Unit.ServerAddress (`joined`, the three addresses as stored) -> the
+// upload, person lookup and report picture addresses.
+bool saveServerAddresses(const QString &joined, const QString &upload, const QString &person,
+                         const QString &report, QString *error = nullptr);
+// DB.DBmode and FTP.FTPmode.
+bool saveDatabaseMode(int mode, QString *error = nullptr);
+bool saveFtpMode(int mode, QString *error = nullptr);
+// DB's server, type, name and account (in force after a restart).
+bool saveDatabaseFields(const DatabaseFields &fields, QString *error = nullptr);
+// FTP's server, port, user and path, in force at once together with
+// `password` (kept in the credential store, not here); the path in force
+// ends in "/".
+bool saveFtpFields(const FtpFields &fields, const QString &password, QString *error = nullptr);
+
+// Values put in force for this run only, not stored: the polling mode
+// ("auto" or "manual"), the doctor's name a report was saved with, the
+// print mode of a test page ("2").
+void setPollMode(const QString &mode);
+void setDoctorForRun(const QString &name);
+void setPrintModeForRun(const QString &mode);
+
+// ---------------------------------------------------------------- the main window
+
+QString storedDoctor(); // Unit.Doctor
+// Unit.Doctor. The name is in force for this run even when it could not be
+// stored.
+bool saveDoctor(const QString &name, QString *error = nullptr);
+
+// ---------------------------------------------------------------- the remote mapping tables
+
+// Row 0 of a mapping table, cell by column position; `found` is false when
+// the table or its row is missing.
+struct MappingRow
+{
+    bool found = false;
+    int columnCount = 0;
+    QVector<QString> cells;
+    QString error;
+};
+MappingRow readMappingRow(const QString &table);
+// Writes the cells of row 0 (column position -> text) that differ from the
+// stored ones.
+bool saveMappingRow(const QString &table, const QMap<int, QString> &cells, QString *error = nullptr);
+// The names a mapping table's row 0 holds in `columns`, read on connection
+// `db` (a thread's own); a column, row or table that is missing gives an
+// empty name.
+QHash<QString, QString> readMappingNames(const QString &table, const QStringList &columns, const QSqlDatabase &db);
+
+} // namespace settingsstore
