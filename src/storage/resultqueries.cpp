@@ -2,6 +2,7 @@
 
 #include "databasehealth.h"
 #include "resulttable.h"
+#include "sqlidentifiers.h"
 #include "tablesupport.h"
 
 #include <QDebug>
@@ -15,6 +16,22 @@ QString resultSearchColumn(const QString &text)
     static const QRegularExpression digit(QStringLiteral("\\d"));
     return text.contains(digit) ? QStringLiteral("UID") : QStringLiteral("Name");
 }
+
+namespace {
+
+// Column names go into the statement text: each must be a plain name.
+bool columnsRefused(const QStringList &columns, QString *error)
+{
+    for (const QString &column : columns) {
+        if (!isSafeIdentifier(column)) {
+            qWarning() << "not a column:" << column;
+            return !failWith(error, QStringLiteral("not a column: %1").arg(column));
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 BoundStatement resultWhere(const ResultRows &rows)
 {
@@ -76,6 +93,8 @@ ResultScan::ResultScan(const QSqlDatabase &db)
 
 bool ResultScan::start(const ResultRows &rows, const QStringList &columns, QString *error)
 {
+    if (columnsRefused(columns, error))
+        return false;
     const BoundStatement select = selectResults(rows, columns);
     return runBound(m_query, select.sql, select.values, error);
 }
@@ -87,6 +106,7 @@ QString ResultScan::failure() const
 
 ResultLookup::ResultLookup(const QStringList &columns, const QSqlDatabase &db)
     : m_query(db)
+    , m_columns(columns)
     , m_sql(QStringLiteral("SELECT ") + columns.join(QLatin1Char(',')) + QStringLiteral(" FROM Result WHERE TestID = ?"))
 {
     m_query.setForwardOnly(true);
@@ -96,6 +116,8 @@ ResultLookup::Read ResultLookup::read(const QString &testID, QString *error)
 {
     // Prepared at the first read, so a lookup of no TestID runs nothing.
     if (!m_prepared) {
+        if (columnsRefused(m_columns, error))
+            return Read::Refused;
         if (!m_query.prepare(m_sql)) {
             const QString text = m_query.lastError().text();
             qWarning() << "statement refused:" << m_sql << text;

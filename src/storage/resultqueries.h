@@ -12,7 +12,8 @@
 // rows a list view selects (its filter and order), their count, and rows
 // fetched one TestID after another. Every value the operator typed or chose
 // is bound, never written into the statement text; column names are the
-// program's own (the callers' lists of Result columns).
+// program's own (the callers' lists of Result columns), and a name that is
+// not a plain identifier is refused before anything runs.
 namespace storage {
 
 // Which rows a list takes.
@@ -63,7 +64,8 @@ class ResultScan
 {
 public:
     explicit ResultScan(const QSqlDatabase &db = QSqlDatabase::database());
-    // Runs the read with `columns`; false with the database's reason.
+    // Runs the read with `columns`; false with the reason (a refused column
+    // name or the database's).
     bool start(const ResultRows &rows, const QStringList &columns, QString *error);
     // Moves to the next row; false after the last one (or on a failure:
     // failure() tells).
@@ -97,6 +99,7 @@ public:
 
 private:
     QSqlQuery m_query;
+    QStringList m_columns;
     QString m_sql;
     bool m_prepared = false;
 };
