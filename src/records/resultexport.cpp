@@ -1,11 +1,11 @@
 #include "resultexport.h"
 
 #include "csvtext.h"
+#include "resultqueries.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QIODevice>
-#include <QSqlError>
 #include <QSqlQuery>
 
 namespace records {
@@ -19,23 +19,6 @@ constexpr int kChunk = 256 * 1024;
 const char *const kHeader = QT_TRANSLATE_NOOP(
     "resultdlg",
     "测试编号,仪器型号,单位标识,用户编号,姓名,性别,出生日期,身高(cm),测试日期,脂肪(kg),骨质(kg),蛋白质(kg),总水分(kg),细胞内液(kg),细胞外液(kg),肌肉(kg),去脂体重(kg),体重(kg),目标体重(kg),体重控制(kg),脂肪控制量(kg),肌肉控制量(kg),体脂百分比(%),骨骼肌(kg),BMI,腰臀比,基础代谢(kcal),全身水肿系数,内脏脂肪指数%,身体年龄,健康评分,体型,脂肪肝风险度%,躯干脂肪(kg),左上肢脂肪(kg),右上肢脂肪(kg),左下肢脂肪(kg),右下肢脂肪(kg),躯干肌肉(kg),左上肢肌肉(kg),右上肢肌肉(kg),左下肢肌肉(kg),右下肢肌肉(kg),躯干骨质(kg),左上肢骨质(kg),右上肢骨质(kg),左下肢骨质(kg),右下肢骨质(kg),躯干去脂体重(kg),左上肢去脂体重(kg),右上肢去脂体重(kg),左下肢去脂体重(kg),右下肢去脂体重(kg),躯干水分(kg),左上肢水分(kg),右上肢水分(kg),左下肢水分(kg),右下肢水分(kg),躯干内水(kg),左上肢内水(kg),右上肢内水(kg),左下肢内水(kg),右下肢内水(kg),躯干外水(kg),左上肢外水(kg),右上肢外水(kg),左下肢外水(kg),右下肢外水(kg),躯干水肿系数,左上肢水肿系数,右上肢水肿系数,左下肢水肿系数,右下肢水肿系数,RA5,LA5,TR5,LL5,RL5,RA50,LA50,TR50,LL50,RL50,RA100,LA100,TR100,LL100,RL100,RA250,LA250,TR250,LL250,RL250,RA500,LA500,TR500,LL500,RL500,T5KCH1,T5KCH2,T5KCH3,T5KCH4,T5KCH5,T5KCH6,T50KCH1,T50KCH2,T50KCH3,T50KCH4,T50KCH5,T50KCH6,T100KCH1,T100KCH2,T100KCH3,T100KCH4,T100KCH5,T100KCH6,T250KCH1,T250KCH2,T250KCH3,T250KCH4,T250KCH5,T250KCH6,T500KCH1,T500KCH2,T500KCH3,T500KCH4,T500KCH5,T500KCH6,四肢骨骼肌指数(ASMI),多余水分OH,干体重DW,主治医生姓名,体重上限(kg),体重下限(kg),总水分上限(kg),总水分下限(kg),细胞内液上限(kg),细胞内液下限(kg),细胞外液上限(kg),细胞外液下限(kg),水肿系数上限,水肿系数下限,蛋白质上限(kg),蛋白质下限(kg),骨质上限(kg),骨质下限(kg),脂肪上限(kg),脂肪下限(kg),体脂百分比上限(%),体脂百分比下限(%),肌肉上限(kg),肌肉下限(kg),骨骼肌上限(kg),骨骼肌下限(kg),BMI上限,BMI下限,腰臀比上限,腰臀比下限,诊断,皮下脂肪(kg),出生月,出生日");
-
-bool run(QSqlQuery &query, const Statement &statement, QString *error)
-{
-    if (!query.prepare(statement.sql)) {
-        *error = query.lastError().text();
-        qDebug() << "statement refused:" << statement.sql << *error;
-        return false;
-    }
-    for (const QVariant &value : statement.values)
-        query.addBindValue(value);
-    if (!query.exec()) {
-        *error = query.lastError().text();
-        qDebug() << "statement failed:" << statement.sql << *error;
-        return false;
-    }
-    return true;
-}
 
 // Gathers result lines and writes them in pieces.
 class LineWriter
@@ -67,11 +50,6 @@ private:
     QByteArray m_buffer;
     QString m_error;
 };
-
-QString columnList()
-{
-    return exportColumns().join(QLatin1Char(','));
-}
 
 // Appends `text` as a field of a line (csvtext::field()) in UTF-8. Most
 // values are short plain ASCII (numbers, dates, TestIDs): those are copied
@@ -153,22 +131,20 @@ ExportOutcome exportTestIDs(QIODevice &out, const QStringList &testIDs, const Pr
         return outcome;
     }
     const int columns = exportColumns().size();
-    const QString sql = QStringLiteral("SELECT ") + columnList() + QStringLiteral(" FROM Result WHERE TestID = ?");
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
+    storage::ResultLookup lookup(exportColumns(), db);
     int done = 0;
     for (const QString &testID : testIDs) {
-        if (!run(query, {sql, {testID}}, &outcome.error))
+        const storage::ResultLookup::Read read = lookup.read(testID, &outcome.error);
+        if (read == storage::ResultLookup::Read::Refused || read == storage::ResultLookup::Read::Failed)
             return outcome;
-        if (query.next()) {
-            appendRow(writer.buffer(), query, columns);
+        if (read == storage::ResultLookup::Read::Found) {
+            appendRow(writer.buffer(), lookup.row(), columns);
             if (!writer.done()) {
                 outcome.error = writer.error();
                 return outcome;
             }
             ++outcome.rows;
         }
-        query.finish();
         ++done;
         if (progress && !progress(done, outcome.total)) {
             outcome.cancelled = true;
@@ -187,28 +163,24 @@ ExportOutcome exportView(QIODevice &out, const ListView &view, const QSet<QStrin
                          const Progress &progress, const QSqlDatabase &db)
 {
     ExportOutcome outcome;
-    {
-        QSqlQuery count(db);
-        if (!run(count, countStatement(view), &outcome.error) || !count.next())
-            return outcome;
-        outcome.total = qMax(0, count.value(0).toInt() - leftOut.size());
-    }
+    const std::optional<int> count = storage::resultCount(view.rows(), &outcome.error, db);
+    if (!count)
+        return outcome;
+    outcome.total = qMax(0, *count - leftOut.size());
     LineWriter writer(out);
     if (!writer.add((exportHeader() + QLatin1String("\r\n")).toUtf8())) {
         outcome.error = writer.error();
         return outcome;
     }
     // The same rows as the list, with the columns of the file.
-    const Statement statement = selectStatement(view, exportColumns());
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!run(query, statement, &outcome.error))
+    storage::ResultScan scan(db);
+    if (!scan.start(view.rows(), exportColumns(), &outcome.error))
         return outcome;
     const int columns = exportColumns().size();
-    while (query.next()) {
-        if (!leftOut.isEmpty() && leftOut.contains(query.value(0).toString()))
+    while (scan.next()) {
+        if (!leftOut.isEmpty() && leftOut.contains(scan.row().value(0).toString()))
             continue;
-        appendRow(writer.buffer(), query, columns);
+        appendRow(writer.buffer(), scan.row(), columns);
         if (!writer.done()) {
             outcome.error = writer.error();
             return outcome;
@@ -219,8 +191,8 @@ ExportOutcome exportView(QIODevice &out, const ListView &view, const QSet<QStrin
             break;
         }
     }
-    if (query.lastError().isValid()) {
-        outcome.error = query.lastError().text();
+    if (!scan.failure().isEmpty()) {
+        outcome.error = scan.failure();
         return outcome;
     }
     if (!writer.flush()) {
@@ -234,16 +206,15 @@ ExportOutcome exportView(QIODevice &out, const ListView &view, const QSet<QStrin
 QStringList viewTestIDs(const ListView &view, const QSet<QString> &leftOut, QString *error, const QSqlDatabase &db)
 {
     QString failure;
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!run(query, testIdStatement(view), &failure)) {
+    storage::ResultScan scan(db);
+    if (!scan.start(view.rows(), {QStringLiteral("TestID")}, &failure)) {
         if (error)
             *error = failure;
         return {};
     }
     QStringList out;
-    while (query.next()) {
-        const QString testID = query.value(0).toString();
+    while (scan.next()) {
+        const QString testID = scan.row().value(0).toString();
         if (!leftOut.contains(testID))
             out << testID;
     }

@@ -2,19 +2,12 @@
 
 #include "ages.h"
 #include "resultmodel.h"
-#include "resulttable.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 
 namespace records {
 
 namespace {
-
-QString joined(const QStringList &columns)
-{
-    return columns.join(QLatin1Char(','));
-}
 
 struct Group
 {
@@ -121,45 +114,11 @@ bool validGroup(int group)
     return group >= 0 && group < groupCount();
 }
 
-// The WHERE clause (with its leading blank) and its values for `view`.
-Statement whereOf(const ListView &view)
-{
-    switch (view.filter) {
-    case RowFilter::All:
-        return {};
-    case RowFilter::Person:
-        return {QStringLiteral(" WHERE UID = ?"), {view.text}};
-    case RowFilter::Contains:
-    case RowFilter::StartsWith: {
-        // LIKE with the operator's text taken literally: "%", "_" and "\"
-        // match only themselves.
-        QString pattern = storage::escapeLike(view.text) + QLatin1Char('%');
-        if (view.filter == RowFilter::Contains)
-            pattern.prepend(QLatin1Char('%'));
-        return {QStringLiteral(" WHERE %1 LIKE ? ESCAPE '\\'").arg(searchColumn(view.text)), {pattern}};
-    }
-    }
-    return {};
-}
-
-QString orderOf(const ListView &view)
-{
-    return view.newestFirst ? QStringLiteral(" ORDER BY TestID DESC") : QString();
-}
-
 } // namespace
 
 const QStringList &listColumns()
 {
-    static const QStringList columns = QStringLiteral(
-        "DeviceType,TestID,UID,Name,Sex,BirthYear,Height,TestDate,Fat,Bone,Protein,Water,ICW,ECW,Muscle,LBM,"
-        "Weight,Standard_weight,Weight_control,Fat_control,Muscle_control,PBF,SMM,BMI,WHR,BMR,Edema,VFI,"
-        "Subcutaneous_fat,Body_age,Score,BodyType,LiverRisk,ASMI,TR_fat,TR_muscle,TR_bone,TR_water,TR_LBM,LA_fat,"
-        "LA_muscle,LA_bone,LA_water,LA_LBM,RA_fat,RA_muscle,RA_bone,RA_water,RA_LBM,LL_fat,LL_muscle,LL_bone,"
-        "LL_water,LL_LBM,RL_fat,RL_muscle,RL_bone,RL_water,RL_LBM,LA_Edema,RA_Edema,TR_Edema,LL_Edema,RL_Edema,"
-        "LA_ICW,RA_ICW,TR_ICW,LL_ICW,RL_ICW,LA_ECW,RA_ECW,TR_ECW,LL_ECW,RL_ECW,OH,DW,Doctor")
-                                          .split(QLatin1Char(','));
-    return columns;
+    return resultListColumns();
 }
 
 int groupCount()
@@ -225,12 +184,6 @@ ListView ListView::person(const QString &uid)
     return view;
 }
 
-QString searchColumn(const QString &text)
-{
-    static const QRegularExpression digit(QStringLiteral("\\d"));
-    return text.contains(digit) ? QStringLiteral("UID") : QStringLiteral("Name");
-}
-
 QStringList viewColumns(const ListView &view)
 {
     if (!view.grouped)
@@ -267,9 +220,7 @@ int birthYearColumn(const ListView &view)
 
 Statement selectStatement(const ListView &view, const QStringList &columns)
 {
-    const Statement where = whereOf(view);
-    return {QStringLiteral("SELECT ") + joined(columns) + QStringLiteral(" FROM Result") + where.sql + orderOf(view),
-            where.values};
+    return storage::selectResults(view.rows(), columns);
 }
 
 Statement listStatement(const ListView &view)
@@ -282,16 +233,9 @@ Statement testIdStatement(const ListView &view)
     return selectStatement(view, {QStringLiteral("TestID")});
 }
 
-storage::ResultListModel::Rows listRows(const ListView &view)
-{
-    const Statement where = whereOf(view);
-    return {where.sql, where.values, orderOf(view)};
-}
-
 Statement countStatement(const ListView &view)
 {
-    const Statement where = whereOf(view);
-    return {QStringLiteral("SELECT COUNT(*) FROM Result") + where.sql, where.values};
+    return storage::countResults(view.rows());
 }
 
 bool asksAgeQuestion(const QString &testID, const QDate &today)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "resultlistmodel.h"
+#include "resultqueries.h"
 
 #include <QDate>
 #include <QList>
@@ -8,17 +8,13 @@
 #include <QStringList>
 #include <QVariantList>
 
-// What the result list shows: its columns, its captions and the statements
-// that fetch its rows. Every value the operator typed or chose is bound,
-// never written into the statement text.
+// What the result list shows: its columns, its captions and the rows each
+// view selects. The statements that fetch them are the storage layer's
+// (resultqueries.h).
 namespace records {
 
 // A statement and the values bound to its "?" placeholders, in order.
-struct Statement
-{
-    QString sql;
-    QVariantList values;
-};
+using Statement = storage::BoundStatement;
 
 // The 77 columns of the whole list, in their order (captions:
 // resultListCaptions() of the storage layer).
@@ -42,12 +38,7 @@ QStringList fixedGroupCaptions();
 // ---- the view
 
 // Which rows the list shows.
-enum class RowFilter {
-    All,        // every result
-    Person,     // the results of one person: UID equal to `text`
-    Contains,   // UID (when `text` holds a digit) or Name contains `text`
-    StartsWith, // UID (when `text` holds a digit) or Name starts with `text`
-};
+using RowFilter = storage::ResultFilter;
 
 struct ListView
 {
@@ -57,15 +48,14 @@ struct ListView
     QString text;          // what the filter compares with, taken literally
     bool newestFirst = false;
 
+    // The rows of the view as the storage layer selects them.
+    storage::ResultRows rows() const { return {filter, text, newestFirst}; }
+
     // The whole list, newest first.
     static ListView wholeList();
     // One person's results.
     static ListView person(const QString &uid);
 };
-
-// The column a search text looks in: "UID" when it holds a decimal digit,
-// else "Name".
-QString searchColumn(const QString &text);
 
 // The columns and captions of `view`.
 QStringList viewColumns(const ListView &view);
@@ -80,8 +70,6 @@ Statement selectStatement(const ListView &view, const QStringList &columns);
 Statement listStatement(const ListView &view);
 // The TestIDs of the same rows, in the same order.
 Statement testIdStatement(const ListView &view);
-// The rows of `view` as the list model fetches them: its filter and order.
-storage::ResultListModel::Rows listRows(const ListView &view);
 // How many rows `view` has.
 Statement countStatement(const ListView &view);
 

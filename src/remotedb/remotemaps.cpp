@@ -1,5 +1,6 @@
 #include "remotemaps.h"
 
+#include "resultcolumns.h"
 #include "settingsstore.h"
 #include "sqlidentifiers.h"
 
@@ -11,39 +12,42 @@ namespace remotedb {
 
 namespace {
 
-const QStringList kSegments = {QStringLiteral("TR"), QStringLiteral("LA"), QStringLiteral("RA"),
-                               QStringLiteral("LL"), QStringLiteral("RL")};
-const QStringList kFrequencies = {QStringLiteral("5"), QStringLiteral("50"), QStringLiteral("100"),
-                                  QStringLiteral("250"), QStringLiteral("500")};
-const QStringList kRangeQuantities = {QStringLiteral("Weight"), QStringLiteral("Water"), QStringLiteral("ICW"),
-                                      QStringLiteral("ECW"), QStringLiteral("Edema"), QStringLiteral("Protein"),
-                                      QStringLiteral("Bone"), QStringLiteral("Fat"), QStringLiteral("PBF"),
-                                      QStringLiteral("Muscle"), QStringLiteral("SMM"), QStringLiteral("BMI"),
-                                      QStringLiteral("WHR")};
+using C = storage::ResultColumn;
 
+// The segments in the order the mapping lists them.
+const storage::Segment kSegments[] = {storage::TR, storage::LA, storage::RA, storage::LL, storage::RL};
+
+// The mapping's entries: the table name, the Result columns (named as the
+// local table names them) and the remote-only ID and ImgFile.
 QStringList makeResultColumns()
 {
-    QStringList c = QStringLiteral("Resulttable,UUID,UID,TestID,Sex,BirthYear,ID,Height,Name,TestDate,DeviceType,"
-                                   "Weight,Fat,Bone,Protein,Water,ICW,ECW,Muscle,LBM,Standard_weight,"
-                                   "Weight_control,Fat_control,Muscle_control,PBF,SMM,BMI,WHR,BMR,Edema,VFI,"
-                                   "Body_age,Score,BodyType,LiverRisk,Doctor")
-                        .split(QLatin1Char(','));
-    for (const char *quantity : {"fat", "muscle", "bone", "LBM", "water", "ICW", "ECW", "edema"}) {
-        for (const QString &segment : kSegments)
-            c << segment + QLatin1Char('_') + QLatin1String(quantity);
+    QStringList c{QStringLiteral("Resulttable")};
+    c << storage::columnNames({C::UUID, C::UID, C::TestID, C::Sex, C::BirthYear});
+    c << QStringLiteral("ID");
+    c << storage::columnNames({C::Height, C::Name, C::TestDate, C::DeviceType, C::Weight, C::Fat, C::Bone,
+                               C::Protein, C::Water, C::ICW, C::ECW, C::Muscle, C::LBM, C::Standard_weight,
+                               C::Weight_control, C::Fat_control, C::Muscle_control, C::PBF, C::SMM, C::BMI,
+                               C::WHR, C::BMR, C::Edema, C::VFI, C::Body_age, C::Score, C::BodyType,
+                               C::LiverRisk, C::Doctor});
+    for (storage::SegmentPart part : {storage::PartFat, storage::PartMuscle, storage::PartBone, storage::PartLBM,
+                                      storage::PartWater, storage::PartICW, storage::PartECW, storage::PartEdema}) {
+        for (storage::Segment segment : kSegments)
+            c << storage::columnName(storage::segmentColumn(segment, part));
     }
-    for (const QString &frequency : kFrequencies) {
-        for (const QString &segment : kSegments)
-            c << segment + frequency;
+    for (int f = 0; f < storage::FrequencyCount; ++f) {
+        for (storage::Segment segment : kSegments)
+            c << storage::columnName(storage::impedanceColumn(storage::Frequency(f), segment));
     }
-    for (const QString &frequency : kFrequencies) {
-        for (int channel = 1; channel <= 6; ++channel)
-            c << QStringLiteral("T%1KCH%2").arg(frequency).arg(channel);
+    for (int f = 0; f < storage::FrequencyCount; ++f) {
+        for (int channel = 1; channel <= storage::ChannelCount; ++channel)
+            c << storage::columnName(storage::channelColumn(storage::Frequency(f), channel));
     }
-    c << QStringLiteral("ASMI") << QStringLiteral("OH") << QStringLiteral("DW") << QStringLiteral("Uploaded")
-      << QStringLiteral("Diagnosis") << QStringLiteral("ImgFile");
-    for (const QString &quantity : kRangeQuantities)
-        c << quantity + QStringLiteral("_Max") << quantity + QStringLiteral("_Min");
+    c << storage::columnNames({C::ASMI, C::OH, C::DW, C::Uploaded, C::Diagnosis});
+    c << QStringLiteral("ImgFile");
+    for (int q = 0; q < storage::RangeCount; ++q) {
+        c << storage::columnName(storage::rangeColumn(storage::RangeOf(q), storage::RangeMax))
+          << storage::columnName(storage::rangeColumn(storage::RangeOf(q), storage::RangeMin));
+    }
     return c;
 }
 

@@ -1,6 +1,7 @@
 #include "writeback.h"
 
 #include "privacy.h"
+#include "resultcolumns.h"
 
 #include <QLocale>
 
@@ -10,53 +11,59 @@ namespace remotedb {
 
 namespace {
 
+using C = storage::ResultColumn;
+
 QStringList makeUpdatedFields()
 {
-    QStringList f = QStringLiteral("Diagnosis,Doctor,UUID,Name,Sex,BirthYear,TestDate,"
-                                   "Fat,Bone,Protein,Water,ICW,ECW,Muscle,LBM,Height,Weight,Standard_weight,"
-                                   "Weight_control,Fat_control,Muscle_control,PBF,SMM,BMI,WHR,BMR,Edema,VFI")
-                        .split(QLatin1Char(','));
-    const QStringList fatOrder = {QStringLiteral("TR"), QStringLiteral("LA"), QStringLiteral("RA"),
-                                  QStringLiteral("LL"), QStringLiteral("RL")};
-    const QStringList armsFirst = {QStringLiteral("RA"), QStringLiteral("LA"), QStringLiteral("TR"),
-                                   QStringLiteral("RL"), QStringLiteral("LL")};
-    const QStringList frequencies = {QStringLiteral("5"), QStringLiteral("50"), QStringLiteral("100"),
-                                     QStringLiteral("250"), QStringLiteral("500")};
-    for (const QString &segment : fatOrder) {
-        for (const char *quantity : {"fat", "muscle", "bone", "water", "LBM"})
-            f << segment + QLatin1Char('_') + QLatin1String(quantity);
+    using namespace storage;
+    QStringList f = columnNames({C::Diagnosis, C::Doctor, C::UUID, C::Name, C::Sex, C::BirthYear, C::TestDate,
+                                 C::Fat, C::Bone, C::Protein, C::Water, C::ICW, C::ECW, C::Muscle, C::LBM,
+                                 C::Height, C::Weight, C::Standard_weight, C::Weight_control, C::Fat_control,
+                                 C::Muscle_control, C::PBF, C::SMM, C::BMI, C::WHR, C::BMR, C::Edema, C::VFI});
+    // The composition goes trunk, left arm, right arm, left leg, right leg;
+    // the rest right arm, left arm, trunk, right leg, left leg.
+    for (Segment segment : {TR, LA, RA, LL, RL}) {
+        for (SegmentPart part : {PartFat, PartMuscle, PartBone, PartWater, PartLBM})
+            f << columnName(segmentColumn(segment, part));
     }
-    for (const QString &frequency : frequencies) {
-        for (const QString &segment : armsFirst)
-            f << segment + frequency;
+    for (int frequency = 0; frequency < FrequencyCount; ++frequency) {
+        for (int segment = 0; segment < SegmentCount; ++segment)
+            f << columnName(impedanceColumn(Frequency(frequency), Segment(segment)));
     }
-    f << QStringLiteral("BodyType") << QStringLiteral("LiverRisk");
-    for (const char *quantity : {"edema", "ICW", "ECW"}) {
-        for (const QString &segment : armsFirst)
-            f << segment + QLatin1Char('_') + QLatin1String(quantity);
+    f << columnNames({C::BodyType, C::LiverRisk});
+    for (SegmentPart part : {PartEdema, PartICW, PartECW}) {
+        for (int segment = 0; segment < SegmentCount; ++segment)
+            f << columnName(segmentColumn(Segment(segment), part));
     }
-    f << QStringLiteral("DeviceType");
-    for (const QString &frequency : frequencies) {
-        for (int channel = 1; channel <= 6; ++channel)
-            f << QStringLiteral("T%1KCH%2").arg(frequency).arg(channel);
+    f << columnName(C::DeviceType);
+    for (int frequency = 0; frequency < FrequencyCount; ++frequency) {
+        for (int channel = 1; channel <= ChannelCount; ++channel)
+            f << columnName(channelColumn(Frequency(frequency), channel));
     }
-    f << QStringLiteral("ASMI") << QStringLiteral("OH") << QStringLiteral("DW") << QStringLiteral("Body_age")
-      << QStringLiteral("Score");
-    for (const char *quantity : {"Weight", "Water", "ICW", "ECW", "Edema", "Protein", "Bone", "Fat", "PBF",
-                                 "Muscle", "SMM", "BMI", "WHR"}) {
-        f << QLatin1String(quantity) + QStringLiteral("_Max") << QLatin1String(quantity) + QStringLiteral("_Min");
+    f << columnNames({C::ASMI, C::OH, C::DW, C::Body_age, C::Score});
+    for (int quantity = 0; quantity < RangeCount; ++quantity) {
+        f << columnName(rangeColumn(RangeOf(quantity), RangeMax))
+          << columnName(rangeColumn(RangeOf(quantity), RangeMin));
     }
     return f;
 }
 
-bool isText(const QString &field)
+bool isText(C column)
 {
-    static const QStringList texts = {QStringLiteral("UUID"),     QStringLiteral("UID"),
-                                      QStringLiteral("Name"),     QStringLiteral("Sex"),
-                                      QStringLiteral("TestDate"), QStringLiteral("Diagnosis"),
-                                      QStringLiteral("Doctor"),   QStringLiteral("BodyType"),
-                                      QStringLiteral("DeviceType")};
-    return texts.contains(field);
+    switch (column) {
+    case C::UUID:
+    case C::UID:
+    case C::Name:
+    case C::Sex:
+    case C::TestDate:
+    case C::Diagnosis:
+    case C::Doctor:
+    case C::BodyType:
+    case C::DeviceType:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -80,12 +87,15 @@ QString twoDecimals(double value)
 
 QVariant fieldValue(const WriteBackRecord &record, const QString &field)
 {
-    if (field == QLatin1String("TestID"))
-        return record.testID;
-    if (field == QLatin1String("ImgFile"))
+    if (field == QLatin1String("ImgFile")) // the mapping's own: the picture, no Result column
         return record.pictureName;
-    const QVariant stored = storage::resultColumnValue(record.row, field);
-    if (isText(field))
+    C column;
+    if (!storage::findResultColumn(field, &column))
+        return QVariant(QVariant::String);
+    if (column == C::TestID)
+        return record.testID;
+    const QVariant stored = storage::resultColumnValue(record.row, column);
+    if (isText(column))
         return stored.toString();
     // Numbers are sent as the local row keeps them: its stored text read back.
     const QString text = stored.toString().trimmed();
@@ -93,10 +103,9 @@ QVariant fieldValue(const WriteBackRecord &record, const QString &field)
     const double number = text.toDouble(&ok);
     if (text.isEmpty() || !ok || !std::isfinite(number))
         return QVariant(QVariant::String);
-    if (field == QLatin1String("BirthYear") || field == QLatin1String("LiverRisk")
-        || field == QLatin1String("Body_age"))
+    if (column == C::BirthYear || column == C::LiverRisk || column == C::Body_age)
         return QString::number(qRound64(number));
-    if (field == QLatin1String("ASMI") || field == QLatin1String("OH") || field == QLatin1String("DW"))
+    if (column == C::ASMI || column == C::OH || column == C::DW)
         return twoDecimals(number);
     return generalNumber(number);
 }

@@ -2,6 +2,7 @@
 
 #include "csvtext.h"
 #include "foodtable.h"
+#include "resultcolumns.h"
 #include "tablesupport.h"
 
 #include <QDebug>
@@ -41,7 +42,9 @@ QString schemaScript()
     QFile file(QStringLiteral(":/db/schema.sql"));
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return QString::fromUtf8(file.readAll());
+    // Table Result is written from the list of its columns.
+    return QString::fromUtf8(file.readAll())
+        .replace(QStringLiteral("-- @Result\n"), storage::resultTableStatement() + QStringLiteral(";\n"));
 }
 
 QString starterFoods()

@@ -45,7 +45,7 @@ bool ResultListModel::loadKeys(const QString &order, Keys *keys, QString *error)
 {
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    if (!run(query, QStringLiteral("SELECT TestID FROM Result") + m_rows.where + order, m_rows.values, error))
+    if (!run(query, QStringLiteral("SELECT TestID FROM Result") + m_where.sql + order, m_where.values, error))
         return false;
     keys->text.clear();
     keys->ends.clear();
@@ -63,11 +63,14 @@ bool ResultListModel::loadKeys(const QString &order, Keys *keys, QString *error)
     return true;
 }
 
-bool ResultListModel::show(const QStringList &columns, const Rows &rows, QString *error)
+bool ResultListModel::show(const QStringList &columns, const ResultRows &rows, QString *error)
 {
     beginResetModel();
     m_columns.clear();
-    m_rows = rows;
+    m_where = resultWhere(rows);
+    m_order = resultOrder(rows);
+    // The statement text apart from its values: a typed name is a value.
+    qDebug().noquote() << "result list:" << selectResults(rows, columns).sql;
     m_keys = Keys();
     m_pages.clear();
     m_used.clear();
@@ -81,7 +84,7 @@ bool ResultListModel::show(const QStringList &columns, const Rows &rows, QString
     }
     if (ok) {
         m_columns = columns;
-        ok = loadKeys(rows.order, &m_keys, &m_error);
+        ok = loadKeys(m_order, &m_keys, &m_error);
         if (!ok)
             m_keys = Keys();
     }
@@ -238,7 +241,7 @@ void ResultListModel::sort(int column, Qt::SortOrder order)
         after << (row < 0 ? QModelIndex() : createIndex(row, index.column()));
     }
     m_keys = sorted;
-    m_rows.order = by;
+    m_order = by;
     m_pages.clear();
     m_used.clear();
     changePersistentIndexList(before, after);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "resultqueries.h"
+
 #include <QAbstractTableModel>
 #include <QByteArray>
 #include <QHash>
@@ -24,20 +26,11 @@ class ResultListModel : public QAbstractTableModel
 public:
     explicit ResultListModel(QObject *parent = nullptr, const QSqlDatabase &db = QSqlDatabase::database());
 
-    // Which rows and how they come. `where` is empty or a WHERE clause (with
-    // its leading blank) with "?" placeholders for `values`; `order` is empty
-    // (the table's own order) or an ORDER BY clause (with its leading blank).
-    struct Rows
-    {
-        QString where;
-        QVariantList values;
-        QString order;
-    };
-
-    // Lists `rows` with `columns` (names of Result columns, "TestID" among
-    // them). Returns false with the database's reason in `error` and lists
-    // nothing when the statement fails.
-    bool show(const QStringList &columns, const Rows &rows, QString *error = nullptr);
+    // Lists the rows `rows` selects, in its order, with `columns` (names of
+    // Result columns, "TestID" among them). Returns false with the
+    // database's reason in `error` and lists nothing when the statement
+    // fails.
+    bool show(const QStringList &columns, const ResultRows &rows, QString *error = nullptr);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -75,7 +68,8 @@ private:
 
     QSqlDatabase m_db;
     QStringList m_columns;
-    Rows m_rows;
+    BoundStatement m_where; // the WHERE clause of the rows and its values
+    QString m_order;        // their ORDER BY clause, or empty
     Keys m_keys;
     QVector<QString> m_captions;
     QString m_error;

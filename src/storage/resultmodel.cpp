@@ -6,6 +6,19 @@
 #include <QSqlQueryModel>
 #include <QStringList>
 
+const QStringList &resultListColumns()
+{
+    static const QStringList columns = QStringLiteral(
+        "DeviceType,TestID,UID,Name,Sex,BirthYear,Height,TestDate,Fat,Bone,Protein,Water,ICW,ECW,Muscle,LBM,"
+        "Weight,Standard_weight,Weight_control,Fat_control,Muscle_control,PBF,SMM,BMI,WHR,BMR,Edema,VFI,"
+        "Subcutaneous_fat,Body_age,Score,BodyType,LiverRisk,ASMI,TR_fat,TR_muscle,TR_bone,TR_water,TR_LBM,LA_fat,"
+        "LA_muscle,LA_bone,LA_water,LA_LBM,RA_fat,RA_muscle,RA_bone,RA_water,RA_LBM,LL_fat,LL_muscle,LL_bone,"
+        "LL_water,LL_LBM,RL_fat,RL_muscle,RL_bone,RL_water,RL_LBM,LA_Edema,RA_Edema,TR_Edema,LL_Edema,RL_Edema,"
+        "LA_ICW,RA_ICW,TR_ICW,LL_ICW,RL_ICW,LA_ECW,RA_ECW,TR_ECW,LL_ECW,RL_ECW,OH,DW,Doctor")
+                                          .split(QLatin1Char(','));
+    return columns;
+}
+
 QStringList resultListCaptions()
 {
     static const char *const head[] = {
@@ -67,14 +80,8 @@ void initializeModelResult(QSqlQueryModel *model, QString measure)
 {
     Q_UNUSED(measure)
     qDebug() << "initializeModelResult";
-    model->setQuery(QStringLiteral(
-        "SELECT DeviceType,TestID,UID,Name,Sex,BirthYear,Height,TestDate,Fat,Bone,Protein,Water,ICW,ECW,Muscle,LBM,"
-        "Weight,Standard_weight,Weight_control,Fat_control,Muscle_control,PBF,SMM,BMI,WHR,BMR,Edema,VFI,"
-        "Subcutaneous_fat,Body_age,Score,BodyType,LiverRisk,ASMI,TR_fat,TR_muscle,TR_bone,TR_water,TR_LBM,LA_fat,"
-        "LA_muscle,LA_bone,LA_water,LA_LBM,RA_fat,RA_muscle,RA_bone,RA_water,RA_LBM,LL_fat,LL_muscle,LL_bone,"
-        "LL_water,LL_LBM,RL_fat,RL_muscle,RL_bone,RL_water,RL_LBM,LA_Edema,RA_Edema,TR_Edema,LL_Edema,RL_Edema,"
-        "LA_ICW,RA_ICW,TR_ICW,LL_ICW,RL_ICW,LA_ECW,RA_ECW,TR_ECW,LL_ECW,RL_ECW,OH,DW,Doctor FROM Result order by "
-        "TestID desc"));
+    model->setQuery(QStringLiteral("SELECT ") + resultListColumns().join(QLatin1Char(','))
+                    + QStringLiteral(" FROM Result order by TestID desc"));
     qDebug() << "select true";
     const QStringList captions = resultListCaptions();
     for (int column = 0; column < captions.size(); ++column)

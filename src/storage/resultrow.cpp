@@ -1,5 +1,6 @@
-// The 162 columns of a Result row: their names, insert order and stored
-// form (number texts with one or two decimals, the body-age fallback).
+// What each column of a Result row takes from the values and its stored
+// form (number texts with one or two decimals, the body-age fallback); the
+// names and their order are the list's (resultcolumns.h).
 #include "resultrow.h"
 
 #include <cmath>
@@ -7,18 +8,6 @@
 #include <vector>
 
 namespace storage {
-
-QString segmentName(Segment s)
-{
-    static const char *const names[SegmentCount] = {"RA", "LA", "TR", "RL", "LL"};
-    return QLatin1String(names[s]);
-}
-
-int frequencyKHz(Frequency f)
-{
-    static const int khz[FrequencyCount] = {5, 50, 100, 250, 500};
-    return khz[f];
-}
 
 QString f1(double v)
 {
@@ -33,132 +22,124 @@ QString f2(double v)
 namespace {
 
 using Getter = std::function<QVariant(const ResultValues &)>;
+using C = ResultColumn;
 
 struct Column
 {
+    ResultColumn id;
     QString name;
     Getter get;
 };
 
+// What each column of the list takes from the row; in the list's order.
 std::vector<Column> buildColumns()
 {
-    std::vector<Column> c;
-    c.reserve(162);
-    auto text = [&c](const char *name, QString ResultValues::*m) {
-        c.push_back({QLatin1String(name), [m](const ResultValues &r) { return QVariant(r.*m); }});
+    std::array<Getter, ResultColumnCount> getters;
+    auto set = [&getters](ResultColumn c, Getter get) { getters[size_t(c)] = std::move(get); };
+    auto text = [&set](ResultColumn c, QString ResultValues::*m) {
+        set(c, [m](const ResultValues &r) { return QVariant(r.*m); });
     };
-    auto num1 = [&c](const char *name, double ResultValues::*m) {
-        c.push_back({QLatin1String(name), [m](const ResultValues &r) { return QVariant(f1(r.*m)); }});
+    auto num1 = [&set](ResultColumn c, double ResultValues::*m) {
+        set(c, [m](const ResultValues &r) { return QVariant(f1(r.*m)); });
     };
-    auto num2 = [&c](const char *name, double ResultValues::*m) {
-        c.push_back({QLatin1String(name), [m](const ResultValues &r) { return QVariant(f2(r.*m)); }});
+    auto num2 = [&set](ResultColumn c, double ResultValues::*m) {
+        set(c, [m](const ResultValues &r) { return QVariant(f2(r.*m)); });
     };
 
-    text("UUID", &ResultValues::UUID);
-    text("UID", &ResultValues::UID);
-    text("Name", &ResultValues::Name);
-    text("Sex", &ResultValues::Sex);
-    c.push_back({QStringLiteral("BirthYear"), [](const ResultValues &r) { return QVariant(r.BirthYear); }});
-    text("TestDate", &ResultValues::TestDate);
-    num1("Fat", &ResultValues::Fat);
-    num2("Bone", &ResultValues::Bone);
-    num1("Protein", &ResultValues::Protein);
-    num1("Water", &ResultValues::Water);
-    num2("ICW", &ResultValues::ICW);
-    num2("ECW", &ResultValues::ECW);
-    num1("Muscle", &ResultValues::Muscle);
-    num1("LBM", &ResultValues::LBM);
-    num1("Height", &ResultValues::Height);
-    num1("Weight", &ResultValues::Weight);
-    num1("Standard_weight", &ResultValues::Standard_weight);
-    num1("Weight_control", &ResultValues::Weight_control);
-    num1("Fat_control", &ResultValues::Fat_control);
-    num1("Muscle_control", &ResultValues::Muscle_control);
-    num1("PBF", &ResultValues::PBF);
-    num1("SMM", &ResultValues::SMM);
-    num1("BMI", &ResultValues::BMI);
-    num2("WHR", &ResultValues::WHR);
-    num1("BMR", &ResultValues::BMR);
-    num2("Edema", &ResultValues::Edema);
-    num1("VFI", &ResultValues::VFI);
-    num1("Subcutaneous_fat", &ResultValues::Subcutaneous_fat);
+    text(C::UUID, &ResultValues::UUID);
+    text(C::UID, &ResultValues::UID);
+    text(C::Name, &ResultValues::Name);
+    text(C::Sex, &ResultValues::Sex);
+    set(C::BirthYear, [](const ResultValues &r) { return QVariant(r.BirthYear); });
+    text(C::TestDate, &ResultValues::TestDate);
+    num1(C::Fat, &ResultValues::Fat);
+    num2(C::Bone, &ResultValues::Bone);
+    num1(C::Protein, &ResultValues::Protein);
+    num1(C::Water, &ResultValues::Water);
+    num2(C::ICW, &ResultValues::ICW);
+    num2(C::ECW, &ResultValues::ECW);
+    num1(C::Muscle, &ResultValues::Muscle);
+    num1(C::LBM, &ResultValues::LBM);
+    num1(C::Height, &ResultValues::Height);
+    num1(C::Weight, &ResultValues::Weight);
+    num1(C::Standard_weight, &ResultValues::Standard_weight);
+    num1(C::Weight_control, &ResultValues::Weight_control);
+    num1(C::Fat_control, &ResultValues::Fat_control);
+    num1(C::Muscle_control, &ResultValues::Muscle_control);
+    num1(C::PBF, &ResultValues::PBF);
+    num1(C::SMM, &ResultValues::SMM);
+    num1(C::BMI, &ResultValues::BMI);
+    num2(C::WHR, &ResultValues::WHR);
+    num1(C::BMR, &ResultValues::BMR);
+    num2(C::Edema, &ResultValues::Edema);
+    num1(C::VFI, &ResultValues::VFI);
+    num1(C::Subcutaneous_fat, &ResultValues::Subcutaneous_fat);
     // A body age of 150 or more is no age: the evaluation age goes in its place.
-    c.push_back({QStringLiteral("Body_age"), [](const ResultValues &r) {
-                     return r.Body_age < 150 ? QVariant(QString::number(r.Body_age))
-                                             : QVariant(r.evaluationAge);
-                 }});
-    num1("Score", &ResultValues::Score);
+    set(C::Body_age, [](const ResultValues &r) {
+        return r.Body_age < 150 ? QVariant(QString::number(r.Body_age)) : QVariant(r.evaluationAge);
+    });
+    num1(C::Score, &ResultValues::Score);
 
-    // Segment composition, segment by segment: trunk, left arm, right arm,
-    // left leg, right leg.
-    static const Segment compositionOrder[] = {TR, LA, RA, LL, RL};
-    static const struct { const char *suffix; double SegmentValues::*m; } parts[] = {
-        {"_fat", &SegmentValues::fat},     {"_muscle", &SegmentValues::muscle},
-        {"_bone", &SegmentValues::bone},   {"_water", &SegmentValues::water},
-        {"_LBM", &SegmentValues::LBM},
+    // Segment composition, edema and waters, two decimals.
+    static const struct { SegmentPart part; double SegmentValues::*m; } parts[] = {
+        {PartFat, &SegmentValues::fat},     {PartMuscle, &SegmentValues::muscle}, {PartBone, &SegmentValues::bone},
+        {PartWater, &SegmentValues::water}, {PartLBM, &SegmentValues::LBM},       {PartEdema, &SegmentValues::edema},
+        {PartICW, &SegmentValues::ICW},     {PartECW, &SegmentValues::ECW},
     };
-    for (Segment s : compositionOrder) {
+    for (int s = 0; s < SegmentCount; ++s) {
         for (const auto &p : parts) {
             const auto m = p.m;
-            c.push_back({segmentName(s) + QLatin1String(p.suffix),
-                         [s, m](const ResultValues &r) { return QVariant(f2(r.segment[s].*m)); }});
+            set(segmentColumn(Segment(s), p.part),
+                [s, m](const ResultValues &r) { return QVariant(f2(r.segment[s].*m)); });
         }
     }
 
-    // Segmental impedances, frequency by frequency.
+    // Segmental impedances, one decimal.
     for (int f = 0; f < FrequencyCount; ++f) {
         for (int s = 0; s < SegmentCount; ++s) {
-            c.push_back({segmentName(Segment(s)) + QString::number(frequencyKHz(Frequency(f))),
-                         [f, s](const ResultValues &r) { return QVariant(f1(r.impedance[f][s])); }});
+            set(impedanceColumn(Frequency(f), Segment(s)),
+                [f, s](const ResultValues &r) { return QVariant(f1(r.impedance[f][s])); });
         }
     }
 
-    static const struct { const char *suffix; double SegmentValues::*m; } water[] = {
-        {"_edema", &SegmentValues::edema}, {"_ICW", &SegmentValues::ICW}, {"_ECW", &SegmentValues::ECW}};
-    for (const auto &w : water) {
-        for (int s = 0; s < SegmentCount; ++s) {
-            const auto m = w.m;
-            c.push_back({segmentName(Segment(s)) + QLatin1String(w.suffix),
-                         [s, m](const ResultValues &r) { return QVariant(f2(r.segment[s].*m)); }});
-        }
-    }
-
-    c.push_back({QStringLiteral("Uploaded"), [](const ResultValues &r) { return QVariant(r.Uploaded); }});
-    text("TestID", &ResultValues::TestID);
-    text("BodyType", &ResultValues::BodyType);
-    c.push_back({QStringLiteral("LiverRisk"), [](const ResultValues &r) { return QVariant(r.LiverRisk); }});
-    text("DeviceType", &ResultValues::DeviceType);
+    set(C::Uploaded, [](const ResultValues &r) { return QVariant(r.Uploaded); });
+    text(C::TestID, &ResultValues::TestID);
+    text(C::BodyType, &ResultValues::BodyType);
+    set(C::LiverRisk, [](const ResultValues &r) { return QVariant(r.LiverRisk); });
+    text(C::DeviceType, &ResultValues::DeviceType);
 
     for (int f = 0; f < FrequencyCount; ++f) {
         for (int ch = 0; ch < ChannelCount; ++ch) {
-            c.push_back({QStringLiteral("T%1KCH%2").arg(frequencyKHz(Frequency(f))).arg(ch + 1),
-                         [f, ch](const ResultValues &r) { return QVariant(r.channel[f][ch]); }});
+            set(channelColumn(Frequency(f), ch + 1),
+                [f, ch](const ResultValues &r) { return QVariant(r.channel[f][ch]); });
         }
     }
 
-    c.push_back({QStringLiteral("ASMI"), [](const ResultValues &r) {
-                     return QVariant(r.hasASMI ? f2(r.ASMI) : QString(QLatin1String("")));
-                 }});
-    num2("OH", &ResultValues::OH);
-    num2("DW", &ResultValues::DW);
-    text("Doctor", &ResultValues::Doctor);
-    text("backupAddress", &ResultValues::backupAddress);
+    set(C::ASMI, [](const ResultValues &r) { return QVariant(r.hasASMI ? f2(r.ASMI) : QString(QLatin1String(""))); });
+    num2(C::OH, &ResultValues::OH);
+    num2(C::DW, &ResultValues::DW);
+    text(C::Doctor, &ResultValues::Doctor);
+    text(C::backupAddress, &ResultValues::backupAddress);
 
-    static const struct { const char *name; Range Ranges::*m; } ranges[] = {
-        {"Weight", &Ranges::Weight}, {"Water", &Ranges::Water},     {"ICW", &Ranges::ICW},
-        {"ECW", &Ranges::ECW},       {"Edema", &Ranges::Edema},     {"Protein", &Ranges::Protein},
-        {"Bone", &Ranges::Bone},     {"Fat", &Ranges::Fat},         {"PBF", &Ranges::PBF},
-        {"Muscle", &Ranges::Muscle}, {"SMM", &Ranges::SMM},         {"BMI", &Ranges::BMI},
-        {"WHR", &Ranges::WHR},
+    static Range Ranges::*const ranges[RangeCount] = {
+        &Ranges::Weight, &Ranges::Water, &Ranges::ICW, &Ranges::ECW, &Ranges::Edema,
+        &Ranges::Protein, &Ranges::Bone, &Ranges::Fat, &Ranges::PBF, &Ranges::Muscle,
+        &Ranges::SMM, &Ranges::BMI, &Ranges::WHR,
     };
-    for (const auto &rg : ranges) {
-        const auto m = rg.m;
-        c.push_back({QLatin1String(rg.name) + QLatin1String("_Max"),
-                     [m](const ResultValues &r) { return QVariant(f2((r.ranges.*m).Max)); }});
-        c.push_back({QLatin1String(rg.name) + QLatin1String("_Min"),
-                     [m](const ResultValues &r) { return QVariant(f2((r.ranges.*m).Min)); }});
+    for (int q = 0; q < RangeCount; ++q) {
+        const auto m = ranges[q];
+        set(rangeColumn(RangeOf(q), RangeMax), [m](const ResultValues &r) { return QVariant(f2((r.ranges.*m).Max)); });
+        set(rangeColumn(RangeOf(q), RangeMin), [m](const ResultValues &r) { return QVariant(f2((r.ranges.*m).Min)); });
     }
-    text("Diagnosis", &ResultValues::Diagnosis);
+    text(C::Diagnosis, &ResultValues::Diagnosis);
+    // BirthMonth and BirthDay: person editing writes them, the row does not.
+
+    std::vector<Column> c;
+    c.reserve(ResultColumnCount);
+    for (int i = 0; i < ResultColumnCount; ++i) {
+        if (getters[size_t(i)])
+            c.push_back({ResultColumn(i), columnName(ResultColumn(i)), getters[size_t(i)]});
+    }
     return c;
 }
 
@@ -188,6 +169,15 @@ QVariantList resultRowValues(const ResultValues &r)
     for (const Column &c : columns())
         values << c.get(r);
     return values;
+}
+
+QVariant resultColumnValue(const ResultValues &r, ResultColumn column)
+{
+    for (const Column &c : columns()) {
+        if (c.id == column)
+            return c.get(r);
+    }
+    return QVariant();
 }
 
 QVariant resultColumnValue(const ResultValues &r, const QString &column)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "resultcolumns.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -16,18 +18,6 @@
 // evaluation, so nothing of an earlier result can reach a later row.
 
 namespace storage {
-
-// Segments in the order of the impedance columns: right arm, left arm,
-// trunk, right leg, left leg.
-enum Segment { RA = 0, LA, TR, RL, LL, SegmentCount };
-// Measuring frequencies: 5, 50, 100, 250 and 500 kHz.
-enum Frequency { F5 = 0, F50, F100, F250, F500, FrequencyCount };
-constexpr int ChannelCount = 6;
-
-// Column prefix of a segment ("RA", "LA", "TR", "RL", "LL").
-QString segmentName(Segment s);
-// Frequency in kHz (5, 50, 100, 250, 500).
-int frequencyKHz(Frequency f);
 
 struct SegmentValues
 {
@@ -98,7 +88,8 @@ struct ResultValues
 QString f1(double v);
 QString f2(double v);
 
-// The 162 column names of the insert, in insert order.
+// The 162 column names of the insert, in insert order: the columns of
+// resultcolumns.h that the row fills (all but BirthMonth and BirthDay).
 const QStringList &resultColumnNames();
 
 // The 162 values to bind, in insert order and in their stored form.
@@ -107,6 +98,7 @@ QVariantList resultRowValues(const ResultValues &r);
 // The value of one column by name (case-insensitive), in its stored form;
 // an invalid QVariant for an unknown name.
 QVariant resultColumnValue(const ResultValues &r, const QString &column);
+QVariant resultColumnValue(const ResultValues &r, ResultColumn column);
 
 // "INSERT INTO Result (<names>)VALUES (?,?,...)" with 162 placeholders.
 QString resultInsertStatement();

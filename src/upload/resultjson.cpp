@@ -1,6 +1,7 @@
 #include "resultjson.h"
 
 #include "computations.h"
+#include "resultcolumns.h"
 #include "sexwords.h"
 
 #include <QJsonArray>
@@ -12,22 +13,24 @@
 namespace upload {
 namespace {
 
-double number(const QSqlRecord &row, const char *column)
+using C = storage::ResultColumn;
+
+double number(const QSqlRecord &row, C column)
 {
     bool ok = false;
-    const double v = row.value(QLatin1String(column)).toDouble(&ok);
+    const double v = row.value(storage::columnName(column)).toDouble(&ok);
     return ok && std::isfinite(v) ? v : 0.0;
 }
 
 // Whole numbers are stored as numbers or texts ("1985", "12.7"): cut toward zero.
-qlonglong whole(const QSqlRecord &row, const char *column)
+qlonglong whole(const QSqlRecord &row, C column)
 {
     return static_cast<qlonglong>(std::trunc(number(row, column)));
 }
 
-QString text(const QSqlRecord &row, const char *column)
+QString text(const QSqlRecord &row, C column)
 {
-    const QVariant v = row.value(QLatin1String(column));
+    const QVariant v = row.value(storage::columnName(column));
     return v.isNull() ? QString() : v.toString();
 }
 
@@ -50,63 +53,58 @@ QString sexCode(const QString &sex)
 
 QJsonObject resultUploadObject(const QSqlRecord &row)
 {
+    using namespace storage;
     QJsonObject o;
-    auto f1 = [&](const char *key, const char *column) { o.insert(QLatin1String(key), fixed(number(row, column), 1)); };
-    auto f2 = [&](const char *key, const char *column) { o.insert(QLatin1String(key), fixed(number(row, column), 2)); };
-    auto g6 = [&](const char *key, const char *column) { o.insert(QLatin1String(key), general(number(row, column))); };
-    auto txt = [&](const char *key, const char *column) { o.insert(QLatin1String(key), text(row, column)); };
-
+    auto f1 = [&](const QString &key, C column) { o.insert(key, fixed(number(row, column), 1)); };
+    auto f2 = [&](const QString &key, C column) { o.insert(key, fixed(number(row, column), 2)); };
+    auto g6 = [&](const QString &key, C column) { o.insert(key, general(number(row, column))); };
+    auto txt = [&](const QString &key, C column) { o.insert(key, text(row, column)); };
     // The same name in the row and in the object.
-    for (const char *name : {"ASMI", "BMI", "BMR", "Bone", "ECW", "Fat", "Fat_control", "ICW", "LBM", "Muscle",
-                             "Muscle_control", "PBF", "Protein", "SMM", "Standard_weight", "Water", "Weight",
-                             "Weight_control"})
-        f1(name, name);
-    for (const char *segment : {"TR", "LA", "RA", "LL", "RL"}) {
-        for (const char *part : {"fat", "water", "muscle", "bone"}) {
-            const QByteArray name = QByteArray(segment) + '_' + part;
-            f1(name.constData(), name.constData());
-        }
+    auto same = [&](auto form, C column) { form(columnName(column), column); };
+
+    for (C column : {C::ASMI, C::BMI, C::BMR, C::Bone, C::ECW, C::Fat, C::Fat_control, C::ICW, C::LBM, C::Muscle,
+                     C::Muscle_control, C::PBF, C::Protein, C::SMM, C::Standard_weight, C::Water, C::Weight,
+                     C::Weight_control})
+        same(f1, column);
+    for (int segment = 0; segment < SegmentCount; ++segment) {
+        for (SegmentPart part : {PartFat, PartWater, PartMuscle, PartBone})
+            same(f1, segmentColumn(Segment(segment), part));
     }
-    for (const char *kHz : {"50", "250"}) {
-        for (int channel = 1; channel <= 6; ++channel) {
-            const QByteArray name = QByteArray("T") + kHz + "KCH" + QByteArray::number(channel);
-            f1(name.constData(), name.constData());
-        }
+    for (Frequency frequency : {F50, F250}) {
+        for (int channel = 1; channel <= ChannelCount; ++channel)
+            same(f1, channelColumn(frequency, channel));
     }
     // Ranges: "WeightMax" from Weight_Max.
-    for (const char *quantity : {"BMI", "Bone", "Fat", "Muscle", "PBF", "Protein", "SMM", "Water", "Weight", "WHR"}) {
-        for (const char *end : {"Max", "Min"}) {
-            const QByteArray key = QByteArray(quantity) + end;
-            const QByteArray column = QByteArray(quantity) + '_' + end;
-            f1(key.constData(), column.constData());
-        }
+    auto rangeKey = [](C column) { return columnName(column).remove(QLatin1Char('_')); };
+    for (RangeOf quantity : {RangeBMI, RangeBone, RangeFat, RangeMuscle, RangePBF, RangeProtein, RangeSMM,
+                             RangeWater, RangeWeight, RangeWHR}) {
+        for (RangeEnd end : {RangeMax, RangeMin})
+            f1(rangeKey(rangeColumn(quantity, end)), rangeColumn(quantity, end));
     }
-    for (const char *end : {"Max", "Min"}) {
-        const QByteArray key = QByteArray("Edema") + end;
-        f2(key.constData(), (QByteArray("Edema_") + end).constData());
-    }
-    f2("Edema", "Edema");
-    f2("WHR", "WHR");
-    g6("Score", "Score");
-    g6("VFI", "VFI");
+    for (RangeEnd end : {RangeMax, RangeMin})
+        f2(rangeKey(rangeColumn(RangeEdema, end)), rangeColumn(RangeEdema, end));
+    same(f2, C::Edema);
+    same(f2, C::WHR);
+    same(g6, C::Score);
+    same(g6, C::VFI);
     o.insert(QStringLiteral("VFIMax"), fixed(evaluation::VisceralFatMax, 1));
     o.insert(QStringLiteral("VFIMin"), fixed(evaluation::VisceralFatMin, 1));
-    o.insert(QStringLiteral("BodyAge"), QString::number(whole(row, "Body_age")));
-    o.insert(QStringLiteral("LiverRisk"), fixed(double(whole(row, "LiverRisk")), 1));
-    o.insert(QStringLiteral("birthYear"), QString::number(whole(row, "BirthYear")));
-    txt("BodyType", "BodyType");
-    txt("Diagnosis", "Diagnosis");
-    txt("Doctor", "Doctor");
-    txt("UUID", "UUID");
-    txt("deviceType", "DeviceType");
-    txt("memberid", "UID");
-    txt("name", "Name");
-    txt("testDate", "TestDate");
-    txt("testID", "TestID");
-    f1("height", "Height");
+    o.insert(QStringLiteral("BodyAge"), QString::number(whole(row, C::Body_age)));
+    o.insert(QStringLiteral("LiverRisk"), fixed(double(whole(row, C::LiverRisk)), 1));
+    o.insert(QStringLiteral("birthYear"), QString::number(whole(row, C::BirthYear)));
+    same(txt, C::BodyType);
+    same(txt, C::Diagnosis);
+    same(txt, C::Doctor);
+    same(txt, C::UUID);
+    txt(QStringLiteral("deviceType"), C::DeviceType);
+    txt(QStringLiteral("memberid"), C::UID);
+    txt(QStringLiteral("name"), C::Name);
+    txt(QStringLiteral("testDate"), C::TestDate);
+    txt(QStringLiteral("testID"), C::TestID);
+    f1(QStringLiteral("height"), C::Height);
     o.insert(QStringLiteral("deviceID"), QString());
     o.insert(QStringLiteral("message"), QStringLiteral("DataUpload"));
-    o.insert(QStringLiteral("sex"), sexCode(text(row, "Sex")));
+    o.insert(QStringLiteral("sex"), sexCode(text(row, C::Sex)));
     return o;
 }
 

@@ -12,6 +12,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -97,6 +98,7 @@ private slots:
     void numberForms_data();
     void numberForms();
     void statementsBindEveryValue();
+    void everyWrittenFieldIsMappedAndStored();
     void connectionStates_data();
     void connectionStates();
     void reconnectingReleasesTheOldConnection();
@@ -311,6 +313,25 @@ void TestRemoteDb::statementsBindEveryValue()
     // The log shows statement and values apart, an identity-card number masked.
     QCOMPARE(plan.update.logText(), QStringLiteral("update R set W=?,PID=? where TID=?  values: "
                                                    "[\"65.4\", \"**************123X\", \"20261213100000\"]"));
+}
+
+void TestRemoteDb::everyWrittenFieldIsMappedAndStored()
+{
+    // The write-back and the mapping each pick their columns from the list
+    // of Result columns: a field the mapping lacks would silently never be
+    // written. The shipped mapping names every entry after itself.
+    const remotedb::NameMap map = remotedb::loadResultMap();
+    QVERIFY2(map.usable(), qPrintable(map.refusal));
+    QSqlQuery columns;
+    QVERIFY(columns.exec(QStringLiteral("SELECT * FROM Result LIMIT 0")));
+    const QSqlRecord stored = columns.record();
+    for (const QString &field : remotedb::updatedFields()) {
+        QVERIFY2(remotedb::resultMapColumns().contains(field), qPrintable(field));
+        QCOMPARE(map.name(field), field);
+        QVERIFY2(stored.indexOf(field) >= 0, qPrintable(field));
+    }
+    for (const QString &entry : remotedb::resultMapColumns())
+        QVERIFY2(map.names.contains(entry) && !map.name(entry).isEmpty(), qPrintable(entry));
 }
 
 void TestRemoteDb::connectionStates_data()

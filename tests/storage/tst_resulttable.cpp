@@ -1,6 +1,8 @@
 // Table Result through ResultTable, on a fresh database per test: a full
 // row stored and read back, TestIDs, a person's results, the list search,
-// deletion and the diagnosis.
+// deletion and the diagnosis; the list reads (resultqueries.h) refuse a
+// column that is no plain name.
+#include "resultqueries.h"
 #include "resulttable.h"
 #include "testenv.h"
 
@@ -115,6 +117,8 @@ private slots:
     void deletionIsAllOrNothing();
     void diagnosisRoundTrip();
     void measurementIsKnownByEveryMeasuredValue();
+    void listReadsRefuseAColumnThatIsNoName_data();
+    void listReadsRefuseAColumnThatIsNoName();
 
 private:
     std::unique_ptr<TempWorkDir> dir;
@@ -369,6 +373,36 @@ void TestResultTable::measurementIsKnownByEveryMeasuredValue()
     QVERIFY(QSqlQuery().exec(QStringLiteral("ALTER TABLE Result RENAME TO Gone")));
     QVERIFY(!results.sameMeasurement(r, &error));
     QVERIFY(!error.isEmpty());
+}
+
+void TestResultTable::listReadsRefuseAColumnThatIsNoName_data()
+{
+    QTest::addColumn<QString>("column");
+    QTest::newRow("a second statement") << QStringLiteral("TestID;DELETE FROM Result");
+    QTest::newRow("a subquery") << QStringLiteral("(SELECT UID FROM Person)");
+    QTest::newRow("a comment") << QStringLiteral("TestID--");
+}
+
+void TestResultTable::listReadsRefuseAColumnThatIsNoName()
+{
+    QFETCH(QString, column);
+    QVERIFY(ResultTable().insert(fullRow(QStringLiteral("20260101000001"))));
+    const QStringList columns{QStringLiteral("TestID"), column};
+
+    QString error;
+    storage::ResultScan scan;
+    QVERIFY(!scan.start(storage::ResultRows(), columns, &error));
+    QVERIFY2(error.contains(column), qPrintable(error));
+
+    error.clear();
+    storage::ResultLookup lookup(columns);
+    QCOMPARE(lookup.read(QStringLiteral("20260101000001"), &error), storage::ResultLookup::Read::Refused);
+    QVERIFY2(error.contains(column), qPrintable(error));
+
+    // Nothing ran: the row is still there, and a plain list reads it.
+    QVERIFY(scan.start(storage::ResultRows(), {QStringLiteral("TestID")}, &error));
+    QVERIFY(scan.next());
+    QCOMPARE(scan.row().value(0).toString(), QStringLiteral("20260101000001"));
 }
 
 QTEST_GUILESS_MAIN(TestResultTable)

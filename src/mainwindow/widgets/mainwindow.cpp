@@ -1297,10 +1297,10 @@ void MainWindow::displaySetup(QString testID)
     currentResult.age = double(Clock::instance().today().year() - currentResult.BirthYear);
     qDebug() << "Name:" << currentResult.Name << " UID" << maskIdNumber(currentResult.UID) << " Sex:" << currentResult.Sex
              << " Age:" << currentResult.age;
-    QSqlQuery unit(QStringLiteral("SELECT UnitName,UnitPhone FROM Unit"));
-    if (unit.next()) {
-        unitName = unit.value(0).toString();
-        unitPhone = unit.value(1).toString();
+    const QSqlRecord unit = settingstables::readRow(QStringLiteral("Unit"));
+    if (!unit.isEmpty()) {
+        unitName = unit.value(QStringLiteral("UnitName")).toString();
+        unitPhone = unit.value(QStringLiteral("UnitPhone")).toString();
     }
 }
 

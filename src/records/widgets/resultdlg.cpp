@@ -32,8 +32,6 @@
 #include <QSaveFile>
 #include <QScrollBar>
 #include <QSslSocket>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -193,10 +191,7 @@ void resultdlg::showView(const records::ListView &view)
     m_view = view;
     m_everyRow = false;
     m_leftOut.clear();
-    const records::Statement statement = records::listStatement(view);
-    // The statement text and its values apart: a typed name is a value.
-    qDebug().noquote() << "result list:" << statement.sql;
-    model->show(records::viewColumns(view), records::listRows(view));
+    model->show(records::viewColumns(view), view.rows());
     // The rows come in the order of the view: the newest first, or as
     // stored.
     tableView->horizontalHeader()->blockSignals(true);

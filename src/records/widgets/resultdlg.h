@@ -2,6 +2,7 @@
 
 #include "resultimport.h"
 #include "resultlist.h"
+#include "resultlistmodel.h"
 #include "uploader.h"
 
 #include <QDialog>
