@@ -5,6 +5,7 @@
 #include "historychart.h"
 #include "reportloader.h"
 #include "reportrender.h"
+#include "reportrequest.h"
 
 #include <QPainter>
 
@@ -57,19 +58,12 @@ report::PaintInputs PaintArea::paintInputs() const
 
 report::RenderRequest PaintArea::reportRequest(const QString &sheet)
 {
-    const report::PaintInputs in = inputsFromGlobals();
-    report::RenderRequest request;
-    request.testID = in.currentTestID;
-    request.person = in.currentPerson;
-    request.sheet = sheet.isEmpty() ? in.presetSheet : sheet;
-    request.language = in.language;
-    request.measure = in.measure;
-    request.junrenSheet = in.junrenSheet;
-    request.ageMode = in.ageMode;
-    request.fontSize = global::fontSize;
-    request.personAge = in.personAge;
-    request.dpiVal = in.dpiVal;
-    request.today = in.today;
+    report::RenderRequest request = report::settingsRequest();
+    request.testID = global::currentTestID;
+    request.person = global::currentPerson;
+    if (!sheet.isEmpty())
+        request.sheet = sheet;
+    request.personAge = global::personAge;
     return request;
 }
 
