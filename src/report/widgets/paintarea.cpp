@@ -1,6 +1,5 @@
 #include "paintarea.h"
 
-#include "clock.h"
 #include "global.h"
 #include "historychart.h"
 #include "reportloader.h"
@@ -13,19 +12,7 @@ namespace {
 
 report::PaintInputs inputsFromGlobals()
 {
-    report::PaintInputs in;
-    in.sheetTag = global::presetSheet;
-    in.presetSheet = global::presetSheet;
-    in.measure = global::measure;
-    in.language = global::language;
-    in.junrenSheet = global::junrenSheet;
-    in.currentTestID = global::currentTestID;
-    in.currentPerson = global::currentPerson;
-    in.ageMode = global::ageMode;
-    in.personAge = global::personAge;
-    in.dpiVal = global::dpiVal > 0 ? global::dpiVal : 1.0;
-    in.today = Clock::instance().today();
-    return in;
+    return report::paintInputs(PaintArea::reportRequest());
 }
 
 } // namespace
