@@ -3,6 +3,7 @@
 
 #include "advicefigures.h"
 #include "advicelayout.h"
+#include "filenames.h"
 #include "resulttable.h"
 #include "settingstables.h"
 #include "sheetwriter.h"
@@ -88,19 +89,6 @@ void paintFooter(QPainter &p, const SheetSite &site, const QDate &today, QPoint 
 QString fixed(double v, int decimals)
 {
     return QString::number(v, 'f', decimals);
-}
-
-QString safePart(const QString &text)
-{
-    QString safe = text;
-    for (QChar &c : safe) {
-        const ushort u = c.unicode();
-        const bool keep = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '_'
-            || u == '-';
-        if (!keep)
-            c = QLatin1Char('_');
-    }
-    return safe;
 }
 
 } // namespace
@@ -198,7 +186,7 @@ QString sheetFileName(Sheet sheet, const QString &folder, const QString &testID)
     QString dir = folder;
     if (!dir.isEmpty() && !dir.endsWith(QLatin1Char('/')))
         dir += QLatin1Char('/');
-    return dir + stem + safePart(testID) + QStringLiteral(".jpg");
+    return dir + stem + filenames::fileNamePart(testID) + QStringLiteral(".jpg");
 }
 
 bool savePicture(const QImage &picture, const QString &fileName)

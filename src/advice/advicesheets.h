@@ -54,9 +54,9 @@ QImage sheetPicture(Sheet sheet, const QString &backgroundPath, const SheetInput
                     bool *backgroundLoaded = nullptr);
 
 // Where a sheet of `testID` is kept: `folder` + "nutrition-report_" or
-// "fitness-report_" + the TestID + ".jpg". The TestID keeps only
-// A-Z, a-z, 0-9, '_' and '-' (others become '_'), so the file stays in the
-// folder.
+// "fitness-report_" + the TestID + ".jpg". The TestID goes through the
+// program's file-name rule (filenames::fileNamePart), so the file stays in
+// the folder; a TestID of the program's own form (digits) is kept as it is.
 QString sheetFileName(Sheet sheet, const QString &folder, const QString &testID);
 
 // Writes `picture` as JPEG at quality 100, whole or not at all (an earlier

@@ -2,6 +2,7 @@
 
 #include "ages.h"
 #include "computations.h"
+#include "filenames.h"
 #include "receivedrecords.h"
 #include "resultvalues.h"
 
@@ -89,12 +90,8 @@ struct Evaluation
 using ages::ageInYears;
 using ages::UnknownAge;
 
-// A text made safe as (part of) a file name on every system, distinct
-// texts giving distinct names: letters and digits of any script, "_" and
-// "-" are kept, every other character becomes "%" and the upper-case hex
-// digits of its UTF-8 bytes ("张 1/2" gives "张%201%2F2"); a name Windows
-// keeps for a device (CON, NUL, COM1, ...) gets its first letter encoded.
-QString fileNamePart(const QString &text);
+// The program's one file-name rule.
+using filenames::fileNamePart;
 
 // File name of a report picture: the person number through fileNamePart
 // ("_" when it is empty), then "_" and the TestID unless the mode is "ID",

@@ -32,12 +32,6 @@ QString hexToken(quint8 b)
 
 } // namespace
 
-bool isMaleWord(const QString &sexWord)
-{
-    return sexWord == QStringLiteral("男") || sexWord == QLatin1String("male")
-        || sexWord == QLatin1String("Male") || sexWord == QLatin1String("Masculino");
-}
-
 QString serialPersonText(const QString &uid, const QByteArray &name, int sexCode,
                          int birthYear, int age, int height)
 {

@@ -22,15 +22,14 @@
 // LEN (more than 121 characters), a birth year after the current year (a
 // negative age), a sex code other than 0 or 1, a clothes weight that is not
 // one digit.
+//
+// The sex code comes from the program's sex words (sexwords::isMale): every
+// text that is not a male word counts as female where a record is built.
 
 #include <QByteArray>
 #include <QString>
 
 namespace qxlink {
-
-// True for the male sex words "男", "male", "Male" and "Masculino"; every
-// other text counts as female where a person record is built.
-bool isMaleWord(const QString &sexWord);
 
 // The longest serial person text that fits the one-byte LEN.
 constexpr int maxSerialPersonText = 121;

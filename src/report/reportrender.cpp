@@ -6,7 +6,7 @@
 
 namespace report {
 
-RenderedReport renderReport(const RenderRequest &request)
+PaintInputs paintInputs(const RenderRequest &request)
 {
     PaintInputs in;
     in.sheetTag = request.sheet;
@@ -21,7 +21,12 @@ RenderedReport renderReport(const RenderRequest &request)
     in.dpiVal = request.dpiVal > 0 ? request.dpiVal : 1.0;
     in.today = request.today;
     in.chartView = false; // a picture always shows the report
+    return in;
+}
 
+RenderedReport renderReport(const RenderRequest &request)
+{
+    const PaintInputs in = paintInputs(request);
     RenderedReport out;
     // Paper white under the background picture, which covers the whole
     // sheet where the sheet has one.

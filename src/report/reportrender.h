@@ -35,4 +35,9 @@ struct RenderedReport
 
 RenderedReport renderReport(const RenderRequest &request);
 
+// What one paint of the request reads: the sheet as sheet type and preset,
+// the scale 1 where none is given, and the report, never the chart.
+struct PaintInputs;
+PaintInputs paintInputs(const RenderRequest &request);
+
 } // namespace report

@@ -99,6 +99,8 @@ private slots:
     void pictureIsTheSheetSize();
     void pictureFitsThePageFromItsTopLeft_data();
     void pictureFitsThePageFromItsTopLeft();
+    void sheetFileNames_data();
+    void sheetFileNames();
 };
 
 void AdviceSheets::nutritionPlaces_data()
@@ -430,6 +432,33 @@ void AdviceSheets::pictureFitsThePageFromItsTopLeft()
         QVERIFY(!black(covered.right() + 2, 0));
     else
         QVERIFY(!black(0, covered.bottom() + 2));
+}
+
+void AdviceSheets::sheetFileNames_data()
+{
+    QTest::addColumn<int>("sheet");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("testID");
+    QTest::addColumn<QString>("name");
+    const int nutrition = int(advice::Sheet::Nutrition), fitness = int(advice::Sheet::Fitness);
+    QTest::newRow("nutrition") << nutrition << "backup" << "20240615100000"
+                               << "backup/nutrition-report_20240615100000.jpg";
+    QTest::newRow("fitness, folder with its slash")
+        << fitness << "backup/" << "20240615100000" << "backup/fitness-report_20240615100000.jpg";
+    QTest::newRow("no folder") << nutrition << "" << "20240615100000" << "nutrition-report_20240615100000.jpg";
+    // A TestID not of the program's form stays inside the folder, by the
+    // same rule as the report pictures.
+    QTest::newRow("separators encoded") << fitness << "backup" << "../a/b"
+                                        << "backup/fitness-report_%2E%2E%2Fa%2Fb.jpg";
+}
+
+void AdviceSheets::sheetFileNames()
+{
+    QFETCH(int, sheet);
+    QFETCH(QString, folder);
+    QFETCH(QString, testID);
+    QFETCH(QString, name);
+    QCOMPARE(advice::sheetFileName(advice::Sheet(sheet), folder, testID), name);
 }
 
 QTEST_MAIN(AdviceSheets)

@@ -1,6 +1,7 @@
 #include "clock.h"
 #include "personrecord.h"
 #include "serialframes.h"
+#include "sexwords.h"
 
 #include <QtTest>
 
@@ -210,7 +211,7 @@ void TestPersonRecord::maleWords()
 {
     QFETCH(QString, word);
     QFETCH(bool, male);
-    QCOMPARE(isMaleWord(word), male);
+    QCOMPARE(sexwords::isMale(word), male);
 }
 
 QTEST_APPLESS_MAIN(TestPersonRecord)

@@ -4,6 +4,9 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QtTest>
+
+#include <algorithm>
 
 using namespace report;
 
@@ -250,3 +253,53 @@ void quietDrawerLog()
 {
     passOn = qInstallMessageHandler(dropDebug);
 }
+
+QString outsideAreas(const RecordingDevice &dev, const QVector<layout::WrittenArea> &areas)
+{
+    QStringList outside;
+    for (const RecordingDevice::Text &t : dev.texts()) {
+        const bool inside = std::any_of(areas.begin(), areas.end(), [&](const layout::WrittenArea &a) {
+            return a.rect.contains(t.at.toPoint() + QPoint(1, -2)) || a.rect.contains(t.at.toPoint() + QPoint(1, 0));
+        });
+        if (!inside)
+            outside << QStringLiteral("%1 at %2,%3").arg(t.text).arg(t.at.x()).arg(t.at.y());
+    }
+    for (const RecordingDevice::Rect &r : dev.rects()) {
+        const bool inside = std::any_of(areas.begin(), areas.end(), [&](const layout::WrittenArea &a) {
+            return a.rect.contains(r.rect.toRect().adjusted(0, 0, -1, -1));
+        });
+        if (!inside)
+            outside << QStringLiteral("box %1,%2 %3x%4")
+                           .arg(r.rect.x())
+                           .arg(r.rect.y())
+                           .arg(r.rect.width())
+                           .arg(r.rect.height());
+    }
+    return outside.join(QLatin1Char('\n'));
+}
+
+namespace sheetrows {
+
+void unitsAndLanguages()
+{
+    QTest::addColumn<QString>("measure");
+    QTest::addColumn<QString>("language");
+    for (const QString &measure : {QStringLiteral("SI"), QStringLiteral("BS")})
+        for (const QString &language : {QStringLiteral("简体中文"), QStringLiteral("English"), QStringLiteral("português")})
+            QTest::newRow(qPrintable(measure + QLatin1Char(' ') + language)) << measure << language;
+}
+
+void both(const char *name, int x, int y, const QString &si, const QString &bs)
+{
+    QTest::newRow(qPrintable(QStringLiteral("%1 SI").arg(QLatin1String(name))))
+        << QStringLiteral("SI") << x << y << si;
+    QTest::newRow(qPrintable(QStringLiteral("%1 BS").arg(QLatin1String(name))))
+        << QStringLiteral("BS") << x << y << (bs.isEmpty() ? si : bs);
+}
+
+void only(const QString &measure, const char *name, int x, int y, const QString &text)
+{
+    QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(name), measure))) << measure << x << y << text;
+}
+
+} // namespace sheetrows

@@ -58,3 +58,25 @@ QStringList textsRunningIntoEachOther(const RecordingDevice &dev);
 
 // Drops the drawers' debug log lines (a LogRecorder still gets them).
 void quietDrawerLog();
+
+// Every recorded text and box that lies on no place of `areas` (the places
+// a sheet's background leaves blank), one line each: "<text> at x,y" or
+// "box x,y wxh"; empty when everything lies inside. A text counts by its
+// baseline start, a box by its whole rectangle.
+QString outsideAreas(const RecordingDevice &dev, const QVector<report::layout::WrittenArea> &areas);
+
+// Data rows shared by the sheet tests.
+namespace sheetrows {
+
+// The rows "SI 简体中文" to "BS português" of the columns measure and
+// language: both units in the three languages.
+void unitsAndLanguages();
+
+// A place the sheet writes in both units, rows "<name> SI" and "<name> BS"
+// of the columns measure, x, y and text; `bs` where the pound sheet writes
+// another text.
+void both(const char *name, int x, int y, const QString &si, const QString &bs = QString());
+// A place of one unit only, the row "<name> <measure>".
+void only(const QString &measure, const char *name, int x, int y, const QString &text);
+
+} // namespace sheetrows

@@ -20,17 +20,8 @@ const QString English = QStringLiteral("English");
 const QString Portuguese = QStringLiteral("português");
 const QString Mark = QStringLiteral("√");
 
-void both(const char *name, int x, int y, const QString &si, const QString &bs = QString())
-{
-    QTest::newRow(qPrintable(QStringLiteral("%1 SI").arg(QLatin1String(name)))) << SI << x << y << si;
-    QTest::newRow(qPrintable(QStringLiteral("%1 BS").arg(QLatin1String(name))))
-        << BS << x << y << (bs.isEmpty() ? si : bs);
-}
-
-void only(const QString &measure, const char *name, int x, int y, const QString &text)
-{
-    QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(name), measure))) << measure << x << y << text;
-}
+using sheetrows::both;
+using sheetrows::only;
 
 QString range(const QString &min, const QString &max)
 {
@@ -439,11 +430,7 @@ void ReportK2::withoutWeight()
 
 void ReportK2::placesMatchTheBackground_data()
 {
-    QTest::addColumn<QString>("measure");
-    QTest::addColumn<QString>("language");
-    for (const QString &measure : {SI, BS})
-        for (const QString &language : {Chinese, English, Portuguese})
-            QTest::newRow(qPrintable(measure + QLatin1Char(' ') + language)) << measure << language;
+    sheetrows::unitsAndLanguages();
 }
 
 // Every text and box the drawer writes lands on a place the backgrounds
@@ -460,18 +447,8 @@ void ReportK2::placesMatchTheBackground()
     extreme.VFI = 99;
     for (const ReportData &d : {sheetFixture(), extreme}) {
         const auto dev = drawSheet(Sheet::K2, d, measure, language);
-        for (const RecordingDevice::Text &t : dev->texts()) {
-            const bool inside = std::any_of(areas.begin(), areas.end(), [&](const layout::WrittenArea &a) {
-                return a.rect.contains(t.at.toPoint() + QPoint(1, -2)) || a.rect.contains(t.at.toPoint() + QPoint(1, 0));
-            });
-            QVERIFY2(inside, qPrintable(QStringLiteral("%1 at %2,%3").arg(t.text).arg(t.at.x()).arg(t.at.y())));
-        }
-        for (const RecordingDevice::Rect &r : dev->rects()) {
-            const bool inside = std::any_of(areas.begin(), areas.end(), [&](const layout::WrittenArea &a) {
-                return a.rect.contains(r.rect.toRect().adjusted(0, 0, -1, -1));
-            });
-            QVERIFY2(inside, qPrintable(QStringLiteral("box %1,%2").arg(r.rect.x()).arg(r.rect.y())));
-        }
+        const QString outside = outsideAreas(*dev, areas);
+        QVERIFY2(outside.isEmpty(), qPrintable(outside));
     }
 }
 

@@ -23,12 +23,7 @@ const QString Portuguese = QStringLiteral("português");
 const QString Mark = QStringLiteral("√");
 const double NaN = std::numeric_limits<double>::quiet_NaN();
 
-void both(const char *name, int x, int y, const QString &si, const QString &bs = QString())
-{
-    QTest::newRow(qPrintable(QStringLiteral("%1 SI").arg(QLatin1String(name)))) << SI << x << y << si;
-    QTest::newRow(qPrintable(QStringLiteral("%1 BS").arg(QLatin1String(name))))
-        << BS << x << y << (bs.isEmpty() ? si : bs);
-}
+using sheetrows::both;
 
 // The value texts of the bar rows, as the bar lanes of the background.
 QVector<layout::WrittenArea> k3BarLanes(bool western)
@@ -478,18 +473,8 @@ void ReportK3::placesMatchTheBackground()
     refresh(extreme);
     for (const ReportData &d : {sheetFixture(), extreme}) {
         const auto dev = drawSheet(Sheet::K3, d, measure, language, QStringLiteral("12"), 1.0, junren);
-        for (const RecordingDevice::Text &t : dev->texts()) {
-            const bool inside = std::any_of(areas.begin(), areas.end(), [&](const layout::WrittenArea &a) {
-                return a.rect.contains(t.at.toPoint() + QPoint(1, -2)) || a.rect.contains(t.at.toPoint() + QPoint(1, 0));
-            });
-            QVERIFY2(inside, qPrintable(QStringLiteral("%1 at %2,%3").arg(t.text).arg(t.at.x()).arg(t.at.y())));
-        }
-        for (const RecordingDevice::Rect &r : dev->rects()) {
-            const bool inside = std::any_of(areas.begin(), areas.end(), [&](const layout::WrittenArea &a) {
-                return a.rect.contains(r.rect.toRect().adjusted(0, 0, -1, -1));
-            });
-            QVERIFY2(inside, qPrintable(QStringLiteral("box %1,%2").arg(r.rect.x()).arg(r.rect.y())));
-        }
+        const QString outside = outsideAreas(*dev, areas);
+        QVERIFY2(outside.isEmpty(), qPrintable(outside));
     }
 }
 

@@ -22,12 +22,7 @@ const QString Mark = QStringLiteral("√");
 const QString MaleNote = QStringLiteral("正常范围[ > 7.0 ]");
 const QString FemaleNote = QStringLiteral("正常范围[ > 5.7 ]");
 
-void both(const char *name, int x, int y, const QString &si, const QString &bs = QString())
-{
-    QTest::newRow(qPrintable(QStringLiteral("%1 SI").arg(QLatin1String(name)))) << SI << x << y << si;
-    QTest::newRow(qPrintable(QStringLiteral("%1 BS").arg(QLatin1String(name))))
-        << BS << x << y << (bs.isEmpty() ? si : bs);
-}
+using sheetrows::both;
 
 int linesWith(const LogRecorder &log, const QString &text)
 {
@@ -532,18 +527,8 @@ void ReportK4::placesMatchTheBackground()
     extreme.VFI = 99;
     for (const ReportData &d : {sheetFixture(), extreme}) {
         const auto dev = drawSheet(Sheet::K4, d, measure, language, QStringLiteral("12"), 1.0, junren);
-        for (const RecordingDevice::Text &t : dev->texts()) {
-            const bool inside = std::any_of(areas.begin(), areas.end(), [&](const layout::WrittenArea &a) {
-                return a.rect.contains(t.at.toPoint() + QPoint(1, -2)) || a.rect.contains(t.at.toPoint() + QPoint(1, 0));
-            });
-            QVERIFY2(inside, qPrintable(QStringLiteral("%1 at %2,%3").arg(t.text).arg(t.at.x()).arg(t.at.y())));
-        }
-        for (const RecordingDevice::Rect &r : dev->rects()) {
-            const bool inside = std::any_of(areas.begin(), areas.end(), [&](const layout::WrittenArea &a) {
-                return a.rect.contains(r.rect.toRect().adjusted(0, 0, -1, -1));
-            });
-            QVERIFY2(inside, qPrintable(QStringLiteral("box %1,%2").arg(r.rect.x()).arg(r.rect.y())));
-        }
+        const QString outside = outsideAreas(*dev, areas);
+        QVERIFY2(outside.isEmpty(), qPrintable(outside));
     }
 }
 

@@ -46,12 +46,7 @@ std::unique_ptr<RecordingDevice> drawKid(const ReportData &d, const QString &mea
     return drawSheet(Sheet::Kid, d, measure, language);
 }
 
-void both(const char *name, int x, int y, const QString &si, const QString &bs = QString())
-{
-    QTest::newRow(qPrintable(QStringLiteral("%1 SI").arg(QLatin1String(name)))) << SI << x << y << si;
-    QTest::newRow(qPrintable(QStringLiteral("%1 BS").arg(QLatin1String(name))))
-        << BS << x << y << (bs.isEmpty() ? si : bs);
-}
+using sheetrows::both;
 
 bool near(double a, double b) { return std::fabs(a - b) < 0.001; }
 
@@ -405,11 +400,7 @@ void ReportKid::missingValues()
 
 void ReportKid::placesMatchTheBackground_data()
 {
-    QTest::addColumn<QString>("measure");
-    QTest::addColumn<QString>("language");
-    for (const QString &measure : {SI, BS})
-        for (const QString &language : {Chinese, English, Portuguese})
-            QTest::newRow(qPrintable(measure + QLatin1Char(' ') + language)) << measure << language;
+    sheetrows::unitsAndLanguages();
 }
 
 // Every text and box the drawer writes lands on a place the background
@@ -424,18 +415,8 @@ void ReportKid::placesMatchTheBackground()
     ReportData extreme = child(QStringLiteral("女"), 12, 150, 500);
     for (const ReportData &d : {child(), extreme}) {
         const auto dev = drawKid(d, measure, language);
-        for (const RecordingDevice::Text &t : dev->texts()) {
-            const bool inside = std::any_of(areas.begin(), areas.end(), [&](const layout::WrittenArea &a) {
-                return a.rect.contains(t.at.toPoint() + QPoint(1, -2)) || a.rect.contains(t.at.toPoint() + QPoint(1, 0));
-            });
-            QVERIFY2(inside, qPrintable(QStringLiteral("%1 at %2,%3").arg(t.text).arg(t.at.x()).arg(t.at.y())));
-        }
-        for (const RecordingDevice::Rect &r : dev->rects()) {
-            const bool inside = std::any_of(areas.begin(), areas.end(), [&](const layout::WrittenArea &a) {
-                return a.rect.contains(r.rect.toRect().adjusted(0, 0, -1, -1));
-            });
-            QVERIFY2(inside, qPrintable(QStringLiteral("box %1,%2").arg(r.rect.x()).arg(r.rect.y())));
-        }
+        const QString outside = outsideAreas(*dev, areas);
+        QVERIFY2(outside.isEmpty(), qPrintable(outside));
     }
 }
 

@@ -25,12 +25,7 @@ const QString English = QStringLiteral("English");
 const QString Portuguese = QStringLiteral("português");
 const QString Mark = QStringLiteral("√");
 
-void both(const char *name, int x, int y, const QString &si, const QString &bs = QString())
-{
-    QTest::newRow(qPrintable(QStringLiteral("%1 SI").arg(QLatin1String(name)))) << SI << x << y << si;
-    QTest::newRow(qPrintable(QStringLiteral("%1 BS").arg(QLatin1String(name))))
-        << BS << x << y << (bs.isEmpty() ? si : bs);
-}
+using sheetrows::both;
 
 std::unique_ptr<RecordingDevice> drawM4(const ReportData &d, const QString &measure = SI,
                                         const QString &language = Chinese)
@@ -535,11 +530,7 @@ void ReportM4::paintDrawsTheNewestFive()
 
 void ReportM4::placesMatchTheBackground_data()
 {
-    QTest::addColumn<QString>("measure");
-    QTest::addColumn<QString>("language");
-    for (const QString &measure : {SI, BS})
-        for (const QString &language : {Chinese, English, Portuguese})
-            QTest::newRow(qPrintable(measure + QLatin1Char(' ') + language)) << measure << language;
+    sheetrows::unitsAndLanguages();
 }
 
 // Every text and box the drawer writes lands on a place the backgrounds
@@ -559,18 +550,8 @@ void ReportM4::placesMatchTheBackground()
         d.SMMList = QStringList{"30.0", "30.5", "31.0", "29.0", "30.0"};
         d.PBFList = QStringList{"20.0", "19.0", "18.0", "24.0", "20.0"};
         const auto dev = drawM4(d, measure, language);
-        for (const RecordingDevice::Text &t : dev->texts()) {
-            const bool inside = std::any_of(areas.begin(), areas.end(), [&](const layout::WrittenArea &a) {
-                return a.rect.contains(t.at.toPoint() + QPoint(1, -2)) || a.rect.contains(t.at.toPoint() + QPoint(1, 0));
-            });
-            QVERIFY2(inside, qPrintable(QStringLiteral("%1 at %2,%3").arg(t.text).arg(t.at.x()).arg(t.at.y())));
-        }
-        for (const RecordingDevice::Rect &r : dev->rects()) {
-            const bool inside = std::any_of(areas.begin(), areas.end(), [&](const layout::WrittenArea &a) {
-                return a.rect.contains(r.rect.toRect().adjusted(0, 0, -1, -1));
-            });
-            QVERIFY2(inside, qPrintable(QStringLiteral("box %1,%2").arg(r.rect.x()).arg(r.rect.y())));
-        }
+        const QString outside = outsideAreas(*dev, areas);
+        QVERIFY2(outside.isEmpty(), qPrintable(outside));
     }
 }
 

@@ -18,6 +18,7 @@
 // (run from the build folder), then commit the PNG files.
 
 #include "clock.h"
+#include "goldenpicture.h"
 #include "global.h"
 #include "historychart.h"
 #include "reportfixture.h"
@@ -28,8 +29,6 @@
 #include "testenv.h"
 
 #include <QFile>
-#include <algorithm>
-#include <cstdlib>
 #include <QPainter>
 #include <QSqlQuery>
 #include <QtTest>
@@ -52,6 +51,13 @@ int inkIn(const QImage &image, const QRect &r)
     return n;
 }
 
+// What differs between `image` and the golden picture named by the current
+// data row (empty: nothing).
+QString differenceFromGolden(const QImage &image)
+{
+    return goldenPictureDifference(image, QStringLiteral(QX_GOLDEN_DIR), QString::fromLatin1(QTest::currentDataTag()));
+}
+
 } // namespace
 
 class ReportPictures : public QObject
@@ -61,9 +67,6 @@ class ReportPictures : public QObject
     // The sheet of the stored result, and its background alone.
     bool render(const QString &tag, const QString &language, const QString &measure, bool military, QImage &image,
                 QImage &blank) const;
-    // Whether `image` is the golden picture `name` (up to the rounding of a
-    // decoded JPEG background); with QX_WRITE_GOLDEN set it is written as it.
-    bool matchesGolden(const QImage &image, const QString &name) const;
 
 private slots:
     void initTestCase();
@@ -91,9 +94,17 @@ private:
 
 void ReportPictures::initTestCase()
 {
+    // The background pictures are made by the build into its run folder,
+    // which CTest names; without them no sheet can be drawn, so the test
+    // fails rather than passing over every picture.
     const QString runDir = qEnvironmentVariable("QX_RUN_DIR");
-    if (runDir.isEmpty())
-        QSKIP("run outside CTest: no run folder with the background pictures");
+    QVERIFY2(!runDir.isEmpty(),
+             "QX_RUN_DIR is not set: run this test through CTest (ctest -R report_pictures in the build "
+             "folder), or set QX_RUN_DIR to the build's run folder with the background pictures");
+    for (const char *folder : {"image", "enimage"})
+        QVERIFY2(QDir(runDir).exists(QLatin1String(folder)),
+                 qPrintable(QStringLiteral("%1 has no folder %2 of background pictures: build the project first")
+                                .arg(runDir, QLatin1String(folder))));
     m_dir = new TempWorkDir;
     QVERIFY(m_dir->isValid());
     QVERIFY(openFreshDefaultDatabase());
@@ -293,34 +304,8 @@ void ReportPictures::k2Golden()
     QFETCH(QString, measure);
     QImage image, blank;
     QVERIFY(render(QStringLiteral("BCA-K2"), language, measure, false, image, blank));
-    const QString golden =
-        QDir(QStringLiteral(QX_GOLDEN_DIR)).filePath(QString::fromLatin1(QTest::currentDataTag()) + ".png");
-    if (qEnvironmentVariableIsSet("QX_WRITE_GOLDEN")) {
-        QVERIFY(image.save(golden, "PNG"));
-        qWarning() << "golden picture written:" << golden;
-        return;
-    }
-    const QImage expected(golden);
-    QVERIFY2(!expected.isNull(), qPrintable(golden + QStringLiteral(" is missing; see the top of this file")));
-    QCOMPARE(expected.size(), image.size());
-    int different = 0;
-    QPoint first(-1, -1);
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb a = expected.pixel(x, y), b = image.pixel(x, y);
-            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                    std::abs(qBlue(a) - qBlue(b))});
-            if (d > 24) {
-                if (different++ == 0)
-                    first = QPoint(x, y);
-            }
-        }
-    }
-    QVERIFY2(different == 0, qPrintable(QStringLiteral("%1 pixels differ from %2, the first at (%3, %4)")
-                                            .arg(different)
-                                            .arg(golden)
-                                            .arg(first.x())
-                                            .arg(first.y())));
+    const QString difference = differenceFromGolden(image);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 void ReportPictures::m4WaterGolden_data()
@@ -395,7 +380,8 @@ void ReportPictures::m4WaterGolden()
         const PaintOutcome out = rp.paint(painter, in);
         QVERIFY(out.resultFound && out.drawerRan && !QImage(out.background).isNull());
     }
-    QVERIFY(matchesGolden(image, QString::fromLatin1(QTest::currentDataTag())));
+    const QString difference = differenceFromGolden(image);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 void ReportPictures::k4Golden_data()
@@ -417,7 +403,8 @@ void ReportPictures::k4Golden()
     QFETCH(bool, military);
     QImage image, blank;
     QVERIFY(render(QStringLiteral("BCA-K4"), language, measure, military, image, blank));
-    QVERIFY(matchesGolden(image, QString::fromLatin1(QTest::currentDataTag())));
+    const QString difference = differenceFromGolden(image);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 void ReportPictures::k3Golden_data()
@@ -437,39 +424,8 @@ void ReportPictures::k3Golden()
     QFETCH(QString, measure);
     QImage image, blank;
     QVERIFY(render(QStringLiteral("BCA-K3"), language, measure, false, image, blank));
-    QVERIFY(matchesGolden(image, QString::fromLatin1(QTest::currentDataTag())));
-}
-
-bool ReportPictures::matchesGolden(const QImage &image, const QString &name) const
-{
-    const QString golden = QDir(QStringLiteral(QX_GOLDEN_DIR)).filePath(name + ".png");
-    if (qEnvironmentVariableIsSet("QX_WRITE_GOLDEN")) {
-        qWarning() << "golden picture written:" << golden;
-        return image.save(golden, "PNG");
-    }
-    const QImage expected(golden);
-    if (expected.isNull()) {
-        qWarning() << golden << "is missing; see the top of this file";
-        return false;
-    }
-    if (expected.size() != image.size()) {
-        qWarning() << golden << "has the size" << expected.size();
-        return false;
-    }
-    int different = 0;
-    QPoint first(-1, -1);
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb a = expected.pixel(x, y), b = image.pixel(x, y);
-            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                    std::abs(qBlue(a) - qBlue(b))});
-            if (d > 24 && different++ == 0)
-                first = QPoint(x, y);
-        }
-    }
-    if (different)
-        qWarning() << different << "pixels differ from" << golden << "the first at" << first;
-    return different == 0;
+    const QString difference = differenceFromGolden(image);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 void ReportPictures::kidGolden_data()
@@ -503,7 +459,8 @@ void ReportPictures::kidGolden()
     const QString pictures = qEnvironmentVariable("QX_REPORT_PICTURES");
     if (!pictures.isEmpty())
         QVERIFY(rendered.image.save(QDir(pictures).filePath(QString::fromLatin1(QTest::currentDataTag()) + ".png")));
-    QVERIFY(matchesGolden(rendered.image, QString::fromLatin1(QTest::currentDataTag())));
+    const QString difference = differenceFromGolden(rendered.image);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 void ReportPictures::chartGolden_data()
@@ -547,7 +504,8 @@ void ReportPictures::chartGolden()
     const QString pictures = qEnvironmentVariable("QX_REPORT_PICTURES");
     if (!pictures.isEmpty())
         QVERIFY(image.save(QDir(pictures).filePath(QString::fromLatin1(QTest::currentDataTag()) + ".png")));
-    QVERIFY(matchesGolden(image, QString::fromLatin1(QTest::currentDataTag())));
+    const QString difference = differenceFromGolden(image);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 QTEST_MAIN(ReportPictures)

@@ -21,12 +21,7 @@ const QString Portuguese = QStringLiteral("português");
 const QString Mark = QStringLiteral("√");
 const double NaN = std::numeric_limits<double>::quiet_NaN();
 
-void both(const char *name, int x, int y, const QString &si, const QString &bs = QString())
-{
-    QTest::newRow(qPrintable(QStringLiteral("%1 SI").arg(QLatin1String(name)))) << SI << x << y << si;
-    QTest::newRow(qPrintable(QStringLiteral("%1 BS").arg(QLatin1String(name))))
-        << BS << x << y << (bs.isEmpty() ? si : bs);
-}
+using sheetrows::both;
 
 // A water result: weight 60 (water reference 36), fat-free mass 40, water
 // 36, segment fluids and oedema values.
@@ -410,11 +405,7 @@ void ReportWater::controls()
 
 void ReportWater::placesMatchTheBackground_data()
 {
-    QTest::addColumn<QString>("measure");
-    QTest::addColumn<QString>("language");
-    for (const QString &measure : {SI, BS})
-        for (const QString &language : {Chinese, English, Portuguese})
-            QTest::newRow(qPrintable(measure + QLatin1Char(' ') + language)) << measure << language;
+    sheetrows::unitsAndLanguages();
 }
 
 // Every text and box the drawer writes lands on a place the background
@@ -435,18 +426,8 @@ void ReportWater::placesMatchTheBackground()
     refresh(extreme);
     for (const ReportData &d : {waterFixture(), extreme}) {
         const auto dev = drawWater(d, measure, language);
-        for (const RecordingDevice::Text &t : dev->texts()) {
-            const bool inside = std::any_of(areas.begin(), areas.end(), [&](const layout::WrittenArea &a) {
-                return a.rect.contains(t.at.toPoint() + QPoint(1, -2)) || a.rect.contains(t.at.toPoint() + QPoint(1, 0));
-            });
-            QVERIFY2(inside, qPrintable(QStringLiteral("%1 at %2,%3").arg(t.text).arg(t.at.x()).arg(t.at.y())));
-        }
-        for (const RecordingDevice::Rect &r : dev->rects()) {
-            const bool inside = std::any_of(areas.begin(), areas.end(), [&](const layout::WrittenArea &a) {
-                return a.rect.contains(r.rect.toRect().adjusted(0, 0, -1, -1));
-            });
-            QVERIFY2(inside, qPrintable(QStringLiteral("box %1,%2").arg(r.rect.x()).arg(r.rect.y())));
-        }
+        const QString outside = outsideAreas(*dev, areas);
+        QVERIFY2(outside.isEmpty(), qPrintable(outside));
     }
 }
 

@@ -296,8 +296,24 @@ QWidget *foodAdvice::buildMenuPage()
     qDebug() << "------------营养处方页--------------";
     auto *page = new QWidget(this);
     auto *layout = new QHBoxLayout(page);
+    QLayout *foodList = buildFoodList(page);
+    auto *right = new QVBoxLayout;
+    right->addWidget(buildFoodEditor(page));
+    qDebug() << "gggg2";
+    auto *week = new QHBoxLayout;
+    week->addWidget(buildWeekTabs(page), 1);
+    week->addLayout(buildMenuSummary(page));
+    right->addLayout(week, 1);
 
-    // The food list.
+    layout->addLayout(foodList, 2);
+    layout->addLayout(right, 5);
+    return page;
+}
+
+// The food list with its search and its rankings; also makes the food
+// table's model and the mapper that fills the food editor.
+QLayout *foodAdvice::buildFoodList(QWidget *page)
+{
     auto *left = new QVBoxLayout;
     auto *listLabel = new QLabel(tr("食物列表:"), page);
     searchEdit = new QLineEdit(page);
@@ -321,9 +337,13 @@ QWidget *foodAdvice::buildMenuPage()
     left->addLayout(sortRow);
     foodModel = new storage::BoundTableModel(this, QSqlDatabase::database());
     foodMapper = new QDataWidgetMapper(this);
+    return left;
+}
 
-    // The food editor.
-    auto *right = new QVBoxLayout;
+// The food editor (per 100 g edible): ten fields three a row, and the
+// buttons that add, edit, save, import, export and delete foods.
+QGroupBox *foodAdvice::buildFoodEditor(QWidget *page)
+{
     auto *editor = new QGroupBox(tr("编辑食物(每100克可食)"), page);
     auto *grid = new QGridLayout(editor);
     struct Field
@@ -362,11 +382,12 @@ QWidget *foodAdvice::buildMenuPage()
                            exportFoodButton, delFoodButton})
         buttons->addWidget(b);
     grid->addLayout(buttons, 4, 0, 1, 6);
-    right->addWidget(editor);
+    return editor;
+}
 
-    // The week area.
-    qDebug() << "gggg2";
-    auto *week = new QHBoxLayout;
+// The week: a tab per weekday, in each a tab per meal with its table.
+QTabWidget *foodAdvice::buildWeekTabs(QWidget *page)
+{
     weekTab = new QTabWidget(page);
     const QStringList days{tr("星期一"), tr("星期二"), tr("星期三"), tr("星期四"),
                            tr("星期五"), tr("星期六"), tr("星期日")};
@@ -382,28 +403,7 @@ QWidget *foodAdvice::buildMenuPage()
             auto *mealPage = new QWidget(dayTab[d]);
             auto *mealLayout = new QVBoxLayout(mealPage);
             mealLayout->setContentsMargins(0, 0, 0, 0);
-            QTableWidget *table = new QTableWidget(12, 3, mealPage);
-            table->setStyleSheet(QStringLiteral("font-size:16px; color:#0000CC;"));
-            // The weight column as wide as its caption; the name and the
-            // avoid-text share the rest.
-            table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-            table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-            table->setHorizontalHeaderLabels({QString(), QString(), QString()});
-            table->horizontalHeader()->hide();
-            table->verticalHeader()->hide();
-            // Rows of the height of their text, so a meal's twelve rows show whole.
-            QFont rowFont = table->font();
-            rowFont.setPixelSize(16);
-            table->verticalHeader()->setMinimumSectionSize(1);
-            table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-            table->verticalHeader()->setDefaultSectionSize(QFontMetrics(rowFont).height() + 2);
-            for (int r = 0; r < table->rowCount(); ++r)
-                table->setRowHeight(r, QFontMetrics(rowFont).height() + 2);
-            table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-            table->setItem(0, 0, new QTableWidgetItem(tr("食物名称")));
-            table->setItem(0, 1, new QTableWidgetItem(tr("食物重量(g)")));
-            table->setItem(0, 2, new QTableWidgetItem(tr("食物禁忌")));
-            table->setAccessibleName(days.at(d) + QLatin1Char(' ') + mealNames.at(m));
+            QTableWidget *table = buildMealTable(mealPage, days.at(d) + QLatin1Char(' ') + mealNames.at(m));
             mealLayout->addWidget(table);
             mealTable[d * 4 + m] = table;
             dayTab[d]->addTab(mealPage, mealNames.at(m));
@@ -414,8 +414,42 @@ QWidget *foodAdvice::buildMenuPage()
     weekTab->setUsesScrollButtons(false);
     for (QTabWidget *day : dayTab)
         day->setUsesScrollButtons(false);
-    week->addWidget(weekTab, 1);
+    return weekTab;
+}
 
+// One meal's table: twelve rows of food name, weight and what to avoid,
+// the first row their captions.
+QTableWidget *foodAdvice::buildMealTable(QWidget *mealPage, const QString &accessibleName)
+{
+    QTableWidget *table = new QTableWidget(12, 3, mealPage);
+    table->setStyleSheet(QStringLiteral("font-size:16px; color:#0000CC;"));
+    // The weight column as wide as its caption; the name and the
+    // avoid-text share the rest.
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    table->setHorizontalHeaderLabels({QString(), QString(), QString()});
+    table->horizontalHeader()->hide();
+    table->verticalHeader()->hide();
+    // Rows of the height of their text, so a meal's twelve rows show whole.
+    QFont rowFont = table->font();
+    rowFont.setPixelSize(16);
+    table->verticalHeader()->setMinimumSectionSize(1);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->verticalHeader()->setDefaultSectionSize(QFontMetrics(rowFont).height() + 2);
+    for (int r = 0; r < table->rowCount(); ++r)
+        table->setRowHeight(r, QFontMetrics(rowFont).height() + 2);
+    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    table->setItem(0, 0, new QTableWidgetItem(tr("食物名称")));
+    table->setItem(0, 1, new QTableWidgetItem(tr("食物重量(g)")));
+    table->setItem(0, 2, new QTableWidgetItem(tr("食物禁忌")));
+    table->setAccessibleName(accessibleName);
+    return table;
+}
+
+// Beside the week: the day's and the week's nutrition against the
+// recommendation, and the buttons that clear, print and save the menu.
+QLayout *foodAdvice::buildMenuSummary(QWidget *page)
+{
     auto *side = new QVBoxLayout;
     summaryModel = new QStandardItemModel(10, 3, this);
     const auto cell = [this](int row, int column, const QString &text) {
@@ -457,12 +491,7 @@ QWidget *foodAdvice::buildMenuPage()
     for (QPushButton *b : {clearDayButton, printDailyButton, printFoodButton, savePdfButton})
         side->addWidget(b);
     side->addStretch();
-    week->addLayout(side);
-    right->addLayout(week, 1);
-
-    layout->addLayout(left, 2);
-    layout->addLayout(right, 5);
-    return page;
+    return side;
 }
 
 // ---------------------------------------------------------------- the plan

@@ -18,6 +18,7 @@
 #include "globalcontext.h"
 #include "linksession.h"
 #include "pcteststart.h"
+#include "sexwords.h"
 #include "personrules.h"
 #include "privacy.h"
 #include "notifier.h"
@@ -325,7 +326,7 @@ void MainWindow::timerStartConfig()
 QString MainWindow::getPersonInfo()
 {
     qDebug() << "get personInfo";
-    const bool male = qxlink::isMaleWord(sexCombo->currentText());
+    const bool male = sexwords::isMale(sexCombo->currentText());
     if (global::commMode == QLatin1String("serial")) {
         global::personInfoHex = qxlink::personToHex(global::currentPerson, QByteArray("*"), male ? 0 : 1,
                                                     currentResult.BirthYear, int(currentResult.Height));

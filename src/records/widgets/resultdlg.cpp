@@ -10,6 +10,7 @@
 #include "printers.h"
 #include "reportdlg.h"
 #include "reportrender.h"
+#include "reportrequest.h"
 #include "resultexport.h"
 #include "resultimport.h"
 #include "resulttable.h"
@@ -544,16 +545,8 @@ void resultdlg::batchPrint()
         qDebug() << "当前要打印的是：" << testID;
         global::currentTestID = testID;
         // Each page for its own result: its person's age and sheet.
-        report::RenderRequest request;
+        report::RenderRequest request = report::settingsRequest();
         request.testID = testID;
-        request.sheet = global::presetSheet;
-        request.language = global::language;
-        request.measure = global::measure;
-        request.junrenSheet = global::junrenSheet;
-        request.ageMode = global::ageMode;
-        request.fontSize = global::fontSize;
-        request.dpiVal = global::dpiVal;
-        request.today = Clock::instance().today();
         const report::RenderedReport rendered = report::renderReport(request);
         if (!rendered.sheetTag.isEmpty())
             global::sheetTag = rendered.sheetTag;

@@ -215,6 +215,34 @@ void header(Form &f, const HeaderPlaces &h, bool framed = true)
     }
 }
 
+// How a form letters its score and body age: the gap between a caption and
+// its field, the two field lengths, the size of the unit words and where
+// they stand after the fields' starts.
+struct ScoreLook
+{
+    int gap = 8;
+    int scoreField = 52;
+    int ageField = 50;
+    int unitFont = 10;
+    int scoreUnit = 58;
+    int ageUnit = 58;
+};
+
+// The score and the body age, each a caption, a field line and its unit.
+void scoreAndBodyAge(Form &f, QPoint score, QPoint bodyAge, const ScoreLook &look = {})
+{
+    f.font(14);
+    f.right(score.x() - look.gap, score.y(), f.t("健康评分", "Score", "Pontuação"));
+    f.field(score, look.scoreField);
+    f.font(look.unitFont);
+    f.left(score.x() + look.scoreUnit, score.y(), f.t("分", "points", "pontos"), Soft);
+    f.font(14);
+    f.right(bodyAge.x() - look.gap, bodyAge.y(), f.t("身体年龄", "Body age", "Idade corporal"));
+    f.field(bodyAge, look.ageField);
+    f.font(look.unitFont);
+    f.left(bodyAge.x() + look.ageUnit, bodyAge.y(), f.t("岁", "years", "anos"), Soft);
+}
+
 // Rows of the composition table: label, share, mass and range columns.
 struct CompositionRow
 {
@@ -462,16 +490,7 @@ void paintM1(Form &f)
     // Score and body age
     if (!f.military()) {
         f.frame(ScoreFrame);
-        f.font(14);
-        f.right(Score.x() - 6, Score.y(), f.t("健康评分", "Score", "Pontuação"));
-        f.field(Score, 50);
-        f.font(12);
-        f.left(Score.x() + 56, Score.y(), f.t("分", "points", "pontos"), Soft);
-        f.font(14);
-        f.right(BodyAge.x() - 6, BodyAge.y(), f.t("身体年龄", "Body age", "Idade corporal"));
-        f.field(BodyAge, 40);
-        f.font(12);
-        f.left(BodyAge.x() + 46, BodyAge.y(), f.t("岁", "years", "anos"), Soft);
+        scoreAndBodyAge(f, Score, BodyAge, {6, 50, 40, 12, 56, 46});
     }
 
     // Composition
@@ -653,16 +672,7 @@ void paintK1(Form &f)
     // Right column: score and body age, body type, weight control, levels
     if (!f.military()) {
         f.frame(ScoreFrame);
-        f.font(14);
-        f.right(Score.x() - 8, Score.y(), f.t("健康评分", "Score", "Pontuação"));
-        f.field(Score, 52);
-        f.font(10);
-        f.left(Score.x() + 58, Score.y(), f.t("分", "points", "pontos"), Soft);
-        f.font(14);
-        f.right(BodyAge.x() - 8, BodyAge.y(), f.t("身体年龄", "Body age", "Idade corporal"));
-        f.field(BodyAge, 50);
-        f.font(10);
-        f.left(BodyAge.x() + 58, BodyAge.y(), f.t("岁", "years", "anos"), Soft);
+        scoreAndBodyAge(f, Score, BodyAge);
     }
     bodyTypeGrid(f, BodyType, BodyTypeSectionY);
     const int controls[4] = {TargetWeightY, WeightControlY, FatControlY, MuscleControlY};
@@ -767,16 +777,7 @@ void paintK2(Form &f)
 
     // Right column: score and body age, body type, weight control, levels
     f.frame(ScoreFrame);
-    f.font(14);
-    f.right(Score.x() - 8, Score.y(), f.t("健康评分", "Score", "Pontuação"));
-    f.field(Score, 52);
-    f.font(10);
-    f.left(Score.x() + 58, Score.y(), f.t("分", "points", "pontos"), Soft);
-    f.font(14);
-    f.right(BodyAge.x() - 8, BodyAge.y(), f.t("身体年龄", "Body age", "Idade corporal"));
-    f.field(BodyAge, 50);
-    f.font(10);
-    f.left(BodyAge.x() + 58, BodyAge.y(), f.t("岁", "years", "anos"), Soft);
+    scoreAndBodyAge(f, Score, BodyAge);
     bodyTypeGrid(f, BodyType, BodyTypeSectionY);
     const int controls[4] = {TargetWeightY, WeightControlY, FatControlY, MuscleControlY};
     weightControl(f, ControlX, controls, WeightControlBox);
@@ -814,16 +815,7 @@ void paintK3(Form &f)
     // Score under the header, body age on the right
     if (!f.military()) {
         f.frame(ScoreFrame);
-        f.font(14);
-        f.right(Score.x() - 8, Score.y(), f.t("健康评分", "Score", "Pontuação"));
-        f.field(Score, 52);
-        f.font(10);
-        f.left(Score.x() + 58, Score.y(), f.t("分", "points", "pontos"), Soft);
-        f.font(14);
-        f.right(BodyAge.x() - 8, BodyAge.y(), f.t("身体年龄", "Body age", "Idade corporal"));
-        f.field(BodyAge, 50);
-        f.font(10);
-        f.left(BodyAge.x() + 58, BodyAge.y(), f.t("岁", "years", "anos"), Soft);
+        scoreAndBodyAge(f, Score, BodyAge);
     }
 
     // Composition: each mass beside the parts it is made of
@@ -1133,16 +1125,7 @@ void paintK4(Form &f)
         f.right(SiteFrame.right() - 4, UnitName.y(), f.t("单位", "Site", "Local"), Soft);
         f.right(SiteFrame.right() - 4, UnitPhone.y(), f.t("电话", "Phone", "Tel."), Soft);
         f.line(SiteFrame.x(), UnitPhone.y() + 14, SiteFrame.right(), UnitPhone.y() + 14, Guide);
-        f.font(14);
-        f.right(Score.x() - 8, Score.y(), f.t("健康评分", "Score", "Pontuação"));
-        f.field(Score, 52);
-        f.font(10);
-        f.left(Score.x() + 58, Score.y(), f.t("分", "points", "pontos"), Soft);
-        f.font(14);
-        f.right(BodyAge.x() - 8, BodyAge.y(), f.t("身体年龄", "Body age", "Idade corporal"));
-        f.field(BodyAge, 50);
-        f.font(10);
-        f.left(BodyAge.x() + 58, BodyAge.y(), f.t("岁", "years", "anos"), Soft);
+        scoreAndBodyAge(f, Score, BodyAge);
     }
 
     // Composition: every other row washed, as on the K2 form.
@@ -1320,14 +1303,7 @@ void paintM4(Form &f)
     f.font(10);
     f.left(UnitName.x(), UnitName.y() - 16, f.t("检测单位", "Site", "Local"), Soft);
     f.field(UnitName, 290);
-    f.font(14);
-    f.right(Score.x() - 8, Score.y(), f.t("健康评分", "Score", "Pontuação"));
-    f.field(Score, 50);
-    f.right(BodyAge.x() - 8, BodyAge.y(), f.t("身体年龄", "Body age", "Idade corporal"));
-    f.field(BodyAge, 50);
-    f.font(10);
-    f.left(Score.x() + 56, Score.y(), f.t("分", "points", "pontos"), Soft);
-    f.left(BodyAge.x() + 56, BodyAge.y(), f.t("岁", "years", "anos"), Soft);
+    scoreAndBodyAge(f, Score, BodyAge, {8, 50, 50, 10, 56, 56});
 
     // Composition
     f.section(CompositionSection, f.t("人体成分分析", "Body composition", "Composição corporal"));
@@ -1552,16 +1528,7 @@ void paintWater(Form &f)
 
     // Right column: score and body age, body type, targets, dialysis, levels
     f.frame(ScoreFrame);
-    f.font(14);
-    f.right(Score.x() - 8, Score.y(), f.t("健康评分", "Score", "Pontuação"));
-    f.field(Score, 52);
-    f.font(10);
-    f.left(Score.x() + 58, Score.y(), f.t("分", "points", "pontos"), Soft);
-    f.font(14);
-    f.right(BodyAge.x() - 8, BodyAge.y(), f.t("身体年龄", "Body age", "Idade corporal"));
-    f.field(BodyAge, 50);
-    f.font(10);
-    f.left(BodyAge.x() + 58, BodyAge.y(), f.t("岁", "years", "anos"), Soft);
+    scoreAndBodyAge(f, Score, BodyAge);
     bodyTypeGrid(f, BodyType, BodyTypeSectionY, ScoreFrame.x());
     weightControl(f, ControlX, ControlY, WeightControlBox);
     f.section(DialysisSection, f.t("水分与干体重", "Water and dry weight", "Água e peso seco"));

@@ -1,10 +1,10 @@
 #include "paintarea.h"
 
-#include "clock.h"
 #include "global.h"
 #include "historychart.h"
 #include "reportloader.h"
 #include "reportrender.h"
+#include "reportrequest.h"
 
 #include <QPainter>
 
@@ -12,19 +12,7 @@ namespace {
 
 report::PaintInputs inputsFromGlobals()
 {
-    report::PaintInputs in;
-    in.sheetTag = global::presetSheet;
-    in.presetSheet = global::presetSheet;
-    in.measure = global::measure;
-    in.language = global::language;
-    in.junrenSheet = global::junrenSheet;
-    in.currentTestID = global::currentTestID;
-    in.currentPerson = global::currentPerson;
-    in.ageMode = global::ageMode;
-    in.personAge = global::personAge;
-    in.dpiVal = global::dpiVal > 0 ? global::dpiVal : 1.0;
-    in.today = Clock::instance().today();
-    return in;
+    return report::paintInputs(PaintArea::reportRequest());
 }
 
 } // namespace
@@ -57,19 +45,12 @@ report::PaintInputs PaintArea::paintInputs() const
 
 report::RenderRequest PaintArea::reportRequest(const QString &sheet)
 {
-    const report::PaintInputs in = inputsFromGlobals();
-    report::RenderRequest request;
-    request.testID = in.currentTestID;
-    request.person = in.currentPerson;
-    request.sheet = sheet.isEmpty() ? in.presetSheet : sheet;
-    request.language = in.language;
-    request.measure = in.measure;
-    request.junrenSheet = in.junrenSheet;
-    request.ageMode = in.ageMode;
-    request.fontSize = global::fontSize;
-    request.personAge = in.personAge;
-    request.dpiVal = in.dpiVal;
-    request.today = in.today;
+    report::RenderRequest request = report::settingsRequest();
+    request.testID = global::currentTestID;
+    request.person = global::currentPerson;
+    if (!sheet.isEmpty())
+        request.sheet = sheet;
+    request.personAge = global::personAge;
     return request;
 }
 
