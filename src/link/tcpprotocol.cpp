@@ -628,7 +628,6 @@ void TcpProtocol::handle()
         }
         if (stored) {
             window.displayData();
-            window.uploadData2();
         }
         break;
     }

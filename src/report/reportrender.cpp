@@ -1,5 +1,7 @@
 #include "reportrender.h"
 
+#include "clock.h"
+#include "global.h"
 #include "reportpainter.h"
 
 #include <QPainter>
@@ -35,6 +37,41 @@ RenderedReport renderReport(const RenderRequest &request)
     out.person = paint.loadedPerson;
     out.sheetTag = paint.sheetTag;
     return out;
+}
+
+PaintInputs inputsFromGlobals()
+{
+    PaintInputs in;
+    in.sheetTag = global::presetSheet;
+    in.presetSheet = global::presetSheet;
+    in.measure = global::measure;
+    in.language = global::language;
+    in.junrenSheet = global::junrenSheet;
+    in.currentTestID = global::currentTestID;
+    in.currentPerson = global::currentPerson;
+    in.ageMode = global::ageMode;
+    in.personAge = global::personAge;
+    in.dpiVal = global::dpiVal > 0 ? global::dpiVal : 1.0;
+    in.today = Clock::instance().today();
+    return in;
+}
+
+RenderRequest requestFromGlobals(const QString &sheet)
+{
+    const PaintInputs in = inputsFromGlobals();
+    RenderRequest request;
+    request.testID = in.currentTestID;
+    request.person = in.currentPerson;
+    request.sheet = sheet.isEmpty() ? in.presetSheet : sheet;
+    request.language = in.language;
+    request.measure = in.measure;
+    request.junrenSheet = in.junrenSheet;
+    request.ageMode = in.ageMode;
+    request.fontSize = global::fontSize;
+    request.personAge = in.personAge;
+    request.dpiVal = in.dpiVal;
+    request.today = in.today;
+    return request;
 }
 
 } // namespace report

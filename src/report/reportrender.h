@@ -35,4 +35,8 @@ struct RenderedReport
 
 RenderedReport renderReport(const RenderRequest &request);
 
+// The report as the settings in force draw it (sheet, language, units, the
+// result and person in focus); `sheet` empty: the sheet chosen in the settings.
+RenderRequest requestFromGlobals(const QString &sheet = QString());
+
 } // namespace report

@@ -8,26 +8,7 @@
 
 #include <QPainter>
 
-namespace {
-
-report::PaintInputs inputsFromGlobals()
-{
-    report::PaintInputs in;
-    in.sheetTag = global::presetSheet;
-    in.presetSheet = global::presetSheet;
-    in.measure = global::measure;
-    in.language = global::language;
-    in.junrenSheet = global::junrenSheet;
-    in.currentTestID = global::currentTestID;
-    in.currentPerson = global::currentPerson;
-    in.ageMode = global::ageMode;
-    in.personAge = global::personAge;
-    in.dpiVal = global::dpiVal > 0 ? global::dpiVal : 1.0;
-    in.today = Clock::instance().today();
-    return in;
-}
-
-} // namespace
+using report::inputsFromGlobals;
 
 PaintArea::PaintArea(QWidget *parent)
     : QWidget(parent)
@@ -57,20 +38,7 @@ report::PaintInputs PaintArea::paintInputs() const
 
 report::RenderRequest PaintArea::reportRequest(const QString &sheet)
 {
-    const report::PaintInputs in = inputsFromGlobals();
-    report::RenderRequest request;
-    request.testID = in.currentTestID;
-    request.person = in.currentPerson;
-    request.sheet = sheet.isEmpty() ? in.presetSheet : sheet;
-    request.language = in.language;
-    request.measure = in.measure;
-    request.junrenSheet = in.junrenSheet;
-    request.ageMode = in.ageMode;
-    request.fontSize = global::fontSize;
-    request.personAge = in.personAge;
-    request.dpiVal = in.dpiVal;
-    request.today = in.today;
-    return request;
+    return report::requestFromGlobals(sheet);
 }
 
 QPixmap PaintArea::reportPicture() const

@@ -25,6 +25,5 @@ public:
     void stopPCctrl() override {}
     QString netPersonText() override { return QString(); }
     void displayData() override {}
-    void uploadData2() override {}
     void tidChanged(int) override {}
 };
