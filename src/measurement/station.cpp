@@ -91,6 +91,7 @@ public:
     {
         if (s.m_window)
             s.m_window->tidChanged(batchIndex);
+        emit s.batchProgress(qMax(s.m_flow->handledCount(), batchIndex), batchIndex, s.m_flow->notStoredCount());
     }
     void recordNotHandedOver() override
     {
@@ -124,6 +125,13 @@ Station::Station(MeasurementFlow *flow, QObject *parent)
     m_link->setSocket(&global::tcpClient());
     connect(m_pollTimer, &QTimer::timeout, this, [this] { m_link->checkBCAState(); });
     connect(m_flow, &MeasurementFlow::resultStored, this, &Station::onResultStored);
+    // Only a running transfer shows its progress: a record that comes after
+    // the transfer was ended (broken off, the database damaged) does not
+    // count as received.
+    connect(m_flow, &MeasurementFlow::batchProgress, this, [this](int handled, int stored, int notStored) {
+        if (global::batchSwitch == QLatin1String("ON"))
+            emit batchProgress(handled, stored, notStored);
+    });
 }
 
 Station::~Station()
@@ -171,6 +179,7 @@ bool Station::uploadAgain(const QString &testID, QString *error)
     const std::optional<storage::ResultValues> row = storage::ResultTable().loadValues(testID, error);
     if (!row)
         return false;
+    emit resultGoesOut(testID, false);
     m_uploads->uploadFocused(testID, uploadSettings());
     if (global::DBmode != 0 && global::DBmode != 1) {
         qDebug() << "设置不连接远程数据库,不上传";
@@ -200,6 +209,7 @@ void Station::onResultStored(const QString &testID, const storage::ResultValues 
     ++global::batchIndex;
     m_link->clearPersonText();
     emit resultStored(testID, row, picturePath);
+    emit resultGoesOut(testID, true);
     // Every stored result goes to the remote database when the mode says so
     // (read at each result: the settings dialog changes it at once).
     if (global::DBmode == 0)
@@ -228,6 +238,8 @@ void Station::stopPolling()
 }
 
 bool Station::isPolling() const { return m_pollTimer->isActive(); }
+
+int Station::pollIntervalMs() const { return m_pollTimer->interval(); }
 
 QString Station::preparePerson(const PcTestPerson &person)
 {
@@ -293,6 +305,7 @@ void Station::requestBatchRecords()
 
 void Station::beginBatch(const QString &netCommand)
 {
+    global::batchSwitch = QStringLiteral("ON");
     global::batchIndex = 0;
     m_flow->resetCounts();
     if (global::commMode != QLatin1String("net")) {
@@ -300,7 +313,6 @@ void Station::beginBatch(const QString &netCommand)
         sendSerialText(*m_link, global::cmd0D);
         return;
     }
-    global::batchSwitch = QStringLiteral("ON");
     // The request goes out as the link's next command.
     const QAbstractSocket *socket = m_link->socket();
     if (socket && socket->state() == QAbstractSocket::ConnectedState && !netCommand.isEmpty())

@@ -89,6 +89,7 @@ public:
     void startPolling(int intervalMs = -1);
     void stopPolling();
     bool isPolling() const;
+    int pollIntervalMs() const;
 
     // A PC-controlled test: the person goes to the instrument (serial: PC
     // control is asked for first when the instrument is not under it yet).
@@ -115,6 +116,13 @@ signals:
     // A stored result, after the station has counted it and before it goes
     // to the remote database and the uploads.
     void resultStored(const QString &testID, const storage::ResultValues &row, const QString &picturePath);
+    // A stored result goes out to the remote database and the servers now:
+    // `automatic` after it was stored, else by hand (uploadAgain).
+    void resultGoesOut(const QString &testID, bool automatic);
+    // Progress of a batch transfer: records handled, stored, not stored (a
+    // record handed over but not stored counts as handled and not as stored,
+    // so a transfer reaches its end either way).
+    void batchProgress(int handled, int stored, int notStored);
     // A batch transfer could not go on: `reason`, and how many were stored.
     void batchInterrupted(const QString &reason, int stored);
     // A received record was handed to the flow and is done with.

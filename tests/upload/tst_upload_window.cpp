@@ -13,6 +13,7 @@
 #include "resulttable.h"
 #include "resultuploads.h"
 #include "secretstore.h"
+#include "station.h"
 
 #include <QAction>
 #include <QLabel>
@@ -129,7 +130,7 @@ void TestUploadWindow::storedResultIsUploadedOnce()
     fake.setClock([] { return kInstrumentTime; });
 
     MainWindow w;
-    QSignalSpy connected(w.remoteDatabase, &remotedb::RemoteDatabase::connectFinished);
+    QSignalSpy connected(&w.station().remoteDatabase(), &remotedb::RemoteDatabase::connectFinished);
     w.remoteDBButton->click();
     QVERIFY(connected.wait(15000));
     QCOMPARE(w.remoteStateEdit->text(), QStringLiteral("连接远程数据库成功"));
@@ -141,8 +142,8 @@ void TestUploadWindow::storedResultIsUploadedOnce()
     selectFixturePerson(w);
 
     QSignalSpy stored(&w, &MainWindow::testDataStored);
-    QSignalSpy written(w.remoteDatabase, &remotedb::RemoteDatabase::writeFinished);
-    QSignalSpy uploaded(w.resultUploads, &upload::ResultUploads::transferFinished);
+    QSignalSpy written(&w.station().remoteDatabase(), &remotedb::RemoteDatabase::writeFinished);
+    QSignalSpy uploaded(&w.station().uploads(), &upload::ResultUploads::transferFinished);
     fake.startScenario(FakeInstrument::Scenario::InstrumentTest);
     QVERIFY2(waitUntil([&] { return !stored.isEmpty(); }, kResultMs), qPrintable(w.bcaStateEdit->text()));
     const QString testID = stored.first().at(0).toString();
@@ -196,7 +197,7 @@ void TestUploadWindow::uploadActionSendsTheResultInFocus()
     global::backupAddress = m_case.pictures();
     global::doctor = QStringLiteral("now on duty");
 
-    QSignalSpy uploaded(w.resultUploads, &upload::ResultUploads::transferFinished);
+    QSignalSpy uploaded(&w.station().uploads(), &upload::ResultUploads::transferFinished);
     global::currentTestID = QStringLiteral("0");
     w.uploadAction->trigger();
     global::currentTestID = row.TestID;
@@ -245,7 +246,7 @@ void TestUploadWindow::failureStaysInSight()
     MainWindow w;
     QVERIFY(w.destinationLabel->isHidden());
     if (used.contains(QLatin1String("db"))) {
-        QSignalSpy connected(w.remoteDatabase, &remotedb::RemoteDatabase::connectFinished);
+        QSignalSpy connected(&w.station().remoteDatabase(), &remotedb::RemoteDatabase::connectFinished);
         w.remoteDBButton->click();
         QVERIFY(connected.wait(15000));
     }
@@ -315,7 +316,7 @@ void TestUploadWindow::uploadOfATestIDWithoutARowSaysSo()
     MainWindow w;
     setUploadSettings();
     global::currentTestID = QStringLiteral("20261213111111"); // in focus, but never stored
-    QSignalSpy uploaded(w.resultUploads, &upload::ResultUploads::transferFinished);
+    QSignalSpy uploaded(&w.station().uploads(), &upload::ResultUploads::transferFinished);
     w.uploadAction->trigger();
     QCOMPARE(w.remoteStateEdit->text(), QStringLiteral("没有测试编号为20261213111111的结果,不上传"));
     QCOMPARE(uploaded.size(), 0);
