@@ -79,6 +79,8 @@ public:
     void saveTestData(const QString &testID, const qxlink::ReceivedRecord &record) override
     {
         s.receive(testID, record);
+        // The PC-controlled test is over once its result is in.
+        s.m_pcPerson.reset();
         if (s.m_window)
             s.m_window->saveTestData(testID, record);
     }

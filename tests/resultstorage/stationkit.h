@@ -155,11 +155,25 @@ struct BatchEnd
     int stored = 0;
 };
 
+// The station after a batch, as the window leaves it when the dialog
+// closes: a transfer still running ends, polling goes on.
+inline void closeStationBatch(measurement::Station &station)
+{
+    if (global::batchSwitch == QLatin1String("ON"))
+        station.endBatch();
+    global::batchSwitch = QStringLiteral("OFF");
+    if (global::commautoMode == QLatin1String("auto") && global::connectFlag == QLatin1String("1"))
+        station.startPolling();
+}
+
 // One batch transfer of every record as the batch dialog runs it: the
 // records asked for, the transfer begun, ended when the station's count
 // says it is done or when it is broken off. Serial: the operator starts
-// once the instrument has answered the query the opening sent.
-inline BatchEnd runStationBatch(measurement::Station &station, FakeInstrument &fake, int waitMs)
+// once the instrument has answered the query the opening sent. With
+// `expectBreak`, a transfer broken off is started again once the link is
+// back, as the operator does; `storedAtBreak` gets the count at the break.
+inline BatchEnd runStationBatch(measurement::Station &station, FakeInstrument &fake, int waitMs,
+                                bool expectBreak = false, int *storedAtBreak = nullptr)
 {
     const bool serial = global::commMode == QLatin1String("serial");
     BatchEnd end;
@@ -183,20 +197,18 @@ inline BatchEnd runStationBatch(measurement::Station &station, FakeInstrument &f
         waitUntil([&] { return personFrameWritten(fake); }, kConnectMs);
     station.beginBatch(QLatin1String(qxlink::netBatchAll));
     waitUntil([&] { return end.done || end.broken; }, waitMs);
+    if (expectBreak && end.broken) {
+        if (storedAtBreak)
+            *storedAtBreak = end.stored;
+        waitUntil([&] { return global::tcpClient().state() == QAbstractSocket::ConnectedState; }, kConnectMs);
+        end = BatchEnd();
+        station.beginBatch(QLatin1String(qxlink::netBatchAll));
+        waitUntil([&] { return end.done || end.broken; }, waitMs);
+    }
     QObject::disconnect(progress);
     QObject::disconnect(broken);
+    closeStationBatch(station);
     return end;
-}
-
-// The station after a batch, as the window leaves it when the dialog
-// closes: a transfer still running ends, polling goes on.
-inline void closeStationBatch(measurement::Station &station)
-{
-    if (global::batchSwitch == QLatin1String("ON"))
-        station.endBatch();
-    global::batchSwitch = QStringLiteral("OFF");
-    if (global::commautoMode == QLatin1String("auto") && global::connectFlag == QLatin1String("1"))
-        station.startPolling();
 }
 
 // What every end-to-end case starts from: a working folder of its own with
