@@ -209,6 +209,9 @@ void Station::receive(const QString &testID, const qxlink::ReceivedRecord &recor
 void Station::onResultStored(const QString &testID, const storage::ResultValues &row, const QString &picturePath)
 {
     ++global::batchIndex;
+    // The result in focus is the one stored (its TestID may have moved on
+    // to a free second), not the receive time the link gave it.
+    global::currentTestID = testID;
     m_link->clearPersonText();
     emit resultStored(testID, row, picturePath);
     emit resultGoesOut(testID, true);
