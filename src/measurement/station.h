@@ -63,7 +63,7 @@ public:
 
     // The window that shows the station (null: none). It is told what the
     // session tells a window, after the station has done its own part.
-    void setWindow(qxlink::LinkWindow *window) { m_window = window; }
+    void attachWindow(qxlink::LinkWindow *window) { m_window = window; }
 
     // The link, remote database and upload settings of the program's
     // settings file ([link], [remotedb], [upload]).

@@ -266,7 +266,7 @@ MainWindow::~MainWindow()
 {
     // The station (and its remote database, whose thread ends first) may
     // outlive the window: it shows nothing from now on.
-    m_station->setWindow(nullptr);
+    m_station->attachWindow(nullptr);
     // Not parented to the window: they would outlive it otherwise.
     delete sexValueCombo;
     delete heightValueEdit;

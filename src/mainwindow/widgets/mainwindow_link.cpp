@@ -275,7 +275,7 @@ void MainWindow::releasePanelAfterTest()
 void MainWindow::connectFlow()
 {
     m_linkView.reset(new LinkView(this));
-    m_station->setWindow(m_linkView.get());
+    m_station->attachWindow(m_linkView.get());
     measurement::MeasurementFlow &flow = m_station->flow();
     connect(&flow, &measurement::MeasurementFlow::recordEvaluated, this, &MainWindow::testDataHandedOver);
     // The station has counted the stored result; it goes out after the
