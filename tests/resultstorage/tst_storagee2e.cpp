@@ -95,19 +95,28 @@ void TestStorageE2e::connectWindow(MainWindow &w, FakeInstrument &fake, bool ser
     e2ekit::connectWindow(w, fake, serial, m_case.pictures());
 }
 
-void TestStorageE2e::stationMainRoad_data()
+// Every case of the main road, or (`oneOfEachPath`) one case of each path.
+static void roadTable(bool oneOfEachPath)
 {
     QTest::addColumn<bool>("serial");
     QTest::addColumn<int>("scenario");
     QTest::addColumn<QString>("golden");
     QTest::addColumn<int>("rows");
     const int pc = int(Scenario::PcTest), instrument = int(Scenario::InstrumentTest), batch = int(Scenario::Batch);
-    QTest::newRow("serial, PC-controlled") << true << pc << "serial" << 1;
+    if (!oneOfEachPath)
+        QTest::newRow("serial, PC-controlled") << true << pc << "serial" << 1;
     QTest::newRow("tcp, PC-controlled") << false << pc << "tcp" << 1;
     QTest::newRow("serial, started on the instrument") << true << instrument << "serial" << 1;
-    QTest::newRow("tcp, started on the instrument") << false << instrument << "tcp" << 1;
-    QTest::newRow("serial, batch of 3") << true << batch << "serial" << 3;
+    if (!oneOfEachPath) {
+        QTest::newRow("tcp, started on the instrument") << false << instrument << "tcp" << 1;
+        QTest::newRow("serial, batch of 3") << true << batch << "serial" << 3;
+    }
     QTest::newRow("tcp, batch of 3") << false << batch << "tcp" << 3;
+}
+
+void TestStorageE2e::stationMainRoad_data()
+{
+    roadTable(false);
 }
 
 Row TestStorageE2e::expectedRow(bool serial, int scenario, const QString &golden)
@@ -228,14 +237,7 @@ void TestStorageE2e::stationMainRoad()
 void TestStorageE2e::mainRoad_data()
 {
     // One case of each path: the window follows the station (above).
-    QTest::addColumn<bool>("serial");
-    QTest::addColumn<int>("scenario");
-    QTest::addColumn<QString>("golden");
-    QTest::addColumn<int>("rows");
-    const int pc = int(Scenario::PcTest), instrument = int(Scenario::InstrumentTest), batch = int(Scenario::Batch);
-    QTest::newRow("tcp, PC-controlled") << false << pc << "tcp" << 1;
-    QTest::newRow("serial, started on the instrument") << true << instrument << "serial" << 1;
-    QTest::newRow("tcp, batch of 3") << false << batch << "tcp" << 3;
+    roadTable(true);
 }
 
 void TestStorageE2e::mainRoad()
