@@ -264,9 +264,13 @@ void MainWindow::showDestinationOutcomes()
 
 MainWindow::~MainWindow()
 {
-    // The station (and its remote database, whose thread ends first) may
-    // outlive the window: it shows nothing from now on.
+    // A station given to the window outlives it and shows nothing from now
+    // on; one of the window's own goes first (its remote database's thread
+    // ends, a request under way is waited for).
     m_station->attachWindow(nullptr);
+    if (m_station->parent() == this)
+        delete m_station;
+    m_station = nullptr;
     // Not parented to the window: they would outlive it otherwise.
     delete sexValueCombo;
     delete heightValueEdit;
