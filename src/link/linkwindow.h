@@ -53,13 +53,14 @@ public:
     virtual void stopPCctrl() = 0;
     // Builds the TCP person text of the person locked for the test.
     virtual QString netPersonText() = 0;
-    // A complete result has arrived: evaluate and store it. `testID` is the
-    // receive time "yyyyMMddhhmmss" (also in global::currentTestID).
+    // A complete result has arrived: evaluate and store it (the measurement
+    // station does; a window that shows the station hears of it afterwards).
+    // `testID` is the receive time "yyyyMMddhhmmss" (also in
+    // global::currentTestID). What is stored and where it goes from there is
+    // announced by the measurement flow.
     virtual void saveTestData(const QString &testID, const ReceivedRecord &record) = 0;
     // Shows the result in focus.
     virtual void displayData() = 0;
-    // The automatic upload of the result just stored.
-    virtual void uploadData2() = 0;
     // The window's tidChanged(int) signal.
     virtual void tidChanged(int batchIndex) = 0;
     // A record of a batch transfer arrived incomplete and was not handed

@@ -656,7 +656,6 @@ void SerialProtocol::storeRecord()
     m_saveSwitch = 0;
     m_recordParts = 0;
     window.displayData();
-    window.uploadData2();
 }
 
 void SerialProtocol::addRecordTexts(ReceivedRecord &record) const

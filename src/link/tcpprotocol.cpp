@@ -715,10 +715,8 @@ void TcpProtocol::answerImpedance(const NetReply &reply)
         m_stopAfterRecord = false;
         m_command = QLatin1String(netStopBatch);
     }
-    if (stored) {
+    if (stored)
         m_host.window().displayData();
-        m_host.window().uploadData2();
-    }
 }
 
 // "STATUS#n" outside a batch; -1 for a status that cannot be read.

@@ -63,6 +63,9 @@ struct PaintInputs
 // The part of the paint inputs the loader reads.
 LoadInputs loadInputsOf(const PaintInputs &in);
 
+// The shared values as the settings in force give them.
+PaintInputs inputsFromGlobals();
+
 struct PaintOutcome
 {
     QString sheetTag;      // the sheet type drawn

@@ -1,5 +1,7 @@
 #include "reportrender.h"
 
+#include "clock.h"
+#include "global.h"
 #include "reportpainter.h"
 
 #include <QPainter>
@@ -40,6 +42,36 @@ RenderedReport renderReport(const RenderRequest &request)
     out.person = paint.loadedPerson;
     out.sheetTag = paint.sheetTag;
     return out;
+}
+
+RenderRequest settingsRequest()
+{
+    RenderRequest request;
+    request.sheet = global::presetSheet;
+    request.language = global::language;
+    request.measure = global::measure;
+    request.junrenSheet = global::junrenSheet;
+    request.ageMode = global::ageMode;
+    request.fontSize = global::fontSize;
+    request.dpiVal = global::dpiVal > 0 ? global::dpiVal : 1.0;
+    request.today = Clock::instance().today();
+    return request;
+}
+
+RenderRequest requestFromGlobals(const QString &sheet)
+{
+    RenderRequest request = settingsRequest();
+    request.testID = global::currentTestID;
+    request.person = global::currentPerson;
+    request.personAge = global::personAge;
+    if (!sheet.isEmpty())
+        request.sheet = sheet;
+    return request;
+}
+
+PaintInputs inputsFromGlobals()
+{
+    return paintInputs(requestFromGlobals());
 }
 
 } // namespace report

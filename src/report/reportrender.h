@@ -40,4 +40,12 @@ RenderedReport renderReport(const RenderRequest &request);
 struct PaintInputs;
 PaintInputs paintInputs(const RenderRequest &request);
 
+// The report as the settings in force draw it: sheet, language, units, age
+// rule, font size and scale (1 where none is set), today; no result.
+RenderRequest settingsRequest();
+
+// settingsRequest() for the result and person in focus; `sheet` empty: the
+// sheet chosen in the settings.
+RenderRequest requestFromGlobals(const QString &sheet = QString());
+
 } // namespace report

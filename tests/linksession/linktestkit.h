@@ -38,7 +38,6 @@ public:
     QString personText = QStringLiteral("#123#tester#1#45#170.0#0#0");
     QList<QPair<QString, qxlink::ReceivedRecord>> handOvers;
     int displays = 0;
-    int uploads = 0;
     QList<int> tids;
     // The poll timer of the window (started by startPolling).
     QTimer timer;
@@ -88,7 +87,6 @@ public:
         handOvers.append({testID, record});
     }
     void displayData() override { ++displays; }
-    void uploadData2() override { ++uploads; }
     void tidChanged(int batchIndex) override { tids << batchIndex; }
     QStringList interruptions;
     void batchInterrupted(const QString &reason) override { interruptions << reason; }

@@ -237,7 +237,6 @@ void TestLinkE2e::instrumentTest()
         compareRecord(handOver.second, want);
         QCOMPARE(handOver.first.size(), 14);
     }
-    QCOMPARE(rig.window.uploads, rig.window.handOvers.size());
     QCOMPARE(rig.window.displays, rig.window.handOvers.size());
     QVERIFY(rig.window.warnings.isEmpty());
 }

@@ -442,7 +442,6 @@ void TestLinkSession::serialRecordAssembly()
     QCOMPARE(f.window.handOvers.size(), handed);
     QCOMPARE(f.window.stops, stops);
     QCOMPARE(f.window.displays, handed);
-    QCOMPARE(f.window.uploads, handed);
     if (handed) {
         const auto &h = f.window.handOvers.first();
         QCOMPARE(h.first, QStringLiteral("20250314102030"));
@@ -735,7 +734,6 @@ void TestLinkSession::netRecord_data()
     QTest::addColumn<QString>("batch");
     QTest::addColumn<QStringList>("sent");
     QTest::addColumn<int>("handed");
-    QTest::addColumn<int>("uploads");
 
     // Texts just long enough for what the evaluation reads.
     QByteArray data = "MYDATA#12#0#1#1985-06-15#";
@@ -745,24 +743,24 @@ void TestLinkSession::netRecord_data()
     for (int i = 0; i < 32; ++i)
         imp += QByteArray::number(i) + '#';
     QTest::newRow("instrument's own test") << QList<QByteArray>{data, imp} << "OFF" << "OFF"
-                                           << QStringList{"ETDZKD", "STATUS"} << 1 << 1;
+                                           << QStringList{"ETDZKD", "STATUS"} << 1;
     QTest::newRow("PC-controlled test") << QList<QByteArray>{data, imp} << "ON" << "OFF"
-                                        << QStringList{"ETDZKD", "CANCEL"} << 1 << 1;
-    QTest::newRow("batch record: stored, not uploaded") << QList<QByteArray>{data, imp} << "OFF" << "ON"
-                                                        << QStringList{"ETDZKD", "BTDATA"} << 1 << 0;
+                                        << QStringList{"ETDZKD", "CANCEL"} << 1;
+    QTest::newRow("batch record: stored") << QList<QByteArray>{data, imp} << "OFF" << "ON"
+                                          << QStringList{"ETDZKD", "BTDATA"} << 1;
     QTest::newRow("impedances alone are no result") << QList<QByteArray>{imp} << "OFF" << "OFF"
-                                                    << QStringList{"STATUS"} << 0 << 0;
+                                                    << QStringList{"STATUS"} << 0;
     QByteArray shortData = "MYDATA#12#0#1#1985-06-15#";
     for (int i = 4; i < 20; ++i)
         shortData += QByteArray::number(i) + '#';
     // What the record holds goes to the evaluation, which stores what it
     // can read or tells the operator why not.
     QTest::newRow("a short result is handed on") << QList<QByteArray>{shortData, imp} << "OFF" << "OFF"
-                                                 << QStringList{"ETDZKD", "STATUS"} << 1 << 1;
+                                                 << QStringList{"ETDZKD", "STATUS"} << 1;
     QTest::newRow("short impedances are handed on") << QList<QByteArray>{data, "MYDZKD#0#1#2#3#4#5#"} << "OFF"
-                                                    << "OFF" << QStringList{"ETDZKD", "STATUS"} << 1 << 1;
+                                                    << "OFF" << QStringList{"ETDZKD", "STATUS"} << 1;
     QTest::newRow("a record is never a repeat") << QList<QByteArray>{data, imp, data, imp} << "OFF" << "OFF"
-                                                << QStringList{"ETDZKD", "STATUS", "ETDZKD", "STATUS"} << 2 << 2;
+                                                << QStringList{"ETDZKD", "STATUS", "ETDZKD", "STATUS"} << 2;
 }
 
 void TestLinkSession::netRecord()
@@ -772,7 +770,6 @@ void TestLinkSession::netRecord()
     QFETCH(QString, batch);
     QFETCH(QStringList, sent);
     QFETCH(int, handed);
-    QFETCH(int, uploads);
 
     FixedClock clock(kNow);
     Clock::setInstance(&clock);
@@ -785,7 +782,6 @@ void TestLinkSession::netRecord()
 
     QCOMPARE(commands, sent);
     QCOMPARE(f.window.handOvers.size(), handed);
-    QCOMPARE(f.window.uploads, uploads);
     QCOMPARE(f.window.displays, handed);
     if (handed) {
         const auto &h = f.window.handOvers.first();

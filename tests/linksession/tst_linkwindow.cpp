@@ -19,6 +19,7 @@
 #include "linksession.h"
 #include "mainwindow.h"
 #include "recordingnotifier.h"
+#include "station.h"
 #include "testenv.h"
 
 #include <QDir>
@@ -129,7 +130,7 @@ void TestLinkWindow::connectedWindow()
         const QString standby = kStandby;
         QVERIFY(w.linkSession().linkOpen());
         QCOMPARE(global::timerState, QStringLiteral("1"));
-        QCOMPARE(w.pollTimer->interval(), serial ? 250 : 500);
+        QCOMPARE(w.station().pollIntervalMs(), serial ? 250 : 500);
 
         const QString shots = qEnvironmentVariable("QX_SHOT_DIR");
         if (!shots.isEmpty())
@@ -154,7 +155,7 @@ void TestLinkWindow::connectedWindow()
         QCOMPARE(w.bcaStateEdit->text(), QStringLiteral("已断开,停止接收仪器信号"));
         QVERIFY(showsPixmap(w.stateIconLabel, w.errorPixmap));
         QCOMPARE(global::timerState, QStringLiteral("0"));
-        QVERIFY(!w.pollTimer->isActive());
+        QVERIFY(!w.station().isPolling());
         QVERIFY(!w.linkSession().linkOpen());
         QVERIFY(waitUntil([] { return global::tcpClient().state() == QAbstractSocket::UnconnectedState; }, kConnectMs));
         QVERIFY(notifier->messages.isEmpty());

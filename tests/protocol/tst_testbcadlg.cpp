@@ -19,6 +19,7 @@
 #include "serialframes.h"
 #include "testbcadlg.h"
 #include "testenv.h"
+#include "station.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -527,7 +528,7 @@ void TestTestBcaDlg::windowGetsLinkBack()
         QCOMPARE(timerStateInside, QStringLiteral("0"));
         QVERIFY2(infosInside.contains(answer), qPrintable(infosInside.join(QLatin1Char('|'))));
         QCOMPARE(global::timerState, QStringLiteral("1"));
-        QVERIFY(w.pollTimer->isActive());
+        QVERIFY(w.station().isPolling());
         QVERIFY2(waitUntil([&] { return w.bcaStateEdit->text() == standby; }, kWaitMs),
                  qPrintable(w.bcaStateEdit->text()));
 

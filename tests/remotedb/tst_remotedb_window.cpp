@@ -10,6 +10,7 @@
 #include "remotetables.h"
 #include "secretstore.h"
 #include "testenv.h"
+#include "station.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -145,7 +146,7 @@ void TestRemoteDbWindow::buttonShowsTheStateInTheUiLanguage()
     global::DBmode = mode; // as the settings dialog sets it, at once
     if (!password.isEmpty())
         global::DBpassword = password;
-    QSignalSpy done(w.remoteDatabase, &remotedb::RemoteDatabase::connectFinished);
+    QSignalSpy done(&w.station().remoteDatabase(), &remotedb::RemoteDatabase::connectFinished);
     w.remoteDBButton->click();
     QVERIFY(done.wait(15000));
     QCOMPARE(w.remoteStateEdit->text(), shown);
@@ -166,7 +167,7 @@ void TestRemoteDbWindow::storedResultsAreWrittenBackByMode()
     QFETCH(int, rows);
     storeSettings(mode);
     MainWindow w;
-    QSignalSpy connected(w.remoteDatabase, &remotedb::RemoteDatabase::connectFinished);
+    QSignalSpy connected(&w.station().remoteDatabase(), &remotedb::RemoteDatabase::connectFinished);
     QVERIFY(connected.wait(15000));
     QCOMPARE(w.remoteStateEdit->text(), QStringLiteral("连接远程数据库成功"));
 
@@ -176,11 +177,11 @@ void TestRemoteDbWindow::storedResultsAreWrittenBackByMode()
     row.UID = QStringLiteral("P7");
     row.Name = QStringLiteral("Zé");
     row.Weight = 61.5;
-    QSignalSpy written(w.remoteDatabase, &remotedb::RemoteDatabase::writeFinished);
+    QSignalSpy written(&w.station().remoteDatabase(), &remotedb::RemoteDatabase::writeFinished);
     emit w.measurementFlow().resultStored(testID, row, QDir(m_dir->path()).filePath(QStringLiteral("P7_x.jpg")));
     // Requests run in order: once the lookup is answered, a write-back would have run.
-    QSignalSpy looked(w.remoteDatabase, &remotedb::RemoteDatabase::personLookedUp);
-    w.remoteDatabase->lookupPerson(QStringLiteral("R100"), global::language);
+    QSignalSpy looked(&w.station().remoteDatabase(), &remotedb::RemoteDatabase::personLookedUp);
+    w.station().remoteDatabase().lookupPerson(QStringLiteral("R100"), global::language);
     QVERIFY(looked.wait(15000));
     QCOMPARE(written.size(), rows);
     QCOMPARE(remoteRows(testID), rows);

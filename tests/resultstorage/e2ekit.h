@@ -1,18 +1,12 @@
 #pragma once
 
 // What the end-to-end tests of the main window against the fake instrument
-// share beyond the rows (goldenrows.h): the fixture person in the panel and
-// connecting the window.
+// share beyond the station's pieces (stationkit.h): the fixture person in
+// the panel, connecting the window, the operator's messages recorded.
 
-#include "clock.h"
-#include "eventwait.h"
-#include "fakeinstrument.h"
-#include "goldenrows.h"
-#include "global.h"
-#include "linksession.h"
 #include "mainwindow.h"
 #include "recordingnotifier.h"
-#include "testenv.h"
+#include "stationkit.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -50,72 +44,33 @@ inline void connectWindow(MainWindow &w, FakeInstrument &fake, bool serial, cons
 {
     linkpace::apply(w.linkSession());
     QString path;
-    if (serial) {
-        path = fake.startSerial();
-        QVERIFY(!path.isEmpty());
-        global::deviceIP = QStringLiteral("127.0.0.1");
-    } else {
-        QVERIFY2(linkpace::listenAsInstrument(fake), qPrintable(fake.errorString()));
-    }
-    global::backupAddress = pictureDir;
-    global::ImageMode = QStringLiteral("ID+time");
-    global::commMode = serial ? QStringLiteral("serial") : QStringLiteral("net");
-    global::portName = path;
-    global::commautoMode = QStringLiteral("auto");
+    startFakeLink(fake, serial, &path);
+    if (QTest::currentTestFailed())
+        return;
+    setLinkSettings(serial, path, pictureDir);
     w.connectButton->click();
-    const QString standby = QStringLiteral("体成分仪正常待机,型号:BCA-K1");
-    QVERIFY2(waitUntil([&] { return w.bcaStateEdit->text() == standby; }, kConnectMs),
+    QVERIFY2(waitUntil([&] { return w.bcaStateEdit->text() == kStandby; }, kConnectMs),
              qPrintable(w.bcaStateEdit->text()));
 }
 
-// The fake has written the person frame of a record (85), alone or in one
-// write with the reply before it (a merged write).
-inline bool personFrameWritten(const FakeInstrument &fake)
-{
-    for (const QString &line : fake.writes()) {
-        if (line.contains(QLatin1String(" TX aa bb 85 21 ")) || line.contains(QLatin1String(" cc dd aa bb 85 21 ")))
-            return true;
-    }
-    return false;
-}
-
-// What every end-to-end case starts from: a working folder of its own with
-// the default database, the fixture person registered, a folder for the
-// report pictures, the operator's messages recorded and the PC clock at
-// kPcTime (running only while a person is on the fake it follows). start()
-// in the test's init(), stop() in its cleanup().
-class CaseSetting
+// The station's case (StationCase) with the operator's messages recorded.
+class CaseSetting : public StationCase
 {
 public:
     void start()
     {
-        m_dir = std::make_unique<TempWorkDir>();
-        QVERIFY(m_dir->isValid());
-        global::resetToDefaults();
-        QVERIFY(openFreshDefaultDatabase());
-        registerFixturePerson();
-        QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("pictures")));
+        StationCase::start();
         m_notifier = std::make_unique<RecordingNotifier>();
-        m_clock = std::make_unique<linkpace::InstrumentClock>(kPcTime);
-        Clock::setInstance(m_clock.get());
     }
     void stop()
     {
-        Clock::setInstance(nullptr);
-        m_clock.reset();
         m_notifier.reset();
-        closeDefaultDatabase();
-        m_dir.reset();
+        StationCase::stop();
     }
-    QString pictures() const { return m_dir->filePath(QStringLiteral("pictures")); }
     RecordingNotifier &notifier() { return *m_notifier; }
-    // The PC clock runs while a person is on `fake` (linkpace::InstrumentClock).
-    void follow(const FakeInstrument &fake) { m_clock->follow(fake); }
 
 private:
-    std::unique_ptr<TempWorkDir> m_dir;
     std::unique_ptr<RecordingNotifier> m_notifier;
-    std::unique_ptr<linkpace::InstrumentClock> m_clock;
 };
 
 // A BCA-K1 at the tests' pace, the fixture clock and `stored` records, and
@@ -123,10 +78,7 @@ private:
 inline void startFakeAndWindow(FakeInstrument &fake, MainWindow &w, bool serial, const QString &pictureDir,
                                int stored = 3)
 {
-    fake.setModel(QStringLiteral("BCA-K1"));
-    fake.setTimings(linkpace::fakeTimings());
-    fake.setClock([] { return kInstrumentTime; });
-    fake.setStoredRecordCount(stored);
+    setUpFake(fake, stored);
     connectWindow(w, fake, serial, pictureDir);
     if (QTest::currentTestFailed())
         return;

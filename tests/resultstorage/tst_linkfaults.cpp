@@ -9,22 +9,16 @@
 // rows in golden/; the batch records are told apart by their test dates,
 // one day apart, so a record stored twice or missed shows. An instrument
 // that stops answering for good ends the test or batch with a message.
+//
+// All of it runs against the measurement station without a window; the
+// window follows the station on each path in the storage end-to-end test.
 
-#include "e2ekit.h"
+#include "stationkit.h"
 
-#include "batchdlg.h"
-#include "clock.h"
-#include "recordingnotifier.h"
-#include "testenv.h"
-
-#include <QAction>
 #include <QDir>
-#include <QLabel>
-#include <QRadioButton>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTcpSocket>
-#include <QTimer>
 
 using namespace e2ekit;
 
@@ -44,18 +38,6 @@ const char *scenarioName(Scenario s)
     case Scenario::Batch: return "batch of 10";
     }
     return "";
-}
-
-// Texts of the operator's messages that say something was lost or broken off.
-QStringList lossMessages(const RecordingNotifier &notifier)
-{
-    QStringList lost;
-    for (const QString &text : notifier.texts()) {
-        if (text.contains(QStringLiteral("没有应答")) || text.contains(QStringLiteral("未保存"))
-            || text.contains(QStringLiteral("中断")) || text.contains(QStringLiteral("已断开")))
-            lost << text;
-    }
-    return lost;
 }
 
 } // namespace
@@ -81,9 +63,7 @@ private:
     void runFault(bool serial);
     void silentTable();
     void runSilent(bool serial);
-    QString runBatch(MainWindow &w, FakeInstrument &fake, bool serial, bool expectBreak, int *storedAtBreak);
-
-    CaseSetting m_case;
+    StationCase m_case;
 };
 
 void TestLinkFaults::init()
@@ -139,43 +119,6 @@ void TestLinkFaults::faultTable(bool serial)
     }
 }
 
-// Runs the batch dialog: all records, start, and wait for the end. When the
-// connection breaks (TCP), the dialog shows the break; once the link is back
-// the operator starts again. Returns the dialog's last state and count.
-QString TestLinkFaults::runBatch(MainWindow &w, FakeInstrument &fake, bool serial, bool expectBreak,
-                                 int *storedAtBreak)
-{
-    QString endText;
-    QMetaObject::Connection opened = connect(&w, &MainWindow::dialogOpened, this, [&](QDialog *dialog) {
-        auto *batch = qobject_cast<batchdlg *>(dialog);
-        if (!batch)
-            return;
-        QTimer::singleShot(0, batch, [&, batch] {
-            if (serial)
-                waitUntil([&] { return personFrameWritten(fake); }, kConnectMs);
-            batch->allButton->setChecked(true);
-            batch->allButtomFunction();
-            batch->startButton->click();
-            const QString done = QStringLiteral("数据接收完毕"), broken = QStringLiteral("传输中断");
-            waitUntil([&] { return batch->stateValue->text() == done || batch->stateValue->text() == broken; },
-                      kBatchMs);
-            if (expectBreak && batch->stateValue->text() == broken) {
-                *storedAtBreak = batch->collectedValue->text().toInt();
-                // The operator waits for the link and starts again.
-                waitUntil([&] { return global::tcpClient().state() == QAbstractSocket::ConnectedState; }, kConnectMs);
-                batch->startButton->click();
-                waitUntil([&] { return batch->stateValue->text() == done || batch->stateValue->text() == broken; },
-                          kBatchMs);
-            }
-            endText = batch->stateValue->text() + QLatin1Char('/') + batch->countValue->text();
-            batch->close();
-        });
-    });
-    w.batchAction->trigger();
-    disconnect(opened);
-    return endText;
-}
-
 void TestLinkFaults::runFault(bool serial)
 {
     QFETCH(int, scenario);
@@ -194,16 +137,19 @@ void TestLinkFaults::runFault(bool serial)
     }
 
     FakeInstrument fake;
-    MainWindow w;
+    measurement::Station station;
+    StationWatch watch;
+    watch.watch(station);
     m_case.follow(fake);
-    startFakeAndWindow(fake, w, serial, m_case.pictures(), kBatchRecords);
+    setUpFake(fake, kBatchRecords);
+    connectStation(station, watch, fake, serial, m_case.pictures());
     if (QTest::currentTestFailed())
         return;
-    QSignalSpy stored(&w, &MainWindow::testDataStored);
+    QSignalSpy stored(&station, &measurement::Station::resultStored);
     // A batch loses its connection in the middle: after the fourth record.
     const bool cutBatch = batch && F(fault) == F::DisconnectMidRecord;
     if (cutBatch) {
-        connect(&w, &MainWindow::testDataStored, &fake, [&] {
+        connect(&station, &measurement::Station::resultStored, &fake, [&] {
             if (stored.size() == 4)
                 fake.addFault(F(fault), command, times);
         });
@@ -216,31 +162,31 @@ void TestLinkFaults::runFault(bool serial)
     int rows = 1;
     if (s == Scenario::PcTest) {
         fake.startScenario(FakeInstrument::Scenario::PcControlledTest);
-        w.startTestButton->click();
-        QCOMPARE(w.newFlag, 2);
-        QVERIFY2(waitUntil([&] { return !stored.isEmpty(); }, kResultMs), qPrintable(w.bcaStateEdit->text()));
-        QVERIFY(waitUntil([&] { return !fake.underPcControl() && w.newFlag == 0; }, kConnectMs));
-        QVERIFY(!w.linkSession().pcControl());
-        QVERIFY(!w.nameEdit->isReadOnly());
+        station.startPcControl(fixturePcPerson());
+        QVERIFY(station.pcTestRunning());
+        QVERIFY2(waitUntil([&] { return !stored.isEmpty(); }, kResultMs), qPrintable(watch.state));
+        QVERIFY(waitUntil([&] { return !fake.underPcControl() && !station.pcTestRunning(); }, kConnectMs));
+        QVERIFY(!station.link().pcControl());
     } else if (s == Scenario::InstrumentTest) {
         fake.startScenario(FakeInstrument::Scenario::InstrumentTest);
-        QVERIFY2(waitUntil([&] { return !stored.isEmpty(); }, kResultMs), qPrintable(w.bcaStateEdit->text()));
+        QVERIFY2(waitUntil([&] { return !stored.isEmpty(); }, kResultMs), qPrintable(watch.state));
     } else {
         rows = kBatchRecords;
         fake.startScenario(FakeInstrument::Scenario::Batch);
         if (serial)
             QVERIFY(waitUntil([&] { return fake.serialStatus() == 0x0A; }, kConnectMs));
         int storedAtBreak = -1;
-        const QString endText = runBatch(w, fake, serial, expectBreak, &storedAtBreak);
-        QCOMPARE(endText, QStringLiteral("数据接收完毕/%1").arg(kBatchRecords));
+        const BatchEnd end = runStationBatch(station, fake, kBatchMs, expectBreak, &storedAtBreak);
+        QVERIFY(end.done);
+        QCOMPARE(end.handled, kBatchRecords);
         if (expectBreak) {
             // The operator was told how many were stored before the break;
             // the second transfer skipped those as already stored.
             QCOMPARE(storedAtBreak, 4);
-            const QStringList lost = lossMessages(m_case.notifier());
+            const QStringList lost = watch.losses();
             QCOMPARE(lost.size(), 1);
             QVERIFY2(lost.first().contains(QStringLiteral("与仪器的连接已断开")), qPrintable(lost.first()));
-            QVERIFY2(lost.first().contains(QStringLiteral("已保存 %1 条").arg(storedAtBreak)), qPrintable(lost.first()));
+            QVERIFY2(lost.first().endsWith(QStringLiteral("|%1").arg(storedAtBreak)), qPrintable(lost.first()));
         }
     }
     // Late or repeated answers get their chance, and nothing more is stored:
@@ -250,10 +196,10 @@ void TestLinkFaults::runFault(bool serial)
     // handled.
     QSignalSpy later(&fake, &FakeInstrument::commandReceived);
     QVERIFY2(waitUntil([&] { return later.size() >= 4 && fake.repliesWritten(); }, kConnectMs),
-             qPrintable(w.bcaStateEdit->text()));
+             qPrintable(watch.state));
 
     if (!expectBreak)
-        QVERIFY2(lossMessages(m_case.notifier()).isEmpty(), qPrintable(lossMessages(m_case.notifier()).join(QLatin1Char('|'))));
+        QVERIFY2(watch.losses().isEmpty(), qPrintable(watch.losses().join(QLatin1Char('|'))));
     const QList<Row> all = storedRows();
     QCOMPARE(all.size(), rows);
     QSet<QString> dates, ids;
@@ -270,7 +216,7 @@ void TestLinkFaults::runFault(bool serial)
         expectedDates << date.toString(QStringLiteral("yyyy-MM-dd"));
     }
     QCOMPARE(dates, expectedDates);
-    w.disconnectButton->click();
+    station.link().disconnectBCA();
 }
 
 void TestLinkFaults::silentTable()
@@ -289,9 +235,12 @@ void TestLinkFaults::runSilent(bool serial)
     QFETCH(int, scenario);
     const Scenario s = Scenario(scenario);
     FakeInstrument fake;
-    MainWindow w;
+    measurement::Station station;
+    StationWatch watch;
+    watch.watch(station);
     m_case.follow(fake);
-    startFakeAndWindow(fake, w, serial, m_case.pictures(), kBatchRecords);
+    setUpFake(fake, kBatchRecords);
+    connectStation(station, watch, fake, serial, m_case.pictures());
     if (QTest::currentTestFailed())
         return;
     const QString part = serial ? QStringLiteral("08") : QStringLiteral("ETDZKD");
@@ -300,35 +249,32 @@ void TestLinkFaults::runSilent(bool serial)
 
     if (s == Scenario::PcTest) {
         fake.startScenario(FakeInstrument::Scenario::PcControlledTest);
-        w.startTestButton->click();
-        QCOMPARE(w.newFlag, 2);
-        QVERIFY2(waitUntil([&] { return !lossMessages(m_case.notifier()).isEmpty(); }, kResultMs),
-                 qPrintable(w.bcaStateEdit->text()));
-        const QStringList lost = lossMessages(m_case.notifier());
+        station.startPcControl(fixturePcPerson());
+        QVERIFY(station.pcTestRunning());
+        QVERIFY2(waitUntil([&] { return !watch.losses().isEmpty(); }, kResultMs), qPrintable(watch.state));
+        const QStringList lost = watch.losses();
         QCOMPARE(lost.size(), 1);
         QVERIFY2(lost.first().contains(silent) && lost.first().contains(QStringLiteral("未保存")),
                  qPrintable(lost.first()));
-        QVERIFY(!w.linkSession().pcControl());
-        QCOMPARE(w.newFlag, 0);
-        QVERIFY(!w.nameEdit->isReadOnly());
-        QVERIFY(w.bcaStateEdit->text().contains(silent));
+        QVERIFY(!station.link().pcControl());
+        QVERIFY(!station.pcTestRunning());
+        QVERIFY(watch.state.contains(silent));
         // The instrument was told to leave PC control.
         QVERIFY(waitUntil([&] { return !fake.underPcControl(); }, kConnectMs));
     } else {
         fake.startScenario(FakeInstrument::Scenario::Batch);
         if (serial)
             QVERIFY(waitUntil([&] { return fake.serialStatus() == 0x0A; }, kConnectMs));
-        int unused = -1;
-        const QString endText = runBatch(w, fake, serial, false, &unused);
-        QCOMPARE(endText, QStringLiteral("传输中断/0"));
-        const QStringList lost = lossMessages(m_case.notifier());
+        const BatchEnd end = runStationBatch(station, fake, kBatchMs);
+        QVERIFY(end.broken);
+        QCOMPARE(end.handled, 0);
+        const QStringList lost = watch.losses();
         QCOMPARE(lost.size(), 1);
-        QVERIFY2(lost.first().contains(silent) && lost.first().contains(QStringLiteral("已保存 0 条")),
-                 qPrintable(lost.first()));
-        QVERIFY(!w.linkSession().batchRunning());
+        QVERIFY2(lost.first().contains(silent) && lost.first().endsWith(QStringLiteral("|0")), qPrintable(lost.first()));
+        QVERIFY(!station.link().batchRunning());
     }
     QVERIFY(storedRows().isEmpty());
-    w.disconnectButton->click();
+    station.link().disconnectBCA();
 }
 
 QTEST_MAIN(TestLinkFaults)

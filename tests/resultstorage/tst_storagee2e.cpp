@@ -1,7 +1,9 @@
-// The main road end to end: the main window against the fake instrument on a
-// pseudo-terminal and on TCP (127.0.0.1, a free port), a measurement started
-// from the PC, one started on the instrument and a batch of three, each ending
-// as stored Result rows with their report pictures.
+// The main road end to end: the measurement station without a window
+// against the fake instrument on a pseudo-terminal and on TCP (a loopback
+// address of its own), a measurement started from the PC, one started on the
+// instrument and a batch of three, each ending as stored Result rows with
+// their report pictures; and the main window on each of the three paths, to
+// show that it follows the station.
 //
 // Every stored column is compared with the expected rows in golden/, written
 // from the fixture person and the fixture measurement and reviewed by hand
@@ -20,6 +22,7 @@
 #include "recordingnotifier.h"
 #include "resultvalues.h"
 #include "serialmeasurement.h"
+#include "station.h"
 #include "testenv.h"
 
 #include <QAction>
@@ -30,6 +33,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QSqlQuery>
@@ -53,6 +57,8 @@ class TestStorageE2e : public QObject
 private slots:
     void init();
     void cleanup();
+    void stationMainRoad_data();
+    void stationMainRoad();
     void mainRoad_data();
     void mainRoad();
     void faultsStoreWholeRowsOrNothing_data();
@@ -64,6 +70,11 @@ private slots:
 
 private:
     void connectWindow(MainWindow &w, FakeInstrument &fake, bool serial);
+    // The golden row of a case, with the batch's columns for a TCP batch.
+    static Row expectedRow(bool serial, int scenario, const QString &golden);
+    // Every stored row against the expected one, with its date, picture,
+    // name and site; the TestIDs apart, the first at the receive time.
+    static void checkStoredRows(const Row &expected, int scenario, int rows, const QString &siteId);
 
     CaseSetting m_case;
 };
@@ -84,19 +95,149 @@ void TestStorageE2e::connectWindow(MainWindow &w, FakeInstrument &fake, bool ser
     e2ekit::connectWindow(w, fake, serial, m_case.pictures());
 }
 
-void TestStorageE2e::mainRoad_data()
+// Every case of the main road, or (`oneOfEachPath`) one case of each path.
+static void roadTable(bool oneOfEachPath)
 {
     QTest::addColumn<bool>("serial");
     QTest::addColumn<int>("scenario");
     QTest::addColumn<QString>("golden");
     QTest::addColumn<int>("rows");
     const int pc = int(Scenario::PcTest), instrument = int(Scenario::InstrumentTest), batch = int(Scenario::Batch);
-    QTest::newRow("serial, PC-controlled") << true << pc << "serial" << 1;
+    if (!oneOfEachPath)
+        QTest::newRow("serial, PC-controlled") << true << pc << "serial" << 1;
     QTest::newRow("tcp, PC-controlled") << false << pc << "tcp" << 1;
     QTest::newRow("serial, started on the instrument") << true << instrument << "serial" << 1;
-    QTest::newRow("tcp, started on the instrument") << false << instrument << "tcp" << 1;
-    QTest::newRow("serial, batch of 3") << true << batch << "serial" << 3;
+    if (!oneOfEachPath) {
+        QTest::newRow("tcp, started on the instrument") << false << instrument << "tcp" << 1;
+        QTest::newRow("serial, batch of 3") << true << batch << "serial" << 3;
+    }
     QTest::newRow("tcp, batch of 3") << false << batch << "tcp" << 3;
+}
+
+void TestStorageE2e::stationMainRoad_data()
+{
+    roadTable(false);
+}
+
+Row TestStorageE2e::expectedRow(bool serial, int scenario, const QString &golden)
+{
+    Row expected = readGolden(golden);
+    if (expected.isEmpty())
+        qWarning() << "golden row missing:" << golden;
+    if (scenario == int(Scenario::Batch) && !serial) {
+        const Row batch = readGolden(QStringLiteral("batch"));
+        if (batch.isEmpty())
+            qWarning() << "golden row missing: batch";
+        for (auto it = batch.begin(); it != batch.end(); ++it)
+            expected.insert(it.key(), it.value());
+    }
+    return expected;
+}
+
+void TestStorageE2e::checkStoredRows(const Row &expected, int scenario, int rows, const QString &siteId)
+{
+    const QList<Row> all = storedRows();
+    QCOMPARE(all.size(), rows);
+    QSet<QString> ids;
+    for (int i = 0; i < all.size(); ++i) {
+        const Row &row = all.at(i);
+        const QString mismatch = rowMismatch(expected, row);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+        ids << row.value(QStringLiteral("TestID"));
+        // The record's own test date: the batch records lie a day apart.
+        const QDate date = scenario == int(Scenario::Batch) ? kInstrumentTime.date().addDays(i - (rows - 1))
+                                                            : kInstrumentTime.date();
+        QCOMPARE(row.value(QStringLiteral("TestDate")), date.toString(QStringLiteral("yyyy-MM-dd")));
+        // The picture is named from the row's own number and TestID.
+        const QString picture = QDir(global::backupAddress)
+                                    .filePath(QStringLiteral("12_") + row.value(QStringLiteral("TestID")) +
+                                              QStringLiteral(".jpg"));
+        QCOMPARE(row.value(QStringLiteral("backupAddress")), picture);
+        QVERIFY2(QFile::exists(picture), qPrintable(picture));
+        // A PC-controlled test carries the name of the panel; the
+        // instrument's own records have none.
+        QCOMPARE(row.value(QStringLiteral("Name")),
+                 scenario == int(Scenario::PcTest) ? QStringLiteral("张伟") : QStringLiteral("*"));
+        QCOMPARE(row.value(QStringLiteral("UUID")), siteId);
+    }
+    // Three results in the same second: each under a TestID of its own, the
+    // first one at the receive time.
+    QCOMPARE(ids.size(), rows);
+    QVERIFY(ids.contains(kPcTime.toString(QStringLiteral("yyyyMMddhhmmss"))));
+    QCOMPARE(global::currentTestID, all.last().value(QStringLiteral("TestID")));
+}
+
+// The station alone, as the window drives it: the person of a PC-controlled
+// test handed over, a batch run as the dialog runs it.
+void TestStorageE2e::stationMainRoad()
+{
+    QFETCH(bool, serial);
+    QFETCH(int, scenario);
+    QFETCH(QString, golden);
+    QFETCH(int, rows);
+    const Row expected = expectedRow(serial, scenario, golden);
+    QVERIFY(!expected.isEmpty());
+
+    FakeInstrument fake;
+    setUpFake(fake, 3);
+    measurement::Station station;
+    const QString site = QStringLiteral("site-of-the-station");
+    station.setSiteId(site);
+    StationWatch watch;
+    watch.watch(station);
+    m_case.follow(fake);
+    connectStation(station, watch, fake, serial, m_case.pictures());
+    if (QTest::currentTestFailed())
+        return;
+    QSignalSpy stored(&station, &measurement::Station::resultStored);
+
+    if (scenario == int(Scenario::PcTest)) {
+        fake.startScenario(FakeInstrument::Scenario::PcControlledTest);
+        station.startPcControl(fixturePcPerson());
+        QVERIFY(station.pcTestRunning());
+        QVERIFY2(waitUntil([&] { return !stored.isEmpty(); }, kResultMs), qPrintable(watch.state));
+        // PC control ends on the PC side and on the instrument.
+        QVERIFY(waitUntil([&] { return !fake.underPcControl(); }, kConnectMs));
+        QVERIFY(!station.link().pcControl());
+        // The person goes out once per test; nothing was refused on the way.
+        if (!serial) {
+            int informs = 0;
+            for (const QString &command : fake.receivedCommands())
+                informs += command.startsWith(QLatin1String("INFORM")) ? 1 : 0;
+            QCOMPARE(informs, 1);
+        }
+        QVERIFY2(!watch.warnings.join(QLatin1Char('|')).contains(QStringLiteral("重复接收")),
+                 qPrintable(watch.warnings.join(QLatin1Char('|'))));
+    } else if (scenario == int(Scenario::InstrumentTest)) {
+        fake.startScenario(FakeInstrument::Scenario::InstrumentTest);
+        QVERIFY2(waitUntil([&] { return !stored.isEmpty(); }, kResultMs), qPrintable(watch.state));
+    } else {
+        fake.startScenario(FakeInstrument::Scenario::Batch);
+        if (serial) // the operator has queried the records on the instrument
+            QVERIFY(waitUntil([&] { return fake.serialStatus() == 0x0A; }, kConnectMs));
+        const BatchEnd end = runStationBatch(station, fake, kResultMs);
+        QVERIFY(end.done);
+        QCOMPARE(end.stored, 3);
+        if (!serial) {
+            // After the last record the transfer is stopped, no further record asked for.
+            QVERIFY(waitUntil([&] { return fake.receivedCommands().contains(QStringLiteral("STOPBA")); },
+                              kConnectMs));
+            const QStringList commands = fake.receivedCommands();
+            QCOMPARE(commands.count(QStringLiteral("BTDATA")), 3);
+        }
+    }
+
+    QCOMPARE(stored.size(), rows);
+    checkStoredRows(expected, scenario, rows, site);
+    // The test is over: no person is held for it.
+    QVERIFY(!station.pcTestRunning());
+    station.link().disconnectBCA();
+}
+
+void TestStorageE2e::mainRoad_data()
+{
+    // One case of each path: the window follows the station (above).
+    roadTable(true);
 }
 
 void TestStorageE2e::mainRoad()
@@ -105,14 +246,8 @@ void TestStorageE2e::mainRoad()
     QFETCH(int, scenario);
     QFETCH(QString, golden);
     QFETCH(int, rows);
-    Row expected = readGolden(golden);
-    QVERIFY2(!expected.isEmpty(), qPrintable(QStringLiteral("golden row missing: ") + golden));
-    if (scenario == int(Scenario::Batch) && !serial) {
-        const Row batch = readGolden(QStringLiteral("batch"));
-        QVERIFY2(!batch.isEmpty(), "golden row missing: batch");
-        for (auto it = batch.begin(); it != batch.end(); ++it)
-            expected.insert(it.key(), it.value());
-    }
+    const Row expected = expectedRow(serial, scenario, golden);
+    QVERIFY(!expected.isEmpty());
 
     FakeInstrument fake;
     fake.setModel(QStringLiteral("BCA-K1"));
@@ -184,36 +319,8 @@ void TestStorageE2e::mainRoad()
         }
     }
 
-    const QList<Row> all = storedRows();
-    QCOMPARE(all.size(), rows);
     QCOMPARE(stored.size(), rows);
-    QSet<QString> ids;
-    for (int i = 0; i < all.size(); ++i) {
-        const Row &row = all.at(i);
-        const QString mismatch = rowMismatch(expected, row);
-        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
-        ids << row.value(QStringLiteral("TestID"));
-        // The record's own test date: the batch records lie a day apart.
-        const QDate date = scenario == int(Scenario::Batch) ? kInstrumentTime.date().addDays(i - (rows - 1))
-                                                            : kInstrumentTime.date();
-        QCOMPARE(row.value(QStringLiteral("TestDate")), date.toString(QStringLiteral("yyyy-MM-dd")));
-        // The picture is named from the row's own number and TestID.
-        const QString picture = QDir(global::backupAddress)
-                                    .filePath(QStringLiteral("12_") + row.value(QStringLiteral("TestID")) +
-                                              QStringLiteral(".jpg"));
-        QCOMPARE(row.value(QStringLiteral("backupAddress")), picture);
-        QVERIFY2(QFile::exists(picture), qPrintable(picture));
-        // A PC-controlled test carries the name of the panel; the
-        // instrument's own records have none.
-        QCOMPARE(row.value(QStringLiteral("Name")),
-                 scenario == int(Scenario::PcTest) ? QStringLiteral("张伟") : QStringLiteral("*"));
-        QCOMPARE(row.value(QStringLiteral("UUID")), w.unitUUID);
-    }
-    // Three results in the same second: each under a TestID of its own, the
-    // first one at the receive time.
-    QCOMPARE(ids.size(), rows);
-    QVERIFY(ids.contains(kPcTime.toString(QStringLiteral("yyyyMMddhhmmss"))));
-    QCOMPARE(global::currentTestID, all.last().value(QStringLiteral("TestID")));
+    checkStoredRows(expected, scenario, rows, w.unitUUID);
     QCOMPARE(tids.size() >= rows, true);
     // The panel is free again.
     QCOMPARE(w.newFlag, 0);

@@ -15,6 +15,7 @@
 #include "global.h"
 #include "localdatabase.h"
 #include "mainwindow.h"
+#include "station.h"
 #include "measurementflow.h"
 #include "messagelog.h"
 #include "recordingnotifier.h"
@@ -105,7 +106,8 @@ int runBatchChild(const QStringList &args)
         return measurement::writeWholeFile(path, jpeg);
     });
 
-    MainWindow w(&flow);
+    measurement::Station station(&flow);
+    MainWindow w(&station);
     linkpace::apply(w.linkSession());
     global::deviceIP = address;
     global::backupAddress = QDir(dir).filePath(QStringLiteral("pictures"));

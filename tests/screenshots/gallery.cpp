@@ -18,6 +18,7 @@
 #include "tabdlg.h"
 #include "testenv.h"
 #include "windowfit.h"
+#include "station.h"
 
 #include <QAction>
 #include <QApplication>
@@ -267,7 +268,7 @@ bool Stage::show(const QString &name, const Language &language, const std::funct
         {
             // The status line as the connection run leaves it.
             QEventLoop wait;
-            QObject::connect(window.remoteDatabase, &remotedb::RemoteDatabase::connectFinished, &wait, &QEventLoop::quit);
+            QObject::connect(&window.station().remoteDatabase(), &remotedb::RemoteDatabase::connectFinished, &wait, &QEventLoop::quit);
             QTimer::singleShot(10000, &wait, &QEventLoop::quit);
             window.connectRemoteDB();
             wait.exec();

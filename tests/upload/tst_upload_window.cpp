@@ -1,7 +1,8 @@
-// The uploads from the main window: one stored result end to end from the
-// fake instrument (one JSON post, one picture post, the picture on the FTP
-// server and one row in the remote database), and the "上传数据" action on
-// the result in focus.
+// The uploads: one stored result end to end from the fake instrument (one
+// JSON post, one picture post, the picture on the FTP server and one row in
+// the remote database), by the measurement station without a window and by
+// the main window that shows it; and the "上传数据" action on the result in
+// focus.
 #include "destinationoutcomes.h"
 #include "e2ekit.h"
 #include "ftptestserver.h"
@@ -13,6 +14,7 @@
 #include "resulttable.h"
 #include "resultuploads.h"
 #include "secretstore.h"
+#include "station.h"
 
 #include <QAction>
 #include <QLabel>
@@ -33,6 +35,7 @@ private slots:
     void init();
     void cleanup();
 
+    void storedResultIsUploadedOnce_data();
     void storedResultIsUploadedOnce();
     void uploadActionSendsTheResultInFocus();
     void failureStaysInSight_data();
@@ -120,35 +123,71 @@ int TestUploadWindow::remoteRows(const QString &testID)
     return error.isEmpty() ? rows.value(0).value(0).toInt() : -1;
 }
 
+void TestUploadWindow::storedResultIsUploadedOnce_data()
+{
+    QTest::addColumn<bool>("window");
+    QTest::newRow("the station alone") << false;
+    QTest::newRow("the main window") << true;
+}
+
 void TestUploadWindow::storedResultIsUploadedOnce()
 {
+    QFETCH(bool, window);
     storeRemoteSettings();
     FakeInstrument fake;
-    fake.setModel(QStringLiteral("BCA-K1"));
-    fake.setTimings(linkpace::fakeTimings());
-    fake.setClock([] { return kInstrumentTime; });
+    setUpFake(fake, 3);
 
-    MainWindow w;
-    QSignalSpy connected(w.remoteDatabase, &remotedb::RemoteDatabase::connectFinished);
-    w.remoteDBButton->click();
+    std::unique_ptr<MainWindow> w;
+    std::unique_ptr<measurement::Station> alone;
+    if (window) {
+        w = std::make_unique<MainWindow>(); // it reads the stored settings
+    } else {
+        alone = std::make_unique<measurement::Station>();
+        // The settings as start-up reads them into force.
+        global::DBmode = 0;
+        global::DBtype = QStringLiteral("PostgreSQL");
+        global::DBserver = QStringLiteral("%1:%2").arg(m_pg->host()).arg(m_pg->port());
+        global::DBname = m_pg->database();
+        global::DBaccount = m_pg->user();
+        global::DBpassword = m_pg->password();
+    }
+    measurement::Station &station = window ? w->station() : *alone;
+    StationWatch watch;
+    watch.watch(station);
+    QString remoteState;
+    connect(&station.remoteDatabase(), &remotedb::RemoteDatabase::statusChanged, this,
+            [&](const QString &text) { remoteState = text; });
+    connect(&station.uploads(), &upload::ResultUploads::statusChanged, this,
+            [&](const QString &text) { remoteState = text; });
+    QSignalSpy connected(&station.remoteDatabase(), &remotedb::RemoteDatabase::connectFinished);
+    if (window)
+        w->remoteDBButton->click();
+    else
+        station.connectRemoteDatabase();
     QVERIFY(connected.wait(15000));
-    QCOMPARE(w.remoteStateEdit->text(), QStringLiteral("连接远程数据库成功"));
+    QCOMPARE(remoteState, QStringLiteral("连接远程数据库成功"));
+    if (window)
+        QCOMPARE(w->remoteStateEdit->text(), QStringLiteral("连接远程数据库成功"));
     setUploadSettings();
     m_case.follow(fake);
-    e2ekit::connectWindow(w, fake, false, m_case.pictures());
-    if (QTest::currentTestFailed())
-        return;
-    selectFixturePerson(w);
+    if (window) {
+        e2ekit::connectWindow(*w, fake, false, m_case.pictures());
+        if (QTest::currentTestFailed())
+            return;
+        selectFixturePerson(*w);
+    } else {
+        connectStation(station, watch, fake, false, m_case.pictures());
+        if (QTest::currentTestFailed())
+            return;
+    }
 
-    QSignalSpy stored(&w, &MainWindow::testDataStored);
-    QSignalSpy written(w.remoteDatabase, &remotedb::RemoteDatabase::writeFinished);
-    QSignalSpy uploaded(w.resultUploads, &upload::ResultUploads::transferFinished);
+    QSignalSpy stored(&station, &measurement::Station::resultStored);
+    QSignalSpy written(&station.remoteDatabase(), &remotedb::RemoteDatabase::writeFinished);
+    QSignalSpy uploaded(&station.uploads(), &upload::ResultUploads::transferFinished);
     fake.startScenario(FakeInstrument::Scenario::InstrumentTest);
-    QVERIFY2(waitUntil([&] { return !stored.isEmpty(); }, kResultMs), qPrintable(w.bcaStateEdit->text()));
+    QVERIFY2(waitUntil([&] { return !stored.isEmpty(); }, kResultMs), qPrintable(watch.state));
     const QString testID = stored.first().at(0).toString();
-    QVERIFY(stored.first().at(1).toBool());
-    QVERIFY2(waitUntil([&] { return uploaded.size() >= 3 && !written.isEmpty(); }, 20000),
-             qPrintable(w.remoteStateEdit->text()));
+    QVERIFY2(waitUntil([&] { return uploaded.size() >= 3 && !written.isEmpty(); }, 20000), qPrintable(remoteState));
     for (const QList<QVariant> &outcome : uploaded)
         QVERIFY2(outcome.at(2).toBool(), qPrintable(outcome.at(3).toString()));
 
@@ -172,6 +211,8 @@ void TestUploadWindow::storedResultIsUploadedOnce()
     QCOMPARE(readFile(m_ftp->rootPath() + QStringLiteral("/reports/") + picture),
              readFile(QDir(m_case.pictures()).filePath(picture)));
     QCOMPARE(remoteRows(testID), 1);
+    if (window) // the window shows where the result went
+        QVERIFY2(!w->destinationLabel->isHidden(), qPrintable(w->destinationLabel->text()));
     fake.stop();
 }
 
@@ -196,7 +237,7 @@ void TestUploadWindow::uploadActionSendsTheResultInFocus()
     global::backupAddress = m_case.pictures();
     global::doctor = QStringLiteral("now on duty");
 
-    QSignalSpy uploaded(w.resultUploads, &upload::ResultUploads::transferFinished);
+    QSignalSpy uploaded(&w.station().uploads(), &upload::ResultUploads::transferFinished);
     global::currentTestID = QStringLiteral("0");
     w.uploadAction->trigger();
     global::currentTestID = row.TestID;
@@ -245,7 +286,7 @@ void TestUploadWindow::failureStaysInSight()
     MainWindow w;
     QVERIFY(w.destinationLabel->isHidden());
     if (used.contains(QLatin1String("db"))) {
-        QSignalSpy connected(w.remoteDatabase, &remotedb::RemoteDatabase::connectFinished);
+        QSignalSpy connected(&w.station().remoteDatabase(), &remotedb::RemoteDatabase::connectFinished);
         w.remoteDBButton->click();
         QVERIFY(connected.wait(15000));
     }
@@ -315,7 +356,7 @@ void TestUploadWindow::uploadOfATestIDWithoutARowSaysSo()
     MainWindow w;
     setUploadSettings();
     global::currentTestID = QStringLiteral("20261213111111"); // in focus, but never stored
-    QSignalSpy uploaded(w.resultUploads, &upload::ResultUploads::transferFinished);
+    QSignalSpy uploaded(&w.station().uploads(), &upload::ResultUploads::transferFinished);
     w.uploadAction->trigger();
     QCOMPARE(w.remoteStateEdit->text(), QStringLiteral("没有测试编号为20261213111111的结果,不上传"));
     QCOMPARE(uploaded.size(), 0);

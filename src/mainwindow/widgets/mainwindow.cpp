@@ -15,6 +15,7 @@
 #include "global.h"
 #include "mainwindowrules.h"
 #include "measurementflow.h"
+#include "station.h"
 #include "notifier.h"
 #include "resultdlg.h"
 #include "failurereason.h"
@@ -186,9 +187,9 @@ QString birthPartText(const QSpinBox *spin)
 }
 } // namespace
 
-MainWindow::MainWindow(measurement::MeasurementFlow *flow, QWidget *parent)
+MainWindow::MainWindow(measurement::Station *station, QWidget *parent)
     : QMainWindow(parent)
-    , m_flow(flow ? flow : new measurement::MeasurementFlow({}, this))
+    , m_station(station ? station : new measurement::Station(nullptr, this))
 {
     initIconResources();
     loadStartupState();
@@ -209,7 +210,7 @@ MainWindow::MainWindow(measurement::MeasurementFlow *flow, QWidget *parent)
 
 void MainWindow::wireRemoteDatabase()
 {
-    remoteDatabase = new remotedb::RemoteDatabase(QStringLiteral("conn2"), this);
+    remotedb::RemoteDatabase *remoteDatabase = &m_station->remoteDatabase();
     connect(remoteDatabase, &remotedb::RemoteDatabase::statusChanged, remoteStateEdit, &QLineEdit::setText);
     connect(remoteDatabase, &remotedb::RemoteDatabase::personLookedUp, this, &MainWindow::storeRemotePerson);
     connect(remoteDatabase, &remotedb::RemoteDatabase::writeFinished, this,
@@ -228,7 +229,7 @@ void MainWindow::wireRemoteDatabase()
 
 void MainWindow::wireUploads()
 {
-    resultUploads = new upload::ResultUploads(this);
+    upload::ResultUploads *resultUploads = &m_station->uploads();
     connect(resultUploads, &upload::ResultUploads::statusChanged, remoteStateEdit, &QLineEdit::setText);
     connect(resultUploads, &upload::ResultUploads::transferFinished, this,
             [this](upload::Transfer kind, const QString &testID, bool ok, const QString &reason) {
@@ -243,7 +244,8 @@ void MainWindow::wireUploads()
 
 void MainWindow::startDestinationOutcomes(const QString &testID, bool automatic)
 {
-    const upload::ResultUploads::Planned uploads = upload::ResultUploads::planned(uploadSettings(), automatic);
+    const upload::ResultUploads::Planned uploads =
+        upload::ResultUploads::planned(measurement::Station::uploadSettings(), automatic);
     const bool remote = automatic ? global::DBmode == 0 : (global::DBmode == 0 || global::DBmode == 1);
     destinationOutcomes.start(testID, {remote, uploads.json, uploads.picture, uploads.ftp});
     showDestinationOutcomes();
@@ -261,25 +263,18 @@ void MainWindow::showDestinationOutcomes()
     destinationLabel->setVisible(!text.isEmpty());
 }
 
-upload::UploadSettings MainWindow::uploadSettings() const
-{
-    upload::UploadSettings s;
-    s.serverAddress = global::ServerAddress;
-    s.reportAddress = global::ReportAddress;
-    s.backupFolder = global::backupAddress;
-    s.ftpMode = global::FTPmode;
-    s.ftp = {global::FTPserverIP, global::FTPport, global::FTPuser, global::FTPpwd, global::FTPpath};
-    return s;
-}
-
 MainWindow::~MainWindow()
 {
-    // Its thread ends first (a request under way is waited for).
-    delete remoteDatabase;
+    // A station given to the window outlives it and shows nothing from now
+    // on; one of the window's own goes first (its remote database's thread
+    // ends, a request under way is waited for).
+    m_station->attachWindow(nullptr);
+    if (m_station->parent() == this)
+        delete m_station;
+    m_station = nullptr;
     // Not parented to the window: they would outlive it otherwise.
     delete sexValueCombo;
     delete heightValueEdit;
-    delete pollTimer;
     delete personLookupManager;
     // The summary cells: those in the table leave it as they go, those kept
     // out of it (no result shown yet) have no other owner.
@@ -301,6 +296,7 @@ void MainWindow::loadStartupState()
     qDebug() << "global::dpiVal" << global::dpiVal;
 
     unitUUID = settingstables::applyWindowSettings();
+    m_station->setSiteId(unitUUID);
 
     setWindowTitle(tr("人体成分测量与管理系统 | Quenmorax V7.9.6"));
     firstOpen = true;
@@ -312,7 +308,6 @@ void MainWindow::loadStartupState()
     // Qt ends a refused handshake with "SSL handshake failed" only; why the
     // certificate was refused comes before, and travels with the reply.
     tls::watch(personLookupManager);
-    pollTimer = new QTimer;
 }
 
 // ---------------------------------------------------------------- toolbar
@@ -987,21 +982,13 @@ void MainWindow::uploadData()
         return;
     }
     QString error;
-    const std::optional<storage::ResultValues> row = storage::ResultTable().loadValues(testID, &error);
-    if (!row) {
+    if (!m_station->uploadAgain(testID, &error)) {
         // Nothing of a result without a row goes anywhere; the operator is told.
         qDebug().noquote() << "result" << testID << "not uploaded:" << (error.isEmpty() ? "no row" : error);
         remoteStateEdit->setText(error.isEmpty() ? tr("没有测试编号为%1的结果,不上传").arg(testID)
                                                  : tr("结果%1无法读取,不上传:%2").arg(testID, error));
         return;
     }
-    startDestinationOutcomes(testID, false);
-    resultUploads->uploadFocused(testID, uploadSettings());
-    if (global::DBmode != 0 && global::DBmode != 1) {
-        qDebug() << "设置不连接远程数据库,不上传";
-        return;
-    }
-    remoteDatabase->writeResult({testID, *row, QFileInfo(row->backupAddress).fileName(), true});
 }
 
 // ---------------------------------------------------------------- data list
@@ -1039,16 +1026,7 @@ void MainWindow::connectRemoteDB()
     // Runs by itself shortly after start and on the button: it reports in
     // the status line, not in a box, and the window goes on while it opens.
     qDebug() << "connectRemoteDB";
-    remotedb::ConnectionSettings settings;
-    settings.mode = global::DBmode;
-    settings.type = global::DBtype;
-    settings.server = global::DBserver;
-    settings.database = global::DBname;
-    settings.account = global::DBaccount;
-    settings.password = global::DBpassword;
-    settings.language = global::language;
-    settings.loginTimeoutSeconds = remoteLoginTimeoutSeconds;
-    remoteDatabase->connectDatabase(settings);
+    m_station->connectRemoteDatabase();
 }
 
 // ---------------------------------------------------------------- person editing
@@ -1117,6 +1095,7 @@ void MainWindow::savePerson()
     auto box = [this](const QString &text) { Notifier::instance().warning(this, QString(), text); };
     qDebug() << "savePerson function，newFlag=" << newFlag;
     unitUUID = settingstables::readRow(QStringLiteral("Unit")).value(QStringLiteral("UUID")).toString();
+    m_station->setSiteId(unitUUID);
 
     const bool sexChosen = personrules::sexIndex(sexCombo->currentText()) != 0;
     if (!sexChosen) {
@@ -1348,7 +1327,7 @@ void MainWindow::searchPerson()
     }
 
     // The remote database answers on its own thread: storeRemotePerson.
-    remoteDatabase->lookupPerson(text, global::language);
+    m_station->remoteDatabase().lookupPerson(text, global::language);
 }
 
 void MainWindow::storeRemotePerson(const QString &text, const personsearch::RemoteLookup &found, bool reached)

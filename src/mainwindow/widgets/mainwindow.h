@@ -5,19 +5,20 @@
 #include <QMainWindow>
 #include <QPalette>
 #include <QPixmap>
+#include <QPointer>
 #include <QVector>
 
 #include "destinationoutcomes.h"
+#include "linkwindow.h"
 #include "personsearch.h"
 
 #include <memory>
 
 class IdCardReader;
 namespace qxlink { class LinkSession; } // instrument link
-namespace measurement { class MeasurementFlow; } // received record -> stored result
+namespace measurement { class MeasurementFlow; class Station; struct PcTestPerson; } // link -> stored result -> uploads, write-back
 namespace storage { struct ResultValues; } // a Result row
-namespace remotedb { class RemoteDatabase; } // remote SQL database: connection, write-back, lookup
-namespace upload { class ResultUploads; struct UploadSettings; } // result and report picture uploads
+class batchdlg;
 
 class QAction;
 class QComboBox;
@@ -44,10 +45,11 @@ class MainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    // `flow` takes every complete record the link receives and announces
-    // what became of it; the window listens and shows. A window made
-    // without one (as a test may) makes its own.
-    explicit MainWindow(measurement::MeasurementFlow *flow = nullptr, QWidget *parent = nullptr);
+    // `station` holds the link, stores every complete record it receives,
+    // sends the stored results on and announces what became of them; the
+    // window asks it and listens. A window made without one (as a test may)
+    // makes its own.
+    explicit MainWindow(measurement::Station *station = nullptr, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     // The person fields of the result in focus that the uploads read.
@@ -182,28 +184,14 @@ public:
 
     // The person lookup's own network manager, kept for the window's life.
     QNetworkAccessManager *personLookupManager = nullptr;
-    // The remote SQL database (connection "conn2" on a thread of its own):
-    // connected by connectRemoteDB, written by every stored result when
-    // DBmode is 0, asked by the person search.
-    remotedb::RemoteDatabase *remoteDatabase = nullptr;
-    // How long opening it may wait for the server ([remotedb] of software.ini).
-    int remoteLoginTimeoutSeconds = 5;
     // The identity-card reader's library; empty: "Termb" beside the program.
     QString idCardLibrary;
     std::unique_ptr<IdCardReader> idCardReader;
 
-    // The uploads of stored results (JSON, report picture by HTTP and FTP)
-    // on one network manager of their own: after every stored result and
-    // on the "上传数据" action.
-    upload::ResultUploads *resultUploads = nullptr;
-    // The upload settings in force (the settings dialog changes them at once).
-    upload::UploadSettings uploadSettings() const;
     DestinationOutcomes destinationOutcomes;
     // A new result goes out: `automatic` after a stored test, else by hand.
     void startDestinationOutcomes(const QString &testID, bool automatic);
     void showDestinationOutcomes();
-
-    QTimer *pollTimer = nullptr;
 
 private:
     void loadStartupState();
@@ -236,8 +224,9 @@ private:
 
     // ---- Instrument link (mainwindow_link.cpp) ----
 public:
-    // The window's link session (link state, tick, reply handlers), made on
-    // first use; it works on global::serialPort() and global::tcpClient().
+    // The station the window shows: its link session (link state, tick,
+    // reply handlers) works on global::serialPort() and global::tcpClient().
+    measurement::Station &station() { return *m_station; }
     qxlink::LinkSession &linkSession();
 
 signals:
@@ -260,15 +249,22 @@ public slots:
     void timerStop();
     void timerChange();
     QString getPersonInfo();
-    void saveTestData(QString testID);
 
 public:
-    measurement::MeasurementFlow &measurementFlow() { return *m_flow; }
+    measurement::MeasurementFlow &measurementFlow();
 
 private:
-    qxlink::LinkSession *m_link = nullptr; // owned by the window's link adapter (a child object)
-    measurement::MeasurementFlow *m_flow = nullptr;
-    // What the window does with the flow's announcements.
+    // The window as the link session sees it, through the station.
+    class LinkView;
+    measurement::Station *m_station = nullptr;
+    std::unique_ptr<qxlink::LinkWindow> m_linkView;
+    QPointer<batchdlg> m_batchDialog; // the open batch dialog, if any
+    // A PC-controlled test's result was received and stored: the panel is
+    // released (the operator's add-person form stays as it is).
+    void releasePanelAfterTest();
+    // The person in the panel (as locked for a test) as the instrument gets it.
+    measurement::PcTestPerson panelPerson() const;
+    // What the window does with the station's and the flow's announcements.
     void connectFlow();
     void showStoredResult(const QString &testID, const storage::ResultValues &row, const QString &picturePath);
     void showStoredResultNote(const QString &testID, const QString &text);

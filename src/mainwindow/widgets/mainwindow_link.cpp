@@ -1,13 +1,10 @@
 // The main window's side of the instrument link: connecting, polling, the
-// PC-controlled test and batch collection. The link itself (its state, the
-// tick and the reply handlers) is the window's LinkSession; the window gives
-// it the serial port and the socket, its status widgets and its person
-// panel. Every complete result goes on to the measurement flow, which
-// evaluates, stores and draws it; the window shows what the flow announces.
+// PC-controlled test and batch collection as the operator asks for them. The
+// link itself (its state, the tick and the reply handlers), the storing of
+// every complete result and where it goes from there belong to the
+// measurement station; the window is the station's window (LinkView), shows
+// what the session and the flow announce and asks the station for the rest.
 #include "mainwindow.h"
-
-#include "remotedatabase.h"
-#include "resultuploads.h"
 
 #include "databasehealth.h"
 #include "resulttable.h"
@@ -15,7 +12,6 @@
 #include "batchdlg.h"
 #include "clock.h"
 #include "global.h"
-#include "globalcontext.h"
 #include "linksession.h"
 #include "pcteststart.h"
 #include "sexwords.h"
@@ -23,36 +19,27 @@
 #include "privacy.h"
 #include "notifier.h"
 #include "measurementflow.h"
-#include "paintarea.h"
 #include "personrecord.h"
-#include "serialframes.h"
+#include "station.h"
 
 #include <QComboBox>
 #include <QDebug>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
-#include <QSerialPort>
 #include <QSpinBox>
 #include <QTcpSocket>
-#include <QTimer>
 
-namespace {
-
-// The window as the link session sees it; owns the session.
-class WindowLink : public QObject, public qxlink::LinkWindow
+// The window as the link session sees it through the station: what it
+// shows and what the person panel answers. The station has done its own
+// part (stored the record, counted the lost one) before the window hears.
+class MainWindow::LinkView : public qxlink::LinkWindow
 {
 public:
-    explicit WindowLink(MainWindow *window)
-        : QObject(window)
-        , m_w(window)
-        , session(*this)
+    explicit LinkView(MainWindow *window)
+        : m_w(window)
     {
-        setObjectName(QStringLiteral("qx_windowlink"));
-        session.setSerialPort(&global::serialPort());
-        session.setSocket(&global::tcpClient());
     }
 
     void showLinkState(const QString &text) override { m_w->bcaStateEdit->setText(text); }
@@ -60,8 +47,9 @@ public:
     {
         m_w->stateIconLabel->setPixmap(valid ? m_w->validPixmap : m_w->errorPixmap);
     }
-    void startPolling() override { m_w->timerStart(); }
-    void stopPolling() override { m_w->timerStop(); }
+    // The station polls; the window's buttons follow its timer.
+    void startPolling() override {}
+    void stopPolling() override {}
     void warn(const QString &title, const QString &text, const QString &buttonText) override
     {
         if (buttonText.isEmpty()) {
@@ -79,30 +67,17 @@ public:
     void unlockPersonInfo() override { m_w->unlockPersonInfo(); }
     void stopPCctrl() override { m_w->stopPCctrl(); }
     QString netPersonText() override { return m_w->getPersonInfo(); }
-    void saveTestData(const QString &testID, const qxlink::ReceivedRecord &) override { m_w->saveTestData(testID); }
+    // The station has stored the result; the test in the panel is over.
+    void saveTestData(const QString &, const qxlink::ReceivedRecord &) override { m_w->releasePanelAfterTest(); }
     void displayData() override { m_w->displayData(); }
-    void uploadData2() override
-    {
-        // The uploads listen to the measurement flow's resultStored, which
-        // announces only what was really stored; the link's moment after
-        // a handled result needs nothing more here.
-        qDebug() << "uploadData2: result handled";
-    }
-    void tidChanged(int batchIndex) override
-    {
-        emit m_w->tidChanged(batchIndex);
-        if (batchDialog)
-            emit m_w->batchProgress(qMax(m_w->measurementFlow().handledCount(), batchIndex), batchIndex,
-                                    m_w->measurementFlow().notStoredCount());
-    }
+    void tidChanged(int batchIndex) override { emit m_w->tidChanged(batchIndex); }
 
     void batchInterrupted(const QString &reason) override
     {
-        qDebug() << "batch transfer interrupted:" << reason << "stored" << global::batchIndex;
         const int stored = global::batchIndex;
-        if (batchDialog)
-            batchDialog->showInterrupted(m_w->measurementFlow().handledCount(), stored,
-                                         m_w->measurementFlow().notStoredCount());
+        const measurement::MeasurementFlow &flow = m_w->measurementFlow();
+        if (m_w->m_batchDialog)
+            m_w->m_batchDialog->showInterrupted(flow.handledCount(), stored, flow.notStoredCount());
         Notifier::instance().warning(
             m_w, MainWindow::tr("批量传输"),
             MainWindow::tr("%1,批量传输已停止。已保存 %2 条记录,正在接收的记录未保存。"
@@ -111,39 +86,13 @@ public:
                 .arg(stored));
     }
 
-    void recordNotHandedOver() override
-    {
-        qDebug() << "a record arrived incomplete and is not stored";
-        m_w->measurementFlow().recordLost();
-    }
-
+private:
     MainWindow *m_w;
-    qxlink::LinkSession session;
-    QPointer<batchdlg> batchDialog; // the open batch dialog, if any
 };
 
-WindowLink &adapterOf(MainWindow *w)
-{
-    w->linkSession();
-    return *static_cast<WindowLink *>(w->findChild<QObject *>(QStringLiteral("qx_windowlink"),
-                                                              Qt::FindDirectChildrenOnly));
-}
+qxlink::LinkSession &MainWindow::linkSession() { return m_station->link(); }
 
-// Written through the session, which waits for the answer.
-void writeSerialText(qxlink::LinkSession &session, const QString &hexText)
-{
-    session.sendSerial(qxlink::hexStringtoByteArray(hexText));
-}
-
-} // namespace
-
-qxlink::LinkSession &MainWindow::linkSession()
-{
-    if (!m_link)
-        m_link = &(new WindowLink(this))->session;
-    return *m_link;
-}
-
+measurement::MeasurementFlow &MainWindow::measurementFlow() { return m_station->flow(); }
 
 // ---------------------------------------------------------------- PC-controlled test
 
@@ -234,30 +183,7 @@ void MainWindow::startPCctrl()
 
     newFlag = 2;
     lockPersonInfo(h);
-    qxlink::LinkSession &link = linkSession();
-    if (serial) {
-        qDebug() << "start PC control in COM mode";
-        getPersonInfo();
-        if (!link.pcControl()) {
-            writeSerialText(linkSession(), QLatin1String(global::cmd02));
-            qDebug() << "发送主控命令>>>>";
-        } else {
-            const QString clothes = qxlink::makeFrame0E(clothesEdit->text());
-            qDebug() << "发送人员信息>>>>";
-            qDebug() << "发送衣服重量" << clothes;
-            if (global::deviceType != QLatin1String("BCA-K3"))
-                writeSerialText(linkSession(), clothes);
-            qDebug() << "person frame ready:" << global::personInfoHex.size() << "characters"; // it carries the person number
-            writeSerialText(linkSession(), global::personInfoHex);
-            qDebug() << "sending personal info-------------------------------------------";
-        }
-        return;
-    }
-    qDebug() << "start PC control in net mode,PCCtrlState=" << qxlink::onOff(link.pcControl());
-    global::OperateInfo = QStringLiteral("PCCTRL");
-    link.SendNetinfo();
-    qDebug() << "start PC control in net mode";
-    getPersonInfo();
+    m_station->startPcControl(panelPerson());
 }
 
 void MainWindow::stopPCctrl()
@@ -268,7 +194,7 @@ void MainWindow::stopPCctrl()
                                      tr("当前在新增人员状态,无法停止主控,请先保存人员信息或关闭添加模式"));
         return;
     }
-    linkSession().cancelPcControl();
+    m_station->stopPcControl();
     unlockPersonInfo();
 }
 
@@ -281,34 +207,23 @@ void MainWindow::showNetState() { linkSession().showNetState(); }
 void MainWindow::timerStart()
 {
     qDebug() << "timerStart function";
-    // The timer is connected once, whatever timerState says (it may be left
-    // over from an earlier window).
-    if (global::timerState != QLatin1String("1") || !pollTimer->isActive()) {
-        connect(pollTimer, &QTimer::timeout, this, &MainWindow::checkBCAState, Qt::UniqueConnection);
-        pollTimer->start(linkSession().tickIntervalMs());
-        global::timerState = QStringLiteral("1");
-    }
+    m_station->startPolling();
     qDebug() << "已经开始轮询";
 }
 
 void MainWindow::timerStop()
 {
     qDebug() << "timerStop function";
-    pollTimer->stop();
-    disconnect(pollTimer, &QTimer::timeout, this, &MainWindow::checkBCAState);
-    global::timerState = QStringLiteral("0");
+    m_station->stopPolling();
 }
 
 void MainWindow::timerChange()
 {
     qDebug() << "timerStart function";
-    if (global::timerState == QLatin1String("0")) {
-        connect(pollTimer, &QTimer::timeout, this, &MainWindow::checkBCAState, Qt::UniqueConnection);
-        pollTimer->start(500);
-        global::timerState = QStringLiteral("1");
-    } else {
+    if (global::timerState == QLatin1String("0"))
+        m_station->startPolling(500);
+    else
         timerStop();
-    }
 }
 
 void MainWindow::timerStopConfig()
@@ -323,45 +238,32 @@ void MainWindow::timerStartConfig()
     queryStateButton->hide();
 }
 
+measurement::PcTestPerson MainWindow::panelPerson() const
+{
+    measurement::PcTestPerson person;
+    person.uid = global::currentPerson;
+    person.male = sexwords::isMale(sexCombo->currentText());
+    person.birthYear = currentResult.BirthYear;
+    person.heightCm = currentResult.Height;
+    person.age = global::personAge;
+    person.clothes = clothesEdit->text();
+    person.locked.uid = currentResult.UID;
+    person.locked.name = currentResult.Name;
+    person.locked.sex = currentResult.Sex;
+    person.locked.birthYear = currentResult.BirthYear;
+    person.locked.height = currentResult.Height;
+    person.locked.age = global::personAge;
+    return person;
+}
+
 QString MainWindow::getPersonInfo()
 {
     qDebug() << "get personInfo";
-    const bool male = sexwords::isMale(sexCombo->currentText());
-    if (global::commMode == QLatin1String("serial")) {
-        global::personInfoHex = qxlink::personToHex(global::currentPerson, QByteArray("*"), male ? 0 : 1,
-                                                    currentResult.BirthYear, int(currentResult.Height));
-        qDebug() << "person frame ready:" << global::personInfoHex.size() << "characters"; // it carries the person number
-        return QStringLiteral("0");
-    }
-    const QString text = qxlink::netPersonText(global::currentPerson, male, global::personAge, currentResult.Height,
-                                               clothesEdit->text());
-    linkSession().setPersonText(text);
-    return text;
+    return m_station->preparePerson(panelPerson());
 }
 
-void MainWindow::saveTestData(QString testID)
+void MainWindow::releasePanelAfterTest()
 {
-    measurement::ReceivedMeasurement m;
-    m.testID = testID;
-    m.record = linkSession().receivedRecord();
-    m.context = evaluation::contextFromGlobals(testID, unitUUID, linkSession().pcControl(),
-                                               linkSession().batchRunning());
-    if (m.context.pcControl) {
-        evaluation::RegisteredPerson locked;
-        locked.uid = currentResult.UID;
-        locked.name = currentResult.Name;
-        locked.sex = currentResult.Sex;
-        locked.birthYear = currentResult.BirthYear;
-        locked.height = currentResult.Height;
-        locked.age = global::personAge;
-        m.lockedPerson = locked;
-    }
-    m.picture.folder = global::backupAddress;
-    // The sheet as the settings draw it; the flow draws the stored result.
-    m.picture.report = PaintArea::reportRequest();
-
-    m_flow->receive(m);
-
     // The panel is released after a PC-controlled test; the operator's
     // add-person form stays as it is when a test started on the instrument
     // ends.
@@ -373,28 +275,17 @@ void MainWindow::saveTestData(QString testID)
 
 void MainWindow::connectFlow()
 {
-    measurement::MeasurementFlow &flow = *m_flow;
+    m_linkView.reset(new LinkView(this));
+    m_station->attachWindow(m_linkView.get());
+    measurement::MeasurementFlow &flow = m_station->flow();
     connect(&flow, &measurement::MeasurementFlow::recordEvaluated, this, &MainWindow::testDataHandedOver);
-    connect(&flow, &measurement::MeasurementFlow::resultStored, this, &MainWindow::showStoredResult);
+    // The station has counted the stored result; it goes out after the
+    // window has shown it.
+    connect(m_station, &measurement::Station::resultStored, this, &MainWindow::showStoredResult);
     connect(&flow, &measurement::MeasurementFlow::resultStoredWithNote, this, &MainWindow::showStoredResultNote);
-    // What becomes of each stored result at its destinations is shown from
-    // now until the next result.
-    connect(&flow, &measurement::MeasurementFlow::resultStored, this,
-            [this](const QString &testID) { startDestinationOutcomes(testID, true); });
-    // Every stored result goes to the remote database when the mode says so
-    // (read at each result: the settings dialog changes it at once).
-    connect(&flow, &measurement::MeasurementFlow::resultStored, this,
-            [this](const QString &testID, const storage::ResultValues &row, const QString &picturePath) {
-                if (global::DBmode != 0)
-                    return;
-                remoteDatabase->writeResult({testID, row, QFileInfo(picturePath).fileName()});
-            });
-    // And to the result server, the picture server and the FTP server as the
-    // settings say: what is sent is read back from the stored row.
-    connect(&flow, &measurement::MeasurementFlow::resultStored, this,
-            [this](const QString &testID, const storage::ResultValues &, const QString &picturePath) {
-                resultUploads->uploadStored(testID, picturePath, uploadSettings());
-            });
+    // What becomes of each result at its destinations is shown from now
+    // until the next result.
+    connect(m_station, &measurement::Station::resultGoesOut, this, &MainWindow::startDestinationOutcomes);
     connect(&flow, &measurement::MeasurementFlow::duplicateReceived, this, &MainWindow::showStoredBefore);
     connect(&flow, &measurement::MeasurementFlow::resultRefused, this, &MainWindow::showRefusedResult);
     // A damaged database file is announced once; from then on nothing is
@@ -404,10 +295,9 @@ void MainWindow::connectFlow()
         QString text = storage::DatabaseHealth::operatorText(detail);
         if (linkSession().batchRunning()) {
             qDebug() << "the database is damaged: the batch transfer ends";
-            WindowLink &link = adapterOf(this);
-            if (link.batchDialog)
-                link.batchDialog->showInterrupted(m_flow->handledCount(), m_flow->storedCount(),
-                                                  m_flow->notStoredCount());
+            const measurement::MeasurementFlow &flow = m_station->flow();
+            if (m_batchDialog)
+                m_batchDialog->showInterrupted(flow.handledCount(), flow.storedCount(), flow.notStoredCount());
             EndBatch();
             text += QLatin1Char('\n') + tr("批量传输已停止。");
         }
@@ -416,8 +306,8 @@ void MainWindow::connectFlow()
     // Only a running transfer shows its progress: a record that comes after
     // the transfer was ended (broken off, the database damaged) does not
     // turn the dialog back to "receiving".
-    connect(&flow, &measurement::MeasurementFlow::batchProgress, this, [this](int handled, int stored, int notStored) {
-        if (adapterOf(this).batchDialog && linkSession().batchRunning())
+    connect(m_station, &measurement::Station::batchProgress, this, [this](int handled, int stored, int notStored) {
+        if (m_batchDialog && linkSession().batchRunning())
             emit batchProgress(handled, stored, notStored);
     });
 }
@@ -426,8 +316,6 @@ void MainWindow::showStoredResult(const QString &testID, const storage::ResultVa
                                   const QString &picturePath)
 {
     takeShownResult(testID, v, picturePath);
-    ++global::batchIndex;
-    linkSession().clearPersonText();
     emit tidChanged(global::batchIndex);
     qDebug() << "Now, tid=" << global::batchIndex;
     emit testDataStored(testID, true);
@@ -493,10 +381,7 @@ void MainWindow::showRefusedResult(const QString &testID, const QString &operato
 void MainWindow::BeginBatch()
 {
     qDebug() << "BeginBatch function";
-    global::batchIndex = 0;
-    m_flow->resetCounts();
-    qDebug() << "仪器正在查询全部数据: ";
-    linkSession().prepareBatch();
+    m_station->prepareBatch();
     if (global::commMode == QLatin1String("serial")) {
         if (global::deviceType != QLatin1String("BCA-M4"))
             Notifier::instance().warning(this, tr("批量传输"), tr("仪器请进入查询界面，输入编号范围查询"));
@@ -521,12 +406,9 @@ void MainWindow::BeginBatch()
 void MainWindow::batchCollect()
 {
     qDebug() << "batch collect function";
-    timerStop();
-    if (global::commMode == QLatin1String("serial"))
-        writeSerialText(linkSession(), QLatin1String(global::cmd05));
+    m_station->requestBatchRecords();
     batchdlg dialog(linkSession());
-    WindowLink &link = adapterOf(this);
-    link.batchDialog = &dialog;
+    m_batchDialog = &dialog;
     connect(&dialog, SIGNAL(signBeginBatch()), this, SLOT(BeginBatch2()));
     connect(&dialog, SIGNAL(signEndBatch()), this, SLOT(EndBatch()));
     connect(&dialog, SIGNAL(signRefreshBatch()), this, SLOT(timerChange()));
@@ -535,7 +417,7 @@ void MainWindow::batchCollect()
     // not as stored, so a transfer reaches its end either way.
     connect(this, SIGNAL(batchProgress(int,int,int)), &dialog, SLOT(displayBatchProgress(int,int,int)));
     openDialog(&dialog);
-    link.batchDialog = nullptr;
+    m_batchDialog = nullptr;
     if (global::commautoMode == QLatin1String("auto") && linkSession().linkOpen())
         timerStart();
 }
@@ -543,26 +425,17 @@ void MainWindow::batchCollect()
 void MainWindow::BeginBatch2()
 {
     qDebug() << "开始批量查询 BeginBatch2 function";
-    global::batchIndex = 0;
-    m_flow->resetCounts();
-    if (global::commMode != QLatin1String("net")) {
-        timerStart();
-        writeSerialText(linkSession(), QLatin1String(global::cmd0D));
-        return;
+    if (global::commMode == QLatin1String("net")) {
+        const QAbstractSocket *socket = linkSession().socket();
+        const bool connected = socket && socket->state() == QAbstractSocket::ConnectedState;
+        bcaStateEdit->setText(connected ? tr("仪器正在查询全部数据") : tr("仪器未连接"));
     }
-    const bool connected = global::tcpClient().state() == QAbstractSocket::ConnectedState;
-    bcaStateEdit->setText(connected ? tr("仪器正在查询全部数据") : tr("仪器未连接"));
-    linkSession().startBatch();
     // The dialog's request goes out as the link's next command.
-    if (connected && adapterOf(this).batchDialog)
-        linkSession().beginNetBatch(adapterOf(this).batchDialog->batchCommand());
-    timerStart();
+    m_station->beginBatch(m_batchDialog ? m_batchDialog->batchCommand() : QString());
 }
 
 void MainWindow::EndBatch()
 {
     qDebug() << "EndBatch function";
-    linkSession().endBatch();
-    global::batchIndex = 0;
-    timerStop();
+    m_station->endBatch();
 }

@@ -5,12 +5,9 @@
 #include "global.h"
 #include "keepawake.h"
 #include "localdatabase.h"
-#include "linksession.h"
 #include "mainwindow.h"
-#include "measurementflow.h"
 #include "messagelog.h"
-#include "remotedatabase.h"
-#include "resultuploads.h"
+#include "station.h"
 #include "tlsconfig.h"
 #include "notifier.h"
 #include "reportdlg.h"
@@ -125,7 +122,7 @@ StartedProgram::StartedProgram() = default;
 StartedProgram::~StartedProgram()
 {
     m_window.reset();
-    m_flow.reset();
+    m_station.reset();
     qDeleteAll(m_translators);
 }
 
@@ -172,15 +169,15 @@ std::unique_ptr<StartedProgram> startQuenmorax(QApplication &app)
     // forms: one new job for each print.
     reportdlg::setFormPrinter([](QWidget *) { FormPrinter().fillInPrint(); });
 
-    // The flow outlives the window that shows what it announces.
-    program->m_flow.reset(new measurement::MeasurementFlow);
+    // The station (link, flow, uploads, remote write-back) outlives the
+    // window that shows what it announces; its link, remote database and
+    // upload settings come from the settings file.
+    program->m_station.reset(new measurement::Station);
+    program->m_station->readSettings(QStringLiteral("./software.ini"));
     // The font first: every window lays itself out for it.
     windowfit::useLanguageFont(global::language);
-    program->m_window.reset(new MainWindow(program->m_flow.get()));
+    program->m_window.reset(new MainWindow(program->m_station.get()));
     MainWindow &window = *program->m_window;
-    qxlink::readLinkSettings(window.linkSession().settings(), QStringLiteral("./software.ini"));
-    window.remoteLoginTimeoutSeconds = remotedb::readLoginTimeout(QStringLiteral("./software.ini"));
-    window.resultUploads->uploader().setTimeoutMs(upload::readUploadTimeout(QStringLiteral("./software.ini")));
     // A site whose server has a certificate of its own names it here; every
     // HTTPS request of the program trusts it beside the system's.
     QString trustProblem;

@@ -11,7 +11,7 @@ class QCoreApplication;
 class QSettings;
 class QTranslator;
 namespace measurement {
-class MeasurementFlow;
+class Station;
 }
 
 // Qt's own texts (file, print and message dialogs, their buttons) in the UI
@@ -19,8 +19,9 @@ class MeasurementFlow;
 // for English (Qt's own language) or when the folder has no file for it.
 QString installQtTranslation(QCoreApplication &app, const QString &language);
 
-// The program as start-up leaves it for the event loop: the measurement flow,
-// the main window that shows it (shown), the translations it installed.
+// The program as start-up leaves it for the event loop: the measurement
+// station, the main window that shows it (shown), the translations it
+// installed.
 // Destroying it takes them down again.
 class StartedProgram
 {
@@ -33,7 +34,7 @@ public:
 private:
     friend std::unique_ptr<StartedProgram> startQuenmorax(QApplication &app);
     StartedProgram();
-    std::unique_ptr<measurement::MeasurementFlow> m_flow;
+    std::unique_ptr<measurement::Station> m_station;
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<QSettings> m_settings;
     QList<QTranslator *> m_translators;
@@ -41,13 +42,14 @@ private:
 
 // Everything main() does after creating the application object, up to the
 // event loop: style, keep-awake, log, database (opened and checked),
-// translations, settings (with the credential store), the measurement flow
-// and the shown main window. Null when the local database cannot be used
+// translations, settings (with the credential store), the measurement
+// station with its link, remote database and upload settings, and the shown
+// main window. Null when the local database cannot be used
 // (after the operator was told).
 std::unique_ptr<StartedProgram> startQuenmorax(QApplication &app);
 
 // Everything main() does after creating the application object: style,
-// keep-awake, log, database, translation, settings, the measurement flow
+// keep-awake, log, database, translation, settings, the measurement station
 // and the main window that shows it, event loop.
 // Returns 1 when the local database cannot be used, else the loop's exit code.
 int runQuenmorax(QApplication &app);

@@ -10,7 +10,6 @@
 #include "printers.h"
 #include "reportdlg.h"
 #include "reportrender.h"
-#include "reportrequest.h"
 #include "resultexport.h"
 #include "resultimport.h"
 #include "resulttable.h"

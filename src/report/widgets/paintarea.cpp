@@ -4,18 +4,10 @@
 #include "historychart.h"
 #include "reportloader.h"
 #include "reportrender.h"
-#include "reportrequest.h"
 
 #include <QPainter>
 
-namespace {
-
-report::PaintInputs inputsFromGlobals()
-{
-    return report::paintInputs(PaintArea::reportRequest());
-}
-
-} // namespace
+using report::inputsFromGlobals;
 
 PaintArea::PaintArea(QWidget *parent)
     : QWidget(parent)
@@ -45,13 +37,7 @@ report::PaintInputs PaintArea::paintInputs() const
 
 report::RenderRequest PaintArea::reportRequest(const QString &sheet)
 {
-    report::RenderRequest request = report::settingsRequest();
-    request.testID = global::currentTestID;
-    request.person = global::currentPerson;
-    if (!sheet.isEmpty())
-        request.sheet = sheet;
-    request.personAge = global::personAge;
-    return request;
+    return report::requestFromGlobals(sheet);
 }
 
 QPixmap PaintArea::reportPicture() const

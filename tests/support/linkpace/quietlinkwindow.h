@@ -25,7 +25,6 @@ public:
     void stopPCctrl() override {}
     QString netPersonText() override { return QString(); }
     void displayData() override {}
-    void uploadData2() override {}
     void tidChanged(int) override {}
 };
 
