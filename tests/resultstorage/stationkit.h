@@ -147,6 +147,14 @@ inline bool personFrameWritten(const FakeInstrument &fake)
 
 // How a batch transfer ended: received to its end, or broken off, with the
 // counts the batch dialog shows.
+// Net: after the last of `records` records the transfer is stopped, no
+// further record asked for.
+inline void checkNetBatchStopped(FakeInstrument &fake, int records)
+{
+    QVERIFY(waitUntil([&] { return fake.receivedCommands().contains(QStringLiteral("STOPBA")); }, kConnectMs));
+    QCOMPARE(fake.receivedCommands().count(QStringLiteral("BTDATA")), records);
+}
+
 struct BatchEnd
 {
     bool done = false;

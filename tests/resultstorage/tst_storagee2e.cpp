@@ -219,11 +219,9 @@ void TestStorageE2e::stationMainRoad()
         QVERIFY(end.done);
         QCOMPARE(end.stored, 3);
         if (!serial) {
-            // After the last record the transfer is stopped, no further record asked for.
-            QVERIFY(waitUntil([&] { return fake.receivedCommands().contains(QStringLiteral("STOPBA")); },
-                              kConnectMs));
-            const QStringList commands = fake.receivedCommands();
-            QCOMPARE(commands.count(QStringLiteral("BTDATA")), 3);
+            checkNetBatchStopped(fake, 3);
+            if (QTest::currentTestFailed())
+                return;
         }
     }
 
@@ -311,11 +309,9 @@ void TestStorageE2e::mainRoad()
         w.batchAction->trigger();
         QCOMPARE(endText, QStringLiteral("数据接收完毕/3"));
         if (!serial) {
-            // After the last record the transfer is stopped, no further record asked for.
-            QVERIFY(waitUntil([&] { return fake.receivedCommands().contains(QStringLiteral("STOPBA")); },
-                              kConnectMs));
-            const QStringList commands = fake.receivedCommands();
-            QCOMPARE(commands.count(QStringLiteral("BTDATA")), 3);
+            checkNetBatchStopped(fake, 3);
+            if (QTest::currentTestFailed())
+                return;
         }
     }
 
