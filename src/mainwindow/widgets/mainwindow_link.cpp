@@ -303,11 +303,11 @@ void MainWindow::connectFlow()
         }
         Notifier::instance().warning(this, tr("数据库已损坏"), text);
     });
-    // Only a running transfer shows its progress: a record that comes after
-    // the transfer was ended (broken off, the database damaged) does not
-    // turn the dialog back to "receiving".
+    // The open batch dialog shows the transfer's progress as the station
+    // announces it: the station passes on the flow's counts only while the
+    // transfer runs, and the link's own notice of its end always.
     connect(m_station, &measurement::Station::batchProgress, this, [this](int handled, int stored, int notStored) {
-        if (m_batchDialog && linkSession().batchRunning())
+        if (m_batchDialog)
             emit batchProgress(handled, stored, notStored);
     });
 }
