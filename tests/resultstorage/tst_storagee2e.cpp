@@ -107,10 +107,11 @@ static void roadTable(bool oneOfEachPath)
         QTest::newRow("serial, PC-controlled") << true << pc << "serial" << 1;
     QTest::newRow("tcp, PC-controlled") << false << pc << "tcp" << 1;
     QTest::newRow("serial, started on the instrument") << true << instrument << "serial" << 1;
-    if (!oneOfEachPath) {
+    if (!oneOfEachPath)
         QTest::newRow("tcp, started on the instrument") << false << instrument << "tcp" << 1;
-        QTest::newRow("serial, batch of 3") << true << batch << "serial" << 3;
-    }
+    // The two links end a batch differently (serial: the instrument's "no
+    // further data"; TCP: the count reached): the window follows both.
+    QTest::newRow("serial, batch of 3") << true << batch << "serial" << 3;
     QTest::newRow("tcp, batch of 3") << false << batch << "tcp" << 3;
 }
 
@@ -127,7 +128,7 @@ Row TestStorageE2e::expectedRow(bool serial, int scenario, const QString &golden
     if (scenario == int(Scenario::Batch) && !serial) {
         const Row batch = readGolden(QStringLiteral("batch"));
         if (batch.isEmpty())
-            qWarning() << "golden row missing: batch";
+            return {}; // the caller's check fails: no expected row without it
         for (auto it = batch.begin(); it != batch.end(); ++it)
             expected.insert(it.key(), it.value());
     }
