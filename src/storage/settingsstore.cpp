@@ -218,29 +218,12 @@ FtpFields readFtpFields()
 
 bool saveUnitFields(const UnitFields &fields, QString *error)
 {
-    return storeFirstRow(QStringLiteral("Unit"), unitColumns(fields), error);
-}
-
-bool savePortName(const UnitFields &fields, QString *error)
-{
-    if (!saveUnitFields(fields, error))
+    if (!storeFirstRow(QStringLiteral("Unit"), unitColumns(fields), error))
         return false;
+    // What is stored is what is in force: a save of one group stores the
+    // others' fields too.
     global::portName = fields.portName;
-    return true;
-}
-
-bool saveBackupAddress(const UnitFields &fields, QString *error)
-{
-    if (!saveUnitFields(fields, error))
-        return false;
     global::backupAddress = fields.backupAddress;
-    return true;
-}
-
-bool saveImageMode(const UnitFields &fields, QString *error)
-{
-    if (!saveUnitFields(fields, error))
-        return false;
     global::ImageMode = fields.imageMode;
     return true;
 }

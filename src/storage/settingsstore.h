@@ -83,13 +83,10 @@ FtpFields readFtpFields();
 
 // ---------------------------------------------------------------- saves of the settings dialog
 
-// The Unit fields the dialog shows, written together (only those changed).
-// Each variant puts its one value in force once stored: none, the serial
-// port, the backup folder, the picture naming.
+// The Unit fields the dialog shows, written together (only those changed);
+// once stored, the serial port, the backup folder and the picture naming
+// are in force.
 bool saveUnitFields(const UnitFields &fields, QString *error = nullptr);
-bool savePortName(const UnitFields &fields, QString *error = nullptr);
-bool saveBackupAddress(const UnitFields &fields, QString *error = nullptr);
-bool saveImageMode(const UnitFields &fields, QString *error = nullptr);
 
 // Report.Selected of every row -> the sheet tag and the preset sheet.
 bool saveSheet(const QString &sheet, QString *error = nullptr);

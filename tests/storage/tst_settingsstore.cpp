@@ -147,7 +147,7 @@ void TestSettingsStore::refusedSaveKeepsTheValueInForce()
     QCOMPARE(global::measure, QStringLiteral("SI"));
     UnitFields fields = readUnitFields();
     fields.portName = QStringLiteral("ttyUSB0");
-    QVERIFY(!savePortName(fields));
+    QVERIFY(!saveUnitFields(fields));
     QCOMPARE(global::portName, QStringLiteral("ttyS0"));
     // The doctor's name is in force for the run even when not stored.
     QVERIFY(!saveDoctor(QStringLiteral("Dr. B")));

@@ -30,6 +30,8 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
+#include <utility>
+
 using namespace settingsvalues;
 
 namespace {
@@ -129,6 +131,19 @@ QLineEdit *lineEdit(const QString &accessibleName)
     return e;
 }
 
+// One caption and its field per row, from `row` on: the caption in
+// `column`, the field beside it over `span` columns. The row after the last.
+int addFieldRows(QGridLayout *grid, int row, int column, int span,
+                 std::initializer_list<std::pair<QString, QWidget *>> fields)
+{
+    for (const auto &[text, field] : fields) {
+        grid->addWidget(caption(text, field), row, column);
+        grid->addWidget(field, row, column + 1, 1, span);
+        ++row;
+    }
+    return row;
+}
+
 myQComboBox *combo(const QStringList &items)
 {
     auto *c = new myQComboBox;
@@ -173,13 +188,10 @@ void connectconfig::buildSiteGroup()
     unitPhoneEdit = lineEdit(tr("电话："));
     unitCodeEdit = lineEdit(tr("单位代码："));
     unitSureButton = button(tr("确定"));
-    grid->addWidget(caption(tr("单位名称"), unitNameEdit), 0, 1);
-    grid->addWidget(unitNameEdit, 0, 2);
-    grid->addWidget(caption(tr("电话："), unitPhoneEdit), 1, 1);
-    grid->addWidget(unitPhoneEdit, 1, 2);
-    grid->addWidget(caption(tr("单位代码："), unitCodeEdit), 2, 1);
-    grid->addWidget(unitCodeEdit, 2, 2);
-    grid->addWidget(unitSureButton, 3, 2);
+    const int row = addFieldRows(grid, 0, 1, 1,
+                                 {{tr("单位名称"), unitNameEdit}, {tr("电话："), unitPhoneEdit},
+                                  {tr("单位代码："), unitCodeEdit}});
+    grid->addWidget(unitSureButton, row, 2);
     addGroup(box);
     focusOrder << unitNameEdit << unitPhoneEdit << unitCodeEdit << unitSureButton;
 }
@@ -305,13 +317,10 @@ void connectconfig::buildHttpGroup()
     serverAddressEdit = lineEdit(tr("上传数据"));
     reportAddressEdit = lineEdit(tr("上传报告图片"));
     httpSaveButton = button(tr("保存"));
-    grid->addWidget(caption(tr("获取人员"), personAddressEdit), 0, 0);
-    grid->addWidget(personAddressEdit, 0, 1);
-    grid->addWidget(caption(tr("上传数据"), serverAddressEdit), 1, 0);
-    grid->addWidget(serverAddressEdit, 1, 1);
-    grid->addWidget(caption(tr("上传报告图片"), reportAddressEdit), 2, 0);
-    grid->addWidget(reportAddressEdit, 2, 1);
-    grid->addWidget(httpSaveButton, 3, 1);
+    const int row = addFieldRows(grid, 0, 0, 1,
+                                 {{tr("获取人员"), personAddressEdit}, {tr("上传数据"), serverAddressEdit},
+                                  {tr("上传报告图片"), reportAddressEdit}});
+    grid->addWidget(httpSaveButton, row, 1);
     addGroup(box);
     focusOrder << personAddressEdit << serverAddressEdit << reportAddressEdit << httpSaveButton;
 }
@@ -343,19 +352,13 @@ void connectconfig::buildDatabaseGroup(const QStringList &modeItems)
     dbSaveButton = button(tr("保存"));
     dbMappingButton = button(tr("远程数据库配置"));
     placeModeChoice(grid, tr("远程数据库连接"), dbModeCombo, dbModeSureButton);
-    grid->addWidget(caption(tr("数据库IP地址"), dbServerEdit), 2, 0);
-    grid->addWidget(dbServerEdit, 2, 1, 1, 5);
-    grid->addWidget(caption(tr("数据库类型"), dbTypeCombo), 3, 0);
-    grid->addWidget(dbTypeCombo, 3, 1, 1, 5);
-    grid->addWidget(caption(tr("数据库名称"), dbNameEdit), 4, 0);
-    grid->addWidget(dbNameEdit, 4, 1, 1, 5);
-    grid->addWidget(caption(tr("数据库用户名"), dbAccountEdit), 5, 0);
-    grid->addWidget(dbAccountEdit, 5, 1, 1, 5);
-    grid->addWidget(caption(tr("数据库密码"), dbPasswordEdit), 6, 0);
-    grid->addWidget(dbPasswordEdit, 6, 1, 1, 5);
-    grid->addWidget(dbChangeButton, 7, 1, 1, 3);
-    grid->addWidget(dbSaveButton, 7, 4, 1, 2);
-    grid->addWidget(dbMappingButton, 8, 1, 1, 3);
+    const int row = addFieldRows(grid, 2, 0, 5,
+                                 {{tr("数据库IP地址"), dbServerEdit}, {tr("数据库类型"), dbTypeCombo},
+                                  {tr("数据库名称"), dbNameEdit}, {tr("数据库用户名"), dbAccountEdit},
+                                  {tr("数据库密码"), dbPasswordEdit}});
+    grid->addWidget(dbChangeButton, row, 1, 1, 3);
+    grid->addWidget(dbSaveButton, row, 4, 1, 2);
+    grid->addWidget(dbMappingButton, row + 1, 1, 1, 3);
     addGroup(box);
     focusOrder << dbModeCombo << dbModeSureButton << dbServerEdit << dbTypeCombo << dbNameEdit << dbAccountEdit
                << dbPasswordEdit << dbChangeButton << dbSaveButton << dbMappingButton;
@@ -376,16 +379,10 @@ void connectconfig::buildFtpGroup(const QStringList &modeItems)
     ftpChangeButton = button(tr("修改"));
     ftpSaveButton = button(tr("保存"));
     placeModeChoice(grid, tr("ftp服务器连接"), ftpModeCombo, ftpModeSureButton);
-    int row = 2;
-    for (auto [text, field] : {std::pair<QString, QLineEdit *>{tr("FTP服务器IP"), ftpServerEdit},
-                               {tr("FTP接口"), ftpPortEdit},
-                               {tr("FTP服务器用户名"), ftpUserEdit},
-                               {tr("FTP服务器密码"), ftpPasswordEdit},
-                               {tr("FTP上传路径"), ftpPathEdit}}) {
-        grid->addWidget(caption(text, field), row, 0);
-        grid->addWidget(field, row, 1, 1, 5);
-        ++row;
-    }
+    const int row = addFieldRows(grid, 2, 0, 5,
+                                 {{tr("FTP服务器IP"), ftpServerEdit}, {tr("FTP接口"), ftpPortEdit},
+                                  {tr("FTP服务器用户名"), ftpUserEdit}, {tr("FTP服务器密码"), ftpPasswordEdit},
+                                  {tr("FTP上传路径"), ftpPathEdit}});
     grid->addWidget(ftpChangeButton, row, 1, 1, 3);
     grid->addWidget(ftpSaveButton, row, 4, 1, 2);
     addGroup(box);
@@ -649,10 +646,9 @@ QString connectconfig::storePasswordIfChanged(const QString &name, QString &show
 
 // ---------------------------------------------------------------- site, report, units, language, font
 
-bool connectconfig::saveUnitGroup(bool (*save)(const settingsstore::UnitFields &, QString *))
+bool connectconfig::saveUnitGroup()
 {
-    const settingsstore::UnitFields fields = unitFields();
-    const bool stored = save(fields, &lastSaveError);
+    const bool stored = settingsstore::saveUnitFields(unitFields(), &lastSaveError);
     qDebug() << "result:" << yesNo(stored);
     if (stored)
         showUnitFields(settingsstore::readUnitFields());
@@ -662,7 +658,7 @@ bool connectconfig::saveUnitGroup(bool (*save)(const settingsstore::UnitFields &
 void connectconfig::modifyUnit()
 {
     qDebug() << "modifyUnit function";
-    const bool stored = saveUnitGroup(settingsstore::saveUnitFields);
+    const bool stored = saveUnitGroup();
     warn(tr("单位信息修改"), stored ? tr("单位信息修改成功！") : tr("单位信息修改失败:%1").arg(storage::failureReason(lastSaveError)));
 }
 
@@ -831,7 +827,7 @@ void connectconfig::portSure()
     qDebug() << "port sure";
     const QString port = portCombo->currentText().trimmed();
     portCombo->setCurrentText(port);
-    if (!saveUnitGroup(settingsstore::savePortName))
+    if (!saveUnitGroup())
         warn(tr("串口设置"), saveFailure());
 }
 
@@ -1004,7 +1000,7 @@ void connectconfig::usersDBconfig()
 void connectconfig::setBeiFen()
 {
     qDebug() << "set upload Backup Address";
-    const bool stored = saveUnitGroup(settingsstore::saveBackupAddress);
+    const bool stored = saveUnitGroup();
     warn(tr("备份地址设置"), stored ? tr("备份地址修改成功！") : saveFailure());
 }
 
@@ -1021,7 +1017,7 @@ void connectconfig::daoruBeiFen()
 void connectconfig::setBaoBaoMing()
 {
     qDebug() << "set upload report name";
-    const bool stored = saveUnitGroup(settingsstore::saveImageMode);
+    const bool stored = saveUnitGroup();
     warn(tr("备份报告名设置"), stored ? tr("备份报告名修改成功！") : saveFailure());
     qDebug() << "图片命名模式修改为：" << global::ImageMode;
 }

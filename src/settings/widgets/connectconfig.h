@@ -155,12 +155,11 @@ private:
     void fillFromTables();
     void connectButtons();
     // The Unit fields of the page (site, serial port, backup folder,
-    // picture naming): shown, as they stand, and saved together by `save`
-    // (one of settingsstore's Unit saves), then shown as stored; true when
-    // stored.
+    // picture naming): shown, as they stand, and saved together (and put
+    // in force), then shown as stored; true when stored.
     void showUnitFields(const settingsstore::UnitFields &fields);
     settingsstore::UnitFields unitFields() const;
-    bool saveUnitGroup(bool (*save)(const settingsstore::UnitFields &, QString *));
+    bool saveUnitGroup();
     // False, with a message naming the field, when one of `fields` holds a
     // control character: nothing is saved then.
     bool refuseControlCharacters(const QString &title, const QList<std::pair<QString, QLineEdit *>> &fields);
