@@ -161,6 +161,7 @@ struct BatchEnd
     bool broken = false;
     int handled = 0;
     int stored = 0;
+    bool runningAtEnd = false; // the link's batch switch before the dialog closed
 };
 
 // The station after a batch, as the window leaves it when the dialog
@@ -200,6 +201,9 @@ inline BatchEnd runStationBatch(measurement::Station &station, FakeInstrument &f
         });
     station.prepareBatch();
     station.requestBatchRecords();
+    // The operator starts once the instrument has answered the query, or
+    // after a while without an answer: a lost answer (a fault of the table)
+    // is ridden out, not a failure.
     if (serial)
         waitUntil([&] { return personFrameWritten(fake); }, kConnectMs);
     station.beginBatch(QLatin1String(qxlink::netBatchAll));
@@ -207,13 +211,18 @@ inline BatchEnd runStationBatch(measurement::Station &station, FakeInstrument &f
     if (expectBreak && end.broken) {
         if (storedAtBreak)
             *storedAtBreak = end.stored;
-        waitUntil([&] { return global::tcpClient().state() == QAbstractSocket::ConnectedState; }, kConnectMs);
+        if (!waitUntil([&] { return global::tcpClient().state() == QAbstractSocket::ConnectedState; },
+                       kConnectMs)) {
+            QTest::qFail("the link did not come back after the break", __FILE__, __LINE__);
+            return end;
+        }
         end = BatchEnd();
         station.beginBatch(QLatin1String(qxlink::netBatchAll));
         waitUntil([&] { return end.done || end.broken; }, waitMs);
     }
     QObject::disconnect(progress);
     QObject::disconnect(broken);
+    end.runningAtEnd = station.link().batchRunning();
     closeStationBatch(station);
     return end;
 }

@@ -271,7 +271,7 @@ void TestLinkFaults::runSilent(bool serial)
         const QStringList lost = watch.losses();
         QCOMPARE(lost.size(), 1);
         QVERIFY2(lost.first().contains(silent) && lost.first().endsWith(QStringLiteral("|0")), qPrintable(lost.first()));
-        QVERIFY(!station.link().batchRunning());
+        QVERIFY(!end.runningAtEnd); // the station ended the transfer itself
     }
     QVERIFY(storedRows().isEmpty());
     station.link().disconnectBCA();

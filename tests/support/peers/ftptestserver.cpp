@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QProcess>
@@ -47,8 +48,15 @@ QString FtpTestServer::logText() const
 
 bool FtpTestServer::sessionsClosed() const
 {
-    const QString log = logText();
-    return log.count(QLatin1String("FTP session closed")) >= log.count(QLatin1String("FTP session opened"));
+    if (!m_dir)
+        return false;
+    QFile file(m_dir->filePath(QStringLiteral("server.log")));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    // The whole log: a tail could have lost an "opened" line.
+    const QByteArray log = file.readAll();
+    const int opened = log.count("FTP session opened");
+    return opened > 0 && log.count("FTP session closed") >= opened;
 }
 
 bool FtpTestServer::isRunning() const

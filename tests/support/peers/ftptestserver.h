@@ -43,7 +43,8 @@ public:
     // The folder the FTP user sees as "/"; uploads land here.
     QString rootPath() const;
     QString logText() const;   // what the server printed so far
-    // True once every FTP session the server opened has been closed again.
+    // True once the server has had a session and every session it opened
+    // has been closed again.
     bool sessionsClosed() const;
 
 private:
