@@ -372,7 +372,7 @@ void TcpProtocol::tick(const QDateTime &now)
             m_lastTickSecond = m_tickSecond;
             m_command = m_host.batchRunning() ? QString() : kStatus;
             if (m_reply == "STATUS#4")
-                m_command = QLatin1String(netGetResult);
+                m_command = resultOrModelRequest();
         }
     } else {
         if (m_host.pcControl() && window.pcTestMode()) {

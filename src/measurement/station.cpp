@@ -203,7 +203,6 @@ void Station::receive(const QString &testID, const qxlink::ReceivedRecord &recor
     // The sheet as the settings draw it; the flow draws the stored result.
     m.picture.report = report::requestFromGlobals();
     m_flow->receive(m);
-    emit recordHandled(testID);
 }
 
 void Station::onResultStored(const QString &testID, const storage::ResultValues &row, const QString &picturePath)

@@ -68,9 +68,6 @@ public:
     // The link, remote database and upload settings of the program's
     // settings file ([link], [remotedb], [upload]).
     void readSettings(const QString &iniPath);
-    // How long opening the remote database may wait for the server.
-    void setRemoteLoginTimeout(int seconds) { m_remoteLoginTimeoutSeconds = seconds; }
-    int remoteLoginTimeout() const { return m_remoteLoginTimeoutSeconds; }
     // The site identifier (Unit.UUID) every stored result carries.
     void setSiteId(const QString &uuid) { m_siteId = uuid; }
 
@@ -125,8 +122,6 @@ signals:
     void batchProgress(int handled, int stored, int notStored);
     // A batch transfer could not go on: `reason`, and how many were stored.
     void batchInterrupted(const QString &reason, int stored);
-    // A received record was handed to the flow and is done with.
-    void recordHandled(const QString &testID);
 
 private:
     class SessionPartner;

@@ -18,7 +18,6 @@
 #include <QDebug>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QSettings>
 #include <QSqlDatabase>
 #include <QStyleFactory>
 #include <QTranslator>
@@ -185,9 +184,7 @@ std::unique_ptr<StartedProgram> startQuenmorax(QApplication &app)
         startupComplaint(trustProblem);
     window.show();
 
-    program->m_settings.reset(new QSettings(QStringLiteral("./software.ini"), QSettings::IniFormat));
     qDebug() << "config file loaded";
-    program->m_settings->beginGroup(QStringLiteral("listener"));
 
     tellCredentialStoreProblem();
     return program;

@@ -8,7 +8,6 @@
 class MainWindow;
 class QApplication;
 class QCoreApplication;
-class QSettings;
 class QTranslator;
 namespace measurement {
 class Station;
@@ -36,7 +35,6 @@ private:
     StartedProgram();
     std::unique_ptr<measurement::Station> m_station;
     std::unique_ptr<MainWindow> m_window;
-    std::unique_ptr<QSettings> m_settings;
     QList<QTranslator *> m_translators;
 };
 
