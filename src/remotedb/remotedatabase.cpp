@@ -244,6 +244,14 @@ private:
         QMetaObject::invokeMethod(m_front, [front, text] { if (front) emit front->statusChanged(text); },
                                   Qt::QueuedConnection);
     }
+    // A text about the connection itself.
+    void linkStatus(const QString &text)
+    {
+        status(text);
+        QPointer<RemoteDatabase> front = m_front;
+        QMetaObject::invokeMethod(m_front, [front, text] { if (front) emit front->connectionChanged(text); },
+                                  Qt::QueuedConnection);
+    }
     void connected(LinkState state)
     {
         QPointer<RemoteDatabase> front = m_front;
@@ -310,7 +318,7 @@ void Worker::connectDatabase(const ConnectionSettings &settings, const NameMap &
     m_mapsLoaded = false;
     if (settings.mode != 0 && settings.mode != 1) {
         qDebug() << "不连接远程数据库";
-        status(RemoteDatabase::tr("不连接远程数据库"));
+        linkStatus(RemoteDatabase::tr("不连接远程数据库"));
         connected(LinkState::NotWanted);
         return;
     }
@@ -324,7 +332,7 @@ void Worker::connectDatabase(const ConnectionSettings &settings, const NameMap &
         if (!refusal.isEmpty()) {
             qDebug().noquote() << "远程数据库设置被拒绝:" << refusal;
             release();
-            status(refusal);
+            linkStatus(refusal);
             connected(LinkState::Failed);
             return;
         }
@@ -348,14 +356,16 @@ void Worker::connectDatabase(const ConnectionSettings &settings, const NameMap &
     }
     if (settings.server.isEmpty()) {
         qDebug() << "未设置远程数据库";
-        status(RemoteDatabase::tr("未设置远程数据库"));
+        linkStatus(RemoteDatabase::tr("未设置远程数据库"));
         connected(LinkState::NotConfigured);
         return;
     }
     m_wanted = plan.known;
     if (!opened) {
         qDebug() << "远程数据库连接失败!" << error;
-        status(RemoteDatabase::tr("连接远程数据库失败"));
+        // The reason is shown, not only logged: a silent server, a refused
+        // login, a missing data source each call for something else.
+        linkStatus(RemoteDatabase::tr("连接远程数据库失败: %1").arg(error.simplified()));
         connected(LinkState::Failed);
         return;
     }
@@ -364,25 +374,26 @@ void Worker::connectDatabase(const ConnectionSettings &settings, const NameMap &
     for (const NameMap *map : {&m_persons, &m_results}) {
         if (!map->usable()) {
             qDebug().noquote() << "远程数据库映射被拒绝:" << map->refusal;
-            status(map->refusal);
+            linkStatus(map->refusal);
             connected(LinkState::MappingRefused);
             return;
         }
     }
-    status(RemoteDatabase::tr("连接远程数据库成功"));
+    linkStatus(RemoteDatabase::tr("连接远程数据库成功"));
     connected(LinkState::Connected);
 }
 
 bool Worker::reconnect(QString *error)
 {
     qDebug() << "重新连接远程数据库...";
-    status(RemoteDatabase::tr("重新连接远程数据库..."));
+    linkStatus(RemoteDatabase::tr("重新连接远程数据库..."));
     if (!reopen(error)) {
         qDebug() << "重连失败" << *error;
+        linkStatus(RemoteDatabase::tr("远程数据库无法连接: %1").arg(error->simplified()));
         return false;
     }
     qDebug() << "重连成功";
-    status(RemoteDatabase::tr("重连成功"));
+    linkStatus(RemoteDatabase::tr("重连成功"));
     return true;
 }
 
@@ -534,9 +545,10 @@ bool Worker::openFirstTime(const NameMap &persons, const NameMap &results, QStri
     // The database did not open when the program connected (it may have
     // been down): it is opened now, and the mappings of this moment taken.
     qDebug() << "远程数据库没有连接过,现在连接";
-    status(RemoteDatabase::tr("连接后台数据库中......"));
+    linkStatus(RemoteDatabase::tr("连接后台数据库中......"));
     if (!reopen(error)) {
         qDebug() << "远程数据库连接失败!" << *error;
+        linkStatus(RemoteDatabase::tr("远程数据库无法连接: %1").arg(error->simplified()));
         return false;
     }
     takeMaps(persons, results);
@@ -570,8 +582,8 @@ void Worker::writeResult(const WriteBackRecord &record, const NameMap &persons, 
             return;
         }
         const bool usable = m_persons.usable() && m_results.usable();
-        if (usable)
-            status(RemoteDatabase::tr("连接远程数据库成功"));
+        linkStatus(usable ? RemoteDatabase::tr("连接远程数据库成功")
+                          : (m_persons.usable() ? m_results.refusal : m_persons.refusal));
         connected(usable ? LinkState::Connected : LinkState::MappingRefused);
     }
     if (m_results.name(QStringLiteral("Resulttable")).isEmpty()) {
@@ -708,6 +720,7 @@ RemoteDatabase::~RemoteDatabase()
 void RemoteDatabase::connectDatabase(const ConnectionSettings &settings)
 {
     emit statusChanged(tr("连接后台数据库中......"));
+    emit connectionChanged(tr("连接后台数据库中......"));
     // The mappings live in the local database, which belongs to this thread.
     const NameMap persons = loadPersonMap();
     const NameMap results = loadResultMap();

@@ -37,3 +37,26 @@ inline QStringList remoteTables(bool sqlite, const QString &role = QStringLitera
     return statements;
 }
 
+
+// The remote result table on MariaDB, as a site's own script makes it,
+// with the table engine named: MyISAM keeps every row it was given, even
+// inside a transaction that is rolled back; InnoDB rolls back.
+inline QStringList remoteResultTableMariaDb(const QString &engine)
+{
+    QStringList columns;
+    for (const QString &c : remotedb::resultMapColumns()) {
+        if (c == QLatin1String("Resulttable") || c == QLatin1String("ID") || c == QLatin1String("Uploaded"))
+            continue;
+        QString type = QStringLiteral("text");
+        if (c == QLatin1String("TestID"))
+            type = QStringLiteral("varchar(32) PRIMARY KEY");
+        else if (c == QLatin1String("Weight"))
+            type = QStringLiteral("double");
+        else if (c == QLatin1String("BirthYear"))
+            type = QStringLiteral("integer");
+        columns << QStringLiteral("%1 %2").arg(c, type);
+    }
+    return {QStringLiteral("DROP TABLE IF EXISTS Result"),
+            QStringLiteral("CREATE TABLE Result (%1) ENGINE=%2 DEFAULT CHARSET=utf8mb4")
+                .arg(columns.join(QStringLiteral(", ")), engine)};
+}

@@ -254,8 +254,14 @@ void TestUploadWindow::uploadActionSendsTheResultInFocus()
             QCOMPARE(r.multipartParts().value(0).data, QByteArray("picture bytes"));
         }
     }
-    QVERIFY(w.remoteStateEdit->text() == QStringLiteral("报告图片上传成功!")
-            || w.remoteStateEdit->text() == QStringLiteral("数据上传成功!"));
+    // The destination line tells what became of it; the box beside the
+    // remote database's button is about that connection alone.
+    QVERIFY2(waitUntil([&] { return !w.destinationLabel->text().contains(QStringLiteral("进行中")); }, 15000),
+             qPrintable(w.destinationLabel->text()));
+    QVERIFY2(w.destinationLabel->toolTip().contains(QStringLiteral("数据上传: 已完成"))
+                 && w.destinationLabel->toolTip().contains(QStringLiteral("报告图片上传: 已完成")),
+             qPrintable(w.destinationLabel->toolTip()));
+    QVERIFY2(!w.remoteStateEdit->text().contains(QStringLiteral("上传")), qPrintable(w.remoteStateEdit->text()));
 }
 
 void TestUploadWindow::failureStaysInSight_data()
@@ -324,6 +330,7 @@ void TestUploadWindow::failureStaysInSight()
     QVERIFY(saved.open(QIODevice::WriteOnly));
     saved.write("picture bytes");
     saved.close();
+    global::backupAddress = m_case.pictures();
     emit w.measurementFlow().resultStored(testID, row, row.backupAddress);
 
     const auto caption = [](const QString &name) {

@@ -90,6 +90,11 @@ batchdlg::batchdlg(qxlink::LinkSession &session)
     notStoredValue->setStyleSheet(collectedValue->styleSheet());
     summaryValue = new QLabel;
     summaryValue->setWordWrap(true);
+    deliveriesValue = new QLabel;
+    deliveriesValue->setWordWrap(true);
+    deliveriesValue->setTextFormat(Qt::PlainText);
+    deliveriesValue->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    deliveriesValue->hide();
     progress = new QProgressBar;
     progress->setRange(0, global::batchTotal);
     startButton = new QPushButton(tr("开始"));
@@ -118,10 +123,11 @@ batchdlg::batchdlg(qxlink::LinkSession &session)
     grid->addWidget(notStoredValue, 7, 1);
     grid->addWidget(new QLabel(tr(" 条记录")), 7, 2);
     grid->addWidget(summaryValue, 8, 0, 1, 3);
-    grid->addWidget(progress, 9, 0, 1, 3);
-    grid->addWidget(startButton, 10, 0);
-    grid->addWidget(refreshButton, 10, 1);
-    grid->addWidget(stopButton, 10, 2);
+    grid->addWidget(deliveriesValue, 9, 0, 1, 3);
+    grid->addWidget(progress, 10, 0, 1, 3);
+    grid->addWidget(startButton, 11, 0);
+    grid->addWidget(refreshButton, 11, 1);
+    grid->addWidget(stopButton, 11, 2);
 
     connect(allButton, SIGNAL(clicked()), this, SLOT(allButtomFunction()));
     connect(startButton, SIGNAL(clicked()), this, SLOT(emBeginBatch()));
@@ -158,6 +164,8 @@ void batchdlg::emBeginBatch()
         collectedValue->setText(QStringLiteral("0"));
         notStoredValue->setText(QStringLiteral("0"));
         summaryValue->clear();
+        deliveriesValue->clear();
+        deliveriesValue->hide();
         progress->setValue(0);
     }
     emit signclear();
@@ -243,6 +251,18 @@ void batchdlg::showInterrupted(int handled, int stored, int notStored)
     stateValue->setText(tr("传输中断"));
     stateValue->setStyleSheet(QStringLiteral("color:'red';"));
     showCounts(handled, stored, notStored, false);
+}
+
+void batchdlg::showDeliveries(const QString &text, bool failed)
+{
+    deliveriesValue->setText(text);
+    deliveriesValue->setStyleSheet(failed ? QStringLiteral("color:'red';") : QString());
+    deliveriesValue->setVisible(!text.isEmpty());
+    keepLinesInSight(deliveriesValue, width());
+    if (QLayout *panelLayout = deliveriesValue->parentWidget()->layout())
+        panelLayout->activate();
+    if (layout())
+        layout()->activate();
 }
 
 void batchdlg::endRunningTransfer()

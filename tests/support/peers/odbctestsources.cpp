@@ -1,5 +1,6 @@
 #include "odbctestsources.h"
 
+#include "mariadbtestserver.h"
 #include "peerprocess.h"
 #include "postgrestestserver.h"
 
@@ -134,9 +135,58 @@ OdbcTestSources::OdbcTestSources(const PostgresTestServer &server, const QString
                 "Password = " + server.password().toUtf8() + "\n"
                 "SSLmode = disable\n";
     }
+    install(odbcinst, odbc);
+}
+
+OdbcTestSources::OdbcTestSources(const MariaDbTestServer &server, const QStringList &names)
+    : m_names(names)
+{
+    if (!m_dir.isValid()) {
+        m_error = QStringLiteral("no temporary folder for the ODBC files: %1").arg(m_dir.errorString());
+        return;
+    }
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QODBC"))) {
+        m_error = QStringLiteral("Qt's ODBC driver QODBC is missing (Debian packages libqt5sql5-odbc and unixodbc)");
+        return;
+    }
+    m_driverPath = findMariaDbDriver();
+    if (m_driverPath.isEmpty()) {
+        m_error = QStringLiteral("the MariaDB ODBC driver libmaodbc.so was not found (Debian package odbc-mariadb)");
+        return;
+    }
+    if (!server.isRunning()) {
+        m_error = QStringLiteral("the MariaDB test server the data sources point at is not running");
+        return;
+    }
+    const QByteArray odbcinst = "[MariaDB Unicode]\n"
+                                "Description = MariaDB Connector/ODBC\n"
+                                "Driver = " + m_driverPath.toUtf8() + "\n"
+                                "UsageCount = 1\n\n"
+                                "[ODBC]\n"
+                                "Trace = No\n"
+                                "Pooling = No\n";
+    QByteArray odbc = "[ODBC Data Sources]\n";
+    for (const QString &name : names)
+        odbc += name.toUtf8() + " = MariaDB Unicode\n";
+    for (const QString &name : names) {
+        odbc += "\n[" + name.toUtf8() + "]\n"
+                "Description = Quenmorax test database (MariaDB)\n"
+                "Driver = MariaDB Unicode\n"
+                "Server = " + server.host().toUtf8() + "\n"
+                "Port = " + QByteArray::number(server.port()) + "\n"
+                "Database = " + server.database().toUtf8() + "\n"
+                "User = " + server.user().toUtf8() + "\n"
+                "Password = " + server.password().toUtf8() + "\n"
+                "CONN_TIMEOUT = 5\n";
+    }
+    install(odbcinst, odbc);
+}
+
+bool OdbcTestSources::install(const QByteArray &odbcinst, const QByteArray &odbc)
+{
     if (!writeFile(odbcinstIniPath(), odbcinst) || !writeFile(odbcIniPath(), odbc)) {
         m_error = QStringLiteral("cannot write the ODBC files in %1").arg(m_dir.path());
-        return;
+        return false;
     }
 
     m_hadSysIni = qEnvironmentVariableIsSet("ODBCSYSINI");
@@ -146,6 +196,7 @@ OdbcTestSources::OdbcTestSources(const PostgresTestServer &server, const QString
     qputenv("ODBCSYSINI", QFile::encodeName(m_dir.path()));
     qputenv("ODBCINI", QFile::encodeName(odbcIniPath()));
     m_valid = true;
+    return true;
 }
 
 OdbcTestSources::~OdbcTestSources()
