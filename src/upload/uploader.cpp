@@ -25,6 +25,7 @@ const char *const secretProperty = "qxUploadSecret";
 const char *const timedOutProperty = "qxUploadTimedOut";
 const char *const expectedProperty = "qxUploadExpected";
 const char *const bytesSentProperty = "qxUploadBytesSent";
+const char *const cancelledProperty = "qxUploadCancelled";
 
 const char *kindName(Transfer kind)
 {
@@ -245,6 +246,18 @@ void Uploader::track(QNetworkReply *reply, Transfer kind, const QString &testID,
     });
 }
 
+void Uploader::abort(const QString &testID)
+{
+    const QList<QNetworkReply *> replies = m_manager->findChildren<QNetworkReply *>();
+    for (QNetworkReply *reply : replies) {
+        if (reply->isRunning() && reply->property(kindProperty).isValid()
+            && reply->property(testIDProperty).toString() == testID) {
+            reply->setProperty(cancelledProperty, true);
+            reply->abort();
+        }
+    }
+}
+
 void Uploader::fail(Transfer kind, const QString &testID, const QString &reason)
 {
     qDebug().noquote() << "upload not started:" << testID << reason;
@@ -322,7 +335,9 @@ void Uploader::onFinished(QNetworkReply *reply)
     const qint64 bytesSent = reply->property(bytesSentProperty).toLongLong();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     QString detail;
-    if (reply->property(timedOutProperty).toBool()) {
+    if (reply->property(cancelledProperty).toBool()) {
+        detail = tr("已取消");
+    } else if (reply->property(timedOutProperty).toBool()) {
         detail = tr("服务器在%1秒内没有回答").arg(m_timeoutMs / 1000.0);
     } else if (kind == Transfer::Ftp) {
         if (reply->error() != QNetworkReply::NoError)
