@@ -76,6 +76,17 @@ bool DestinationOutcomes::Batch::anyFailed() const
     return !picturesNotSaved.isEmpty();
 }
 
+// The TestIDs of a list as a line shows them: a long list (a large batch
+// with a server down) is cut, and the log holds it whole.
+QString DestinationOutcomes::someTestIDs(const QStringList &testIDs)
+{
+    const int shown = 20;
+    if (testIDs.size() <= shown)
+        return testIDs.join(QStringLiteral(", "));
+    return testIDs.mid(0, shown).join(QStringLiteral(", "))
+        + tr(" 等共 %1 个(全部写在日志 log.txt 中)").arg(testIDs.size());
+}
+
 QStringList DestinationOutcomes::batchLines(const Batch &batch)
 {
     QStringList lines;
@@ -93,10 +104,10 @@ QStringList DestinationOutcomes::batchLines(const Batch &batch)
     for (int d = 0; d < DestinationCount; ++d) {
         const Batch::Tally &t = batch.tallies.at(d);
         if (!t.failedTestIDs.isEmpty())
-            lines << tr("%1 失败的测试编号: %2").arg(caption(Destination(d)), t.failedTestIDs.join(QStringLiteral(", ")));
+            lines << tr("%1 失败的测试编号: %2").arg(caption(Destination(d)), someTestIDs(t.failedTestIDs));
     }
     if (!batch.picturesNotSaved.isEmpty())
-        lines << tr("报告图片没有保存的测试编号: %1").arg(batch.picturesNotSaved.join(QStringLiteral(", ")));
+        lines << tr("报告图片没有保存的测试编号: %1").arg(someTestIDs(batch.picturesNotSaved));
     if (batch.anyFailed() && batch.finished())
         lines << tr("请排除问题后用“上传数据”(逐条)或数据列表的“批量上传”重新发送失败的结果。");
     return lines;

@@ -88,6 +88,8 @@ public:
     static QString stateText(State state);
 
 private:
+    static QString someTestIDs(const QStringList &testIDs);
+
     QString m_testID;
     std::array<Outcome, DestinationCount> m_outcomes{};
     QString m_pictureProblem;

@@ -18,7 +18,7 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("records::BatchUpload", text);
+    return QCoreApplication::translate("records", text);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 
 namespace {
@@ -37,6 +38,21 @@ void keepLinesInSight(QLabel *label, int dialogWidth)
     // In the font the dialog's style sheet gives it, not the plain one.
     label->ensurePolished();
     label->setMinimumHeight(label->heightForWidth(qMax(200, dialogWidth - 80)));
+}
+
+// A dialog that grew downwards (its summary lines) is moved up so its
+// frame stays on the screen's free area.
+void keepOnScreen(QWidget *window)
+{
+    const QScreen *screen = window->screen();
+    if (!window->isVisible() || !screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    const QSize grown = window->sizeHint().expandedTo(window->size());
+    const int bottom = frame.top() + (frame.height() - window->height()) + grown.height();
+    if (bottom > area.bottom())
+        window->move(window->x(), qMax(area.top(), frame.top() - (bottom - area.bottom())));
 }
 
 } // namespace
@@ -263,6 +279,12 @@ void batchdlg::showDeliveries(const QString &text, bool failed)
         panelLayout->activate();
     if (layout())
         layout()->activate();
+    // Placed anew for its new height: before it shows, as at its opening;
+    // once shown, moved up where it would reach below the screen.
+    if (isVisible())
+        keepOnScreen(this);
+    else
+        windowfit::fitToScreen(this, size());
 }
 
 void batchdlg::endRunningTransfer()

@@ -71,6 +71,10 @@
         <source>报告图片: 没有保存 - %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source> 等共 %1 个(全部写在日志 log.txt 中)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FormPrinter</name>

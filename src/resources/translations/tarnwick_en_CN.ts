@@ -70,6 +70,10 @@
         <source>报告图片: 没有保存 - %1</source>
         <translation>Report picture: not saved - %1</translation>
     </message>
+    <message>
+        <source> 等共 %1 个(全部写在日志 log.txt 中)</source>
+        <translation> and more, %1 in all (the whole list is in log.txt)</translation>
+    </message>
 </context>
 <context>
     <name>FormPrinter</name>

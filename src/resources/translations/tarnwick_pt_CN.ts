@@ -70,6 +70,10 @@
         <source>报告图片: 没有保存 - %1</source>
         <translation>Imagem do relatório: não salva - %1</translation>
     </message>
+    <message>
+        <source> 等共 %1 个(全部写在日志 log.txt 中)</source>
+        <translation> e outros, %1 ao todo (a lista completa está em log.txt)</translation>
+    </message>
 </context>
 <context>
     <name>FormPrinter</name>
