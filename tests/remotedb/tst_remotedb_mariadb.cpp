@@ -170,9 +170,7 @@ void TestRemoteDbMariaDb::refusedWriteLeavesNoRow()
 
 void TestRemoteDbMariaDb::unchangedRowIsASuccess_data()
 {
-    QTest::addColumn<QString>("engine");
-    QTest::newRow("MyISAM") << "MyISAM";
-    QTest::newRow("InnoDB") << "InnoDB";
+    refusedWriteLeavesNoRow_data();
 }
 
 // "上传数据" again for a result the remote row already holds: the update

@@ -46,6 +46,8 @@ private slots:
 
 private:
     void storeRemoteSettings();
+    // The remote database settings in force, as start-up reads them (write-back mode).
+    void useRemoteGlobals();
     void setUploadSettings();
     int remoteRows(const QString &testID);
 
@@ -104,6 +106,16 @@ void TestUploadWindow::storeRemoteSettings()
     QVERIFY(q.exec());
 }
 
+void TestUploadWindow::useRemoteGlobals()
+{
+    global::DBmode = 0;
+    global::DBtype = QStringLiteral("PostgreSQL");
+    global::DBserver = QStringLiteral("%1:%2").arg(m_pg->host()).arg(m_pg->port());
+    global::DBname = m_pg->database();
+    global::DBaccount = m_pg->user();
+    global::DBpassword = m_pg->password();
+}
+
 // As the settings dialog leaves them in force.
 void TestUploadWindow::setUploadSettings()
 {
@@ -145,13 +157,7 @@ void TestUploadWindow::storedResultIsUploadedOnce()
         w = std::make_unique<MainWindow>(); // it reads the stored settings
     } else {
         alone = std::make_unique<measurement::Station>();
-        // The settings as start-up reads them into force.
-        global::DBmode = 0;
-        global::DBtype = QStringLiteral("PostgreSQL");
-        global::DBserver = QStringLiteral("%1:%2").arg(m_pg->host()).arg(m_pg->port());
-        global::DBname = m_pg->database();
-        global::DBaccount = m_pg->user();
-        global::DBpassword = m_pg->password();
+        useRemoteGlobals();
     }
     measurement::Station &station = window ? w->station() : *alone;
     StationWatch watch;
@@ -406,12 +412,7 @@ void TestUploadWindow::batchEndsWithACountPerDestination()
     FakeInstrument fake;
     setUpFake(fake, 8);
     measurement::Station station;
-    global::DBmode = 0;
-    global::DBtype = QStringLiteral("PostgreSQL");
-    global::DBserver = QStringLiteral("%1:%2").arg(m_pg->host()).arg(m_pg->port());
-    global::DBname = m_pg->database();
-    global::DBaccount = m_pg->user();
-    global::DBpassword = m_pg->password();
+    useRemoteGlobals();
     StationWatch watch;
     watch.watch(station);
     QSignalSpy connected(&station.remoteDatabase(), &remotedb::RemoteDatabase::connectFinished);

@@ -70,23 +70,10 @@ OdbcTestSources::OdbcTestSources(const PostgresTestServer &server, const QString
                                  const QMap<QString, QString> &sqliteFiles)
     : m_names(postgresNames + sqliteFiles.keys())
 {
-    if (!m_dir.isValid()) {
-        m_error = QStringLiteral("no temporary folder for the ODBC files: %1").arg(m_dir.errorString());
+    if (!prepare(findPostgresDriver(), server.isRunning(),
+                 QStringLiteral("the PostgreSQL ODBC driver psqlodbcw.so was not found (Debian package odbc-postgresql)"),
+                 QStringLiteral("PostgreSQL")))
         return;
-    }
-    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QODBC"))) {
-        m_error = QStringLiteral("Qt's ODBC driver QODBC is missing (Debian packages libqt5sql5-odbc and unixodbc)");
-        return;
-    }
-    m_driverPath = findPostgresDriver();
-    if (m_driverPath.isEmpty()) {
-        m_error = QStringLiteral("the PostgreSQL ODBC driver psqlodbcw.so was not found (Debian package odbc-postgresql)");
-        return;
-    }
-    if (!server.isRunning()) {
-        m_error = QStringLiteral("the PostgreSQL test server the data sources point at is not running");
-        return;
-    }
 
     QString sqliteDriver;
     if (!sqliteFiles.isEmpty()) {
@@ -141,23 +128,10 @@ OdbcTestSources::OdbcTestSources(const PostgresTestServer &server, const QString
 OdbcTestSources::OdbcTestSources(const MariaDbTestServer &server, const QStringList &names)
     : m_names(names)
 {
-    if (!m_dir.isValid()) {
-        m_error = QStringLiteral("no temporary folder for the ODBC files: %1").arg(m_dir.errorString());
+    if (!prepare(findMariaDbDriver(), server.isRunning(),
+                 QStringLiteral("the MariaDB ODBC driver libmaodbc.so was not found (Debian package odbc-mariadb)"),
+                 QStringLiteral("MariaDB")))
         return;
-    }
-    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QODBC"))) {
-        m_error = QStringLiteral("Qt's ODBC driver QODBC is missing (Debian packages libqt5sql5-odbc and unixodbc)");
-        return;
-    }
-    m_driverPath = findMariaDbDriver();
-    if (m_driverPath.isEmpty()) {
-        m_error = QStringLiteral("the MariaDB ODBC driver libmaodbc.so was not found (Debian package odbc-mariadb)");
-        return;
-    }
-    if (!server.isRunning()) {
-        m_error = QStringLiteral("the MariaDB test server the data sources point at is not running");
-        return;
-    }
     const QByteArray odbcinst = "[MariaDB Unicode]\n"
                                 "Description = MariaDB Connector/ODBC\n"
                                 "Driver = " + m_driverPath.toUtf8() + "\n"
@@ -180,6 +154,29 @@ OdbcTestSources::OdbcTestSources(const MariaDbTestServer &server, const QStringL
                 "CONN_TIMEOUT = 5\n";
     }
     install(odbcinst, odbc);
+}
+
+bool OdbcTestSources::prepare(const QString &driverPath, bool serverRunning, const QString &noDriver,
+                              const QString &serverKind)
+{
+    if (!m_dir.isValid()) {
+        m_error = QStringLiteral("no temporary folder for the ODBC files: %1").arg(m_dir.errorString());
+        return false;
+    }
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QODBC"))) {
+        m_error = QStringLiteral("Qt's ODBC driver QODBC is missing (Debian packages libqt5sql5-odbc and unixodbc)");
+        return false;
+    }
+    m_driverPath = driverPath;
+    if (m_driverPath.isEmpty()) {
+        m_error = noDriver;
+        return false;
+    }
+    if (!serverRunning) {
+        m_error = QStringLiteral("the %1 test server the data sources point at is not running").arg(serverKind);
+        return false;
+    }
+    return true;
 }
 
 bool OdbcTestSources::install(const QByteArray &odbcinst, const QByteArray &odbc)

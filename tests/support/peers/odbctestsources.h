@@ -56,6 +56,8 @@ public:
     static QString findSqliteDriver();
 
 private:
+    // Checks what every kind of data source needs; false with m_error set.
+    bool prepare(const QString &driverPath, bool serverRunning, const QString &noDriver, const QString &serverKind);
     // Writes the two files and points the process at them.
     bool install(const QByteArray &odbcinst, const QByteArray &odbc);
 
