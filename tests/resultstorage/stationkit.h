@@ -199,13 +199,22 @@ inline BatchEnd runStationBatch(measurement::Station &station, FakeInstrument &f
             end.broken = true;
             end.stored = stored;
         });
+    const int queriesBefore = fake.receivedCommands().count(QStringLiteral("05"));
     station.prepareBatch();
     station.requestBatchRecords();
     // The operator starts once the instrument has answered the query, or
-    // after a while without an answer: a lost answer (a fault of the table)
-    // is ridden out, not a failure.
-    if (serial)
-        waitUntil([&] { return personFrameWritten(fake); }, kConnectMs);
+    // once it has taken the query and answered everything it was asked
+    // without that answer: a lost answer (a fault of the table) is ridden
+    // out by the transfer, not waited for.
+    if (serial) {
+        waitUntil(
+            [&] {
+                return personFrameWritten(fake)
+                       || (fake.receivedCommands().count(QStringLiteral("05")) > queriesBefore
+                           && fake.repliesWritten());
+            },
+            kConnectMs);
+    }
     station.beginBatch(QLatin1String(qxlink::netBatchAll));
     waitUntil([&] { return end.done || end.broken; }, waitMs);
     if (expectBreak && end.broken) {
