@@ -402,6 +402,10 @@ void FakeInstrument::stop()
 
 void FakeInstrument::onPtyReadable()
 {
+    // An opening of the line comes before what was written on it: the
+    // program opens its port, then writes.
+    if (m_openWatch >= 0)
+        onLineOpened();
     QByteArray data;
     char buf[4096];
     for (;;) {
