@@ -41,6 +41,7 @@ public:
     QAbstractSocket *socket() const { return m_socket; }
 
     int tickIntervalMs() const override;
+    bool connected() const override;
     // Connects the socket to global::deviceIP (the address in force now),
     // unless it is connected or on its way.
     void connectLink() override;
@@ -77,7 +78,7 @@ public:
     void setNextCommand(const QString &command)
     {
         m_command = command;
-        m_batchAfterModel.clear();
+        m_afterModel.clear();
         m_stopAfterRecord = false;
     }
     // A batch transfer starts with `command` ("BATCHD#..."): while the
@@ -108,11 +109,13 @@ private:
     void sendPerson();
     void refusePerson(const QString &why);
     bool takeModel(const NetReply &reply);
+    QString takeCommandAfterModel();
     QString resultOrModelRequest() const;
     void handleBatchReply(const NetReply &reply);
     void receiveResult(const NetReply &reply);
     bool receiveImpedance(const NetReply &reply);
     void connectionLost();
+    void breakBatch();
     bool newSecond() const { return m_tickSecond != m_lastTickSecond; }
     void countSecond();
     void refreshInstrumentPort();
@@ -136,7 +139,10 @@ private:
     // The result request written last was a batch one ("BTDATA"), and the
     // result being received answered one.
     bool m_resultAskedInBatch = false;
-    QString m_batchAfterModel; // the batch request that waits for the model
+    // The command that waits for the model's answer: a batch request begun
+    // before the model was known, or what a batch was doing when its
+    // connection was lost.
+    QString m_afterModel;
     bool m_stopAfterRecord = false; // "STOPBA" goes out once the record on its way is in
     bool m_recordInBatch = false;
     // Seconds are counted on the program's clock as whole seconds since the
