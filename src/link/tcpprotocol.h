@@ -4,7 +4,8 @@
 // or the network module's), the poll tick, the gathering of whole replies,
 // the handling of every reply in a batch transfer and outside one, the
 // sending of the next command, reconnecting, and what a lost connection
-// ends.
+// means: the model asked for again before anything else, a batch taken up
+// where it was, and the time away counted like an instrument's silence.
 //
 // Commands and replies are the text protocol of netprotocol.h; replies are
 // gathered from the byte stream by netreplygatherer.h. A tick reconnects a
