@@ -164,6 +164,20 @@ struct Rig
         return netTick();
     }
     QStringList reply(const QByteArray &text) { return reply(QList<QByteArray>{text}); }
+    // The instrument's end of the connection goes away; true once the
+    // session's socket has seen it (bounded wait).
+    bool dropConnection()
+    {
+        pair.peer->abort();
+        return waitUntil([&] { return pair.client.state() == QAbstractSocket::UnconnectedState; }, 30000);
+    }
+    // The TCP ticks the link waits for one answer, its resends included,
+    // before it gives up.
+    int netTicksToGiveUp() const
+    {
+        const LinkSession::Settings &s = session.settings();
+        return (s.maxResends + 1) * (s.replyTimeoutMs / s.netTickMs);
+    }
 };
 
 } // namespace
@@ -1348,8 +1362,7 @@ void TestLinkSession::netStatusDoesNotRenewTheWait()
     QCOMPARE(f.reply("STATUS#4"), QStringList{"ETDATA"});
     // The instrument answers every state query, never the request, which
     // every answer chooses again: given up after the resends all the same.
-    const int ticksPerWait = f.session.settings().replyTimeoutMs / f.session.settings().netTickMs;
-    const int limit = (f.session.settings().maxResends + 1) * ticksPerWait;
+    const int limit = f.netTicksToGiveUp();
     QStringList sent;
     int ticks = 0;
     while (ticks < 3 * limit && f.window.stops == 0) {
@@ -1408,8 +1421,7 @@ void TestLinkSession::netDisconnectDuringBatch()
     f.session.startBatch();
     QCOMPARE(f.reply("BATCHD#10"), QStringList{"BTDATA"});
     QCOMPARE(f.reply("MYDATA#12#0#1#"), QStringList{"ETDZKD"});
-    f.pair.peer->abort();
-    QVERIFY(waitUntil([&] { return f.pair.client.state() == QAbstractSocket::UnconnectedState; }, 30000));
+    QVERIFY(f.dropConnection());
     f.session.checkBCAState(); // finds the connection lost and connects again
     QCOMPARE(f.batch(), QStringLiteral("ON"));
     QVERIFY(f.window.interruptions.isEmpty());
@@ -1438,8 +1450,7 @@ void TestLinkSession::netReconnectAsksForTheModel()
     global::deviceType = QStringLiteral("BCA-M1");
     QCOMPARE(f.reply("STATUS#4"), QStringList{"ETDATA"});
     QCOMPARE(f.reply("MYDATA#12#0#1#"), QStringList{"ETDZKD"});
-    f.pair.peer->abort();
-    QVERIFY(waitUntil([&] { return f.pair.client.state() == QAbstractSocket::UnconnectedState; }, 30000));
+    QVERIFY(f.dropConnection());
     f.session.checkBCAState();
     QVERIFY(f.pair.acceptAgain());
     QCOMPARE(f.netTick(), QStringList{"GETTYP"});
@@ -1491,11 +1502,9 @@ void TestLinkSession::netConnectionThatStaysAway()
     QCOMPARE(f.reply("STATUS#4"), QStringList{"ETDATA"});
     // The instrument goes away; nobody listens at its address any more.
     f.pair.server.close();
-    f.pair.peer->abort();
-    QVERIFY(waitUntil([&] { return f.pair.client.state() == QAbstractSocket::UnconnectedState; }, 30000));
+    QVERIFY(f.dropConnection());
 
-    const int ticksPerWait = f.session.settings().replyTimeoutMs / f.session.settings().netTickMs;
-    const int ticks = (f.session.settings().maxResends + 1) * ticksPerWait;
+    const int ticks = f.netTicksToGiveUp();
     int n = 0;
     while (n < ticks + 2 && f.window.stops == 0) {
         f.session.checkBCAState();
@@ -1522,11 +1531,9 @@ void TestLinkSession::netBatchConnectionThatStaysAway()
     f.session.startBatch();
     QCOMPARE(f.reply("BATCHD#10"), QStringList{"BTDATA"});
     f.pair.server.close();
-    f.pair.peer->abort();
-    QVERIFY(waitUntil([&] { return f.pair.client.state() == QAbstractSocket::UnconnectedState; }, 30000));
+    QVERIFY(f.dropConnection());
 
-    const int ticksPerWait = f.session.settings().replyTimeoutMs / f.session.settings().netTickMs;
-    const int ticks = (f.session.settings().maxResends + 1) * ticksPerWait;
+    const int ticks = f.netTicksToGiveUp();
     int n = 0;
     while (n < ticks + 2 && f.window.interruptions.isEmpty()) {
         f.session.checkBCAState();
