@@ -280,7 +280,8 @@ QString FakeInstrument::startSerial()
         m_openNotifier = new QSocketNotifier(m_openWatch, QSocketNotifier::Read, this);
         connect(m_openNotifier, &QSocketNotifier::activated, this, &FakeInstrument::onLineOpened);
     } else {
-        logLine(QStringLiteral("-- the opening of the line cannot be watched: %1").arg(QString::fromLocal8Bit(strerror(errno))));
+        logLine(QStringLiteral("-- the opening of the line cannot be watched: %1")
+                    .arg(QString::fromLocal8Bit(strerror(errno))));
     }
     logLine(QStringLiteral("-- serial line on %1 (model %2)").arg(m_ptyPath, m_model));
     if (m_scenario == Scenario::Batch && m_phase == Phase::Standby)

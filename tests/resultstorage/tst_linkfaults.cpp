@@ -411,8 +411,8 @@ void TestLinkFaults::runSession(bool serial)
         fake.setModelAfterReconnect(QStringLiteral("BCA-K3"));
         station.link().disconnectBCA();
         station.link().connectBCA();
-        waitUntil([&] { return watch.state.startsWith(kStandbyWithout); }, kConnectMs);
-        // What the status line shows once the instrument has answered.
+        // What the status line shows once the instrument has answered (the
+        // comparison comes after the rows).
         waitUntil([&] { return watch.state == kStandbyWithout + QStringLiteral("BCA-K3"); }, kConnectMs);
         stateAfterSwap = watch.state;
         instrumentNow = kInstrumentTime.addDays(1);
@@ -460,13 +460,24 @@ void TestLinkFaults::runSession(bool serial)
     }
     const QList<Row> all = storedRows();
     QStringList deviceTypes;
+    QSet<QString> dates;
     for (const Row &row : all) {
         const bool batchRecord = cutBatch || (another && deviceTypes.size() < 3);
         deviceTypes << row.value(QStringLiteral("DeviceType"));
+        dates << row.value(QStringLiteral("TestDate"));
         const QString mismatch = rowMismatch(batchRecord ? ofBatch : single, row);
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
     QCOMPARE(deviceTypes, models);
+    if (cutBatch) {
+        // The records from the first on, none twice, none left out.
+        QSet<QString> expectedDates;
+        for (int i = 0; i < models.size(); ++i) {
+            const QDate date = kInstrumentTime.date().addDays(i - (kBatchRecords - 1));
+            expectedDates << date.toString(QStringLiteral("yyyy-MM-dd"));
+        }
+        QCOMPARE(dates, expectedDates);
+    }
     QCOMPARE(watch.losses(), told);
     if (another)
         QCOMPARE(stateAfterSwap, kStandbyWithout + QStringLiteral("BCA-K3"));
