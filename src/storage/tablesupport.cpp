@@ -82,20 +82,4 @@ bool failWith(QString *error, const QString &text)
     return false;
 }
 
-std::optional<int> countRows(const QSqlQuery &query, const QSqlDatabase &db)
-{
-    const QString statement = query.lastQuery().trimmed();
-    if (statement.isEmpty() || !query.isActive())
-        return std::nullopt;
-    QVariantList values;
-    for (int i = 0; i < query.boundValues().size(); ++i)
-        values << query.boundValue(i);
-    QSqlQuery count(db);
-    QString error;
-    if (!runBound(count, QStringLiteral("SELECT COUNT(*) FROM (") + statement + QLatin1Char(')'), values, &error)
-        || !count.next())
-        return std::nullopt;
-    return count.value(0).toInt();
-}
-
 } // namespace storage

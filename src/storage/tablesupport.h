@@ -39,11 +39,6 @@ private:
     bool m_open = false;
 };
 
-// How many rows the statement of `query` (as it ran on `db`, with its bound
-// values) gives, counted by the database without reading them; nothing
-// when the count fails.
-std::optional<int> countRows(const QSqlQuery &query, const QSqlDatabase &db);
-
 // Sets `*error` (when given) to `text` and returns false.
 bool failWith(QString *error, const QString &text);
 

@@ -579,11 +579,13 @@ void TestResultDlg::importThroughTheButton()
     QVERIFY(records::exportTestIDs(out, {QStringLiteral("20260101000001"), QStringLiteral("20260101000002")}).ok);
     const QString fileName = dir->filePath(QStringLiteral("in.csv"));
     {
+        // The two results, a short line, and the first result again.
         QFile file(fileName);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(out.data() + "short,line\r\n");
+        const QList<QByteArray> lines = out.data().split('\n');
+        file.write(out.data() + "short,line\r\n" + lines.at(1) + '\n');
     }
-    QSqlQuery(QStringLiteral("DELETE FROM Result WHERE TestID='20260101000001'"));
+    QSqlQuery(QStringLiteral("DELETE FROM Result"));
 
     RecordingNotifier notifier;
     ScriptedFileDialogs files;
@@ -592,14 +594,16 @@ void TestResultDlg::importThroughTheButton()
     QSignalSpy registered(&dialog, &resultdlg::personsRegistered);
     dialog.importButton->click();
     QVERIFY(notifier.messages.isEmpty());
-    QCOMPARE(listed(dialog).size(), 1);
+    QCOMPARE(listed(dialog).size(), 0);
 
     dialog.importButton->click();
     QCOMPARE(files.captions.last(), QStringLiteral("CSV file"));
     QCOMPARE(notifier.messages.size(), 1);
     QCOMPARE(notifier.messages.first().title, QStringLiteral("导入数据成功"));
     QCOMPARE(notifier.messages.first().text,
-             QStringLiteral("信息已导入成功\n读取 3 行,导入 1 条,已存在 1 条,跳过 1 行\n第4行: 格式不全"));
+             QStringLiteral("信息已导入成功\n读取 4 行,导入 2 条,已存在 1 条,跳过 1 行\n第4行: 格式不全\n"
+                            "第5行: 测试编号20260101000001已存在,内容相同"));
+    QVERIFY(files.encodingAsked.isEmpty()); // UTF-8: nothing to ask
     // The main window hears of the new person (its list shows it at once).
     QCOMPARE(registered.size(), 1);
     QCOMPARE(registered.first().at(0).toInt(), 1);
