@@ -80,6 +80,36 @@ QString tr(const char *text)
     return QCoreApplication::translate("resultdlg", text);
 }
 
+// `text` without blanks around it; most fields have none and are not copied.
+QString trimmed(const QString &text)
+{
+    if (text.isEmpty() || (!text.at(0).isSpace() && !text.at(text.size() - 1).isSpace()))
+        return text;
+    return text.trimmed();
+}
+
+// Whether `text` is a decimal number as measurements are written ("12",
+// "-0.25"): a finite number, found without converting it. Other forms
+// (exponents, blanks) are left to toDouble().
+bool isPlainDecimal(const QString &text)
+{
+    const QChar *c = text.constData();
+    const int n = text.size();
+    int i = c[0] == QLatin1Char('-') ? 1 : 0;
+    int digits = 0;
+    bool point = false;
+    for (; i < n; ++i) {
+        const ushort u = c[i].unicode();
+        if (u >= '0' && u <= '9')
+            ++digits;
+        else if (u == '.' && !point)
+            point = true;
+        else
+            return false;
+    }
+    return digits > 0 && digits <= 30;
+}
+
 // A text field as stored: NULL for no value (nothing between the
 // separators), else the text as written ("" an empty text).
 QVariant importText(const QString &field)
@@ -99,9 +129,13 @@ bool importNumber(const QString &field, Form form, QVariant *value, QString *pro
         *value = QVariant(QVariant::String);
         return true;
     }
-    const QString text = field.trimmed();
+    const QString text = trimmed(field);
     if (text.isEmpty()) {
         *value = QStringLiteral("");
+        return true;
+    }
+    if (isPlainDecimal(text)) {
+        *value = text;
         return true;
     }
     bool ok = false;
@@ -302,10 +336,7 @@ ImportLine readImportLine(const QStringList &fields, const QDate &today)
         return refusedLine(LineKind::Refused, tr("出生日期不存在"));
 
     const QVector<Position> &table = positions();
-    QVariantList values;
-    values.reserve(storage::ResultImportStore::columns().size());
-    for (int i = 0; i < storage::ResultImportStore::columns().size(); ++i)
-        values << QVariant();
+    QVector<QVariant> values(storage::ResultImportStore::columns().size());
     static const int diagnosisField = exportColumns().indexOf(QStringLiteral("Diagnosis"));
     for (int i = 0; i < table.size(); ++i) {
         const Position &p = table.at(i);
@@ -439,7 +470,7 @@ ImportOutcome importResults(QIODevice &in, const textencoding::Encoding &encodin
                     listLine(record.line, tr("测试编号%1已存在").arg(line.testID));
                     break;
                 }
-                const std::optional<QVariantList> stored = store.storedResult(line.testID, &outcome.error);
+                const std::optional<QVector<QVariant>> stored = store.storedResult(line.testID, &outcome.error);
                 if (!stored)
                     return outcome;
                 bool same = true;

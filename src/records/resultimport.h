@@ -8,7 +8,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
+#include <QVariant>
 #include <QVector>
 
 #include <functional>
@@ -41,7 +41,7 @@ struct ImportLine
     LineKind kind = LineKind::Empty;
     QString testID;
     // The result in storage::ResultImportStore::columns() order.
-    QVariantList values;
+    QVector<QVariant> values;
     // Its person, registered when the number is new and the result is
     // stored.
     storage::PersonRecord person;

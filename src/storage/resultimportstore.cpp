@@ -78,15 +78,19 @@ std::optional<bool> ResultImportStore::personRegistered(const QString &uid, QStr
     return registered;
 }
 
-ResultImportStore::Added ResultImportStore::addResult(const QVariantList &values, QString *error)
+ResultImportStore::Added ResultImportStore::addResult(const QVector<QVariant> &values, QString *error)
 {
     // A TestID stored already is no failure: the row stays as it is, and
-    // no row is changed.
+    // no row is changed. The values are bound one by one as they stand (a
+    // file of 200,000 lines binds 33 million).
     static const QString insert = resultInsert();
     static const int testID = columns().indexOf(QStringLiteral("TestID"));
-    QVariantList bound = values;
-    bound << values.value(testID);
-    if (!runBound(m_resultInsert, insert, bound, error))
+    if (!prepareOnce(m_resultInsert, insert, error))
+        return Added::Failed;
+    for (const QVariant &value : values)
+        m_resultInsert.addBindValue(value);
+    m_resultInsert.addBindValue(values.value(testID));
+    if (!runPrepared(m_resultInsert, error))
         return Added::Failed;
     return m_resultInsert.numRowsAffected() > 0 ? Added::Stored : Added::AlreadyStored;
 }
@@ -97,7 +101,7 @@ bool ResultImportStore::addPerson(const PersonRecord &p, QString *error)
                     {p.uuid, p.uid, p.name, p.sex, p.birthYear, p.birthMonth, p.birthDay, p.height}, error);
 }
 
-std::optional<QVariantList> ResultImportStore::storedResult(const QString &testID, QString *error)
+std::optional<QVector<QVariant>> ResultImportStore::storedResult(const QString &testID, QString *error)
 {
     static const QString read =
         QStringLiteral("SELECT ") + columns().join(QLatin1Char(',')) + QStringLiteral(" FROM Result WHERE TestID = ?");
@@ -109,7 +113,7 @@ std::optional<QVariantList> ResultImportStore::storedResult(const QString &testI
             *error = QStringLiteral("no result %1").arg(testID);
         return std::nullopt;
     }
-    QVariantList values;
+    QVector<QVariant> values;
     values.reserve(columns().size());
     for (int i = 0; i < columns().size(); ++i)
         values << m_resultRead.value(i);

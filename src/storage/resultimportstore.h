@@ -7,7 +7,8 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
+#include <QVariant>
+#include <QVector>
 
 #include <optional>
 
@@ -38,14 +39,14 @@ public:
     // Stores the result `values` (columns() order) unless its TestID is
     // stored already; that one is left as it is. A failure leaves the
     // transaction to be rolled back.
-    Added addResult(const QVariantList &values, QString *error);
+    Added addResult(const QVector<QVariant> &values, QString *error);
 
     // Registers `person`; the caller has made sure the number is new.
     bool addPerson(const PersonRecord &person, QString *error);
 
     // The stored result `testID` in columns() order; none (with the text)
     // when it cannot be read.
-    std::optional<QVariantList> storedResult(const QString &testID, QString *error);
+    std::optional<QVector<QVariant>> storedResult(const QString &testID, QString *error);
 
     // Keeps everything added; false (with the text) when the commit fails,
     // and then nothing is kept. Going without a commit keeps nothing.

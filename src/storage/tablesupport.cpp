@@ -21,23 +21,33 @@ QString failureText(const QSqlError &e, const QString &what)
 
 } // namespace
 
+bool prepareOnce(QSqlQuery &query, const QString &statement, QString *error)
+{
+    if (query.lastQuery() == statement || query.prepare(statement))
+        return true;
+    const QString text = failureText(query.lastError(), QStringLiteral("preparing the statement"));
+    qWarning() << "statement refused:" << statement << text;
+    DatabaseHealth::instance().noteFailure(query.lastError());
+    return failWith(error, text);
+}
+
+bool runPrepared(QSqlQuery &query, QString *error)
+{
+    if (query.exec())
+        return true;
+    const QString text = failureText(query.lastError(), QStringLiteral("the statement"));
+    qWarning() << "statement failed:" << query.lastQuery() << text;
+    DatabaseHealth::instance().noteFailure(query.lastError());
+    return failWith(error, text);
+}
+
 bool runBound(QSqlQuery &query, const QString &statement, const QVariantList &values, QString *error)
 {
-    if (query.lastQuery() != statement && !query.prepare(statement)) {
-        const QString text = failureText(query.lastError(), QStringLiteral("preparing the statement"));
-        qWarning() << "statement refused:" << statement << text;
-        DatabaseHealth::instance().noteFailure(query.lastError());
-        return failWith(error, text);
-    }
+    if (!prepareOnce(query, statement, error))
+        return false;
     for (const QVariant &value : values)
         query.addBindValue(value);
-    if (!query.exec()) {
-        const QString text = failureText(query.lastError(), QStringLiteral("the statement"));
-        qWarning() << "statement failed:" << statement << text;
-        DatabaseHealth::instance().noteFailure(query.lastError());
-        return failWith(error, text);
-    }
-    return true;
+    return runPrepared(query, error);
 }
 
 SqlTransaction::SqlTransaction(const QSqlDatabase &db)

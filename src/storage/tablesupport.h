@@ -17,6 +17,13 @@ namespace storage {
 // never the values) and its text goes to `error`.
 bool runBound(QSqlQuery &query, const QString &statement, const QVariantList &values, QString *error);
 
+// runBound() in two steps, for a statement run very many times with its
+// values bound one by one (addBindValue()) in between: prepares `statement`
+// unless `query` holds it already, then runs it. False (with the text) on
+// a failure, as runBound().
+bool prepareOnce(QSqlQuery &query, const QString &statement, QString *error);
+bool runPrepared(QSqlQuery &query, QString *error);
+
 // One transaction of a multi-row change: begun by begin(), kept by
 // commit(), and rolled back when the object goes without a commit (an early
 // return on a failed statement leaves nothing behind).
