@@ -12,9 +12,10 @@ namespace evaluation {
 
 QString reportPictureName(const QString &personNumber, const QString &testID, const QString &imageMode)
 {
+    // No number at all is "~", which no number gives ("_" is the number "_").
     QString safe = fileNamePart(personNumber);
     if (safe.isEmpty())
-        safe = QStringLiteral("_");
+        safe = QStringLiteral("~");
     if (imageMode == QLatin1String("ID"))
         return safe + QStringLiteral(".jpg");
     return safe + QLatin1Char('_') + fileNamePart(testID) + QStringLiteral(".jpg");
