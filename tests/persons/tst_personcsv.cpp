@@ -302,7 +302,11 @@ void TestPersonCsv::encodings_data()
     const QString text = QStringLiteral("单位标识,用户编号,姓名,性别,出生年,身高(cm),手机号, 备注\r\n"
                                         "s,No.1,张三丰,男,1970,175.0,,,\r\n"
                                         "s,No.2,José Müller,男,1971,176.0,,,\r\n");
-    auto in = [&](const char *codec) { return QTextCodec::codecForName(codec)->fromUnicode(text); };
+    // The text alone, without a byte-order mark of the codec's own.
+    auto in = [&](const char *codec) {
+        QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+        return QTextCodec::codecForName(codec)->fromUnicode(text.constData(), text.size(), &state);
+    };
     const QStringList both{"张三丰", "José Müller"};
     QTest::newRow("UTF-8") << text.toUtf8() << QByteArray() << both << 0;
     QTest::newRow("UTF-8 with its mark") << QByteArray("\xEF\xBB\xBF") + text.toUtf8() << QByteArray() << both << 0;
