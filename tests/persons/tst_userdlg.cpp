@@ -99,6 +99,7 @@ private slots:
     void cancelDeletesNothingMore();
     void exportAndImportThroughTheDialog();
     void importTellsTheSkippedLines();
+    void everyPersonInReach();
     void cancelStopsTheImport();
 
 private:
@@ -270,6 +271,38 @@ void TestUserDlg::importTellsTheSkippedLines()
              QStringLiteral("人员数据导入完成!\n导入 3 人,已存在 0 人,跳过 2 行\n"
                             "第 3 行: 用户编号N2: 出生年份不是数字!\n"
                             "第 5 行: 格式不全"));
+    notifier.clear();
+}
+
+// The list holds every person at once: Ctrl+End reaches the oldest, and a
+// deletion there takes that one.
+void TestUserDlg::everyPersonInReach()
+{
+    QSqlQuery q;
+    QVERIFY(q.prepare(QStringLiteral("insert into Person(UID,Name) values(?,?)")));
+    QSqlDatabase::database().transaction();
+    for (int i = 1; i <= 600; ++i) {
+        q.addBindValue(QStringLiteral("M%1").arg(i));
+        q.addBindValue(QStringLiteral("Many %1").arg(i));
+        QVERIFY(q.exec());
+    }
+    QSqlDatabase::database().commit();
+    userdlg dialog;
+    const int all = uids().size();
+    QCOMPARE(dialog.personModel->rowCount(), all);
+    dialog.tableView->setCurrentIndex(dialog.personModel->index(0, 2));
+    QTest::keyClick(dialog.tableView, Qt::Key_End, Qt::ControlModifier);
+    const int last = dialog.tableView->currentIndex().row();
+    QCOMPARE(last, all - 1);
+    const QString oldest = uids().first();
+    QCOMPARE(dialog.personModel->index(last, 2).data().toString(), oldest);
+    dialog.tableView->selectionModel()->clearSelection();
+    selectRows(dialog, {last});
+    notifier.answers << QMessageBox::Yes;
+    dialog.deleteButton->click();
+    QCOMPARE(uids().size(), all - 1);
+    QVERIFY(!uids().contains(oldest));
+    QCOMPARE(dialog.personModel->rowCount(), all - 1);
     notifier.clear();
 }
 

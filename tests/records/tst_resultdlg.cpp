@@ -5,6 +5,7 @@
 // file, and the batch print on plain paper (into a PDF file, one page per
 // result in the order of the selection) and through the form printer.
 #include "clock.h"
+#include "csvtext.h"
 #include "global.h"
 #include "persontable.h"
 #include "printers.h"
@@ -394,9 +395,27 @@ void TestResultDlg::sortingKeepsTheChoice()
     QCOMPARE(listed(dialog), (QStringList{"20260101000001", "20260101000003", "20260101000002"}));
     QCOMPARE(dialog.selectedTestIDs(), QStringList{"20260101000003"});
     QVERIFY(dialog.tableView->selectionModel()->isRowSelected(1, QModelIndex()));
-    // "全选" hands every row over in the order shown.
+    // "全选" hands every row over in the order shown, also to the export.
     dialog.selectAllButton->click();
     QCOMPARE(dialog.selectedTestIDs(), (QStringList{"20260101000001", "20260101000003", "20260101000002"}));
+    RecordingNotifier notifier;
+    ScriptedFileDialogs files;
+    const QString fileName = dir->filePath(QStringLiteral("sorted.csv"));
+    files.answers = QStringList{fileName};
+    dialog.exportButton->click();
+    QStringList exported;
+    for (const csvtext::Record &r : csvtext::records(QString::fromUtf8(readFile(fileName))).mid(1))
+        exported << r.fields.first();
+    QCOMPARE(exported, (QStringList{"20260101000001", "20260101000003", "20260101000002"}));
+    // Unticked after "全选": left out, the order kept.
+    dialog.tableView->selectionModel()->select(dialog.model->index(1, 0),
+                                               QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+    files.answers = QStringList{fileName};
+    dialog.exportButton->click();
+    exported.clear();
+    for (const csvtext::Record &r : csvtext::records(QString::fromUtf8(readFile(fileName))).mid(1))
+        exported << r.fields.first();
+    QCOMPARE(exported, (QStringList{"20260101000001", "20260101000002"}));
     // A search lists its rows in their own order, none chosen.
     dialog.searchEdit->clear();
     dialog.searchButton->click();
