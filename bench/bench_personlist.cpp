@@ -22,13 +22,13 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QProcess>
 #include <QScrollBar>
 #include <QSqlDatabase>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <algorithm>
 #include <cstdio>
@@ -38,41 +38,6 @@ namespace {
 constexpr double kLastRowLimitMs = 1000;
 constexpr double kRatioLimit = 2;
 constexpr double kMemoryLimitMb = 50;
-
-double median(QVector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.at(v.size() / 2);
-}
-
-// A figure of this process from /proc/self/status, in kB.
-long statusKb(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
-
-void resetPeak()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-}
-
-void press(QWidget *widget, int key, Qt::KeyboardModifiers modifiers)
-{
-    QKeyEvent down(QEvent::KeyPress, key, modifiers);
-    QCoreApplication::sendEvent(widget, &down);
-    QKeyEvent up(QEvent::KeyRelease, key, modifiers);
-    QCoreApplication::sendEvent(widget, &up);
-    QCoreApplication::processEvents();
-}
 
 // The number of the oldest person of a register made by makeBigDatabase().
 QString oldestNumber()
@@ -94,8 +59,8 @@ void listRound(Run *run, double *memoryMb, const Make &make, QTableView *(*table
                const Oldest &oldest)
 {
     QCoreApplication::processEvents();
-    resetPeak();
-    const long rest = statusKb("VmRSS:");
+    resetMemoryPeak();
+    const long rest = processStatusKb("VmRSS:");
     QElapsedTimer timer;
     timer.start();
     const std::unique_ptr<Window> window = make();
@@ -109,7 +74,7 @@ void listRound(Run *run, double *memoryMb, const Make &make, QTableView *(*table
     timer.restart();
     refresh(*window);
     table->setCurrentIndex(table->model()->index(0, 2));
-    press(table, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(table, Qt::Key_End, Qt::ControlModifier);
     const double refreshEnd = timer.nsecsElapsed() / 1e6;
     run->refreshEnd << refreshEnd;
     run->open.last() += refreshEnd;
@@ -117,7 +82,8 @@ void listRound(Run *run, double *memoryMb, const Make &make, QTableView *(*table
                          && table->model()->index(table->currentIndex().row(), 2).data().toString() == oldestNumber()
                          && oldest(*window);
 
-    press(table, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(table, Qt::Key_Home, Qt::ControlModifier);
+    QCoreApplication::processEvents();
     QScrollBar *bar = table->verticalScrollBar();
     timer.restart();
     bar->setSliderDown(true);
@@ -129,7 +95,7 @@ void listRound(Run *run, double *memoryMb, const Make &make, QTableView *(*table
         bar->setValue(int(qint64(bar->maximum()) * step / 10));
         QCoreApplication::processEvents();
     }
-    *memoryMb = std::max(*memoryMb, (statusKb("VmHWM:") - rest) / 1024.0);
+    *memoryMb = std::max(*memoryMb, (processStatusKb("VmHWM:") - rest) / 1024.0);
 }
 
 QTableView *dialogTable(userdlg &d)
@@ -217,13 +183,13 @@ int main(int argc, char *argv[])
                 f.memoryMb = 0;
             }
         }
-        f.dialogOpen = median(dialog.open);
-        f.dialogEnd = median(dialog.refreshEnd);
-        f.dialogDrag = median(dialog.drag);
-        f.windowOpen = median(window.open);
-        f.windowEnd = median(window.refreshEnd);
-        f.windowDrag = median(window.drag);
-        f.sqliteLast = median(lastScreen);
+        f.dialogOpen = medianOf(dialog.open);
+        f.dialogEnd = medianOf(dialog.refreshEnd);
+        f.dialogDrag = medianOf(dialog.drag);
+        f.windowOpen = medianOf(window.open);
+        f.windowEnd = medianOf(window.refreshEnd);
+        f.windowDrag = medianOf(window.drag);
+        f.sqliteLast = medianOf(lastScreen);
         f.reachedOldest = dialog.reachedOldest && window.reachedOldest;
         all << f;
         QFile::remove(dbPath);

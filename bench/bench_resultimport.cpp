@@ -46,27 +46,6 @@ int resultCount(const QSqlDatabase &db)
     return q.next() ? q.value(0).toInt() : -1;
 }
 
-// A figure of this process from /proc/self/status, in kB.
-long statusKb(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
-
-// Starts a new peak: the kernel's high-water mark of resident memory.
-void resetPeak()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-}
-
 // The result file of a database of `results` results, as the export writes it.
 bool writeResultFile(const QString &dbPath, const QString &csvPath)
 {
@@ -105,13 +84,13 @@ double dialogImport(const QString &fresh, const QString &dbPath, const QString &
             resultdlg dialog{QString()};
             dialog.show();
             QCoreApplication::processEvents();
-            resetPeak();
-            const long rest = statusKb("VmRSS:");
+            resetMemoryPeak();
+            const long rest = processStatusKb("VmRSS:");
             QElapsedTimer timer;
             timer.start();
             dialog.importButton->click();
             ms = timer.nsecsElapsed() / 1e6;
-            peakMb = std::max(peakMb, (statusKb("VmHWM:") - rest) / 1024.0);
+            peakMb = std::max(peakMb, (processStatusKb("VmHWM:") - rest) / 1024.0);
         }
         const bool done = notifier.messages.size() == 1
                           && notifier.messages.first().text.contains(QStringLiteral("导入 %1 条").arg(results))

@@ -85,17 +85,8 @@ FileLine readPersonRecord(const csvtext::Record &record, int thisYear)
 {
     FileLine read;
     read.line = record.line;
-    switch (record.problem) {
-    case csvtext::Record::Problem::None:
-        break;
-    case csvtext::Record::Problem::Undecodable:
-        read.problem = tr("无法按文件的编码读取");
-        return read;
-    case csvtext::Record::Problem::OpenQuote:
-        read.problem = tr("引号没有结束");
-        return read;
-    case csvtext::Record::Problem::TooLong:
-        read.problem = tr("这一行太长");
+    if (record.problem != csvtext::Record::Problem::None) {
+        read.problem = csvtext::problemText(record.problem);
         return read;
     }
     const QStringList &fields = record.fields;

@@ -426,20 +426,10 @@ ImportOutcome importResults(QIODevice &in, const textencoding::Encoding &encodin
         }
         ++outcome.read;
         ImportLine line;
-        switch (record.problem) {
-        case csvtext::Record::Problem::None:
+        if (record.problem == csvtext::Record::Problem::None)
             line = readImportLine(record.fields, today);
-            break;
-        case csvtext::Record::Problem::Undecodable:
-            line = refusedLine(LineKind::Malformed, tr("无法按文件的编码读取"));
-            break;
-        case csvtext::Record::Problem::OpenQuote:
-            line = refusedLine(LineKind::Malformed, tr("引号没有结束"));
-            break;
-        case csvtext::Record::Problem::TooLong:
-            line = refusedLine(LineKind::Malformed, tr("这一行太长"));
-            break;
-        }
+        else
+            line = refusedLine(LineKind::Malformed, csvtext::problemText(record.problem));
         bool newPerson = false;
         if (line.kind == LineKind::Result) {
             // A person registered by this line must be one the register can hold.

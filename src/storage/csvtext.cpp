@@ -1,9 +1,25 @@
 #include "csvtext.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QTextCodec>
 
 namespace csvtext {
+
+QString problemText(Record::Problem problem)
+{
+    switch (problem) {
+    case Record::Problem::None:
+        break;
+    case Record::Problem::Undecodable:
+        return QCoreApplication::translate("csvtext", "无法按文件的编码读取");
+    case Record::Problem::OpenQuote:
+        return QCoreApplication::translate("csvtext", "引号没有结束");
+    case Record::Problem::TooLong:
+        return QCoreApplication::translate("csvtext", "这一行太长");
+    }
+    return {};
+}
 
 QStringList lines(const QString &text)
 {

@@ -38,6 +38,10 @@ struct Record
     int lastLine = 0; // the line it ends on (Reader)
 };
 
+// Why a record with `problem` is not read, as the operator is told (UI
+// language); empty for Problem::None.
+QString problemText(Record::Problem problem);
+
 // The records of a text, read as RFC 4180 has them: fields end at ",",
 // records at "\r\n", "\n" or "\r"; a field in double quotes may hold ",",
 // doubled quotes and line breaks (kept as they stand). Other fields are

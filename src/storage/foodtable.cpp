@@ -63,20 +63,7 @@ QString tr(const char *text)
 // Takes one record after the header into `parsed`.
 void take(const csvtext::Record &r, Parsed *parsed)
 {
-    QString reason;
-    switch (r.problem) {
-    case csvtext::Record::Problem::None:
-        break;
-    case csvtext::Record::Problem::Undecodable:
-        reason = tr("无法按文件的编码读取");
-        break;
-    case csvtext::Record::Problem::OpenQuote:
-        reason = tr("引号没有结束");
-        break;
-    case csvtext::Record::Problem::TooLong:
-        reason = tr("这一行太长");
-        break;
-    }
+    QString reason = csvtext::problemText(r.problem);
     const QStringList &f = r.fields;
     Food food;
     if (reason.isEmpty() && f.size() < 11)

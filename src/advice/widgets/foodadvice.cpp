@@ -867,13 +867,9 @@ void foodAdvice::importFood()
     }
     // Read as it was written: the encoding its mark names, UTF-8, or the
     // one the operator picks.
-    QString error;
-    const textencoding::Encoding encoding = importEncoding(this, file, path, &error);
-    if (!encoding.isValid()) {
-        if (!error.isEmpty())
-            Notifier::instance().warning(this, tr("导入数据"), tr("文件无法读取: %1").arg(error));
+    const textencoding::Encoding encoding = importEncoding(this, file, path, tr("导入数据"));
+    if (!encoding.isValid())
         return;
-    }
     const storage::foodcsv::Parsed parsed = storage::foodcsv::read(file, encoding);
     file.close();
     if (!parsed.error.isEmpty()) {
@@ -885,6 +881,7 @@ void foodAdvice::importFood()
 
     QProgressDialog progress(this);
     startProgress(&progress, parsed.foods.size(), tr("正在导入数据，请等待..."));
+    QString error;
     bool cancelled = false;
     const std::optional<storage::FoodTable::Added> added =
         storage::FoodTable().import(parsed.foods, &error, [&](int done, int total) {

@@ -2,7 +2,9 @@
 
 #include "encodingdialog.h"
 #include "global.h"
+#include "notifier.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFileDialog>
 #include <QIODevice>
@@ -47,22 +49,24 @@ void FileDialogProvider::setInstance(FileDialogProvider *provider)
     installed = provider;
 }
 
-textencoding::Encoding importEncoding(QWidget *parent, QIODevice &file, const QString &fileName, QString *error)
+textencoding::Encoding importEncoding(QWidget *parent, QIODevice &file, const QString &fileName,
+                                      const QString &title)
 {
+    auto unreadable = [&](const QString &error) {
+        Notifier::instance().warning(parent, title,
+                                     QCoreApplication::translate("EncodingDialog", "文件无法读取: %1").arg(error));
+        return textencoding::Encoding();
+    };
     const textencoding::Inspection found = textencoding::inspect(file);
-    if (!found.error.isEmpty()) {
-        *error = found.error;
-        return {};
-    }
+    if (!found.error.isEmpty())
+        return unreadable(found.error);
     if (found.encoding.isValid()) {
         qDebug() << "file encoding:" << found.encoding.name << (found.encoding.bomSize ? "(marked)" : "");
         return found.encoding;
     }
     const QByteArray picked = FileDialogProvider::instance().textEncoding(parent, file, fileName);
     qDebug() << "file encoding: neither marked nor UTF-8, chosen:" << (picked.isEmpty() ? "none" : picked.constData());
-    if (!file.seek(0)) {
-        *error = file.errorString();
-        return {};
-    }
+    if (!file.seek(0))
+        return unreadable(file.errorString());
     return {picked, 0};
 }

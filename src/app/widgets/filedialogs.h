@@ -30,7 +30,7 @@ public:
 // The encoding to read a text file in that the operator chose to import:
 // the one its byte-order mark names, UTF-8 when every byte of it is, else
 // the one the operator picks (FileDialogProvider::textEncoding()). None
-// when the operator cancels or the file cannot be read (`error` then says
-// why). `file` is left at its start.
+// when the operator cancels, or when the file cannot be read: a warning
+// titled `title` then says why. `file` is left at its start.
 textencoding::Encoding importEncoding(QWidget *parent, QIODevice &file, const QString &fileName,
-                                      QString *error);
+                                      const QString &title);

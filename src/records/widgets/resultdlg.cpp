@@ -469,13 +469,9 @@ void resultdlg::dataImport()
     }
     // Read as it was written: the encoding its mark names, UTF-8, or the
     // one the operator picks.
-    QString error;
-    const textencoding::Encoding encoding = importEncoding(this, file, fileName, &error);
-    if (!encoding.isValid()) {
-        if (!error.isEmpty())
-            Notifier::instance().warning(this, tr("导入数据"), tr("文件无法读取: %1").arg(error));
+    const textencoding::Encoding encoding = importEncoding(this, file, fileName, tr("导入数据"));
+    if (!encoding.isValid())
         return;
-    }
 
     QProgressDialog progress(this);
     startProgress(&progress, 0, tr("正在导入数据，请等待..."));

@@ -3169,6 +3169,21 @@
     </message>
 </context>
 <context>
+    <name>csvtext</name>
+    <message>
+        <source>无法按文件的编码读取</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>引号没有结束</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>这一行太长</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>evaluation</name>
     <message>
         <source>测试编号无效,结果未保存</source>
@@ -3666,18 +3681,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>无法按文件的编码读取</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>引号没有结束</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>这一行太长</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>格式不全</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3765,18 +3768,6 @@
     </message>
     <message>
         <source>出生日期不存在</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>无法按文件的编码读取</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>引号没有结束</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>这一行太长</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4339,10 +4330,6 @@
         <source>另有%1行未列出,见日志</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>文件无法读取: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>startup</name>
@@ -4411,18 +4398,6 @@
 </context>
 <context>
     <name>storage::foodcsv</name>
-    <message>
-        <source>无法按文件的编码读取</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>引号没有结束</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>这一行太长</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>空行</source>
         <translation type="unfinished"></translation>
@@ -5157,10 +5132,6 @@
     </message>
     <message>
         <source>另有 %1 行未列出</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>文件无法读取: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

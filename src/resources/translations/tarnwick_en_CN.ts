@@ -3169,6 +3169,21 @@
     </message>
 </context>
 <context>
+    <name>csvtext</name>
+    <message>
+        <source>无法按文件的编码读取</source>
+        <translation>cannot be read in the file's encoding</translation>
+    </message>
+    <message>
+        <source>引号没有结束</source>
+        <translation>a quote is never closed</translation>
+    </message>
+    <message>
+        <source>这一行太长</source>
+        <translation>the line is too long</translation>
+    </message>
+</context>
+<context>
     <name>evaluation</name>
     <message>
         <source>测试编号无效,结果未保存</source>
@@ -3666,18 +3681,6 @@
         <translation>Site ID,Number,Name,Sex,Birth year,Height(cm),Phone, Note,Birth month,Birth day</translation>
     </message>
     <message>
-        <source>无法按文件的编码读取</source>
-        <translation>cannot be read in the file's encoding</translation>
-    </message>
-    <message>
-        <source>引号没有结束</source>
-        <translation>a quote is never closed</translation>
-    </message>
-    <message>
-        <source>这一行太长</source>
-        <translation>the line is too long</translation>
-    </message>
-    <message>
         <source>格式不全</source>
         <translation>too few fields</translation>
     </message>
@@ -3766,18 +3769,6 @@
     <message>
         <source>出生日期不存在</source>
         <translation>The date of birth does not exist</translation>
-    </message>
-    <message>
-        <source>无法按文件的编码读取</source>
-        <translation>cannot be read in the file's encoding</translation>
-    </message>
-    <message>
-        <source>引号没有结束</source>
-        <translation>a quote is never closed</translation>
-    </message>
-    <message>
-        <source>这一行太长</source>
-        <translation>the line is too long</translation>
     </message>
     <message>
         <source>测试编号%1已存在</source>
@@ -4339,10 +4330,6 @@
         <source>另有%1行未列出,见日志</source>
         <translation>%1 more lines not listed, see the log</translation>
     </message>
-    <message>
-        <source>文件无法读取: %1</source>
-        <translation>The file cannot be read: %1</translation>
-    </message>
 </context>
 <context>
     <name>startup</name>
@@ -4414,18 +4401,6 @@ Close the program, replace quenmoraxdb.db with the latest backup (the .db file i
 </context>
 <context>
     <name>storage::foodcsv</name>
-    <message>
-        <source>无法按文件的编码读取</source>
-        <translation>cannot be read in the file's encoding</translation>
-    </message>
-    <message>
-        <source>引号没有结束</source>
-        <translation>a quote is never closed</translation>
-    </message>
-    <message>
-        <source>这一行太长</source>
-        <translation>the line is too long</translation>
-    </message>
     <message>
         <source>空行</source>
         <translation>Empty line</translation>
@@ -5161,10 +5136,6 @@ Close the program, replace quenmoraxdb.db with the latest backup (the .db file i
     <message>
         <source>另有 %1 行未列出</source>
         <translation>%1 more rows not listed</translation>
-    </message>
-    <message>
-        <source>文件无法读取: %1</source>
-        <translation>The file cannot be read: %1</translation>
     </message>
 </context>
 </TS>

@@ -3169,6 +3169,21 @@
     </message>
 </context>
 <context>
+    <name>csvtext</name>
+    <message>
+        <source>无法按文件的编码读取</source>
+        <translation>não pode ser lida na codificação do arquivo</translation>
+    </message>
+    <message>
+        <source>引号没有结束</source>
+        <translation>uma aspa nunca é fechada</translation>
+    </message>
+    <message>
+        <source>这一行太长</source>
+        <translation>a linha é longa demais</translation>
+    </message>
+</context>
+<context>
     <name>evaluation</name>
     <message>
         <source>测试编号无效,结果未保存</source>
@@ -3666,18 +3681,6 @@
         <translation>ID da unidade,Número,Nome,Sexo,Ano de nasc.,Altura(cm),Telefone, Observação,Mês de nasc.,Dia de nasc.</translation>
     </message>
     <message>
-        <source>无法按文件的编码读取</source>
-        <translation>não pode ser lida na codificação do arquivo</translation>
-    </message>
-    <message>
-        <source>引号没有结束</source>
-        <translation>uma aspa nunca é fechada</translation>
-    </message>
-    <message>
-        <source>这一行太长</source>
-        <translation>a linha é longa demais</translation>
-    </message>
-    <message>
         <source>格式不全</source>
         <translation>campos insuficientes</translation>
     </message>
@@ -3766,18 +3769,6 @@
     <message>
         <source>出生日期不存在</source>
         <translation>A data de nascimento não existe</translation>
-    </message>
-    <message>
-        <source>无法按文件的编码读取</source>
-        <translation>não pode ser lida na codificação do arquivo</translation>
-    </message>
-    <message>
-        <source>引号没有结束</source>
-        <translation>uma aspa nunca é fechada</translation>
-    </message>
-    <message>
-        <source>这一行太长</source>
-        <translation>a linha é longa demais</translation>
     </message>
     <message>
         <source>测试编号%1已存在</source>
@@ -4339,10 +4330,6 @@
         <source>另有%1行未列出,见日志</source>
         <translation>Mais %1 linhas não listadas, veja o registro</translation>
     </message>
-    <message>
-        <source>文件无法读取: %1</source>
-        <translation>Não foi possível ler o arquivo: %1</translation>
-    </message>
 </context>
 <context>
     <name>startup</name>
@@ -4414,18 +4401,6 @@ Feche o programa, substitua quenmoraxdb.db pelo backup mais recente (o arquivo .
 </context>
 <context>
     <name>storage::foodcsv</name>
-    <message>
-        <source>无法按文件的编码读取</source>
-        <translation>não pode ser lida na codificação do arquivo</translation>
-    </message>
-    <message>
-        <source>引号没有结束</source>
-        <translation>uma aspa nunca é fechada</translation>
-    </message>
-    <message>
-        <source>这一行太长</source>
-        <translation>a linha é longa demais</translation>
-    </message>
     <message>
         <source>空行</source>
         <translation>Linha vazia</translation>
@@ -5161,10 +5136,6 @@ Feche o programa, substitua quenmoraxdb.db pelo backup mais recente (o arquivo .
     <message>
         <source>另有 %1 行未列出</source>
         <translation>Mais %1 linhas não listadas</translation>
-    </message>
-    <message>
-        <source>文件无法读取: %1</source>
-        <translation>Não foi possível ler o arquivo: %1</translation>
     </message>
 </context>
 </TS>
