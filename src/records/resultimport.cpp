@@ -120,8 +120,9 @@ QVariant importText(const QString &field)
 // The value of a number field, as stored: the text as written when it is a
 // number, 0 in the column's form when it is some other text, NULL for no
 // value and an empty text for an empty one (csvtext::field()). Where a
-// value must lie within bounds to be stored, this is the place to say so: a
-// false return refuses the line with `problem`.
+// value must lie within bounds to be stored, this is the place to say so,
+// for plain decimals and other number forms alike: a false return refuses
+// the line with `problem`.
 bool importNumber(const QString &field, Form form, QVariant *value, QString *problem)
 {
     Q_UNUSED(problem)
