@@ -53,7 +53,11 @@ QString starterFoods()
     QFile file(QStringLiteral(":/db/foods.csv"));
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return csvtext::decode(file.readAll());
+    // The program's own file, written in UTF-8.
+    QByteArray bytes = file.readAll();
+    if (bytes.startsWith(csvtext::utf8Mark()))
+        bytes.remove(0, csvtext::utf8Mark().size());
+    return QString::fromUtf8(bytes);
 }
 
 namespace {

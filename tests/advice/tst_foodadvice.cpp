@@ -334,10 +334,12 @@ private slots:
         QVERIFY2(notifier.messages.last().text.endsWith(QStringLiteral("导入 0 种,已存在 %1 种,跳过 0 行").arg(before)),
                  qPrintable(notifier.messages.last().text));
 
+        // The lines skipped are told with their line and reason.
         dialog.importFoodButton->click();
         QCOMPARE(foodCount(), before + 2);
-        QVERIFY2(notifier.messages.last().text.endsWith(QStringLiteral("导入 2 种,已存在 1 种,跳过 5 行")),
-                 qPrintable(notifier.messages.last().text));
+        QCOMPARE(notifier.messages.last().text,
+                 QStringLiteral("食物数据导入完成!\n导入 2 种,已存在 1 种,跳过 5 行\n第3行: 空行\n第4行: 格式不全\n"
+                                "第5行: 没有食物名称\n第6行: 营养成分不是数字\n第8行: 格式不全"));
     }
 
     void openerChoosesThePlanByBodyFat_data()

@@ -9,6 +9,8 @@
 #include <QSqlQuery>
 #include <QtTest>
 
+#include <ctime>
+
 #include <functional>
 #include <memory>
 
@@ -173,6 +175,14 @@ void TestResultTable::freeTestIDMovesOn_data()
     QTest::newRow("a later one taken") << QStringList{"20260101120005"} << "20260101120000" << "20260101120000";
     QTest::newRow("over midnight") << QStringList{"20261231235959"} << "20261231235959" << "20270101000000";
     QTest::newRow("no TestID") << QStringList() << "2026-01-01" << "";
+    // A TestID is a calendar time, not a local one (the test runs under
+    // Europe/Berlin): the hour summer time skips and the hour it repeats
+    // are counted through like any other.
+    QTest::newRow("in the hour summer time skips") << QStringList() << "20240331023000" << "20240331023000";
+    QTest::newRow("into the hour summer time skips") << QStringList{"20240331015959"} << "20240331015959"
+                                                    << "20240331020000";
+    QTest::newRow("out of the hour summer time repeats") << QStringList{"20241027025959"} << "20241027025959"
+                                                        << "20241027030000";
 }
 
 void TestResultTable::freeTestIDMovesOn()
@@ -405,5 +415,14 @@ void TestResultTable::listReadsRefuseAColumnThatIsNoName()
     QCOMPARE(scan.row().value(0).toString(), QStringLiteral("20260101000001"));
 }
 
-QTEST_GUILESS_MAIN(TestResultTable)
+int main(int argc, char *argv[])
+{
+    // A local time with summer time, whatever the machine's.
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+    QCoreApplication app(argc, argv);
+    TestResultTable test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_resulttable.moc"
