@@ -1,15 +1,20 @@
 #include "measurementflow.h"
 
+#include "failurereason.h"
 #include "privacy.h"
 #include "resulttable.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSqlRecord>
+#include <QStorageInfo>
+
+#include <cerrno>
 
 namespace measurement {
 
@@ -27,12 +32,43 @@ bool isWholeJpeg(const QString &path)
     return head == QByteArray("\xFF\xD8", 2) && file.read(2) == QByteArray("\xFF\xD9", 2);
 }
 
+QString flowText(const char *text)
+{
+    return QCoreApplication::translate("measurement::MeasurementFlow", text);
+}
+
+// Whether a write to a file in `folder` failed for want of room: the system
+// says so, or the folder's disk has less room left than the bytes needed.
+bool diskFull(const QFileDevice &file, const QString &folder, qint64 needed)
+{
+    const QString said = file.errorString();
+    QList<int> codes{ENOSPC};
+#ifdef EDQUOT
+    codes << EDQUOT; // a user's quota used up: full for that user
+#endif
+    for (const int code : codes) {
+        if (!said.isEmpty() && said.contains(qt_error_string(code)))
+            return true;
+    }
+    const QStorageInfo disk(folder);
+    return disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < needed;
+}
+
 } // namespace
 
-bool writeWholeFile(const QString &path, const QByteArray &bytes)
+bool writeWholeFile(const QString &path, const QByteArray &bytes, QString *problem)
 {
     QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    const QString folder = QFileInfo(path).absolutePath();
+    const QString why = diskFull(file, folder, bytes.size())
+                            ? flowText("备份文件夹 %1 所在的磁盘已满").arg(QDir::toNativeSeparators(folder))
+                            : flowText("无法写入 %1:%2").arg(QDir::toNativeSeparators(path), file.errorString());
+    qWarning() << "file not written:" << path << file.errorString();
+    if (problem)
+        *problem = why;
+    return false;
 }
 
 MeasurementFlow::MeasurementFlow(evaluation::PersonLookup lookup, QObject *parent)
@@ -52,12 +88,21 @@ void MeasurementFlow::resetCounts()
     m_handled = 0;
     m_stored = 0;
     m_notStored = 0;
+    m_notStoredReasons.clear();
+}
+
+void MeasurementFlow::noteNotStored(const QString &reason)
+{
+    const QString why = reason.isEmpty() ? tr("其他原因见日志 log.txt") : reason;
+    if (!m_notStoredReasons.contains(why))
+        m_notStoredReasons << why;
 }
 
 void MeasurementFlow::recordLost()
 {
     ++m_handled;
     ++m_notStored;
+    noteNotStored(tr("记录没有完整收到"));
     emit batchProgress(m_handled, m_stored, m_notStored);
 }
 
@@ -88,11 +133,13 @@ FlowOutcome MeasurementFlow::receive(const ReceivedMeasurement &m)
 
     FlowOutcome out;
     out.testID = m.testID;
+    QString notStoredReason; // for a batch's end
     evaluation::Evaluation result = evaluation::evaluate(input);
     emit recordEvaluated(m.testID, result.ok());
     if (!result.ok()) {
         qDebug() << "result not evaluated:" << result.problem;
         out.operatorText = result.operatorMessage;
+        notStoredReason = result.operatorMessage;
     } else {
         qDebug() << "result evaluated, TestID" << m.testID << "UID" << maskIdNumber(result.values.UID);
         // The same measurement received again is stored once (the store
@@ -106,12 +153,14 @@ FlowOutcome MeasurementFlow::receive(const ReceivedMeasurement &m)
             out.operatorNote = result.operatorNote;
             ++m_stored;
             out.picturePath = evaluation::picturePathInside(m.picture.folder, result.pictureName);
-            if (m.picture.folder.isEmpty())
+            if (m.picture.folder.isEmpty()) {
                 qDebug() << "不生成图片";
-            else if (out.picturePath.isEmpty())
+            } else if (out.picturePath.isEmpty()) {
                 qDebug() << "report picture not made: its name leads out of the backup folder" << result.pictureName;
-            else
-                out.pictureSaved = savePicture(out.testID, out.picturePath, m.picture);
+                out.pictureProblem = tr("报告图片的文件名 %1 不能用在备份文件夹中").arg(result.pictureName);
+            } else {
+                out.pictureSaved = savePicture(out.testID, out.picturePath, m.picture, &out.pictureProblem);
+            }
             break;
         case evaluation::StoreOutcome::Duplicate:
             qDebug() << "the same measurement as the one stored before, not stored again";
@@ -123,8 +172,12 @@ FlowOutcome MeasurementFlow::receive(const ReceivedMeasurement &m)
             remakeMissingPicture(stored.testID, m.picture);
             break;
         case evaluation::StoreOutcome::Failed:
+            // Why, in the operator's words: a full disk, another program
+            // holding the file, a read-only file; the log may be on the same
+            // full disk.
             qDebug() << "the result was not stored:" << stored.error;
-            out.operatorText = tr("测试结果保存失败!");
+            notStoredReason = storage::failureReason(stored.error);
+            out.operatorText = tr("测试结果保存失败:%1").arg(notStoredReason);
             break;
         }
     }
@@ -132,14 +185,18 @@ FlowOutcome MeasurementFlow::receive(const ReceivedMeasurement &m)
     switch (out.kind) {
     case FlowOutcome::Stored:
         emit resultStored(out.testID, result.values, out.pictureSaved ? out.picturePath : QString());
+        if (!out.pictureProblem.isEmpty())
+            emit pictureNotSaved(out.testID, out.pictureProblem);
         if (!out.operatorNote.isEmpty())
             emit resultStoredWithNote(out.testID, out.operatorNote);
         break;
     case FlowOutcome::Duplicate: emit duplicateReceived(out.testID); break;
     case FlowOutcome::Refused: emit resultRefused(out.testID, out.operatorText); break;
     }
-    if (out.kind == FlowOutcome::Refused)
+    if (out.kind == FlowOutcome::Refused) {
         ++m_notStored;
+        noteNotStored(notStoredReason);
+    }
     if (countInBatch) {
         ++m_handled;
         emit batchProgress(m_handled, m_stored, m_notStored);
@@ -150,7 +207,7 @@ FlowOutcome MeasurementFlow::receive(const ReceivedMeasurement &m)
 // The picture of a stored result is written after its row: a program
 // stopped in between leaves the row without it, or with a cut file. When the
 // measurement comes again (a batch collected anew) its picture is made again.
-void MeasurementFlow::remakeMissingPicture(const QString &testID, const PictureSettings &settings) const
+void MeasurementFlow::remakeMissingPicture(const QString &testID, const PictureSettings &settings)
 {
     if (testID.isEmpty() || settings.folder.isEmpty())
         return;
@@ -162,10 +219,13 @@ void MeasurementFlow::remakeMissingPicture(const QString &testID, const PictureS
     if (path.isEmpty() || QDir::cleanPath(recorded) != path || isWholeJpeg(path))
         return;
     qDebug() << "report picture missing or cut, made again:" << path;
-    savePicture(testID, path, settings);
+    QString problem;
+    if (!savePicture(testID, path, settings, &problem))
+        emit pictureNotSaved(testID, problem);
 }
 
-bool MeasurementFlow::savePicture(const QString &testID, const QString &path, const PictureSettings &settings) const
+bool MeasurementFlow::savePicture(const QString &testID, const QString &path, const PictureSettings &settings,
+                                  QString *problem) const
 {
     report::RenderRequest request = settings.report;
     request.testID = testID;
@@ -173,9 +233,15 @@ bool MeasurementFlow::savePicture(const QString &testID, const QString &path, co
     const report::RenderedReport rendered = report::renderReport(request);
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
-    if (!rendered.resultFound || !buffer.open(QIODevice::WriteOnly) || !rendered.image.save(&buffer, "JPG")
-        || !m_writePicture(path, jpeg)) {
-        qDebug() << "report picture could not be saved:" << path;
+    if (!rendered.resultFound || !buffer.open(QIODevice::WriteOnly) || !rendered.image.save(&buffer, "JPG")) {
+        qDebug() << "report picture could not be drawn:" << path;
+        *problem = tr("报告图片无法生成");
+        return false;
+    }
+    if (!m_writePicture(path, jpeg, problem)) {
+        if (problem->isEmpty())
+            *problem = tr("报告图片无法写入 %1").arg(QDir::toNativeSeparators(path));
+        qDebug() << "report picture could not be saved:" << path << *problem;
         return false;
     }
     qDebug() << "报告图片已生成" << "reportPathName=" << path;

@@ -22,6 +22,11 @@
 //                                   testID (the earlier one)
 //   resultRefused(testID, text)     nothing stored; text for the operator
 //                                   (empty when there is nothing to say)
+//   pictureNotSaved(testID, reason) after resultStored (or duplicateReceived,
+//                                   when a missing picture was to be made
+//                                   again): the report picture was to be
+//                                   saved and is not; reason for the
+//                                   operator (a full disk named as such)
 //   batchProgress(handled, stored, notStored)  after each record of a batch
 //                                   transfer (handled = stored + stored
 //                                   before + notStored)
@@ -33,6 +38,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -64,17 +70,21 @@ struct FlowOutcome
                                // (Duplicate), else the one handed in
     bool pictureSaved = false;
     QString picturePath;       // where the picture went (Stored with a folder)
+    QString pictureProblem;    // Stored with a folder, picture not saved: why, for the operator
     QString operatorText;      // Refused: what the operator is told (may be empty)
     QString operatorNote;      // Stored: what the operator is told of the stored result (may be empty)
 };
 
-// Puts the bytes of a finished report picture (a JPEG) into its file.
-using PictureWriter = std::function<bool(const QString &path, const QByteArray &jpeg)>;
+// Puts the bytes of a finished report picture (a JPEG) into its file;
+// false with why in `problem` (for the operator) when it cannot.
+using PictureWriter = std::function<bool(const QString &path, const QByteArray &jpeg, QString *problem)>;
 
 // The writer the flow uses unless told otherwise: the file is replaced
 // only once every byte is on disk, so a program stopped on the way leaves
-// the earlier file (or none), never a cut one.
-bool writeWholeFile(const QString &path, const QByteArray &bytes);
+// the earlier file (or none), never a cut one. A failure gives why in
+// `problem`: a full disk as such (the disk of the file's folder), anything
+// else with the file and the system's words.
+bool writeWholeFile(const QString &path, const QByteArray &bytes, QString *problem = nullptr);
 
 class MeasurementFlow : public QObject
 {
@@ -100,6 +110,11 @@ public:
     int handledCount() const { return m_handled; }
     int storedCount() const { return m_stored; }
     int notStoredCount() const { return m_notStored; }
+    // Why the records counted as not stored were not stored, each reason
+    // once, for the operator (a full disk, another program holding the
+    // database, a record not received whole); a record refused without a
+    // word adds "other reasons in the log".
+    QStringList notStoredReasons() const { return m_notStoredReasons; }
 
 signals:
     void recordEvaluated(const QString &testID, bool evaluated);
@@ -107,11 +122,14 @@ signals:
     void resultStoredWithNote(const QString &testID, const QString &text);
     void duplicateReceived(const QString &testID);
     void resultRefused(const QString &testID, const QString &operatorText);
+    void pictureNotSaved(const QString &testID, const QString &reason);
     void batchProgress(int handled, int stored, int notStored);
 
 private:
-    bool savePicture(const QString &testID, const QString &path, const PictureSettings &settings) const;
-    void remakeMissingPicture(const QString &testID, const PictureSettings &settings) const;
+    bool savePicture(const QString &testID, const QString &path, const PictureSettings &settings,
+                     QString *problem) const;
+    void remakeMissingPicture(const QString &testID, const PictureSettings &settings);
+    void noteNotStored(const QString &reason);
 
     evaluation::PersonLookup m_lookup;
     evaluation::ResultStore m_store;
@@ -119,6 +137,7 @@ private:
     int m_handled = 0;
     int m_stored = 0;
     int m_notStored = 0;
+    QStringList m_notStoredReasons;
 };
 
 } // namespace measurement

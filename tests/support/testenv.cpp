@@ -10,6 +10,10 @@
 #include <QCoreApplication>
 
 #include <unistd.h>
+#include <sys/mount.h>
+
+#include <cerrno>
+#include <cstring>
 
 TempWorkDir::TempWorkDir()
     : m_previous(QDir::currentPath())
@@ -83,4 +87,48 @@ bool finishProcess(QProcess &process, int timeoutMs)
     process.kill();
     process.waitForFinished(5000);
     return false;
+}
+
+SmallDisk::SmallDisk(const QString &path, int kilobytes)
+    : m_path(path)
+{
+    if (!runningAsRoot()) {
+        m_why = QStringLiteral("a small disk (tmpfs) can only be mounted as root");
+        return;
+    }
+    const QByteArray options = QByteArray("size=") + QByteArray::number(kilobytes) + "k,mode=0777";
+    if (::mount("tmpfs", QFile::encodeName(path).constData(), "tmpfs", MS_NOSUID | MS_NODEV, options.constData())
+        != 0) {
+        m_why = QStringLiteral("tmpfs not mounted on %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+        return;
+    }
+    m_mounted = true;
+}
+
+SmallDisk::~SmallDisk()
+{
+    if (m_mounted)
+        ::umount2(QFile::encodeName(m_path).constData(), MNT_DETACH);
+}
+
+bool SmallDisk::fill()
+{
+    if (!m_mounted)
+        return false;
+    QFile filler(QDir(m_path).filePath(QStringLiteral(".filler")));
+    if (!filler.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        return false;
+    // Whole blocks first, then single bytes into what is left; bounded by
+    // the size of the disk.
+    const QByteArray block(4096, '\0');
+    for (int i = 0; i < 1 << 20 && filler.write(block) == block.size(); ++i) {
+    }
+    for (int i = 0; i < 8192 && filler.write("\0", 1) == 1; ++i) {
+    }
+    return true;
+}
+
+void SmallDisk::free()
+{
+    QFile::remove(QDir(m_path).filePath(QStringLiteral(".filler")));
 }

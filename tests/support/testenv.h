@@ -45,3 +45,27 @@ bool openToEveryone(const QString &path);
 // Waits (with events) for `process` to end; kills it after `timeoutMs`.
 // False when it had to be killed.
 bool finishProcess(QProcess &process, int timeoutMs);
+
+// A full disk: a small tmpfs mounted on `path` (an existing, empty folder)
+// for the lifetime of the object. Mounting takes root (and the right to
+// mount); without it isMounted() is false and why() says so. fill() then
+// takes every byte left, so the next write to the disk fails for want of
+// room; free() gives the room back.
+class SmallDisk
+{
+public:
+    SmallDisk(const QString &path, int kilobytes);
+    ~SmallDisk();
+    SmallDisk(const SmallDisk &) = delete;
+    SmallDisk &operator=(const SmallDisk &) = delete;
+
+    bool isMounted() const { return m_mounted; }
+    QString why() const { return m_why; }
+    bool fill();
+    void free();
+
+private:
+    QString m_path;
+    bool m_mounted = false;
+    QString m_why;
+};
