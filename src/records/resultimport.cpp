@@ -12,6 +12,7 @@
 #include <QVector>
 
 #include <cmath>
+#include <limits>
 
 namespace records {
 
@@ -92,6 +93,18 @@ QString number(const QString &field, Form form)
     default:
         return QStringLiteral("0.0");
     }
+}
+
+// Whether a whole-number field is within the range of the whole numbers the
+// program reads (32 bits); an empty field or one that is no number (stored
+// as 0) is.
+bool wholeWithinRange(const QString &field)
+{
+    bool ok = false;
+    const double v = field.trimmed().toDouble(&ok);
+    return !ok || !std::isfinite(v)
+           || (std::trunc(v) >= double(std::numeric_limits<int>::min())
+               && std::trunc(v) <= double(std::numeric_limits<int>::max()));
 }
 
 // The birth field taken apart: year, month, day. False when it holds no
@@ -287,6 +300,13 @@ ImportLine readImportLine(const QStringList &fields)
             values[p.column] = hasBirth ? QVariant(year) : QVariant(QVariant::Int);
             break;
         default:
+            if (p.form == Form::Whole && !wholeWithinRange(field)) {
+                // Never stored: no reader (nor an upload) could take it as
+                // the number it says.
+                line.kind = LineKind::Refused;
+                line.problem = tr("%1 的值“%2”超出整数范围").arg(exportColumns().at(i), field.trimmed());
+                return line;
+            }
             values[p.column] = number(field, p.form);
             break;
         }

@@ -29,7 +29,8 @@ enum class LineKind {
     Empty,     // nothing in it
     Short,     // fewer than the 128 fields a result needs
     Malformed, // no TestID, no person number, no year in the birth field, or an open quote
-    Refused,   // a TestID not of the program's form, or a person the person form refuses
+    Refused,   // a TestID not of the program's form, a person the person form refuses, or a
+               // whole number (Body_age, BirthMonth, BirthDay) beyond the 32-bit range
 };
 
 struct ImportLine
@@ -51,8 +52,9 @@ struct ImportLine
 // no diagnosis and "0" subcutaneous fat. The birth field ("1980",
 // "1980-05-12" or "1980/5/12") gives the year stored with the result and
 // the person's year, month and day (the last two fields when it holds the
-// year alone). Only TestIDs of the form "yyyyMMddhhmmss" and person numbers
-// the person form takes are read; other lines are Refused.
+// year alone). Only TestIDs of the form "yyyyMMddhhmmss", person numbers
+// the person form takes and whole numbers within the 32-bit range ("1e20"
+// as a body age is none) are read; other lines are Refused.
 ImportLine readImportLine(const QStringList &fields);
 
 struct ImportOutcome
