@@ -11,6 +11,7 @@
 #include "globalcontext.h"
 #include "goldenrows.h"
 #include "linksession.h"
+#include "localdatabase.h"
 #include "measurementflow.h"
 #include "quietlinkwindow.h"
 #include "serialmeasurement.h"
@@ -21,6 +22,7 @@
 #include <QImageReader>
 #include <QSerialPort>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QtTest>
@@ -137,6 +139,7 @@ private slots:
     void unknownSexIsStoredWithANote();
     void networkModuleRecordIsRefused_data();
     void networkModuleRecordIsRefused();
+    void whyAResultOrItsPictureIsNotSaved();
 
 private:
     std::unique_ptr<TempWorkDir> m_dir;
@@ -433,6 +436,73 @@ void TestMeasurementFlow::networkModuleRecordIsRefused()
     QCOMPARE(refused.size(), 1);
     QVERIFY(!refused.first().at(1).toString().isEmpty());
     QCOMPARE(storedRows().size(), 0);
+}
+
+// A result another program keeps from being stored says why (and is
+// stored once the file is free); a picture that cannot be written is
+// announced with its reason, the stored result kept. A batch's reasons are
+// each counted once.
+void TestMeasurementFlow::whyAResultOrItsPictureIsNotSaved()
+{
+    measurement::MeasurementFlow flow;
+    QSignalSpy refused(&flow, &measurement::MeasurementFlow::resultRefused);
+    QSignalSpy notSaved(&flow, &measurement::MeasurementFlow::pictureNotSaved);
+    closeDefaultDatabase();
+    QVERIFY(localdb::openDefault(localdb::fileName(), 200).ok);
+    const QString holder = QStringLiteral("holder");
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), holder);
+        other.setDatabaseName(localdb::fileName());
+        QVERIFY(other.open());
+        QVERIFY(QSqlQuery(other).exec(QStringLiteral("BEGIN IMMEDIATE")));
+    }
+    measurement::ReceivedMeasurement m = serialRecord(QStringLiteral("U80"), QStringLiteral("1"));
+    m.picture.folder = m_dir->filePath(QStringLiteral("no such folder"));
+    const QString held = QStringLiteral("数据库正被其他程序使用,请稍后再试");
+    for (int i = 0; i < 2; ++i) {
+        const measurement::FlowOutcome outcome = flow.receive(m);
+        QCOMPARE(outcome.kind, measurement::FlowOutcome::Refused);
+        QCOMPARE(outcome.operatorText, QStringLiteral("测试结果保存失败:") + held);
+    }
+    QCOMPARE(refused.size(), 2);
+    QCOMPARE(refused.last().at(1).toString(), QStringLiteral("测试结果保存失败:") + held);
+    QCOMPARE(flow.notStoredCount(), 2);
+    QCOMPARE(flow.notStoredReasons(), QStringList{held});
+    flow.recordLost();
+    QCOMPARE(flow.notStoredReasons(), (QStringList{held, QStringLiteral("记录没有完整收到")}));
+    flow.resetCounts();
+    QVERIFY(flow.notStoredReasons().isEmpty());
+    {
+        QSqlDatabase other = QSqlDatabase::database(holder);
+        QVERIFY(QSqlQuery(other).exec(QStringLiteral("ROLLBACK")));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(holder);
+
+    // Free again: stored; its picture has no folder to go to.
+    const measurement::FlowOutcome outcome = flow.receive(m);
+    QCOMPARE(outcome.kind, measurement::FlowOutcome::Stored);
+    QVERIFY(!outcome.pictureSaved);
+    QVERIFY2(outcome.pictureProblem.startsWith(QStringLiteral("无法写入 ") + QDir::toNativeSeparators(outcome.picturePath)),
+             qPrintable(outcome.pictureProblem));
+    QVERIFY(!outcome.pictureProblem.contains(QStringLiteral("磁盘已满")));
+    QCOMPARE(notSaved.size(), 1);
+    QCOMPARE(notSaved.first().at(0).toString(), outcome.testID);
+    QCOMPARE(notSaved.first().at(1).toString(), outcome.pictureProblem);
+    QCOMPARE(storedRows().size(), 1);
+
+    // A writer of its own gives its own reason.
+    flow.setPictureWriter([](const QString &, const QByteArray &, QString *problem) {
+        *problem = QStringLiteral("elsewhere full");
+        return false;
+    });
+    measurement::ReceivedMeasurement next = serialRecord(QStringLiteral("U81"), QStringLiteral("1"));
+    next.picture.folder = m_dir->filePath(QStringLiteral("pictures"));
+    const measurement::FlowOutcome other = flow.receive(next);
+    QVERIFY(other.kind == measurement::FlowOutcome::Stored);
+    QCOMPARE(other.pictureProblem, QStringLiteral("elsewhere full"));
+    QCOMPARE(notSaved.size(), 2);
+    QCOMPARE(notSaved.last().at(1).toString(), QStringLiteral("elsewhere full"));
 }
 
 QTEST_MAIN(TestMeasurementFlow)
