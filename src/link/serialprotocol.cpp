@@ -300,7 +300,8 @@ void SerialProtocol::answerFrame(const SerialFrame &frame, FrameKind kind, const
     // Any sound state reply of a known model shows that the instrument is
     // there, whatever screen it shows (its query results, a test under
     // way); standby does so for every model.
-    if (kind != FrameKind::Standby && !frame.model().isEmpty() && !m_host.linkOpen()) {
+    const bool state = isPlainState(kind) || kind == FrameKind::NoNewData;
+    if (state && kind != FrameKind::Standby && !frame.model().isEmpty() && !m_host.linkOpen()) {
         qDebug() << "仪器已应答,型号:" << frame.model();
         noteInstrumentThere(frame);
     }
