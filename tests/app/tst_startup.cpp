@@ -29,6 +29,28 @@ static bool startValuesAsShipped()
 }
 static bool shippedStartValues = false;
 
+// The program started in the working folder and ended as soon as its event
+// loop runs, with a credential store of its own; its exit code.
+static int startAndQuit()
+{
+    MemorySecretStore store;
+    SecretStore::setInstance(&store);
+    passwords::forgetAll();
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    const int exitCode = runQuenmorax(*static_cast<QApplication *>(QCoreApplication::instance()));
+    qInstallMessageHandler(nullptr);
+    SecretStore::setInstance(nullptr);
+    passwords::forgetAll();
+    return exitCode;
+}
+
+// How long the program waits for a lock, set beside it.
+static bool setLockWait(int ms)
+{
+    QFile ini(QStringLiteral("software.ini"));
+    return ini.open(QIODevice::WriteOnly) && ini.write(QStringLiteral("[database]\nlockWaitMs=%1\n").arg(ms).toUtf8()) > 0;
+}
+
 class TestStartup : public QObject
 {
     Q_OBJECT
@@ -262,7 +284,6 @@ void TestStartup::refusesAnUnusableDatabase()
     QFETCH(QString, reason);
     TempWorkDir dir;
     RecordingNotifier notifier;
-    const QString holder = QStringLiteral("holder");
     if (kind == QLatin1String("folder")) {
         QVERIFY(QDir(dir.path()).mkdir(localdb::fileName()));
     } else if (kind == QLatin1String("garbage")) {
@@ -285,32 +306,20 @@ void TestStartup::refusesAnUnusableDatabase()
         closeDefaultDatabase();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("maker"));
-    // How long the program waits for a lock, set beside it.
-    QFile ini(QStringLiteral("software.ini"));
-    QVERIFY(ini.open(QIODevice::WriteOnly));
-    ini.write("[database]\nlockWaitMs=300\n");
-    ini.close();
+    QVERIFY(setLockWait(300));
+    // A second connection takes the file and keeps it while the program
+    // starts.
+    std::unique_ptr<DatabaseHolder> other;
     if (kind == QLatin1String("locked")) {
-        // A second connection takes the file and keeps it while the
-        // program starts.
-        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), holder);
-        other.setDatabaseName(localdb::fileName());
-        QVERIFY(other.open());
-        QVERIFY(QSqlQuery(other).exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        other = std::make_unique<DatabaseHolder>(localdb::fileName(), QStringLiteral("BEGIN EXCLUSIVE"));
+        QVERIFY(other->isHolding());
     }
     const QByteArray before = QFileInfo(localdb::fileName()).isFile() ? readFile(localdb::fileName()) : QByteArray();
 
     const int exitCode = runQuenmorax(app());
     qInstallMessageHandler(nullptr);
     closeDefaultDatabase();
-    if (QSqlDatabase::contains(holder)) {
-        {
-            QSqlDatabase other = QSqlDatabase::database(holder);
-            QSqlQuery(other).exec(QStringLiteral("ROLLBACK"));
-            other.close();
-        }
-        QSqlDatabase::removeDatabase(holder);
-    }
+    other.reset();
     QCOMPARE(exitCode, 1);
     QCOMPARE(notifier.messages.size(), 1);
     const Notifier::Message box = notifier.messages.first();
@@ -335,30 +344,12 @@ void TestStartup::saysWhenAnotherProgramHoldsTheDatabase()
     TempWorkDir dir;
     QVERIFY(openFreshDefaultDatabase());
     closeDefaultDatabase();
-    QFile ini(QStringLiteral("software.ini"));
-    QVERIFY(ini.open(QIODevice::WriteOnly));
-    ini.write("[database]\nlockWaitMs=300\n");
-    ini.close();
-    const QString holder = QStringLiteral("holder");
-    {
-        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), holder);
-        other.setDatabaseName(localdb::fileName());
-        QVERIFY(other.open());
-        QSqlQuery write(other);
-        QVERIFY(write.exec(QStringLiteral("BEGIN IMMEDIATE")));
-        QVERIFY(write.exec(QStringLiteral("update Unit set UnitName='other program'")));
-    }
+    QVERIFY(setLockWait(300));
+    DatabaseHolder other(localdb::fileName(), QStringLiteral("BEGIN IMMEDIATE"),
+                         {QStringLiteral("update Unit set UnitName='other program'")});
+    QVERIFY(other.isHolding());
     RecordingNotifier notifier;
-    MemorySecretStore store;
-    SecretStore::setInstance(&store);
-    passwords::forgetAll();
-    QTimer::singleShot(0, &app(), &QCoreApplication::quit);
-    const int exitCode = runQuenmorax(app());
-    qInstallMessageHandler(nullptr);
-    SecretStore::setInstance(nullptr);
-    passwords::forgetAll();
-
-    QCOMPARE(exitCode, 0);
+    QCOMPARE(startAndQuit(), 0);
     QCOMPARE(notifier.messages.size(), 1);
     const Notifier::Message box = notifier.messages.first();
     QCOMPARE(box.title, QStringLiteral("数据库被占用"));
@@ -368,12 +359,7 @@ void TestStartup::saysWhenAnotherProgramHoldsTheDatabase()
              qPrintable(box.text));
 
     // The other program commits and lets go: the program's writes are kept.
-    {
-        QSqlDatabase other = QSqlDatabase::database(holder);
-        QVERIFY(QSqlQuery(other).exec(QStringLiteral("COMMIT")));
-        other.close();
-    }
-    QSqlDatabase::removeDatabase(holder);
+    QVERIFY(other.release(true));
     QSqlQuery write;
     QVERIFY2(write.exec(QStringLiteral("update Unit set UnitCode='after'")), qPrintable(write.lastError().text()));
     QSqlQuery read(QStringLiteral("select UnitName, UnitCode from Unit"));
@@ -478,14 +464,7 @@ void TestStartup::saysWhatCannotBeWritten()
         QVERIFY(QFile::setPermissions(dir.path(), readable | QFileDevice::ExeOwner | QFileDevice::ExeGroup
                                                      | QFileDevice::ExeOther));
     RecordingNotifier notifier;
-    MemorySecretStore store;
-    SecretStore::setInstance(&store);
-    passwords::forgetAll();
-    QTimer::singleShot(0, &app(), &QCoreApplication::quit);
-    const int exitCode = runQuenmorax(app());
-    qInstallMessageHandler(nullptr);
-    SecretStore::setInstance(nullptr);
-    passwords::forgetAll();
+    const int exitCode = startAndQuit();
     closeDefaultDatabase();
     QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 

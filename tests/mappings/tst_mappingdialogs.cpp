@@ -513,20 +513,10 @@ void TestMappingDialogs::aLockSaysAnotherProgramHoldsTheFile()
     Opened o = open(Form::Persons);
     o.modify();
     o.form->edit(9)->setText(QStringLiteral("Changed"));
-    const QString holder = QStringLiteral("holder");
-    {
-        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), holder);
-        other.setDatabaseName(localdb::fileName());
-        QVERIFY(other.open());
-        QVERIFY(QSqlQuery(other).exec(QStringLiteral("BEGIN EXCLUSIVE")));
-    }
+    DatabaseHolder other(localdb::fileName(), QStringLiteral("BEGIN EXCLUSIVE"));
+    QVERIFY(other.isHolding());
     o.save();
-    {
-        QSqlDatabase other = QSqlDatabase::database(holder);
-        QVERIFY(QSqlQuery(other).exec(QStringLiteral("ROLLBACK")));
-        other.close();
-    }
-    QSqlDatabase::removeDatabase(holder);
+    QVERIFY(other.release());
     QCOMPARE(notifier->texts(),
              QStringList{QStringLiteral("数据库人员信息列表错误: 数据库正被其他程序使用,请稍后再试")});
     QCOMPARE(dump(table), before);

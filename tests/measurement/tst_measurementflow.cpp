@@ -22,7 +22,6 @@
 #include <QImageReader>
 #include <QSerialPort>
 #include <QSignalSpy>
-#include <QSqlQuery>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QtTest>
@@ -449,13 +448,8 @@ void TestMeasurementFlow::whyAResultOrItsPictureIsNotSaved()
     QSignalSpy notSaved(&flow, &measurement::MeasurementFlow::pictureNotSaved);
     closeDefaultDatabase();
     QVERIFY(localdb::openDefault(localdb::fileName(), 200).ok);
-    const QString holder = QStringLiteral("holder");
-    {
-        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), holder);
-        other.setDatabaseName(localdb::fileName());
-        QVERIFY(other.open());
-        QVERIFY(QSqlQuery(other).exec(QStringLiteral("BEGIN IMMEDIATE")));
-    }
+    DatabaseHolder other(localdb::fileName(), QStringLiteral("BEGIN IMMEDIATE"));
+    QVERIFY(other.isHolding());
     measurement::ReceivedMeasurement m = serialRecord(QStringLiteral("U80"), QStringLiteral("1"));
     m.picture.folder = m_dir->filePath(QStringLiteral("no such folder"));
     const QString held = QStringLiteral("数据库正被其他程序使用,请稍后再试");
@@ -472,12 +466,7 @@ void TestMeasurementFlow::whyAResultOrItsPictureIsNotSaved()
     QCOMPARE(flow.notStoredReasons(), (QStringList{held, QStringLiteral("记录没有完整收到")}));
     flow.resetCounts();
     QVERIFY(flow.notStoredReasons().isEmpty());
-    {
-        QSqlDatabase other = QSqlDatabase::database(holder);
-        QVERIFY(QSqlQuery(other).exec(QStringLiteral("ROLLBACK")));
-        other.close();
-    }
-    QSqlDatabase::removeDatabase(holder);
+    QVERIFY(other.release());
 
     // Free again: stored; its picture has no folder to go to.
     const measurement::FlowOutcome outcome = flow.receive(m);
@@ -498,9 +487,9 @@ void TestMeasurementFlow::whyAResultOrItsPictureIsNotSaved()
     });
     measurement::ReceivedMeasurement next = serialRecord(QStringLiteral("U81"), QStringLiteral("1"));
     next.picture.folder = m_dir->filePath(QStringLiteral("pictures"));
-    const measurement::FlowOutcome other = flow.receive(next);
-    QVERIFY(other.kind == measurement::FlowOutcome::Stored);
-    QCOMPARE(other.pictureProblem, QStringLiteral("elsewhere full"));
+    const measurement::FlowOutcome written = flow.receive(next);
+    QVERIFY(written.kind == measurement::FlowOutcome::Stored);
+    QCOMPARE(written.pictureProblem, QStringLiteral("elsewhere full"));
     QCOMPARE(notSaved.size(), 2);
     QCOMPARE(notSaved.last().at(1).toString(), QStringLiteral("elsewhere full"));
 }

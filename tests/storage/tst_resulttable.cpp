@@ -9,7 +9,6 @@
 #include "testenv.h"
 
 #include <QDir>
-#include <QSqlError>
 
 #include <QSqlQuery>
 #include <QtTest>
@@ -448,14 +447,12 @@ void TestResultTable::aFailedInsertSaysWhyAndNothingUntrue()
         QVERIFY(QFile::copy(localdb::fileName(), path));
     }
     QVERIFY(localdb::openDefault(path, 200).ok);
-    const QString holder = QStringLiteral("holder");
+    std::unique_ptr<DatabaseHolder> other;
     if (disk) {
         QVERIFY(disk->fill());
     } else {
-        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), holder);
-        other.setDatabaseName(path);
-        QVERIFY(other.open());
-        QVERIFY(QSqlQuery(other).exec(QStringLiteral("BEGIN IMMEDIATE")));
+        other = std::make_unique<DatabaseHolder>(path, QStringLiteral("BEGIN IMMEDIATE"));
+        QVERIFY(other->isHolding());
     }
     const ResultValues r = fullRow(QStringLiteral("20260102101500"));
     QString error;
@@ -468,16 +465,10 @@ void TestResultTable::aFailedInsertSaysWhyAndNothingUntrue()
     QVERIFY2(logged.filter(QStringLiteral("rollback failed")).isEmpty(), qPrintable(logged.join(QLatin1Char('\n'))));
     QVERIFY(!ResultTable().load(r.TestID));
 
-    if (disk) {
+    if (disk)
         disk->free();
-    } else {
-        {
-            QSqlDatabase other = QSqlDatabase::database(holder);
-            QVERIFY(QSqlQuery(other).exec(QStringLiteral("ROLLBACK")));
-            other.close();
-        }
-        QSqlDatabase::removeDatabase(holder);
-    }
+    else
+        QVERIFY(other->release());
     QVERIFY2(ResultTable().insert(r, QStringLiteral("2026-01-02 10:15:00"), &error), qPrintable(error));
     QVERIFY(ResultTable().load(r.TestID));
     closeDefaultDatabase();

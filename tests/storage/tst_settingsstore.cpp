@@ -196,23 +196,13 @@ void TestSettingsStore::aMappingSaveSaysWhenAnotherProgramHoldsTheFile()
     QVERIFY(openFreshDefaultDatabase());
     closeDefaultDatabase();
     QVERIFY(localdb::openDefault(localdb::fileName(), 200).ok);
-    const QString holder = QStringLiteral("holder");
-    {
-        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), holder);
-        other.setDatabaseName(localdb::fileName());
-        QVERIFY(other.open());
-        QVERIFY(QSqlQuery(other).exec(lock));
-    }
+    DatabaseHolder other(localdb::fileName(), lock);
+    QVERIFY(other.isHolding());
     QString error;
     QVERIFY(!saveMappingRow(QStringLiteral("RemotedbP"), {{1, QStringLiteral("typed")}}, &error));
     QVERIFY2(error.contains(QLatin1String("database is locked")), qPrintable(error));
     QVERIFY2(!error.contains(QLatin1String("no column")), qPrintable(error));
-    {
-        QSqlDatabase other = QSqlDatabase::database(holder);
-        QVERIFY(QSqlQuery(other).exec(QStringLiteral("ROLLBACK")));
-        other.close();
-    }
-    QSqlDatabase::removeDatabase(holder);
+    QVERIFY(other.release());
     QVERIFY2(saveMappingRow(QStringLiteral("RemotedbP"), {{1, QStringLiteral("typed")}}, &error), qPrintable(error));
     QCOMPARE(readMappingRow(QStringLiteral("RemotedbP")).cells.at(1), QStringLiteral("typed"));
     closeDefaultDatabase();

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QCoreApplication>
 
 #include <unistd.h>
@@ -131,4 +132,34 @@ bool SmallDisk::fill()
 void SmallDisk::free()
 {
     QFile::remove(QDir(m_path).filePath(QStringLiteral(".filler")));
+}
+
+DatabaseHolder::DatabaseHolder(const QString &path, const QString &begin, const QStringList &statements)
+    : m_connection(QStringLiteral("qx_test_holder_%1").arg(quintptr(this)))
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    db.setDatabaseName(path);
+    if (!db.open())
+        return;
+    QSqlQuery q(db);
+    m_holding = q.exec(begin);
+    for (const QString &statement : statements)
+        m_holding = m_holding && q.exec(statement);
+}
+
+DatabaseHolder::~DatabaseHolder()
+{
+    release();
+    QSqlDatabase::removeDatabase(m_connection);
+}
+
+bool DatabaseHolder::release(bool commit)
+{
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    if (!db.isOpen())
+        return false;
+    const bool ended = QSqlQuery(db).exec(commit ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"));
+    db.close();
+    m_holding = false;
+    return ended;
 }

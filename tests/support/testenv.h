@@ -46,6 +46,27 @@ bool openToEveryone(const QString &path);
 // False when it had to be killed.
 bool finishProcess(QProcess &process, int timeoutMs);
 
+// Another program holding the database file `path`: a connection of its own
+// that begins a transaction with `begin` ("BEGIN IMMEDIATE": held for
+// writing, "BEGIN EXCLUSIVE": for reading too) and runs `statements` in it,
+// until release() (committed when `commit`) or the object goes (rolled
+// back). isHolding() is false when it could not take the file.
+class DatabaseHolder
+{
+public:
+    DatabaseHolder(const QString &path, const QString &begin, const QStringList &statements = {});
+    ~DatabaseHolder();
+    DatabaseHolder(const DatabaseHolder &) = delete;
+    DatabaseHolder &operator=(const DatabaseHolder &) = delete;
+
+    bool isHolding() const { return m_holding; }
+    bool release(bool commit = false);
+
+private:
+    QString m_connection;
+    bool m_holding = false;
+};
+
 // A full disk: a small tmpfs mounted on `path` (an existing, empty folder)
 // for the lifetime of the object. Mounting takes root (and the right to
 // mount); without it isMounted() is false and why() says so. fill() then
