@@ -169,7 +169,7 @@ FlowOutcome MeasurementFlow::receive(const ReceivedMeasurement &m)
             // result can be shown.
             if (!stored.testID.isEmpty())
                 out.testID = stored.testID;
-            remakeMissingPicture(stored.testID, m.picture);
+            out.pictureProblem = remakeMissingPicture(stored.testID, m.picture);
             break;
         case evaluation::StoreOutcome::Failed:
             // Why, in the operator's words: a full disk, another program
@@ -190,7 +190,11 @@ FlowOutcome MeasurementFlow::receive(const ReceivedMeasurement &m)
         if (!out.operatorNote.isEmpty())
             emit resultStoredWithNote(out.testID, out.operatorNote);
         break;
-    case FlowOutcome::Duplicate: emit duplicateReceived(out.testID); break;
+    case FlowOutcome::Duplicate:
+        emit duplicateReceived(out.testID);
+        if (!out.pictureProblem.isEmpty())
+            emit pictureNotSaved(out.testID, out.pictureProblem);
+        break;
     case FlowOutcome::Refused: emit resultRefused(out.testID, out.operatorText); break;
     }
     if (out.kind == FlowOutcome::Refused) {
@@ -207,21 +211,21 @@ FlowOutcome MeasurementFlow::receive(const ReceivedMeasurement &m)
 // The picture of a stored result is written after its row: a program
 // stopped in between leaves the row without it, or with a cut file. When the
 // measurement comes again (a batch collected anew) its picture is made again.
-void MeasurementFlow::remakeMissingPicture(const QString &testID, const PictureSettings &settings)
+QString MeasurementFlow::remakeMissingPicture(const QString &testID, const PictureSettings &settings) const
 {
     if (testID.isEmpty() || settings.folder.isEmpty())
-        return;
+        return {};
     const std::optional<QSqlRecord> row = storage::ResultTable().load(testID);
     if (!row)
-        return;
+        return {};
     const QString recorded = row->value(QStringLiteral("backupAddress")).toString();
     const QString path = evaluation::picturePathInside(settings.folder, QFileInfo(recorded).fileName());
     if (path.isEmpty() || QDir::cleanPath(recorded) != path || isWholeJpeg(path))
-        return;
+        return {};
     qDebug() << "report picture missing or cut, made again:" << path;
     QString problem;
-    if (!savePicture(testID, path, settings, &problem))
-        emit pictureNotSaved(testID, problem);
+    savePicture(testID, path, settings, &problem);
+    return problem;
 }
 
 bool MeasurementFlow::savePicture(const QString &testID, const QString &path, const PictureSettings &settings,

@@ -70,7 +70,8 @@ struct FlowOutcome
                                // (Duplicate), else the one handed in
     bool pictureSaved = false;
     QString picturePath;       // where the picture went (Stored with a folder)
-    QString pictureProblem;    // Stored with a folder, picture not saved: why, for the operator
+    QString pictureProblem;    // the picture to be saved (Stored with a folder, or a Duplicate's
+                               // missing one made again) is not: why, for the operator
     QString operatorText;      // Refused: what the operator is told (may be empty)
     QString operatorNote;      // Stored: what the operator is told of the stored result (may be empty)
 };
@@ -128,7 +129,9 @@ signals:
 private:
     bool savePicture(const QString &testID, const QString &path, const PictureSettings &settings,
                      QString *problem) const;
-    void remakeMissingPicture(const QString &testID, const PictureSettings &settings);
+    // Why the picture that was to be made again is not saved (empty: saved,
+    // or nothing to make).
+    QString remakeMissingPicture(const QString &testID, const PictureSettings &settings) const;
     void noteNotStored(const QString &reason);
 
     evaluation::PersonLookup m_lookup;

@@ -492,6 +492,16 @@ void TestMeasurementFlow::whyAResultOrItsPictureIsNotSaved()
     QCOMPARE(written.pictureProblem, QStringLiteral("elsewhere full"));
     QCOMPARE(notSaved.size(), 2);
     QCOMPARE(notSaved.last().at(1).toString(), QStringLiteral("elsewhere full"));
+    // The same measurement again: its missing picture is to be made again,
+    // and is not; said after the duplicate.
+    QStringList order;
+    connect(&flow, &measurement::MeasurementFlow::duplicateReceived, this, [&order] { order << "duplicate"; });
+    connect(&flow, &measurement::MeasurementFlow::pictureNotSaved, this, [&order] { order << "picture"; });
+    const measurement::FlowOutcome again = flow.receive(next);
+    QCOMPARE(again.kind, measurement::FlowOutcome::Duplicate);
+    QCOMPARE(again.pictureProblem, QStringLiteral("elsewhere full"));
+    QCOMPARE(order, (QStringList{"duplicate", "picture"}));
+    QCOMPARE(notSaved.last().at(0).toString(), written.testID);
 }
 
 QTEST_MAIN(TestMeasurementFlow)
