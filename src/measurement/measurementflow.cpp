@@ -56,18 +56,19 @@ bool diskFull(const QFileDevice &file, const QString &folder, qint64 needed)
 
 } // namespace
 
-bool writeWholeFile(const QString &path, const QByteArray &bytes, QString *problem)
+bool writeWholeFile(const QString &path, const QByteArray &bytes, QString *error)
 {
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
         return true;
+    // A full disk is named as such: the system's words alone do not say
+    // which disk, and may not say it at all.
     const QString folder = QFileInfo(path).absolutePath();
-    const QString why = diskFull(file, folder, bytes.size())
-                            ? flowText("备份文件夹 %1 所在的磁盘已满").arg(QDir::toNativeSeparators(folder))
-                            : flowText("无法写入 %1:%2").arg(QDir::toNativeSeparators(path), file.errorString());
     qWarning() << "file not written:" << path << file.errorString();
-    if (problem)
-        *problem = why;
+    if (error)
+        *error = diskFull(file, folder, bytes.size())
+                     ? flowText("备份文件夹 %1 所在的磁盘已满").arg(QDir::toNativeSeparators(folder))
+                     : file.errorString();
     return false;
 }
 
@@ -157,9 +158,10 @@ FlowOutcome MeasurementFlow::receive(const ReceivedMeasurement &m)
                 qDebug() << "不生成图片";
             } else if (out.picturePath.isEmpty()) {
                 qDebug() << "report picture not made: its name leads out of the backup folder" << result.pictureName;
-                out.pictureProblem = tr("报告图片的文件名 %1 不能用在备份文件夹中").arg(result.pictureName);
+                out.pictureProblem = tr("报告图片的文件名%1不能用在备份文件夹中").arg(result.pictureName);
             } else {
-                out.pictureSaved = savePicture(out.testID, out.picturePath, m.picture, &out.pictureProblem);
+                out.pictureProblem = savePicture(out.testID, out.picturePath, m.picture);
+                out.pictureSaved = out.pictureProblem.isEmpty();
             }
             break;
         case evaluation::StoreOutcome::Duplicate:
@@ -184,17 +186,14 @@ FlowOutcome MeasurementFlow::receive(const ReceivedMeasurement &m)
 
     switch (out.kind) {
     case FlowOutcome::Stored:
-        emit resultStored(out.testID, result.values, out.pictureSaved ? out.picturePath : QString());
+        // The operator hears of a picture that is not there, with the result.
         if (!out.pictureProblem.isEmpty())
             emit pictureNotSaved(out.testID, out.pictureProblem);
+        emit resultStored(out.testID, result.values, out.pictureSaved ? out.picturePath : QString());
         if (!out.operatorNote.isEmpty())
             emit resultStoredWithNote(out.testID, out.operatorNote);
         break;
-    case FlowOutcome::Duplicate:
-        emit duplicateReceived(out.testID);
-        if (!out.pictureProblem.isEmpty())
-            emit pictureNotSaved(out.testID, out.pictureProblem);
-        break;
+    case FlowOutcome::Duplicate: emit duplicateReceived(out.testID); break;
     case FlowOutcome::Refused: emit resultRefused(out.testID, out.operatorText); break;
     }
     if (out.kind == FlowOutcome::Refused) {
@@ -223,13 +222,10 @@ QString MeasurementFlow::remakeMissingPicture(const QString &testID, const Pictu
     if (path.isEmpty() || QDir::cleanPath(recorded) != path || isWholeJpeg(path))
         return {};
     qDebug() << "report picture missing or cut, made again:" << path;
-    QString problem;
-    savePicture(testID, path, settings, &problem);
-    return problem;
+    return savePicture(testID, path, settings);
 }
 
-bool MeasurementFlow::savePicture(const QString &testID, const QString &path, const PictureSettings &settings,
-                                  QString *problem) const
+QString MeasurementFlow::savePicture(const QString &testID, const QString &path, const PictureSettings &settings) const
 {
     report::RenderRequest request = settings.report;
     request.testID = testID;
@@ -237,19 +233,19 @@ bool MeasurementFlow::savePicture(const QString &testID, const QString &path, co
     const report::RenderedReport rendered = report::renderReport(request);
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
-    if (!rendered.resultFound || !buffer.open(QIODevice::WriteOnly) || !rendered.image.save(&buffer, "JPG")) {
-        qDebug() << "report picture could not be drawn:" << path;
-        *problem = tr("报告图片无法生成");
-        return false;
-    }
-    if (!m_writePicture(path, jpeg, problem)) {
-        if (problem->isEmpty())
-            *problem = tr("报告图片无法写入 %1").arg(QDir::toNativeSeparators(path));
-        qDebug() << "report picture could not be saved:" << path << *problem;
-        return false;
+    QString reason;
+    if (!rendered.resultFound)
+        reason = tr("结果%1无法读取,报告图片没有生成").arg(testID);
+    else if (!buffer.open(QIODevice::WriteOnly) || !rendered.image.save(&buffer, "JPG"))
+        reason = tr("报告图片无法生成");
+    else if (QString error; !m_writePicture(path, jpeg, &error))
+        reason = tr("报告图片%1无法写入: %2").arg(QFileInfo(path).fileName(), error);
+    if (!reason.isEmpty()) {
+        qDebug().noquote() << "report picture could not be saved:" << path << reason;
+        return reason;
     }
     qDebug() << "报告图片已生成" << "reportPathName=" << path;
-    return true;
+    return QString();
 }
 
 } // namespace measurement

@@ -13,6 +13,11 @@
 // remote write-back all learn of a stored result the same way:
 //
 //   recordEvaluated(testID, ok)     every record handed over
+//   pictureNotSaved(testID, reason) before resultStored, when a backup
+//                                   folder is set and the report picture
+//                                   could not be saved there (reason: why,
+//                                   for the operator, a full disk named as
+//                                   such)
 //   resultStored(testID, row, pic)  the row is in table Result under testID;
 //                                   pic: the picture file saved, or empty
 //   resultStoredWithNote(testID, text)  after resultStored, when the stored
@@ -22,11 +27,6 @@
 //                                   testID (the earlier one)
 //   resultRefused(testID, text)     nothing stored; text for the operator
 //                                   (empty when there is nothing to say)
-//   pictureNotSaved(testID, reason) after resultStored (or duplicateReceived,
-//                                   when a missing picture was to be made
-//                                   again): the report picture was to be
-//                                   saved and is not; reason for the
-//                                   operator (a full disk named as such)
 //   batchProgress(handled, stored, notStored)  after each record of a batch
 //                                   transfer (handled = stored + stored
 //                                   before + notStored)
@@ -71,21 +71,22 @@ struct FlowOutcome
     bool pictureSaved = false;
     QString picturePath;       // where the picture went (Stored with a folder)
     QString pictureProblem;    // the picture to be saved (Stored with a folder, or a Duplicate's
-                               // missing one made again) is not: why, for the operator
+                               // missing one made again) is not: why, for the operator (empty: saved);
+                               // pictureNotSaved tells it for a Stored result
     QString operatorText;      // Refused: what the operator is told (may be empty)
     QString operatorNote;      // Stored: what the operator is told of the stored result (may be empty)
 };
 
 // Puts the bytes of a finished report picture (a JPEG) into its file;
-// false with why in `problem` (for the operator) when it cannot.
-using PictureWriter = std::function<bool(const QString &path, const QByteArray &jpeg, QString *problem)>;
+// false with `error` (for the operator) when it could not.
+using PictureWriter = std::function<bool(const QString &path, const QByteArray &jpeg, QString *error)>;
 
 // The writer the flow uses unless told otherwise: the file is replaced
 // only once every byte is on disk, so a program stopped on the way leaves
 // the earlier file (or none), never a cut one. A failure gives why in
-// `problem`: a full disk as such (the disk of the file's folder), anything
-// else with the file and the system's words.
-bool writeWholeFile(const QString &path, const QByteArray &bytes, QString *problem = nullptr);
+// `error`: a full disk as such (the disk of the file's folder), anything
+// else in the system's words.
+bool writeWholeFile(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 
 class MeasurementFlow : public QObject
 {
@@ -119,16 +120,16 @@ public:
 
 signals:
     void recordEvaluated(const QString &testID, bool evaluated);
+    void pictureNotSaved(const QString &testID, const QString &reason);
     void resultStored(const QString &testID, const storage::ResultValues &row, const QString &picturePath);
     void resultStoredWithNote(const QString &testID, const QString &text);
     void duplicateReceived(const QString &testID);
     void resultRefused(const QString &testID, const QString &operatorText);
-    void pictureNotSaved(const QString &testID, const QString &reason);
     void batchProgress(int handled, int stored, int notStored);
 
 private:
-    bool savePicture(const QString &testID, const QString &path, const PictureSettings &settings,
-                     QString *problem) const;
+    // Empty when the picture is saved; else why not (for the operator).
+    QString savePicture(const QString &testID, const QString &path, const PictureSettings &settings) const;
     // Why the picture that was to be made again is not saved (empty: saved,
     // or nothing to make).
     QString remakeMissingPicture(const QString &testID, const PictureSettings &settings) const;

@@ -13,6 +13,7 @@
 #include "linksession.h"
 #include "localdatabase.h"
 #include "measurementflow.h"
+#include "station.h"
 #include "quietlinkwindow.h"
 #include "serialmeasurement.h"
 #include "fakerecords.h"
@@ -136,6 +137,8 @@ private slots:
     void shortRecordsEndToEnd_data();
     void shortRecordsEndToEnd();
     void unknownSexIsStoredWithANote();
+    void pictureNotSavedIsTold();
+    void noBackupFolderIsNotAFailure();
     void networkModuleRecordIsRefused_data();
     void networkModuleRecordIsRefused();
     void whyAResultOrItsPictureIsNotSaved();
@@ -398,6 +401,77 @@ void TestMeasurementFlow::unknownSexIsStoredWithANote()
     QCOMPARE(noted.size(), 1);
 }
 
+// A report picture that cannot be written (a full disk here) is told with
+// the result: the flow names the reason, the station puts it on the
+// result's destination line and counts it in its batch's end.
+void TestMeasurementFlow::pictureNotSavedIsTold()
+{
+    measurement::MeasurementFlow flow;
+    flow.setPictureWriter([](const QString &, const QByteArray &, QString *error) {
+        *error = QStringLiteral("No space left on device");
+        return false;
+    });
+    measurement::Station station(&flow);
+    global::DBmode = 2;
+    global::ServerAddress.clear();
+    global::FTPmode = 2;
+    QSignalSpy notSaved(&flow, &measurement::MeasurementFlow::pictureNotSaved);
+    QSignalSpy shown(&station, &measurement::Station::destinationsChanged);
+    QSignalSpy batchEnd(&station, &measurement::Station::batchDeliveriesFinished);
+    station.beginBatch(QString());
+    measurement::ReceivedMeasurement m = serialRecord(QStringLiteral("U80"), QStringLiteral("1"));
+    m.picture.folder = m_dir->filePath(QStringLiteral("pictures"));
+    m.picture.report.sheet = QStringLiteral("BCA-K1");
+    m.picture.report.language = QStringLiteral("简体中文");
+    m.picture.report.measure = QStringLiteral("SI");
+    const measurement::FlowOutcome outcome = flow.receive(m);
+    QCOMPARE(outcome.kind, measurement::FlowOutcome::Stored);
+    QVERIFY(!outcome.pictureSaved);
+    const QString reason = QStringLiteral("报告图片U80_%1.jpg无法写入: No space left on device").arg(outcome.testID);
+    QCOMPARE(outcome.pictureProblem, reason);
+    QCOMPARE(notSaved.size(), 1);
+    QCOMPARE(notSaved.first().at(1).toString(), reason);
+    QVERIFY(!shown.isEmpty());
+    const auto outcomes = shown.last().at(0).value<DestinationOutcomes>();
+    QCOMPARE(outcomes.pictureNotSaved(), reason);
+    QVERIFY(outcomes.anyFailed());
+    QVERIFY2(outcomes.text().contains(QStringLiteral("报告图片: 没有保存 - ") + reason), qPrintable(outcomes.text()));
+    // The batch's end names it.
+    station.endBatch();
+    QCOMPARE(batchEnd.size(), 1);
+    const auto batch = batchEnd.first().at(0).value<DestinationOutcomes::Batch>();
+    QCOMPARE(batch.picturesNotSaved, QStringList{outcome.testID});
+    QVERIFY2(DestinationOutcomes::batchLines(batch).join(QLatin1Char('\n'))
+                 .contains(QStringLiteral("报告图片没有保存的测试编号: ") + outcome.testID),
+             qPrintable(DestinationOutcomes::batchLines(batch).join(QLatin1Char('\n'))));
+}
+
+// No backup folder set (as shipped): no report picture is made, so the
+// picture's destinations are not set, with the reason, and nothing failed.
+void TestMeasurementFlow::noBackupFolderIsNotAFailure()
+{
+    measurement::MeasurementFlow flow;
+    measurement::Station station(&flow);
+    global::DBmode = 2;
+    global::ServerAddress.clear();
+    global::FTPmode = 0;
+    global::backupAddress.clear();
+    QSignalSpy notSaved(&flow, &measurement::MeasurementFlow::pictureNotSaved);
+    QSignalSpy shown(&station, &measurement::Station::destinationsChanged);
+    const measurement::FlowOutcome outcome = flow.receive(serialRecord(QStringLiteral("U81"), QStringLiteral("1")));
+    QCOMPARE(outcome.kind, measurement::FlowOutcome::Stored);
+    QCOMPARE(notSaved.size(), 0);
+    QVERIFY(!shown.isEmpty());
+    const auto outcomes = shown.last().at(0).value<DestinationOutcomes>();
+    QVERIFY(!outcomes.anyFailed());
+    for (const auto d : {DestinationOutcomes::PictureServer, DestinationOutcomes::Ftp}) {
+        QCOMPARE(outcomes.outcome(d).state, DestinationOutcomes::State::NotConfigured);
+        QCOMPARE(outcomes.outcome(d).reason, QStringLiteral("没有设置备份文件夹,不保存报告图片"));
+    }
+    QVERIFY2(outcomes.text().contains(QStringLiteral("FTP上传: 未设置 - 没有设置备份文件夹,不保存报告图片")),
+             qPrintable(outcomes.text()));
+}
+
 // Through the instrument's network module nothing of a record can be read:
 // nothing is stored and the operator is told, as for any unreadable record.
 void TestMeasurementFlow::networkModuleRecordIsRefused_data()
@@ -439,8 +513,8 @@ void TestMeasurementFlow::networkModuleRecordIsRefused()
 
 // A result another program keeps from being stored says why (and is
 // stored once the file is free); a picture that cannot be written is
-// announced with its reason, the stored result kept. A batch's reasons are
-// each counted once.
+// announced with its reason, the stored result kept, never as a full disk
+// when it is not one. A batch's reasons are each counted once.
 void TestMeasurementFlow::whyAResultOrItsPictureIsNotSaved()
 {
     measurement::MeasurementFlow flow;
@@ -472,7 +546,8 @@ void TestMeasurementFlow::whyAResultOrItsPictureIsNotSaved()
     const measurement::FlowOutcome outcome = flow.receive(m);
     QCOMPARE(outcome.kind, measurement::FlowOutcome::Stored);
     QVERIFY(!outcome.pictureSaved);
-    QVERIFY2(outcome.pictureProblem.startsWith(QStringLiteral("无法写入 ") + QDir::toNativeSeparators(outcome.picturePath)),
+    QVERIFY2(outcome.pictureProblem.startsWith(QStringLiteral("报告图片") + QFileInfo(outcome.picturePath).fileName()
+                                               + QStringLiteral("无法写入: ")),
              qPrintable(outcome.pictureProblem));
     QVERIFY(!outcome.pictureProblem.contains(QStringLiteral("磁盘已满")));
     QCOMPARE(notSaved.size(), 1);
@@ -489,19 +564,15 @@ void TestMeasurementFlow::whyAResultOrItsPictureIsNotSaved()
     next.picture.folder = m_dir->filePath(QStringLiteral("pictures"));
     const measurement::FlowOutcome written = flow.receive(next);
     QVERIFY(written.kind == measurement::FlowOutcome::Stored);
-    QCOMPARE(written.pictureProblem, QStringLiteral("elsewhere full"));
+    QVERIFY2(written.pictureProblem.endsWith(QStringLiteral("无法写入: elsewhere full")), qPrintable(written.pictureProblem));
     QCOMPARE(notSaved.size(), 2);
-    QCOMPARE(notSaved.last().at(1).toString(), QStringLiteral("elsewhere full"));
+    QCOMPARE(notSaved.last().at(1).toString(), written.pictureProblem);
     // The same measurement again: its missing picture is to be made again,
-    // and is not; said after the duplicate.
-    QStringList order;
-    connect(&flow, &measurement::MeasurementFlow::duplicateReceived, this, [&order] { order << "duplicate"; });
-    connect(&flow, &measurement::MeasurementFlow::pictureNotSaved, this, [&order] { order << "picture"; });
+    // and is not; the outcome says why.
     const measurement::FlowOutcome again = flow.receive(next);
     QCOMPARE(again.kind, measurement::FlowOutcome::Duplicate);
-    QCOMPARE(again.pictureProblem, QStringLiteral("elsewhere full"));
-    QCOMPARE(order, (QStringList{"duplicate", "picture"}));
-    QCOMPARE(notSaved.last().at(0).toString(), written.testID);
+    QCOMPARE(again.pictureProblem, written.pictureProblem);
+    QCOMPARE(notSaved.size(), 2);
 }
 
 QTEST_MAIN(TestMeasurementFlow)

@@ -92,7 +92,7 @@ int runBatchChild(const QStringList &args)
 
     measurement::MeasurementFlow flow;
     int pictures = 0;
-    flow.setPictureWriter([&](const QString &path, const QByteArray &jpeg, QString *problem) {
+    flow.setPictureWriter([&](const QString &path, const QByteArray &jpeg, QString *error) {
         if (++pictures == at && kill == Kill::AfterCommit)
             std::raise(SIGKILL);
         if (pictures == at && kill == Kill::CutPicture) {
@@ -103,7 +103,7 @@ int runBatchChild(const QStringList &args)
             }
             std::raise(SIGKILL);
         }
-        return measurement::writeWholeFile(path, jpeg, problem);
+        return measurement::writeWholeFile(path, jpeg, error);
     });
 
     // Each picture not saved, with the reason the operator is given.
@@ -418,7 +418,7 @@ void TestStorageHarm::pictureFolderOnAFullDisk()
     QCOMPARE(run.pictures.size(), kStoredRecords);
     const QString full = QStringLiteral("备份文件夹 %1 所在的磁盘已满").arg(QDir::toNativeSeparators(m_case.pictures()));
     for (const QString &picture : run.pictures)
-        QVERIFY2(picture.endsWith(QLatin1Char('|') + full), qPrintable(picture));
+        QVERIFY2(picture.contains(QStringLiteral("无法写入: ")) && picture.endsWith(full), qPrintable(picture));
     QCOMPARE(QDir(m_case.pictures()).entryList(QDir::Files), QStringList()); // nothing cut left behind
 
     disk.free();
