@@ -13,6 +13,7 @@
 #include <QVector>
 
 #include <cmath>
+#include <limits>
 
 namespace records {
 
@@ -119,13 +120,12 @@ QVariant importText(const QString &field)
 
 // The value of a number field, as stored: the text as written when it is a
 // number, 0 in the column's form when it is some other text, NULL for no
-// value and an empty text for an empty one (csvtext::field()). Where a
-// value must lie within bounds to be stored, this is the place to say so,
-// for plain decimals and other number forms alike: a false return refuses
-// the line with `problem`.
-bool importNumber(const QString &field, Form form, QVariant *value, QString *problem)
+// value and an empty text for an empty one (csvtext::field()). A whole
+// number beyond the 32-bit range ("1e20" as a body age) is no value any
+// reader could take: false, and `problem` names the column `name`, which
+// refuses the line.
+bool importNumber(const QString &name, const QString &field, Form form, QVariant *value, QString *problem)
 {
-    Q_UNUSED(problem)
     if (field.isNull()) {
         *value = QVariant(QVariant::String);
         return true;
@@ -135,13 +135,21 @@ bool importNumber(const QString &field, Form form, QVariant *value, QString *pro
         *value = QStringLiteral("");
         return true;
     }
-    if (isPlainDecimal(text)) {
+    if (isPlainDecimal(text) && (form != Form::Whole || text.size() < 10)) {
         *value = text;
         return true;
     }
     bool ok = false;
     const double v = text.toDouble(&ok);
     if (ok && std::isfinite(v)) {
+        if (form == Form::Whole
+            && (std::trunc(v) < double(std::numeric_limits<int>::min())
+                || std::trunc(v) > double(std::numeric_limits<int>::max()))) {
+            // Never stored: no reader (nor an upload) could take it as the
+            // number it says.
+            *problem = tr("%1 的值“%2”超出整数范围").arg(name, text);
+            return false;
+        }
         *value = text;
         return true;
     }
@@ -357,7 +365,7 @@ ImportLine readImportLine(const QStringList &fields, const QDate &today)
             break;
         default: {
             QString problem;
-            if (!importNumber(field, p.form, &values[p.column], &problem))
+            if (!importNumber(exportColumns().at(i), field, p.form, &values[p.column], &problem))
                 return refusedLine(LineKind::Refused, problem);
             break;
         }

@@ -68,7 +68,8 @@ struct ImportLine
 // - Refused as well: a TestID that is not "yyyyMMddhhmmss" of an existing
 //   calendar time or is after `today` (no measurement was taken then), a
 //   TestDate that is not a date that exists, a person number the register
-//   could not hold (personrules::registeredNumberProblem()).
+//   could not hold (personrules::registeredNumberProblem()), a whole number
+//   (Body_age) beyond the 32-bit range.
 ImportLine readImportLine(const QStringList &fields, const QDate &today);
 // The same on the clock's today.
 ImportLine readImportLine(const QStringList &fields);

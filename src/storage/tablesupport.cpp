@@ -57,8 +57,16 @@ SqlTransaction::SqlTransaction(const QSqlDatabase &db)
 
 SqlTransaction::~SqlTransaction()
 {
-    if (m_open && !m_db.rollback())
-        qWarning() << "rollback failed:" << m_db.lastError().text();
+    if (!m_open || m_db.rollback())
+        return;
+    // Some failures (a full disk, an I/O error) make SQLite roll the
+    // transaction back itself: nothing is left to roll back, and nothing
+    // was kept.
+    const QSqlError error = m_db.lastError();
+    if (error.databaseText().contains(QLatin1String("no transaction is active"), Qt::CaseInsensitive))
+        qDebug() << "the database rolled the transaction back itself";
+    else
+        qWarning() << "rollback failed:" << error.text();
 }
 
 bool SqlTransaction::begin(QString *error)

@@ -651,6 +651,14 @@ void TestResultRecords::importLineKinds_data()
                                        << QVariant(QStringLiteral("0.00"));
     QTest::newRow("text for the body age") << with(29, QStringLiteral("n/a")) << result
                                            << QStringLiteral("Body_age") << QVariant(QStringLiteral("0"));
+    // A whole number beyond what the program reads as one is refused, never
+    // stored to be read (or sent) as some other number.
+    QTest::newRow("body age out of range") << with(29, QStringLiteral("1e20")) << refused << QString() << QVariant();
+    QTest::newRow("body age below the range") << with(29, QStringLiteral("-3000000000")) << refused << QString()
+                                              << QVariant();
+    QTest::newRow("body age at the edge of the range") << with(29, QStringLiteral("2147483647")) << result
+                                                       << QStringLiteral("Body_age")
+                                                       << QVariant(QStringLiteral("2147483647"));
     QTest::newRow("empty number stays empty") << with(128, QString()) << result << QStringLiteral("ASMI")
                                               << QVariant(QVariant::String);
     QTest::newRow("empty text stays empty") << with(131, QString()) << result << QStringLiteral("Doctor")

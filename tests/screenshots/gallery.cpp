@@ -5,6 +5,7 @@
 #include "encodingdialog.h"
 #include "foodadvice.h"
 #include "benchdata.h"
+#include "failurereason.h"
 #include "fakeinstrument.h"
 #include "linkpace.h"
 #include "global.h"
@@ -318,10 +319,14 @@ bool Stage::show(const QString &name, const Language &language, const std::funct
             window.show();
             QObject::connect(&window, &MainWindow::dialogOpened, &window, [&](QDialog *dialog) {
                 if (auto *batch = qobject_cast<batchdlg *>(dialog); batch && name == QLatin1String("batch-end")) {
-                    // A transfer of five that ended with two not stored.
+                    // A transfer of five that ended with two not stored,
+                    // for two reasons.
                     global::batchTotal = 5;
                     window.linkSession().startBatch();
                     global::commMode = QStringLiteral("net");
+                    batch->setNotStoredReasons(
+                        {storage::failureReason(QStringLiteral("database or disk is full")),
+                         QCoreApplication::translate("measurement::MeasurementFlow", "记录没有完整收到")});
                     batch->displayBatchProgress(5, 2, 2);
                     // Where the two stored results went: the remote
                     // database down for both, one post refused.

@@ -2832,6 +2832,14 @@
         <source>未能保存的记录的原因写在日志 log.txt 中。排除问题后请重新采集,已保存的记录不会重复保存。</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>未能保存的原因:%1。排除问题后请重新采集,已保存的记录不会重复保存。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>connectconfig</name>
@@ -3201,6 +3209,18 @@
     </message>
     <message>
         <source>,设置没有保存。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电话</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>单位代码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>备份地址</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3706,10 +3726,6 @@
 <context>
     <name>measurement::MeasurementFlow</name>
     <message>
-        <source>测试结果保存失败!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>报告图片的文件名%1不能用在备份文件夹中</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3723,6 +3739,18 @@
     </message>
     <message>
         <source>报告图片%1无法写入: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>其他原因见日志 log.txt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>记录没有完整收到</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>测试结果保存失败:%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3863,6 +3891,10 @@
     </message>
     <message>
         <source>测试编号%1已存在,文件中的数值不同,未导入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 的值“%2”超出整数范围</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4474,6 +4506,25 @@
     </message>
     <message>
         <source>无法保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本地数据库 %1 正被其他程序占用,软件等待后仍无法读取,无法启动。
+请关闭正在使用这个文件的程序(例如数据库工具或另一个正在运行的本软件),然后重新启动软件。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本地数据库文件 %1 已损坏:缺少 %2。软件没有改动这个文件,无法启动。
+请用最近的备份(备份文件夹中以 quenmoraxdb 开头、带日期时间的 .db 文件)替换 %1,然后重新启动软件。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据库被占用</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本地数据库 %1 正被其他程序占用,软件等待后仍不能写入(%2)。
+在它释放之前,测量结果、人员和设置的修改无法保存;释放之后会照常保存。如果这个提示反复出现,请关闭正在使用这个文件的程序。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2832,6 +2832,14 @@
         <source>未能保存的记录的原因写在日志 log.txt 中。排除问题后请重新采集,已保存的记录不会重复保存。</source>
         <translation>Why records were not saved is written in the log log.txt. Once the problem is solved, collect again; records already saved are not saved twice.</translation>
     </message>
+    <message>
+        <source>未能保存的原因:%1。排除问题后请重新采集,已保存的记录不会重复保存。</source>
+        <translation>Why records were not saved: %1. Once the problem is solved, collect again; records already saved are not saved twice.</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>connectconfig</name>
@@ -3202,6 +3210,18 @@
     <message>
         <source>,设置没有保存。</source>
         <translation>: the settings were not saved.</translation>
+    </message>
+    <message>
+        <source>电话</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>单位代码</source>
+        <translation>Site code</translation>
+    </message>
+    <message>
+        <source>备份地址</source>
+        <translation>Backup folder</translation>
     </message>
 </context>
 <context>
@@ -3706,10 +3726,6 @@
 <context>
     <name>measurement::MeasurementFlow</name>
     <message>
-        <source>测试结果保存失败!</source>
-        <translation>The test result could not be saved!</translation>
-    </message>
-    <message>
         <source>报告图片的文件名%1不能用在备份文件夹中</source>
         <translation>The report picture's file name %1 cannot be used in the backup folder</translation>
     </message>
@@ -3724,6 +3740,18 @@
     <message>
         <source>报告图片%1无法写入: %2</source>
         <translation>The report picture %1 could not be written: %2</translation>
+    </message>
+    <message>
+        <source>其他原因见日志 log.txt</source>
+        <translation>other reasons in the log log.txt</translation>
+    </message>
+    <message>
+        <source>记录没有完整收到</source>
+        <translation>a record was not received whole</translation>
+    </message>
+    <message>
+        <source>测试结果保存失败:%1</source>
+        <translation>The test result could not be saved: %1</translation>
     </message>
 </context>
 <context>
@@ -3864,6 +3892,10 @@
     <message>
         <source>测试编号%1已存在,文件中的数值不同,未导入</source>
         <translation>Test number %1 is stored already; the file has other values, not imported</translation>
+    </message>
+    <message>
+        <source>%1 的值“%2”超出整数范围</source>
+        <translation>the value "%2" of %1 is beyond the range of whole numbers</translation>
     </message>
 </context>
 <context>
@@ -4476,6 +4508,28 @@ Results, persons and changed settings will not be saved. Check whether the datab
     <message>
         <source>无法保存</source>
         <translation>Cannot be saved</translation>
+    </message>
+    <message>
+        <source>本地数据库 %1 正被其他程序占用,软件等待后仍无法读取,无法启动。
+请关闭正在使用这个文件的程序(例如数据库工具或另一个正在运行的本软件),然后重新启动软件。</source>
+        <translation>The local database %1 is held by another program and could still not be read after waiting, so the program cannot start.
+Close the program that is using this file (a database tool, or another copy of this program that is running), then start the program again.</translation>
+    </message>
+    <message>
+        <source>本地数据库文件 %1 已损坏:缺少 %2。软件没有改动这个文件,无法启动。
+请用最近的备份(备份文件夹中以 quenmoraxdb 开头、带日期时间的 .db 文件)替换 %1,然后重新启动软件。</source>
+        <translation>The local database file %1 is damaged, it lacks: %2. The program has not changed this file and cannot start.
+Replace %1 with the latest backup (the .db file in the backup folder whose name starts with quenmoraxdb followed by a date and time), then start the program again.</translation>
+    </message>
+    <message>
+        <source>数据库被占用</source>
+        <translation>Database in use</translation>
+    </message>
+    <message>
+        <source>本地数据库 %1 正被其他程序占用,软件等待后仍不能写入(%2)。
+在它释放之前,测量结果、人员和设置的修改无法保存;释放之后会照常保存。如果这个提示反复出现,请关闭正在使用这个文件的程序。</source>
+        <translation>The local database %1 is held by another program and could still not be written after waiting (%2).
+Until it is released, results, persons and changed settings cannot be saved; once it is released they are saved as usual. If this message keeps appearing, close the program that is using this file.</translation>
     </message>
 </context>
 <context>

@@ -2832,6 +2832,14 @@
         <source>未能保存的记录的原因写在日志 log.txt 中。排除问题后请重新采集,已保存的记录不会重复保存。</source>
         <translation>O motivo dos registros não salvos está no registro log.txt. Resolvido o problema, colete novamente; os registros já salvos não serão salvos de novo.</translation>
     </message>
+    <message>
+        <source>未能保存的原因:%1。排除问题后请重新采集,已保存的记录不会重复保存。</source>
+        <translation>Motivo dos registros não salvos: %1. Resolvido o problema, colete novamente; os registros já salvos não serão salvos de novo.</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>connectconfig</name>
@@ -3202,6 +3210,18 @@
     <message>
         <source>,设置没有保存。</source>
         <translation>: as configurações não foram salvas.</translation>
+    </message>
+    <message>
+        <source>电话</source>
+        <translation>Telefone</translation>
+    </message>
+    <message>
+        <source>单位代码</source>
+        <translation>Código da unidade</translation>
+    </message>
+    <message>
+        <source>备份地址</source>
+        <translation>Pasta de backup</translation>
     </message>
 </context>
 <context>
@@ -3706,10 +3726,6 @@
 <context>
     <name>measurement::MeasurementFlow</name>
     <message>
-        <source>测试结果保存失败!</source>
-        <translation>Não foi possível salvar o resultado do teste!</translation>
-    </message>
-    <message>
         <source>报告图片的文件名%1不能用在备份文件夹中</source>
         <translation>O nome de arquivo %1 da imagem do relatório não pode ser usado na pasta de backup</translation>
     </message>
@@ -3724,6 +3740,18 @@
     <message>
         <source>报告图片%1无法写入: %2</source>
         <translation>A imagem do relatório %1 não pôde ser gravada: %2</translation>
+    </message>
+    <message>
+        <source>其他原因见日志 log.txt</source>
+        <translation>outros motivos no registro log.txt</translation>
+    </message>
+    <message>
+        <source>记录没有完整收到</source>
+        <translation>um registro não foi recebido por completo</translation>
+    </message>
+    <message>
+        <source>测试结果保存失败:%1</source>
+        <translation>Não foi possível salvar o resultado do teste: %1</translation>
     </message>
 </context>
 <context>
@@ -3864,6 +3892,10 @@
     <message>
         <source>测试编号%1已存在,文件中的数值不同,未导入</source>
         <translation>Número de teste %1 já está gravado; o arquivo tem outros valores, não importado</translation>
+    </message>
+    <message>
+        <source>%1 的值“%2”超出整数范围</source>
+        <translation>o valor "%2" de %1 está fora do intervalo dos números inteiros</translation>
     </message>
 </context>
 <context>
@@ -4476,6 +4508,28 @@ Resultados, pessoas e configurações alteradas não serão salvos. Verifique se
     <message>
         <source>无法保存</source>
         <translation>Não é possível salvar</translation>
+    </message>
+    <message>
+        <source>本地数据库 %1 正被其他程序占用,软件等待后仍无法读取,无法启动。
+请关闭正在使用这个文件的程序(例如数据库工具或另一个正在运行的本软件),然后重新启动软件。</source>
+        <translation>O banco de dados local %1 está em uso por outro programa e continuou ilegível após a espera, por isso o programa não pode iniciar.
+Feche o programa que está usando este arquivo (uma ferramenta de banco de dados ou outra cópia deste programa em execução) e inicie o programa novamente.</translation>
+    </message>
+    <message>
+        <source>本地数据库文件 %1 已损坏:缺少 %2。软件没有改动这个文件,无法启动。
+请用最近的备份(备份文件夹中以 quenmoraxdb 开头、带日期时间的 .db 文件)替换 %1,然后重新启动软件。</source>
+        <translation>O arquivo do banco de dados local %1 está danificado, faltam: %2. O programa não alterou este arquivo e não pode iniciar.
+Substitua %1 pelo backup mais recente (o arquivo .db da pasta de backup cujo nome começa com quenmoraxdb seguido de data e hora) e inicie o programa novamente.</translation>
+    </message>
+    <message>
+        <source>数据库被占用</source>
+        <translation>Banco de dados em uso</translation>
+    </message>
+    <message>
+        <source>本地数据库 %1 正被其他程序占用,软件等待后仍不能写入(%2)。
+在它释放之前,测量结果、人员和设置的修改无法保存;释放之后会照常保存。如果这个提示反复出现,请关闭正在使用这个文件的程序。</source>
+        <translation>O banco de dados local %1 está em uso por outro programa e continuou sem poder ser gravado após a espera (%2).
+Até ele ser liberado, resultados, pessoas e configurações alteradas não podem ser salvos; depois de liberado, são salvos normalmente. Se esta mensagem continuar aparecendo, feche o programa que está usando este arquivo.</translation>
     </message>
 </context>
 <context>
