@@ -349,6 +349,26 @@ void unitsAndLanguages()
             QTest::newRow(qPrintable(measure + QLatin1Char(' ') + language)) << measure << language;
 }
 
+void everyEdition()
+{
+    QTest::addColumn<int>("sheet");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("measure");
+    QTest::addColumn<QString>("junren");
+    const QString chinese = QStringLiteral("简体中文");
+    for (Sheet sheet : {Sheet::M1, Sheet::K1, Sheet::K2, Sheet::K3, Sheet::K4, Sheet::M4, Sheet::Water, Sheet::Kid}) {
+        const QString name = sheetTagOf(sheet);
+        for (const QString &language : {chinese, QStringLiteral("English"), QStringLiteral("português")})
+            for (const char *measure : {"SI", "BS"})
+                QTest::addRow("%s-%s-%s", qPrintable(name), qPrintable(language), measure)
+                    << int(sheet) << language << measure << QString();
+        if (sheet != Sheet::K2 && sheet != Sheet::Kid && sheet != Sheet::Water)
+            for (const char *measure : {"SI", "BS"})
+                QTest::addRow("%s-junren-%s", qPrintable(name), measure)
+                    << int(sheet) << chinese << measure << QStringLiteral("junren");
+    }
+}
+
 void both(const char *name, int x, int y, const QString &si, const QString &bs)
 {
     QTest::newRow(qPrintable(QStringLiteral("%1 SI").arg(QLatin1String(name))))

@@ -86,6 +86,13 @@ namespace sheetrows {
 // language: both units in the three languages.
 void unitsAndLanguages();
 
+// Every sheet with a drawer but the history chart, in every edition: the
+// three languages in both units, and the military editions of the sheets
+// that have one. Rows "<sheet>-<language>-<measure>" and
+// "<sheet>-junren-<measure>" of the columns sheet (int), language, measure
+// and junren.
+void everyEdition();
+
 // A place the sheet writes in both units, rows "<name> SI" and "<name> BS"
 // of the columns measure, x, y and text; `bs` where the pound sheet writes
 // another text.

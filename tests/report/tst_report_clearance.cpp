@@ -23,11 +23,6 @@ using namespace report;
 
 namespace {
 
-const QString Chinese = QStringLiteral("简体中文");
-const QString English = QStringLiteral("English");
-const QString Portuguese = QStringLiteral("português");
-const QString Junren = QStringLiteral("junren");
-
 // The form's ink: frames, rules, boxes, captions and heading bands, but not
 // the pale field lines, zone guides and washes that values stand on.
 bool formInk(const QImage &form, int x, int y)
@@ -202,20 +197,7 @@ private slots:
 
 void ReportClearance::everySheetReadable_data()
 {
-    QTest::addColumn<int>("sheet");
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("measure");
-    QTest::addColumn<QString>("junren");
-    for (Sheet sheet : {Sheet::M1, Sheet::K1, Sheet::K2, Sheet::K3, Sheet::K4, Sheet::M4, Sheet::Water, Sheet::Kid}) {
-        const QString name = sheetTagOf(sheet);
-        for (const QString &language : {Chinese, English, Portuguese})
-            for (const char *measure : {"SI", "BS"})
-                QTest::addRow("%s %s %s", qPrintable(name), qPrintable(language), measure)
-                    << int(sheet) << language << measure << QString();
-        if (sheet != Sheet::K2 && sheet != Sheet::Kid && sheet != Sheet::Water)
-            for (const char *measure : {"SI", "BS"})
-                QTest::addRow("%s junren %s", qPrintable(name), measure) << int(sheet) << Chinese << measure << Junren;
-    }
+    sheetrows::everyEdition();
 }
 
 // The usual result, the heaviest (250 kg, BMI 60, body fat 60 %, visceral
