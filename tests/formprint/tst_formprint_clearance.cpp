@@ -15,6 +15,7 @@
 #include "sheetfixture.h"
 #include "testenv.h"
 
+#include <QDir>
 #include <QPdfWriter>
 #include <QSqlQuery>
 #include <QtTest>
@@ -379,7 +380,13 @@ void FormClearance::everyFormReadable()
     QStringList faults;
     for (int dpi : Resolutions) {
         const FormJob job = jobFor(sheet, language, pounds, dpi);
-        const QString pdf = m_dir->filePath(QStringLiteral("form-%1.pdf").arg(dpi));
+        // With QX_FORM_PDFS set to a folder, the pages are kept there to be
+        // looked at.
+        const QString keep = qEnvironmentVariable("QX_FORM_PDFS");
+        QString name = QString::fromUtf8(QTest::currentDataTag()) + QStringLiteral("-%1.pdf").arg(dpi);
+        name.replace(QLatin1Char(' '), QLatin1Char('-'));
+        const QString pdf = keep.isEmpty() ? m_dir->filePath(QStringLiteral("form-%1.pdf").arg(dpi))
+                                           : QDir(keep).filePath(name);
         QVERIFY(printPages(pdf, job, people, dpi));
         const QVector<Page> pages = pdfWords(pdf);
         QCOMPARE(pages.size(), people.size());
