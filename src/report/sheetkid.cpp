@@ -39,7 +39,7 @@ void header(Writer &w, const ReportData &d)
         w.text(TestTime, d.TestDateTime);
     // The physician belongs to the site's lines here, in every language.
     if (w.on(d.UnitPrint)) {
-        w.fittedText(UnitName, layout::HeaderFieldRight, d.UnitName);
+        w.fittedText(UnitName, layout::siteRight(UnitName), d.UnitName);
         w.fittedText(UnitPhone, UnitPhone.x() + layout::PhoneRoom, d.UnitPhone);
         if (!d.Doctor.isEmpty()) {
             w.text(DoctorCaption, QCoreApplication::translate("PaintArea", "医师："));

@@ -81,10 +81,14 @@ constexpr int SexCaptionWidest = 40;
 // longer name is made smaller, then cut).
 constexpr int idNameRight(QPoint sexMale) { return sexMale.x() - SexCaptionEnd - SexCaptionWidest - 8; }
 // The site and the physician end before the right edge of the header's
-// frame (the page's right margin where the header has none); the phone
-// ends within its field, before the physician's caption that may follow it.
+// frame (the page's right margin where the header has none), the site
+// within SiteRoom of its start too (the K4 form letters its captions at the
+// frame's right end); the phone ends within its field, before the
+// physician's caption that may follow it.
 constexpr int HeaderFieldRight = 930;
+constexpr int SiteRoom = 270;
 constexpr int PhoneRoom = 102;
+constexpr int siteRight(QPoint site) { return site.x() + SiteRoom < HeaderFieldRight ? site.x() + SiteRoom : HeaderFieldRight; }
 // Edges of the nested columns water | muscle | lean mass | weight.
 constexpr int CompositionColumnEdges[5] = {300, 400, 470, 540, 610};
 constexpr int SectionHeight = 24;

@@ -48,7 +48,7 @@ void header(Writer &w, const ReportData &d)
     w.text(TestTime, d.TestDateTime);
     w.text(Score, g6(d.Score));
     w.text(BodyAge, QString::number(d.Body_age));
-    w.fittedText(UnitName, layout::HeaderFieldRight, d.UnitName);
+    w.fittedText(UnitName, layout::siteRight(UnitName), d.UnitName);
 }
 
 void composition(Writer &w, const ReportData &d)

@@ -523,7 +523,7 @@ void drawHeader(Writer &w, const ReportData &d, const HeaderPlaces &p)
     if (w.on(d.DatePrint))
         w.text(p.testTime, d.TestDateTime);
     if (w.on(d.UnitPrint)) {
-        w.fittedText(p.unitName, layout::HeaderFieldRight, d.UnitName);
+        w.fittedText(p.unitName, layout::siteRight(p.unitName), d.UnitName);
         w.fittedText(p.unitPhone, std::min(layout::HeaderFieldRight, p.unitPhone.x() + layout::PhoneRoom), d.UnitPhone);
     }
     if (w.on(d.ScorePrint))
