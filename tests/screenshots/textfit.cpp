@@ -47,6 +47,20 @@ int textWidth(const QFontMetrics &fm, const QString &text)
     return widest;
 }
 
+// How far the ink of `text` reaches from where it is drawn: what a text
+// clipped to its room keeps whole when it fits. The toolkit sizes group box
+// titles and combo boxes by it; the advance (the start of a next glyph) is
+// up to a pixel or two wider on a screen of fractional font metrics.
+int inkWidth(const QFontMetrics &fm, const QString &text)
+{
+    int widest = 0;
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        if (!line.trimmed().isEmpty())
+            widest = qMax(widest, fm.boundingRect(line).right() + 1);
+    }
+    return widest;
+}
+
 int textHeight(const QFontMetrics &fm, const QString &text)
 {
     return fm.height() * (text.count(QLatin1Char('\n')) + 1);
@@ -126,7 +140,7 @@ void checkLineEdit(const QLineEdit *edit, QStringList &found)
     const QRect room = edit->style()
                            ->subElementRect(QStyle::SE_LineEditContents, &option, edit)
                            .marginsRemoved(edit->textMargins());
-    const int needed = edit->fontMetrics().horizontalAdvance(text) + 2 * 2; // the edit's own side margins
+    const int needed = inkWidth(edit->fontMetrics(), text) + 2 * 2; // the edit's own side margins
     if (needed > room.width())
         found << QStringLiteral("%1: needs %2 px, has %3").arg(nameOf(edit, text)).arg(needed).arg(room.width());
 }
@@ -140,7 +154,7 @@ void checkComboBox(const QComboBox *combo, QStringList &found)
         combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
     for (int i = 0; i < combo->count(); ++i) {
         const QString text = combo->itemText(i);
-        const int needed = combo->fontMetrics().horizontalAdvance(text)
+        const int needed = inkWidth(combo->fontMetrics(), text)
                            + (combo->itemIcon(i).isNull() ? 0 : combo->iconSize().width() + 4);
         if (needed > room.width())
             found << QStringLiteral("%1: choice needs %2 px, has %3")
@@ -160,7 +174,7 @@ void checkGroupBox(const QGroupBox *box, QStringList &found)
     option.subControls = QStyle::SC_GroupBoxLabel;
     option.lineWidth = 1;
     const QRect room = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
-    const int needed = box->fontMetrics().horizontalAdvance(plain(box->title()));
+    const int needed = inkWidth(box->fontMetrics(), plain(box->title()));
     if (needed > room.width() || room.right() > box->rect().right())
         found << QStringLiteral("%1: title needs %2 px, has %3").arg(nameOf(box, box->title())).arg(needed).arg(
             qMin(room.width(), box->width()));

@@ -181,6 +181,15 @@ QTableWidget *foodAdvice::guidanceTable(int columns, const QString &headerColour
             labels << (c == 2 ? title : QString());
         table->setHorizontalHeaderLabels(labels);
     }
+    // The caption column ("千卡", "克") as wide as it needs, the others
+    // sharing the rest; rows at the height of the table's own text, not the
+    // screen's larger default type.
+    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    table->ensurePolished();
+    QHeaderView *rows = table->verticalHeader();
+    rows->setMinimumSectionSize(1);
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultSectionSize(table->fontMetrics().height() + 10);
     fitRows(table);
     return table;
 }

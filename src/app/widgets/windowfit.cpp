@@ -139,10 +139,12 @@ QPoint openingPlace(const QSize &window, const QRect &area)
 
 void useProgramScaling()
 {
-    // The scale factor is passed through unrounded, so a logical pixel is
-    // exactly what the drawing code expects at 96 dpi.
-    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    // No scaling by the toolkit, whatever the desktop's environment asks: a
+    // screen of 1366x768 at 120 dpi keeps its 1366x768 pixels for the
+    // windows (scaled by 1.25 it would leave 1093x614), the texts grow with
+    // the screen's dpi, and the report sheets divide their font sizes by
+    // the screen's scale themselves (global::dpiVal).
+    QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling, true);
 }
 
 void makeRoomFor(QLineEdit *field, const QStringList &texts)

@@ -46,9 +46,9 @@ void fitToScreen(QWidget *window, const QSize &preferred = QSize());
 // the area wherever it fits.
 QPoint openingPlace(const QSize &window, const QRect &area);
 
-// How the program scales to its screen: called before the application
-// object exists, by the program and by whatever shows its windows as the
-// program does.
+// How the program meets its screen: windows in the screen's own pixels,
+// texts at its dpi. Called before the application object exists, by the
+// program and by whatever shows its windows as the program does.
 void useProgramScaling();
 
 // The free area windows are sized for instead of their screen's, as on a

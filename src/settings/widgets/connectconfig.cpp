@@ -81,6 +81,9 @@ connectconfig::connectconfig()
     fillFromGlobals();
     fillFromTables();
     connectButtons();
+    // The server addresses show a usual address whole.
+    for (QLineEdit *address : {personAddressEdit, serverAddressEdit, reportAddressEdit})
+        windowfit::makeRoomFor(address, {QStringLiteral("http://192.168.10.100/person")});
     // Two columns where the screen is high enough for them, else three:
     // the whole page is in sight at once.
     arrangeColumns(2);
