@@ -4,9 +4,10 @@
 #include <QStringList>
 
 namespace {
+// The context the texts of this class are kept under in the translations.
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("MainWindow", text);
+    return QCoreApplication::translate("DestinationOutcomes", text);
 }
 } // namespace
 
