@@ -317,11 +317,13 @@ void TestMainWindow::everyControlReachesOneSlot()
         QVERIFY2(!m.contains(QStringLiteral("QObject::")), qPrintable(m));
 
     // The upload action runs its slot: with no result in focus it sends
-    // nothing and shows no box.
+    // nothing and says so.
     notifier->clear();
     global::currentTestID = QStringLiteral("0");
     w.uploadAction->trigger();
-    QCOMPARE(notifier->messages.size(), 0);
+    QCOMPARE(notifier->messages.size(), 1);
+    QCOMPARE(notifier->messages.first().title, QStringLiteral("上传数据"));
+    QCOMPARE(notifier->messages.first().text, QStringLiteral("没有测试数据！"));
     // The chart action runs its slot once: with nobody selected it says so.
     notifier->clear();
     global::currentPerson.clear();
@@ -628,6 +630,9 @@ void TestMainWindow::pcTestRefusesAnUnsendablePerson_data()
     QTest::newRow("born next year") << "F2" << 2027 << "出生年份晚于今年,请修改出生日期并保存后再开始主控";
     QTest::newRow("'#' in a stored number") << "F#3" << 1990
                                             << "该人员编号无法发送给仪器(为空、含有“#”或过长),请修改人员编号并保存后再开始主控";
+    // Stored without a birth year (0 here: NULL in the row): the year is
+    // missing, not different from the register.
+    QTest::newRow("no birth year") << "F4" << 0 << "该人员没有出生年份,请输入出生年份并保存人员后再开始主控";
 }
 
 void TestMainWindow::pcTestRefusesAnUnsendablePerson()
@@ -635,7 +640,10 @@ void TestMainWindow::pcTestRefusesAnUnsendablePerson()
     QFETCH(QString, uid);
     QFETCH(int, birthYear);
     QFETCH(QString, message);
-    addPerson(uid, QStringLiteral("Fay"), QStringLiteral("女"), QDate(birthYear, 1, 1), QStringLiteral("165"));
+    addPerson(uid, QStringLiteral("Fay"), QStringLiteral("女"), QDate(birthYear ? birthYear : 1990, 1, 1),
+              QStringLiteral("165"));
+    if (birthYear == 0)
+        exec(QStringLiteral("update Person set BirthYear=NULL, BirthMonth=NULL, BirthDay=NULL"));
     MainWindow w;
     w.personView->selectRow(0);
     QCOMPARE(w.uidEdit->text(), uid);

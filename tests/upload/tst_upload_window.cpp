@@ -238,8 +238,12 @@ void TestUploadWindow::uploadActionSendsTheResultInFocus()
     global::doctor = QStringLiteral("now on duty");
 
     QSignalSpy uploaded(&w.station().uploads(), &upload::ResultUploads::transferFinished);
+    // Nothing in focus: the operator is told, nothing goes out.
+    m_case.notifier().clear();
     global::currentTestID = QStringLiteral("0");
     w.uploadAction->trigger();
+    QCOMPARE(m_case.notifier().texts(), QStringList{QStringLiteral("没有测试数据！")});
+    QCOMPARE(m_case.notifier().messages.value(0).title, QStringLiteral("上传数据"));
     global::currentTestID = row.TestID;
     w.uploadAction->trigger();
     QVERIFY(waitUntil([&] { return uploaded.size() >= 2; }, 15000));

@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "databasehealth.h"
+#include "elidedline.h"
 
 #include "ages.h"
 #include "clock.h"
@@ -258,8 +259,8 @@ void MainWindow::showDestinationOutcomes()
     const QString head = lines.isEmpty() ? QString() : lines.takeFirst();
     destinationLabel->setText(head + QLatin1Char(' ') + lines.join(QStringLiteral("  |  ")));
     destinationLabel->setToolTip(text);
-    destinationLabel->setStyleSheet(destinationOutcomes.anyFailed() ? QStringLiteral("color:#C62828;")
-                                                                    : QString());
+    destinationLabel->setStyleSheet(destinationOutcomes.anyFailed() ? QStringLiteral("font-size:13px; color:#C62828;")
+                                                                    : QStringLiteral("font-size:13px;"));
     destinationLabel->setVisible(!text.isEmpty());
 }
 
@@ -289,16 +290,17 @@ void MainWindow::loadStartupState()
     qDebug() << "global Language=" << global::language;
 
     const QScreen *screen = QGuiApplication::primaryScreen();
-    // Where Qt scales the window itself, a logical pixel is already a 96 dpi
-    // pixel: only a screen Qt leaves unscaled asks the drawing to shrink.
-    const double raw = screen ? screen->logicalDotsPerInch() / 96.0 : 1.0;
+    // The screen's scale against 96 dpi: the report sheets, drawn in pixels,
+    // divide their font sizes by it, so a sheet looks the same on every
+    // desktop scale.
+    const double raw = screen ? screen->logicalDotsPerInch() * screen->devicePixelRatio() / 96.0 : 1.0;
     global::dpiVal = quantiseDpi(raw);
     qDebug() << "global::dpiVal" << global::dpiVal;
 
     unitUUID = settingstables::applyWindowSettings();
     m_station->setSiteId(unitUUID);
 
-    setWindowTitle(tr("人体成分测量与管理系统 | Quenmorax V7.9.6"));
+    setWindowTitle(Notifier::programTitle());
     firstOpen = true;
     setWindowIcon(QIcon(QStringLiteral(":/image/test1.png")));
     setStyleSheet(QStringLiteral("font-size:16px;"));
@@ -425,10 +427,8 @@ void MainWindow::buildConnectionRow()
     connectionRow->setStretchFactor(remoteStateEdit, 1);
     connectionRow->setStretchFactor(bcaStateEdit, 1);
     mainLayout->addLayout(connectionRow, 0);
-    destinationLabel = new QLabel(this);
-    destinationLabel->setWordWrap(true);
-    destinationLabel->setTextFormat(Qt::PlainText);
-    destinationLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // One line, whatever it lists: the whole of it on hovering and on a click.
+    destinationLabel = new ElidedLine(this);
     destinationLabel->setStyleSheet(QStringLiteral("font-size:13px;"));
     destinationLabel->hide();
     mainLayout->addWidget(destinationLabel, 0);
@@ -976,11 +976,9 @@ void MainWindow::uploadData()
 {
     // The result in focus as it is stored: its JSON and picture, then the
     // remote database (modes 0 and 1), the FTP upload as the settings say.
-    const QString testID = global::currentTestID;
-    if (testID.isEmpty() || testID == QLatin1String("0")) {
-        qDebug() << "无测试ID,不上传";
+    if (!resultInFocus(tr("上传数据")))
         return;
-    }
+    const QString testID = global::currentTestID;
     QString error;
     if (!m_station->uploadAgain(testID, &error)) {
         // Nothing of a result without a row goes anywhere; the operator is told.

@@ -1101,6 +1101,10 @@
         <source>出生年份未填写!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>该人员没有出生年份,请输入出生年份并保存人员后再开始主控</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MappingForm</name>
