@@ -18,6 +18,11 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTabBar>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QTableView>
 #include <QTableWidget>
 #include <QToolBar>
@@ -47,16 +52,17 @@ int textWidth(const QFontMetrics &fm, const QString &text)
     return widest;
 }
 
-// How far the ink of `text` reaches from where it is drawn: what a text
-// clipped to its room keeps whole when it fits. The toolkit sizes group box
-// titles and combo boxes by it; the advance (the start of a next glyph) is
-// up to a pixel or two wider on a screen of fractional font metrics.
+// The room `text` needs to be read whole when it is drawn clipped to that
+// room: where its ink ends (the toolkit sizes group box titles and combo
+// boxes by it; the advance, where a next glyph would start, is a pixel or
+// two wider on a screen of fractional font metrics), or its advance, where
+// the glyphs' boxes, rounded outwards one by one, overstate the ink.
 int inkWidth(const QFontMetrics &fm, const QString &text)
 {
     int widest = 0;
     for (const QString &line : text.split(QLatin1Char('\n'))) {
         if (!line.trimmed().isEmpty())
-            widest = qMax(widest, fm.boundingRect(line).right() + 1);
+            widest = qMax(widest, qMin(fm.boundingRect(line).right() + 1, fm.horizontalAdvance(line)));
     }
     return widest;
 }
@@ -129,6 +135,11 @@ void checkSizeHint(const QWidget *w, const QString &text, QStringList &found)
 void checkLineEdit(const QLineEdit *edit, QStringList &found)
 {
     if (edit->echoMode() != QLineEdit::Normal)
+        return;
+    // A status line of any length (a server's reason) shows its beginning
+    // and the whole of it as its tool tip (windowfit::keepStartInSight).
+    if (edit->isReadOnly() && !edit->text().isEmpty() && edit->toolTip() == edit->text()
+        && edit->cursorPosition() == 0)
         return;
     const QString text = edit->text().isEmpty() ? edit->placeholderText() : edit->text();
     if (text.isEmpty())
@@ -362,5 +373,127 @@ QStringList outOfReach(QWidget *window)
     if (!area.contains(frame))
         found << QStringLiteral("the window's frame at %1 reaches out of the screen's free area %2")
                      .arg(where(frame), where(area));
+    return found;
+}
+
+namespace {
+
+// Chinese: the ideographs, the Chinese punctuation and the full-width forms.
+const QRegularExpression &chineseCharacter()
+{
+    static const QRegularExpression re(QStringLiteral("[\\p{Han}\\x{3000}-\\x{303F}\\x{FF00}-\\x{FFEF}]"));
+    return re;
+}
+
+// `text` without the stored texts in it, longest first.
+QString withoutData(QString text, const QStringList &data)
+{
+    for (const QString &value : data)
+        text.remove(value);
+    return text;
+}
+
+QStringList longestFirst(QStringList data)
+{
+    std::sort(data.begin(), data.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    return data;
+}
+
+QString shownText(const QLabel *label)
+{
+    const QString text = label->text();
+    if (label->textFormat() == Qt::PlainText || (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(text)))
+        return text;
+    return QTextDocumentFragment::fromHtml(text).toPlainText();
+}
+
+// Every text `w` shows (or its tool tip shows), with where it is.
+QList<QPair<QString, QString>> textsOf(QWidget *w)
+{
+    QList<QPair<QString, QString>> texts;
+    QString name = QString::fromLatin1(w->metaObject()->className());
+    if (!w->objectName().isEmpty())
+        name += QLatin1Char('#') + w->objectName();
+    const auto add = [&](const QString &where, const QString &text) {
+        if (!text.trimmed().isEmpty())
+            texts << qMakePair(QStringLiteral("%1 (%2)").arg(name, where), text);
+    };
+    add(QStringLiteral("tool tip"), w->toolTip());
+    if (auto *label = qobject_cast<QLabel *>(w))
+        add(QStringLiteral("text"), shownText(label));
+    else if (auto *button = qobject_cast<QAbstractButton *>(w))
+        add(QStringLiteral("text"), button->text());
+    else if (auto *box = qobject_cast<QGroupBox *>(w))
+        add(QStringLiteral("title"), box->title());
+    else if (auto *edit = qobject_cast<QLineEdit *>(w)) {
+        if (edit->echoMode() == QLineEdit::Normal)
+            add(QStringLiteral("text"), edit->text());
+        add(QStringLiteral("hint"), edit->placeholderText());
+    } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
+        for (int i = 0; i < combo->count(); ++i)
+            add(QStringLiteral("choice"), combo->itemText(i));
+    } else if (auto *tabs = qobject_cast<QTabBar *>(w)) {
+        for (int i = 0; i < tabs->count(); ++i)
+            add(QStringLiteral("tab"), tabs->tabText(i));
+    } else if (auto *table = qobject_cast<QTableView *>(w)) {
+        for (const QHeaderView *header : {table->horizontalHeader(), table->verticalHeader()}) {
+            const QAbstractItemModel *model = header->model();
+            if (!model || header->isHidden())
+                continue;
+            for (int i = 0; i < header->count(); ++i) {
+                if (!header->isSectionHidden(i))
+                    add(QStringLiteral("header"), model->headerData(i, header->orientation()).toString());
+            }
+        }
+        if (const QAbstractItemModel *model = table->model()) {
+            for (int row = 0; row < model->rowCount(); ++row) {
+                if (table->isRowHidden(row) || table->rowViewportPosition(row) > table->viewport()->height())
+                    continue;
+                for (int column = 0; column < model->columnCount(); ++column) {
+                    if (!table->isColumnHidden(column))
+                        add(QStringLiteral("cell"), model->index(row, column).data().toString());
+                }
+            }
+        }
+    } else if (auto *text = qobject_cast<QTextEdit *>(w))
+        add(QStringLiteral("page"), text->toPlainText());
+    else if (auto *plain = qobject_cast<QPlainTextEdit *>(w))
+        add(QStringLiteral("page"), plain->toPlainText());
+    else if (auto *bar = qobject_cast<QProgressBar *>(w)) {
+        if (bar->isTextVisible())
+            add(QStringLiteral("text"), bar->text());
+    }
+    return texts;
+}
+
+} // namespace
+
+QStringList untranslatedTexts(const QStringList &texts, const QStringList &data)
+{
+    QStringList found;
+    const QStringList stored = longestFirst(data);
+    for (const QString &text : texts) {
+        if (withoutData(text, stored).contains(chineseCharacter()))
+            found << QStringLiteral("in Chinese: \"%1\"").arg(text.left(120));
+    }
+    found.removeDuplicates();
+    return found;
+}
+
+QStringList untranslatedParts(QWidget *window, const QStringList &data)
+{
+    QStringList found;
+    const QStringList stored = longestFirst(data);
+    if (withoutData(window->windowTitle(), stored).contains(chineseCharacter()))
+        found << QStringLiteral("the window's title in Chinese: \"%1\"").arg(window->windowTitle());
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(window) || w->isWindow() || insideItemView(w, window))
+            continue;
+        for (const auto &text : textsOf(w)) {
+            if (withoutData(text.second, stored).contains(chineseCharacter()))
+                found << QStringLiteral("%1 in Chinese: \"%2\"").arg(text.first, text.second.simplified().left(120));
+        }
+    }
+    found.removeDuplicates();
     return found;
 }

@@ -343,7 +343,8 @@ void TestUploadWindow::failureStaysInSight()
     QVERIFY2(shown.contains(caption(succeeding) + QStringLiteral(": 已完成")), qPrintable(shown));
     // The failure is there with its reason, whatever came after it.
     QVERIFY2(shown.contains(caption(failing) + QStringLiteral(": 失败 - ")), qPrintable(shown));
-    QVERIFY(w.destinationLabel->text().contains(caption(failing) + QStringLiteral(": 失败 - ")));
+    // The line itself names the failed destination; the reason is in its whole text.
+    QVERIFY(w.destinationLabel->text().contains(caption(failing) + QStringLiteral(": 失败")));
     for (const QString &other : {QStringLiteral("db"), QStringLiteral("json"), QStringLiteral("picture"),
                                  QStringLiteral("ftp")}) {
         if (!used.contains(other) && !(other == QLatin1String("json") && failing == QLatin1String("picture")))

@@ -6,6 +6,8 @@
 #include <QHeaderView>
 #include <QLayout>
 #include <QScrollBar>
+#include <QSpinBox>
+#include <QStyleOptionSpinBox>
 #include <QTableView>
 #include <QLineEdit>
 #include <QStyle>
@@ -161,6 +163,28 @@ void makeRoomFor(QLineEdit *field, const QStringList &texts)
     // The field keeps two pixels on each side of its text.
     const QSize inside(widest + 2 * 2 + margins.left() + margins.right() + 1, fm.height());
     field->setMinimumWidth(field->style()->sizeFromContents(QStyle::CT_LineEdit, &option, inside, field).width());
+}
+
+void makeRoomForValues(QSpinBox *box)
+{
+    box->ensurePolished();
+    const QFontMetrics fm = box->fontMetrics();
+    int widest = fm.horizontalAdvance(box->specialValueText());
+    for (int value : {box->minimum(), box->maximum()})
+        widest = qMax(widest, fm.horizontalAdvance(box->prefix() + QString::number(value) + box->suffix()));
+    const int width = box->sizeHint().width();
+    QStyleOptionSpinBox option;
+    option.initFrom(box);
+    option.rect = QRect(QPoint(0, 0), QSize(width, box->sizeHint().height()));
+    option.frame = box->hasFrame();
+    option.buttonSymbols = box->buttonSymbols();
+    option.subControls = QStyle::SC_SpinBoxEditField | QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+    if (box->hasFrame())
+        option.subControls |= QStyle::SC_SpinBoxFrame;
+    const QRect field = box->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField, box);
+    // The field's own margins of two pixels each side, and the cursor.
+    const int missing = widest + 2 * 2 + 1 - field.width();
+    box->setMinimumWidth(width + qMax(0, missing));
 }
 
 void keepStartInSight(QLineEdit *field)

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class QLineEdit;
+class QSpinBox;
 class QTableView;
 class QWidget;
 
@@ -58,6 +59,10 @@ void setFreeArea(const QSize &freeArea);
 // Gives a read-only status field the width its longest text takes, so that
 // each of `texts` shows whole (in the font the field has once polished).
 void makeRoomFor(QLineEdit *field, const QStringList &texts);
+
+// Gives a spin box the width its widest value takes whole in its field
+// (the toolkit's own width leaves the field a few pixels short of it).
+void makeRoomForValues(QSpinBox *box);
 
 // A status field that shows the beginning of a text too long for it (not
 // its end), with the whole text as its tool tip.

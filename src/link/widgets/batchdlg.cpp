@@ -130,10 +130,8 @@ batchdlg::batchdlg(qxlink::LinkSession &session)
 
     // The date boxes as wide as their values need in the dialog's font, so
     // a dialog at its narrowest still shows every digit.
-    for (QSpinBox *box : {fromYear, fromMonth, fromDay, toYear, toMonth, toDay}) {
-        box->ensurePolished();
-        box->setMinimumWidth(box->sizeHint().width());
-    }
+    for (QSpinBox *box : {fromYear, fromMonth, fromDay, toYear, toMonth, toDay})
+        windowfit::makeRoomForValues(box);
     // The notice's lines counted once it is in the dialog and wears its font.
     keepLinesInSight(notice, width());
     windowfit::fitToScreen(this, preferred);

@@ -178,6 +178,15 @@ void makeRoomForTexts(MainWindow &w)
     fitSummaryTable(w.summaryTable);
 }
 
+// A group's rows close under its title and above its frame: the style's
+// margins above and below, halved.
+void tightenVertically(QLayout *layout)
+{
+    int left = 0, top = 0, right = 0, bottom = 0;
+    layout->getContentsMargins(&left, &top, &right, &bottom);
+    layout->setContentsMargins(left, top / 2, right, bottom / 2);
+}
+
 // The stored text of a birth month or day box: empty (stored as NULL) when
 // the box says "not known".
 QString birthPartText(const QSpinBox *spin)
@@ -257,6 +266,10 @@ void MainWindow::showDestinationOutcomes()
     const QString text = destinationOutcomes.text();
     QStringList lines = text.split(QLatin1Char('\n'));
     const QString head = lines.isEmpty() ? QString() : lines.takeFirst();
+    // The line names each destination's state; their reasons, as long as a
+    // server makes them, are in the whole text.
+    for (QString &line : lines)
+        line = line.section(QStringLiteral(" - "), 0, 0);
     destinationLabel->setText(head + QLatin1Char(' ') + lines.join(QStringLiteral("  |  ")));
     destinationLabel->setToolTip(text);
     destinationLabel->setStyleSheet(destinationOutcomes.anyFailed() ? QStringLiteral("font-size:13px; color:#C62828;")
@@ -386,8 +399,8 @@ void MainWindow::buildConnectionRow()
     setCentralWidget(central);
     central->setStyleSheet(QStringLiteral("font-size:16px; color:#424242;"));
     auto *mainLayout = new QVBoxLayout(central);
-    mainLayout->setContentsMargins(6, 6, 6, 6);
-    mainLayout->setSpacing(4);
+    mainLayout->setContentsMargins(6, 4, 6, 4);
+    mainLayout->setSpacing(2);
 
     remoteStateEdit = new QLineEdit(tr("Connecting Server DB..."));
     remoteStateEdit->setReadOnly(true);
@@ -427,7 +440,9 @@ void MainWindow::buildConnectionRow()
     connectionRow->setStretchFactor(remoteStateEdit, 1);
     connectionRow->setStretchFactor(bcaStateEdit, 1);
     mainLayout->addLayout(connectionRow, 0);
-    // One line, whatever it lists: the whole of it on hovering and on a click.
+    // Where the result shown went: one line, whatever it lists (the whole of
+    // it on hovering and on a click), its line kept from the start, so it
+    // never moves or grows the window.
     destinationLabel = new ElidedLine(this);
     destinationLabel->setStyleSheet(QStringLiteral("font-size:13px;"));
     destinationLabel->hide();
@@ -536,8 +551,9 @@ void MainWindow::buildPersonForm()
     grid->addWidget(noteLabel, 7, 0);
     grid->addWidget(noteEdit, 7, 1, 1, 3);
     // The person buttons in a column beside the fields: the panel stays as
-    // low as its eight rows.
+    // low as its eight rows, close under its title.
     grid->setVerticalSpacing(1);
+    tightenVertically(grid);
     auto *buttonColumn = new QVBoxLayout;
     buttonColumn->addWidget(addPersonButton);
     if (chineseLayout(global::language))
@@ -576,6 +592,7 @@ void MainWindow::buildPersonList()
 void MainWindow::buildResultSection()
 {
     auto *personGrid = new QGridLayout(personListGroup);
+    tightenVertically(personGrid);
     personGrid->addWidget(searchEdit, 0, 0, 1, 4);
     personGrid->addWidget(searchButton, 0, 4);
     personGrid->addWidget(personView, 1, 0, 1, 5);
