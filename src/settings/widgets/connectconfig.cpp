@@ -1009,7 +1009,8 @@ void connectconfig::setBeiFen()
 
 void connectconfig::daoruBeiFen()
 {
-    const QString folder = FileDialogProvider::instance().existingDirectory(nullptr, QString(), QString());
+    // Over the settings and titled, like every window of the program.
+    const QString folder = FileDialogProvider::instance().existingDirectory(this, tr("备份地址设置"), QString());
     qDebug() << "srcDirPath=" << folder;
     if (folder.isEmpty())
         return; // cancelled: the folder stays as it was
