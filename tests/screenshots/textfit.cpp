@@ -19,6 +19,8 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
+#include <QTextDocument>
+#include <QtMath>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QPlainTextEdit>
@@ -339,6 +341,21 @@ QStringList unreadableParts(QWidget *window, const QSize &room)
                              .arg(scroll->widget()->height())
                              .arg(scroll->viewport()->width())
                              .arg(scroll->viewport()->height());
+        }
+        const QTextDocument *document = nullptr;
+        if (auto *plain = qobject_cast<QPlainTextEdit *>(w))
+            document = plain->document();
+        else if (auto *rich = qobject_cast<QTextEdit *>(w))
+            document = rich->document();
+        if (document) {
+            // A text field shows at least one whole line of its text.
+            auto *area = static_cast<QAbstractScrollArea *>(w);
+            const int line = area->fontMetrics().height() + 2 * qCeil(document->documentMargin());
+            if (area->viewport()->height() < line)
+                found << QStringLiteral("%1: shows %2 px of a line of %3 px")
+                             .arg(nameOf(w, QString()))
+                             .arg(area->viewport()->height())
+                             .arg(line);
         }
         if (auto *table = qobject_cast<QTableView *>(w)) {
             checkHeader(table->horizontalHeader(), found);

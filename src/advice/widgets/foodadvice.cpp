@@ -175,12 +175,12 @@ QTableWidget *foodAdvice::guidanceTable(int columns, const QString &headerColour
     table->horizontalHeader()->setStyleSheet(
         QStringLiteral("QHeaderView::section {font-size:16px;background-color:%1;color: black;}").arg(headerColour));
     table->verticalHeader()->hide();
-    if (!title.isEmpty()) {
-        QStringList labels;
-        for (int c = 0; c < columns; ++c)
-            labels << (c == 2 ? title : QString());
-        table->setHorizontalHeaderLabels(labels);
-    }
+    // The title over the middle column; a table without one shows a plain
+    // bar of its colour, not the columns' numbers.
+    QStringList labels;
+    for (int c = 0; c < columns; ++c)
+        labels << (c == 2 ? title : QString());
+    table->setHorizontalHeaderLabels(labels);
     // The caption column ("千卡", "克") as wide as it needs, the others
     // sharing the rest; rows at the height of the table's own text, not the
     // screen's larger default type.

@@ -5,7 +5,10 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLayout>
+#include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextDocument>
+#include <QtMath>
 #include <QSpinBox>
 #include <QStyleOptionSpinBox>
 #include <QTableView>
@@ -185,6 +188,15 @@ void makeRoomForValues(QSpinBox *box)
     // The field's own margins of two pixels each side, and the cursor.
     const int missing = widest + 2 * 2 + 1 - field.width();
     box->setMinimumWidth(width + qMax(0, missing));
+}
+
+void holdLines(QPlainTextEdit *edit, int lines)
+{
+    edit->ensurePolished();
+    const int margin = qCeil(edit->document()->documentMargin());
+    const int height = lines * edit->fontMetrics().lineSpacing() + 2 * margin + 2 * edit->frameWidth();
+    edit->setMinimumHeight(height);
+    edit->setMaximumHeight(height);
 }
 
 void keepStartInSight(QLineEdit *field)

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class QLineEdit;
+class QPlainTextEdit;
 class QSpinBox;
 class QTableView;
 class QWidget;
@@ -63,6 +64,10 @@ void makeRoomFor(QLineEdit *field, const QStringList &texts);
 // Gives a spin box the width its widest value takes whole in its field
 // (the toolkit's own width leaves the field a few pixels short of it).
 void makeRoomForValues(QSpinBox *box);
+
+// Makes a text field `lines` lines of its font high (frame and margins
+// included), whatever the screen's dpi.
+void holdLines(QPlainTextEdit *edit, int lines);
 
 // A status field that shows the beginning of a text too long for it (not
 // its end), with the whole text as its tool tip.
