@@ -19,6 +19,7 @@
 #include "tabdlg.h"
 #include "testenv.h"
 #include "windowfit.h"
+#include "startup.h"
 #include "station.h"
 
 #include <QAction>
@@ -83,6 +84,12 @@ struct Stage::Private
     MemorySecretStore secrets;
     bool valid = false;
     bool onDesktop = false;
+    // The folder the program runs in, or a file in it.
+    QString work(const QString &name = QString()) const
+    {
+        const QString folder = dir.filePath(QStringLiteral("quenmorax"));
+        return name.isEmpty() ? folder : QDir(folder).filePath(name);
+    }
 };
 
 namespace {
@@ -223,20 +230,24 @@ Stage::Stage(const QString &qmDir)
         windowfit::setFreeArea(windowfit::smallestScreen - QSize(0, windowfit::taskbarHeight));
     SecretStore::setInstance(&d->secrets);
     QString error;
-    if (!makeBigDatabase(d->dir.filePath(localdb::fileName()), 12, 40, &error)) {
+    // The program runs in a folder of its own inside the work folder, so the
+    // file dialogs, which start one folder up, show only the work folder.
+    if (!QDir(d->dir.path()).mkpath(QStringLiteral("quenmorax")) || !QDir::setCurrent(d->work()))
+        return;
+    if (!makeBigDatabase(d->work(localdb::fileName()), 12, 40, &error)) {
         qWarning() << "gallery:" << error;
         return;
     }
     if (!localdb::openDefault().ok)
         return;
-    QDir(d->dir.path()).mkpath(QStringLiteral("backup"));
+    QDir(d->work()).mkpath(QStringLiteral("backup"));
     // The help pages, where the build put them.
     for (const QString &page : {QStringLiteral("软件帮助.html"), QStringLiteral("readme-en.html"),
                                 QStringLiteral("readme-pt.html")})
-        QFile::copy(d->qm.filePath(page), d->dir.filePath(page));
+        QFile::copy(d->qm.filePath(page), d->work(page));
     // The report backgrounds, where the build put them.
     for (const QString &folder : {QStringLiteral("image"), QStringLiteral("enimage")})
-        QFile::link(d->qm.filePath(folder), d->dir.filePath(folder));
+        QFile::link(d->qm.filePath(folder), d->work(folder));
     d->valid = true;
 }
 
@@ -335,6 +346,25 @@ bool Stage::show(const QString &name, const Language &language, const std::funct
     if (!translator.load(d->qm.filePath(language.qmFile)))
         return false;
     QCoreApplication::installTranslator(&translator);
+    // Qt's own texts (the file dialogs) in the language, as the program
+    // installs them; taken away again after the window.
+    const QList<QTranslator *> before = qApp->findChildren<QTranslator *>(QString(), Qt::FindDirectChildrenOnly);
+    installQtTranslation(*qApp, language.name);
+    struct QtTexts
+    {
+        QList<QTranslator *> installed;
+        ~QtTexts()
+        {
+            for (QTranslator *t : installed) {
+                QCoreApplication::removeTranslator(t);
+                delete t;
+            }
+        }
+    } qtTexts;
+    for (QTranslator *t : qApp->findChildren<QTranslator *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!before.contains(t))
+            qtTexts.installed << t;
+    }
     windowfit::useLanguageFont(language.name);
     d->notifier.clear();
 
@@ -539,8 +569,8 @@ bool Stage::show(const QString &name, const Language &language, const std::funct
                 window.chartAction->trigger();
             else if (name == QLatin1String("nutrition") || name == QLatin1String("fitness")) {
                 // The advice sheets are kept inside the work folder.
-                QDir(d->dir.path()).mkpath(QStringLiteral("advice"));
-                window.adviceFolder = d->dir.filePath(QStringLiteral("advice/"));
+                QDir(d->work()).mkpath(QStringLiteral("advice"));
+                window.adviceFolder = d->work(QStringLiteral("advice/"));
                 if (name == QLatin1String("nutrition"))
                     window.nutritionAction->trigger();
                 else

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QGroupBox>
@@ -160,6 +161,10 @@ void checkLineEdit(const QLineEdit *edit, QStringList &found)
 
 void checkComboBox(const QComboBox *combo, QStringList &found)
 {
+    // The file dialog's folder path is the operator's, as long as their
+    // folders are deep.
+    if (combo->objectName() == QLatin1String("lookInCombo") && qobject_cast<const QFileDialog *>(combo->window()))
+        return;
     QStyleOptionComboBox option;
     option.initFrom(combo);
     option.editable = combo->isEditable();
