@@ -210,9 +210,9 @@ void drawCurve(QPainter *p, const Curve &c)
     }
 }
 
-void drawDates(QPainter *p, const HistoryWindow &w, int y)
+void drawDates(QPainter *p, const HistoryWindow &w, int y, double dpi)
 {
-    p->setFont(chartFont(8));
+    p->setFont(chartFont(int(8 / dpi)));
     for (int i = 0; i < HistoryWindow::Columns; ++i)
         if (w.dates[i] != NoDate)
             p->drawText(QPoint(120 + 80 * i, y), w.dates[i]);
@@ -326,7 +326,9 @@ void drawHistoryChart(QPainter *painter, const ReportData &d, const SheetContext
     painter->setFont(chartFont(int(18 / dpi)));
     painter->drawText(QPoint(50, 110), idLine);
 
-    painter->setFont(chartFont(12));
+    // Like every size of the chart, divided by the screen's scale: the
+    // chart's pixels are the same on every desktop scale, so its texts are.
+    painter->setFont(chartFont(int(12 / dpi)));
     axes(painter, 150, historychart::UpperBaseY, QStringLiteral("kg"), 140);
     axes(painter, 750, historychart::LowerBaseY, paintAreaText(QT_TRANSLATE_NOOP("PaintArea", "体脂率%")), 740);
 
@@ -341,9 +343,9 @@ void drawHistoryChart(QPainter *painter, const ReportData &d, const SheetContext
     spreadTexts({&masses[0], &masses[1], &masses[2], &masses[3], &masses[4]}, lineHeight);
     for (const Curve &c : masses)
         drawCurve(painter, c);
-    drawDates(painter, w, 670);
+    drawDates(painter, w, 670, dpi);
 
-    painter->setFont(chartFont(12));
+    painter->setFont(chartFont(int(12 / dpi)));
     Curve pbf{&w.fat, {}, {}, 16, paintAreaText(QT_TRANSLATE_NOOP("PaintArea", "脂肪%")), {}};
     for (int i = 0; i < HistoryWindow::Columns; ++i) {
         const double share = w.fat[i] / w.weight[i] * 100;
@@ -352,7 +354,7 @@ void drawHistoryChart(QPainter *painter, const ReportData &d, const SheetContext
     }
     placeTexts(pbf);
     drawCurve(painter, pbf);
-    drawDates(painter, w, 1320);
+    drawDates(painter, w, 1320, dpi);
 }
 
 void drawPercentageChart(QPainter *painter, const ReportData &d, const SheetContext &ctx)
