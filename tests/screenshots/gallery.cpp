@@ -409,6 +409,14 @@ bool Stage::show(const QString &name, const Language &language, const std::funct
         // The person import of the person list, a quarter done.
         startProgress(&progress, 5000, QCoreApplication::translate("userdlg", "正在导入数据，请等待..."));
         stepProgress(&progress, 1234, 5000, QStringLiteral("导入"), language.name);
+        // It grows for its label while shown; on a desktop the window
+        // manager's answer comes in its own time.
+        waitFor(
+            [&] {
+                const QSize wanted = progress.sizeHint();
+                return progress.width() >= wanted.width() && progress.height() >= wanted.height();
+            },
+            10000);
         lookAt(&progress);
     } else {
         if (name == QLatin1String("datalist")) {
