@@ -365,6 +365,14 @@ QStringList unreadableParts(QWidget *window, const QSize &room)
         if (auto *table = qobject_cast<QTableView *>(w)) {
             checkHeader(table->horizontalHeader(), found);
             checkCells(table, found);
+            // A table narrower than the smallest screen shows all its
+            // columns without scrolling sideways.
+            if (table->horizontalScrollBar()->maximum() > 0
+                && table->horizontalHeader()->length() <= windowfit::smallestScreen.width())
+                found << QStringLiteral("%1: its columns have to be scrolled sideways (%2 px in %3)")
+                             .arg(nameOf(w, QString()))
+                             .arg(table->horizontalHeader()->length())
+                             .arg(table->viewport()->width());
             // A table of its own fixed rows (not a list of records) shows
             // them all.
             if (qobject_cast<QTableWidget *>(w) && table->verticalScrollBar()->maximum() > 0)

@@ -492,6 +492,10 @@ QLayout *foodAdvice::buildMenuSummary(QWidget *page)
     for (int r = 0; r < summaryModel->rowCount(); ++r)
         summaryView->setRowHeight(r, QFontMetrics(summaryFont).height() + 6);
     summaryView->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    // Every column in sight, measured in the view's own type.
+    summaryView->ensurePolished();
+    summaryView->resizeColumnsToContents();
+    summaryView->setMinimumWidth(windowfit::fullWidth(summaryView));
     side->addWidget(summaryView);
     clearDayButton = new QPushButton(tr("清空当日数据"), page);
     printDailyButton = new QPushButton(tr("打印当日食谱"), page);

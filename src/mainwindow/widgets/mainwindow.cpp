@@ -686,8 +686,10 @@ void MainWindow::applyPersonColumns()
             sexWidth = qMax(sexWidth, fm.horizontalAdvance(sexwords::word(sex, language)) + margin);
     personView->setColumnWidth(4, sexWidth);
     // A new model (a refresh, a save) resets the widths: every header reads
-    // whole again.
+    // whole again, and the list stays as wide as its columns (a sex column
+    // measured on the rows shown may have grown).
     windowfit::makeRoomForHeaders(personView);
+    personView->setMinimumWidth(qMax(460, windowfit::fullWidth(personView)));
 }
 
 void MainWindow::mapPersonColumns()
