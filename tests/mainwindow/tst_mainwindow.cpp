@@ -29,6 +29,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolTip>
 #include <QTranslator>
 #include <QtTest>
 
@@ -132,6 +133,7 @@ private slots:
     void aFailedPersonSaveSaysWhatAndWhy_data();
     void aFailedPersonSaveSaysWhatAndWhy();
     void longStatusShowsItsBeginning();
+    void destinationLineKeepsToOneLine();
     void identityCardFillsTheNewPerson();
 
 private:
@@ -1172,6 +1174,42 @@ void TestMainWindow::aFailedPersonSaveSaysWhatAndWhy()
     QSqlQuery q(QStringLiteral("select count(*) from Person where Name='Nia'"));
     QVERIFY(q.next());
     QCOMPARE(q.value(0).toInt(), 0);
+}
+
+// However much the destination line has to say (four failures with a
+// server's long reasons), it stays one line, the window keeps its size, and
+// the whole text shows on hovering and on a click.
+void TestMainWindow::destinationLineKeepsToOneLine()
+{
+    MainWindow w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QSize before = w.size();
+    const int lineTop = w.destinationLabel->geometry().top();
+    QVERIFY(w.destinationLabel->isHidden());
+
+    const QString testID = QStringLiteral("20261213101010");
+    w.destinationOutcomes.start(testID, {true, true, true, true});
+    const QString reason = QStringLiteral("the server said no, ") .repeated(30);
+    for (int d = 0; d < DestinationOutcomes::DestinationCount; ++d)
+        w.destinationOutcomes.report(testID, DestinationOutcomes::Destination(d), false, reason);
+    w.showDestinationOutcomes();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+
+    QVERIFY(!w.destinationLabel->isHidden());
+    QCOMPARE(w.size(), before);
+    QCOMPARE(w.destinationLabel->geometry().top(), lineTop);
+    QVERIFY2(w.destinationLabel->height() < 2 * w.destinationLabel->fontMetrics().height(),
+             qPrintable(QString::number(w.destinationLabel->height())));
+    QVERIFY(!w.destinationLabel->text().contains(QLatin1Char('\n')));
+    QVERIFY(!w.destinationLabel->text().contains(reason.trimmed()));
+    QVERIFY(w.destinationLabel->toolTip().contains(reason.trimmed()));
+
+    QTest::mouseClick(w.destinationLabel, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 10000);
+    QCOMPARE(QToolTip::text(), w.destinationLabel->toolTip());
+    QToolTip::hideText();
 }
 
 void TestMainWindow::identityCardFillsTheNewPerson()

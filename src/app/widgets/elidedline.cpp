@@ -42,12 +42,13 @@ void ElidedLine::paintEvent(QPaintEvent *)
                           foregroundRole());
 }
 
-void ElidedLine::mousePressEvent(QMouseEvent *event)
+void ElidedLine::mouseReleaseEvent(QMouseEvent *event)
 {
+    // On the release: a tool tip goes away at any press or release.
     if (event->button() == Qt::LeftButton && !toolTip().isEmpty()) {
         QToolTip::showText(event->globalPos(), toolTip(), this);
         event->accept();
         return;
     }
-    QLabel::mousePressEvent(event);
+    QLabel::mouseReleaseEvent(event);
 }

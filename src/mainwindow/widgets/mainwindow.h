@@ -146,8 +146,10 @@ public:
     QPushButton *remoteDBButton = nullptr;
     QLineEdit *remoteStateEdit = nullptr;
     // What became of the last result at each destination (remote database,
-    // result server, picture server, FTP), until the next result: a line
-    // that wraps, the reasons whole; hidden before the first result.
+    // result server, picture server, FTP), until the next result: one line
+    // naming each state (an ElidedLine), the reasons in its whole text (its
+    // tool tip, also on a click); hidden before the first result, its line
+    // kept.
     QLabel *destinationLabel = nullptr;
     QLabel *bcaStateLabel = nullptr;
     QLineEdit *bcaStateEdit = nullptr;
