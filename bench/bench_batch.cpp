@@ -12,6 +12,7 @@
 //   bench_batch [records]
 
 #include "batchdlg.h"
+#include "station.h"
 #include "eventwait.h"
 #include "fakeinstrument.h"
 #include "global.h"
@@ -74,7 +75,7 @@ Figures runBatch(bool serial, int records)
     if (serial) {
         port = fake.startSerial();
     } else if (fake.startTcp(0)) {
-        w.linkSession().settings().lanPort = fake.tcpPort();
+        w.station().linkSettings().lanPort = fake.tcpPort();
     }
     global::commMode = serial ? QStringLiteral("serial") : QStringLiteral("net");
     global::portName = port;

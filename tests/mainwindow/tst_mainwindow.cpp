@@ -1,4 +1,6 @@
 #include "batchdlg.h"
+#include "fakeinstrument.h"
+#include "station.h"
 #include "clock.h"
 #include "global.h"
 #include "idcardreader.h"
@@ -650,14 +652,20 @@ void TestMainWindow::pcTestRefusesAnUnsendablePerson()
     MainWindow w;
     w.personView->selectRow(0);
     QCOMPARE(w.uidEdit->text(), uid);
-    w.linkSession().reportLinkOpen(true);
+    // An open serial link (a pseudo-terminal nobody answers on).
+    FakeInstrument line;
     global::commMode = QStringLiteral("serial");
+    global::portName = line.startSerial();
+    QVERIFY(!global::portName.isEmpty());
+    QCOMPARE(w.station().openLinkByHand(), measurement::Station::HandOpen::Opened);
+    QVERIFY(w.station().linkOpen());
     notifier->clear();
     w.startTestButton->click();
     QCOMPARE(notifier->texts(), QStringList{message});
     QCOMPARE(w.newFlag, 0);
-    QVERIFY(!w.linkSession().pcControl());
+    QVERIFY(!w.station().pcControl());
     QVERIFY(!w.nameEdit->isReadOnly());
+    w.station().closeLinkByHand();
 }
 
 void TestMainWindow::saveRefusals_data()
@@ -1139,7 +1147,7 @@ void TestMainWindow::dataListShowsAllResultsOrThePersons()
 void TestMainWindow::fieldsHavePlainAccessibleNames()
 {
     MainWindow w;
-    batchdlg batch(w.linkSession());
+    batchdlg batch(w.station());
     QMap<QString, QString> names; // caption -> field name
     for (QWidget *window : {static_cast<QWidget *>(&w), static_cast<QWidget *>(&batch)}) {
         for (QLabel *label : window->findChildren<QLabel *>()) {

@@ -146,7 +146,7 @@ void TestRemoteDbWindow::buttonShowsTheStateInTheUiLanguage()
     global::DBmode = mode; // as the settings dialog sets it, at once
     if (!password.isEmpty())
         global::DBpassword = password;
-    QSignalSpy done(&w.station().remoteDatabase(), &remotedb::RemoteDatabase::connectFinished);
+    QSignalSpy done(&w.station(), &measurement::Station::remoteConnectFinished);
     w.remoteDBButton->click();
     QVERIFY(done.wait(15000));
     // A failure is followed by the server's reason.
@@ -171,8 +171,11 @@ void TestRemoteDbWindow::storedResultsAreWrittenBackByMode()
     QFETCH(int, mode);
     QFETCH(int, rows);
     storeSettings(mode);
-    MainWindow w;
-    QSignalSpy connected(&w.station().remoteDatabase(), &remotedb::RemoteDatabase::connectFinished);
+    // The station's flow announces a stored result as after a measurement.
+    measurement::MeasurementFlow flow;
+    measurement::Station station(&flow);
+    MainWindow w(&station);
+    QSignalSpy connected(&station, &measurement::Station::remoteConnectFinished);
     QVERIFY(connected.wait(15000));
     QCOMPARE(w.remoteStateEdit->text(), QStringLiteral("连接远程数据库成功"));
 
@@ -182,17 +185,16 @@ void TestRemoteDbWindow::storedResultsAreWrittenBackByMode()
     row.UID = QStringLiteral("P7");
     row.Name = QStringLiteral("Zé");
     row.Weight = 61.5;
-    QSignalSpy written(&w.station().remoteDatabase(), &remotedb::RemoteDatabase::writeFinished);
-    emit w.measurementFlow().resultStored(testID, row, QDir(m_dir->path()).filePath(QStringLiteral("P7_x.jpg")));
+    emit flow.resultStored(testID, row, QDir(m_dir->path()).filePath(QStringLiteral("P7_x.jpg")));
     // Requests run in order: once the lookup is answered, a write-back would have run.
-    QSignalSpy looked(&w.station().remoteDatabase(), &remotedb::RemoteDatabase::personLookedUp);
-    w.station().remoteDatabase().lookupPerson(QStringLiteral("R100"), global::language);
+    QSignalSpy looked(&station, &measurement::Station::remotePersonLookedUp);
+    station.lookUpRemotePerson(QStringLiteral("R100"));
     QVERIFY(looked.wait(15000));
-    QCOMPARE(written.size(), rows);
     QCOMPARE(remoteRows(testID), rows);
+    // The destination line: written in mode 0; mode 1 writes nothing by itself.
+    QCOMPARE(w.destinationOutcomes.outcome(DestinationOutcomes::RemoteDatabase).state,
+             rows ? DestinationOutcomes::State::Written : DestinationOutcomes::State::NotConfigured);
     if (rows) {
-        QCOMPARE(written.at(0).at(1).value<remotedb::RemoteDatabase::WriteOutcome>(),
-                 remotedb::RemoteDatabase::WriteOutcome::Inserted);
         QString error;
         const QList<QVariantList> stored = m_pg->queryAsSuperUser(
             QStringLiteral("SELECT ImgFile, Name, Weight FROM Result WHERE TestID = '%1'").arg(testID),
