@@ -10,6 +10,7 @@
 #include "resulttable.h"
 #include "serialframes.h"
 #include "serialprotocol.h"
+#include "settingstables.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -189,6 +190,7 @@ upload::UploadSettings Station::uploadSettings()
 
 void Station::connectRemoteDatabase()
 {
+    qDebug() << "connectRemoteDB";
     remotedb::ConnectionSettings settings;
     settings.mode = global::DBmode;
     settings.type = global::DBtype;
@@ -222,6 +224,8 @@ void Station::receive(const QString &testID, const qxlink::ReceivedRecord &recor
     ReceivedMeasurement m;
     m.testID = testID;
     m.record = record;
+    if (m_siteId.isEmpty())
+        m_siteId = settingstables::readRow(QStringLiteral("Unit")).value(QStringLiteral("UUID")).toString();
     m.context = evaluation::contextFromGlobals(testID, m_siteId, m_link->pcControl(), m_link->batchRunning());
     if (m.context.pcControl && m_pcPerson)
         m.lockedPerson = m_pcPerson->locked;

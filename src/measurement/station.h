@@ -70,7 +70,8 @@ public:
     // The link's own settings (ports, ticks, reply waits): set before it
     // connects.
     qxlink::LinkSettings &linkSettings();
-    // The site identifier (Unit.UUID) every stored result carries.
+    // The site identifier (Unit.UUID) every stored result carries; a
+    // station not given one takes the Unit table's at its first result.
     void setSiteId(const QString &uuid) { m_siteId = uuid; }
     // The upload settings in force (the settings dialog changes them at once).
     static upload::UploadSettings uploadSettings();

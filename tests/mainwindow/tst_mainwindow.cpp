@@ -101,7 +101,6 @@ private slots:
     void emptyRegisterForm();
     void bsLayout();
     void everyControlReachesOneSlot();
-    void remoteDatabaseIsContactedOnceAfterStart();
     void selectingAPersonFocusesItsLatestResult();
     void summaryShowsTheResultInUnits();
     void lockCutsAndUnlockRestoresTheLink();
@@ -403,23 +402,6 @@ void TestMainWindow::everyControlReachesOneSlot()
     QCOMPARE(w.newFlag, 0);
     w.savePersonButton->click();
     QCOMPARE(notifier->texts(), QStringList{"性别未填写!"});
-}
-
-void TestMainWindow::remoteDatabaseIsContactedOnceAfterStart()
-{
-    previousHandler = qInstallMessageHandler(captureHandler);
-    MainWindow w;
-    QElapsedTimer t;
-    t.start();
-    QTRY_VERIFY_WITH_TIMEOUT(capturedMessages.count(QStringLiteral("connectRemoteDB")) >= 1, 30000);
-    QVERIFY(t.elapsed() >= 1900);
-    // A timer started now fires after every timer already due: a second
-    // contact set up at start has shown by then.
-    bool passed = false;
-    QTimer::singleShot(0, [&passed] { passed = true; });
-    QTRY_VERIFY_WITH_TIMEOUT(passed, 30000);
-    qInstallMessageHandler(previousHandler);
-    QCOMPARE(capturedMessages.count(QStringLiteral("connectRemoteDB")), 1);
 }
 
 void TestMainWindow::selectingAPersonFocusesItsLatestResult()

@@ -10,6 +10,7 @@
 #include "remotetables.h"
 #include "secretstore.h"
 #include "testenv.h"
+#include "startup.h"
 #include "station.h"
 
 #include <QDir>
@@ -106,9 +107,15 @@ int TestRemoteDbWindow::remoteRows(const QString &testID)
 void TestRemoteDbWindow::startUpConnectsWithTheStoredPassword()
 {
     storeSettings(1);
-    MainWindow w;
-    // Only the credential store knows the password: the table's is empty.
-    QTRY_COMPARE_WITH_TIMEOUT(w.remoteStateEdit->text(), QStringLiteral("连接远程数据库成功"), 15000);
+    // The program as it starts: it opens the remote database by itself.
+    {
+        const std::unique_ptr<StartedProgram> program = startQuenmorax(*qApp);
+        QVERIFY(program);
+        // Only the credential store knows the password: the table's is empty.
+        QTRY_COMPARE_WITH_TIMEOUT(program->window().remoteStateEdit->text(), QStringLiteral("连接远程数据库成功"),
+                                  15000);
+    }
+    qInstallMessageHandler(nullptr);
 }
 
 void TestRemoteDbWindow::buttonShowsTheStateInTheUiLanguage_data()
@@ -176,6 +183,8 @@ void TestRemoteDbWindow::storedResultsAreWrittenBackByMode()
     measurement::Station station(&flow);
     MainWindow w(&station);
     QSignalSpy connected(&station, &measurement::Station::remoteConnectFinished);
+    // As the program opens it at start, with the settings the window read.
+    station.connectRemoteDatabase();
     QVERIFY(connected.wait(15000));
     QCOMPARE(w.remoteStateEdit->text(), QStringLiteral("连接远程数据库成功"));
 

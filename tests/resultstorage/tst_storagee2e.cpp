@@ -22,6 +22,7 @@
 #include "recordingnotifier.h"
 #include "resultvalues.h"
 #include "serialmeasurement.h"
+#include "settingstables.h"
 #include "station.h"
 #include "testenv.h"
 
@@ -182,8 +183,9 @@ void TestStorageE2e::stationMainRoad()
     FakeInstrument fake;
     setUpFake(fake, 3);
     measurement::Station station;
-    const QString site = QStringLiteral("site-of-the-station");
-    station.setSiteId(site);
+    // The site the database was made for, as the window reads it.
+    const QString site = settingstables::readRow(QStringLiteral("Unit")).value(QStringLiteral("UUID")).toString();
+    QVERIFY(!site.isEmpty());
     StationWatch watch;
     watch.watch(station);
     m_case.follow(fake);

@@ -216,7 +216,6 @@ MainWindow::MainWindow(measurement::Station *station, QWidget *parent)
     connectFlow();
     makeRoomForTexts(*this);
     windowfit::fitToScreen(this);
-    QTimer::singleShot(2000, this, SLOT(connectRemoteDB()));
 }
 
 void MainWindow::wireRemoteDatabase()
@@ -286,7 +285,6 @@ void MainWindow::loadStartupState()
     qDebug() << "global::dpiVal" << global::dpiVal;
 
     unitUUID = settingstables::applyWindowSettings();
-    m_station->setSiteId(unitUUID);
 
     setWindowTitle(Notifier::programTitle());
     firstOpen = true;
@@ -1017,9 +1015,8 @@ void MainWindow::openDataList(const QString &uid)
 
 void MainWindow::connectRemoteDB()
 {
-    // Runs by itself shortly after start and on the button: it reports in
-    // the status line, not in a box, and the window goes on while it opens.
-    qDebug() << "connectRemoteDB";
+    // The button: the station reports in the status line, not in a box, and
+    // the window goes on while it opens.
     m_station->connectRemoteDatabase();
 }
 
@@ -1089,7 +1086,6 @@ void MainWindow::savePerson()
     auto box = [this](const QString &text) { Notifier::instance().warning(this, QString(), text); };
     qDebug() << "savePerson function，newFlag=" << newFlag;
     unitUUID = settingstables::readRow(QStringLiteral("Unit")).value(QStringLiteral("UUID")).toString();
-    m_station->setSiteId(unitUUID);
 
     const bool sexChosen = personrules::sexIndex(sexCombo->currentText()) != 0;
     if (!sexChosen) {
