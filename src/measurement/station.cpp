@@ -68,10 +68,13 @@ public:
         emit s.pcTestEnded(true);
     }
     void displayData() override { emit s.resultInFocus(global::currentTestID); }
-    void tidChanged(int batchIndex) override
+    // A step of a batch transfer (or a result shown): the counts are the
+    // flow's, the one count of what was stored.
+    void tidChanged(int) override
     {
         emit s.resultInFocus(global::currentTestID);
-        s.announceProgress(qMax(s.m_flow->handledCount(), batchIndex), batchIndex, s.m_flow->notStoredCount());
+        const BatchCounts counts = s.batchCounts();
+        s.announceProgress(qMax(counts.handled, counts.stored), counts.stored, counts.notStored);
     }
     void recordNotHandedOver() override
     {
@@ -80,8 +83,8 @@ public:
     }
     void batchInterrupted(const QString &reason) override
     {
-        qDebug() << "batch transfer interrupted:" << reason << "stored" << global::batchIndex;
         const BatchCounts counts = s.batchCounts();
+        qDebug() << "batch transfer interrupted:" << reason << "stored" << counts.stored;
         s.m_batchUnderWay = false;
         s.batchOver();
         emit s.batchInterrupted(reason, counts.handled, counts.stored, counts.notStored);
@@ -237,7 +240,6 @@ void Station::receive(const QString &testID, const qxlink::ReceivedRecord &recor
 
 void Station::onResultStored(const QString &testID, const storage::ResultValues &row, const QString &picturePath)
 {
-    ++global::batchIndex;
     // The result in focus is the one stored (its TestID may have moved on
     // to a free second), not the receive time the link gave it.
     global::currentTestID = testID;
@@ -293,21 +295,17 @@ void Station::batchOver()
 
 void Station::startPolling(int intervalMs)
 {
-    // Started once, whatever timerState says (it may be left over from an
-    // earlier station).
-    if (intervalMs > 0) {
+    // Started once: a timer already running at the link's tick goes on.
+    if (intervalMs > 0)
         m_pollTimer->start(intervalMs);
-    } else if (global::timerState != QLatin1String("1") || !m_pollTimer->isActive()) {
+    else if (!m_pollTimer->isActive())
         m_pollTimer->start(m_link->tickIntervalMs());
-    }
-    global::timerState = QStringLiteral("1");
     emit pollingChanged(true);
 }
 
 void Station::stopPolling()
 {
     m_pollTimer->stop();
-    global::timerState = QStringLiteral("0");
     emit pollingChanged(false);
 }
 
@@ -365,7 +363,6 @@ void Station::stopPcControl()
 
 void Station::prepareBatch()
 {
-    global::batchIndex = 0;
     m_flow->resetCounts();
     qDebug() << "仪器正在查询全部数据: ";
     m_link->prepareBatch();
@@ -383,7 +380,6 @@ void Station::beginBatch(const QString &netCommand)
     m_batchUnderWay = true;
     m_deliveries.beginBatch();
     m_link->startBatch();
-    global::batchIndex = 0;
     m_flow->resetCounts();
     if (global::commMode != QLatin1String("net")) {
         startPolling();
@@ -402,7 +398,6 @@ void Station::endBatch()
     m_batchUnderWay = false;
     batchOver();
     m_link->endBatch();
-    global::batchIndex = 0;
     stopPolling();
 }
 

@@ -129,7 +129,7 @@ void TestLinkWindow::connectedWindow()
         QVERIFY(connectAndWaitForStandby(w, serial, path, address));
         const QString standby = kStandby;
         QVERIFY(w.station().linkOpen());
-        QCOMPARE(global::timerState, QStringLiteral("1"));
+        QVERIFY(w.station().isPolling());
         QCOMPARE(w.station().pollIntervalMs(), serial ? 250 : 500);
 
         const QString shots = qEnvironmentVariable("QX_SHOT_DIR");
@@ -154,7 +154,6 @@ void TestLinkWindow::connectedWindow()
         w.disconnectButton->click();
         QCOMPARE(w.bcaStateEdit->text(), QStringLiteral("已断开,停止接收仪器信号"));
         QVERIFY(showsPixmap(w.stateIconLabel, w.errorPixmap));
-        QCOMPARE(global::timerState, QStringLiteral("0"));
         QVERIFY(!w.station().isPolling());
         QVERIFY(!w.station().linkOpen());
         QVERIFY(waitUntil([] { return global::tcpClient().state() == QAbstractSocket::UnconnectedState; }, kConnectMs));

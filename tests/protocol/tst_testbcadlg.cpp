@@ -497,7 +497,7 @@ void TestTestBcaDlg::windowGetsLinkBack()
 
         const QString answer = serial ? QStringLiteral("体成分仪正常待机") : QStringLiteral("体成分仪空闲,型号:BCA-M1");
         bool ran = false;
-        QString timerStateInside;
+        bool pollingInside = true;
         QStringList infosInside;
         connect(&w, &MainWindow::dialogOpened, this, [&](QDialog *opened) {
             QPointer<testBCADlg> dlg = qobject_cast<testBCADlg *>(opened);
@@ -505,7 +505,7 @@ void TestTestBcaDlg::windowGetsLinkBack()
                 if (!dlg)
                     return;
                 ran = true;
-                timerStateInside = global::timerState;
+                pollingInside = w.station().isPolling();
                 QComboBox *box = serial ? dlg->serialCommandBox : dlg->netCommandBox;
                 QPushButton *send = serial ? dlg->serialSendButton : dlg->netSendButton;
                 box->setCurrentIndex(0);
@@ -527,9 +527,9 @@ void TestTestBcaDlg::windowGetsLinkBack()
         w.testAction->trigger();
 
         QVERIFY(ran);
-        QCOMPARE(timerStateInside, QStringLiteral("0"));
+        QVERIFY(!pollingInside);
         QVERIFY2(infosInside.contains(answer), qPrintable(infosInside.join(QLatin1Char('|'))));
-        QCOMPARE(global::timerState, QStringLiteral("1"));
+        QVERIFY(w.station().isPolling());
         QVERIFY(w.station().isPolling());
         QVERIFY2(waitUntil([&] { return w.bcaStateEdit->text() == standby; }, kWaitMs),
                  qPrintable(w.bcaStateEdit->text()));
