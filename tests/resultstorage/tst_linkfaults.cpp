@@ -450,7 +450,7 @@ void TestLinkFaults::runSession(bool serial)
         QCOMPARE(fake.phase(), FakeInstrument::Phase::ResultReady); // the result stays on the instrument
         // The instrument answers again; the operator connects again as told.
         fake.clearFaults();
-        station.link().connectBCA();
+        station.connectInstrument();
         QVERIFY2(waitUntil([&] { return !stored.isEmpty(); }, kResultMs), qPrintable(watch.state));
     } else if (f == SessionFault::StartedComesLate) {
         startedTest();
@@ -467,7 +467,7 @@ void TestLinkFaults::runSession(bool serial)
         fake.setModelAfterReconnect(QStringLiteral("BCA-K3"));
         fake.startScenario(FakeInstrument::Scenario::InstrumentTest);
         QVERIFY(waitUntil([&] { return fake.phase() == FakeInstrument::Phase::ResultReady; }, kResultMs));
-        station.link().connectBCA();
+        station.connectInstrument();
         QVERIFY2(waitUntil([&] { return !stored.isEmpty(); }, kResultMs), qPrintable(watch.state));
     } else if (another) {
         batch();
