@@ -137,6 +137,24 @@ QString describe(const RecordingDevice &dev, const RecordingDevice::Text &t)
     return describeText(dev, t);
 }
 
+// What of `dev`'s texts leaves the page or crosses a line of `rules`.
+QStringList crossingsOf(const RecordingDevice &dev, const QVector<layout::FormRule> &rules)
+{
+    const QRectF page(0, 0, SheetWidth, SheetHeight);
+    QStringList crossings;
+    for (const RecordingDevice::Text &t : dev.texts()) {
+        const QRectF ink = inkOf(dev, t);
+        if (!page.contains(ink))
+            crossings << describe(dev, t) + QStringLiteral(" leaves the page");
+        for (const layout::FormRule &rule : rules) {
+            const QRectF r(rule.rect);
+            if (ink.intersects(r) && !r.contains(ink))
+                crossings << describe(dev, t) + QStringLiteral(" crosses the ") + QLatin1String(rule.what);
+        }
+    }
+    return crossings;
+}
+
 } // namespace
 
 class ReportFit : public QObject
@@ -280,18 +298,7 @@ void ReportFit::noTextCrossesTheForm()
     // (The K3 sheet writes no diagnosis, segments or shares.)
     QVERIFY(dev->texts().size() > (Sheet(sheet) == Sheet::K3 ? 30 : 50));
 
-    const QRectF page(0, 0, SheetWidth, SheetHeight);
-    QStringList crossings;
-    for (const RecordingDevice::Text &t : dev->texts()) {
-        const QRectF ink = inkOf(*dev, t);
-        if (!page.contains(ink))
-            crossings << describe(*dev, t) + QStringLiteral(" leaves the page");
-        for (const layout::FormRule &rule : rules) {
-            const QRectF r(rule.rect);
-            if (ink.intersects(r) && !r.contains(ink))
-                crossings << describe(*dev, t) + QStringLiteral(" crosses the ") + QLatin1String(rule.what);
-        }
-    }
+    const QStringList crossings = crossingsOf(*dev, rules);
     QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(QLatin1Char('\n'))));
 }
 
@@ -386,20 +393,9 @@ void ReportFit::k3ExtremesStayClear()
     light.Weight = 30, light.Muscle = 10, light.PBF = 2, light.Bone = 1, light.Water = 12, light.BMI = 12,
     light.WHR = 0.5, light.VFI = 0;
     refresh(light);
-    const QRectF page(0, 0, SheetWidth, SheetHeight);
     for (const ReportData &d : {heavy, light}) {
         const auto dev = drawSheet(Sheet::K3, d, measure, language, QStringLiteral("12"), 1.0, junren);
-        QStringList crossings = textsRunningIntoEachOther(*dev);
-        for (const RecordingDevice::Text &t : dev->texts()) {
-            const QRectF ink = inkOf(*dev, t);
-            if (!page.contains(ink))
-                crossings << describe(*dev, t) + QStringLiteral(" leaves the page");
-            for (const layout::FormRule &rule : rules) {
-                const QRectF r(rule.rect);
-                if (ink.intersects(r) && !r.contains(ink))
-                    crossings << describe(*dev, t) + QStringLiteral(" crosses the ") + QLatin1String(rule.what);
-            }
-        }
+        const QStringList crossings = textsRunningIntoEachOther(*dev) + crossingsOf(*dev, rules);
         QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(QLatin1Char('\n'))));
     }
 }
@@ -476,18 +472,7 @@ void ReportFit::m4AndWaterTextsClearTheirForms()
                                QStringLiteral("12"), 1.0, junren);
     QVERIFY(dev->texts().size() > 50);
 
-    const QRectF page(0, 0, SheetWidth, SheetHeight);
-    QStringList crossings;
-    for (const RecordingDevice::Text &t : dev->texts()) {
-        const QRectF ink = inkOf(*dev, t);
-        if (!page.contains(ink))
-            crossings << describe(*dev, t) + QStringLiteral(" leaves the page");
-        for (const layout::FormRule &rule : rules) {
-            const QRectF r(rule.rect);
-            if (ink.intersects(r) && !r.contains(ink))
-                crossings << describe(*dev, t) + QStringLiteral(" crosses the ") + QLatin1String(rule.what);
-        }
-    }
+    const QStringList crossings = crossingsOf(*dev, rules);
     QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(QLatin1Char('\n'))));
 }
 
@@ -557,24 +542,6 @@ namespace {
 QVector<layout::FormRule> rulesOf(Sheet sheet, bool military)
 {
     return sheet == Sheet::M4 || sheet == Sheet::Water ? m4OrWaterRules(sheet, military) : formRules(sheet, military);
-}
-
-// What of `dev`'s texts leaves the page or crosses a line of `rules`.
-QStringList crossingsOf(const RecordingDevice &dev, const QVector<layout::FormRule> &rules)
-{
-    const QRectF page(0, 0, SheetWidth, SheetHeight);
-    QStringList crossings;
-    for (const RecordingDevice::Text &t : dev.texts()) {
-        const QRectF ink = inkOf(dev, t);
-        if (!page.contains(ink))
-            crossings << describe(dev, t) + QStringLiteral(" leaves the page");
-        for (const layout::FormRule &rule : rules) {
-            const QRectF r(rule.rect);
-            if (ink.intersects(r) && !r.contains(ink))
-                crossings << describe(dev, t) + QStringLiteral(" crosses the ") + QLatin1String(rule.what);
-        }
-    }
-    return crossings;
 }
 
 } // namespace
