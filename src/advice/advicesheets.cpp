@@ -244,6 +244,13 @@ void paintGuidance(QPainter &p, const GuidancePage &page)
     }
     p.setFont(headerFont);
     const QFontMetricsF headerMetrics(headerFont, p.device());
+    if (x[2] + headerMetrics.horizontalAdvance(header[2]) > PlanRight) {
+        // Too long even at the smallest size: sex and date stand whole before
+        // the frame's right and the name is cut before them (they were
+        // pushed past the frame and left out).
+        x[2] = qMax<qreal>(places[2].x(), PlanRight - headerMetrics.horizontalAdvance(header[2]));
+        x[1] = qMax<qreal>(places[1].x(), x[2] - gap - headerMetrics.horizontalAdvance(header[1]));
+    }
     const qreal room = PlanRight - x[0] - headerMetrics.horizontalAdvance(header[1]) - headerMetrics.horizontalAdvance(header[2])
         - 2 * gap;
     fieldText(p, QPointF(x[0], Name.y()), qMax<qreal>(NameWidth, room), header[0]);
