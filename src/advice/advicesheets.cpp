@@ -4,6 +4,7 @@
 #include "advicefigures.h"
 #include "advicelayout.h"
 #include "filenames.h"
+#include "resultfields.h"
 #include "resulttable.h"
 #include "settingstables.h"
 #include "sheetwriter.h"
@@ -192,14 +193,15 @@ std::optional<SheetPerson> loadSheetPerson(const QString &testID, QString *error
     const std::optional<QSqlRecord> row = storage::ResultTable().load(testID, error);
     if (!row)
         return std::nullopt;
+    using C = storage::ResultColumn;
     SheetPerson p;
-    p.uid = row->value(QStringLiteral("UID")).toString();
-    p.name = row->value(QStringLiteral("Name")).toString();
-    p.sex = row->value(QStringLiteral("Sex")).toString();
-    p.testID = row->value(QStringLiteral("TestID")).toString();
-    p.bodyType = row->value(QStringLiteral("BodyType")).toString();
-    p.bmr = double(row->value(QStringLiteral("BMR")).toFloat());
-    p.weight = double(row->value(QStringLiteral("Weight")).toFloat());
+    p.uid = storage::resultText(*row, C::UID);
+    p.name = storage::resultText(*row, C::Name);
+    p.sex = storage::resultText(*row, C::Sex);
+    p.testID = storage::resultText(*row, C::TestID);
+    p.bodyType = storage::resultText(*row, C::BodyType);
+    p.bmr = double(storage::resultField(*row, C::BMR).toFloat());
+    p.weight = double(storage::resultField(*row, C::Weight).toFloat());
     return p;
 }
 

@@ -1,5 +1,6 @@
 #include "historychart.h"
 
+#include "resultfields.h"
 #include "resulttable.h"
 #include "sheetwriter.h"
 #include "textfit.h"
@@ -309,12 +310,12 @@ QVector<HistoryRow> readHistory(const QString &uid)
         return rows;
     for (const QSqlRecord &r : *records) {
         HistoryRow row;
-        row.testID = r.value(QStringLiteral("TestID")).toString();
-        row.weight = r.value(QStringLiteral("Weight")).toDouble();
-        row.water = r.value(QStringLiteral("Water")).toDouble();
-        row.fat = r.value(QStringLiteral("Fat")).toDouble();
-        row.protein = r.value(QStringLiteral("Protein")).toDouble();
-        row.muscle = r.value(QStringLiteral("Muscle")).toDouble();
+        row.testID = storage::resultText(r, storage::ResultColumn::TestID);
+        row.weight = storage::resultNumber(r, storage::ResultColumn::Weight);
+        row.water = storage::resultNumber(r, storage::ResultColumn::Water);
+        row.fat = storage::resultNumber(r, storage::ResultColumn::Fat);
+        row.protein = storage::resultNumber(r, storage::ResultColumn::Protein);
+        row.muscle = storage::resultNumber(r, storage::ResultColumn::Muscle);
         rows << row;
     }
     return rows;
