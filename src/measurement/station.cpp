@@ -148,6 +148,7 @@ Station::Station(MeasurementFlow *flow, QObject *parent)
                 using Outcome = remotedb::RemoteDatabase::WriteOutcome;
                 deliveryAnswered(testID, DestinationOutcomes::RemoteDatabase, outcome != Outcome::Failed, reason,
                                  outcome == Outcome::Skipped);
+                emit remoteWriteFinished(testID, outcome, reason);
             });
     connect(m_remote, &remotedb::RemoteDatabase::connectionChanged, this, &Station::remoteConnectionChanged);
     connect(m_remote, &remotedb::RemoteDatabase::connectFinished, this, &Station::remoteConnectFinished);

@@ -207,6 +207,10 @@ signals:
     // and the tally of its batch (or the last batch): after it went out and
     // after each answer of any result.
     void destinationsChanged(const DestinationOutcomes &outcomes);
+    // The remote database's answer to a write of a result, as it gave it
+    // (inserted, updated, skipped or failed, with its reason).
+    void remoteWriteFinished(const QString &testID, remotedb::RemoteDatabase::WriteOutcome outcome,
+                             const QString &reason);
     // Every result of a batch transfer has its answers, the transfer being
     // over: the batch's count per destination and the TestIDs that failed.
     void batchDeliveriesFinished(const DestinationOutcomes::Batch &batch);

@@ -245,22 +245,24 @@ void TestRemoteDbWindow::resultIsSentAgainByHand()
     QVERIFY2(storage::ResultTable().insert(row, &error), qPrintable(error));
 
     MainWindow w;
-    remotedb::RemoteDatabase &remote = w.station().remoteDatabase();
+    measurement::Station &station = w.station();
     if (mode != 2) {
-        QSignalSpy connected(&remote, &remotedb::RemoteDatabase::connectFinished);
+        // As the program opens it at start, with the settings the window read.
+        QSignalSpy connected(&station, &measurement::Station::remoteConnectFinished);
+        station.connectRemoteDatabase();
         QVERIFY(connected.wait(15000));
         QCOMPARE(w.remoteStateEdit->text(), QStringLiteral("连接远程数据库成功"));
     }
     global::currentTestID = testID;
-    QSignalSpy written(&remote, &remotedb::RemoteDatabase::writeFinished);
-    QSignalSpy looked(&remote, &remotedb::RemoteDatabase::personLookedUp);
+    QSignalSpy written(&station, &measurement::Station::remoteWriteFinished);
+    QSignalSpy looked(&station, &measurement::Station::remotePersonLookedUp);
     // Sent twice: a new remote row, then the same row written again.
     for (const auto outcome : {remotedb::RemoteDatabase::WriteOutcome::Inserted,
                                remotedb::RemoteDatabase::WriteOutcome::Updated}) {
         w.uploadAction->trigger();
         if (!sent) {
             // Requests run in order: once a lookup is answered, a write would have run.
-            remote.lookupPerson(QStringLiteral("R100"), global::language);
+            station.lookUpRemotePerson(QStringLiteral("R100"));
             QVERIFY(looked.wait(15000));
             QCOMPARE(written.size(), 0);
             QCOMPARE(remoteRows(testID), 0);
