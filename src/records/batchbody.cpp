@@ -5,6 +5,7 @@
 #include "sexwords.h"
 
 #include <QDebug>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -133,6 +134,16 @@ QString bodyTypeCode(const QString &stored)
     return stored;
 }
 
+// The value of column `name`, which a row read with batchColumns() holds at
+// `index`: found there without a search among the names (a row of 80
+// columns would otherwise be searched 80 times); any other row by its name.
+QVariant valueOf(const QSqlRecord &row, int index, const QString &name)
+{
+    if (index >= 0 && index < row.count() && row.fieldName(index) == name)
+        return row.value(index);
+    return row.value(name);
+}
+
 } // namespace
 
 const QStringList &batchColumns()
@@ -154,12 +165,24 @@ QJsonObject batchObject(const QSqlRecord &row)
     QJsonObject o;
     o.insert(QStringLiteral("message"), QStringLiteral("DataUpload"));
     o.insert(QStringLiteral("deviceID"), QString());
+    // Where each column stands in batchColumns().
+    static const QHash<QString, int> at = [] {
+        QHash<QString, int> indexes;
+        const QStringList &columns = batchColumns();
+        for (int i = 0; i < columns.size(); ++i)
+            indexes.insert(columns.at(i), i);
+        return indexes;
+    }();
+    const auto value = [&](C column) {
+        const QString name = storage::columnName(column);
+        return valueOf(row, at.value(name, -1), name);
+    };
     for (const Member &m : kMembers)
-        o.insert(QLatin1String(m.key), formed(row.value(storage::columnName(m.column)), m.form));
-    const QString sex = row.value(storage::columnName(C::Sex)).toString();
+        o.insert(QLatin1String(m.key), formed(value(m.column), m.form));
+    const QString sex = value(C::Sex).toString();
     o.insert(QStringLiteral("sex"),
              sexwords::isMale(sex) || sex == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("2"));
-    o.insert(QStringLiteral("BodyType"), bodyTypeCode(row.value(storage::columnName(C::BodyType)).toString()));
+    o.insert(QStringLiteral("BodyType"), bodyTypeCode(value(C::BodyType).toString()));
     o.insert(QStringLiteral("VFI_Max"), QStringLiteral("10.0"));
     o.insert(QStringLiteral("VFI_Min"), QStringLiteral("5.0"));
     return o;
