@@ -18,7 +18,10 @@
 #include "uploader.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -77,6 +80,8 @@ private slots:
     void jsonGoesToTheServer();
     void jsonOutcome_data();
     void jsonOutcome();
+    void timeoutCountsFromTheLastByte_data();
+    void timeoutCountsFromTheLastByte();
     void httpsIsVerified_data();
     void httpsIsVerified();
     void pictureIsOnePart();
@@ -222,6 +227,83 @@ void TestUploadServers::jsonOutcome()
     QCOMPARE(outcome.reason, ok ? QString() : QStringLiteral("服务器%1没有接收结果数据:").arg(serverOf(url)) + reason);
     QCOMPARE(done.size(), 1);
     QCOMPARE(uploader.running(), 0);
+}
+
+// The transfer's timeout counts from the last byte that went either way: a
+// server that takes a large body or gives its answer slowly but steadily,
+// longer in all than the timeout with every pause much shorter, is waited
+// for; one that falls silent (after the body, part way through it, part way
+// through its answer) is given up a timeout after its last byte.
+void TestUploadServers::timeoutCountsFromTheLastByte_data()
+{
+    QTest::addColumn<QString>("peer");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("body taken slowly") << "slow body" << true;
+    QTest::newRow("answer given slowly") << "slow answer" << true;
+    QTest::newRow("silent after the body") << "silent after body" << false;
+    QTest::newRow("silent part way through the body") << "silent in body" << false;
+    QTest::newRow("silent part way through the answer") << "silent in answer" << false;
+}
+
+void TestUploadServers::timeoutCountsFromTheLastByte()
+{
+    QFETCH(QString, peer);
+    QFETCH(bool, ok);
+    // Pauses of a step (50 ms) against a timeout 60 times as long; the slow
+    // peers go on for half as long again as the timeout.
+    const int timeoutMs = 3000, stepMs = 50, slowMs = timeoutMs * 3 / 2;
+    HttpReadPace pace;
+    if (peer == QLatin1String("slow body"))
+        pace = {128 * 1024, stepMs / 2, slowMs, -1};
+    else if (peer == QLatin1String("silent in body"))
+        pace = {16 * 1024, stepMs, 0, 256 * 1024};
+    m_http->setReadPace(pace);
+    HttpTestResponse answer =
+        HttpTestResponse::json(R"({"status":"ok","note":")" + QByteArray(300, '.') + R"("})");
+    if (peer == QLatin1String("slow answer"))
+        answer.trickled(slowMs, stepMs);
+    else if (peer == QLatin1String("silent after body"))
+        answer.delayed(600000);
+    else if (peer == QLatin1String("silent in answer"))
+        answer = HttpTestResponse::withFault(HttpTestResponse::Fault::SilentInBody);
+    m_http->route("POST", QStringLiteral("/result"), answer);
+
+    // A body far larger than what the system buffers between the two.
+    const QByteArray body = '[' + QByteArray(24 * 1024 * 1024, ' ') + ']';
+    upload::Uploader uploader(timeoutMs);
+    QSignalSpy done(&uploader, &upload::Uploader::transferFinished);
+    QElapsedTimer sinceStart, sinceLastByte;
+    sinceStart.start();
+    sinceLastByte.start();
+    uploader.postJson(m_testID, m_http->url(QStringLiteral("/result")), body);
+    const QList<QNetworkReply *> replies = uploader.manager()->findChildren<QNetworkReply *>();
+    QCOMPARE(replies.size(), 1);
+    // The last byte that went either way (an abort reports no new ones).
+    qint64 sent = 0, received = 0;
+    connect(replies.first(), &QNetworkReply::uploadProgress, this, [&](qint64 bytes) {
+        if (bytes > sent)
+            sent = bytes, sinceLastByte.restart();
+    });
+    connect(replies.first(), &QNetworkReply::downloadProgress, this, [&](qint64 bytes) {
+        if (bytes > received)
+            received = bytes, sinceLastByte.restart();
+    });
+    const Outcome outcome = waitForOutcome(done, 120000);
+    const qint64 quiet = sinceLastByte.elapsed(), total = sinceStart.elapsed();
+    QCOMPARE(outcome.ok, ok);
+    if (ok) {
+        QVERIFY2(outcome.reason.isEmpty(), qPrintable(outcome.reason));
+        QCOMPARE(m_http->lastRequest().body.size(), body.size());
+        QVERIFY2(total > timeoutMs, qPrintable(QStringLiteral("the peer took %1 ms, not longer than the timeout")
+                                                   .arg(total)));
+    } else {
+        const QUrl url = m_http->url(QStringLiteral("/result"));
+        QCOMPARE(outcome.reason,
+                 QStringLiteral("服务器%1没有接收结果数据:服务器在3秒内没有回答").arg(serverOf(url)));
+        // A timer may end up to a twentieth early.
+        QVERIFY2(quiet >= timeoutMs * 9 / 10, qPrintable(QStringLiteral("given up %1 ms after the last byte")
+                                                              .arg(quiet)));
+    }
 }
 
 void TestUploadServers::httpsIsVerified_data()
