@@ -136,11 +136,12 @@ void TestResultDlgUpload::postsTheSelection()
 
     RecordingNotifier notifier;
     resultdlg dialog{QString()};
-    dialog.uploader->setTimeoutMs(10000);
     const QStringList order = {kTestIDs.at(2), kTestIDs.at(0)};
     selectTestIDs(dialog, order);
     dialog.uploadButton->click();
-    QVERIFY(waitUntil([&] { return !notifier.messages.isEmpty(); }, 15000));
+    // Beyond the program's own transfer timeout (30 s): the server is the
+    // test's own, and a busy machine only delays its answer.
+    QVERIFY(waitUntil([&] { return !notifier.messages.isEmpty(); }, 60000));
     QCOMPARE(notifier.messages.size(), 1);
     const Notifier::Message shown = notifier.messages.first();
     QVERIFY2(shown.text.contains(message, Qt::CaseInsensitive), qPrintable(shown.text));

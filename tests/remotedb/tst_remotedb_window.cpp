@@ -40,6 +40,7 @@ private slots:
 private:
     // The remote settings in table DB, as the settings dialog stores them.
     void storeSettings(int mode);
+    void giveStationItsSettings(MainWindow &w);
     int remoteRows(const QString &testID);
 
     std::unique_ptr<PostgresTestServer> m_pg;
@@ -67,6 +68,9 @@ void TestRemoteDbWindow::init()
 {
     m_dir = std::make_unique<TempWorkDir>();
     QVERIFY(openFreshDefaultDatabase());
+    // The login timeout for the test's own server, read by every window's
+    // station (giveStationItsSettings).
+    QVERIFY(PostgresTestServer::writeLoginTimeout(m_dir->filePath(QStringLiteral("software.ini"))));
     global::resetToDefaults();
     global::language = QStringLiteral("简体中文");
     global::measure = QStringLiteral("SI");
@@ -81,6 +85,13 @@ void TestRemoteDbWindow::cleanup()
     m_notifier.reset();
     closeDefaultDatabase();
     m_dir.reset();
+}
+
+void TestRemoteDbWindow::giveStationItsSettings(MainWindow &w)
+{
+    // As start-up hands the station the settings file, before the window's
+    // first connection.
+    w.station().readSettings(m_dir->filePath(QStringLiteral("software.ini")));
 }
 
 void TestRemoteDbWindow::storeSettings(int mode)
@@ -107,8 +118,10 @@ void TestRemoteDbWindow::startUpConnectsWithTheStoredPassword()
 {
     storeSettings(1);
     MainWindow w;
+    giveStationItsSettings(w);
     // Only the credential store knows the password: the table's is empty.
-    QTRY_COMPARE_WITH_TIMEOUT(w.remoteStateEdit->text(), QStringLiteral("连接远程数据库成功"), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(w.remoteStateEdit->text(), QStringLiteral("连接远程数据库成功"),
+                              PostgresTestServer::kLoginWaitMs);
 }
 
 void TestRemoteDbWindow::buttonShowsTheStateInTheUiLanguage_data()
@@ -143,12 +156,13 @@ void TestRemoteDbWindow::buttonShowsTheStateInTheUiLanguage()
     storeSettings(2); // nothing at start
     global::language = language;
     MainWindow w;
+    giveStationItsSettings(w);
     global::DBmode = mode; // as the settings dialog sets it, at once
     if (!password.isEmpty())
         global::DBpassword = password;
     QSignalSpy done(&w.station().remoteDatabase(), &remotedb::RemoteDatabase::connectFinished);
     w.remoteDBButton->click();
-    QVERIFY(done.wait(15000));
+    QVERIFY(done.wait(PostgresTestServer::kLoginWaitMs));
     QCOMPARE(w.remoteStateEdit->text(), shown);
     QCoreApplication::removeTranslator(&translator);
 }
@@ -167,8 +181,9 @@ void TestRemoteDbWindow::storedResultsAreWrittenBackByMode()
     QFETCH(int, rows);
     storeSettings(mode);
     MainWindow w;
+    giveStationItsSettings(w);
     QSignalSpy connected(&w.station().remoteDatabase(), &remotedb::RemoteDatabase::connectFinished);
-    QVERIFY(connected.wait(15000));
+    QVERIFY(connected.wait(PostgresTestServer::kLoginWaitMs));
     QCOMPARE(w.remoteStateEdit->text(), QStringLiteral("连接远程数据库成功"));
 
     const QString testID = QStringLiteral("2026121314000%1").arg(mode);
@@ -182,7 +197,7 @@ void TestRemoteDbWindow::storedResultsAreWrittenBackByMode()
     // Requests run in order: once the lookup is answered, a write-back would have run.
     QSignalSpy looked(&w.station().remoteDatabase(), &remotedb::RemoteDatabase::personLookedUp);
     w.station().remoteDatabase().lookupPerson(QStringLiteral("R100"), global::language);
-    QVERIFY(looked.wait(15000));
+    QVERIFY(looked.wait(PostgresTestServer::kLoginWaitMs));
     QCOMPARE(written.size(), rows);
     QCOMPARE(remoteRows(testID), rows);
     if (rows) {

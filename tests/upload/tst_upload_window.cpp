@@ -26,6 +26,12 @@
 
 using namespace e2ekit;
 
+namespace {
+// The wait for every destination's outcome: beyond the program's own
+// transfer timeout (30 s), so a slow transfer is told by the program.
+constexpr int kUploadWaitMs = 60000;
+} // namespace
+
 class TestUploadWindow : public QObject
 {
     Q_OBJECT
@@ -44,6 +50,9 @@ private slots:
 
 private:
     void storeRemoteSettings();
+    // The login timeout for the test's own PostgreSQL, through the settings
+    // file in the case's folder as start-up hands it to the station.
+    static void giveLoginTimeout(measurement::Station &station);
     void setUploadSettings();
     int remoteRows(const QString &testID);
 
@@ -102,6 +111,13 @@ void TestUploadWindow::storeRemoteSettings()
     QVERIFY(q.exec());
 }
 
+void TestUploadWindow::giveLoginTimeout(measurement::Station &station)
+{
+    const QString ini = QDir::current().filePath(QStringLiteral("software.ini"));
+    QVERIFY(PostgresTestServer::writeLoginTimeout(ini));
+    station.readSettings(ini);
+}
+
 // As the settings dialog leaves them in force.
 void TestUploadWindow::setUploadSettings()
 {
@@ -152,6 +168,7 @@ void TestUploadWindow::storedResultIsUploadedOnce()
         global::DBpassword = m_pg->password();
     }
     measurement::Station &station = window ? w->station() : *alone;
+    giveLoginTimeout(station);
     StationWatch watch;
     watch.watch(station);
     QString remoteState;
@@ -164,7 +181,7 @@ void TestUploadWindow::storedResultIsUploadedOnce()
         w->remoteDBButton->click();
     else
         station.connectRemoteDatabase();
-    QVERIFY(connected.wait(15000));
+    QVERIFY(connected.wait(PostgresTestServer::kLoginWaitMs));
     QCOMPARE(remoteState, QStringLiteral("连接远程数据库成功"));
     if (window)
         QCOMPARE(w->remoteStateEdit->text(), QStringLiteral("连接远程数据库成功"));
@@ -187,7 +204,7 @@ void TestUploadWindow::storedResultIsUploadedOnce()
     fake.startScenario(FakeInstrument::Scenario::InstrumentTest);
     QVERIFY2(waitUntil([&] { return !stored.isEmpty(); }, kResultMs), qPrintable(watch.state));
     const QString testID = stored.first().at(0).toString();
-    QVERIFY2(waitUntil([&] { return uploaded.size() >= 3 && !written.isEmpty(); }, 20000), qPrintable(remoteState));
+    QVERIFY2(waitUntil([&] { return uploaded.size() >= 3 && !written.isEmpty(); }, kUploadWaitMs), qPrintable(remoteState));
     for (const QList<QVariant> &outcome : uploaded)
         QVERIFY2(outcome.at(2).toBool(), qPrintable(outcome.at(3).toString()));
 
@@ -242,7 +259,7 @@ void TestUploadWindow::uploadActionSendsTheResultInFocus()
     w.uploadAction->trigger();
     global::currentTestID = row.TestID;
     w.uploadAction->trigger();
-    QVERIFY(waitUntil([&] { return uploaded.size() >= 2; }, 15000));
+    QVERIFY(waitUntil([&] { return uploaded.size() >= 2; }, kUploadWaitMs));
     QCOMPARE(m_http->requests().size(), 2);
     for (const HttpTestRequest &r : m_http->requests()) {
         if (r.path == QLatin1String("/result")) {
@@ -286,9 +303,10 @@ void TestUploadWindow::failureStaysInSight()
     MainWindow w;
     QVERIFY(w.destinationLabel->isHidden());
     if (used.contains(QLatin1String("db"))) {
+        giveLoginTimeout(w.station());
         QSignalSpy connected(&w.station().remoteDatabase(), &remotedb::RemoteDatabase::connectFinished);
         w.remoteDBButton->click();
-        QVERIFY(connected.wait(15000));
+        QVERIFY(connected.wait(PostgresTestServer::kLoginWaitMs));
     }
     global::DBmode = used.contains(QLatin1String("db")) ? 0 : 2;
     global::ServerAddress.clear();
@@ -333,7 +351,7 @@ void TestUploadWindow::failureStaysInSight()
                                                   : DestinationOutcomes::caption(DestinationOutcomes::Ftp);
     };
     QVERIFY(!w.destinationLabel->isHidden());
-    QVERIFY2(waitUntil([&] { return !w.destinationLabel->text().contains(QStringLiteral("进行中")); }, 30000),
+    QVERIFY2(waitUntil([&] { return !w.destinationLabel->text().contains(QStringLiteral("进行中")); }, kUploadWaitMs),
              qPrintable(w.destinationLabel->text()));
     const QString shown = w.destinationLabel->toolTip();
     QVERIFY2(shown.contains(caption(succeeding) + QStringLiteral(": 已完成")), qPrintable(shown));

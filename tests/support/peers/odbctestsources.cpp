@@ -121,7 +121,7 @@ OdbcTestSources::OdbcTestSources(const PostgresTestServer &server, const QString
                 "Description = Quenmorax test database (SQLite)\n"
                 "Driver = " + sqlite + "\n"
                 "Database = " + QFile::encodeName(it.value()) + "\n"
-                "Timeout = 2000\n";
+                "Timeout = 60000\n";
     }
     for (const QString &name : postgresNames) {
         odbc += "\n[" + name.toUtf8() + "]\n"

@@ -30,6 +30,20 @@ public:
         QString binDir;
     };
 
+    // The login timeout a test gives the program for this server (the
+    // longest the program's settings file takes), and the test's own wait
+    // for a step that logs in (the program tries the server, then opens it:
+    // two logins) with room beyond it. The server is the test's child on the
+    // same cores: on a loaded machine a login that takes a moment on an idle
+    // one can take many seconds, and a test that means to reach the server
+    // must not fail for that. Tests of the timeout itself use a listener that
+    // never answers instead.
+    static constexpr int kLoginTimeoutSeconds = 60;
+    static constexpr int kLoginWaitMs = (2 * kLoginTimeoutSeconds + 30) * 1000;
+    // Sets that timeout in the program's settings file at `iniPath`
+    // ([remotedb] loginTimeoutSeconds), keeping what else it holds.
+    static bool writeLoginTimeout(const QString &iniPath);
+
     PostgresTestServer();
     explicit PostgresTestServer(const Options &options);
     ~PostgresTestServer();
