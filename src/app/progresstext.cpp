@@ -7,7 +7,7 @@ namespace {
 // The three actions, as the operator reads them in the UI language.
 const char *const kActions[] = {QT_TRANSLATE_NOOP("progress", "已导出"), QT_TRANSLATE_NOOP("progress", "已导入"),
                                 QT_TRANSLATE_NOOP("progress", "已删除"),
-                                QT_TRANSLATE_NOOP("progress", "已打印")};
+                                QT_TRANSLATE_NOOP("progress", "已打印"), QT_TRANSLATE_NOOP("progress", "已上传")};
 
 } // namespace
 

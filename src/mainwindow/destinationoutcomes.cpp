@@ -10,11 +10,13 @@ QString tr(const char *text)
 }
 } // namespace
 
-void DestinationOutcomes::start(const QString &testID, const std::array<bool, DestinationCount> &configured)
+void DestinationOutcomes::start(const QString &testID, const std::array<bool, DestinationCount> &configured,
+                                const std::array<QString, DestinationCount> &notSetReasons)
 {
     m_testID = testID;
+    m_pictureProblem.clear();
     for (int d = 0; d < DestinationCount; ++d)
-        m_outcomes[d] = {configured[d] ? State::Pending : State::NotConfigured, QString()};
+        m_outcomes[d] = configured[d] ? Outcome{State::Pending, QString()} : Outcome{State::NotConfigured, notSetReasons[d]};
 }
 
 bool DestinationOutcomes::report(const QString &testID, Destination destination, bool ok, const QString &reason)
@@ -39,13 +41,76 @@ bool DestinationOutcomes::notSent(const QString &testID, Destination destination
     return true;
 }
 
+bool DestinationOutcomes::pending() const
+{
+    for (const Outcome &o : m_outcomes) {
+        if (o.state == State::Pending)
+            return true;
+    }
+    return false;
+}
+
 bool DestinationOutcomes::anyFailed() const
 {
     for (const Outcome &o : m_outcomes) {
         if (o.state == State::Failed)
             return true;
     }
-    return false;
+    return !m_pictureProblem.isEmpty() || (m_hasBatch && m_batch.anyFailed());
+}
+
+int DestinationOutcomes::Batch::pending() const
+{
+    int count = 0;
+    for (const Tally &t : tallies)
+        count += t.pending;
+    return count;
+}
+
+bool DestinationOutcomes::Batch::anyFailed() const
+{
+    for (const Tally &t : tallies) {
+        if (t.failed > 0)
+            return true;
+    }
+    return !picturesNotSaved.isEmpty();
+}
+
+// The TestIDs of a list as a line shows them: a long list (a large batch
+// with a server down) is cut, and the log holds it whole.
+QString DestinationOutcomes::someTestIDs(const QStringList &testIDs)
+{
+    const int shown = 20;
+    if (testIDs.size() <= shown)
+        return testIDs.join(QStringLiteral(", "));
+    return testIDs.mid(0, shown).join(QStringLiteral(", "))
+        + tr(" 等共 %1 个(全部写在日志 log.txt 中)").arg(testIDs.size());
+}
+
+QStringList DestinationOutcomes::batchLines(const Batch &batch)
+{
+    QStringList lines;
+    QStringList counts;
+    for (int d = 0; d < DestinationCount; ++d) {
+        const Batch::Tally &t = batch.tallies.at(d);
+        QString line = tr("%1 已发送 %2, 失败 %3, 未设置 %4").arg(caption(Destination(d))).arg(t.sent).arg(t.failed).arg(t.notSet);
+        if (t.pending > 0)
+            line += tr(", 进行中 %1").arg(t.pending);
+        counts << line;
+    }
+    lines << (batch.finished() ? tr("批量采集的 %1 条结果:").arg(batch.results)
+                               : tr("批量采集的 %1 条结果(发送尚未结束):").arg(batch.results))
+                 + counts.join(QStringLiteral("; "));
+    for (int d = 0; d < DestinationCount; ++d) {
+        const Batch::Tally &t = batch.tallies.at(d);
+        if (!t.failedTestIDs.isEmpty())
+            lines << tr("%1 失败的测试编号: %2").arg(caption(Destination(d)), someTestIDs(t.failedTestIDs));
+    }
+    if (!batch.picturesNotSaved.isEmpty())
+        lines << tr("报告图片没有保存的测试编号: %1").arg(someTestIDs(batch.picturesNotSaved));
+    if (batch.anyFailed() && batch.finished())
+        lines << tr("请排除问题后用“上传数据”(逐条)或数据列表的“批量上传”重新发送失败的结果。");
+    return lines;
 }
 
 QString DestinationOutcomes::caption(Destination destination)
@@ -93,5 +158,9 @@ QString DestinationOutcomes::text() const
             line += QStringLiteral(" - ") + o.reason.simplified();
         lines << line;
     }
+    if (!m_pictureProblem.isEmpty())
+        lines << tr("报告图片: 没有保存 - %1").arg(m_pictureProblem.simplified());
+    if (m_hasBatch)
+        lines << batchLines(m_batch);
     return lines.join(QLatin1Char('\n'));
 }

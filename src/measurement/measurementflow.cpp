@@ -29,10 +29,14 @@ bool isWholeJpeg(const QString &path)
 
 } // namespace
 
-bool writeWholeFile(const QString &path, const QByteArray &bytes)
+bool writeWholeFile(const QString &path, const QByteArray &bytes, QString *error)
 {
     QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    if (error)
+        *error = file.errorString();
+    return false;
 }
 
 MeasurementFlow::MeasurementFlow(evaluation::PersonLookup lookup, QObject *parent)
@@ -106,12 +110,15 @@ FlowOutcome MeasurementFlow::receive(const ReceivedMeasurement &m)
             out.operatorNote = result.operatorNote;
             ++m_stored;
             out.picturePath = evaluation::picturePathInside(m.picture.folder, result.pictureName);
-            if (m.picture.folder.isEmpty())
+            if (m.picture.folder.isEmpty()) {
                 qDebug() << "不生成图片";
-            else if (out.picturePath.isEmpty())
+            } else if (out.picturePath.isEmpty()) {
                 qDebug() << "report picture not made: its name leads out of the backup folder" << result.pictureName;
-            else
-                out.pictureSaved = savePicture(out.testID, out.picturePath, m.picture);
+                out.pictureProblem = tr("报告图片的文件名%1不能用在备份文件夹中").arg(result.pictureName);
+            } else {
+                out.pictureProblem = savePicture(out.testID, out.picturePath, m.picture);
+                out.pictureSaved = out.pictureProblem.isEmpty();
+            }
             break;
         case evaluation::StoreOutcome::Duplicate:
             qDebug() << "the same measurement as the one stored before, not stored again";
@@ -131,6 +138,9 @@ FlowOutcome MeasurementFlow::receive(const ReceivedMeasurement &m)
 
     switch (out.kind) {
     case FlowOutcome::Stored:
+        // The operator hears of a picture that is not there, with the result.
+        if (!out.pictureProblem.isEmpty())
+            emit pictureNotSaved(out.testID, out.pictureProblem);
         emit resultStored(out.testID, result.values, out.pictureSaved ? out.picturePath : QString());
         if (!out.operatorNote.isEmpty())
             emit resultStoredWithNote(out.testID, out.operatorNote);
@@ -165,7 +175,7 @@ void MeasurementFlow::remakeMissingPicture(const QString &testID, const PictureS
     savePicture(testID, path, settings);
 }
 
-bool MeasurementFlow::savePicture(const QString &testID, const QString &path, const PictureSettings &settings) const
+QString MeasurementFlow::savePicture(const QString &testID, const QString &path, const PictureSettings &settings) const
 {
     report::RenderRequest request = settings.report;
     request.testID = testID;
@@ -173,13 +183,19 @@ bool MeasurementFlow::savePicture(const QString &testID, const QString &path, co
     const report::RenderedReport rendered = report::renderReport(request);
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
-    if (!rendered.resultFound || !buffer.open(QIODevice::WriteOnly) || !rendered.image.save(&buffer, "JPG")
-        || !m_writePicture(path, jpeg)) {
-        qDebug() << "report picture could not be saved:" << path;
-        return false;
+    QString reason;
+    if (!rendered.resultFound)
+        reason = tr("结果%1无法读取,报告图片没有生成").arg(testID);
+    else if (!buffer.open(QIODevice::WriteOnly) || !rendered.image.save(&buffer, "JPG"))
+        reason = tr("报告图片无法生成");
+    else if (QString error; !m_writePicture(path, jpeg, &error))
+        reason = tr("报告图片%1无法写入: %2").arg(QFileInfo(path).fileName(), error);
+    if (!reason.isEmpty()) {
+        qDebug().noquote() << "report picture could not be saved:" << path << reason;
+        return reason;
     }
     qDebug() << "报告图片已生成" << "reportPathName=" << path;
-    return true;
+    return QString();
 }
 
 } // namespace measurement

@@ -13,6 +13,10 @@
 // remote write-back all learn of a stored result the same way:
 //
 //   recordEvaluated(testID, ok)     every record handed over
+//   pictureNotSaved(testID, reason) before resultStored, when a backup
+//                                   folder is set and the report picture
+//                                   could not be saved there (reason: why,
+//                                   for the operator)
 //   resultStored(testID, row, pic)  the row is in table Result under testID;
 //                                   pic: the picture file saved, or empty
 //   resultStoredWithNote(testID, text)  after resultStored, when the stored
@@ -64,17 +68,19 @@ struct FlowOutcome
                                // (Duplicate), else the one handed in
     bool pictureSaved = false;
     QString picturePath;       // where the picture went (Stored with a folder)
+    QString pictureProblem;    // Stored with a folder: why the picture was not saved (empty: saved)
     QString operatorText;      // Refused: what the operator is told (may be empty)
     QString operatorNote;      // Stored: what the operator is told of the stored result (may be empty)
 };
 
-// Puts the bytes of a finished report picture (a JPEG) into its file.
-using PictureWriter = std::function<bool(const QString &path, const QByteArray &jpeg)>;
+// Puts the bytes of a finished report picture (a JPEG) into its file;
+// false with `error` (for the operator) when it could not.
+using PictureWriter = std::function<bool(const QString &path, const QByteArray &jpeg, QString *error)>;
 
 // The writer the flow uses unless told otherwise: the file is replaced
 // only once every byte is on disk, so a program stopped on the way leaves
 // the earlier file (or none), never a cut one.
-bool writeWholeFile(const QString &path, const QByteArray &bytes);
+bool writeWholeFile(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 
 class MeasurementFlow : public QObject
 {
@@ -103,6 +109,7 @@ public:
 
 signals:
     void recordEvaluated(const QString &testID, bool evaluated);
+    void pictureNotSaved(const QString &testID, const QString &reason);
     void resultStored(const QString &testID, const storage::ResultValues &row, const QString &picturePath);
     void resultStoredWithNote(const QString &testID, const QString &text);
     void duplicateReceived(const QString &testID);
@@ -110,7 +117,8 @@ signals:
     void batchProgress(int handled, int stored, int notStored);
 
 private:
-    bool savePicture(const QString &testID, const QString &path, const PictureSettings &settings) const;
+    // Empty when the picture is saved; else why not (for the operator).
+    QString savePicture(const QString &testID, const QString &path, const PictureSettings &settings) const;
     void remakeMissingPicture(const QString &testID, const PictureSettings &settings) const;
 
     evaluation::PersonLookup m_lookup;

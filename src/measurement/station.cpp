@@ -105,6 +105,7 @@ public:
     void batchInterrupted(const QString &reason) override
     {
         qDebug() << "batch transfer interrupted:" << reason << "stored" << global::batchIndex;
+        s.batchOver();
         emit s.batchInterrupted(reason, global::batchIndex);
         if (s.m_window)
             s.m_window->batchInterrupted(reason);
@@ -126,7 +127,26 @@ Station::Station(MeasurementFlow *flow, QObject *parent)
     m_link->setSerialPort(&global::serialPort());
     m_link->setSocket(&global::tcpClient());
     connect(m_pollTimer, &QTimer::timeout, this, [this] { m_link->checkBCAState(); });
+    qRegisterMetaType<DestinationOutcomes>();
+    qRegisterMetaType<DestinationOutcomes::Batch>();
+    connect(m_flow, &MeasurementFlow::pictureNotSaved, this,
+            [this](const QString &testID, const QString &reason) { m_pictureProblems.insert(testID, reason); });
     connect(m_flow, &MeasurementFlow::resultStored, this, &Station::onResultStored);
+    // Every answer of every destination, whichever result it is about.
+    connect(m_uploads, &upload::ResultUploads::transferFinished, this,
+            [this](upload::Transfer kind, const QString &testID, bool ok, const QString &reason) {
+                deliveryAnswered(testID,
+                                 kind == upload::Transfer::Json      ? DestinationOutcomes::ResultServer
+                                 : kind == upload::Transfer::Picture ? DestinationOutcomes::PictureServer
+                                                                     : DestinationOutcomes::Ftp,
+                                 ok, reason);
+            });
+    connect(m_remote, &remotedb::RemoteDatabase::writeFinished, this,
+            [this](const QString &testID, remotedb::RemoteDatabase::WriteOutcome outcome, const QString &reason) {
+                using Outcome = remotedb::RemoteDatabase::WriteOutcome;
+                deliveryAnswered(testID, DestinationOutcomes::RemoteDatabase, outcome != Outcome::Failed, reason,
+                                 outcome == Outcome::Skipped);
+            });
     // Only a running transfer shows its progress: a record that comes after
     // the transfer was ended (broken off, the database damaged) does not
     // count as received.
@@ -182,6 +202,7 @@ bool Station::uploadAgain(const QString &testID, QString *error)
     if (!row)
         return false;
     emit resultGoesOut(testID, false);
+    startDeliveries(testID, false, QString());
     m_uploads->uploadFocused(testID, uploadSettings());
     if (global::DBmode != 0 && global::DBmode != 1) {
         qDebug() << "设置不连接远程数据库,不上传";
@@ -214,6 +235,7 @@ void Station::onResultStored(const QString &testID, const storage::ResultValues 
     m_link->clearPersonText();
     emit resultStored(testID, row, picturePath);
     emit resultGoesOut(testID, true);
+    startDeliveries(testID, true, m_pictureProblems.take(testID));
     // Every stored result goes to the remote database when the mode says so
     // (read at each result: the settings dialog changes it at once).
     if (global::DBmode == 0)
@@ -221,6 +243,43 @@ void Station::onResultStored(const QString &testID, const storage::ResultValues 
     // And to the result server, the picture server and the FTP server as the
     // settings say: what is sent is read back from the stored row.
     m_uploads->uploadStored(testID, picturePath, uploadSettings());
+}
+
+void Station::startDeliveries(const QString &testID, bool automatic, const QString &pictureProblem)
+{
+    const upload::UploadSettings settings = uploadSettings();
+    const upload::ResultUploads::Planned uploads = upload::ResultUploads::planned(settings, automatic);
+    const bool remote = automatic ? global::DBmode == 0 : (global::DBmode == 0 || global::DBmode == 1);
+    std::array<QString, DestinationOutcomes::DestinationCount> notSet;
+    if (uploads.noBackupFolder) {
+        // No picture is saved without a backup folder: nothing is missing.
+        notSet[DestinationOutcomes::PictureServer] = tr("没有设置备份文件夹,不保存报告图片");
+        notSet[DestinationOutcomes::Ftp] = notSet[DestinationOutcomes::PictureServer];
+    }
+    m_deliveries.start(testID, {remote, uploads.json, uploads.picture, uploads.ftp}, notSet, pictureProblem);
+    emit destinationsChanged(m_deliveries.shown());
+}
+
+void Station::deliveryAnswered(const QString &testID, DestinationOutcomes::Destination destination, bool ok,
+                               const QString &reason, bool notSent)
+{
+    const bool changed = notSent ? m_deliveries.notSent(testID, destination, reason)
+                                 : m_deliveries.report(testID, destination, ok, reason);
+    if (!changed)
+        return;
+    emit destinationsChanged(m_deliveries.shown());
+    if (m_deliveries.takeBatchFinished())
+        emit batchDeliveriesFinished(m_deliveries.batch());
+}
+
+void Station::batchOver()
+{
+    if (!m_deliveries.batchOpen())
+        return;
+    m_deliveries.endBatch();
+    emit destinationsChanged(m_deliveries.shown());
+    if (m_deliveries.takeBatchFinished())
+        emit batchDeliveriesFinished(m_deliveries.batch());
 }
 
 void Station::startPolling(int intervalMs)
@@ -309,6 +368,7 @@ void Station::requestBatchRecords()
 
 void Station::beginBatch(const QString &netCommand)
 {
+    m_deliveries.beginBatch();
     m_link->startBatch();
     global::batchIndex = 0;
     m_flow->resetCounts();
@@ -326,6 +386,7 @@ void Station::beginBatch(const QString &netCommand)
 
 void Station::endBatch()
 {
+    batchOver();
     m_link->endBatch();
     global::batchIndex = 0;
     stopPolling();

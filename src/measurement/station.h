@@ -16,12 +16,15 @@
 // window (a test, a tool) the station polls, stores, uploads and writes back
 // all the same, and announces its warnings by signal.
 
+#include "deliveryledger.h"
+#include "destinationoutcomes.h"
 #include "evaluator.h"
 #include "linksession.h"
 #include "linkwindow.h"
 #include "measurementflow.h"
 #include "resultuploads.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 
@@ -116,6 +119,13 @@ signals:
     // A stored result goes out to the remote database and the servers now:
     // `automatic` after it was stored, else by hand (uploadAgain).
     void resultGoesOut(const QString &testID, bool automatic);
+    // What became of the result that went out last at each destination,
+    // and the tally of its batch (or the last batch): after it went out and
+    // after each answer of any result.
+    void destinationsChanged(const DestinationOutcomes &outcomes);
+    // Every result of a batch transfer has its answers, the transfer being
+    // over: the batch's count per destination and the TestIDs that failed.
+    void batchDeliveriesFinished(const DestinationOutcomes::Batch &batch);
     // Progress of a batch transfer: records handled, stored, not stored (a
     // record handed over but not stored counts as handled and not as stored,
     // so a transfer reaches its end either way).
@@ -128,6 +138,12 @@ private:
     // A complete record from the link: evaluated, stored and drawn by the flow.
     void receive(const QString &testID, const qxlink::ReceivedRecord &record);
     void onResultStored(const QString &testID, const storage::ResultValues &row, const QString &picturePath);
+    // A result goes out now: which destinations it has by the settings.
+    void startDeliveries(const QString &testID, bool automatic, const QString &pictureProblem);
+    // An answer of a destination (or a destination left out) is in.
+    void deliveryAnswered(const QString &testID, DestinationOutcomes::Destination destination, bool ok,
+                          const QString &reason, bool notSent = false);
+    void batchOver();
 
     MeasurementFlow *m_flow = nullptr;
     std::unique_ptr<SessionPartner> m_partner;
@@ -137,8 +153,14 @@ private:
     QTimer *m_pollTimer = nullptr;
     qxlink::LinkWindow *m_window = nullptr;
     std::optional<PcTestPerson> m_pcPerson;
+    DeliveryLedger m_deliveries;
+    // Why the picture of a result being stored was not saved, until it goes out.
+    QHash<QString, QString> m_pictureProblems;
     QString m_siteId;
     int m_remoteLoginTimeoutSeconds = 5;
 };
 
 } // namespace measurement
+
+Q_DECLARE_METATYPE(DestinationOutcomes)
+Q_DECLARE_METATYPE(DestinationOutcomes::Batch)

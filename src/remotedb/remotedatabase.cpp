@@ -227,6 +227,12 @@ private:
     bool reconnect(QString *error);
     enum class Attempt { Done, StatementFailed };
     Attempt attemptWrite(const WriteBackRecord &record, WriteOutcome *outcome);
+    enum class RowPresence { There, Missing, Unknown };
+    // Whether the row of the check statement is in the table now.
+    RowPresence rowPresent(const Statement &check);
+    // Deletes the row a failed write inserted; false (m_lastError says why)
+    // when the delete itself failed.
+    bool removeCreatedRow(const Statement &remove);
     bool run(QSqlQuery &query, const Statement &statement, const char *what);
     void takeMaps(const NameMap &persons, const NameMap &results);
     bool openFirstTime(const NameMap &persons, const NameMap &results, QString *error);
@@ -236,6 +242,14 @@ private:
         m_lastStatus = text;
         QPointer<RemoteDatabase> front = m_front;
         QMetaObject::invokeMethod(m_front, [front, text] { if (front) emit front->statusChanged(text); },
+                                  Qt::QueuedConnection);
+    }
+    // A text about the connection itself.
+    void linkStatus(const QString &text)
+    {
+        status(text);
+        QPointer<RemoteDatabase> front = m_front;
+        QMetaObject::invokeMethod(m_front, [front, text] { if (front) emit front->connectionChanged(text); },
                                   Qt::QueuedConnection);
     }
     void connected(LinkState state)
@@ -304,7 +318,7 @@ void Worker::connectDatabase(const ConnectionSettings &settings, const NameMap &
     m_mapsLoaded = false;
     if (settings.mode != 0 && settings.mode != 1) {
         qDebug() << "不连接远程数据库";
-        status(RemoteDatabase::tr("不连接远程数据库"));
+        linkStatus(RemoteDatabase::tr("不连接远程数据库"));
         connected(LinkState::NotWanted);
         return;
     }
@@ -318,7 +332,7 @@ void Worker::connectDatabase(const ConnectionSettings &settings, const NameMap &
         if (!refusal.isEmpty()) {
             qDebug().noquote() << "远程数据库设置被拒绝:" << refusal;
             release();
-            status(refusal);
+            linkStatus(refusal);
             connected(LinkState::Failed);
             return;
         }
@@ -342,14 +356,16 @@ void Worker::connectDatabase(const ConnectionSettings &settings, const NameMap &
     }
     if (settings.server.isEmpty()) {
         qDebug() << "未设置远程数据库";
-        status(RemoteDatabase::tr("未设置远程数据库"));
+        linkStatus(RemoteDatabase::tr("未设置远程数据库"));
         connected(LinkState::NotConfigured);
         return;
     }
     m_wanted = plan.known;
     if (!opened) {
         qDebug() << "远程数据库连接失败!" << error;
-        status(RemoteDatabase::tr("连接远程数据库失败"));
+        // The reason is shown, not only logged: a silent server, a refused
+        // login, a missing data source each call for something else.
+        linkStatus(RemoteDatabase::tr("连接远程数据库失败: %1").arg(error.simplified()));
         connected(LinkState::Failed);
         return;
     }
@@ -358,25 +374,26 @@ void Worker::connectDatabase(const ConnectionSettings &settings, const NameMap &
     for (const NameMap *map : {&m_persons, &m_results}) {
         if (!map->usable()) {
             qDebug().noquote() << "远程数据库映射被拒绝:" << map->refusal;
-            status(map->refusal);
+            linkStatus(map->refusal);
             connected(LinkState::MappingRefused);
             return;
         }
     }
-    status(RemoteDatabase::tr("连接远程数据库成功"));
+    linkStatus(RemoteDatabase::tr("连接远程数据库成功"));
     connected(LinkState::Connected);
 }
 
 bool Worker::reconnect(QString *error)
 {
     qDebug() << "重新连接远程数据库...";
-    status(RemoteDatabase::tr("重新连接远程数据库..."));
+    linkStatus(RemoteDatabase::tr("重新连接远程数据库..."));
     if (!reopen(error)) {
         qDebug() << "重连失败" << *error;
+        linkStatus(RemoteDatabase::tr("远程数据库无法连接: %1").arg(error->simplified()));
         return false;
     }
     qDebug() << "重连成功";
-    status(RemoteDatabase::tr("重连成功"));
+    linkStatus(RemoteDatabase::tr("重连成功"));
     return true;
 }
 
@@ -425,19 +442,28 @@ Worker::Attempt Worker::attemptWrite(const WriteBackRecord &record, WriteOutcome
 {
     QSqlDatabase db = database();
     const WriteBackPlan plan = planWriteBack(m_results, record);
-    // Insert and update of one result are one transaction: a refused update
-    // takes back the row the insert made, so no half-filled row is left.
+    // Insert and update of one result are one transaction where the driver
+    // offers one. A table that does not roll back (MariaDB's MyISAM says
+    // nothing and keeps the row) is not trusted to: a refused update takes
+    // back the row the insert made with a delete of its own.
     const bool transaction = db.driver() && db.driver()->hasFeature(QSqlDriver::Transactions);
     if (transaction && !db.transaction()) {
         m_lastError = db.lastError().text();
         qDebug().noquote() << "begin failed:" << m_lastError;
         return Attempt::StatementFailed;
     }
+    bool created = false;
     auto fail = [&](const QString &text) {
         if (transaction && !db.rollback())
             qDebug().noquote() << "rollback failed:" << db.lastError().text();
-        qDebug().noquote() << text;
-        status(text);
+        QString shown = text;
+        if (created && !removeCreatedRow(plan.remove)) {
+            shown += QLatin1Char(' ')
+                + RemoteDatabase::tr("测试编号为%1的不完整的行可能留在远程数据库中,无法删除: %2")
+                      .arg(record.testID, m_lastError);
+        }
+        qDebug().noquote() << shown;
+        status(shown);
         *outcome = WriteOutcome::Failed;
         return Attempt::Done;
     };
@@ -450,7 +476,6 @@ Worker::Attempt Worker::attemptWrite(const WriteBackRecord &record, WriteOutcome
     const bool found = query.next();
     query.finish();
     status(RemoteDatabase::tr("开始上传远程数据库!"));
-    bool created = false;
     if (found) {
         qDebug() << "数据库中已有该id数据,更新!";
         status(RemoteDatabase::tr("数据库中已有该id数据,更新!"));
@@ -469,11 +494,20 @@ Worker::Attempt Worker::attemptWrite(const WriteBackRecord &record, WriteOutcome
         qDebug() << "填充测试数据";
         if (!run(query, plan.update, "update:"))
             return fail(RemoteDatabase::tr("远程数据库更新错误,结果没有写入: %1").arg(m_lastError));
-        // A driver that cannot count the rows says -1; the row was found or
-        // made above, so only a count of 0 means nothing was written.
-        if (query.numRowsAffected() == 0)
-            return fail(RemoteDatabase::tr("远程数据库没有改动任何行,结果没有写入!"));
+        // A driver that cannot count the rows says -1. Some count only the
+        // rows whose values changed (MariaDB's ODBC driver): an update of a
+        // row that already holds these values counts 0 and has written all
+        // the same. Only a row that is not there means nothing was written.
+        const int affected = query.numRowsAffected();
         query.finish();
+        if (affected == 0) {
+            const RowPresence presence = rowPresent(plan.check);
+            if (presence == RowPresence::Missing)
+                return fail(RemoteDatabase::tr("远程数据库没有改动任何行,结果没有写入!"));
+            if (presence == RowPresence::Unknown)
+                return fail(RemoteDatabase::tr("远程数据库更新错误,结果没有写入: %1").arg(m_lastError));
+            qDebug() << "the remote row already holds these values: nothing to change";
+        }
     }
     if (transaction && !db.commit())
         return fail(RemoteDatabase::tr("远程数据库提交失败,结果没有写入: %1").arg(db.lastError().text()));
@@ -483,14 +517,38 @@ Worker::Attempt Worker::attemptWrite(const WriteBackRecord &record, WriteOutcome
     return Attempt::Done;
 }
 
+Worker::RowPresence Worker::rowPresent(const Statement &check)
+{
+    QSqlQuery query(database());
+    if (!run(query, check, "check again:"))
+        return RowPresence::Unknown;
+    const bool there = query.next();
+    query.finish();
+    return there ? RowPresence::There : RowPresence::Missing;
+}
+
+bool Worker::removeCreatedRow(const Statement &remove)
+{
+    // Outside the transaction, which has been rolled back: on a table that
+    // rolls back there is nothing left to delete, on one that does not the
+    // row the insert made goes now.
+    QSqlQuery query(database());
+    if (!run(query, remove, "remove the row this write made:"))
+        return false;
+    qDebug() << "rows removed:" << query.numRowsAffected();
+    query.finish();
+    return true;
+}
+
 bool Worker::openFirstTime(const NameMap &persons, const NameMap &results, QString *error)
 {
     // The database did not open when the program connected (it may have
     // been down): it is opened now, and the mappings of this moment taken.
     qDebug() << "远程数据库没有连接过,现在连接";
-    status(RemoteDatabase::tr("连接后台数据库中......"));
+    linkStatus(RemoteDatabase::tr("连接后台数据库中......"));
     if (!reopen(error)) {
         qDebug() << "远程数据库连接失败!" << *error;
+        linkStatus(RemoteDatabase::tr("远程数据库无法连接: %1").arg(error->simplified()));
         return false;
     }
     takeMaps(persons, results);
@@ -524,8 +582,8 @@ void Worker::writeResult(const WriteBackRecord &record, const NameMap &persons, 
             return;
         }
         const bool usable = m_persons.usable() && m_results.usable();
-        if (usable)
-            status(RemoteDatabase::tr("连接远程数据库成功"));
+        linkStatus(usable ? RemoteDatabase::tr("连接远程数据库成功")
+                          : (m_persons.usable() ? m_results.refusal : m_persons.refusal));
         connected(usable ? LinkState::Connected : LinkState::MappingRefused);
     }
     if (m_results.name(QStringLiteral("Resulttable")).isEmpty()) {
@@ -662,6 +720,7 @@ RemoteDatabase::~RemoteDatabase()
 void RemoteDatabase::connectDatabase(const ConnectionSettings &settings)
 {
     emit statusChanged(tr("连接后台数据库中......"));
+    emit connectionChanged(tr("连接后台数据库中......"));
     // The mappings live in the local database, which belongs to this thread.
     const NameMap persons = loadPersonMap();
     const NameMap results = loadResultMap();

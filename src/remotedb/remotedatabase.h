@@ -104,8 +104,13 @@ public:
     QString connectionName() const { return m_connectionName; }
 
 signals:
-    // A state worth showing, in the UI language.
+    // Every step worth logging or showing, in the UI language (a write's
+    // steps and outcome too).
     void statusChanged(const QString &text);
+    // The state of the connection alone, with its reason when it failed
+    // (also a statusChanged): what the box beside the button shows. What
+    // became of each write is told by writeFinished.
+    void connectionChanged(const QString &text);
     void connectFinished(remotedb::RemoteDatabase::LinkState state);
     // `reason`: why it was Skipped or Failed (UI language), empty otherwise.
     void writeFinished(const QString &testID, remotedb::RemoteDatabase::WriteOutcome outcome, const QString &reason);

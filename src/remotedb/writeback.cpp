@@ -130,6 +130,8 @@ WriteBackPlan planWriteBack(const NameMap &results, const WriteBackRecord &recor
 
     plan.check.text = QStringLiteral("SELECT %1 FROM %2 WHERE %1=?").arg(key, table);
     plan.check.values << record.testID;
+    plan.remove.text = QStringLiteral("delete from %1 where %2=?").arg(table, key);
+    plan.remove.values << record.testID;
 
     QStringList columns{key};
     plan.insert.values << record.testID;

@@ -60,9 +60,12 @@ struct WriteBackPlan
     Statement check;  // SELECT TestID FROM table WHERE TestID=?
     Statement insert; // insert into table (TestID,UID,ImgFile) values (?, ?, ?)
     Statement update; // update table set name=?,...,UID=? where TestID=?
+    // delete from table where TestID=?: takes back the row the insert made
+    // when the update after it fails (a table that cannot roll back).
+    Statement remove;
 };
 
-// The three statements for `record`. The map must be usable and name the table and the TestID
+// The statements for `record`. The map must be usable and name the table and the TestID
 // column; empty UID or ImgFile names are left out of the statements.
 WriteBackPlan planWriteBack(const NameMap &results, const WriteBackRecord &record);
 

@@ -54,6 +54,11 @@ ResultUploads::Planned ResultUploads::planned(const UploadSettings &settings, bo
     p.ftp = automatic ? settings.ftpMode == 0 : (settings.ftpMode == 0 || settings.ftpMode == 1);
     p.json = automatic ? !settings.serverAddress.isEmpty() : settings.serverAddress.startsWith(QLatin1String("http"));
     p.picture = p.json && settings.reportAddress.startsWith(QLatin1String("http"));
+    if (settings.backupFolder.trimmed().isEmpty() && (p.picture || p.ftp)) {
+        p.noBackupFolder = true;
+        p.picture = false;
+        p.ftp = false;
+    }
     return p;
 }
 
@@ -61,6 +66,8 @@ void ResultUploads::send(const QString &testID, const QString &picturePath, cons
                          bool automatic)
 {
     const Planned plan = planned(settings, automatic);
+    if (plan.noBackupFolder)
+        qDebug() << "no backup folder set: no report picture is saved, none is sent" << testID;
     // The automatic upload puts the picture on the FTP server first; the
     // operator's command sends the JSON first.
     if (automatic) {

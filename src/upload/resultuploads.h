@@ -36,6 +36,10 @@ public:
     struct Planned
     {
         bool json = false, picture = false, ftp = false;
+        // The picture would go to the picture server or by FTP, but no
+        // backup folder is set: no picture is saved, so none is sent, and
+        // that is no failure.
+        bool noBackupFolder = false;
     };
     static Planned planned(const UploadSettings &settings, bool automatic);
 

@@ -24,6 +24,8 @@ const char *const testIDProperty = "qxUploadTestID";
 const char *const secretProperty = "qxUploadSecret";
 const char *const timedOutProperty = "qxUploadTimedOut";
 const char *const expectedProperty = "qxUploadExpected";
+const char *const bytesSentProperty = "qxUploadBytesSent";
+const char *const cancelledProperty = "qxUploadCancelled";
 
 const char *kindName(Transfer kind)
 {
@@ -41,6 +43,94 @@ const char *kindName(Transfer kind)
 QString tr(const char *text)
 {
     return QCoreApplication::translate("upload", text);
+}
+
+// What a transfer carries, as the operator calls it.
+QString cargo(Transfer kind)
+{
+    return kind == Transfer::Json ? tr("结果数据") : tr("报告图片");
+}
+
+// The server of `url` as the operator knows it from the settings.
+QString serverName(const QUrl &url)
+{
+    const QString host = url.host();
+    return url.port() > 0 ? QStringLiteral("%1:%2").arg(host).arg(url.port()) : host;
+}
+
+// What an HTTP status says, in plain words.
+QString statusMeaning(int status)
+{
+    switch (status) {
+    case 400: return tr("服务器认为请求无效");
+    case 401: return tr("服务器要求登录");
+    case 403: return tr("服务器拒绝访问");
+    case 404: return tr("服务器上没有这个地址,请检查上传地址");
+    case 405: return tr("这个地址不接受上传,请检查上传地址");
+    case 408: return tr("服务器等待请求超时");
+    case 413: return tr("数据太大,服务器不接受");
+    case 500: return tr("服务器内部出错");
+    case 502: return tr("服务器前面的网关出错");
+    case 503: return tr("服务器暂时无法服务,请稍后再试");
+    case 504: return tr("服务器前面的网关等待超时");
+    default: break;
+    }
+    if (status >= 300 && status < 400)
+        return tr("服务器把请求转到了别处,请检查上传地址");
+    if (status >= 400 && status < 500)
+        return tr("服务器不接受这个请求");
+    return tr("服务器出错");
+}
+
+// A network failure without an HTTP answer, in plain words, Qt's own
+// text beside it for the site's technician.
+QString networkMeaning(const QNetworkReply *reply)
+{
+    QString meaning;
+    switch (reply->error()) {
+    case QNetworkReply::ConnectionRefusedError: meaning = tr("服务器拒绝连接"); break;
+    case QNetworkReply::RemoteHostClosedError: meaning = tr("服务器在回答之前关闭了连接"); break;
+    case QNetworkReply::HostNotFoundError: meaning = tr("找不到服务器,请检查地址"); break;
+    case QNetworkReply::TimeoutError: meaning = tr("连接服务器超时"); break;
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::UnknownNetworkError: meaning = tr("网络不通"); break;
+    case QNetworkReply::AuthenticationRequiredError: meaning = tr("服务器不接受用户名或密码"); break;
+    default: break;
+    }
+    const QString tlsText = tls::failureText(reply);
+    if (reply->error() == QNetworkReply::SslHandshakeFailedError || meaning.isEmpty())
+        return tlsText;
+    return QStringLiteral("%1 (%2)").arg(meaning, tlsText);
+}
+
+// Why the FTP server did not take the file: its own reply where Qt hands
+// it on ("Uploading file failed:" and the server's words on the next line),
+// with what the usual replies mean.
+QString ftpRefusal(const QNetworkReply *reply, const QString &path, qint64 bytesSent)
+{
+    // Qt's text ends with the server's reply on a line of its own, in
+    // whatever language Qt speaks.
+    const QString text = reply->errorString();
+    const int lineBreak = text.lastIndexOf(QLatin1Char('\n'));
+    if (lineBreak < 0)
+        return networkMeaning(reply);
+    const QString said = text.mid(lineBreak + 1).simplified();
+    QString reason = said.isEmpty()
+                         ? tr("服务器没有说明原因")
+                         : tr("服务器回答“%1”").arg(said);
+    const QString lower = said.toLower();
+    if (bytesSent <= 0 && (lower.contains(QLatin1String("no such file")) || lower.contains(QLatin1String("not found"))
+                           || lower.contains(QLatin1String("does not exist"))))
+        reason += tr(",服务器上没有上传文件夹%1,请检查FTP上传路径").arg(QFileInfo(path).path());
+    else if (lower.contains(QLatin1String("writing to local file")) || lower.contains(QLatin1String("space"))
+             || lower.contains(QLatin1String("disk full")) || lower.contains(QLatin1String("quota")))
+        reason += tr(",FTP服务器自己的磁盘无法写入(可能已满)");
+    else if (lower.contains(QLatin1String("permission")) || lower.contains(QLatin1String("denied")))
+        reason += tr(",FTP用户在这个文件夹没有写入权限");
+    if (bytesSent > 0)
+        reason += tr("。服务器上可能留下了不完整的文件%1,请删除它或重新上传").arg(path);
+    return reason;
 }
 
 // A text for the log or the operator with the secret taken out.
@@ -144,6 +234,28 @@ void Uploader::track(QNetworkReply *reply, Transfer kind, const QString &testID,
         reply->abort();
     });
     timer->start(m_timeoutMs);
+    // The time counts from the last byte sent: a large body is not given up
+    // while it is still going out, and the answer is awaited in full time
+    // once it is all sent.
+    const int timeoutMs = m_timeoutMs;
+    connect(reply, &QNetworkReply::uploadProgress, timer, [reply, timer, timeoutMs](qint64 sent, qint64) {
+        if (sent > reply->property(bytesSentProperty).toLongLong()) {
+            reply->setProperty(bytesSentProperty, sent);
+            timer->start(timeoutMs);
+        }
+    });
+}
+
+void Uploader::abort(const QString &testID)
+{
+    const QList<QNetworkReply *> replies = m_manager->findChildren<QNetworkReply *>();
+    for (QNetworkReply *reply : replies) {
+        if (reply->isRunning() && reply->property(kindProperty).isValid()
+            && reply->property(testIDProperty).toString() == testID) {
+            reply->setProperty(cancelledProperty, true);
+            reply->abort();
+        }
+    }
 }
 
 void Uploader::fail(Transfer kind, const QString &testID, const QString &reason)
@@ -219,23 +331,35 @@ void Uploader::onFinished(QNetworkReply *reply)
     const QByteArray answer = reply->readAll();
     const QVariant expectedValue = reply->property(expectedProperty);
     const QByteArray expected = expectedValue.isValid() ? expectedValue.toByteArray() : QByteArrayLiteral("ok");
-    QString reason;
-    if (reply->property(timedOutProperty).toBool()) {
-        reason = tr("服务器在%1秒内没有回答").arg(m_timeoutMs / 1000.0);
+    const QUrl url = reply->url();
+    const qint64 bytesSent = reply->property(bytesSentProperty).toLongLong();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    QString detail;
+    if (reply->property(cancelledProperty).toBool()) {
+        detail = tr("已取消");
+    } else if (reply->property(timedOutProperty).toBool()) {
+        detail = tr("服务器在%1秒内没有回答").arg(m_timeoutMs / 1000.0);
+    } else if (kind == Transfer::Ftp) {
+        if (reply->error() != QNetworkReply::NoError)
+            detail = ftpRefusal(reply, url.path(), bytesSent);
+    } else if (status > 0 && (status < 200 || status > 299)) {
+        // The server's status and what it means, and the start of its own
+        // page: often the one line that says why.
+        detail = QStringLiteral("HTTP %1 %2").arg(status).arg(statusMeaning(status));
+        const QString page = QString::fromUtf8(answer.left(300)).simplified();
+        if (!page.isEmpty())
+            detail += tr(",服务器回答“%1”").arg(maskIdNumbersIn(page));
     } else if (reply->error() != QNetworkReply::NoError) {
-        reason = tls::failureText(reply);
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (status > 0)
-            reason = QStringLiteral("HTTP %1: %2").arg(status).arg(reason);
-    } else if (kind != Transfer::Ftp) {
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (status < 200 || status > 299)
-            reason = QStringLiteral("HTTP %1").arg(status);
-        else if (answer.isEmpty())
-            reason = tr("服务器的回答为空");
-        else if (!answer.contains(expected))
-            reason = tr("服务器的回答不是%1").arg(QString::fromUtf8(expected));
+        detail = networkMeaning(reply);
+    } else if (answer.isEmpty()) {
+        detail = tr("服务器的回答为空");
+    } else if (!answer.contains(expected)) {
+        detail = tr("服务器的回答不是%1").arg(QString::fromUtf8(expected));
     }
+    // Which server refused what: the operator sees it in a line of many.
+    QString reason;
+    if (!detail.isEmpty())
+        reason = tr("服务器%1没有接收%2:%3").arg(serverName(url), cargo(kind), detail);
     reason = withoutSecret(reason, secret);
     // The manager keeps a finished FTP session open for the next upload, for
     // minutes. Uploads come one result at a time: once nothing else is under

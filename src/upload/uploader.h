@@ -59,6 +59,10 @@ public:
     // server took it. `url`'s password never reaches a log or a reason.
     void putFtp(const QString &testID, const QUrl &url, const QString &path);
 
+    // Breaks off the transfers under way named `testID`; each finishes, failed,
+    // with the reason that it was cancelled.
+    void abort(const QString &testID);
+
     // Transfers started and not yet finished.
     int running() const { return m_running; }
     QNetworkAccessManager *manager() const { return m_manager; }

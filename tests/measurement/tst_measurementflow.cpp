@@ -12,6 +12,7 @@
 #include "goldenrows.h"
 #include "linksession.h"
 #include "measurementflow.h"
+#include "station.h"
 #include "quietlinkwindow.h"
 #include "serialmeasurement.h"
 #include "fakerecords.h"
@@ -135,6 +136,8 @@ private slots:
     void shortRecordsEndToEnd_data();
     void shortRecordsEndToEnd();
     void unknownSexIsStoredWithANote();
+    void pictureNotSavedIsTold();
+    void noBackupFolderIsNotAFailure();
     void networkModuleRecordIsRefused_data();
     void networkModuleRecordIsRefused();
 
@@ -394,6 +397,77 @@ void TestMeasurementFlow::unknownSexIsStoredWithANote()
     QVERIFY(known.operatorNote.isEmpty());
     QCOMPARE(stored.size(), 2);
     QCOMPARE(noted.size(), 1);
+}
+
+// A report picture that cannot be written (a full disk here) is told with
+// the result: the flow names the reason, the station puts it on the
+// result's destination line and counts it in its batch's end.
+void TestMeasurementFlow::pictureNotSavedIsTold()
+{
+    measurement::MeasurementFlow flow;
+    flow.setPictureWriter([](const QString &, const QByteArray &, QString *error) {
+        *error = QStringLiteral("No space left on device");
+        return false;
+    });
+    measurement::Station station(&flow);
+    global::DBmode = 2;
+    global::ServerAddress.clear();
+    global::FTPmode = 2;
+    QSignalSpy notSaved(&flow, &measurement::MeasurementFlow::pictureNotSaved);
+    QSignalSpy shown(&station, &measurement::Station::destinationsChanged);
+    QSignalSpy batchEnd(&station, &measurement::Station::batchDeliveriesFinished);
+    station.beginBatch(QString());
+    measurement::ReceivedMeasurement m = serialRecord(QStringLiteral("U80"), QStringLiteral("1"));
+    m.picture.folder = m_dir->filePath(QStringLiteral("pictures"));
+    m.picture.report.sheet = QStringLiteral("BCA-K1");
+    m.picture.report.language = QStringLiteral("简体中文");
+    m.picture.report.measure = QStringLiteral("SI");
+    const measurement::FlowOutcome outcome = flow.receive(m);
+    QCOMPARE(outcome.kind, measurement::FlowOutcome::Stored);
+    QVERIFY(!outcome.pictureSaved);
+    const QString reason = QStringLiteral("报告图片U80_%1.jpg无法写入: No space left on device").arg(outcome.testID);
+    QCOMPARE(outcome.pictureProblem, reason);
+    QCOMPARE(notSaved.size(), 1);
+    QCOMPARE(notSaved.first().at(1).toString(), reason);
+    QVERIFY(!shown.isEmpty());
+    const auto outcomes = shown.last().at(0).value<DestinationOutcomes>();
+    QCOMPARE(outcomes.pictureNotSaved(), reason);
+    QVERIFY(outcomes.anyFailed());
+    QVERIFY2(outcomes.text().contains(QStringLiteral("报告图片: 没有保存 - ") + reason), qPrintable(outcomes.text()));
+    // The batch's end names it.
+    station.endBatch();
+    QCOMPARE(batchEnd.size(), 1);
+    const auto batch = batchEnd.first().at(0).value<DestinationOutcomes::Batch>();
+    QCOMPARE(batch.picturesNotSaved, QStringList{outcome.testID});
+    QVERIFY2(DestinationOutcomes::batchLines(batch).join(QLatin1Char('\n'))
+                 .contains(QStringLiteral("报告图片没有保存的测试编号: ") + outcome.testID),
+             qPrintable(DestinationOutcomes::batchLines(batch).join(QLatin1Char('\n'))));
+}
+
+// No backup folder set (as shipped): no report picture is made, so the
+// picture's destinations are not set, with the reason, and nothing failed.
+void TestMeasurementFlow::noBackupFolderIsNotAFailure()
+{
+    measurement::MeasurementFlow flow;
+    measurement::Station station(&flow);
+    global::DBmode = 2;
+    global::ServerAddress.clear();
+    global::FTPmode = 0;
+    global::backupAddress.clear();
+    QSignalSpy notSaved(&flow, &measurement::MeasurementFlow::pictureNotSaved);
+    QSignalSpy shown(&station, &measurement::Station::destinationsChanged);
+    const measurement::FlowOutcome outcome = flow.receive(serialRecord(QStringLiteral("U81"), QStringLiteral("1")));
+    QCOMPARE(outcome.kind, measurement::FlowOutcome::Stored);
+    QCOMPARE(notSaved.size(), 0);
+    QVERIFY(!shown.isEmpty());
+    const auto outcomes = shown.last().at(0).value<DestinationOutcomes>();
+    QVERIFY(!outcomes.anyFailed());
+    for (const auto d : {DestinationOutcomes::PictureServer, DestinationOutcomes::Ftp}) {
+        QCOMPARE(outcomes.outcome(d).state, DestinationOutcomes::State::NotConfigured);
+        QCOMPARE(outcomes.outcome(d).reason, QStringLiteral("没有设置备份文件夹,不保存报告图片"));
+    }
+    QVERIFY2(outcomes.text().contains(QStringLiteral("FTP上传: 未设置 - 没有设置备份文件夹,不保存报告图片")),
+             qPrintable(outcomes.text()));
 }
 
 // Through the instrument's network module nothing of a record can be read:

@@ -15,6 +15,8 @@
 #include "tlsconfig.h"
 
 #include <QItemSelectionModel>
+#include <QProgressDialog>
+#include <QSqlQuery>
 #include <QPushButton>
 #include <QSqlQueryModel>
 #include <QTableView>
@@ -85,6 +87,9 @@ private slots:
     void postsTheSelection_data();
     void postsTheSelection();
     void nothingSelectedOrNoAddressSendsNothing();
+    void largeSelectionGoesInParts_data();
+    void largeSelectionGoesInParts();
+    void cancelEndsTheUpload();
 
 private:
     std::unique_ptr<TestCertificateAuthority> m_ca;
@@ -101,9 +106,9 @@ void TestResultDlgUpload::postsTheSelection_data()
     const HttpTestResponse uploadOk = HttpTestResponse::json(R"({"result":"upload ok"})");
     QTest::newRow("http, upload ok") << false << false << "server" << uploadOk << "批量数据上传成功";
     QTest::newRow("http, only ok") << false << false << "server" << HttpTestResponse::text("ok")
-                                   << "批量数据上传失败:服务器的回答不是upload ok";
+                                   << "没有接收结果数据:服务器的回答不是upload ok\n没有送达 2 条";
     QTest::newRow("http, Upload OK") << false << false << "server" << HttpTestResponse::text("Upload OK")
-                                     << "批量数据上传失败:服务器的回答不是upload ok";
+                                     << "没有接收结果数据:服务器的回答不是upload ok";
     QTest::newRow("http 500 saying upload ok") << false << false << "server"
                                                << HttpTestResponse::text("upload ok", 500) << "HTTP 500";
     QTest::newRow("refused port") << false << false << "closed" << uploadOk << "refused";
@@ -111,7 +116,7 @@ void TestResultDlgUpload::postsTheSelection_data()
                                                         << "批量数据上传成功";
     QTest::newRow("https, certificate unknown")
         << true << false << "server" << uploadOk
-        << "批量数据上传失败:安全连接被拒绝:服务器的证书不受信任(自签名或签发机构未知)";
+        << "没有接收结果数据:安全连接被拒绝:服务器的证书不受信任(自签名或签发机构未知)";
 }
 
 void TestResultDlgUpload::postsTheSelection()
@@ -146,6 +151,8 @@ void TestResultDlgUpload::postsTheSelection()
     const Notifier::Message shown = notifier.messages.first();
     QVERIFY2(shown.text.contains(message, Qt::CaseInsensitive), qPrintable(shown.text));
     const bool ok = message == QStringLiteral("批量数据上传成功");
+    if (!ok) // which server refused, and why
+        QVERIFY2(shown.text.startsWith(QStringLiteral("批量数据上传失败:服务器127.0.0.1:")), qPrintable(shown.text));
     QCOMPARE(shown.kind, ok ? Notifier::Kind::Information : Notifier::Kind::Warning);
     QCOMPARE(shown.title, QStringLiteral("上传数据"));
 
@@ -184,6 +191,111 @@ void TestResultDlgUpload::nothingSelectedOrNoAddressSendsNothing()
     QCOMPARE(notifier.messages.last().buttonTexts, QStringList{QStringLiteral("确定")});
     QCOMPARE(dialog.uploader->running(), 0);
     QCOMPARE(server.requests().size(), 0);
+}
+
+void TestResultDlgUpload::largeSelectionGoesInParts_data()
+{
+    QTest::addColumn<int>("resultsPerPart");
+    QTest::addColumn<int>("twoResultsBytes"); // bytes per part: room for two results when set
+    QTest::addColumn<int>("refusedPart");     // the part the server answers 503 (0: none)
+    QTest::addColumn<QList<int>>("sizes");     // results in each part posted
+    QTest::addColumn<QString>("message");
+    const QString without = QStringLiteral("\n1 个测试编号没有保存的结果,没有发送。");
+    QTest::newRow("every part delivered") << 3 << 0 << 0 << QList<int>{3, 3, 2}
+                                          << "批量数据上传成功\n已送达 8 条,分部分发送:第1–2部分 各 3 条, 第3部分 2 条" + without;
+    QTest::newRow("parts bounded by bytes") << 100 << 1 << 0 << QList<int>{2, 2, 2, 2}
+                                            << "批量数据上传成功\n已送达 8 条,分部分发送:第1–4部分 各 2 条" + without;
+    QTest::newRow("second part refused")
+        << 3 << 0 << 2 << QList<int>{3, 3}
+        << "HTTP 503 服务器暂时无法服务,请稍后再试,服务器回答“busy”\n已送达 3 条,分部分发送:第1部分 3 条, 第2部分 3 条(没有送达)"
+           "\n没有送达 5 条,请重新选择后再上传。" + without;
+}
+
+// A selection too large for one request goes in parts, each one JSON
+// array of the batch body of its results in the order selected; the
+// message says how many results each part delivered, and where it stopped.
+void TestResultDlgUpload::largeSelectionGoesInParts()
+{
+    QFETCH(int, resultsPerPart);
+    QFETCH(int, twoResultsBytes);
+    QFETCH(int, refusedPart);
+    QFETCH(QList<int>, sizes);
+    QFETCH(QString, message);
+    QStringList selection;
+    for (int i = 4; i <= 9; ++i) {
+        const QString testID = QStringLiteral("2026010100000%1").arg(i);
+        storeRow(testID, QStringLiteral("P%1").arg(i), QStringLiteral("5"));
+    }
+    HttpTestServer server;
+    QVERIFY2(server.listen(), qPrintable(server.errorString()));
+    int answered = 0;
+    server.route("POST", QStringLiteral("/batch"), [&](const HttpTestRequest &) {
+        return ++answered == refusedPart ? HttpTestResponse::text("busy", 503) : HttpTestResponse::text("upload ok");
+    });
+    global::ServerAddress = server.url(QStringLiteral("/batch")).toString();
+
+    RecordingNotifier notifier;
+    resultdlg dialog{QString()};
+    dialog.uploader->setTimeoutMs(10000);
+    dialog.batchUploadLimits.resultsPerPart = resultsPerPart;
+    QStringList order = {QStringLiteral("20260101000009"), kTestIDs.at(1), QStringLiteral("20260101000005")};
+    for (const QString &testID : {kTestIDs.at(0), kTestIDs.at(2), QStringLiteral("20260101000004"),
+                                  QStringLiteral("20260101000006"), QStringLiteral("20260101000007"),
+                                  QStringLiteral("20260101000008")})
+        order << testID;
+    if (twoResultsBytes)
+        dialog.batchUploadLimits.bytesPerPart = records::batchBody(order.mid(0, 2)).size() + 40;
+    selectTestIDs(dialog, order);
+    order = dialog.selectedTestIDs();
+    QCOMPARE(order.size(), 9);
+    // One of them is deleted behind the list's back: nothing of it is sent.
+    QVERIFY(QSqlQuery().exec(QStringLiteral("DELETE FROM Result WHERE TestID='%1'").arg(order.at(1))));
+    dialog.uploadButton->click();
+    QVERIFY(waitUntil([&] { return !notifier.messages.isEmpty(); }, 30000));
+    QCOMPARE(notifier.messages.size(), 1);
+    const QString text = notifier.messages.first().text;
+    QVERIFY2(text.endsWith(message), qPrintable(text));
+
+    const QList<HttpTestRequest> requests = server.requests();
+    QCOMPARE(requests.size(), sizes.size());
+    QStringList rest = order;
+    rest.removeAt(1);
+    for (int i = 0; i < requests.size(); ++i) {
+        const QStringList part = rest.mid(0, sizes.at(i));
+        rest = rest.mid(sizes.at(i));
+        QCOMPARE(requests.at(i).body, records::batchBody(part));
+        if (twoResultsBytes)
+            QVERIFY(requests.at(i).body.size() <= dialog.batchUploadLimits.bytesPerPart);
+    }
+    QCOMPARE(dialog.uploader->running(), 0);
+}
+
+// Cancel in the progress dialog breaks off the part under way and sends no
+// other; the operator is told how far it came.
+void TestResultDlgUpload::cancelEndsTheUpload()
+{
+    HttpTestServer server;
+    QVERIFY2(server.listen(), qPrintable(server.errorString()));
+    server.route("POST", QStringLiteral("/batch"), HttpTestResponse::text("upload ok").delayed(20000));
+    global::ServerAddress = server.url(QStringLiteral("/batch")).toString();
+    RecordingNotifier notifier;
+    resultdlg dialog{QString()};
+    dialog.batchUploadLimits.resultsPerPart = 1;
+    selectTestIDs(dialog, kTestIDs);
+    dialog.uploadButton->click();
+    // The list goes on while the first part is under way.
+    QVERIFY(waitUntil([&] { return !server.requests().isEmpty(); }, 15000));
+    QProgressDialog *progress = dialog.findChild<QProgressDialog *>();
+    QVERIFY(progress);
+    QVERIFY(progress->isVisible());
+    QVERIFY(notifier.messages.isEmpty());
+    QPushButton *cancel = progress->findChild<QPushButton *>();
+    QVERIFY(cancel);
+    cancel->click();
+    QVERIFY(waitUntil([&] { return !notifier.messages.isEmpty(); }, 15000));
+    QCOMPARE(notifier.messages.first().text, QStringLiteral("批量上传已取消。\n没有送达 3 条,请重新选择后再上传。"));
+    QCOMPARE(server.requests().size(), 1);
+    QCOMPARE(dialog.uploader->running(), 0);
 }
 
 QTEST_MAIN(TestResultDlgUpload)

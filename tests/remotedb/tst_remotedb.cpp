@@ -347,20 +347,23 @@ void TestRemoteDb::connectionStates_data()
     QTest::addColumn<QString>("server");   // "-": the kind's own
     QTest::addColumn<QString>("password"); // "-": the kind's own
     QTest::addColumn<LinkState>("state");
-    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("shown"); // the whole text, or its start and then the server's reason
     const QString ok = QStringLiteral("连接远程数据库成功");
-    const QString failed = QStringLiteral("连接远程数据库失败");
+    // The reason follows: the server's own words.
+    const QString failed = QStringLiteral("连接远程数据库失败: ");
     QTest::newRow("PostgreSQL") << "PostgreSQL" << "" << 0 << "-" << "-" << LinkState::Connected << ok;
     QTest::newRow("ODBC (BCADB32)") << "ODBC" << "" << 1 << "-" << "-" << LinkState::Connected << ok;
     QTest::newRow("Oracle (BCADB64)") << "Oracle" << "" << 0 << "-" << "-" << LinkState::Connected << ok;
     QTest::newRow("PostgreSQL wrong password") << "PostgreSQL" << "" << 0 << "-" << "wrong" << LinkState::Failed
-                                               << failed;
+                                               << failed + "password authentication failed";
     QTest::newRow("SqlServer (BCADB32) wrong password")
-        << "ODBC" << "SqlServer" << 0 << "-" << "wrong" << LinkState::Failed << failed;
+        << "ODBC" << "SqlServer" << 0 << "-" << "wrong" << LinkState::Failed
+        << failed + "password authentication failed";
     QTest::newRow("no connection") << "PostgreSQL" << "" << 2 << "-" << "-" << LinkState::NotWanted
                                    << "不连接远程数据库";
     QTest::newRow("no server") << "ODBC" << "" << 0 << "" << "-" << LinkState::NotConfigured << "未设置远程数据库";
-    QTest::newRow("unknown kind") << "PostgreSQL" << "postgresql" << 0 << "-" << "-" << LinkState::Failed << failed;
+    QTest::newRow("unknown kind") << "PostgreSQL" << "postgresql" << 0 << "-" << "-" << LinkState::Failed
+                                  << failed + "未知的数据库类型，请重新设置";
 }
 
 void TestRemoteDb::connectionStates()
@@ -382,9 +385,18 @@ void TestRemoteDb::connectionStates()
         s.password = password;
     RemoteDatabase remote(QStringLiteral("states"));
     QStringList statuses;
+    QSignalSpy box(&remote, &RemoteDatabase::connectionChanged);
     QCOMPARE(connect(remote, s, &statuses), state);
     QCOMPARE(statuses.value(0), QStringLiteral("连接后台数据库中......"));
-    QCOMPARE(statuses.constLast(), shown);
+    if (!shown.contains(QStringLiteral(": ")))
+        QCOMPARE(statuses.constLast(), shown);
+    else
+        QVERIFY2(statuses.constLast().startsWith(shown.section(QStringLiteral(": "), 0, 0) + QStringLiteral(": "))
+                     && statuses.constLast().contains(shown.section(QStringLiteral(": "), 1)),
+                 qPrintable(statuses.constLast()));
+    // The box beside the button shows the same state.
+    QTRY_VERIFY(!box.isEmpty());
+    QCOMPARE(box.constLast().at(0).toString(), statuses.constLast());
 }
 
 namespace {

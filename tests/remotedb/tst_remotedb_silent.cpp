@@ -134,7 +134,12 @@ void TestRemoteDbSilent::openEndsWithinTheTimeout()
     QVERIFY(done.wait(s.loginTimeoutSeconds * 1000 + kSlackMs));
     const qint64 took = clock.elapsed();
     QCOMPARE(done.at(0).at(0).value<RemoteDatabase::LinkState>(), RemoteDatabase::LinkState::Failed);
-    QCOMPARE(status.constLast().at(0).toString(), QStringLiteral("连接远程数据库失败"));
+    // The reason is shown, not in the log alone: the program's own words
+    // when it stopped waiting, or the driver's when it gave up first.
+    const QString shown = status.constLast().at(0).toString();
+    QVERIFY2(shown == QStringLiteral("连接远程数据库失败: 数据库服务器%1秒内没有应答").arg(s.loginTimeoutSeconds)
+                 || (shown.startsWith(QStringLiteral("连接远程数据库失败: ")) && shown.contains(QStringLiteral("timeout"))),
+             qPrintable(shown));
     // The login timeout is kept: the wait above gives up half a minute
     // after it (a driver without it would wait for minutes). A loaded machine may slow
     // both the give-up and the ticks, so neither is held to the clock here.

@@ -136,7 +136,7 @@ void TestRemoteDbWindow::buttonShowsTheStateInTheUiLanguage_data()
     QTest::newRow("pt connected") << "português" << "tarnwick_pt_CN.qm" << 1 << ""
                                   << "Banco de dados remoto conectado";
     QTest::newRow("en wrong password") << "English" << "tarnwick_en_CN.qm" << 0 << "wrong"
-                                       << "Connecting the remote database failed";
+                                       << "Connecting the remote database failed: ";
     QTest::newRow("pt no connection") << "português" << "tarnwick_pt_CN.qm" << 2 << "" << "Sem conexão";
     QTest::newRow("zh no connection") << "简体中文" << "" << 2 << "" << "不连接远程数据库";
 }
@@ -163,7 +163,12 @@ void TestRemoteDbWindow::buttonShowsTheStateInTheUiLanguage()
     QSignalSpy done(&w.station().remoteDatabase(), &remotedb::RemoteDatabase::connectFinished);
     w.remoteDBButton->click();
     QVERIFY(done.wait(PostgresTestServer::kLoginWaitMs));
-    QCOMPARE(w.remoteStateEdit->text(), shown);
+    // A failure is followed by the server's reason.
+    if (shown.endsWith(QStringLiteral(": ")))
+        QVERIFY2(w.remoteStateEdit->text().startsWith(shown) && w.remoteStateEdit->text().size() > shown.size() + 4,
+                 qPrintable(w.remoteStateEdit->text()));
+    else
+        QCOMPARE(w.remoteStateEdit->text(), shown);
     QCoreApplication::removeTranslator(&translator);
 }
 

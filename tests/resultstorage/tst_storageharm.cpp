@@ -92,7 +92,7 @@ int runBatchChild(const QStringList &args)
 
     measurement::MeasurementFlow flow;
     int pictures = 0;
-    flow.setPictureWriter([&](const QString &path, const QByteArray &jpeg) {
+    flow.setPictureWriter([&](const QString &path, const QByteArray &jpeg, QString *error) {
         if (++pictures == at && kill == Kill::AfterCommit)
             std::raise(SIGKILL);
         if (pictures == at && kill == Kill::CutPicture) {
@@ -103,7 +103,7 @@ int runBatchChild(const QStringList &args)
             }
             std::raise(SIGKILL);
         }
-        return measurement::writeWholeFile(path, jpeg);
+        return measurement::writeWholeFile(path, jpeg, error);
     });
 
     measurement::Station station(&flow);

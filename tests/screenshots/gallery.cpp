@@ -1,6 +1,7 @@
 #include "gallery.h"
 
 #include "batchdlg.h"
+#include "destinationoutcomes.h"
 #include "foodadvice.h"
 #include "benchdata.h"
 #include "fakeinstrument.h"
@@ -303,6 +304,21 @@ bool Stage::show(const QString &name, const Language &language, const std::funct
                     window.linkSession().startBatch();
                     global::commMode = QStringLiteral("net");
                     batch->displayBatchProgress(5, 2, 2);
+                    // Where the two stored results went: the remote
+                    // database down for both, one post refused.
+                    DestinationOutcomes::Batch sent;
+                    sent.results = 2;
+                    sent.transferEnded = true;
+                    sent.tallies[DestinationOutcomes::RemoteDatabase].failed = 2;
+                    sent.tallies[DestinationOutcomes::RemoteDatabase].failedTestIDs =
+                        QStringList{QStringLiteral("20241108093102"), QStringLiteral("20241108093103")};
+                    sent.tallies[DestinationOutcomes::ResultServer].sent = 1;
+                    sent.tallies[DestinationOutcomes::ResultServer].failed = 1;
+                    sent.tallies[DestinationOutcomes::ResultServer].failedTestIDs =
+                        QStringList{QStringLiteral("20241108093103")};
+                    sent.tallies[DestinationOutcomes::PictureServer].notSet = 2;
+                    sent.tallies[DestinationOutcomes::Ftp].sent = 2;
+                    batch->showDeliveries(DestinationOutcomes::batchLines(sent).join(QLatin1Char('\n')), true);
                 }
                 if (auto *diet = qobject_cast<foodAdvice *>(dialog)) {
                     // The plan of 8000 steps a day on its page, or the food table.

@@ -63,6 +63,12 @@ Outcome waitForOutcome(QSignalSpy &spy, int timeoutMs = kOutcomeWaitMs)
     return {spy.first().at(2).toBool(), spy.first().at(3).toString()};
 }
 
+// The server as a reason names it: host and port.
+QString serverOf(const QUrl &url)
+{
+    return QStringLiteral("%1:%2").arg(url.host()).arg(url.port());
+}
+
 } // namespace
 
 class TestUploadServers : public QObject
@@ -82,6 +88,8 @@ private slots:
     void everyUploadToAHostNamesTheCertificate();
     void ftpPutsTheExactBytes();
     void ftpWrongPasswordStaysSecret();
+    void ftpFailuresSayWhy_data();
+    void ftpFailuresSayWhy();
     void controlCharactersNeverReachTheServer_data();
     void controlCharactersNeverReachTheServer();
     void noSavedPictureSendsNothing();
@@ -182,19 +190,25 @@ void TestUploadServers::jsonOutcome_data()
     QTest::addColumn<HttpTestResponse>("answer");
     QTest::addColumn<int>("timeoutMs"); // the program's transfer timeout
     QTest::addColumn<bool>("ok");
-    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("reason"); // after "服务器<host:port>没有接收结果数据:"; empty: success
     // Answers that come at once get the program's own timeout: on a busy
     // machine the test's server may take seconds to give them.
     const int program = upload::Uploader().timeoutMs();
     QTest::newRow("200 with ok") << "/result" << HttpTestResponse::text("token") << program << true << "";
-    QTest::newRow("500 whose page says ok") << "/result" << HttpTestResponse::text("ok", 500) << program << false
-                                            << "HTTP 500";
-    QTest::newRow("404") << "/elsewhere" << HttpTestResponse::text("ok") << program << false << "HTTP 404";
+    QTest::newRow("500 whose page says ok")
+        << "/result" << HttpTestResponse::text("ok", 500) << program << false
+        << "HTTP 500 服务器内部出错,服务器回答“ok”";
+    QTest::newRow("404") << "/elsewhere" << HttpTestResponse::text("ok") << program << false
+                         << "HTTP 404 服务器上没有这个地址,请检查上传地址,服务器回答“404 Not Found”";
+    QTest::newRow("503 with the server's words")
+        << "/result" << HttpTestResponse::text("database\n  in maintenance", 503) << program << false
+        << "HTTP 503 服务器暂时无法服务,请稍后再试,服务器回答“database in maintenance”";
     QTest::newRow("empty answer") << "/result" << HttpTestResponse::text("") << program << false
                                   << "服务器的回答为空";
     QTest::newRow("OK in capitals") << "/result" << HttpTestResponse::text("OK") << program << false
                                     << "服务器的回答不是ok";
-    QTest::newRow("refused port") << "closed" << HttpTestResponse() << program << false << "refused";
+    QTest::newRow("refused port") << "closed" << HttpTestResponse() << program << false
+                                  << "服务器拒绝连接 (Connection refused)";
     // The server holds its answer far longer than the timeout; both wait on
     // the same event loop, so the timeout always comes first.
     QTest::newRow("no answer in time") << "/result" << HttpTestResponse::text("ok").delayed(5000) << 1000 << false
@@ -220,7 +234,7 @@ void TestUploadServers::jsonOutcome()
     uploader.postJson(m_testID, url, "[{}]");
     const Outcome outcome = waitForOutcome(done);
     QCOMPARE(outcome.ok, ok);
-    QVERIFY2(outcome.reason.contains(reason, Qt::CaseInsensitive), qPrintable(outcome.reason));
+    QCOMPARE(outcome.reason, ok ? QString() : QStringLiteral("服务器%1没有接收结果数据:").arg(serverOf(url)) + reason);
     QCOMPARE(done.size(), 1);
     QCOMPARE(uploader.running(), 0);
 }
@@ -254,7 +268,8 @@ void TestUploadServers::httpsIsVerified()
     QCOMPARE(outcome.ok, trusted);
     QCOMPARE(https.requests().size(), trusted ? 1 : 0);
     if (!trusted)
-        QCOMPARE(outcome.reason, QStringLiteral("安全连接被拒绝:服务器的证书不受信任(自签名或签发机构未知)"));
+        QCOMPARE(outcome.reason, QStringLiteral("服务器%1没有接收结果数据:安全连接被拒绝:服务器的证书不受信任(自签名或签发机构未知)")
+                                     .arg(serverOf(https.url())));
 }
 
 // The JSON and then the picture to the same host whose certificate is not
@@ -278,7 +293,9 @@ void TestUploadServers::everyUploadToAHostNamesTheCertificate()
         for (const QList<QVariant> &outcome : done) {
             QVERIFY(!outcome.at(2).toBool());
             QCOMPARE(outcome.at(3).toString(),
-                     QStringLiteral("安全连接被拒绝:服务器的证书不受信任(自签名或签发机构未知)"));
+                     QStringLiteral("服务器%1没有接收%2:安全连接被拒绝:服务器的证书不受信任(自签名或签发机构未知)")
+                         .arg(serverOf(https.url()),
+                              outcome.at(0).value<Transfer>() == Transfer::Json ? "结果数据" : "报告图片"));
         }
     }
     QCOMPARE(https.requests().size(), 0);
@@ -356,6 +373,44 @@ void TestUploadServers::ftpWrongPasswordStaysSecret()
     QVERIFY(!log.contains(wrong.toUtf8()));
     QVERIFY(QDir(ftp.rootPath()).entryList(QDir::Files).isEmpty());
     // The session is closed once the upload is through: no login is left open on the site's server.
+    QVERIFY2(waitUntil([&] { return ftp.sessionsClosed(); }, 30000), qPrintable(ftp.logText()));
+}
+
+void TestUploadServers::ftpFailuresSayWhy_data()
+{
+    QTest::addColumn<QString>("folder");  // the FTP folder of the settings
+    QTest::addColumn<int>("maxFileKiB");  // the server's disk: room for a file this large (0: any)
+    QTest::addColumn<QString>("reason");  // after "服务器<host:port>没有接收报告图片:"; %1: the file on the server
+    QTest::newRow("missing folder")
+        << "nowhere" << 0
+        << "服务器回答“No such file or directory.”,服务器上没有上传文件夹/nowhere,请检查FTP上传路径";
+    // pyftpdlib's own words for a write that failed part way.
+    QTest::newRow("full disk") << "pictures" << 4
+                               << "服务器回答“None; transfer aborted.”。服务器上可能留下了不完整的文件%1,请删除它或重新上传";
+}
+
+// A refused upload says which server refused what and why, in the
+// program's words beside the server's own, and names a file it may have
+// left there cut.
+void TestUploadServers::ftpFailuresSayWhy()
+{
+    QFETCH(QString, folder);
+    QFETCH(int, maxFileKiB);
+    QFETCH(QString, reason);
+    FtpTestServer::Options options;
+    options.maxFileKiB = maxFileKiB;
+    FtpTestServer ftp(options);
+    QVERIFY2(ftp.start(), qPrintable(ftp.errorString()));
+    QVERIFY(QDir(ftp.rootPath()).mkpath(QStringLiteral("pictures")));
+    const QString name = QStringLiteral("A1_%1.jpg").arg(m_testID);
+    const QString saved = savePicture(name);
+    upload::ResultUploads uploads;
+    QSignalSpy done(&uploads, &upload::ResultUploads::transferFinished);
+    uploads.uploadStored(m_testID, saved, ftpSettings(ftp, 0, folder));
+    const Outcome outcome = waitForOutcome(done, 30000);
+    QVERIFY(!outcome.ok);
+    QCOMPARE(outcome.reason, QStringLiteral("服务器%1:%2没有接收报告图片:").arg(ftp.host()).arg(ftp.port())
+                                 + reason.arg(QStringLiteral("/%1/%2").arg(folder, name)));
     QVERIFY2(waitUntil([&] { return ftp.sessionsClosed(); }, 30000), qPrintable(ftp.logText()));
 }
 

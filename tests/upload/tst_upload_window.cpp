@@ -8,6 +8,7 @@
 #include "ftptestserver.h"
 #include "httptestserver.h"
 #include "measurementflow.h"
+#include "messagelog.h"
 #include "postgrestestserver.h"
 #include "remotedatabase.h"
 #include "remotetables.h"
@@ -47,12 +48,15 @@ private slots:
     void failureStaysInSight_data();
     void failureStaysInSight();
     void uploadOfATestIDWithoutARowSaysSo();
+    void batchEndsWithACountPerDestination();
 
 private:
     void storeRemoteSettings();
     // The login timeout for the test's own PostgreSQL, through the settings
     // file in the case's folder as start-up hands it to the station.
     static void giveLoginTimeout(measurement::Station &station);
+    // The remote database settings in force, as start-up reads them (write-back mode).
+    void useRemoteGlobals();
     void setUploadSettings();
     int remoteRows(const QString &testID);
 
@@ -118,6 +122,16 @@ void TestUploadWindow::giveLoginTimeout(measurement::Station &station)
     station.readSettings(ini);
 }
 
+void TestUploadWindow::useRemoteGlobals()
+{
+    global::DBmode = 0;
+    global::DBtype = QStringLiteral("PostgreSQL");
+    global::DBserver = QStringLiteral("%1:%2").arg(m_pg->host()).arg(m_pg->port());
+    global::DBname = m_pg->database();
+    global::DBaccount = m_pg->user();
+    global::DBpassword = m_pg->password();
+}
+
 // As the settings dialog leaves them in force.
 void TestUploadWindow::setUploadSettings()
 {
@@ -159,13 +173,7 @@ void TestUploadWindow::storedResultIsUploadedOnce()
         w = std::make_unique<MainWindow>(); // it reads the stored settings
     } else {
         alone = std::make_unique<measurement::Station>();
-        // The settings as start-up reads them into force.
-        global::DBmode = 0;
-        global::DBtype = QStringLiteral("PostgreSQL");
-        global::DBserver = QStringLiteral("%1:%2").arg(m_pg->host()).arg(m_pg->port());
-        global::DBname = m_pg->database();
-        global::DBaccount = m_pg->user();
-        global::DBpassword = m_pg->password();
+        useRemoteGlobals();
     }
     measurement::Station &station = window ? w->station() : *alone;
     giveLoginTimeout(station);
@@ -271,8 +279,14 @@ void TestUploadWindow::uploadActionSendsTheResultInFocus()
             QCOMPARE(r.multipartParts().value(0).data, QByteArray("picture bytes"));
         }
     }
-    QVERIFY(w.remoteStateEdit->text() == QStringLiteral("报告图片上传成功!")
-            || w.remoteStateEdit->text() == QStringLiteral("数据上传成功!"));
+    // The destination line tells what became of it; the box beside the
+    // remote database's button is about that connection alone.
+    QVERIFY2(waitUntil([&] { return !w.destinationLabel->text().contains(QStringLiteral("进行中")); }, kUploadWaitMs),
+             qPrintable(w.destinationLabel->text()));
+    QVERIFY2(w.destinationLabel->toolTip().contains(QStringLiteral("数据上传: 已完成"))
+                 && w.destinationLabel->toolTip().contains(QStringLiteral("报告图片上传: 已完成")),
+             qPrintable(w.destinationLabel->toolTip()));
+    QVERIFY2(!w.remoteStateEdit->text().contains(QStringLiteral("上传")), qPrintable(w.remoteStateEdit->text()));
 }
 
 void TestUploadWindow::failureStaysInSight_data()
@@ -342,6 +356,7 @@ void TestUploadWindow::failureStaysInSight()
     QVERIFY(saved.open(QIODevice::WriteOnly));
     saved.write("picture bytes");
     saved.close();
+    global::backupAddress = m_case.pictures();
     emit w.measurementFlow().resultStored(testID, row, row.backupAddress);
 
     const auto caption = [](const QString &name) {
@@ -379,6 +394,102 @@ void TestUploadWindow::uploadOfATestIDWithoutARowSaysSo()
     QCOMPARE(w.remoteStateEdit->text(), QStringLiteral("没有测试编号为20261213111111的结果,不上传"));
     QCOMPARE(uploaded.size(), 0);
     QCOMPARE(m_http->requests().size(), 0);
+}
+
+// A batch of 8 during which the remote database stops taking rows after
+// the second (its disk full) and the result server refuses one post: the
+// batch ends with a count per destination and the TestIDs that failed, the
+// destination line keeps every failure of the batch, not only the last
+// result's, and the log names each failed TestID.
+void TestUploadWindow::batchEndsWithACountPerDestination()
+{
+    QString error;
+    QVERIFY2(m_pg->execAsSuperUser(
+                 {QStringLiteral("DELETE FROM Result"), QStringLiteral("DROP TABLE IF EXISTS qx_quota"),
+                  QStringLiteral("CREATE TABLE qx_quota (n integer)"), QStringLiteral("INSERT INTO qx_quota VALUES (0)"),
+                  QStringLiteral("GRANT ALL ON qx_quota TO %1").arg(m_pg->user()),
+                  QStringLiteral("CREATE OR REPLACE FUNCTION qx_full() RETURNS trigger AS $$ BEGIN "
+                                 "UPDATE qx_quota SET n = n + 1; "
+                                 "IF (SELECT n FROM qx_quota) > 2 THEN "
+                                 "RAISE EXCEPTION 'could not extend file: No space left on device'; END IF; "
+                                 "RETURN NEW; END $$ LANGUAGE plpgsql"),
+                  QStringLiteral("CREATE TRIGGER qx_full BEFORE INSERT ON Result FOR EACH ROW EXECUTE FUNCTION qx_full()")},
+                 &error),
+             qPrintable(error));
+    QVERIFY(messagelog::truncateLog());
+    messagelog::install();
+    int posts = 0;
+    QString refusedTestID;
+    m_http->route("POST", QStringLiteral("/result"), [&](const HttpTestRequest &r) {
+        if (++posts != 5)
+            return HttpTestResponse::json(R"({"code":"ok"})");
+        refusedTestID = r.json().array().at(0).toObject().value(QStringLiteral("testID")).toString();
+        return HttpTestResponse::text("busy", 503);
+    });
+
+    FakeInstrument fake;
+    setUpFake(fake, 8);
+    measurement::Station station;
+    useRemoteGlobals();
+    giveLoginTimeout(station);
+    StationWatch watch;
+    watch.watch(station);
+    QSignalSpy connected(&station.remoteDatabase(), &remotedb::RemoteDatabase::connectFinished);
+    station.connectRemoteDatabase();
+    QVERIFY(connected.wait(PostgresTestServer::kLoginWaitMs));
+    setUploadSettings();
+    global::ReportAddress.clear(); // no picture server: not set, not failed
+    m_case.follow(fake);
+    connectStation(station, watch, fake, false, m_case.pictures());
+    if (QTest::currentTestFailed())
+        return;
+
+    QSignalSpy stored(&station, &measurement::Station::resultStored);
+    QSignalSpy finished(&station, &measurement::Station::batchDeliveriesFinished);
+    DestinationOutcomes shown;
+    connect(&station, &measurement::Station::destinationsChanged, this,
+            [&](const DestinationOutcomes &outcomes) { shown = outcomes; });
+    const BatchEnd end = runStationBatch(station, fake, kResultMs);
+    QVERIFY2(end.done, qPrintable(watch.state));
+    QCOMPARE(stored.size(), 8);
+    QVERIFY2(waitUntil([&] { return !finished.isEmpty(); }, kUploadWaitMs), qPrintable(shown.text()));
+    qInstallMessageHandler(nullptr);
+    fake.stop();
+
+    QStringList testIDs;
+    for (const QList<QVariant> &s : qAsConst(stored))
+        testIDs << s.at(0).toString();
+    const auto batch = finished.first().at(0).value<DestinationOutcomes::Batch>();
+    QCOMPARE(batch.results, 8);
+    using D = DestinationOutcomes;
+    const auto &db = batch.tallies[D::RemoteDatabase];
+    QCOMPARE(QList<int>({db.sent, db.failed, db.notSet, db.pending}), QList<int>({2, 6, 0, 0}));
+    QCOMPARE(db.failedTestIDs, testIDs.mid(2));
+    const auto &json = batch.tallies[D::ResultServer];
+    QCOMPARE(QList<int>({json.sent, json.failed, json.notSet}), QList<int>({7, 1, 0}));
+    QCOMPARE(json.failedTestIDs, QStringList{refusedTestID});
+    const auto &picture = batch.tallies[D::PictureServer];
+    QCOMPARE(QList<int>({picture.sent, picture.failed, picture.notSet}), QList<int>({0, 0, 8}));
+    const auto &ftp = batch.tallies[D::Ftp];
+    QCOMPARE(QList<int>({ftp.sent, ftp.failed, ftp.notSet}), QList<int>({8, 0, 0}));
+
+    // The line after the batch: the last result's own outcomes and every
+    // failure of the batch.
+    const QString text = shown.text();
+    QVERIFY2(text.contains(QStringLiteral("远程数据库 已发送 2, 失败 6, 未设置 0")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("远程数据库 失败的测试编号: ") + testIDs.mid(2).join(QStringLiteral(", "))),
+             qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("数据上传 失败的测试编号: ") + refusedTestID), qPrintable(text));
+    QVERIFY(shown.anyFailed());
+    // The log names each result that did not arrive, with the reason.
+    const QByteArray log = readFile(QDir::current().filePath(messagelog::logFileName()));
+    for (const QString &testID : testIDs.mid(2))
+        QVERIFY2(log.contains(QStringLiteral("result %1 not delivered to the remote database").arg(testID).toUtf8()),
+                 qPrintable(testID));
+    QVERIFY(log.contains(QStringLiteral("result %1 not delivered to the result server").arg(refusedTestID).toUtf8()));
+    QVERIFY(log.contains("No space left on device"));
+    QVERIFY(log.contains(("failed TestIDs: " + testIDs.mid(2).join(QLatin1Char(','))).toUtf8()));
+    QVERIFY2(m_pg->execAsSuperUser(QStringLiteral("DROP TRIGGER qx_full ON Result"), &error), qPrintable(error));
 }
 
 QTEST_MAIN(TestUploadWindow)

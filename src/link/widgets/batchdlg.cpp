@@ -16,6 +16,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 
 namespace {
@@ -37,6 +38,21 @@ void keepLinesInSight(QLabel *label, int dialogWidth)
     // In the font the dialog's style sheet gives it, not the plain one.
     label->ensurePolished();
     label->setMinimumHeight(label->heightForWidth(qMax(200, dialogWidth - 80)));
+}
+
+// A dialog that grew downwards (its summary lines) is moved up so its
+// frame stays on the screen's free area.
+void keepOnScreen(QWidget *window)
+{
+    const QScreen *screen = window->screen();
+    if (!window->isVisible() || !screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    const QSize grown = window->sizeHint().expandedTo(window->size());
+    const int bottom = frame.top() + (frame.height() - window->height()) + grown.height();
+    if (bottom > area.bottom())
+        window->move(window->x(), qMax(area.top(), frame.top() - (bottom - area.bottom())));
 }
 
 } // namespace
@@ -90,6 +106,11 @@ batchdlg::batchdlg(qxlink::LinkSession &session)
     notStoredValue->setStyleSheet(collectedValue->styleSheet());
     summaryValue = new QLabel;
     summaryValue->setWordWrap(true);
+    deliveriesValue = new QLabel;
+    deliveriesValue->setWordWrap(true);
+    deliveriesValue->setTextFormat(Qt::PlainText);
+    deliveriesValue->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    deliveriesValue->hide();
     progress = new QProgressBar;
     progress->setRange(0, global::batchTotal);
     startButton = new QPushButton(tr("开始"));
@@ -118,10 +139,11 @@ batchdlg::batchdlg(qxlink::LinkSession &session)
     grid->addWidget(notStoredValue, 7, 1);
     grid->addWidget(new QLabel(tr(" 条记录")), 7, 2);
     grid->addWidget(summaryValue, 8, 0, 1, 3);
-    grid->addWidget(progress, 9, 0, 1, 3);
-    grid->addWidget(startButton, 10, 0);
-    grid->addWidget(refreshButton, 10, 1);
-    grid->addWidget(stopButton, 10, 2);
+    grid->addWidget(deliveriesValue, 9, 0, 1, 3);
+    grid->addWidget(progress, 10, 0, 1, 3);
+    grid->addWidget(startButton, 11, 0);
+    grid->addWidget(refreshButton, 11, 1);
+    grid->addWidget(stopButton, 11, 2);
 
     connect(allButton, SIGNAL(clicked()), this, SLOT(allButtomFunction()));
     connect(startButton, SIGNAL(clicked()), this, SLOT(emBeginBatch()));
@@ -158,6 +180,8 @@ void batchdlg::emBeginBatch()
         collectedValue->setText(QStringLiteral("0"));
         notStoredValue->setText(QStringLiteral("0"));
         summaryValue->clear();
+        deliveriesValue->clear();
+        deliveriesValue->hide();
         progress->setValue(0);
     }
     emit signclear();
@@ -243,6 +267,24 @@ void batchdlg::showInterrupted(int handled, int stored, int notStored)
     stateValue->setText(tr("传输中断"));
     stateValue->setStyleSheet(QStringLiteral("color:'red';"));
     showCounts(handled, stored, notStored, false);
+}
+
+void batchdlg::showDeliveries(const QString &text, bool failed)
+{
+    deliveriesValue->setText(text);
+    deliveriesValue->setStyleSheet(failed ? QStringLiteral("color:'red';") : QString());
+    deliveriesValue->setVisible(!text.isEmpty());
+    keepLinesInSight(deliveriesValue, width());
+    if (QLayout *panelLayout = deliveriesValue->parentWidget()->layout())
+        panelLayout->activate();
+    if (layout())
+        layout()->activate();
+    // Placed anew for its new height: before it shows, as at its opening;
+    // once shown, moved up where it would reach below the screen.
+    if (isVisible())
+        keepOnScreen(this);
+    else
+        windowfit::fitToScreen(this, size());
 }
 
 void batchdlg::endRunningTransfer()

@@ -32,6 +32,7 @@ public:
     QLabel *countValue = nullptr, *stateValue = nullptr, *collectedValue = nullptr;
     QLabel *notStoredValue = nullptr; // records handed over that could not be stored
     QLabel *summaryValue = nullptr;   // at the end: received, stored, stored before, not stored
+    QLabel *deliveriesValue = nullptr; // where the stored results went: counts and failed TestIDs
     QProgressBar *progress = nullptr;
     QPushButton *startButton = nullptr, *refreshButton = nullptr, *stopButton = nullptr;
 
@@ -53,6 +54,10 @@ public slots:
     // `handled` records handed over, `stored` of them stored. Another
     // start is possible.
     void showInterrupted(int handled, int stored, int notStored = 0);
+    // Where the transfer's stored results went, as the station tells it
+    // (counts per destination, the TestIDs that failed); `failed` shows it
+    // in red.
+    void showDeliveries(const QString &text, bool failed);
     void emBeginBatch();
     void emEndBatch();
     void emRefreshBatch();

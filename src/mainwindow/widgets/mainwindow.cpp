@@ -1,5 +1,7 @@
 #include "mainwindow.h"
 
+#include "batchdlg.h"
+
 #include "databasehealth.h"
 
 #include "ages.h"
@@ -211,44 +213,22 @@ MainWindow::MainWindow(measurement::Station *station, QWidget *parent)
 void MainWindow::wireRemoteDatabase()
 {
     remotedb::RemoteDatabase *remoteDatabase = &m_station->remoteDatabase();
-    connect(remoteDatabase, &remotedb::RemoteDatabase::statusChanged, remoteStateEdit, &QLineEdit::setText);
+    // The box beside the button tells the state of the connection; what
+    // became of each result is the destination line's.
+    connect(remoteDatabase, &remotedb::RemoteDatabase::connectionChanged, remoteStateEdit, &QLineEdit::setText);
     connect(remoteDatabase, &remotedb::RemoteDatabase::personLookedUp, this, &MainWindow::storeRemotePerson);
-    connect(remoteDatabase, &remotedb::RemoteDatabase::writeFinished, this,
-            [this](const QString &testID, remotedb::RemoteDatabase::WriteOutcome outcome, const QString &reason) {
-                using Outcome = remotedb::RemoteDatabase::WriteOutcome;
-                bool changed = false;
-                if (outcome == Outcome::Skipped)
-                    changed = destinationOutcomes.notSent(testID, DestinationOutcomes::RemoteDatabase, reason);
-                else
-                    changed = destinationOutcomes.report(testID, DestinationOutcomes::RemoteDatabase,
-                                                         outcome != Outcome::Failed, reason);
-                if (changed)
-                    showDestinationOutcomes();
-            });
 }
 
 void MainWindow::wireUploads()
 {
-    upload::ResultUploads *resultUploads = &m_station->uploads();
-    connect(resultUploads, &upload::ResultUploads::statusChanged, remoteStateEdit, &QLineEdit::setText);
-    connect(resultUploads, &upload::ResultUploads::transferFinished, this,
-            [this](upload::Transfer kind, const QString &testID, bool ok, const QString &reason) {
-                const DestinationOutcomes::Destination destination =
-                    kind == upload::Transfer::Json      ? DestinationOutcomes::ResultServer
-                    : kind == upload::Transfer::Picture ? DestinationOutcomes::PictureServer
-                                                        : DestinationOutcomes::Ftp;
-                if (destinationOutcomes.report(testID, destination, ok, reason))
-                    showDestinationOutcomes();
-            });
-}
-
-void MainWindow::startDestinationOutcomes(const QString &testID, bool automatic)
-{
-    const upload::ResultUploads::Planned uploads =
-        upload::ResultUploads::planned(measurement::Station::uploadSettings(), automatic);
-    const bool remote = automatic ? global::DBmode == 0 : (global::DBmode == 0 || global::DBmode == 1);
-    destinationOutcomes.start(testID, {remote, uploads.json, uploads.picture, uploads.ftp});
-    showDestinationOutcomes();
+    // What the station tells of each result's destinations and of the batch.
+    connect(m_station, &measurement::Station::destinationsChanged, this, [this](const DestinationOutcomes &outcomes) {
+        destinationOutcomes = outcomes;
+        showDestinationOutcomes();
+        if (m_batchDialog && outcomes.hasBatch() && outcomes.batch().results > 0)
+            m_batchDialog->showDeliveries(DestinationOutcomes::batchLines(outcomes.batch()).join(QLatin1Char('\n')),
+                                          outcomes.batch().anyFailed());
+    });
 }
 
 void MainWindow::showDestinationOutcomes()

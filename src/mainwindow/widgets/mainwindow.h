@@ -190,7 +190,6 @@ public:
 
     DestinationOutcomes destinationOutcomes;
     // A new result goes out: `automatic` after a stored test, else by hand.
-    void startDestinationOutcomes(const QString &testID, bool automatic);
     void showDestinationOutcomes();
 
 private:

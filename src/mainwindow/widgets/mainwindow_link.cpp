@@ -283,9 +283,6 @@ void MainWindow::connectFlow()
     // window has shown it.
     connect(m_station, &measurement::Station::resultStored, this, &MainWindow::showStoredResult);
     connect(&flow, &measurement::MeasurementFlow::resultStoredWithNote, this, &MainWindow::showStoredResultNote);
-    // What becomes of each result at its destinations is shown from now
-    // until the next result.
-    connect(m_station, &measurement::Station::resultGoesOut, this, &MainWindow::startDestinationOutcomes);
     connect(&flow, &measurement::MeasurementFlow::duplicateReceived, this, &MainWindow::showStoredBefore);
     connect(&flow, &measurement::MeasurementFlow::resultRefused, this, &MainWindow::showRefusedResult);
     // A damaged database file is announced once; from then on nothing is

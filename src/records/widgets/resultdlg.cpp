@@ -7,6 +7,7 @@
 #include "notifier.h"
 #include "progress.h"
 #include "progresspace.h"
+#include "progresstext.h"
 #include "printers.h"
 #include "reportdlg.h"
 #include "reportrender.h"
@@ -177,7 +178,6 @@ resultdlg::resultdlg(QString uid)
     connect(printButton, SIGNAL(clicked()), this, SLOT(batchPrint()));
     connect(uploadButton, SIGNAL(clicked()), this, SLOT(dataUpload()));
     uploader = new upload::Uploader(upload::readUploadTimeout(QStringLiteral("./software.ini")), this);
-    connect(uploader, &upload::Uploader::transferFinished, this, &resultdlg::uploadFinished);
 }
 
 resultdlg::~resultdlg()
@@ -597,36 +597,63 @@ void resultdlg::dataUpload()
         Notifier::instance().show(this, none);
         return;
     }
-    // What is sent is what is stored; a batch the database could not read
-    // whole is not sent at all.
-    const QByteArray body = records::batchBody(testIDs, &error);
-    if (!error.isEmpty()) {
-        qDebug().noquote() << "batch upload not sent:" << error;
-        Notifier::instance().warning(this, tr("上传数据"), tr("批量数据上传失败:%1").arg(error));
-        return;
-    }
-    qDebug() << "resultByte.size=" << body.size();
+    if (m_batchUpload)
+        return; // one at a time: its progress dialog is in front
     if (address.startsWith(QLatin1String("https"), Qt::CaseInsensitive) && !QSslSocket::supportsSsl())
         qDebug().noquote() << "notSupportsSsl" << QSslSocket::sslLibraryBuildVersionString();
-    // The uploader checks the server's certificate as every HTTPS request
-    // of the program does, and succeeds only on a 2xx answer saying
-    // "upload ok".
-    uploader->postJson(QStringLiteral("batch of %1").arg(testIDs.size()), QUrl(address, QUrl::TolerantMode), body,
-                       QByteArrayLiteral("upload ok"));
+    // What is sent is what is stored, read and made into parts on a thread
+    // of its own while the window goes on; the uploader checks the server's
+    // certificate as every HTTPS request of the program does, and a part
+    // succeeds only on a 2xx answer saying "upload ok".
+    m_batchUpload = new records::BatchUpload(*uploader, batchUploadLimits, this);
+    m_uploadProgress = new QProgressDialog(this);
+    m_uploadProgress->setWindowModality(Qt::WindowModal);
+    m_uploadProgress->setAutoClose(false);
+    m_uploadProgress->setAutoReset(false);
+    startProgress(m_uploadProgress, testIDs.size(), tr("正在上传数据，请等待..."));
+    connect(m_uploadProgress, &QProgressDialog::canceled, m_batchUpload, &records::BatchUpload::cancel);
+    connect(m_batchUpload, &records::BatchUpload::progress, this, [this](int delivered, int selected) {
+        if (!m_uploadProgress)
+            return;
+        m_uploadProgress->setMaximum(qMax(1, selected));
+        m_uploadProgress->setValue(qMin(delivered, selected));
+        m_uploadProgress->setLabelText(progressLabel(delivered, selected, QStringLiteral("上传"), global::language));
+    });
+    connect(m_batchUpload, &records::BatchUpload::finished, this, &resultdlg::batchUploadFinished);
+    m_batchUpload->start(testIDs, QUrl(address, QUrl::TolerantMode));
 }
 
-void resultdlg::uploadFinished(upload::Transfer kind, const QString &label, bool ok, const QString &reason)
+void resultdlg::batchUploadFinished(const records::BatchUploadOutcome &outcome)
 {
-    Q_UNUSED(kind)
-    qDebug() << "HTTP  upload  finished function" << label << ok;
-    if (!ok) {
-        Notifier::instance().warning(this, tr("上传数据"), tr("批量数据上传失败:%1").arg(reason));
+    if (m_uploadProgress) {
+        m_uploadProgress->close();
+        m_uploadProgress->deleteLater();
+        m_uploadProgress = nullptr;
+    }
+    if (m_batchUpload) {
+        m_batchUpload->deleteLater();
+        m_batchUpload = nullptr;
+    }
+    QStringList details;
+    if (outcome.parts.size() > 1)
+        details << tr("已送达 %1 条,分部分发送:%2").arg(outcome.delivered).arg(records::partsText(outcome.parts));
+    if (outcome.notSent() > 0 && !outcome.ok())
+        details << tr("没有送达 %1 条,请重新选择后再上传。").arg(outcome.notSent());
+    if (outcome.withoutRow > 0)
+        details << tr("%1 个测试编号没有保存的结果,没有发送。").arg(outcome.withoutRow);
+    const QString more = details.isEmpty() ? QString() : QLatin1Char('\n') + details.join(QLatin1Char('\n'));
+    if (outcome.cancelled) {
+        Notifier::instance().information(this, tr("上传数据"), tr("批量上传已取消。") + more);
+        return;
+    }
+    if (!outcome.ok()) {
+        Notifier::instance().warning(this, tr("上传数据"), tr("批量数据上传失败:%1").arg(outcome.failure) + more);
         return;
     }
     Notifier::Message done;
     done.kind = Notifier::Kind::Information;
     done.title = tr("上传数据");
-    done.text = tr("批量数据上传成功");
+    done.text = tr("批量数据上传成功") + more;
     done.buttonTexts = QStringList{tr("确定")};
     Notifier::instance().show(this, done);
 }

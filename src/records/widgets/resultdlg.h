@@ -1,5 +1,6 @@
 #pragma once
 
+#include "batchupload.h"
 #include "resultimport.h"
 #include "resultlist.h"
 #include "resultlistmodel.h"
@@ -18,6 +19,7 @@ class QItemSelection;
 class QLineEdit;
 class QListWidget;
 class QModelIndex;
+class QProgressDialog;
 class QPushButton;
 class QTableView;
 
@@ -57,6 +59,8 @@ public:
     // The batch upload's transfers: one network manager for the dialog's
     // life, the timeout of software.ini ([upload] timeoutMs).
     upload::Uploader *uploader = nullptr;
+    // How large one part of a batch upload may be.
+    records::BatchUploadLimits batchUploadLimits;
 
     // How often a long delete or export shows its progress, at most.
     int progressIntervalMs = 100;
@@ -91,7 +95,7 @@ public slots:
     void batchPrint();
     void selectAllRows();
     void dataUpload();
-    void uploadFinished(upload::Transfer kind, const QString &label, bool ok, const QString &reason);
+    void batchUploadFinished(const records::BatchUploadOutcome &outcome);
 
 private:
     static QString skippedLinesText(const records::ImportOutcome &outcome);
@@ -103,4 +107,6 @@ private:
     bool m_everyRow = false;
     bool m_selecting = false;  // the dialog itself is changing the selection
     QSet<QString> m_leftOut;   // unticked after "全选"
+    records::BatchUpload *m_batchUpload = nullptr; // the batch upload under way
+    QProgressDialog *m_uploadProgress = nullptr;
 };

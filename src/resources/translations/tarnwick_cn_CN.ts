@@ -39,6 +39,42 @@
         <source>结果%1:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 已发送 %2, 失败 %3, 未设置 %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, 进行中 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>批量采集的 %1 条结果:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>批量采集的 %1 条结果(发送尚未结束):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 失败的测试编号: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>报告图片没有保存的测试编号: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请排除问题后用“上传数据”(逐条)或数据列表的“批量上传”重新发送失败的结果。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>报告图片: 没有保存 - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 等共 %1 个(全部写在日志 log.txt 中)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FormPrinter</name>
@@ -3595,6 +3631,29 @@
         <source>测试结果保存失败!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>报告图片的文件名%1不能用在备份文件夹中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>结果%1无法读取,报告图片没有生成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>报告图片无法生成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>报告图片%1无法写入: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>measurement::Station</name>
+    <message>
+        <source>没有设置备份文件夹,不保存报告图片</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>progress</name>
@@ -3616,6 +3675,10 @@
     </message>
     <message>
         <source>已打印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已上传</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3657,6 +3720,37 @@
         <source>无法读取</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>第%1部分</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>第%1–%2部分</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 条</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>各 %1 条</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(没有送达)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>records::BatchUpload</name>
+    <message>
+        <source>结果无法读取: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已取消</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>remotedb::RemoteDatabase</name>
@@ -3674,10 +3768,6 @@
     </message>
     <message>
         <source>未设置远程数据库</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>连接远程数据库失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3786,6 +3876,18 @@
     </message>
     <message>
         <source>上传远程数据库失败: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>连接远程数据库失败: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>远程数据库无法连接: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>测试编号为%1的不完整的行可能留在远程数据库中,无法删除: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4203,6 +4305,26 @@
     </message>
     <message>
         <source>另有%1行跳过</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在上传数据，请等待...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已送达 %1 条,分部分发送:%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有送达 %1 条,请重新选择后再上传。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 个测试编号没有保存的结果,没有发送。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>批量上传已取消。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4726,6 +4848,118 @@
         <source>报告图片文件名</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>结果数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>报告图片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器认为请求无效</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器要求登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器拒绝访问</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器上没有这个地址,请检查上传地址</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>这个地址不接受上传,请检查上传地址</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器等待请求超时</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据太大,服务器不接受</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器内部出错</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器前面的网关出错</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器暂时无法服务,请稍后再试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器前面的网关等待超时</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器把请求转到了别处,请检查上传地址</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器不接受这个请求</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器出错</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器拒绝连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器在回答之前关闭了连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>找不到服务器,请检查地址</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>连接服务器超时</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络不通</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器不接受用户名或密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器没有说明原因</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器回答“%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>,服务器上没有上传文件夹%1,请检查FTP上传路径</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>,FTP服务器自己的磁盘无法写入(可能已满)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>,FTP用户在这个文件夹没有写入权限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>。服务器上可能留下了不完整的文件%1,请删除它或重新上传</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>upload::ResultUploads</name>
@@ -4826,6 +5060,18 @@
     </message>
     <message>
         <source>服务器的回答不是%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>,服务器回答“%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器%1没有接收%2:%3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -38,6 +38,42 @@
         <source>结果%1:</source>
         <translation>Result %1:</translation>
     </message>
+    <message>
+        <source>%1 已发送 %2, 失败 %3, 未设置 %4</source>
+        <translation>%1 sent %2, failed %3, not set %4</translation>
+    </message>
+    <message>
+        <source>, 进行中 %1</source>
+        <translation>, under way %1</translation>
+    </message>
+    <message>
+        <source>批量采集的 %1 条结果:</source>
+        <translation>The %1 results of the batch: </translation>
+    </message>
+    <message>
+        <source>批量采集的 %1 条结果(发送尚未结束):</source>
+        <translation>The %1 results of the batch (sending not finished yet): </translation>
+    </message>
+    <message>
+        <source>%1 失败的测试编号: %2</source>
+        <translation>%1 failed for TestIDs: %2</translation>
+    </message>
+    <message>
+        <source>报告图片没有保存的测试编号: %1</source>
+        <translation>Report picture not saved for TestIDs: %1</translation>
+    </message>
+    <message>
+        <source>请排除问题后用“上传数据”(逐条)或数据列表的“批量上传”重新发送失败的结果。</source>
+        <translation>Once the problem is solved, send the failed results again with "Upload" (one by one) or "Batch upload" in the data list.</translation>
+    </message>
+    <message>
+        <source>报告图片: 没有保存 - %1</source>
+        <translation>Report picture: not saved - %1</translation>
+    </message>
+    <message>
+        <source> 等共 %1 个(全部写在日志 log.txt 中)</source>
+        <translation> and more, %1 in all (the whole list is in log.txt)</translation>
+    </message>
 </context>
 <context>
     <name>FormPrinter</name>
@@ -3595,6 +3631,29 @@
         <source>测试结果保存失败!</source>
         <translation>The test result could not be saved!</translation>
     </message>
+    <message>
+        <source>报告图片的文件名%1不能用在备份文件夹中</source>
+        <translation>The report picture's file name %1 cannot be used in the backup folder</translation>
+    </message>
+    <message>
+        <source>结果%1无法读取,报告图片没有生成</source>
+        <translation>Result %1 could not be read; no report picture was made</translation>
+    </message>
+    <message>
+        <source>报告图片无法生成</source>
+        <translation>The report picture could not be made</translation>
+    </message>
+    <message>
+        <source>报告图片%1无法写入: %2</source>
+        <translation>The report picture %1 could not be written: %2</translation>
+    </message>
+</context>
+<context>
+    <name>measurement::Station</name>
+    <message>
+        <source>没有设置备份文件夹,不保存报告图片</source>
+        <translation>no backup folder set, no report picture is saved</translation>
+    </message>
 </context>
 <context>
     <name>progress</name>
@@ -3617,6 +3676,10 @@
     <message>
         <source>已打印</source>
         <translation>Printed</translation>
+    </message>
+    <message>
+        <source>已上传</source>
+        <translation>Uploaded</translation>
     </message>
 </context>
 <context>
@@ -3657,6 +3720,37 @@
         <source>无法读取</source>
         <translation>Cannot be read</translation>
     </message>
+    <message>
+        <source>第%1部分</source>
+        <translation>part %1</translation>
+    </message>
+    <message>
+        <source>第%1–%2部分</source>
+        <translation>parts %1–%2</translation>
+    </message>
+    <message>
+        <source>%1 条</source>
+        <translation>%1 results</translation>
+    </message>
+    <message>
+        <source>各 %1 条</source>
+        <translation>%1 results each</translation>
+    </message>
+    <message>
+        <source>(没有送达)</source>
+        <translation>(not delivered)</translation>
+    </message>
+</context>
+<context>
+    <name>records::BatchUpload</name>
+    <message>
+        <source>结果无法读取: %1</source>
+        <translation>The results could not be read: %1</translation>
+    </message>
+    <message>
+        <source>已取消</source>
+        <translation>cancelled</translation>
+    </message>
 </context>
 <context>
     <name>remotedb::RemoteDatabase</name>
@@ -3675,10 +3769,6 @@
     <message>
         <source>未设置远程数据库</source>
         <translation>No remote database set</translation>
-    </message>
-    <message>
-        <source>连接远程数据库失败</source>
-        <translation>Connecting the remote database failed</translation>
     </message>
     <message>
         <source>没有远程数据库连接</source>
@@ -3787,6 +3877,18 @@
     <message>
         <source>上传远程数据库失败: %1</source>
         <translation>Upload to the remote database failed: %1</translation>
+    </message>
+    <message>
+        <source>连接远程数据库失败: %1</source>
+        <translation>Connecting the remote database failed: %1</translation>
+    </message>
+    <message>
+        <source>远程数据库无法连接: %1</source>
+        <translation>The remote database cannot be reached: %1</translation>
+    </message>
+    <message>
+        <source>测试编号为%1的不完整的行可能留在远程数据库中,无法删除: %2</source>
+        <translation>An incomplete row of TestID %1 may be left in the remote database and could not be deleted: %2</translation>
     </message>
 </context>
 <context>
@@ -4204,6 +4306,26 @@
     <message>
         <source>另有%1行跳过</source>
         <translation>%1 more lines skipped</translation>
+    </message>
+    <message>
+        <source>正在上传数据，请等待...</source>
+        <translation>Uploading data, please wait...</translation>
+    </message>
+    <message>
+        <source>已送达 %1 条,分部分发送:%2</source>
+        <translation>%1 results delivered, sent in parts: %2</translation>
+    </message>
+    <message>
+        <source>没有送达 %1 条,请重新选择后再上传。</source>
+        <translation>%1 results were not delivered; select them again and upload.</translation>
+    </message>
+    <message>
+        <source>%1 个测试编号没有保存的结果,没有发送。</source>
+        <translation>%1 selected TestIDs have no stored result; nothing was sent for them.</translation>
+    </message>
+    <message>
+        <source>批量上传已取消。</source>
+        <translation>The batch upload was cancelled.</translation>
     </message>
 </context>
 <context>
@@ -4729,6 +4851,118 @@ Close the program, replace quenmoraxdb.db with the latest backup (the .db file i
         <source>报告图片文件名</source>
         <translation>Report picture file name</translation>
     </message>
+    <message>
+        <source>结果数据</source>
+        <translation>the result data</translation>
+    </message>
+    <message>
+        <source>报告图片</source>
+        <translation>the report picture</translation>
+    </message>
+    <message>
+        <source>服务器认为请求无效</source>
+        <translation>the server found the request invalid</translation>
+    </message>
+    <message>
+        <source>服务器要求登录</source>
+        <translation>the server asks for a login</translation>
+    </message>
+    <message>
+        <source>服务器拒绝访问</source>
+        <translation>the server refuses access</translation>
+    </message>
+    <message>
+        <source>服务器上没有这个地址,请检查上传地址</source>
+        <translation>the server has no such address, please check the upload address</translation>
+    </message>
+    <message>
+        <source>这个地址不接受上传,请检查上传地址</source>
+        <translation>this address does not take uploads, please check the upload address</translation>
+    </message>
+    <message>
+        <source>服务器等待请求超时</source>
+        <translation>the server timed out waiting for the request</translation>
+    </message>
+    <message>
+        <source>数据太大,服务器不接受</source>
+        <translation>the data is too large for the server</translation>
+    </message>
+    <message>
+        <source>服务器内部出错</source>
+        <translation>internal error of the server</translation>
+    </message>
+    <message>
+        <source>服务器前面的网关出错</source>
+        <translation>the gateway in front of the server failed</translation>
+    </message>
+    <message>
+        <source>服务器暂时无法服务,请稍后再试</source>
+        <translation>the server is unavailable for now, please try again later</translation>
+    </message>
+    <message>
+        <source>服务器前面的网关等待超时</source>
+        <translation>the gateway in front of the server timed out</translation>
+    </message>
+    <message>
+        <source>服务器把请求转到了别处,请检查上传地址</source>
+        <translation>the server redirected the request, please check the upload address</translation>
+    </message>
+    <message>
+        <source>服务器不接受这个请求</source>
+        <translation>the server does not accept this request</translation>
+    </message>
+    <message>
+        <source>服务器出错</source>
+        <translation>server error</translation>
+    </message>
+    <message>
+        <source>服务器拒绝连接</source>
+        <translation>the server refused the connection</translation>
+    </message>
+    <message>
+        <source>服务器在回答之前关闭了连接</source>
+        <translation>the server closed the connection before answering</translation>
+    </message>
+    <message>
+        <source>找不到服务器,请检查地址</source>
+        <translation>server not found, please check the address</translation>
+    </message>
+    <message>
+        <source>连接服务器超时</source>
+        <translation>connecting to the server timed out</translation>
+    </message>
+    <message>
+        <source>网络不通</source>
+        <translation>the network is down</translation>
+    </message>
+    <message>
+        <source>服务器不接受用户名或密码</source>
+        <translation>the server does not accept the user name or password</translation>
+    </message>
+    <message>
+        <source>服务器没有说明原因</source>
+        <translation>the server gave no reason</translation>
+    </message>
+    <message>
+        <source>服务器回答“%1”</source>
+        <translation>the server answered "%1"</translation>
+    </message>
+    <message>
+        <source>,服务器上没有上传文件夹%1,请检查FTP上传路径</source>
+        <translation>; the server has no upload folder %1, please check the FTP upload path</translation>
+    </message>
+    <message>
+        <source>,FTP服务器自己的磁盘无法写入(可能已满)</source>
+        <translation>; the FTP server cannot write to its own disk (it may be full)</translation>
+    </message>
+    <message>
+        <source>,FTP用户在这个文件夹没有写入权限</source>
+        <translation>; the FTP user may not write into this folder</translation>
+    </message>
+    <message>
+        <source>。服务器上可能留下了不完整的文件%1,请删除它或重新上传</source>
+        <translation>. An incomplete file %1 may be left on the server: delete it or upload again</translation>
+    </message>
 </context>
 <context>
     <name>upload::ResultUploads</name>
@@ -4830,6 +5064,18 @@ Close the program, replace quenmoraxdb.db with the latest backup (the .db file i
     <message>
         <source>服务器的回答不是%1</source>
         <translation>The server did not answer %1</translation>
+    </message>
+    <message>
+        <source>已取消</source>
+        <translation>cancelled</translation>
+    </message>
+    <message>
+        <source>,服务器回答“%1”</source>
+        <translation>; the server answered "%1"</translation>
+    </message>
+    <message>
+        <source>服务器%1没有接收%2:%3</source>
+        <translation>Server %1 did not take %2: %3</translation>
     </message>
 </context>
 <context>

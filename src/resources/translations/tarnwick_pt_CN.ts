@@ -38,6 +38,42 @@
         <source>结果%1:</source>
         <translation>Resultado %1:</translation>
     </message>
+    <message>
+        <source>%1 已发送 %2, 失败 %3, 未设置 %4</source>
+        <translation>%1 enviados %2, falharam %3, não configurados %4</translation>
+    </message>
+    <message>
+        <source>, 进行中 %1</source>
+        <translation>, em andamento %1</translation>
+    </message>
+    <message>
+        <source>批量采集的 %1 条结果:</source>
+        <translation>Os %1 resultados do lote: </translation>
+    </message>
+    <message>
+        <source>批量采集的 %1 条结果(发送尚未结束):</source>
+        <translation>Os %1 resultados do lote (envio ainda não terminado): </translation>
+    </message>
+    <message>
+        <source>%1 失败的测试编号: %2</source>
+        <translation>%1 falhou para os códigos de teste: %2</translation>
+    </message>
+    <message>
+        <source>报告图片没有保存的测试编号: %1</source>
+        <translation>Imagem do relatório não salva para os códigos de teste: %1</translation>
+    </message>
+    <message>
+        <source>请排除问题后用“上传数据”(逐条)或数据列表的“批量上传”重新发送失败的结果。</source>
+        <translation>Resolvido o problema, envie novamente os resultados com falha com "Enviar dados" (um a um) ou "Envio em lote" na lista de dados.</translation>
+    </message>
+    <message>
+        <source>报告图片: 没有保存 - %1</source>
+        <translation>Imagem do relatório: não salva - %1</translation>
+    </message>
+    <message>
+        <source> 等共 %1 个(全部写在日志 log.txt 中)</source>
+        <translation> e outros, %1 ao todo (a lista completa está em log.txt)</translation>
+    </message>
 </context>
 <context>
     <name>FormPrinter</name>
@@ -3595,6 +3631,29 @@
         <source>测试结果保存失败!</source>
         <translation>Não foi possível salvar o resultado do teste!</translation>
     </message>
+    <message>
+        <source>报告图片的文件名%1不能用在备份文件夹中</source>
+        <translation>O nome de arquivo %1 da imagem do relatório não pode ser usado na pasta de backup</translation>
+    </message>
+    <message>
+        <source>结果%1无法读取,报告图片没有生成</source>
+        <translation>O resultado %1 não pôde ser lido; nenhuma imagem de relatório foi gerada</translation>
+    </message>
+    <message>
+        <source>报告图片无法生成</source>
+        <translation>A imagem do relatório não pôde ser gerada</translation>
+    </message>
+    <message>
+        <source>报告图片%1无法写入: %2</source>
+        <translation>A imagem do relatório %1 não pôde ser gravada: %2</translation>
+    </message>
+</context>
+<context>
+    <name>measurement::Station</name>
+    <message>
+        <source>没有设置备份文件夹,不保存报告图片</source>
+        <translation>nenhuma pasta de backup definida, nenhuma imagem de relatório é salva</translation>
+    </message>
 </context>
 <context>
     <name>progress</name>
@@ -3617,6 +3676,10 @@
     <message>
         <source>已打印</source>
         <translation>Impressos</translation>
+    </message>
+    <message>
+        <source>已上传</source>
+        <translation>Enviados</translation>
     </message>
 </context>
 <context>
@@ -3657,6 +3720,37 @@
         <source>无法读取</source>
         <translation>Não pode ser lida</translation>
     </message>
+    <message>
+        <source>第%1部分</source>
+        <translation>parte %1</translation>
+    </message>
+    <message>
+        <source>第%1–%2部分</source>
+        <translation>partes %1–%2</translation>
+    </message>
+    <message>
+        <source>%1 条</source>
+        <translation>%1 resultados</translation>
+    </message>
+    <message>
+        <source>各 %1 条</source>
+        <translation>%1 resultados cada</translation>
+    </message>
+    <message>
+        <source>(没有送达)</source>
+        <translation>(não entregue)</translation>
+    </message>
+</context>
+<context>
+    <name>records::BatchUpload</name>
+    <message>
+        <source>结果无法读取: %1</source>
+        <translation>Os resultados não puderam ser lidos: %1</translation>
+    </message>
+    <message>
+        <source>已取消</source>
+        <translation>cancelado</translation>
+    </message>
 </context>
 <context>
     <name>remotedb::RemoteDatabase</name>
@@ -3675,10 +3769,6 @@
     <message>
         <source>未设置远程数据库</source>
         <translation>Nenhum banco de dados remoto configurado</translation>
-    </message>
-    <message>
-        <source>连接远程数据库失败</source>
-        <translation>Falha ao conectar o banco de dados remoto</translation>
     </message>
     <message>
         <source>没有远程数据库连接</source>
@@ -3787,6 +3877,18 @@
     <message>
         <source>上传远程数据库失败: %1</source>
         <translation>Falha no envio ao banco de dados remoto: %1</translation>
+    </message>
+    <message>
+        <source>连接远程数据库失败: %1</source>
+        <translation>Falha ao conectar o banco de dados remoto: %1</translation>
+    </message>
+    <message>
+        <source>远程数据库无法连接: %1</source>
+        <translation>O banco de dados remoto não pode ser alcançado: %1</translation>
+    </message>
+    <message>
+        <source>测试编号为%1的不完整的行可能留在远程数据库中,无法删除: %2</source>
+        <translation>Uma linha incompleta do código de teste %1 pode ter ficado no banco de dados remoto e não pôde ser apagada: %2</translation>
     </message>
 </context>
 <context>
@@ -4204,6 +4306,26 @@
     <message>
         <source>另有%1行跳过</source>
         <translation>Mais %1 linhas ignoradas</translation>
+    </message>
+    <message>
+        <source>正在上传数据，请等待...</source>
+        <translation>Enviando dados, aguarde...</translation>
+    </message>
+    <message>
+        <source>已送达 %1 条,分部分发送:%2</source>
+        <translation>%1 resultados entregues, enviados em partes: %2</translation>
+    </message>
+    <message>
+        <source>没有送达 %1 条,请重新选择后再上传。</source>
+        <translation>%1 resultados não foram entregues; selecione-os de novo e envie.</translation>
+    </message>
+    <message>
+        <source>%1 个测试编号没有保存的结果,没有发送。</source>
+        <translation>%1 códigos de teste selecionados não têm resultado salvo; nada foi enviado para eles.</translation>
+    </message>
+    <message>
+        <source>批量上传已取消。</source>
+        <translation>O envio em lote foi cancelado.</translation>
     </message>
 </context>
 <context>
@@ -4729,6 +4851,118 @@ Feche o programa, substitua quenmoraxdb.db pelo backup mais recente (o arquivo .
         <source>报告图片文件名</source>
         <translation>Nome do arquivo da imagem do relatório</translation>
     </message>
+    <message>
+        <source>结果数据</source>
+        <translation>os dados do resultado</translation>
+    </message>
+    <message>
+        <source>报告图片</source>
+        <translation>a imagem do relatório</translation>
+    </message>
+    <message>
+        <source>服务器认为请求无效</source>
+        <translation>o servidor considerou a solicitação inválida</translation>
+    </message>
+    <message>
+        <source>服务器要求登录</source>
+        <translation>o servidor exige login</translation>
+    </message>
+    <message>
+        <source>服务器拒绝访问</source>
+        <translation>o servidor recusa o acesso</translation>
+    </message>
+    <message>
+        <source>服务器上没有这个地址,请检查上传地址</source>
+        <translation>o servidor não tem este endereço, verifique o endereço de envio</translation>
+    </message>
+    <message>
+        <source>这个地址不接受上传,请检查上传地址</source>
+        <translation>este endereço não aceita envios, verifique o endereço de envio</translation>
+    </message>
+    <message>
+        <source>服务器等待请求超时</source>
+        <translation>o servidor esgotou o tempo esperando a solicitação</translation>
+    </message>
+    <message>
+        <source>数据太大,服务器不接受</source>
+        <translation>os dados são grandes demais para o servidor</translation>
+    </message>
+    <message>
+        <source>服务器内部出错</source>
+        <translation>erro interno do servidor</translation>
+    </message>
+    <message>
+        <source>服务器前面的网关出错</source>
+        <translation>o gateway na frente do servidor falhou</translation>
+    </message>
+    <message>
+        <source>服务器暂时无法服务,请稍后再试</source>
+        <translation>o servidor está indisponível no momento, tente novamente mais tarde</translation>
+    </message>
+    <message>
+        <source>服务器前面的网关等待超时</source>
+        <translation>o gateway na frente do servidor esgotou o tempo</translation>
+    </message>
+    <message>
+        <source>服务器把请求转到了别处,请检查上传地址</source>
+        <translation>o servidor redirecionou a solicitação, verifique o endereço de envio</translation>
+    </message>
+    <message>
+        <source>服务器不接受这个请求</source>
+        <translation>o servidor não aceita esta solicitação</translation>
+    </message>
+    <message>
+        <source>服务器出错</source>
+        <translation>erro do servidor</translation>
+    </message>
+    <message>
+        <source>服务器拒绝连接</source>
+        <translation>o servidor recusou a conexão</translation>
+    </message>
+    <message>
+        <source>服务器在回答之前关闭了连接</source>
+        <translation>o servidor fechou a conexão antes de responder</translation>
+    </message>
+    <message>
+        <source>找不到服务器,请检查地址</source>
+        <translation>servidor não encontrado, verifique o endereço</translation>
+    </message>
+    <message>
+        <source>连接服务器超时</source>
+        <translation>a conexão com o servidor esgotou o tempo</translation>
+    </message>
+    <message>
+        <source>网络不通</source>
+        <translation>a rede não está disponível</translation>
+    </message>
+    <message>
+        <source>服务器不接受用户名或密码</source>
+        <translation>o servidor não aceita o usuário ou a senha</translation>
+    </message>
+    <message>
+        <source>服务器没有说明原因</source>
+        <translation>o servidor não informou o motivo</translation>
+    </message>
+    <message>
+        <source>服务器回答“%1”</source>
+        <translation>o servidor respondeu "%1"</translation>
+    </message>
+    <message>
+        <source>,服务器上没有上传文件夹%1,请检查FTP上传路径</source>
+        <translation>; o servidor não tem a pasta de envio %1, verifique o caminho de envio FTP</translation>
+    </message>
+    <message>
+        <source>,FTP服务器自己的磁盘无法写入(可能已满)</source>
+        <translation>; o servidor FTP não consegue gravar no próprio disco (pode estar cheio)</translation>
+    </message>
+    <message>
+        <source>,FTP用户在这个文件夹没有写入权限</source>
+        <translation>; o usuário FTP não tem permissão de gravação nesta pasta</translation>
+    </message>
+    <message>
+        <source>。服务器上可能留下了不完整的文件%1,请删除它或重新上传</source>
+        <translation>. Um arquivo incompleto %1 pode ter ficado no servidor: apague-o ou envie novamente</translation>
+    </message>
 </context>
 <context>
     <name>upload::ResultUploads</name>
@@ -4830,6 +5064,18 @@ Feche o programa, substitua quenmoraxdb.db pelo backup mais recente (o arquivo .
     <message>
         <source>服务器的回答不是%1</source>
         <translation>O servidor não respondeu %1</translation>
+    </message>
+    <message>
+        <source>已取消</source>
+        <translation>cancelado</translation>
+    </message>
+    <message>
+        <source>,服务器回答“%1”</source>
+        <translation>; o servidor respondeu "%1"</translation>
+    </message>
+    <message>
+        <source>服务器%1没有接收%2:%3</source>
+        <translation>O servidor %1 não recebeu %2: %3</translation>
     </message>
 </context>
 <context>

@@ -98,14 +98,25 @@ bool FtpTestServer::start()
         // The log goes to a file: a pipe nobody reads could fill and stall the server.
         m_process->setStandardOutputFile(m_dir->filePath(QStringLiteral("server.log")), QIODevice::Append);
         m_process->setWorkingDirectory(m_dir->path());
-        m_process->start(m_options.python,
-                         {QStringLiteral("-I"), QStringLiteral("-m"), QStringLiteral("pyftpdlib"),
-                          QStringLiteral("-i"), peers::loopbackHost(),
-                          QStringLiteral("-p"), QString::number(m_port),
-                          QStringLiteral("-d"), rootPath(),
-                          QStringLiteral("-u"), m_options.user,
-                          QStringLiteral("-P"), m_options.password,
-                          QStringLiteral("-w")});
+        QString program = m_options.python;
+        QStringList arguments = {QStringLiteral("-I"), QStringLiteral("-m"), QStringLiteral("pyftpdlib"),
+                                 QStringLiteral("-i"), peers::loopbackHost(),
+                                 QStringLiteral("-p"), QString::number(m_port),
+                                 QStringLiteral("-d"), rootPath(),
+                                 QStringLiteral("-u"), m_options.user,
+                                 QStringLiteral("-P"), m_options.password,
+                                 QStringLiteral("-w")};
+        if (m_options.maxFileKiB > 0) {
+            // The shell's file-size limit counts blocks of 512 bytes. Python
+            // ignores the signal of a write past it: the write fails with
+            // "File too large", as one on a full disk fails.
+            arguments.prepend(program);
+            arguments.prepend(QStringLiteral("ulimit -f %1 && exec \"$@\"").arg(m_options.maxFileKiB * 2));
+            arguments.insert(1, QStringLiteral("ftpserver"));
+            arguments.prepend(QStringLiteral("-c"));
+            program = QStringLiteral("/bin/sh");
+        }
+        m_process->start(program, arguments);
         if (!m_process->waitForStarted(10000))
             return fail(QStringLiteral("%1 could not be started: %2").arg(m_options.python, m_process->errorString()));
         if (waitForGreeting(m_options.startTimeoutMs))

@@ -21,6 +21,10 @@ public:
         QString password = QStringLiteral("qx-ftp-pw");
         int startTimeoutMs = 20000;
         QString python = QStringLiteral("/usr/bin/python3");
+        // When above 0: the server cannot write a file larger than this
+        // (a file-size limit on its process, in whole KiB), so an upload
+        // runs into "disk full" part way, as on a server whose disk fills.
+        int maxFileKiB = 0;
     };
 
     FtpTestServer();

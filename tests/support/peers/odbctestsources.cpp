@@ -1,5 +1,6 @@
 #include "odbctestsources.h"
 
+#include "mariadbtestserver.h"
 #include "peerprocess.h"
 #include "postgrestestserver.h"
 
@@ -69,23 +70,10 @@ OdbcTestSources::OdbcTestSources(const PostgresTestServer &server, const QString
                                  const QMap<QString, QString> &sqliteFiles)
     : m_names(postgresNames + sqliteFiles.keys())
 {
-    if (!m_dir.isValid()) {
-        m_error = QStringLiteral("no temporary folder for the ODBC files: %1").arg(m_dir.errorString());
+    if (!prepare(findPostgresDriver(), server.isRunning(),
+                 QStringLiteral("the PostgreSQL ODBC driver psqlodbcw.so was not found (Debian package odbc-postgresql)"),
+                 QStringLiteral("PostgreSQL")))
         return;
-    }
-    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QODBC"))) {
-        m_error = QStringLiteral("Qt's ODBC driver QODBC is missing (Debian packages libqt5sql5-odbc and unixodbc)");
-        return;
-    }
-    m_driverPath = findPostgresDriver();
-    if (m_driverPath.isEmpty()) {
-        m_error = QStringLiteral("the PostgreSQL ODBC driver psqlodbcw.so was not found (Debian package odbc-postgresql)");
-        return;
-    }
-    if (!server.isRunning()) {
-        m_error = QStringLiteral("the PostgreSQL test server the data sources point at is not running");
-        return;
-    }
 
     QString sqliteDriver;
     if (!sqliteFiles.isEmpty()) {
@@ -134,9 +122,68 @@ OdbcTestSources::OdbcTestSources(const PostgresTestServer &server, const QString
                 "Password = " + server.password().toUtf8() + "\n"
                 "SSLmode = disable\n";
     }
+    install(odbcinst, odbc);
+}
+
+OdbcTestSources::OdbcTestSources(const MariaDbTestServer &server, const QStringList &names)
+    : m_names(names)
+{
+    if (!prepare(findMariaDbDriver(), server.isRunning(),
+                 QStringLiteral("the MariaDB ODBC driver libmaodbc.so was not found (Debian package odbc-mariadb)"),
+                 QStringLiteral("MariaDB")))
+        return;
+    const QByteArray odbcinst = "[MariaDB Unicode]\n"
+                                "Description = MariaDB Connector/ODBC\n"
+                                "Driver = " + m_driverPath.toUtf8() + "\n"
+                                "UsageCount = 1\n\n"
+                                "[ODBC]\n"
+                                "Trace = No\n"
+                                "Pooling = No\n";
+    QByteArray odbc = "[ODBC Data Sources]\n";
+    for (const QString &name : names)
+        odbc += name.toUtf8() + " = MariaDB Unicode\n";
+    for (const QString &name : names) {
+        odbc += "\n[" + name.toUtf8() + "]\n"
+                "Description = Quenmorax test database (MariaDB)\n"
+                "Driver = MariaDB Unicode\n"
+                "Server = " + server.host().toUtf8() + "\n"
+                "Port = " + QByteArray::number(server.port()) + "\n"
+                "Database = " + server.database().toUtf8() + "\n"
+                "User = " + server.user().toUtf8() + "\n"
+                "Password = " + server.password().toUtf8() + "\n"
+                "CONN_TIMEOUT = 5\n";
+    }
+    install(odbcinst, odbc);
+}
+
+bool OdbcTestSources::prepare(const QString &driverPath, bool serverRunning, const QString &noDriver,
+                              const QString &serverKind)
+{
+    if (!m_dir.isValid()) {
+        m_error = QStringLiteral("no temporary folder for the ODBC files: %1").arg(m_dir.errorString());
+        return false;
+    }
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QODBC"))) {
+        m_error = QStringLiteral("Qt's ODBC driver QODBC is missing (Debian packages libqt5sql5-odbc and unixodbc)");
+        return false;
+    }
+    m_driverPath = driverPath;
+    if (m_driverPath.isEmpty()) {
+        m_error = noDriver;
+        return false;
+    }
+    if (!serverRunning) {
+        m_error = QStringLiteral("the %1 test server the data sources point at is not running").arg(serverKind);
+        return false;
+    }
+    return true;
+}
+
+bool OdbcTestSources::install(const QByteArray &odbcinst, const QByteArray &odbc)
+{
     if (!writeFile(odbcinstIniPath(), odbcinst) || !writeFile(odbcIniPath(), odbc)) {
         m_error = QStringLiteral("cannot write the ODBC files in %1").arg(m_dir.path());
-        return;
+        return false;
     }
 
     m_hadSysIni = qEnvironmentVariableIsSet("ODBCSYSINI");
@@ -146,6 +193,7 @@ OdbcTestSources::OdbcTestSources(const PostgresTestServer &server, const QString
     qputenv("ODBCSYSINI", QFile::encodeName(m_dir.path()));
     qputenv("ODBCINI", QFile::encodeName(odbcIniPath()));
     m_valid = true;
+    return true;
 }
 
 OdbcTestSources::~OdbcTestSources()

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+class MariaDbTestServer;
 class PostgresTestServer;
 
 // unixODBC data sources for one test, pointing at a PostgresTestServer
@@ -28,6 +29,10 @@ public:
     // (Debian package libsqliteodbc) on that file instead.
     OdbcTestSources(const PostgresTestServer &server, const QStringList &postgresNames,
                     const QMap<QString, QString> &sqliteFiles);
+    // Data sources `names` on a running MariaDbTestServer through MariaDB's
+    // own ODBC driver (Debian package odbc-mariadb), with its defaults: an
+    // update counts the rows it changed, not those it found.
+    OdbcTestSources(const MariaDbTestServer &server, const QStringList &names);
     ~OdbcTestSources();
     OdbcTestSources(const OdbcTestSources &) = delete;
     OdbcTestSources &operator=(const OdbcTestSources &) = delete;
@@ -45,11 +50,17 @@ public:
 
     // The psqlODBC driver's shared object (Unicode flavour), empty when missing.
     static QString findPostgresDriver();
+    // MariaDB's ODBC driver libmaodbc.so (Debian package odbc-mariadb).
+    static QString findMariaDbDriver();
     // The SQLite 3 ODBC driver's shared object, empty when missing.
-    static QString findMariaDbDriver(); // libmaodbc.so (Debian package odbc-mariadb)
     static QString findSqliteDriver();
 
 private:
+    // Checks what every kind of data source needs; false with m_error set.
+    bool prepare(const QString &driverPath, bool serverRunning, const QString &noDriver, const QString &serverKind);
+    // Writes the two files and points the process at them.
+    bool install(const QByteArray &odbcinst, const QByteArray &odbc);
+
     QTemporaryDir m_dir;
     QStringList m_names;
     QString m_driverPath;

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "destinationoutcomes.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace measurement {
+
+// What became of the results that went out, destination by destination,
+// kept by the station: the outcomes of each result as they come in (a
+// result's answers may come after the next result went out), and of a batch
+// transfer the tally of all its results, so a batch ends with a count per
+// destination and the TestIDs that failed. Each failure is logged with its
+// TestID; a batch's tally is logged when its last answer is in.
+//
+// The batch of a transfer stays until the next transfer begins: a result
+// of it sent again by hand is counted anew in it.
+class DeliveryLedger
+{
+public:
+    using Destination = DestinationOutcomes::Destination;
+
+    // A batch transfer begins: the results that go out from now until
+    // endBatch() are counted together.
+    void beginBatch();
+    // The transfer is over (its count reached, ended, broken off).
+    void endBatch();
+    bool batchOpen() const { return m_open; }
+
+    // A result goes out: the destinations configured for it are under way.
+    // `pictureProblem`: why its report picture was not saved (empty: saved
+    // or not asked for).
+    void start(const QString &testID, const std::array<bool, DestinationOutcomes::DestinationCount> &configured,
+               const std::array<QString, DestinationOutcomes::DestinationCount> &notSetReasons,
+               const QString &pictureProblem = QString());
+    // The outcome of one destination of a result that went out; false when
+    // it changes nothing (an unknown result, a failure it would hide).
+    bool report(const QString &testID, Destination destination, bool ok, const QString &reason);
+    bool notSent(const QString &testID, Destination destination, const QString &reason);
+
+    // The outcomes of the result that went out last, with the tally of its
+    // batch (or of the last batch) beside them.
+    DestinationOutcomes shown() const;
+    // The tally of the current or last batch.
+    DestinationOutcomes::Batch batch() const;
+    bool hasBatch() const { return m_hasBatch; }
+
+    // True once after the answer that completed the batch (the log has its
+    // tally then): the batch's end can be told.
+    bool takeBatchFinished();
+
+private:
+    void forgetSettled();
+    void logBatch() const;
+
+    QHash<QString, DestinationOutcomes> m_results;
+    QStringList m_batchIDs; // the batch's results, in the order they went out
+    QString m_current;
+    bool m_open = false;
+    bool m_hasBatch = false;
+    bool m_finishedTold = true;
+};
+
+} // namespace measurement

@@ -1,0 +1,298 @@
+#include "batchupload.h"
+
+#include "batchbody.h"
+#include "resultqueries.h"
+#include "uploader.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QJsonDocument>
+#include <QPointer>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QThread>
+
+namespace records {
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("records", text);
+}
+
+} // namespace
+
+QString partsText(const QList<BatchUploadOutcome::Part> &parts)
+{
+    QStringList runs;
+    for (int i = 0; i < parts.size();) {
+        int end = i;
+        while (end + 1 < parts.size() && parts.at(end + 1).ok == parts.at(i).ok
+               && parts.at(end + 1).results == parts.at(i).results)
+            ++end;
+        const QString which = end == i ? tr("第%1部分").arg(i + 1) : tr("第%1–%2部分").arg(i + 1).arg(end + 1);
+        const QString count = end == i ? tr("%1 条").arg(parts.at(i).results) : tr("各 %1 条").arg(parts.at(i).results);
+        runs << which + QLatin1Char(' ') + count + (parts.at(i).ok ? QString() : tr("(没有送达)"));
+        i = end + 1;
+    }
+    return runs.join(QStringLiteral(", "));
+}
+
+// Reads the results and makes the parts, on the upload's own thread, with
+// a connection of its own to the database file.
+class PartBuilder : public QObject
+{
+public:
+    PartBuilder(const QStringList &testIDs, const QString &databaseFile, const BatchUploadLimits &limits,
+                std::shared_ptr<std::atomic<bool>> cancel, QPointer<BatchUpload> front)
+        : m_testIDs(testIDs)
+        , m_file(databaseFile)
+        , m_limits(limits)
+        , m_cancel(std::move(cancel))
+        , m_front(front)
+        , m_name(QStringLiteral("batchupload-%1").arg(quintptr(this)))
+    {
+    }
+
+    // Makes the part that starts at TestID `first` and hands it to the front.
+    void build(int first)
+    {
+        QString error;
+        int next = first, results = 0, withoutRow = 0;
+        QByteArray body("[");
+        if (open(&error)) {
+            storage::ResultLookup lookup(batchColumns(), QSqlDatabase::database(m_name, false));
+            while (next < m_testIDs.size() && results < m_limits.resultsPerPart && !*m_cancel) {
+                QString failure;
+                const storage::ResultLookup::Read read = lookup.read(m_testIDs.at(next), &failure);
+                if (read == storage::ResultLookup::Read::Refused || read == storage::ResultLookup::Read::Failed) {
+                    error = failure;
+                    break;
+                }
+                if (read == storage::ResultLookup::Read::None) {
+                    ++withoutRow;
+                    ++next;
+                    continue;
+                }
+                const QByteArray object =
+                    QJsonDocument(batchObject(lookup.row().record())).toJson(QJsonDocument::Compact);
+                // One result at least, else none that would pass the limit.
+                if (results > 0 && body.size() + 1 + object.size() + 1 > m_limits.bytesPerPart)
+                    break;
+                if (results > 0)
+                    body += ',';
+                body += object;
+                ++results;
+                ++next;
+            }
+        }
+        body += ']';
+        if (!error.isEmpty())
+            body.clear();
+        QPointer<BatchUpload> front = m_front;
+        QMetaObject::invokeMethod(
+            front.data(),
+            [front, first, next, results, withoutRow, body, error] {
+                if (front)
+                    front->partBuilt(first, next, results, withoutRow, body, error);
+            },
+            Qt::QueuedConnection);
+    }
+
+    void release()
+    {
+        if (!QSqlDatabase::contains(m_name))
+            return;
+        QSqlDatabase::database(m_name, false).close();
+        QSqlDatabase::removeDatabase(m_name);
+    }
+
+private:
+    bool open(QString *error)
+    {
+        if (QSqlDatabase::contains(m_name) && QSqlDatabase::database(m_name, false).isOpen())
+            return true;
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        db.setDatabaseName(m_file);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=10000"));
+        if (db.open())
+            return true;
+        *error = db.lastError().text();
+        return false;
+    }
+
+    const QStringList m_testIDs;
+    const QString m_file;
+    const BatchUploadLimits m_limits;
+    std::shared_ptr<std::atomic<bool>> m_cancel;
+    QPointer<BatchUpload> m_front;
+    const QString m_name;
+};
+
+BatchUpload::BatchUpload(upload::Uploader &uploader, const BatchUploadLimits &limits, QObject *parent)
+    : QObject(parent)
+    , m_uploader(&uploader)
+    , m_limits(limits)
+    , m_cancel(std::make_shared<std::atomic<bool>>(false))
+{
+    qRegisterMetaType<records::BatchUploadOutcome>();
+    m_limits.resultsPerPart = qMax(1, m_limits.resultsPerPart);
+    connect(m_uploader, &upload::Uploader::transferFinished, this, &BatchUpload::transferFinished);
+}
+
+BatchUpload::~BatchUpload()
+{
+    *m_cancel = true;
+    if (m_uploader) {
+        disconnect(m_uploader, nullptr, this, nullptr);
+        if (!m_label.isEmpty())
+            m_uploader->abort(m_label);
+    }
+    if (m_thread) {
+        // The part being made is finished or given up first; its connection
+        // goes on its own thread.
+        QMetaObject::invokeMethod(m_builder, [builder = m_builder] { builder->release(); },
+                                  Qt::BlockingQueuedConnection);
+        m_thread->quit();
+        m_thread->wait();
+        delete m_builder;
+        delete m_thread;
+    }
+}
+
+void BatchUpload::start(const QStringList &testIDs, const QUrl &url)
+{
+    if (m_running || m_thread)
+        return;
+    m_running = true;
+    m_url = url;
+    m_outcome = BatchUploadOutcome();
+    m_outcome.selected = testIDs.size();
+    qDebug() << "batch upload of" << testIDs.size() << "results in parts of at most" << m_limits.resultsPerPart
+             << "results and" << m_limits.bytesPerPart << "bytes to" << url.toString(QUrl::RemovePassword);
+    m_thread = new QThread;
+    m_thread->setObjectName(QStringLiteral("batch upload"));
+    m_builder = new PartBuilder(testIDs, QSqlDatabase::database().databaseName(), m_limits, m_cancel, this);
+    m_builder->moveToThread(m_thread);
+    m_thread->start();
+    m_building = true;
+    QMetaObject::invokeMethod(m_builder, [builder = m_builder] { builder->build(0); }, Qt::QueuedConnection);
+    emit progress(0, m_outcome.selected);
+}
+
+void BatchUpload::cancel()
+{
+    if (!m_running)
+        return;
+    qDebug() << "batch upload cancelled after" << m_outcome.delivered << "results";
+    *m_cancel = true;
+    m_outcome.cancelled = true;
+    if (!m_label.isEmpty() && m_uploader)
+        m_uploader->abort(m_label); // its outcome comes back and ends the upload
+    else
+        finish(QString());
+}
+
+void BatchUpload::partBuilt(int first, int next, int results, int withoutRow, const QByteArray &body,
+                            const QString &error)
+{
+    m_building = false;
+    if (!m_running)
+        return;
+    m_outcome.withoutRow += withoutRow;
+    if (!error.isEmpty()) {
+        qWarning().noquote() << "batch upload: the results could not be read:" << error;
+        finish(tr("结果无法读取: %1").arg(error));
+        return;
+    }
+    if (m_outcome.cancelled) {
+        if (m_label.isEmpty())
+            finish(QString());
+        return;
+    }
+    m_lastBuilt = next >= m_outcome.selected;
+    if (results > 0)
+        m_ready = {true, first, next, results, body};
+    else if (!m_lastBuilt) {
+        // Only TestIDs without a result: on to the next ones.
+        m_building = true;
+        QMetaObject::invokeMethod(m_builder, [builder = m_builder, next] { builder->build(next); },
+                                  Qt::QueuedConnection);
+        return;
+    }
+    if (m_label.isEmpty())
+        postNext();
+}
+
+void BatchUpload::postNext()
+{
+    if (!m_ready.valid) {
+        if (m_lastBuilt && !m_building)
+            finish(QString());
+        return;
+    }
+    const Ready part = m_ready;
+    m_ready = Ready();
+    m_postedFirst = part.first;
+    m_postedResults = part.results;
+    m_label = QStringLiteral("batch part %1 (results %2 to %3 of %4)")
+                  .arg(++m_serial)
+                  .arg(part.first + 1)
+                  .arg(part.next)
+                  .arg(m_outcome.selected);
+    if (!m_uploader) {
+        finish(tr("已取消"));
+        return;
+    }
+    m_uploader->postJson(m_label, m_url, part.body, QByteArrayLiteral("upload ok"));
+    // The next part is made while this one is under way.
+    if (!m_lastBuilt) {
+        m_building = true;
+        QMetaObject::invokeMethod(m_builder, [builder = m_builder, next = part.next] { builder->build(next); },
+                                  Qt::QueuedConnection);
+    }
+}
+
+void BatchUpload::transferFinished(upload::Transfer, const QString &label, bool ok, const QString &reason)
+{
+    if (label != m_label || m_label.isEmpty())
+        return;
+    m_label.clear();
+    BatchUploadOutcome::Part part;
+    part.first = m_postedFirst;
+    part.results = m_postedResults;
+    part.ok = ok;
+    part.reason = reason;
+    m_outcome.parts << part;
+    qDebug().noquote() << "batch upload part" << m_outcome.parts.size() << (ok ? "delivered" : "failed:") << reason
+                       << part.results << "results";
+    if (!ok) {
+        finish(m_outcome.cancelled ? QString() : reason);
+        return;
+    }
+    m_outcome.delivered += part.results;
+    emit progress(m_outcome.delivered, m_outcome.selected);
+    if (m_outcome.cancelled) {
+        finish(QString());
+        return;
+    }
+    postNext();
+}
+
+void BatchUpload::finish(const QString &failure)
+{
+    if (!m_running)
+        return;
+    m_running = false;
+    *m_cancel = true;
+    m_outcome.failure = failure;
+    m_ready = Ready();
+    qDebug().noquote() << "batch upload ended: delivered" << m_outcome.delivered << "of" << m_outcome.selected
+                       << "without a stored result" << m_outcome.withoutRow << "parts:" << partsText(m_outcome.parts)
+                       << (failure.isEmpty() ? QString() : "failure: " + failure)
+                       << (m_outcome.cancelled ? "cancelled" : "");
+    emit finished(m_outcome);
+}
+
+} // namespace records
