@@ -151,7 +151,7 @@ OdbcTestSources::OdbcTestSources(const MariaDbTestServer &server, const QStringL
                 "Database = " + server.database().toUtf8() + "\n"
                 "User = " + server.user().toUtf8() + "\n"
                 "Password = " + server.password().toUtf8() + "\n"
-                "CONN_TIMEOUT = 5\n";
+                "CONN_TIMEOUT = " + QByteArray::number(peers::kLoginTimeoutSeconds) + "\n";
     }
     install(odbcinst, odbc);
 }

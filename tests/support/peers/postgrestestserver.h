@@ -1,5 +1,7 @@
 #pragma once
 
+#include "peerprocess.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QTemporaryDir>
@@ -30,16 +32,11 @@ public:
         QString binDir;
     };
 
-    // The login timeout a test gives the program for this server (the
-    // longest the program's settings file takes), and the test's own wait
-    // for a step that logs in (the program tries the server, then opens it:
-    // two logins) with room beyond it. The server is the test's child on the
-    // same cores: on a loaded machine a login that takes a moment on an idle
-    // one can take many seconds, and a test that means to reach the server
-    // must not fail for that. Tests of the timeout itself use a listener that
-    // never answers instead.
-    static constexpr int kLoginTimeoutSeconds = 60;
-    static constexpr int kLoginWaitMs = (2 * kLoginTimeoutSeconds + 30) * 1000;
+    // The login timeout a test gives the program for this server, and the
+    // test's own wait for a step that logs in: those for a loaded machine
+    // (peerprocess.h).
+    static constexpr int kLoginTimeoutSeconds = peers::kLoginTimeoutSeconds;
+    static constexpr int kLoginWaitMs = peers::kLoginWaitMs;
     // Sets that timeout in the program's settings file at `iniPath`
     // ([remotedb] loginTimeoutSeconds), keeping what else it holds.
     static bool writeLoginTimeout(const QString &iniPath);
