@@ -130,6 +130,8 @@ public:
 
     // The poll period of this link.
     virtual int tickIntervalMs() const = 0;
+    // The link is there: the serial port open, the TCP connection standing.
+    virtual bool connected() const = 0;
     // Opens the link: the serial port named in the settings, or the TCP
     // connection to the instrument's address.
     virtual void connectLink() = 0;

@@ -146,7 +146,11 @@ void LinkSession::giveUp(bool firstTime)
         if (m_batchRunning) {
             reportBatchOver();
             m_state.personPending = false;
-            m_window.batchInterrupted(tr("仪器没有应答"));
+            // The instrument is told to stop its transfer when it is back,
+            // as when the operator ends it.
+            stopNetBatch();
+            // A connection that stayed away is named as such.
+            m_window.batchInterrupted(pollingLink().connected() ? tr("仪器没有应答") : tr("与仪器的连接已断开"));
         }
     }
     // From now on the state is asked for at the same pace, so an
@@ -156,10 +160,19 @@ void LinkSession::giveUp(bool firstTime)
 
 // ---------------------------------------------------------------- connection
 
+void LinkSession::forgetModel()
+{
+    if (!global::deviceType.isEmpty())
+        qDebug() << "仪器型号待新连接的仪器告知, 原型号:" << global::deviceType;
+    global::deviceType.clear();
+}
+
 void LinkSession::connectBCA()
 {
     m_state.pcCtrlTicks = 0;
     resetWatch();
+    // Whatever answers on the link now names its model itself.
+    forgetModel();
     switch (mode()) {
     case Mode::Serial:
         m_serialLink.connectLink();
@@ -173,11 +186,14 @@ void LinkSession::connectBCA()
     }
 }
 
-// Both links are closed, whichever mode is in force.
+// Both links are closed, whichever mode is in force. The model was the
+// closed link's instrument's, and no batch runs without a link.
 void LinkSession::closeLinks()
 {
     m_serialLink.close();
     m_tcpLink.close();
+    forgetModel();
+    m_batchRunning = false;
 }
 
 void LinkSession::forgetRecord()
@@ -223,7 +239,6 @@ void LinkSession::disconnectBCA2()
     qDebug() << "disconnectBCA2 function";
     const bool wasPcMode = m_window.pcTestMode() || m_pcControl;
     m_linkOpen = false;
-    global::deviceType.clear();
     m_state.testing = false;
     m_window.stopPolling();
     closeLinks();

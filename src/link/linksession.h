@@ -87,7 +87,9 @@ public:
     // global::deviceIP.
     void connectBCA();
     // "断开连接": cancels PC control on the instrument, closes the link,
-    // ends PC control and releases the person panel.
+    // ends PC control and releases the person panel. Both disconnects (and
+    // a connection lost) leave the model unknown until the instrument on the
+    // next link names it; no batch transfer runs on a closed link.
     void disconnectBCA();
     // The silent close before the settings dialog: no cancel is sent.
     void disconnectBCA2();
@@ -184,6 +186,7 @@ private:
     void resetWatch();
     void giveUp(bool firstTime);
     void closeLinks();
+    void forgetModel();
     void forgetRecord();
     void endPcControlOnDisconnect(bool wasPcMode);
 

@@ -23,6 +23,8 @@ int ReplyWatch::ticksFor(int timeoutMs, int tickMs)
 
 void ReplyWatch::await(const QByteArray &bytes, const QByteArray &replyWord)
 {
+    if (awaiting() && bytes == m_bytes && replyWord == m_word)
+        return; // the same wait goes on
     m_bytes = bytes;
     m_word = replyWord;
     m_ticks = 0;

@@ -46,8 +46,11 @@ public:
     static int ticksFor(int timeoutMs, int tickMs);
 
     // `bytes` were written and wait for their answer: for `replyWord` over
-    // TCP, or for any valid frame on the serial line (an empty word). The
-    // wait starts anew; resends and the given-up state stay as they are.
+    // TCP, or for any valid frame on the serial line (an empty word). A new
+    // command's wait starts anew; resends and the given-up state stay as
+    // they are. The command awaited now, written again before its answer
+    // came (a state reply chose it once more), goes on with the same wait:
+    // nothing but its answer ends the count of one wait.
     void await(const QByteArray &bytes, const QByteArray &replyWord = QByteArray());
     bool awaiting() const { return !m_bytes.isEmpty(); }
     // What is awaited (empty when nothing is).

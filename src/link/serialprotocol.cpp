@@ -77,6 +77,11 @@ int SerialProtocol::tickIntervalMs() const
     return m_host.settings().serialTickMs;
 }
 
+bool SerialProtocol::connected() const
+{
+    return m_port && m_port->isOpen();
+}
+
 // ---------------------------------------------------------------- writing
 
 void SerialProtocol::write(const QByteArray &bytes)
@@ -86,6 +91,13 @@ void SerialProtocol::write(const QByteArray &bytes)
         return;
     m_port->write(bytes);
     m_host.state().lastCommand = bytes;
+    const bool pcControlRequest = bytes == hexStringtoByteArray(QLatin1String(global::cmd02));
+    if (m_pcControlAwaited && !pcControlRequest && bytes != hexStringtoByteArray(QLatin1String(global::cmd0C))) {
+        // A poll in answer to a frame that came in between: PC control
+        // stays the command awaited (a cancel gives up the request).
+        return;
+    }
+    m_pcControlAwaited = pcControlRequest;
     m_host.watch().await(bytes);
     m_recordRequest = isRecordRequest(bytes) ? bytes : QByteArray();
 }
@@ -287,6 +299,15 @@ bool SerialProtocol::takeAsAnswer(const QByteArray &frameBytes, FrameKind kind)
         return false;
     }
     m_lastDataFrame = dataFrame ? frameBytes : QByteArray();
+    if (m_pcControlAwaited && kind != FrameKind::PcControlAck) {
+        // The answer to a command written before PC control was asked for,
+        // or a state reply: acted on, while the request stays awaited and
+        // its wait goes on counting (the instrument that never grants it
+        // is given up, however busy the line is meanwhile).
+        qDebug() << "主控命令仍待应答, 处理其间的帧:" << wireText(frameBytes);
+        return true;
+    }
+    m_pcControlAwaited = false;
     m_host.state().ticksSinceReply = 0;
     // On the serial line every valid frame answers the command written last.
     if (m_host.watch().replyArrived())
@@ -678,12 +699,14 @@ void SerialProtocol::forgetExchange()
     forgetRecord();
     m_lastDataFrame.clear();
     m_recordRequest.clear();
+    m_pcControlAwaited = false;
 }
 
 void SerialProtocol::clearReceived()
 {
     m_lastDataFrame.clear();
     m_recordRequest.clear();
+    m_pcControlAwaited = false;
     m_cutter.clear();
     forgetRecord();
 }

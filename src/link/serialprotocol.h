@@ -48,6 +48,7 @@ public:
     QIODevice *port() const { return m_port; }
 
     int tickIntervalMs() const override;
+    bool connected() const override;
     // Opens the port named by global::portName, or the next port the system
     // lists (one more on every call), and asks for the state.
     void connectLink() override;
@@ -104,6 +105,12 @@ private:
     // The request for a record part or the next record written last, while
     // its answer is awaited: a late state reply does not answer it.
     QByteArray m_recordRequest;
+    // PC control asked for (02) and not yet granted: only its
+    // acknowledgement (82) answers it. What comes in between (the answers
+    // to commands written before it, the state replies) is handled as
+    // always, but the request stays awaited: asked again, and the
+    // operator told when it is never granted.
+    bool m_pcControlAwaited = false;
 };
 
 } // namespace qxlink

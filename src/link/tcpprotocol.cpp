@@ -33,6 +33,13 @@ QByteArray replyWordFor(const QString &command)
     return QByteArray();
 }
 
+// The command a block carries (netprotocol.h: two zero bytes, the length,
+// the text).
+QString commandInBlock(const QByteArray &block)
+{
+    return block.size() > 6 ? QString::fromUtf8(block.mid(6)) : QString();
+}
+
 } // namespace
 
 TcpProtocol::TcpProtocol(LinkHost &host)
@@ -43,6 +50,11 @@ TcpProtocol::TcpProtocol(LinkHost &host)
 int TcpProtocol::tickIntervalMs() const
 {
     return m_host.settings().netTickMs;
+}
+
+bool TcpProtocol::connected() const
+{
+    return m_socket && m_socket->state() == QAbstractSocket::ConnectedState;
 }
 
 // ---------------------------------------------------------------- sending
@@ -239,23 +251,48 @@ void TcpProtocol::showState()
         window.showLinkValid(false);
 }
 
-// The connection went down: a batch cannot resume on a new connection (the
-// instrument's transfer is ended when it comes back); a test goes on and its
-// result is asked for again in full.
+// The connection went down. Whatever instrument answers when it is back is
+// known only once it names itself: the model is asked for first on the new
+// connection, and the link waits for that answer as for any other, the time
+// away included, so a connection that stays away is given up like a silent
+// instrument (the operator told, a test or batch ended). A test goes on by
+// the states the instrument reports (a result cut off is asked for again in
+// full); a batch goes on where it was, with the record it was receiving.
 void TcpProtocol::connectionLost()
 {
     qDebug() << "TCP连接中断";
+    global::deviceType.clear();
     ReplyWatch &watch = m_host.watch();
-    watch.restart();
-    if (watch.awaiting() && watch.replyWord() == "MYDZKD#")
-        watch.await(netBlock(QLatin1String(netGetResult)), QByteArrayLiteral("MYDATA#"));
+    QString resume;
     if (m_host.batchRunning()) {
-        m_host.reportBatchOver();
-        m_host.state().personPending = false;
-        m_command = QLatin1String(netStopBatch);
-        watch.stop();
-        m_host.window().batchInterrupted(tr("与仪器的连接已断开"));
+        const QByteArray word = watch.awaiting() ? watch.replyWord() : QByteArray();
+        if (m_stopAfterRecord)
+            resume = QLatin1String(netStopBatch); // the record was not to be kept waiting for
+        else if (word == "BATCHD#")
+            resume = commandInBlock(watch.awaitedBytes());
+        else if (!m_afterModel.isEmpty())
+            resume = m_afterModel;
+        else
+            resume = QLatin1String(netBatchNext); // the record on its way, from its start
+        qDebug() << "批量传输在重新连接并获得仪器型号后继续:" << resume;
     }
+    m_stopAfterRecord = false;
+    m_afterModel = resume;
+    m_command = QLatin1String(netGetType);
+    watch.restart();
+    watch.await(netBlock(m_command), replyWordFor(m_command));
+}
+
+// A batch runs without a connection and with nothing under way to take up
+// again (it was begun while the link was down): it ends here, and the
+// instrument is told to stop its transfer once the connection is back.
+void TcpProtocol::breakBatch()
+{
+    m_host.reportBatchOver();
+    m_host.state().personPending = false;
+    setNextCommand(QLatin1String(netStopBatch));
+    m_host.watch().stop();
+    m_host.window().batchInterrupted(tr("与仪器的连接已断开"));
 }
 
 // ---------------------------------------------------------------- the tick
@@ -284,9 +321,11 @@ void TcpProtocol::tick(const QDateTime &now)
     switch (socketState) {
     case QAbstractSocket::UnconnectedState:
         qDebug() << "global::tcpClient's error:" << m_socket->error() << m_socket->errorString();
-        if (m_wasConnected || m_host.batchRunning()) {
+        if (m_wasConnected) {
             m_wasConnected = false;
             connectionLost();
+        } else if (m_host.batchRunning() && !m_host.watch().awaiting()) {
+            breakBatch();
         }
         state.statusText = tr("仪器未连接");
         window.showLinkValid(false);
@@ -406,6 +445,14 @@ bool TcpProtocol::takeModel(const NetReply &reply)
     return true;
 }
 
+// What waits for the model's answer goes out next; without it, a poll.
+QString TcpProtocol::takeCommandAfterModel()
+{
+    const QString command = m_afterModel.isEmpty() ? kStatus : m_afterModel;
+    m_afterModel.clear();
+    return command;
+}
+
 // A result is stored with the instrument's model: while the model is not
 // known it is asked for first, and the result after it.
 QString TcpProtocol::resultOrModelRequest() const
@@ -417,12 +464,12 @@ void TcpProtocol::beginBatch(const QString &command)
 {
     if (global::deviceType.isEmpty()) {
         qDebug() << "批量传输前先查询仪器型号";
-        m_batchAfterModel = command;
+        m_afterModel = command;
         m_stopAfterRecord = false;
         m_command = QLatin1String(netGetType);
         return;
     }
-    m_batchAfterModel.clear();
+    m_afterModel.clear();
     m_stopAfterRecord = false;
     m_command = command;
 }
@@ -432,11 +479,15 @@ void TcpProtocol::handleReply(const QByteArray &reply, const QList<QByteArray> &
     m_reply = reply;
     m_host.state().ticksSinceReply = 0;
     ReplyWatch &watch = m_host.watch();
-    if (watch.answeredBy(reply) && watch.replyArrived())
+    const NetReply parsed = parseNetReply(m_reply);
+    // A model that cannot be read names no instrument: the question stays
+    // open (asked again, and given up when it never gets an answer).
+    const bool noModel = parsed.kind == NetReplyKind::Model && (parsed.malformed || parsed.model.isEmpty());
+    if (!noModel && watch.answeredBy(reply) && watch.replyArrived())
         qDebug() << "仪器恢复应答";
     m_sameRead = sameRead.isEmpty() ? QList<QByteArray>{reply} : sameRead;
     qDebug() << "net reply:" << m_reply;
-    const NetReplyKind kind = parseNetReply(m_reply).kind;
+    const NetReplyKind kind = parsed.kind;
     const bool record = kind == NetReplyKind::Result || kind == NetReplyKind::Impedance;
     // A status said again before a silent tick is not acted on twice; a
     // record is never taken for a repeat.
@@ -522,11 +573,8 @@ void TcpProtocol::handleBatchReply(const NetReply &reply)
         break;
     case NetReplyKind::Model:
         // The model is taken in every mode: a record is stored with it.
-        takeModel(reply);
-        if (!m_batchAfterModel.isEmpty()) {
-            m_command = m_batchAfterModel;
-            m_batchAfterModel.clear();
-        }
+        if (takeModel(reply) && !m_afterModel.isEmpty())
+            m_command = takeCommandAfterModel();
         break;
     case NetReplyKind::Result:
         receiveResult(reply);
@@ -592,7 +640,7 @@ void TcpProtocol::answerReply(const NetReply &reply)
             break;
         }
         status = tr("体成分仪正常待机,型号:") + global::deviceType;
-        m_command = kStatus;
+        m_command = takeCommandAfterModel();
         break;
     case NetReplyKind::PcCtrlNo:
     case NetReplyKind::CancelOk:

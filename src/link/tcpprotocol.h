@@ -4,7 +4,8 @@
 // or the network module's), the poll tick, the gathering of whole replies,
 // the handling of every reply in a batch transfer and outside one, the
 // sending of the next command, reconnecting, and what a lost connection
-// ends.
+// means: the model asked for again before anything else, a batch taken up
+// where it was, and the time away counted like an instrument's silence.
 //
 // Commands and replies are the text protocol of netprotocol.h; replies are
 // gathered from the byte stream by netreplygatherer.h. A tick reconnects a
@@ -41,6 +42,7 @@ public:
     QAbstractSocket *socket() const { return m_socket; }
 
     int tickIntervalMs() const override;
+    bool connected() const override;
     // Connects the socket to global::deviceIP (the address in force now),
     // unless it is connected or on its way.
     void connectLink() override;
@@ -77,7 +79,7 @@ public:
     void setNextCommand(const QString &command)
     {
         m_command = command;
-        m_batchAfterModel.clear();
+        m_afterModel.clear();
         m_stopAfterRecord = false;
     }
     // A batch transfer starts with `command` ("BATCHD#..."): while the
@@ -108,11 +110,13 @@ private:
     void sendPerson();
     void refusePerson(const QString &why);
     bool takeModel(const NetReply &reply);
+    QString takeCommandAfterModel();
     QString resultOrModelRequest() const;
     void handleBatchReply(const NetReply &reply);
     void receiveResult(const NetReply &reply);
     bool receiveImpedance(const NetReply &reply);
     void connectionLost();
+    void breakBatch();
     bool newSecond() const { return m_tickSecond != m_lastTickSecond; }
     void countSecond();
     void refreshInstrumentPort();
@@ -136,7 +140,10 @@ private:
     // The result request written last was a batch one ("BTDATA"), and the
     // result being received answered one.
     bool m_resultAskedInBatch = false;
-    QString m_batchAfterModel; // the batch request that waits for the model
+    // The command that waits for the model's answer: a batch request begun
+    // before the model was known, or what a batch was doing when its
+    // connection was lost.
+    QString m_afterModel;
     bool m_stopAfterRecord = false; // "STOPBA" goes out once the record on its way is in
     bool m_recordInBatch = false;
     // Seconds are counted on the program's clock as whole seconds since the

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/inotify.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -75,6 +76,7 @@ FakeInstrument::Timings FakeInstrument::fastTimings(int factor)
     t.measureMs = scale(t.measureMs);
     t.queryMs = scale(t.queryMs);
     t.outageMs = scale(t.outageMs);
+    t.netOutageMs = t.netOutageMs > 0 ? scale(t.netOutageMs) : 0;
     return t;
 }
 
@@ -133,6 +135,8 @@ FakeInstrument::FakeInstrument(QObject *parent)
         connect(&o.holdTimer, &QTimer::timeout, this, [this, link] { flushHeld(link); });
         connect(&o.byteTimer, &QTimer::timeout, this, [this, link] { pumpQueue(link); });
     }
+    m_awayTimer.setSingleShot(true);
+    connect(&m_awayTimer, &QTimer::timeout, this, &FakeInstrument::listenAgain);
 }
 
 FakeInstrument::~FakeInstrument()
@@ -144,6 +148,22 @@ void FakeInstrument::setModel(const QString &model)
 {
     m_model = model;
     logLine(QStringLiteral("-- model %1").arg(model));
+}
+
+void FakeInstrument::setModelAfterReconnect(const QString &model)
+{
+    m_modelAfterReconnect = model;
+    if (!model.isEmpty())
+        logLine(QStringLiteral("-- model %1 from the next connection on").arg(model));
+}
+
+void FakeInstrument::takeModelAfterReconnect(const QString &how)
+{
+    if (m_modelAfterReconnect.isEmpty())
+        return;
+    logLine(QStringLiteral("-- %1: another instrument answers from now on").arg(how));
+    setModel(m_modelAfterReconnect);
+    m_modelAfterReconnect.clear();
 }
 
 bool FakeInstrument::setFixtureDir(const QString &dir)
@@ -252,6 +272,17 @@ QString FakeInstrument::startSerial()
     m_writeNotifier = new QSocketNotifier(m_master, QSocketNotifier::Write, this);
     m_writeNotifier->setEnabled(false);
     connect(m_writeNotifier, &QSocketNotifier::activated, this, &FakeInstrument::onPtyWritable);
+    // Every later open of the slave side is the program opening its port:
+    // a connection, as a new client is over TCP. (The fake's own handle was
+    // opened above, before the watch.)
+    m_openWatch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (m_openWatch >= 0 && ::inotify_add_watch(m_openWatch, name, IN_OPEN) >= 0) {
+        m_openNotifier = new QSocketNotifier(m_openWatch, QSocketNotifier::Read, this);
+        connect(m_openNotifier, &QSocketNotifier::activated, this, &FakeInstrument::onLineOpened);
+    } else {
+        logLine(QStringLiteral("-- the opening of the line cannot be watched: %1")
+                    .arg(QString::fromLocal8Bit(strerror(errno))));
+    }
     logLine(QStringLiteral("-- serial line on %1 (model %2)").arg(m_ptyPath, m_model));
     if (m_scenario == Scenario::Batch && m_phase == Phase::Standby)
         startSerialQuery();
@@ -261,6 +292,26 @@ QString FakeInstrument::startSerial()
 bool FakeInstrument::startTcp(quint16 port)
 {
     return startTcp(QHostAddress(QHostAddress::LocalHost), port);
+}
+
+void FakeInstrument::onLineOpened()
+{
+    alignas(inotify_event) char buf[4096];
+    bool opened = false;
+    for (;;) {
+        const ssize_t n = ::read(m_openWatch, buf, sizeof buf);
+        if (n > 0) {
+            opened = true;
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        break;
+    }
+    if (opened) {
+        logLine(QStringLiteral("-- serial: the line was opened"));
+        takeModelAfterReconnect(QStringLiteral("serial line opened"));
+    }
 }
 
 bool FakeInstrument::startTcp(const QHostAddress &address, quint16 port)
@@ -279,18 +330,33 @@ bool FakeInstrument::startTcp(const QHostAddress &address, quint16 port)
         return false;
     }
     connect(m_server, &QTcpServer::newConnection, this, &FakeInstrument::onNewConnection);
+    m_listenAddress = m_server->serverAddress();
+    m_listenPort = m_server->serverPort();
     logLine(QStringLiteral("-- tcp on %1:%2 (model %3)").arg(address.toString()).arg(m_server->serverPort()).arg(m_model));
     return true;
 }
 
+void FakeInstrument::listenAgain()
+{
+    if (!m_server || m_server->isListening())
+        return;
+    if (m_server->listen(m_listenAddress, m_listenPort)) {
+        logLine(QStringLiteral("-- tcp: listening again"));
+        return;
+    }
+    // The address is still held by the system: try again shortly.
+    logLine(QStringLiteral("-- tcp: cannot listen again yet: %1").arg(m_server->errorString()));
+    m_awayTimer.start(10);
+}
+
 QHostAddress FakeInstrument::tcpAddress() const
 {
-    return m_server ? m_server->serverAddress() : QHostAddress();
+    return m_server ? m_listenAddress : QHostAddress();
 }
 
 quint16 FakeInstrument::tcpPort() const
 {
-    return m_server ? m_server->serverPort() : 0;
+    return m_server ? m_listenPort : 0;
 }
 
 bool FakeInstrument::repliesWritten() const
@@ -307,6 +373,12 @@ void FakeInstrument::stop()
 {
     m_phaseTimer.stop();
     m_scenarioTimer.stop();
+    m_awayTimer.stop();
+    delete m_openNotifier;
+    m_openNotifier = nullptr;
+    if (m_openWatch >= 0)
+        ::close(m_openWatch);
+    m_openWatch = -1;
     resetOut(Link::Serial);
     resetOut(Link::Tcp);
     delete m_readNotifier;
@@ -331,6 +403,10 @@ void FakeInstrument::stop()
 
 void FakeInstrument::onPtyReadable()
 {
+    // An opening of the line comes before what was written on it: the
+    // program opens its port, then writes.
+    if (m_openWatch >= 0)
+        onLineOpened();
     QByteArray data;
     char buf[4096];
     for (;;) {
@@ -407,6 +483,7 @@ void FakeInstrument::onNewConnection()
         connect(s, &QTcpSocket::readyRead, this, &FakeInstrument::onSocketReadable);
         connect(s, &QTcpSocket::disconnected, this, &FakeInstrument::onSocketGone);
         logLine(QStringLiteral("-- tcp: client %1:%2 connected").arg(s->peerAddress().toString()).arg(s->peerPort()));
+        takeModelAfterReconnect(QStringLiteral("tcp client connected"));
         emit clientConnected();
     }
 }
@@ -1101,10 +1178,18 @@ void FakeInstrument::cutLine(Link link, const QByteArray &partial)
         m_serialDownUntil = m_uptime.elapsed() + m_timings.outageMs;
         m_serialReader.clear();
         logLine(QStringLiteral("-- serial line cut in the middle of a record; silent for %1 ms").arg(m_timings.outageMs));
-    } else if (m_socket) {
-        logLine(QStringLiteral("-- tcp connection closed in the middle of a record"));
-        m_socket->flush();
-        m_socket->disconnectFromHost();
+    } else {
+        if (m_socket) {
+            logLine(QStringLiteral("-- tcp connection closed in the middle of a record"));
+            m_socket->flush();
+            m_socket->disconnectFromHost();
+        }
+        if (m_timings.netOutageMs > 0 && m_server && m_server->isListening()) {
+            // The instrument stays away: no one listens at its address.
+            m_server->close();
+            m_awayTimer.start(m_timings.netOutageMs);
+            logLine(QStringLiteral("-- tcp: not listening for %1 ms").arg(m_timings.netOutageMs));
+        }
     }
     emit lineCut(link);
 }

@@ -86,6 +86,7 @@ public:
         int measureMs = 8000;      // impedance measurement
         int queryMs = 1500;        // serial batch: the instrument's own query
         int outageMs = 3000;       // DisconnectMidRecord on the serial line: silence after the cut
+        int netOutageMs = 0;       // DisconnectMidRecord over TCP: no one listens this long after the cut
     };
 
     // All timings divided by `factor` (at least 1 ms each), for fast tests.
@@ -104,6 +105,10 @@ public:
     // ---- set-up (any time) ----
     void setModel(const QString &model); // one of models(); default "BCA-M1"
     QString model() const { return m_model; }
+    // Another instrument behind the same link: from the next connection on
+    // (a TCP client accepted, the serial line opened again by the program)
+    // the fake answers as `model`. Empty: no change.
+    void setModelAfterReconnect(const QString &model);
     void setTimings(const Timings &timings) { m_timings = timings; }
     Timings timings() const { return m_timings; }
     void setReplyFraming(ReplyFraming framing) { m_framing = framing; }
@@ -232,6 +237,9 @@ private:
     void onNewConnection();
     void onSocketReadable();
     void onSocketGone();
+    void onLineOpened();
+    void takeModelAfterReconnect(const QString &how);
+    void listenAgain();
     bool lineDown(Link link) const;
     Out &out(Link link) { return link == Link::Serial ? m_serialOut : m_tcpOut; }
 
@@ -273,6 +281,7 @@ private:
 
     // set-up
     QString m_model = QStringLiteral("BCA-M1");
+    QString m_modelAfterReconnect;
     Timings m_timings;
     ReplyFraming m_framing = ReplyFraming::Bare;
     FakeFixtures m_fixtures;
@@ -315,11 +324,16 @@ private:
     QString m_ptyPath;
     QSocketNotifier *m_readNotifier = nullptr;
     QSocketNotifier *m_writeNotifier = nullptr;
+    int m_openWatch = -1; // inotify: the program opening the slave side
+    QSocketNotifier *m_openNotifier = nullptr;
     fakewire::SerialFrameReader m_serialReader;
     qint64 m_serialDownUntil = 0;
 
     // TCP
     QTcpServer *m_server = nullptr;
+    QHostAddress m_listenAddress; // where the fake listens, also while it stays away
+    quint16 m_listenPort = 0;
+    QTimer m_awayTimer;           // DisconnectMidRecord over TCP: until it listens again
     QPointer<QTcpSocket> m_socket;
     fakewire::TcpCommandReader m_tcpReader;
 

@@ -18,7 +18,7 @@ bool setTiming(FakeInstrument::Timings *t, const QString &name, int ms)
         {QStringLiteral("mergeHoldMs"), &t->mergeHoldMs},   {QStringLiteral("startDelayMs"), &t->startDelayMs},
         {QStringLiteral("weighMs"), &t->weighMs},           {QStringLiteral("weightShownMs"), &t->weightShownMs},
         {QStringLiteral("measureMs"), &t->measureMs},       {QStringLiteral("queryMs"), &t->queryMs},
-        {QStringLiteral("outageMs"), &t->outageMs}};
+        {QStringLiteral("outageMs"), &t->outageMs},         {QStringLiteral("netOutageMs"), &t->netOutageMs}};
     int *field = fields.value(name, nullptr);
     if (!field || ms < 0)
         return false;
@@ -59,6 +59,10 @@ int main(int argc, char *argv[])
     const QCommandLineOption model(QStringLiteral("model"),
                                    QStringLiteral("Instrument model: %1.").arg(FakeInstrument::models().join(QStringLiteral(", "))),
                                    QStringLiteral("model"), QStringLiteral("BCA-M1"));
+    const QCommandLineOption swapModel(QStringLiteral("model-after-reconnect"),
+                                       QStringLiteral("Answer as this model from the next connection on (another "
+                                                      "instrument behind the same link)."),
+                                       QStringLiteral("model"));
     const QCommandLineOption scenario(QStringLiteral("scenario"), QStringLiteral("idle, pc, instrument or batch."),
                                       QStringLiteral("name"), QStringLiteral("idle"));
     const QCommandLineOption records(QStringLiteral("records"), QStringLiteral("Stored records (default 3)."),
@@ -82,7 +86,7 @@ int main(int argc, char *argv[])
                                       QStringLiteral("dir"));
     const QCommandLineOption logFile(QStringLiteral("log"), QStringLiteral("Append the byte log to this file."),
                                      QStringLiteral("file"));
-    p.addOptions({serial, tcp, address, model, scenario, records, range, fault, fast, timing, block, fixtures, logFile});
+    p.addOptions({serial, tcp, address, model, swapModel, scenario, records, range, fault, fast, timing, block, fixtures, logFile});
     p.process(app);
 
     QTextStream err(stderr);
@@ -99,6 +103,11 @@ int main(int argc, char *argv[])
     if (!FakeInstrument::models().contains(p.value(model)))
         return fail(QStringLiteral("unknown model %1").arg(p.value(model)));
     fake.setModel(p.value(model));
+    if (p.isSet(swapModel)) {
+        if (!FakeInstrument::models().contains(p.value(swapModel)))
+            return fail(QStringLiteral("unknown model %1").arg(p.value(swapModel)));
+        fake.setModelAfterReconnect(p.value(swapModel));
+    }
     if (p.isSet(fixtures) && !fake.setFixtureDir(p.value(fixtures)))
         return fail(fake.errorString());
     if (p.isSet(logFile) && !fake.setLogFile(p.value(logFile)))

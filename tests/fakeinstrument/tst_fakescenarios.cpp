@@ -529,6 +529,9 @@ private slots:
     void tcpExchanges_data();
     void tcpExchanges();
     void tcpOwnLoopbackAddress();
+    void anotherModelAfterReconnect_data();
+    void anotherModelAfterReconnect();
+    void tcpStaysAwayAfterTheCut();
     void program_data();
     void program();
 
@@ -1038,6 +1041,96 @@ void TestFakeScenarios::tcpOwnLoopbackAddress()
     QVERIFY(!outside.startTcp(QHostAddress(QStringLiteral("192.0.2.1")), linkpace::kInstrumentPort));
     QVERIFY2(outside.errorString().contains(QStringLiteral("loopback")), qPrintable(outside.errorString()));
     QCOMPARE(outside.tcpPort(), quint16(0));
+}
+
+void TestFakeScenarios::anotherModelAfterReconnect_data()
+{
+    QTest::addColumn<bool>("serial");
+    QTest::newRow("serial") << true;
+    QTest::newRow("tcp") << false;
+}
+
+// The instrument swapped behind the link: the connection open keeps the old
+// one; the next one answers as the new model, on the serial line as over
+// TCP.
+void TestFakeScenarios::anotherModelAfterReconnect()
+{
+    QFETCH(bool, serial);
+    FakeInstrument fake;
+    fake.setModel(QStringLiteral("BCA-M1"));
+    fake.setTimings(testTimings());
+    if (serial) {
+        const QString path = fake.startSerial();
+        QVERIFY2(!path.isEmpty(), qPrintable(fake.errorString()));
+        Frame f;
+        {
+            SerialClient c;
+            c.fake = &fake;
+            QVERIFY(c.open(path));
+            // The fake has seen this opening before the swap is set.
+            QVERIFY(waitUntil([&] { return !fake.log().filter(QStringLiteral("the line was opened")).isEmpty(); },
+                              30000));
+            fake.setModelAfterReconnect(QStringLiteral("BCA-K3"));
+            QVERIFY(c.ask(cmd(0x01), {0x81}, &f));
+            QCOMPARE(int(quint8(f.raw.at(4))), 0x02); // still the M1
+        }
+        SerialClient again;
+        again.fake = &fake;
+        QVERIFY(again.open(path));
+        QVERIFY(again.ask(cmd(0x01), {0x81}, &f));
+        QCOMPARE(int(quint8(f.raw.at(4))), 0x04);
+    } else {
+        QVERIFY2(fake.startTcp(0), qPrintable(fake.errorString()));
+        TcpClient c;
+        c.fake = &fake;
+        c.port = fake.tcpPort();
+        QVERIFY(c.connectNow());
+        fake.setModelAfterReconnect(QStringLiteral("BCA-K3"));
+        QString r;
+        QVERIFY(c.ask("GETTYP", "YP#", &r));
+        QCOMPARE(r, QStringLiteral("YP#BCA-M1"));
+        QVERIFY(c.connectNow());
+        QVERIFY(c.ask("GETTYP", "YP#", &r));
+        QCOMPARE(r, QStringLiteral("YP#BCA-K3"));
+    }
+    QCOMPARE(fake.model(), QStringLiteral("BCA-K3"));
+    QCOMPARE(fake.log().filter(QStringLiteral("another instrument answers")).size(), 1);
+}
+
+// With netOutageMs the instrument stays away after a cut TCP connection: a
+// client is refused until the time is up, then answered where the record
+// was.
+void TestFakeScenarios::tcpStaysAwayAfterTheCut()
+{
+    FakeInstrument fake;
+    FakeInstrument::Timings t = testTimings();
+    t.netOutageMs = 300;
+    fake.setTimings(t);
+    fake.setStoredRecordCount(3);
+    fake.addFault(Fault::DisconnectMidRecord, QStringLiteral("BTDATA"), 1);
+    QVERIFY2(fake.startTcp(0), qPrintable(fake.errorString()));
+    const quint16 port = fake.tcpPort();
+    fake.startScenario(Scenario::Batch);
+    TcpClient c;
+    c.fake = &fake;
+    c.port = port;
+    QVERIFY(c.connectNow());
+    QString r;
+    QVERIFY(c.ask("BATCHD#ALL", "BATCHD#", &r));
+    c.write(TcpClient::block(QStringLiteral("BTDATA")));
+    QVERIFY(waitUntil([&] { return c.socket.state() == QAbstractSocket::UnconnectedState; }, 30000));
+    QVERIFY(!fake.log().filter(QStringLiteral("not listening for 300 ms")).isEmpty());
+    QCOMPARE(fake.tcpPort(), port); // where it will be again
+
+    // Refused while it is away; answered afterwards, with the same record.
+    QTcpSocket probe;
+    probe.connectToHost(QHostAddress::LocalHost, port);
+    QVERIFY(waitUntil([&] { return probe.state() == QAbstractSocket::UnconnectedState; }, 30000));
+    QCOMPARE(probe.error(), QAbstractSocket::ConnectionRefusedError);
+    QVERIFY(waitUntil([&] { return !fake.log().filter(QStringLiteral("listening again")).isEmpty(); }, 30000));
+    QVERIFY(c.connectNow());
+    QVERIFY(c.ask("BTDATA", "MYDATA#", &r, [](const QString &x) { return fieldCount(x) == 81; }));
+    QCOMPARE(fieldOf(r, 7).left(10), QStringLiteral("2024-11-06"));
 }
 
 void TestFakeScenarios::program_data()

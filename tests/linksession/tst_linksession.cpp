@@ -164,6 +164,20 @@ struct Rig
         return netTick();
     }
     QStringList reply(const QByteArray &text) { return reply(QList<QByteArray>{text}); }
+    // The instrument's end of the connection goes away; true once the
+    // session's socket has seen it (bounded wait).
+    bool dropConnection()
+    {
+        pair.peer->abort();
+        return waitUntil([&] { return pair.client.state() == QAbstractSocket::UnconnectedState; }, 30000);
+    }
+    // The TCP ticks the link waits for one answer, its resends included,
+    // before it gives up.
+    int netTicksToGiveUp() const
+    {
+        const LinkSession::Settings &s = session.settings();
+        return (s.maxResends + 1) * (s.replyTimeoutMs / s.netTickMs);
+    }
 };
 
 } // namespace
@@ -210,10 +224,15 @@ private slots:
     void serialReplyWatch_data();
     void serialReplyWatch();
     void serialBatchEndAmongDroppedFrames();
+    void serialPcControlIsAwaited_data();
+    void serialPcControlIsAwaited();
     void netReplyWatch();
+    void netStatusDoesNotRenewTheWait();
     void netBatchRequestIsWatched();
     void netDisconnectDuringBatch();
+    void netReconnectAsksForTheModel();
     void netConnectionThatStaysAway();
+    void netBatchConnectionThatStaysAway();
     void netResultWaitsForTheModel();
     void linkSettingsFromIni_data();
     void linkSettingsFromIni();
@@ -1043,7 +1062,8 @@ void TestLinkSession::disconnect()
     QVERIFY(!f.window.polling);
     QVERIFY(!f.window.valid);
     QCOMPARE(f.window.states.last(), QStringLiteral("已断开,停止接收仪器信号"));
-    QCOMPARE(global::deviceType, silent ? QString() : QStringLiteral("BCA-M1"));
+    // The model was the closed link's instrument's: the next one names its own.
+    QCOMPARE(global::deviceType, QString());
     // A tick still under way afterwards shows the link as not connected.
     QCOMPARE(f.ticks(1), QString());
     QCOMPARE(f.shown(), QStringLiteral("未连接"));
@@ -1238,6 +1258,57 @@ void TestLinkSession::serialBatchEndAmongDroppedFrames()
     QCOMPARE(g.shown(), QStringLiteral("准备接收下一条数据"));
 }
 
+void TestLinkSession::serialPcControlIsAwaited_data()
+{
+    QTest::addColumn<bool>("granted"); // the acknowledgement comes after the first resend
+    QTest::newRow("lost once, granted when asked again") << true;
+    QTest::newRow("never granted") << false;
+}
+
+// PC control (02) written while the answer to a state query is still to
+// come: that answer is acted on as always and the polls go on, but only the
+// acknowledgement (82) ends the wait for PC control. It is asked for again;
+// when it never comes, the operator is told and the test ends.
+void TestLinkSession::serialPcControlIsAwaited()
+{
+    QFETCH(bool, granted);
+    Rig f;
+    f.session.settings().replyTimeoutMs = 1000; // four ticks of 250 ms
+    f.session.settings().maxResends = 2;
+    global::personInfoHex = QLatin1String(kPersonHex);
+    f.window.onStop = [&] {
+        f.session.cancelPcControl();
+        f.window.unlockPersonInfo();
+    };
+    QCOMPARE(f.feed(stateFrame(0x01)), QStringLiteral("01"));
+    f.window.pcMode = true; // the operator starts the test
+    f.session.sendSerial(qxlink::hexStringtoByteArray(QLatin1String(global::cmd02)));
+    f.serial.written.clear();
+    // The answer to the query before it: acted on, the request stays.
+    QCOMPARE(f.feed(stateFrame(0x01)), QStringLiteral("01"));
+    QCOMPARE(f.shown(), kStandbyM1);
+    QCOMPARE(f.feed(stateFrame(0x01)), QStringLiteral("01"));
+    QCOMPARE(f.ticks(1), QString());
+    QCOMPARE(f.ticks(1), QStringLiteral("02")); // the fourth tick since it went out
+    if (granted) {
+        QCOMPARE(f.feed(frame(0x82)), QStringLiteral("03")); // the person follows
+        QCOMPARE(f.pcCtrl(), QStringLiteral("ON"));
+        QCOMPARE(f.feed(frame(0x83)), QStringLiteral("01"));
+        QVERIFY(f.window.warnings.isEmpty());
+        return;
+    }
+    // Busy with state replies, still not granted: asked once more, then
+    // given up.
+    QCOMPARE(f.feed(stateFrame(0x01)), QStringLiteral("01"));
+    QCOMPARE(f.ticks(3), QStringLiteral("02"));
+    QCOMPARE(f.ticks(3), QString());
+    QCOMPARE(f.ticks(1), QStringLiteral("0C"));
+    QCOMPARE(f.window.stops, 1);
+    QCOMPARE(f.window.warnings,
+             QStringList{QStringLiteral("主控测试|仪器没有应答,主控测试已结束,本次测试结果未保存。")});
+    QCOMPARE(f.pcCtrl(), QStringLiteral("OFF"));
+}
+
 // Over TCP the awaited answer is the command's own reply word; a poll for
 // the state does not take the command's place, and the command is sent
 // again in a silent tick once the silence has lasted. Its reply ends the
@@ -1273,6 +1344,42 @@ void TestLinkSession::netReplyWatch()
     QVERIFY(f.window.warnings.isEmpty());
 }
 
+// A state reply that chooses the awaited command again does not start its
+// wait anew: an instrument that says it has a result and never sends it is
+// given up after the resends, and a PC-controlled test ends with a message.
+void TestLinkSession::netStatusDoesNotRenewTheWait()
+{
+    FixedClock clock(kNow);
+    Clock::setInstance(&clock);
+    Rig f(QStringLiteral("net"));
+    QVERIFY(f.openTcp());
+    f.session.settings().replyTimeoutMs = 2000; // four ticks of 500 ms
+    f.session.settings().maxResends = 1;
+    f.setFlags(QStringLiteral("ON"));
+    f.window.pcMode = true;
+    f.window.onStop = [&] { f.window.unlockPersonInfo(); };
+    global::deviceType = QStringLiteral("BCA-M1");
+    QCOMPARE(f.reply("STATUS#4"), QStringList{"ETDATA"});
+    // The instrument answers every state query, never the request, which
+    // every answer chooses again: given up after the resends all the same.
+    const int limit = f.netTicksToGiveUp();
+    QStringList sent;
+    int ticks = 0;
+    while (ticks < 3 * limit && f.window.stops == 0) {
+        sent << f.netTick();
+        ++ticks;
+        if (f.window.stops == 0) {
+            sent << f.reply("STATUS#4");
+            ++ticks;
+        }
+    }
+    QVERIFY2(ticks <= limit + 1, qPrintable(sent.join(QLatin1Char(','))));
+    QVERIFY(sent.count(QStringLiteral("ETDATA")) >= 2);
+    QCOMPARE(f.window.stops, 1);
+    QCOMPARE(f.window.warnings.size(), 1);
+    QVERIFY(f.window.warnings.first().contains(QStringLiteral("没有应答")));
+}
+
 // The batch dialog writes its request itself; the session waits for the
 // answer like for its own commands and asks again when it does not come.
 void TestLinkSession::netBatchRequestIsWatched()
@@ -1301,44 +1408,62 @@ void TestLinkSession::netBatchRequestIsWatched()
     QVERIFY2(!sent.contains(QStringLiteral("BATCHD#ALL")), qPrintable(sent.join(QLatin1Char(','))));
 }
 
-// A lost connection ends a batch: the operator is told, and the instrument
-// is told to stop its transfer once the connection is back. A test goes on,
-// and a record cut off is asked for again in full.
+// A lost connection does not end a batch: once the connection is back the
+// model is asked for first (another instrument may answer there), then the
+// record the transfer was receiving, from its start.
 void TestLinkSession::netDisconnectDuringBatch()
 {
     FixedClock clock(kNow);
     Clock::setInstance(&clock);
     Rig f(QStringLiteral("net"));
     QVERIFY(f.openTcp());
+    global::deviceType = QStringLiteral("BCA-M1");
     f.session.startBatch();
     QCOMPARE(f.reply("BATCHD#10"), QStringList{"BTDATA"});
-    f.pair.peer->abort();
-    QVERIFY(waitUntil([&] { return f.pair.client.state() == QAbstractSocket::UnconnectedState; }, 30000));
+    QCOMPARE(f.reply("MYDATA#12#0#1#"), QStringList{"ETDZKD"});
+    QVERIFY(f.dropConnection());
     f.session.checkBCAState(); // finds the connection lost and connects again
-    QCOMPARE(f.batch(), QStringLiteral("OFF"));
-    QCOMPARE(f.window.interruptions.size(), 1);
+    QCOMPARE(f.batch(), QStringLiteral("ON"));
+    QVERIFY(f.window.interruptions.isEmpty());
+    QCOMPARE(global::deviceType, QString());
     QCOMPARE(f.shown(), QStringLiteral("仪器未连接"));
     QVERIFY(!f.window.valid);
 
     QVERIFY(f.pair.acceptAgain());
-    QStringList sent;
-    for (int i = 0; i < 6; ++i)
-        sent << f.netTick();
-    QCOMPARE(sent.value(0), QStringLiteral("STOPBA"));
-    QVERIFY2(!sent.contains(QStringLiteral("BTDATA")), qPrintable(sent.join(QLatin1Char(','))));
-
-    // A test whose impedances were cut off: the whole result is asked for.
+    QCOMPARE(f.netTick(), QStringList{"GETTYP"});
+    QCOMPARE(f.reply("YP#BCA-K3"), QStringList{"BTDATA"});
+    QCOMPARE(global::deviceType, QStringLiteral("BCA-K3"));
+    QVERIFY(f.session.receivedRecord().wholeDataNet.isEmpty());
     QCOMPARE(f.reply("MYDATA#12#0#1#"), QStringList{"ETDZKD"});
-    f.pair.peer->abort();
-    QVERIFY(waitUntil([&] { return f.pair.client.state() == QAbstractSocket::UnconnectedState; }, 30000));
+    QVERIFY(f.window.interruptions.isEmpty());
+}
+
+// Outside a batch a new connection asks for the model too, before anything
+// else; a test whose impedances were cut off goes on by the instrument's
+// state, and its whole result is asked for.
+void TestLinkSession::netReconnectAsksForTheModel()
+{
+    FixedClock clock(kNow);
+    Clock::setInstance(&clock);
+    Rig f(QStringLiteral("net"));
+    QVERIFY(f.openTcp());
+    global::deviceType = QStringLiteral("BCA-M1");
+    QCOMPARE(f.reply("STATUS#4"), QStringList{"ETDATA"});
+    QCOMPARE(f.reply("MYDATA#12#0#1#"), QStringList{"ETDZKD"});
+    QVERIFY(f.dropConnection());
     f.session.checkBCAState();
     QVERIFY(f.pair.acceptAgain());
-    sent.clear();
-    for (int i = 0; i < 6; ++i)
-        sent << f.netTick();
-    QVERIFY2(sent.contains(QStringLiteral("ETDATA")), qPrintable(sent.join(QLatin1Char(','))));
-    QVERIFY(!sent.contains(QStringLiteral("ETDZKD")));
-    QCOMPARE(f.window.interruptions.size(), 1);
+    QCOMPARE(f.netTick(), QStringList{"GETTYP"});
+    QCOMPARE(f.reply("YP#BCA-K3"), QStringList{"STATUS"});
+    QCOMPARE(f.shown(), QStringLiteral("体成分仪正常待机,型号:BCA-K3"));
+    QCOMPARE(f.reply("STATUS#4"), QStringList{"ETDATA"});
+    QVERIFY(f.session.receivedRecord().wholeDataNet.isEmpty());
+
+    // The operator's own reconnect asks again as well: the model of the
+    // instrument before is not kept.
+    f.session.connectBCA();
+    QCOMPARE(global::deviceType, QString());
+    QCOMPARE(f.reply("STATUS#0"), QStringList{"GETTYP"});
 }
 
 // A result is stored with the instrument's model: while the model is not
@@ -1377,11 +1502,9 @@ void TestLinkSession::netConnectionThatStaysAway()
     QCOMPARE(f.reply("STATUS#4"), QStringList{"ETDATA"});
     // The instrument goes away; nobody listens at its address any more.
     f.pair.server.close();
-    f.pair.peer->abort();
-    QVERIFY(waitUntil([&] { return f.pair.client.state() == QAbstractSocket::UnconnectedState; }, 30000));
+    QVERIFY(f.dropConnection());
 
-    const int ticksPerWait = f.session.settings().replyTimeoutMs / f.session.settings().netTickMs;
-    const int ticks = (f.session.settings().maxResends + 1) * ticksPerWait;
+    const int ticks = f.netTicksToGiveUp();
     int n = 0;
     while (n < ticks + 2 && f.window.stops == 0) {
         f.session.checkBCAState();
@@ -1394,6 +1517,33 @@ void TestLinkSession::netConnectionThatStaysAway()
     QVERIFY(f.window.warnings.first().contains(QStringLiteral("没有应答")));
     QCOMPARE(f.window.unlocks, 1);
     QCOMPARE(f.shown(), kNoAnswer);
+    QVERIFY(!f.window.valid);
+}
+
+// A connection that does not come back during a batch: after the same
+// bounded wait the batch ends, named as a lost connection; no box but the
+// batch's own (the batch's end tells the operator).
+void TestLinkSession::netBatchConnectionThatStaysAway()
+{
+    Rig f(QStringLiteral("net"));
+    QVERIFY(f.openTcp());
+    global::deviceType = QStringLiteral("BCA-M1");
+    f.session.startBatch();
+    QCOMPARE(f.reply("BATCHD#10"), QStringList{"BTDATA"});
+    f.pair.server.close();
+    QVERIFY(f.dropConnection());
+
+    const int ticks = f.netTicksToGiveUp();
+    int n = 0;
+    while (n < ticks + 2 && f.window.interruptions.isEmpty()) {
+        f.session.checkBCAState();
+        QCoreApplication::processEvents(); // the refused connection is seen
+        ++n;
+    }
+    QCOMPARE(n, ticks);
+    QCOMPARE(f.window.interruptions, QStringList{QStringLiteral("与仪器的连接已断开")});
+    QCOMPARE(f.batch(), QStringLiteral("OFF"));
+    QCOMPARE(f.window.warnings, QStringList{QStringLiteral("传输批量|可以传输批量数据共有10条")});
     QVERIFY(!f.window.valid);
 }
 

@@ -26,6 +26,7 @@ void TestReplyWatch::script_data()
 {
     // A script of events, one letter each:
     //   w  a command is written and awaited     T  a tick
+    //   W  the command awaited written again
     //   n  a tick in which the link cannot write a  the answer arrives
     //   r  a new connection (restart)           s  nothing awaited any more
     // and what came of it: for each tick "." (wait), "R" (resend) or "G"
@@ -55,6 +56,11 @@ void TestReplyWatch::script_data()
         << 2 << 1 << "wTTwTT" << ".R.G" << 0 << true;
     QTest::newRow("the state asked for after giving up is resent too")
         << 2 << 1 << "wTTTTwTTTT" << ".R.G.R.G" << 0 << true;
+    // A state reply chooses the awaited command again between the ticks:
+    // its wait goes on, and the instrument is given up all the same.
+    QTest::newRow("the command awaited written again: the same wait")
+        << 2 << 1 << "wTWTWTWT" << ".R.G" << 0 << true;
+    QTest::newRow("written again after its answer: a new wait") << 2 << 1 << "wTaWTT" << ".=.R" << 1 << false;
 }
 
 void TestReplyWatch::script()
@@ -73,6 +79,9 @@ void TestReplyWatch::script()
         switch (event.toLatin1()) {
         case 'w':
             watch.await(QByteArray("command ") + QByteArray::number(++command));
+            break;
+        case 'W':
+            watch.await(QByteArray("command ") + QByteArray::number(command));
             break;
         case 'T':
         case 'n':

@@ -108,7 +108,8 @@ inline void startFakeLink(FakeInstrument &fake, bool serial, QString *path)
     }
 }
 
-const QString kStandby = QStringLiteral("体成分仪正常待机,型号:BCA-K1");
+const QString kStandbyWithout = QStringLiteral("体成分仪正常待机,型号:");
+const QString kStandby = kStandbyWithout + QStringLiteral("BCA-K1");
 
 // A BCA-K1 at the tests' pace, the fixture clock and `stored` records.
 inline void setUpFake(FakeInstrument &fake, int stored)
@@ -120,9 +121,10 @@ inline void setUpFake(FakeInstrument &fake, int stored)
 }
 
 // Connects the station to the fake as "连接仪器" does, at the tests' pace.
-// Fails the test when the instrument's standby never shows.
+// Fails the test when the instrument's standby (`standby`, the K1's by
+// default) never shows.
 inline void connectStation(measurement::Station &station, const StationWatch &watch, FakeInstrument &fake,
-                           bool serial, const QString &pictureDir)
+                           bool serial, const QString &pictureDir, const QString &standby = kStandby)
 {
     linkpace::apply(station.link());
     QString path;
@@ -131,7 +133,7 @@ inline void connectStation(measurement::Station &station, const StationWatch &wa
         return;
     setLinkSettings(serial, path, pictureDir);
     station.link().connectBCA();
-    QVERIFY2(waitUntil([&] { return watch.state == kStandby; }, kConnectMs), qPrintable(watch.state));
+    QVERIFY2(waitUntil([&] { return watch.state == standby; }, kConnectMs), qPrintable(watch.state));
 }
 
 // The fake has written the person frame of a record (85), alone or in one
@@ -177,11 +179,8 @@ inline void closeStationBatch(measurement::Station &station)
 // One batch transfer of every record as the batch dialog runs it: the
 // records asked for, the transfer begun, ended when the station's count
 // says it is done or when it is broken off. Serial: the operator starts
-// once the instrument has answered the query the opening sent. With
-// `expectBreak`, a transfer broken off is started again once the link is
-// back, as the operator does; `storedAtBreak` gets the count at the break.
-inline BatchEnd runStationBatch(measurement::Station &station, FakeInstrument &fake, int waitMs,
-                                bool expectBreak = false, int *storedAtBreak = nullptr)
+// once the instrument has answered the query the opening sent.
+inline BatchEnd runStationBatch(measurement::Station &station, FakeInstrument &fake, int waitMs)
 {
     const bool serial = global::commMode == QLatin1String("serial");
     BatchEnd end;
@@ -199,27 +198,24 @@ inline BatchEnd runStationBatch(measurement::Station &station, FakeInstrument &f
             end.broken = true;
             end.stored = stored;
         });
+    const int queriesBefore = fake.receivedCommands().count(QStringLiteral("05"));
     station.prepareBatch();
     station.requestBatchRecords();
     // The operator starts once the instrument has answered the query, or
-    // after a while without an answer: a lost answer (a fault of the table)
-    // is ridden out, not a failure.
-    if (serial)
-        waitUntil([&] { return personFrameWritten(fake); }, kConnectMs);
+    // once it has taken the query and answered everything it was asked
+    // without that answer: a lost answer (a fault of the table) is ridden
+    // out by the transfer, not waited for.
+    if (serial) {
+        waitUntil(
+            [&] {
+                return personFrameWritten(fake)
+                       || (fake.receivedCommands().count(QStringLiteral("05")) > queriesBefore
+                           && fake.repliesWritten());
+            },
+            kConnectMs);
+    }
     station.beginBatch(QLatin1String(qxlink::netBatchAll));
     waitUntil([&] { return end.done || end.broken; }, waitMs);
-    if (expectBreak && end.broken) {
-        if (storedAtBreak)
-            *storedAtBreak = end.stored;
-        if (!waitUntil([&] { return global::tcpClient().state() == QAbstractSocket::ConnectedState; },
-                       kConnectMs)) {
-            QTest::qFail("the link did not come back after the break", __FILE__, __LINE__);
-            return end;
-        }
-        end = BatchEnd();
-        station.beginBatch(QLatin1String(qxlink::netBatchAll));
-        waitUntil([&] { return end.done || end.broken; }, waitMs);
-    }
     QObject::disconnect(progress);
     QObject::disconnect(broken);
     end.runningAtEnd = station.link().batchRunning();
@@ -256,6 +252,8 @@ public:
     QString pictures() const { return m_dir->filePath(QStringLiteral("pictures")); }
     // The PC clock runs while a person is on `fake` (linkpace::InstrumentClock).
     void follow(const FakeInstrument &fake) { m_clock->follow(fake); }
+    // The PC clock runs at the tests' pace all the time.
+    void runClock() { m_clock->runThroughout(); }
 
 private:
     std::unique_ptr<TempWorkDir> m_dir;

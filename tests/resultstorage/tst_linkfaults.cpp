@@ -10,8 +10,16 @@
 // one day apart, so a record stored twice or missed shows. An instrument
 // that stops answering for good ends the test or batch with a message.
 //
+// The session's own table follows the link's rules where an exchange goes
+// wrong beyond a flaky line: a command's answer lost once or for good, a
+// connection lost in a batch, another instrument behind the link after a
+// reconnect. Each row checks how many rows were stored, the model
+// (DeviceType) of each, and what the operator was told.
+//
 // All of it runs against the measurement station without a window; the
 // window follows the station on each path in the storage end-to-end test.
+// Each link's cases are split over test functions that CTest runs side by
+// side (the tests' own pace is the link's, so they mostly wait).
 
 #include "stationkit.h"
 
@@ -25,6 +33,17 @@ using namespace e2ekit;
 namespace {
 
 enum class Scenario { PcTest, InstrumentTest, Batch };
+
+// The session's own faults (the session table).
+enum class SessionFault {
+    PcControlLostOnce,    // the answer to "PC control" lost once
+    PcControlNeverComes,  // ... and never given
+    ResultNeverComes,     // the first part of the result never comes
+    ModelNeverComes,      // TCP: the model is never named
+    AnotherInstrument,    // after a batch, another instrument at the same place
+    BackWithinTheLink,    // TCP: the connection lost in a batch, back within the link's reconnect
+    AwayForGood,          // TCP: the connection lost in a batch, away for longer
+};
 constexpr int kBatchRecords = 10;
 constexpr int kBatchMs = 180000;
 
@@ -49,20 +68,30 @@ class TestLinkFaults : public QObject
 private slots:
     void init();
     void cleanup();
-    void serialFaults_data() { faultTable(true); }
-    void serialFaults() { runFault(true); }
-    void tcpFaults_data() { faultTable(false); }
-    void tcpFaults() { runFault(false); }
+    void serialTestFaults_data() { faultTable(true, false); }
+    void serialTestFaults() { runFault(true); }
+    void serialBatchFaults_data() { faultTable(true, true); }
+    void serialBatchFaults() { runFault(true); }
+    void tcpTestFaults_data() { faultTable(false, false); }
+    void tcpTestFaults() { runFault(false); }
+    void tcpBatchFaults_data() { faultTable(false, true); }
+    void tcpBatchFaults() { runFault(false); }
     void serialSilent_data() { silentTable(); }
     void serialSilent() { runSilent(true); }
     void tcpSilent_data() { silentTable(); }
     void tcpSilent() { runSilent(false); }
+    void serialSession_data() { sessionTable(true); }
+    void serialSession() { runSession(true); }
+    void tcpSession_data() { sessionTable(false); }
+    void tcpSession() { runSession(false); }
 
 private:
-    void faultTable(bool serial);
+    void faultTable(bool serial, bool batches);
     void runFault(bool serial);
     void silentTable();
     void runSilent(bool serial);
+    void sessionTable(bool serial);
+    void runSession(bool serial);
     StationCase m_case;
 };
 
@@ -76,7 +105,8 @@ void TestLinkFaults::cleanup()
     m_case.stop();
 }
 
-void TestLinkFaults::faultTable(bool serial)
+// The PC-controlled and instrument-started tests, or the batches.
+void TestLinkFaults::faultTable(bool serial, bool batches)
 {
     QTest::addColumn<int>("scenario");
     QTest::addColumn<int>("fault");
@@ -108,7 +138,9 @@ void TestLinkFaults::faultTable(bool serial)
     // State replies late, after the next command, and the first request for
     // a record lost: the late state must not take the request's place.
     cases << Case{F::LateState, serial ? QStringLiteral("05") : QStringLiteral("ETDATA"), 1};
-    for (Scenario scenario : {Scenario::PcTest, Scenario::InstrumentTest, Scenario::Batch}) {
+    const QList<Scenario> scenarios =
+        batches ? QList<Scenario>{Scenario::Batch} : QList<Scenario>{Scenario::PcTest, Scenario::InstrumentTest};
+    for (Scenario scenario : scenarios) {
         for (const Case &c : cases) {
             QString command = c.command;
             if (c.fault == F::LateState && !serial && scenario == Scenario::Batch)
@@ -147,6 +179,8 @@ void TestLinkFaults::runFault(bool serial)
         return;
     QSignalSpy stored(&station, &measurement::Station::resultStored);
     // A batch loses its connection in the middle: after the fourth record.
+    // The link is back at once (the fake keeps listening, or is deaf for a
+    // moment on the serial line), so the transfer goes on.
     const bool cutBatch = batch && F(fault) == F::DisconnectMidRecord;
     if (cutBatch) {
         connect(&station, &measurement::Station::resultStored, &fake, [&] {
@@ -157,8 +191,6 @@ void TestLinkFaults::runFault(bool serial)
         fake.addFault(F(fault), command, times);
     }
 
-    // A cut TCP connection breaks a batch off; everything else is ridden out.
-    const bool expectBreak = cutBatch && !serial;
     int rows = 1;
     if (s == Scenario::PcTest) {
         fake.startScenario(FakeInstrument::Scenario::PcControlledTest);
@@ -175,19 +207,11 @@ void TestLinkFaults::runFault(bool serial)
         fake.startScenario(FakeInstrument::Scenario::Batch);
         if (serial)
             QVERIFY(waitUntil([&] { return fake.serialStatus() == 0x0A; }, kConnectMs));
-        int storedAtBreak = -1;
-        const BatchEnd end = runStationBatch(station, fake, kBatchMs, expectBreak, &storedAtBreak);
-        QVERIFY(end.done);
+        const BatchEnd end = runStationBatch(station, fake, kBatchMs);
+        QVERIFY2(end.done, qPrintable(watch.losses().join(QLatin1Char('|'))));
         QCOMPARE(end.handled, kBatchRecords);
-        if (expectBreak) {
-            // The operator was told how many were stored before the break;
-            // the second transfer skipped those as already stored.
-            QCOMPARE(storedAtBreak, 4);
-            const QStringList lost = watch.losses();
-            QCOMPARE(lost.size(), 1);
-            QVERIFY2(lost.first().contains(QStringLiteral("与仪器的连接已断开")), qPrintable(lost.first()));
-            QVERIFY2(lost.first().endsWith(QStringLiteral("|%1").arg(storedAtBreak)), qPrintable(lost.first()));
-        }
+        if (cutBatch)
+            QCOMPARE(end.stored, kBatchRecords);
     }
     // Late or repeated answers get their chance, and nothing more is stored:
     // every reply the fake was asked for has gone out (none is held back to
@@ -198,8 +222,7 @@ void TestLinkFaults::runFault(bool serial)
     QVERIFY2(waitUntil([&] { return later.size() >= 4 && fake.repliesWritten(); }, kConnectMs),
              qPrintable(watch.state));
 
-    if (!expectBreak)
-        QVERIFY2(watch.losses().isEmpty(), qPrintable(watch.losses().join(QLatin1Char('|'))));
+    QVERIFY2(watch.losses().isEmpty(), qPrintable(watch.losses().join(QLatin1Char('|'))));
     const QList<Row> all = storedRows();
     QCOMPARE(all.size(), rows);
     QSet<QString> dates, ids;
@@ -274,6 +297,195 @@ void TestLinkFaults::runSilent(bool serial)
         QVERIFY(!end.runningAtEnd); // the station ended the transfer itself
     }
     QVERIFY(storedRows().isEmpty());
+    station.link().disconnectBCA();
+}
+
+void TestLinkFaults::sessionTable(bool serial)
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QStringList>("models"); // the DeviceType of every stored row, in the order stored
+    QTest::addColumn<QStringList>("told");   // what the operator was told of a loss ("title|text", "reason|stored")
+
+    const QString k1 = QStringLiteral("BCA-K1");
+    const QString noAnswer = QStringLiteral("主控测试|仪器没有应答,主控测试已结束,本次测试结果未保存。");
+    QTest::newRow("PC-controlled test, the answer to PC control lost once")
+        << int(SessionFault::PcControlLostOnce) << QStringList{k1} << QStringList();
+    // Over TCP the instrument's state ("STATUS#10") tells that it took PC
+    // control, so the person goes out all the same; the serial state reply
+    // does not, and the test ends.
+    QTest::newRow("PC-controlled test, the answer to PC control never comes")
+        << int(SessionFault::PcControlNeverComes) << (serial ? QStringList() : QStringList{k1})
+        << (serial ? QStringList{noAnswer} : QStringList());
+    QTest::newRow("PC-controlled test, the result never comes")
+        << int(SessionFault::ResultNeverComes) << QStringList() << QStringList{noAnswer};
+    if (!serial) {
+        QTest::newRow("PC-controlled test, the model never comes")
+            << int(SessionFault::ModelNeverComes) << QStringList() << QStringList{noAnswer};
+    }
+    const QString m1 = QStringLiteral("BCA-M1"), k3 = QStringLiteral("BCA-K3");
+    QTest::newRow("a batch from a BCA-M1, then a BCA-K3 at the same place")
+        << int(SessionFault::AnotherInstrument) << QStringList{m1, m1, m1, k3, k3} << QStringList();
+    if (!serial) {
+        QStringList tenRows;
+        for (int i = 0; i < kBatchRecords; ++i)
+            tenRows << k1;
+        QTest::newRow("batch of 10, the connection lost for a second")
+            << int(SessionFault::BackWithinTheLink) << tenRows << QStringList();
+        QTest::newRow("batch of 10, the connection lost for good")
+            << int(SessionFault::AwayForGood) << QStringList(tenRows.mid(0, 4))
+            << QStringList{QStringLiteral("与仪器的连接已断开|4")};
+    }
+}
+
+// The PC clock runs all the time here, as a PC's does, so a TCP link that
+// asks for the state once a second keeps asking while it waits.
+void TestLinkFaults::runSession(bool serial)
+{
+    QFETCH(int, fault);
+    QFETCH(QStringList, models);
+    QFETCH(QStringList, told);
+    const SessionFault f = SessionFault(fault);
+
+    FakeInstrument fake;
+    measurement::Station station;
+    StationWatch watch;
+    watch.watch(station);
+    m_case.runClock();
+    QDateTime instrumentNow = kInstrumentTime;
+    const bool another = f == SessionFault::AnotherInstrument;
+    const bool cutBatch = f == SessionFault::BackWithinTheLink || f == SessionFault::AwayForGood;
+    setUpFake(fake, another ? 3 : kBatchRecords);
+    fake.setClock([&instrumentNow] { return instrumentNow; });
+    QString standby = kStandby;
+    if (another) {
+        fake.setModel(QStringLiteral("BCA-M1"));
+        standby = kStandbyWithout + QStringLiteral("BCA-M1");
+    } else if (f == SessionFault::ModelNeverComes) {
+        fake.addFault(F::DropReply, QStringLiteral("GETTYP"), -1);
+        standby = kStandbyWithout;
+    } else if (f == SessionFault::AwayForGood) {
+        FakeInstrument::Timings t = linkpace::fakeTimings();
+        t.netOutageMs = 10 * kConnectMs; // longer than the link waits for it
+        fake.setTimings(t);
+    }
+    connectStation(station, watch, fake, serial, m_case.pictures(), standby);
+    if (QTest::currentTestFailed())
+        return;
+    QSignalSpy stored(&station, &measurement::Station::resultStored);
+    const QString pcCommand = serial ? QStringLiteral("02") : QStringLiteral("PCCTRL");
+    switch (f) {
+    case SessionFault::PcControlLostOnce: fake.addFault(F::DropReply, pcCommand, 1); break;
+    case SessionFault::PcControlNeverComes: fake.addFault(F::DropReply, pcCommand, -1); break;
+    case SessionFault::ResultNeverComes:
+        fake.addFault(F::DropReply, serial ? QStringLiteral("05") : QStringLiteral("ETDATA"), -1);
+        break;
+    default: break;
+    }
+
+    // A PC-controlled test to its end: its result stored, or the operator
+    // told that there is none.
+    const auto pcTest = [&] {
+        const int before = stored.size();
+        fake.startScenario(FakeInstrument::Scenario::PcControlledTest);
+        station.startPcControl(fixturePcPerson());
+        QVERIFY(station.pcTestRunning());
+        QVERIFY2(waitUntil([&] { return stored.size() > before || !watch.losses().isEmpty(); }, kResultMs),
+                 qPrintable(watch.state));
+        QVERIFY(waitUntil([&] { return !station.pcTestRunning(); }, kConnectMs));
+    };
+    const auto batch = [&] {
+        fake.startScenario(FakeInstrument::Scenario::Batch);
+        if (serial)
+            QVERIFY(waitUntil([&] { return fake.serialStatus() == 0x0A; }, kConnectMs));
+        const BatchEnd end = runStationBatch(station, fake, kBatchMs);
+        QVERIFY(end.done || end.broken);
+    };
+
+    QString stateAfterSwap;
+    if (another) {
+        batch();
+        if (QTest::currentTestFailed())
+            return;
+        // The operator disconnects; another instrument answers at the same
+        // address (on the same line) when the link is opened again.
+        fake.setModelAfterReconnect(QStringLiteral("BCA-K3"));
+        station.link().disconnectBCA();
+        station.link().connectBCA();
+        // What the status line shows once the instrument has answered (the
+        // comparison comes after the rows).
+        waitUntil([&] { return watch.state == kStandbyWithout + QStringLiteral("BCA-K3"); }, kConnectMs);
+        stateAfterSwap = watch.state;
+        instrumentNow = kInstrumentTime.addDays(1);
+        fake.startScenario(FakeInstrument::Scenario::InstrumentTest);
+        QVERIFY2(waitUntil([&] { return stored.size() == 4; }, kResultMs), qPrintable(watch.state));
+        instrumentNow = kInstrumentTime.addDays(1).addSecs(3600);
+        pcTest();
+    } else if (cutBatch) {
+        if (f == SessionFault::BackWithinTheLink) {
+            FakeInstrument::Timings t = linkpace::fakeTimings();
+            // Several of the link's reconnects are refused, but it is back
+            // before the link has waited as long as for a silent instrument.
+            t.netOutageMs = 2 * linkpace::kReplyTimeoutMs;
+            fake.setTimings(t);
+        }
+        connect(&station, &measurement::Station::resultStored, &fake, [&] {
+            if (stored.size() == 4)
+                fake.addFault(F::DisconnectMidRecord, QString(), 1);
+        });
+        batch();
+    } else {
+        pcTest();
+    }
+    if (QTest::currentTestFailed())
+        return;
+
+    // Nothing more is stored afterwards, and the operator is told nothing
+    // more: the link goes on through a few more exchanges (unless the
+    // instrument is away for good) and every reply asked for has gone out.
+    if (f != SessionFault::AwayForGood) {
+        QSignalSpy later(&fake, &FakeInstrument::commandReceived);
+        QVERIFY2(waitUntil([&] { return later.size() >= 4 && fake.repliesWritten(); }, kConnectMs),
+                 qPrintable(watch.state));
+    }
+    // Every row holds the measurement's values, whatever its model; a
+    // batch record over TCP holds the batch's extra columns too.
+    Row single = readGolden(serial ? QStringLiteral("serial") : QStringLiteral("tcp"));
+    QVERIFY(!single.isEmpty());
+    single.remove(QStringLiteral("DeviceType"));
+    Row ofBatch = single;
+    if (!serial) {
+        const Row extra = readGolden(QStringLiteral("batch"));
+        for (auto it = extra.begin(); it != extra.end(); ++it)
+            ofBatch.insert(it.key(), it.value());
+    }
+    const QList<Row> all = storedRows();
+    QStringList deviceTypes;
+    QSet<QString> dates;
+    for (const Row &row : all) {
+        const bool batchRecord = cutBatch || (another && deviceTypes.size() < 3);
+        deviceTypes << row.value(QStringLiteral("DeviceType"));
+        dates << row.value(QStringLiteral("TestDate"));
+        const QString mismatch = rowMismatch(batchRecord ? ofBatch : single, row);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    }
+    QCOMPARE(deviceTypes, models);
+    if (cutBatch) {
+        // The records from the first on, none twice, none left out.
+        QSet<QString> expectedDates;
+        for (int i = 0; i < models.size(); ++i) {
+            const QDate date = kInstrumentTime.date().addDays(i - (kBatchRecords - 1));
+            expectedDates << date.toString(QStringLiteral("yyyy-MM-dd"));
+        }
+        QCOMPARE(dates, expectedDates);
+    }
+    QCOMPARE(watch.losses(), told);
+    if (another)
+        QCOMPARE(stateAfterSwap, kStandbyWithout + QStringLiteral("BCA-K3"));
+    if (!told.isEmpty() && !cutBatch) {
+        // The test has ended on both sides.
+        QVERIFY(!station.link().pcControl());
+        QVERIFY(waitUntil([&] { return !fake.underPcControl(); }, kConnectMs));
+    }
     station.link().disconnectBCA();
 }
 

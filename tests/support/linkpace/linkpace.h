@@ -99,13 +99,23 @@ public:
 
     // The fake whose phases move the clock (none: it always stands still).
     void follow(const FakeInstrument &fake) { m_fake = &fake; }
+    // From now on the clock runs at the tests' pace all the time, as a
+    // PC's clock does: a link that asks once a second of it, whatever the
+    // instrument does, asks at that pace. TestIDs are then not known.
+    void runThroughout()
+    {
+        m_at = now();
+        m_running.start();
+        m_throughout = true;
+    }
 
     QDateTime now() const override
     {
-        const bool personOn = m_fake
-                              && (m_fake->phase() == FakeInstrument::Phase::Weighing
-                                  || m_fake->phase() == FakeInstrument::Phase::WeightDone
-                                  || m_fake->phase() == FakeInstrument::Phase::Measuring);
+        const bool personOn = m_throughout
+                              || (m_fake
+                                  && (m_fake->phase() == FakeInstrument::Phase::Weighing
+                                      || m_fake->phase() == FakeInstrument::Phase::WeightDone
+                                      || m_fake->phase() == FakeInstrument::Phase::Measuring));
         if (!personOn) {
             m_running.invalidate();
             return m_at;
@@ -118,6 +128,7 @@ public:
 private:
     QDateTime m_at;
     QPointer<const FakeInstrument> m_fake;
+    bool m_throughout = false;
     mutable QElapsedTimer m_running;
 };
 
