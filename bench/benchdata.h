@@ -56,3 +56,13 @@ void printImportSideBySide(QTextStream &out, const QString &what, const QString 
 // when it failed or table `table` does not then hold `expected` rows.
 double sqliteImport(const QString &fresh, const QString &dbPath, const QStringList &commands, const QString &table,
                     int expected);
+
+// The median of `values` (not empty).
+double medianOf(QVector<double> values);
+
+// A figure of this process from /proc/self/status ("VmRSS:", "VmHWM:"), in
+// kB; -1 when it cannot be read.
+long processStatusKb(const char *field);
+
+// Starts a new peak of this process's resident memory (VmHWM).
+void resetMemoryPeak();

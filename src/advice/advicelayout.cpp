@@ -110,6 +110,11 @@ QVector<FormRule> formRules()
 }
 } // namespace guidance
 
+QColor captionInk()
+{
+    return QColor(0x5a, 0x6b, 0x75);
+}
+
 namespace weeklymenu {
 QVector<FormRule> formRules()
 {

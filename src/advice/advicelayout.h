@@ -2,6 +2,7 @@
 
 #include "sheetlayout.h"
 
+#include <QColor>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -93,6 +94,9 @@ constexpr QRect DiagnosisFrame{95, 905, 674, 105};
 QVector<FormRule> formRules();
 } // namespace guidance
 
+// The ink of the captions on the advice pages.
+QColor captionInk();
+
 // The weekly menu page (PageSize): the 28 meal lines start at x 158.
 namespace weeklymenu {
 constexpr int MealX = 158;
@@ -104,6 +108,16 @@ constexpr QPoint Doctor{195, 1004}, Date{495, 1004};
 constexpr int MealRight = 770;   // a meal line ends on its guide line
 constexpr int TotalWidth = 255;  // a total ends before the next caption
 constexpr int FooterWidth = 255;
+// The captions of the totals stand right before them, in 12 pixels and the
+// captions' ink; the page writes them with the totals (the PDF has neither).
+constexpr int TotalCaptionPixels = 12, TotalCaptionGap = 4;
+// The pages after the first, plain white: the meals too long for their line
+// on the first page, each whole, wrapped between ContinuedX and
+// ContinuedRight from ContinuedTop down to ContinuedBottom, under a title;
+// the operator and the date at the foot as on the first page.
+constexpr QPoint ContinuedTitle{40, 80};
+constexpr int ContinuedX = 40, ContinuedRight = 754, ContinuedTop = 130, ContinuedBottom = 980;
+constexpr QPoint ContinuedDoctor{40, 1004}, ContinuedDate{460, 1004};
 QVector<FormRule> formRules();
 } // namespace weeklymenu
 

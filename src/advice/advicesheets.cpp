@@ -29,27 +29,6 @@ QFont pageFont(int pointSize)
     return QFont(fontFamily(), pointSize, -1, false);
 }
 
-// `s` on its baseline, cut with "…" where it would pass `width` pixels.
-void fieldText(QPainter &p, QPointF at, qreal width, const QString &s)
-{
-    const QFontMetricsF fm(p.font(), p.device());
-    p.drawText(at, fm.elidedText(s, Qt::ElideRight, width));
-}
-
-// `s` on one line from `at` to `right`: made a point smaller at a time
-// where it is wider (down to 6 points), then cut with "…".
-void lineText(QPainter &p, QPointF at, qreal right, const QString &s)
-{
-    QFont font = p.font();
-    const qreal room = right - at.x();
-    while (QFontMetricsF(font, p.device()).horizontalAdvance(s) > room && font.pointSize() > 6)
-        font.setPointSize(font.pointSize() - 1);
-    const QFont before = p.font();
-    p.setFont(font);
-    fieldText(p, at, room, s);
-    p.setFont(before);
-}
-
 } // namespace pagetext
 
 using pagetext::fieldText;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVector>
 
+class QPaintDevice;
 class QPainter;
 
 // The weekly and the daily menu pages of the diet planning dialog, drawn
@@ -12,18 +13,28 @@ class QPainter;
 // captions are Chinese in every language; only the data changes.
 namespace advice {
 
-// The weekly menu page (layout::PageSize): the 28 meals one line each.
+// The weekly menu (layout::PageSize): the 28 meals one line each on the
+// first page, in the meal size (never smaller). A meal whose foods do not
+// all fit its line shows the foods that fit whole and where it goes on, and
+// is written whole on a page after the first, wrapped in the same size, as
+// many pages as the week needs: no food is left out.
 struct WeeklyMenuPage
 {
     QVector<menu::Meal> meals;  // slot 4 x day + meal; names and weights are read
-    bool withTotals = true;     // the printed page carries the week's totals, the PDF does not
+    bool withTotals = true;     // the printed page carries the week's totals and their captions, the PDF does not
     QString totals[4];          // energy, protein, fat, calcium as the summary shows them
     QString doctor;
     QString date;               // the day the dialog was opened, "yyyy-MM-dd"
     double dpiVal = 1.0;        // font sizes are divided by it
 };
 
-void paintWeeklyMenu(QPainter &painter, const WeeklyMenuPage &page);
+// How many pages the week takes on `device` (1 when every meal fits its line).
+int weeklyMenuPageCount(const QPaintDevice *device, const WeeklyMenuPage &page);
+
+// Paints page `index` (from 0) of the week, in the pixels of the weekly
+// background; the first page goes over the background picture, the others
+// over white.
+void paintWeeklyMenu(QPainter &painter, const WeeklyMenuPage &page, int index = 0);
 
 // The daily menu page (layout::SheetSize): the person, the day's
 // recommended intake, one weekday's four meals one food a line, and the

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "textfit.h"
+
 #include <QFont>
 #include <QPointF>
 #include <QString>
@@ -16,11 +18,18 @@ QFont pageFont(int pointSize);
 
 // `s` on its baseline at `at`, cut with "…" where it would pass `width`
 // pixels.
-void fieldText(QPainter &p, QPointF at, qreal width, const QString &s);
+inline void fieldText(QPainter &p, QPointF at, qreal width, const QString &s)
+{
+    report::textfit::drawElidedLine(p, at, width, s);
+}
 
 // `s` on one line from `at` to `right`: made a point smaller at a time
-// where it is wider (down to 6 points), then cut with "…".
-void lineText(QPainter &p, QPointF at, qreal right, const QString &s);
+// where it is wider (down to 6 points), then cut with "…" (the rule every
+// printed name and line follows).
+inline void lineText(QPainter &p, QPointF at, qreal right, const QString &s)
+{
+    report::textfit::drawFittedLine(p, at, right, s);
+}
 
 } // namespace pagetext
 } // namespace advice

@@ -1,5 +1,7 @@
 #include "privacy.h"
 
+#include <QRegularExpression>
+
 QString maskIdNumber(const QString &number)
 {
     if (number.size() <= 4)
@@ -33,23 +35,23 @@ QString maskIdNumbersIn(const QString &text)
 
 QString maskUrlPassword(const QString &address)
 {
-    // The authority starts after "scheme://" (or at the start without one)
-    // and ends at the first "/", "?" or "#"; its user part ends at the last "@".
+    // The user part starts after "scheme://" (or at the start without one)
+    // and the password after its first ":". A password may hold any
+    // character ("/", "?", "#" and "@" among them), so it runs to the last
+    // "@" of the address: an address that can be read either way (a port
+    // followed by a path with "@") is masked rather than shown.
     const int schemeEnd = address.indexOf(QStringLiteral("://"));
-    const int start = schemeEnd < 0 ? 0 : schemeEnd + 3;
-    int end = address.size();
-    for (const QChar c : {QLatin1Char('/'), QLatin1Char('?'), QLatin1Char('#')}) {
-        const int at = address.indexOf(c, start);
-        if (at >= 0 && at < end)
-            end = at;
-    }
-    if (end <= start)
-        return address;
-    const int userEnd = address.lastIndexOf(QLatin1Char('@'), end - 1);
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*$"));
+    const int start = schemeEnd > 0 && scheme.match(address.left(schemeEnd)).hasMatch() ? schemeEnd + 3 : 0;
+    const int userEnd = address.lastIndexOf(QLatin1Char('@'));
     if (userEnd < start)
         return address;
     const int colon = address.indexOf(QLatin1Char(':'), start);
     if (colon < 0 || colon > userEnd)
+        return address;
+    // A "/" before the ":" ends the host: the ":" and "@" are in the path or
+    // the query, and no password is there.
+    if (address.midRef(start, colon - start).contains(QLatin1Char('/')))
         return address;
     return address.left(colon + 1) + QStringLiteral("***") + address.mid(userEnd);
 }

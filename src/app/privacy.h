@@ -7,8 +7,10 @@
 QString maskIdNumber(const QString &number);
 
 // A server address as it may appear in the log: a password in its user part
-// ("ftp://user:secret@host/..." or "user:secret@host") becomes "***"; an
-// address without one comes back unchanged.
+// ("ftp://user:secret@host/..." or "user:secret@host") becomes "***",
+// whatever characters it holds ("pa#ss", "p/w?", "p@ss": everything from
+// the user's ":" to the last "@"); an address without one comes back
+// unchanged.
 QString maskUrlPassword(const QString &address);
 
 // A text for the log with every identity-card number inside it masked as

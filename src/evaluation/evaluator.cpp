@@ -2,6 +2,7 @@
 
 #include "evaluationlog.h"
 #include "sexwords.h"
+#include "testids.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -11,9 +12,10 @@ namespace evaluation {
 
 QString reportPictureName(const QString &personNumber, const QString &testID, const QString &imageMode)
 {
+    // No number at all is "~", which no number gives ("_" is the number "_").
     QString safe = fileNamePart(personNumber);
     if (safe.isEmpty())
-        safe = QStringLiteral("_");
+        safe = QStringLiteral("~");
     if (imageMode == QLatin1String("ID"))
         return safe + QStringLiteral(".jpg");
     return safe + QLatin1Char('_') + fileNamePart(testID) + QStringLiteral(".jpg");
@@ -62,8 +64,8 @@ Evaluation evaluate(const EvaluationInput &input)
     const EvaluationContext &ctx = input.context;
     EVAL_LOG << "saveTestData";
 
-    const QDateTime testTime = QDateTime::fromString(ctx.testID, QStringLiteral("yyyyMMddhhmmss"));
-    if (ctx.testID.size() != 14 || !testTime.isValid())
+    const std::optional<QDateTime> testTime = testids::timeOf(ctx.testID);
+    if (!testTime)
         return refused(EvaluationStatus::BadTestID, QStringLiteral("TestID \"%1\"").arg(ctx.testID),
                        tr("测试编号无效,结果未保存"));
 
@@ -87,7 +89,7 @@ Evaluation evaluate(const EvaluationInput &input)
     EVAL_LOG << "处理人员信息，PCCtrlState=" << (ctx.pcControl ? "ON" : "OFF");
     sexwords::Sex sex = sexwords::Sex::NotChosen;
     int age = UnknownAge;
-    const QDate testDay = testTime.date();
+    const QDate testDay = testTime->date();
 
     if (ctx.pcControl) {
         if (!input.lockedPerson)

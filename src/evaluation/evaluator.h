@@ -94,9 +94,10 @@ using ages::UnknownAge;
 using filenames::fileNamePart;
 
 // File name of a report picture: the person number through fileNamePart
-// ("_" when it is empty), then "_" and the TestID unless the mode is "ID",
-// then ".jpg". Names stored in rows before keep working: the rows carry
-// their picture's path.
+// ("~" when it is empty), then "_" and the TestID unless the mode is "ID",
+// then ".jpg": distinct for distinct numbers on every file system, and
+// within the length a name may have. Names stored in rows before keep
+// working: the rows carry their picture's path.
 QString reportPictureName(const QString &personNumber, const QString &testID, const QString &imageMode);
 
 // Where a report picture of that name is kept, as the Result row records it:

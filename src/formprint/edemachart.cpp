@@ -19,15 +19,17 @@ void drawEdemaChart(FormPage &page, const FormResult &r, const FormJob &job)
 
     // Form constants: the first column at 160, one every 65 units, over the
     // baseline at 1066; the scale's zero at 0.28, 1550 units per unit of
-    // the index, marks between 5 and 170 units high.
-    int x = truncated(160 * d);
+    // the index, marks between 5 and 170 units high. Each column's place is
+    // worked out from the form's units and cut once, so the columns keep
+    // their places on the paper at every resolution.
     const int base = truncated(1066 * d);
     const int highest = truncated(170 * d);
     const int lowest = truncated(5 * d);
 
     static const char *const columns[] = {"RA_edema", "LA_edema", "TR_edema", "RL_edema", "LL_edema"};
-    for (const char *column : columns) {
-        const double v = r.value(QString::fromLatin1(column));
+    for (int i = 0; i < 5; ++i) {
+        const int x = truncated((160 + 65 * i) * d);
+        const double v = r.value(QString::fromLatin1(columns[i]));
         const int h = std::max(std::min(truncated((v - 0.28) * 1550 * d), highest), lowest);
         // The level line keeps its place when thmove turns the form; the
         // ellipse on it and the number above it move.
@@ -37,7 +39,6 @@ void drawEdemaChart(FormPage &page, const FormResult &r, const FormJob &job)
                                    truncated((base - 3 * d) - h + set.Ymove), truncated(10 * d), truncated(6 * d)));
         page.text(QPoint(truncated(x + set.Xmove + set.thmove), truncated((base - h) - 10 * d + set.Ymove)),
                   QString::number(v, 'f', 3));
-        x = truncated(x + 65 * d);
     }
 }
 

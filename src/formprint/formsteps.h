@@ -14,6 +14,10 @@ namespace formprint {
 // The person and test header, the masses with their shares and ranges, the
 // water and edema items and, on Chinese reports, the doctor's diagnosis.
 void drawGeneralItems(FormPage &page, const FormResult &result, const FormJob &job);
+// The forms print the caption "性别" and its male box in the last units
+// before the male box's mark: a number and name end this far (units at
+// 96 DPI) before it.
+constexpr double NameRoomBeforeSex = 72;
 // Where the doctor's diagnosis goes on the form of `sheetTag` (the M1, K1
 // and K2 forms have a box for it; `drawn` false for the others).
 QPoint diagnosisPoint(const QString &sheetTag, double scale, bool *drawn);

@@ -1,6 +1,7 @@
 #include "formsteps.h"
 
 #include "sexwords.h"
+#include "textfit.h"
 #include "wholenumbers.h"
 
 #include <QDebug>
@@ -24,6 +25,26 @@ QString feetAndInches(double centimetres)
     const int feet = wholenumbers::truncated(inches / 12);
     const int rest = wholenumbers::truncated(inches - 12.0 * feet);
     return QString::number(feet) + QLatin1Char('\'') + QString::number(rest);
+}
+
+// The number and name: made smaller, then cut, where they would reach the
+// sex caption printed before the male box (when the box stands on their
+// line, further right), or else the page's right margin.
+void drawIdName(FormPage &page, const QString &idName)
+{
+    const PositionSet &set = page.positions();
+    if (!set.isOn(c("IDPrint"))) {
+        qDebug().noquote() << QStringLiteral("不打印ID和姓名");
+        return;
+    }
+    const double d = page.scale();
+    const QPoint at = set.itemPoint(c("ID"));
+    const QPoint sexBox = set.itemPoint(c("Gender"));
+    const QPaintDevice *device = page.painter().device();
+    double right = (device ? device->width() : 794 * d) - 20 * d;
+    if (sexBox.x() > at.x() && std::fabs(sexBox.y() - at.y()) < 20 * d)
+        right = std::min(right, sexBox.x() - NameRoomBeforeSex * d);
+    report::textfit::drawFittedLine(page.painter(), QPointF(at), right, idName);
 }
 
 } // namespace
@@ -52,7 +73,7 @@ void drawGeneralItems(FormPage &page, const FormResult &r, const FormJob &job)
     auto v = [&r](const char *column) { return r.value(c(column)); };
     auto pounds = [&r](const char *column) { return r.lb(c(column)); };
 
-    page.item(c("ID"), r.text(c("UID")) + QLatin1Char('/') + r.text(c("Name")), {}, QStringLiteral("不打印ID和姓名"));
+    drawIdName(page, r.text(c("UID")) + QLatin1Char('/') + r.text(c("Name")));
 
     // The mark goes into the male box or, 64 units to its right, the female
     // one; a sex that is neither (not chosen, a placeholder) ticks no box.

@@ -1,8 +1,16 @@
 #include "bars.h"
 #include "formsteps.h"
 
-#include <QDebug>
+#include "textfit.h"
+#include "wholenumbers.h"
 
+#include <QDebug>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace formprint {
@@ -47,6 +55,43 @@ void drawBlockBar(FormPage &page, double top, int length, double height)
 {
     const PositionSet &set = page.positions();
     page.filledRect(set.number(c("LineStartX")) + set.Xmove + set.thmove, top + set.Ymove, length, height);
+}
+
+int clearOfColumn(FormPage &page, int length, const QString &text, double textGap, double column)
+{
+    if (!std::isfinite(column))
+        return length;
+    // The text measured at 96 DPI, in form units, and the room scaled as
+    // every place of the form is: a bar cut short ends on the same spot of
+    // the paper at every printer resolution.
+    static const QImage at96 = [] {
+        QImage image(1, 1, QImage::Format_Mono);
+        image.setDotsPerMeterX(3780);
+        image.setDotsPerMeterY(3780);
+        return image;
+    }();
+    const double d = page.scale() > 0 ? page.scale() : 1.0;
+    const QFontMetricsF fm(page.painter().font(), const_cast<QImage *>(&at96));
+    const int room = report::textfit::lengthBeforeColumn(fm, text, textGap / d, column / d, 4, 0,
+                                                         std::numeric_limits<int>::max());
+    const int shortest = std::min(length, wholenumbers::truncated(page.positions().number(c("MinLine"))));
+    return std::max(shortest, std::min(length, wholenumbers::truncated(room * d)));
+}
+
+double rangeColumn(const FormPage &page, const FormJob &job)
+{
+    const QString form = job.form();
+    const double d = page.scale();
+    if (form == QLatin1String("BCA-K3"))
+        return 300 * d;
+    if (form == QLatin1String("BCA-K2") || form == QLatin1String("BCA-K4") || form == QStringLiteral("水分报告"))
+        return 320 * d;
+    return std::numeric_limits<double>::infinity();
+}
+
+double ratioColumn(const FormPage &page)
+{
+    return page.positions().number(c("MaxLine")) - 70 * page.scale();
 }
 
 void drawResultBars(FormPage &page, const FormResult &r, const FormJob &job)
@@ -105,10 +150,15 @@ void drawResultBars(FormPage &page, const FormResult &r, const FormJob &job)
             continue;
         }
         const double y = set.number(name + QLatin1String("LineY"));
-        const int length = deviationBarLength(set, row.deviation);
+        // Every value 8 units after its bar, clear of the column beside the
+        // bars: on the water form the ranges beside the total and the
+        // extracellular water, the ratios (and their heading) beside the
+        // intracellular water and the segments.
+        const double gap = 8 * d;
+        const bool besideRatios = waterSheet && (i == 1 || i >= 3);
+        const int length = clearOfColumn(page, deviationBarLength(set, row.deviation), row.text, gap,
+                                         besideRatios ? ratioColumn(page) : rangeColumn(page, job));
         drawBlockBar(page, y, length, 6 * d);
-        // The ICW value of the water sheet stands right at the bar's end.
-        const double gap = waterSheet && name == QLatin1String("Muscle") ? 0.0 : 8 * d;
         page.textAt(length + start + gap, y + 5 * d, row.text, thX());
 
         if (waterSheet && i >= 3) {
@@ -160,7 +210,9 @@ void drawVfiBar(FormPage &page, const FormResult &r, const FormJob &job)
     if (sheet == QLatin1String("BCA-K3")) {
         qDebug() << "printing BCA-K3 VFILine";
         qDebug() << "VFILineUnit=" << unit;
-        raw = vfi < 10 ? 23 * vfi * d + 5 : 28 * vfi * d - 45;
+        // Form units, scaled as a whole: the same length on the paper at
+        // every resolution.
+        raw = (vfi < 10 ? 23 * vfi + 5 : 28 * vfi - 45) * d;
         upper = 500 * d;
     } else if (sheet == QLatin1String("BCA-K4")) {
         raw = ((vfi - 8) / 8) * 4 * set.number(c("LineMargin")) + set.number(c("BaseLine"));
@@ -171,7 +223,12 @@ void drawVfiBar(FormPage &page, const FormResult &r, const FormJob &job)
     } else {
         limited = false;
     }
-    const int length = barLength(raw, limited ? upper : std::numeric_limits<double>::infinity(), minLine);
+    int length = barLength(raw, limited ? upper : std::numeric_limits<double>::infinity(), minLine);
+    // On the K4 form the bar's row carries its range "[ < 10 ]" in the range
+    // column.
+    if (sheet == QLatin1String("BCA-K4"))
+        length = clearOfColumn(page, length, g(vfi), 8 * d,
+                               set.number(c("LineStartX")) + rangeColumn(page, job) - x);
     page.filledRect(x + set.Xmove + set.thmove, y + set.Ymove, length, 6 * d);
     page.textAt(length + x + 8 * d, y + 5 * d, g(vfi), thX());
 }

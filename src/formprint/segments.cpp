@@ -89,7 +89,7 @@ void drawAsmi(FormPage &page, const FormResult &r, const FormJob &job, const Asm
     };
     // The index is the same in both unit systems.
     const QString index = f2(r.value(c("ASMI")));
-    const QString label = job.language == QLatin1String("English") ? QStringLiteral("ASMI") + index
+    const QString label = job.language == QLatin1String("English") ? QStringLiteral("ASMI ") + index
                                                                     : QStringLiteral("四肢骨骼肌指数(ASMI): ") + index;
     page.text(at(place.labelX, place.labelY), label);
 

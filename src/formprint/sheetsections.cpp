@@ -37,7 +37,7 @@ QString range2(double lower, double upper)
 }
 
 // The fat-mass bar and the range texts of the K3 form.
-void drawK3Section(FormPage &page, const FormResult &r)
+void drawK3Section(FormPage &page, const FormResult &r, const FormJob &job)
 {
     const PositionSet &set = page.positions();
     const double d = page.scale();
@@ -47,9 +47,11 @@ void drawK3Section(FormPage &page, const FormResult &r)
     const double pbfY = set.number(c("PBFLineY"));
 
     qDebug() << "printing BCA-K3 fat line";
-    const int length = deviationBarLength(set, rangeDeviation(v("Fat"), r.FatMin, r.FatMax));
+    const QString fat = lb ? f1(r.lb(c("Fat"))) : g(v("Fat"));
+    const int length = clearOfColumn(page, deviationBarLength(set, rangeDeviation(v("Fat"), r.FatMin, r.FatMax)), fat,
+                                     8 * d, rangeColumn(page, job));
     drawBlockBar(page, pbfY + 30 * d, length, 6 * d);
-    page.textAt(length + start + 8 * d, pbfY + 35 * d, lb ? f1(r.lb(c("Fat"))) : g(v("Fat")), thX());
+    page.textAt(length + start + 8 * d, pbfY + 35 * d, fat, thX());
 
     qDebug() << "printing BCA-K3 normal";
     if (!set.isOn(c("LineNormalPrint"))) {
@@ -72,8 +74,9 @@ void drawK3Section(FormPage &page, const FormResult &r)
 }
 
 // The protein, fat-mass and trunk-fat bars of the K4 form, drawn whatever
-// the switches, and its column of nine ranges.
-void drawK4Section(FormPage &page, const FormResult &r)
+// the switches, and its column of nine ranges; each bar's value clear of
+// the column.
+void drawK4Section(FormPage &page, const FormResult &r, const FormJob &job)
 {
     const PositionSet &set = page.positions();
     const double d = page.scale();
@@ -84,17 +87,18 @@ void drawK4Section(FormPage &page, const FormResult &r)
     const double pbfY = set.number(c("PBFLineY"));
 
     qDebug() << "printing BCA-K4 lines";
-    const int protein = deviationBarLength(set, rangeDeviation(v("Protein"), v("Protein_Min"), v("Protein_Max")));
-    drawBlockBar(page, smmY + 30 * d, protein, 6 * d);
-    page.textAt(start + protein + 8 * d, smmY + 35 * d, lb ? f1(r.lb(c("Protein"))) : g(v("Protein")), thX());
-
-    const int fat = deviationBarLength(set, rangeDeviation(v("Fat"), r.FatMin, r.FatMax));
-    drawBlockBar(page, pbfY - 30 * d, fat, 6 * d);
-    page.textAt(start + fat + 8 * d, pbfY - 25 * d, lb ? f1(r.lb(c("Fat"))) : g(v("Fat")), thX());
-
-    const int trunk = deviationBarLength(set, rangeDeviation(v("TR_fat"), r.FatMin / 2, r.FatMax / 2));
-    drawBlockBar(page, pbfY + 55 * d, trunk, 6 * d);
-    page.textAt(start + trunk + 8 * d, pbfY + 60 * d, lb ? f2(r.lb(c("TR_fat"))) : g(v("TR_fat")), thX());
+    const double column = rangeColumn(page, job);
+    const auto bar = [&](double deviation, double top, double textY, const QString &text) {
+        const int length = clearOfColumn(page, deviationBarLength(set, deviation), text, 8 * d, column);
+        drawBlockBar(page, top, length, 6 * d);
+        page.textAt(start + length + 8 * d, textY, text, thX());
+    };
+    bar(rangeDeviation(v("Protein"), v("Protein_Min"), v("Protein_Max")), smmY + 30 * d, smmY + 35 * d,
+        lb ? f1(r.lb(c("Protein"))) : g(v("Protein")));
+    bar(rangeDeviation(v("Fat"), r.FatMin, r.FatMax), pbfY - 30 * d, pbfY - 25 * d,
+        lb ? f1(r.lb(c("Fat"))) : g(v("Fat")));
+    bar(rangeDeviation(v("TR_fat"), r.FatMin / 2, r.FatMax / 2), pbfY + 55 * d, pbfY + 60 * d,
+        lb ? f2(r.lb(c("TR_fat"))) : g(v("TR_fat")));
 
     qDebug() << "printing BCA-K4 normal smmmax=" << v("SMM_Max");
     if (!set.isOn(c("LineNormalPrint")))
@@ -179,9 +183,9 @@ void drawSheetSection(FormPage &page, const FormResult &r, const FormJob &job)
     const QString sheet = job.form();
     const PositionSet &set = page.positions();
     if (sheet == QLatin1String("BCA-K3")) {
-        drawK3Section(page, r);
+        drawK3Section(page, r, job);
     } else if (sheet == QLatin1String("BCA-K4")) {
-        drawK4Section(page, r);
+        drawK4Section(page, r, job);
     } else if (sheet == QLatin1String("BCA-K2")) {
         drawK2WaterBlock(page, r);
         if (set.isOn(c("LineNormalPrint")))

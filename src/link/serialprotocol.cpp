@@ -318,6 +318,14 @@ bool SerialProtocol::takeAsAnswer(const QByteArray &frameBytes, FrameKind kind)
 // Acts on a frame taken as the answer and writes the next command.
 void SerialProtocol::answerFrame(const SerialFrame &frame, FrameKind kind, const QByteArray &frameBytes)
 {
+    // Any sound state reply of a known model shows that the instrument is
+    // there, whatever screen it shows (its query results, a test under
+    // way); standby does so for every model.
+    const bool state = isPlainState(kind) || kind == FrameKind::NoNewData;
+    if (state && kind != FrameKind::Standby && !frame.model().isEmpty() && !m_host.linkOpen()) {
+        qDebug() << "仪器已应答,型号:" << frame.model();
+        noteInstrumentThere(frame);
+    }
     switch (kind) {
     case FrameKind::Standby:
         answerStandby(frame);
@@ -384,13 +392,23 @@ void SerialProtocol::answerStandby(const SerialFrame &frame)
     if (!model.isEmpty())
         global::deviceType = model;
     m_host.state().statusText = tr("体成分仪正常待机,型号:") + global::deviceType;
+    noteInstrumentThere(frame);
+    writeCommand(global::cmd01);
+}
+
+// The instrument answered on the open port: the link is sound, the model
+// is the one it gives, and the port that answered is the one in force.
+void SerialProtocol::noteInstrumentThere(const SerialFrame &frame)
+{
+    const QString model = frame.model();
+    if (!model.isEmpty())
+        global::deviceType = model;
     m_host.reportLinkOpen(true);
     m_host.window().showLinkValid(true);
     if (auto *port = qobject_cast<QSerialPort *>(m_port))
         global::portName = port->portName();
     else
         global::portName = m_openPortName;
-    writeCommand(global::cmd01);
 }
 
 // The acknowledgements of a PC-controlled test's steps: the cancel, PC

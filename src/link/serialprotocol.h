@@ -76,6 +76,7 @@ private:
     void answerFrame(const SerialFrame &frame, FrameKind kind, const QByteArray &frameBytes);
     void finishAnswer();
     void answerStandby(const SerialFrame &frame);
+    void noteInstrumentThere(const SerialFrame &frame);
     void answerPcControlStep(FrameKind kind);
     void answerNextRecordReply();
     void answerMeasurement(FrameKind kind);

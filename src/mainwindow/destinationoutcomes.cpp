@@ -4,9 +4,10 @@
 #include <QStringList>
 
 namespace {
+// The context the translation files hold this file's texts in.
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("MainWindow", text);
+    return QCoreApplication::translate("DestinationOutcomes", text);
 }
 } // namespace
 

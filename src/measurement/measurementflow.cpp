@@ -1,15 +1,20 @@
 #include "measurementflow.h"
 
+#include "failurereason.h"
 #include "privacy.h"
 #include "resulttable.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSqlRecord>
+#include <QStorageInfo>
+
+#include <cerrno>
 
 namespace measurement {
 
@@ -27,6 +32,28 @@ bool isWholeJpeg(const QString &path)
     return head == QByteArray("\xFF\xD8", 2) && file.read(2) == QByteArray("\xFF\xD9", 2);
 }
 
+QString flowText(const char *text)
+{
+    return QCoreApplication::translate("measurement::MeasurementFlow", text);
+}
+
+// Whether a write to a file in `folder` failed for want of room: the system
+// says so, or the folder's disk has less room left than the bytes needed.
+bool diskFull(const QFileDevice &file, const QString &folder, qint64 needed)
+{
+    const QString said = file.errorString();
+    QList<int> codes{ENOSPC};
+#ifdef EDQUOT
+    codes << EDQUOT; // a user's quota used up: full for that user
+#endif
+    for (const int code : codes) {
+        if (!said.isEmpty() && said.contains(qt_error_string(code)))
+            return true;
+    }
+    const QStorageInfo disk(folder);
+    return disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < needed;
+}
+
 } // namespace
 
 bool writeWholeFile(const QString &path, const QByteArray &bytes, QString *error)
@@ -34,8 +61,14 @@ bool writeWholeFile(const QString &path, const QByteArray &bytes, QString *error
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
         return true;
+    // A full disk is named as such: the system's words alone do not say
+    // which disk, and may not say it at all.
+    const QString folder = QFileInfo(path).absolutePath();
+    qWarning() << "file not written:" << path << file.errorString();
     if (error)
-        *error = file.errorString();
+        *error = diskFull(file, folder, bytes.size())
+                     ? flowText("备份文件夹 %1 所在的磁盘已满").arg(QDir::toNativeSeparators(folder))
+                     : file.errorString();
     return false;
 }
 
@@ -56,12 +89,21 @@ void MeasurementFlow::resetCounts()
     m_handled = 0;
     m_stored = 0;
     m_notStored = 0;
+    m_notStoredReasons.clear();
+}
+
+void MeasurementFlow::noteNotStored(const QString &reason)
+{
+    const QString why = reason.isEmpty() ? tr("其他原因见日志 log.txt") : reason;
+    if (!m_notStoredReasons.contains(why))
+        m_notStoredReasons << why;
 }
 
 void MeasurementFlow::recordLost()
 {
     ++m_handled;
     ++m_notStored;
+    noteNotStored(tr("记录没有完整收到"));
     emit batchProgress(m_handled, m_stored, m_notStored);
 }
 
@@ -92,11 +134,13 @@ FlowOutcome MeasurementFlow::receive(const ReceivedMeasurement &m)
 
     FlowOutcome out;
     out.testID = m.testID;
+    QString notStoredReason; // for a batch's end
     evaluation::Evaluation result = evaluation::evaluate(input);
     emit recordEvaluated(m.testID, result.ok());
     if (!result.ok()) {
         qDebug() << "result not evaluated:" << result.problem;
         out.operatorText = result.operatorMessage;
+        notStoredReason = result.operatorMessage;
     } else {
         qDebug() << "result evaluated, TestID" << m.testID << "UID" << maskIdNumber(result.values.UID);
         // The same measurement received again is stored once (the store
@@ -127,11 +171,15 @@ FlowOutcome MeasurementFlow::receive(const ReceivedMeasurement &m)
             // result can be shown.
             if (!stored.testID.isEmpty())
                 out.testID = stored.testID;
-            remakeMissingPicture(stored.testID, m.picture);
+            out.pictureProblem = remakeMissingPicture(stored.testID, m.picture);
             break;
         case evaluation::StoreOutcome::Failed:
+            // Why, in the operator's words: a full disk, another program
+            // holding the file, a read-only file; the log may be on the same
+            // full disk.
             qDebug() << "the result was not stored:" << stored.error;
-            out.operatorText = tr("测试结果保存失败!");
+            notStoredReason = storage::failureReason(stored.error);
+            out.operatorText = tr("测试结果保存失败:%1").arg(notStoredReason);
             break;
         }
     }
@@ -148,8 +196,10 @@ FlowOutcome MeasurementFlow::receive(const ReceivedMeasurement &m)
     case FlowOutcome::Duplicate: emit duplicateReceived(out.testID); break;
     case FlowOutcome::Refused: emit resultRefused(out.testID, out.operatorText); break;
     }
-    if (out.kind == FlowOutcome::Refused)
+    if (out.kind == FlowOutcome::Refused) {
         ++m_notStored;
+        noteNotStored(notStoredReason);
+    }
     if (countInBatch) {
         ++m_handled;
         emit batchProgress(m_handled, m_stored, m_notStored);
@@ -160,19 +210,19 @@ FlowOutcome MeasurementFlow::receive(const ReceivedMeasurement &m)
 // The picture of a stored result is written after its row: a program
 // stopped in between leaves the row without it, or with a cut file. When the
 // measurement comes again (a batch collected anew) its picture is made again.
-void MeasurementFlow::remakeMissingPicture(const QString &testID, const PictureSettings &settings) const
+QString MeasurementFlow::remakeMissingPicture(const QString &testID, const PictureSettings &settings) const
 {
     if (testID.isEmpty() || settings.folder.isEmpty())
-        return;
+        return {};
     const std::optional<QSqlRecord> row = storage::ResultTable().load(testID);
     if (!row)
-        return;
+        return {};
     const QString recorded = row->value(QStringLiteral("backupAddress")).toString();
     const QString path = evaluation::picturePathInside(settings.folder, QFileInfo(recorded).fileName());
     if (path.isEmpty() || QDir::cleanPath(recorded) != path || isWholeJpeg(path))
-        return;
+        return {};
     qDebug() << "report picture missing or cut, made again:" << path;
-    savePicture(testID, path, settings);
+    return savePicture(testID, path, settings);
 }
 
 QString MeasurementFlow::savePicture(const QString &testID, const QString &path, const PictureSettings &settings) const

@@ -16,7 +16,8 @@
 //   pictureNotSaved(testID, reason) before resultStored, when a backup
 //                                   folder is set and the report picture
 //                                   could not be saved there (reason: why,
-//                                   for the operator)
+//                                   for the operator, a full disk named as
+//                                   such)
 //   resultStored(testID, row, pic)  the row is in table Result under testID;
 //                                   pic: the picture file saved, or empty
 //   resultStoredWithNote(testID, text)  after resultStored, when the stored
@@ -37,6 +38,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -68,7 +70,9 @@ struct FlowOutcome
                                // (Duplicate), else the one handed in
     bool pictureSaved = false;
     QString picturePath;       // where the picture went (Stored with a folder)
-    QString pictureProblem;    // Stored with a folder: why the picture was not saved (empty: saved)
+    QString pictureProblem;    // the picture to be saved (Stored with a folder, or a Duplicate's
+                               // missing one made again) is not: why, for the operator (empty: saved);
+                               // pictureNotSaved tells it for a Stored result
     QString operatorText;      // Refused: what the operator is told (may be empty)
     QString operatorNote;      // Stored: what the operator is told of the stored result (may be empty)
 };
@@ -79,7 +83,9 @@ using PictureWriter = std::function<bool(const QString &path, const QByteArray &
 
 // The writer the flow uses unless told otherwise: the file is replaced
 // only once every byte is on disk, so a program stopped on the way leaves
-// the earlier file (or none), never a cut one.
+// the earlier file (or none), never a cut one. A failure gives why in
+// `error`: a full disk as such (the disk of the file's folder), anything
+// else in the system's words.
 bool writeWholeFile(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 
 class MeasurementFlow : public QObject
@@ -106,6 +112,11 @@ public:
     int handledCount() const { return m_handled; }
     int storedCount() const { return m_stored; }
     int notStoredCount() const { return m_notStored; }
+    // Why the records counted as not stored were not stored, each reason
+    // once, for the operator (a full disk, another program holding the
+    // database, a record not received whole); a record refused without a
+    // word adds "other reasons in the log".
+    QStringList notStoredReasons() const { return m_notStoredReasons; }
 
 signals:
     void recordEvaluated(const QString &testID, bool evaluated);
@@ -119,7 +130,10 @@ signals:
 private:
     // Empty when the picture is saved; else why not (for the operator).
     QString savePicture(const QString &testID, const QString &path, const PictureSettings &settings) const;
-    void remakeMissingPicture(const QString &testID, const PictureSettings &settings) const;
+    // Why the picture that was to be made again is not saved (empty: saved,
+    // or nothing to make).
+    QString remakeMissingPicture(const QString &testID, const PictureSettings &settings) const;
+    void noteNotStored(const QString &reason);
 
     evaluation::PersonLookup m_lookup;
     evaluation::ResultStore m_store;
@@ -127,6 +141,7 @@ private:
     int m_handled = 0;
     int m_stored = 0;
     int m_notStored = 0;
+    QStringList m_notStoredReasons;
 };
 
 } // namespace measurement

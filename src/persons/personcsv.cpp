@@ -5,6 +5,7 @@
 #include "personrules.h"
 #include "persontable.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QIODevice>
@@ -12,9 +13,25 @@
 
 namespace personcsv {
 
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("userdlg", text);
+}
+
+// A field trimmed of blanks: no value (NULL) stays none, an empty text
+// stays empty (csvtext::field()).
+QString trimmedField(const QString &text)
+{
+    return text.isNull() ? QString() : text.trimmed();
+}
+
+} // namespace
+
 QString header()
 {
-    return QCoreApplication::translate("userdlg", "单位标识,用户编号,姓名,性别,出生年,身高(cm),手机号, 备注");
+    return tr("单位标识,用户编号,姓名,性别,出生年,身高(cm),手机号, 备注,出生月,出生日");
 }
 
 ExportResult exportPersons(QIODevice &out, const Progress &progress)
@@ -24,150 +41,189 @@ ExportResult exportPersons(QIODevice &out, const Progress &progress)
     const std::optional<int> total = persons.count(&result.error);
     if (!total)
         return result;
-    const std::optional<QVector<storage::PersonRecord>> rows = persons.all(&result.error);
-    if (!rows)
-        return result;
-    if (out.write(csvtext::encodeLocal(header() + QStringLiteral("\r\n"))) < 0) {
+    // UTF-8 with its mark: spreadsheets and the program's own import read
+    // every name as it was written.
+    if (out.write(csvtext::utf8Mark() + (header() + QStringLiteral("\r\n")).toUtf8()) < 0) {
         result.error = out.errorString();
         return result;
     }
-    for (const storage::PersonRecord &p : *rows) {
-        QString line;
-        for (const QString &value : {p.uuid, QStringLiteral("No.") + p.uid, p.name, p.sex, p.birthYear, p.height,
-                                     p.phone, p.note})
-            line += csvtext::field(value) + QLatin1Char(',');
-        line += QStringLiteral("\r\n");
-        if (out.write(csvtext::encodeLocal(line)) < 0) {
+    QByteArray chunk;
+    auto flush = [&]() {
+        if (!chunk.isEmpty() && out.write(chunk) != chunk.size()) {
             result.error = out.errorString();
-            return result;
+            return false;
         }
-        ++result.rows;
-        if (progress && !progress(result.rows, *total)) {
-            result.cancelled = true;
-            break;
-        }
-    }
+        chunk.clear();
+        return true;
+    };
+    bool written = true;
+    const bool read = persons.forEach(
+        [&](const storage::PersonRecord &p) {
+            QString line;
+            for (const QString &value : {p.uuid, QStringLiteral("No.") + p.uid, p.name, p.sex, p.birthYear, p.height,
+                                         p.phone, p.note, p.birthMonth, p.birthDay})
+                line += csvtext::field(value) + QLatin1Char(',');
+            line += QStringLiteral("\r\n");
+            chunk += line.toUtf8();
+            if (chunk.size() >= 64 * 1024 && !flush())
+                return written = false;
+            ++result.rows;
+            if (progress && !progress(result.rows, *total)) {
+                result.cancelled = true;
+                return false;
+            }
+            return true;
+        },
+        &result.error);
+    if (!read || !written || !flush())
+        return result;
     result.ok = true;
     return result;
 }
 
+FileLine readPersonRecord(const csvtext::Record &record, int thisYear)
+{
+    FileLine read;
+    read.line = record.line;
+    if (record.problem != csvtext::Record::Problem::None) {
+        read.problem = csvtext::problemText(record.problem);
+        return read;
+    }
+    const QStringList &fields = record.fields;
+    if (fields.size() < 8) {
+        read.problem = tr("格式不全");
+        return read;
+    }
+    QString uid = fields.at(1);
+    if (uid.startsWith(QLatin1String("No.")))
+        uid.remove(0, 3);
+    if (uid.contains(QLatin1Char(' ')))
+        uid = uid.trimmed();
+    const QString year = trimmedField(fields.at(4)), height = trimmedField(fields.at(5));
+    const QString month = trimmedField(fields.value(8)), day = trimmedField(fields.value(9));
+    const QString problem = personrules::registerProblem(uid, year, month, day, height, thisYear);
+    if (!problem.isEmpty()) {
+        read.problem = tr("用户编号%1: %2").arg(uid, problem);
+        return read;
+    }
+    storage::PersonRecord &p = read.person;
+    // Each value as stored before: none stays none (NULL), an empty text
+    // stays empty.
+    p.uuid = fields.at(0);
+    p.uid = uid;
+    p.name = trimmedField(fields.at(2));
+    p.sex = fields.at(3);
+    p.birthYear = year;
+    p.height = height;
+    p.phone = fields.at(6);
+    p.note = fields.at(7);
+    p.birthMonth = month;
+    p.birthDay = day;
+    return read;
+}
+
 namespace {
 
-// Why a line of the person file cannot be taken, or an empty text.
-QString lineProblem(const QStringList &fields, const QString &uid, int thisYear)
+textencoding::Encoding markedOrUtf8(const QByteArray &file)
 {
-    if (fields.size() < 8)
-        return QCoreApplication::translate("userdlg", "格式不全");
-    const QString numberProblem = personrules::numberProblem(uid);
-    if (!numberProblem.isEmpty())
-        return QCoreApplication::translate("userdlg", "用户编号无效: %1").arg(numberProblem);
-    for (const QString &problem : {personrules::nameProblem(fields.at(2)),
-                                   personrules::birthYearProblem(fields.at(4), thisYear),
-                                   personrules::heightProblem(fields.at(5))}) {
-        if (!problem.isEmpty())
-            return problem;
-    }
-    return {};
+    const textencoding::Encoding marked = textencoding::fromByteOrderMark(file.left(4));
+    return marked.isValid() ? marked : textencoding::Encoding{"UTF-8", 0};
 }
 
 } // namespace
 
 QVector<FileLine> readPersonFile(const QByteArray &file, int thisYear)
 {
-    // Records, not lines: a quoted note may hold line breaks.
-    const QVector<csvtext::Record> records = csvtext::records(csvtext::decode(file));
+    QBuffer buffer;
+    buffer.setData(file);
+    buffer.open(QIODevice::ReadOnly);
+    csvtext::Reader reader(buffer, markedOrUtf8(file));
     QVector<FileLine> out;
-    for (int i = 1; i < records.size(); ++i) {
-        const QStringList &fields = records.at(i).fields;
-        FileLine read;
-        read.line = records.at(i).line;
-        QString uid = fields.value(1);
-        if (uid.startsWith(QLatin1String("No.")))
-            uid.remove(0, 3);
-        if (uid.contains(QLatin1Char(' ')))
-            uid = uid.trimmed();
-        read.problem = lineProblem(fields, uid, thisYear);
-        if (read.problem.isEmpty()) {
-            storage::PersonRecord &p = read.person;
-            p.uuid = fields.at(0);
-            p.uid = uid;
-            p.name = fields.at(2).trimmed();
-            p.sex = fields.at(3);
-            p.birthYear = fields.at(4).trimmed();
-            p.height = fields.at(5).trimmed();
-            p.phone = fields.at(6);
-            p.note = fields.at(7);
+    csvtext::Record record;
+    bool header = true;
+    while (reader.next(&record)) {
+        if (header) {
+            header = false;
+            continue;
         }
-        out << read;
+        out << readPersonRecord(record, thisYear);
     }
     return out;
 }
 
-ImportResult importPersons(const QByteArray &file, const Progress &progress, int thisYear)
+ImportResult importPersons(QIODevice &in, const textencoding::Encoding &encoding, const Progress &progress,
+                           int thisYear)
 {
     ImportResult result;
     if (thisYear <= 0)
         thisYear = Clock::instance().today().year();
-    const QVector<FileLine> read = readPersonFile(file, thisYear);
-    const int total = read.size();
-
-    // The persons of the file, each with its line; the other lines are
-    // skipped with their reason. Line 0 is the header.
-    QVector<storage::PersonRecord> rows;
-    QVector<int> lineOf;
-    QVector<bool> skippedLine(total + 1, false);
-    QVector<SkippedLine> skippedLines;
-    QVector<int> skippedIndex; // the record of each skipped line
-    for (int i = 1; i <= total; ++i) {
-        const FileLine &l = read.at(i - 1);
-        if (!l.problem.isEmpty()) {
-            skippedLine[i] = true;
-            skippedLines.append({l.line, l.problem});
-            skippedIndex << i;
+    csvtext::Reader reader(in, encoding);
+    const std::optional<int> records = reader.countRecords();
+    if (!records) {
+        result.error = reader.error();
+        return result;
+    }
+    const int total = qMax(0, *records - 1);
+    storage::PersonInserter inserter;
+    if (!inserter.begin(&result.error))
+        return result;
+    auto listLine = [&](int line, const QString &reason) {
+        if (result.skippedLines.size() < ImportResult::listedLines)
+            result.skippedLines.append({line, reason});
+        qDebug().noquote() << "person file line" << line << "not taken:" << reason;
+    };
+    csvtext::Record record;
+    bool header = true;
+    int done = 0;
+    while (reader.next(&record)) {
+        if (header) {
+            header = false;
             continue;
         }
-        rows << l.person;
-        lineOf << i;
-    }
-
-    // Progress goes line by line, skipped lines included, and a line counts
-    // once progress has passed it: after a person, its line and the skipped
-    // lines up to the next person are told.
-    int told = 0;
-    auto tellUpTo = [&](int line) {
-        while (told < line) {
-            ++told;
-            if (skippedLine.at(told))
-                ++result.skipped;
-            if (progress && !progress(told, total))
-                return false;
+        const FileLine read = readPersonRecord(record, thisYear);
+        if (!read.problem.isEmpty()) {
+            ++result.skipped;
+            listLine(read.line, read.problem);
+        } else {
+            switch (inserter.add(read.person, &result.error)) {
+            case storage::PersonInserter::Added::Failed:
+                result.taken = 0;
+                return result; // rolled back: nothing stored
+            case storage::PersonInserter::Added::Duplicate:
+                ++result.duplicates;
+                listLine(read.line, tr("用户编号%1已存在,未改动").arg(read.person.uid));
+                break;
+            case storage::PersonInserter::Added::Inserted:
+                ++result.taken;
+                break;
+            }
         }
-        return true;
-    };
-    if (!tellUpTo(rows.isEmpty() ? total : lineOf.first() - 1)) {
-        result.cancelled = true;
-    } else {
-        const storage::PersonTable::ManyInserted inserted =
-            storage::PersonTable().insertMany(rows, [&](int index) {
-                return tellUpTo(index + 1 < rows.size() ? lineOf.at(index + 1) - 1 : total);
-            });
-        result.taken = inserted.inserted;
-        result.duplicates = inserted.duplicates;
-        result.cancelled = inserted.cancelled;
-        if (!inserted.ok) {
-            result.error = inserted.error;
-            return result;
+        if (progress && !progress(++done, total)) {
+            result.cancelled = true;
+            break;
         }
     }
-    // The skipped lines progress has passed.
-    for (int k = 0; k < skippedLines.size(); ++k) {
-        if (skippedIndex.at(k) <= told)
-            result.skippedLines << skippedLines.at(k);
+    if (!reader.error().isEmpty()) {
+        result.error = reader.error();
+        result.taken = 0;
+        return result; // rolled back: the file could not be read to its end
+    }
+    if (!inserter.commit(&result.error)) {
+        result.taken = 0;
+        return result;
     }
     qDebug() << "persons imported:" << result.taken << "duplicates:" << result.duplicates << "skipped:"
-             << result.skipped;
+             << result.skipped << (result.cancelled ? "(cancelled)" : "");
     result.ok = true;
     return result;
+}
+
+ImportResult importPersons(const QByteArray &file, const Progress &progress, int thisYear)
+{
+    QBuffer buffer;
+    buffer.setData(file);
+    buffer.open(QIODevice::ReadOnly);
+    return importPersons(buffer, markedOrUtf8(file), progress, thisYear);
 }
 
 } // namespace personcsv

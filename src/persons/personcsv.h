@@ -1,6 +1,7 @@
 #pragma once
 
 #include "persontable.h"
+#include "textencoding.h"
 
 #include <QByteArray>
 #include <QList>
@@ -12,14 +13,20 @@
 
 class QIODevice;
 
-// The person file: a header line, then one record per person (a quoted
-// field may hold line breaks) with eight fields each followed by ",":
-// UUID, "No." + UID, Name, Sex, BirthYear, Height, Phone, Note. Birth month
-// and day are not part of it. A skipped record is told by the line it
-// begins on.
+namespace csvtext {
+struct Record;
+}
+
+// The person file: UTF-8 with its byte-order mark as the program writes
+// it; a header line, then one record per person (a quoted field may hold
+// line breaks) with ten fields each followed by ",": UUID, "No." + UID,
+// Name, Sex, BirthYear, Height, Phone, Note, BirthMonth, BirthDay. Files
+// of earlier versions have the first eight alone (no birth month and day)
+// and are read as well. A record is told by the line it begins on.
 namespace personcsv {
 
-// Header of the file ("单位标识,用户编号,姓名,性别,出生年,身高(cm),手机号, 备注", translated).
+// Header of the file ("单位标识,用户编号,姓名,性别,出生年,身高(cm),手机号, 备注,出生月,出生日",
+// translated).
 QString header();
 
 // Called after each row with (done, total); returns false to stop.
@@ -32,7 +39,7 @@ struct ExportResult
     bool cancelled = false;
     QString error;
 };
-// Writes every person of table Person to `out` in the local 8-bit encoding.
+// Writes every person of table Person to `out`, read one at a time.
 ExportResult exportPersons(QIODevice &out, const Progress &progress = {});
 
 // A line of the file that was not taken: its number in the file (the
@@ -47,12 +54,16 @@ struct ImportResult
 {
     bool ok = false;     // false: nothing was stored (the error says why)
     int taken = 0;       // persons inserted
-    int duplicates = 0;  // numbers already registered (left unchanged)
-    int skipped = 0;     // lines not taken: too few fields, an unusable number, a refused value
-    QVector<SkippedLine> skippedLines; // the same lines, in file order
+    int duplicates = 0;  // numbers already registered, or earlier in the file (left unchanged)
+    int skipped = 0;     // lines not taken: unreadable, too few fields, a person the register cannot hold
+    // The lines not taken and the duplicates, in file order with why: the
+    // first listedLines of them (the counts hold them all).
+    QVector<SkippedLine> skippedLines;
+    static constexpr int listedLines = 500;
     bool cancelled = false;
     QString error;
 };
+
 // One record of a person file after the header, as read: the person it
 // holds, or why it cannot be taken.
 struct FileLine
@@ -61,16 +72,24 @@ struct FileLine
     QString problem;               // why it is not taken; empty when it is
     storage::PersonRecord person;  // the person, when it is taken
 };
-// Reads a person file (UTF-8 or GB18030) without storing anything: every
-// record after the header in file order, refused by the rules of
-// importPersons() with birth years up to `thisYear`.
+// What one record of the file holds: a person the register can hold
+// (personrules::registerProblem(), birth years up to `thisYear`), each
+// value as the export wrote it (no value, an empty text or a text), or why
+// not.
+FileLine readPersonRecord(const csvtext::Record &record, int thisYear);
+// Reads a whole person file's bytes (in the encoding their byte-order mark
+// names, else UTF-8) without storing anything: every record after the
+// header in file order.
 QVector<FileLine> readPersonFile(const QByteArray &file, int thisYear);
 
-// Adds the persons of a person file (UTF-8 or GB18030) whose number is not
-// yet registered, in one transaction. A line is skipped, with its reason,
-// when it has too few fields, its number is unusable, or its name, birth
-// year (up to `thisYear`) or height would be refused in the form; names
-// are stored trimmed. A cancel keeps what was added so far.
+// Adds the persons of a person file read from `in` in `encoding`, a piece
+// at a time, whose number is not yet registered, in one transaction. A
+// record is skipped, with its reason, when it cannot be read or
+// readPersonRecord() refuses it; names are stored trimmed. A cancel keeps
+// what was added so far.
+ImportResult importPersons(QIODevice &in, const textencoding::Encoding &encoding, const Progress &progress = {},
+                           int thisYear = 0);
+// The same for a whole file's bytes (the byte-order mark's encoding, else UTF-8).
 ImportResult importPersons(const QByteArray &file, const Progress &progress = {}, int thisYear = 0);
 
 } // namespace personcsv

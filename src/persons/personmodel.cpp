@@ -1,19 +1,13 @@
 #include "personmodel.h"
 
-#include "tablesupport.h"
-
 #include <QCoreApplication>
 #include <QDebug>
-#include <QSqlQuery>
-#include <QSqlTableModel>
 #include <QStringList>
 
-void initializeModelPerson(QSqlTableModel *model)
+void initializeModelPerson(storage::PersonListModel *model)
 {
     qDebug() << "initialize model person";
-    model->setEditStrategy(QSqlTableModel::OnManualSubmit);
-    model->setTable(QStringLiteral("Person"));
-    model->setSort(0, Qt::DescendingOrder);
+    model->setBoundFilter({});
     model->select();
     static const char *const captions[] = {
         QT_TRANSLATE_NOOP("QObject", "序号"),   QT_TRANSLATE_NOOP("QObject", "单位识别码"),
@@ -27,14 +21,13 @@ void initializeModelPerson(QSqlTableModel *model)
                              Qt::EditRole);
 }
 
-int selectPersons(storage::BoundTableModel *model, const storage::SqlFilter &filter)
+int selectPersons(storage::PersonListModel *model, const storage::SqlFilter &filter)
 {
     model->setBoundFilter(filter);
     model->select();
-    // The list fetches its rows as they are shown; the database counts what
-    // the search found. Reading every row into the model first cost many
-    // times the search itself (its row cache grows a little at a time).
-    const int rows = storage::countRows(model->query(), model->database()).value_or(model->rowCount());
+    // The list knows every person found; it reads their columns as they
+    // are shown.
+    const int rows = model->rowCount();
     // One record for the whole search, however many it found: a record per
     // row cost many times the search itself. The first few rows name who
     // was found; the rest are told by their count.

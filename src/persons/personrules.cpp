@@ -21,6 +21,48 @@ QString numberProblem(const QString &uid)
     return {};
 }
 
+QString registeredNumberProblem(const QString &uid)
+{
+    if (uid.trimmed().isEmpty())
+        return QCoreApplication::translate("MainWindow", "用户编号不得为空!");
+    for (const QChar c : uid) {
+        if (c.category() == QChar::Other_Control)
+            return QCoreApplication::translate("MainWindow", "用户编号不能含有控制字符!");
+    }
+    return {};
+}
+
+QString registerProblem(const QString &uid, const QString &birthYear, const QString &birthMonth,
+                        const QString &birthDay, const QString &height, int thisYear)
+{
+    const QString number = registeredNumberProblem(uid);
+    if (!number.isEmpty())
+        return number;
+    if (!birthYear.trimmed().isEmpty()) {
+        const QString year = birthYearProblem(birthYear, thisYear);
+        if (!year.isEmpty())
+            return year;
+    }
+    // A month or day is a whole number; 0 or none is "not known".
+    auto part = [](const QString &text, bool *ok) {
+        const QString t = text.trimmed();
+        *ok = true;
+        return t.isEmpty() ? 0 : t.toInt(ok);
+    };
+    bool monthOk = false, dayOk = false;
+    const int month = part(birthMonth, &monthOk), day = part(birthDay, &dayOk);
+    if (!monthOk || !dayOk || month < 0 || month > 12 || day < 0 || day > 31)
+        return QCoreApplication::translate("MainWindow", "出生日期不存在!");
+    if (!birthYear.trimmed().isEmpty()) {
+        const QString date = birthDateProblem(birthYear.trimmed().toInt(), month, day);
+        if (!date.isEmpty())
+            return date;
+    }
+    if (!height.trimmed().isEmpty())
+        return heightProblem(height);
+    return {};
+}
+
 QString nameProblem(const QString &name)
 {
     if (name.trimmed().isEmpty())

@@ -10,6 +10,25 @@ namespace personrules {
 // separators "#" and "*", or characters that cannot stand in a file name.
 QString numberProblem(const QString &uid);
 
+// Why `uid` cannot be the number of a registered person, or an empty text
+// when it can. Looser than numberProblem(): registers of earlier versions
+// and the remote lookups hold numbers with blanks, "#", "*" or "/", and the
+// program's own files must give them back. Only an empty number (blanks
+// alone included) and control characters are refused; such a person
+// could not be found, listed or logged again.
+QString registeredNumberProblem(const QString &uid);
+
+// Why a person read from a file (a person file, or the person of a result
+// line) cannot be registered, or an empty text when it can: what the
+// register holds, the program's own export writes and its import takes
+// back. A number as registeredNumberProblem() has it; any name and sex
+// (persons found by a lookup may have none); a birth year, month, day and
+// height may be empty (not known, stored as NULL), and otherwise are what
+// the person form takes: a year from 1900 up to `thisYear`, a date that
+// exists, a height in cm within heightInRange().
+QString registerProblem(const QString &uid, const QString &birthYear, const QString &birthMonth,
+                        const QString &birthDay, const QString &height, int thisYear);
+
 // Each of these says why a value typed into the person form or read from a
 // person file cannot be stored, naming the field, or gives an empty text
 // when it can.

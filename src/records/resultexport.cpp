@@ -56,6 +56,11 @@ private:
 // byte by byte without a text of their own.
 void appendText(QByteArray &line, const QString &text)
 {
+    if (text.isEmpty()) { // no value: nothing; an empty text: ""
+        if (!text.isNull())
+            line += "\"\"";
+        return;
+    }
     const QChar *s = text.constData();
     const int n = text.size();
     const int at = line.size();
@@ -162,8 +167,14 @@ ExportOutcome exportTestIDs(QIODevice &out, const QStringList &testIDs, const Pr
 ExportOutcome exportView(QIODevice &out, const ListView &view, const QSet<QString> &leftOut,
                          const Progress &progress, const QSqlDatabase &db)
 {
+    return exportRows(out, view.rows(), leftOut, progress, db);
+}
+
+ExportOutcome exportRows(QIODevice &out, const storage::ResultRows &rows, const QSet<QString> &leftOut,
+                         const Progress &progress, const QSqlDatabase &db)
+{
     ExportOutcome outcome;
-    const std::optional<int> count = storage::resultCount(view.rows(), &outcome.error, db);
+    const std::optional<int> count = storage::resultCount(rows, &outcome.error, db);
     if (!count)
         return outcome;
     outcome.total = qMax(0, *count - leftOut.size());
@@ -174,7 +185,7 @@ ExportOutcome exportView(QIODevice &out, const ListView &view, const QSet<QStrin
     }
     // The same rows as the list, with the columns of the file.
     storage::ResultScan scan(db);
-    if (!scan.start(view.rows(), exportColumns(), &outcome.error))
+    if (!scan.start(rows, exportColumns(), &outcome.error))
         return outcome;
     const int columns = exportColumns().size();
     while (scan.next()) {

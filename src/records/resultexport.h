@@ -46,9 +46,13 @@ struct ExportOutcome
 ExportOutcome exportTestIDs(QIODevice &out, const QStringList &testIDs, const Progress &progress = {},
                             const QSqlDatabase &db = QSqlDatabase::database());
 
-// Writes every result `view` lists, in its order, except those whose
-// TestID is in `leftOut`. The rows are read one at a time as they are
-// written: memory does not grow with the table.
+// Writes every result `rows` selects, in its order (a list sorted by a
+// caption in that order), except those whose TestID is in `leftOut`. The
+// rows are read one at a time as they are written: memory does not grow
+// with the table.
+ExportOutcome exportRows(QIODevice &out, const storage::ResultRows &rows, const QSet<QString> &leftOut = {},
+                         const Progress &progress = {}, const QSqlDatabase &db = QSqlDatabase::database());
+// The same for the rows `view` lists.
 ExportOutcome exportView(QIODevice &out, const ListView &view, const QSet<QString> &leftOut = {},
                          const Progress &progress = {}, const QSqlDatabase &db = QSqlDatabase::database());
 

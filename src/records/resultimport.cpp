@@ -1,17 +1,19 @@
 #include "resultimport.h"
 
+#include "clock.h"
 #include "csvtext.h"
+#include "personrules.h"
 #include "resultexport.h"
 #include "resultimportstore.h"
-#include "clock.h"
-#include "personrules.h"
+#include "testids.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDebug>
 #include <QVector>
 
 #include <cmath>
+#include <limits>
 
 namespace records {
 
@@ -22,7 +24,7 @@ constexpr int kDoctorFields = 132; // ... and ASMI, OH, DW, Doctor
 constexpr int kRangeFields = 158;  // ... and the normal ranges
 constexpr int kFullFields = 162;   // ... and Diagnosis, Subcutaneous_fat, BirthMonth, BirthDay
 
-enum class Form { Text, Birth, Number1, Number2, Whole, AsWritten };
+enum class Form { Text, Birth, Number1, Number2, Whole, AsWritten, BirthPart };
 
 struct Position
 {
@@ -53,8 +55,9 @@ const QVector<Position> &positions()
                 p.form = Form::Text;
             else if (name == QLatin1String("BirthYear"))
                 p.form = Form::Birth;
-            else if (name == QLatin1String("Body_age") || name == QLatin1String("BirthMonth")
-                     || name == QLatin1String("BirthDay"))
+            else if (name == QLatin1String("BirthMonth") || name == QLatin1String("BirthDay"))
+                p.form = Form::BirthPart;
+            else if (name == QLatin1String("Body_age"))
                 p.form = Form::Whole;
             else if (name == QLatin1String("BodyType"))
                 p.form = Form::AsWritten; // a code, or an older row's body type name
@@ -73,30 +76,120 @@ int columnOf(const char *name)
     return storage::ResultImportStore::columns().indexOf(QLatin1String(name));
 }
 
-// A number field: kept as written when it is a number, 0 in the column's
-// form when it is some other text, empty when empty.
-QString number(const QString &field, Form form)
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("resultdlg", text);
+}
+
+// `text` without blanks around it; most fields have none and are not copied.
+QString trimmed(const QString &text)
+{
+    if (text.isEmpty() || (!text.at(0).isSpace() && !text.at(text.size() - 1).isSpace()))
+        return text;
+    return text.trimmed();
+}
+
+// Whether `text` is a decimal number as measurements are written ("12",
+// "-0.25"): a finite number, found without converting it. Other forms
+// (exponents, blanks) are left to toDouble().
+bool isPlainDecimal(const QString &text)
+{
+    const QChar *c = text.constData();
+    const int n = text.size();
+    int i = c[0] == QLatin1Char('-') ? 1 : 0;
+    int digits = 0;
+    bool point = false;
+    for (; i < n; ++i) {
+        const ushort u = c[i].unicode();
+        if (u >= '0' && u <= '9')
+            ++digits;
+        else if (u == '.' && !point)
+            point = true;
+        else
+            return false;
+    }
+    return digits > 0 && digits <= 30;
+}
+
+// A text field as stored: NULL for no value (nothing between the
+// separators), else the text as written ("" an empty text).
+QVariant importText(const QString &field)
+{
+    return field.isNull() ? QVariant(QVariant::String) : QVariant(field);
+}
+
+// The value of a number field, as stored: the text as written when it is a
+// number, 0 in the column's form when it is some other text, NULL for no
+// value and an empty text for an empty one (csvtext::field()). A whole
+// number beyond the 32-bit range ("1e20" as a body age) is no value any
+// reader could take: false, and `problem` names the column `name`, which
+// refuses the line.
+bool importNumber(const QString &name, const QString &field, Form form, QVariant *value, QString *problem)
+{
+    if (field.isNull()) {
+        *value = QVariant(QVariant::String);
+        return true;
+    }
+    const QString text = trimmed(field);
+    if (text.isEmpty()) {
+        *value = QStringLiteral("");
+        return true;
+    }
+    if (isPlainDecimal(text) && (form != Form::Whole || text.size() < 10)) {
+        *value = text;
+        return true;
+    }
+    bool ok = false;
+    const double v = text.toDouble(&ok);
+    if (ok && std::isfinite(v)) {
+        if (form == Form::Whole
+            && (std::trunc(v) < double(std::numeric_limits<int>::min())
+                || std::trunc(v) > double(std::numeric_limits<int>::max()))) {
+            // Never stored: no reader (nor an upload) could take it as the
+            // number it says.
+            *problem = tr("%1 的值“%2”超出整数范围").arg(name, text);
+            return false;
+        }
+        *value = text;
+        return true;
+    }
+    switch (form) {
+    case Form::Number2:
+        *value = QStringLiteral("0.00");
+        break;
+    case Form::Whole:
+        *value = QStringLiteral("0");
+        break;
+    default:
+        *value = QStringLiteral("0.0");
+        break;
+    }
+    return true;
+}
+
+// A whole number of a birth month or day field: 0 when empty (not known),
+// -1 when it is no whole number.
+int birthPart(const QString &field)
 {
     const QString text = field.trimmed();
     if (text.isEmpty())
-        return text;
+        return 0;
     bool ok = false;
-    const double v = text.toDouble(&ok);
-    if (ok && std::isfinite(v))
-        return text;
-    switch (form) {
-    case Form::Number2:
-        return QStringLiteral("0.00");
-    case Form::Whole:
-        return QStringLiteral("0");
-    default:
-        return QStringLiteral("0.0");
-    }
+    const int v = text.toInt(&ok);
+    return ok && v >= 0 ? v : -1;
 }
 
-// The birth field taken apart: year, month, day. False when it holds no
-// year.
-bool birthDate(const QString &field, int *year, QString *month, QString *day)
+struct Birth
+{
+    bool known = false; // the birth field holds a year
+    int year = 0;
+    int month = 0, day = 0; // 0: not known
+    bool dated = false;     // the birth field held month and day too
+};
+
+// The birth field taken apart: "1980", "1980-05-12" or "1980/5/12". False
+// when it holds no year.
+bool readBirth(const QString &field, Birth *birth)
 {
     const QString text = field.trimmed();
     QStringList parts;
@@ -107,97 +200,76 @@ bool birthDate(const QString &field, int *year, QString *month, QString *day)
     else
         parts << text.left(4);
     bool ok = false;
-    *year = parts.at(0).trimmed().toInt(&ok);
-    if (!ok || *year < 0 || *year > 9999)
+    birth->year = parts.at(0).trimmed().toInt(&ok);
+    if (!ok || birth->year < 0 || birth->year > 9999)
         return false;
+    birth->known = true;
+    birth->dated = parts.size() > 1;
     auto part = [&](int i) {
         bool whole = false;
         const int v = parts.value(i).trimmed().toInt(&whole);
-        return QString::number(whole ? v : 0);
+        return whole && v > 0 ? v : 0;
     };
-    *month = part(1);
-    *day = part(2);
+    birth->month = part(1);
+    birth->day = part(2);
     return true;
 }
 
-// Where the records of a text begin and end (line break left out), and
-// whether a quote was left open (it then runs to the end of the text).
-// Quotes open only at the start of a field, as csvtext::splitLine reads
-// them.
-struct Span
+// A TestDate as the program stores it ("2024-05-06", also "2024/5/6"),
+// possibly with a time after it: whether it names a day that exists.
+bool isDate(const QString &text)
 {
-    int begin = 0, end = 0;
-    bool open = false;
-};
-
-QVector<Span> recordSpans(const QString &text)
-{
-    QVector<Span> spans;
-    const int n = text.size();
-    const QChar *c = text.constData();
-    int i = 0;
-    while (i < n) {
-        Span span;
-        span.begin = i;
-        bool quoted = false, fieldStart = true;
-        int end = -1;
-        while (i < n) {
-            const QChar ch = c[i];
-            if (quoted) {
-                if (ch == QLatin1Char('"')) {
-                    if (i + 1 < n && c[i + 1] == QLatin1Char('"'))
-                        ++i;
-                    else
-                        quoted = false;
-                }
-                ++i;
-                continue;
-            }
-            if (ch == QLatin1Char('\n') || ch == QLatin1Char('\r')) {
-                end = i;
-                i += (ch == QLatin1Char('\r') && i + 1 < n && c[i + 1] == QLatin1Char('\n')) ? 2 : 1;
-                break;
-            }
-            if (ch == QLatin1Char(',')) {
-                fieldStart = true;
-            } else {
-                if (ch == QLatin1Char('"') && fieldStart)
-                    quoted = true;
-                fieldStart = false;
-            }
-            ++i;
-        }
-        span.end = end < 0 ? n : end;
-        span.open = quoted;
-        spans << span;
-    }
-    return spans;
+    const QString day = text.trimmed().section(QLatin1Char(' '), 0, 0).section(QLatin1Char('T'), 0, 0);
+    const QChar separator = day.contains(QLatin1Char('/')) ? QLatin1Char('/') : QLatin1Char('-');
+    const QStringList parts = day.split(separator);
+    if (parts.size() != 3)
+        return false;
+    bool y = false, m = false, d = false;
+    const QDate date(parts.at(0).toInt(&y), parts.at(1).toInt(&m), parts.at(2).toInt(&d));
+    return y && m && d && parts.at(0).size() == 4 && date.isValid();
 }
 
-QString tr(const char *text)
+QVariant nullableInt(int v)
 {
-    return QCoreApplication::translate("resultdlg", text);
+    return v > 0 ? QVariant(v) : QVariant(QVariant::Int);
 }
 
-// Why the person form would refuse `person`, or an empty text.
-QString personProblem(const storage::PersonRecord &person, int thisYear)
+QString nullableText(int v)
 {
-    for (const QString &problem : {personrules::nameProblem(person.name),
-                                   personrules::birthYearProblem(person.birthYear, thisYear),
-                                   personrules::birthDateProblem(person.birthYear.toInt(), person.birthMonth.toInt(),
-                                                                 person.birthDay.toInt()),
-                                   personrules::heightProblem(person.height)}) {
-        if (!problem.isEmpty())
-            return problem;
-    }
-    return {};
+    return v > 0 ? QString::number(v) : QString();
+}
+
+ImportLine refusedLine(LineKind kind, const QString &problem)
+{
+    ImportLine line;
+    line.kind = kind;
+    line.problem = problem;
+    return line;
+}
+
+// Whether a stored value and the value a line would store are the same:
+// both empty, the same text, or the same number (a REAL column keeps
+// "12.50" as 12.5).
+bool sameValue(const QVariant &stored, const QVariant &line)
+{
+    const QString a = stored.isNull() ? QString() : stored.toString();
+    const QString b = line.isNull() ? QString() : line.toString();
+    if (a == b)
+        return true;
+    bool aNumber = false, bNumber = false;
+    const double x = a.toDouble(&aNumber), y = b.toDouble(&bNumber);
+    return aNumber && bNumber && x == y;
 }
 
 } // namespace
 
 ImportLine readImportLine(const QStringList &fields)
 {
-    ImportLine line;
+    return readImportLine(fields, Clock::instance().today());
+}
+
+ImportLine readImportLine(const QStringList &fields, const QDate &today)
+{
     bool blank = true;
     for (const QString &f : fields) {
         if (!f.trimmed().isEmpty()) {
@@ -205,20 +277,10 @@ ImportLine readImportLine(const QStringList &fields)
             break;
         }
     }
-    if (blank) {
-        line.kind = LineKind::Empty;
-        return line;
-    }
-    if (fields.size() < kLeastFields) {
-        line.kind = LineKind::Short;
-        return line;
-    }
-    const QVector<Position> &table = positions();
-    const int columns = storage::ResultImportStore::columns().size();
-    QVariantList values;
-    values.reserve(columns);
-    for (int i = 0; i < columns; ++i)
-        values << QVariant();
+    if (blank)
+        return refusedLine(LineKind::Empty, tr("空行"));
+    if (fields.size() < kLeastFields)
+        return refusedLine(LineKind::Short, tr("格式不全"));
 
     QString testID = fields.at(0);
     if (testID.startsWith(QLatin1String("TestID:")))
@@ -228,155 +290,213 @@ ImportLine readImportLine(const QStringList &fields)
         uid.remove(0, 3);
     if (uid.contains(QLatin1Char(' ')))
         uid = uid.trimmed();
-    int year = 0;
-    QString month, day;
+    Birth birth;
     const bool hasBirth = !fields.at(6).trimmed().isEmpty();
-    if (testID.trimmed().isEmpty() || uid.trimmed().isEmpty()
-        || (hasBirth && !birthDate(fields.at(6), &year, &month, &day))) {
-        line.kind = LineKind::Malformed;
-        line.problem = testID.trimmed().isEmpty() ? tr("没有测试编号")
-            : uid.trimmed().isEmpty()             ? tr("没有用户编号")
-                                                  : tr("出生日期无法读取");
-        return line;
-    }
-    // Only TestIDs the program makes ("yyyyMMddhhmmss"), and person numbers
-    // the person form takes: anything else could not be used afterwards.
-    if (testID.size() != 14 || !QDateTime::fromString(testID, QStringLiteral("yyyyMMddhhmmss")).isValid()) {
-        line.kind = LineKind::Refused;
-        line.problem = tr("测试编号“%1”无效").arg(testID);
-        return line;
-    }
-    const QString numberProblem = personrules::numberProblem(uid);
-    if (!numberProblem.isEmpty()) {
-        line.kind = LineKind::Refused;
-        line.problem = tr("用户编号无效: %1").arg(numberProblem);
-        return line;
-    }
+    if (testID.trimmed().isEmpty())
+        return refusedLine(LineKind::Malformed, tr("没有测试编号"));
+    if (uid.trimmed().isEmpty())
+        return refusedLine(LineKind::Malformed, tr("没有用户编号"));
+    if (hasBirth && !readBirth(fields.at(6), &birth))
+        return refusedLine(LineKind::Malformed, tr("出生日期无法读取"));
 
-    const int taken = fields.size() >= kFullFields    ? kFullFields
-        : fields.size() >= kRangeFields               ? kRangeFields
-        : fields.size() >= kDoctorFields              ? kDoctorFields
-                                                      : kLeastFields;
-    static const int diagnosisField = exportColumns().indexOf(QStringLiteral("Diagnosis")),
-                     monthField = exportColumns().indexOf(QStringLiteral("BirthMonth")),
+    // Only TestIDs the program makes ("yyyyMMddhhmmss" of a calendar time,
+    // never after today), and numbers the register can hold: anything else
+    // could not be used afterwards.
+    const std::optional<QDateTime> taken = testids::timeOf(testID);
+    if (!taken)
+        return refusedLine(LineKind::Refused, tr("测试编号“%1”无效").arg(testID));
+    if (taken->date() > today)
+        return refusedLine(LineKind::Refused, tr("测试编号“%1”晚于今天").arg(testID));
+    const QString numberProblem = personrules::registeredNumberProblem(uid);
+    if (!numberProblem.isEmpty())
+        return refusedLine(LineKind::Refused, tr("用户编号无效: %1").arg(numberProblem));
+    const QString testDate = fields.at(8).trimmed();
+    if (!testDate.isEmpty() && !isDate(testDate))
+        return refusedLine(LineKind::Refused, tr("测试日期“%1”不是存在的日期").arg(fields.at(8)));
+
+    const int fieldCount = fields.size() >= kFullFields ? kFullFields
+        : fields.size() >= kRangeFields                 ? kRangeFields
+        : fields.size() >= kDoctorFields                ? kDoctorFields
+                                                        : kLeastFields;
+    static const int monthField = exportColumns().indexOf(QStringLiteral("BirthMonth")),
                      dayField = exportColumns().indexOf(QStringLiteral("BirthDay"));
+
+    // One birth date for the line: the birth field's, or the year there and
+    // the month and day of their own fields.
+    int month = birth.month, day = birth.day;
+    if (fieldCount == kFullFields) {
+        const int fileMonth = birthPart(fields.at(monthField)), fileDay = birthPart(fields.at(dayField));
+        if (fileMonth < 0 || fileDay < 0)
+            return refusedLine(LineKind::Refused, tr("出生月或出生日不是数字"));
+        if (birth.dated) {
+            if ((fileMonth > 0 && fileMonth != month) || (fileDay > 0 && fileDay != day))
+                return refusedLine(LineKind::Refused,
+                                   tr("出生日期“%1”与出生月、日“%2-%3”不一致")
+                                       .arg(fields.at(6).trimmed(), fields.at(monthField).trimmed(),
+                                            fields.at(dayField).trimmed()));
+        } else {
+            month = fileMonth;
+            day = fileDay;
+        }
+    }
+    if (birth.known && month > 0 && day > 0 && !QDate::isValid(birth.year, month, day))
+        return refusedLine(LineKind::Refused, tr("出生日期不存在"));
+    if (month > 12 || day > 31)
+        return refusedLine(LineKind::Refused, tr("出生日期不存在"));
+
+    const QVector<Position> &table = positions();
+    QVector<QVariant> values(storage::ResultImportStore::columns().size());
+    static const int diagnosisField = exportColumns().indexOf(QStringLiteral("Diagnosis"));
     for (int i = 0; i < table.size(); ++i) {
         const Position &p = table.at(i);
-        if (i >= taken) {
-            // A file of the import layout without the last four fields: no
-            // diagnosis, the birth month and day from the birth field.
-            if (i == diagnosisField)
-                values[p.column] = QVariant(QVariant::String);
-            else if (i == monthField || i == dayField)
-                values[p.column] = hasBirth ? QVariant((i == monthField ? month : day).toInt()) : QVariant(QVariant::Int);
-            else
-                values[p.column] = QStringLiteral("0");
-            continue;
-        }
-        if ((i == monthField || i == dayField) && fields.at(i).trimmed().isEmpty()) {
-            values[p.column] = QVariant(QVariant::Int); // not known, as stored
+        if (p.form == Form::Birth || p.form == Form::BirthPart)
+            continue; // the one birth date, below
+        if (i >= fieldCount) {
+            // A file of the import layout without its last fields: no
+            // diagnosis, "0" for the rest, as the layout always had it.
+            values[p.column] = i == diagnosisField ? QVariant(QVariant::String) : QVariant(QStringLiteral("0"));
             continue;
         }
         const QString &field = fields.at(i);
         switch (p.form) {
         case Form::Text:
         case Form::AsWritten:
-            values[p.column] = field;
+            values[p.column] = importText(field);
             break;
-        case Form::Birth:
-            values[p.column] = hasBirth ? QVariant(year) : QVariant(QVariant::Int);
+        default: {
+            QString problem;
+            if (!importNumber(exportColumns().at(i), field, p.form, &values[p.column], &problem))
+                return refusedLine(LineKind::Refused, problem);
             break;
-        default:
-            values[p.column] = number(field, p.form);
-            break;
+        }
         }
     }
     static const int testIdColumn = columnOf("TestID"), uidColumn = columnOf("UID"),
                      uploadedColumn = columnOf("Uploaded"), heightColumn = columnOf("Height"),
-                     monthColumn = columnOf("BirthMonth"), dayColumn = columnOf("BirthDay");
+                     yearColumn = columnOf("BirthYear"), monthColumn = columnOf("BirthMonth"),
+                     dayColumn = columnOf("BirthDay"), uuidColumn = columnOf("UUID"), nameColumn = columnOf("Name"),
+                     sexColumn = columnOf("Sex");
     values[testIdColumn] = testID;
     values[uidColumn] = uid;
     values[uploadedColumn] = false;
-    // A birth field with the year alone: the month and day of the last fields.
-    if (hasBirth && month == QLatin1String("0") && day == QLatin1String("0") && taken == kFullFields) {
-        month = QString::number(values.at(monthColumn).toInt());
-        day = QString::number(values.at(dayColumn).toInt());
-    }
+    values[yearColumn] = birth.known ? QVariant(birth.year) : QVariant(QVariant::Int);
+    values[monthColumn] = nullableInt(month);
+    values[dayColumn] = nullableInt(day);
 
+    ImportLine line;
     line.kind = LineKind::Result;
-    line.person.uuid = fields.at(2);
+    line.testID = testID;
+    line.person.uuid = values.at(uuidColumn).toString();
     line.person.uid = uid;
-    line.person.name = fields.at(4);
-    line.person.sex = fields.at(5);
-    if (hasBirth) {
-        line.person.birthYear = QString::number(year);
-        line.person.birthMonth = month;
-        line.person.birthDay = day;
-    }
+    // Names are registered trimmed, as the person form stores them.
+    line.person.name = values.at(nameColumn).toString().trimmed();
+    if (line.person.name.isEmpty())
+        line.person.name = QString();
+    line.person.sex = values.at(sexColumn).toString();
+    if (birth.known)
+        line.person.birthYear = QString::number(birth.year);
+    line.person.birthMonth = nullableText(month);
+    line.person.birthDay = nullableText(day);
     line.person.height = values.at(heightColumn).toString();
     line.values = values;
     return line;
 }
 
-ImportOutcome importResults(const QByteArray &bytes, const ImportProgress &progress, const QSqlDatabase &db)
+ImportOutcome importResults(QIODevice &in, const textencoding::Encoding &encoding, const ImportProgress &progress,
+                            const QSqlDatabase &db)
 {
     ImportOutcome outcome;
-    const QString text = csvtext::decode(bytes);
-    const QVector<Span> spans = recordSpans(text);
-    const int total = qMax(0, spans.size() - 1);
+    csvtext::Reader reader(in, encoding);
+    const std::optional<int> records = reader.countRecords();
+    if (!records) {
+        outcome.error = reader.error();
+        return outcome;
+    }
+    const int total = qMax(0, *records - 1);
     storage::ResultImportStore store(db);
-    const storage::PersonTable persons(db);
-    const int thisYear = Clock::instance().today().year();
+    const QDate today = Clock::instance().today();
+    const int thisYear = today.year();
     if (!store.begin(&outcome.error))
         return outcome;
-    for (int i = 1; i < spans.size(); ++i) {
-        const Span &span = spans.at(i);
+    static const QStringList &columns = storage::ResultImportStore::columns();
+    static const int uploadedColumn = columnOf("Uploaded");
+
+    auto listLine = [&](int at, const QString &reason) {
+        if (outcome.notStored.size() < ImportOutcome::listedLines)
+            outcome.notStored.append({at, reason});
+        qDebug().noquote() << "result file line" << at << "not stored:" << reason;
+    };
+    csvtext::Record record;
+    bool caption = true;
+    while (reader.next(&record)) {
+        if (caption) { // the caption line is never read as a result
+            caption = false;
+            continue;
+        }
         ++outcome.read;
         ImportLine line;
-        if (span.open)
-            line.kind = LineKind::Malformed;
+        if (record.problem == csvtext::Record::Problem::None)
+            line = readImportLine(record.fields, today);
         else
-            line = readImportLine(csvtext::splitLine(text.mid(span.begin, span.end - span.begin)));
+            line = refusedLine(LineKind::Malformed, csvtext::problemText(record.problem));
+        bool newPerson = false;
         if (line.kind == LineKind::Result) {
-            // A person registered by this line must be one the person form takes.
-            const std::optional<bool> known = persons.exists(line.person.uid, &outcome.error);
-            if (!known)
+            // A person registered by this line must be one the register can hold.
+            const std::optional<bool> registered = store.personRegistered(line.person.uid, &outcome.error);
+            if (!registered)
                 return outcome; // rolled back: nothing stored
-            if (!*known) {
-                const QString problem = personProblem(line.person, thisYear);
-                if (!problem.isEmpty()) {
-                    line.kind = LineKind::Refused;
-                    line.problem = tr("用户%1: %2").arg(line.person.uid, problem);
-                }
+            newPerson = !*registered;
+            if (newPerson) {
+                const storage::PersonRecord &p = line.person;
+                const QString problem =
+                    personrules::registerProblem(p.uid, p.birthYear, p.birthMonth, p.birthDay, p.height, thisYear);
+                if (!problem.isEmpty())
+                    line = refusedLine(LineKind::Refused, tr("用户%1: %2").arg(p.uid, problem));
             }
         }
         if (line.kind != LineKind::Result) {
             ++outcome.skipped;
-            const QString reason = line.kind == LineKind::Empty ? tr("空行")
-                : line.kind == LineKind::Short                  ? tr("格式不全")
-                : line.problem.isEmpty()                        ? tr("无法读取")
-                                                                : line.problem;
-            outcome.skippedLines.append({i + 1, reason});
-            qDebug().noquote() << "result file line" << i + 1 << "skipped:" << reason;
+            listLine(record.line, line.problem);
         } else {
-            bool personAdded = false;
-            switch (store.add(line.values, line.person, &personAdded, &outcome.error)) {
+            switch (store.addResult(line.values, &outcome.error)) {
             case storage::ResultImportStore::Added::Failed:
                 return outcome; // rolled back: nothing stored
-            case storage::ResultImportStore::Added::AlreadyStored:
+            case storage::ResultImportStore::Added::AlreadyStored: {
+                // Left as it is, and no person registered for it; the
+                // operator learns whether the file says something else.
                 ++outcome.alreadyStored;
-                break;
-            case storage::ResultImportStore::Added::Stored:
-                ++outcome.stored;
+                if (outcome.notStored.size() >= ImportOutcome::listedLines) {
+                    listLine(record.line, tr("测试编号%1已存在").arg(line.testID));
+                    break;
+                }
+                const std::optional<QVector<QVariant>> stored = store.storedResult(line.testID, &outcome.error);
+                if (!stored)
+                    return outcome;
+                bool same = true;
+                for (int c = 0; c < columns.size() && same; ++c)
+                    same = c == uploadedColumn || sameValue(stored->at(c), line.values.at(c));
+                listLine(record.line, same ? tr("测试编号%1已存在,内容相同").arg(line.testID)
+                                           : tr("测试编号%1已存在,文件中的数值不同,未导入").arg(line.testID));
                 break;
             }
-            if (personAdded)
-                ++outcome.persons;
+            case storage::ResultImportStore::Added::Stored:
+                ++outcome.stored;
+                if (newPerson) {
+                    if (!store.addPerson(line.person, &outcome.error))
+                        return outcome;
+                    ++outcome.persons;
+                }
+                break;
+            }
         }
-        if (progress && !progress(i, total)) {
+        if (progress && !progress(outcome.read, total)) {
             outcome.cancelled = true;
             break;
         }
+    }
+    if (!reader.error().isEmpty()) {
+        outcome.error = reader.error();
+        return outcome; // rolled back: the file could not be read to its end
     }
     if (!store.commit(&outcome.error))
         return outcome;
@@ -385,6 +505,17 @@ ImportOutcome importResults(const QByteArray &bytes, const ImportProgress &progr
              << outcome.alreadyStored << "skipped" << outcome.skipped << "persons" << outcome.persons
              << (outcome.cancelled ? "(cancelled)" : "");
     return outcome;
+}
+
+ImportOutcome importResults(const QByteArray &bytes, const ImportProgress &progress, const QSqlDatabase &db)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    textencoding::Encoding encoding = textencoding::fromByteOrderMark(bytes.left(4));
+    if (!encoding.isValid())
+        encoding = {"UTF-8", 0};
+    return importResults(buffer, encoding, progress, db);
 }
 
 } // namespace records

@@ -1,15 +1,19 @@
 #pragma once
 
 #include "persontable.h"
+#include "textencoding.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
+#include <QVariant>
 #include <QVector>
 
 #include <functional>
+
+class QIODevice;
 
 // Reading a result file: the program's own export (resultexport.h) or a
 // file of the same field layout from elsewhere. The first line is the
@@ -28,31 +32,46 @@ enum class LineKind {
     Result,    // a result to store
     Empty,     // nothing in it
     Short,     // fewer than the 128 fields a result needs
-    Malformed, // no TestID, no person number, no year in the birth field, or an open quote
-    Refused,   // a TestID not of the program's form, or a person the person form refuses
+    Malformed, // no TestID, no person number, no year in the birth field, or not readable
+    Refused,   // not a result a measurement could have given (see readImportLine())
 };
 
 struct ImportLine
 {
     LineKind kind = LineKind::Empty;
+    QString testID;
     // The result in storage::ResultImportStore::columns() order.
-    QVariantList values;
-    // Its person, registered when the number is new.
+    QVector<QVariant> values;
+    // Its person, registered when the number is new and the result is
+    // stored.
     storage::PersonRecord person;
     // Why a Malformed or Refused line is not taken (UI language).
     QString problem;
 };
 
-// One line's fields as the import takes them. Numbers are kept as the file
-// writes them (so an exported result comes back as it was stored); a field
-// that is no number is stored as 0 with the column's decimals, an empty one
-// stays empty. A line of 128 to 131 fields gets "0" for ASMI, OH, DW and
-// Doctor, one of fewer than 158 "0" for every range, one of fewer than 162
-// no diagnosis and "0" subcutaneous fat. The birth field ("1980",
-// "1980-05-12" or "1980/5/12") gives the year stored with the result and
-// the person's year, month and day (the last two fields when it holds the
-// year alone). Only TestIDs of the form "yyyyMMddhhmmss" and person numbers
-// the person form takes are read; other lines are Refused.
+// One line's fields as the import takes them, on the day `today`.
+// - Numbers are kept as the file writes them (so an exported result comes
+//   back as it was stored); a field that is no number is stored as 0 with
+//   the column's decimals.
+// - A field with nothing in it is no value (NULL), in every column; a field
+//   of two quotes is an empty text (csvtext::field()): a value the program
+//   exported comes back as it was stored.
+// - A line of 128 to 131 fields gets "0" for ASMI, OH, DW and Doctor, one
+//   of fewer than 158 "0" for every range, one of fewer than 162 no
+//   diagnosis and "0" subcutaneous fat.
+// - One birth date per line, the same in the result and its person: the
+//   birth field ("1980", "1980-05-12" or "1980/5/12") gives the year, and
+//   the month and day when it holds them, else the birth month and day
+//   fields do; a month or day of 0 is not known (NULL). A line whose birth
+//   field and month and day fields name different dates, or whose birth
+//   date does not exist, is Refused.
+// - Refused as well: a TestID that is not "yyyyMMddhhmmss" of an existing
+//   calendar time or is after `today` (no measurement was taken then), a
+//   TestDate that is not a date that exists, a person number the register
+//   could not hold (personrules::registeredNumberProblem()), a whole number
+//   (Body_age) beyond the 32-bit range.
+ImportLine readImportLine(const QStringList &fields, const QDate &today);
+// The same on the clock's today.
 ImportLine readImportLine(const QStringList &fields);
 
 struct ImportOutcome
@@ -60,15 +79,18 @@ struct ImportOutcome
     bool ok = false;       // false: nothing was stored (the error says why)
     int read = 0;          // lines after the caption line
     int stored = 0;        // results stored
-    int alreadyStored = 0; // results whose TestID was stored before (or earlier in the file)
-    int skipped = 0;       // empty, short, malformed and refused lines
-    // The same lines: where they are in the file (the caption line is 1) and why.
-    struct SkippedLine
+    int alreadyStored = 0; // results whose TestID was stored before (or earlier in the file): not stored
+    int skipped = 0;       // empty, short, unreadable and refused lines
+    // Every line not stored (skipped or already stored), in file order:
+    // where it begins in the file (the caption line is 1) and why. Only the
+    // first listedLines of them are kept; the counts above hold them all.
+    struct NotStored
     {
         int line = 0;
         QString reason;
     };
-    QVector<SkippedLine> skippedLines;
+    QVector<NotStored> notStored;
+    static constexpr int listedLines = 500;
     int persons = 0;       // persons registered
     bool cancelled = false;
     QString error;
@@ -78,11 +100,19 @@ struct ImportOutcome
 // that line, keeping what was stored so far.
 using ImportProgress = std::function<bool(int done, int total)>;
 
-// Imports the results of a file's bytes (UTF-8, with or without a
-// byte-order mark, or GB18030) in one transaction: all the lines or, on a
-// failure, none. A line whose person is not registered yet is taken only
-// when the person form would take that person (name, birth year up to this
-// year, birth date, height).
+// Imports the results of a file read from `in` in `encoding`
+// (textencoding.h), a piece at a time, in one transaction: all the lines
+// or, on a failure, none. A line whose person is not registered yet
+// registers that person with the result when the register could hold it
+// (personrules::registerProblem()); a line that stores no result
+// registers no one. A result whose TestID is stored already is left as it
+// is and its line is listed, saying whether the file holds other values
+// for it.
+ImportOutcome importResults(QIODevice &in, const textencoding::Encoding &encoding,
+                            const ImportProgress &progress = {}, const QSqlDatabase &db = QSqlDatabase::database());
+
+// The same for a whole file's bytes, read in the encoding their byte-order
+// mark names, else as UTF-8 (a line that is not UTF-8 is refused).
 ImportOutcome importResults(const QByteArray &bytes, const ImportProgress &progress = {},
                             const QSqlDatabase &db = QSqlDatabase::database());
 

@@ -49,7 +49,14 @@ struct ListView
     bool newestFirst = false;
 
     // The rows of the view as the storage layer selects them.
-    storage::ResultRows rows() const { return {filter, text, newestFirst}; }
+    storage::ResultRows rows() const
+    {
+        storage::ResultRows r;
+        r.filter = filter;
+        r.text = text;
+        r.newestFirst = newestFirst;
+        return r;
+    }
 
     // The whole list, newest first.
     static ListView wholeList();

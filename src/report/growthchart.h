@@ -30,6 +30,11 @@ constexpr double WeightBase = 10;    // kg
 
 inline const Axes &axes(bool male) { return male ? Boys : Girls; }
 
+// The tops of the scales (the highest line of each): heights up to 190 cm
+// on the boys' chart and 180 cm on the girls', weights up to 80 and 70 kg.
+inline int heightTop(bool male) { return male ? 190 : 180; }
+inline int weightTop(bool male) { return male ? 80 : 70; }
+
 // Ages that have a column in the growth tables get dots; below 3 (or a
 // negative age from a wrong birth date) and above 18 there are none.
 inline bool hasDots(int age) { return age >= growth::FirstAge && age <= LastAge; }

@@ -2,6 +2,7 @@
 
 #include "resulttable.h"
 #include "sheetwriter.h"
+#include "textfit.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace report {
 
@@ -97,6 +99,9 @@ QString dateOf(qint64 testNumber)
     return QString::number(testNumber).left(8);
 }
 
+// The baseline of the mass chart's unit, over the top of its axis.
+constexpr int UnitY = 140;
+
 QFont chartFont(int pointSize)
 {
     // A size below 1 falls back to the toolkit's default.
@@ -147,7 +152,8 @@ struct Curve
     QStringList texts;
     int textOffset;
     QString label;
-    QVector<int> textY; // the baseline of each column's value (and the label)
+    QVector<int> textY;     // the baseline of each column's value (and the label)
+    QVector<bool> beyond;   // a dot kept at the top of its box: its value lies above
 };
 
 bool shownIn(const Curve &c, int i)
@@ -155,53 +161,92 @@ bool shownIn(const Curve &c, int i)
     return (*c.values)[i] > 0.01;
 }
 
-// The baselines of a curve's value texts: `textOffset` from its dots.
-void placeTexts(Curve &c)
+// The height of a dot: its y, the top limit for one that is no number.
+double dotY(const Curve &c, int i)
+{
+    return std::isnan(c.y[i]) ? historychart::TopLimit : std::max(double(historychart::TopLimit), c.y[i]);
+}
+
+// The baselines of a curve's value texts: `textOffset` from its dots (a
+// text meant to stand under its dot stands over it where it would pass
+// `floor`, the lowest baseline above the axis).
+void placeTexts(Curve &c, int floor)
 {
     c.textY.clear();
     for (int i = 0; i < HistoryWindow::Columns; ++i) {
-        const double top = std::isnan(c.y[i]) ? historychart::TopLimit : std::max(double(historychart::TopLimit), c.y[i]);
-        c.textY << truncated(top + c.textOffset);
+        const double top = dotY(c, i);
+        int y = truncated(top + c.textOffset);
+        if (c.textOffset > 0 && y > floor)
+            y = truncated(top - 4);
+        c.textY << std::min(y, floor);
     }
 }
 
-// Curves whose values lie close (fat and protein often do) would write
-// their values and labels over each other: in every column, from the top
-// down, a text closer than `lineHeight` under the one above it moves down
-// to that distance, below its own dot, clear of the curve lines there.
-void spreadTexts(QVector<Curve *> curves, int lineHeight)
+// The mean of the values a curve shows; no number when it shows none.
+double meanShown(const Curve &c)
 {
+    double sum = 0;
+    int n = 0;
+    for (int i = 0; i < HistoryWindow::Columns; ++i)
+        if (shownIn(c, i) && std::isfinite((*c.values)[i])) {
+            sum += (*c.values)[i];
+            ++n;
+        }
+    return n > 0 ? sum / n : std::numeric_limits<double>::quiet_NaN();
+}
+
+// Curves whose values lie close (fat and protein often do) would write
+// their values and labels over each other. The curves keep one order of
+// rows over the whole chart, the larger mean above: in every column, from
+// the top down, a text above `ceiling` (on the unit of the axis) or closer
+// than `lineHeight` under the one above it moves down (under its own dot,
+// clear of the curve lines there); then, from the bottom up, a text below
+// `floor` (on the axis or the dates under it) moves up to it and the texts
+// above it keep their distance.
+void spreadTexts(QVector<Curve *> curves, int lineHeight, int ceiling, int floor)
+{
+    std::stable_sort(curves.begin(), curves.end(), [](const Curve *a, const Curve *b) {
+        const double ma = meanShown(*a), mb = meanShown(*b);
+        return (std::isnan(mb) && !std::isnan(ma)) || ma > mb;
+    });
     for (int i = 0; i < HistoryWindow::Columns; ++i) {
         QVector<Curve *> here;
         for (Curve *c : curves)
             if (shownIn(*c, i))
                 here << c;
-        std::stable_sort(here.begin(), here.end(), [i](const Curve *a, const Curve *b) { return a->textY[i] < b->textY[i]; });
-        for (int k = 1; k < here.size(); ++k) {
+        for (int k = 0; k < here.size(); ++k) {
             Curve &c = *here[k];
-            if (c.textY[i] >= here[k - 1]->textY[i] + lineHeight)
+            const int above = k > 0 ? here[k - 1]->textY[i] : ceiling - lineHeight;
+            if (c.textY[i] >= above + lineHeight)
                 continue;
             // Under its dot: the baseline a line below the dot's height.
-            const int dot = c.textY[i] - c.textOffset;
-            c.textY[i] = std::max(here[k - 1]->textY[i] + lineHeight, dot + lineHeight - 4);
+            const int dot = truncated(dotY(c, i));
+            c.textY[i] = std::max(above + lineHeight, dot + lineHeight - 4);
+        }
+        for (int k = here.size() - 1; k >= 0; --k) {
+            const int below = k + 1 < here.size() ? here[k + 1]->textY[i] - lineHeight : floor;
+            here[k]->textY[i] = std::min(here[k]->textY[i], below);
         }
     }
 }
 
 // Dots with their values (the label beside the first column), then the
-// lines between neighbouring columns that both hold a value.
+// lines between neighbouring columns that both hold a value. A dot kept at
+// the top of its box carries the mark of a value beyond it.
 void drawCurve(QPainter *p, const Curve &c)
 {
     for (int i = 0; i < HistoryWindow::Columns; ++i) {
         if (!shownIn(c, i))
             continue;
-        const double top = std::isnan(c.y[i]) ? historychart::TopLimit : std::max(double(historychart::TopLimit), c.y[i]);
+        const double top = dotY(c, i);
         if (i == 0)
             p->drawText(QPoint(60, c.textY[i]), c.label);
         const int x = historychart::columnX(i);
         p->drawText(QPoint(x - 10, c.textY[i]), c.texts[i]);
         const int dotTop = truncated(top - 1);
         p->drawEllipse(QRect(QPoint(x - 1, dotTop), QPoint(x + 1, dotTop + 2)));
+        if (i < c.beyond.size() && c.beyond[i])
+            textfit::drawBeyondScaleMark(*p, QPointF(x, dotTop - 9), Qt::UpArrow, 6);
     }
     for (int i = 0; i + 1 < HistoryWindow::Columns; ++i) {
         if (shownIn(c, i) && shownIn(c, i + 1))
@@ -218,15 +263,22 @@ void drawDates(QPainter *p, const HistoryWindow &w, int y)
             p->drawText(QPoint(120 + 80 * i, y), w.dates[i]);
 }
 
-Curve massCurve(const QVector<double> &values, const char *label, double pixelsPerKg)
+Curve massCurve(const QVector<double> &values, const char *label, double pixelsPerKg, int floor)
 {
-    Curve c{&values, {}, {}, -4, paintAreaText(label), {}};
+    Curve c{&values, {}, {}, -4, paintAreaText(label), {}, {}};
     for (double v : values) {
         c.y << historychart::UpperBaseY - pixelsPerKg * v;
         c.texts << QString::number(v);
     }
-    placeTexts(c);
+    placeTexts(c, floor);
     return c;
+}
+
+// The lowest baseline of a value text over the axis at `base`: its glyphs
+// end two pixels above the axis line.
+int floorOver(QPainter *p, int base)
+{
+    return base - 2 - int(std::ceil(QFontMetricsF(p->font(), p->device()).descent()));
 }
 
 } // namespace
@@ -324,33 +376,41 @@ void drawHistoryChart(QPainter *painter, const ReportData &d, const SheetContext
     else
         idLine = QStringLiteral("编号:") + ctx.currentPerson + QStringLiteral("  姓名: ") + d.Name;
     painter->setFont(chartFont(int(18 / dpi)));
-    painter->drawText(QPoint(50, 110), idLine);
+    textfit::drawFittedLine(*painter, QPoint(50, 110), historychart::PageRight, idLine);
 
     painter->setFont(chartFont(12));
-    axes(painter, 150, historychart::UpperBaseY, QStringLiteral("kg"), 140);
-    axes(painter, 750, historychart::LowerBaseY, paintAreaText(QT_TRANSLATE_NOOP("PaintArea", "体脂率%")), 740);
+    axes(painter, 150, historychart::UpperBaseY, QStringLiteral("kg"), UnitY);
+    axes(painter, historychart::LowerAxisTop, historychart::LowerBaseY,
+         paintAreaText(QT_TRANSLATE_NOOP("PaintArea", "体脂率%")), historychart::LowerAxisTop - 10);
 
     const double perKg = historychart::pixelsPerKg(w);
-    Curve masses[] = {massCurve(w.weight, QT_TRANSLATE_NOOP("PaintArea", "体重"), perKg),
-                      massCurve(w.water, QT_TRANSLATE_NOOP("PaintArea", "水"), perKg),
-                      massCurve(w.fat, QT_TRANSLATE_NOOP("PaintArea", "脂肪"), perKg),
-                      massCurve(w.protein, QT_TRANSLATE_NOOP("PaintArea", "蛋白质"), perKg),
-                      massCurve(w.muscle, QT_TRANSLATE_NOOP("PaintArea", "肌肉"), perKg)};
+    const int upperFloor = floorOver(painter, historychart::UpperBaseY);
+    Curve masses[] = {massCurve(w.weight, QT_TRANSLATE_NOOP("PaintArea", "体重"), perKg, upperFloor),
+                      massCurve(w.water, QT_TRANSLATE_NOOP("PaintArea", "水"), perKg, upperFloor),
+                      massCurve(w.fat, QT_TRANSLATE_NOOP("PaintArea", "脂肪"), perKg, upperFloor),
+                      massCurve(w.protein, QT_TRANSLATE_NOOP("PaintArea", "蛋白质"), perKg, upperFloor),
+                      massCurve(w.muscle, QT_TRANSLATE_NOOP("PaintArea", "肌肉"), perKg, upperFloor)};
     // A line of the value font, and a pixel between two lines.
     const int lineHeight = int(std::ceil(QFontMetricsF(painter->font(), painter->device()).height())) + 1;
-    spreadTexts({&masses[0], &masses[1], &masses[2], &masses[3], &masses[4]}, lineHeight);
+    spreadTexts({&masses[0], &masses[1], &masses[2], &masses[3], &masses[4]}, lineHeight, UnitY + lineHeight,
+                upperFloor);
     for (const Curve &c : masses)
         drawCurve(painter, c);
     drawDates(painter, w, 670);
 
+    // Body fat in its own box: a share above the box's top (LowerTopY)
+    // stands there, marked.
     painter->setFont(chartFont(12));
-    Curve pbf{&w.fat, {}, {}, 16, paintAreaText(QT_TRANSLATE_NOOP("PaintArea", "脂肪%")), {}};
+    Curve pbf{&w.fat, {}, {}, 16, paintAreaText(QT_TRANSLATE_NOOP("PaintArea", "脂肪%")), {}, {}};
     for (int i = 0; i < HistoryWindow::Columns; ++i) {
         const double share = w.fat[i] / w.weight[i] * 100;
-        pbf.y << historychart::LowerBaseY - (w.fat[i] * 10 / w.weight[i]) * 100;
+        const double y = historychart::LowerBaseY - (w.fat[i] * 10 / w.weight[i]) * 100;
+        const bool above = !(y >= historychart::LowerTopY);
+        pbf.y << (above ? double(historychart::LowerTopY) : y);
+        pbf.beyond << above;
         pbf.texts << QString::number(share, 'f', 2);
     }
-    placeTexts(pbf);
+    placeTexts(pbf, floorOver(painter, historychart::LowerBaseY));
     drawCurve(painter, pbf);
     drawDates(painter, w, 1320);
 }
@@ -366,8 +426,8 @@ void drawPercentageChart(QPainter *painter, const ReportData &d, const SheetCont
     painter->setFont(chartFont(int(36 / dpi)));
     painter->drawText(QPoint(430, 80), paintAreaText(QT_TRANSLATE_NOOP("PaintArea", "曲线图")));
     painter->setFont(chartFont(int(ctx.baseFontSize / dpi)));
-    painter->drawText(QPoint(50, 110),
-                      QStringLiteral("编号:") + ctx.currentPerson + QStringLiteral("  姓名") + d.Name);
+    textfit::drawFittedLine(*painter, QPoint(50, 110), historychart::PageRight,
+                            QStringLiteral("编号:") + ctx.currentPerson + QStringLiteral("  姓名") + d.Name);
 }
 
 } // namespace report

@@ -50,6 +50,11 @@ HistoryWindow percentageWindow(const QVector<HistoryRow> &rows);
 namespace historychart {
 constexpr int columnX(int i) { return 140 + 80 * i; }
 constexpr int UpperBaseY = 650, LowerBaseY = 1300, TopLimit = 150;
+// The body-fat box: its axis rises from LowerBaseY to LowerAxisTop; a dot
+// stands no higher than LowerTopY (54 %), with room for its mark above.
+constexpr int LowerAxisTop = 750, LowerTopY = 760;
+// The person's line ends here (a long name is made smaller, then cut).
+constexpr int PageRight = 930;
 constexpr int PixelsPerKg = 5, PixelsPerPercent = 10;
 // The scale of the mass chart: 5 pixels per kg, less when the largest mass
 // shown would rise above the top limit, so it stands right at the top.

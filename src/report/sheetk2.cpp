@@ -129,7 +129,7 @@ void segments(Writer &w, const ReportData &d)
 
 void rightColumn(Writer &w, const ReportData &d)
 {
-    sheet::LevelMarkPlaces levels{BmiLevel, PbfLevel, WhrLevel, ProteinLevel, MineralLevel, FatLevel, FatNormalMaleX};
+    sheet::LevelMarkPlaces levels{BmiLevel, PbfLevel, WhrLevel, ProteinLevel, MineralLevel, FatLevel};
     sheet::drawBodyTypeControlsLevels(w, d, BodyType, ControlX, ControlNumberAfterSignX,
                                       {TargetWeightY, WeightControlY, FatControlY, MuscleControlY}, true, levels,
                                       Bmr);

@@ -3,8 +3,12 @@
 
 #include "sheetlayout.h"
 #include "sheetwriter.h"
+#include "textfit.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace report {
 
@@ -93,13 +97,19 @@ void bars(Writer &w, const ReportData &d)
     w.font(Writer::T);
 }
 
+// The bar and its value end inside the fat panel, in the font in force too.
 void visceralFat(Writer &w, const ReportData &d)
 {
     if (!isOn(d.VFILinePrint))
         return;
-    const int length = vfiLength(d.VFI, westernLayout(w.language()));
+    constexpr int gap = 4;
+    const QString value = g6(d.VFI);
+    const QFontMetricsF fm(w.painter()->font(), w.painter()->device());
+    const int length = std::min(vfiLength(d.VFI), textfit::lengthBeforeColumn(fm, value, VfiTextOffset,
+                                                                               FatSection.right(), gap,
+                                                                               VfiShortest, VfiLongest));
     w.box(VfiBarX, VfiBarY, length, 6);
-    w.text(QPoint(length + VfiTextOffset, VfiTextY), g6(d.VFI));
+    w.text(QPoint(length + VfiTextOffset, VfiTextY), value);
 }
 
 void liverRisk(Writer &w, const ReportData &d)

@@ -107,7 +107,8 @@ void bars(Writer &w, const ReportData &d)
         const BarRow &r = rows[row];
         if (!r.bar || !measured(row))
             continue;
-        const int length = sheet::barLengthBeforeRanges(w.painter(), r.value, r.middle, r.max, Bars, Bars.textOffset);
+        const int length =
+            sheet::barLengthBeforeRanges(w.painter(), r.value, r.middle, r.max, Bars, Bars.textOffset, r.valueText);
         w.box(Bars.x, BarY[row], length, Bars.height);
         if (row != FatRow || w.on(d.FatPrint))
             w.text(QPoint(length + Bars.textOffset, BarY[row] + BarTextDown), r.valueText);

@@ -5,6 +5,7 @@
 #include "growthtables.h"
 #include "sheetlayout.h"
 #include "sheetwriter.h"
+#include "textfit.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -27,7 +28,7 @@ const QString NeverOn = QStringLiteral("No");
 void header(Writer &w, const ReportData &d)
 {
     if (w.on(d.IDPrint))
-        w.text(IdName, d.UID + QLatin1Char('/') + d.Name);
+        sheet::drawIdName(w, d, IdName, SexMale);
     if (w.on(d.GenderPrint))
         w.mark(w.male() ? SexMale : SexFemale);
     if (w.on(d.AgePrint))
@@ -38,11 +39,11 @@ void header(Writer &w, const ReportData &d)
         w.text(TestTime, d.TestDateTime);
     // The physician belongs to the site's lines here, in every language.
     if (w.on(d.UnitPrint)) {
-        w.text(UnitName, d.UnitName);
-        w.text(UnitPhone, d.UnitPhone);
+        w.fittedText(UnitName, layout::siteRight(UnitName), d.UnitName);
+        w.fittedText(UnitPhone, UnitPhone.x() + layout::PhoneRoom, d.UnitPhone);
         if (!d.Doctor.isEmpty()) {
             w.text(DoctorCaption, QCoreApplication::translate("PaintArea", "医师："));
-            w.text(Doctor, d.Doctor);
+            w.fittedText(Doctor, layout::HeaderFieldRight, d.Doctor);
         }
     }
     if (w.on(d.ScorePrint)) {
@@ -155,6 +156,28 @@ void levelMarks(Writer &w, const ReportData &d)
     }
 }
 
+// A dot of radius 5 at (x, y), kept on its scale: a value above the
+// scale's top (at `topY`) or below the age axis stands at that edge with a
+// mark pointing the way it lies. A value that is no number has no dot.
+void growthDot(Writer &w, float x, float y, float topY)
+{
+    constexpr float radius = 5;
+    // Room for the mark between the lowest dot and the axis.
+    const float lowest = float(ChartAgeAxisY) - radius - 9;
+    QPainter *p = w.painter();
+    if (std::isnan(y))
+        return;
+    if (y < topY) {
+        p->drawEllipse(QRectF(x - radius, topY - radius, 2 * radius, 2 * radius));
+        textfit::drawBeyondScaleMark(*p, QPointF(x, topY - radius - 7), Qt::UpArrow);
+    } else if (y > lowest) {
+        p->drawEllipse(QRectF(x - radius, lowest - radius, 2 * radius, 2 * radius));
+        textfit::drawBeyondScaleMark(*p, QPointF(x, lowest + radius + 7), Qt::DownArrow);
+    } else {
+        p->drawEllipse(QRectF(x - radius, y - radius, 2 * radius, 2 * radius));
+    }
+}
+
 // The height and weight dots on the chart of the child's sex. Ages without
 // a column in the growth tables (below 3, above 18) have none.
 void growthDots(Writer &w, const ReportData &d)
@@ -175,10 +198,10 @@ void growthDots(Writer &w, const ReportData &d)
     const float x = growthchart::ageX(d.Age, male);
     const float hy = growthchart::heightY(d.Height, male);
     qDebug() << "hx=" << x << " hy=" << hy;
-    w.painter()->drawEllipse(QRectF(x - 5, hy - 5, 10, 10));
+    growthDot(w, x, hy, growthchart::heightY(growthchart::heightTop(male), male));
     const float wy = growthchart::weightY(d.Weight, male);
     qDebug() << "wx=" << x << " wy=" << wy;
-    w.painter()->drawEllipse(QRectF(x - 5, wy - 5, 10, 10));
+    growthDot(w, x, wy, growthchart::weightY(growthchart::weightTop(male), male));
 }
 
 } // namespace

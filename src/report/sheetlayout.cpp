@@ -377,7 +377,7 @@ QVector<FormRule> k3FormRules(bool military)
     band(a, BarSection, "bar band");
     barRules(a, BarsChinese, BarY, BarHeaderY, BarBottom);
     band(a, FatSection, "fat band");
-    rule(a, VfiBarX, VfiScaleY, VfiBarX + VfiLongestWestern, VfiScaleY, "visceral fat scale");
+    rule(a, VfiBarX, VfiScaleY, VfiBarX + VfiLongest, VfiScaleY, "visceral fat scale");
     bodyTypeRules(a, BodyType, BodyTypeSectionY);
     frame(a, WeightControlBox, "weight control box");
     band(a, ObesitySection, "obesity band");
@@ -536,7 +536,6 @@ QVector<WrittenArea> k2WrittenAreas(bool pounds)
     }
     rightColumn(a, {BodyType, ControlX, {TargetWeightY, WeightControlY, FatControlY, MuscleControlY}, BmiLevel,
                     PbfLevel, WhrLevel, ProteinLevel, MineralLevel, FatLevel, Bmr});
-    a << mark(QPoint(FatNormalMaleX, FatLevel.y), "fat level");
     return a;
 }
 
@@ -552,9 +551,9 @@ const BarGeometry &bars(bool western)
     return western ? BarsWestern : BarsChinese;
 }
 
-int vfiLength(double vfi, bool western)
+int vfiLength(double vfi)
 {
-    const int longest = western ? VfiLongestWestern : VfiLongestChinese;
+    const int longest = VfiLongest;
     // The bar's knee is the upper limit of the normal visceral-fat range.
     const double knee = evaluation::VisceralFatMax;
     const double r = vfi < knee ? vfi * VfiSlopeNormal + VfiStart
@@ -586,9 +585,8 @@ QVector<WrittenArea> k3WrittenAreas(bool pounds, bool western)
         if (!western)
             a << text(QPoint(b.rangeX, BarRangeY[i]), 90, "bar range");
     }
-    const int vfiLongest = western ? VfiLongestWestern : VfiLongestChinese;
     // The value stands VfiTextOffset right of the bar's length (not of its end).
-    a << WrittenArea{QRect(VfiBarX, VfiBarY - 2, vfiLongest + VfiTextOffset + 24 - VfiBarX, VfiTextY + 3 - (VfiBarY - 2)),
+    a << WrittenArea{QRect(VfiBarX, VfiBarY - 2, VfiLongest + VfiTextOffset + 24 - VfiBarX, VfiTextY + 3 - (VfiBarY - 2)),
                      "visceral fat"};
     if (!western)
         a << text(LiverRisk, 230, "liver risk");

@@ -72,6 +72,23 @@ struct TextArea
 // bands. The form is drawn from these numbers and the sheet tests check the
 // written texts against them, so both always speak of the same lines.
 constexpr QRect HeaderFrame{20, 166, 920, 74};
+// The sex caption of a header ends this far left of the male box's mark;
+// the widest caption of the three languages ("Sexo") is as wide as
+// SexCaptionWidest.
+constexpr int SexCaptionEnd = 44;
+constexpr int SexCaptionWidest = 40;
+// The number and name of a header end a gap before the sex caption (a
+// longer name is made smaller, then cut).
+constexpr int idNameRight(QPoint sexMale) { return sexMale.x() - SexCaptionEnd - SexCaptionWidest - 8; }
+// The site and the physician end before the right edge of the header's
+// frame (the page's right margin where the header has none), the site
+// within SiteRoom of its start too (the K4 form letters its captions at the
+// frame's right end); the phone ends within its field, before the
+// physician's caption that may follow it.
+constexpr int HeaderFieldRight = 930;
+constexpr int SiteRoom = 270;
+constexpr int PhoneRoom = 102;
+constexpr int siteRight(QPoint site) { return site.x() + SiteRoom < HeaderFieldRight ? site.x() + SiteRoom : HeaderFieldRight; }
 // Edges of the nested columns water | muscle | lean mass | weight.
 constexpr int CompositionColumnEdges[5] = {300, 400, 470, 540, 610};
 constexpr int SectionHeight = 24;
@@ -121,8 +138,10 @@ constexpr QPoint Muscle{410, 460};
 constexpr QPoint MusclePounds{410, 470};
 constexpr QPoint LBM{480, 450};
 constexpr QPoint Weight{550, 470};
+// Each water value 3 pixels into its cell, so the widest ("88.88") ends
+// clear of the cell's right frame.
 constexpr QPoint ICW{303, 525};
-constexpr QPoint ECW{360, 525};
+constexpr QPoint ECW{353, 525};
 constexpr QPoint Edema{480, 512};
 
 // The diagnosis: the first line beside its caption, further lines under it.
@@ -423,8 +442,7 @@ constexpr LevelRow PbfLevel{725, 775, 837, 993};
 constexpr LevelRow WhrLevel{701, 777, 839, 1087};
 constexpr LevelRow ProteinLevel{727, 787, 0, 1205}; // low, normal
 constexpr LevelRow MineralLevel{727, 787, 0, 1267}; // low, normal
-constexpr LevelRow FatLevel{727, 790, 854, 1233};   // normal at 790 for a woman,
-constexpr int FatNormalMaleX = 787;                 // at 787 for a man
+constexpr LevelRow FatLevel{727, 790, 854, 1233};   // one normal box for both sexes
 constexpr QPoint Bmr{810, 1300};
 
 } // namespace k2
@@ -494,10 +512,12 @@ constexpr int BarRangeY[BarCount] = {712, 753, 794, 835, 874, 920, 960, 995};
 
 // Visceral fat: the bar grows 28 per index step up to the upper normal
 // limit and 35 per step above it, from 5 at index 0; value 42 right of its
-// length, 10 below its top.
+// length, 10 below its top. In both layouts the longest bar ends so that
+// its value ("888.8" at the widest) ends inside the fat panel, as far as
+// the scale over it goes.
 constexpr int VfiBarX = 36, VfiBarY = 1095, VfiTextY = 1105, VfiTextOffset = 42;
 constexpr int VfiStart = 5, VfiSlopeNormal = 28, VfiSlopeAbove = 35;
-constexpr int VfiShortest = 10, VfiLongestChinese = 560, VfiLongestWestern = 620;
+constexpr int VfiShortest = 10, VfiLongest = 520;
 constexpr int VfiScaleY = 1088; // the scale over the bar
 constexpr QPoint VfiCaption{36, 1066};
 constexpr QPoint LiverRisk{36, 1125};
@@ -523,9 +543,9 @@ constexpr QPoint Bmr{797, 1290};
 bool westernLayout(const QString &language);
 // The bar scale of the layout.
 const BarGeometry &bars(bool western);
-// The visceral-fat bar length of `vfi` on the layout (shortest for a VFI
-// that is no number).
-int vfiLength(double vfi, bool western);
+// The visceral-fat bar length of `vfi`, the same on both layouts (shortest
+// for a VFI that is no number).
+int vfiLength(double vfi);
 
 } // namespace k3
 
@@ -817,9 +837,16 @@ constexpr int VfiBarX = 52, VfiBarY = 1035, VfiTextY = 1048, VfiTextOffset = 62;
 constexpr double VfiScale = 14.2, VfiOffset = 1.0;
 constexpr int VfiMinWidth = 10, VfiMaxWidth = 350;
 constexpr LevelRow WhrLevel{384, 464, 529, 1045};
-// The bar stays clear of the waist-hip ratio row up to an index of 21; a
-// longer one runs under its first column.
-constexpr int VfiLongestClear = 284;
+// The scale over the bar ends at index 21, before the waist-hip ratio
+// boxes of the same row: a bar ends there at the longest, and its value
+// keeps a gap to the first box (its left edge at WhrBoxLeft) however high
+// the index.
+constexpr int VfiScaleEnd = 21;
+constexpr int VfiLongestClear = 284; // (VfiScaleEnd - VfiOffset) x VfiScale
+constexpr int WhrBoxLeft = WhrLevel.low - 4;
+// The level marks are written a size smaller than the large font, so that a
+// mark stays inside its box.
+constexpr int MarkPoints = 12;
 
 // Muscle balance: upper and lower limbs (under, normal, over), left-right
 constexpr int UpperLimbX = 682, LowerLimbX = 705;

@@ -3,8 +3,10 @@
 
 #include "sheetlayout.h"
 #include "sheetwriter.h"
+#include "textfit.h"
 
 #include <QDebug>
+#include <QFontMetricsF>
 #include <QLine>
 #include <QPainter>
 
@@ -37,14 +39,16 @@ QString span(double min, double max)
 
 void header(Writer &w, const ReportData &d)
 {
-    w.text(IdName, d.UID + QLatin1Char('/') + d.Name);
+    sheet::drawIdName(w, d, IdName, SexMale);
     w.text(Age, QString::number(d.Age));
     w.text(Height, w.pounds() ? d.HeightFtIn : fixed(d.Height, 1));
+    sheet::fixedFont(w, MarkPoints);
     w.mark(w.male() ? SexMale : SexFemale);
+    large(w);
     w.text(TestTime, d.TestDateTime);
     w.text(Score, g6(d.Score));
     w.text(BodyAge, QString::number(d.Body_age));
-    w.text(UnitName, d.UnitName);
+    w.fittedText(UnitName, layout::siteRight(UnitName), d.UnitName);
 }
 
 void composition(Writer &w, const ReportData &d)
@@ -81,12 +85,17 @@ void waterBlock(Writer &w, const ReportData &d)
     w.text(Edema, fixed(d.Edema, 2));
     w.text(EdemaRange, QStringLiteral("[0.3-0.35]"));
 
+    // The ranges end before the table's column edge (the widest, in pounds,
+    // are made smaller).
     const bool lb = w.pounds();
-    w.text(FatRange, sheet::compositionRange(lb ? d.Fat_Min_lb : d.Fat_Min, lb ? d.Fat_Max_lb : d.Fat_Max));
-    w.text(BoneRange, sheet::compositionRange(lb ? d.Bone_Min_lb : d.Bone_Min, lb ? d.Bone_Max_lb : d.Bone_Max));
-    w.text(ProteinRange,
-           sheet::compositionRange(lb ? d.Protein_Min_lb : d.Protein_Min, lb ? d.Protein_Max_lb : d.Protein_Max));
-    w.text(WaterRange, sheet::compositionRange(lb ? d.Water_Min_lb : d.Water_Min, lb ? d.Water_Max_lb : d.Water_Max));
+    const int right = CompositionEdges[0] - 3;
+    w.fittedText(FatRange, right, sheet::compositionRange(lb ? d.Fat_Min_lb : d.Fat_Min, lb ? d.Fat_Max_lb : d.Fat_Max));
+    w.fittedText(BoneRange, right,
+                 sheet::compositionRange(lb ? d.Bone_Min_lb : d.Bone_Min, lb ? d.Bone_Max_lb : d.Bone_Max));
+    w.fittedText(ProteinRange, right,
+                 sheet::compositionRange(lb ? d.Protein_Min_lb : d.Protein_Min, lb ? d.Protein_Max_lb : d.Protein_Max));
+    w.fittedText(WaterRange, right,
+                 sheet::compositionRange(lb ? d.Water_Min_lb : d.Water_Min, lb ? d.Water_Max_lb : d.Water_Max));
     w.text(WeightRange,
            sheet::compositionRange(lb ? d.Weight_Min_lb : d.Weight_Min, lb ? d.Weight_Max_lb : d.Weight_Max));
 }
@@ -119,16 +128,25 @@ void bars(Writer &w, const ReportData &d)
         // A value that is no finite number (an obesity degree without a
         // target weight) gives the shortest bar.
         const int length = std::isfinite(rows[i].v) ? sheet::barLengthBeforeRanges(w.painter(), rows[i].v, rows[i].middle,
-                                                                                    rows[i].max, Bars, Bars.textOffset)
+                                                                                    rows[i].max, Bars, Bars.textOffset,
+                                                                                    rows[i].text)
                                                      : Bars.shortest;
         w.box(Bars.x, BarY[i], length, Bars.height);
         w.text(QPoint(length + Bars.textOffset, BarTextY[i]), rows[i].text);
     }
 
     w.text(TrunkFat, w.massG6(d.TR_fat, d.TR_fat_lb));
-    const int vfi = sheet::truncatedLength((d.VFI - VfiOffset) * VfiScale, VfiMinWidth, VfiMaxWidth);
+    // The bar ends with the scale over it at the longest, and its value
+    // keeps a gap to the waist-hip ratio boxes of the row, however high.
+    constexpr int gap = 4;
+    const QString vfiText = sheet::finiteFixed(d.VFI, 1);
+    const QFontMetricsF fm(w.painter()->font(), w.painter()->device());
+    const int vfi = std::min({sheet::truncatedLength((d.VFI - VfiOffset) * VfiScale, VfiMinWidth, VfiMaxWidth),
+                              VfiLongestClear,
+                              textfit::lengthBeforeColumn(fm, vfiText, VfiTextOffset, WhrBoxLeft, gap, VfiMinWidth,
+                                                          VfiMaxWidth, QString())});
     w.box(VfiBarX, VfiBarY, vfi, Bars.height);
-    w.text(QPoint(vfi + VfiTextOffset, VfiTextY), sheet::finiteFixed(d.VFI, 1));
+    w.text(QPoint(vfi + VfiTextOffset, VfiTextY), vfiText);
 
     small(w);
     for (int i = 0; i < RowCount; ++i)
@@ -152,6 +170,7 @@ void levels(Writer &w, const ReportData &d)
 {
     large(w);
     w.text(Whr, fixed(d.WHR, 2));
+    sheet::fixedFont(w, MarkPoints);
     const bool male = w.male();
     const auto mark = [&w](const layout::LevelRow &row, sheet::Level level, int y) {
         if (level != sheet::NoLevel)
@@ -177,6 +196,7 @@ void levels(Writer &w, const ReportData &d)
     w.mark(QPoint(d.Weight * 0.14 > d.Protein ? ProteinLevel.low : ProteinLevel.normal, ProteinLevel.y));
     w.mark(QPoint(d.Weight * 0.045 > d.Bone ? MineralLevel.low : MineralLevel.normal, MineralLevel.y));
     mark(FatLevel, sheet::fatLevel(d.PBF, male), male ? FatLevel.y : FatLevelFemaleY);
+    large(w);
 }
 
 void segments(Writer &w, const ReportData &d)

@@ -1,6 +1,7 @@
 #include "sheetwriter.h"
 
 #include "sexwords.h"
+#include "textfit.h"
 #include "wholenumbers.h"
 
 #include <QCoreApplication>
@@ -53,18 +54,17 @@ int barLength(double v, double middle, double max, const layout::BarGeometry &ba
     return truncatedWithin(length, bar.shortest, bar.longest);
 }
 
-int longestBeforeRanges(QPainter *painter, const layout::BarGeometry &bar, int textOffset)
+int longestBeforeRanges(QPainter *painter, const layout::BarGeometry &bar, int textOffset, const QString &value)
 {
     constexpr int gap = 4;
     const QFontMetricsF fm(painter->font(), painter->device());
-    const int widest = int(std::ceil(fm.horizontalAdvance(QStringLiteral("888.8"))));
-    return std::max(bar.shortest, std::min(bar.longest, bar.rangeX - textOffset - widest - gap));
+    return textfit::lengthBeforeColumn(fm, value, textOffset, bar.rangeX, gap, bar.shortest, bar.longest);
 }
 
 int barLengthBeforeRanges(QPainter *painter, double v, double middle, double max, const layout::BarGeometry &bar,
-                          int textOffset)
+                          int textOffset, const QString &value)
 {
-    return std::min(barLength(v, middle, max, bar), longestBeforeRanges(painter, bar, textOffset));
+    return std::min(barLength(v, middle, max, bar), longestBeforeRanges(painter, bar, textOffset, value));
 }
 
 VfiBar vfiBar(double vfi, const VfiGeometry &g)
@@ -242,6 +242,11 @@ void Writer::text(QPoint at, const QString &s)
     m_p->drawText(at, s);
 }
 
+void Writer::fittedText(QPoint at, int right, const QString &s)
+{
+    textfit::drawFittedLine(*m_p, at, right, s);
+}
+
 namespace {
 
 struct WrappedLine
@@ -376,7 +381,8 @@ void drawBars(Writer &w, const ReportData &d, const layout::BarGeometry &geometr
         }
         const bool whr = i == layout::WhrBar;
         const int offset = item.bmi ? geometry.bmiTextOffset : (whr ? geometry.whrTextOffset : geometry.textOffset);
-        const int length = barLengthBeforeRanges(w.painter(), item.value, item.middle, item.max, geometry, offset);
+        const int length =
+            barLengthBeforeRanges(w.painter(), item.value, item.middle, item.max, geometry, offset, item.valueText);
         w.box(whr ? geometry.whrX : geometry.x, barY[i], length, geometry.height);
         w.text(QPoint(length + offset, textY[i]), item.valueText);
     }
@@ -431,8 +437,7 @@ void drawLevelMarks(Writer &w, const ReportData &d, const LevelMarkPlaces &place
     if (isOn(d.MineralLevelPrint))
         level(places.mineral, mineralLevel(d.Bone, d.Weight, places.mineralShare), places.mineral.normal);
     if (isOn(d.FatLevelPrint))
-        level(places.fat, fatLevel(d.PBF, male),
-              male && places.fatNormalMale ? places.fatNormalMale : places.fat.normal);
+        level(places.fat, fatLevel(d.PBF, male), places.fat.normal);
 }
 
 QColor captionInk()
@@ -487,10 +492,15 @@ QString percentOfWeight(double part, double weight)
     return fixed(part / weight * 100, 1) + QLatin1Char('%');
 }
 
+void drawIdName(Writer &w, const ReportData &d, QPoint at, QPoint sexMale)
+{
+    w.fittedText(at, layout::idNameRight(sexMale), d.UID + QLatin1Char('/') + d.Name);
+}
+
 void drawHeader(Writer &w, const ReportData &d, const HeaderPlaces &p)
 {
     if (w.on(d.IDPrint))
-        w.text(p.idName, d.UID + QLatin1Char('/') + d.Name);
+        drawIdName(w, d, p.idName, p.sexMale);
     if (w.on(d.GenderPrint))
         w.mark(w.male() ? p.sexMale : p.sexFemale);
     if (w.on(d.AgePrint))
@@ -513,8 +523,8 @@ void drawHeader(Writer &w, const ReportData &d, const HeaderPlaces &p)
     if (w.on(d.DatePrint))
         w.text(p.testTime, d.TestDateTime);
     if (w.on(d.UnitPrint)) {
-        w.text(p.unitName, d.UnitName);
-        w.text(p.unitPhone, d.UnitPhone);
+        w.fittedText(p.unitName, layout::siteRight(p.unitName), d.UnitName);
+        w.fittedText(p.unitPhone, std::min(layout::HeaderFieldRight, p.unitPhone.x() + layout::PhoneRoom), d.UnitPhone);
     }
     if (w.on(d.ScorePrint))
         w.text(p.score, g6(d.Score));
@@ -584,7 +594,7 @@ void drawDiagnosis(Writer &w, const ReportData &d, const layout::TextArea &diagn
     w.wrappedText(diagnosis, d.Diagnosis);
     if (!d.Doctor.isEmpty()) {
         w.text(caption, QCoreApplication::translate("PaintArea", "医师："));
-        w.text(doctor, d.Doctor);
+        w.fittedText(doctor, layout::HeaderFieldRight, d.Doctor);
     }
 }
 

@@ -44,16 +44,17 @@ QString poundsText(const QString &kilograms);
 // The length is clamped in floating point before it becomes an int.
 int barLength(double v, double middle, double max, const layout::BarGeometry &bar);
 
-// The longest a range bar may be so that its value, written `textOffset`
-// right of the bar's length in `painter`'s font, keeps a gap to the range
-// column at the geometry's rangeX however wide the value ("888.8", wider
-// than any value a row shows: a weight of 250 kg in pounds, an obesity
-// degree of 250 %); never shorter than the shortest bar nor longer than the
-// longest.
-int longestBeforeRanges(QPainter *painter, const layout::BarGeometry &bar, int textOffset);
+// The longest a range bar may be so that its value `value`, written
+// `textOffset` right of the bar's length in `painter`'s font, keeps a gap
+// to the range column at the geometry's rangeX however wide the value (as
+// wide as "888.8" at least, wider than any value a row shows: a weight of
+// 250 kg in pounds, an obesity degree of 250 %); never shorter than the
+// shortest bar nor longer than the longest (the rule of textfit.h).
+int longestBeforeRanges(QPainter *painter, const layout::BarGeometry &bar, int textOffset,
+                        const QString &value = QString());
 // barLength() kept within longestBeforeRanges().
 int barLengthBeforeRanges(QPainter *painter, double v, double middle, double max, const layout::BarGeometry &bar,
-                          int textOffset);
+                          int textOffset, const QString &value = QString());
 
 // Width and text column of a visceral-fat bar: w = (VFI - offset) x scale,
 // truncated; below `minWidth` it is the short bar, above `maxWidth` the long
@@ -132,6 +133,9 @@ public:
     void font(Font f);
     int pointSize(Font f) const;
     void text(QPoint at, const QString &s);
+    // Writes `s` on one line from `at` to `right` in the font in force: made
+    // smaller where it is wider, then cut (the rule of textfit.h).
+    void fittedText(QPoint at, int right, const QString &s);
     // Writes `s` as lines that stay inside `area`, in the font in force:
     // lines break between words, and anywhere in a run that has no word
     // breaks (Chinese); a line break in `s` starts a new line. Where the
@@ -193,7 +197,6 @@ struct LevelMarkPlaces
 {
     const QPoint *bmi; // six places
     layout::LevelRow pbf, whr, protein, mineral, fat;
-    int fatNormalMale = 0; // a man's normal fat mark, where it stands elsewhere (0: fat.normal)
     double mineralShare = 0.045; // mineral is low below this share of the weight
 };
 // The level marks of the BMI, body fat, waist-hip ratio, protein, mineral
@@ -210,8 +213,12 @@ struct HeaderPlaces
     QPoint idName, sexMale, sexFemale, age, height, testTime, unitName, unitPhone, score, bodyAge;
 };
 // Number/name, sex mark, age, height, test time, site, score and body age,
-// each when its flag is on.
+// each when its flag is on. The number and name end before the sex caption,
+// the site and its phone before the header's frame.
 void drawHeader(Writer &w, const ReportData &d, const HeaderPlaces &p);
+// The person's number and name at `at`, ending before the sex caption of
+// the male box at `sexMale`.
+void drawIdName(Writer &w, const ReportData &d, QPoint at, QPoint sexMale);
 // Fat, bone, protein and water as shares of the weight.
 void drawShares(Writer &w, const ReportData &d, QPoint fat, QPoint bone, QPoint protein, QPoint water);
 // The composition masses of the K sheets (fat, bone, protein, water twice,

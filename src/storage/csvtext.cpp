@@ -1,22 +1,24 @@
 #include "csvtext.h"
 
+#include <QCoreApplication>
+#include <QIODevice>
 #include <QTextCodec>
 
 namespace csvtext {
 
-QString decode(const QByteArray &bytes)
+QString problemText(Record::Problem problem)
 {
-    QByteArray data = bytes;
-    if (data.startsWith("\xEF\xBB\xBF"))
-        data.remove(0, 3);
-    QTextCodec::ConverterState state;
-    QTextCodec *utf8 = QTextCodec::codecForName("UTF-8");
-    const QString text = utf8->toUnicode(data.constData(), data.size(), &state);
-    if (state.invalidChars == 0)
-        return text;
-    if (QTextCodec *gb = QTextCodec::codecForName("GB18030"))
-        return gb->toUnicode(data);
-    return text;
+    switch (problem) {
+    case Record::Problem::None:
+        break;
+    case Record::Problem::Undecodable:
+        return QCoreApplication::translate("csvtext", "无法按文件的编码读取");
+    case Record::Problem::OpenQuote:
+        return QCoreApplication::translate("csvtext", "引号没有结束");
+    case Record::Problem::TooLong:
+        return QCoreApplication::translate("csvtext", "这一行太长");
+    }
+    return {};
 }
 
 QStringList lines(const QString &text)
@@ -51,11 +53,12 @@ QString readField(const QChar *s, int n, int &i, bool breaksEnd, int &breaks)
         int j = i;
         while (j < n && !ends(j))
             ++j;
-        QString out(s + i, j - i);
+        // Nothing between the separators: no value (a null text).
+        QString out = j > i ? QString(s + i, j - i) : QString();
         i = j;
         return out;
     }
-    QString out;
+    QString out = QStringLiteral(""); // quoted: a text, if an empty one
     ++i;
     for (;;) {
         int j = i;
@@ -134,6 +137,8 @@ QStringList splitLine(const QString &line)
 
 QString field(const QString &value)
 {
+    if (value.isEmpty())
+        return value.isNull() ? QString() : QStringLiteral("\"\"");
     if (!value.contains(QLatin1Char(',')) && !value.contains(QLatin1Char('"')) && !value.contains(QLatin1Char('\n'))
         && !value.contains(QLatin1Char('\r')))
         return value;
@@ -142,9 +147,203 @@ QString field(const QString &value)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-QByteArray encodeLocal(const QString &text)
+namespace {
+
+// A file is read in pieces of this size.
+constexpr int kPiece = 256 * 1024;
+
+} // namespace
+
+Reader::Reader(QIODevice &in, const textencoding::Encoding &encoding)
+    : m_in(in)
+    , m_encoding(encoding)
 {
-    return QTextCodec::codecForLocale()->fromUnicode(text);
+    if (!m_encoding.isWide() && m_encoding.name != "UTF-8") {
+        m_codec = textencoding::codecFor(m_encoding.name);
+        if (!m_codec)
+            m_error = QStringLiteral("unknown encoding %1").arg(QString::fromLatin1(m_encoding.name));
+    }
+    rewind();
+}
+
+Reader::~Reader()
+{
+    delete m_wide;
+}
+
+bool Reader::rewind()
+{
+    delete m_wide;
+    m_wide = m_encoding.isWide() ? new textencoding::WideToUtf8(m_encoding.name) : nullptr;
+    m_buffer.clear();
+    m_pos = 0;
+    m_atEnd = false;
+    m_line = 1;
+    if (!m_in.seek(m_encoding.bomSize)) {
+        m_error = m_in.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool Reader::fill()
+{
+    m_buffer.remove(0, m_pos);
+    m_pos = 0;
+    QByteArray piece(kPiece, Qt::Uninitialized);
+    const qint64 got = m_in.read(piece.data(), kPiece);
+    if (got < 0) {
+        m_error = m_in.errorString();
+        return false;
+    }
+    if (got == 0) {
+        m_atEnd = true;
+        if (m_wide)
+            m_wide->finish(&m_buffer);
+        return true;
+    }
+    if (m_wide)
+        m_wide->feed(piece.constData(), got, &m_buffer);
+    else
+        m_buffer.append(piece.constData(), int(got));
+    return true;
+}
+
+// Finds the next record as records() does, on the bytes: in UTF-8 and in
+// every encoding offered for a file (textencoding::choices()) the bytes of
+// ",", the double quote and the line breaks stand for nothing else.
+bool Reader::nextSpan(bool keep, Record *record, QByteArray *bytes)
+{
+    if (!m_error.isEmpty())
+        return false;
+    while (m_pos >= m_buffer.size()) {
+        if (m_atEnd || !fill())
+            return false;
+        if (m_atEnd && m_pos >= m_buffer.size())
+            return false;
+    }
+    record->line = m_line;
+    record->problem = Record::Problem::None;
+    record->fields.clear();
+    bool quoted = false, fieldStart = true, tooLong = false;
+    int i = m_pos;
+    int end = -1, breakSize = 0;
+    // More bytes are wanted to go on at `i`: false at the end of the file.
+    auto more = [&]() {
+        if (m_atEnd)
+            return false;
+        if (tooLong)
+            m_pos = i; // what was looked at is not kept
+        const int shift = m_pos;
+        if (!fill())
+            return false;
+        i -= shift;
+        return true;
+    };
+    for (;;) {
+        if (i >= m_buffer.size()) {
+            if (!more()) {
+                if (!m_error.isEmpty())
+                    return false;
+                break; // the record ends with the file
+            }
+            continue;
+        }
+        const char c = m_buffer.at(i);
+        const bool last = i + 1 >= m_buffer.size();
+        if (quoted) {
+            if (c == '"' || c == '\r') {
+                if (last && !m_atEnd) { // what follows decides
+                    if (!more() && !m_error.isEmpty())
+                        return false;
+                    continue;
+                }
+                const char next = last ? '\0' : m_buffer.at(i + 1);
+                if (c == '"') {
+                    if (next == '"')
+                        ++i;
+                    else
+                        quoted = false;
+                } else if (next != '\n') {
+                    ++m_line; // a lone "\r" inside the quotes
+                }
+            } else if (c == '\n') {
+                ++m_line;
+            }
+            ++i;
+        } else if (c == '\n' || c == '\r') {
+            if (c == '\r' && last && !m_atEnd) {
+                if (!more() && !m_error.isEmpty())
+                    return false;
+                continue;
+            }
+            end = i;
+            breakSize = c == '\r' && !last && m_buffer.at(i + 1) == '\n' ? 2 : 1;
+            break;
+        } else {
+            if (c == ',')
+                fieldStart = true;
+            else if (c == '"' && fieldStart)
+                quoted = true, fieldStart = false;
+            else
+                fieldStart = false;
+            ++i;
+        }
+        if (!tooLong && i - m_pos > maxRecordBytes)
+            tooLong = true;
+    }
+    if (end < 0)
+        end = i;
+    record->lastLine = m_line;
+    if (breakSize > 0)
+        ++m_line;
+    if (tooLong)
+        record->problem = Record::Problem::TooLong;
+    else if (quoted)
+        record->problem = Record::Problem::OpenQuote;
+    if (keep && !tooLong)
+        *bytes = m_buffer.mid(m_pos, end - m_pos);
+    m_pos = end + breakSize;
+    return true;
+}
+
+bool Reader::next(Record *record)
+{
+    QByteArray bytes;
+    if (!nextSpan(true, record, &bytes))
+        return false;
+    if (record->problem != Record::Problem::None)
+        return true;
+    QString text;
+    if (m_codec) {
+        const std::optional<QString> clean = textencoding::decodeCleanly(m_codec, bytes.constData(), bytes.size());
+        if (!clean) {
+            record->problem = Record::Problem::Undecodable;
+            return true;
+        }
+        text = *clean;
+    } else {
+        if (!textencoding::isUtf8(bytes.constData(), bytes.size())) {
+            record->problem = Record::Problem::Undecodable;
+            return true;
+        }
+        text = QString::fromUtf8(bytes);
+    }
+    record->fields = splitLine(text);
+    return true;
+}
+
+std::optional<int> Reader::countRecords()
+{
+    if (!rewind())
+        return std::nullopt;
+    int count = 0;
+    Record record;
+    while (nextSpan(false, &record, nullptr))
+        ++count;
+    if (!m_error.isEmpty() || !rewind())
+        return std::nullopt;
+    return count;
 }
 
 } // namespace csvtext

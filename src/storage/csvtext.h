@@ -1,17 +1,20 @@
 #pragma once
 
+#include "textencoding.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
+#include <optional>
+
+class QIODevice;
+class QTextCodec;
+
 // Plain comma-separated text as the program exchanges it with spreadsheets
 // and other installations.
 namespace csvtext {
-
-// Decodes a file's bytes: UTF-8 (a byte-order mark is dropped) when the
-// bytes are valid UTF-8, else GB18030.
-QString decode(const QByteArray &bytes);
 
 // The lines of a text, for "\r\n", "\n" or "\r" endings; a final empty line
 // is dropped.
@@ -23,13 +26,29 @@ struct Record
 {
     int line = 0;
     QStringList fields;
+    // What kept a record of a file from being read (Reader); its fields
+    // are then empty.
+    enum class Problem {
+        None,
+        Undecodable, // not text in the file's encoding
+        OpenQuote,   // a quote that no quote closes before the end of the file
+        TooLong,     // more than Reader::maxRecordBytes
+    };
+    Problem problem = Problem::None;
+    int lastLine = 0; // the line it ends on (Reader)
 };
+
+// Why a record with `problem` is not read, as the operator is told (UI
+// language); empty for Problem::None.
+QString problemText(Record::Problem problem);
 
 // The records of a text, read as RFC 4180 has them: fields end at ",",
 // records at "\r\n", "\n" or "\r"; a field in double quotes may hold ",",
 // doubled quotes and line breaks (kept as they stand). Other fields are
 // taken as they stand. An empty line is a record of one empty field; a
-// final empty line is dropped.
+// final empty line is dropped. A field with nothing in it is a null text
+// (no value, NULL), a field of two quotes ("") an empty text: field()
+// writes them so, and a value comes back as it was.
 QVector<Record> records(const QString &text);
 
 // Splits one line at ",", keeping empty fields. A field in double quotes may
@@ -37,10 +56,53 @@ QVector<Record> records(const QString &text);
 QStringList splitLine(const QString &line);
 
 // A field as written: unchanged, or in double quotes when it holds ",", a
-// double quote or a line break (so it reads back whole).
+// double quote or a line break (so it reads back whole); nothing for a null
+// text (no value) and "" for an empty one.
 QString field(const QString &value);
 
-// Encodes text for writing in the platform's local 8-bit encoding.
-QByteArray encodeLocal(const QString &text);
+// The byte-order mark the program's own files begin with: UTF-8 read back
+// the same by every spreadsheet and by the program.
+inline QByteArray utf8Mark() { return QByteArrayLiteral("\xEF\xBB\xBF"); }
+
+// The records of a file read from a device a piece at a time, as records()
+// reads a text, in the file's encoding (textencoding.h): memory does not
+// grow with the file. A record that does not decode cleanly, holds a quote
+// left open at the end of the file or is longer than maxRecordBytes is
+// handed out with its Problem and its lines, so the caller can refuse it
+// and say where it was; the records after it are read as usual.
+class Reader
+{
+public:
+    Reader(QIODevice &in, const textencoding::Encoding &encoding);
+    ~Reader();
+    Reader(const Reader &) = delete;
+    Reader &operator=(const Reader &) = delete;
+
+    // Reads the next record; false at the end of the file or when the
+    // device fails (error() then says why).
+    bool next(Record *record);
+    QString error() const { return m_error; }
+
+    // How many records the file holds: read through to its end without
+    // decoding, then back at its start. Before the first next().
+    std::optional<int> countRecords();
+
+    static constexpr int maxRecordBytes = 1 << 20;
+
+private:
+    bool rewind();
+    bool fill();
+    bool nextSpan(bool keep, Record *record, QByteArray *bytes);
+
+    QIODevice &m_in;
+    textencoding::Encoding m_encoding;
+    QTextCodec *m_codec = nullptr; // an 8-bit or multi-byte encoding
+    textencoding::WideToUtf8 *m_wide = nullptr;
+    QByteArray m_buffer; // bytes read (UTF-8 for a wide encoding), from m_pos on not yet handed out
+    int m_pos = 0;
+    bool m_atEnd = false;
+    int m_line = 1;
+    QString m_error;
+};
 
 } // namespace csvtext

@@ -20,6 +20,17 @@ bool isDamageError(const QSqlError &error)
            || text.contains(QLatin1String("file is not a database"), Qt::CaseInsensitive);
 }
 
+bool isLockError(const QSqlError &error)
+{
+    // SQLITE_BUSY (5) and SQLITE_LOCKED (6), with or without their extended
+    // codes; older drivers give only the text.
+    bool numeric = false;
+    const int code = error.nativeErrorCode().toInt(&numeric) & 0xff;
+    if (numeric && (code == 5 || code == 6))
+        return true;
+    return error.databaseText().contains(QLatin1String("is locked"), Qt::CaseInsensitive);
+}
+
 DatabaseHealth &DatabaseHealth::instance()
 {
     static DatabaseHealth health;
@@ -68,20 +79,23 @@ QString sqliteWords(const QSqlError &e)
 
 } // namespace
 
-bool probeWritable(QSqlDatabase &db, QString *reason)
+bool probeWritable(QSqlDatabase &db, QString *reason, bool *locked)
 {
-    if (!db.transaction()) {
+    auto fail = [&](const QSqlError &error) {
         if (reason)
-            *reason = sqliteWords(db.lastError());
+            *reason = sqliteWords(error);
+        if (locked)
+            *locked = isLockError(error);
         return false;
-    }
+    };
+    if (!db.transaction())
+        return fail(db.lastError());
     QSqlQuery probe(db);
     const bool ok = probe.exec(QStringLiteral("CREATE TABLE qx_write_probe (x)"));
-    if (!ok && reason)
-        *reason = sqliteWords(probe.lastError());
+    const QSqlError error = probe.lastError();
     probe.finish();
     db.rollback();
-    return ok;
+    return ok || fail(error);
 }
 
 } // namespace storage

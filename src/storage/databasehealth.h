@@ -19,6 +19,11 @@ namespace storage {
 // True for the errors SQLite gives for a damaged file.
 bool isDamageError(const QSqlError &error);
 
+// True for the errors SQLite gives when another connection holds a lock
+// the statement needs (SQLITE_BUSY, SQLITE_LOCKED): another program holds
+// the file.
+bool isLockError(const QSqlError &error);
+
 class DatabaseHealth : public QObject
 {
     Q_OBJECT
@@ -49,7 +54,9 @@ private:
 
 // Whether the open database can be written: a write that is rolled back at
 // once (nothing changes in the file). False with SQLite's reason when the
-// file or its folder is read-only (the journal cannot be made there).
-bool probeWritable(QSqlDatabase &db, QString *reason);
+// file or its folder is read-only (the journal cannot be made there), or
+// when another program holds a lock on the file for longer than the
+// connection waits (then `locked` is set).
+bool probeWritable(QSqlDatabase &db, QString *reason, bool *locked = nullptr);
 
 } // namespace storage

@@ -4,6 +4,7 @@
 #include "resulttable.h"
 #include "tablesupport.h"
 
+#include <QCoreApplication>
 #include <QSqlDriver>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -52,33 +53,67 @@ bool readNumber(const QString &text, double *value)
 
 } // namespace
 
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("foodAdvice", text);
+}
+
+// Takes one record after the header into `parsed`.
+void take(const csvtext::Record &r, Parsed *parsed)
+{
+    QString reason = csvtext::problemText(r.problem);
+    const QStringList &f = r.fields;
+    Food food;
+    if (reason.isEmpty() && f.size() < 11)
+        reason = f.size() == 1 && f.first().trimmed().isEmpty() ? tr("空行") : tr("格式不全");
+    if (reason.isEmpty() && f.at(0).trimmed().isEmpty())
+        reason = tr("没有食物名称");
+    if (reason.isEmpty()) {
+        food.name = f.at(0).trimmed();
+        food.category = f.at(1);
+        food.group = f.at(2);
+        food.subgroup = f.at(3);
+        food.nature = f.at(4);
+        food.taboo = f.at(5);
+        if (!readNumber(f.at(6), &food.kcal) || !readNumber(f.at(7), &food.fat)
+            || !readNumber(f.at(8), &food.protein) || !readNumber(f.at(9), &food.ca))
+            reason = tr("营养成分不是数字");
+        food.note = f.at(10);
+    }
+    if (reason.isEmpty()) {
+        parsed->foods << food;
+    } else {
+        ++parsed->skipped;
+        parsed->skippedLines.append({r.line, reason});
+    }
+}
+
+} // namespace
+
 Parsed read(const QString &text)
 {
     Parsed parsed;
     const QVector<csvtext::Record> records = csvtext::records(text);
-    for (int i = 1; i < records.size(); ++i) {
-        const csvtext::Record &r = records.at(i);
-        const QStringList &f = r.fields;
-        Food food;
-        bool ok = f.size() >= 11 && !f.at(0).trimmed().isEmpty();
-        if (ok) {
-            food.name = f.at(0).trimmed();
-            food.category = f.at(1);
-            food.group = f.at(2);
-            food.subgroup = f.at(3);
-            food.nature = f.at(4);
-            food.taboo = f.at(5);
-            ok = readNumber(f.at(6), &food.kcal) && readNumber(f.at(7), &food.fat)
-                && readNumber(f.at(8), &food.protein) && readNumber(f.at(9), &food.ca);
-            food.note = f.at(10);
-        }
-        if (ok) {
-            parsed.foods << food;
-        } else {
-            ++parsed.skipped;
-            parsed.skippedLines << r.line;
-        }
+    for (int i = 1; i < records.size(); ++i)
+        take(records.at(i), &parsed);
+    return parsed;
+}
+
+Parsed read(QIODevice &in, const textencoding::Encoding &encoding)
+{
+    Parsed parsed;
+    csvtext::Reader reader(in, encoding);
+    csvtext::Record record;
+    bool header = true;
+    while (reader.next(&record)) {
+        if (header)
+            header = false;
+        else
+            take(record, &parsed);
     }
+    parsed.error = reader.error();
     return parsed;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "boundtablemodel.h"
+#include "textencoding.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -10,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+class QIODevice;
 class QSqlDriver;
 
 // Table `food`: the food catalogue of the diet planning, one row per food,
@@ -43,8 +45,15 @@ QString write(const QVector<Food> &foods, const QString &header = foodcsv::heade
 struct Parsed
 {
     QVector<Food> foods;
-    int skipped = 0;          // empty, short or malformed lines
-    QVector<int> skippedLines; // their line numbers (the header is line 1)
+    int skipped = 0; // unreadable, empty, short or malformed lines
+    // Their line numbers (the header is line 1) and why each was skipped.
+    struct Skipped
+    {
+        int line = 0;
+        QString reason;
+    };
+    QVector<Skipped> skippedLines;
+    QString error; // the file could not be read to its end
 };
 
 // The foods of a file's text. The first record is the header and is never
@@ -52,6 +61,9 @@ struct Parsed
 // eleven fields, has no name, or holds a nutrient value that is no number
 // (an empty value is 0).
 Parsed read(const QString &text);
+// The same for a file read from `in` in `encoding` (textencoding.h); a
+// record that does not decode in it is skipped as well.
+Parsed read(QIODevice &in, const textencoding::Encoding &encoding);
 
 } // namespace foodcsv
 

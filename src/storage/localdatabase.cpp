@@ -1,6 +1,7 @@
 #include "localdatabase.h"
 
 #include "csvtext.h"
+#include "databasehealth.h"
 #include "foodtable.h"
 #include "resultcolumns.h"
 #include "tablesupport.h"
@@ -12,8 +13,11 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QUuid>
 #include <QVector>
+
+#include <algorithm>
 
 static void initDbResource()
 {
@@ -53,7 +57,11 @@ QString starterFoods()
     QFile file(QStringLiteral(":/db/foods.csv"));
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return csvtext::decode(file.readAll());
+    // The program's own file, written in UTF-8.
+    QByteArray bytes = file.readAll();
+    if (bytes.startsWith(csvtext::utf8Mark()))
+        bytes.remove(0, csvtext::utf8Mark().size());
+    return QString::fromUtf8(bytes);
 }
 
 namespace {
@@ -176,13 +184,16 @@ struct Column
     bool key = false;
 };
 
-QVector<Column> columnsOf(QSqlDatabase &db, const QString &table)
+QVector<Column> columnsOf(QSqlDatabase &db, const QString &table, QSqlError *failure = nullptr)
 {
     QVector<Column> columns;
     QSqlQuery q(db);
     // The table name comes from the program's own schema, never from outside.
-    if (!q.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(table)))
+    if (!q.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(table))) {
+        if (failure)
+            *failure = q.lastError();
         return columns;
+    }
     while (q.next()) {
         Column c;
         c.name = q.value(1).toString();
@@ -203,15 +214,131 @@ bool isReadOnlyError(const QSqlError &error)
     return numeric && (code & 0xff) == 8;
 }
 
-qint64 applicationIdOf(QSqlDatabase &db)
+qint64 pragmaValue(QSqlDatabase &db, const char *pragma)
 {
     QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("PRAGMA application_id")) || !q.next())
+    if (!q.exec(QStringLiteral("PRAGMA ") + QLatin1String(pragma)) || !q.next())
         return -1;
     return q.value(0).toLongLong();
 }
 
+qint64 applicationIdOf(QSqlDatabase &db)
+{
+    return pragmaValue(db, "application_id");
+}
+
+// The tables of the program's schema (named as the schema writes them)
+// with their columns, read from the schema built in memory; empty with the
+// reason in `error` when it cannot be built.
+QVector<std::pair<QString, QVector<Column>>> knownTables(QString *error)
+{
+    const QString reference = QStringLiteral("qx_schema_known");
+    QVector<std::pair<QString, QVector<Column>>> known;
+    {
+        QSqlDatabase schema = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), reference);
+        schema.setDatabaseName(QStringLiteral(":memory:"));
+        QSqlQuery run(schema);
+        if (!schema.open()) {
+            *error = QStringLiteral("the program's own schema cannot be read: %1").arg(schema.lastError().text());
+        } else {
+            for (const QString &statement : splitStatements(schemaScript())) {
+                if (statement.startsWith(QLatin1String("CREATE TABLE"), Qt::CaseInsensitive) && !run.exec(statement))
+                    *error = QStringLiteral("the program's own schema cannot be read: %1").arg(run.lastError().text());
+            }
+            if (error->isEmpty()) {
+                for (const QString &table : schema.tables())
+                    known.push_back({table, columnsOf(schema, table)});
+            }
+        }
+        run.finish();
+        schema.close();
+    }
+    QSqlDatabase::removeDatabase(reference);
+    return known;
+}
+
+// The names of the tables in the open database; none when they cannot be
+// read.
+std::optional<QStringList> tableNames(QSqlDatabase &db, QSqlError *failure)
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
+        if (failure)
+            *failure = q.lastError();
+        return std::nullopt;
+    }
+    QStringList names;
+    while (q.next())
+        names << q.value(0).toString();
+    return names;
+}
+
+// What the schema gained after the program began marking its files: a
+// marked file of an earlier version may lack these and is given them. A
+// table ("Table") or column ("Table.Column") the schema gains is added
+// here in the same change.
+const QStringList &addedSinceTheMark()
+{
+    static const QStringList none;
+    return none;
+}
+
 } // namespace
+
+int defaultLockWaitMs()
+{
+    return 5000;
+}
+
+int readLockWait(const QString &iniPath, int fallback)
+{
+    bool ok = false;
+    const int ms = QSettings(iniPath, QSettings::IniFormat).value(QStringLiteral("database/lockWaitMs")).toInt(&ok);
+    return ok && ms >= 100 && ms <= 60000 ? ms : fallback;
+}
+
+std::optional<QStringList> lostFromMarkedFile(QSqlDatabase &db, QSqlError *failure)
+{
+    QString error;
+    const auto known = knownTables(&error);
+    if (!error.isEmpty()) {
+        if (failure)
+            *failure = QSqlError(QString(), error);
+        return std::nullopt;
+    }
+    const std::optional<QStringList> present = tableNames(db, failure);
+    if (!present)
+        return std::nullopt;
+    QStringList lost;
+    for (const auto &table : known) {
+        if (addedSinceTheMark().contains(table.first, Qt::CaseInsensitive))
+            continue;
+        QString name;
+        for (const QString &p : *present) {
+            if (p.compare(table.first, Qt::CaseInsensitive) == 0)
+                name = p;
+        }
+        if (name.isEmpty()) {
+            lost << table.first;
+            continue;
+        }
+        QSqlError columnFailure;
+        QStringList have;
+        for (const Column &c : columnsOf(db, name, &columnFailure))
+            have << c.name.toLower();
+        if (columnFailure.isValid()) {
+            if (failure)
+                *failure = columnFailure;
+            return std::nullopt;
+        }
+        for (const Column &c : table.second) {
+            const QString column = table.first + QLatin1Char('.') + c.name;
+            if (!have.contains(c.name.toLower()) && !addedSinceTheMark().contains(column, Qt::CaseInsensitive))
+                lost << column;
+        }
+    }
+    return lost;
+}
 
 QString foreignReason(QSqlDatabase &db)
 {
@@ -222,51 +349,30 @@ QString foreignReason(QSqlDatabase &db)
         return QStringLiteral("it carries the mark of another program (application id %1)").arg(id);
     // A database of an earlier version carries no mark: it is known by its
     // tables and columns, each one a table and a column of the program.
-    const QString reference = QStringLiteral("qx_schema_known");
     QString reason;
-    {
-        QSqlDatabase schema = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), reference);
-        schema.setDatabaseName(QStringLiteral(":memory:"));
-        QString failure;
-        QSqlQuery run(schema);
-        if (!schema.open()) {
-            reason = QStringLiteral("the program's own schema cannot be read: %1").arg(schema.lastError().text());
-        } else {
-            for (const QString &statement : splitStatements(schemaScript())) {
-                if (statement.startsWith(QLatin1String("CREATE TABLE"), Qt::CaseInsensitive) && !run.exec(statement))
-                    reason = QStringLiteral("the program's own schema cannot be read: %1").arg(run.lastError().text());
-            }
-        }
-        QStringList known;
-        for (const QString &table : schema.tables())
-            known << table.toLower();
-        const QStringList present = db.tables();
-        for (const QString &core : {QStringLiteral("Person"), QStringLiteral("Result")}) {
-            if (!reason.isEmpty())
-                break;
-            if (!present.contains(core, Qt::CaseInsensitive))
-                reason = QStringLiteral("it has no table %1").arg(core);
-        }
-        for (const QString &table : present) {
-            if (!reason.isEmpty())
-                break;
-            const int at = known.indexOf(table.toLower());
-            if (at < 0)
-                continue; // a table of the site's own beside the program's
-            QStringList columns;
-            for (const Column &c : columnsOf(schema, schema.tables().at(at)))
-                columns << c.name.toLower();
-            for (const Column &c : columnsOf(db, table)) {
-                if (!columns.contains(c.name.toLower())) {
-                    reason = QStringLiteral("its table %1 has a column %2 the program does not know").arg(table, c.name);
-                    break;
-                }
-            }
-        }
-        schema.close();
+    const auto known = knownTables(&reason);
+    if (!reason.isEmpty())
+        return reason;
+    const QStringList present = db.tables();
+    for (const QString &core : {QStringLiteral("Person"), QStringLiteral("Result")}) {
+        if (!present.contains(core, Qt::CaseInsensitive))
+            return QStringLiteral("it has no table %1").arg(core);
     }
-    QSqlDatabase::removeDatabase(reference);
-    return reason;
+    for (const QString &table : present) {
+        const auto at = std::find_if(known.cbegin(), known.cend(), [&table](const auto &k) {
+            return k.first.compare(table, Qt::CaseInsensitive) == 0;
+        });
+        if (at == known.cend())
+            continue; // a table of the site's own beside the program's
+        QStringList columns;
+        for (const Column &c : at->second)
+            columns << c.name.toLower();
+        for (const Column &c : columnsOf(db, table)) {
+            if (!columns.contains(c.name.toLower()))
+                return QStringLiteral("its table %1 has a column %2 the program does not know").arg(table, c.name);
+        }
+    }
+    return QString();
 }
 
 bool mendFromSchema(QSqlDatabase &db, QStringList *added, QString *error)
@@ -415,14 +521,18 @@ QStringList missingTables(const QSqlDatabase &db)
     return missing;
 }
 
-OpenResult openDefault(const QString &path)
+OpenResult openDefault(const QString &path, int lockWaitMs)
 {
     OpenResult result;
     const QFileInfo info(path);
     const bool existed = info.exists();
+    const QString named = QDir::toNativeSeparators(path);
 
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
     db.setDatabaseName(path);
+    // A lock another program holds is waited for this long by every
+    // statement, then the statement fails ("database is locked").
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(lockWaitMs));
 
     if (existed && !info.isFile()) {
         result.error = QStringLiteral("%1 is not a database file").arg(path);
@@ -432,8 +542,6 @@ OpenResult openDefault(const QString &path)
         result.error = db.lastError().text();
         return result;
     }
-    // An empty file (a copy that was cut off, a file made by hand) holds no
-    // database yet: it is made like a missing one.
     auto create = [&](const char *why) {
         qDebug() << why << "creating it from the schema:" << path;
         QString error;
@@ -457,35 +565,69 @@ OpenResult openDefault(const QString &path)
         if (!create("database file empty,"))
             return result;
     }
-    // An unreadable file only shows itself on the first statement.
+    // An unreadable file, and one another program holds, only show
+    // themselves on the first statement.
     QSqlQuery probe(db);
-    if (!probe.exec(QStringLiteral("select count(*) from sqlite_master"))) {
-        result.error = probe.lastError().text();
+    if (!probe.exec(QStringLiteral("select count(*) from sqlite_master")) || !probe.next()) {
+        result.locked = storage::isLockError(probe.lastError());
+        result.error = result.locked
+                           ? QStringLiteral("%1 is held by another program: %2").arg(named, probe.lastError().text())
+                           : probe.lastError().text();
         return result;
     }
-    if (!result.created && db.tables().isEmpty() && !create("database without tables,"))
-        return result;
-    const QStringList missing = missingTables(db);
-    if (!missing.isEmpty() && missing.size() == requiredTables().size() && !db.tables().isEmpty()) {
-        // Tables, but none of the program's: some other database.
-        result.error = QStringLiteral("%1 is not a database of this program and was left unchanged; missing tables: %2")
-                           .arg(QDir::toNativeSeparators(path), missing.join(QStringLiteral(", ")));
-        return result;
-    }
-    // Only a file the program made is mended: any other SQLite file is left
-    // as it is, also one with a table of the same name.
+    const int objects = probe.value(0).toInt();
+    probe.finish();
     if (!result.created) {
-        const QString foreign = foreignReason(db);
-        if (!foreign.isEmpty()) {
-            result.error = QStringLiteral("%1 is not a database of this program (%2); it was left unchanged")
-                               .arg(QDir::toNativeSeparators(path), foreign);
-            return result;
+        const qint64 id = applicationIdOf(db);
+        // Only a file with nothing in it is made into the program's
+        // database: no table, view, index or trigger, and no program's mark
+        // (an application id or a user version).
+        if (objects == 0 && id == 0 && pragmaValue(db, "user_version") == 0) {
+            if (!create("database without anything in it,"))
+                return result;
+        } else if (id == applicationId()) {
+            // A file the program made is never of a version before the mark:
+            // what such a file always had and lacks now was lost.
+            QSqlError failure;
+            const std::optional<QStringList> lost = lostFromMarkedFile(db, &failure);
+            if (!lost) {
+                result.locked = storage::isLockError(failure);
+                result.error = QStringLiteral("%1 cannot be read: %2").arg(named, failure.text());
+                return result;
+            }
+            if (!lost->isEmpty()) {
+                result.damaged = true;
+                result.lost = *lost;
+                result.error = QStringLiteral("%1 is a database of this program that has lost %2: it is damaged "
+                                              "and was left unchanged")
+                                   .arg(named, lost->join(QStringLiteral(", ")));
+                qCritical() << "the local database is damaged:" << result.error;
+                return result;
+            }
+        } else {
+            const QStringList missing = missingTables(db);
+            if (missing.size() == requiredTables().size() && !db.tables().isEmpty()) {
+                // Tables, but none of the program's: some other database.
+                result.error = QStringLiteral("%1 is not a database of this program and was left unchanged; "
+                                              "missing tables: %2")
+                                   .arg(named, missing.join(QStringLiteral(", ")));
+                return result;
+            }
+            // Only a file the program made is mended: any other SQLite file
+            // is left as it is, also one with a table of the same name.
+            const QString foreign = foreignReason(db);
+            if (!foreign.isEmpty()) {
+                result.error = QStringLiteral("%1 is not a database of this program (%2); it was left unchanged")
+                                   .arg(named, foreign);
+                return result;
+            }
         }
     }
     // What a later version of the program added is added here too.
     QStringList added;
     QString error;
     if (!mendFromSchema(db, &added, &error)) {
+        result.locked = error.contains(QLatin1String("database is locked"), Qt::CaseInsensitive);
         result.error = QStringLiteral("the database cannot be brought up to date: %1").arg(error);
         return result;
     }

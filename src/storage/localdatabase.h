@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 // The local SQLite database "quenmoraxdb.db": opened once as the default
 // connection, created from the schema script when its file is missing.
@@ -45,19 +48,42 @@ bool mendFromSchema(QSqlDatabase &db, QStringList *added, QString *error);
 struct OpenResult
 {
     bool ok = false;
-    bool created = false; // the file was missing and has been made from the schema
+    bool created = false; // the file was missing (or empty) and has been made from the schema
+    // Why it did not open, beside the text: another program held the file
+    // longer than the lock wait, or a file of the program has lost tables
+    // or columns it always had (`lost` names them: "Result", "Person.Note").
+    bool locked = false;
+    bool damaged = false;
+    QStringList lost;
     QString error;        // the database's error text when !ok
 };
 
-// Adds the default connection on `path` and opens it. A missing file, an
-// empty one (0 bytes) and a database without any table are created from the
-// schema script (and logged); a database of the program that lacks tables
-// or columns of a later version gets them added (logged) and is marked as
-// the program's. A file that cannot be opened, a database that is not the
-// program's (foreignReason()), and anything that cannot be mended give
-// ok == false with the reason in `error` (naming the file), the file
-// unchanged.
-OpenResult openDefault(const QString &path = fileName());
+// How long a statement waits for a lock another program holds on the file
+// before it fails with "database is locked": the program's default, and the
+// value of `lockWaitMs` in group [database] of the settings file `iniPath`
+// (100 to 60000; anything else gives `fallback`).
+int defaultLockWaitMs();
+int readLockWait(const QString &iniPath, int fallback = defaultLockWaitMs());
+
+// What a file carrying the program's mark lacks of what every such file
+// has had since the program began marking its files ("Result",
+// "Person.Note"): a marked file is never of a version before that, so
+// anything named here was lost, not left out.
+// None when the file could not be read (`failure` says why).
+std::optional<QStringList> lostFromMarkedFile(QSqlDatabase &db, QSqlError *failure = nullptr);
+
+// Adds the default connection on `path` and opens it, every statement on it
+// waiting up to `lockWaitMs` for a lock another program holds. A missing
+// file, an empty one (0 bytes) and an SQLite file with nothing in it (no
+// table, view, index or trigger, no application id, no user version) are
+// created from the schema script (and logged); a database of the program
+// that lacks tables or columns of a later version gets them added (logged)
+// and is marked as the program's. A file that cannot be opened, a database
+// that is not the program's (foreignReason()), a file of the program that
+// lost a table or column (damaged), a file another program holds (locked)
+// and anything that cannot be mended give ok == false with the reason in
+// `error` (naming the file), the file unchanged.
+OpenResult openDefault(const QString &path = fileName(), int lockWaitMs = defaultLockWaitMs());
 
 // Writes a fresh database from the schema at `path` (used by the build).
 bool writeFreshDatabase(const QString &path, QString *error);

@@ -7,6 +7,7 @@
 #include "tablesupport.h"
 
 #include <QDebug>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -86,6 +87,20 @@ std::optional<QVector<PersonRecord>> PersonTable::all(QString *error) const
     return persons;
 }
 
+bool PersonTable::forEach(const std::function<bool(const PersonRecord &)> &each, QString *error) const
+{
+    QSqlQuery q = reader(m_db);
+    if (!runBound(q, QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM Person ORDER BY ID"), {}, error))
+        return false;
+    while (q.next()) {
+        if (!each(fromRow(q)))
+            return true;
+    }
+    if (q.lastError().isValid())
+        return failWith(error, q.lastError().text());
+    return true;
+}
+
 std::optional<QSet<QString>> PersonTable::knownUIDs(QString *error) const
 {
     QSqlQuery q = reader(m_db);
@@ -107,31 +122,27 @@ PersonTable::ManyInserted PersonTable::insertMany(const QVector<PersonRecord> &r
                                                   const std::function<bool(int index)> &afterRow)
 {
     ManyInserted result;
-    SqlTransaction transaction(m_db);
-    if (!transaction.begin(&result.error))
+    PersonInserter inserter(m_db);
+    if (!inserter.begin(&result.error))
         return result;
-    std::optional<QSet<QString>> registered = knownUIDs(&result.error);
-    if (!registered)
-        return result;
-    QSqlQuery q(m_db);
     for (int i = 0; i < rows.size(); ++i) {
-        const PersonRecord &p = rows.at(i);
-        if (registered->contains(p.uid)) {
+        switch (inserter.add(rows.at(i), &result.error)) {
+        case PersonInserter::Added::Failed:
+            result.inserted = 0;
+            return result; // rolled back
+        case PersonInserter::Added::Duplicate:
             ++result.duplicates;
-        } else {
-            if (!runBound(q, insertStatement, insertValues(p), &result.error)) {
-                result.inserted = 0;
-                return result; // rolled back
-            }
-            registered->insert(p.uid);
+            break;
+        case PersonInserter::Added::Inserted:
             ++result.inserted;
+            break;
         }
         if (afterRow && !afterRow(i)) {
             result.cancelled = true;
             break;
         }
     }
-    if (!transaction.commit(&result.error)) {
+    if (!inserter.commit(&result.error)) {
         result.inserted = 0;
         return result;
     }
@@ -181,6 +192,41 @@ PersonTable::Removed PersonTable::remove(const QList<int> &ids,
     }
     result.ok = true;
     return result;
+}
+
+} // namespace storage
+
+namespace storage {
+
+PersonInserter::PersonInserter(const QSqlDatabase &db)
+    : m_transaction(db)
+    , m_check(db)
+    , m_insert(db)
+{
+    m_check.setForwardOnly(true);
+}
+
+bool PersonInserter::begin(QString *error)
+{
+    return m_transaction.begin(error);
+}
+
+PersonInserter::Added PersonInserter::add(const PersonRecord &person, QString *error)
+{
+    if (!runBound(m_check, QStringLiteral("SELECT 1 FROM Person WHERE UID = ?"), {person.uid}, error))
+        return Added::Failed;
+    const bool registered = m_check.next();
+    m_check.finish();
+    if (registered)
+        return Added::Duplicate;
+    if (!runBound(m_insert, insertStatement, insertValues(person), error))
+        return Added::Failed;
+    return Added::Inserted;
+}
+
+bool PersonInserter::commit(QString *error)
+{
+    return m_transaction.commit(error);
 }
 
 } // namespace storage

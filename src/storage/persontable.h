@@ -3,8 +3,11 @@
 #include <QList>
 #include <QSet>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QVector>
+
+#include "tablesupport.h"
 
 #include <functional>
 #include <optional>
@@ -40,6 +43,10 @@ public:
     std::optional<int> count(QString *error = nullptr) const;
     // Every person, in the order they were registered (column ID).
     std::optional<QVector<PersonRecord>> all(QString *error = nullptr) const;
+    // Hands every person to `each`, in the order they were registered, one
+    // row read at a time (memory does not grow with the register), until
+    // `each` says stop. False (with the text) when the database fails.
+    bool forEach(const std::function<bool(const PersonRecord &)> &each, QString *error = nullptr) const;
     // Every registered number.
     std::optional<QSet<QString>> knownUIDs(QString *error = nullptr) const;
 
@@ -84,6 +91,30 @@ public:
 
 private:
     QSqlDatabase m_db;
+};
+
+// Registers persons one after the other inside one transaction (the import
+// of a file): a number registered already, or earlier in the same
+// transaction, is left as it is. Values are bound.
+class PersonInserter
+{
+public:
+    explicit PersonInserter(const QSqlDatabase &db = QSqlDatabase::database());
+    PersonInserter(const PersonInserter &) = delete;
+    PersonInserter &operator=(const PersonInserter &) = delete;
+
+    // False (with the text) when the transaction cannot begin.
+    bool begin(QString *error);
+    enum class Added { Inserted, Duplicate, Failed };
+    // A failure leaves the transaction to be rolled back.
+    Added add(const PersonRecord &person, QString *error);
+    // Keeps what was added; false (with the text) when the commit fails,
+    // and then nothing is kept. Going without a commit keeps nothing.
+    bool commit(QString *error);
+
+private:
+    SqlTransaction m_transaction;
+    QSqlQuery m_check, m_insert;
 };
 
 } // namespace storage

@@ -1,6 +1,6 @@
-// The statements of a result file's import: the person and TestID checks
-// and the two inserts, prepared once and run for every line inside one
-// transaction.
+// The statements of a result file's import: the person check, the two
+// inserts and the read of a result stored before, prepared once and run for
+// the lines inside one transaction.
 #include "resultimportstore.h"
 
 namespace storage {
@@ -10,15 +10,17 @@ namespace {
 const QString personCheck = QStringLiteral("SELECT 1 FROM Person WHERE UID = ?");
 const QString personInsert = QStringLiteral(
     "INSERT INTO Person (UUID,UID,Name,Sex,BirthYear,BirthMonth,BirthDay,Height) VALUES (?,?,?,?,?,?,?,?)");
-const QString resultCheck = QStringLiteral("SELECT 1 FROM Result WHERE TestID = ?");
 
 QString resultInsert()
 {
     QStringList marks;
     for (int i = 0; i < ResultImportStore::columns().size(); ++i)
         marks << QStringLiteral("?");
+    // The check and the insert in one statement (a table of an earlier
+    // version may lack the key on TestID, so no conflict clause).
     return QStringLiteral("INSERT INTO Result (") + ResultImportStore::columns().join(QLatin1Char(','))
-        + QStringLiteral(")VALUES (") + marks.join(QLatin1Char(',')) + QLatin1Char(')');
+        + QStringLiteral(") SELECT ") + marks.join(QLatin1Char(','))
+        + QStringLiteral(" WHERE NOT EXISTS (SELECT 1 FROM Result WHERE TestID = ?)");
 }
 
 } // namespace
@@ -55,12 +57,11 @@ ResultImportStore::ResultImportStore(const QSqlDatabase &db)
     , m_transaction(db)
     , m_personCheck(db)
     , m_personInsert(db)
-    , m_resultCheck(db)
     , m_resultInsert(db)
-    , m_testIdIndex(columns().indexOf(QStringLiteral("TestID")))
+    , m_resultRead(db)
 {
     m_personCheck.setForwardOnly(true);
-    m_resultCheck.setForwardOnly(true);
+    m_resultRead.setForwardOnly(true);
 }
 
 bool ResultImportStore::begin(QString *error)
@@ -68,32 +69,56 @@ bool ResultImportStore::begin(QString *error)
     return m_transaction.begin(error);
 }
 
-ResultImportStore::Added ResultImportStore::add(const QVariantList &values, const PersonRecord &person,
-                                                bool *personAdded, QString *error)
+std::optional<bool> ResultImportStore::personRegistered(const QString &uid, QString *error)
 {
-    *personAdded = false;
-    if (!runBound(m_personCheck, personCheck, {person.uid}, error))
-        return Added::Failed;
+    if (!runBound(m_personCheck, personCheck, {uid}, error))
+        return std::nullopt;
     const bool registered = m_personCheck.next();
     m_personCheck.finish();
-    if (!registered) {
-        if (!runBound(m_personInsert, personInsert,
-                      {person.uuid, person.uid, person.name, person.sex, person.birthYear, person.birthMonth,
-                       person.birthDay, person.height},
-                      error))
-            return Added::Failed;
-        *personAdded = true;
-    }
-    if (!runBound(m_resultCheck, resultCheck, {values.value(m_testIdIndex)}, error))
-        return Added::Failed;
-    const bool stored = m_resultCheck.next();
-    m_resultCheck.finish();
-    if (stored)
-        return Added::AlreadyStored;
+    return registered;
+}
+
+ResultImportStore::Added ResultImportStore::addResult(const QVector<QVariant> &values, QString *error)
+{
+    // A TestID stored already is no failure: the row stays as it is, and
+    // no row is changed. The values are bound one by one as they stand (a
+    // file of 200,000 lines binds 33 million).
     static const QString insert = resultInsert();
-    if (!runBound(m_resultInsert, insert, values, error))
+    static const int testID = columns().indexOf(QStringLiteral("TestID"));
+    if (!prepareOnce(m_resultInsert, insert, error))
         return Added::Failed;
-    return Added::Stored;
+    for (const QVariant &value : values)
+        m_resultInsert.addBindValue(value);
+    m_resultInsert.addBindValue(values.value(testID));
+    if (!runPrepared(m_resultInsert, error))
+        return Added::Failed;
+    return m_resultInsert.numRowsAffected() > 0 ? Added::Stored : Added::AlreadyStored;
+}
+
+bool ResultImportStore::addPerson(const PersonRecord &p, QString *error)
+{
+    return runBound(m_personInsert, personInsert,
+                    {p.uuid, p.uid, p.name, p.sex, p.birthYear, p.birthMonth, p.birthDay, p.height}, error);
+}
+
+std::optional<QVector<QVariant>> ResultImportStore::storedResult(const QString &testID, QString *error)
+{
+    static const QString read =
+        QStringLiteral("SELECT ") + columns().join(QLatin1Char(',')) + QStringLiteral(" FROM Result WHERE TestID = ?");
+    if (!runBound(m_resultRead, read, {testID}, error))
+        return std::nullopt;
+    if (!m_resultRead.next()) {
+        m_resultRead.finish();
+        if (error)
+            *error = QStringLiteral("no result %1").arg(testID);
+        return std::nullopt;
+    }
+    QVector<QVariant> values;
+    values.reserve(columns().size());
+    for (int i = 0; i < columns().size(); ++i)
+        values << m_resultRead.value(i);
+    m_resultRead.finish();
+    return values;
 }
 
 bool ResultImportStore::commit(QString *error)

@@ -67,13 +67,12 @@ bool ResultListModel::show(const QStringList &columns, const ResultRows &rows, Q
 {
     beginResetModel();
     m_columns.clear();
+    m_rows = rows;
     m_where = resultWhere(rows);
-    m_order = resultOrder(rows);
     // The statement text apart from its values: a typed name is a value.
     qDebug().noquote() << "result list:" << selectResults(rows, columns).sql;
     m_keys = Keys();
     m_pages.clear();
-    m_used.clear();
     m_error.clear();
     bool ok = true;
     for (const QString &column : columns) {
@@ -84,7 +83,7 @@ bool ResultListModel::show(const QStringList &columns, const ResultRows &rows, Q
     }
     if (ok) {
         m_columns = columns;
-        ok = loadKeys(m_order, &m_keys, &m_error);
+        ok = loadKeys(resultOrder(m_rows), &m_keys, &m_error);
         if (!ok)
             m_keys = Keys();
     }
@@ -115,10 +114,8 @@ QString ResultListModel::testIdAt(int row) const
     return QString::fromUtf8(m_keys.at(row));
 }
 
-void ResultListModel::fetchPage(int page) const
+QVector<QVector<QVariant>> ResultListModel::fetchRows(int first, int last) const
 {
-    const int first = page * pageRows;
-    const int last = std::min(first + pageRows, m_keys.size());
     QVector<QVector<QVariant>> values(last - first);
     // Where each key stands in the page: the rows come back in the
     // database's order.
@@ -150,29 +147,7 @@ void ResultListModel::fetchPage(int page) const
     } else {
         qDebug().noquote() << "result list rows failed:" << error;
     }
-    // A row deleted since the list was made shows empty.
-    for (QVector<QVariant> &row : values) {
-        if (row.isEmpty())
-            row.resize(m_columns.size());
-    }
-    if (m_pages.size() >= keptPages && !m_used.isEmpty())
-        m_pages.remove(m_used.takeFirst());
-    m_pages.insert(page, values);
-    m_used.append(page);
-}
-
-const QVector<QVariant> *ResultListModel::rowValues(int row) const
-{
-    const int page = row / pageRows;
-    auto found = m_pages.constFind(page);
-    if (found == m_pages.constEnd()) {
-        fetchPage(page);
-        found = m_pages.constFind(page);
-    } else if (m_used.last() != page) {
-        m_used.removeOne(page);
-        m_used.append(page);
-    }
-    return &found.value().at(row - page * pageRows);
+    return values;
 }
 
 QVariant ResultListModel::data(const QModelIndex &index, int role) const
@@ -181,7 +156,10 @@ QVariant ResultListModel::data(const QModelIndex &index, int role) const
         return QVariant();
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return QVariant();
-    return rowValues(index.row())->at(index.column());
+    return m_pages
+        .row(index.row(), m_keys.size(), m_columns.size(),
+             [this](int first, int last) { return fetchRows(first, last); })
+        .at(index.column());
 }
 
 QVariant ResultListModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -208,11 +186,10 @@ void ResultListModel::sort(int column, Qt::SortOrder order)
 {
     if (column < 0 || column >= m_columns.size())
         return;
-    const QString direction = order == Qt::AscendingOrder ? QStringLiteral(" ASC") : QStringLiteral(" DESC");
-    const QString &name = m_columns.at(column);
-    // Values are stored as text: numbers compare as numbers, other texts
-    // (all 0 as numbers) as texts.
-    const QString by = QStringLiteral(" ORDER BY CAST(%1 AS REAL)%2,%1%2,TestID%2").arg(name, direction);
+    ResultRows sortedRows = m_rows;
+    sortedRows.orderColumn = m_columns.at(column);
+    sortedRows.ascending = order == Qt::AscendingOrder;
+    const QString by = resultOrder(sortedRows);
     Keys sorted;
     QString error;
     if (!loadKeys(by, &sorted, &error)) {
@@ -241,9 +218,8 @@ void ResultListModel::sort(int column, Qt::SortOrder order)
         after << (row < 0 ? QModelIndex() : createIndex(row, index.column()));
     }
     m_keys = sorted;
-    m_order = by;
+    m_rows = sortedRows;
     m_pages.clear();
-    m_used.clear();
     changePersistentIndexList(before, after);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }

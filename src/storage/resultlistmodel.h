@@ -1,6 +1,7 @@
 #pragma once
 
 #include "resultqueries.h"
+#include "rowpages.h"
 
 #include <QAbstractTableModel>
 #include <QByteArray>
@@ -43,6 +44,8 @@ public:
     // their rows.
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
+    // The rows listed, in the order shown (also after a sort()).
+    ResultRows rows() const { return m_rows; }
     // The TestID of `row`, without fetching the row.
     QString testIdAt(int row) const;
     // The columns listed.
@@ -51,8 +54,8 @@ public:
     QString lastError() const { return m_error; }
 
     // How many rows one fetch reads, and how many such pages are kept.
-    static constexpr int pageRows = 64;
-    static constexpr int keptPages = 12;
+    static constexpr int pageRows = RowPages::pageRows;
+    static constexpr int keptPages = RowPages::keptPages;
 
 private:
     struct Keys
@@ -63,19 +66,17 @@ private:
         QByteArray at(int row) const;
     };
     bool loadKeys(const QString &order, Keys *keys, QString *error) const;
-    const QVector<QVariant> *rowValues(int row) const;
-    void fetchPage(int page) const;
+    QVector<QVector<QVariant>> fetchRows(int first, int last) const;
 
     QSqlDatabase m_db;
     QStringList m_columns;
+    ResultRows m_rows;      // the rows and their order
     BoundStatement m_where; // the WHERE clause of the rows and its values
-    QString m_order;        // their ORDER BY clause, or empty
     Keys m_keys;
     QVector<QString> m_captions;
     QString m_error;
-    // Fetched pages (row values, columns in order) and their use, newest last.
-    mutable QHash<int, QVector<QVector<QVariant>>> m_pages;
-    mutable QList<int> m_used;
+    // The rows fetched (values, columns in order), a few pages of them.
+    mutable RowPages m_pages;
 };
 
 } // namespace storage

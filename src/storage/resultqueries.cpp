@@ -55,6 +55,14 @@ BoundStatement resultWhere(const ResultRows &rows)
 
 QString resultOrder(const ResultRows &rows)
 {
+    if (!rows.orderColumn.isEmpty()) {
+        if (!isSafeIdentifier(rows.orderColumn))
+            return {};
+        const QString direction = rows.ascending ? QStringLiteral(" ASC") : QStringLiteral(" DESC");
+        // Values are stored as text: numbers compare as numbers, other texts
+        // (all 0 as numbers) as texts.
+        return QStringLiteral(" ORDER BY CAST(%1 AS REAL)%2,%1%2,TestID%2").arg(rows.orderColumn, direction);
+    }
     return rows.newestFirst ? QStringLiteral(" ORDER BY TestID DESC") : QString();
 }
 
@@ -93,7 +101,7 @@ ResultScan::ResultScan(const QSqlDatabase &db)
 
 bool ResultScan::start(const ResultRows &rows, const QStringList &columns, QString *error)
 {
-    if (columnsRefused(columns, error))
+    if (columnsRefused(rows.orderColumn.isEmpty() ? columns : columns + QStringList{rows.orderColumn}, error))
         return false;
     const BoundStatement select = selectResults(rows, columns);
     return runBound(m_query, select.sql, select.values, error);

@@ -29,6 +29,11 @@ struct ResultRows
     ResultFilter filter = ResultFilter::All;
     QString text;          // what the filter compares with, taken literally
     bool newestFirst = false;
+    // When set, the rows are ordered by this column instead (numbers as
+    // numbers, then as texts, then by TestID), as a list sorted by one of
+    // its captions shows them.
+    QString orderColumn;
+    bool ascending = true;
 };
 
 // The column a search text looks in: "UID" when it holds a decimal digit,
@@ -46,7 +51,8 @@ struct BoundStatement
 // and its values.
 BoundStatement resultWhere(const ResultRows &rows);
 // The ORDER BY clause (with its leading blank) of `rows`, or empty (the
-// table's own order).
+// table's own order). An order column that is not a plain name orders
+// nothing (ResultScan refuses it).
 QString resultOrder(const ResultRows &rows);
 // The rows of `rows` (its filter and order) with `columns`.
 BoundStatement selectResults(const ResultRows &rows, const QStringList &columns);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "tablesupport.h"
+#include "testids.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -14,8 +15,6 @@
 namespace storage {
 
 namespace {
-
-const QString testIdFormat = QStringLiteral("yyyyMMddhhmmss");
 
 // The condition that leaves out the anonymous rows. A row without a name
 // fails it too, as it always has.
@@ -159,18 +158,20 @@ std::optional<bool> ResultTable::isTaken(const QString &testID, QString *error) 
 
 std::optional<QString> ResultTable::firstFreeTestID(const QString &testID, QString *error) const
 {
-    QDateTime at = QDateTime::fromString(testID, testIdFormat);
-    if (!at.isValid() || testID.size() != 14)
+    // Counted on as calendar time: every second follows the one before,
+    // whatever the local zone does at that hour.
+    std::optional<QDateTime> at = testids::timeOf(testID);
+    if (!at)
         return std::nullopt;
     QSqlQuery q = reader(m_db);
     // Bounded: a day's worth of seconds is far more than any clinic stores at once.
     for (int step = 0; step < 86400; ++step) {
-        const QString candidate = at.toString(testIdFormat);
+        const QString candidate = testids::textOf(*at);
         if (!runBound(q, QStringLiteral("SELECT 1 FROM Result WHERE TestID = ?"), {candidate}, error))
             return std::nullopt;
         if (!q.next())
             return candidate;
-        at = at.addSecs(1);
+        at = at->addSecs(1);
     }
     return std::nullopt;
 }

@@ -402,7 +402,18 @@ MappingRow readMappingRow(const QString &table)
 
 bool saveMappingRow(const QString &table, const QMap<int, QString> &cells, QString *error)
 {
-    const QSqlRecord columns = QSqlDatabase::database().record(table);
+    // The columns as the table has them now; a table that cannot be read
+    // (another program holds the file, the table is gone) says so in the
+    // database's words instead of looking like a table without columns.
+    QSqlQuery read(QSqlDatabase::database());
+    if (!read.exec(QStringLiteral("SELECT * FROM %1 LIMIT 0").arg(table))) {
+        qWarning() << "mapping table not readable:" << table << read.lastError().text();
+        if (error)
+            *error = read.lastError().text();
+        return false;
+    }
+    const QSqlRecord columns = read.record();
+    read.finish();
     QMap<QString, QVariant> values;
     for (auto it = cells.cbegin(); it != cells.cend(); ++it) {
         if (it.key() < 0 || it.key() >= columns.count()) {

@@ -21,23 +21,33 @@ QString failureText(const QSqlError &e, const QString &what)
 
 } // namespace
 
+bool prepareOnce(QSqlQuery &query, const QString &statement, QString *error)
+{
+    if (query.lastQuery() == statement || query.prepare(statement))
+        return true;
+    const QString text = failureText(query.lastError(), QStringLiteral("preparing the statement"));
+    qWarning() << "statement refused:" << statement << text;
+    DatabaseHealth::instance().noteFailure(query.lastError());
+    return failWith(error, text);
+}
+
+bool runPrepared(QSqlQuery &query, QString *error)
+{
+    if (query.exec())
+        return true;
+    const QString text = failureText(query.lastError(), QStringLiteral("the statement"));
+    qWarning() << "statement failed:" << query.lastQuery() << text;
+    DatabaseHealth::instance().noteFailure(query.lastError());
+    return failWith(error, text);
+}
+
 bool runBound(QSqlQuery &query, const QString &statement, const QVariantList &values, QString *error)
 {
-    if (query.lastQuery() != statement && !query.prepare(statement)) {
-        const QString text = failureText(query.lastError(), QStringLiteral("preparing the statement"));
-        qWarning() << "statement refused:" << statement << text;
-        DatabaseHealth::instance().noteFailure(query.lastError());
-        return failWith(error, text);
-    }
+    if (!prepareOnce(query, statement, error))
+        return false;
     for (const QVariant &value : values)
         query.addBindValue(value);
-    if (!query.exec()) {
-        const QString text = failureText(query.lastError(), QStringLiteral("the statement"));
-        qWarning() << "statement failed:" << statement << text;
-        DatabaseHealth::instance().noteFailure(query.lastError());
-        return failWith(error, text);
-    }
-    return true;
+    return runPrepared(query, error);
 }
 
 SqlTransaction::SqlTransaction(const QSqlDatabase &db)
@@ -47,8 +57,16 @@ SqlTransaction::SqlTransaction(const QSqlDatabase &db)
 
 SqlTransaction::~SqlTransaction()
 {
-    if (m_open && !m_db.rollback())
-        qWarning() << "rollback failed:" << m_db.lastError().text();
+    if (!m_open || m_db.rollback())
+        return;
+    // Some failures (a full disk, an I/O error) make SQLite roll the
+    // transaction back itself: nothing is left to roll back, and nothing
+    // was kept.
+    const QSqlError error = m_db.lastError();
+    if (error.databaseText().contains(QLatin1String("no transaction is active"), Qt::CaseInsensitive))
+        qDebug() << "the database rolled the transaction back itself";
+    else
+        qWarning() << "rollback failed:" << error.text();
 }
 
 bool SqlTransaction::begin(QString *error)
@@ -80,22 +98,6 @@ bool failWith(QString *error, const QString &text)
     if (error)
         *error = text;
     return false;
-}
-
-std::optional<int> countRows(const QSqlQuery &query, const QSqlDatabase &db)
-{
-    const QString statement = query.lastQuery().trimmed();
-    if (statement.isEmpty() || !query.isActive())
-        return std::nullopt;
-    QVariantList values;
-    for (int i = 0; i < query.boundValues().size(); ++i)
-        values << query.boundValue(i);
-    QSqlQuery count(db);
-    QString error;
-    if (!runBound(count, QStringLiteral("SELECT COUNT(*) FROM (") + statement + QLatin1Char(')'), values, &error)
-        || !count.next())
-        return std::nullopt;
-    return count.value(0).toInt();
 }
 
 } // namespace storage

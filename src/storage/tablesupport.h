@@ -17,6 +17,13 @@ namespace storage {
 // never the values) and its text goes to `error`.
 bool runBound(QSqlQuery &query, const QString &statement, const QVariantList &values, QString *error);
 
+// runBound() in two steps, for a statement run very many times with its
+// values bound one by one (addBindValue()) in between: prepares `statement`
+// unless `query` holds it already, then runs it. False (with the text) on
+// a failure, as runBound().
+bool prepareOnce(QSqlQuery &query, const QString &statement, QString *error);
+bool runPrepared(QSqlQuery &query, QString *error);
+
 // One transaction of a multi-row change: begun by begin(), kept by
 // commit(), and rolled back when the object goes without a commit (an early
 // return on a failed statement leaves nothing behind).
@@ -38,11 +45,6 @@ private:
     QSqlDatabase m_db;
     bool m_open = false;
 };
-
-// How many rows the statement of `query` (as it ran on `db`, with its bound
-// values) gives, counted by the database without reading them; nothing
-// when the count fails.
-std::optional<int> countRows(const QSqlQuery &query, const QSqlDatabase &db);
 
 // Sets `*error` (when given) to `text` and returns false.
 bool failWith(QString *error, const QString &text);

@@ -22,16 +22,23 @@ double number(const QSqlRecord &row, C column)
     return ok && std::isfinite(v) ? v : 0.0;
 }
 
-// Whole numbers are stored as numbers or texts ("1985", "12.7"): cut toward zero.
-qlonglong whole(const QSqlRecord &row, C column)
-{
-    return static_cast<qlonglong>(std::trunc(number(row, column)));
-}
-
 QString text(const QSqlRecord &row, C column)
 {
     const QVariant v = row.value(storage::columnName(column));
     return v.isNull() ? QString() : v.toString();
+}
+
+// Whole numbers are stored as numbers or texts ("1985", "12.7"): cut toward
+// zero, with `decimals` zeros. One beyond what 64 bits hold is sent as it is
+// stored: the conversion would give some other number.
+QString whole(const QSqlRecord &row, C column, int decimals = 0)
+{
+    const double cut = std::trunc(number(row, column));
+    if (!(cut >= -9223372036854775808.0 && cut < 9223372036854775808.0))
+        return text(row, column);
+    const qlonglong value = static_cast<qlonglong>(cut);
+    return decimals > 0 ? QString::number(value) + QLatin1Char('.') + QString(decimals, QLatin1Char('0'))
+                        : QString::number(value);
 }
 
 } // namespace
@@ -89,9 +96,9 @@ QJsonObject resultUploadObject(const QSqlRecord &row)
     same(g6, C::VFI);
     o.insert(QStringLiteral("VFIMax"), fixed(evaluation::VisceralFatMax, 1));
     o.insert(QStringLiteral("VFIMin"), fixed(evaluation::VisceralFatMin, 1));
-    o.insert(QStringLiteral("BodyAge"), QString::number(whole(row, C::Body_age)));
-    o.insert(QStringLiteral("LiverRisk"), fixed(double(whole(row, C::LiverRisk)), 1));
-    o.insert(QStringLiteral("birthYear"), QString::number(whole(row, C::BirthYear)));
+    o.insert(QStringLiteral("BodyAge"), whole(row, C::Body_age));
+    o.insert(QStringLiteral("LiverRisk"), whole(row, C::LiverRisk, 1));
+    o.insert(QStringLiteral("birthYear"), whole(row, C::BirthYear));
     same(txt, C::BodyType);
     same(txt, C::Diagnosis);
     same(txt, C::Doctor);

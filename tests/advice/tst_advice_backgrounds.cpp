@@ -17,6 +17,7 @@ class AdviceBackgrounds : public QObject
 private slots:
     void pictures_data();
     void pictures();
+    void weeklyTotalsCaptionedByThePage();
 };
 
 void AdviceBackgrounds::pictures_data()
@@ -51,6 +52,26 @@ void AdviceBackgrounds::pictures()
     // The picture is the form, not an empty page.
     const QImage picture(QDir(dir.path()).filePath(path));
     QVERIFY(picture.convertToFormat(QImage::Format_RGB32).pixelColor(size.width() / 2, 40) != QColor(Qt::white));
+}
+
+// The weekly menu's form leaves the places of the week's totals and their
+// captions blank: the page that prints the totals writes their captions, so
+// a PDF without totals shows no empty captions.
+void AdviceBackgrounds::weeklyTotalsCaptionedByThePage()
+{
+    using namespace layout::weeklymenu;
+    const QImage form = forms::formImage(forms::Form::WeeklyMenu).convertToFormat(QImage::Format_Grayscale8);
+    for (const QPoint total : {TotalEnergy, TotalProtein, TotalFat, TotalCalcium}) {
+        const QRect place(total.x() - 90, total.y() - 14, 90 + 60, 18);
+        for (int y = place.top(); y <= place.bottom(); ++y)
+            for (int x = place.left(); x <= place.right(); ++x)
+                QVERIFY2(qGray(form.pixel(x, y)) > 200, qPrintable(QStringLiteral("ink at %1,%2").arg(x).arg(y)));
+    }
+    // The operator's and the date's captions stay on the form.
+    bool ink = false;
+    for (int x = Doctor.x() - 60; x < Doctor.x() - 4; ++x)
+        ink = ink || qGray(form.pixel(x, Doctor.y() - 5)) < 200;
+    QVERIFY(ink);
 }
 
 QTEST_MAIN(AdviceBackgrounds)

@@ -449,7 +449,7 @@ void AdviceSheets::sheetFileNames_data()
     // A TestID not of the program's form stays inside the folder, by the
     // same rule as the report pictures.
     QTest::newRow("separators encoded") << fitness << "backup" << "../a/b"
-                                        << "backup/fitness-report_%2E%2E%2Fa%2Fb.jpg";
+                                        << "backup/fitness-report_%2E%2E%2Fa%2Fb~C.jpg";
 }
 
 void AdviceSheets::sheetFileNames()

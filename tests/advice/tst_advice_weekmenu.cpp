@@ -12,6 +12,7 @@
 #include "weekmenu.h"
 
 #include <QFontMetricsF>
+#include <QMap>
 #include <QPainter>
 #include <QtTest>
 
@@ -105,6 +106,7 @@ private slots:
     void weeklyPlaces();
     void weeklyFits_data();
     void weeklyFits();
+    void oneLongMealGoesOn();
     void dailyBlocks_data();
     void dailyBlocks();
     void dailyPlaces_data();
@@ -232,13 +234,28 @@ void AdviceWeekMenu::weeklyPlaces()
     } totals[] = {{{185, 958}, "416kcal"}, {{485, 958}, "32.6g"}, {{185, 980}, "15.3g"}, {{460, 980}, "82mg"}};
     for (const auto &t : totals)
         QCOMPARE(dev->textAt(t.at), withTotals ? QString::fromUtf8(t.text) : QString());
+    // Each total's caption ends right before it; without the totals there
+    // are no captions either (the form leaves them to the page).
+    const char *captions[4] = {"本周热量:", "蛋白质:", "脂肪:", "钙:"};
+    for (int i = 0; i < 4; ++i) {
+        const RecordingDevice::Text *caption = dev->find(QString::fromUtf8(captions[i]));
+        QCOMPARE(caption != nullptr, withTotals);
+        if (!caption)
+            continue;
+        QCOMPARE(caption->at.y(), totals[i].at.y());
+        const double end = caption->at.x() + QFontMetricsF(caption->font, dev.get()).horizontalAdvance(caption->text);
+        QVERIFY(qAbs(end - (totals[i].at.x() - layout::weeklymenu::TotalCaptionGap)) < 0.5);
+        QCOMPARE(caption->font.pixelSize(), layout::weeklymenu::TotalCaptionPixels);
+    }
     QCOMPARE(dev->textAt(QPointF(195, 1004)), QStringLiteral("李医生"));
     QCOMPARE(dev->textAt(QPointF(495, 1004)), QStringLiteral("2026-12-08"));
-    QCOMPARE(dev->texts().size(), 28 + (withTotals ? 4 : 0) + 2);
+    QCOMPARE(dev->texts().size(), 28 + (withTotals ? 8 : 0) + 2);
     for (const RecordingDevice::Text &t : dev->texts()) {
         QCOMPARE(t.family, fontFamily());
-        QCOMPARE(t.pointSize, t.at.y() > 950 ? footerSize : mealSize);
+        if (t.pointSize > 0)
+            QCOMPARE(t.pointSize, t.at.y() > 950 ? footerSize : mealSize);
     }
+    QCOMPARE(weeklyMenuPageCount(dev.get(), weekOf(mealSlots, dpiVal, withTotals)), 1);
 }
 
 void AdviceWeekMenu::weeklyFits_data()
@@ -249,7 +266,10 @@ void AdviceWeekMenu::weeklyFits_data()
 }
 
 // Eleven long foods a meal in every meal, long totals and a long name at
-// the foot: every text stays on the page and clear of the ruled lines.
+// the foot: every text stays on its page and clear of the ruled lines, in
+// the meal size (never smaller); a meal too long for its line shows the
+// foods that fit whole and the page it goes on to, where it stands whole:
+// every food of the week is printed.
 void AdviceWeekMenu::weeklyFits()
 {
     QFETCH(double, dpiVal);
@@ -257,8 +277,8 @@ void AdviceWeekMenu::weeklyFits()
     for (int k = 0; k < menu::Slots; ++k) {
         QStringList names, weights;
         for (int r = 0; r < menu::MealFoodLimit; ++r) {
-            names << LongName;
-            weights << QStringLiteral("1234.5");
+            names << LongName + QString::number(r);
+            weights << QString::number(1000 + k);
         }
         mealSlots[k] = meal(names, weights);
     }
@@ -266,12 +286,69 @@ void AdviceWeekMenu::weeklyFits()
     for (QString &t : page.totals)
         t = QStringLiteral("123456789012");
     page.doctor = QStringLiteral("Maria da Conceição Albuquerque de Vasconcelos Sobrinho");
-    const auto dev = pagefit::record(layout::PageSize, [&](QPainter &p) { paintWeeklyMenu(p, page); });
-    pagefit::checkFit(*dev, layout::PageSize, layout::weeklymenu::formRules());
-    // A meal line that does not fit is cut where it must be, and says so.
-    const QString first = dev->textAt(QPointF(158, 200));
-    QVERIFY(first.startsWith(LongName));
-    QVERIFY(first.endsWith(QChar(0x2026)));
+    const int mealSize = int(8 / dpiVal);
+
+    RecordingDevice probe(layout::PageSize.width(), layout::PageSize.height());
+    const int pages = weeklyMenuPageCount(&probe, page);
+    QVERIFY2(pages > 1, qPrintable(QString::number(pages)));
+    QMap<QString, int> printed; // each food line, how often it is printed whole
+    for (int index = 0; index < pages; ++index) {
+        const auto dev = pagefit::record(layout::PageSize, [&](QPainter &p) { paintWeeklyMenu(p, page, index); });
+        pagefit::checkFit(*dev, layout::PageSize, index == 0 ? layout::weeklymenu::formRules() : QVector<layout::FormRule>());
+        for (const RecordingDevice::Text &t : dev->texts()) {
+            const bool meal = index == 0 ? t.at.x() == layout::weeklymenu::MealX && t.at.y() < 950
+                                         : t.at.y() >= layout::weeklymenu::ContinuedTop && t.at.y() < 1000;
+            if (!meal)
+                continue;
+            QCOMPARE(t.pointSize, mealSize);
+            QVERIFY2(!t.text.contains(QChar(0x2026)) || t.text.contains(QStringLiteral("续见第")), qPrintable(t.text));
+            if (index == 0) {
+                QVERIFY2(t.text.endsWith(QStringLiteral("页）")), qPrintable(t.text));
+                continue;
+            }
+            for (int k = 0; k < menu::Slots; ++k)
+                for (int r = 0; r < menu::MealFoodLimit; ++r) {
+                    const QString food = menu::foodLine(mealSlots[k].names[r], mealSlots[k].weights[r]);
+                    printed[food] += t.text.count(food);
+                }
+        }
+    }
+    for (int k = 0; k < menu::Slots; ++k)
+        for (int r = 0; r < menu::MealFoodLimit; ++r) {
+            const QString food = menu::foodLine(mealSlots[k].names[r], mealSlots[k].weights[r]);
+            QVERIFY2(printed.value(food) == 1, qPrintable(food + QStringLiteral(" printed %1 times on the following pages").arg(printed.value(food))));
+        }
+}
+
+// A week whose meals all fit their lines is one page; one long meal adds a
+// page, and its line on the first page says where it goes on.
+void AdviceWeekMenu::oneLongMealGoesOn()
+{
+    QVector<menu::Meal> mealSlots(menu::Slots);
+    mealSlots[5] = meal({QStringLiteral("米饭"), QStringLiteral("牛奶")}, {"100", "250"});
+    QStringList names, weights;
+    for (int r = 0; r < menu::MealFoodLimit; ++r) {
+        names << QStringLiteral("清炒时令蔬菜%1").arg(r);
+        weights << QStringLiteral("150");
+    }
+    mealSlots[9] = meal(names, weights);
+    const WeeklyMenuPage page = weekOf(mealSlots, 1.0, false);
+    RecordingDevice probe(layout::PageSize.width(), layout::PageSize.height());
+    QCOMPARE(weeklyMenuPageCount(&probe, page), 2);
+    const auto first = pagefit::record(layout::PageSize, [&](QPainter &p) { paintWeeklyMenu(p, page, 0); });
+    QCOMPARE(first->textAt(QPointF(158, 332)), QStringLiteral("米饭 100g,牛奶 250g,")); // Tuesday's lunch
+    const QString line = first->textAt(QPointF(158, 442));                                  // Wednesday's
+    QVERIFY2(line.startsWith(QStringLiteral("清炒时令蔬菜0 150g,")), qPrintable(line));
+    QVERIFY2(line.endsWith(QStringLiteral("…（续见第2页）")), qPrintable(line));
+    const auto second = pagefit::record(layout::PageSize, [&](QPainter &p) { paintWeeklyMenu(p, page, 1); });
+    QString all;
+    for (const RecordingDevice::Text &t : second->texts())
+        all += t.text;
+    QVERIFY2(all.contains(QStringLiteral("星期三 中餐：")), qPrintable(all));
+    for (int r = 0; r < menu::MealFoodLimit; ++r)
+        QVERIFY2(all.contains(QStringLiteral("清炒时令蔬菜%1 150g,").arg(r)), qPrintable(all));
+    QVERIFY(second->find(QStringLiteral("一周食谱（第2页，共2页）")));
+    QVERIFY(second->find(QStringLiteral("营养师: 李医生")));
 }
 
 void AdviceWeekMenu::dailyBlocks_data()

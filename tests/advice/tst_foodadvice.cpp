@@ -334,10 +334,12 @@ private slots:
         QVERIFY2(notifier.messages.last().text.endsWith(QStringLiteral("导入 0 种,已存在 %1 种,跳过 0 行").arg(before)),
                  qPrintable(notifier.messages.last().text));
 
+        // The lines skipped are told with their line and reason.
         dialog.importFoodButton->click();
         QCOMPARE(foodCount(), before + 2);
-        QVERIFY2(notifier.messages.last().text.endsWith(QStringLiteral("导入 2 种,已存在 1 种,跳过 5 行")),
-                 qPrintable(notifier.messages.last().text));
+        QCOMPARE(notifier.messages.last().text,
+                 QStringLiteral("食物数据导入完成!\n导入 2 种,已存在 1 种,跳过 5 行\n第3行: 空行\n第4行: 格式不全\n"
+                                "第5行: 没有食物名称\n第6行: 营养成分不是数字\n第8行: 格式不全"));
     }
 
     void openerChoosesThePlanByBodyFat_data()
@@ -507,6 +509,43 @@ private slots:
         QCOMPARE(notifier.messages.size(), 1);
         QCOMPARE(notifier.messages.first().kind, Notifier::Kind::Warning);
         QVERIFY(notifier.messages.first().text.contains(QStringLiteral("no/such/folder/week.pdf")));
+    }
+
+    // A meal of eleven foods goes on to a second page of the PDF and of the
+    // printed week: every food is printed, at the size of the other meals,
+    // and the file is still saved and said so.
+    void fullMealGoesOnToASecondPage()
+    {
+        RecordingNotifier notifier;
+        ScriptedFileDialogs files;
+        const QString pdf = work->filePath(QStringLiteral("full.pdf"));
+        files.answers << pdf;
+        foodAdvice dialog(1);
+        join(dialog, 0, 0, QStringLiteral("米饭"), {"116", "0.3", "2.6", "7"});
+        for (int i = 1; i <= 11; ++i)
+            join(dialog, 2, 1, QStringLiteral("清炒时令蔬菜%1").arg(i), {"20", "0.3", "1.5", "30"});
+        dialog.savePdfButton->click();
+        QCOMPARE(notifier.texts(), QStringList{QStringLiteral("保存完毕")});
+        const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))), qPrintable(info));
+        const QString text = pdfText(pdf);
+        for (int i = 1; i <= 11; ++i)
+            QVERIFY2(text.contains(QStringLiteral("清炒时令蔬菜") + QString::number(i) + QStringLiteral("100g,")),
+                     qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("续见第2页")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("星期三中餐：")), qPrintable(text));
+        const double meal = wordHeight(pdf, QStringLiteral("米饭"));
+        QVERIFY(meal > 0);
+        QVERIFY2(qAbs(wordHeight(pdf, QStringLiteral("清炒时令蔬菜11")) - meal) < 0.5, qPrintable(QString::number(meal)));
+
+        const QString printed = work->filePath(QStringLiteral("full-printed.pdf"));
+        PdfPrinterProvider printers(printed);
+        PrinterProvider::setInstance(&printers);
+        dialog.printFoodButton->click();
+        PrinterProvider::setInstance(nullptr);
+        QCOMPARE(printers.jobs(), 1);
+        QVERIFY(run(QStringLiteral("pdfinfo"), {printed}).contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))));
+        QVERIFY(pdfText(printed).contains(QStringLiteral("清炒时令蔬菜11100g,")));
     }
 
     void menuPrintsAreOnePage()

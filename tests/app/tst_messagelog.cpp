@@ -121,7 +121,17 @@ void TestMessageLog::addressesAreLoggedWithoutPassword_data()
     QTest::newRow("ftp, @ inside the password") << "ftp://user:pa@ss@10.0.0.2/pics/" << "ftp://user:***@10.0.0.2/pics/";
     QTest::newRow("no scheme") << "user:s3cret@server.lab/path" << "user:***@server.lab/path";
     QTest::newRow("user without password") << "http://user@127.0.0.1/a" << "http://user@127.0.0.1/a";
-    QTest::newRow("port, no user") << "http://127.0.0.1:8080/a@b" << "http://127.0.0.1:8080/a@b";
+    // Raw characters that end a URL's authority, in the password itself.
+    QTest::newRow("# inside the password") << "ftp://user:s3cret#x@10.0.0.2/pics/" << "ftp://user:***@10.0.0.2/pics/";
+    QTest::newRow("/ inside the password") << "http://up:s3/cret@127.0.0.1/upload" << "http://up:***@127.0.0.1/upload";
+    QTest::newRow("? inside the password") << "http://up:s3cret?@127.0.0.1/upload?x=1"
+                                           << "http://up:***@127.0.0.1/upload?x=1";
+    QTest::newRow("every one of them") << "ftp://user:#s3cret/?@@#x@host:21/a" << "ftp://user:***@host:21/a";
+    QTest::newRow("no scheme, :// inside the password") << "user:s3cret://x@server.lab/path"
+                                                         << "user:***@server.lab/path";
+    // A port and a path with "@" read just as a user, a password with "/"
+    // and a host: masked, never shown.
+    QTest::newRow("port, a path with @") << "http://127.0.0.1:8080/a@b" << "http://127.0.0.1:***@b";
     QTest::newRow("empty") << "" << "";
     QTest::newRow("@ only in the query") << "http://h/q?mail=a:b@c" << "http://h/q?mail=a:b@c";
 }

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QProcess>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTimer>
 #include <QTranslator>
@@ -27,6 +28,28 @@ static bool startValuesAsShipped()
            && global::currentPerson.isEmpty() && global::printList.isEmpty() && global::batchTotal == 0;
 }
 static bool shippedStartValues = false;
+
+// The program started in the working folder and ended as soon as its event
+// loop runs, with a credential store of its own; its exit code.
+static int startAndQuit()
+{
+    MemorySecretStore store;
+    SecretStore::setInstance(&store);
+    passwords::forgetAll();
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    const int exitCode = runQuenmorax(*static_cast<QApplication *>(QCoreApplication::instance()));
+    qInstallMessageHandler(nullptr);
+    SecretStore::setInstance(nullptr);
+    passwords::forgetAll();
+    return exitCode;
+}
+
+// How long the program waits for a lock, set beside it.
+static bool setLockWait(int ms)
+{
+    QFile ini(QStringLiteral("software.ini"));
+    return ini.open(QIODevice::WriteOnly) && ini.write(QStringLiteral("[database]\nlockWaitMs=%1\n").arg(ms).toUtf8()) > 0;
+}
 
 class TestStartup : public QObject
 {
@@ -47,6 +70,7 @@ private slots:
     void unreachableCredentialStoreIsToldOnce();
     void refusesAnUnusableDatabase_data();
     void refusesAnUnusableDatabase();
+    void saysWhenAnotherProgramHoldsTheDatabase();
     void executableStartsInAnEmptyFolder();
     void saysWhatCannotBeWritten_data();
     void saysWhatCannotBeWritten();
@@ -236,15 +260,27 @@ void TestStartup::unreachableCredentialStoreIsToldOnce()
 void TestStartup::refusesAnUnusableDatabase_data()
 {
     QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("lead");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("folder") << "folder" << "is not a database file";
-    QTest::newRow("not sqlite") << "garbage" << "";
-    QTest::newRow("tables missing") << "empty" << "missing tables: Unit";
+    const QString contact = QStringLiteral("本地数据库打开失败,无法启动软件！请联系锦岚科仪相关工作人员!");
+    QTest::newRow("folder") << "folder" << contact << "is not a database file";
+    QTest::newRow("not sqlite") << "garbage" << contact << "";
+    QTest::newRow("tables missing") << "empty" << contact << "missing tables: Unit";
+    // Another program holds the file the whole time: waited for, then named.
+    QTest::newRow("held by another program")
+        << "locked" << "本地数据库 quenmoraxdb.db 正被其他程序占用,软件等待后仍无法读取,无法启动。"
+        << "请关闭正在使用这个文件的程序";
+    // The program's own file without its results: damage, never an earlier
+    // version to be given an empty table.
+    QTest::newRow("the program's file without Result")
+        << "lost" << "本地数据库文件 quenmoraxdb.db 已损坏:缺少 Result。软件没有改动这个文件,无法启动。"
+        << "请用最近的备份";
 }
 
 void TestStartup::refusesAnUnusableDatabase()
 {
     QFETCH(QString, kind);
+    QFETCH(QString, lead);
     QFETCH(QString, reason);
     TempWorkDir dir;
     RecordingNotifier notifier;
@@ -254,28 +290,82 @@ void TestStartup::refusesAnUnusableDatabase()
         QFile f(localdb::fileName());
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(4096, 'x'));
-    } else {
+    } else if (kind == QLatin1String("empty")) {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("maker"));
         db.setDatabaseName(localdb::fileName());
         QVERIFY(db.open());
         QVERIFY(QSqlQuery(db).exec(QStringLiteral("create table other(id integer primary key)")));
         db.close();
+    } else {
+        QVERIFY(openFreshDefaultDatabase());
+        if (kind == QLatin1String("lost")) {
+            QSqlQuery q;
+            QVERIFY(q.exec(QStringLiteral("insert into Result(TestID, UID) values('20250314102030', 'K1')")));
+            QVERIFY(q.exec(QStringLiteral("drop table Result")));
+        }
+        closeDefaultDatabase();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("maker"));
+    QVERIFY(setLockWait(300));
+    // A second connection takes the file and keeps it while the program
+    // starts.
+    std::unique_ptr<DatabaseHolder> other;
+    if (kind == QLatin1String("locked")) {
+        other = std::make_unique<DatabaseHolder>(localdb::fileName(), QStringLiteral("BEGIN EXCLUSIVE"));
+        QVERIFY(other->isHolding());
+    }
+    const QByteArray before = QFileInfo(localdb::fileName()).isFile() ? readFile(localdb::fileName()) : QByteArray();
 
-    QCOMPARE(runQuenmorax(app()), 1);
+    const int exitCode = runQuenmorax(app());
     qInstallMessageHandler(nullptr);
+    closeDefaultDatabase();
+    other.reset();
+    QCOMPARE(exitCode, 1);
     QCOMPARE(notifier.messages.size(), 1);
     const Notifier::Message box = notifier.messages.first();
     QVERIFY(box.title.isEmpty());
     QVERIFY(box.kind == Notifier::Kind::Plain);
-    const QString lead = QStringLiteral("本地数据库打开失败,无法启动软件！请联系锦岚科仪相关工作人员!");
-    QVERIFY(box.text.startsWith(lead));
-    QVERIFY(box.text.size() > lead.size()); // the database's own error follows
+    QVERIFY2(box.text.startsWith(lead), qPrintable(box.text));
+    QVERIFY(box.text.size() > lead.size()); // the reason or what to do follows
     QVERIFY2(box.text.contains(reason), qPrintable(box.text));
     for (QWidget *w : QApplication::topLevelWidgets())
         QVERIFY(!qobject_cast<MainWindow *>(w));
     QVERIFY(readFile(dir.filePath(QStringLiteral("log.txt"))).contains("database open failed!"));
+    if (QFileInfo(localdb::fileName()).isFile())
+        QCOMPARE(readFile(localdb::fileName()), before);
+}
+
+// Another program holds the database while the program starts (a write
+// under way there): the program starts, says who holds the file, and never
+// says that nothing will be saved. Once the other program lets go, what the
+// program saves is kept.
+void TestStartup::saysWhenAnotherProgramHoldsTheDatabase()
+{
+    TempWorkDir dir;
+    QVERIFY(openFreshDefaultDatabase());
+    closeDefaultDatabase();
+    QVERIFY(setLockWait(300));
+    DatabaseHolder other(localdb::fileName(), QStringLiteral("BEGIN IMMEDIATE"),
+                         {QStringLiteral("update Unit set UnitName='other program'")});
+    QVERIFY(other.isHolding());
+    RecordingNotifier notifier;
+    QCOMPARE(startAndQuit(), 0);
+    QCOMPARE(notifier.messages.size(), 1);
+    const Notifier::Message box = notifier.messages.first();
+    QCOMPARE(box.title, QStringLiteral("数据库被占用"));
+    QVERIFY2(box.text.startsWith(QStringLiteral("本地数据库 quenmoraxdb.db 正被其他程序占用")), qPrintable(box.text));
+    QVERIFY2(box.text.contains(QStringLiteral("释放之后会照常保存")), qPrintable(box.text));
+    QVERIFY2(!box.text.contains(QStringLiteral("都不会保存")) && !box.text.contains(QStringLiteral("只读")),
+             qPrintable(box.text));
+
+    // The other program commits and lets go: the program's writes are kept.
+    QVERIFY(other.release(true));
+    QSqlQuery write;
+    QVERIFY2(write.exec(QStringLiteral("update Unit set UnitCode='after'")), qPrintable(write.lastError().text()));
+    QSqlQuery read(QStringLiteral("select UnitName, UnitCode from Unit"));
+    QVERIFY(read.next());
+    QCOMPARE(read.value(0).toString(), QStringLiteral("other program"));
+    QCOMPARE(read.value(1).toString(), QStringLiteral("after"));
 }
 
 void TestStartup::executableStartsInAnEmptyFolder()
@@ -374,14 +464,7 @@ void TestStartup::saysWhatCannotBeWritten()
         QVERIFY(QFile::setPermissions(dir.path(), readable | QFileDevice::ExeOwner | QFileDevice::ExeGroup
                                                      | QFileDevice::ExeOther));
     RecordingNotifier notifier;
-    MemorySecretStore store;
-    SecretStore::setInstance(&store);
-    passwords::forgetAll();
-    QTimer::singleShot(0, &app(), &QCoreApplication::quit);
-    const int exitCode = runQuenmorax(app());
-    qInstallMessageHandler(nullptr);
-    SecretStore::setInstance(nullptr);
-    passwords::forgetAll();
+    const int exitCode = startAndQuit();
     closeDefaultDatabase();
     QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 

@@ -302,15 +302,23 @@ void TestEvaluationRow::pictureNameAndPath_data()
     QTest::newRow("ID+time") << "P7" << "ID+time" << "pics" << "pics/P7_20240506101112.jpg";
     QTest::newRow("unset mode") << "P7" << "" << "pics" << "pics/P7_20240506101112.jpg";
     QTest::newRow("no folder") << "P7" << "ID" << "" << "/P7.jpg";
-    QTest::newRow("unsafe number") << "../a b/张" << "ID" << "pics" << "pics/%2E%2E%2Fa%20b%2F张.jpg";
+    QTest::newRow("unsafe number") << "../A B/张" << "ID" << "pics" << "pics/%2E%2E%2FA%20B%2F张.jpg";
     // Two persons differing only in a letter outside ASCII keep apart.
     QTest::newRow("张1") << "张1" << "ID" << "pics" << "pics/张1.jpg";
     QTest::newRow("李1") << "李1" << "ID" << "pics" << "pics/李1.jpg";
-    QTest::newRow("José") << "José_1" << "ID+time" << "pics" << "pics/José_1_20240506101112.jpg";
+    QTest::newRow("José") << "José_1" << "ID+time" << "pics" << "pics/José_1~7_20240506101112.jpg";
     QTest::newRow("what is replaced is encoded, % too") << "A%20 1" << "ID" << "pics" << "pics/A%2520%201.jpg";
-    QTest::newRow("Windows device name") << "con" << "ID" << "pics" << "pics/%63on.jpg";
+    QTest::newRow("Windows device name") << "CON" << "ID" << "pics" << "pics/%43ON.jpg";
     QTest::newRow("control character") << "A\r\nB" << "ID" << "pics" << "pics/A%0D%0AB.jpg";
-    QTest::newRow("empty number") << "" << "ID+time" << "pics" << "pics/__20240506101112.jpg";
+    // Names that differ in case alone stay apart where case does not count.
+    QTest::newRow("lower case") << "ecole" << "ID" << "pics" << "pics/ecole~F8.jpg";
+    QTest::newRow("upper case") << "ECOLE" << "ID" << "pics" << "pics/ECOLE.jpg";
+    QTest::newRow("identity card number") << "11010519491231002X" << "ID+time" << "pics"
+                                          << "pics/11010519491231002X_20240506101112.jpg";
+    // No number and the number "_" keep apart.
+    QTest::newRow("empty number") << "" << "ID" << "pics" << "pics/~.jpg";
+    QTest::newRow("empty number with time") << "" << "ID+time" << "pics" << "pics/~_20240506101112.jpg";
+    QTest::newRow("number _") << "_" << "ID" << "pics" << "pics/_.jpg";
 }
 
 // The picture is named after the result's own person number.

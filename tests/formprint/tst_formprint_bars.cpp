@@ -53,6 +53,8 @@ private slots:
     void waterSheetRows();
     void vfiBar_data();
     void vfiBar();
+    void k3VfiBarFollowsThePrinter_data();
+    void k3VfiBarFollowsThePrinter();
     void grades_data();
     void grades();
     void bodyType_data();
@@ -195,6 +197,45 @@ void FormBars::vfiBar()
     QCOMPARE(barsAt(device, 828), (QVector<QRectF>{QRectF(8, 828, length, height)}));
     QCOMPARE(device.texts().size(), 1);
     QCOMPARE(device.texts().first().at, QPointF(length + 16, 833));
+}
+
+void FormBars::k3VfiBarFollowsThePrinter_data()
+{
+    QTest::addColumn<double>("vfi");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("length");
+    // (23 x VFI + 5) and (28 x VFI - 45) form units, scaled as a whole.
+    QTest::newRow("9 at 1.0") << 9.0 << 1.0 << 212;
+    QTest::newRow("9 at 1.5") << 9.0 << 1.5 << 318;
+    QTest::newRow("9 at 1.25") << 9.0 << 1.25 << 265;
+    QTest::newRow("12 at 1.5") << 12.0 << 1.5 << 436;
+    QTest::newRow("30 at 1.5: 500 units") << 30.0 << 1.5 << 750;
+}
+
+// The K3 form's visceral-fat bar ends on the same spot of the paper at every
+// printer resolution: its length is worked out in form units and scaled as
+// a whole, its value 8 units after it.
+void FormBars::k3VfiBarFollowsThePrinter()
+{
+    QFETCH(double, vfi);
+    QFETCH(double, scale);
+    QFETCH(int, length);
+    QVariantMap geometry = block(135 * scale, 28 * scale, 300 * scale, 3 * scale);
+    geometry.insert("VFILineX", 8 * scale);
+    geometry.insert("VFILineY", 890 * scale);
+    geometry.insert("VFILineUnit", 25 * scale);
+    const PositionSet set = positionsOf({"VFILinePrint"}, geometry);
+    const FormJob job = jobOf("BCA-K3", set, false, scale);
+    RecordingDevice device;
+    drawOn(device, job, [&](FormPage &page) {
+        page.useSolidBrush();
+        drawVfiBar(page, resultOf({{"VFI", vfi}}), job);
+    });
+    const QVector<QRectF> bars = barsAt(device, 890 * scale);
+    QCOMPARE(bars.size(), 1);
+    QCOMPARE(bars[0].width(), double(length));
+    QCOMPARE(device.texts().size(), 1);
+    QCOMPARE(device.texts().first().at.x(), double(int(length + 8 * scale + 8 * scale)));
 }
 
 void FormBars::grades_data()

@@ -4,6 +4,7 @@
 // dialog is cancelled or the printer cannot start.
 
 #include "formprinter.h"
+#include "pdfwords.h"
 #include "positionset.h"
 #include "global.h"
 #include "printers.h"
@@ -26,47 +27,10 @@ const QString A = QStringLiteral("20240102090000");
 const QString B = QStringLiteral("20240103090000");
 const QString C = QStringLiteral("20240104090000");
 
-struct Word
-{
-    QString text;
-    QRectF box; // in points, from the page's top left corner
-};
-using Page = QVector<Word>;
-
-// The words of every page, as pdftotext -bbox reads them.
-QVector<Page> pdfWords(const QString &pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    if (!finishProcess(p, 30000) || p.exitCode() != 0)
-        return {};
-    const QString out = QString::fromUtf8(p.readAllStandardOutput());
-    QVector<Page> pages;
-    static const QRegularExpression tag(
-        QStringLiteral("<page |<word xMin=\"([^\"]+)\" yMin=\"([^\"]+)\" xMax=\"([^\"]+)\" yMax=\"([^\"]+)\">([^<]*)</word>"));
-    QRegularExpressionMatchIterator it = tag.globalMatch(out);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
-        if (m.captured(0) == QLatin1String("<page ")) {
-            pages.append(Page());
-            continue;
-        }
-        if (pages.isEmpty())
-            continue;
-        const QPointF topLeft(m.captured(1).toDouble(), m.captured(2).toDouble());
-        const QPointF bottomRight(m.captured(3).toDouble(), m.captured(4).toDouble());
-        pages.last().append({m.captured(5), QRectF(topLeft, bottomRight)});
-    }
-    return pages;
-}
-
-QStringList texts(const Page &page)
-{
-    QStringList t;
-    for (const Word &w : page)
-        t << w.text;
-    return t;
-}
+using formtest::Page;
+using formtest::Word;
+using formtest::pdfWords;
+using formtest::texts;
 
 // Page `page` (from 1) as a grey picture at `dpi`, through pdftoppm.
 QImage pdfPicture(const QString &pdf, int page, const QString &folder, int dpi = 96)
@@ -537,7 +501,7 @@ void FormPrintJob::wholeSheets_data()
     QTest::newRow("M1") << "BCA-M1" << cn
                         << QStringList{"1001/Lin", asmi, "7.30", "正常范围[", "10.50", "20.00", "3.00", "0.30"}
                         << QStringList{"30.00"} << none;
-    QTest::newRow("M1 English") << "BCA-M1" << "English" << QStringList{"1001/Lin", "ASMI7.30", "10.50"}
+    QTest::newRow("M1 English") << "BCA-M1" << "English" << QStringList{"1001/Lin", "ASMI", "7.30", "10.50"}
                                 << QStringList{asmi} << none;
     QTest::newRow("K1") << "BCA-K1" << cn << QStringList{"1001/Lin", "20.00", asmi, "7.30", "10.50", "1.25"}
                         << QStringList{"3.00", "30.00"} << none;
@@ -545,7 +509,7 @@ void FormPrintJob::wholeSheets_data()
                         << QStringList{asmi, "7.30", "20.00", "3.00"} << none;
     QTest::newRow("K3") << "BCA-K3" << cn << QStringList{"1001/Lin"} << QStringList{asmi, "10.50", "20.00"} << none;
     QTest::newRow("K3 English") << "BCA-K3" << "English" << QStringList{"1001/Lin"}
-                                << QStringList{"ASMI7.30", "10.50"} << none;
+                                << QStringList{"ASMI", "10.50"} << none;
     QTest::newRow("K4") << "BCA-K4" << cn << QStringList{"1001/Lin", "20.00", asmi, "7.30", "10.50"}
                         << QStringList{"3.00", "30.00"} << none;
     QTest::newRow("water") << "水分报告" << cn << QStringList{"1001/Lin", "0.330", "0.000"}

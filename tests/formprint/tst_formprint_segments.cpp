@@ -249,9 +249,9 @@ void FormSegments::asmi_data()
     const QPoint m1Label(300, 980), m1Range(400, 1000);
 
     QTest::newRow("M1 English male") << "BCA-M1" << "English" << "male" << "Yes" << true << false << 1.0
-                                     << "ASMI7.30" << m1Label << male << m1Range << 8;
+                                     << "ASMI 7.30" << m1Label << male << m1Range << 8;
     QTest::newRow("M1 English female") << "BCA-M1" << "English" << "female" << "Yes" << true << false << 1.0
-                                       << "ASMI7.30" << m1Label << female << m1Range << 8;
+                                       << "ASMI 7.30" << m1Label << female << m1Range << 8;
     QTest::newRow("M1 Chinese 女") << "BCA-M1" << "简体中文" << "女" << "Yes" << true << false << 1.0 << cn + "7.30"
                                   << m1Label << female << m1Range << 8;
     QTest::newRow("M1 Chinese 男") << "BCA-M1" << "简体中文" << "男" << "Yes" << true << false << 1.0 << cn + "7.30"
@@ -260,31 +260,31 @@ void FormSegments::asmi_data()
                                              << 1.0 << cn + "7.30" << m1Label << male << m1Range << 8;
     QTest::newRow("M1 Portuguese Feminino") << "BCA-M1" << "português" << "Feminino" << "Yes" << true << false
                                             << 1.0 << cn + "7.30" << m1Label << female << m1Range << 8;
-    QTest::newRow("M1 no sex chosen") << "BCA-M1" << "English" << "" << "Yes" << true << false << 1.0 << "ASMI7.30"
+    QTest::newRow("M1 no sex chosen") << "BCA-M1" << "English" << "" << "Yes" << true << false << 1.0 << "ASMI 7.30"
                                       << m1Label << female << m1Range << 8;
     QTest::newRow("M1 in pounds: the index as it is") << "BCA-M1" << "English" << "male" << "Yes" << true << true
-                                                      << 1.0 << "ASMI7.30" << m1Label << male << m1Range << 8;
-    QTest::newRow("M1 at 1.25") << "BCA-M1" << "English" << "male" << "Yes" << true << false << 1.25 << "ASMI7.30"
+                                                      << 1.0 << "ASMI 7.30" << m1Label << male << m1Range << 8;
+    QTest::newRow("M1 at 1.25") << "BCA-M1" << "English" << "male" << "Yes" << true << false << 1.25 << "ASMI 7.30"
                                 << QPoint(375, 1225) << male << QPoint(500, 1250) << 8;
-    QTest::newRow("M1 at 1.5") << "BCA-M1" << "English" << "male" << "Yes" << true << false << 1.5 << "ASMI7.30"
+    QTest::newRow("M1 at 1.5") << "BCA-M1" << "English" << "male" << "Yes" << true << false << 1.5 << "ASMI 7.30"
                                << QPoint(450, 1470) << male << QPoint(600, 1500) << 8;
     QTest::newRow("M1 without the muscle line") << "BCA-M1" << "English" << "male" << "Yes" << false << false << 1.0
-                                                << "ASMI7.30" << m1Label << male << m1Range << 8;
+                                                << "ASMI 7.30" << m1Label << male << m1Range << 8;
     QTest::newRow("M1 switch yes in lower case") << "BCA-M1" << "English" << "male" << "yes" << true << false << 1.0
                                                  << "" << QPoint() << "" << QPoint() << 0;
     QTest::newRow("K1") << "BCA-K1" << "简体中文" << "男" << "Yes" << true << false << 1.0 << cn + "7.30"
                         << QPoint(210, 840) << male << QPoint(390, 840) << 8;
     QTest::newRow("K1 without the muscle line") << "BCA-K1" << "简体中文" << "男" << "Yes" << false << false << 1.0
                                                 << "" << QPoint() << "" << QPoint() << 0;
-    QTest::newRow("K4") << "BCA-K4" << "English" << "female" << "Yes" << true << false << 1.0 << "ASMI7.30"
+    QTest::newRow("K4") << "BCA-K4" << "English" << "female" << "Yes" << true << false << 1.0 << "ASMI 7.30"
                         << QPoint(20, 1080) << female << QPoint(230, 1080) << 8;
     QTest::newRow("K4 without the muscle line") << "BCA-K4" << "English" << "male" << "Yes" << false << false << 1.0
                                                 << "" << QPoint() << "" << QPoint() << 0;
     // The military editions print the ASMI of their civil forms.
     QTest::newRow("military K4") << "BCA-K4军人版" << "English" << "female" << "Yes" << true << false << 1.0
-                                 << "ASMI7.30" << QPoint(20, 1080) << female << QPoint(230, 1080) << 8;
+                                 << "ASMI 7.30" << QPoint(20, 1080) << female << QPoint(230, 1080) << 8;
     QTest::newRow("military M1") << "BCA-M1军人版" << "English" << "male" << "Yes" << true << false << 1.0
-                                 << "ASMI7.30" << m1Label << male << m1Range << 8;
+                                 << "ASMI 7.30" << m1Label << male << m1Range << 8;
     for (const char *other : {"BCA-K2", "BCA-K3", "BCA-M4", "水分报告", "少年儿童报告"})
         QTest::newRow(other) << QString::fromUtf8(other) << "English" << "male" << "Yes" << true << false << 1.0 << ""
                              << QPoint() << "" << QPoint() << 0;
@@ -327,7 +327,7 @@ void FormSegments::asmi()
     const QStringList asmiLines = log.lines().filter(QStringLiteral("asmi正常范围："));
     const QString trunkFat = pounds ? QStringLiteral("23.15") : QStringLiteral("10.50");
     if (label.isEmpty()) {
-        QVERIFY(!device.find(QStringLiteral("ASMI7.30")));
+        QVERIFY(!device.find(QStringLiteral("ASMI 7.30")));
         QCOMPARE(device.count(QStringLiteral("正常范围[ > 7.0 ]")) + device.count(QStringLiteral("正常范围[ > 5.7 ]")),
                  0);
         QCOMPARE(asmiLines, QStringList());
@@ -353,7 +353,10 @@ void FormSegments::edemaColumns_data()
     QTest::addColumn<QList<int>>("columns");
     QTest::addColumn<int>("lineLength");
     QTest::newRow("1.0") << 1.0 << QList<int>{160, 225, 290, 355, 420} << 30;
-    QTest::newRow("1.25") << 1.25 << QList<int>{200, 281, 362, 443, 524} << 37;
+    // Each column's place cut once from its form units: the last at 525 (the
+    // cut steps added up to 524), on the paper where it stands at 96 DPI.
+    QTest::newRow("1.25") << 1.25 << QList<int>{200, 281, 362, 443, 525} << 37;
+    QTest::newRow("1.5") << 1.5 << QList<int>{240, 337, 435, 532, 630} << 45;
 }
 
 void FormSegments::edemaColumns()

@@ -116,6 +116,8 @@ private slots:
     void cleanup() { Clock::setInstance(nullptr); }
     void connectShowsStandby_data();
     void connectShowsStandby();
+    void connectsToAnInstrumentShowingItsQuery_data();
+    void connectsToAnInstrumentShowingItsQuery();
     void instrumentTest_data();
     void instrumentTest();
 };
@@ -159,6 +161,53 @@ void TestLinkE2e::connectShowsStandby()
     QVERIFY(!rig.window.polling);
     QVERIFY(!rig.serial.isOpen());
     QVERIFY(waitUntil([&] { return rig.socket.state() == QAbstractSocket::UnconnectedState; }, kConnectMs));
+}
+
+void TestLinkE2e::connectsToAnInstrumentShowingItsQuery_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<bool>("querying"); // still querying; else showing what it found
+    QTest::addColumn<QString>("shown"); // the state line once it answered
+    QTest::addColumn<bool>("open");
+    QTest::newRow("BCA-K1 querying") << "BCA-K1" << true << "正在查询数据" << true;
+    QTest::newRow("BCA-K1 showing its query results") << "BCA-K1" << false << "体成分仪数据查询完成" << true;
+    QTest::newRow("BCA-M4 showing its records") << "BCA-M4" << false << "体成分仪数据查询完成" << true;
+    // A state reply without a model the program knows shows nothing of the
+    // instrument: only standby opens the link for it.
+    QTest::newRow("a model the program does not know") << "BCA-K4" << false << "体成分仪数据查询完成" << false;
+}
+
+// The instrument was left in its query screen when the program connects
+// over the serial line: its state replies of a known model show that it is
+// there, so the link opens (and a batch can be collected) without a
+// standby reply first.
+void TestLinkE2e::connectsToAnInstrumentShowingItsQuery()
+{
+    QFETCH(QString, model);
+    QFETCH(bool, querying);
+    QFETCH(QString, shown);
+    QFETCH(bool, open);
+
+    Rig rig;
+    FakeInstrument::Timings timings = linkpace::fakeTimings();
+    if (querying)
+        timings.queryMs = 600000; // it stays in its query for the whole test
+    QVERIFY(rig.start(true, model));
+    rig.fake.setTimings(timings);
+    rig.fake.startScenario(FakeInstrument::Scenario::Batch);
+    const FakeInstrument::Phase phase = querying ? FakeInstrument::Phase::Querying : FakeInstrument::Phase::QueryReady;
+    QVERIFY(waitUntil([&] { return rig.fake.phase() == phase; }, kConnectMs));
+
+    rig.session.connectBCA();
+    QVERIFY2(waitUntil([&] { return rig.window.states.contains(shown); }, kConnectMs),
+             qPrintable(rig.window.states.join(QLatin1Char('\n'))));
+    QCOMPARE(rig.session.linkOpen(), open);
+    QCOMPARE(rig.window.valid, open);
+    if (open) {
+        QCOMPARE(global::deviceType, model);
+        QCOMPARE(global::portName, rig.serial.portName()); // the port that answered
+    }
+    QVERIFY(rig.fake.phase() == phase); // nothing was asked of it that changes its screen
 }
 
 void TestLinkE2e::instrumentTest_data()

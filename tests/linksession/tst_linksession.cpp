@@ -368,8 +368,9 @@ void TestLinkSession::serialDispatch()
     global::deviceType = model;
     global::batchIndex = 3;
     global::personInfoHex = QLatin1String(kPersonHex);
-    // Something on the status line before: the instrument is querying.
-    QCOMPARE(f.feed(stateFrame(0x07)), QStringLiteral("01"));
+    // Something on the status line before: the instrument is querying (a
+    // model the program does not know, so the link stays as it was).
+    QCOMPARE(f.feed(stateFrame(0x07, 0x06)), QStringLiteral("01"));
     const QString shownBefore = f.shown();
     const QString connectBefore = f.connected();
 
@@ -381,10 +382,15 @@ void TestLinkSession::serialDispatch()
     QCOMPARE(f.window.tids.size(), tids);
     if (tids)
         QCOMPARE(f.window.tids.first(), 3);
+    // Standby, and any other state the program knows from a model it
+    // knows, show that the instrument is there.
     const std::optional<qxlink::SerialFrame> parsed = qxlink::SerialFrame::parse(received);
-    const bool standby = parsed && parsed->checksumMatches() && classify(*parsed) == qxlink::FrameKind::Standby;
-    QCOMPARE(f.connected(), standby ? QStringLiteral("1") : connectBefore);
-    QCOMPARE(f.window.valid, standby);
+    const qxlink::FrameKind kind = parsed ? classify(*parsed) : qxlink::FrameKind::Unknown;
+    const bool knownState = kind != qxlink::FrameKind::Unknown && parsed->code == 0x81;
+    const bool there = parsed && parsed->checksumMatches()
+                       && (kind == qxlink::FrameKind::Standby || (knownState && !parsed->model().isEmpty()));
+    QCOMPARE(f.connected(), there ? QStringLiteral("1") : connectBefore);
+    QCOMPARE(f.window.valid, there);
     QVERIFY(f.window.handOvers.isEmpty());
 
     // The next frame's answer shows whether the person frame is still due
@@ -1042,10 +1048,11 @@ void TestLinkSession::disconnect()
     global::deviceType = QStringLiteral("BCA-M1");
     f.window.pcMode = pcMode;
     f.window.polling = true;
-    QCOMPARE(f.feed(stateFrame(0x02)), QStringLiteral("01")); // the instrument is testing
-    QCOMPARE(f.connected(), QStringLiteral("0"));
-    f.session.reportLinkOpen(true);
-    f.window.valid = true;
+    // The instrument is testing: a state of a model the program knows, so
+    // the link is open.
+    QCOMPARE(f.feed(stateFrame(0x02)), QStringLiteral("01"));
+    QCOMPARE(f.connected(), QStringLiteral("1"));
+    QVERIFY(f.window.valid);
     QCOMPARE(f.feed(stateFrame(0x01).left(4)), QString()); // a partial frame waits
     f.serial.written.clear();
 

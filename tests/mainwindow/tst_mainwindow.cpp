@@ -116,6 +116,7 @@ private slots:
     void addingAPerson();
     void duplicateNumberKeepsAddMode();
     void updateRewritesTheResults();
+    void everyPersonInReachAndEditedInPlace();
     void showingAndSavingInFeetKeepsTheHeight();
     void addButtonTwiceReturnsToNormal();
     void summaryFormats_data();
@@ -857,6 +858,32 @@ void TestMainWindow::updateRewritesTheResults()
     QSqlQuery person(QStringLiteral("select Name, Height from Person where UID='U1'"));
     QVERIFY(person.next());
     QCOMPARE(person.value(1).toString(), QStringLiteral("161.5"));
+}
+
+// The list holds every registered person at once (not 256 and then 255
+// more a Ctrl+End); a person saved stays in focus where it stands, the list
+// showing the change in its row.
+void TestMainWindow::everyPersonInReachAndEditedInPlace()
+{
+    QSqlDatabase::database().transaction();
+    for (int i = 0; i < 600; ++i)
+        addPerson(QStringLiteral("M%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("Many %1").arg(i),
+                  QStringLiteral("男"), QDate(1980, 1, 1), QStringLiteral("170.0"));
+    QSqlDatabase::database().commit();
+    MainWindow w;
+    QCOMPARE(w.personModel->rowCount(), 600);
+    w.personView->setCurrentIndex(w.personModel->index(0, 2));
+    QTest::keyClick(w.personView, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(w.personView->currentIndex().row(), 599);
+    QCOMPARE(w.uidEdit->text(), QStringLiteral("M000")); // the oldest, in the form
+    w.nameEdit->setText(QStringLiteral("Renamed"));
+    w.savePerson();
+    QCOMPARE(notifier->texts(), QStringList{"数据已更新!"});
+    QCOMPARE(w.personView->currentIndex().row(), 599);
+    QCOMPARE(w.personModel->index(599, 3).data().toString(), QStringLiteral("Renamed"));
+    QCOMPARE(w.uidEdit->text(), QStringLiteral("M000"));
+    QCOMPARE(w.nameEdit->text(), QStringLiteral("Renamed"));
+    QCOMPARE(w.personModel->rowCount(), 600);
 }
 
 void TestMainWindow::showingAndSavingInFeetKeepsTheHeight()

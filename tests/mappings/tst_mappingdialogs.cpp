@@ -2,6 +2,7 @@
 // mappings of the remote database and the HTTP JSON keys, each shown from
 // row 0 of its table, locked until "修改", stored by "保存".
 #include "global.h"
+#include "localdatabase.h"
 #include "recordingnotifier.h"
 #include "remotedbdialog.h"
 #include "remotehttpdialog.h"
@@ -127,6 +128,7 @@ private slots:
     void badNamesAreRefused();
     void aFailedWriteSaysSo_data();
     void aFailedWriteSaysSo();
+    void aLockSaysAnotherProgramHoldsTheFile();
     void anEmptyTableOpensEmptyAndIsNotSaved_data();
     void anEmptyTableOpensEmptyAndIsNotSaved();
     void titlesAndPagesFollowTheLanguage_data();
@@ -494,6 +496,33 @@ void TestMappingDialogs::aFailedWriteSaysSo()
     // Once the table takes changes again, the next "保存" stores them.
     exec(QStringLiteral("DROP TRIGGER refuse"));
     notifier->clear();
+    o.save();
+    QCOMPARE(notifier->texts(), QStringList{kSaved});
+    QCOMPARE(cell(table, 9), QStringLiteral("Changed"));
+}
+
+// Another program holds the database file while the person mapping is
+// saved: the operator is told so (never that a column is missing), and the
+// next "保存" once the file is free stores the change.
+void TestMappingDialogs::aLockSaysAnotherProgramHoldsTheFile()
+{
+    closeDefaultDatabase();
+    QVERIFY(localdb::openDefault(localdb::fileName(), 200).ok);
+    const QString table = mapping::tableName(Form::Persons);
+    const QStringList before = dump(table);
+    Opened o = open(Form::Persons);
+    o.modify();
+    o.form->edit(9)->setText(QStringLiteral("Changed"));
+    DatabaseHolder other(localdb::fileName(), QStringLiteral("BEGIN EXCLUSIVE"));
+    QVERIFY(other.isHolding());
+    o.save();
+    QVERIFY(other.release());
+    QCOMPARE(notifier->texts(),
+             QStringList{QStringLiteral("数据库人员信息列表错误: 数据库正被其他程序使用,请稍后再试")});
+    QCOMPARE(dump(table), before);
+
+    notifier->clear();
+    o.modify();
     o.save();
     QCOMPARE(notifier->texts(), QStringList{kSaved});
     QCOMPARE(cell(table, 9), QStringLiteral("Changed"));

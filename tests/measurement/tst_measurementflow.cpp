@@ -11,6 +11,7 @@
 #include "globalcontext.h"
 #include "goldenrows.h"
 #include "linksession.h"
+#include "localdatabase.h"
 #include "measurementflow.h"
 #include "station.h"
 #include "quietlinkwindow.h"
@@ -140,6 +141,7 @@ private slots:
     void noBackupFolderIsNotAFailure();
     void networkModuleRecordIsRefused_data();
     void networkModuleRecordIsRefused();
+    void whyAResultOrItsPictureIsNotSaved();
 
 private:
     std::unique_ptr<TempWorkDir> m_dir;
@@ -507,6 +509,70 @@ void TestMeasurementFlow::networkModuleRecordIsRefused()
     QCOMPARE(refused.size(), 1);
     QVERIFY(!refused.first().at(1).toString().isEmpty());
     QCOMPARE(storedRows().size(), 0);
+}
+
+// A result another program keeps from being stored says why (and is
+// stored once the file is free); a picture that cannot be written is
+// announced with its reason, the stored result kept, never as a full disk
+// when it is not one. A batch's reasons are each counted once.
+void TestMeasurementFlow::whyAResultOrItsPictureIsNotSaved()
+{
+    measurement::MeasurementFlow flow;
+    QSignalSpy refused(&flow, &measurement::MeasurementFlow::resultRefused);
+    QSignalSpy notSaved(&flow, &measurement::MeasurementFlow::pictureNotSaved);
+    closeDefaultDatabase();
+    QVERIFY(localdb::openDefault(localdb::fileName(), 200).ok);
+    DatabaseHolder other(localdb::fileName(), QStringLiteral("BEGIN IMMEDIATE"));
+    QVERIFY(other.isHolding());
+    measurement::ReceivedMeasurement m = serialRecord(QStringLiteral("U80"), QStringLiteral("1"));
+    m.picture.folder = m_dir->filePath(QStringLiteral("no such folder"));
+    const QString held = QStringLiteral("数据库正被其他程序使用,请稍后再试");
+    for (int i = 0; i < 2; ++i) {
+        const measurement::FlowOutcome outcome = flow.receive(m);
+        QCOMPARE(outcome.kind, measurement::FlowOutcome::Refused);
+        QCOMPARE(outcome.operatorText, QStringLiteral("测试结果保存失败:") + held);
+    }
+    QCOMPARE(refused.size(), 2);
+    QCOMPARE(refused.last().at(1).toString(), QStringLiteral("测试结果保存失败:") + held);
+    QCOMPARE(flow.notStoredCount(), 2);
+    QCOMPARE(flow.notStoredReasons(), QStringList{held});
+    flow.recordLost();
+    QCOMPARE(flow.notStoredReasons(), (QStringList{held, QStringLiteral("记录没有完整收到")}));
+    flow.resetCounts();
+    QVERIFY(flow.notStoredReasons().isEmpty());
+    QVERIFY(other.release());
+
+    // Free again: stored; its picture has no folder to go to.
+    const measurement::FlowOutcome outcome = flow.receive(m);
+    QCOMPARE(outcome.kind, measurement::FlowOutcome::Stored);
+    QVERIFY(!outcome.pictureSaved);
+    QVERIFY2(outcome.pictureProblem.startsWith(QStringLiteral("报告图片") + QFileInfo(outcome.picturePath).fileName()
+                                               + QStringLiteral("无法写入: ")),
+             qPrintable(outcome.pictureProblem));
+    QVERIFY(!outcome.pictureProblem.contains(QStringLiteral("磁盘已满")));
+    QCOMPARE(notSaved.size(), 1);
+    QCOMPARE(notSaved.first().at(0).toString(), outcome.testID);
+    QCOMPARE(notSaved.first().at(1).toString(), outcome.pictureProblem);
+    QCOMPARE(storedRows().size(), 1);
+
+    // A writer of its own gives its own reason.
+    flow.setPictureWriter([](const QString &, const QByteArray &, QString *problem) {
+        *problem = QStringLiteral("elsewhere full");
+        return false;
+    });
+    measurement::ReceivedMeasurement next = serialRecord(QStringLiteral("U81"), QStringLiteral("1"));
+    next.picture.folder = m_dir->filePath(QStringLiteral("pictures"));
+    const measurement::FlowOutcome written = flow.receive(next);
+    QVERIFY(written.kind == measurement::FlowOutcome::Stored);
+    QVERIFY2(written.pictureProblem.endsWith(QStringLiteral("无法写入: elsewhere full")), qPrintable(written.pictureProblem));
+    QCOMPARE(notSaved.size(), 2);
+    QCOMPARE(notSaved.last().at(1).toString(), written.pictureProblem);
+    // The same measurement again: its missing picture is to be made again,
+    // and is not; the outcome says why.
+    const measurement::FlowOutcome again = flow.receive(next);
+    QCOMPARE(again.kind, measurement::FlowOutcome::Duplicate);
+    QCOMPARE(again.pictureProblem, written.pictureProblem);
+    QCOMPARE(notSaved.size(), 2);
 }
 
 QTEST_MAIN(TestMeasurementFlow)

@@ -55,6 +55,9 @@ private slots:
         dir.reset();
     }
     void exportReimportsToTheSamePersons();
+    void everyStoredPersonComesBack();
+    void encodings_data();
+    void encodings();
     void notesWithLineBreaksComeBackWhole();
     void importRules_data();
     void importRules();
@@ -78,24 +81,65 @@ void TestPersonCsv::exportReimportsToTheSamePersons()
     const personcsv::ExportResult exported = personcsv::exportPersons(file);
     QVERIFY(exported.ok);
     QCOMPARE(exported.rows, 2);
-    const QString text = QString::fromUtf8(file.data());
-    QVERIFY(text.startsWith(QStringLiteral("单位标识,用户编号,姓名,性别,出生年,身高(cm),手机号, 备注\r\n")));
-    QVERIFY(text.contains(QStringLiteral("site-A,No.00123,张三,男,1980,170.5,138,\"note, with comma\",\r\n")));
+    // UTF-8 with its mark, so every spreadsheet and the import read it as
+    // written; the birth month and day at the end of each line.
+    QVERIFY(file.data().startsWith("\xEF\xBB\xBF"));
+    const QString text = QString::fromUtf8(file.data().mid(3));
+    QVERIFY(text.startsWith(QStringLiteral("单位标识,用户编号,姓名,性别,出生年,身高(cm),手机号, 备注,出生月,出生日\r\n")));
+    QVERIFY(text.contains(QStringLiteral("site-A,No.00123,张三,男,1980,170.5,138,\"note, with comma\",5,6,\r\n")));
 
     QVERIFY(QSqlQuery().exec(QStringLiteral("delete from Person")));
     const personcsv::ImportResult imported = personcsv::importPersons(file.data());
     QVERIFY(imported.ok);
     QCOMPARE(imported.taken, 2);
     QCOMPARE(imported.skipped, 0);
-    QStringList expected = before;
-    for (QString &row : expected)
-        row.replace(QRegularExpression(QStringLiteral("\\|5$")), QStringLiteral("|")); // no birth month in the file
-    QCOMPARE(persons(), expected);
+    QCOMPARE(persons(), before);
 
-    // The same file again adds nothing.
+    // The same file again adds nothing, and says so for each line.
     const personcsv::ImportResult again = personcsv::importPersons(file.data());
     QCOMPARE(again.taken, 0);
     QCOMPARE(again.duplicates, 2);
+    QCOMPARE(again.skippedLines.size(), 2);
+    QCOMPARE(again.skippedLines.first().line, 2);
+    QCOMPARE(again.skippedLines.first().reason, QStringLiteral("用户编号00123已存在,未改动"));
+}
+
+// Whatever the register holds comes back from its own export: persons a
+// lookup stored without a birth year or height, numbers of earlier
+// registers with blanks, "#", "*" or "/", no value and empty texts as they
+// were (NULL stays NULL).
+void TestPersonCsv::everyStoredPersonComesBack()
+{
+    QSqlQuery q;
+    QVERIFY(q.exec(QStringLiteral(
+        "insert into Person(UUID,UID,Name,Sex,BirthYear,BirthMonth,BirthDay,Height,Phone,Note) values"
+        "('s','P1','Ann','女',1980,5,6,'160.0','138',''),"
+        "(NULL,'P2','Lookup','男',NULL,NULL,NULL,NULL,NULL,NULL),"
+        "('s','A 12','Blank','男',1981,NULL,NULL,'170.0',NULL,NULL),"
+        "('s','#7*','Hash','女',1984,2,29,'165.0','',NULL),"
+        "('s','a/b','Slash',NULL,1983,NULL,NULL,'175.0',NULL,'')")));
+    auto everything = [] {
+        QStringList rows;
+        QSqlQuery all(QStringLiteral("select UUID,UID,Name,Sex,BirthYear,BirthMonth,BirthDay,Height,Phone,Note "
+                                     "from Person order by UID"));
+        while (all.next()) {
+            QStringList r;
+            for (int i = 0; i < 10; ++i)
+                r << (all.value(i).isNull() ? QStringLiteral("NULL") : QStringLiteral("'%1'").arg(all.value(i).toString()));
+            rows << r.join(QLatin1Char('|'));
+        }
+        return rows;
+    };
+    const QStringList before = everything();
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    QVERIFY(personcsv::exportPersons(file).ok);
+    QVERIFY(QSqlQuery().exec(QStringLiteral("delete from Person")));
+    const personcsv::ImportResult imported = personcsv::importPersons(file.data(), {}, 2026);
+    QVERIFY(imported.ok);
+    QCOMPARE(imported.taken, 5);
+    QCOMPARE(imported.skipped, 0);
+    QCOMPARE(everything(), before);
 }
 
 // Export then import gives back every person exactly, whatever the note
@@ -116,10 +160,7 @@ void TestPersonCsv::notesWithLineBreaksComeBackWhole()
     QVERIFY(imported.ok);
     QCOMPARE(imported.taken, 4);
     QCOMPARE(imported.skipped, 0);
-    QStringList expected = before;
-    for (QString &row : expected)
-        row.replace(QRegularExpression(QStringLiteral("\\|5$")), QStringLiteral("|")); // no birth month in the file
-    QCOMPARE(persons(), expected);
+    QCOMPARE(persons(), before);
 
     // A bad line after a note of three lines is told by its own line.
     const QByteArray text = "h\n"
@@ -149,15 +190,21 @@ void TestPersonCsv::importRules_data()
     QTest::newRow("blank around number") << header + "s,No. 42 ,A,男,1980,170.0,,,\n" << 1 << 0 << QStringList{"42"};
     QTest::newRow("short line skipped") << header + "s,No.1,A,男\n\ns,No.2,B,女,1990,160.0,,,\r\n" << 1 << 2
                                         << QStringList{"2"};
-    // A number the register would refuse in the form is not taken either.
-    QTest::newRow("unusable number skipped") << header + "s,No.a#b,A,男,1980,170.0,,,\ns,No.ok1,B,女,1990,160.0,,,\n"
-                                             << 1 << 1 << QStringList{"ok1"};
+    // Numbers of earlier registers are taken back; one that could not be
+    // listed or logged again is not.
+    QTest::newRow("numbers of earlier registers")
+        << header + "s,No.a#b,A,男,1980,170.0,,,\ns,No.c d/e*,B,女,1990,160.0,,,\n" << 2 << 0
+        << QStringList{"a#b", "c d/e*"};
+    QTest::newRow("control character in the number")
+        << header + "s,No.a\tb,A,男,1980,170.0,,,\ns,No.ok1,B,女,1990,160.0,,,\n" << 1 << 1 << QStringList{"ok1"};
     QTest::newRow("duplicate inside the file") << header + "s,No.5,A,男,1980,170.0,,,\ns,No.5,B,女,1990,160.0,,,\n"
                                                << 1 << 0 << QStringList{"5"};
     QTest::newRow("already registered") << header + "s,No.R1,X,男,1980,170.0,,,\n" << 0 << 0 << QStringList{"R1"};
-    QTest::newRow("gb18030") << QTextCodec::codecForName("GB18030")->fromUnicode(
-                                    QString::fromUtf8(header) + QStringLiteral("s,No.9,王五,男,1970,175.0,,,\n"))
-                             << 1 << 0 << QStringList{"9"};
+    // Bytes that are not UTF-8, without a mark: the line is refused, never
+    // stored garbled (the operator picks the encoding for such a file).
+    QTest::newRow("gb18030 without a choice") << QTextCodec::codecForName("GB18030")->fromUnicode(
+                                                     QString::fromUtf8(header) + QStringLiteral("s,No.9,王五,男,1970,175.0,,,\n"))
+                                              << 0 << 1 << QStringList();
 }
 
 void TestPersonCsv::importRules()
@@ -201,8 +248,7 @@ void TestPersonCsv::cancelKeepsWhatWasAdded()
     QCOMPARE(count(), 3);
 }
 
-// Every good line is taken; the others are told by line number and reason,
-// an unusable number with a reason of its own.
+// Every good line is taken; the others are told by line number and reason.
 void TestPersonCsv::refusedLinesAreSkippedWithTheirReason()
 {
     const QByteArray file = "单位标识,用户编号,姓名,性别,出生年,身高(cm),手机号, 备注\n"
@@ -213,24 +259,88 @@ void TestPersonCsv::refusedLinesAreSkippedWithTheirReason()
                             "s,No.B4,Bo,男,1980,xyz,,,\n"           // 6
                             "s,No.B5,Bo,男,1980,-5,,,\n"            // 7
                             "s,No.B6,Bo,男,1980,99999,,,\n"         // 8
-                            "s,No.B7,   ,男,1980,170.0,,,\n"        // 9
-                            "s,No.a#b,Bo,男,1980,170.0,,,\n"        // 10
+                            "s,No.G3,   ,男,1980,170.0,,,\n"        // 9: taken, no name
+                            "s,No.a\x01b,Bo,男,1980,170.0,,,\n"     // 10
                             "s,No.B8,Bo\n"                          // 11
-                            "s,No.G2,Cy,男,1975,175.5,,,\n";        // 12: taken
+                            "s,No.B9,Bo,男,1981,170.0,,,2,29,\n"    // 12: no 29 February in 1981
+                            "s,No.B10,Zo\xe9,男,1980,170.0,,,\n"    // 13: not UTF-8
+                            "s,No.G1,Again,女,1980,160.0,,,\n"      // 14: registered by line 2
+                            "s,No.G2,Cy,男,1975,175.5,,,\n";        // 15: taken
     const personcsv::ImportResult r = personcsv::importPersons(file, {}, 2026);
     QVERIFY(r.ok);
-    QCOMPARE(r.taken, 2);
-    QCOMPARE(r.skipped, 9);
+    QCOMPARE(r.taken, 3);
+    QCOMPARE(r.skipped, 10);
+    QCOMPARE(r.duplicates, 1);
     QStringList reasons;
     for (const personcsv::SkippedLine &s : r.skippedLines)
         reasons << QStringLiteral("%1: %2").arg(s.line).arg(s.reason);
-    const QStringList expected = {
-        "3: 出生年份不得晚于今年!", "4: 出生年份不是数字!", "5: 出生年份不得早于1900年!",
-        "6: 身高不是数字!",        "7: 身高不在正常范围内!", "8: 身高不在正常范围内!",
-        "9: 姓名不得为空!",        "10: 用户编号无效: 用户编号不能含有空格或字符 # * / \\ : ? \" < > |",
-        "11: 格式不全"};
+    const QStringList expected = {"3: 用户编号B1: 出生年份不得晚于今年!",
+                                  "4: 用户编号B2: 出生年份不是数字!",
+                                  "5: 用户编号B3: 出生年份不得早于1900年!",
+                                  "6: 用户编号B4: 身高不是数字!",
+                                  "7: 用户编号B5: 身高不在正常范围内!",
+                                  "8: 用户编号B6: 身高不在正常范围内!",
+                                  "10: 用户编号a\x01b: 用户编号不能含有控制字符!",
+                                  "11: 格式不全",
+                                  "12: 用户编号B9: 出生日期不存在!",
+                                  "13: 无法按文件的编码读取",
+                                  "14: 用户编号G1已存在,未改动"};
     QCOMPARE(reasons, expected);
-    QCOMPARE(persons(), (QStringList{"s|G1|Ann|女|1980|160.0|||", "s|G2|Cy|男|1975|175.5|||"}));
+    QCOMPARE(persons(), (QStringList{"s|G1|Ann|女|1980|160.0|||", "s|G2|Cy|男|1975|175.5|||",
+                                     "s|G3||男|1980|170.0|||"}));
+}
+
+// A file is read in the encoding its mark names, as UTF-8 when it is
+// UTF-8, else in the one the operator picked: a line that does not decode
+// in it is refused, never stored garbled.
+void TestPersonCsv::encodings_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("encoding"); // what the operator picked; empty: the file says
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<int>("skipped");
+    const QString text = QStringLiteral("单位标识,用户编号,姓名,性别,出生年,身高(cm),手机号, 备注\r\n"
+                                        "s,No.1,张三丰,男,1970,175.0,,,\r\n"
+                                        "s,No.2,José Müller,男,1971,176.0,,,\r\n");
+    // The text alone, without a byte-order mark of the codec's own.
+    auto in = [&](const char *codec) {
+        QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+        return QTextCodec::codecForName(codec)->fromUnicode(text.constData(), text.size(), &state);
+    };
+    const QStringList both{"张三丰", "José Müller"};
+    QTest::newRow("UTF-8") << text.toUtf8() << QByteArray() << both << 0;
+    QTest::newRow("UTF-8 with its mark") << QByteArray("\xEF\xBB\xBF") + text.toUtf8() << QByteArray() << both << 0;
+    QTest::newRow("UTF-16LE with its mark") << QByteArray("\xFF\xFE") + in("UTF-16LE") << QByteArray() << both << 0;
+    QTest::newRow("UTF-16BE with its mark") << QByteArray("\xFE\xFF") + in("UTF-16BE") << QByteArray() << both << 0;
+    QTest::newRow("GB18030 picked") << in("GB18030") << QByteArray("GB18030") << both << 0;
+    // Windows-1252 has no Chinese: that line cannot have been written in it.
+    QByteArray western = QByteArray("h\r\n") + "s,No.2,Jos\xe9 M\xfcller,male,1971,176.0,,,\r\n";
+    QTest::newRow("Windows-1252 picked") << western << QByteArray("windows-1252")
+                                         << QStringList{"José Müller"} << 0;
+    // The same read as GB18030: "\xe9," is no character there.
+    QTest::newRow("Windows-1252 read as GB18030") << western << QByteArray("GB18030") << QStringList() << 1;
+}
+
+void TestPersonCsv::encodings()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, encoding);
+    QFETCH(QStringList, names);
+    QFETCH(int, skipped);
+    QBuffer buffer;
+    buffer.setData(file);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    const textencoding::Inspection found = textencoding::inspect(buffer);
+    QCOMPARE(found.encoding.isValid(), encoding.isEmpty());
+    const personcsv::ImportResult r =
+        personcsv::importPersons(buffer, encoding.isEmpty() ? found.encoding : textencoding::Encoding{encoding, 0});
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QCOMPARE(r.skipped, skipped);
+    QStringList stored;
+    QSqlQuery q(QStringLiteral("select Name from Person order by UID"));
+    while (q.next())
+        stored << q.value(0).toString();
+    QCOMPARE(stored, names);
 }
 
 void TestPersonCsv::deletion_data()

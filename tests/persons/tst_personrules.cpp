@@ -1,4 +1,5 @@
 #include "csvtext.h"
+#include "personlistmodel.h"
 #include "personrules.h"
 #include "personsearch.h"
 #include "privacy.h"
@@ -7,7 +8,6 @@
 
 #include <QSqlQuery>
 #include <QSqlTableModel>
-#include <QTextCodec>
 #include <QUrlQuery>
 #include <QtTest>
 
@@ -43,7 +43,7 @@ private slots:
     void csvLines();
     void csvRecords_data();
     void csvRecords();
-    void decodesUtf8AndGb18030();
+    void splitsLinesAtEveryBreak();
 
 private:
     std::unique_ptr<TempWorkDir> dir;
@@ -111,21 +111,20 @@ void TestPersonRules::localFilterFindsOnlyWhatItShould()
 {
     QFETCH(QString, text);
     QFETCH(QStringList, uids);
-    storage::BoundTableModel model;
-    model.setTable(QStringLiteral("Person"));
+    // Through the model both person lists use.
+    storage::PersonListModel model;
     model.setBoundFilter(localFilter(text));
-    model.setSort(2, Qt::AscendingOrder);
-    QVERIFY2(model.select(), qPrintable(model.filter()));
+    QVERIFY2(model.select(), qPrintable(model.lastError()));
     QStringList found;
     for (int row = 0; row < model.rowCount(); ++row)
         found << model.data(model.index(row, 2)).toString();
+    found.sort();
     QCOMPARE(found, uids);
 
     // The person list dialog's filter: the text anywhere in the number or name.
-    storage::BoundTableModel dialog;
-    dialog.setTable(QStringLiteral("Person"));
+    storage::PersonListModel dialog;
     dialog.setBoundFilter(dialogFilter(text));
-    QVERIFY2(dialog.select(), qPrintable(dialog.filter()));
+    QVERIFY2(dialog.select(), qPrintable(dialog.lastError()));
 }
 
 void TestPersonRules::birthSplits_data()
@@ -425,12 +424,8 @@ void TestPersonRules::csvRecords()
     QCOMPARE(again, fieldsOnly);
 }
 
-void TestPersonRules::decodesUtf8AndGb18030()
+void TestPersonRules::splitsLinesAtEveryBreak()
 {
-    const QString text = QStringLiteral("单位标识,用户编号,姓名");
-    QCOMPARE(csvtext::decode(text.toUtf8()), text);
-    QCOMPARE(csvtext::decode(QByteArray("\xEF\xBB\xBF") + text.toUtf8()), text);
-    QCOMPARE(csvtext::decode(QTextCodec::codecForName("GB18030")->fromUnicode(text)), text);
     QCOMPARE(csvtext::lines(QStringLiteral("a\r\nb\nc\rd\n")), (QStringList{"a", "b", "c", "d"}));
 }
 

@@ -99,6 +99,7 @@ private slots:
     void cancelDeletesNothingMore();
     void exportAndImportThroughTheDialog();
     void importTellsTheSkippedLines();
+    void everyPersonInReach();
     void cancelStopsTheImport();
 
 private:
@@ -143,7 +144,7 @@ void TestUserDlg::searchIsLoggedOnceWithTheNumberMasked_data()
 
 // A search is two log records however many it finds: what was searched,
 // with a number masked, and what was found, counted whole although the list
-// fetches its rows as they are shown.
+// reads its rows as they are shown.
 void TestUserDlg::searchIsLoggedOnceWithTheNumberMasked()
 {
     QFETCH(QString, text);
@@ -161,8 +162,6 @@ void TestUserDlg::searchIsLoggedOnceWithTheNumberMasked()
     const QtMessageHandler previous = qInstallMessageHandler(capture);
     dialog.searchButton->click();
     qInstallMessageHandler(previous);
-    while (dialog.personModel->canFetchMore())
-        dialog.personModel->fetchMore();
     QTEST(dialog.personModel->rowCount(), "rows");
     QCOMPARE(captured.size(), 4); // the slot, the search, what was found, the count
     QTEST(captured.at(1), "search");
@@ -224,7 +223,7 @@ void TestUserDlg::exportAndImportThroughTheDialog()
     userdlg dialog;
     dialog.exportButton->click();
     QVERIFY(notifier.messages.isEmpty());
-    QVERIFY(readFile(csv).startsWith(QStringLiteral("单位标识").toUtf8()));
+    QVERIFY(readFile(csv).startsWith("\xEF\xBB\xBF" + QStringLiteral("单位标识").toUtf8()));
 
     QVERIFY(QSqlQuery().exec(QStringLiteral("delete from Person where UID in ('U1','U2')")));
     QSignalSpy refreshed(&dialog, SIGNAL(signrefreshPerson()));
@@ -265,13 +264,45 @@ void TestUserDlg::importTellsTheSkippedLines()
     userdlg dialog;
     dialog.importButton->click();
     QVERIFY(uids().contains(QStringLiteral("N1")) && uids().contains(QStringLiteral("N5")));
-    QCOMPARE(uids().size(), 10);
+    QVERIFY(uids().contains(QStringLiteral("N#3"))); // a number of an earlier register
+    QCOMPARE(uids().size(), 11);
     QCOMPARE(notifier.messages.size(), 1);
     QCOMPARE(notifier.messages.first().text,
-             QStringLiteral("人员数据导入完成!\n导入 2 人,已存在 0 人,跳过 3 行\n"
-                            "第 3 行: 出生年份不是数字!\n"
-                            "第 4 行: 用户编号无效: 用户编号不能含有空格或字符 # * / \\ : ? \" < > |\n"
+             QStringLiteral("人员数据导入完成!\n导入 3 人,已存在 0 人,跳过 2 行\n"
+                            "第 3 行: 用户编号N2: 出生年份不是数字!\n"
                             "第 5 行: 格式不全"));
+    notifier.clear();
+}
+
+// The list holds every person at once: Ctrl+End reaches the oldest, and a
+// deletion there takes that one.
+void TestUserDlg::everyPersonInReach()
+{
+    QSqlQuery q;
+    QVERIFY(q.prepare(QStringLiteral("insert into Person(UID,Name) values(?,?)")));
+    QSqlDatabase::database().transaction();
+    for (int i = 1; i <= 600; ++i) {
+        q.addBindValue(QStringLiteral("M%1").arg(i));
+        q.addBindValue(QStringLiteral("Many %1").arg(i));
+        QVERIFY(q.exec());
+    }
+    QSqlDatabase::database().commit();
+    userdlg dialog;
+    const int all = uids().size();
+    QCOMPARE(dialog.personModel->rowCount(), all);
+    dialog.tableView->setCurrentIndex(dialog.personModel->index(0, 2));
+    QTest::keyClick(dialog.tableView, Qt::Key_End, Qt::ControlModifier);
+    const int last = dialog.tableView->currentIndex().row();
+    QCOMPARE(last, all - 1);
+    const QString oldest = uids().first();
+    QCOMPARE(dialog.personModel->index(last, 2).data().toString(), oldest);
+    dialog.tableView->selectionModel()->clearSelection();
+    selectRows(dialog, {last});
+    notifier.answers << QMessageBox::Yes;
+    dialog.deleteButton->click();
+    QCOMPARE(uids().size(), all - 1);
+    QVERIFY(!uids().contains(oldest));
+    QCOMPARE(dialog.personModel->rowCount(), all - 1);
     notifier.clear();
 }
 

@@ -5,6 +5,7 @@
 // file, and the batch print on plain paper (into a PDF file, one page per
 // result in the order of the selection) and through the form printer.
 #include "clock.h"
+#include "csvtext.h"
 #include "global.h"
 #include "persontable.h"
 #include "printers.h"
@@ -394,9 +395,27 @@ void TestResultDlg::sortingKeepsTheChoice()
     QCOMPARE(listed(dialog), (QStringList{"20260101000001", "20260101000003", "20260101000002"}));
     QCOMPARE(dialog.selectedTestIDs(), QStringList{"20260101000003"});
     QVERIFY(dialog.tableView->selectionModel()->isRowSelected(1, QModelIndex()));
-    // "全选" hands every row over in the order shown.
+    // "全选" hands every row over in the order shown, also to the export.
     dialog.selectAllButton->click();
     QCOMPARE(dialog.selectedTestIDs(), (QStringList{"20260101000001", "20260101000003", "20260101000002"}));
+    RecordingNotifier notifier;
+    ScriptedFileDialogs files;
+    const QString fileName = dir->filePath(QStringLiteral("sorted.csv"));
+    files.answers = QStringList{fileName};
+    dialog.exportButton->click();
+    QStringList exported;
+    for (const csvtext::Record &r : csvtext::records(QString::fromUtf8(readFile(fileName))).mid(1))
+        exported << r.fields.first();
+    QCOMPARE(exported, (QStringList{"20260101000001", "20260101000003", "20260101000002"}));
+    // Unticked after "全选": left out, the order kept.
+    dialog.tableView->selectionModel()->select(dialog.model->index(1, 0),
+                                               QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+    files.answers = QStringList{fileName};
+    dialog.exportButton->click();
+    exported.clear();
+    for (const csvtext::Record &r : csvtext::records(QString::fromUtf8(readFile(fileName))).mid(1))
+        exported << r.fields.first();
+    QCOMPARE(exported, (QStringList{"20260101000001", "20260101000002"}));
     // A search lists its rows in their own order, none chosen.
     dialog.searchEdit->clear();
     dialog.searchButton->click();
@@ -579,11 +598,13 @@ void TestResultDlg::importThroughTheButton()
     QVERIFY(records::exportTestIDs(out, {QStringLiteral("20260101000001"), QStringLiteral("20260101000002")}).ok);
     const QString fileName = dir->filePath(QStringLiteral("in.csv"));
     {
+        // The two results, a short line, and the first result again.
         QFile file(fileName);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(out.data() + "short,line\r\n");
+        const QList<QByteArray> lines = out.data().split('\n');
+        file.write(out.data() + "short,line\r\n" + lines.at(1) + '\n');
     }
-    QSqlQuery(QStringLiteral("DELETE FROM Result WHERE TestID='20260101000001'"));
+    QSqlQuery(QStringLiteral("DELETE FROM Result"));
 
     RecordingNotifier notifier;
     ScriptedFileDialogs files;
@@ -592,14 +613,16 @@ void TestResultDlg::importThroughTheButton()
     QSignalSpy registered(&dialog, &resultdlg::personsRegistered);
     dialog.importButton->click();
     QVERIFY(notifier.messages.isEmpty());
-    QCOMPARE(listed(dialog).size(), 1);
+    QCOMPARE(listed(dialog).size(), 0);
 
     dialog.importButton->click();
     QCOMPARE(files.captions.last(), QStringLiteral("CSV file"));
     QCOMPARE(notifier.messages.size(), 1);
     QCOMPARE(notifier.messages.first().title, QStringLiteral("导入数据成功"));
     QCOMPARE(notifier.messages.first().text,
-             QStringLiteral("信息已导入成功\n读取 3 行,导入 1 条,已存在 1 条,跳过 1 行\n第4行: 格式不全"));
+             QStringLiteral("信息已导入成功\n读取 4 行,导入 2 条,已存在 1 条,跳过 1 行\n第4行: 格式不全\n"
+                            "第5行: 测试编号20260101000001已存在,内容相同"));
+    QVERIFY(files.encodingAsked.isEmpty()); // UTF-8: nothing to ask
     // The main window hears of the new person (its list shows it at once).
     QCOMPARE(registered.size(), 1);
     QCOMPARE(registered.first().at(0).toInt(), 1);

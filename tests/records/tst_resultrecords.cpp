@@ -10,6 +10,7 @@
 //
 // (run from the build folder), look at it and commit it.
 #include "batchbody.h"
+#include "clock.h"
 #include "csvtext.h"
 #include "persontable.h"
 #include "resultimport.h"
@@ -178,6 +179,10 @@ class TestResultRecords : public QObject
 private slots:
     void init()
     {
+        // A day after every fixture's TestID: an import never depends on
+        // the day the test runs.
+        clock = std::make_unique<FixedClock>(QDateTime(QDate(2026, 6, 1), QTime(10, 0)));
+        Clock::setInstance(clock.get());
         dir = std::make_unique<TempWorkDir>();
         QVERIFY(openFreshDefaultDatabase());
     }
@@ -185,6 +190,8 @@ private slots:
     {
         closeDefaultDatabase();
         dir.reset();
+        Clock::setInstance(nullptr);
+        clock.reset();
     }
 
     void statements_data();
@@ -213,6 +220,7 @@ private slots:
 
 private:
     std::unique_ptr<TempWorkDir> dir;
+    std::unique_ptr<FixedClock> clock;
 };
 
 void TestResultRecords::statements_data()
@@ -489,7 +497,7 @@ void TestResultRecords::exportReadsBackWhole()
     // UTF-8 without a byte-order mark, read back by the program's CSV reader.
     QVERIFY(!out.data().startsWith("\xEF\xBB\xBF"));
     QCOMPARE(QString::fromUtf8(out.data()).toUtf8(), out.data());
-    const QVector<csvtext::Record> records = csvtext::records(csvtext::decode(out.data()));
+    const QVector<csvtext::Record> records = csvtext::records(QString::fromUtf8(out.data()));
     QCOMPARE(records.size(), 2);
     const QStringList columns = records::exportColumns();
     QCOMPARE(columns.size(), 162);
@@ -603,9 +611,27 @@ void TestResultRecords::importLineKinds_data()
     QTest::newRow("number prefix") << with(3, QStringLiteral("No. 7 ")) << result << QStringLiteral("UID")
                                    << QVariant(QStringLiteral("7"));
     const int refused = int(records::LineKind::Refused);
-    QTest::newRow("blank inside the number") << with(3, QStringLiteral(" A 7 ")) << refused << QString()
-                                             << QVariant();
-    QTest::newRow("number the person form refuses") << with(3, QStringLiteral("A/7")) << refused << QString()
+    // Numbers of earlier registers come back; blanks around one are dropped.
+    QTest::newRow("blank inside the number") << with(3, QStringLiteral(" A 7 ")) << result << QStringLiteral("UID")
+                                             << QVariant(QStringLiteral("A 7"));
+    QTest::newRow("number the person form refuses") << with(3, QStringLiteral("A/7#*")) << result
+                                                    << QStringLiteral("UID") << QVariant(QStringLiteral("A/7#*"));
+    QTest::newRow("control character in the number") << with(3, QStringLiteral("A\t7")) << refused << QString()
+                                                     << QVariant();
+    // What no measurement could have given.
+    QTest::newRow("TestID after today") << with(0, QStringLiteral("20990101080000")) << refused << QString()
+                                        << QVariant();
+    QTest::newRow("TestID today") << with(0, QStringLiteral("20260601235959")) << result << QStringLiteral("TestID")
+                                  << QVariant(QStringLiteral("20260601235959"));
+    QTest::newRow("TestDate not a date") << with(8, QStringLiteral("not a date")) << refused << QString()
+                                         << QVariant();
+    QTest::newRow("TestDate that does not exist") << with(8, QStringLiteral("2024-02-30")) << refused << QString()
+                                                  << QVariant();
+    QTest::newRow("TestDate with slashes") << with(8, QStringLiteral("2024/2/29")) << result
+                                           << QStringLiteral("TestDate") << QVariant(QStringLiteral("2024/2/29"));
+    QTest::newRow("TestDate empty") << with(8, QString()) << result << QStringLiteral("TestDate")
+                                    << QVariant(QVariant::String);
+    QTest::newRow("birth date that does not exist") << with(6, QStringLiteral("1981-02-29")) << refused << QString()
                                                     << QVariant();
     QTest::newRow("TestID with SQL") << with(0, QStringLiteral("2026'; DROP TABLE Result;--")) << refused
                                      << QString() << QVariant();
@@ -625,8 +651,18 @@ void TestResultRecords::importLineKinds_data()
                                        << QVariant(QStringLiteral("0.00"));
     QTest::newRow("text for the body age") << with(29, QStringLiteral("n/a")) << result
                                            << QStringLiteral("Body_age") << QVariant(QStringLiteral("0"));
+    // A whole number beyond what the program reads as one is refused, never
+    // stored to be read (or sent) as some other number.
+    QTest::newRow("body age out of range") << with(29, QStringLiteral("1e20")) << refused << QString() << QVariant();
+    QTest::newRow("body age below the range") << with(29, QStringLiteral("-3000000000")) << refused << QString()
+                                              << QVariant();
+    QTest::newRow("body age at the edge of the range") << with(29, QStringLiteral("2147483647")) << result
+                                                       << QStringLiteral("Body_age")
+                                                       << QVariant(QStringLiteral("2147483647"));
     QTest::newRow("empty number stays empty") << with(128, QString()) << result << QStringLiteral("ASMI")
-                                              << QVariant(QString());
+                                              << QVariant(QVariant::String);
+    QTest::newRow("empty text stays empty") << with(131, QString()) << result << QStringLiteral("Doctor")
+                                            << QVariant(QVariant::String);
     QTest::newRow("131 fields: no doctor") << QStringList(whole.mid(0, 131)) << result << QStringLiteral("Doctor")
                                            << QVariant(QStringLiteral("0"));
     QTest::newRow("131 fields: no ASMI") << QStringList(whole.mid(0, 131)) << result << QStringLiteral("ASMI")
@@ -653,10 +689,30 @@ void TestResultRecords::importLineKinds_data()
     QTest::newRow("162 fields: diagnosis") << full << result << QStringLiteral("Diagnosis") << QVariant(full.at(158));
     QTest::newRow("162 fields: subcutaneous fat") << full << result << QStringLiteral("Subcutaneous_fat")
                                                   << QVariant(QStringLiteral("12.5"));
-    QTest::newRow("162 fields: birth month") << full << result << QStringLiteral("BirthMonth")
-                                             << QVariant(QStringLiteral("5"));
+    QTest::newRow("162 fields: birth month") << full << result << QStringLiteral("BirthMonth") << QVariant(5);
     QTest::newRow("162 fields: birth day not known") << full << result << QStringLiteral("BirthDay")
                                                      << QVariant(QVariant::Int);
+    // One birth date a line: the date field and the month and day fields
+    // agree, or one of them says nothing, or the line is refused.
+    QStringList agreeing = full;
+    agreeing[6] = QStringLiteral("1980-05-12");
+    agreeing[160] = QStringLiteral("5");
+    agreeing[161] = QStringLiteral("12");
+    QTest::newRow("162 fields: birth date and its parts agree") << agreeing << result << QStringLiteral("BirthDay")
+                                                               << QVariant(12);
+    QStringList conflicting = agreeing;
+    conflicting[161] = QStringLiteral("13");
+    QTest::newRow("162 fields: birth date and its parts disagree") << conflicting << refused << QString()
+                                                                  << QVariant();
+    QStringList yearOnly = full;
+    yearOnly[6] = QStringLiteral("1980");
+    yearOnly[160] = QStringLiteral("2");
+    yearOnly[161] = QStringLiteral("30");
+    QTest::newRow("162 fields: month and day that do not exist") << yearOnly << refused << QString() << QVariant();
+    yearOnly[161] = QStringLiteral("29");
+    yearOnly[6] = QStringLiteral("1980");
+    QTest::newRow("162 fields: the year, then month and day") << yearOnly << result << QStringLiteral("BirthDay")
+                                                             << QVariant(29);
 }
 
 void TestResultRecords::importLineKinds()
@@ -666,27 +722,29 @@ void TestResultRecords::importLineKinds()
     QFETCH(QString, column);
     QFETCH(QVariant, stored);
     const records::ImportLine line = records::readImportLine(fields);
-    QCOMPARE(int(line.kind), kind);
+    QVERIFY2(int(line.kind) == kind, qPrintable(line.problem));
     if (column.isEmpty())
         return;
     const int at = storage::ResultImportStore::columns().indexOf(column);
     QVERIFY(at >= 0);
     QCOMPARE(line.values.size(), storage::ResultImportStore::columns().size());
     QCOMPARE(line.values.at(at), stored);
+    QCOMPARE(line.values.at(at).isNull(), stored.isNull()); // NULL stays NULL
 }
 
 void TestResultRecords::importFixtureGivesTheExpectedRows()
 {
     const QString hostile = QStringLiteral("2026'; DROP TABLE Result;--");
     QStringList quoted = fixtureFields(2, QStringLiteral("20260102080000"));
-    quoted[4] = QStringLiteral("O'Brien, \"Jr\"\nLima");
+    quoted[4] = QStringLiteral("O'Brien, \"Jr\"\nLima"); // two lines of the file
     QStringList dated = fixtureFields(3, QStringLiteral("20260103080000"));
     dated[6] = QStringLiteral("1980-05-12");
     QStringList again = fixtureFields(4, QStringLiteral("20260103080000")); // the TestID of the line before
     again[3] = QStringLiteral("U-again");
     const QStringList shortLine = fixtureFields(5, QStringLiteral("20260105080000")).mid(0, 40);
-    QStringList badNumber = fixtureFields(8, QStringLiteral("20260108080000"));
-    badNumber[3] = QStringLiteral("U 8");
+    // Numbers an earlier register holds: taken back.
+    QStringList olderNumber = fixtureFields(8, QStringLiteral("20260108080000"));
+    olderNumber[3] = QStringLiteral("U 8#*/");
     QStringList noName = fixtureFields(9, QStringLiteral("20260109080000"));
     noName[4] = QStringLiteral("  ");
     QStringList tooTall = fixtureFields(10, QStringLiteral("20260110080000"));
@@ -695,63 +753,71 @@ void TestResultRecords::importFixtureGivesTheExpectedRows()
     QStringList registered = fixtureFields(11, QStringLiteral("20260111080000"));
     registered[3] = QStringLiteral("U1");
     registered[4] = QString();
+    storage::PersonRecord u1;
+    u1.uid = QStringLiteral("U1");
+    u1.name = QStringLiteral("registered");
+    QVERIFY(storage::PersonTable().insert(u1));
 
     const QByteArray file = fileOf({
-        records::exportLine(fixtureFields(1, QStringLiteral("20260101080000"))),
+        records::exportLine(fixtureFields(1, QStringLiteral("20260101080000"))), // line 2
         "\r\n",
         records::exportLine(shortLine),
-        records::exportLine(quoted),
+        records::exportLine(quoted), // lines 5 and 6
         "\n",
         records::exportLine(fixtureFields(6, hostile)),
         records::exportLine(dated),
-        records::exportLine(again),
-        records::exportLine(badNumber),
+        records::exportLine(again), // line 10
+        records::exportLine(olderNumber),
         records::exportLine(noName),
         records::exportLine(tooTall),
         records::exportLine(registered),
-        "\"never closed," + records::exportLine(fixtureFields(7, QStringLiteral("20260107080000"))),
+        "\"never closed," + records::exportLine(fixtureFields(7, QStringLiteral("20260107080000"))), // line 15
     });
     storeBare(QStringLiteral("20260101080000"), QStringLiteral("U1"), QStringLiteral("stored before"));
 
     const records::ImportOutcome outcome = records::importResults(file);
     QVERIFY2(outcome.ok, qPrintable(outcome.error));
     QCOMPARE(outcome.read, 13);
-    QCOMPARE(outcome.stored, 3);        // quoted, dated, registered
+    QCOMPARE(outcome.stored, 5);        // quoted, dated, the older number, no name, registered
     QCOMPARE(outcome.alreadyStored, 2); // stored before, the same TestID again
-    QCOMPARE(outcome.skipped, 8);       // two empty, one short, the TestID, three persons, the open quote
+    QCOMPARE(outcome.skipped, 6);       // two empty, one short, the TestID, one person, the open quote
     QCOMPARE(storedTestIDs(), (QStringList{QStringLiteral("20260101080000"), QStringLiteral("20260102080000"),
-                                           QStringLiteral("20260103080000"), QStringLiteral("20260111080000")}));
-    // Every skipped line is counted with where it is and why.
-    QCOMPARE(outcome.skippedLines.size(), outcome.skipped);
+                                           QStringLiteral("20260103080000"), QStringLiteral("20260108080000"),
+                                           QStringLiteral("20260109080000"), QStringLiteral("20260111080000")}));
+    // Every line not stored is told with the line it begins on and why.
     QStringList reasons;
-    for (const auto &line : outcome.skippedLines)
+    for (const auto &line : outcome.notStored)
         reasons << QStringLiteral("%1 %2").arg(line.line).arg(line.reason);
     QCOMPARE(reasons, (QStringList{
+                          QStringLiteral("2 测试编号20260101080000已存在,文件中的数值不同,未导入"),
                           QStringLiteral("3 空行"),
                           QStringLiteral("4 格式不全"),
-                          QStringLiteral("6 空行"),
-                          QStringLiteral("7 测试编号“%1”无效").arg(hostile),
-                          QStringLiteral("10 用户编号无效: 用户编号不能含有空格或字符 # * / \\ : ? \" < > |"),
-                          QStringLiteral("11 用户U9: 姓名不得为空!"),
-                          QStringLiteral("12 用户U10: 身高不在正常范围内!"),
-                          QStringLiteral("14 无法读取"),
+                          QStringLiteral("7 空行"),
+                          QStringLiteral("8 测试编号“%1”无效").arg(hostile),
+                          QStringLiteral("10 测试编号20260103080000已存在,文件中的数值不同,未导入"),
+                          QStringLiteral("13 用户U10: 身高不在正常范围内!"),
+                          QStringLiteral("15 引号没有结束"),
                       }));
-    // The line stored before is left as it was; a new number's person is
-    // registered even when its result was there.
+    // The line stored before is left as it was.
     QCOMPARE(ResultTable().load(QStringLiteral("20260101080000"))->value(QStringLiteral("Name")).toString(),
              QStringLiteral("stored before"));
     QCOMPARE(ResultTable().load(QStringLiteral("20260102080000"))->value(QStringLiteral("Name")).toString(),
              quoted.at(4));
+    // A person for every result stored, none for a line that stored
+    // nothing.
     QCOMPARE(outcome.persons, 4);
-    QVERIFY(*storage::PersonTable().exists(QStringLiteral("U-again")));
-    for (const char *refused : {"U 8", "U9", "U10", "U6"})
-        QVERIFY(!*storage::PersonTable().exists(QLatin1String(refused)));
+    for (const char *uid : {"U2", "U3", "U 8#*/", "U9"})
+        QVERIFY2(*storage::PersonTable().exists(QLatin1String(uid)), uid);
+    for (const char *refused : {"U-again", "U10", "U6", "U7"})
+        QVERIFY2(!*storage::PersonTable().exists(QLatin1String(refused)), refused);
+    QCOMPARE(storage::PersonTable().find(QStringLiteral("U1"))->name, QStringLiteral("registered"));
+    QVERIFY(storage::PersonTable().find(QStringLiteral("U9"))->name.isEmpty());
     // The birth year stored as a year; the person gets the whole date.
     QCOMPARE(ResultTable().load(QStringLiteral("20260103080000"))->value(QStringLiteral("BirthYear")), QVariant(1980));
     const storage::PersonRecord person = *storage::PersonTable().find(QStringLiteral("U3"));
     QCOMPARE((QStringList{person.birthYear, person.birthMonth, person.birthDay}),
              (QStringList{QStringLiteral("1980"), QStringLiteral("5"), QStringLiteral("12")}));
-    QCOMPARE(rowCount(QStringLiteral("Result")), 4); // the hostile TestID did nothing either
+    QCOMPARE(rowCount(QStringLiteral("Result")), 6); // the hostile TestID did nothing either
 }
 
 namespace {
@@ -790,8 +856,13 @@ void TestResultRecords::exportImportRoundTrip()
     bare.hasASMI = false; // stored empty
     bare.Height = 173;
     store(bare);
+    // A row with nothing in most columns, as rows of earlier versions and
+    // other programs have them: every column but the key, the number and
+    // the height NULL.
+    QVERIFY(QSqlQuery().exec(QStringLiteral("INSERT INTO Result (TestID, UID, Height) "
+                                            "VALUES ('20260104080000', 'nulls', '174.0')")));
     const QStringList testIDs{QStringLiteral("20260101080000"), QStringLiteral("20260102080000"),
-                              QStringLiteral("20260103080000")};
+                              QStringLiteral("20260103080000"), QStringLiteral("20260104080000")};
     QList<QVariantMap> before;
     for (const QString &testID : testIDs)
         before << storedColumns(testID);
@@ -801,7 +872,7 @@ void TestResultRecords::exportImportRoundTrip()
             QVERIFY2(!it.value().isNull() && !it.value().toString().isEmpty(), qPrintable(it.key()));
     }
     const QByteArray exported = exportAll();
-    QCOMPARE(csvtext::records(QString::fromUtf8(exported)).size(), 4);
+    QCOMPARE(csvtext::records(QString::fromUtf8(exported)).size(), 5);
 
     // Into a database of its own.
     closeDefaultDatabase();
@@ -809,9 +880,9 @@ void TestResultRecords::exportImportRoundTrip()
     QVERIFY(openFreshDefaultDatabase());
     const records::ImportOutcome outcome = records::importResults(exported);
     QVERIFY2(outcome.ok, qPrintable(outcome.error));
-    QCOMPARE(outcome.stored, 3);
+    QCOMPARE(outcome.stored, 4);
     QCOMPARE(outcome.skipped, 0);
-    QCOMPARE(outcome.persons, 3);
+    QCOMPARE(outcome.persons, 4);
     for (int i = 0; i < testIDs.size(); ++i) {
         const QVariantMap after = storedColumns(testIDs.at(i));
         QCOMPARE(after.keys(), before.at(i).keys());
@@ -822,18 +893,35 @@ void TestResultRecords::exportImportRoundTrip()
                      qPrintable(QStringLiteral("%1 %2: \"%3\" came back as \"%4\"")
                                     .arg(testIDs.at(i), it.key(), it.value().toString(),
                                          after.value(it.key()).toString())));
+            // Empty stays empty: NULL comes back NULL.
+            QVERIFY2(after.value(it.key()).isNull() == it.value().isNull(),
+                     qPrintable(QStringLiteral("%1 %2: NULL %3 came back as NULL %4")
+                                    .arg(testIDs.at(i), it.key())
+                                    .arg(it.value().isNull())
+                                    .arg(after.value(it.key()).isNull())));
         }
     }
     // The person as stored, with the whole birth date.
     const storage::PersonRecord person = *storage::PersonTable().find(QStringLiteral("1001"));
     QCOMPARE((QStringList{person.name, person.birthYear, person.birthMonth, person.birthDay}),
              (QStringList{QStringLiteral("王五"), QStringLiteral("1971"), QStringLiteral("5"), QStringLiteral("12")}));
+    // A person without a birth date keeps none: NULL, not 0.
+    QSqlQuery birth(QStringLiteral("SELECT BirthYear, BirthMonth, BirthDay FROM Person WHERE UID = 'nulls'"));
+    QVERIFY(birth.next());
+    QVERIFY(birth.value(0).isNull() && birth.value(1).isNull() && birth.value(2).isNull());
+    QSqlQuery dated(QStringLiteral("SELECT BirthMonth, BirthDay FROM Person WHERE UID = 'O''Brien-1'"));
+    QVERIFY(dated.next());
+    QVERIFY(dated.value(0).isNull() && dated.value(1).isNull());
     QCOMPARE(exportAll(), exported);
-    // Importing the same file again stores nothing twice.
+    // Importing the same file again stores nothing twice, and says so for
+    // each line.
     const records::ImportOutcome second = records::importResults(exported);
     QCOMPARE(second.stored, 0);
-    QCOMPARE(second.alreadyStored, 3);
-    QCOMPARE(rowCount(QStringLiteral("Person")), 3);
+    QCOMPARE(second.alreadyStored, 4);
+    QCOMPARE(second.notStored.size(), 4);
+    QCOMPARE(second.notStored.first().line, 2);
+    QCOMPARE(second.notStored.first().reason, QStringLiteral("测试编号20260101080000已存在,内容相同"));
+    QCOMPARE(rowCount(QStringLiteral("Person")), 4);
 }
 
 void TestResultRecords::importIsAllOrNothing()

@@ -1,6 +1,7 @@
 #include "recordingdevice.h"
 
 #include <QPaintEngine>
+#include <QPolygonF>
 #include <QStringList>
 
 #include <cmath>
@@ -35,7 +36,20 @@ public:
         for (int i = 0; i < count; ++i)
             rectangles << RecordingDevice::Rect{m_transform.mapRect(QRectF(rects[i])), filled()};
     }
-    void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+    void drawPolygon(const QPointF *points, int count, PolygonDrawMode) override
+    {
+        QPolygonF polygon;
+        for (int i = 0; i < count; ++i)
+            polygon << m_transform.map(points[i]);
+        shapes << RecordingDevice::Rect{polygon.boundingRect(), filled()};
+    }
+    void drawPolygon(const QPoint *points, int count, PolygonDrawMode mode) override
+    {
+        QVector<QPointF> real;
+        for (int i = 0; i < count; ++i)
+            real << QPointF(points[i]);
+        drawPolygon(real.constData(), count, mode);
+    }
     void drawEllipse(const QRectF &r) override { ovals << RecordingDevice::Rect{m_transform.mapRect(r), filled()}; }
     void drawEllipse(const QRect &r) override { drawEllipse(QRectF(r)); }
     void drawLines(const QLineF *lines, int count) override
@@ -70,6 +84,7 @@ public:
     QVector<RecordingDevice::Text> texts;
     QVector<RecordingDevice::Rect> rectangles;
     QVector<RecordingDevice::Rect> ovals;
+    QVector<RecordingDevice::Rect> shapes;
     QVector<QLineF> lineList;
 
 private:
@@ -80,9 +95,10 @@ private:
     qreal m_lastEnd = 0;
 };
 
-RecordingDevice::RecordingDevice(int width, int height)
+RecordingDevice::RecordingDevice(int width, int height, int dpi)
     : m_width(width)
     , m_height(height)
+    , m_dpi(dpi)
     , m_engine(std::make_unique<RecordingEngine>())
 {
 }
@@ -109,6 +125,11 @@ const QVector<RecordingDevice::Rect> &RecordingDevice::ellipses() const
     return m_engine->ovals;
 }
 
+const QVector<RecordingDevice::Rect> &RecordingDevice::polygons() const
+{
+    return m_engine->shapes;
+}
+
 const QVector<QLineF> &RecordingDevice::lines() const
 {
     return m_engine->lineList;
@@ -119,6 +140,7 @@ void RecordingDevice::clear()
     m_engine->texts.clear();
     m_engine->rectangles.clear();
     m_engine->ovals.clear();
+    m_engine->shapes.clear();
     m_engine->lineList.clear();
 }
 
@@ -161,9 +183,9 @@ int RecordingDevice::metric(PaintDeviceMetric metric) const
     case PdmHeight:
         return m_height;
     case PdmWidthMM:
-        return qRound(m_width * 25.4 / 96);
+        return qRound(m_width * 25.4 / m_dpi);
     case PdmHeightMM:
-        return qRound(m_height * 25.4 / 96);
+        return qRound(m_height * 25.4 / m_dpi);
     case PdmNumColors:
         return 0xffffff;
     case PdmDepth:
@@ -172,7 +194,7 @@ int RecordingDevice::metric(PaintDeviceMetric metric) const
     case PdmDpiY:
     case PdmPhysicalDpiX:
     case PdmPhysicalDpiY:
-        return 96;
+        return m_dpi;
     case PdmDevicePixelRatio:
         return 1;
     case PdmDevicePixelRatioScaled:

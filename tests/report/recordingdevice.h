@@ -34,7 +34,9 @@ public:
         bool operator==(const Rect &o) const { return rect == o.rect && filled == o.filled; }
     };
 
-    RecordingDevice(int width = 960, int height = 1358);
+    // A device of `width` x `height` pixels at `dpi` dots per inch (a
+    // printer's resolution, for texts sized in points).
+    RecordingDevice(int width = 960, int height = 1358, int dpi = 96);
     ~RecordingDevice() override;
 
     QPaintEngine *paintEngine() const override;
@@ -43,6 +45,8 @@ public:
     const QVector<Rect> &rects() const;
     // Ellipses by their bounding rectangles, and straight lines.
     const QVector<Rect> &ellipses() const;
+    // Polygons (marks) by their bounding rectangles.
+    const QVector<Rect> &polygons() const;
     const QVector<QLineF> &lines() const;
     void clear();
 
@@ -58,6 +62,6 @@ protected:
     int metric(PaintDeviceMetric metric) const override;
 
 private:
-    int m_width, m_height;
+    int m_width, m_height, m_dpi;
     std::unique_ptr<RecordingEngine> m_engine;
 };

@@ -151,13 +151,11 @@ ReportData lightestFixture()
     return d;
 }
 
-std::unique_ptr<RecordingDevice> drawSheet(Sheet sheet, const ReportData &d, const QString &measure,
-                                           const QString &language, const QString &fontSize, double dpiVal,
-                                           const QString &junrenSheet)
+namespace {
+
+SheetContext contextOf(Sheet sheet, const ReportPainter &rp, const QString &measure, const QString &language,
+                       double dpiVal, const QString &junrenSheet)
 {
-    auto dev = std::make_unique<RecordingDevice>();
-    ReportPainter rp(fontSize);
-    rp.data() = d;
     SheetContext ctx;
     ctx.sheet = sheet;
     ctx.sheetTag = sheetTagOf(sheet);
@@ -167,10 +165,38 @@ std::unique_ptr<RecordingDevice> drawSheet(Sheet sheet, const ReportData &d, con
     ctx.dpiVal = dpiVal;
     ctx.baseFontSize = rp.baseFontSize();
     ctx.smallFontSize = rp.smallFontSize();
+    return ctx;
+}
+
+} // namespace
+
+std::unique_ptr<RecordingDevice> drawSheet(Sheet sheet, const ReportData &d, const QString &measure,
+                                           const QString &language, const QString &fontSize, double dpiVal,
+                                           const QString &junrenSheet)
+{
+    auto dev = std::make_unique<RecordingDevice>();
+    ReportPainter rp(fontSize);
+    rp.data() = d;
     QPainter painter(dev.get());
-    rp.draw(&painter, ctx);
+    rp.draw(&painter, contextOf(sheet, rp, measure, language, dpiVal, junrenSheet));
     painter.end();
     return dev;
+}
+
+
+QImage paintSheet(Sheet sheet, const ReportData &d, const QString &measure, const QString &language,
+                  const QString &fontSize, double dpiVal, const QString &junrenSheet)
+{
+    QImage image(SheetWidth, SheetHeight, QImage::Format_RGB32);
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    image.fill(Qt::white);
+    ReportPainter rp(fontSize);
+    rp.data() = d;
+    QPainter painter(&image);
+    rp.draw(&painter, contextOf(sheet, rp, measure, language, dpiVal, junrenSheet));
+    painter.end();
+    return image;
 }
 
 bool hasBox(const RecordingDevice &dev, int x, int y, int w, int h)
@@ -202,6 +228,20 @@ QRectF inkOf(const RecordingDevice &dev, const RecordingDevice::Text &t)
 {
     const QFontMetricsF fm(t.font, const_cast<RecordingDevice *>(&dev));
     return fm.boundingRect(t.text).translated(t.at);
+}
+
+QRectF tightInkOf(const RecordingDevice &dev, const RecordingDevice::Text &t)
+{
+    const QFontMetricsF fm(t.font, const_cast<RecordingDevice *>(&dev));
+    return fm.tightBoundingRect(t.text).translated(t.at);
+}
+
+const RecordingDevice::Text *textRecordAt(const RecordingDevice &dev, QPointF at)
+{
+    for (const RecordingDevice::Text &t : dev.texts())
+        if (qAbs(t.at.x() - at.x()) < 0.01 && qAbs(t.at.y() - at.y()) < 0.01)
+            return &t;
+    return nullptr;
 }
 
 QString describeText(const RecordingDevice &dev, const RecordingDevice::Text &t)
@@ -236,6 +276,26 @@ QStringList textsRunningIntoEachOther(const RecordingDevice &dev)
             if (!texts[j].text.trimmed().isEmpty() && inks[i].intersects(inks[j]))
                 meetings << describeText(dev, texts[i]) + QStringLiteral(" runs into ") + describeText(dev, texts[j]);
         }
+    }
+    return meetings;
+}
+
+QStringList textsOnBars(const RecordingDevice &dev)
+{
+    QStringList meetings;
+    for (const RecordingDevice::Text &t : dev.texts()) {
+        if (t.text.trimmed().isEmpty())
+            continue;
+        const QFontMetricsF fm(t.font, const_cast<RecordingDevice *>(&dev));
+        const QRectF ink = fm.tightBoundingRect(t.text).translated(t.at).adjusted(-0.5, -0.5, 0.5, 0.5);
+        for (const RecordingDevice::Rect &r : dev.rects())
+            if (r.filled && ink.intersects(r.rect))
+                meetings << describeText(dev, t)
+                                + QStringLiteral(" runs into the bar %1,%2 %3x%4")
+                                      .arg(r.rect.x())
+                                      .arg(r.rect.y())
+                                      .arg(r.rect.width())
+                                      .arg(r.rect.height());
     }
     return meetings;
 }
@@ -287,6 +347,26 @@ void unitsAndLanguages()
     for (const QString &measure : {QStringLiteral("SI"), QStringLiteral("BS")})
         for (const QString &language : {QStringLiteral("简体中文"), QStringLiteral("English"), QStringLiteral("português")})
             QTest::newRow(qPrintable(measure + QLatin1Char(' ') + language)) << measure << language;
+}
+
+void everyEdition()
+{
+    QTest::addColumn<int>("sheet");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("measure");
+    QTest::addColumn<QString>("junren");
+    const QString chinese = QStringLiteral("简体中文");
+    for (Sheet sheet : {Sheet::M1, Sheet::K1, Sheet::K2, Sheet::K3, Sheet::K4, Sheet::M4, Sheet::Water, Sheet::Kid}) {
+        const QString name = sheetTagOf(sheet);
+        for (const QString &language : {chinese, QStringLiteral("English"), QStringLiteral("português")})
+            for (const char *measure : {"SI", "BS"})
+                QTest::addRow("%s-%s-%s", qPrintable(name), qPrintable(language), measure)
+                    << int(sheet) << language << measure << QString();
+        if (sheet != Sheet::K2 && sheet != Sheet::Kid && sheet != Sheet::Water)
+            for (const char *measure : {"SI", "BS"})
+                QTest::addRow("%s-junren-%s", qPrintable(name), measure)
+                    << int(sheet) << chinese << measure << QStringLiteral("junren");
+    }
 }
 
 void both(const char *name, int x, int y, const QString &si, const QString &bs)

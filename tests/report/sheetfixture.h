@@ -5,6 +5,7 @@
 #include "reportpainter.h"
 #include "sheetlayout.h"
 
+#include <QImage>
 #include <QString>
 
 #include <memory>
@@ -38,6 +39,12 @@ std::unique_ptr<RecordingDevice> drawSheet(report::Sheet sheet, const report::Re
                                            const QString &fontSize = QStringLiteral("12"), double dpiVal = 1.0,
                                            const QString &junrenSheet = QString());
 
+// The same drawer on a white picture of the sheet's size (96 dots per inch,
+// as the recording device), without the background.
+QImage paintSheet(report::Sheet sheet, const report::ReportData &d, const QString &measure = QStringLiteral("SI"),
+                  const QString &language = QStringLiteral("简体中文"), const QString &fontSize = QStringLiteral("12"),
+                  double dpiVal = 1.0, const QString &junrenSheet = QString());
+
 // Whether a filled rectangle (x, y, w, h) was drawn.
 bool hasBox(const RecordingDevice &dev, int x, int y, int w, int h);
 // The filled rectangles drawn with top-left corner y == `y`.
@@ -48,13 +55,20 @@ QVector<QRectF> boxesAtY(const RecordingDevice &dev, int y);
 QVector<report::layout::WrittenArea> barLanes(const report::layout::BarGeometry &bars,
                                                const int (&barY)[report::layout::BarCount]);
 
-// Where a recorded text's glyphs are, by its font's metrics.
+// Where a recorded text's glyphs are, by its font's metrics: the room its
+// characters take, and the glyphs' own ink only.
 QRectF inkOf(const RecordingDevice &dev, const RecordingDevice::Text &t);
+QRectF tightInkOf(const RecordingDevice &dev, const RecordingDevice::Text &t);
+// The recorded text whose baseline starts at `at`; none when there is none.
+const RecordingDevice::Text *textRecordAt(const RecordingDevice &dev, QPointF at);
 // A recorded text, where it stands and its ink, for a failure message.
 QString describeText(const RecordingDevice &dev, const RecordingDevice::Text &t);
 // Every two texts of a sheet whose ink meets, each pair described; empty
 // when no text runs into another.
 QStringList textsRunningIntoEachOther(const RecordingDevice &dev);
+// Every text whose ink meets a filled rectangle (a bar, the body-type
+// square), described; empty when none does.
+QStringList textsOnBars(const RecordingDevice &dev);
 
 // Drops the drawers' debug log lines (a LogRecorder still gets them).
 void quietDrawerLog();
@@ -71,6 +85,13 @@ namespace sheetrows {
 // The rows "SI 简体中文" to "BS português" of the columns measure and
 // language: both units in the three languages.
 void unitsAndLanguages();
+
+// Every sheet with a drawer but the history chart, in every edition: the
+// three languages in both units, and the military editions of the sheets
+// that have one. Rows "<sheet>-<language>-<measure>" and
+// "<sheet>-junren-<measure>" of the columns sheet (int), language, measure
+// and junren.
+void everyEdition();
 
 // A place the sheet writes in both units, rows "<name> SI" and "<name> BS"
 // of the columns measure, x, y and text; `bs` where the pound sheet writes

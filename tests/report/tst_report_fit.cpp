@@ -521,20 +521,7 @@ void ReportFit::m4AndWaterPoundSheetsNameTheirUnit()
 
 void ReportFit::noTextRunsIntoAnother_data()
 {
-    QTest::addColumn<int>("sheet");
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("measure");
-    QTest::addColumn<QString>("junren");
-    for (Sheet sheet : {Sheet::M1, Sheet::K1, Sheet::K2, Sheet::K3, Sheet::K4, Sheet::M4, Sheet::Water, Sheet::Kid}) {
-        const QString name = sheetTagOf(sheet);
-        for (const QString &language : {Chinese, English, Portuguese})
-            for (const char *measure : {"SI", "BS"})
-                QTest::addRow("%s-%s-%s", qPrintable(name), qPrintable(language), measure)
-                    << int(sheet) << language << measure << QString();
-        if (sheet != Sheet::K2 && sheet != Sheet::Kid && sheet != Sheet::Water)
-            for (const char *measure : {"SI", "BS"})
-                QTest::addRow("%s-junren-%s", qPrintable(name), measure) << int(sheet) << Chinese << measure << Junren;
-    }
+    sheetrows::everyEdition();
 }
 
 // Every sheet, in every language and unit, with the usual result and the

@@ -95,6 +95,10 @@ private slots:
     void percentageChartDrawsTitleAndPerson();
     void heavyWeightsFollowTheScale();
     void closeValuesStandApart();
+    void rowsKeepTheirOrder();
+    void valuesStayAboveTheAxis_data();
+    void valuesStayAboveTheAxis();
+    void bodyFatBeyondItsBox();
 
 private:
     TempWorkDir *m_dir = nullptr;
@@ -126,6 +130,23 @@ void ReportHistory::initTestCase()
                                              row("20241215100000", 120, 50, 12, 11.5, 60)}));
     QVERIFY(storeRows(QStringLiteral("PZ"), {row("20240715100000", 80, 40, 0, 12, 50), // no fat
                                              row("20240716100000", 80, 40, 20, 12, 50)}));
+    // A usual man losing fat: in the last column his fat (10.5) falls under
+    // his protein (11), as every earlier column has it the other way round.
+    QVERIFY(storeRows(QStringLiteral("PM"), {row("20240115100011", 74.2, 41.2, 14.1, 11, 51),
+                                             row("20240215100011", 72.8, 41.4, 13.2, 11, 51.3),
+                                             row("20240315100011", 71.5, 41.6, 12.3, 11, 51.6),
+                                             row("20240415100011", 70.9, 41.8, 11.4, 11, 51.9),
+                                             row("20240615100011", 70, 42, 10.5, 11, 52)}));
+    // A child of 6 (fat and protein of about 3 kg), a person of 20 kg, and
+    // body fat from 60 % down to under 1 %.
+    QVERIFY(storeRows(QStringLiteral("P6Y"), {row("20240115100012", 20.5, 12.1, 3.3, 2.9, 14.2),
+                                              row("20240615100012", 21, 12.4, 3.1, 3.0, 14.6)}));
+    QVERIFY(storeRows(QStringLiteral("P20"), {row("20240115100013", 20, 14, 0.6, 3, 18),
+                                              row("20240615100013", 20, 14, 0.6, 3, 18)}));
+    QVERIFY(storeRows(QStringLiteral("PBF"), {row("20240115100014", 250, 73, 150, 22, 95),
+                                              row("20240215100014", 200, 80, 110, 25, 85),
+                                              row("20240315100014", 100, 55, 30, 15, 65),
+                                              row("20240415100014", 60, 40, 0.3, 12, 50)}));
 }
 
 void ReportHistory::cleanupTestCase()
@@ -250,9 +271,15 @@ void ReportHistory::oneResult()
 {
     const auto dev = drawChart(QStringLiteral("P120"));
     // Weight 120 kg, the largest mass: the scale (500 / 120 per kg) puts it
-    // right at the top limit 150, and the water of 60 half way (y 400).
-    QCOMPARE(dev->textAt(QPointF(130, 146)), QStringLiteral("120"));
-    QCOMPARE(dev->textAt(QPointF(60, 146)), QStringLiteral("体重"));
+    // right at the top limit 150, and the water of 60 half way (y 400). The
+    // weight and its label stand under its dot, clear of the unit "kg" over
+    // the axis.
+    const RecordingDevice::Text *weight = dev->find(QStringLiteral("120"));
+    QVERIFY(weight);
+    QCOMPARE(weight->at.x(), 130.0);
+    QVERIFY(weight->at.y() > 150);
+    QCOMPARE(dev->textAt(QPointF(60, weight->at.y())), QStringLiteral("体重"));
+    QVERIFY(textsRunningIntoEachOther(*dev).isEmpty());
     QCOMPARE(dev->textAt(QPointF(130, 396)), QStringLiteral("60")); // water
     QCOMPARE(dev->textAt(QPointF(60, 396)), QStringLiteral("水"));
     QCOMPARE(dev->textAt(QPointF(120, 670)), QStringLiteral("20240615"));
@@ -384,6 +411,95 @@ void ReportHistory::closeValuesStandApart()
         const QStringList meetings = textsRunningIntoEachOther(*dev);
         QVERIFY2(meetings.isEmpty(), qPrintable(meetings.join(QLatin1Char('\n'))));
     }
+}
+
+// Every curve keeps one row in every column, as its label has it: the
+// values of close curves never swap rows where the curves cross.
+void ReportHistory::rowsKeepTheirOrder()
+{
+    const auto dev = drawChart(QStringLiteral("PM"));
+    const RecordingDevice::Text *fat = dev->find(QStringLiteral("脂肪"));
+    const RecordingDevice::Text *protein = dev->find(QStringLiteral("蛋白质"));
+    QVERIFY(fat && protein);
+    QVERIFY(fat->at.y() < protein->at.y());
+    const char *fats[] = {"14.1", "13.2", "12.3", "11.4", "10.5"};
+    for (int i = 0; i < 5; ++i) {
+        const QPointF at(historychart::columnX(i) - 10, 0);
+        double fatY = -1, proteinY = -1;
+        for (const RecordingDevice::Text &t : dev->texts()) {
+            if (t.at.x() != at.x() || t.at.y() > historychart::UpperBaseY)
+                continue;
+            if (t.text == QLatin1String(fats[i]))
+                fatY = t.at.y();
+            if (t.text == QLatin1String("11"))
+                proteinY = t.at.y();
+        }
+        QVERIFY2(fatY > 0 && proteinY > 0, qPrintable(QString::number(i)));
+        QVERIFY2(fatY < proteinY, qPrintable(QStringLiteral("column %1: fat at %2, protein at %3").arg(i).arg(fatY).arg(proteinY)));
+    }
+    const QStringList meetings = textsRunningIntoEachOther(*dev);
+    QVERIFY2(meetings.isEmpty(), qPrintable(meetings.join(QLatin1Char('\n'))));
+}
+
+void ReportHistory::valuesStayAboveTheAxis_data()
+{
+    QTest::addColumn<QString>("person");
+    QTest::newRow("a child of 6") << "P6Y";
+    QTest::newRow("a person of 20 kg") << "P20";
+    QTest::newRow("body fat of 60 % and of 0.5 %") << "PBF";
+}
+
+// No value or label reaches the axis of its chart or the dates under it:
+// their glyphs end above the axis line.
+void ReportHistory::valuesStayAboveTheAxis()
+{
+    QFETCH(QString, person);
+    const auto dev = drawChart(person);
+    int checked = 0;
+    for (const RecordingDevice::Text &t : dev->texts()) {
+        const bool upper = t.at.y() > 140 && t.at.y() < historychart::UpperBaseY + 5;
+        const bool lower = t.at.y() > historychart::LowerAxisTop && t.at.y() < historychart::LowerBaseY + 5;
+        if (!upper && !lower)
+            continue; // the title, the units, the dates, the zeros
+        if (t.text == QLatin1String("0"))
+            continue;
+        ++checked;
+        const int axis = upper ? historychart::UpperBaseY : historychart::LowerBaseY;
+        QVERIFY2(tightInkOf(*dev, t).bottom() < axis - 1, qPrintable(describeText(*dev, t)));
+    }
+    QVERIFY(checked >= 12);
+    const QStringList meetings = textsRunningIntoEachOther(*dev);
+    QVERIFY2(meetings.isEmpty(), qPrintable(meetings.join(QLatin1Char('\n'))));
+}
+
+// A body fat above the top of its box (55 %) stands at that top with a mark
+// over it, never between the charts; the line to the next column starts
+// there too.
+void ReportHistory::bodyFatBeyondItsBox()
+{
+    const auto dev = drawChart(QStringLiteral("PBF"));
+    QVector<QRectF> lowerDots;
+    for (const RecordingDevice::Rect &e : dev->ellipses())
+        if (e.rect.y() > historychart::UpperBaseY + 20)
+            lowerDots << e.rect;
+    QCOMPARE(lowerDots.size(), 4);
+    for (const QRectF &dot : lowerDots)
+        QVERIFY2(dot.top() >= historychart::LowerTopY - 1, qPrintable(QString::number(dot.top())));
+    // 60 % and 55 % are beyond the box: two dots at its top, each marked.
+    const int atTop = int(std::count_if(lowerDots.begin(), lowerDots.end(), [](const QRectF &dot) {
+        return dot.top() == historychart::LowerTopY - 1;
+    }));
+    QCOMPARE(atTop, 2);
+    QCOMPARE(dev->polygons().size(), 2);
+    for (const RecordingDevice::Rect &mark : dev->polygons()) {
+        QVERIFY(mark.filled);
+        QVERIFY(mark.rect.top() >= historychart::LowerAxisTop);
+        QVERIFY(mark.rect.bottom() < historychart::LowerTopY - 1);
+    }
+    for (const QLineF &line : dev->lines())
+        if (line.x1() > 100 && line.y1() > historychart::UpperBaseY + 20 && line.y1() < historychart::LowerBaseY)
+            QVERIFY2(line.y1() >= historychart::LowerTopY && line.y2() >= historychart::LowerTopY,
+                     qPrintable(QStringLiteral("%1 to %2").arg(line.y1()).arg(line.y2())));
 }
 
 QTEST_MAIN(ReportHistory)

@@ -197,7 +197,7 @@ void ReportK1::bars()
 {
     // The rule of the M1 sheet at the K1 rows: lengths from the kg values.
     ReportData d = sheetFixture();
-    d.Weight = 500;
+    d.Weight = 250;
     d.Water = -5;
     d.SMM = 30.7; // 30 + 0.7 / 4 x 35 = 171.125
     refresh(d);
@@ -211,7 +211,7 @@ void ReportK1::bars()
         QCOMPARE(boxesAtY(*dev, 740), (QVector<QRectF>{QRectF(126, 740, 10, 6)}));
         QCOMPARE(boxesAtY(*dev, 770), (QVector<QRectF>{QRectF(126, 770, 171, 6)}));
         QCOMPARE(boxesAtY(*dev, 805), (QVector<QRectF>{QRectF(126, 805, 165, 6)}));
-        QCOMPARE(dev->textsAt(QPointF(468, 603)), QStringList{measure == SI ? "500.0" : "1102.3"});
+        QCOMPARE(dev->textsAt(QPointF(468, 603)), QStringList{measure == SI ? "250.0" : "551.1"});
         QCOMPARE(dev->textsAt(QPointF(144, 743)), QStringList{measure == SI ? "-5" : "-11.0"});
         QCOMPARE(dev->textsAt(QPointF(305, 773)), QStringList{measure == SI ? "30.7" : "67.7"});
     }

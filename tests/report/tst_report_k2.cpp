@@ -173,7 +173,7 @@ void ReportK2::texts_data()
     both("WHR normal", 777, 1087, Mark);
     both("protein normal", 787, 1205, Mark);
     both("mineral low", 727, 1267, Mark);
-    both("fat normal, a man", 787, 1233, Mark);
+    both("fat normal, a man", 790, 1233, Mark);
     both("BMR", 810, 1300, "1650");
 }
 
@@ -314,7 +314,7 @@ void ReportK2::fatMarkBySex_data()
     QTest::addColumn<double>("pbf");
     QTest::addColumn<int>("pbfX");
     QTest::addColumn<int>("fatX");
-    QTest::newRow("man 15") << "Masculino" << 15.0 << 775 << 787;
+    QTest::newRow("man 15: inside the normal box, as a woman's") << "Masculino" << 15.0 << 775 << 790;
     QTest::newRow("man 20: normal PBF, high fat") << "male" << 20.0 << 775 << 854;
     QTest::newRow("woman 22") << "Feminino" << 22.0 << 775 << 790;
     QTest::newRow("woman 28: normal PBF, high fat") << "女" << 28.0 << 775 << 854;
@@ -423,7 +423,7 @@ void ReportK2::withoutWeight()
     QCOMPARE(dev->textAt(QPointF(725, 933)), Mark);                           // BMI
     QCOMPARE(dev->textAt(QPointF(775, 993)), Mark);                           // PBF
     QCOMPARE(dev->textAt(QPointF(777, 1087)), Mark);                          // WHR
-    QCOMPARE(dev->textAt(QPointF(787, 1233)), Mark);                          // fat
+    QCOMPARE(dev->textAt(QPointF(790, 1233)), Mark);                          // fat
     QVERIFY(dev->textsAt(QPointF(787, 1205)).isEmpty());                      // protein needs the weight
     QCOMPARE(dev->count(Mark), 5);                                           // BMI, PBF, WHR, mineral, fat
 }

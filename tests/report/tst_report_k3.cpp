@@ -59,6 +59,8 @@ private slots:
     void nothingElse();
     void barsByLayout_data();
     void barsByLayout();
+    void visceralFatInsideItsPanel_data();
+    void visceralFatInsideItsPanel();
     void barsWithoutTheirFlags();
     void visceralFat_data();
     void visceralFat();
@@ -258,9 +260,10 @@ void ReportK3::visceralFat_data()
     QTest::newRow("5") << 5.0 << 145 << 145;
     QTest::newRow("9.5") << 9.5 << 271 << 271;
     QTest::newRow("10: the knee") << 10.0 << 285 << 285;
-    QTest::newRow("17") << 17.0 << 530 << 530;
-    QTest::newRow("18: the Chinese longest") << 18.0 << 560 << 565;
-    QTest::newRow("25: the longest of both") << 25.0 << 560 << 620;
+    QTest::newRow("16") << 16.0 << 495 << 495;
+    // The longest bar of both layouts: its value ends inside the fat panel.
+    QTest::newRow("17: the longest") << 17.0 << 520 << 520;
+    QTest::newRow("25: the longest") << 25.0 << 520 << 520;
     QTest::newRow("no number") << NaN << 10 << 10;
     QTest::newRow("far below") << -1e300 << 10 << 10;
 }
@@ -284,6 +287,35 @@ void ReportK3::visceralFat()
     }
     d.VFILinePrint = QStringLiteral("no");
     QVERIFY(boxesAtY(*drawSheet(Sheet::K3, d), 1095).isEmpty());
+}
+
+void ReportK3::visceralFatInsideItsPanel_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("fontSize");
+    for (const QString &language : {Chinese, English, Portuguese})
+        for (const char *size : {"12", "16"})
+            QTest::addRow("%s %s", qPrintable(language), size) << language << size;
+}
+
+// The longest visceral-fat bar and its value, however high the index and
+// whatever the print font, end inside the fat panel on both layouts.
+void ReportK3::visceralFatInsideItsPanel()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, fontSize);
+    const int panelRight = layout::k3::FatSection.right();
+    for (double vfi : {16.0, 17.0, 25.0, 30.0, 59.0, 100.5}) {
+        ReportData d = sheetFixture();
+        d.VFI = vfi;
+        const auto dev = drawSheet(Sheet::K3, d, SI, language, fontSize);
+        const QVector<QRectF> bars = boxesAtY(*dev, layout::k3::VfiBarY);
+        QCOMPARE(bars.size(), 1);
+        QVERIFY2(bars[0].right() < panelRight, qPrintable(QString::number(bars[0].right())));
+        const RecordingDevice::Text *value = dev->find(QString::number(vfi));
+        QVERIFY(value);
+        QVERIFY2(tightInkOf(*dev, *value).right() <= panelRight - 4, qPrintable(describeText(*dev, *value)));
+    }
 }
 
 void ReportK3::mineral_data()

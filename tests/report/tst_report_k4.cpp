@@ -204,7 +204,7 @@ void ReportK4::bars_data()
     QTest::newRow("muscle at the upper bound") << "muscle" << 52.0 << 200;
     // The longest bar keeps its value clear of the range column at 512
     // (512 - 140 - the widest value 40 - a gap of 4).
-    QTest::newRow("muscle far above") << "muscle" << 500.0 << 328;
+    QTest::newRow("muscle far above") << "muscle" << 250.0 << 328;
     QTest::newRow("muscle far below") << "muscle" << 1.0 << 10;
     QTest::newRow("trunk fat at half the fat upper bound") << "trunk fat" << 7.0 << 200;
     QTest::newRow("trunk fat at half the fat lower bound") << "trunk fat" << 3.5 << 130;

@@ -62,6 +62,8 @@ private slots:
     void texts();
     void dots_data();
     void dots();
+    void dotsStayOnTheirScales_data();
+    void dotsStayOnTheirScales();
     void bodyTypeNames_data();
     void bodyTypeNames();
     void limbBalance_data();
@@ -204,6 +206,65 @@ void ReportKid::dots()
              qPrintable(QStringLiteral("weight dot at %1, %2").arg(w.center().x()).arg(w.center().y())));
     QCOMPARE(h.size(), QSizeF(10, 10));
     QCOMPARE(w.size(), QSizeF(10, 10));
+}
+
+void ReportKid::dotsStayOnTheirScales_data()
+{
+    QTest::addColumn<QString>("sex");
+    QTest::addColumn<int>("age");
+    QTest::addColumn<double>("height");
+    QTest::addColumn<double>("weight");
+    QTest::addColumn<int>("heightBeyond"); // 1 above the scale, -1 below, 0 on it
+    QTest::addColumn<int>("weightBeyond");
+    QTest::newRow("boy of 16, 150 kg: at 80 kg, marked") << "男" << 16 << 185.0 << 150.0 << 0 << 1;
+    QTest::newRow("boy of 16 at 80 kg: on the scale") << "男" << 16 << 185.0 << 80.0 << 0 << 0;
+    QTest::newRow("girl of 14, 95 kg: at 70 kg, marked") << "女" << 14 << 165.0 << 95.0 << 0 << 1;
+    QTest::newRow("boy of 17, 220 cm: at 190 cm, marked") << "男" << 17 << 220.0 << 90.0 << 1 << 1;
+    QTest::newRow("girl of 3, 60 cm and 3 kg: on the axis, marked") << "女" << 3 << 60.0 << 3.0 << -1 << -1;
+}
+
+// A height or weight beyond its scale stands at the scale's edge (never in
+// the other chart above it or under the age axis), with a mark pointing the
+// way the value lies.
+void ReportKid::dotsStayOnTheirScales()
+{
+    QFETCH(QString, sex);
+    QFETCH(int, age);
+    QFETCH(double, height);
+    QFETCH(double, weight);
+    QFETCH(int, heightBeyond);
+    QFETCH(int, weightBeyond);
+    const bool male = sex == QStringLiteral("男");
+    const auto dev = drawKid(child(sex, age, height, weight));
+    QCOMPARE(dev->ellipses().size(), 2);
+    const double lowest = layout::kid::ChartAgeAxisY - 14;
+    const struct
+    {
+        QRectF dot;
+        int beyond;
+        double y, top;
+    } dots[2] = {{dev->ellipses()[0].rect, heightBeyond, growthchart::heightY(height, male),
+                  growthchart::heightY(growthchart::heightTop(male), male)},
+                 {dev->ellipses()[1].rect, weightBeyond, growthchart::weightY(weight, male),
+                  growthchart::weightY(growthchart::weightTop(male), male)}};
+    int marks = 0;
+    for (const auto &dot : dots) {
+        const double expected = dot.beyond > 0 ? dot.top : (dot.beyond < 0 ? lowest : dot.y);
+        QVERIFY2(near(dot.dot.center().y(), expected),
+                 qPrintable(QStringLiteral("dot at %1, not %2").arg(dot.dot.center().y()).arg(expected)));
+        QVERIFY(dot.dot.bottom() < layout::kid::ChartAgeAxisY);
+        if (dot.beyond == 0)
+            continue;
+        ++marks;
+        // The mark: over the dot pointing up, or under it above the axis.
+        const bool found = std::any_of(dev->polygons().begin(), dev->polygons().end(), [&](const RecordingDevice::Rect &m) {
+            return m.filled && std::fabs(m.rect.center().x() - dot.dot.center().x()) < 0.5
+                   && (dot.beyond > 0 ? m.rect.bottom() < dot.dot.top()
+                                      : m.rect.top() > dot.dot.bottom() && m.rect.bottom() < layout::kid::ChartAgeAxisY);
+        });
+        QVERIFY2(found, qPrintable(QStringLiteral("no mark at the dot of %1").arg(dot.dot.center().y())));
+    }
+    QCOMPARE(dev->polygons().size(), marks);
 }
 
 void ReportKid::bodyTypeNames_data()

@@ -36,6 +36,7 @@ private slots:
     void cleanup();
 
     void loadsByTestID();
+    void longNameKeptWhole();
     void newestOfManyResults();
     void newestForEmptyOrDashedTestID_data();
     void newestForEmptyOrDashedTestID();
@@ -114,6 +115,25 @@ void ReportLoader::loadsByTestID()
     QCOMPARE(d.Fat_Min, 7.0);
     QCOMPARE(d.Fat_Max, 14.0);
     QCOMPARE(d.ObesityDegree, 100.0);
+}
+
+// A name of 55 characters stays whole in the stored rows and in the
+// report's values (the sheets write it smaller and cut to its box, as
+// report_clearance checks).
+void ReportLoader::longNameKeptWhole()
+{
+    const QString name = QStringLiteral("Maria Aparecida dos Santos Oliveira Pereira da Conceição");
+    QVERIFY(insertPerson("1001", name, "女", 1990, 3, 1, 162.0));
+    evaluation::ResultValues r = sampleResult("20231108093015", "1001");
+    r.Name = name;
+    QVERIFY(insertResult(r));
+    QSqlQuery stored(QStringLiteral("SELECT p.Name, r.Name FROM Person p, Result r WHERE p.UID = r.UID"));
+    QVERIFY(stored.next());
+    QCOMPARE(stored.value(0).toString(), name);
+    QCOMPARE(stored.value(1).toString(), name);
+    ReportData d;
+    QVERIFY(loadReport(d, byTestID("20231108093015")).found);
+    QCOMPARE(d.Name, name);
 }
 
 void ReportLoader::newestOfManyResults()

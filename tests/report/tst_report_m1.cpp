@@ -38,6 +38,8 @@ private slots:
     void noStrayTexts();
     void bars_data();
     void bars();
+    void waterCellsKeepTheirValues_data();
+    void waterCellsKeepTheirValues();
     void visceralFat_data();
     void visceralFat();
     void bodyType_data();
@@ -98,7 +100,7 @@ void ReportM1::texts_data()
     both("lean mass", 480, 450, "59.5", "131.2");
     both("weight", 550, 470, "70.0", "154.3");
     both("ICW", 303, 525, "25.20", "55.56");
-    both("ECW", 360, 525, "16.80", "37.04");
+    both("ECW", 353, 525, "16.80", "37.04");
     both("edema", 480, 512, "0.4");
     // Composition ranges
     both("fat range", 210, 378, "[7.0-14.0]", "[15.4-30.9]");
@@ -238,7 +240,10 @@ void ReportM1::bars_data()
     QTest::newRow("minus infinite value") << -std::numeric_limits<double>::infinity() << 10.0 << 24.0 << 10;
     QTest::newRow("value no number") << std::numeric_limits<double>::quiet_NaN() << 10.0 << 24.0 << 10;
     QTest::newRow("range no number") << 17.0 << std::numeric_limits<double>::quiet_NaN() << 24.0 << 10;
-    QTest::newRow("huge value") << 1e300 << 10.0 << 24.0 << 332;
+    // "1e+300" is wider than any value a row shows: the bar ends earlier, so
+    // that the text's ink (54 pixels) keeps its gap to the range column
+    // (512 - 4 - 54 - 136).
+    QTest::newRow("huge value, a wide text") << 1e300 << 10.0 << 24.0 << 318;
 }
 
 void ReportM1::bars()
@@ -257,6 +262,36 @@ void ReportM1::bars()
         const auto dev = drawSheet(Sheet::M1, d, measure);
         QCOMPARE(boxesAtY(*dev, 858), (QVector<QRectF>{QRectF(126, 858, length, 6)}));
         QCOMPARE(dev->textsAt(QPointF(length + 136, 860)), QStringList{QString::number(value)});
+    }
+}
+
+void ReportM1::waterCellsKeepTheirValues_data()
+{
+    QTest::addColumn<QString>("measure");
+    QTest::newRow("kg") << "SI";
+    QTest::newRow("lb") << "BS";
+}
+
+// The intra- and extracellular water, at their widest ("88.88"), stand in
+// their two cells alike: the same margin at the left, and three pixels at
+// least before the right frame.
+void ReportM1::waterCellsKeepTheirValues()
+{
+    QFETCH(QString, measure);
+    ReportData d = sheetFixture();
+    d.ICW = d.ECW = measure == SI ? 88.88 : 88.88 / 2.2046;
+    refresh(d);
+    const auto dev = drawSheet(Sheet::M1, d, measure);
+    const int cells[2][2] = {{layout::m1::WaterCellsBox.x(), layout::m1::WaterCellsDividerX},
+                             {layout::m1::WaterCellsDividerX, layout::m1::WaterCellsBox.right() + 1}};
+    const QPoint places[2] = {layout::m1::ICW, layout::m1::ECW};
+    for (int i = 0; i < 2; ++i) {
+        const QStringList texts = dev->textsAt(places[i]);
+        QCOMPARE(texts, QStringList{"88.88"});
+        QCOMPARE(places[i].x() - cells[i][0], places[0].x() - cells[0][0]);
+        const RecordingDevice::Text *t = textRecordAt(*dev, places[i]);
+        QVERIFY(t);
+        QVERIFY2(tightInkOf(*dev, *t).right() <= cells[i][1] - 3, qPrintable(describeText(*dev, *t)));
     }
 }
 
@@ -560,7 +595,7 @@ void ReportM1::flags_data()
     QTest::newRow("LBMPrint") << "LBMPrint" << QPoint(480, 450);
     QTest::newRow("WeightPrint") << "WeightPrint" << QPoint(550, 470);
     QTest::newRow("ICWPrint") << "ICWPrint" << QPoint(303, 525);
-    QTest::newRow("ECWPrint") << "ECWPrint" << QPoint(360, 525);
+    QTest::newRow("ECWPrint") << "ECWPrint" << QPoint(353, 525);
     QTest::newRow("EdemaPrint") << "EdemaPrint" << QPoint(480, 512);
     QTest::newRow("LineNormalPrint") << "LineNormalPrint" << QPoint(512, 658);
     QTest::newRow("WeightLinePrint") << "WeightLinePrint" << QPoint(299, 660);

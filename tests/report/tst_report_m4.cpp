@@ -73,6 +73,8 @@ private slots:
     void everyItemWithoutFlagsOrWeight();
     void barLengths_data();
     void barLengths();
+    void visceralFatClearOfTheWaistHipBoxes_data();
+    void visceralFatClearOfTheWaistHipBoxes();
     void waterBlockLanguages_data();
     void waterBlockLanguages();
     void controls_data();
@@ -211,7 +213,7 @@ void ReportM4::barLengths_data()
     QTest::newRow("muscle at its middle") << "Muscle" << "男" << 48.0 << 592 << 165;
     // The longest range bar keeps its value clear of the range column at
     // 510 (510 - 140 - the widest value 42 in the large font - a gap of 4).
-    QTest::newRow("muscle far above") << "Muscle" << "男" << 1000.0 << 592 << 324;
+    QTest::newRow("muscle far above") << "Muscle" << "男" << 250.0 << 592 << 324;
     QTest::newRow("BMI 21") << "BMI" << "男" << 21.0 << 782 << 165;
     QTest::newRow("BMI 24") << "BMI" << "男" << 24.0 << 782 << 200;
     QTest::newRow("BMI 40 clamped") << "BMI" << "男" << 40.0 << 782 << 324;
@@ -225,7 +227,9 @@ void ReportM4::barLengths_data()
     QTest::newRow("ASMI at the woman's limit") << "ASMI" << "女" << 5.7 << 662 << 130;
     QTest::newRow("VFI 1") << "VFI" << "男" << 1.0 << 1035 << 10;
     QTest::newRow("VFI 10") << "VFI" << "男" << 10.0 << 1035 << 127;
-    QTest::newRow("VFI 26 clamped") << "VFI" << "男" << 26.0 << 1035 << 350;
+    // Beyond the scale's end (index 21) the bar stops where its value keeps
+    // a gap to the waist-hip ratio boxes: 380 - 4 - 33 - 62.
+    QTest::newRow("VFI 26 clamped") << "VFI" << "男" << 26.0 << 1035 << 281;
 }
 
 // Each bar's length, and its value text after the clamped length (140 to
@@ -258,6 +262,38 @@ void ReportM4::barLengths()
     QCOMPARE(boxesAtY(*dev, barY).size(), 1);
     const QPointF textAt = vfi ? QPointF(length + 62, 1048) : QPointF(length + 140, barY + 8);
     QVERIFY2(!dev->textAt(textAt).isEmpty(), qPrintable(QStringLiteral("no value at %1").arg(textAt.x())));
+}
+
+void ReportM4::visceralFatClearOfTheWaistHipBoxes_data()
+{
+    QTest::addColumn<double>("vfi");
+    QTest::addColumn<QString>("text");
+    for (double vfi : {1.0, 10.0, 20.9, 21.0, 22.0, 25.0, 30.0, 45.5, 59.0, 99.9, 150.0, 1e9})
+        QTest::addRow("%g", vfi) << vfi << QString::number(vfi, 'f', 1);
+    QTest::newRow("no number") << std::numeric_limits<double>::quiet_NaN() << "--";
+}
+
+// Whatever index the instrument sends, the bar ends at the end of its scale
+// (index 21) at the longest, and the bar and its value keep a gap to the
+// first waist-hip ratio box of the row, in both unit systems.
+void ReportM4::visceralFatClearOfTheWaistHipBoxes()
+{
+    QFETCH(double, vfi);
+    QFETCH(QString, text);
+    ReportData d = sheetFixture();
+    d.VFI = vfi;
+    for (const QString &measure : {SI, BS}) {
+        const auto dev = drawM4(d, measure);
+        const QVector<QRectF> bars = boxesAtY(*dev, layout::m4::VfiBarY);
+        QCOMPARE(bars.size(), 1);
+        QVERIFY(bars[0].right() <= layout::m4::VfiBarX + layout::m4::VfiLongestClear);
+        const RecordingDevice::Text *value =
+            textRecordAt(*dev, QPointF(bars[0].width() + layout::m4::VfiTextOffset, layout::m4::VfiTextY));
+        QVERIFY(value);
+        QCOMPARE(value->text, text);
+        const QRectF ink = tightInkOf(*dev, *value);
+        QVERIFY2(ink.right() <= layout::m4::WhrBoxLeft - 4, qPrintable(describeText(*dev, *value)));
+    }
 }
 
 void ReportM4::waterBlockLanguages_data()

@@ -106,6 +106,12 @@ int runBatchChild(const QStringList &args)
         return measurement::writeWholeFile(path, jpeg, error);
     });
 
+    // Each picture not saved, with the reason the operator is given.
+    QStringList notSaved;
+    QObject::connect(&flow, &measurement::MeasurementFlow::pictureNotSaved,
+                     [&notSaved](const QString &testID, const QString &reason) {
+                         notSaved << testID + QLatin1Char('|') + reason;
+                     });
     measurement::Station station(&flow);
     MainWindow w(&station);
     linkpace::apply(w.linkSession());
@@ -142,6 +148,8 @@ int runBatchChild(const QStringList &args)
     say(QStringLiteral("END ") + end.replace(QLatin1Char('\n'), QLatin1Char(' ')));
     for (const Notifier::Message &box : notifier.messages)
         say(QStringLiteral("BOX ") + box.title + QLatin1Char('|') + QString(box.text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    for (const QString &picture : notSaved)
+        say(QStringLiteral("PICTURE ") + picture);
     w.disconnectButton->click();
     qInstallMessageHandler(nullptr);
     return 0;
@@ -157,6 +165,7 @@ struct ChildRun
     QStringList lines;
     QString end;          // "<state>|<summary>"
     QStringList boxes;    // "<title>|<text>"
+    QStringList pictures; // pictures not saved: "<TestID>|<reason>"
 };
 
 ChildRun runChild(const QString &dir, const FakeInstrument &fake, Kill kill, int at, bool unprivileged)
@@ -179,6 +188,8 @@ ChildRun runChild(const QString &dir, const FakeInstrument &fake, Kill kill, int
             run.end = line.mid(4);
         else if (line.startsWith(QLatin1String("BOX ")))
             run.boxes << line.mid(4);
+        else if (line.startsWith(QLatin1String("PICTURE ")))
+            run.pictures << line.mid(8);
     }
     if (!run.finished || (!run.killed && run.exitCode != 0))
         qWarning().noquote() << "child:" << run.lines.join(QLatin1Char('\n'))
@@ -252,6 +263,8 @@ private slots:
     void readOnlyDatabase();
     void damagedDatabase_data();
     void damagedDatabase();
+    void pictureFolderOnAFullDisk();
+    void databaseOnAFullDisk();
 
 private:
     void startFake();
@@ -342,10 +355,10 @@ void TestStorageHarm::readOnlyDatabase()
 
     const ChildRun run = runChild(dir, *m_fake, Kill::None, 0, true);
     QVERIFY2(run.finished && !run.killed && run.exitCode == 0, qPrintable(run.lines.join(QLatin1Char('\n'))));
-    // The end of the batch says that nothing of it could be kept.
+    // The end of the batch says that nothing of it could be kept, and why.
     QVERIFY2(run.end.startsWith(QStringLiteral("数据接收完毕|共收到 5 条记录:新保存 0 条,之前已保存 0 条,未能保存 5 条。")),
              qPrintable(run.end));
-    QVERIFY(run.end.contains(QStringLiteral("log.txt")));
+    QVERIFY2(run.end.contains(QStringLiteral("未能保存的原因:数据库文件或其所在文件夹是只读的。")), qPrintable(run.end));
     QCOMPARE(resultRows(dbPath()), 0);
     QCOMPARE(QDir(m_case.pictures()).entryList(QDir::Files), QStringList());
     QCOMPARE(fileHash(dbPath()), before);
@@ -382,6 +395,81 @@ void TestStorageHarm::damagedDatabase()
     QVERIFY2(run.boxes.filter(QStringLiteral("未保存")).isEmpty(), qPrintable(run.boxes.join(QLatin1Char('\n'))));
     QCOMPARE(fileHash(dbPath()), before);
     QVERIFY(readFile(QStringLiteral("log.txt")).contains("the local database is damaged"));
+}
+
+// The backup folder on a disk that is full: every result is stored, and
+// each picture not saved is announced with a reason that names the full
+// disk. Once there is room, the batch collected anew makes the pictures.
+void TestStorageHarm::pictureFolderOnAFullDisk()
+{
+    startFake();
+    if (QTest::currentTestFailed())
+        return;
+    SmallDisk disk(m_case.pictures(), 8192);
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.why()));
+    QVERIFY(disk.fill());
+
+    const ChildRun run = runChild(QDir::currentPath(), *m_fake, Kill::None, 0, false);
+    QVERIFY2(run.finished && !run.killed && run.exitCode == 0, qPrintable(run.lines.join(QLatin1Char('\n'))));
+    QVERIFY2(run.end.startsWith(QStringLiteral("数据接收完毕|共收到 5 条记录:新保存 5 条,之前已保存 0 条,未能保存 0 条。")),
+             qPrintable(run.end));
+    QCOMPARE(resultRows(dbPath()), kStoredRecords);
+    QCOMPARE(run.pictures.size(), kStoredRecords);
+    const QString full = QStringLiteral("备份文件夹 %1 所在的磁盘已满").arg(QDir::toNativeSeparators(m_case.pictures()));
+    for (const QString &picture : run.pictures)
+        QVERIFY2(picture.contains(QStringLiteral("无法写入: ")) && picture.endsWith(full), qPrintable(picture));
+    QCOMPARE(QDir(m_case.pictures()).entryList(QDir::Files), QStringList()); // nothing cut left behind
+
+    disk.free();
+    m_fake->startScenario(FakeInstrument::Scenario::Batch);
+    const ChildRun again = runChild(QDir::currentPath(), *m_fake, Kill::None, 0, false);
+    QVERIFY2(again.finished && !again.killed && again.exitCode == 0, qPrintable(again.lines.join(QLatin1Char('\n'))));
+    QCOMPARE(again.end, QStringLiteral("数据接收完毕|共收到 5 条记录:新保存 0 条,之前已保存 5 条,未能保存 0 条。"));
+    QVERIFY2(again.pictures.isEmpty(), qPrintable(again.pictures.join(QLatin1Char('\n'))));
+    const QStringList files = QDir(m_case.pictures()).entryList(QDir::Files);
+    QCOMPARE(files.size(), kStoredRecords);
+    for (const QString &file : files)
+        QVERIFY2(isWholeJpeg(QDir(m_case.pictures()).filePath(file)), qPrintable(file));
+}
+
+// The database, its log and the pictures on a disk that is full: nothing
+// is stored, the file is left as it was, and the end of the batch names
+// the full disk itself (the log cannot hold it). Once there is room, the
+// batch collected anew stores every record.
+void TestStorageHarm::databaseOnAFullDisk()
+{
+    startFake();
+    if (QTest::currentTestFailed())
+        return;
+    const QString folder = QDir::current().filePath(QStringLiteral("full"));
+    QVERIFY(QDir().mkpath(folder));
+    SmallDisk disk(folder, 1024);
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.why()));
+    const QString database = QDir(folder).filePath(localdb::fileName());
+    QVERIFY(QFile::copy(dbPath(), database));
+    QVERIFY(QDir(folder).mkpath(QStringLiteral("pictures")));
+    QFile log(QDir(folder).filePath(QStringLiteral("log.txt")));
+    QVERIFY(log.open(QIODevice::WriteOnly));
+    log.close();
+    QVERIFY(disk.fill());
+    const QByteArray before = fileHash(database);
+
+    const ChildRun run = runChild(folder, *m_fake, Kill::None, 0, false);
+    QVERIFY2(run.finished && !run.killed && run.exitCode == 0, qPrintable(run.lines.join(QLatin1Char('\n'))));
+    QVERIFY2(run.end.startsWith(QStringLiteral("数据接收完毕|共收到 5 条记录:新保存 0 条,之前已保存 0 条,未能保存 5 条。 "
+                                               "未能保存的原因:磁盘已满。")),
+             qPrintable(run.end));
+    QCOMPARE(resultRows(database), 0);
+    QCOMPARE(fileHash(database), before);
+
+    disk.free();
+    m_fake->startScenario(FakeInstrument::Scenario::Batch);
+    const ChildRun again = runChild(folder, *m_fake, Kill::None, 0, false);
+    QVERIFY2(again.finished && !again.killed && again.exitCode == 0, qPrintable(again.lines.join(QLatin1Char('\n'))));
+    QCOMPARE(again.end, QStringLiteral("数据接收完毕|共收到 5 条记录:新保存 5 条,之前已保存 0 条,未能保存 0 条。"));
+    QCOMPARE(resultRows(database), kStoredRecords);
 }
 
 int main(int argc, char *argv[])

@@ -2,8 +2,10 @@
 
 #include "batchdlg.h"
 #include "destinationoutcomes.h"
+#include "encodingdialog.h"
 #include "foodadvice.h"
 #include "benchdata.h"
+#include "failurereason.h"
 #include "fakeinstrument.h"
 #include "linkpace.h"
 #include "global.h"
@@ -39,7 +41,9 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTextCodec>
 #include <QTimer>
+#include <QBuffer>
 #include <QToolBar>
 #include <QTranslator>
 
@@ -66,7 +70,7 @@ QStringList windowNames()
             QStringLiteral("dbmapping-persons"), QStringLiteral("dbmapping-results"), QStringLiteral("httpmapping"),
             QStringLiteral("httpmapping-editing"),
             QStringLiteral("diet"), QStringLiteral("diet-menu"), QStringLiteral("poseditor"),
-            QStringLiteral("poseditor-note")};
+            QStringLiteral("poseditor-note"), QStringLiteral("encoding")};
 }
 
 struct Stage::Private
@@ -249,6 +253,22 @@ bool Stage::show(const QString &name, const Language &language, const std::funct
         }
         if (note)
             exec(QStringLiteral("update Print set Xmove=0, thmove=0 where id=1"));
+    } else if (name == QLatin1String("encoding")) {
+        // A result file neither marked nor UTF-8, as an import asks for its
+        // encoding: Chinese names in GB18030 and a Western one in
+        // Windows-1252, the longest lines the file has.
+        QBuffer file;
+        QTextCodec *gb = QTextCodec::codecForName("GB18030");
+        QByteArray bytes = gb->fromUnicode(QCoreApplication::translate("resultdlg", "测试编号,仪器型号,单位标识,用户编号,姓名"));
+        for (const QString &name : {QStringLiteral("张三丰"), QStringLiteral("欧阳娜娜"), QStringLiteral("李四")})
+            bytes += gb->fromUnicode(
+                QStringLiteral("\r\n20260101080000,BCA-K2,site,No.1,%1,男,1980,170.0,2026-01-01,").arg(name)
+                + QString(60, QLatin1Char('1')));
+        bytes += "\r\n20260101080000,BCA-K2,site,No.1,Jos\xe9 M\xfcller,male,1980,170.0\r\n";
+        file.setData(bytes);
+        file.open(QIODevice::ReadOnly);
+        EncodingDialog dialog(nullptr, file, QStringLiteral("results.csv"), language.name);
+        lookAt(&dialog);
     } else if (name == QLatin1String("progress")) {
         QProgressDialog progress;
         // The person import of the person list, a quarter done.
@@ -299,10 +319,14 @@ bool Stage::show(const QString &name, const Language &language, const std::funct
             window.show();
             QObject::connect(&window, &MainWindow::dialogOpened, &window, [&](QDialog *dialog) {
                 if (auto *batch = qobject_cast<batchdlg *>(dialog); batch && name == QLatin1String("batch-end")) {
-                    // A transfer of five that ended with two not stored.
+                    // A transfer of five that ended with two not stored,
+                    // for two reasons.
                     global::batchTotal = 5;
                     window.linkSession().startBatch();
                     global::commMode = QStringLiteral("net");
+                    batch->setNotStoredReasons(
+                        {storage::failureReason(QStringLiteral("database or disk is full")),
+                         QCoreApplication::translate("measurement::MeasurementFlow", "记录没有完整收到")});
                     batch->displayBatchProgress(5, 2, 2);
                     // Where the two stored results went: the remote
                     // database down for both, one post refused.

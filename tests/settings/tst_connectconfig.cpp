@@ -542,6 +542,29 @@ void TestConnectConfig::eachButtonStoresItsSetting_data()
         {{"ReportAddress", ""}},
         {"http服务器设置|“上传报告图片”中不能含有换行符或其他控制字符,设置没有保存。"}};
 
+    // The site's fields and the backup folder refuse them as every other field.
+    QTest::newRow("site name with a line break") << ButtonCase{
+        "", [](connectconfig &d) { d.unitNameEdit->setText(QStringLiteral("Clinic\nWard 2")); },
+        [](connectconfig &d) { d.modifyUnit(); }, {{"Unit", "UnitName", ""}}, {},
+        {"单位信息修改|“单位名称”中不能含有换行符或其他控制字符,设置没有保存。"}};
+    QTest::newRow("phone with a control character") << ButtonCase{
+        "", [](connectconfig &d) { d.unitPhoneEdit->setText(QStringLiteral("0571\x07""123")); },
+        [](connectconfig &d) { d.modifyUnit(); }, {{"Unit", "UnitPhone", ""}}, {},
+        {"单位信息修改|“电话”中不能含有换行符或其他控制字符,设置没有保存。"}};
+    QTest::newRow("site code with a tab") << ButtonCase{
+        "", [](connectconfig &d) { d.unitCodeEdit->setText(QStringLiteral("A\tB")); },
+        [](connectconfig &d) { d.modifyUnit(); }, {{"Unit", "UnitCode", ""}}, {},
+        {"单位信息修改|“单位代码”中不能含有换行符或其他控制字符,设置没有保存。"}};
+    QTest::newRow("backup folder with a line break") << ButtonCase{
+        "", [](connectconfig &d) { d.backupEdit->setText(QStringLiteral("pictures\r\nother")); },
+        [](connectconfig &d) { d.setBeiFen(); }, {{"Unit", "backupAddress", ""}}, {{"backupAddress", ""}},
+        {"备份地址设置|“备份地址”中不能含有换行符或其他控制字符,设置没有保存。"}};
+    QTest::newRow("device path with a control character") << ButtonCase{
+        "update Unit set CommMode='串口', PortName='ttyOld'",
+        [](connectconfig &d) { d.portCombo->setCurrentText(QStringLiteral("/dev/tty\x1b")); },
+        [](connectconfig &d) { d.portSure(); }, {{"Unit", "PortName", "ttyOld"}}, {{"portName", "ttyOld"}},
+        {"串口设置|“串口”中不能含有换行符或其他控制字符,设置没有保存。"}};
+
     QTest::newRow("three empty addresses") << ButtonCase{
         "update Unit set ServerAddress='a;b;c;'",
         [](connectconfig &d) {

@@ -163,10 +163,19 @@ private slots:
     {
         const QString path = QFINDTESTDATA("data/foods-bad.csv");
         QVERIFY(!path.isEmpty());
-        const storage::foodcsv::Parsed parsed = storage::foodcsv::read(csvtext::decode(readFile(path)));
-        // Empty, short, nameless, a word for a number, a line without its note.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const storage::foodcsv::Parsed parsed = storage::foodcsv::read(file, {"UTF-8", 0});
+        QVERIFY(parsed.error.isEmpty());
+        // Empty, short, nameless, a word for a number, a line without its
+        // note: each with its line and reason.
         QCOMPARE(parsed.skipped, 5);
-        QCOMPARE(parsed.skippedLines, (QVector<int>{3, 4, 5, 6, 8}));
+        QStringList skipped;
+        for (const auto &line : parsed.skippedLines)
+            skipped << QStringLiteral("%1 %2").arg(line.line).arg(line.reason);
+        QCOMPARE(skipped, (QStringList{QStringLiteral("3 空行"), QStringLiteral("4 格式不全"),
+                                       QStringLiteral("5 没有食物名称"), QStringLiteral("6 营养成分不是数字"),
+                                       QStringLiteral("8 格式不全")}));
         QCOMPARE(parsed.foods.size(), 3);
         QCOMPARE(parsed.foods.at(1).name, QStringLiteral("带,逗号的菜"));
         QCOMPARE(parsed.foods.at(1).taboo, QStringLiteral("忌\"生\"食"));

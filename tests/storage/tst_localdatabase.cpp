@@ -1,6 +1,7 @@
 #include "localdatabase.h"
 #include "testenv.h"
 
+#include <QCryptographicHash>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -9,21 +10,29 @@
 
 namespace {
 
+QByteArray sha256(const QString &path)
+{
+    return QCryptographicHash::hash(readFile(path), QCryptographicHash::Sha256).toHex();
+}
+
 // Opens the default database the program's way, expecting it to open when
 // `ok`. When it is refused, the error names each of `named` and the file is
 // left exactly as it was.
-void openExpecting(bool ok, const QStringList &named)
+localdb::OpenResult openExpecting(bool ok, const QStringList &named)
 {
-    const QByteArray before = readFile(localdb::fileName());
+    const QByteArray before = sha256(localdb::fileName());
 
     const localdb::OpenResult opened = localdb::openDefault();
-    QCOMPARE(opened.ok, ok);
-    if (!ok) {
-        for (const QString &part : named)
-            QVERIFY2(opened.error.contains(part), qPrintable(opened.error));
-        closeDefaultDatabase();
-        QCOMPARE(readFile(localdb::fileName()), before); // unchanged
-    }
+    [&] {
+        QVERIFY2(opened.ok == ok, qPrintable(opened.error));
+        if (!ok) {
+            for (const QString &part : named)
+                QVERIFY2(opened.error.contains(part), qPrintable(opened.error));
+            closeDefaultDatabase();
+            QCOMPARE(sha256(localdb::fileName()), before); // unchanged
+        }
+    }();
+    return opened;
 }
 
 } // namespace
@@ -236,17 +245,20 @@ void TestLocalDatabase::olderDatabaseIsMended_data()
     QTest::addColumn<bool>("empty");         // the file is 0 bytes instead
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("a table of a later area missing") << QStringList{"drop table food"} << false << true << "";
+    // Versions before the program marked its files carry no mark.
+    QTest::newRow("a table of a later area missing")
+        << QStringList{"pragma application_id = 0", "drop table food"} << false << true << "";
     QTest::newRow("a column missing")
-        << QStringList{"create table P2 as select ID,UUID,UID,Name,Sex,BirthYear,BirthMonth,BirthDay,Height,Phone "
+        << QStringList{"pragma application_id = 0",
+                       "create table P2 as select ID,UUID,UID,Name,Sex,BirthYear,BirthMonth,BirthDay,Height,Phone "
                        "from Person",
                        "drop table Person", "alter table P2 rename to Person"}
         << false << true << "";
     QTest::newRow("an index missing") << QStringList{"drop index idx_Person_UID"} << false << true << "";
     QTest::newRow("an empty file") << QStringList() << true << true << "";
     QTest::newRow("a key column missing")
-        << QStringList{"create table R2 as select UID,Name from Result", "drop table Result",
-                       "alter table R2 rename to Result"}
+        << QStringList{"pragma application_id = 0", "create table R2 as select UID,Name from Result",
+                       "drop table Result", "alter table R2 rename to Result"}
         << false << false << "Result lacks its key column TestID";
 }
 
@@ -296,35 +308,68 @@ void TestLocalDatabase::onlyTheProgramsFileIsMended_data()
     QTest::addColumn<QStringList>("statements");
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QString>("reason");
+    QTest::addColumn<bool>("damaged");       // refused as a damaged file of the program
     QTest::newRow("another file with a table of the same name")
         << false
         << QStringList{"create table Person(id integer primary key, fullname text)",
                        "insert into Person(fullname) values('Ada')"}
-        << false << "it has no table Result";
+        << false << "it has no table Result" << false;
     QTest::newRow("another file with tables of the same names")
         << false
         << QStringList{"create table Person(id integer primary key, fullname text)",
                        "create table Result(TestID text primary key, UID text)"}
-        << false << "its table Person has a column fullname";
+        << false << "its table Person has a column fullname" << false;
     QTest::newRow("another program's mark")
         << true << QStringList{"pragma application_id = 1234", "drop table food"} << false
-        << "another program (application id 1234)";
+        << "another program (application id 1234)" << false;
     QTest::newRow("an earlier version, unmarked and without later tables")
         << true << QStringList{"pragma application_id = 0", "drop table food", "drop table InstrumentTime"} << true
-        << "";
+        << "" << false;
     QTest::newRow("an earlier version with a table of the site's own")
-        << true << QStringList{"pragma application_id = 0", "create table Notes(x)"} << true << "";
+        << true << QStringList{"pragma application_id = 0", "create table Notes(x)"} << true << "" << false;
+    // Files without a table: only one with nothing in it becomes the
+    // program's database.
+    QTest::newRow("an SQLite file with nothing in it")
+        << false << QStringList{"create table t(x)", "drop table t"} << true << "" << false;
+    QTest::newRow("another program's file with a view only")
+        << false << QStringList{"pragma application_id = 1234", "create view v as select 1 as x"} << false
+        << "another program (application id 1234)" << false;
+    QTest::newRow("an unmarked file with a view only")
+        << false << QStringList{"create view v as select 1 as x"} << false << "it has no table Person" << false;
+    QTest::newRow("another program's mark only")
+        << false << QStringList{"pragma application_id = 1234"} << false << "another program (application id 1234)" << false;
+    QTest::newRow("a user version only") << false << QStringList{"pragma user_version = 3"} << false
+                                         << "it has no table Person" << false;
+    // A file with the program's mark is never of a version before the mark:
+    // what it lacks was lost.
+    QTest::newRow("the program's mark only")
+        << false << QStringList{"pragma application_id = 1364739138"} << false << "has lost Unit, IP" << true;
+    QTest::newRow("the program's file without Result and food")
+        << true
+        << QStringList{"insert into Result(TestID, UID) values('20250314102030', 'K1')", "drop table Result",
+                       "drop table food"}
+        << false << "has lost Result, food" << true;
+    QTest::newRow("the program's file without a column")
+        << true
+        << QStringList{"create table P2 as select ID,UUID,UID,Name,Sex,BirthYear,BirthMonth,BirthDay,Height,Phone "
+                       "from Person",
+                       "drop table Person", "alter table P2 rename to Person"}
+        << false << "has lost Person.Note" << true;
 }
 
 // A file the program made (its mark, or an earlier version's tables and
-// columns) is brought up to date and marked; any other SQLite file is
-// refused, named, and left exactly as it was.
+// columns) is brought up to date and marked, and only an SQLite file with
+// nothing in it is made into the program's database; any other SQLite
+// file is refused, named, and left exactly as it was (its SHA-256 the
+// same), also a file with the program's mark that lost a table or column
+// it always had, which is refused as damaged.
 void TestLocalDatabase::onlyTheProgramsFileIsMended()
 {
     QFETCH(bool, fromProgram);
     QFETCH(QStringList, statements);
     QFETCH(bool, ok);
     QFETCH(QString, reason);
+    QFETCH(bool, damaged);
     TempWorkDir dir;
     if (fromProgram) {
         QVERIFY(localdb::openDefault().ok);
@@ -339,7 +384,10 @@ void TestLocalDatabase::onlyTheProgramsFileIsMended()
             QVERIFY2(q.exec(statement), qPrintable(statement + QLatin1Char(' ') + q.lastError().text()));
     }
     closeDefaultDatabase();
-    openExpecting(ok, {localdb::fileName(), reason});
+    QVERIFY(QFileInfo(localdb::fileName()).size() > 0);
+    const localdb::OpenResult opened = openExpecting(ok, {localdb::fileName(), reason});
+    QCOMPARE(opened.damaged, damaged);
+    QVERIFY(!opened.locked);
     if (QTest::currentTestFailed() || !ok)
         return;
     QVERIFY(localdb::missingTables(QSqlDatabase::database()).isEmpty());

@@ -2,12 +2,18 @@
 // row stored and read back, TestIDs, a person's results, the list search,
 // deletion and the diagnosis; the list reads (resultqueries.h) refuse a
 // column that is no plain name.
+#include "failurereason.h"
+#include "localdatabase.h"
 #include "resultqueries.h"
 #include "resulttable.h"
 #include "testenv.h"
 
+#include <QDir>
+
 #include <QSqlQuery>
 #include <QtTest>
+
+#include <ctime>
 
 #include <functional>
 #include <memory>
@@ -72,6 +78,13 @@ ResultValues row(const QString &testID, const QString &uid, const QString &name)
     return r;
 }
 
+// What the program logs while a step runs.
+QStringList logged;
+void keepMessage(QtMsgType, const QMessageLogContext &, const QString &text)
+{
+    logged << text;
+}
+
 QStringList testIDsOf(const QVector<QSqlRecord> &rows)
 {
     QStringList ids;
@@ -119,6 +132,8 @@ private slots:
     void measurementIsKnownByEveryMeasuredValue();
     void listReadsRefuseAColumnThatIsNoName_data();
     void listReadsRefuseAColumnThatIsNoName();
+    void aFailedInsertSaysWhyAndNothingUntrue_data();
+    void aFailedInsertSaysWhyAndNothingUntrue();
 
 private:
     std::unique_ptr<TempWorkDir> dir;
@@ -173,6 +188,14 @@ void TestResultTable::freeTestIDMovesOn_data()
     QTest::newRow("a later one taken") << QStringList{"20260101120005"} << "20260101120000" << "20260101120000";
     QTest::newRow("over midnight") << QStringList{"20261231235959"} << "20261231235959" << "20270101000000";
     QTest::newRow("no TestID") << QStringList() << "2026-01-01" << "";
+    // A TestID is a calendar time, not a local one (the test runs under
+    // Europe/Berlin): the hour summer time skips and the hour it repeats
+    // are counted through like any other.
+    QTest::newRow("in the hour summer time skips") << QStringList() << "20240331023000" << "20240331023000";
+    QTest::newRow("into the hour summer time skips") << QStringList{"20240331015959"} << "20240331015959"
+                                                    << "20240331020000";
+    QTest::newRow("out of the hour summer time repeats") << QStringList{"20241027025959"} << "20241027025959"
+                                                        << "20241027030000";
 }
 
 void TestResultTable::freeTestIDMovesOn()
@@ -405,5 +428,70 @@ void TestResultTable::listReadsRefuseAColumnThatIsNoName()
     QCOMPARE(scan.row().value(0).toString(), QStringLiteral("20260101000001"));
 }
 
-QTEST_GUILESS_MAIN(TestResultTable)
+void TestResultTable::aFailedInsertSaysWhyAndNothingUntrue_data()
+{
+    QTest::addColumn<QString>("harm");
+    QTest::addColumn<QString>("reason"); // as the operator is told
+    QTest::newRow("a full disk") << "full" << "磁盘已满";
+    QTest::newRow("held by another program") << "held" << "数据库正被其他程序使用,请稍后再试";
+}
+
+// An insert that fails for a full disk (SQLite rolls the transaction back
+// itself) or for a lock another program holds (waited for, then given up)
+// says why; the log has no line that is not true; nothing is stored, and
+// once the disk has room or the file is free again the same insert is
+// kept.
+void TestResultTable::aFailedInsertSaysWhyAndNothingUntrue()
+{
+    QFETCH(QString, harm);
+    QFETCH(QString, reason);
+    closeDefaultDatabase();
+    std::unique_ptr<SmallDisk> disk;
+    QString path = localdb::fileName();
+    if (harm == QLatin1String("full")) {
+        QVERIFY(QDir().mkpath(QStringLiteral("disk")));
+        disk = std::make_unique<SmallDisk>(QDir::current().filePath(QStringLiteral("disk")), 1024);
+        if (!disk->isMounted())
+            QSKIP(qPrintable(disk->why()));
+        path = QStringLiteral("disk/") + localdb::fileName();
+        QVERIFY(QFile::copy(localdb::fileName(), path));
+    }
+    QVERIFY(localdb::openDefault(path, 200).ok);
+    std::unique_ptr<DatabaseHolder> other;
+    if (disk) {
+        QVERIFY(disk->fill());
+    } else {
+        other = std::make_unique<DatabaseHolder>(path, QStringLiteral("BEGIN IMMEDIATE"));
+        QVERIFY(other->isHolding());
+    }
+    const ResultValues r = fullRow(QStringLiteral("20260102101500"));
+    QString error;
+    logged.clear();
+    const QtMessageHandler before = qInstallMessageHandler(keepMessage);
+    const bool stored = ResultTable().insert(r, QStringLiteral("2026-01-02 10:15:00"), &error);
+    qInstallMessageHandler(before);
+    QVERIFY(!stored);
+    QCOMPARE(storage::failureReason(error), reason);
+    QVERIFY2(logged.filter(QStringLiteral("rollback failed")).isEmpty(), qPrintable(logged.join(QLatin1Char('\n'))));
+    QVERIFY(!ResultTable().load(r.TestID));
+
+    if (disk)
+        disk->free();
+    else
+        QVERIFY(other->release());
+    QVERIFY2(ResultTable().insert(r, QStringLiteral("2026-01-02 10:15:00"), &error), qPrintable(error));
+    QVERIFY(ResultTable().load(r.TestID));
+    closeDefaultDatabase();
+}
+
+int main(int argc, char *argv[])
+{
+    // A local time with summer time, whatever the machine's.
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+    QCoreApplication app(argc, argv);
+    TestResultTable test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_resulttable.moc"

@@ -1,4 +1,5 @@
 #include "global.h"
+#include "localdatabase.h"
 #include "settingsstore.h"
 #include "settingstables.h"
 #include "testenv.h"
@@ -21,6 +22,8 @@ private slots:
     void savesPutTheirValueInForce();
     void refusedSaveKeepsTheValueInForce();
     void mappingRowByColumnPosition();
+    void aMappingSaveSaysWhenAnotherProgramHoldsTheFile_data();
+    void aMappingSaveSaysWhenAnotherProgramHoldsTheFile();
 };
 
 static QString stored(const QString &table, const char *column, int row = 0)
@@ -173,6 +176,35 @@ void TestSettingsStore::mappingRowByColumnPosition()
             QCOMPARE(after.cells.at(column), before.cells.at(column));
     QVERIFY(!saveMappingRow(QStringLiteral("RemotedbR"), {{after.columnCount, QStringLiteral("x")}}));
     QVERIFY(!readMappingRow(QStringLiteral("NoSuchTable")).found);
+    closeDefaultDatabase();
+}
+
+void TestSettingsStore::aMappingSaveSaysWhenAnotherProgramHoldsTheFile_data()
+{
+    QTest::addColumn<QString>("lock");
+    QTest::newRow("held for reading and writing") << "BEGIN EXCLUSIVE";
+    QTest::newRow("held for writing") << "BEGIN IMMEDIATE";
+}
+
+// Another program holds the database while a mapping is saved: the save
+// waits its time and fails with the database's own words, never as a
+// missing column; once the file is free, the same save is stored.
+void TestSettingsStore::aMappingSaveSaysWhenAnotherProgramHoldsTheFile()
+{
+    QFETCH(QString, lock);
+    TempWorkDir dir;
+    QVERIFY(openFreshDefaultDatabase());
+    closeDefaultDatabase();
+    QVERIFY(localdb::openDefault(localdb::fileName(), 200).ok);
+    DatabaseHolder other(localdb::fileName(), lock);
+    QVERIFY(other.isHolding());
+    QString error;
+    QVERIFY(!saveMappingRow(QStringLiteral("RemotedbP"), {{1, QStringLiteral("typed")}}, &error));
+    QVERIFY2(error.contains(QLatin1String("database is locked")), qPrintable(error));
+    QVERIFY2(!error.contains(QLatin1String("no column")), qPrintable(error));
+    QVERIFY(other.release());
+    QVERIFY2(saveMappingRow(QStringLiteral("RemotedbP"), {{1, QStringLiteral("typed")}}, &error), qPrintable(error));
+    QCOMPARE(readMappingRow(QStringLiteral("RemotedbP")).cells.at(1), QStringLiteral("typed"));
     closeDefaultDatabase();
 }
 

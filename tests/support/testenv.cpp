@@ -7,9 +7,14 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QCoreApplication>
 
 #include <unistd.h>
+#include <sys/mount.h>
+
+#include <cerrno>
+#include <cstring>
 
 TempWorkDir::TempWorkDir()
     : m_previous(QDir::currentPath())
@@ -83,4 +88,78 @@ bool finishProcess(QProcess &process, int timeoutMs)
     process.kill();
     process.waitForFinished(5000);
     return false;
+}
+
+SmallDisk::SmallDisk(const QString &path, int kilobytes)
+    : m_path(path)
+{
+    if (!runningAsRoot()) {
+        m_why = QStringLiteral("a small disk (tmpfs) can only be mounted as root");
+        return;
+    }
+    const QByteArray options = QByteArray("size=") + QByteArray::number(kilobytes) + "k,mode=0777";
+    if (::mount("tmpfs", QFile::encodeName(path).constData(), "tmpfs", MS_NOSUID | MS_NODEV, options.constData())
+        != 0) {
+        m_why = QStringLiteral("tmpfs not mounted on %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+        return;
+    }
+    m_mounted = true;
+}
+
+SmallDisk::~SmallDisk()
+{
+    if (m_mounted)
+        ::umount2(QFile::encodeName(m_path).constData(), MNT_DETACH);
+}
+
+bool SmallDisk::fill()
+{
+    if (!m_mounted)
+        return false;
+    QFile filler(QDir(m_path).filePath(QStringLiteral(".filler")));
+    if (!filler.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        return false;
+    // Whole blocks first, then single bytes into what is left; bounded by
+    // the size of the disk.
+    const QByteArray block(4096, '\0');
+    for (int i = 0; i < 1 << 20 && filler.write(block) == block.size(); ++i) {
+    }
+    for (int i = 0; i < 8192 && filler.write("\0", 1) == 1; ++i) {
+    }
+    return true;
+}
+
+void SmallDisk::free()
+{
+    QFile::remove(QDir(m_path).filePath(QStringLiteral(".filler")));
+}
+
+DatabaseHolder::DatabaseHolder(const QString &path, const QString &begin, const QStringList &statements)
+    : m_connection(QStringLiteral("qx_test_holder_%1").arg(quintptr(this)))
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    db.setDatabaseName(path);
+    if (!db.open())
+        return;
+    QSqlQuery q(db);
+    m_holding = q.exec(begin);
+    for (const QString &statement : statements)
+        m_holding = m_holding && q.exec(statement);
+}
+
+DatabaseHolder::~DatabaseHolder()
+{
+    release();
+    QSqlDatabase::removeDatabase(m_connection);
+}
+
+bool DatabaseHolder::release(bool commit)
+{
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    if (!db.isOpen())
+        return false;
+    const bool ended = QSqlQuery(db).exec(commit ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"));
+    db.close();
+    m_holding = false;
+    return ended;
 }

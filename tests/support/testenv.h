@@ -45,3 +45,48 @@ bool openToEveryone(const QString &path);
 // Waits (with events) for `process` to end; kills it after `timeoutMs`.
 // False when it had to be killed.
 bool finishProcess(QProcess &process, int timeoutMs);
+
+// Another program holding the database file `path`: a connection of its own
+// that begins a transaction with `begin` ("BEGIN IMMEDIATE": held for
+// writing, "BEGIN EXCLUSIVE": for reading too) and runs `statements` in it,
+// until release() (committed when `commit`) or the object goes (rolled
+// back). isHolding() is false when it could not take the file.
+class DatabaseHolder
+{
+public:
+    DatabaseHolder(const QString &path, const QString &begin, const QStringList &statements = {});
+    ~DatabaseHolder();
+    DatabaseHolder(const DatabaseHolder &) = delete;
+    DatabaseHolder &operator=(const DatabaseHolder &) = delete;
+
+    bool isHolding() const { return m_holding; }
+    bool release(bool commit = false);
+
+private:
+    QString m_connection;
+    bool m_holding = false;
+};
+
+// A full disk: a small tmpfs mounted on `path` (an existing, empty folder)
+// for the lifetime of the object. Mounting takes root (and the right to
+// mount); without it isMounted() is false and why() says so. fill() then
+// takes every byte left, so the next write to the disk fails for want of
+// room; free() gives the room back.
+class SmallDisk
+{
+public:
+    SmallDisk(const QString &path, int kilobytes);
+    ~SmallDisk();
+    SmallDisk(const SmallDisk &) = delete;
+    SmallDisk &operator=(const SmallDisk &) = delete;
+
+    bool isMounted() const { return m_mounted; }
+    QString why() const { return m_why; }
+    bool fill();
+    void free();
+
+private:
+    QString m_path;
+    bool m_mounted = false;
+    QString m_why;
+};

@@ -104,6 +104,14 @@ void TestUploadJson::valueForms_data()
     QTest::newRow("body age") << "Body_age" << QVariant("35") << "BodyAge" << "35";
     QTest::newRow("birth year") << "BirthYear" << QVariant("1985") << "birthYear" << "1985";
     QTest::newRow("birth year cut") << "BirthYear" << QVariant("12.7") << "birthYear" << "12";
+    // A whole number beyond 64 bits (stored before the import refused such
+    // values) is sent as it is stored, never as some other number.
+    QTest::newRow("body age beyond the range") << "Body_age" << QVariant("1e20") << "BodyAge" << "1e20";
+    QTest::newRow("body age below the range") << "Body_age" << QVariant("-1e300") << "BodyAge" << "-1e300";
+    QTest::newRow("body age at the edge of the range")
+        << "Body_age" << QVariant("9223372036854774784") << "BodyAge" << "9223372036854774784";
+    QTest::newRow("birth year beyond the range") << "BirthYear" << QVariant(1e19) << "birthYear" << "1e+19";
+    QTest::newRow("liver risk beyond the range") << "LiverRisk" << QVariant("2e19") << "LiverRisk" << "2e19";
     QTest::newRow("not a number") << "Weight" << QVariant("abc") << "Weight" << "0.0";
     QTest::newRow("height as stored, cm") << "Height" << QVariant("176.0") << "height" << "176.0";
     QTest::newRow("person number") << "UID" << QVariant("A1") << "memberid" << "A1";

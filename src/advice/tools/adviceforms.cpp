@@ -16,7 +16,7 @@ namespace forms {
 namespace {
 
 const QColor Ink(0x22, 0x2e, 0x36);
-const QColor Soft(0x5a, 0x6b, 0x75);
+const QColor Soft = layout::captionInk();
 const QColor Rule(0x9f, 0xb4, 0xc0);
 const QColor Guide(0xcf, 0xda, 0xe0);
 
@@ -328,11 +328,9 @@ void paintWeeklyMenu(Painter &f)
             f.hline(MealX, 770, MealY[d][m] + 4, Guide);
         }
     }
+    // The captions of the week's totals come with the totals (the page that
+    // prints them); the PDF, which has no totals, has no captions either.
     f.font(12);
-    f.right(TotalEnergy.x() - 4, TotalEnergy.y(), u("本周热量:"), Soft);
-    f.right(TotalProtein.x() - 4, TotalProtein.y(), u("蛋白质:"), Soft);
-    f.right(TotalFat.x() - 4, TotalFat.y(), u("脂肪:"), Soft);
-    f.right(TotalCalcium.x() - 4, TotalCalcium.y(), u("钙:"), Soft);
     f.right(Doctor.x() - 4, Doctor.y(), u("营养师:"), Soft);
     f.right(Date.x() - 4, Date.y(), u("日期:"), Soft);
     f.hline(20, 774, 1015, f.accent);

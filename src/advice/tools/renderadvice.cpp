@@ -2,8 +2,9 @@
 // look at them by eye:
 //   qx_renderadvice <run folder> <output folder> [screen scale]
 // writes nutrition.png, fitness.png, guidance.png, weekly-menu.png and
-// daily-menu.png (a sample week and its Monday), and daily-menu-full.png
-// (a day of eleven foods in every meal).
+// daily-menu.png (a sample week and its Monday), daily-menu-full.png (a day
+// of eleven foods in every meal) and weekly-menu-full-1.png, -2.png (the
+// week with that day: its long meals go on to a second page).
 
 #include "advicelayout.h"
 #include "advicesheets.h"
@@ -132,5 +133,32 @@ int main(int argc, char *argv[])
         advice::paintDailyMenu(p, daily);
     }
     ok &= fullPicture.save(out.filePath(QStringLiteral("daily-menu-full.png")));
+
+    // The sample week with eleven dishes of longer names in each of Monday's
+    // meals: the meals too long for their lines go on to a second page.
+    for (int m = 0; m < advice::menu::Meals; ++m) {
+        advice::menu::Meal &meal = weekly.meals[m];
+        meal = advice::menu::Meal();
+        while (meal.hasRoom()) {
+            meal.names << foods.at(meal.size() % foods.size()) + QStringLiteral("炖时令蔬菜");
+            meal.weights << QStringLiteral("150");
+            meal.values << QVector<double>{100, 5, 5, 20};
+        }
+    }
+    const int pages = advice::weeklyMenuPageCount(&weeklyPicture, weekly);
+    for (int i = 0; i < pages; ++i) {
+        QImage page = i == 0 ? onBackground(advice::layout::weeklyMenuBackground())
+                             : QImage(advice::layout::PageSize, QImage::Format_RGB32);
+        if (i > 0) {
+            page.fill(Qt::white);
+            page.setDotsPerMeterX(3780);
+            page.setDotsPerMeterY(3780);
+        }
+        {
+            QPainter p(&page);
+            advice::paintWeeklyMenu(p, weekly, i);
+        }
+        ok &= page.save(out.filePath(QStringLiteral("weekly-menu-full-%1.png").arg(i + 1)));
+    }
     return ok ? 0 : 1;
 }

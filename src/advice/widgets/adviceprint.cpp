@@ -60,6 +60,21 @@ QImage background(const QString &path)
     return picture;
 }
 
+// The week's pages onto `printer`: the first over the background picture,
+// the pages of the meals too long for their line over white. False when the
+// printer could not start a new page.
+bool paintWeek(QPainter &p, QPrinter &printer, const WeeklyMenuPage &page, const QImage &picture)
+{
+    const int pages = weeklyMenuPageCount(&printer, page);
+    for (int i = 0; i < pages; ++i) {
+        if (i > 0 && !printer.newPage())
+            return false;
+        mapPictureOntoPage(p, i == 0 ? picture : QImage(), layout::PageSize);
+        paintWeeklyMenu(p, page, i);
+    }
+    return true;
+}
+
 } // namespace
 
 PrintOutcome printPicture(const QImage &picture, QWidget *parent)
@@ -91,10 +106,14 @@ PrintOutcome printWeeklyMenu(const WeeklyMenuPage &page, const QString &backgrou
     if (!printer)
         return PrintOutcome::Cancelled;
     const QImage picture = background(backgroundPath);
-    return print(printer.get(), parent, [&](QPainter &p) {
-        mapPictureOntoPage(p, picture, layout::PageSize);
-        paintWeeklyMenu(p, page);
-    });
+    bool whole = true;
+    const PrintOutcome outcome =
+        print(printer.get(), parent, [&](QPainter &p) { whole = paintWeek(p, *printer, page, picture); });
+    if (outcome == PrintOutcome::Printed && !whole) {
+        Notifier::instance().warning(parent, tr("打印"), tr("打印未能完成。"));
+        return PrintOutcome::Failed;
+    }
+    return outcome;
 }
 
 PrintOutcome saveWeeklyMenuPdf(const WeeklyMenuPage &page, const QString &backgroundPath, const QString &fileName,
@@ -116,10 +135,9 @@ PrintOutcome saveWeeklyMenuPdf(const WeeklyMenuPage &page, const QString &backgr
     QPainter painter;
     if (!painter.begin(printer.get()))
         return failed();
-    mapPictureOntoPage(painter, picture, layout::PageSize);
-    paintWeeklyMenu(painter, page);
+    const bool whole = paintWeek(painter, *printer, page, picture);
     // The file is finished before anyone is told it is there.
-    if (!painter.end())
+    if (!painter.end() || !whole)
         return failed();
     const QFileInfo written(fileName);
     if (!written.isFile() || written.size() == 0)

@@ -865,10 +865,19 @@ void foodAdvice::importFood()
         Notifier::instance().warning(this, tr("导入数据"), tr("文件无法打开!"));
         return;
     }
-    const storage::foodcsv::Parsed parsed = storage::foodcsv::read(csvtext::decode(file.readAll()));
+    // Read as it was written: the encoding its mark names, UTF-8, or the
+    // one the operator picks.
+    const textencoding::Encoding encoding = importEncoding(this, file, path, tr("导入数据"));
+    if (!encoding.isValid())
+        return;
+    const storage::foodcsv::Parsed parsed = storage::foodcsv::read(file, encoding);
     file.close();
-    if (!parsed.skippedLines.isEmpty())
-        qDebug() << "food import: lines skipped" << parsed.skippedLines;
+    if (!parsed.error.isEmpty()) {
+        Notifier::instance().warning(this, tr("导入数据"), tr("文件无法读取: %1").arg(parsed.error));
+        return;
+    }
+    for (const storage::foodcsv::Parsed::Skipped &line : parsed.skippedLines)
+        qDebug().noquote() << "food file line" << line.line << "skipped:" << line.reason;
 
     QProgressDialog progress(this);
     startProgress(&progress, parsed.foods.size(), tr("正在导入数据，请等待..."));
@@ -889,12 +898,16 @@ void foodAdvice::importFood()
             Notifier::instance().warning(this, tr("导入数据"), tr("导入失败,没有保存任何食物: %1").arg(error));
         return;
     }
-    Notifier::instance().information(this, tr("导入数据完成"),
-                                     tr("食物数据导入完成!") + QLatin1Char('\n')
-                                         + tr("导入 %1 种,已存在 %2 种,跳过 %3 行")
-                                               .arg(added->added)
-                                               .arg(added->existing)
-                                               .arg(parsed.skipped));
+    QString text = tr("食物数据导入完成!") + QLatin1Char('\n')
+                   + tr("导入 %1 种,已存在 %2 种,跳过 %3 行").arg(added->added).arg(added->existing).arg(parsed.skipped);
+    // The lines skipped, each with its reason; a long list is cut so the
+    // message still fits the screen.
+    constexpr int listed = 10;
+    for (int k = 0; k < parsed.skippedLines.size() && k < listed; ++k)
+        text += QLatin1Char('\n') + tr("第%1行: %2").arg(parsed.skippedLines.at(k).line).arg(parsed.skippedLines.at(k).reason);
+    if (parsed.skippedLines.size() > listed)
+        text += QLatin1Char('\n') + tr("另有%1行未列出,见日志").arg(parsed.skippedLines.size() - listed);
+    Notifier::instance().information(this, tr("导入数据完成"), text);
 }
 
 // ---------------------------------------------------------------- the weekly menu

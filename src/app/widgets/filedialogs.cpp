@@ -1,6 +1,13 @@
 #include "filedialogs.h"
 
+#include "encodingdialog.h"
+#include "global.h"
+#include "notifier.h"
+
+#include <QCoreApplication>
+#include <QDebug>
 #include <QFileDialog>
+#include <QIODevice>
 
 namespace {
 FileDialogProvider realDialogs;
@@ -24,6 +31,14 @@ QString FileDialogProvider::existingDirectory(QWidget *parent, const QString &ca
     return QFileDialog::getExistingDirectory(parent, caption, dir);
 }
 
+QByteArray FileDialogProvider::textEncoding(QWidget *parent, QIODevice &file, const QString &fileName)
+{
+    EncodingDialog dialog(parent, file, fileName, global::language);
+    const bool chosen = dialog.exec() == QDialog::Accepted;
+    file.seek(0);
+    return chosen ? dialog.chosen() : QByteArray();
+}
+
 FileDialogProvider &FileDialogProvider::instance()
 {
     return installed ? *installed : realDialogs;
@@ -32,4 +47,26 @@ FileDialogProvider &FileDialogProvider::instance()
 void FileDialogProvider::setInstance(FileDialogProvider *provider)
 {
     installed = provider;
+}
+
+textencoding::Encoding importEncoding(QWidget *parent, QIODevice &file, const QString &fileName,
+                                      const QString &title)
+{
+    auto unreadable = [&](const QString &error) {
+        Notifier::instance().warning(parent, title,
+                                     QCoreApplication::translate("EncodingDialog", "文件无法读取: %1").arg(error));
+        return textencoding::Encoding();
+    };
+    const textencoding::Inspection found = textencoding::inspect(file);
+    if (!found.error.isEmpty())
+        return unreadable(found.error);
+    if (found.encoding.isValid()) {
+        qDebug() << "file encoding:" << found.encoding.name << (found.encoding.bomSize ? "(marked)" : "");
+        return found.encoding;
+    }
+    const QByteArray picked = FileDialogProvider::instance().textEncoding(parent, file, fileName);
+    qDebug() << "file encoding: neither marked nor UTF-8, chosen:" << (picked.isEmpty() ? "none" : picked.constData());
+    if (!file.seek(0))
+        return unreadable(file.errorString());
+    return {picked, 0};
 }

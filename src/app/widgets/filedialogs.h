@@ -1,7 +1,10 @@
 #pragma once
 
+#include "textencoding.h"
+
 #include <QString>
 
+class QIODevice;
 class QWidget;
 
 // Every file dialog of the program goes through the provider in force, so a
@@ -15,7 +18,19 @@ public:
     virtual QString openFileName(QWidget *parent, const QString &caption, const QString &dir,
                                  const QString &filter);
     virtual QString existingDirectory(QWidget *parent, const QString &caption, const QString &dir);
+    // The encoding the operator picks for `file` (named `fileName`), which
+    // is neither marked nor UTF-8 (EncodingDialog); none when cancelled.
+    // `file` is left at its start.
+    virtual QByteArray textEncoding(QWidget *parent, QIODevice &file, const QString &fileName);
 
     static FileDialogProvider &instance();
     static void setInstance(FileDialogProvider *provider); // not owned; nullptr = real dialogs
 };
+
+// The encoding to read a text file in that the operator chose to import:
+// the one its byte-order mark names, UTF-8 when every byte of it is, else
+// the one the operator picks (FileDialogProvider::textEncoding()). None
+// when the operator cancels, or when the file cannot be read: a warning
+// titled `title` then says why. `file` is left at its start.
+textencoding::Encoding importEncoding(QWidget *parent, QIODevice &file, const QString &fileName,
+                                      const QString &title);

@@ -183,6 +183,7 @@ void batchdlg::emBeginBatch()
         deliveriesValue->clear();
         deliveriesValue->hide();
         progress->setValue(0);
+        m_notStoredReasons.clear();
     }
     emit signclear();
     m_session.startBatch();
@@ -246,7 +247,12 @@ void batchdlg::showCounts(int handled, int stored, int notStored, bool finished)
                        .arg(stored)
                        .arg(before)
                        .arg(notStored);
-    if (notStored > 0)
+    // Why, in the summary itself: the log may be on the same full disk.
+    if (notStored > 0 && !m_notStoredReasons.isEmpty())
+        text += QLatin1Char('\n')
+                + tr("未能保存的原因:%1。排除问题后请重新采集,已保存的记录不会重复保存。")
+                      .arg(m_notStoredReasons.join(tr("；")));
+    else if (notStored > 0)
         text += QLatin1Char('\n')
                 + tr("未能保存的记录的原因写在日志 log.txt 中。排除问题后请重新采集,已保存的记录不会重复保存。");
     summaryValue->setText(text);

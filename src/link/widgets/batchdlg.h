@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 
 class QLabel;
 class QProgressBar;
@@ -64,6 +65,10 @@ public slots:
     void allButtomFunction();
 
 public:
+    // Why the records not stored so far were not stored (each reason once,
+    // for the operator); the summary at the end names them.
+    void setNotStoredReasons(const QStringList &reasons) { m_notStoredReasons = reasons; }
+
     // However the dialog goes (its close button, Escape, a button that
     // accepts), a transfer still running ends with it.
     void done(int result) override;
@@ -77,4 +82,5 @@ private:
 
     qxlink::LinkSession &m_session;
     bool m_interrupted = false; // showing a broken-off transfer
+    QStringList m_notStoredReasons;
 };

@@ -669,10 +669,13 @@ void MainWindow::mapPersonColumns()
 
 void MainWindow::bindPersonModel()
 {
-    personModel = new storage::BoundTableModel(this);
+    personModel = new storage::PersonListModel(this);
     initializeModelPerson(personModel);
     personView->setModel(personModel);
     personView->verticalHeader()->hide();
+    // Every row the same height: the view places the last of 200,000
+    // persons without measuring the rows before it.
+    personView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     personView->setSelectionBehavior(QAbstractItemView::SelectRows);
     personView->setSelectionMode(QAbstractItemView::SingleSelection);
     applyPersonColumns();
@@ -1178,7 +1181,11 @@ void MainWindow::savePerson()
     if (!savePersonFields(h))
         return;
     box(tr("数据已更新!"));
-    refreshPerson();
+    // The person's row shows the change in place; the list stays where it
+    // was, the person in focus.
+    personModel->refreshRow(personMapper->currentIndex());
+    showHeightAndSex();
+    resetTestButtons();
     displayData();
 }
 
@@ -1188,13 +1195,6 @@ bool MainWindow::savePersonFields(double heightCm)
 {
     const QString heightText = QString::number(heightCm, 'f', 1);
     heightValueEdit->setText(heightText);
-    if (!personMapper->submit()) {
-        Notifier::instance().warning(
-            this, tr("保存人员"),
-            tr("人员“%1”的修改没有保存:%2")
-                .arg(uidEdit->text(), storage::failureReason(personModel->lastError().databaseText())));
-        return false;
-    }
     storage::PersonRecord person;
     person.uid = uidEdit->text();
     person.name = nameEdit->text();

@@ -10,6 +10,7 @@
 
 #include "destinationoutcomes.h"
 #include "linkwindow.h"
+#include "personlistmodel.h"
 #include "personsearch.h"
 
 #include <memory>
@@ -166,7 +167,7 @@ public:
     QPushButton *addPersonButton = nullptr, *readIDCardButton = nullptr, *savePersonButton = nullptr,
                 *personDataButton = nullptr, *searchButton = nullptr;
     QTableView *personView = nullptr;
-    storage::BoundTableModel *personModel = nullptr;
+    storage::PersonListModel *personModel = nullptr;
     QDataWidgetMapper *personMapper = nullptr;
     QPalette uidPalette;
     QPalette uidEditPalette; // the palette of an editable number field

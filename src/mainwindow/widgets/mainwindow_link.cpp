@@ -304,8 +304,10 @@ void MainWindow::connectFlow()
     // announces it: the station passes on the flow's counts only while the
     // transfer runs, and the link's own notice of its end always.
     connect(m_station, &measurement::Station::batchProgress, this, [this](int handled, int stored, int notStored) {
-        if (m_batchDialog)
+        if (m_batchDialog) {
+            m_batchDialog->setNotStoredReasons(m_station->flow().notStoredReasons());
             emit batchProgress(handled, stored, notStored);
+        }
     });
 }
 

@@ -1,5 +1,6 @@
 #include "mappingform.h"
 
+#include "failurereason.h"
 #include "notifier.h"
 #include "settingsstore.h"
 #include "plainbuddy.h"
@@ -190,7 +191,7 @@ MappingForm::Outcome MappingForm::store()
         Notifier::instance().show(nullptr, done);
     } else {
         Notifier::instance().warning(this, tr("tableModel:"),
-                                     tr("数据库人员信息列表错误: %1").arg(error));
+                                     tr("数据库人员信息列表错误: %1").arg(storage::failureReason(error)));
     }
     lock();
     return stored ? Outcome::Stored : Outcome::NotStored;

@@ -21,11 +21,6 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
-#include <QSqlTableModel>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -61,9 +56,12 @@ userdlg::userdlg()
     buttonRow->addWidget(deleteButton);
     layout->addLayout(buttonRow, 2);
 
-    personModel = new storage::BoundTableModel;
+    personModel = new storage::PersonListModel;
     initializeModelPerson(personModel);
     tableView->setModel(personModel);
+    // Every row the same height: the view places the last of 200,000
+    // persons without measuring the rows before it.
+    tableView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     tableView->setColumnWidth(3, 150);
     tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -85,6 +83,7 @@ userdlg::userdlg()
 
 userdlg::~userdlg()
 {
+    tableView->setModel(nullptr);
     delete personModel;
 }
 
@@ -118,14 +117,13 @@ void userdlg::deletePerson()
     if (Notifier::instance().warning(this, tr("删除用户"), tr("你确定删除所选用户吗？"),
                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
         != QMessageBox::Yes) {
-        personModel->revertAll();
         refreshPersonU();
         return;
     }
     std::sort(rows.begin(), rows.end(), [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
     QList<int> ids;
     for (const QModelIndex &index : rows)
-        ids << personModel->record(index.row()).value(QStringLiteral("ID")).toInt();
+        ids << personModel->idAt(index.row());
 
     QProgressDialog progress(this);
     startProgress(&progress, ids.size(), tr("正在删除数据，请等待..."));
@@ -186,15 +184,19 @@ void userdlg::usersImport()
         return;
     }
     qDebug() << "open successfully and write";
-    const QByteArray bytes = file.readAll();
+    // Read as it was written: the encoding its mark names, UTF-8, or the
+    // one the operator picks.
+    const textencoding::Encoding encoding = importEncoding(this, file, fileName, tr("导入数据"));
+    if (!encoding.isValid())
+        return;
     QProgressDialog progress(this);
     startProgress(&progress, 0, tr("正在导入数据，请等待..."));
     // Shown at a human pace: a step per line re-laid out the dialog
     // thousands of times, many times the import's own work. A cancel is
     // seen at the next step shown.
     ProgressPace pace;
-    const personcsv::ImportResult result =
-        personcsv::importPersons(bytes, progressSteps(&progress, &pace, QStringLiteral("导入"), global::language));
+    const personcsv::ImportResult result = personcsv::importPersons(
+        file, encoding, progressSteps(&progress, &pace, QStringLiteral("导入"), global::language));
     progress.close();
     refreshPersonU();
     if (!result.ok) {
@@ -208,15 +210,16 @@ void userdlg::usersImport()
     done.title = tr("导入数据完成");
     done.text = tr("人员数据导入完成!") + QLatin1Char('\n')
                 + tr("导入 %1 人,已存在 %2 人,跳过 %3 行").arg(result.taken).arg(result.duplicates).arg(result.skipped);
-    // The lines not taken, each with its reason; a long list is cut so the
-    // message still fits the screen.
+    // The lines not taken and the numbers registered already, each with
+    // its reason; a long list is cut so the message still fits the screen.
     const int listed = 20;
     for (int k = 0; k < result.skippedLines.size() && k < listed; ++k) {
         const personcsv::SkippedLine &line = result.skippedLines.at(k);
         done.text += QLatin1Char('\n') + tr("第 %1 行: %2").arg(line.line).arg(line.reason);
     }
-    if (result.skippedLines.size() > listed)
-        done.text += QLatin1Char('\n') + tr("另有 %1 行未列出").arg(result.skippedLines.size() - listed);
+    const int unlisted = result.skipped + result.duplicates - qMin(listed, int(result.skippedLines.size()));
+    if (unlisted > 0)
+        done.text += QLatin1Char('\n') + tr("另有 %1 行未列出").arg(unlisted);
     done.buttonTexts = QStringList{tr("确定")};
     Notifier::instance().show(this, done);
 }

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "boundtablemodel.h"
+#include "personlistmodel.h"
 
 #include <QDialog>
 
 class QLineEdit;
 class QPushButton;
-class QSqlTableModel;
 class QTableView;
 
 // The person list: every registered person, with search, deletion and the
@@ -18,7 +17,8 @@ public:
     userdlg();
     ~userdlg() override;
 
-    storage::BoundTableModel *personModel = nullptr;
+    // Every person listed, read a page at a time as they are shown.
+    storage::PersonListModel *personModel = nullptr;
     QLineEdit *searchEdit = nullptr;
     QPushButton *searchButton = nullptr, *importButton = nullptr, *exportButton = nullptr,
                 *deleteButton = nullptr;

@@ -55,25 +55,68 @@ void tellCredentialStoreProblem()
 // What start-up found that keeps results from being kept: the database or
 // the log cannot be written (a read-only file or folder). Told after the
 // translation is installed, so the operator reads it in the chosen language.
-QStringList writeProblems(bool logWritable)
+// What the operator is told when the database does not open: a file another
+// program holds and a damaged file of the program each with what to do,
+// anything else as it is.
+QString openFailure(const localdb::OpenResult &opened)
 {
-    QStringList problems;
+    if (opened.locked)
+        return QCoreApplication::translate("startup",
+                                           "本地数据库 %1 正被其他程序占用,软件等待后仍无法读取,无法启动。\n"
+                                           "请关闭正在使用这个文件的程序(例如数据库工具或另一个正在运行的本软件),"
+                                           "然后重新启动软件。")
+                   .arg(localdb::fileName());
+    if (opened.damaged)
+        return QCoreApplication::translate("startup",
+                                           "本地数据库文件 %1 已损坏:缺少 %2。软件没有改动这个文件,无法启动。\n"
+                                           "请用最近的备份(备份文件夹中以 quenmoraxdb 开头、带日期时间的 .db 文件)"
+                                           "替换 %1,然后重新启动软件。")
+                   .arg(localdb::fileName(), opened.lost.join(QStringLiteral(", ")));
+    return QStringLiteral("本地数据库打开失败,无法启动软件！请联系锦岚科仪相关工作人员!") + opened.error;
+}
+
+// What start-up found that keeps results from being kept: the database or
+// the log cannot be written (a read-only file or folder), or another program
+// holds the database for longer than the program waits. Told after the
+// translation is installed, so the operator reads it in the chosen language.
+struct WriteProblem
+{
+    QString title, text;
+};
+
+QList<WriteProblem> writeProblems(bool logWritable)
+{
+    QList<WriteProblem> problems;
     QSqlDatabase db = QSqlDatabase::database();
     QString reason;
-    if (!storage::probeWritable(db, &reason)) {
+    bool locked = false;
+    if (!storage::probeWritable(db, &reason, &locked)) {
         qWarning() << "the local database cannot be written:" << reason;
-        problems << QCoreApplication::translate("startup",
-                                                "本地数据库 %1 不能写入(%2)。\n"
-                                                "测量结果、人员和设置的修改都不会保存。"
-                                                "请检查数据库文件和软件所在文件夹是否只读,然后重新启动软件。")
-                        .arg(localdb::fileName(), reason);
+        if (locked)
+            // Held, not read-only: what is saved once it is free is kept.
+            problems << WriteProblem{QCoreApplication::translate("startup", "数据库被占用"),
+                                     QCoreApplication::translate(
+                                         "startup",
+                                         "本地数据库 %1 正被其他程序占用,软件等待后仍不能写入(%2)。\n"
+                                         "在它释放之前,测量结果、人员和设置的修改无法保存;释放之后会照常保存。"
+                                         "如果这个提示反复出现,请关闭正在使用这个文件的程序。")
+                                         .arg(localdb::fileName(), reason)};
+        else
+            problems << WriteProblem{QCoreApplication::translate("startup", "无法保存"),
+                                     QCoreApplication::translate(
+                                         "startup",
+                                         "本地数据库 %1 不能写入(%2)。\n"
+                                         "测量结果、人员和设置的修改都不会保存。"
+                                         "请检查数据库文件和软件所在文件夹是否只读,然后重新启动软件。")
+                                         .arg(localdb::fileName(), reason)};
     }
     if (!logWritable) {
         qWarning() << "the log file cannot be written";
-        problems << QCoreApplication::translate("startup",
-                                                "日志文件 %1 不能写入,本次运行不记录日志。"
-                                                "请检查该文件和软件所在文件夹是否只读。")
-                        .arg(messagelog::logFileName());
+        problems << WriteProblem{QCoreApplication::translate("startup", "无法保存"),
+                                 QCoreApplication::translate("startup",
+                                                             "日志文件 %1 不能写入,本次运行不记录日志。"
+                                                             "请检查该文件和软件所在文件夹是否只读。")
+                                     .arg(messagelog::logFileName())};
     }
     return problems;
 }
@@ -172,11 +215,11 @@ std::unique_ptr<StartedProgram> startQuenmorax(QApplication &app)
     for (const QString &driver : QSqlDatabase::drivers())
         qDebug() << driver;
 
-    const localdb::OpenResult opened = localdb::openDefault();
+    const int lockWaitMs = localdb::readLockWait(QStringLiteral("./software.ini"));
+    const localdb::OpenResult opened = localdb::openDefault(localdb::fileName(), lockWaitMs);
     if (!opened.ok) {
-        qDebug() << "database open failed!";
-        startupComplaint(QStringLiteral("本地数据库打开失败,无法启动软件！请联系锦岚科仪相关工作人员!")
-                         + opened.error);
+        qDebug() << "database open failed!" << opened.error;
+        startupComplaint(openFailure(opened));
         return nullptr;
     }
     qDebug() << "database open Successful!";
@@ -197,8 +240,8 @@ std::unique_ptr<StartedProgram> startQuenmorax(QApplication &app)
         if (!before.contains(installed))
             program->m_translators << installed;
     }
-    for (const QString &problem : writeProblems(logWritable))
-        Notifier::instance().warning(nullptr, QCoreApplication::translate("startup", "无法保存"), problem);
+    for (const WriteProblem &problem : writeProblems(logWritable))
+        Notifier::instance().warning(nullptr, problem.title, problem.text);
 
     // A print mode other than plain paper prints onto the pre-printed
     // forms: one new job for each print.

@@ -412,8 +412,8 @@ void resultdlg::dataExport()
     records::ExportOutcome outcome;
     if (everything)
         outcome = records::exportView(file, records::ListView(), {}, step);
-    else if (m_everyRow)
-        outcome = records::exportView(file, m_view, m_leftOut, step);
+    else if (m_everyRow) // in the order the list shows, also when sorted by a caption
+        outcome = records::exportRows(file, model->rows(), m_leftOut, step);
     else
         outcome = records::exportTestIDs(file, chosen, step);
     progress.close();
@@ -437,17 +437,18 @@ void resultdlg::dataExport()
     Notifier::instance().show(this, done);
 }
 
-// The lines an import skipped, each with its reason (the first few).
+// The lines an import did not store, each with its reason (the first few).
 QString resultdlg::skippedLinesText(const records::ImportOutcome &outcome)
 {
     constexpr int shown = 10;
     QString text;
-    for (int i = 0; i < outcome.skippedLines.size() && i < shown; ++i) {
-        const auto &line = outcome.skippedLines.at(i);
+    for (int i = 0; i < outcome.notStored.size() && i < shown; ++i) {
+        const auto &line = outcome.notStored.at(i);
         text += QLatin1Char('\n') + tr("第%1行: %2").arg(line.line).arg(line.reason);
     }
-    if (outcome.skippedLines.size() > shown)
-        text += QLatin1Char('\n') + tr("另有%1行跳过").arg(outcome.skippedLines.size() - shown);
+    const int unlisted = outcome.skipped + outcome.alreadyStored - qMin(shown, outcome.notStored.size());
+    if (unlisted > 0)
+        text += QLatin1Char('\n') + tr("另有%1行未列出,见日志").arg(unlisted);
     return text;
 }
 
@@ -466,15 +467,19 @@ void resultdlg::dataImport()
         Notifier::instance().warning(this, tr("导入数据"), tr("文件无法打开!"));
         return;
     }
-    const QByteArray bytes = file.readAll();
-    file.close();
+    // Read as it was written: the encoding its mark names, UTF-8, or the
+    // one the operator picks.
+    const textencoding::Encoding encoding = importEncoding(this, file, fileName, tr("导入数据"));
+    if (!encoding.isValid())
+        return;
 
     QProgressDialog progress(this);
     startProgress(&progress, 0, tr("正在导入数据，请等待..."));
     ProgressPace pace(progressIntervalMs);
-    const records::ImportOutcome outcome =
-        records::importResults(bytes, progressSteps(&progress, &pace, QStringLiteral("导入"), global::language));
+    const records::ImportOutcome outcome = records::importResults(
+        file, encoding, progressSteps(&progress, &pace, QStringLiteral("导入"), global::language));
     progress.close();
+    file.close();
     // The list as the table now stands.
     searchDataWhole();
     if (outcome.ok && outcome.persons > 0)

@@ -184,7 +184,7 @@ void personFields(Form &f, const PersonPlaces &h)
     f.font(14);
     f.right(h.idName.x() - 6, h.idName.y(), f.t("编号/姓名", "ID/Name", "ID/Nome"));
     f.field(h.idName, 200);
-    f.right(h.sexMale.x() - 44, h.sexMale.y(), f.t("性别", "Sex", "Sexo"));
+    f.right(h.sexMale.x() - layout::SexCaptionEnd, h.sexMale.y(), f.t("性别", "Sex", "Sexo"));
     f.option(h.sexMale, QString());
     f.option(h.sexFemale, QString());
     f.optionFont();
@@ -872,14 +872,13 @@ void paintK3(Form &f)
                                                   .arg(evaluation::VisceralFatMin, 0, 'f', 1)
                                                   .arg(evaluation::VisceralFatMax, 0, 'f', 1),
            Soft);
-    const int normalFrom = VfiBarX + vfiLength(evaluation::VisceralFatMin, western);
-    const int normalTo = VfiBarX + vfiLength(evaluation::VisceralFatMax, western);
+    const int normalFrom = VfiBarX + vfiLength(evaluation::VisceralFatMin);
+    const int normalTo = VfiBarX + vfiLength(evaluation::VisceralFatMax);
     f.p.fillRect(QRect(normalFrom, VfiScaleY + 1, normalTo - normalFrom, VfiBarY + 8 - VfiScaleY), Wash);
-    const int longest = western ? VfiLongestWestern : VfiLongestChinese;
-    f.line(VfiBarX, VfiScaleY, VfiBarX + longest, VfiScaleY, Rule);
+    f.line(VfiBarX, VfiScaleY, VfiBarX + VfiLongest, VfiScaleY, Rule);
     f.font(10);
     for (int v : {1, 5, 10, 15}) {
-        const int x = VfiBarX + vfiLength(v, western);
+        const int x = VfiBarX + vfiLength(v);
         f.line(x, VfiScaleY - 4, x, VfiScaleY, Rule);
         f.centre(x, VfiScaleY - 7, QString::number(v), Soft);
     }
@@ -931,7 +930,7 @@ void growthChart(Form &f, const QRect &frame, bool male)
 
     const float left = ageX(FirstAge, male), right = ageX(LastAge, male);
     const int axisY = layout::kid::ChartAgeAxisY;
-    const int heightTop = male ? 190 : 180, weightTop = male ? 80 : 70;
+    const int heightTop = growthchart::heightTop(male), weightTop = growthchart::weightTop(male);
 
     // Height lines every 10 cm, labelled on the left.
     f.font(8);
@@ -1354,7 +1353,7 @@ void paintM4(Form &f)
     f.font(11);
     f.left(VfiBarX + 170, VfiBarY - 23, f.t("标准 < 10", "normal < 10", "normal < 10"), Soft);
     const int scaleY = VfiBarY - 5;
-    const int scaleEnd = VfiBarX + int((21 - VfiOffset) * VfiScale);
+    const int scaleEnd = VfiBarX + int((VfiScaleEnd - VfiOffset) * VfiScale);
     f.line(VfiBarX, scaleY, scaleEnd, scaleY, Rule);
     f.font(9);
     for (int v : {1, 5, 10, 15, 20}) {

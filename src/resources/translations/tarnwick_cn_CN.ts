@@ -77,6 +77,53 @@
     </message>
 </context>
 <context>
+    <name>EncodingDialog</name>
+    <message>
+        <source>选择文件编码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件“%1”既没有标明编码，也不是UTF-8文本。请选择它的编码：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>编码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>预览（含非ASCII字符的前几行）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>读取</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>第%1行: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>（无法按此编码读取）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件无法读取: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>按此编码，每一行都能读取。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>按此编码，有%1行无法读取：这些行不会导入，导入结束时会逐行列出。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FormPrinter</name>
     <message>
         <source>打印</source>
@@ -1135,6 +1182,10 @@
     </message>
     <message>
         <source>出生年份未填写!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>用户编号不能含有控制字符!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2781,6 +2832,14 @@
         <source>未能保存的记录的原因写在日志 log.txt 中。排除问题后请重新采集,已保存的记录不会重复保存。</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>未能保存的原因:%1。排除问题后请重新采集,已保存的记录不会重复保存。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>connectconfig</name>
@@ -3150,6 +3209,33 @@
     </message>
     <message>
         <source>,设置没有保存。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电话</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>单位代码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>备份地址</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>csvtext</name>
+    <message>
+        <source>无法按文件的编码读取</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>引号没有结束</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>这一行太长</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3606,6 +3692,18 @@
         <source>Files (*.pdf)</source>
         <translation>PDF文件 (*.pdf)</translation>
     </message>
+    <message>
+        <source>文件无法读取: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>第%1行: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>另有%1行未列出,见日志</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>httpRTab1</name>
@@ -3628,10 +3726,6 @@
 <context>
     <name>measurement::MeasurementFlow</name>
     <message>
-        <source>测试结果保存失败!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>报告图片的文件名%1不能用在备份文件夹中</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3647,11 +3741,42 @@
         <source>报告图片%1无法写入: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>其他原因见日志 log.txt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>记录没有完整收到</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>测试结果保存失败:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>measurement::Station</name>
     <message>
         <source>没有设置备份文件夹,不保存报告图片</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>personcsv</name>
+    <message>
+        <source>单位标识,用户编号,姓名,性别,出生年,身高(cm),手机号, 备注,出生月,出生日</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>格式不全</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>用户编号%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>用户编号%1已存在,未改动</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3717,10 +3842,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>无法读取</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>第%1部分</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3738,6 +3859,42 @@
     </message>
     <message>
         <source>(没有送达)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>测试编号“%1”晚于今天</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>测试日期“%1”不是存在的日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>出生月或出生日不是数字</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>出生日期“%1”与出生月、日“%2-%3”不一致</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>出生日期不存在</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>测试编号%1已存在</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>测试编号%1已存在,内容相同</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>测试编号%1已存在,文件中的数值不同,未导入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 的值“%2”超出整数范围</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4304,10 +4461,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>另有%1行跳过</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>正在上传数据，请等待...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4325,6 +4478,10 @@
     </message>
     <message>
         <source>批量上传已取消。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>另有%1行未列出,见日志</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4349,6 +4506,25 @@
     </message>
     <message>
         <source>无法保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本地数据库 %1 正被其他程序占用,软件等待后仍无法读取,无法启动。
+请关闭正在使用这个文件的程序(例如数据库工具或另一个正在运行的本软件),然后重新启动软件。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本地数据库文件 %1 已损坏:缺少 %2。软件没有改动这个文件,无法启动。
+请用最近的备份(备份文件夹中以 quenmoraxdb 开头、带日期时间的 .db 文件)替换 %1,然后重新启动软件。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据库被占用</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本地数据库 %1 正被其他程序占用,软件等待后仍不能写入(%2)。
+在它释放之前,测量结果、人员和设置的修改无法保存;释放之后会照常保存。如果这个提示反复出现,请关闭正在使用这个文件的程序。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4390,6 +4566,25 @@
     </message>
     <message>
         <source>数据库报告:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>storage::foodcsv</name>
+    <message>
+        <source>空行</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>格式不全</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有食物名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>营养成分不是数字</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4780,6 +4975,45 @@
     </message>
 </context>
 <context>
+    <name>textencoding</name>
+    <message>
+        <source>简体中文 (GB18030)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>繁体中文 (Big5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>西欧文字 (Windows-1252)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>中欧文字 (Windows-1250)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>西里尔文字 (Windows-1251)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>日文 (Shift_JIS)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>韩文 (EUC-KR)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unicode (UTF-8)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>系统编码 (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tls</name>
     <message>
         <source>服务器的证书不受信任(自签名或签发机构未知)</source>
@@ -5078,10 +5312,6 @@
 <context>
     <name>userdlg</name>
     <message>
-        <source>单位标识,用户编号,姓名,性别,出生年,身高(cm),手机号, 备注</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>用户列表</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5187,14 +5417,6 @@
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>格式不全</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>用户编号无效: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -76,6 +76,53 @@
     </message>
 </context>
 <context>
+    <name>EncodingDialog</name>
+    <message>
+        <source>选择文件编码</source>
+        <translation>Choose the file's encoding</translation>
+    </message>
+    <message>
+        <source>文件“%1”既没有标明编码，也不是UTF-8文本。请选择它的编码：</source>
+        <translation>The file “%1” does not state its encoding and is not UTF-8 text. Choose its encoding:</translation>
+    </message>
+    <message>
+        <source>编码</source>
+        <translation>Encoding</translation>
+    </message>
+    <message>
+        <source>预览（含非ASCII字符的前几行）</source>
+        <translation>Preview (the first lines with characters beyond ASCII)</translation>
+    </message>
+    <message>
+        <source>读取</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>第%1行: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>（无法按此编码读取）</source>
+        <translation>(cannot be read in this encoding)</translation>
+    </message>
+    <message>
+        <source>文件无法读取: %1</source>
+        <translation>The file cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>按此编码，每一行都能读取。</source>
+        <translation>In this encoding every line can be read.</translation>
+    </message>
+    <message>
+        <source>按此编码，有%1行无法读取：这些行不会导入，导入结束时会逐行列出。</source>
+        <translation>In this encoding %1 lines cannot be read: they are not imported, and each is listed when the import ends.</translation>
+    </message>
+</context>
+<context>
     <name>FormPrinter</name>
     <message>
         <source>打印</source>
@@ -1135,6 +1182,10 @@
     <message>
         <source>出生年份未填写!</source>
         <translation>The birth year is not entered!</translation>
+    </message>
+    <message>
+        <source>用户编号不能含有控制字符!</source>
+        <translation>The person number must not contain control characters!</translation>
     </message>
 </context>
 <context>
@@ -2781,6 +2832,14 @@
         <source>未能保存的记录的原因写在日志 log.txt 中。排除问题后请重新采集,已保存的记录不会重复保存。</source>
         <translation>Why records were not saved is written in the log log.txt. Once the problem is solved, collect again; records already saved are not saved twice.</translation>
     </message>
+    <message>
+        <source>未能保存的原因:%1。排除问题后请重新采集,已保存的记录不会重复保存。</source>
+        <translation>Why records were not saved: %1. Once the problem is solved, collect again; records already saved are not saved twice.</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>connectconfig</name>
@@ -3151,6 +3210,33 @@
     <message>
         <source>,设置没有保存。</source>
         <translation>: the settings were not saved.</translation>
+    </message>
+    <message>
+        <source>电话</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>单位代码</source>
+        <translation>Site code</translation>
+    </message>
+    <message>
+        <source>备份地址</source>
+        <translation>Backup folder</translation>
+    </message>
+</context>
+<context>
+    <name>csvtext</name>
+    <message>
+        <source>无法按文件的编码读取</source>
+        <translation>cannot be read in the file's encoding</translation>
+    </message>
+    <message>
+        <source>引号没有结束</source>
+        <translation>a quote is never closed</translation>
+    </message>
+    <message>
+        <source>这一行太长</source>
+        <translation>the line is too long</translation>
     </message>
 </context>
 <context>
@@ -3606,6 +3692,18 @@
         <source>Files (*.pdf)</source>
         <translation>PDF files (*.pdf)</translation>
     </message>
+    <message>
+        <source>文件无法读取: %1</source>
+        <translation>The file cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>第%1行: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>另有%1行未列出,见日志</source>
+        <translation>%1 more lines not listed, see the log</translation>
+    </message>
 </context>
 <context>
     <name>httpRTab1</name>
@@ -3628,10 +3726,6 @@
 <context>
     <name>measurement::MeasurementFlow</name>
     <message>
-        <source>测试结果保存失败!</source>
-        <translation>The test result could not be saved!</translation>
-    </message>
-    <message>
         <source>报告图片的文件名%1不能用在备份文件夹中</source>
         <translation>The report picture's file name %1 cannot be used in the backup folder</translation>
     </message>
@@ -3647,12 +3741,43 @@
         <source>报告图片%1无法写入: %2</source>
         <translation>The report picture %1 could not be written: %2</translation>
     </message>
+    <message>
+        <source>其他原因见日志 log.txt</source>
+        <translation>other reasons in the log log.txt</translation>
+    </message>
+    <message>
+        <source>记录没有完整收到</source>
+        <translation>a record was not received whole</translation>
+    </message>
+    <message>
+        <source>测试结果保存失败:%1</source>
+        <translation>The test result could not be saved: %1</translation>
+    </message>
 </context>
 <context>
     <name>measurement::Station</name>
     <message>
         <source>没有设置备份文件夹,不保存报告图片</source>
         <translation>no backup folder set, no report picture is saved</translation>
+    </message>
+</context>
+<context>
+    <name>personcsv</name>
+    <message>
+        <source>单位标识,用户编号,姓名,性别,出生年,身高(cm),手机号, 备注,出生月,出生日</source>
+        <translation>Site ID,Number,Name,Sex,Birth year,Height(cm),Phone, Note,Birth month,Birth day</translation>
+    </message>
+    <message>
+        <source>格式不全</source>
+        <translation>too few fields</translation>
+    </message>
+    <message>
+        <source>用户编号%1: %2</source>
+        <translation>Number %1: %2</translation>
+    </message>
+    <message>
+        <source>用户编号%1已存在,未改动</source>
+        <translation>Number %1 is registered already, left unchanged</translation>
     </message>
 </context>
 <context>
@@ -3717,10 +3842,6 @@
         <translation>too few fields</translation>
     </message>
     <message>
-        <source>无法读取</source>
-        <translation>Cannot be read</translation>
-    </message>
-    <message>
         <source>第%1部分</source>
         <translation>part %1</translation>
     </message>
@@ -3739,6 +3860,42 @@
     <message>
         <source>(没有送达)</source>
         <translation>(not delivered)</translation>
+    </message>
+    <message>
+        <source>测试编号“%1”晚于今天</source>
+        <translation>Test number “%1” is later than today</translation>
+    </message>
+    <message>
+        <source>测试日期“%1”不是存在的日期</source>
+        <translation>Test date “%1” is not a date that exists</translation>
+    </message>
+    <message>
+        <source>出生月或出生日不是数字</source>
+        <translation>Birth month or day is not a number</translation>
+    </message>
+    <message>
+        <source>出生日期“%1”与出生月、日“%2-%3”不一致</source>
+        <translation>Date of birth “%1” differs from birth month and day “%2-%3”</translation>
+    </message>
+    <message>
+        <source>出生日期不存在</source>
+        <translation>The date of birth does not exist</translation>
+    </message>
+    <message>
+        <source>测试编号%1已存在</source>
+        <translation>Test number %1 is stored already</translation>
+    </message>
+    <message>
+        <source>测试编号%1已存在,内容相同</source>
+        <translation>Test number %1 is stored already, with the same values</translation>
+    </message>
+    <message>
+        <source>测试编号%1已存在,文件中的数值不同,未导入</source>
+        <translation>Test number %1 is stored already; the file has other values, not imported</translation>
+    </message>
+    <message>
+        <source>%1 的值“%2”超出整数范围</source>
+        <translation>the value "%2" of %1 is beyond the range of whole numbers</translation>
     </message>
 </context>
 <context>
@@ -4304,10 +4461,6 @@
         <translation>Line %1: %2</translation>
     </message>
     <message>
-        <source>另有%1行跳过</source>
-        <translation>%1 more lines skipped</translation>
-    </message>
-    <message>
         <source>正在上传数据，请等待...</source>
         <translation>Uploading data, please wait...</translation>
     </message>
@@ -4326,6 +4479,10 @@
     <message>
         <source>批量上传已取消。</source>
         <translation>The batch upload was cancelled.</translation>
+    </message>
+    <message>
+        <source>另有%1行未列出,见日志</source>
+        <translation>%1 more lines not listed, see the log</translation>
     </message>
 </context>
 <context>
@@ -4351,6 +4508,28 @@ Results, persons and changed settings will not be saved. Check whether the datab
     <message>
         <source>无法保存</source>
         <translation>Cannot be saved</translation>
+    </message>
+    <message>
+        <source>本地数据库 %1 正被其他程序占用,软件等待后仍无法读取,无法启动。
+请关闭正在使用这个文件的程序(例如数据库工具或另一个正在运行的本软件),然后重新启动软件。</source>
+        <translation>The local database %1 is held by another program and could still not be read after waiting, so the program cannot start.
+Close the program that is using this file (a database tool, or another copy of this program that is running), then start the program again.</translation>
+    </message>
+    <message>
+        <source>本地数据库文件 %1 已损坏:缺少 %2。软件没有改动这个文件,无法启动。
+请用最近的备份(备份文件夹中以 quenmoraxdb 开头、带日期时间的 .db 文件)替换 %1,然后重新启动软件。</source>
+        <translation>The local database file %1 is damaged, it lacks: %2. The program has not changed this file and cannot start.
+Replace %1 with the latest backup (the .db file in the backup folder whose name starts with quenmoraxdb followed by a date and time), then start the program again.</translation>
+    </message>
+    <message>
+        <source>数据库被占用</source>
+        <translation>Database in use</translation>
+    </message>
+    <message>
+        <source>本地数据库 %1 正被其他程序占用,软件等待后仍不能写入(%2)。
+在它释放之前,测量结果、人员和设置的修改无法保存;释放之后会照常保存。如果这个提示反复出现,请关闭正在使用这个文件的程序。</source>
+        <translation>The local database %1 is held by another program and could still not be written after waiting (%2).
+Until it is released, results, persons and changed settings cannot be saved; once it is released they are saved as usual. If this message keeps appearing, close the program that is using this file.</translation>
     </message>
 </context>
 <context>
@@ -4394,6 +4573,25 @@ Close the program, replace quenmoraxdb.db with the latest backup (the .db file i
     <message>
         <source>数据库报告:%1</source>
         <translation>the database says: %1</translation>
+    </message>
+</context>
+<context>
+    <name>storage::foodcsv</name>
+    <message>
+        <source>空行</source>
+        <translation>Empty line</translation>
+    </message>
+    <message>
+        <source>格式不全</source>
+        <translation>too few fields</translation>
+    </message>
+    <message>
+        <source>没有食物名称</source>
+        <translation>no food name</translation>
+    </message>
+    <message>
+        <source>营养成分不是数字</source>
+        <translation>a nutrient value is not a number</translation>
     </message>
 </context>
 <context>
@@ -4783,6 +4981,45 @@ Close the program, replace quenmoraxdb.db with the latest backup (the .db file i
     </message>
 </context>
 <context>
+    <name>textencoding</name>
+    <message>
+        <source>简体中文 (GB18030)</source>
+        <translation>Simplified Chinese (GB18030)</translation>
+    </message>
+    <message>
+        <source>繁体中文 (Big5)</source>
+        <translation>Traditional Chinese (Big5)</translation>
+    </message>
+    <message>
+        <source>西欧文字 (Windows-1252)</source>
+        <translation>Western European (Windows-1252)</translation>
+    </message>
+    <message>
+        <source>中欧文字 (Windows-1250)</source>
+        <translation>Central European (Windows-1250)</translation>
+    </message>
+    <message>
+        <source>西里尔文字 (Windows-1251)</source>
+        <translation>Cyrillic (Windows-1251)</translation>
+    </message>
+    <message>
+        <source>日文 (Shift_JIS)</source>
+        <translation>Japanese (Shift_JIS)</translation>
+    </message>
+    <message>
+        <source>韩文 (EUC-KR)</source>
+        <translation>Korean (EUC-KR)</translation>
+    </message>
+    <message>
+        <source>Unicode (UTF-8)</source>
+        <translation>Unicode (UTF-8)</translation>
+    </message>
+    <message>
+        <source>系统编码 (%1)</source>
+        <translation>System encoding (%1)</translation>
+    </message>
+</context>
+<context>
     <name>tls</name>
     <message>
         <source>服务器的证书不受信任(自签名或签发机构未知)</source>
@@ -5081,10 +5318,6 @@ Close the program, replace quenmoraxdb.db with the latest backup (the .db file i
 <context>
     <name>userdlg</name>
     <message>
-        <source>单位标识,用户编号,姓名,性别,出生年,身高(cm),手机号, 备注</source>
-        <translation>Site ID,Number,Name,Sex,Birth year,Height(cm),Phone, Note</translation>
-    </message>
-    <message>
         <source>用户列表</source>
         <translation>Users</translation>
     </message>
@@ -5191,14 +5424,6 @@ Close the program, replace quenmoraxdb.db with the latest backup (the .db file i
     <message>
         <source>确定</source>
         <translation>OK</translation>
-    </message>
-    <message>
-        <source>格式不全</source>
-        <translation>too few fields</translation>
-    </message>
-    <message>
-        <source>用户编号无效: %1</source>
-        <translation>invalid person number: %1</translation>
     </message>
     <message>
         <source>导入 %1 人,已存在 %2 人,跳过 %3 行</source>

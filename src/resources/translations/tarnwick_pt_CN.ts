@@ -76,6 +76,53 @@
     </message>
 </context>
 <context>
+    <name>EncodingDialog</name>
+    <message>
+        <source>选择文件编码</source>
+        <translation>Escolher a codificação do arquivo</translation>
+    </message>
+    <message>
+        <source>文件“%1”既没有标明编码，也不是UTF-8文本。请选择它的编码：</source>
+        <translation>O arquivo “%1” não indica a sua codificação e não é texto UTF-8. Escolha a sua codificação:</translation>
+    </message>
+    <message>
+        <source>编码</source>
+        <translation>Codificação</translation>
+    </message>
+    <message>
+        <source>预览（含非ASCII字符的前几行）</source>
+        <translation>Pré-visualização (as primeiras linhas com caracteres além de ASCII)</translation>
+    </message>
+    <message>
+        <source>读取</source>
+        <translation>Ler</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>第%1行: %2</source>
+        <translation>Linha %1: %2</translation>
+    </message>
+    <message>
+        <source>（无法按此编码读取）</source>
+        <translation>(não pode ser lida nesta codificação)</translation>
+    </message>
+    <message>
+        <source>文件无法读取: %1</source>
+        <translation>Não foi possível ler o arquivo: %1</translation>
+    </message>
+    <message>
+        <source>按此编码，每一行都能读取。</source>
+        <translation>Nesta codificação todas as linhas podem ser lidas.</translation>
+    </message>
+    <message>
+        <source>按此编码，有%1行无法读取：这些行不会导入，导入结束时会逐行列出。</source>
+        <translation>Nesta codificação %1 linhas não podem ser lidas: não serão importadas, e cada uma é listada no fim da importação.</translation>
+    </message>
+</context>
+<context>
     <name>FormPrinter</name>
     <message>
         <source>打印</source>
@@ -1135,6 +1182,10 @@
     <message>
         <source>出生年份未填写!</source>
         <translation>O ano de nascimento não foi preenchido!</translation>
+    </message>
+    <message>
+        <source>用户编号不能含有控制字符!</source>
+        <translation>O número da pessoa não pode conter caracteres de controle!</translation>
     </message>
 </context>
 <context>
@@ -2781,6 +2832,14 @@
         <source>未能保存的记录的原因写在日志 log.txt 中。排除问题后请重新采集,已保存的记录不会重复保存。</source>
         <translation>O motivo dos registros não salvos está no registro log.txt. Resolvido o problema, colete novamente; os registros já salvos não serão salvos de novo.</translation>
     </message>
+    <message>
+        <source>未能保存的原因:%1。排除问题后请重新采集,已保存的记录不会重复保存。</source>
+        <translation>Motivo dos registros não salvos: %1. Resolvido o problema, colete novamente; os registros já salvos não serão salvos de novo.</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>connectconfig</name>
@@ -3151,6 +3210,33 @@
     <message>
         <source>,设置没有保存。</source>
         <translation>: as configurações não foram salvas.</translation>
+    </message>
+    <message>
+        <source>电话</source>
+        <translation>Telefone</translation>
+    </message>
+    <message>
+        <source>单位代码</source>
+        <translation>Código da unidade</translation>
+    </message>
+    <message>
+        <source>备份地址</source>
+        <translation>Pasta de backup</translation>
+    </message>
+</context>
+<context>
+    <name>csvtext</name>
+    <message>
+        <source>无法按文件的编码读取</source>
+        <translation>não pode ser lida na codificação do arquivo</translation>
+    </message>
+    <message>
+        <source>引号没有结束</source>
+        <translation>uma aspa nunca é fechada</translation>
+    </message>
+    <message>
+        <source>这一行太长</source>
+        <translation>a linha é longa demais</translation>
     </message>
 </context>
 <context>
@@ -3606,6 +3692,18 @@
         <source>Files (*.pdf)</source>
         <translation>Arquivos PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>文件无法读取: %1</source>
+        <translation>Não foi possível ler o arquivo: %1</translation>
+    </message>
+    <message>
+        <source>第%1行: %2</source>
+        <translation>Linha %1: %2</translation>
+    </message>
+    <message>
+        <source>另有%1行未列出,见日志</source>
+        <translation>Mais %1 linhas não listadas, veja o registro</translation>
+    </message>
 </context>
 <context>
     <name>httpRTab1</name>
@@ -3628,10 +3726,6 @@
 <context>
     <name>measurement::MeasurementFlow</name>
     <message>
-        <source>测试结果保存失败!</source>
-        <translation>Não foi possível salvar o resultado do teste!</translation>
-    </message>
-    <message>
         <source>报告图片的文件名%1不能用在备份文件夹中</source>
         <translation>O nome de arquivo %1 da imagem do relatório não pode ser usado na pasta de backup</translation>
     </message>
@@ -3647,12 +3741,43 @@
         <source>报告图片%1无法写入: %2</source>
         <translation>A imagem do relatório %1 não pôde ser gravada: %2</translation>
     </message>
+    <message>
+        <source>其他原因见日志 log.txt</source>
+        <translation>outros motivos no registro log.txt</translation>
+    </message>
+    <message>
+        <source>记录没有完整收到</source>
+        <translation>um registro não foi recebido por completo</translation>
+    </message>
+    <message>
+        <source>测试结果保存失败:%1</source>
+        <translation>Não foi possível salvar o resultado do teste: %1</translation>
+    </message>
 </context>
 <context>
     <name>measurement::Station</name>
     <message>
         <source>没有设置备份文件夹,不保存报告图片</source>
         <translation>nenhuma pasta de backup definida, nenhuma imagem de relatório é salva</translation>
+    </message>
+</context>
+<context>
+    <name>personcsv</name>
+    <message>
+        <source>单位标识,用户编号,姓名,性别,出生年,身高(cm),手机号, 备注,出生月,出生日</source>
+        <translation>ID da unidade,Número,Nome,Sexo,Ano de nasc.,Altura(cm),Telefone, Observação,Mês de nasc.,Dia de nasc.</translation>
+    </message>
+    <message>
+        <source>格式不全</source>
+        <translation>campos insuficientes</translation>
+    </message>
+    <message>
+        <source>用户编号%1: %2</source>
+        <translation>Número %1: %2</translation>
+    </message>
+    <message>
+        <source>用户编号%1已存在,未改动</source>
+        <translation>Número %1 já está registrado, mantido sem alteração</translation>
     </message>
 </context>
 <context>
@@ -3717,10 +3842,6 @@
         <translation>campos insuficientes</translation>
     </message>
     <message>
-        <source>无法读取</source>
-        <translation>Não pode ser lida</translation>
-    </message>
-    <message>
         <source>第%1部分</source>
         <translation>parte %1</translation>
     </message>
@@ -3739,6 +3860,42 @@
     <message>
         <source>(没有送达)</source>
         <translation>(não entregue)</translation>
+    </message>
+    <message>
+        <source>测试编号“%1”晚于今天</source>
+        <translation>Número de teste “%1” é posterior a hoje</translation>
+    </message>
+    <message>
+        <source>测试日期“%1”不是存在的日期</source>
+        <translation>Data do teste “%1” não é uma data que existe</translation>
+    </message>
+    <message>
+        <source>出生月或出生日不是数字</source>
+        <translation>Mês ou dia de nascimento não é um número</translation>
+    </message>
+    <message>
+        <source>出生日期“%1”与出生月、日“%2-%3”不一致</source>
+        <translation>Data de nascimento “%1” difere do mês e dia de nascimento “%2-%3”</translation>
+    </message>
+    <message>
+        <source>出生日期不存在</source>
+        <translation>A data de nascimento não existe</translation>
+    </message>
+    <message>
+        <source>测试编号%1已存在</source>
+        <translation>Número de teste %1 já está gravado</translation>
+    </message>
+    <message>
+        <source>测试编号%1已存在,内容相同</source>
+        <translation>Número de teste %1 já está gravado, com os mesmos valores</translation>
+    </message>
+    <message>
+        <source>测试编号%1已存在,文件中的数值不同,未导入</source>
+        <translation>Número de teste %1 já está gravado; o arquivo tem outros valores, não importado</translation>
+    </message>
+    <message>
+        <source>%1 的值“%2”超出整数范围</source>
+        <translation>o valor "%2" de %1 está fora do intervalo dos números inteiros</translation>
     </message>
 </context>
 <context>
@@ -4304,10 +4461,6 @@
         <translation>Linha %1: %2</translation>
     </message>
     <message>
-        <source>另有%1行跳过</source>
-        <translation>Mais %1 linhas ignoradas</translation>
-    </message>
-    <message>
         <source>正在上传数据，请等待...</source>
         <translation>Enviando dados, aguarde...</translation>
     </message>
@@ -4326,6 +4479,10 @@
     <message>
         <source>批量上传已取消。</source>
         <translation>O envio em lote foi cancelado.</translation>
+    </message>
+    <message>
+        <source>另有%1行未列出,见日志</source>
+        <translation>Mais %1 linhas não listadas, veja o registro</translation>
     </message>
 </context>
 <context>
@@ -4351,6 +4508,28 @@ Resultados, pessoas e configurações alteradas não serão salvos. Verifique se
     <message>
         <source>无法保存</source>
         <translation>Não é possível salvar</translation>
+    </message>
+    <message>
+        <source>本地数据库 %1 正被其他程序占用,软件等待后仍无法读取,无法启动。
+请关闭正在使用这个文件的程序(例如数据库工具或另一个正在运行的本软件),然后重新启动软件。</source>
+        <translation>O banco de dados local %1 está em uso por outro programa e continuou ilegível após a espera, por isso o programa não pode iniciar.
+Feche o programa que está usando este arquivo (uma ferramenta de banco de dados ou outra cópia deste programa em execução) e inicie o programa novamente.</translation>
+    </message>
+    <message>
+        <source>本地数据库文件 %1 已损坏:缺少 %2。软件没有改动这个文件,无法启动。
+请用最近的备份(备份文件夹中以 quenmoraxdb 开头、带日期时间的 .db 文件)替换 %1,然后重新启动软件。</source>
+        <translation>O arquivo do banco de dados local %1 está danificado, faltam: %2. O programa não alterou este arquivo e não pode iniciar.
+Substitua %1 pelo backup mais recente (o arquivo .db da pasta de backup cujo nome começa com quenmoraxdb seguido de data e hora) e inicie o programa novamente.</translation>
+    </message>
+    <message>
+        <source>数据库被占用</source>
+        <translation>Banco de dados em uso</translation>
+    </message>
+    <message>
+        <source>本地数据库 %1 正被其他程序占用,软件等待后仍不能写入(%2)。
+在它释放之前,测量结果、人员和设置的修改无法保存;释放之后会照常保存。如果这个提示反复出现,请关闭正在使用这个文件的程序。</source>
+        <translation>O banco de dados local %1 está em uso por outro programa e continuou sem poder ser gravado após a espera (%2).
+Até ele ser liberado, resultados, pessoas e configurações alteradas não podem ser salvos; depois de liberado, são salvos normalmente. Se esta mensagem continuar aparecendo, feche o programa que está usando este arquivo.</translation>
     </message>
 </context>
 <context>
@@ -4394,6 +4573,25 @@ Feche o programa, substitua quenmoraxdb.db pelo backup mais recente (o arquivo .
     <message>
         <source>数据库报告:%1</source>
         <translation>o banco de dados informa: %1</translation>
+    </message>
+</context>
+<context>
+    <name>storage::foodcsv</name>
+    <message>
+        <source>空行</source>
+        <translation>Linha vazia</translation>
+    </message>
+    <message>
+        <source>格式不全</source>
+        <translation>campos insuficientes</translation>
+    </message>
+    <message>
+        <source>没有食物名称</source>
+        <translation>sem nome de alimento</translation>
+    </message>
+    <message>
+        <source>营养成分不是数字</source>
+        <translation>um valor nutricional não é um número</translation>
     </message>
 </context>
 <context>
@@ -4783,6 +4981,45 @@ Feche o programa, substitua quenmoraxdb.db pelo backup mais recente (o arquivo .
     </message>
 </context>
 <context>
+    <name>textencoding</name>
+    <message>
+        <source>简体中文 (GB18030)</source>
+        <translation>Chinês simplificado (GB18030)</translation>
+    </message>
+    <message>
+        <source>繁体中文 (Big5)</source>
+        <translation>Chinês tradicional (Big5)</translation>
+    </message>
+    <message>
+        <source>西欧文字 (Windows-1252)</source>
+        <translation>Europa Ocidental (Windows-1252)</translation>
+    </message>
+    <message>
+        <source>中欧文字 (Windows-1250)</source>
+        <translation>Europa Central (Windows-1250)</translation>
+    </message>
+    <message>
+        <source>西里尔文字 (Windows-1251)</source>
+        <translation>Cirílico (Windows-1251)</translation>
+    </message>
+    <message>
+        <source>日文 (Shift_JIS)</source>
+        <translation>Japonês (Shift_JIS)</translation>
+    </message>
+    <message>
+        <source>韩文 (EUC-KR)</source>
+        <translation>Coreano (EUC-KR)</translation>
+    </message>
+    <message>
+        <source>Unicode (UTF-8)</source>
+        <translation>Unicode (UTF-8)</translation>
+    </message>
+    <message>
+        <source>系统编码 (%1)</source>
+        <translation>Codificação do sistema (%1)</translation>
+    </message>
+</context>
+<context>
     <name>tls</name>
     <message>
         <source>服务器的证书不受信任(自签名或签发机构未知)</source>
@@ -5081,10 +5318,6 @@ Feche o programa, substitua quenmoraxdb.db pelo backup mais recente (o arquivo .
 <context>
     <name>userdlg</name>
     <message>
-        <source>单位标识,用户编号,姓名,性别,出生年,身高(cm),手机号, 备注</source>
-        <translation>ID da unidade,Número,Nome,Sexo,Ano de nasc.,Altura(cm),Telefone, Observação</translation>
-    </message>
-    <message>
         <source>用户列表</source>
         <translation>Usuários</translation>
     </message>
@@ -5191,14 +5424,6 @@ Feche o programa, substitua quenmoraxdb.db pelo backup mais recente (o arquivo .
     <message>
         <source>确定</source>
         <translation>OK</translation>
-    </message>
-    <message>
-        <source>格式不全</source>
-        <translation>campos insuficientes</translation>
-    </message>
-    <message>
-        <source>用户编号无效: %1</source>
-        <translation>número de pessoa inválido: %1</translation>
     </message>
     <message>
         <source>导入 %1 人,已存在 %2 人,跳过 %3 行</source>

@@ -607,6 +607,15 @@ bool connectconfig::refuseControlCharacters(const QString &title,
     return true;
 }
 
+bool connectconfig::refuseControlCharactersInUnit(const QString &title)
+{
+    return refuseControlCharacters(title, {{tr("单位名称"), unitNameEdit},
+                                           {tr("电话"), unitPhoneEdit},
+                                           {tr("单位代码"), unitCodeEdit},
+                                           {tr("串口"), portCombo->lineEdit()},
+                                           {tr("备份地址"), backupEdit}});
+}
+
 void connectconfig::lockDB(bool locked)
 {
     const QPalette &look = locked ? greyPalette : normalPalette;
@@ -658,6 +667,8 @@ bool connectconfig::saveUnitGroup()
 void connectconfig::modifyUnit()
 {
     qDebug() << "modifyUnit function";
+    if (!refuseControlCharactersInUnit(tr("单位信息修改")))
+        return;
     const bool stored = saveUnitGroup();
     warn(tr("单位信息修改"), stored ? tr("单位信息修改成功！") : tr("单位信息修改失败:%1").arg(storage::failureReason(lastSaveError)));
 }
@@ -827,6 +838,8 @@ void connectconfig::portSure()
     qDebug() << "port sure";
     const QString port = portCombo->currentText().trimmed();
     portCombo->setCurrentText(port);
+    if (!refuseControlCharactersInUnit(tr("串口设置")))
+        return;
     if (!saveUnitGroup())
         warn(tr("串口设置"), saveFailure());
 }
@@ -1000,6 +1013,8 @@ void connectconfig::usersDBconfig()
 void connectconfig::setBeiFen()
 {
     qDebug() << "set upload Backup Address";
+    if (!refuseControlCharactersInUnit(tr("备份地址设置")))
+        return;
     const bool stored = saveUnitGroup();
     warn(tr("备份地址设置"), stored ? tr("备份地址修改成功！") : saveFailure());
 }
@@ -1017,6 +1032,8 @@ void connectconfig::daoruBeiFen()
 void connectconfig::setBaoBaoMing()
 {
     qDebug() << "set upload report name";
+    if (!refuseControlCharactersInUnit(tr("备份报告名设置")))
+        return;
     const bool stored = saveUnitGroup();
     warn(tr("备份报告名设置"), stored ? tr("备份报告名修改成功！") : saveFailure());
     qDebug() << "图片命名模式修改为：" << global::ImageMode;

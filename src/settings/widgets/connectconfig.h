@@ -163,6 +163,8 @@ private:
     // False, with a message naming the field, when one of `fields` holds a
     // control character: nothing is saved then.
     bool refuseControlCharacters(const QString &title, const QList<std::pair<QString, QLineEdit *>> &fields);
+    // The same for the fields every save of the Unit row stores together.
+    bool refuseControlCharactersInUnit(const QString &title);
     void lockDB(bool locked);
     void lockFTP(bool locked);
     void warn(const QString &title, const QString &text);

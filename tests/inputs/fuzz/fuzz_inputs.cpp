@@ -27,7 +27,9 @@
 #include "serialframes.h"
 #include "settingstables.h"
 #include "settingsvalues.h"
+#include "textencoding.h"
 
+#include <QBuffer>
 #include <QLoggingCategory>
 #include <QtGlobal>
 
@@ -139,11 +141,13 @@ void evaluateReceived(const QByteArray &data)
         return;
     }
     // The picture's file name holds letters and digits of any script, "_",
-    // "-" and the "%" of what is encoded: no separator, no control
-    // character, nothing a file system refuses.
+    // "-", the "%" of what is encoded and the "~" of a case mark or a
+    // shortened name: no separator, no control character, nothing a file
+    // system refuses, and no more than a name may have.
+    check(e.pictureName.toUtf8().size() <= 255);
     check(e.pictureName.endsWith(QLatin1String(".jpg")));
     for (const uint point : e.pictureName.chopped(4).toUcs4())
-        check(QChar::isLetterOrNumber(point) || point == '_' || point == '-' || point == '%');
+        check(QChar::isLetterOrNumber(point) || point == '_' || point == '-' || point == '%' || point == '~');
     check(e.values.TestID == ctx.testID);
     const QVariantList row = evaluation::resultRowValues(e.values);
     check(row.size() == evaluation::resultColumnNames().size());
@@ -167,12 +171,42 @@ void checkRecordRoundTrip(const QStringList &fields)
 
 void readCsv(const QByteArray &data)
 {
-    const QString text = csvtext::decode(data);
-    const QVector<csvtext::Record> records = csvtext::records(text);
+    // Read as the program reads a file: in the encoding its mark names,
+    // UTF-8 when every byte is, else in one the operator picked.
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    const textencoding::Inspection found = textencoding::inspect(buffer);
+    check(found.error.isEmpty());
+    const textencoding::Encoding encoding =
+        found.encoding.isValid() ? found.encoding : textencoding::Encoding{"GB18030", 0};
+    csvtext::Reader reader(buffer, encoding);
+    const std::optional<int> count = reader.countRecords();
+    check(bool(count));
+    QVector<csvtext::Record> records;
+    csvtext::Record record;
+    while (reader.next(&record))
+        records << record;
+    check(reader.error().isEmpty());
+    check(records.size() == *count);
     int line = 0;
     for (const csvtext::Record &r : records) {
         check(r.line > line);
-        line = r.line;
+        check(r.lastLine >= r.line);
+        line = r.lastLine;
+        if (r.problem != csvtext::Record::Problem::None) {
+            check(r.fields.isEmpty());
+            continue;
+        }
+        check(!r.fields.isEmpty());
+        checkRecordRoundTrip(r.fields);
+        // What was read is text: nothing was put in for a byte that stood
+        // for no character.
+        for (const QString &f : r.fields)
+            check(!f.contains(QChar(0xFFFD)) || encoding.name == "UTF-8" || encoding.isWide());
+    }
+    const QString text = QString::fromUtf8(data);
+    for (const csvtext::Record &r : csvtext::records(text)) {
         check(!r.fields.isEmpty());
         checkRecordRoundTrip(r.fields);
     }
@@ -190,16 +224,19 @@ void readCsv(const QByteArray &data)
     // The result file's lines: a result has every column, its TestID and
     // number, and a year that is a year.
     for (const csvtext::Record &r : records) {
-        const records::ImportLine l = records::readImportLine(r.fields);
+        if (r.problem != csvtext::Record::Problem::None)
+            continue;
+        const records::ImportLine l = records::readImportLine(r.fields, QDate(2024, 6, 1));
         if (l.kind != records::LineKind::Result)
             continue;
         check(l.values.size() == storage::ResultImportStore::columns().size());
         check(!l.person.uid.trimmed().isEmpty());
         const int year = l.person.birthYear.isEmpty() ? 0 : l.person.birthYear.toInt();
         check(year >= 0 && year <= 9999);
+        check(l.testID.size() == 14 && l.testID <= QStringLiteral("20240601235959"));
     }
 
-    // The person file: what is taken passes the form's rules.
+    // The person file: what is taken is what the register may hold.
     const int thisYear = 2024;
     const QVector<personcsv::FileLine> read = personcsv::readPersonFile(data, thisYear);
     check(read.size() == qMax(0, records.size() - 1));
@@ -208,11 +245,10 @@ void readCsv(const QByteArray &data)
         check(l.line == records.at(i + 1).line);
         if (!l.problem.isEmpty())
             continue;
-        check(personrules::numberProblem(l.person.uid).isEmpty());
-        check(personrules::nameProblem(l.person.name).isEmpty());
-        check(personrules::birthYearProblem(l.person.birthYear, thisYear).isEmpty());
-        check(personrules::heightProblem(l.person.height).isEmpty());
-        personrules::sexIndex(l.person.sex);
+        const storage::PersonRecord &p = l.person;
+        check(personrules::registerProblem(p.uid, p.birthYear, p.birthMonth, p.birthDay, p.height, thisYear)
+                  .isEmpty());
+        personrules::sexIndex(p.sex);
     }
 }
 

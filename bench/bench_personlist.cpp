@@ -1,0 +1,218 @@
+// The person register with many persons, run the way the operator runs it,
+// at 1,000 and 200,000 persons by default: the person list dialog (用户列表)
+// and the main window's person list each opened, the list refreshed and
+// Ctrl+End pressed (the oldest person in focus, in the main window also in
+// the person form), then back to the top and the scroll bar dragged to its
+// end; beside sqlite3 reading the same last screen of persons in the same
+// order. And the memory: the program's resident memory above its state at
+// rest (the database open, no list), at its peak while the lists are
+// opened, scrolled to the end and swept through ten positions.
+//   bench_personlist [rounds=3] [sizes=1000,200000]
+// Limits: the oldest person in focus after the refresh within 2 times
+// sqlite3's last screen, the window opened and the oldest person in focus
+// within 1 s, memory within 50 MB above rest; the exit code is 1 when a
+// figure misses its limit.
+#include "benchdata.h"
+#include "mainwindow.h"
+#include "recordingnotifier.h"
+#include "settingstables.h"
+#include "userdlg.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QScrollBar>
+#include <QSqlDatabase>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr double kLastRowLimitMs = 1000;
+constexpr double kRatioLimit = 2;
+constexpr double kMemoryLimitMb = 50;
+
+// The number of the oldest person of a register made by makeBigDatabase().
+QString oldestNumber()
+{
+    return QStringLiteral("P%1").arg(0, 6, 10, QLatin1Char('0'));
+}
+
+struct Run
+{
+    QVector<double> open, refreshEnd, drag;
+    bool reachedOldest = true;
+};
+
+// Opens `window` (made by `make`), refreshes its list (`refresh`), presses
+// Ctrl+End in `table`, drags to the end and sweeps; `oldest` tells whether
+// the oldest person is in focus.
+template <typename Window, typename Make, typename Refresh, typename Oldest>
+void listRound(Run *run, double *memoryMb, const Make &make, QTableView *(*tableOf)(Window &), const Refresh &refresh,
+               const Oldest &oldest)
+{
+    QCoreApplication::processEvents();
+    resetMemoryPeak();
+    const long rest = processStatusKb("VmRSS:");
+    QElapsedTimer timer;
+    timer.start();
+    const std::unique_ptr<Window> window = make();
+    window->show();
+    QCoreApplication::processEvents();
+    run->open << timer.nsecsElapsed() / 1e6;
+
+    QTableView *table = tableOf(*window);
+    table->setFocus();
+    QCoreApplication::processEvents();
+    timer.restart();
+    refresh(*window);
+    table->setCurrentIndex(table->model()->index(0, 2));
+    QTest::keyClick(table, Qt::Key_End, Qt::ControlModifier);
+    const double refreshEnd = timer.nsecsElapsed() / 1e6;
+    run->refreshEnd << refreshEnd;
+    run->open.last() += refreshEnd;
+    run->reachedOldest = run->reachedOldest && table->currentIndex().row() == table->model()->rowCount() - 1
+                         && table->model()->index(table->currentIndex().row(), 2).data().toString() == oldestNumber()
+                         && oldest(*window);
+
+    QTest::keyClick(table, Qt::Key_Home, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    QScrollBar *bar = table->verticalScrollBar();
+    timer.restart();
+    bar->setSliderDown(true);
+    bar->setValue(bar->maximum());
+    bar->setSliderDown(false);
+    QCoreApplication::processEvents();
+    run->drag << timer.nsecsElapsed() / 1e6;
+    for (int step = 0; step <= 10; ++step) {
+        bar->setValue(int(qint64(bar->maximum()) * step / 10));
+        QCoreApplication::processEvents();
+    }
+    *memoryMb = std::max(*memoryMb, (processStatusKb("VmHWM:") - rest) / 1024.0);
+}
+
+QTableView *dialogTable(userdlg &d)
+{
+    return d.tableView;
+}
+
+QTableView *windowTable(MainWindow &w)
+{
+    return w.personView;
+}
+
+struct Figures
+{
+    int size = 0;
+    double dialogOpen = 0, dialogEnd = 0, dialogDrag = 0; // opened and at the end; refreshed and at the end
+    double windowOpen = 0, windowEnd = 0, windowDrag = 0;
+    double sqliteLast = 0, memoryMb = 0;
+    bool reachedOldest = false;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    RecordingNotifier notifier; // no message box waits for a click
+    const int rounds = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 3;
+    const QVector<int> sizes = argc > 2 ? benchSizes(argc, argv, 2) : QVector<int>{1000, 200000};
+    QTemporaryDir dir;
+    QDir::setCurrent(dir.path());
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+
+    QVector<Figures> all;
+    bool warmed = false;
+    for (const int size : sizes) {
+        Figures f;
+        f.size = size;
+        const QString dbPath = dir.filePath(QStringLiteral("persons%1.db").arg(size));
+        QString error;
+        if (!makeBigDatabase(dbPath, size, 0, &error)) {
+            std::fprintf(stderr, "cannot make the database: %s\n", qPrintable(error));
+            return 1;
+        }
+        Run dialog, window;
+        QVector<double> lastScreen;
+        const int runs = rounds + (warmed ? 0 : 1);
+        for (int round = 0; round < runs; ++round) {
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+                db.setDatabaseName(dbPath);
+                if (!db.open())
+                    return 1;
+                settingstables::readStartupSettings();
+                listRound<userdlg>(
+                    &dialog, &f.memoryMb, [] { return std::make_unique<userdlg>(); }, dialogTable,
+                    [](userdlg &d) { d.refreshPersonU(); }, [](userdlg &) { return true; });
+                listRound<MainWindow>(
+                    &window, &f.memoryMb, [] { return std::make_unique<MainWindow>(); }, windowTable,
+                    [](MainWindow &w) { w.refreshPerson(); },
+                    [](MainWindow &w) { return w.uidEdit->text() == oldestNumber(); });
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
+            // sqlite3 reading the last 40 persons of the list.
+            QProcess sqlite;
+            sqlite.setStandardOutputFile(dir.filePath(QStringLiteral("last.txt")));
+            QElapsedTimer timer;
+            timer.start();
+            sqlite.start(QStringLiteral("sqlite3"),
+                         {dbPath, QStringLiteral("SELECT * FROM Person ORDER BY ID DESC LIMIT 40 OFFSET %1;")
+                                      .arg(std::max(0, size - 40))});
+            if (!sqlite.waitForFinished(600000) || sqlite.exitCode() != 0) {
+                std::fprintf(stderr, "sqlite3 failed (is it installed?)\n");
+                return 1;
+            }
+            lastScreen << timer.nsecsElapsed() / 1e6;
+            if (!warmed) { // the first round warms fonts, styles and the driver
+                warmed = true;
+                dialog = Run();
+                window = Run();
+                lastScreen.clear();
+                f.memoryMb = 0;
+            }
+        }
+        f.dialogOpen = medianOf(dialog.open);
+        f.dialogEnd = medianOf(dialog.refreshEnd);
+        f.dialogDrag = medianOf(dialog.drag);
+        f.windowOpen = medianOf(window.open);
+        f.windowEnd = medianOf(window.refreshEnd);
+        f.windowDrag = medianOf(window.drag);
+        f.sqliteLast = medianOf(lastScreen);
+        f.reachedOldest = dialog.reachedOldest && window.reachedOldest;
+        all << f;
+        QFile::remove(dbPath);
+    }
+    qInstallMessageHandler(nullptr);
+
+    bool within = true;
+    std::printf("person register, median of %d rounds\n", rounds);
+    std::printf("the oldest person in focus: the list refreshed + Ctrl+End (limit %.0f x sqlite3 reading the same "
+                "last screen), the window opened + that (limit %.0f ms); memory limit %.0f MB above rest\n",
+                kRatioLimit, kLastRowLimitMs, kMemoryLimitMb);
+    std::printf("%8s %11s | %9s %9s %9s %6s | %9s %9s %9s %6s | %7s %9s\n", "persons", "sqlite3 ms", "list end",
+                "ratio", "opened", "drag", "main end", "ratio", "opened", "drag", "oldest?", "memory");
+    for (const Figures &f : all) {
+        const double dialogRatio = f.dialogEnd / f.sqliteLast, windowRatio = f.windowEnd / f.sqliteLast;
+        const bool missed = !f.reachedOldest || dialogRatio > kRatioLimit || windowRatio > kRatioLimit
+                            || f.dialogOpen > kLastRowLimitMs || f.windowOpen > kLastRowLimitMs
+                            || f.memoryMb > kMemoryLimitMb;
+        within = within && !missed;
+        std::printf("%8d %11.1f | %9.1f %9.2f %9.1f %6.1f | %9.1f %9.2f %9.1f %6.1f | %7s %6.1f MB%s\n", f.size,
+                    f.sqliteLast, f.dialogEnd, dialogRatio, f.dialogOpen, f.dialogDrag, f.windowEnd, windowRatio,
+                    f.windowOpen, f.windowDrag, f.reachedOldest ? "yes" : "NO", f.memoryMb, missed ? "  !" : "");
+    }
+    std::printf("limits %s\n", within ? "met" : "MISSED");
+    return within ? 0 : 1;
+}

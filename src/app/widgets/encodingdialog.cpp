@@ -1,0 +1,90 @@
+#include "encodingdialog.h"
+
+#include "windowfit.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+EncodingDialog::EncodingDialog(QWidget *parent, QIODevice &file, const QString &fileName, const QString &language)
+    : QDialog(parent)
+    , m_file(file)
+    , m_choices(textencoding::choices())
+{
+    setWindowTitle(tr("选择文件编码"));
+    auto *layout = new QVBoxLayout(this);
+    auto *intro = new QLabel(tr("文件“%1”既没有标明编码，也不是UTF-8文本。请选择它的编码：")
+                                 .arg(QFileInfo(fileName).fileName()));
+    intro->setWordWrap(true);
+    layout->addWidget(intro);
+
+    auto *row = new QHBoxLayout;
+    auto *caption = new QLabel(tr("编码"));
+    encodingCombo = new QComboBox;
+    caption->setBuddy(encodingCombo);
+    encodingCombo->setAccessibleName(caption->text());
+    // A UTF-8 file with a few stray bytes reads best as UTF-8 (those lines
+    // refused); any other file in the system's or the language's encoding.
+    const textencoding::Preview asUtf8 = textencoding::preview(file, "UTF-8", 0);
+    const QByteArray preferred = asUtf8.undecodable * 2 < asUtf8.beyondAscii
+        ? QByteArray("UTF-8")
+        : textencoding::preferredChoice(language);
+    for (const textencoding::Choice &choice : qAsConst(m_choices)) {
+        encodingCombo->addItem(choice.label, choice.name);
+        if (choice.name == preferred)
+            encodingCombo->setCurrentIndex(encodingCombo->count() - 1);
+    }
+    row->addWidget(caption);
+    row->addWidget(encodingCombo, 1);
+    layout->addLayout(row);
+
+    auto *previewCaption = new QLabel(tr("预览（含非ASCII字符的前几行）"));
+    previewText = new QPlainTextEdit;
+    previewText->setReadOnly(true);
+    previewText->setLineWrapMode(QPlainTextEdit::NoWrap);
+    previewText->setAccessibleName(previewCaption->text());
+    previewCaption->setBuddy(previewText);
+    layout->addWidget(previewCaption);
+    layout->addWidget(previewText, 1);
+    summaryLabel = new QLabel;
+    summaryLabel->setWordWrap(true);
+    layout->addWidget(summaryLabel);
+
+    auto *buttons = new QDialogButtonBox;
+    QPushButton *read = buttons->addButton(tr("读取"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(tr("取消"), QDialogButtonBox::RejectRole);
+    read->setDefault(true);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(encodingCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &EncodingDialog::showPreview);
+
+    showPreview();
+    windowfit::fitToScreen(this, QSize(560, 360));
+}
+
+QByteArray EncodingDialog::chosen() const
+{
+    return encodingCombo->currentData().toByteArray();
+}
+
+void EncodingDialog::showPreview()
+{
+    const textencoding::Preview preview = textencoding::preview(m_file, chosen());
+    QStringList lines;
+    for (const textencoding::Preview::Line &line : preview.lines)
+        lines << tr("第%1行: %2").arg(line.number).arg(line.clean ? line.text : tr("（无法按此编码读取）"));
+    previewText->setPlainText(lines.join(QLatin1Char('\n')));
+    if (!preview.error.isEmpty())
+        summaryLabel->setText(tr("文件无法读取: %1").arg(preview.error));
+    else if (preview.undecodable == 0)
+        summaryLabel->setText(tr("按此编码，每一行都能读取。"));
+    else
+        summaryLabel->setText(tr("按此编码，有%1行无法读取：这些行不会导入，导入结束时会逐行列出。")
+                                  .arg(preview.undecodable));
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "textencoding.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QIODevice;
+class QLabel;
+class QPlainTextEdit;
+
+// Asks in which encoding a file that is neither marked nor UTF-8 is to be
+// read: the encodings of textencoding::choices(), with the file's first
+// lines beyond plain ASCII as they read in the one chosen and how many of
+// its lines would be refused.
+class EncodingDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    // `file` stays open for the dialog's life; it is read from its start
+    // for each choice and left at its start.
+    EncodingDialog(QWidget *parent, QIODevice &file, const QString &fileName, const QString &language);
+
+    QByteArray chosen() const;
+
+    QComboBox *encodingCombo = nullptr;
+    QPlainTextEdit *previewText = nullptr;
+    QLabel *summaryLabel = nullptr;
+
+private:
+    void showPreview();
+
+    QIODevice &m_file;
+    QList<textencoding::Choice> m_choices;
+};

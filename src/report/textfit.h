@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QFont>
+#include <QPointF>
+#include <QString>
+
+class QFontMetricsF;
+class QPaintDevice;
+class QPainter;
+
+// How a printed text keeps to its place, on the report sheets, the
+// pre-printed forms and the advice pages alike: a line shrunk and then cut
+// to its room, a bar's value kept clear of the column beside the bars, and
+// the mark of a value that lies beyond its scale.
+namespace report {
+namespace textfit {
+
+// A line is made no smaller than this while it is shrunk to its room.
+constexpr int SmallestPoints = 6;
+
+// A text as it fits its room: the font to write it in and the text itself,
+// cut with "…" at its end when even the smallest font is too wide.
+struct FittedLine
+{
+    QFont font;
+    QString text;
+};
+
+// `s` in `font` on `device` fitted to `room` pixels: the font is made a
+// point smaller at a time while the text is wider (down to `smallest`
+// points; a font sized in pixels shrinks alike), then the text is cut.
+FittedLine fitLine(const QString &s, QFont font, const QPaintDevice *device, qreal room,
+                   int smallest = SmallestPoints);
+
+// Draws `s` on its baseline from `at` to `right` as fitLine() fits it in
+// the painter's font; the painter's font is left as it was.
+void drawFittedLine(QPainter &p, QPointF at, qreal right, const QString &s, int smallest = SmallestPoints);
+
+// Draws `s` on its baseline at `at`, cut with "…" where it would pass
+// `width` pixels, in the painter's font.
+void drawElidedLine(QPainter &p, QPointF at, qreal width, const QString &s);
+
+// The widest value a bar row shows in the sheets' and forms' number forms
+// ("888.8": a weight of 250 kg in pounds, an obesity degree of 250 %).
+QString widestBarValue();
+
+// The clearance rule of a bar's value: the longest a bar may be so that its
+// value, written `textOffset` after the bar's length in the font of `fm`,
+// ends at least `gap` before a column of texts or boxes at `columnX` (the
+// length, the offset and the column measured from one origin). The value
+// counts as wide as `value` or `widest`, whichever is wider, so the bars of
+// one block end alike. Never shorter than `shortest` nor longer than
+// `longest`.
+int lengthBeforeColumn(const QFontMetricsF &fm, const QString &value, double textOffset, double columnX, double gap,
+                       int shortest, int longest, const QString &widest = widestBarValue());
+
+// The mark of a value beyond the edge of its scale, drawn where the value
+// is kept at that edge: a small filled triangle whose tip stands at `tip`,
+// pointing the way the value lies (Qt::UpArrow, DownArrow, RightArrow or
+// LeftArrow), `size` pixels long. The painter's brush is left as it was.
+void drawBeyondScaleMark(QPainter &p, QPointF tip, Qt::ArrowType direction, qreal size = 6);
+
+} // namespace textfit
+} // namespace report

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "boundtablemodel.h"
+#include "rowpages.h"
+
+#include <QAbstractTableModel>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace storage {
+
+// The persons a list shows, however many are registered: the model knows
+// every listed person's row number (column ID) in list order, newest
+// first, and reads a person's columns only when a view asks for them, a
+// page of persons at a time; it keeps only the last few pages it read
+// (RowPages). So the 200,000th person is shown at once, and memory does
+// not grow with the persons scrolled past. The columns are those of table
+// Person in table order (ID, UUID, UID, Name, Sex, BirthYear, BirthMonth,
+// BirthDay, Height, Phone, Note): the person form maps them by position.
+class PersonListModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    explicit PersonListModel(QObject *parent = nullptr, const QSqlDatabase &db = QSqlDatabase::database());
+
+    static const QStringList &columns();
+    // Where `name` stands among columns(), or -1.
+    int fieldIndex(const QString &name) const { return columns().indexOf(name); }
+
+    // The persons `filter` finds (its values bound), or every person for an
+    // empty filter; select() lists them.
+    void setBoundFilter(const SqlFilter &filter);
+    // The filter's condition, empty when every person is listed.
+    QString filter() const { return m_filter.text; }
+    // Lists the persons of the filter, newest first. False with the
+    // database's reason in lastError() (and nothing listed) when it fails.
+    bool select();
+    QString lastError() const { return m_error; }
+
+    // The row number (column ID) of the person in `row`, or 0.
+    int idAt(int row) const;
+    // Reads the person in `row` again (after it was changed): the list
+    // shows the new values in place, at the same row.
+    void refreshRow(int row);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    bool setHeaderData(int section, Qt::Orientation orientation, const QVariant &value,
+                       int role = Qt::EditRole) override;
+
+private:
+    QVector<QVector<QVariant>> fetchRows(int first, int last) const;
+
+    QSqlDatabase m_db;
+    SqlFilter m_filter;
+    QVector<int> m_ids; // the listed persons' row numbers, in list order
+    QVector<QString> m_captions;
+    QString m_error;
+    mutable RowPages m_pages;
+};
+
+} // namespace storage

@@ -1,0 +1,64 @@
+#pragma once
+
+// The words of a PDF file as poppler's pdftotext -bbox reads them: each
+// word's text and its box in points from the page's top left corner.
+
+#include "testenv.h"
+
+#include <QProcess>
+#include <QRectF>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace formtest {
+
+struct Word
+{
+    QString text;
+    QRectF box; // in points, from the page's top left corner
+};
+using Page = QVector<Word>;
+
+// The words of every page; none when pdftotext cannot read the file.
+inline QVector<Page> pdfWords(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    if (!finishProcess(p, 60000) || p.exitCode() != 0)
+        return {};
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    QVector<Page> pages;
+    static const QRegularExpression tag(QStringLiteral(
+        "<page |<word xMin=\"([^\"]+)\" yMin=\"([^\"]+)\" xMax=\"([^\"]+)\" yMax=\"([^\"]+)\">([^<]*)</word>"));
+    QRegularExpressionMatchIterator it = tag.globalMatch(out);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(0) == QLatin1String("<page ")) {
+            pages.append(Page());
+            continue;
+        }
+        if (pages.isEmpty())
+            continue;
+        const QPointF topLeft(m.captured(1).toDouble(), m.captured(2).toDouble());
+        const QPointF bottomRight(m.captured(3).toDouble(), m.captured(4).toDouble());
+        QString text = m.captured(5);
+        text.replace(QLatin1String("&amp;"), QLatin1String("&"))
+            .replace(QLatin1String("&lt;"), QLatin1String("<"))
+            .replace(QLatin1String("&gt;"), QLatin1String(">"))
+            .replace(QLatin1String("&quot;"), QLatin1String("\""));
+        pages.last().append({text, QRectF(topLeft, bottomRight)});
+    }
+    return pages;
+}
+
+inline QStringList texts(const Page &page)
+{
+    QStringList t;
+    for (const Word &w : page)
+        t << w.text;
+    return t;
+}
+
+} // namespace formtest
