@@ -68,10 +68,10 @@ void closeDatabase()
     QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
 }
 
-// Memory above `restKb` at the peak since the last resetPeakMemory(), in MB.
+// Memory above `restKb` at the peak since the last resetMemoryPeak(), in MB.
 double peakAboveMb(long restKb)
 {
-    return (statusKb("VmHWM:") - restKb) / 1024.0;
+    return (processStatusKb("VmHWM:") - restKb) / 1024.0;
 }
 
 // The rounds of one figure, each a wall and a CPU time.
@@ -97,8 +97,8 @@ struct Figures
 void wholeListRound(Figures *f, ScriptedFileDialogs &files, const QString &out)
 {
     QCoreApplication::processEvents();
-    resetPeakMemory();
-    const long rest = statusKb("VmRSS:");
+    resetMemoryPeak();
+    const long rest = processStatusKb("VmRSS:");
     TimedWork work;
     work.start();
     resultdlg dialog{QString()};
@@ -156,8 +156,8 @@ void wholeListRound(Figures *f, ScriptedFileDialogs &files, const QString &out)
     f->listMb = std::max(f->listMb, peakAboveMb(rest));
 
     // The export of the rows selected with "全选".
-    resetPeakMemory();
-    const long beforeExport = statusKb("VmRSS:");
+    resetMemoryPeak();
+    const long beforeExport = processStatusKb("VmRSS:");
     files.answers = QStringList{out};
     work.start();
     dialog.exportButton->click();
@@ -171,8 +171,8 @@ void exportEverythingRound(Figures *f, ScriptedFileDialogs &files, const QString
     resultdlg dialog{QString()};
     dialog.show();
     QCoreApplication::processEvents();
-    resetPeakMemory();
-    const long rest = statusKb("VmRSS:");
+    resetMemoryPeak();
+    const long rest = processStatusKb("VmRSS:");
     files.answers = QStringList{out};
     TimedWork work;
     work.start();
@@ -183,25 +183,32 @@ void exportEverythingRound(Figures *f, ScriptedFileDialogs &files, const QString
 }
 
 // One person's list, opened from the main window's "查人员数据": shown, and
-// its last row reached.
+// its last row reached. It takes a few milliseconds: the round's figure is
+// the median of five openings, so one slow moment of a busy machine does
+// not make it.
 void personRound(Figures *f, const QString &uid)
 {
-    QCoreApplication::processEvents();
-    resetPeakMemory();
-    const long rest = statusKb("VmRSS:");
-    TimedWork work;
-    work.start();
-    resultdlg dialog(uid);
-    dialog.show();
-    QCoreApplication::processEvents();
-    QTableView *table = dialog.tableView;
-    table->setFocus();
-    table->setCurrentIndex(dialog.model->index(0, 1));
-    pressKey(table, Qt::Key_End, Qt::ControlModifier);
-    f->person.runs << work.stop();
-    f->personRows = dialog.model->rowCount();
-    f->personLast = f->personLast && f->personRows > 0 && table->currentIndex().row() == f->personRows - 1;
-    f->personMb = std::max(f->personMb, peakAboveMb(rest));
+    constexpr int openings = 5;
+    QVector<Timing> times;
+    for (int i = 0; i < openings; ++i) {
+        QCoreApplication::processEvents();
+        resetMemoryPeak();
+        const long rest = processStatusKb("VmRSS:");
+        TimedWork work;
+        work.start();
+        resultdlg dialog(uid);
+        dialog.show();
+        QCoreApplication::processEvents();
+        QTableView *table = dialog.tableView;
+        table->setFocus();
+        table->setCurrentIndex(dialog.model->index(0, 1));
+        pressKey(table, Qt::Key_End, Qt::ControlModifier);
+        times << work.stop();
+        f->personRows = dialog.model->rowCount();
+        f->personLast = f->personLast && f->personRows > 0 && table->currentIndex().row() == f->personRows - 1;
+        f->personMb = std::max(f->personMb, peakAboveMb(rest));
+    }
+    f->person.runs << medianTiming(times);
 }
 
 void clearRounds(Figures *f)

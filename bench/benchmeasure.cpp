@@ -1,5 +1,7 @@
 #include "benchmeasure.h"
 
+#include "benchdata.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -9,7 +11,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include <malloc.h>
 #include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
@@ -94,14 +95,6 @@ Timing timedProcess(const QString &program, const QStringList &arguments, const 
     return t;
 }
 
-double median(QVector<double> values)
-{
-    if (values.isEmpty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values.at((values.size() - 1) / 2);
-}
-
 Timing medianTiming(const QVector<Timing> &runs)
 {
     QVector<double> wall, cpu;
@@ -113,7 +106,7 @@ Timing medianTiming(const QVector<Timing> &runs)
     }
     if (runs.isEmpty())
         return Timing();
-    return Timing{median(wall), median(cpu)};
+    return Timing{medianOf(wall), medianOf(cpu)};
 }
 
 void pressKey(QObject *target, int key, Qt::KeyboardModifiers modifiers)
@@ -133,28 +126,6 @@ QString sqliteShellText(const QString &sql, const QVariantList &values)
         text += c == QLatin1Char('?') ? QLatin1Char('\'') + values.value(value++).toString() + QLatin1Char('\'')
                                       : QString(c);
     return text;
-}
-
-long statusKb(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
-
-void resetPeakMemory()
-{
-    // Memory freed before goes back to the system first, so what was freed
-    // is not counted as at rest (and reused unseen).
-    malloc_trim(0);
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
 }
 
 bool Limits::atMost(const QString &what, double value, double limit, const QString &unit)

@@ -46,9 +46,8 @@ double otherProcessCpuMs(qint64 pid);
 Timing timedProcess(const QString &program, const QStringList &arguments, const QString &outFile = QString(),
                     int timeoutMs = 600000);
 
-// The median of `values` (of the lower middle for an even count); 0 for none.
-double median(QVector<double> values);
-// The medians of wall and CPU time of `runs`.
+// The medians of wall and CPU time of `runs` (medianOf, benchdata.h); a
+// failed timing when one run failed or there is none.
 Timing medianTiming(const QVector<Timing> &runs);
 
 // A key pressed and let go on `target` as the operator presses it (with
@@ -58,13 +57,6 @@ void pressKey(QObject *target, int key, Qt::KeyboardModifiers modifiers = Qt::No
 // `sql` for the sqlite3 shell: each "?" replaced by its value of `values`,
 // quoted (the benchmarks' own values, none holding a quote).
 QString sqliteShellText(const QString &sql, const QVariantList &values);
-
-// A figure of this process from /proc/self/status ("VmRSS:", "VmHWM:"), in kB;
-// -1 when it cannot be read.
-long statusKb(const char *field);
-// Starts a new peak of resident memory (the kernel's high-water mark), after
-// handing the memory freed so far back to the system.
-void resetPeakMemory();
 
 // The limits of one benchmark run: each figure is printed with its limit
 // and whether it kept it; the run exits with exitCode(), 1 when a figure
