@@ -19,6 +19,10 @@ PcStartRefusal pcStartRefusal(const PcTestPanel &panel, const PcTestRecord &reco
     const int sex = sexIndex(panel.sexText);
     if (sex == 0)
         return PcStartRefusal::NoSex;
+    // The birth year box says "not entered": it is missing, not different
+    // (the row has none either, or the operator emptied the box).
+    if (panel.birthYear < 1900)
+        return PcStartRefusal::NoBirthYear;
     if (h < 50.0 || h > 254.0)
         return PcStartRefusal::HeightOutOfRange;
     if (record.name != panel.name)

@@ -11,7 +11,7 @@ namespace pcteststart {
 struct PcTestPanel
 {
     QString uid, name, sexText, heightText, inchText, measure;
-    int birthYear = 0;
+    int birthYear = 0; // below 1900: not entered
 };
 struct PcTestRecord
 {
@@ -23,6 +23,7 @@ enum class PcStartRefusal {
     IncompleteEntry,  // no person number
     NoHeight,
     NoSex,
+    NoBirthYear,      // the panel shows no birth year (none stored)
     HeightOutOfRange, // outside 50 to 254 cm
     NameDiffers,
     SexDiffers,

@@ -255,9 +255,9 @@ void drawCurve(QPainter *p, const Curve &c)
     }
 }
 
-void drawDates(QPainter *p, const HistoryWindow &w, int y)
+void drawDates(QPainter *p, const HistoryWindow &w, int y, double dpi)
 {
-    p->setFont(chartFont(8));
+    p->setFont(chartFont(int(8 / dpi)));
     for (int i = 0; i < HistoryWindow::Columns; ++i)
         if (w.dates[i] != NoDate)
             p->drawText(QPoint(120 + 80 * i, y), w.dates[i]);
@@ -378,7 +378,9 @@ void drawHistoryChart(QPainter *painter, const ReportData &d, const SheetContext
     painter->setFont(chartFont(int(18 / dpi)));
     textfit::drawFittedLine(*painter, QPoint(50, 110), historychart::PageRight, idLine);
 
-    painter->setFont(chartFont(12));
+    // Like every size of the chart, divided by the screen's scale: the
+    // chart's pixels are the same on every desktop scale, so its texts are.
+    painter->setFont(chartFont(int(12 / dpi)));
     axes(painter, 150, historychart::UpperBaseY, QStringLiteral("kg"), UnitY);
     axes(painter, historychart::LowerAxisTop, historychart::LowerBaseY,
          paintAreaText(QT_TRANSLATE_NOOP("PaintArea", "体脂率%")), historychart::LowerAxisTop - 10);
@@ -396,11 +398,11 @@ void drawHistoryChart(QPainter *painter, const ReportData &d, const SheetContext
                 upperFloor);
     for (const Curve &c : masses)
         drawCurve(painter, c);
-    drawDates(painter, w, 670);
+    drawDates(painter, w, 670, dpi);
 
     // Body fat in its own box: a share above the box's top (LowerTopY)
     // stands there, marked.
-    painter->setFont(chartFont(12));
+    painter->setFont(chartFont(int(12 / dpi)));
     Curve pbf{&w.fat, {}, {}, 16, paintAreaText(QT_TRANSLATE_NOOP("PaintArea", "脂肪%")), {}, {}};
     for (int i = 0; i < HistoryWindow::Columns; ++i) {
         const double share = w.fat[i] / w.weight[i] * 100;
@@ -412,7 +414,7 @@ void drawHistoryChart(QPainter *painter, const ReportData &d, const SheetContext
     }
     placeTexts(pbf, floorOver(painter, historychart::LowerBaseY));
     drawCurve(painter, pbf);
-    drawDates(painter, w, 1320);
+    drawDates(painter, w, 1320, dpi);
 }
 
 void drawPercentageChart(QPainter *painter, const ReportData &d, const SheetContext &ctx)

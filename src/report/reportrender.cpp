@@ -28,11 +28,14 @@ PaintInputs paintInputs(const RenderRequest &request)
 
 RenderedReport renderReport(const RenderRequest &request)
 {
-    const PaintInputs in = paintInputs(request);
+    PaintInputs in = paintInputs(request);
+    in.dpiVal = 1.0;
     RenderedReport out;
     // Paper white under the background picture, which covers the whole
     // sheet where the sheet has one.
     out.image = QImage(SheetWidth, SheetHeight, QImage::Format_RGB32);
+    out.image.setDotsPerMeterX(3780); // 96 dpi
+    out.image.setDotsPerMeterY(3780);
     out.image.fill(Qt::white);
     QPainter painter(&out.image);
     ReportPainter reportPainter(request.fontSize);

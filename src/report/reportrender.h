@@ -21,7 +21,7 @@ struct RenderRequest
     QString ageMode;       // "record": the age in the test year
     QString fontSize;      // the print font setting
     int personAge = 200;   // the age used when no result is found
-    double dpiVal = 1.0;   // font sizes are divided by it
+    double dpiVal = 1.0;   // font sizes are divided by it on a screen (a picture needs none)
     QDate today;
 };
 
@@ -33,6 +33,9 @@ struct RenderedReport
     QString sheetTag;      // the sheet type drawn
 };
 
+// A picture is drawn as the sheet looks on a 96 dpi screen, whatever the
+// desktop's scale (the image's density fixed, no scale to divide by), so a
+// saved, sent or printed picture is the same from every PC.
 RenderedReport renderReport(const RenderRequest &request);
 
 // What one paint of the request reads: the sheet as sheet type and preset,

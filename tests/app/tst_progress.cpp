@@ -2,6 +2,7 @@
 #include "progresspace.h"
 #include "progresstext.h"
 
+#include <QLabel>
 #include <QProgressDialog>
 #include <QDir>
 #include <QTranslator>
@@ -14,6 +15,7 @@ private slots:
     void labels_data();
     void labels();
     void startShowsARangeOfTotal();
+    void aLongLabelWidensTheDialog();
     void stepToTotalCloses();
     void zeroTotalClosesAtFirstStep();
     void cancelClosesButStillUpdates();
@@ -57,7 +59,6 @@ void TestProgress::startShowsARangeOfTotal()
     QCOMPARE(dialog.windowTitle(), QStringLiteral("导出人员"));
     QCOMPARE(dialog.width(), 300);
     QCOMPARE(dialog.minimumWidth(), 300);
-    QCOMPARE(dialog.maximumWidth(), 300);
     QCOMPARE(dialog.maximum(), 30);
     QCOMPARE(dialog.value(), 0);
     QVERIFY(dialog.isVisible());
@@ -65,6 +66,23 @@ void TestProgress::startShowsARangeOfTotal()
     QVERIFY(dialog.isVisible());
     QCOMPARE(dialog.value(), 12);
     QCOMPARE(dialog.labelText(), progressLabel(12, 30, QStringLiteral("导出"), QStringLiteral("English")));
+}
+
+// A label wider than the dialog (large type on a screen of 120 or 144 dpi)
+// widens it: the label is read whole.
+void TestProgress::aLongLabelWidensTheDialog()
+{
+    QProgressDialog dialog;
+    QFont large = dialog.font();
+    large.setPixelSize(30);
+    dialog.setFont(large);
+    startProgress(&dialog, 50000, QStringLiteral("导入"));
+    stepProgress(&dialog, 12345, 50000, QStringLiteral("导入"), QStringLiteral("português"));
+    QLabel *label = dialog.findChild<QLabel *>();
+    QVERIFY(label);
+    QVERIFY2(label->sizeHint().width() > 300, "the label is meant to be wider than the narrowest dialog");
+    QVERIFY2(label->width() >= label->sizeHint().width(),
+             qPrintable(QStringLiteral("%1 of %2").arg(label->width()).arg(label->sizeHint().width())));
 }
 
 void TestProgress::stepToTotalCloses()

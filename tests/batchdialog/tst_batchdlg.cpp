@@ -118,12 +118,14 @@ void TestBatchDialog::progressAndEnd_data()
     QTest::addColumn<int>("stored");
     QTest::addColumn<QString>("state");
     QTest::addColumn<bool>("ended");
-    QTest::newRow("net receiving") << "net" << 3 << "ON" << 1 << 1 << "数据接收中……" << false;
-    QTest::newRow("net last") << "net" << 3 << "ON" << 3 << 3 << "数据接收完毕" << true;
-    QTest::newRow("net one refused still ends") << "net" << 3 << "ON" << 3 << 2 << "数据接收完毕" << true;
-    QTest::newRow("net total 0") << "net" << 0 << "ON" << 0 << 0 << "数据接收完毕" << true;
-    QTest::newRow("serial running") << "serial" << 0 << "ON" << 2 << 2 << "数据接收中……" << false;
-    QTest::newRow("serial no more data") << "serial" << 0 << "OFF" << 2 << 2 << "数据接收完毕" << true;
+    QTest::addColumn<QString>("bar"); // value/maximum of the progress bar
+    QTest::newRow("net receiving") << "net" << 3 << "ON" << 1 << 1 << "数据接收中……" << false << "1/3";
+    QTest::newRow("net last") << "net" << 3 << "ON" << 3 << 3 << "数据接收完毕" << true << "3/3";
+    QTest::newRow("net one refused still ends") << "net" << 3 << "ON" << 3 << 2 << "数据接收完毕" << true << "3/3";
+    QTest::newRow("net total 0") << "net" << 0 << "ON" << 0 << 0 << "数据接收完毕" << true << "1/1";
+    // The serial line announces no count: a still bar, full at the end.
+    QTest::newRow("serial running") << "serial" << 0 << "ON" << 2 << 2 << "数据接收中……" << false << "0/1";
+    QTest::newRow("serial no more data") << "serial" << 0 << "OFF" << 2 << 2 << "数据接收完毕" << true << "1/1";
 }
 
 void TestBatchDialog::progressAndEnd()
@@ -137,12 +139,16 @@ void TestBatchDialog::progressAndEnd()
     global::batchTotal = total;
     qxlink::LinkSession session(window);
     batchdlg dialog(session);
+    // Never the moving stripes of a bar without a range, also while the
+    // instrument has not yet said how many records it has.
+    QVERIFY(dialog.progress->maximum() > dialog.progress->minimum());
     if (switchState == QLatin1String("ON"))
         session.startBatch();
     QSignalSpy ended(&dialog, SIGNAL(signEndBatch()));
     dialog.displayBatchProgress(handled, stored);
     QTEST(dialog.stateValue->text(), "state");
     QTEST(ended.count() == 1, "ended");
+    QTEST(QStringLiteral("%1/%2").arg(dialog.progress->value()).arg(dialog.progress->maximum()), "bar");
     QCOMPARE(dialog.countValue->text(), QString::number(handled));
     QCOMPARE(dialog.collectedValue->text(), QString::number(stored));
 }

@@ -29,6 +29,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolTip>
 #include <QTranslator>
 #include <QtTest>
 
@@ -133,6 +134,7 @@ private slots:
     void aFailedPersonSaveSaysWhatAndWhy_data();
     void aFailedPersonSaveSaysWhatAndWhy();
     void longStatusShowsItsBeginning();
+    void destinationLineKeepsToOneLine();
     void identityCardFillsTheNewPerson();
 
 private:
@@ -318,11 +320,13 @@ void TestMainWindow::everyControlReachesOneSlot()
         QVERIFY2(!m.contains(QStringLiteral("QObject::")), qPrintable(m));
 
     // The upload action runs its slot: with no result in focus it sends
-    // nothing and shows no box.
+    // nothing and says so.
     notifier->clear();
     global::currentTestID = QStringLiteral("0");
     w.uploadAction->trigger();
-    QCOMPARE(notifier->messages.size(), 0);
+    QCOMPARE(notifier->messages.size(), 1);
+    QCOMPARE(notifier->messages.first().title, QStringLiteral("上传数据"));
+    QCOMPARE(notifier->messages.first().text, QStringLiteral("没有测试数据！"));
     // The chart action runs its slot once: with nobody selected it says so.
     notifier->clear();
     global::currentPerson.clear();
@@ -629,6 +633,9 @@ void TestMainWindow::pcTestRefusesAnUnsendablePerson_data()
     QTest::newRow("born next year") << "F2" << 2027 << "出生年份晚于今年,请修改出生日期并保存后再开始主控";
     QTest::newRow("'#' in a stored number") << "F#3" << 1990
                                             << "该人员编号无法发送给仪器(为空、含有“#”或过长),请修改人员编号并保存后再开始主控";
+    // Stored without a birth year (0 here: NULL in the row): the year is
+    // missing, not different from the register.
+    QTest::newRow("no birth year") << "F4" << 0 << "该人员没有出生年份,请输入出生年份并保存人员后再开始主控";
 }
 
 void TestMainWindow::pcTestRefusesAnUnsendablePerson()
@@ -636,7 +643,10 @@ void TestMainWindow::pcTestRefusesAnUnsendablePerson()
     QFETCH(QString, uid);
     QFETCH(int, birthYear);
     QFETCH(QString, message);
-    addPerson(uid, QStringLiteral("Fay"), QStringLiteral("女"), QDate(birthYear, 1, 1), QStringLiteral("165"));
+    addPerson(uid, QStringLiteral("Fay"), QStringLiteral("女"), QDate(birthYear ? birthYear : 1990, 1, 1),
+              QStringLiteral("165"));
+    if (birthYear == 0)
+        exec(QStringLiteral("update Person set BirthYear=NULL, BirthMonth=NULL, BirthDay=NULL"));
     MainWindow w;
     w.personView->selectRow(0);
     QCOMPARE(w.uidEdit->text(), uid);
@@ -1191,6 +1201,42 @@ void TestMainWindow::aFailedPersonSaveSaysWhatAndWhy()
     QSqlQuery q(QStringLiteral("select count(*) from Person where Name='Nia'"));
     QVERIFY(q.next());
     QCOMPARE(q.value(0).toInt(), 0);
+}
+
+// However much the destination line has to say (four failures with a
+// server's long reasons), it stays one line, the window keeps its size, and
+// the whole text shows on hovering and on a click.
+void TestMainWindow::destinationLineKeepsToOneLine()
+{
+    MainWindow w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QSize before = w.size();
+    const int lineTop = w.destinationLabel->geometry().top();
+    QVERIFY(w.destinationLabel->isHidden());
+
+    const QString testID = QStringLiteral("20261213101010");
+    w.destinationOutcomes.start(testID, {true, true, true, true});
+    const QString reason = QStringLiteral("the server said no, ") .repeated(30);
+    for (int d = 0; d < DestinationOutcomes::DestinationCount; ++d)
+        w.destinationOutcomes.report(testID, DestinationOutcomes::Destination(d), false, reason);
+    w.showDestinationOutcomes();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+
+    QVERIFY(!w.destinationLabel->isHidden());
+    QCOMPARE(w.size(), before);
+    QCOMPARE(w.destinationLabel->geometry().top(), lineTop);
+    QVERIFY2(w.destinationLabel->height() < 2 * w.destinationLabel->fontMetrics().height(),
+             qPrintable(QString::number(w.destinationLabel->height())));
+    QVERIFY(!w.destinationLabel->text().contains(QLatin1Char('\n')));
+    QVERIFY(!w.destinationLabel->text().contains(reason.trimmed()));
+    QVERIFY(w.destinationLabel->toolTip().contains(reason.trimmed()));
+
+    QTest::mouseClick(w.destinationLabel, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 10000);
+    QCOMPARE(QToolTip::text(), w.destinationLabel->toolTip());
+    QToolTip::hideText();
 }
 
 void TestMainWindow::identityCardFillsTheNewPerson()

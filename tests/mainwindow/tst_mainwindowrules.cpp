@@ -1,5 +1,9 @@
+#include "destinationoutcomes.h"
 #include "mainwindowrules.h"
 
+#include <QDir>
+#include <QRegularExpression>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace mainwindowrules;
@@ -17,6 +21,8 @@ private slots:
     void summaryCaptions();
     void summaryTexts_data();
     void summaryTexts();
+    void destinationLineInTheUiLanguage_data();
+    void destinationLineInTheUiLanguage();
 };
 
 void TestMainWindowRules::dpi_data()
@@ -147,5 +153,36 @@ void TestMainWindowRules::summaryTexts()
     QCOMPARE(mainwindowrules::summaryTexts(columns, measure, QStringLiteral("简体中文")), texts);
 }
 
-QTEST_APPLESS_MAIN(TestMainWindowRules)
+// The destination line in the English and Portuguese program: every
+// caption and state word in the UI language, none left in Chinese.
+void TestMainWindowRules::destinationLineInTheUiLanguage_data()
+{
+    QTest::addColumn<QString>("qm");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("English") << "tarnwick_en_CN.qm"
+                             << "Result 20261213101010:\nRemote DB: not set\nResult server: failed - refused\n"
+                                "Picture server: under way\nFTP: done";
+    QTest::newRow("Portuguese") << "tarnwick_pt_CN.qm" << QString();
+}
+
+void TestMainWindowRules::destinationLineInTheUiLanguage()
+{
+    QFETCH(QString, qm);
+    QFETCH(QString, expected);
+    QTranslator translator;
+    QVERIFY(translator.load(QDir(qEnvironmentVariable("QX_RUN_DIR")).filePath(qm)));
+    QCoreApplication::installTranslator(&translator);
+    const QString testID = QStringLiteral("20261213101010");
+    DestinationOutcomes outcomes;
+    outcomes.start(testID, {false, true, true, true});
+    outcomes.report(testID, DestinationOutcomes::ResultServer, false, QStringLiteral("refused"));
+    outcomes.report(testID, DestinationOutcomes::Ftp, true);
+    const QString text = outcomes.text();
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("\\p{Han}"))), qPrintable(text));
+    if (!expected.isEmpty())
+        QCOMPARE(text, expected);
+}
+
+QTEST_GUILESS_MAIN(TestMainWindowRules)
 #include "tst_mainwindowrules.moc"

@@ -82,6 +82,12 @@ void TestPcTestStart::pcStartChecks_data()
     QTest::newRow("other name") << ann << with(annRow, 0, "Anne") << int(PcStartRefusal::NameDiffers);
     QTest::newRow("other sex") << ann << with(annRow, 1, "男") << int(PcStartRefusal::SexDiffers);
     QTest::newRow("unknown stored sex") << ann << with(annRow, 1, "x") << int(PcStartRefusal::SexDiffers);
+    // The year box's "not entered" (its minimum, 1899) against a row
+    // without a birth year (read as 0), or against one with a year.
+    QTest::newRow("no birth year") << with(ann, 6, "1899") << with(annRow, 2, "0") << int(PcStartRefusal::NoBirthYear);
+    QTest::newRow("birth year emptied in the panel") << with(ann, 6, "1899") << annRow
+                                                     << int(PcStartRefusal::NoBirthYear);
+    QTest::newRow("birth year only in the panel") << ann << with(annRow, 2, "0") << int(PcStartRefusal::BirthYearDiffers);
     QTest::newRow("other birth year") << ann << with(annRow, 2, "1991") << int(PcStartRefusal::BirthYearDiffers);
     QTest::newRow("other height") << ann << with(annRow, 3, "160.1") << int(PcStartRefusal::HeightDiffers);
     // In ft/in the panel rounds to whole inches: 3 cm apart still agree.

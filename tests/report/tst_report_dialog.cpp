@@ -178,7 +178,9 @@ void ReportDialog::layout()
     QCOMPARE(dlg.scrollArea->widget(), static_cast<QWidget *>(dlg.reportWidget));
     QCOMPARE(dlg.reportWidget->size(), QSize(960, 1358));
     QCOMPARE(dlg.scrollArea->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    QCOMPARE(dlg.diagnosisEdit->maximumHeight(), 30);
+    // Two lines of the diagnosis in sight, as high as the screen's type needs.
+    const int twoLines = 2 * dlg.diagnosisEdit->fontMetrics().lineSpacing();
+    QVERIFY(dlg.diagnosisEdit->minimumHeight() >= twoLines + 2 * dlg.diagnosisEdit->frameWidth());
     // The stored texts of the result in focus.
     QCOMPARE(dlg.diagnosisEdit->toPlainText(), QStringLiteral("身体成分均衡，体脂率正常，建议保持规律运动。"));
     QCOMPARE(dlg.doctorEdit->text(), QStringLiteral("王医生"));

@@ -345,9 +345,14 @@ void ReportHistory::idLine_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("titleSize");
     QTest::addColumn<int>("idSize");
-    QTest::newRow("Chinese") << "简体中文" << 1.0 << "编号:P1  姓名: Lin" << 36 << 18;
-    QTest::newRow("English") << "English" << 1.0 << "ID:P1  Name: Lin" << 36 << 18;
-    QTest::newRow("Portuguese, 1.25") << "português" << 1.25 << "ID:P1  Nome: Lin" << 28 << 14;
+    QTest::addColumn<int>("axisSize");
+    QTest::addColumn<int>("dateSize");
+    // Every size divided by the screen's scale, as the chart's pixels are
+    // the same on every desktop scale (truncated).
+    QTest::newRow("Chinese") << "简体中文" << 1.0 << "编号:P1  姓名: Lin" << 36 << 18 << 12 << 8;
+    QTest::newRow("English") << "English" << 1.0 << "ID:P1  Name: Lin" << 36 << 18 << 12 << 8;
+    QTest::newRow("Portuguese, 1.25") << "português" << 1.25 << "ID:P1  Nome: Lin" << 28 << 14 << 9 << 6;
+    QTest::newRow("English, 1.5") << "English" << 1.5 << "ID:P1  Name: Lin" << 24 << 12 << 8 << 5;
 }
 
 void ReportHistory::idLine()
@@ -361,8 +366,8 @@ void ReportHistory::idLine()
     QCOMPARE(dev->textAt(QPointF(50, 110)), text);
     QCOMPARE(dev->find(text)->pointSize, idSize);
     QCOMPARE(dev->find(QStringLiteral("人体成分曲线"))->pointSize, titleSize);
-    QCOMPARE(dev->find(QStringLiteral("kg"))->pointSize, 12);
-    QCOMPARE(dev->find(QStringLiteral("20240101"))->pointSize, 8);
+    QTEST(dev->find(QStringLiteral("kg"))->pointSize, "axisSize");
+    QTEST(dev->find(QStringLiteral("20240101"))->pointSize, "dateSize");
 }
 
 void ReportHistory::percentageChartDrawsTitleAndPerson()

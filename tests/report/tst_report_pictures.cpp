@@ -275,6 +275,13 @@ void ReportPictures::renderedFromExplicitInputsOnly()
         rp.paint(painter, in);
     }
     QVERIFY(rendered.image == expected);
+    // The picture is the same from a PC of any desktop scale: drawn as on
+    // a 96 dpi screen, whatever scale the screen's view divides by.
+    for (double scale : {1.25, 1.5}) {
+        RenderRequest scaled = request;
+        scaled.dpiVal = scale;
+        QVERIFY2(renderReport(scaled).image == rendered.image, qPrintable(QString::number(scale)));
+    }
 
     QCOMPARE(global::currentTestID, QStringLiteral("0"));
     QCOMPARE(global::currentPerson, QStringLiteral("someone else"));

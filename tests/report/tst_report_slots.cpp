@@ -262,7 +262,9 @@ void ReportSlots::printReport_data()
     QTest::addColumn<int>("jobs");
     QTest::addColumn<QStringList>("messages");
     QTest::newRow("plain paper") << "0" << ThisYear << 1 << QStringList();
-    QTest::newRow("plain paper, nothing in focus") << "0" << "0" << 1 << QStringList();
+    // Nothing in focus: the operator is told, nothing is printed (no empty sheet).
+    QTest::newRow("plain paper, nothing in focus") << "0" << "0" << 0 << QStringList{"没有测试数据！"};
+    QTest::newRow("form, nothing in focus") << "1" << "" << 0 << QStringList{"没有测试数据！"};
     QTest::newRow("pre-printed form") << "1" << ThisYear << 0 << QStringList{"“使用专业报告纸”在此版本中尚不可用。"};
     QTest::newRow("form test page") << "2" << ThisYear << 0 << QStringList{"“打印测试页”在此版本中尚不可用。"};
 }
@@ -284,7 +286,10 @@ void ReportSlots::printReport()
         w.printReportButton->click();
     });
     QVERIFY(opened.isEmpty()); // the report window is never shown
-    QCOMPARE(global::printList, QStringList{testID});
+    if (testID != QLatin1String("0") && !testID.isEmpty())
+        QCOMPARE(global::printList, QStringList{testID});
+    else
+        QCOMPARE(m_notifier->messages.value(0).title, QStringLiteral("打印报告"));
     QCOMPARE(printers.jobs(), jobs);
     QCOMPARE(m_notifier->texts(), messages);
     QCOMPARE(QFileInfo(pdf).size() > 0, jobs > 0);

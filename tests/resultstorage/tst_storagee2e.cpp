@@ -310,6 +310,11 @@ void TestStorageE2e::mainRoad()
         w.batchAction->trigger();
         QCOMPARE(endText, QStringLiteral("数据接收完毕/3"));
         if (!serial) {
+            // The instrument's count is told over the batch dialog the
+            // operator works in, not over the main window behind it.
+            const int box = m_case.notifier().texts().indexOf(QStringLiteral("可以传输批量数据共有3条"));
+            QVERIFY2(box >= 0, qPrintable(m_case.notifier().texts().join(QLatin1Char('|'))));
+            QCOMPARE(m_case.notifier().parentClasses.at(box), QStringLiteral("batchdlg"));
             checkNetBatchStopped(fake, 3);
             if (QTest::currentTestFailed())
                 return;

@@ -16,11 +16,13 @@
 #include "remotedbdialog.h"
 #include "remotehttpdialog.h"
 #include "remotedatabase.h"
+#include "resultdlg.h"
 #include "secretstore.h"
 #include "settingstables.h"
 #include "tabdlg.h"
 #include "testenv.h"
 #include "windowfit.h"
+#include "startup.h"
 #include "station.h"
 
 #include <QAction>
@@ -36,8 +38,12 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QProgressDialog>
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableView>
@@ -62,8 +68,10 @@ QStringList windowNames()
 {
     return {QStringLiteral("main-kg"), QStringLiteral("main-lb"), QStringLiteral("main-saved"),
             QStringLiteral("main-refreshed"), QStringLiteral("main-linked"), QStringLiteral("main-linkdown"),
+            QStringLiteral("main-result"), QStringLiteral("main-failed"), QStringLiteral("main-batch"),
             QStringLiteral("settings"),
-            QStringLiteral("protocol"), QStringLiteral("batch"), QStringLiteral("batch-end"),
+            QStringLiteral("protocol"), QStringLiteral("batch"), QStringLiteral("batch-running"),
+            QStringLiteral("batch-end"), QStringLiteral("export"),
             QStringLiteral("persons"), QStringLiteral("report"), QStringLiteral("help"),
             QStringLiteral("contact"), QStringLiteral("progress"), QStringLiteral("chart"),
             QStringLiteral("nutrition"), QStringLiteral("fitness"), QStringLiteral("datalist"),
@@ -81,6 +89,12 @@ struct Stage::Private
     MemorySecretStore secrets;
     bool valid = false;
     bool onDesktop = false;
+    // The folder the program runs in, or a file in it.
+    QString work(const QString &name = QString()) const
+    {
+        const QString folder = dir.filePath(QStringLiteral("quenmorax"));
+        return name.isEmpty() ? folder : QDir(folder).filePath(name);
+    }
 };
 
 namespace {
@@ -129,14 +143,17 @@ bool waitFor(const std::function<bool()> &until, int ms)
 
 // Connects `window` to a fake instrument as the operator does (网口, the
 // instrument's address, "连接仪器") and waits until the link stands; with
-// `drop`, "断开连接" ends it again.
-bool linkToFake(MainWindow &window, bool drop)
+// `drop`, "断开连接" ends it again. The fake, owned by the window; null when
+// the link did not stand.
+FakeInstrument *linkToFake(MainWindow &window, bool drop, int storedRecords = 0)
 {
     auto *fake = new FakeInstrument(&window);
     fake->setTimings(linkpace::fakeTimings());
+    if (storedRecords > 0)
+        fake->setStoredRecordCount(storedRecords);
     if (!linkpace::listenAsInstrument(*fake, linkpace::kInstrumentPort)) {
         qWarning() << "gallery: the fake instrument cannot listen:" << fake->errorString();
-        return false;
+        return nullptr;
     }
     linkpace::apply(window.linkSession());
     global::commMode = QStringLiteral("net");
@@ -147,12 +164,61 @@ bool linkToFake(MainWindow &window, bool drop)
     if (!waitFor([&] { return window.stateIconLabel->pixmap(Qt::ReturnByValue).cacheKey() == valid.cacheKey(); },
                  30000)) {
         qWarning() << "gallery: the link to the fake instrument did not stand:" << window.bcaStateEdit->text();
-        return false;
+        return nullptr;
     }
     if (drop)
         window.disconnectButton->click();
     settle();
+    return fake;
+}
+
+// Every destination of a result has had its answer (none is under way).
+bool destinationsAnswered(const MainWindow &window)
+{
+    for (int d = 0; d < DestinationOutcomes::DestinationCount; ++d) {
+        if (window.destinationOutcomes.outcome(DestinationOutcomes::Destination(d)).state
+            == DestinationOutcomes::State::Pending)
+            return false;
+    }
     return true;
+}
+
+// A test started on the (fake) instrument, its result stored and shown, and
+// every destination answered.
+bool receiveAResult(MainWindow &window, FakeInstrument &fake)
+{
+    QSignalSpy stored(&window.station(), &measurement::Station::resultStored);
+    fake.startScenario(FakeInstrument::Scenario::InstrumentTest);
+    if (!waitFor([&] { return !stored.isEmpty(); }, 60000)) {
+        qWarning() << "gallery: no result arrived:" << window.bcaStateEdit->text();
+        return false;
+    }
+    if (!waitFor([&] { return destinationsAnswered(window); }, 60000)) {
+        qWarning() << "gallery: a destination did not answer:" << window.destinationLabel->toolTip();
+        return false;
+    }
+    settle();
+    return true;
+}
+
+// Starts the transfer of every stored record in the open batch dialog and
+// waits until `records` were handled (0: until it has ended).
+bool runBatch(batchdlg *batch, int records)
+{
+    batch->allButton->setChecked(true);
+    batch->allButtomFunction();
+    batch->startButton->click();
+    const QString done = batchdlg::tr("数据接收完毕");
+    const bool reached = waitFor(
+        [&] {
+            return records > 0 ? batch->countValue->text().toInt() >= records
+                               : batch->stateValue->text() == done;
+        },
+        120000);
+    if (!reached)
+        qWarning() << "gallery: the batch did not get on:" << batch->stateValue->text() << batch->countValue->text();
+    settle();
+    return reached;
 }
 
 } // namespace
@@ -169,24 +235,24 @@ Stage::Stage(const QString &qmDir)
         windowfit::setFreeArea(windowfit::smallestScreen - QSize(0, windowfit::taskbarHeight));
     SecretStore::setInstance(&d->secrets);
     QString error;
-    if (!makeBigDatabase(d->dir.filePath(localdb::fileName()), 12, 40, &error)) {
+    // The program runs in a folder of its own inside the work folder, so the
+    // file dialogs, which start one folder up, show only the work folder.
+    if (!QDir(d->dir.path()).mkpath(QStringLiteral("quenmorax")) || !QDir::setCurrent(d->work()))
+        return;
+    if (!makeBigDatabase(d->work(localdb::fileName()), 12, 40, &error)) {
         qWarning() << "gallery:" << error;
         return;
     }
     if (!localdb::openDefault().ok)
         return;
-    // A site that has filled in its settings.
-    exec(QStringLiteral("update Unit set UnitName='Quenmorax Demo', UnitPhone='010-0000', UnitCode='QX-01', "
-                        "backupAddress='backup', ServerAddress='http://127.0.0.1:8080/up;http://127.0.0.1:8080/person;;'"));
-    exec(QStringLiteral("update DB set DBserver='127.0.0.1', DBtype='PostgreSQL', DBname='bca', DBaccount='operator'"));
-    exec(QStringLiteral("update FTP set FTPserverIP='127.0.0.1', FTPport='2121', FTPuser='uploader', FTPpath='reports'"));
+    QDir(d->work()).mkpath(QStringLiteral("backup"));
     // The help pages, where the build put them.
     for (const QString &page : {QStringLiteral("软件帮助.html"), QStringLiteral("readme-en.html"),
                                 QStringLiteral("readme-pt.html")})
-        QFile::copy(d->qm.filePath(page), d->dir.filePath(page));
+        QFile::copy(d->qm.filePath(page), d->work(page));
     // The report backgrounds, where the build put them.
     for (const QString &folder : {QStringLiteral("image"), QStringLiteral("enimage")})
-        QFile::link(d->qm.filePath(folder), d->dir.filePath(folder));
+        QFile::link(d->qm.filePath(folder), d->work(folder));
     d->valid = true;
 }
 
@@ -203,9 +269,80 @@ bool Stage::isValid() const
     return d->valid;
 }
 
+QStringList Stage::dataTexts() const
+{
+    // What the operator stored: persons, results, the food table.
+    QStringList found;
+    const QRegularExpression chinese(QStringLiteral("\\p{Han}"));
+    for (const char *table : {"Person", "Result", "food"}) {
+        QSqlQuery q;
+        if (!q.exec(QStringLiteral("select * from %1").arg(QLatin1String(table))))
+            continue;
+        while (q.next()) {
+            for (int c = 0; c < q.record().count(); ++c) {
+                const QString value = q.value(c).toString().trimmed();
+                if (!value.isEmpty() && value.contains(chinese))
+                    found << value;
+            }
+        }
+    }
+    found.removeDuplicates();
+    return found;
+}
+
+QStringList Stage::messagesShown() const
+{
+    QStringList shown;
+    for (const Notifier::Message &m : d->notifier.messages)
+        shown << m.title << m.text << m.buttonTexts;
+    shown.removeAll(QString());
+    return shown;
+}
+
 bool Stage::show(const QString &name, const Language &language, const std::function<void(QWidget *)> &look)
 {
+    // A site that has filled in its settings; in "main-failed" and
+    // "main-batch" every destination of a result is a server that is not
+    // there (an address of the loopback net nothing listens on), in
+    // "main-result" none is set.
+    const bool failing = name == QLatin1String("main-failed") || name == QLatin1String("main-batch");
+    const QString server = failing ? linkpace::freshLoopbackAddress().toString() : QStringLiteral("127.0.0.1");
+    const QString addresses = name == QLatin1String("main-result") ? QString()
+                              : failing ? QStringLiteral("http://%1:8080/up;http://%1:8080/person;http://%1:8080/picture")
+                                              .arg(server)
+                                        : QStringLiteral("http://127.0.0.1:8080/up;http://127.0.0.1:8080/person;;");
+    exec(QStringLiteral("update Unit set UnitName='Quenmorax Demo', UnitPhone='010-0000', UnitCode='QX-01', "
+                        "backupAddress='backup', ServerAddress='%1'")
+             .arg(addresses));
+    exec(QStringLiteral("update DB set DBserver='%1', DBtype='PostgreSQL', DBname='bca', DBaccount='operator', "
+                        "DBmode=%2")
+             .arg(server)
+             .arg(failing ? 0 : 2));
+    exec(QStringLiteral("update FTP set FTPserverIP='%1', FTPport='2121', FTPuser='uploader', FTPpath='reports', "
+                        "FTPmode=%2")
+             .arg(server)
+             .arg(failing ? 0 : 2));
     exec(QStringLiteral("update language set xuanze='%1'").arg(language.name));
+    // Whatever a window receives (a result, a batch) is gone again after it:
+    // every window and language starts from the same register.
+    struct Rows
+    {
+        qint64 results = 0, persons = 0;
+        Rows()
+        {
+            QSqlQuery q(QStringLiteral("select (select ifnull(max(rowid), 0) from Result), "
+                                       "(select ifnull(max(rowid), 0) from Person)"));
+            if (q.next()) {
+                results = q.value(0).toLongLong();
+                persons = q.value(1).toLongLong();
+            }
+        }
+        ~Rows()
+        {
+            exec(QStringLiteral("delete from Result where rowid > %1").arg(results));
+            exec(QStringLiteral("delete from Person where rowid > %1").arg(persons));
+        }
+    } rows;
     exec(QStringLiteral("update Unit set measure='%1'").arg(name == QLatin1String("main-lb") ? "BS" : "SI"));
     global::resetToDefaults();
     settingstables::readStartupSettings();
@@ -214,6 +351,25 @@ bool Stage::show(const QString &name, const Language &language, const std::funct
     if (!translator.load(d->qm.filePath(language.qmFile)))
         return false;
     QCoreApplication::installTranslator(&translator);
+    // Qt's own texts (the file dialogs) in the language, as the program
+    // installs them; taken away again after the window.
+    const QList<QTranslator *> before = qApp->findChildren<QTranslator *>(QString(), Qt::FindDirectChildrenOnly);
+    installQtTranslation(*qApp, language.name);
+    struct QtTexts
+    {
+        QList<QTranslator *> installed;
+        ~QtTexts()
+        {
+            for (QTranslator *t : installed) {
+                QCoreApplication::removeTranslator(t);
+                delete t;
+            }
+        }
+    } qtTexts;
+    for (QTranslator *t : qApp->findChildren<QTranslator *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!before.contains(t))
+            qtTexts.installed << t;
+    }
     windowfit::useLanguageFont(language.name);
     d->notifier.clear();
 
@@ -274,6 +430,14 @@ bool Stage::show(const QString &name, const Language &language, const std::funct
         // The person import of the person list, a quarter done.
         startProgress(&progress, 5000, QCoreApplication::translate("userdlg", "正在导入数据，请等待..."));
         stepProgress(&progress, 1234, 5000, QStringLiteral("导入"), language.name);
+        // It grows for its label while shown; on a desktop the window
+        // manager's answer comes in its own time.
+        waitFor(
+            [&] {
+                const QSize wanted = progress.sizeHint();
+                return progress.width() >= wanted.width() && progress.height() >= wanted.height();
+            },
+            10000);
         lookAt(&progress);
     } else {
         if (name == QLatin1String("datalist")) {
@@ -303,6 +467,38 @@ bool Stage::show(const QString &name, const Language &language, const std::funct
                     return false;
             }
             present(&window);
+            if (name == QLatin1String("main-result") || name == QLatin1String("main-failed")) {
+                // A test started on the instrument, its result shown and
+                // every destination answered.
+                FakeInstrument *fake = linkToFake(window, false);
+                if (!fake || !receiveAResult(window, *fake))
+                    return false;
+                window.disconnectButton->click();
+                settle();
+            } else if (name == QLatin1String("main-batch")) {
+                // Three stored records collected by the batch dialog, each
+                // failing at every destination.
+                FakeInstrument *fake = linkToFake(window, false, 3);
+                if (!fake)
+                    return false;
+                fake->startScenario(FakeInstrument::Scenario::Batch);
+                bool ran = false;
+                const QMetaObject::Connection collect =
+                    QObject::connect(&window, &MainWindow::dialogOpened, &window, [&](QDialog *dialog) {
+                        if (auto *batch = qobject_cast<batchdlg *>(dialog)) {
+                            QTimer::singleShot(0, batch, [&ran, batch] {
+                                ran = runBatch(batch, 0);
+                                batch->accept();
+                            });
+                        }
+                    });
+                window.batchCollect();
+                QObject::disconnect(collect);
+                if (!ran || !waitFor([&] { return destinationsAnswered(window); }, 60000))
+                    return false;
+                window.disconnectButton->click();
+                settle();
+            }
             if (name == QLatin1String("main-saved")) {
                 // A note changed on the person in sight and saved.
                 window.noteEdit->setText(QStringLiteral("gallery"));
@@ -317,7 +513,44 @@ bool Stage::show(const QString &name, const Language &language, const std::funct
                 window.disconnectButton->click();
         } else {
             window.show();
+            FakeInstrument *fake = nullptr;
+            if (name == QLatin1String("batch-running")) {
+                // Twenty stored records, the transfer under way.
+                fake = linkToFake(window, false, 20);
+                if (!fake)
+                    return false;
+                fake->startScenario(FakeInstrument::Scenario::Batch);
+            }
             QObject::connect(&window, &MainWindow::dialogOpened, &window, [&](QDialog *dialog) {
+                if (auto *batch = qobject_cast<batchdlg *>(dialog); batch && name == QLatin1String("batch-running")) {
+                    // Looked at once a few records are in, the rest on their way.
+                    present(dialog);
+                    if (!runBatch(batch, 2)) {
+                        QTimer::singleShot(0, dialog, &QDialog::reject);
+                        return;
+                    }
+                }
+                if (auto *list = qobject_cast<resultdlg *>(dialog); list && name == QLatin1String("export")) {
+                    // The export of the selected results asks for its file:
+                    // the file dialog as it opens over the list.
+                    present(dialog);
+                    QTimer::singleShot(0, dialog, [&, dialog] {
+                        QWidget *files = nullptr;
+                        waitFor(
+                            [&] {
+                                files = QApplication::activeModalWidget();
+                                return files && files->inherits("QFileDialog");
+                            },
+                            30000);
+                        if (files && files->inherits("QFileDialog")) {
+                            lookAt(files);
+                            static_cast<QDialog *>(files)->reject();
+                        }
+                    });
+                    list->exportButton->click();
+                    QTimer::singleShot(0, dialog, &QDialog::reject);
+                    return;
+                }
                 if (auto *batch = qobject_cast<batchdlg *>(dialog); batch && name == QLatin1String("batch-end")) {
                     // A transfer of five that ended with two not stored,
                     // for two reasons.
@@ -384,14 +617,14 @@ bool Stage::show(const QString &name, const Language &language, const std::funct
                 window.chartAction->trigger();
             else if (name == QLatin1String("nutrition") || name == QLatin1String("fitness")) {
                 // The advice sheets are kept inside the work folder.
-                QDir(d->dir.path()).mkpath(QStringLiteral("advice"));
-                window.adviceFolder = d->dir.filePath(QStringLiteral("advice/"));
+                QDir(d->work()).mkpath(QStringLiteral("advice"));
+                window.adviceFolder = d->work(QStringLiteral("advice/"));
                 if (name == QLatin1String("nutrition"))
                     window.nutritionAction->trigger();
                 else
                     window.fitnessAction->trigger();
             }
-            else if (name == QLatin1String("datalist"))
+            else if (name == QLatin1String("datalist") || name == QLatin1String("export"))
                 window.dataList();
         }
     }

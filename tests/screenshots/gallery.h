@@ -23,7 +23,12 @@ struct Language
 };
 const QList<Language> &languages();
 
-// "main-kg", "main-lb", "settings", "protocol", "batch", "batch-end",
+// "main-kg", "main-lb", "main-saved", "main-refreshed", "main-linked",
+// "main-linkdown", "main-result" (a result received, its destinations not
+// set), "main-failed" (a result whose four destinations failed),
+// "main-batch" (after a batch of three, every destination failing),
+// "settings", "protocol", "batch", "batch-running" (a transfer under way),
+// "batch-end", "export" (the data list's CSV export file dialog),
 // "persons", "report", "help", "contact", "progress", "chart", "nutrition",
 // "fitness", "datalist", "dbmapping-persons", "dbmapping-results",
 // "httpmapping", "httpmapping-editing", "diet" (the plan page), "diet-menu"
@@ -45,6 +50,13 @@ public:
     // smallest screen, and hands it to `look` while it is shown. False
     // when it could not be opened.
     bool show(const QString &name, const Language &language, const std::function<void(QWidget *)> &look);
+
+    // The stored texts holding Chinese characters (names, food, a stored
+    // diagnosis): data, shown as stored in every language.
+    QStringList dataTexts() const;
+    // The titles, texts and buttons of the boxes the last show() raised
+    // (recorded, never shown).
+    QStringList messagesShown() const;
 
 private:
     struct Private;

@@ -1,14 +1,18 @@
 #!/bin/sh
-# Runs a program on a virtual desktop of 1366x768 at the given dpi, with a
-# window manager (openbox) framing and placing its windows, as an operator's
-# screen does:
-#   ondesktop.sh <dpi> <program> [arguments]
+# Runs a program on a virtual desktop at the given dpi, 1366x768 unless
+# another screen size is given, with a window manager (openbox) framing and
+# placing its windows, as an operator's screen does:
+#   ondesktop.sh <dpi> [<width>x<height>] <program> [arguments]
 set -u
 # The dpi is the screen's own, as on an operator's desktop.
 unset QT_FONT_DPI
 dpi=$1
 shift
-exec xvfb-run -a -s "-screen 0 1366x768x24 -dpi $dpi -nolisten tcp" sh -c '
+screen=1366x768
+case "${1:-}" in
+  [0-9]*x[0-9]*) screen=$1; shift ;;
+esac
+exec xvfb-run -a -s "-screen 0 ${screen}x24 -dpi $dpi -nolisten tcp" sh -c '
   openbox --sm-disable >/dev/null 2>&1 &
   wm=$!
   # The window manager is up once it has announced itself on the root window.

@@ -45,6 +45,8 @@ int main(int argc, char *argv[])
     if (!stage.isValid())
         return 1;
     int unreadable = 0;
+    // The language choice names each language in its own words.
+    const QStringList data = stage.dataTexts() << QStringLiteral("简体中文");
     // Only the windows named, where some are.
     const QStringList only = args.value(3).split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (const QString &window : gallery::windowNames()) {
@@ -53,6 +55,9 @@ int main(int argc, char *argv[])
         for (const gallery::Language &language : gallery::languages()) {
             const QString file = out.filePath(window + QLatin1Char('-') + language.tag + QStringLiteral(".png"));
             const bool shown = stage.show(window, language, [&](QWidget *w) {
+                // Painted anew first: a dialog closed just before may still
+                // stand on the screen's pixels.
+                w->repaint();
                 if (offscreen || !w->screen())
                     w->grab().save(file);
                 else
@@ -63,13 +68,21 @@ int main(int argc, char *argv[])
                                   << "at" << w->frameGeometry().x() << "," << w->frameGeometry().y()
                                   << "and needs at least" << w->minimumSizeHint().width() << "x"
                                   << w->minimumSizeHint().height();
-                const QStringList found = unreadableParts(w, windowfit::roomFor(w)) + outOfReach(w);
+                QStringList found = unreadableParts(w, windowfit::roomFor(w)) + outOfReach(w);
+                if (language.tag != QLatin1String("zh"))
+                    found += untranslatedParts(w, data);
                 for (const QString &part : found)
                     qWarning().noquote() << window << language.tag << part;
                 unreadable += found.size();
             });
             if (!shown)
                 qWarning().noquote() << window << language.tag << "could not be opened";
+            if (language.tag != QLatin1String("zh")) {
+                const QStringList boxes = untranslatedTexts(stage.messagesShown(), data);
+                for (const QString &part : boxes)
+                    qWarning().noquote() << window << language.tag << "box" << part;
+                unreadable += boxes.size();
+            }
         }
     }
     return unreadable == 0 ? 0 : 3;

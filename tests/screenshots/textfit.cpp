@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QGroupBox>
@@ -18,6 +19,13 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTabBar>
+#include <QTextDocument>
+#include <QtMath>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QTableView>
 #include <QTableWidget>
 #include <QToolBar>
@@ -44,6 +52,21 @@ int textWidth(const QFontMetrics &fm, const QString &text)
     int widest = 0;
     for (const QString &line : text.split(QLatin1Char('\n')))
         widest = qMax(widest, fm.horizontalAdvance(line));
+    return widest;
+}
+
+// The room `text` needs to be read whole when it is drawn clipped to that
+// room: where its ink ends (the toolkit sizes group box titles and combo
+// boxes by it; the advance, where a next glyph would start, is a pixel or
+// two wider on a screen of fractional font metrics), or its advance, where
+// the glyphs' boxes, rounded outwards one by one, overstate the ink.
+int inkWidth(const QFontMetrics &fm, const QString &text)
+{
+    int widest = 0;
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        if (!line.trimmed().isEmpty())
+            widest = qMax(widest, qMin(fm.boundingRect(line).right() + 1, fm.horizontalAdvance(line)));
+    }
     return widest;
 }
 
@@ -116,6 +139,11 @@ void checkLineEdit(const QLineEdit *edit, QStringList &found)
 {
     if (edit->echoMode() != QLineEdit::Normal)
         return;
+    // A status line of any length (a server's reason) shows its beginning
+    // and the whole of it as its tool tip (windowfit::keepStartInSight).
+    if (edit->isReadOnly() && !edit->text().isEmpty() && edit->toolTip() == edit->text()
+        && edit->cursorPosition() == 0)
+        return;
     const QString text = edit->text().isEmpty() ? edit->placeholderText() : edit->text();
     if (text.isEmpty())
         return;
@@ -126,13 +154,17 @@ void checkLineEdit(const QLineEdit *edit, QStringList &found)
     const QRect room = edit->style()
                            ->subElementRect(QStyle::SE_LineEditContents, &option, edit)
                            .marginsRemoved(edit->textMargins());
-    const int needed = edit->fontMetrics().horizontalAdvance(text) + 2 * 2; // the edit's own side margins
+    const int needed = inkWidth(edit->fontMetrics(), text) + 2 * 2; // the edit's own side margins
     if (needed > room.width())
         found << QStringLiteral("%1: needs %2 px, has %3").arg(nameOf(edit, text)).arg(needed).arg(room.width());
 }
 
 void checkComboBox(const QComboBox *combo, QStringList &found)
 {
+    // The file dialog's folder path is the operator's, as long as their
+    // folders are deep.
+    if (combo->objectName() == QLatin1String("lookInCombo") && qobject_cast<const QFileDialog *>(combo->window()))
+        return;
     QStyleOptionComboBox option;
     option.initFrom(combo);
     option.editable = combo->isEditable();
@@ -140,7 +172,7 @@ void checkComboBox(const QComboBox *combo, QStringList &found)
         combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
     for (int i = 0; i < combo->count(); ++i) {
         const QString text = combo->itemText(i);
-        const int needed = combo->fontMetrics().horizontalAdvance(text)
+        const int needed = inkWidth(combo->fontMetrics(), text)
                            + (combo->itemIcon(i).isNull() ? 0 : combo->iconSize().width() + 4);
         if (needed > room.width())
             found << QStringLiteral("%1: choice needs %2 px, has %3")
@@ -160,7 +192,7 @@ void checkGroupBox(const QGroupBox *box, QStringList &found)
     option.subControls = QStyle::SC_GroupBoxLabel;
     option.lineWidth = 1;
     const QRect room = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
-    const int needed = box->fontMetrics().horizontalAdvance(plain(box->title()));
+    const int needed = inkWidth(box->fontMetrics(), plain(box->title()));
     if (needed > room.width() || room.right() > box->rect().right())
         found << QStringLiteral("%1: title needs %2 px, has %3").arg(nameOf(box, box->title())).arg(needed).arg(
             qMin(room.width(), box->width()));
@@ -315,9 +347,32 @@ QStringList unreadableParts(QWidget *window, const QSize &room)
                              .arg(scroll->viewport()->width())
                              .arg(scroll->viewport()->height());
         }
+        const QTextDocument *document = nullptr;
+        if (auto *plain = qobject_cast<QPlainTextEdit *>(w))
+            document = plain->document();
+        else if (auto *rich = qobject_cast<QTextEdit *>(w))
+            document = rich->document();
+        if (document) {
+            // A text field shows at least one whole line of its text.
+            auto *area = static_cast<QAbstractScrollArea *>(w);
+            const int line = area->fontMetrics().height() + 2 * qCeil(document->documentMargin());
+            if (area->viewport()->height() < line)
+                found << QStringLiteral("%1: shows %2 px of a line of %3 px")
+                             .arg(nameOf(w, QString()))
+                             .arg(area->viewport()->height())
+                             .arg(line);
+        }
         if (auto *table = qobject_cast<QTableView *>(w)) {
             checkHeader(table->horizontalHeader(), found);
             checkCells(table, found);
+            // A table narrower than the smallest screen shows all its
+            // columns without scrolling sideways.
+            if (table->horizontalScrollBar()->maximum() > 0
+                && table->horizontalHeader()->length() <= windowfit::smallestScreen.width())
+                found << QStringLiteral("%1: its columns have to be scrolled sideways (%2 px in %3)")
+                             .arg(nameOf(w, QString()))
+                             .arg(table->horizontalHeader()->length())
+                             .arg(table->viewport()->width());
             // A table of its own fixed rows (not a list of records) shows
             // them all.
             if (qobject_cast<QTableWidget *>(w) && table->verticalScrollBar()->maximum() > 0)
@@ -348,5 +403,127 @@ QStringList outOfReach(QWidget *window)
     if (!area.contains(frame))
         found << QStringLiteral("the window's frame at %1 reaches out of the screen's free area %2")
                      .arg(where(frame), where(area));
+    return found;
+}
+
+namespace {
+
+// Chinese: the ideographs, the Chinese punctuation and the full-width forms.
+const QRegularExpression &chineseCharacter()
+{
+    static const QRegularExpression re(QStringLiteral("[\\p{Han}\\x{3000}-\\x{303F}\\x{FF00}-\\x{FFEF}]"));
+    return re;
+}
+
+// `text` without the stored texts in it, longest first.
+QString withoutData(QString text, const QStringList &data)
+{
+    for (const QString &value : data)
+        text.remove(value);
+    return text;
+}
+
+QStringList longestFirst(QStringList data)
+{
+    std::sort(data.begin(), data.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    return data;
+}
+
+QString shownText(const QLabel *label)
+{
+    const QString text = label->text();
+    if (label->textFormat() == Qt::PlainText || (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(text)))
+        return text;
+    return QTextDocumentFragment::fromHtml(text).toPlainText();
+}
+
+// Every text `w` shows (or its tool tip shows), with where it is.
+QList<QPair<QString, QString>> textsOf(QWidget *w)
+{
+    QList<QPair<QString, QString>> texts;
+    QString name = QString::fromLatin1(w->metaObject()->className());
+    if (!w->objectName().isEmpty())
+        name += QLatin1Char('#') + w->objectName();
+    const auto add = [&](const QString &where, const QString &text) {
+        if (!text.trimmed().isEmpty())
+            texts << qMakePair(QStringLiteral("%1 (%2)").arg(name, where), text);
+    };
+    add(QStringLiteral("tool tip"), w->toolTip());
+    if (auto *label = qobject_cast<QLabel *>(w))
+        add(QStringLiteral("text"), shownText(label));
+    else if (auto *button = qobject_cast<QAbstractButton *>(w))
+        add(QStringLiteral("text"), button->text());
+    else if (auto *box = qobject_cast<QGroupBox *>(w))
+        add(QStringLiteral("title"), box->title());
+    else if (auto *edit = qobject_cast<QLineEdit *>(w)) {
+        if (edit->echoMode() == QLineEdit::Normal)
+            add(QStringLiteral("text"), edit->text());
+        add(QStringLiteral("hint"), edit->placeholderText());
+    } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
+        for (int i = 0; i < combo->count(); ++i)
+            add(QStringLiteral("choice"), combo->itemText(i));
+    } else if (auto *tabs = qobject_cast<QTabBar *>(w)) {
+        for (int i = 0; i < tabs->count(); ++i)
+            add(QStringLiteral("tab"), tabs->tabText(i));
+    } else if (auto *table = qobject_cast<QTableView *>(w)) {
+        for (const QHeaderView *header : {table->horizontalHeader(), table->verticalHeader()}) {
+            const QAbstractItemModel *model = header->model();
+            if (!model || header->isHidden())
+                continue;
+            for (int i = 0; i < header->count(); ++i) {
+                if (!header->isSectionHidden(i))
+                    add(QStringLiteral("header"), model->headerData(i, header->orientation()).toString());
+            }
+        }
+        if (const QAbstractItemModel *model = table->model()) {
+            for (int row = 0; row < model->rowCount(); ++row) {
+                if (table->isRowHidden(row) || table->rowViewportPosition(row) > table->viewport()->height())
+                    continue;
+                for (int column = 0; column < model->columnCount(); ++column) {
+                    if (!table->isColumnHidden(column))
+                        add(QStringLiteral("cell"), model->index(row, column).data().toString());
+                }
+            }
+        }
+    } else if (auto *text = qobject_cast<QTextEdit *>(w))
+        add(QStringLiteral("page"), text->toPlainText());
+    else if (auto *plain = qobject_cast<QPlainTextEdit *>(w))
+        add(QStringLiteral("page"), plain->toPlainText());
+    else if (auto *bar = qobject_cast<QProgressBar *>(w)) {
+        if (bar->isTextVisible())
+            add(QStringLiteral("text"), bar->text());
+    }
+    return texts;
+}
+
+} // namespace
+
+QStringList untranslatedTexts(const QStringList &texts, const QStringList &data)
+{
+    QStringList found;
+    const QStringList stored = longestFirst(data);
+    for (const QString &text : texts) {
+        if (withoutData(text, stored).contains(chineseCharacter()))
+            found << QStringLiteral("in Chinese: \"%1\"").arg(text.left(120));
+    }
+    found.removeDuplicates();
+    return found;
+}
+
+QStringList untranslatedParts(QWidget *window, const QStringList &data)
+{
+    QStringList found;
+    const QStringList stored = longestFirst(data);
+    if (withoutData(window->windowTitle(), stored).contains(chineseCharacter()))
+        found << QStringLiteral("the window's title in Chinese: \"%1\"").arg(window->windowTitle());
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(window) || w->isWindow() || insideItemView(w, window))
+            continue;
+        for (const auto &text : textsOf(w)) {
+            if (withoutData(text.second, stored).contains(chineseCharacter()))
+                found << QStringLiteral("%1 in Chinese: \"%2\"").arg(text.first, text.second.simplified().left(120));
+        }
+    }
+    found.removeDuplicates();
     return found;
 }

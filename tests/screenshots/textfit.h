@@ -16,3 +16,12 @@ QStringList unreadableParts(QWidget *window, const QSize &room);
 // operator cannot reach: a part of its frame off the free area of its
 // screen, its title bar above it. Empty where no window manager frames it.
 QStringList outOfReach(QWidget *window);
+
+// What of a window of the English or Portuguese program still reads in
+// Chinese: every text shown in it (titles, captions, buttons, choices, tab
+// and header texts, cells in sight, field texts and hints, tool tips,
+// pages) that holds a Chinese character once the stored texts in `data`
+// (names, foods, a stored diagnosis) are taken out. Empty when none does.
+QStringList untranslatedParts(QWidget *window, const QStringList &data);
+// The same for texts shown elsewhere (the boxes a window raised).
+QStringList untranslatedTexts(const QStringList &texts, const QStringList &data);

@@ -1,13 +1,15 @@
 // Every window and dialog, in every UI language (and the main window in kg
-// and in lb, after a save, a refresh and a change of the link), fits the
-// smallest screen the program is laid out for with every text whole and
-// nothing to scroll.
+// and in lb, after a save, a refresh, a change of the link, a result, a
+// result whose destinations failed and a batch; the batch dialog during a
+// transfer), fits the smallest screen the program is laid out for with
+// every text whole and nothing to scroll; in English and Portuguese no
+// Chinese shows in it but stored data.
 //
 // Run offscreen (as screens_fit), each window is sized as on that screen. Run
-// on a desktop of 1366x768 with a window manager (screens_desktop_96dpi and
-// _100dpi, through ondesktop.sh), the windows open as the program opens
-// them there, scaled alike, and each must also lie on the screen with its
-// title bar in reach.
+// on a desktop with a window manager (through ondesktop.sh: 1366x768 at 96,
+// 100 and 120 dpi, screens_desktop_96dpi to _120dpi, and 1920x1080 at 144
+// dpi, screens_desktop_144dpi), the windows open as the program opens them
+// there, and each must also lie on the screen with its title bar in reach.
 #include "gallery.h"
 #include "textfit.h"
 #include "windowfit.h"
@@ -47,11 +49,20 @@ void TestScreens::everyTextFits()
              "the translations are missing");
     gallery::Stage stage(qmDir);
     QVERIFY(stage.isValid());
+    // The English and Portuguese program shows no Chinese but what was
+    // stored (names, foods, a diagnosis), in its windows and its boxes.
+    const bool translated = gallery::languages().at(language).tag != QLatin1String("zh");
+    // The language choice names each language in its own words.
+    const QStringList data = stage.dataTexts() << QStringLiteral("简体中文");
     QStringList found;
-    const bool shown = stage.show(window, gallery::languages().at(language), [&found](QWidget *w) {
+    const bool shown = stage.show(window, gallery::languages().at(language), [&](QWidget *w) {
         found = unreadableParts(w, windowfit::roomFor(w)) + outOfReach(w);
+        if (translated)
+            found += untranslatedParts(w, data);
     });
     QVERIFY(shown);
+    if (translated)
+        found += untranslatedTexts(stage.messagesShown(), data);
     QVERIFY2(found.isEmpty(), qPrintable(QLatin1Char('\n') + found.join(QLatin1Char('\n'))));
 }
 

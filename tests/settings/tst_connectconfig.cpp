@@ -52,8 +52,15 @@ class ScriptedFolders : public FileDialogProvider
 public:
     ScriptedFolders() { FileDialogProvider::setInstance(this); }
     ~ScriptedFolders() override { FileDialogProvider::setInstance(nullptr); }
-    QString existingDirectory(QWidget *, const QString &, const QString &) override { return answer; }
+    QString existingDirectory(QWidget *parent, const QString &caption, const QString &) override
+    {
+        askedOver = parent;
+        askedCaption = caption;
+        return answer;
+    }
     QString answer;
+    QWidget *askedOver = nullptr; // the window the chooser opened over
+    QString askedCaption;
 };
 
 QString globalValue(const QString &name)
@@ -721,6 +728,9 @@ void TestConnectConfig::aFailedStoreSaysSo_data()
                                                             folders.answer = QStringLiteral("chosen");
                                                             d.daoruBeiFen();
                                                             QCOMPARE(global::backupAddress, QString());
+                                                            // Over the settings, titled with what it chooses.
+                                                            QCOMPARE(folders.askedOver, &d);
+                                                            QCOMPARE(folders.askedCaption, QStringLiteral("备份地址设置"));
                                                         },
                                                         [](connectconfig &d) { d.setBeiFen(); },
                                                         {{"Unit", "backupAddress", ""}}, {{"backupAddress", ""}},

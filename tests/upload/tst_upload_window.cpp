@@ -263,8 +263,12 @@ void TestUploadWindow::uploadActionSendsTheResultInFocus()
     global::doctor = QStringLiteral("now on duty");
 
     QSignalSpy uploaded(&w.station().uploads(), &upload::ResultUploads::transferFinished);
+    // Nothing in focus: the operator is told, nothing goes out.
+    m_case.notifier().clear();
     global::currentTestID = QStringLiteral("0");
     w.uploadAction->trigger();
+    QCOMPARE(m_case.notifier().texts(), QStringList{QStringLiteral("没有测试数据！")});
+    QCOMPARE(m_case.notifier().messages.value(0).title, QStringLiteral("上传数据"));
     global::currentTestID = row.TestID;
     w.uploadAction->trigger();
     QVERIFY(waitUntil([&] { return uploaded.size() >= 2; }, kUploadWaitMs));
@@ -372,7 +376,8 @@ void TestUploadWindow::failureStaysInSight()
     QVERIFY2(shown.contains(caption(succeeding) + QStringLiteral(": 已完成")), qPrintable(shown));
     // The failure is there with its reason, whatever came after it.
     QVERIFY2(shown.contains(caption(failing) + QStringLiteral(": 失败 - ")), qPrintable(shown));
-    QVERIFY(w.destinationLabel->text().contains(caption(failing) + QStringLiteral(": 失败 - ")));
+    // The line itself names the failed destination; the reason is in its whole text.
+    QVERIFY(w.destinationLabel->text().contains(caption(failing) + QStringLiteral(": 失败")));
     for (const QString &other : {QStringLiteral("db"), QStringLiteral("json"), QStringLiteral("picture"),
                                  QStringLiteral("ftp")}) {
         if (!used.contains(other) && !(other == QLatin1String("json") && failing == QLatin1String("picture")))

@@ -175,12 +175,21 @@ QTableWidget *foodAdvice::guidanceTable(int columns, const QString &headerColour
     table->horizontalHeader()->setStyleSheet(
         QStringLiteral("QHeaderView::section {font-size:16px;background-color:%1;color: black;}").arg(headerColour));
     table->verticalHeader()->hide();
-    if (!title.isEmpty()) {
-        QStringList labels;
-        for (int c = 0; c < columns; ++c)
-            labels << (c == 2 ? title : QString());
-        table->setHorizontalHeaderLabels(labels);
-    }
+    // The title over the middle column; a table without one shows a plain
+    // bar of its colour, not the columns' numbers.
+    QStringList labels;
+    for (int c = 0; c < columns; ++c)
+        labels << (c == 2 ? title : QString());
+    table->setHorizontalHeaderLabels(labels);
+    // The caption column ("千卡", "克") as wide as it needs, the others
+    // sharing the rest; rows at the height of the table's own text, not the
+    // screen's larger default type.
+    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    table->ensurePolished();
+    QHeaderView *rows = table->verticalHeader();
+    rows->setMinimumSectionSize(1);
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultSectionSize(table->fontMetrics().height() + 10);
     fitRows(table);
     return table;
 }
@@ -483,6 +492,10 @@ QLayout *foodAdvice::buildMenuSummary(QWidget *page)
     for (int r = 0; r < summaryModel->rowCount(); ++r)
         summaryView->setRowHeight(r, QFontMetrics(summaryFont).height() + 6);
     summaryView->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    // Every column in sight, measured in the view's own type.
+    summaryView->ensurePolished();
+    summaryView->resizeColumnsToContents();
+    summaryView->setMinimumWidth(windowfit::fullWidth(summaryView));
     side->addWidget(summaryView);
     clearDayButton = new QPushButton(tr("清空当日数据"), page);
     printDailyButton = new QPushButton(tr("打印当日食谱"), page);

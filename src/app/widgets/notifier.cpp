@@ -1,5 +1,6 @@
 #include "notifier.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 namespace {
@@ -51,6 +52,17 @@ int Notifier::critical(QWidget *parent, const QString &title, const QString &tex
     return show(parent, m);
 }
 
+QString Notifier::programTitle()
+{
+    return QCoreApplication::translate("MainWindow", "人体成分测量与管理系统 | Quenmorax V7.9.6");
+}
+
+QString Notifier::boxTitle(const Message &message)
+{
+    // Without one the title bar would read the executable's name.
+    return message.title.isEmpty() ? programTitle() : message.title;
+}
+
 Notifier &Notifier::instance()
 {
     return installed ? *installed : messageBoxes;
@@ -65,8 +77,7 @@ int MessageBoxNotifier::show(QWidget *parent, const Message &message)
 {
     QMessageBox box(parent);
     box.setIcon(iconOf(message.kind));
-    if (!message.title.isEmpty())
-        box.setWindowTitle(message.title);
+    box.setWindowTitle(boxTitle(message));
     box.setText(message.text);
     if (message.buttonTexts.isEmpty()) {
         box.setStandardButtons(message.buttons);

@@ -35,6 +35,12 @@ public:
                 QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
     int critical(QWidget *parent, const QString &title, const QString &text);
 
+    // The program's title, in the UI language: the main window's, and that of
+    // every box that brings no title of its own.
+    static QString programTitle();
+    // The title a box of `message` shows.
+    static QString boxTitle(const Message &message);
+
     // The notifier in force: message boxes unless a test installed another.
     static Notifier &instance();
     static void setInstance(Notifier *notifier); // not owned; nullptr = message boxes

@@ -9,7 +9,8 @@
 void startProgress(QProgressDialog *dialog, int total, const QString &title)
 {
     dialog->setWindowTitle(title);
-    dialog->setFixedWidth(300);
+    // At least this wide; wider where its label needs it (large type).
+    dialog->setMinimumWidth(300);
     dialog->setRange(0, total);
     dialog->show();
     dialog->setValue(0);

@@ -5,7 +5,12 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLayout>
+#include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextDocument>
+#include <QtMath>
+#include <QSpinBox>
+#include <QStyleOptionSpinBox>
 #include <QTableView>
 #include <QLineEdit>
 #include <QStyle>
@@ -139,10 +144,12 @@ QPoint openingPlace(const QSize &window, const QRect &area)
 
 void useProgramScaling()
 {
-    // The scale factor is passed through unrounded, so a logical pixel is
-    // exactly what the drawing code expects at 96 dpi.
-    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    // No scaling by the toolkit, whatever the desktop's environment asks: a
+    // screen of 1366x768 at 120 dpi keeps its 1366x768 pixels for the
+    // windows (scaled by 1.25 it would leave 1093x614), the texts grow with
+    // the screen's dpi, and the report sheets divide their font sizes by
+    // the screen's scale themselves (global::dpiVal).
+    QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling, true);
 }
 
 void makeRoomFor(QLineEdit *field, const QStringList &texts)
@@ -159,6 +166,37 @@ void makeRoomFor(QLineEdit *field, const QStringList &texts)
     // The field keeps two pixels on each side of its text.
     const QSize inside(widest + 2 * 2 + margins.left() + margins.right() + 1, fm.height());
     field->setMinimumWidth(field->style()->sizeFromContents(QStyle::CT_LineEdit, &option, inside, field).width());
+}
+
+void makeRoomForValues(QSpinBox *box)
+{
+    box->ensurePolished();
+    const QFontMetrics fm = box->fontMetrics();
+    int widest = fm.horizontalAdvance(box->specialValueText());
+    for (int value : {box->minimum(), box->maximum()})
+        widest = qMax(widest, fm.horizontalAdvance(box->prefix() + QString::number(value) + box->suffix()));
+    const int width = box->sizeHint().width();
+    QStyleOptionSpinBox option;
+    option.initFrom(box);
+    option.rect = QRect(QPoint(0, 0), QSize(width, box->sizeHint().height()));
+    option.frame = box->hasFrame();
+    option.buttonSymbols = box->buttonSymbols();
+    option.subControls = QStyle::SC_SpinBoxEditField | QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+    if (box->hasFrame())
+        option.subControls |= QStyle::SC_SpinBoxFrame;
+    const QRect field = box->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField, box);
+    // The field's own margins of two pixels each side, and the cursor.
+    const int missing = widest + 2 * 2 + 1 - field.width();
+    box->setMinimumWidth(width + qMax(0, missing));
+}
+
+void holdLines(QPlainTextEdit *edit, int lines)
+{
+    edit->ensurePolished();
+    const int margin = qCeil(edit->document()->documentMargin());
+    const int height = lines * edit->fontMetrics().lineSpacing() + 2 * margin + 2 * edit->frameWidth();
+    edit->setMinimumHeight(height);
+    edit->setMaximumHeight(height);
 }
 
 void keepStartInSight(QLineEdit *field)

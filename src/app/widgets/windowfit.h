@@ -7,6 +7,8 @@
 #include <QStringList>
 
 class QLineEdit;
+class QPlainTextEdit;
+class QSpinBox;
 class QTableView;
 class QWidget;
 
@@ -46,9 +48,9 @@ void fitToScreen(QWidget *window, const QSize &preferred = QSize());
 // the area wherever it fits.
 QPoint openingPlace(const QSize &window, const QRect &area);
 
-// How the program scales to its screen: called before the application
-// object exists, by the program and by whatever shows its windows as the
-// program does.
+// How the program meets its screen: windows in the screen's own pixels,
+// texts at its dpi. Called before the application object exists, by the
+// program and by whatever shows its windows as the program does.
 void useProgramScaling();
 
 // The free area windows are sized for instead of their screen's, as on a
@@ -58,6 +60,14 @@ void setFreeArea(const QSize &freeArea);
 // Gives a read-only status field the width its longest text takes, so that
 // each of `texts` shows whole (in the font the field has once polished).
 void makeRoomFor(QLineEdit *field, const QStringList &texts);
+
+// Gives a spin box the width its widest value takes whole in its field
+// (the toolkit's own width leaves the field a few pixels short of it).
+void makeRoomForValues(QSpinBox *box);
+
+// Makes a text field `lines` lines of its font high (frame and margins
+// included), whatever the screen's dpi.
+void holdLines(QPlainTextEdit *edit, int lines);
 
 // A status field that shows the beginning of a text too long for it (not
 // its end), with the whole text as its tool tip.

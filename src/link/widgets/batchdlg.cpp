@@ -112,7 +112,7 @@ batchdlg::batchdlg(qxlink::LinkSession &session)
     deliveriesValue->setTextInteractionFlags(Qt::TextSelectableByMouse);
     deliveriesValue->hide();
     progress = new QProgressBar;
-    progress->setRange(0, global::batchTotal);
+    showProgress(0, false);
     startButton = new QPushButton(tr("开始"));
     refreshButton = new QPushButton(tr("刷新"));
     stopButton = new QPushButton(tr("停止"));
@@ -150,6 +150,10 @@ batchdlg::batchdlg(qxlink::LinkSession &session)
     connect(refreshButton, SIGNAL(clicked()), this, SLOT(emRefreshBatch()));
     connect(stopButton, SIGNAL(clicked()), this, SLOT(emEndBatch()));
 
+    // The date boxes as wide as their values need in the dialog's font, so
+    // a dialog at its narrowest still shows every digit.
+    for (QSpinBox *box : {fromYear, fromMonth, fromDay, toYear, toMonth, toDay})
+        windowfit::makeRoomForValues(box);
     // The notice's lines counted once it is in the dialog and wears its font.
     keepLinesInSight(notice, width());
     windowfit::fitToScreen(this, preferred);
@@ -182,7 +186,7 @@ void batchdlg::emBeginBatch()
         summaryValue->clear();
         deliveriesValue->clear();
         deliveriesValue->hide();
-        progress->setValue(0);
+        showProgress(0, false);
         m_notStoredReasons.clear();
     }
     emit signclear();
@@ -212,8 +216,6 @@ void batchdlg::displayBatchProgress(int handled, int stored, int notStored)
 {
     qDebug() << "displayTid function";
     qDebug() << "tid received = " << handled << "stored:" << stored;
-    if (handled == 1)
-        progress->setRange(0, global::batchTotal);
     const bool finished =
         qxlink::batchTransferDone(global::commMode, handled, global::batchTotal, m_session.batchRunning());
     if (finished) {
@@ -223,10 +225,26 @@ void batchdlg::displayBatchProgress(int handled, int stored, int notStored)
         stateValue->setText(tr("数据接收中……"));
         stateValue->setStyleSheet(QStringLiteral("color:'red';"));
     }
-    progress->setValue(qMin(handled, progress->maximum()));
+    showProgress(handled, finished);
     showCounts(handled, stored, notStored, finished);
     if (finished)
         emit signEndBatch();
+}
+
+void batchdlg::showProgress(int handled, bool finished)
+{
+    // Out of the count the instrument announced; without one (the serial
+    // line, or before the answer) a still, empty bar, full at the end:
+    // never the moving stripes of a bar that waits for nothing in sight.
+    const int total = global::batchTotal;
+    if (total > 0) {
+        progress->setRange(0, total);
+        progress->setValue(finished ? total : qMin(handled, total));
+    } else {
+        progress->setRange(0, 1);
+        progress->setValue(finished ? 1 : 0);
+    }
+    progress->setTextVisible(total > 0 || finished);
 }
 
 void batchdlg::showCounts(int handled, int stored, int notStored, bool finished)

@@ -78,6 +78,7 @@ protected:
 
 private:
     void endRunningTransfer();
+    void showProgress(int handled, bool finished);
     void showCounts(int handled, int stored, int notStored, bool finished);
 
     qxlink::LinkSession &m_session;

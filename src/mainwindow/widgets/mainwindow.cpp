@@ -3,6 +3,7 @@
 #include "batchdlg.h"
 
 #include "databasehealth.h"
+#include "elidedline.h"
 
 #include "ages.h"
 #include "clock.h"
@@ -179,6 +180,15 @@ void makeRoomForTexts(MainWindow &w)
     fitSummaryTable(w.summaryTable);
 }
 
+// A group's rows close under its title and above its frame: the style's
+// margins above and below, halved.
+void tightenVertically(QLayout *layout)
+{
+    int left = 0, top = 0, right = 0, bottom = 0;
+    layout->getContentsMargins(&left, &top, &right, &bottom);
+    layout->setContentsMargins(left, top / 2, right, bottom / 2);
+}
+
 // The stored text of a birth month or day box: empty (stored as NULL) when
 // the box says "not known".
 QString birthPartText(const QSpinBox *spin)
@@ -236,10 +246,14 @@ void MainWindow::showDestinationOutcomes()
     const QString text = destinationOutcomes.text();
     QStringList lines = text.split(QLatin1Char('\n'));
     const QString head = lines.isEmpty() ? QString() : lines.takeFirst();
+    // The line names each destination's state; their reasons, as long as a
+    // server makes them, are in the whole text.
+    for (QString &line : lines)
+        line = line.section(QStringLiteral(" - "), 0, 0);
     destinationLabel->setText(head + QLatin1Char(' ') + lines.join(QStringLiteral("  |  ")));
     destinationLabel->setToolTip(text);
-    destinationLabel->setStyleSheet(destinationOutcomes.anyFailed() ? QStringLiteral("color:#C62828;")
-                                                                    : QString());
+    destinationLabel->setStyleSheet(destinationOutcomes.anyFailed() ? QStringLiteral("font-size:13px; color:#C62828;")
+                                                                    : QStringLiteral("font-size:13px;"));
     destinationLabel->setVisible(!text.isEmpty());
 }
 
@@ -269,16 +283,17 @@ void MainWindow::loadStartupState()
     qDebug() << "global Language=" << global::language;
 
     const QScreen *screen = QGuiApplication::primaryScreen();
-    // Where Qt scales the window itself, a logical pixel is already a 96 dpi
-    // pixel: only a screen Qt leaves unscaled asks the drawing to shrink.
-    const double raw = screen ? screen->logicalDotsPerInch() / 96.0 : 1.0;
+    // The screen's scale against 96 dpi: the report sheets, drawn in pixels,
+    // divide their font sizes by it, so a sheet looks the same on every
+    // desktop scale.
+    const double raw = screen ? screen->logicalDotsPerInch() * screen->devicePixelRatio() / 96.0 : 1.0;
     global::dpiVal = quantiseDpi(raw);
     qDebug() << "global::dpiVal" << global::dpiVal;
 
     unitUUID = settingstables::applyWindowSettings();
     m_station->setSiteId(unitUUID);
 
-    setWindowTitle(tr("人体成分测量与管理系统 | Quenmorax V7.9.6"));
+    setWindowTitle(Notifier::programTitle());
     firstOpen = true;
     setWindowIcon(QIcon(QStringLiteral(":/image/test1.png")));
     setStyleSheet(QStringLiteral("font-size:16px;"));
@@ -364,8 +379,8 @@ void MainWindow::buildConnectionRow()
     setCentralWidget(central);
     central->setStyleSheet(QStringLiteral("font-size:16px; color:#424242;"));
     auto *mainLayout = new QVBoxLayout(central);
-    mainLayout->setContentsMargins(6, 6, 6, 6);
-    mainLayout->setSpacing(4);
+    mainLayout->setContentsMargins(6, 4, 6, 4);
+    mainLayout->setSpacing(2);
 
     remoteStateEdit = new QLineEdit(tr("Connecting Server DB..."));
     remoteStateEdit->setReadOnly(true);
@@ -405,10 +420,10 @@ void MainWindow::buildConnectionRow()
     connectionRow->setStretchFactor(remoteStateEdit, 1);
     connectionRow->setStretchFactor(bcaStateEdit, 1);
     mainLayout->addLayout(connectionRow, 0);
-    destinationLabel = new QLabel(this);
-    destinationLabel->setWordWrap(true);
-    destinationLabel->setTextFormat(Qt::PlainText);
-    destinationLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Where the result shown went: one line, whatever it lists (the whole of
+    // it on hovering and on a click), its line kept from the start, so it
+    // never moves or grows the window.
+    destinationLabel = new ElidedLine(this);
     destinationLabel->setStyleSheet(QStringLiteral("font-size:13px;"));
     destinationLabel->hide();
     mainLayout->addWidget(destinationLabel, 0);
@@ -516,8 +531,9 @@ void MainWindow::buildPersonForm()
     grid->addWidget(noteLabel, 7, 0);
     grid->addWidget(noteEdit, 7, 1, 1, 3);
     // The person buttons in a column beside the fields: the panel stays as
-    // low as its eight rows.
+    // low as its eight rows, close under its title.
     grid->setVerticalSpacing(1);
+    tightenVertically(grid);
     auto *buttonColumn = new QVBoxLayout;
     buttonColumn->addWidget(addPersonButton);
     if (chineseLayout(global::language))
@@ -556,6 +572,7 @@ void MainWindow::buildPersonList()
 void MainWindow::buildResultSection()
 {
     auto *personGrid = new QGridLayout(personListGroup);
+    tightenVertically(personGrid);
     personGrid->addWidget(searchEdit, 0, 0, 1, 4);
     personGrid->addWidget(searchButton, 0, 4);
     personGrid->addWidget(personView, 1, 0, 1, 5);
@@ -649,8 +666,10 @@ void MainWindow::applyPersonColumns()
             sexWidth = qMax(sexWidth, fm.horizontalAdvance(sexwords::word(sex, language)) + margin);
     personView->setColumnWidth(4, sexWidth);
     // A new model (a refresh, a save) resets the widths: every header reads
-    // whole again.
+    // whole again, and the list stays as wide as its columns (a sex column
+    // measured on the rows shown may have grown).
     windowfit::makeRoomForHeaders(personView);
+    personView->setMinimumWidth(qMax(460, windowfit::fullWidth(personView)));
 }
 
 void MainWindow::mapPersonColumns()
@@ -959,11 +978,9 @@ void MainWindow::uploadData()
 {
     // The result in focus as it is stored: its JSON and picture, then the
     // remote database (modes 0 and 1), the FTP upload as the settings say.
-    const QString testID = global::currentTestID;
-    if (testID.isEmpty() || testID == QLatin1String("0")) {
-        qDebug() << "无测试ID,不上传";
+    if (!resultInFocus(tr("上传数据")))
         return;
-    }
+    const QString testID = global::currentTestID;
     QString error;
     if (!m_station->uploadAgain(testID, &error)) {
         // Nothing of a result without a row goes anywhere; the operator is told.

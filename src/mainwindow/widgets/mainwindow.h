@@ -147,8 +147,10 @@ public:
     QPushButton *remoteDBButton = nullptr;
     QLineEdit *remoteStateEdit = nullptr;
     // What became of the last result at each destination (remote database,
-    // result server, picture server, FTP), until the next result: a line
-    // that wraps, the reasons whole; hidden before the first result.
+    // result server, picture server, FTP), until the next result: one line
+    // naming each state (an ElidedLine), the reasons in its whole text (its
+    // tool tip, also on a click); hidden before the first result, its line
+    // kept.
     QLabel *destinationLabel = nullptr;
     QLabel *bcaStateLabel = nullptr;
     QLineEdit *bcaStateEdit = nullptr;
@@ -220,6 +222,9 @@ private:
     void storeRemotePerson(const QString &text, const personsearch::RemoteLookup &found, bool reached);
     // Runs the data list for person `uid` (empty: every result).
     void openDataList(const QString &uid);
+    // Whether a result is in focus for what the operator asked (`title`, the
+    // caption of the box): without one the operator is told, nothing is done.
+    bool resultInFocus(const QString &title);
 
 
     // ---- Instrument link (mainwindow_link.cpp) ----
@@ -259,6 +264,10 @@ private:
     measurement::Station *m_station = nullptr;
     std::unique_ptr<qxlink::LinkWindow> m_linkView;
     QPointer<batchdlg> m_batchDialog; // the open batch dialog, if any
+    // Where a box the window raises by itself (the link's warnings, a
+    // result's note) goes: over the dialog the operator works in (the batch
+    // dialog, the protocol test), else over the window.
+    QWidget *boxParent();
     // A PC-controlled test's result was received and stored: the panel is
     // released (the operator's add-person form stays as it is).
     void releasePanelAfterTest();

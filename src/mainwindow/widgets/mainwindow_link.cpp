@@ -22,6 +22,7 @@
 #include "personrecord.h"
 #include "station.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDebug>
 #include <QFileInfo>
@@ -53,7 +54,7 @@ public:
     void warn(const QString &title, const QString &text, const QString &buttonText) override
     {
         if (buttonText.isEmpty()) {
-            Notifier::instance().warning(m_w, title, text);
+            Notifier::instance().warning(m_w->boxParent(), title, text);
             return;
         }
         Notifier::Message message;
@@ -61,7 +62,7 @@ public:
         message.title = title;
         message.text = text;
         message.buttonTexts = QStringList{buttonText};
-        Notifier::instance().show(m_w, message);
+        Notifier::instance().show(m_w->boxParent(), message);
     }
     bool pcTestMode() const override { return m_w->newFlag == 2; }
     void unlockPersonInfo() override { m_w->unlockPersonInfo(); }
@@ -79,7 +80,7 @@ public:
         if (m_w->m_batchDialog)
             m_w->m_batchDialog->showInterrupted(flow.handledCount(), stored, flow.notStoredCount());
         Notifier::instance().warning(
-            m_w, MainWindow::tr("批量传输"),
+            m_w->boxParent(), MainWindow::tr("批量传输"),
             MainWindow::tr("%1,批量传输已停止。已保存 %2 条记录,正在接收的记录未保存。"
                            "请在仪器恢复连接后重新开始批量采集,已保存的记录不会重复保存。")
                 .arg(reason)
@@ -91,6 +92,15 @@ private:
 };
 
 qxlink::LinkSession &MainWindow::linkSession() { return m_station->link(); }
+
+QWidget *MainWindow::boxParent()
+{
+    // A dialog the operator works in is modal: a box over the window behind
+    // it would bring that window up and hide the dialog.
+    if (QWidget *dialog = QApplication::activeModalWidget())
+        return dialog;
+    return this;
+}
 
 measurement::MeasurementFlow &MainWindow::measurementFlow() { return m_station->flow(); }
 
@@ -144,6 +154,7 @@ void MainWindow::startPCctrl()
         case R::IncompleteEntry: text = tr("检查个人信息输入是否完整"); break;
         case R::NoHeight: text = tr("没有身高信息,无法测试"); break;
         case R::NoSex: text = tr("请选择性别"); break;
+        case R::NoBirthYear: text = tr("该人员没有出生年份,请输入出生年份并保存人员后再开始主控"); break;
         case R::HeightOutOfRange: text = tr("身高不在正常范围内!"); break;
         case R::NameDiffers: text = tr("该ID号人员的姓名信息,与数据库信息不符,请查证并保存人员后再开始主控"); break;
         case R::SexDiffers: text = tr("该ID号人员的性别信息,与数据库信息不符,请查证并保存人员后再开始主控"); break;
@@ -298,7 +309,7 @@ void MainWindow::connectFlow()
             EndBatch();
             text += QLatin1Char('\n') + tr("批量传输已停止。");
         }
-        Notifier::instance().warning(this, tr("数据库已损坏"), text);
+        Notifier::instance().warning(boxParent(), tr("数据库已损坏"), text);
     });
     // The open batch dialog shows the transfer's progress as the station
     // announces it: the station passes on the flow's counts only while the
@@ -336,7 +347,7 @@ void MainWindow::showStoredBefore(const QString &testID)
     // A batch counts it in its dialog, without a box for each record.
     if (stored && !linkSession().batchRunning())
         Notifier::instance().information(
-            this, tr("测试结果"), tr("该测量结果之前已保存(测试编号 %1),不再重复保存;现在显示的是已保存的结果。").arg(testID));
+            boxParent(), tr("测试结果"), tr("该测量结果之前已保存(测试编号 %1),不再重复保存;现在显示的是已保存的结果。").arg(testID));
 }
 
 void MainWindow::takeShownResult(const QString &testID, const storage::ResultValues &v, const QString &picturePath)
@@ -362,7 +373,7 @@ void MainWindow::showStoredResultNote(const QString &testID, const QString &text
     qDebug() << "stored result" << testID << "note:" << text;
     // A batch goes on to its end without a box for each record.
     if (!linkSession().batchRunning())
-        Notifier::instance().warning(this, tr("测试结果"), text);
+        Notifier::instance().warning(boxParent(), tr("测试结果"), text);
 }
 
 void MainWindow::showRefusedResult(const QString &testID, const QString &operatorText)
@@ -372,7 +383,7 @@ void MainWindow::showRefusedResult(const QString &testID, const QString &operato
     // damaged database has been told of once, with what to do.
     if (!linkSession().batchRunning() && !operatorText.isEmpty()
         && !storage::DatabaseHealth::instance().isDamaged())
-        Notifier::instance().warning(this, tr("测试结果"), operatorText);
+        Notifier::instance().warning(boxParent(), tr("测试结果"), operatorText);
 }
 
 // ---------------------------------------------------------------- batch collection

@@ -12,6 +12,16 @@
 #include <QDebug>
 #include <QSqlRecord>
 
+bool MainWindow::resultInFocus(const QString &title)
+{
+    const QString testID = global::currentTestID;
+    if (!testID.isEmpty() && testID != QLatin1String("0"))
+        return true;
+    qDebug() << title << "without a result in focus";
+    Notifier::instance().warning(this, title, tr("没有测试数据！"));
+    return false;
+}
+
 void MainWindow::viewReport()
 {
     qDebug() << "viewReport function,重新查询报告单类型";
@@ -23,10 +33,8 @@ void MainWindow::viewReport()
         settingstables::readRow(QStringLiteral("Report"), 0).value(QStringLiteral("Selected")).toString();
     qDebug() << "此时报告单类型=" << sheet;
 
-    if (global::currentTestID == QLatin1String("0")) {
-        Notifier::instance().warning(this, tr("报告显示"), tr("没有测试数据！"));
+    if (!resultInFocus(tr("报告显示")))
         return;
-    }
 
     const QString thisYear = QString::number(Clock::instance().today().year());
     const QString testYear = global::currentTestID.left(4);
@@ -73,6 +81,8 @@ void MainWindow::chart()
 void MainWindow::printReport()
 {
     qDebug() << "printReport function";
+    if (!resultInFocus(tr("打印报告")))
+        return;
     global::printList = QStringList{global::currentTestID};
     qDebug() << "global::printList===" << global::printList;
     if (global::printMode == QLatin1String("0")) {

@@ -9,8 +9,7 @@
 
 int main(int argc, char *argv[])
 {
-    // Qt takes these only before the application object exists; dpiVal
-    // stays 1 on a scaled screen.
+    // Qt takes this only before the application object exists.
     windowfit::useProgramScaling();
     int code = 0;
     {

@@ -54,8 +54,7 @@ reportdlg::reportdlg(QWidget *parent)
     printButton = new QPushButton(tr("打印"));
     jpegButton = new QPushButton(tr("存为jpeg图片"));
     pdfButton = new QPushButton(tr("存为PDF文件"));
-    diagnosisEdit = new QPlainTextEdit;
-    diagnosisEdit->setMaximumHeight(30);
+    diagnosisEdit = new QPlainTextEdit(this);
     diagnosisEdit->setAccessibleName(tr("诊断"));
     saveDiagnosisButton = new QPushButton(tr("保存诊断"));
     auto *doctorLabel = new QLabel(tr("医师姓名"));
@@ -81,6 +80,8 @@ reportdlg::reportdlg(QWidget *parent)
     diagnosisEdit->setPlainText(m_diagnosis);
     doctorEdit->setText(m_doctor);
 
+    // Two lines of the diagnosis in sight at every screen dpi.
+    windowfit::holdLines(diagnosisEdit, 2);
     windowfit::fitToScreen(this, QSize(1000, 700));
 
     connect(saveDiagnosisButton, SIGNAL(clicked()), this, SLOT(saveDiagnosis()));

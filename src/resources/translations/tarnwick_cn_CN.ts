@@ -1188,6 +1188,10 @@
         <source>用户编号不能含有控制字符!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>该人员没有出生年份,请输入出生年份并保存人员后再开始主控</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MappingForm</name>

@@ -1187,6 +1187,10 @@
         <source>用户编号不能含有控制字符!</source>
         <translation>The person number must not contain control characters!</translation>
     </message>
+    <message>
+        <source>该人员没有出生年份,请输入出生年份并保存人员后再开始主控</source>
+        <translation>This person has no year of birth; enter the year of birth and save the person before starting the PC test</translation>
+    </message>
 </context>
 <context>
     <name>MappingForm</name>
@@ -4709,7 +4713,7 @@ Close the program, replace quenmoraxdb.db with the latest backup (the .db file i
     </message>
     <message>
         <source>体成分仪空闲,型号:</source>
-        <translation>Instrument idle, model:</translation>
+        <translation>Instrument ready, model:</translation>
     </message>
     <message>
         <source>体成分仪已进入主控模式,发送人员信息</source>

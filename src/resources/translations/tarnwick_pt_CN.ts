@@ -1187,6 +1187,10 @@
         <source>用户编号不能含有控制字符!</source>
         <translation>O número da pessoa não pode conter caracteres de controle!</translation>
     </message>
+    <message>
+        <source>该人员没有出生年份,请输入出生年份并保存人员后再开始主控</source>
+        <translation>Esta pessoa não tem ano de nascimento; informe o ano de nascimento e salve a pessoa antes de iniciar o teste pelo PC</translation>
+    </message>
 </context>
 <context>
     <name>MappingForm</name>
@@ -4709,7 +4713,7 @@ Feche o programa, substitua quenmoraxdb.db pelo backup mais recente (o arquivo .
     </message>
     <message>
         <source>体成分仪空闲,型号:</source>
-        <translation>Instrumento ocioso, modelo:</translation>
+        <translation>Instrumento pronto, modelo:</translation>
     </message>
     <message>
         <source>体成分仪已进入主控模式,发送人员信息</source>

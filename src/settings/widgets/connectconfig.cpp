@@ -81,6 +81,9 @@ connectconfig::connectconfig()
     fillFromGlobals();
     fillFromTables();
     connectButtons();
+    // The server addresses show a usual address whole.
+    for (QLineEdit *address : {personAddressEdit, serverAddressEdit, reportAddressEdit})
+        windowfit::makeRoomFor(address, {QStringLiteral("http://192.168.10.100/person")});
     // Two columns where the screen is high enough for them, else three:
     // the whole page is in sight at once.
     arrangeColumns(2);
@@ -1021,7 +1024,8 @@ void connectconfig::setBeiFen()
 
 void connectconfig::daoruBeiFen()
 {
-    const QString folder = FileDialogProvider::instance().existingDirectory(nullptr, QString(), QString());
+    // Over the settings and titled, like every window of the program.
+    const QString folder = FileDialogProvider::instance().existingDirectory(this, tr("备份地址设置"), QString());
     qDebug() << "srcDirPath=" << folder;
     if (folder.isEmpty())
         return; // cancelled: the folder stays as it was

@@ -1,8 +1,11 @@
 #include "recordingnotifier.h"
 
-int RecordingNotifier::show(QWidget *, const Message &message)
+#include <QWidget>
+
+int RecordingNotifier::show(QWidget *parent, const Message &message)
 {
     messages << message;
+    parentClasses << (parent ? QString::fromLatin1(parent->metaObject()->className()) : QString());
     if (!answers.isEmpty())
         return answers.takeFirst();
     if (!message.buttonTexts.isEmpty())

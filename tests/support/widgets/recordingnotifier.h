@@ -15,8 +15,14 @@ public:
     int show(QWidget *parent, const Message &message) override;
 
     QList<Message> messages;
+    // The window each message was shown over (its class name; empty: none).
+    QStringList parentClasses;
     QList<int> answers; // taken from the front, one per message
 
     QStringList texts() const;
-    void clear() { messages.clear(); }
+    void clear()
+    {
+        messages.clear();
+        parentClasses.clear();
+    }
 };
