@@ -9,8 +9,9 @@
 // - one person's list ("查人员数据"): opened and its last row reached;
 //   beside sqlite3 reading that person's rows;
 // - the export of every result with the export button, once with nothing
-//   selected and once after "全选", beside sqlite3 -csv writing the same
-//   columns;
+//   selected, beside sqlite3 -csv writing the same columns, and once after
+//   "全选", in the order of the sorted list, beside sqlite3 -csv writing them
+//   in that order;
 // - memory: this process's resident memory above its state at rest (the
 //   database open, no list), at its peak during each of the three.
 // Each figure is printed with its growth from the smallest size.
@@ -18,8 +19,9 @@
 // Limits, at every size: the whole list open with its last row within
 // 1000 ms, its sort within 2 times sqlite3's ordering, "全选" within 250 ms;
 // one person's list within 1000 ms and within 1.5 times its CPU time at the
-// smallest size; each export within 2 times sqlite3 -csv; memory within 50 MB
-// above rest. Exits 1 when a figure misses its limit.
+// smallest size; each export within 2 times sqlite3 -csv writing the same
+// rows in the same order ("csv sorted" in the table: sqlite3 -csv in the
+// sorted list's order); memory within 50 MB above rest. Exits 1 when a figure misses its limit.
 #include "benchdata.h"
 #include "benchmeasure.h"
 #include "global.h"
@@ -27,6 +29,7 @@
 #include "resultdlg.h"
 #include "resultexport.h"
 #include "resultlist.h"
+#include "resultqueries.h"
 #include "scriptedfiledialogs.h"
 #include "settingstables.h"
 
@@ -85,7 +88,9 @@ struct Figures
 {
     int size = 0;
     Series open, ctrlEnd, drag, sort, selectAll, person, exportNone, exportAll;
-    Series sqliteLast, sqliteSort, sqlitePerson, sqliteCsv;
+    Series sqliteLast, sqliteSort, sqlitePerson, sqliteCsv, sqliteCsvSorted;
+    // The rows of the list sorted by weight, as "全选" exports them.
+    storage::ResultRows sortedRows;
     bool reachedLast = true, sorted = true, allSelected = true, personLast = true;
     double listMb = 0, personMb = 0, exportMb = 0;
     qint64 bytes = 0;
@@ -146,6 +151,7 @@ void wholeListRound(Figures *f, ScriptedFileDialogs &files, const QString &out)
     f->sorted = f->sorted && header->sortIndicatorSection() == weight && last >= 0
                 && (header->sortIndicatorOrder() == Qt::AscendingOrder ? weightAt(0) <= weightAt(last)
                                                                        : weightAt(0) >= weightAt(last));
+    f->sortedRows = dialog.model->rows();
 
     work.start();
     dialog.selectAllButton->click();
@@ -299,12 +305,17 @@ int main(int argc, char *argv[])
             f.sqlitePerson.runs << timedProcess(sqlite, {db, personSql}, sqliteOut);
             f.sqliteCsv.runs << timedProcess(sqlite, {QStringLiteral("-csv"), db, exportSql},
                                              dir.filePath(QStringLiteral("theirs.csv")));
+            // The same columns in the order "全选" exported them.
+            const storage::BoundStatement sorted = storage::selectResults(f.sortedRows, records::exportColumns());
+            f.sqliteCsvSorted.runs << timedProcess(
+                sqlite, {QStringLiteral("-csv"), db, sqliteShellText(sorted.sql, sorted.values) + QLatin1Char(';')},
+                dir.filePath(QStringLiteral("theirs.csv")));
             if (!warmed) { // the first round warms fonts, styles and the driver
                 warmed = true;
                 clearRounds(&f);
             }
         }
-        for (const Series *s : {&f.sqliteLast, &f.sqliteSort, &f.sqlitePerson, &f.sqliteCsv}) {
+        for (const Series *s : {&f.sqliteLast, &f.sqliteSort, &f.sqlitePerson, &f.sqliteCsv, &f.sqliteCsvSorted}) {
             if (!s->median().ok()) {
                 std::fprintf(stderr, "sqlite3 failed (is it installed?)\n");
                 limits.failed(QStringLiteral("sqlite3 beside the data list"));
@@ -325,8 +336,8 @@ int main(int argc, char *argv[])
         printTable("one person's list, opened to its last row", all, cpu,
                    {{"open+End", &Figures::person}, {"sqlite3", &Figures::sqlitePerson}});
         printTable("export of every result", all, cpu,
-                   {{"none chosen", &Figures::exportNone}, {"after sel.all", &Figures::exportAll},
-                    {"sqlite3 -csv", &Figures::sqliteCsv}});
+                   {{"none chosen", &Figures::exportNone}, {"sqlite3 -csv", &Figures::sqliteCsv},
+                    {"after sel.all", &Figures::exportAll}, {"csv sorted", &Figures::sqliteCsvSorted}});
     }
     std::printf("\n%8s %12s %12s %12s %12s %12s\n", "results", "list MB", "person MB", "export MB", "person rows",
                 "export bytes");
@@ -361,13 +372,19 @@ int main(int argc, char *argv[])
                       QStringLiteral("ms"));
         limits.atMost(at + QStringLiteral("one person's list, CPU growth"), person.cpuMs / first.person.median().cpuMs,
                       kPersonGrowthLimit, QStringLiteral("x"));
-        const Timing csv = f.sqliteCsv.median();
-        for (const auto &e : {qMakePair(QStringLiteral("export, none chosen"), f.exportNone.median()),
-                              qMakePair(QStringLiteral("export after 全选"), f.exportAll.median())}) {
-            limits.atMost(at + e.first + QStringLiteral(" / sqlite3 -csv, wall"), e.second.wallMs / csv.wallMs,
-                          kExportRatioLimit, QStringLiteral("x"));
-            limits.atMost(at + e.first + QStringLiteral(" / sqlite3 -csv, CPU"), e.second.cpuMs / csv.cpuMs,
-                          kExportRatioLimit, QStringLiteral("x"));
+        struct Export
+        {
+            QString what;
+            Timing ours, floor;
+        };
+        for (const Export &e : {Export{QStringLiteral("export, none chosen / sqlite3 -csv"), f.exportNone.median(),
+                                       f.sqliteCsv.median()},
+                                Export{QStringLiteral("export after 全选 / sqlite3 -csv in that order"),
+                                       f.exportAll.median(), f.sqliteCsvSorted.median()}}) {
+            limits.atMost(at + e.what + QStringLiteral(", wall"), e.ours.wallMs / e.floor.wallMs, kExportRatioLimit,
+                          QStringLiteral("x"));
+            limits.atMost(at + e.what + QStringLiteral(", CPU"), e.ours.cpuMs / e.floor.cpuMs, kExportRatioLimit,
+                          QStringLiteral("x"));
         }
         limits.atMost(at + QStringLiteral("memory, whole list"), f.listMb, kMemoryLimitMb, QStringLiteral("MB"));
         limits.atMost(at + QStringLiteral("memory, one person's list"), f.personMb, kMemoryLimitMb,
