@@ -76,6 +76,26 @@ struct LinkState
     // handed over.
     QDateTime receiveTime;
     QString testID;             // the TestID of the record handed over last
+    // The instrument's last state said that the result of a test waits to
+    // be read ("new data"), and whether reading that result was given up
+    // (the instrument did not answer the requests for it). A result given
+    // up is not asked for again while the instrument goes on saying it
+    // waits: that would be the same wait, begun again and again. It is
+    // asked for once more when the instrument has reported another state
+    // (a new test), on a new link ("连接仪器", a TCP connection made anew),
+    // and it is taken whenever it comes (late).
+    bool recordWaiting = false;
+    bool recordGivenUp = false;
+
+    // The instrument's state says whether a test's result waits to be read:
+    // true when the link is to ask for it now.
+    bool takeRecordState(bool waiting)
+    {
+        recordWaiting = waiting;
+        if (!waiting)
+            recordGivenUp = false;
+        return waiting && !recordGivenUp;
+    }
 };
 
 // A link flag as the log has always shown it: "ON" or "OFF".

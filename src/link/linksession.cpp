@@ -100,6 +100,9 @@ void LinkSession::awaitNetReply(const QString &command)
 void LinkSession::resetWatch()
 {
     m_watch.reset();
+    // A new link: a result the instrument holds is asked for afresh.
+    m_state.recordWaiting = false;
+    m_state.recordGivenUp = false;
     m_serialLink.reset();
     m_tcpLink.reset();
 }
@@ -136,12 +139,22 @@ void LinkSession::giveUp(bool firstTime)
     m_tcpLink.forgetExchange();
     m_state.statusText = tr("仪器没有应答,请检查仪器和连接");
     m_window.showLinkValid(false);
+    // A test's result the instrument said was waiting has not come: it is
+    // not asked for again while the instrument goes on saying so.
+    // (Told once: a silence later on while it still waits tells nothing new.)
+    const bool resultLost = m_state.recordWaiting && !m_batchRunning && !m_state.recordGivenUp;
+    if (resultLost)
+        m_state.recordGivenUp = true;
     if (firstTime) {
         if (m_pcControl || m_window.pcTestMode()) {
             m_window.stopPCctrl(); // the cancel goes out; the panel is released
             m_state.testing = false;
             m_state.weighing = false;
             m_window.warn(tr("主控测试"), tr("仪器没有应答,主控测试已结束,本次测试结果未保存。"));
+        } else if (resultLost) {
+            // A test started on the instrument: its result stays there.
+            m_window.warn(tr("测试结果"),
+                          tr("仪器没有应答,仪器上的测试结果未能读取。请检查仪器和连接后点击“连接仪器”再次读取。"));
         }
         if (m_batchRunning) {
             reportBatchOver();

@@ -170,6 +170,7 @@ void SerialProtocol::connectLink()
     }
     window.showLinkState(tr("串口已打开"));
     qDebug() << "串口已打开" << m_openPortName;
+    m_stateHeard = false; // the instrument on the line names itself anew
     // What an earlier exchange left behind, on both links, is not taken
     // for an answer.
     m_host.clearReceived();
@@ -322,6 +323,20 @@ void SerialProtocol::answerFrame(const SerialFrame &frame, FrameKind kind, const
     // there, whatever screen it shows (its query results, a test under
     // way); standby does so for every model.
     const bool state = isPlainState(kind) || kind == FrameKind::NoNewData;
+    if (state) {
+        // Every state reply names the instrument on the line now: its model
+        // is the one in force, also on a link open already (the port opened
+        // again, another instrument on the line), before its result is
+        // asked for.
+        m_stateHeard = true;
+        const QString model = frame.model();
+        if (!model.isEmpty() && model != global::deviceType) {
+            qDebug() << "仪器型号:" << model << "原型号:" << global::deviceType;
+            global::deviceType = model;
+        }
+        if (kind != FrameKind::NewData)
+            m_host.state().takeRecordState(false);
+    }
     if (state && kind != FrameKind::Standby && !frame.model().isEmpty() && !m_host.linkOpen()) {
         qDebug() << "仪器已应答,型号:" << frame.model();
         noteInstrumentThere(frame);
@@ -520,7 +535,13 @@ void SerialProtocol::answerMeasurement(FrameKind kind)
         qDebug() << "测试完毕,有新数据";
         status = tr("测试完毕,有新数据");
         state.personPending = false;
-        writeCommand(global::cmd05);
+        if (state.takeRecordState(true)) {
+            writeCommand(global::cmd05);
+        } else {
+            // Reading this result was given up: it waits on the instrument.
+            qDebug() << "测试结果读取已放弃, 不再请求, 仍查询状态";
+            writeCommand(global::cmd01);
+        }
         break;
     case FrameKind::MeasureError:
         qDebug() << "测量出错";
@@ -572,6 +593,15 @@ void SerialProtocol::takeRecordPart(const SerialFrame &frame, FrameKind kind)
     QString &status = m_host.state().statusText;
     switch (kind) {
     case FrameKind::PersonData:
+        if (!m_stateHeard) {
+            // The line was opened again and the instrument on it has not
+            // named itself yet (the answer to a request written before):
+            // the record is stored with its model, so the state is asked
+            // for first, and the record again after it.
+            qDebug() << "仪器尚未告知型号, 先查询状态, 记录稍后再取";
+            writeCommand(global::cmd01);
+            break;
+        }
         // A person frame begins a record: parts of an earlier one never mix in.
         m_recordParts = 1 << (personDataFrame - personDataFrame);
         m_saveSwitch = 0;
@@ -683,6 +713,7 @@ void SerialProtocol::storeRecord()
     qDebug() << "testID=" << state.testID;
     global::currentTestID = state.testID;
     window.saveTestData(state.testID, m_host.receivedRecord());
+    state.takeRecordState(false); // the waiting result is in (late, too)
     if (m_host.pcControl() && global::deviceType != kModelK3) {
         window.stopPCctrl();
         state.statusText = tr("测完取消主控");

@@ -112,6 +112,9 @@ private:
     // always, but the request stays awaited: asked again, and the
     // operator told when it is never granted.
     bool m_pcControlAwaited = false;
+    // A state reply (which names the model) came since the link opened the
+    // port: only then is a record taken.
+    bool m_stateHeard = true;
 };
 
 } // namespace qxlink

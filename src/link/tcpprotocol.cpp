@@ -279,6 +279,9 @@ void TcpProtocol::connectionLost()
     m_stopAfterRecord = false;
     m_afterModel = resume;
     m_command = QLatin1String(netGetType);
+    // A result given up on the old connection is asked for afresh on the
+    // new one, like the model.
+    m_host.state().recordGivenUp = false;
     watch.restart();
     watch.await(netBlock(m_command), replyWordFor(m_command));
 }
@@ -454,9 +457,15 @@ QString TcpProtocol::takeCommandAfterModel()
 }
 
 // A result is stored with the instrument's model: while the model is not
-// known it is asked for first, and the result after it.
+// known it is asked for first, and the result after it. A result whose
+// reading was given up is not asked for again (LinkState::recordGivenUp):
+// the state is.
 QString TcpProtocol::resultOrModelRequest() const
 {
+    if (m_host.state().recordGivenUp) {
+        qDebug() << "测试结果读取已放弃, 不再请求, 仍查询状态";
+        return kStatus;
+    }
     return global::deviceType.isEmpty() ? QString::fromLatin1(netGetType) : QString::fromLatin1(netGetResult);
 }
 
@@ -541,6 +550,7 @@ bool TcpProtocol::receiveImpedance(const NetReply &reply)
         qDebug() << "testID=" << state.testID;
         global::currentTestID = state.testID;
         m_host.window().saveTestData(state.testID, m_host.receivedRecord());
+        state.takeRecordState(false); // the waiting result is in (late, too)
         stored = true;
     }
     m_wholeDataNet.clear();
@@ -770,6 +780,10 @@ void TcpProtocol::answerImpedance(const NetReply &reply)
 // "STATUS#n" outside a batch; -1 for a status that cannot be read.
 void TcpProtocol::answerStatus(int code)
 {
+    // Any other state than a result waiting: a result given up before is
+    // not the one the instrument may offer next.
+    if (code >= 0 && code != 4 && code != 6)
+        m_host.state().takeRecordState(false);
     switch (code) {
     case 10:
     case 1:
@@ -846,6 +860,7 @@ void TcpProtocol::answerIdleStatus(int code)
     switch (code) {
     case 4:
         status = tr("测试完毕,有新数据尚未读取");
+        state.takeRecordState(true);
         m_command = resultOrModelRequest();
         break;
     case 5:
@@ -854,6 +869,7 @@ void TcpProtocol::answerIdleStatus(int code)
         break;
     case 6:
         status = tr("数据查询完毕,有数据可传输");
+        state.takeRecordState(true);
         m_command = resultOrModelRequest();
         break;
     case 7:

@@ -363,7 +363,7 @@ bool FakeInstrument::repliesWritten() const
 {
     for (const Out *o : {&m_serialOut, &m_tcpOut}) {
         if (!o->due.isEmpty() || !o->held.isEmpty() || !o->queue.isEmpty() || !o->pending.isEmpty()
-            || !o->lateStates.isEmpty())
+            || !o->lateStates.isEmpty() || !o->heldUntilReleased.isEmpty())
             return false;
     }
     return true;
@@ -1035,7 +1035,8 @@ bool FakeInstrument::takeFault(Fault fault, Link link, const QString &key, bool 
 void FakeInstrument::emitReply(Link link, Reply r)
 {
     Out &o = out(link);
-    if (!r.recordPart && !r.echoed && !o.parts[0].isEmpty() && takeFault(Fault::LateEcho, link, r.key, r.recordPart)) {
+    if (!r.released && !r.recordPart && !r.echoed && !o.parts[0].isEmpty()
+        && takeFault(Fault::LateEcho, link, r.key, r.recordPart)) {
         // The answer to a request that went out twice comes late, on its
         // own. The reply itself waits for the command that answers the echo
         // (or mergeHoldMs at the most); the reply to that command is then
@@ -1053,8 +1054,31 @@ void FakeInstrument::emitReply(Link link, Reply r)
             o.dueTimer.start(m_timings.mergeHoldMs);
         return;
     }
-    if (takeFault(Fault::DropReply, link, r.key, r.recordPart)) {
+    if (!r.released) {
+        // HoldReply: the instrument is busy with the request held and does
+        // not answer it again meanwhile.
+        for (const Reply &held : qAsConst(o.heldUntilReleased)) {
+            if (held.key == r.key) {
+                logLine(QStringLiteral("-- reply to %1 not written: the one before is held").arg(r.key));
+                return;
+            }
+        }
+        if (takeFault(Fault::HoldReply, link, r.key, r.recordPart)) {
+            logLine(QStringLiteral("-- reply to %1 held until released").arg(r.key));
+            o.heldUntilReleased.append(r);
+            return;
+        }
+    }
+    if (!r.released && takeFault(Fault::DropReply, link, r.key, r.recordPart)) {
         logLine(QStringLiteral("-- reply to %1 dropped").arg(r.key));
+        return;
+    }
+    if (r.released) {
+        // Late: written as it is.
+        enqueueBytes(link, link == Link::Tcp && m_framing == ReplyFraming::Block ? fakewire::block(r.bytes) : r.bytes,
+                     false);
+        if (r.onWritten)
+            r.onWritten();
         return;
     }
     QByteArray bytes = r.bytes;
@@ -1093,6 +1117,20 @@ void FakeInstrument::emitReply(Link link, Reply r)
     }
     if (r.onWritten)
         r.onWritten();
+}
+
+void FakeInstrument::releaseHeldReplies()
+{
+    for (Link link : {Link::Serial, Link::Tcp}) {
+        Out &o = out(link);
+        const QList<Reply> held = o.heldUntilReleased;
+        o.heldUntilReleased.clear();
+        for (Reply r : held) {
+            logLine(QStringLiteral("-- reply to %1 released, late").arg(r.key));
+            r.released = true;
+            emitReply(link, r);
+        }
+    }
 }
 
 void FakeInstrument::flushHeld(Link link)
@@ -1200,6 +1238,7 @@ void FakeInstrument::resetOut(Link link)
     o.due.clear();
     o.held.clear();
     o.lateStates.clear();
+    o.heldUntilReleased.clear();
     o.queue.clear();
     o.pending.clear();
     o.dueTimer.stop();

@@ -53,6 +53,8 @@ public:
         LateEcho,            // the record part before the last one written again, late, in front of the reply
         LateState,           // state replies held until the next command, written after its reply; the reply named
                              // lost, and standby reported until that request comes again
+        HoldReply,           // reply held back until releaseHeldReplies(), the same command not answered
+                             // meanwhile: an answer that comes late, after the program has given it up
     };
     Q_ENUM(Fault)
 
@@ -133,6 +135,11 @@ public:
     // DisconnectMidRecord every record part), `times` times (-1: always).
     void addFault(Fault fault, const QString &onCommand = QString(), int times = -1);
     void clearFaults();
+    // HoldReply: the replies held back go out now, in the order asked for
+    // (no other fault hits them), and the record they carry counts as
+    // delivered as they are written. The number held is heldReplies().
+    void releaseHeldReplies();
+    int heldReplies() const { return m_serialOut.heldUntilReleased.size() + m_tcpOut.heldUntilReleased.size(); }
 
     // ---- links ----
     // Creates a pseudo-terminal pair and returns the path of its slave side,
@@ -210,6 +217,7 @@ private:
         QByteArray ascii;
         bool echoed = false;  // LateEcho: the echo went out before it
         bool heldBack = false; // LateEcho: held like a merged reply
+        bool released = false; // HoldReply: let go late; no fault hits it again
         std::function<void()> onWritten;
     };
     struct Chunk
@@ -226,6 +234,7 @@ private:
         QList<Chunk> queue;              // bytes waiting to be written
         QByteArray pending;              // serial: not yet taken by the pty
         QList<Reply> lateStates;         // LateState: state replies waiting for the next command
+        QList<Reply> heldUntilReleased;  // HoldReply: replies waiting for releaseHeldReplies()
         QTimer dueTimer;
         QTimer holdTimer;
         QTimer byteTimer;

@@ -532,6 +532,7 @@ private slots:
     void anotherModelAfterReconnect_data();
     void anotherModelAfterReconnect();
     void tcpStaysAwayAfterTheCut();
+    void heldReplyComesLate();
     void program_data();
     void program();
 
@@ -1131,6 +1132,38 @@ void TestFakeScenarios::tcpStaysAwayAfterTheCut()
     QVERIFY(c.connectNow());
     QVERIFY(c.ask("BTDATA", "MYDATA#", &r, [](const QString &x) { return fieldCount(x) == 81; }));
     QCOMPARE(fieldOf(r, 7).left(10), QStringLiteral("2024-11-06"));
+}
+
+// A reply held back goes out only when let go, once, however often the
+// command was asked meanwhile; the record it carries is read then.
+void TestFakeScenarios::heldReplyComesLate()
+{
+    FakeInstrument fake;
+    fake.setTimings(testTimings());
+    fake.setStoredRecordCount(3);
+    fake.addFault(Fault::HoldReply, QStringLiteral("BTDATA"), 1);
+    QVERIFY2(fake.startTcp(0), qPrintable(fake.errorString()));
+    fake.startScenario(Scenario::Batch);
+    TcpClient c;
+    c.fake = &fake;
+    c.port = fake.tcpPort();
+    QVERIFY(c.connectNow());
+    QString r;
+    QVERIFY(c.ask("BATCHD#ALL", "BATCHD#", &r));
+    c.write(TcpClient::block(QStringLiteral("BTDATA")));
+    c.write(TcpClient::block(QStringLiteral("BTDATA")));
+    QVERIFY(waitUntil([&] { return fake.receivedCommands().count(QStringLiteral("BTDATA")) == 2; }, 30000));
+    QVERIFY(waitUntil([&] { return !fake.log().filter(QStringLiteral("the one before is held")).isEmpty(); }, 30000));
+    QCOMPARE(fake.heldReplies(), 1);
+    QVERIFY(!fake.repliesWritten());
+    QVERIFY(fake.writes().filter(QStringLiteral("MYDATA")).isEmpty());
+    fake.releaseHeldReplies();
+    QCOMPARE(fake.heldReplies(), 0);
+    QVERIFY(c.next(QStringLiteral("MYDATA#"), &r));
+    QCOMPARE(fieldCount(r), 81);
+    QVERIFY(!fake.log().filter(QStringLiteral("reply to BTDATA released, late")).isEmpty());
+    QVERIFY(c.ask("ETDZKD", "MYDZKD#", &r));
+    QCOMPARE(c.all.filter(QStringLiteral("MYDATA#")).size(), 1);
 }
 
 void TestFakeScenarios::program_data()

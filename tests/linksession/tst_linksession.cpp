@@ -228,6 +228,9 @@ private slots:
     void serialPcControlIsAwaited();
     void netReplyWatch();
     void netStatusDoesNotRenewTheWait();
+    void resultGivenUpStaysOnTheInstrument_data();
+    void resultGivenUpStaysOnTheInstrument();
+    void serialRecordWaitsForTheModel();
     void netBatchRequestIsWatched();
     void netDisconnectDuringBatch();
     void netReconnectAsksForTheModel();
@@ -1385,6 +1388,87 @@ void TestLinkSession::netStatusDoesNotRenewTheWait()
     QCOMPARE(f.window.stops, 1);
     QCOMPARE(f.window.warnings.size(), 1);
     QVERIFY(f.window.warnings.first().contains(QStringLiteral("没有应答")));
+}
+
+void TestLinkSession::resultGivenUpStaysOnTheInstrument_data()
+{
+    QTest::addColumn<QString>("commMode");
+    QTest::newRow("serial") << QStringLiteral("serial");
+    QTest::newRow("net") << QStringLiteral("net");
+}
+
+// The result of a test started on the instrument that never comes is given
+// up after the resends, and the operator told once. While the instrument
+// goes on saying that it waits, it is not asked for again (the same wait);
+// once the instrument has reported another state, the next result is.
+void TestLinkSession::resultGivenUpStaysOnTheInstrument()
+{
+    QFETCH(QString, commMode);
+    const bool serial = commMode == QLatin1String("serial");
+    FixedClock clock(kNow);
+    Clock::setInstance(&clock);
+    Rig f(commMode);
+    if (!serial)
+        QVERIFY(f.openTcp());
+    LinkSession::Settings &settings = f.session.settings();
+    settings.replyTimeoutMs = 2 * (serial ? settings.serialTickMs : settings.netTickMs);
+    settings.maxResends = 1;
+    global::deviceType = QStringLiteral("BCA-M1");
+    const QString request = serial ? QStringLiteral("05") : QStringLiteral("ETDATA");
+    const QString poll = serial ? QStringLiteral("01") : QStringLiteral("STATUS");
+    // The instrument's state: a result waits, or it stands by. Over TCP a
+    // silent tick comes first, so the same status is acted on again.
+    const auto state = [&](bool resultWaits) -> QString {
+        if (serial)
+            return f.feed(stateFrame(resultWaits ? 0x05 : 0x01));
+        f.netTick();
+        return f.reply(resultWaits ? "STATUS#4" : "STATUS#0").join(QLatin1Char(' '));
+    };
+    QCOMPARE(state(true), request);
+    for (int i = 0; i < 100 && f.window.warnings.isEmpty(); ++i) {
+        if (serial)
+            f.ticks(1);
+        else
+            state(true); // every status answered, the request never
+    }
+    QCOMPARE(f.window.warnings,
+             QStringList{QStringLiteral("测试结果|仪器没有应答,仪器上的测试结果未能读取。请检查仪器和连接后点击“连接仪器”再次读取。")});
+    QVERIFY(f.window.states.contains(kNoAnswer));
+    // The instrument answers again and still offers the result: asked for
+    // its state only, and nobody told again.
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(state(true), poll);
+    // A new test: its result is asked for.
+    QCOMPARE(state(false), poll);
+    QCOMPARE(state(true), request);
+    QCOMPARE(f.window.warnings.size(), 1);
+    QCOMPARE(f.window.stops, 0); // no PC-controlled test to end
+}
+
+// A record part that comes before the instrument on the line, opened again,
+// has answered a state query is not taken: the state, which names the
+// model, is asked for first, and the record after it, stored with that
+// model.
+void TestLinkSession::serialRecordWaitsForTheModel()
+{
+    FixedClock clock(kNow);
+    Clock::setInstance(&clock);
+    Rig f;
+    global::portName = QStringLiteral("ttyQX0");
+    global::deviceType = QStringLiteral("BCA-M1");
+    f.session.connectBCA();
+    QCOMPARE(frameCodes(f.serial.written).join(QLatin1Char(' ')), QStringLiteral("01"));
+    QCOMPARE(global::deviceType, QString());
+    QCOMPARE(f.feed(recordFrame(0x85)), QStringLiteral("01"));
+    QCOMPARE(f.feed(stateFrame(0x05, 0x04)), QStringLiteral("05"));
+    QCOMPARE(global::deviceType, QStringLiteral("BCA-K3"));
+    QCOMPARE(f.deliver({0x85, 0x86, 0x87, 0x88, 0x89}), QStringLiteral("06 07 08 09 01 0D"));
+    QCOMPARE(f.window.handOvers.size(), 1);
+    // On the open link the next state reply names the instrument again: a
+    // result of another instrument is stored with its own model.
+    QCOMPARE(f.feed(frame(0x8D)), QStringLiteral("01"));
+    QCOMPARE(f.feed(stateFrame(0x05, 0x01)), QStringLiteral("05"));
+    QCOMPARE(global::deviceType, QStringLiteral("BCA-K1"));
 }
 
 // The batch dialog writes its request itself; the session waits for the

@@ -43,6 +43,9 @@ enum class SessionFault {
     AnotherInstrument,    // after a batch, another instrument at the same place
     BackWithinTheLink,    // TCP: the connection lost in a batch, back within the link's reconnect
     AwayForGood,          // TCP: the connection lost in a batch, away for longer
+    StartedNeverComes,    // a test started on the instrument: its result never comes
+    StartedComesLate,     // ... comes only after the link has given it up
+    StartedOnAnother,     // ... waits while "连接仪器" is pressed again, another instrument on the line
 };
 constexpr int kBatchRecords = 10;
 constexpr int kBatchMs = 180000;
@@ -322,7 +325,25 @@ void TestLinkFaults::sessionTable(bool serial)
         QTest::newRow("PC-controlled test, the model never comes")
             << int(SessionFault::ModelNeverComes) << QStringList() << QStringList{noAnswer};
     }
+    // A test started on the instrument whose result does not come is given
+    // up like every other wait, and the operator told once; the result is
+    // not asked for again while the instrument goes on offering it (it
+    // stays there), and "连接仪器" reads it.
+    const QString notRead =
+        QStringLiteral("测试结果|仪器没有应答,仪器上的测试结果未能读取。请检查仪器和连接后点击“连接仪器”再次读取。");
+    QTest::newRow("test started on the instrument, the result never comes")
+        << int(SessionFault::StartedNeverComes) << QStringList{k1} << QStringList{notRead};
+    // The answer comes after the link gave the request up: the result is
+    // stored once.
+    QTest::newRow("test started on the instrument, the result comes after the give-up")
+        << int(SessionFault::StartedComesLate) << QStringList{k1} << QStringList{notRead};
     const QString m1 = QStringLiteral("BCA-M1"), k3 = QStringLiteral("BCA-K3");
+    // The result is stored with the model of the instrument that answers
+    // now. The serial line is opened again, so another instrument may be
+    // on it; a TCP connection that stands is kept (no second connection),
+    // so the instrument is the one before, asked for its model again.
+    QTest::newRow("a result waiting while the link is connected again, another instrument behind it")
+        << int(SessionFault::StartedOnAnother) << QStringList{serial ? k3 : m1} << QStringList();
     QTest::newRow("a batch from a BCA-M1, then a BCA-K3 at the same place")
         << int(SessionFault::AnotherInstrument) << QStringList{m1, m1, m1, k3, k3} << QStringList();
     if (!serial) {
@@ -352,9 +373,9 @@ void TestLinkFaults::runSession(bool serial)
     watch.watch(station);
     m_case.runClock();
     QDateTime instrumentNow = kInstrumentTime;
-    const bool another = f == SessionFault::AnotherInstrument;
+    const bool another = f == SessionFault::AnotherInstrument || f == SessionFault::StartedOnAnother;
     const bool cutBatch = f == SessionFault::BackWithinTheLink || f == SessionFault::AwayForGood;
-    setUpFake(fake, another ? 3 : kBatchRecords);
+    setUpFake(fake, f == SessionFault::AnotherInstrument ? 3 : kBatchRecords);
     fake.setClock([&instrumentNow] { return instrumentNow; });
     QString standby = kStandby;
     if (another) {
@@ -373,11 +394,17 @@ void TestLinkFaults::runSession(bool serial)
         return;
     QSignalSpy stored(&station, &measurement::Station::resultStored);
     const QString pcCommand = serial ? QStringLiteral("02") : QStringLiteral("PCCTRL");
+    const QString resultRequest = serial ? QStringLiteral("05") : QStringLiteral("ETDATA");
     switch (f) {
     case SessionFault::PcControlLostOnce: fake.addFault(F::DropReply, pcCommand, 1); break;
     case SessionFault::PcControlNeverComes: fake.addFault(F::DropReply, pcCommand, -1); break;
     case SessionFault::ResultNeverComes:
-        fake.addFault(F::DropReply, serial ? QStringLiteral("05") : QStringLiteral("ETDATA"), -1);
+    case SessionFault::StartedNeverComes:
+        fake.addFault(F::DropReply, resultRequest, -1);
+        break;
+    case SessionFault::StartedComesLate:
+        // The first request is answered, late; the ones after it not at all.
+        fake.addFault(F::HoldReply, resultRequest, 1);
         break;
     default: break;
     }
@@ -401,8 +428,48 @@ void TestLinkFaults::runSession(bool serial)
         QVERIFY(end.done || end.broken);
     };
 
+    // A test started on the instrument: its result stored, or the operator
+    // told that it was not read. Then the link goes on through a few more
+    // exchanges without asking for the result again.
+    const auto startedTest = [&] {
+        fake.startScenario(FakeInstrument::Scenario::InstrumentTest);
+        QVERIFY2(waitUntil([&] { return !stored.isEmpty() || !watch.losses().isEmpty(); }, kResultMs),
+                 qPrintable(watch.state));
+        const int asked = fake.receivedCommands().count(resultRequest);
+        QSignalSpy later(&fake, &FakeInstrument::commandReceived);
+        QVERIFY2(waitUntil([&] { return later.size() >= 8; }, kConnectMs), qPrintable(watch.state));
+        QCOMPARE(fake.receivedCommands().count(resultRequest), asked);
+    };
+
     QString stateAfterSwap;
-    if (another) {
+    if (f == SessionFault::StartedNeverComes) {
+        startedTest();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(stored.isEmpty());
+        QCOMPARE(fake.phase(), FakeInstrument::Phase::ResultReady); // the result stays on the instrument
+        // The instrument answers again; the operator connects again as told.
+        fake.clearFaults();
+        station.link().connectBCA();
+        QVERIFY2(waitUntil([&] { return !stored.isEmpty(); }, kResultMs), qPrintable(watch.state));
+    } else if (f == SessionFault::StartedComesLate) {
+        startedTest();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(stored.isEmpty());
+        QCOMPARE(fake.heldReplies(), 1);
+        fake.releaseHeldReplies();
+        QVERIFY2(waitUntil([&] { return !stored.isEmpty(); }, kResultMs), qPrintable(watch.state));
+    } else if (f == SessionFault::StartedOnAnother) {
+        // The result is ready while the link does not poll (the line on
+        // another instrument); then "连接仪器".
+        station.stopPolling();
+        fake.setModelAfterReconnect(QStringLiteral("BCA-K3"));
+        fake.startScenario(FakeInstrument::Scenario::InstrumentTest);
+        QVERIFY(waitUntil([&] { return fake.phase() == FakeInstrument::Phase::ResultReady; }, kResultMs));
+        station.link().connectBCA();
+        QVERIFY2(waitUntil([&] { return !stored.isEmpty(); }, kResultMs), qPrintable(watch.state));
+    } else if (another) {
         batch();
         if (QTest::currentTestFailed())
             return;
@@ -462,7 +529,7 @@ void TestLinkFaults::runSession(bool serial)
     QStringList deviceTypes;
     QSet<QString> dates;
     for (const Row &row : all) {
-        const bool batchRecord = cutBatch || (another && deviceTypes.size() < 3);
+        const bool batchRecord = cutBatch || (f == SessionFault::AnotherInstrument && deviceTypes.size() < 3);
         deviceTypes << row.value(QStringLiteral("DeviceType"));
         dates << row.value(QStringLiteral("TestDate"));
         const QString mismatch = rowMismatch(batchRecord ? ofBatch : single, row);
@@ -479,7 +546,7 @@ void TestLinkFaults::runSession(bool serial)
         QCOMPARE(dates, expectedDates);
     }
     QCOMPARE(watch.losses(), told);
-    if (another)
+    if (f == SessionFault::AnotherInstrument)
         QCOMPARE(stateAfterSwap, kStandbyWithout + QStringLiteral("BCA-K3"));
     if (!told.isEmpty() && !cutBatch) {
         // The test has ended on both sides.

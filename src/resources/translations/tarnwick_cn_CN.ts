@@ -1192,6 +1192,10 @@
         <source>该人员没有出生年份,请输入出生年份并保存人员后再开始主控</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>仪器没有应答,仪器上的测试结果未能读取。请检查仪器和连接后点击“连接仪器”再次读取。</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MappingForm</name>

@@ -1191,6 +1191,10 @@
         <source>该人员没有出生年份,请输入出生年份并保存人员后再开始主控</source>
         <translation>This person has no year of birth; enter the year of birth and save the person before starting the PC test</translation>
     </message>
+    <message>
+        <source>仪器没有应答,仪器上的测试结果未能读取。请检查仪器和连接后点击“连接仪器”再次读取。</source>
+        <translation>The instrument does not answer: the result of the test on the instrument could not be read. Check the instrument and the connection, then press Connect to read it.</translation>
+    </message>
 </context>
 <context>
     <name>MappingForm</name>

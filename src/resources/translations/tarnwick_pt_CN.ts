@@ -1191,6 +1191,10 @@
         <source>该人员没有出生年份,请输入出生年份并保存人员后再开始主控</source>
         <translation>Esta pessoa não tem ano de nascimento; informe o ano de nascimento e salve a pessoa antes de iniciar o teste pelo PC</translation>
     </message>
+    <message>
+        <source>仪器没有应答,仪器上的测试结果未能读取。请检查仪器和连接后点击“连接仪器”再次读取。</source>
+        <translation>O instrumento não responde: o resultado do teste no instrumento não pôde ser lido. Verifique o instrumento e a conexão e clique em Conectar para lê-lo.</translation>
+    </message>
 </context>
 <context>
     <name>MappingForm</name>
