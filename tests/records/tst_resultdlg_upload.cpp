@@ -189,11 +189,12 @@ void TestResultDlgUpload::postsTheSelection()
 
     RecordingNotifier notifier;
     resultdlg dialog{QString()};
-    dialog.uploader->setTimeoutMs(10000);
     const QStringList order = {kTestIDs.at(2), kTestIDs.at(0)};
     selectTestIDs(dialog, order);
     dialog.uploadButton->click();
-    QVERIFY(waitUntil([&] { return !notifier.messages.isEmpty(); }, 15000));
+    // Beyond the program's own transfer timeout (30 s): the server is the
+    // test's own, and a busy machine only delays its answer.
+    QVERIFY(waitUntil([&] { return !notifier.messages.isEmpty(); }, 60000));
     QCOMPARE(notifier.messages.size(), 1);
     const Notifier::Message shown = notifier.messages.first();
     QVERIFY2(shown.text.contains(message, Qt::CaseInsensitive), qPrintable(shown.text));
@@ -283,7 +284,6 @@ void TestResultDlgUpload::largeSelectionGoesInParts()
 
     RecordingNotifier notifier;
     resultdlg dialog{QString()};
-    dialog.uploader->setTimeoutMs(10000);
     dialog.batchUploadLimits.resultsPerPart = resultsPerPart;
     QStringList order = {QStringLiteral("20260101000009"), kTestIDs.at(1), QStringLiteral("20260101000005")};
     for (const QString &testID : {kTestIDs.at(0), kTestIDs.at(2), QStringLiteral("20260101000004"),
@@ -299,7 +299,9 @@ void TestResultDlgUpload::largeSelectionGoesInParts()
     QVERIFY(QSqlQuery().exec(QStringLiteral("DELETE FROM Result WHERE TestID='%1'").arg(order.at(1))));
     LogRecorder log;
     dialog.uploadButton->click();
-    QVERIFY(waitUntil([&] { return !notifier.messages.isEmpty(); }, 30000));
+    // The parts go one after the other, each with the program's own
+    // transfer timeout (30 s); the server is the test's own.
+    QVERIFY(waitUntil([&] { return !notifier.messages.isEmpty(); }, 120000));
     QCOMPARE(notifier.messages.size(), 1);
     const QString text = notifier.messages.first().text;
     QVERIFY2(text.endsWith(message), qPrintable(text));
@@ -349,7 +351,7 @@ void TestResultDlgUpload::cancelEndsTheUpload()
     selectTestIDs(dialog, kTestIDs);
     dialog.uploadButton->click();
     // The list goes on while the first part is under way.
-    QVERIFY(waitUntil([&] { return !server.requests().isEmpty(); }, 15000));
+    QVERIFY(waitUntil([&] { return !server.requests().isEmpty(); }, 60000));
     QProgressDialog *progress = dialog.findChild<QProgressDialog *>();
     QVERIFY(progress);
     QVERIFY(progress->isVisible());
@@ -357,7 +359,7 @@ void TestResultDlgUpload::cancelEndsTheUpload()
     QPushButton *cancel = progress->findChild<QPushButton *>();
     QVERIFY(cancel);
     cancel->click();
-    QVERIFY(waitUntil([&] { return !notifier.messages.isEmpty(); }, 15000));
+    QVERIFY(waitUntil([&] { return !notifier.messages.isEmpty(); }, 60000));
     QCOMPARE(notifier.messages.first().text, QStringLiteral("批量上传已取消。\n没有送达 3 条,请重新选择后再上传。"));
     QCOMPARE(server.requests().size(), 1);
     QCOMPARE(dialog.uploader->running(), 0);

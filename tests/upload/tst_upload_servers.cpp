@@ -42,19 +42,24 @@ int threadCount()
     return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
 }
 
+// The wait for a transfer's outcome: beyond the program's own transfer
+// timeout (30 s), so the program, not the test, tells a transfer that took
+// too long; the servers are the test's own and a busy machine only delays them.
+constexpr int kOutcomeWaitMs = 60000;
+
 struct Outcome
 {
     bool ok = false;
     QString reason;
 };
 
-bool waitUntilCount(const QSignalSpy &spy, int count, int timeoutMs = 15000)
+bool waitUntilCount(const QSignalSpy &spy, int count, int timeoutMs = kOutcomeWaitMs)
 {
     return waitUntil([&] { return spy.size() >= count; }, timeoutMs);
 }
 
 // Waits for the one outcome of `uploader`.
-Outcome waitForOutcome(QSignalSpy &spy, int timeoutMs = 15000)
+Outcome waitForOutcome(QSignalSpy &spy, int timeoutMs = kOutcomeWaitMs)
 {
     if (spy.isEmpty() && !spy.wait(timeoutMs))
         return {false, QStringLiteral("no outcome")};
@@ -188,21 +193,30 @@ void TestUploadServers::jsonOutcome_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<HttpTestResponse>("answer");
+    QTest::addColumn<int>("timeoutMs"); // the program's transfer timeout
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QString>("reason"); // after "服务器<host:port>没有接收结果数据:"; empty: success
-    QTest::newRow("200 with ok") << "/result" << HttpTestResponse::text("token") << true << "";
+    // Answers that come at once get the program's own timeout: on a busy
+    // machine the test's server may take seconds to give them.
+    const int program = upload::Uploader().timeoutMs();
+    QTest::newRow("200 with ok") << "/result" << HttpTestResponse::text("token") << program << true << "";
     QTest::newRow("500 whose page says ok")
-        << "/result" << HttpTestResponse::text("ok", 500) << false << "HTTP 500 服务器内部出错,服务器回答“ok”";
-    QTest::newRow("404") << "/elsewhere" << HttpTestResponse::text("ok") << false
+        << "/result" << HttpTestResponse::text("ok", 500) << program << false
+        << "HTTP 500 服务器内部出错,服务器回答“ok”";
+    QTest::newRow("404") << "/elsewhere" << HttpTestResponse::text("ok") << program << false
                          << "HTTP 404 服务器上没有这个地址,请检查上传地址,服务器回答“404 Not Found”";
     QTest::newRow("503 with the server's words")
-        << "/result" << HttpTestResponse::text("database\n  in maintenance", 503) << false
+        << "/result" << HttpTestResponse::text("database\n  in maintenance", 503) << program << false
         << "HTTP 503 服务器暂时无法服务,请稍后再试,服务器回答“database in maintenance”";
-    QTest::newRow("empty answer") << "/result" << HttpTestResponse::text("") << false << "服务器的回答为空";
-    QTest::newRow("OK in capitals") << "/result" << HttpTestResponse::text("OK") << false << "服务器的回答不是ok";
-    QTest::newRow("refused port") << "closed" << HttpTestResponse() << false
+    QTest::newRow("empty answer") << "/result" << HttpTestResponse::text("") << program << false
+                                  << "服务器的回答为空";
+    QTest::newRow("OK in capitals") << "/result" << HttpTestResponse::text("OK") << program << false
+                                    << "服务器的回答不是ok";
+    QTest::newRow("refused port") << "closed" << HttpTestResponse() << program << false
                                   << "服务器拒绝连接 (Connection refused)";
-    QTest::newRow("no answer in time") << "/result" << HttpTestResponse::text("ok").delayed(5000) << false
+    // The server holds its answer far longer than the timeout; both wait on
+    // the same event loop, so the timeout always comes first.
+    QTest::newRow("no answer in time") << "/result" << HttpTestResponse::text("ok").delayed(5000) << 1000 << false
                                        << "服务器在1秒内没有回答";
 }
 
@@ -210,6 +224,7 @@ void TestUploadServers::jsonOutcome()
 {
     QFETCH(QString, path);
     QFETCH(HttpTestResponse, answer);
+    QFETCH(int, timeoutMs);
     QFETCH(bool, ok);
     QFETCH(QString, reason);
     QUrl url = m_http->url(path);
@@ -219,7 +234,7 @@ void TestUploadServers::jsonOutcome()
     } else {
         m_http->route("POST", QStringLiteral("/result"), answer);
     }
-    upload::Uploader uploader(1000);
+    upload::Uploader uploader(timeoutMs);
     QSignalSpy done(&uploader, &upload::Uploader::transferFinished);
     uploader.postJson(m_testID, url, "[{}]");
     const Outcome outcome = waitForOutcome(done);
