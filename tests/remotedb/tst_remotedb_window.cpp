@@ -48,6 +48,7 @@ private slots:
 private:
     // The remote settings in table DB, as the settings dialog stores them.
     void storeSettings(int mode);
+    void giveStationItsSettings(MainWindow &w);
     int remoteRows(const QString &testID);
 
     std::unique_ptr<PostgresTestServer> m_pg;
@@ -75,6 +76,9 @@ void TestRemoteDbWindow::init()
 {
     m_dir = std::make_unique<TempWorkDir>();
     QVERIFY(openFreshDefaultDatabase());
+    // The login timeout for the test's own server, read by every window's
+    // station (giveStationItsSettings).
+    QVERIFY(PostgresTestServer::writeLoginTimeout(m_dir->filePath(QStringLiteral("software.ini"))));
     global::resetToDefaults();
     global::language = QStringLiteral("简体中文");
     global::measure = QStringLiteral("SI");
@@ -89,6 +93,13 @@ void TestRemoteDbWindow::cleanup()
     m_notifier.reset();
     closeDefaultDatabase();
     m_dir.reset();
+}
+
+void TestRemoteDbWindow::giveStationItsSettings(MainWindow &w)
+{
+    // As start-up hands the station the settings file, before the window's
+    // first connection.
+    w.station().readSettings(m_dir->filePath(QStringLiteral("software.ini")));
 }
 
 void TestRemoteDbWindow::storeSettings(int mode)
@@ -120,7 +131,7 @@ void TestRemoteDbWindow::startUpConnectsWithTheStoredPassword()
         QVERIFY(program);
         // Only the credential store knows the password: the table's is empty.
         QTRY_COMPARE_WITH_TIMEOUT(program->window().remoteStateEdit->text(), QStringLiteral("连接远程数据库成功"),
-                                  15000);
+                                  PostgresTestServer::kLoginWaitMs);
     }
     qInstallMessageHandler(nullptr);
 }
@@ -157,12 +168,13 @@ void TestRemoteDbWindow::buttonShowsTheStateInTheUiLanguage()
     storeSettings(2); // nothing at start
     global::language = language;
     MainWindow w;
+    giveStationItsSettings(w);
     global::DBmode = mode; // as the settings dialog sets it, at once
     if (!password.isEmpty())
         global::DBpassword = password;
     QSignalSpy done(&w.station(), &measurement::Station::remoteConnectFinished);
     w.remoteDBButton->click();
-    QVERIFY(done.wait(15000));
+    QVERIFY(done.wait(PostgresTestServer::kLoginWaitMs));
     // A failure is followed by the server's reason.
     if (shown.endsWith(QStringLiteral(": ")))
         QVERIFY2(w.remoteStateEdit->text().startsWith(shown) && w.remoteStateEdit->text().size() > shown.size() + 4,
@@ -190,9 +202,10 @@ void TestRemoteDbWindow::storedResultsAreWrittenBackByMode()
     measurement::Station station(&flow);
     MainWindow w(&station);
     QSignalSpy connected(&station, &measurement::Station::remoteConnectFinished);
-    // As the program opens it at start, with the settings the window read.
+    // As the program opens it at start, with its settings and those the window read.
+    giveStationItsSettings(w);
     station.connectRemoteDatabase();
-    QVERIFY(connected.wait(15000));
+    QVERIFY(connected.wait(PostgresTestServer::kLoginWaitMs));
     QCOMPARE(w.remoteStateEdit->text(), QStringLiteral("连接远程数据库成功"));
 
     const QString testID = QStringLiteral("2026121314000%1").arg(mode);
@@ -205,7 +218,7 @@ void TestRemoteDbWindow::storedResultsAreWrittenBackByMode()
     // Requests run in order: once the lookup is answered, a write-back would have run.
     QSignalSpy looked(&station, &measurement::Station::remotePersonLookedUp);
     station.lookUpRemotePerson(QStringLiteral("R100"));
-    QVERIFY(looked.wait(15000));
+    QVERIFY(looked.wait(PostgresTestServer::kLoginWaitMs));
     QCOMPARE(remoteRows(testID), rows);
     // The destination line: written in mode 0; mode 1 writes nothing by itself.
     QCOMPARE(w.destinationOutcomes.outcome(DestinationOutcomes::RemoteDatabase).state,
@@ -249,8 +262,9 @@ void TestRemoteDbWindow::resultIsSentAgainByHand()
     if (mode != 2) {
         // As the program opens it at start, with the settings the window read.
         QSignalSpy connected(&station, &measurement::Station::remoteConnectFinished);
+        giveStationItsSettings(w);
         station.connectRemoteDatabase();
-        QVERIFY(connected.wait(15000));
+        QVERIFY(connected.wait(PostgresTestServer::kLoginWaitMs));
         QCOMPARE(w.remoteStateEdit->text(), QStringLiteral("连接远程数据库成功"));
     }
     global::currentTestID = testID;
@@ -263,12 +277,12 @@ void TestRemoteDbWindow::resultIsSentAgainByHand()
         if (!sent) {
             // Requests run in order: once a lookup is answered, a write would have run.
             station.lookUpRemotePerson(QStringLiteral("R100"));
-            QVERIFY(looked.wait(15000));
+            QVERIFY(looked.wait(PostgresTestServer::kLoginWaitMs));
             QCOMPARE(written.size(), 0);
             QCOMPARE(remoteRows(testID), 0);
             return;
         }
-        QVERIFY(written.wait(15000));
+        QVERIFY(written.wait(PostgresTestServer::kLoginWaitMs));
         const QList<QVariant> finished = written.takeFirst();
         QCOMPARE(finished.at(0).toString(), testID);
         QVERIFY2(finished.at(1).value<remotedb::RemoteDatabase::WriteOutcome>() == outcome,
