@@ -16,6 +16,7 @@
 
 #include "batchdlg.h"
 #include "benchmeasure.h"
+#include "station.h"
 #include "eventwait.h"
 #include "fakeinstrument.h"
 #include "global.h"
@@ -81,7 +82,7 @@ Figures runBatch(bool serial, int records)
     if (serial) {
         port = fake.startSerial();
     } else if (fake.startTcp(0)) {
-        w.linkSession().settings().lanPort = fake.tcpPort();
+        w.station().linkSettings().lanPort = fake.tcpPort();
     }
     global::commMode = serial ? QStringLiteral("serial") : QStringLiteral("net");
     global::portName = port;

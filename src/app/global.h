@@ -20,13 +20,13 @@ QSerialPort &serialPort();    // the one serial port to the instrument, created 
 QTcpSocket &tcpClient();      // the one TCP connection to the instrument, created on first use
 extern QString portName;
 extern QString deviceIP;
-extern QString timerState;    // "1" while the polling timer runs
+extern QString timerState;    // kept as named; whether the station polls is its isPolling()
 extern QString commautoMode;  // "auto" or "manual"
 extern QString deviceType;
 extern QString OperateInfo;   // "", "PCCTRL" or "CANCEL"
 extern QString personInfoHex;
 extern int batchTotal;
-extern int batchIndex;
+extern int batchIndex;        // kept as named; the stored count of a batch is the measurement flow's
 extern QByteArray personData;
 extern QByteArray personDataOld;
 

@@ -3,8 +3,9 @@
 // What the instrument link hands over and asks of the window it runs for:
 // the texts of one complete received result (ReceivedRecord) and the
 // window's side of the link (LinkWindow). The link session and both
-// protocols talk back to the window through LinkWindow only; the main
-// window implements it, and a test implements it to record what it is told.
+// protocols talk back to the window through LinkWindow only; the
+// measurement station implements it (and announces what it is told to the
+// windows by signals), and a test implements it to record what it is told.
 
 #include <QByteArray>
 #include <QDateTime>
@@ -45,7 +46,7 @@ public:
     virtual void stopPolling() = 0;
     // A warning box; with buttonText, one button of that text.
     virtual void warn(const QString &title, const QString &text, const QString &buttonText = QString()) = 0;
-    // The window is in PC-controlled test mode (newFlag 2).
+    // A PC-controlled test runs (its person is locked for it).
     virtual bool pcTestMode() const = 0;
     // Releases the person panel (and leaves PC-controlled test mode).
     virtual void unlockPersonInfo() = 0;

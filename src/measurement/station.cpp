@@ -1,15 +1,20 @@
 #include "station.h"
 
+#include "databasehealth.h"
 #include "global.h"
 #include "globalcontext.h"
+#include "netprotocol.h"
 #include "personrecord.h"
 #include "remotedatabase.h"
 #include "reportrender.h"
 #include "resulttable.h"
 #include "serialframes.h"
+#include "serialprotocol.h"
+#include "settingstables.h"
 
 #include <QDebug>
 #include <QFileInfo>
+#include <QHostAddress>
 #include <QSerialPort>
 #include <QTcpSocket>
 #include <QTimer>
@@ -27,8 +32,10 @@ void sendSerialText(qxlink::LinkSession &link, const char *hexText)
 
 } // namespace
 
-// The session's partner: the station's own part of what the session hands
-// up (records, polling, lost records), then what the window shows.
+// The session's partner: what the session hands up (records, polling,
+// lost records, what to show) is the station's to act on and announce; what
+// it asks (the PC-test mode, the person text) the station answers from its
+// own state.
 class Station::SessionPartner : public qxlink::LinkWindow
 {
 public:
@@ -37,78 +44,50 @@ public:
     {
     }
 
-    void showLinkState(const QString &text) override
-    {
-        emit s.linkStateShown(text);
-        if (s.m_window)
-            s.m_window->showLinkState(text);
-    }
-    void showLinkValid(bool valid) override
-    {
-        if (s.m_window)
-            s.m_window->showLinkValid(valid);
-    }
+    void showLinkState(const QString &text) override { emit s.linkStateShown(text); }
+    void showLinkValid(bool valid) override { emit s.linkValidShown(valid); }
     void startPolling() override { s.startPolling(); }
     void stopPolling() override { s.stopPolling(); }
     void warn(const QString &title, const QString &text, const QString &buttonText) override
     {
-        emit s.warned(title, text);
-        if (s.m_window)
-            s.m_window->warn(title, text, buttonText);
+        emit s.warned(title, text, buttonText);
     }
-    bool pcTestMode() const override { return s.m_window ? s.m_window->pcTestMode() : s.pcTestRunning(); }
+    bool pcTestMode() const override { return s.pcTestRunning(); }
     void unlockPersonInfo() override
     {
         s.m_pcPerson.reset();
-        if (s.m_window)
-            s.m_window->unlockPersonInfo();
+        emit s.pcTestEnded(false);
     }
-    void stopPCctrl() override
-    {
-        if (s.m_window)
-            s.m_window->stopPCctrl();
-        else
-            s.stopPcControl();
-    }
-    QString netPersonText() override
-    {
-        if (s.m_window)
-            return s.m_window->netPersonText();
-        return s.m_pcPerson ? s.preparePerson(*s.m_pcPerson) : QString();
-    }
+    void stopPCctrl() override { s.stopPcControl(); }
+    QString netPersonText() override { return s.m_pcPerson ? s.preparePerson(*s.m_pcPerson) : QString(); }
     void saveTestData(const QString &testID, const qxlink::ReceivedRecord &record) override
     {
         s.receive(testID, record);
         // The PC-controlled test is over once its result is in.
         s.m_pcPerson.reset();
-        if (s.m_window)
-            s.m_window->saveTestData(testID, record);
+        emit s.pcTestEnded(true);
     }
-    void displayData() override
+    void displayData() override { emit s.resultInFocus(global::currentTestID); }
+    // A step of a batch transfer (or a result shown): the counts are the
+    // flow's, the one count of what was stored.
+    void tidChanged(int) override
     {
-        if (s.m_window)
-            s.m_window->displayData();
-    }
-    void tidChanged(int batchIndex) override
-    {
-        if (s.m_window)
-            s.m_window->tidChanged(batchIndex);
-        emit s.batchProgress(qMax(s.m_flow->handledCount(), batchIndex), batchIndex, s.m_flow->notStoredCount());
+        emit s.resultInFocus(global::currentTestID);
+        const BatchCounts counts = s.batchCounts();
+        s.announceProgress(qMax(counts.handled, counts.stored), counts.stored, counts.notStored);
     }
     void recordNotHandedOver() override
     {
         qDebug() << "a record arrived incomplete and is not stored";
         s.m_flow->recordLost();
-        if (s.m_window)
-            s.m_window->recordNotHandedOver();
     }
     void batchInterrupted(const QString &reason) override
     {
-        qDebug() << "batch transfer interrupted:" << reason << "stored" << global::batchIndex;
+        const BatchCounts counts = s.batchCounts();
+        qDebug() << "batch transfer interrupted:" << reason << "stored" << counts.stored;
+        s.m_batchUnderWay = false;
         s.batchOver();
-        emit s.batchInterrupted(reason, global::batchIndex);
-        if (s.m_window)
-            s.m_window->batchInterrupted(reason);
+        emit s.batchInterrupted(reason, counts.handled, counts.stored, counts.notStored);
     }
 
 private:
@@ -127,11 +106,34 @@ Station::Station(MeasurementFlow *flow, QObject *parent)
     m_link->setSerialPort(&global::serialPort());
     m_link->setSocket(&global::tcpClient());
     connect(m_pollTimer, &QTimer::timeout, this, [this] { m_link->checkBCAState(); });
+    // The state of the TCP connection as it changes, in the status line and
+    // in the link's flag.
+    connect(&global::tcpClient(), &QAbstractSocket::stateChanged, this, [this](QAbstractSocket::SocketState state) {
+        m_link->showNetState();
+        emit netStateChanged(state);
+    });
+    connect(&global::serialPort(), &QIODevice::readyRead, this, [this] {
+        if (m_lentToHand)
+            emit handSerialRead(global::serialPort().readAll());
+    });
+    connect(&global::tcpClient(), &QIODevice::readyRead, this, [this] {
+        if (m_lentToHand)
+            readByHand();
+    });
     qRegisterMetaType<DestinationOutcomes>();
     qRegisterMetaType<DestinationOutcomes::Batch>();
     connect(m_flow, &MeasurementFlow::pictureNotSaved, this,
             [this](const QString &testID, const QString &reason) { m_pictureProblems.insert(testID, reason); });
     connect(m_flow, &MeasurementFlow::resultStored, this, &Station::onResultStored);
+    connect(m_flow, &MeasurementFlow::recordEvaluated, this, &Station::recordEvaluated);
+    connect(m_flow, &MeasurementFlow::resultStoredWithNote, this, &Station::resultStoredWithNote);
+    connect(m_flow, &MeasurementFlow::duplicateReceived, this, [this](const QString &testID) {
+        // The person's test is done with: its result is the one stored before.
+        if (!testID.isEmpty())
+            m_link->clearPersonText();
+        emit duplicateReceived(testID);
+    });
+    connect(m_flow, &MeasurementFlow::resultRefused, this, &Station::resultRefused);
     // Every answer of every destination, whichever result it is about.
     connect(m_uploads, &upload::ResultUploads::transferFinished, this,
             [this](upload::Transfer kind, const QString &testID, bool ok, const QString &reason) {
@@ -146,14 +148,22 @@ Station::Station(MeasurementFlow *flow, QObject *parent)
                 using Outcome = remotedb::RemoteDatabase::WriteOutcome;
                 deliveryAnswered(testID, DestinationOutcomes::RemoteDatabase, outcome != Outcome::Failed, reason,
                                  outcome == Outcome::Skipped);
+                emit remoteWriteFinished(testID, outcome, reason);
             });
+    connect(m_remote, &remotedb::RemoteDatabase::connectionChanged, this, &Station::remoteConnectionChanged);
+    connect(m_remote, &remotedb::RemoteDatabase::connectFinished, this, &Station::remoteConnectFinished);
+    connect(m_remote, &remotedb::RemoteDatabase::personLookedUp, this, &Station::remotePersonLookedUp);
     // Only a running transfer shows its progress: a record that comes after
     // the transfer was ended (broken off, the database damaged) does not
     // count as received.
     connect(m_flow, &MeasurementFlow::batchProgress, this, [this](int handled, int stored, int notStored) {
         if (m_link->batchRunning())
-            emit batchProgress(handled, stored, notStored);
+            announceProgress(handled, stored, notStored);
     });
+    // A damaged database file is told of once; from then on nothing is
+    // written to it, so a batch transfer cannot store its records any more.
+    connect(&storage::DatabaseHealth::instance(), &storage::DatabaseHealth::damaged, this,
+            &Station::onDatabaseDamaged);
 }
 
 Station::~Station()
@@ -184,6 +194,7 @@ upload::UploadSettings Station::uploadSettings()
 
 void Station::connectRemoteDatabase()
 {
+    qDebug() << "connectRemoteDB";
     remotedb::ConnectionSettings settings;
     settings.mode = global::DBmode;
     settings.type = global::DBtype;
@@ -217,6 +228,8 @@ void Station::receive(const QString &testID, const qxlink::ReceivedRecord &recor
     ReceivedMeasurement m;
     m.testID = testID;
     m.record = record;
+    if (m_siteId.isEmpty())
+        m_siteId = settingstables::readRow(QStringLiteral("Unit")).value(QStringLiteral("UUID")).toString();
     m.context = evaluation::contextFromGlobals(testID, m_siteId, m_link->pcControl(), m_link->batchRunning());
     if (m.context.pcControl && m_pcPerson)
         m.lockedPerson = m_pcPerson->locked;
@@ -228,7 +241,6 @@ void Station::receive(const QString &testID, const qxlink::ReceivedRecord &recor
 
 void Station::onResultStored(const QString &testID, const storage::ResultValues &row, const QString &picturePath)
 {
-    ++global::batchIndex;
     // The result in focus is the one stored (its TestID may have moved on
     // to a free second), not the receive time the link gave it.
     global::currentTestID = testID;
@@ -284,20 +296,18 @@ void Station::batchOver()
 
 void Station::startPolling(int intervalMs)
 {
-    // Started once, whatever timerState says (it may be left over from an
-    // earlier station).
-    if (intervalMs > 0) {
+    // Started once: a timer already running at the link's tick goes on.
+    if (intervalMs > 0)
         m_pollTimer->start(intervalMs);
-    } else if (global::timerState != QLatin1String("1") || !m_pollTimer->isActive()) {
+    else if (!m_pollTimer->isActive())
         m_pollTimer->start(m_link->tickIntervalMs());
-    }
-    global::timerState = QStringLiteral("1");
+    emit pollingChanged(true);
 }
 
 void Station::stopPolling()
 {
     m_pollTimer->stop();
-    global::timerState = QStringLiteral("0");
+    emit pollingChanged(false);
 }
 
 bool Station::isPolling() const { return m_pollTimer->isActive(); }
@@ -349,11 +359,11 @@ void Station::stopPcControl()
 {
     m_link->cancelPcControl();
     m_pcPerson.reset();
+    emit pcTestEnded(false);
 }
 
 void Station::prepareBatch()
 {
-    global::batchIndex = 0;
     m_flow->resetCounts();
     qDebug() << "仪器正在查询全部数据: ";
     m_link->prepareBatch();
@@ -368,9 +378,9 @@ void Station::requestBatchRecords()
 
 void Station::beginBatch(const QString &netCommand)
 {
+    m_batchUnderWay = true;
     m_deliveries.beginBatch();
     m_link->startBatch();
-    global::batchIndex = 0;
     m_flow->resetCounts();
     if (global::commMode != QLatin1String("net")) {
         startPolling();
@@ -386,10 +396,213 @@ void Station::beginBatch(const QString &netCommand)
 
 void Station::endBatch()
 {
+    m_batchUnderWay = false;
     batchOver();
     m_link->endBatch();
-    global::batchIndex = 0;
     stopPolling();
+}
+
+void Station::closeBatch()
+{
+    if (m_link->batchRunning())
+        endBatch();
+    if (global::commautoMode == QLatin1String("auto") && m_link->linkOpen())
+        startPolling();
+}
+
+void Station::abandonBatch()
+{
+    m_link->stopNetBatch();
+}
+
+Station::BatchCounts Station::batchCounts() const
+{
+    return {m_flow->handledCount(), m_flow->storedCount(), m_flow->notStoredCount()};
+}
+
+QStringList Station::notStoredReasons() const { return m_flow->notStoredReasons(); }
+
+// The one place that says when a batch transfer is over: over TCP when the
+// count the instrument announced is handled, on the serial line when the
+// link says the instrument has sent its last record.
+void Station::announceProgress(int handled, int stored, int notStored)
+{
+    emit batchProgress(handled, stored, notStored);
+    if (!m_batchUnderWay
+        || !qxlink::batchTransferDone(global::commMode, handled, global::batchTotal, m_link->batchRunning()))
+        return;
+    qDebug() << "batch transfer received to its end: handled" << handled << "stored" << stored;
+    emit batchFinished(handled, stored, notStored);
+    endBatch();
+}
+
+void Station::onDatabaseDamaged(const QString &detail)
+{
+    const bool stopping = m_link->batchRunning();
+    if (stopping) {
+        qDebug() << "the database is damaged: the batch transfer ends";
+        endBatch();
+    }
+    emit databaseDamaged(detail, stopping);
+}
+
+// ---------------------------------------------------------------- the link
+
+qxlink::LinkSettings &Station::linkSettings() { return m_link->settings(); }
+
+void Station::connectInstrument() { m_link->connectBCA(); }
+void Station::disconnectInstrument() { m_link->disconnectBCA(); }
+void Station::disconnectQuietly() { m_link->disconnectBCA2(); }
+void Station::pollOnce() { m_link->checkBCAState(); }
+void Station::forgetReceived() { m_link->clearReceived(); }
+void Station::weighingEnded() { m_link->weighingEnded(); }
+bool Station::linkOpen() const { return m_link->linkOpen(); }
+bool Station::pcControl() const { return m_link->pcControl(); }
+bool Station::batchRunning() const { return m_link->batchRunning(); }
+
+bool Station::instrumentReachable() const
+{
+    if (serialMode())
+        return m_link->linkOpen();
+    const QAbstractSocket *socket = m_link->socket();
+    return socket && socket->state() == QAbstractSocket::ConnectedState;
+}
+
+void Station::lookUpRemotePerson(const QString &text) { m_remote->lookupPerson(text, global::language); }
+
+// ---------------------------------------------------------------- the link by hand
+
+void Station::lendLinkToHand()
+{
+    stopPolling();
+    m_lentToHand = true;
+    // A port open already is an open link.
+    if (global::serialPort().isOpen())
+        m_link->reportLinkOpen(true);
+}
+
+void Station::takeLinkBack()
+{
+    if (!m_lentToHand)
+        return;
+    m_lentToHand = false;
+    qDebug() << "the link is back from the hand";
+    // The hand read the link: whatever the session had kept from before
+    // belongs to an exchange that is over.
+    m_link->clearReceived();
+    if (global::commautoMode == QLatin1String("auto") && m_link->linkOpen())
+        startPolling();
+    else
+        qDebug() << "不开始轮询";
+}
+
+Station::HandOpen Station::openLinkByHand()
+{
+    if (global::commMode == QLatin1String("serial")) {
+        QSerialPort &port = global::serialPort();
+        if (port.isOpen()) {
+            m_link->reportLinkOpen(true);
+            return HandOpen::AlreadyOpen;
+        }
+        if (global::portName.isEmpty())
+            return HandOpen::NoPortChosen;
+        qxlink::setUpInstrumentPort(port, global::portName, m_link->settings().serialReadBufferBytes);
+        if (!port.open(QIODevice::ReadWrite)) {
+            qDebug() << "串口打开出错" << global::portName << port.errorString();
+            m_link->reportLinkOpen(false);
+            return HandOpen::OpenFailed;
+        }
+        m_link->reportLinkOpen(true);
+        return HandOpen::Opened;
+    }
+    if (global::commMode == QLatin1String("net")) {
+        QTcpSocket &socket = global::tcpClient();
+        if (global::deviceIP == m_link->settings().moduleAddress)
+            qDebug() << "联网模块模式";
+        if (socket.state() == QAbstractSocket::UnconnectedState) {
+            qDebug() << "由于TCP已断开,重新连接";
+            socket.connectToHost(QHostAddress(global::deviceIP), instrumentPort(), QIODevice::ReadWrite);
+        }
+        qDebug() << "tcp client state is:" << socket.state();
+        // The link counts as open once the connection stands (its state
+        // change tells the link).
+        m_link->reportLinkOpen(socket.state() == QAbstractSocket::ConnectedState);
+        return HandOpen::Connecting;
+    }
+    return HandOpen::NoLinkMode;
+}
+
+Station::HandClosed Station::closeLinkByHand()
+{
+    HandClosed closed;
+    QSerialPort &port = global::serialPort();
+    closed.serialWasOpen = port.isOpen();
+    if (closed.serialWasOpen) {
+        port.clear();
+        qDebug() << "关闭串口连接！！！！！";
+        port.close();
+    }
+    QTcpSocket &socket = global::tcpClient();
+    closed.netBefore = socket.state();
+    if (closed.netBefore == QAbstractSocket::ConnectedState) {
+        socket.disconnectFromHost();
+        qDebug() << "断开TCP连接！！！！！";
+    }
+    m_link->reportLinkOpen(false);
+    return closed;
+}
+
+bool Station::writeSerialByHand(const QByteArray &bytes)
+{
+    QSerialPort &port = global::serialPort();
+    if (!port.isOpen()) {
+        qDebug() << "serial port not open; nothing written";
+        return false;
+    }
+    port.write(bytes);
+    return true;
+}
+
+bool Station::writeNetByHand(const QString &command)
+{
+    QTcpSocket &socket = global::tcpClient();
+    if (socket.state() != QAbstractSocket::ConnectedState) {
+        qDebug() << "error,not connected";
+        return false;
+    }
+    const qint64 written = socket.write(qxlink::netBlock(command));
+    qDebug() << "writeNumber=" << written;
+    return true;
+}
+
+bool Station::serialPortOpen() const { return global::serialPort().isOpen(); }
+
+QAbstractSocket::SocketState Station::netState() const { return global::tcpClient().state(); }
+
+quint16 Station::instrumentPort() const
+{
+    const qxlink::LinkSettings &settings = m_link->settings();
+    return qxlink::instrumentPortFor(global::deviceIP, settings.lanPort, settings.modulePort, settings.moduleAddress);
+}
+
+void Station::readByHand()
+{
+    QTcpSocket &socket = global::tcpClient();
+    if (socket.bytesAvailable() <= 0)
+        qDebug() << "没有收到网口信息";
+    qDebug() << "Incomming data=" << socket.bytesAvailable();
+    const QByteArray bytes = socket.readAll();
+    const qxlink::ProbeNetReading reading =
+        qxlink::ProbeReplies::interpretNet(bytes, global::deviceType, m_link->batchRunning());
+    // What the reply tells of the instrument holds for the link as well.
+    if (reading.pcControl)
+        m_link->reportPcControl(*reading.pcControl);
+    if (reading.deviceType)
+        global::deviceType = *reading.deviceType;
+    if (reading.batchTotal)
+        global::batchTotal = *reading.batchTotal;
+    qDebug() << "PCCtrlState =" << qxlink::onOff(m_link->pcControl());
+    emit handNetRead(reading);
 }
 
 } // namespace measurement

@@ -8,22 +8,27 @@
 //                                        -> remote database (DBmode 0)
 //                                        -> result, picture and FTP uploads
 //
-// The composition root builds the station, hands it its settings and gives
-// it to the main window. A window that shows the station implements the
-// session's window interface (qxlink::LinkWindow) for what it shows and is
-// asked (the status line, the warnings, the person panel) and listens to the
-// station's signals; the station stores every record itself. Without a
-// window (a test, a tool) the station polls, stores, uploads and writes back
-// all the same, and announces its warnings by signal.
+// The composition root builds the station and hands it its settings; a
+// window that shows it calls its operations (connect, poll, a PC-controlled
+// test, a batch transfer, a result sent again, the link by hand for the
+// protocol test) and listens to its signals. It hands out none of its parts
+// and asks no window: every decision (when a batch is over, whether a
+// PC-controlled test runs, the person's text for the instrument) is taken
+// here, from its own state and its settings, so a station without a window
+// (a test, a tool) polls, stores, uploads and writes back all the same.
 
 #include "deliveryledger.h"
 #include "destinationoutcomes.h"
 #include "evaluator.h"
 #include "linksession.h"
 #include "linkwindow.h"
+#include "personsearch.h"
+#include "probereplies.h"
+#include "remotedatabase.h"
 #include "measurementflow.h"
 #include "resultuploads.h"
 
+#include <QAbstractSocket>
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -32,7 +37,6 @@
 #include <optional>
 
 class QTimer;
-namespace remotedb { class RemoteDatabase; }
 
 namespace measurement {
 
@@ -59,31 +63,40 @@ public:
     explicit Station(MeasurementFlow *flow = nullptr, QObject *parent = nullptr);
     ~Station() override;
 
-    qxlink::LinkSession &link() { return *m_link; }
-    MeasurementFlow &flow() { return *m_flow; }
-    upload::ResultUploads &uploads() { return *m_uploads; }
-    remotedb::RemoteDatabase &remoteDatabase() { return *m_remote; }
-
-    // The window that shows the station (null: none). It is told what the
-    // session tells a window, after the station has done its own part.
-    void attachWindow(qxlink::LinkWindow *window) { m_window = window; }
-
+    // ---- settings, given by the composition root (or a test) ----
     // The link, remote database and upload settings of the program's
     // settings file ([link], [remotedb], [upload]).
     void readSettings(const QString &iniPath);
-    // The site identifier (Unit.UUID) every stored result carries.
+    // The link's own settings (ports, ticks, reply waits): set before it
+    // connects.
+    qxlink::LinkSettings &linkSettings();
+    // The site identifier (Unit.UUID) every stored result carries; a
+    // station not given one takes the Unit table's at its first result.
     void setSiteId(const QString &uuid) { m_siteId = uuid; }
-
     // The upload settings in force (the settings dialog changes them at once).
     static upload::UploadSettings uploadSettings();
-    // Opens the remote database with the settings in force; reports in
-    // remoteDatabase().statusChanged.
-    void connectRemoteDatabase();
-    // The result `testID` as stored goes out again by hand: its JSON and
-    // picture, the FTP upload as the settings say, and the remote database
-    // (modes 0 and 1). False (nothing sent) when it cannot be read; `error`
-    // says why (empty: no such row).
-    bool uploadAgain(const QString &testID, QString *error);
+
+    // ---- the instrument link ----
+    // "连接仪器": the serial port or the TCP connection of the settings in
+    // force; polling starts when the link mode is automatic.
+    void connectInstrument();
+    // "断开连接": PC control cancelled on the instrument, the link closed.
+    void disconnectInstrument();
+    // The same without a word to the instrument (before the settings change).
+    void disconnectQuietly();
+    // One poll of the instrument's state, now.
+    void pollOnce();
+    // Forgets what was received and not yet handled.
+    void forgetReceived();
+    // The instrument's weighing is over as far as the link is concerned.
+    void weighingEnded();
+    // What the link stands at now.
+    bool linkOpen() const;
+    bool pcControl() const;
+    bool batchRunning() const;
+    // The instrument can be spoken to now: the serial link open, or the TCP
+    // connection standing.
+    bool instrumentReachable() const;
 
     // Polling the instrument: at the link's tick, or every `intervalMs`.
     void startPolling(int intervalMs = -1);
@@ -91,31 +104,102 @@ public:
     bool isPolling() const;
     int pollIntervalMs() const;
 
-    // A PC-controlled test: the person goes to the instrument (serial: PC
-    // control is asked for first when the instrument is not under it yet).
+    // ---- the PC-controlled test ----
+    // The person goes to the instrument (serial: PC control is asked for
+    // first when the instrument is not under it yet).
     void startPcControl(const PcTestPerson &person);
-    // The person's frame (serial, kept for sending) or text (TCP, given to
-    // the link and returned); serial returns "0".
-    QString preparePerson(const PcTestPerson &person);
-    // Ends PC control on the instrument and on this side.
+    // Ends PC control on the instrument and on this side (pcTestEnded).
     void stopPcControl();
     bool pcTestRunning() const { return m_pcPerson.has_value(); }
 
-    // A batch transfer: prepared (counts back to nothing), the records asked
-    // for (serial: the instrument's query), begun with the batch command
-    // (TCP), ended (the count reached, the operator, a damaged database).
+    // ---- a batch transfer ----
+    // Prepared (counts back to nothing), the records asked for (serial: the
+    // instrument's query), begun with the batch command (TCP), ended (by the
+    // operator; the station ends it itself when its count is reached, the
+    // link is lost or the database is damaged).
     void prepareBatch();
     void requestBatchRecords();
     void beginBatch(const QString &netCommand);
     void endBatch();
+    // The batch is done with (its dialog closed): a transfer still running
+    // ends, and polling goes on when the link mode is automatic and the
+    // link is open.
+    void closeBatch();
+    // A batch was asked for on a link that is not there: the instrument is
+    // told to stop once it is.
+    void abandonBatch();
+    struct BatchCounts
+    {
+        int handled = 0;
+        int stored = 0;
+        int notStored = 0;
+    };
+    // The counts of the transfer under way or ended last.
+    BatchCounts batchCounts() const;
+    // Why the records counted as not stored were not stored (each reason once).
+    QStringList notStoredReasons() const;
+
+    // ---- results going out ----
+    // Opens the remote database with the settings in force
+    // (remoteConnectionChanged, remoteConnectFinished).
+    void connectRemoteDatabase();
+    // Looks a person up in the remote database (remotePersonLookedUp).
+    void lookUpRemotePerson(const QString &text);
+    // The result `testID` as stored goes out again by hand: its JSON and
+    // picture, the FTP upload as the settings say, and the remote database
+    // (modes 0 and 1). False (nothing sent) when it cannot be read; `error`
+    // says why (empty: no such row).
+    bool uploadAgain(const QString &testID, QString *error);
+
+    // ---- the link by hand (the protocol test dialog) ----
+    // The operator's hand has the link: polling stops, and what comes is
+    // handed over as it is (handSerialRead, handNetRead) until it is taken
+    // back; what the hand left behind is forgotten then, and polling goes on
+    // when the link mode is automatic and the link is open.
+    void lendLinkToHand();
+    void takeLinkBack();
+    bool linkLentToHand() const { return m_lentToHand; }
+    enum class HandOpen { AlreadyOpen, NoPortChosen, OpenFailed, Opened, Connecting, NoLinkMode };
+    // Opens the serial port or starts the TCP connection, nothing more (no
+    // command, no polling). The link counts as open once it is: the serial
+    // port at once, TCP when the connection stands.
+    HandOpen openLinkByHand();
+    struct HandClosed
+    {
+        bool serialWasOpen = false;
+        QAbstractSocket::SocketState netBefore = QAbstractSocket::UnconnectedState;
+    };
+    // Closes both links as they are.
+    HandClosed closeLinkByHand();
+    // Writes to the link as it is; false when it is not open.
+    bool writeSerialByHand(const QByteArray &bytes);
+    bool writeNetByHand(const QString &command);
+    bool serialPortOpen() const;
+    QAbstractSocket::SocketState netState() const;
+    // The instrument's TCP port for the address in force.
+    quint16 instrumentPort() const;
 
 signals:
-    // What the session shows and says (also told to the window).
+    // What the link shows and says.
     void linkStateShown(const QString &text);
-    void warned(const QString &title, const QString &text);
+    void linkValidShown(bool valid);
+    // A warning for the operator; with `buttonText`, one button of that text.
+    void warned(const QString &title, const QString &text, const QString &buttonText);
+    // Polling started or stopped.
+    void pollingChanged(bool polling);
+    // The PC-controlled test is over: its result arrived (`resultArrived`)
+    // or it was stopped, cancelled or lost.
+    void pcTestEnded(bool resultArrived);
+    // The result in focus changed (a result stored or received).
+    void resultInFocus(const QString &testID);
+    // A complete received record was handed to the evaluation.
+    void recordEvaluated(const QString &testID, bool evaluated);
     // A stored result, after the station has counted it and before it goes
     // to the remote database and the uploads.
     void resultStored(const QString &testID, const storage::ResultValues &row, const QString &picturePath);
+    void resultStoredWithNote(const QString &testID, const QString &text);
+    void duplicateReceived(const QString &testID);
+    void resultRefused(const QString &testID, const QString &operatorText);
     // A stored result goes out to the remote database and the servers now:
     // `automatic` after it was stored, else by hand (uploadAgain).
     void resultGoesOut(const QString &testID, bool automatic);
@@ -123,6 +207,10 @@ signals:
     // and the tally of its batch (or the last batch): after it went out and
     // after each answer of any result.
     void destinationsChanged(const DestinationOutcomes &outcomes);
+    // The remote database's answer to a write of a result, as it gave it
+    // (inserted, updated, skipped or failed, with its reason).
+    void remoteWriteFinished(const QString &testID, remotedb::RemoteDatabase::WriteOutcome outcome,
+                             const QString &reason);
     // Every result of a batch transfer has its answers, the transfer being
     // over: the batch's count per destination and the TestIDs that failed.
     void batchDeliveriesFinished(const DestinationOutcomes::Batch &batch);
@@ -130,20 +218,42 @@ signals:
     // record handed over but not stored counts as handled and not as stored,
     // so a transfer reaches its end either way).
     void batchProgress(int handled, int stored, int notStored);
-    // A batch transfer could not go on: `reason`, and how many were stored.
-    void batchInterrupted(const QString &reason, int stored);
+    // The batch transfer received everything: the station ends it now.
+    void batchFinished(int handled, int stored, int notStored);
+    // A batch transfer could not go on: `reason`, and the counts.
+    void batchInterrupted(const QString &reason, int handled, int stored, int notStored);
+    // The database file is damaged (told once); `batchStopped`: a running
+    // batch transfer was ended for it (its counts: batchCounts()).
+    void databaseDamaged(const QString &detail, bool batchStopped);
+    // The remote database: the state of its connection (the box beside its
+    // button), a connection attempt's end, a person looked up.
+    void remoteConnectionChanged(const QString &text);
+    void remoteConnectFinished(remotedb::RemoteDatabase::LinkState state);
+    void remotePersonLookedUp(const QString &text, const personsearch::RemoteLookup &found, bool reached);
+    // The link by hand: bytes read from the serial line, a TCP reply read
+    // (the station has taken what it tells of the instrument).
+    void handSerialRead(const QByteArray &bytes);
+    void handNetRead(const qxlink::ProbeNetReading &reading);
+    void netStateChanged(QAbstractSocket::SocketState state);
 
 private:
     class SessionPartner;
     // A complete record from the link: evaluated, stored and drawn by the flow.
     void receive(const QString &testID, const qxlink::ReceivedRecord &record);
     void onResultStored(const QString &testID, const storage::ResultValues &row, const QString &picturePath);
+    // The person's text for the instrument (serial: kept for sending; TCP:
+    // given to the link and returned).
+    QString preparePerson(const PcTestPerson &person);
     // A result goes out now: which destinations it has by the settings.
     void startDeliveries(const QString &testID, bool automatic, const QString &pictureProblem);
     // An answer of a destination (or a destination left out) is in.
     void deliveryAnswered(const QString &testID, DestinationOutcomes::Destination destination, bool ok,
                           const QString &reason, bool notSent = false);
+    // The counts of a running transfer, and its end when they say so.
+    void announceProgress(int handled, int stored, int notStored);
     void batchOver();
+    void onDatabaseDamaged(const QString &detail);
+    void readByHand();
 
     MeasurementFlow *m_flow = nullptr;
     std::unique_ptr<SessionPartner> m_partner;
@@ -151,13 +261,14 @@ private:
     upload::ResultUploads *m_uploads = nullptr;
     remotedb::RemoteDatabase *m_remote = nullptr;
     QTimer *m_pollTimer = nullptr;
-    qxlink::LinkWindow *m_window = nullptr;
     std::optional<PcTestPerson> m_pcPerson;
     DeliveryLedger m_deliveries;
     // Why the picture of a result being stored was not saved, until it goes out.
     QHash<QString, QString> m_pictureProblems;
     QString m_siteId;
     int m_remoteLoginTimeoutSeconds = 5;
+    bool m_batchUnderWay = false; // begun and not yet ended
+    bool m_lentToHand = false;
 };
 
 } // namespace measurement

@@ -675,7 +675,9 @@ void Worker::lookupPerson(const QString &text, const QString &language)
     if (!m_persons.usable()) {
         none.status = personsearch::RemoteLookup::UnsafeName;
         qDebug().noquote() << "远程人员映射被拒绝:" << m_persons.refusal;
-        status(m_persons.refusal);
+        // The box beside the button says so at each lookup, not only when
+        // the connection was opened.
+        linkStatus(m_persons.refusal);
         lookedUp(text, none, false);
         return;
     }

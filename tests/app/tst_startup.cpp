@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -66,6 +67,7 @@ private slots:
     void windowSettings_data();
     void windowSettings();
     void startsOnAMissingDatabaseAndLogsFreshly();
+    void remoteDatabaseIsContactedOnceAfterStart();
     void unreachableCredentialStoreIsToldOnce_data();
     void unreachableCredentialStoreIsToldOnce();
     void refusesAnUnusableDatabase_data();
@@ -177,6 +179,37 @@ void TestStartup::windowSettings()
 static QApplication &app()
 {
     return *static_cast<QApplication *>(QCoreApplication::instance());
+}
+
+// The program opens the remote database by itself shortly after start (the
+// window is up first), once.
+void TestStartup::remoteDatabaseIsContactedOnceAfterStart()
+{
+    TempWorkDir dir;
+    RecordingNotifier notifier;
+    MemorySecretStore store;
+    SecretStore::setInstance(&store);
+    passwords::forgetAll();
+    const QString logPath = dir.filePath(QStringLiteral("log.txt"));
+    const auto contacts = [&] {
+        return QString::fromUtf8(readFile(logPath)).count(QStringLiteral("connectRemoteDB"));
+    };
+    {
+        QElapsedTimer t;
+        t.start();
+        const std::unique_ptr<StartedProgram> program = startQuenmorax(app());
+        QVERIFY(program);
+        QTRY_VERIFY_WITH_TIMEOUT(contacts() >= 1, 30000);
+        QVERIFY(t.elapsed() >= 1900);
+        // A timer started now fires after every timer already due: a second
+        // contact set up at start has shown by then.
+        bool passed = false;
+        QTimer::singleShot(0, [&passed] { passed = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(passed, 30000);
+    }
+    qInstallMessageHandler(nullptr);
+    SecretStore::setInstance(nullptr);
+    QCOMPARE(contacts(), 1);
 }
 
 void TestStartup::startsOnAMissingDatabaseAndLogsFreshly()

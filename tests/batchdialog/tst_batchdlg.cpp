@@ -1,9 +1,13 @@
+// The batch dialog on a station without a window: what it starts and ends
+// with the station's operations, and what it shows of the station's
+// announcements (the progress, the end the station decides, a transfer
+// closed while it runs).
 #include "batchdlg.h"
 #include "clock.h"
 #include "global.h"
-#include "linksession.h"
+#include "measurementflow.h"
 #include "netprotocol.h"
-#include "quietlinkwindow.h"
+#include "station.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -35,18 +39,18 @@ private slots:
     void serialStartSendsNothing();
     void progressAndEnd_data();
     void progressAndEnd();
+    void serialEndShown();
     void closingEndsTheSwitch_data();
     void closingEndsTheSwitch();
 
 private:
     FixedClock clock{QDateTime(QDate(2023, 11, 8), QTime(9, 0))};
-    IdleLinkWindow window; // the dialog never makes the session call on it
 };
 
 void TestBatchDialog::datesAndSize()
 {
-    qxlink::LinkSession session(window);
-    batchdlg dialog(session);
+    measurement::Station station;
+    batchdlg dialog(station);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("体成分测量-批量数据采集"));
     QCOMPARE(dialog.toYear->value(), 2023);
     QCOMPARE(dialog.toMonth->value(), 11);
@@ -64,7 +68,7 @@ void TestBatchDialog::datesAndSize()
     dialog.allButton->click();
     QVERIFY(!dialog.fromYear->isReadOnly());
     global::language = QStringLiteral("português");
-    batchdlg wide(session);
+    batchdlg wide(station);
     QVERIFY(wide.width() >= 600 && wide.height() >= 400);
 }
 
@@ -83,16 +87,14 @@ void TestBatchDialog::tcpStartSendsTheChoice()
     QFETCH(bool, all);
     QFETCH(QString, command);
     global::commMode = QStringLiteral("net");
-    qxlink::LinkSession session(window);
-    batchdlg dialog(session);
+    measurement::Station station;
+    batchdlg dialog(station);
     if (all)
         dialog.allButton->click();
-    QSignalSpy cleared(&dialog, SIGNAL(signclear()));
     QSignalSpy begun(&dialog, SIGNAL(signBeginBatch()));
     dialog.startButton->click();
-    QCOMPARE(cleared.count(), 1);
     QCOMPARE(begun.count(), 1);
-    QVERIFY(session.batchRunning());
+    QVERIFY(station.batchRunning());
     QCOMPARE(dialog.batchCommand(), command);
     QCOMPARE(global::tcpClient().bytesToWrite(), 0);
 }
@@ -100,12 +102,12 @@ void TestBatchDialog::tcpStartSendsTheChoice()
 void TestBatchDialog::serialStartSendsNothing()
 {
     global::commMode = QStringLiteral("serial");
-    qxlink::LinkSession session(window);
-    batchdlg dialog(session);
+    measurement::Station station;
+    batchdlg dialog(station);
     QSignalSpy begun(&dialog, SIGNAL(signBeginBatch()));
     dialog.startButton->click();
     QCOMPARE(begun.count(), 1);
-    QVERIFY(session.batchRunning());
+    QVERIFY(station.batchRunning());
     QCOMPARE(global::tcpClient().bytesToWrite(), 0);
 }
 
@@ -113,44 +115,64 @@ void TestBatchDialog::progressAndEnd_data()
 {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<int>("total");
-    QTest::addColumn<QString>("switchState");
     QTest::addColumn<int>("handled");
     QTest::addColumn<int>("stored");
     QTest::addColumn<QString>("state");
     QTest::addColumn<bool>("ended");
     QTest::addColumn<QString>("bar"); // value/maximum of the progress bar
-    QTest::newRow("net receiving") << "net" << 3 << "ON" << 1 << 1 << "数据接收中……" << false << "1/3";
-    QTest::newRow("net last") << "net" << 3 << "ON" << 3 << 3 << "数据接收完毕" << true << "3/3";
-    QTest::newRow("net one refused still ends") << "net" << 3 << "ON" << 3 << 2 << "数据接收完毕" << true << "3/3";
-    QTest::newRow("net total 0") << "net" << 0 << "ON" << 0 << 0 << "数据接收完毕" << true << "1/1";
-    // The serial line announces no count: a still bar, full at the end.
-    QTest::newRow("serial running") << "serial" << 0 << "ON" << 2 << 2 << "数据接收中……" << false << "0/1";
-    QTest::newRow("serial no more data") << "serial" << 0 << "OFF" << 2 << 2 << "数据接收完毕" << true << "1/1";
+    QTest::newRow("net receiving") << "net" << 3 << 1 << 1 << "数据接收中……" << false << "1/3";
+    QTest::newRow("net last") << "net" << 3 << 3 << 3 << "数据接收完毕" << true << "3/3";
+    QTest::newRow("net one refused still ends") << "net" << 3 << 3 << 2 << "数据接收完毕" << true << "3/3";
+    QTest::newRow("net total 0") << "net" << 0 << 0 << 0 << "数据接收完毕" << true << "1/1";
+    // The serial line announces no count: a still bar while the link says
+    // the instrument has more.
+    QTest::newRow("serial running") << "serial" << 0 << 2 << 2 << "数据接收中……" << false << "0/1";
 }
 
+// The station says when a transfer is over (over TCP: the count the
+// instrument announced is handled) and ends it itself; the dialog shows it.
 void TestBatchDialog::progressAndEnd()
 {
     QFETCH(QString, mode);
     QFETCH(int, total);
-    QFETCH(QString, switchState);
     QFETCH(int, handled);
     QFETCH(int, stored);
+    QFETCH(bool, ended);
     global::commMode = mode;
     global::batchTotal = total;
-    qxlink::LinkSession session(window);
-    batchdlg dialog(session);
+    measurement::MeasurementFlow flow;
+    measurement::Station station(&flow);
+    batchdlg dialog(station);
     // Never the moving stripes of a bar without a range, also while the
     // instrument has not yet said how many records it has.
     QVERIFY(dialog.progress->maximum() > dialog.progress->minimum());
-    if (switchState == QLatin1String("ON"))
-        session.startBatch();
-    QSignalSpy ended(&dialog, SIGNAL(signEndBatch()));
-    dialog.displayBatchProgress(handled, stored);
+    QSignalSpy finished(&station, &measurement::Station::batchFinished);
+    dialog.startButton->click();
+    QVERIFY(station.batchRunning());
+    // What the flow counts of the records handed over.
+    emit flow.batchProgress(handled, stored, handled - stored);
     QTEST(dialog.stateValue->text(), "state");
-    QTEST(ended.count() == 1, "ended");
+    QCOMPARE(finished.count(), ended ? 1 : 0);
+    QCOMPARE(station.batchRunning(), !ended);
     QTEST(QStringLiteral("%1/%2").arg(dialog.progress->value()).arg(dialog.progress->maximum()), "bar");
     QCOMPARE(dialog.countValue->text(), QString::number(handled));
     QCOMPARE(dialog.collectedValue->text(), QString::number(stored));
+    station.stopPolling();
+}
+
+// The end of a serial transfer (the link said the instrument has no more):
+// a still bar, full, and the summary.
+void TestBatchDialog::serialEndShown()
+{
+    global::commMode = QStringLiteral("serial");
+    measurement::Station station;
+    batchdlg dialog(station);
+    dialog.displayBatchEnd(2, 2);
+    QCOMPARE(dialog.stateValue->text(), QStringLiteral("数据接收完毕"));
+    QCOMPARE(QStringLiteral("%1/%2").arg(dialog.progress->value()).arg(dialog.progress->maximum()),
+             QStringLiteral("1/1"));
+    QCOMPARE(dialog.countValue->text(), QStringLiteral("2"));
+    QVERIFY(!dialog.summaryValue->text().isEmpty());
 }
 
 void TestBatchDialog::closingEndsTheSwitch_data()
@@ -161,18 +183,18 @@ void TestBatchDialog::closingEndsTheSwitch_data()
     QTest::newRow("accepted") << "accept";
 }
 
-// However the dialog goes, a running transfer ends with it (the window
-// stops the instrument's transfer on signEndBatch); a dialog closed with
-// no transfer running ends nothing.
+// However the dialog goes, a running transfer ends with it (the station
+// stops the instrument's transfer); a dialog closed with no transfer running
+// ends nothing.
 void TestBatchDialog::closingEndsTheSwitch()
 {
     QFETCH(QString, how);
     for (const bool running : {true, false}) {
-        qxlink::LinkSession session(window);
-        batchdlg dialog(session);
+        measurement::Station station;
+        batchdlg dialog(station);
         QSignalSpy ended(&dialog, &batchdlg::signEndBatch);
         if (running)
-            session.startBatch();
+            dialog.startButton->click();
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         if (how == QLatin1String("close"))
@@ -182,7 +204,8 @@ void TestBatchDialog::closingEndsTheSwitch()
         else
             dialog.accept();
         QVERIFY(!dialog.isVisible());
-        QVERIFY(!session.batchRunning());
+        QVERIFY(!station.batchRunning());
+        station.stopPolling();
         QCOMPARE(ended.size(), running ? 1 : 0);
     }
 }

@@ -128,8 +128,8 @@ void TestLinkWindow::connectedWindow()
         // The link settings, as the settings dialog would have stored them.
         QVERIFY(connectAndWaitForStandby(w, serial, path, address));
         const QString standby = kStandby;
-        QVERIFY(w.linkSession().linkOpen());
-        QCOMPARE(global::timerState, QStringLiteral("1"));
+        QVERIFY(w.station().linkOpen());
+        QVERIFY(w.station().isPolling());
         QCOMPARE(w.station().pollIntervalMs(), serial ? 250 : 500);
 
         const QString shots = qEnvironmentVariable("QX_SHOT_DIR");
@@ -154,9 +154,8 @@ void TestLinkWindow::connectedWindow()
         w.disconnectButton->click();
         QCOMPARE(w.bcaStateEdit->text(), QStringLiteral("已断开,停止接收仪器信号"));
         QVERIFY(showsPixmap(w.stateIconLabel, w.errorPixmap));
-        QCOMPARE(global::timerState, QStringLiteral("0"));
         QVERIFY(!w.station().isPolling());
-        QVERIFY(!w.linkSession().linkOpen());
+        QVERIFY(!w.station().linkOpen());
         QVERIFY(waitUntil([] { return global::tcpClient().state() == QAbstractSocket::UnconnectedState; }, kConnectMs));
         QVERIFY(notifier->messages.isEmpty());
     }
@@ -175,7 +174,7 @@ void TestLinkWindow::lightFollowsAReconnectOfItsOwn()
         const QHostAddress address = fake.tcpAddress();
 
         MainWindow w;
-        linkpace::apply(w.linkSession());
+        linkpace::apply(w.station().linkSettings());
         w.show();
         QVERIFY(connectAndWaitForStandby(w, false, QString(), address.toString()));
         const QString standby = kStandby;
@@ -189,7 +188,7 @@ void TestLinkWindow::lightFollowsAReconnectOfItsOwn()
         QVERIFY2(waitUntil([&] { return w.bcaStateEdit->text() == standby; }, kResultMs),
                  qPrintable(w.bcaStateEdit->text()));
         QVERIFY(waitUntil([&] { return showsPixmap(w.stateIconLabel, w.validPixmap); }, kConnectMs));
-        QVERIFY(w.linkSession().linkOpen());
+        QVERIFY(w.station().linkOpen());
 
         w.disconnectButton->click();
     }

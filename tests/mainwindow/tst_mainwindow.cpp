@@ -1,4 +1,6 @@
 #include "batchdlg.h"
+#include "fakeinstrument.h"
+#include "station.h"
 #include "clock.h"
 #include "global.h"
 #include "idcardreader.h"
@@ -99,7 +101,6 @@ private slots:
     void emptyRegisterForm();
     void bsLayout();
     void everyControlReachesOneSlot();
-    void remoteDatabaseIsContactedOnceAfterStart();
     void selectingAPersonFocusesItsLatestResult();
     void summaryShowsTheResultInUnits();
     void lockCutsAndUnlockRestoresTheLink();
@@ -403,23 +404,6 @@ void TestMainWindow::everyControlReachesOneSlot()
     QCOMPARE(notifier->texts(), QStringList{"性别未填写!"});
 }
 
-void TestMainWindow::remoteDatabaseIsContactedOnceAfterStart()
-{
-    previousHandler = qInstallMessageHandler(captureHandler);
-    MainWindow w;
-    QElapsedTimer t;
-    t.start();
-    QTRY_VERIFY_WITH_TIMEOUT(capturedMessages.count(QStringLiteral("connectRemoteDB")) >= 1, 30000);
-    QVERIFY(t.elapsed() >= 1900);
-    // A timer started now fires after every timer already due: a second
-    // contact set up at start has shown by then.
-    bool passed = false;
-    QTimer::singleShot(0, [&passed] { passed = true; });
-    QTRY_VERIFY_WITH_TIMEOUT(passed, 30000);
-    qInstallMessageHandler(previousHandler);
-    QCOMPARE(capturedMessages.count(QStringLiteral("connectRemoteDB")), 1);
-}
-
 void TestMainWindow::selectingAPersonFocusesItsLatestResult()
 {
     addPerson(QStringLiteral("A'1"), QStringLiteral("Ann"), QStringLiteral("Masculino"), QDate(2000, 12, 9),
@@ -650,14 +634,20 @@ void TestMainWindow::pcTestRefusesAnUnsendablePerson()
     MainWindow w;
     w.personView->selectRow(0);
     QCOMPARE(w.uidEdit->text(), uid);
-    w.linkSession().reportLinkOpen(true);
+    // An open serial link (a pseudo-terminal nobody answers on).
+    FakeInstrument line;
     global::commMode = QStringLiteral("serial");
+    global::portName = line.startSerial();
+    QVERIFY(!global::portName.isEmpty());
+    QCOMPARE(w.station().openLinkByHand(), measurement::Station::HandOpen::Opened);
+    QVERIFY(w.station().linkOpen());
     notifier->clear();
     w.startTestButton->click();
     QCOMPARE(notifier->texts(), QStringList{message});
     QCOMPARE(w.newFlag, 0);
-    QVERIFY(!w.linkSession().pcControl());
+    QVERIFY(!w.station().pcControl());
     QVERIFY(!w.nameEdit->isReadOnly());
+    w.station().closeLinkByHand();
 }
 
 void TestMainWindow::saveRefusals_data()
@@ -1139,7 +1129,7 @@ void TestMainWindow::dataListShowsAllResultsOrThePersons()
 void TestMainWindow::fieldsHavePlainAccessibleNames()
 {
     MainWindow w;
-    batchdlg batch(w.linkSession());
+    batchdlg batch(w.station());
     QMap<QString, QString> names; // caption -> field name
     for (QWidget *window : {static_cast<QWidget *>(&w), static_cast<QWidget *>(&batch)}) {
         for (QLabel *label : window->findChildren<QLabel *>()) {

@@ -5,6 +5,7 @@
 // Then what the flow announces for a record it cannot store.
 
 #include "clock.h"
+#include "databasehealth.h"
 #include "eventwait.h"
 #include "fakeinstrument.h"
 #include "global.h"
@@ -23,6 +24,7 @@
 #include <QImageReader>
 #include <QSerialPort>
 #include <QSignalSpy>
+#include <QSqlError>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QtTest>
@@ -139,6 +141,7 @@ private slots:
     void unknownSexIsStoredWithANote();
     void pictureNotSavedIsTold();
     void noBackupFolderIsNotAFailure();
+    void damagedDatabaseEndsABatch();
     void networkModuleRecordIsRefused_data();
     void networkModuleRecordIsRefused();
     void whyAResultOrItsPictureIsNotSaved();
@@ -573,6 +576,27 @@ void TestMeasurementFlow::whyAResultOrItsPictureIsNotSaved()
     QCOMPARE(again.kind, measurement::FlowOutcome::Duplicate);
     QCOMPARE(again.pictureProblem, written.pictureProblem);
     QCOMPARE(notSaved.size(), 2);
+}
+
+// A damaged database file ends a running batch transfer in the station
+// itself, with no window attached: nothing more can be stored.
+void TestMeasurementFlow::damagedDatabaseEndsABatch()
+{
+    global::commMode = QStringLiteral("net");
+    measurement::MeasurementFlow flow;
+    measurement::Station station(&flow);
+    QSignalSpy damaged(&station, &measurement::Station::databaseDamaged);
+    station.prepareBatch();
+    station.beginBatch(QString());
+    QVERIFY(station.batchRunning());
+    storage::DatabaseHealth::instance().noteFailure(
+        QSqlError(QStringLiteral("driver"), QStringLiteral("database disk image is malformed"),
+                  QSqlError::StatementError, QStringLiteral("11")));
+    QCOMPARE(damaged.size(), 1);
+    QVERIFY(damaged.first().at(1).toBool());
+    QVERIFY(!station.batchRunning());
+    station.stopPolling();
+    storage::DatabaseHealth::instance().reset();
 }
 
 QTEST_MAIN(TestMeasurementFlow)

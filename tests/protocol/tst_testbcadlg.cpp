@@ -97,15 +97,14 @@ private:
     bool connectNet(testBCADlg &dlg, FakeInstrument &fake);
     bool sendSerial(testBCADlg &dlg, int index, int infoLinesAfter);
 
-    // The link session the dialog reports to, afresh for each test.
-    IdleLinkWindow m_window;
-    std::unique_ptr<qxlink::LinkSession> m_session;
+    // The station whose link the dialog borrows, afresh for each test.
+    std::unique_ptr<measurement::Station> m_station;
 };
 
 void TestTestBcaDlg::init()
 {
     global::resetToDefaults();
-    m_session = std::make_unique<qxlink::LinkSession>(m_window);
+    m_station = std::make_unique<measurement::Station>();
 }
 
 void TestTestBcaDlg::cleanup()
@@ -113,6 +112,7 @@ void TestTestBcaDlg::cleanup()
     if (global::serialPort().isOpen())
         global::serialPort().close();
     global::tcpClient().abort();
+    m_station.reset();
 }
 
 bool TestTestBcaDlg::connectSerial(testBCADlg &dlg, FakeInstrument &fake)
@@ -123,7 +123,7 @@ bool TestTestBcaDlg::connectSerial(testBCADlg &dlg, FakeInstrument &fake)
     global::commMode = QStringLiteral("serial");
     global::portName = path;
     dlg.connectButton->click();
-    return dlg.serialStateEdit->text() == QStringLiteral("串口打开成功") && m_session->linkOpen();
+    return dlg.serialStateEdit->text() == QStringLiteral("串口打开成功") && m_station->linkOpen();
 }
 
 bool TestTestBcaDlg::connectNet(testBCADlg &dlg, FakeInstrument &fake)
@@ -132,8 +132,11 @@ bool TestTestBcaDlg::connectNet(testBCADlg &dlg, FakeInstrument &fake)
     dlg.connectButton->click();
     if (dlg.hostPort != fake.tcpPort())
         return false;
+    // The link counts as open once the connection stands, not before.
+    if (global::tcpClient().state() != QAbstractSocket::ConnectedState && m_station->linkOpen())
+        return false;
     return waitUntil([&] { return dlg.netStateEdit->text() == QLatin1String("ConnectedState"); }, kWaitMs)
-        && m_session->linkOpen();
+        && m_station->linkOpen();
 }
 
 bool TestTestBcaDlg::sendSerial(testBCADlg &dlg, int index, int infoLinesAfter)
@@ -180,7 +183,7 @@ void TestTestBcaDlg::serialItems()
     RecordingNotifier notifier;
     FakeInstrument fake;
     fake.setTimings(fastTimings());
-    testBCADlg dlg(*m_session);
+    testBCADlg dlg(*m_station);
     QCOMPARE(dlg.serialStateEdit->text(), QStringLiteral("串口未连接"));
     QVERIFY(connectSerial(dlg, fake));
     QSignalSpy received(&fake, &FakeInstrument::commandReceived);
@@ -193,9 +196,9 @@ void TestTestBcaDlg::serialItems()
     QCOMPARE(lines(dlg.infoPane), QStringList{info});
     QCOMPARE(lines(dlg.signalPane).size(), 1);
     QVERIFY(lines(dlg.signalPane).first().startsWith(QLatin1String("aabb")));
-    // Every press leaves the sample person's frame in personInfoHex.
-    QCOMPARE(global::personInfoHex,
-             testBCADlg::personToHex(QStringLiteral("1"), "*", QStringLiteral("1"), 25, 173, 1995));
+    // The sample person's frame is the dialog's own: the person frame of a
+    // PC-controlled test is left as it was.
+    QVERIFY(global::personInfoHex.isEmpty());
     if (index == 2)
         QCOMPARE(fake.lastPersonRecord(), QStringLiteral("1#*#0#1995#25#25#173#"));
     if (index == 12)
@@ -205,7 +208,7 @@ void TestTestBcaDlg::serialItems()
     dlg.disconnectButton->click();
     QCOMPARE(dlg.serialStateEdit->text(), QStringLiteral("已断开,停止接收仪器信号"));
     QCOMPARE(dlg.netStateEdit->text(), QStringLiteral("网口已关闭"));
-    QVERIFY(!m_session->linkOpen());
+    QVERIFY(!m_station->linkOpen());
     QVERIFY(!global::serialPort().isOpen());
 }
 
@@ -215,7 +218,7 @@ void TestTestBcaDlg::serialDataFrames()
     FakeInstrument fake;
     fake.setTimings(fastTimings());
     fake.setStoredRecordCount(1);
-    testBCADlg dlg(*m_session);
+    testBCADlg dlg(*m_station);
     dlg.show();
     QVERIFY(connectSerial(dlg, fake));
     fake.startScenario(FakeInstrument::Scenario::Batch);
@@ -281,7 +284,7 @@ void TestTestBcaDlg::serialFaults()
     FakeInstrument fake;
     fake.setTimings(fastTimings());
     fake.addFault(FakeInstrument::Fault(fault), onCommand, -1);
-    testBCADlg dlg(*m_session);
+    testBCADlg dlg(*m_station);
     QVERIFY(connectSerial(dlg, fake));
     QSignalSpy received(&fake, &FakeInstrument::commandReceived);
     for (int index : items) {
@@ -334,7 +337,7 @@ void TestTestBcaDlg::netItems()
     QVERIFY2(linkpace::listenAsInstrument(fake), qPrintable(fake.errorString()));
     global::deviceType = QStringLiteral("BCA-M1");
     global::batchTotal = 99;
-    testBCADlg dlg(*m_session);
+    testBCADlg dlg(*m_station);
     QVERIFY(connectNet(dlg, fake));
 
     QSignalSpy received(&fake, &FakeInstrument::commandReceived);
@@ -349,13 +352,13 @@ void TestTestBcaDlg::netItems()
         QCOMPARE(lines(dlg.infoPane), QStringList{info});
     }
     if (index == 1)
-        QVERIFY(m_session->pcControl());
+        QVERIFY(m_station->pcControl());
     if (index == 5)
         QCOMPARE(global::batchTotal, 0); // no stored record in that range
 
     dlg.disconnectButton->click();
     QCOMPARE(dlg.serialStateEdit->text(), QStringLiteral("已串口已关闭"));
-    QVERIFY(!m_session->linkOpen());
+    QVERIFY(!m_station->linkOpen());
     QCOMPARE(dlg.netStateEdit->text(), QStringLiteral("断开TCP连接"));
     QVERIFY(waitUntil([] { return global::tcpClient().state() == QAbstractSocket::UnconnectedState; }, kWaitMs));
     QVERIFY(notifier.messages.isEmpty());
@@ -369,7 +372,7 @@ void TestTestBcaDlg::netValuesFromFake()
     fake.setModel(QStringLiteral("BCA-K5"));
     fake.setStoredRecordCount(25);
     QVERIFY2(linkpace::listenAsInstrument(fake), qPrintable(fake.errorString()));
-    testBCADlg dlg(*m_session);
+    testBCADlg dlg(*m_station);
     QVERIFY(connectNet(dlg, fake));
 
     // Replies to commands the dialog has no item for, written on the link.
@@ -389,7 +392,7 @@ void TestTestBcaDlg::netValuesFromFake()
 void TestTestBcaDlg::netNotConnected()
 {
     RecordingNotifier notifier;
-    testBCADlg dlg(*m_session);
+    testBCADlg dlg(*m_station);
     dlg.netCommandBox->setCurrentIndex(0);
     dlg.netSendButton->click();
     QCOMPARE(lines(dlg.commandPane), QStringList{"STATUS"});
@@ -398,17 +401,16 @@ void TestTestBcaDlg::netNotConnected()
     // No serial port chosen: the warning, nothing else changes.
     global::commMode = QStringLiteral("serial");
     global::portName.clear();
-    m_session->reportLinkOpen(true);
     dlg.connectButton->click();
     QCOMPARE(notifier.texts(), QStringList{"未选择串口,请在'连接与设置-端口设置-扫描串口'"});
-    QVERIFY(m_session->linkOpen());
+    QVERIFY(!m_station->linkOpen());
 
     // A port that does not open.
     global::portName = QStringLiteral("/nonexistent/tty");
     dlg.connectButton->click();
     QCOMPARE(dlg.serialStateEdit->text(), QStringLiteral("串口打开出错！"));
     QCOMPARE(notifier.messages.last().text, QStringLiteral("串口打开出错,请检查接口状态或更换串口号"));
-    QVERIFY(!m_session->linkOpen());
+    QVERIFY(!m_station->linkOpen());
 }
 
 // ---------------------------------------------------------------- closing
@@ -427,7 +429,7 @@ void TestTestBcaDlg::closedDialogLeavesReplies()
     RecordingNotifier notifier;
     FakeInstrument fake;
     fake.setTimings(fastTimings());
-    testBCADlg dlg(*m_session);
+    testBCADlg dlg(*m_station);
     dlg.show();
     QVERIFY(connectSerial(dlg, fake));
     QVERIFY(sendSerial(dlg, 0, 1));
@@ -482,7 +484,7 @@ void TestTestBcaDlg::windowGetsLinkBack()
 
     {
         MainWindow w;
-        linkpace::apply(w.linkSession());
+        linkpace::apply(w.station().linkSettings());
         // The window read the address from its settings: point it at the fake.
         global::deviceIP = serial ? QStringLiteral("127.0.0.1") : fake.tcpAddress().toString();
         global::commMode = serial ? QStringLiteral("serial") : QStringLiteral("net");
@@ -495,7 +497,7 @@ void TestTestBcaDlg::windowGetsLinkBack()
 
         const QString answer = serial ? QStringLiteral("体成分仪正常待机") : QStringLiteral("体成分仪空闲,型号:BCA-M1");
         bool ran = false;
-        QString timerStateInside;
+        bool pollingInside = true;
         QStringList infosInside;
         connect(&w, &MainWindow::dialogOpened, this, [&](QDialog *opened) {
             QPointer<testBCADlg> dlg = qobject_cast<testBCADlg *>(opened);
@@ -503,7 +505,7 @@ void TestTestBcaDlg::windowGetsLinkBack()
                 if (!dlg)
                     return;
                 ran = true;
-                timerStateInside = global::timerState;
+                pollingInside = w.station().isPolling();
                 QComboBox *box = serial ? dlg->serialCommandBox : dlg->netCommandBox;
                 QPushButton *send = serial ? dlg->serialSendButton : dlg->netSendButton;
                 box->setCurrentIndex(0);
@@ -525,9 +527,9 @@ void TestTestBcaDlg::windowGetsLinkBack()
         w.testAction->trigger();
 
         QVERIFY(ran);
-        QCOMPARE(timerStateInside, QStringLiteral("0"));
+        QVERIFY(!pollingInside);
         QVERIFY2(infosInside.contains(answer), qPrintable(infosInside.join(QLatin1Char('|'))));
-        QCOMPARE(global::timerState, QStringLiteral("1"));
+        QVERIFY(w.station().isPolling());
         QVERIFY(w.station().isPolling());
         QVERIFY2(waitUntil([&] { return w.bcaStateEdit->text() == standby; }, kWaitMs),
                  qPrintable(w.bcaStateEdit->text()));

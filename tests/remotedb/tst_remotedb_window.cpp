@@ -13,6 +13,7 @@
 #include "resulttable.h"
 #include "secretstore.h"
 #include "testenv.h"
+#include "startup.h"
 #include "station.h"
 #include "writeback.h"
 
@@ -124,11 +125,15 @@ int TestRemoteDbWindow::remoteRows(const QString &testID)
 void TestRemoteDbWindow::startUpConnectsWithTheStoredPassword()
 {
     storeSettings(1);
-    MainWindow w;
-    giveStationItsSettings(w);
-    // Only the credential store knows the password: the table's is empty.
-    QTRY_COMPARE_WITH_TIMEOUT(w.remoteStateEdit->text(), QStringLiteral("连接远程数据库成功"),
-                              PostgresTestServer::kLoginWaitMs);
+    // The program as it starts: it opens the remote database by itself.
+    {
+        const std::unique_ptr<StartedProgram> program = startQuenmorax(*qApp);
+        QVERIFY(program);
+        // Only the credential store knows the password: the table's is empty.
+        QTRY_COMPARE_WITH_TIMEOUT(program->window().remoteStateEdit->text(), QStringLiteral("连接远程数据库成功"),
+                                  PostgresTestServer::kLoginWaitMs);
+    }
+    qInstallMessageHandler(nullptr);
 }
 
 void TestRemoteDbWindow::buttonShowsTheStateInTheUiLanguage_data()
@@ -167,7 +172,7 @@ void TestRemoteDbWindow::buttonShowsTheStateInTheUiLanguage()
     global::DBmode = mode; // as the settings dialog sets it, at once
     if (!password.isEmpty())
         global::DBpassword = password;
-    QSignalSpy done(&w.station().remoteDatabase(), &remotedb::RemoteDatabase::connectFinished);
+    QSignalSpy done(&w.station(), &measurement::Station::remoteConnectFinished);
     w.remoteDBButton->click();
     QVERIFY(done.wait(PostgresTestServer::kLoginWaitMs));
     // A failure is followed by the server's reason.
@@ -192,9 +197,14 @@ void TestRemoteDbWindow::storedResultsAreWrittenBackByMode()
     QFETCH(int, mode);
     QFETCH(int, rows);
     storeSettings(mode);
-    MainWindow w;
+    // The station's flow announces a stored result as after a measurement.
+    measurement::MeasurementFlow flow;
+    measurement::Station station(&flow);
+    MainWindow w(&station);
+    QSignalSpy connected(&station, &measurement::Station::remoteConnectFinished);
+    // As the program opens it at start, with its settings and those the window read.
     giveStationItsSettings(w);
-    QSignalSpy connected(&w.station().remoteDatabase(), &remotedb::RemoteDatabase::connectFinished);
+    station.connectRemoteDatabase();
     QVERIFY(connected.wait(PostgresTestServer::kLoginWaitMs));
     QCOMPARE(w.remoteStateEdit->text(), QStringLiteral("连接远程数据库成功"));
 
@@ -204,17 +214,16 @@ void TestRemoteDbWindow::storedResultsAreWrittenBackByMode()
     row.UID = QStringLiteral("P7");
     row.Name = QStringLiteral("Zé");
     row.Weight = 61.5;
-    QSignalSpy written(&w.station().remoteDatabase(), &remotedb::RemoteDatabase::writeFinished);
-    emit w.measurementFlow().resultStored(testID, row, QDir(m_dir->path()).filePath(QStringLiteral("P7_x.jpg")));
+    emit flow.resultStored(testID, row, QDir(m_dir->path()).filePath(QStringLiteral("P7_x.jpg")));
     // Requests run in order: once the lookup is answered, a write-back would have run.
-    QSignalSpy looked(&w.station().remoteDatabase(), &remotedb::RemoteDatabase::personLookedUp);
-    w.station().remoteDatabase().lookupPerson(QStringLiteral("R100"), global::language);
+    QSignalSpy looked(&station, &measurement::Station::remotePersonLookedUp);
+    station.lookUpRemotePerson(QStringLiteral("R100"));
     QVERIFY(looked.wait(PostgresTestServer::kLoginWaitMs));
-    QCOMPARE(written.size(), rows);
     QCOMPARE(remoteRows(testID), rows);
+    // The destination line: written in mode 0; mode 1 writes nothing by itself.
+    QCOMPARE(w.destinationOutcomes.outcome(DestinationOutcomes::RemoteDatabase).state,
+             rows ? DestinationOutcomes::State::Written : DestinationOutcomes::State::NotConfigured);
     if (rows) {
-        QCOMPARE(written.at(0).at(1).value<remotedb::RemoteDatabase::WriteOutcome>(),
-                 remotedb::RemoteDatabase::WriteOutcome::Inserted);
         QString error;
         const QList<QVariantList> stored = m_pg->queryAsSuperUser(
             QStringLiteral("SELECT ImgFile, Name, Weight FROM Result WHERE TestID = '%1'").arg(testID),
@@ -249,28 +258,31 @@ void TestRemoteDbWindow::resultIsSentAgainByHand()
     QVERIFY2(storage::ResultTable().insert(row, &error), qPrintable(error));
 
     MainWindow w;
-    remotedb::RemoteDatabase &remote = w.station().remoteDatabase();
+    measurement::Station &station = w.station();
     if (mode != 2) {
-        QSignalSpy connected(&remote, &remotedb::RemoteDatabase::connectFinished);
-        QVERIFY(connected.wait(15000));
+        // As the program opens it at start, with the settings the window read.
+        QSignalSpy connected(&station, &measurement::Station::remoteConnectFinished);
+        giveStationItsSettings(w);
+        station.connectRemoteDatabase();
+        QVERIFY(connected.wait(PostgresTestServer::kLoginWaitMs));
         QCOMPARE(w.remoteStateEdit->text(), QStringLiteral("连接远程数据库成功"));
     }
     global::currentTestID = testID;
-    QSignalSpy written(&remote, &remotedb::RemoteDatabase::writeFinished);
-    QSignalSpy looked(&remote, &remotedb::RemoteDatabase::personLookedUp);
+    QSignalSpy written(&station, &measurement::Station::remoteWriteFinished);
+    QSignalSpy looked(&station, &measurement::Station::remotePersonLookedUp);
     // Sent twice: a new remote row, then the same row written again.
     for (const auto outcome : {remotedb::RemoteDatabase::WriteOutcome::Inserted,
                                remotedb::RemoteDatabase::WriteOutcome::Updated}) {
         w.uploadAction->trigger();
         if (!sent) {
             // Requests run in order: once a lookup is answered, a write would have run.
-            remote.lookupPerson(QStringLiteral("R100"), global::language);
-            QVERIFY(looked.wait(15000));
+            station.lookUpRemotePerson(QStringLiteral("R100"));
+            QVERIFY(looked.wait(PostgresTestServer::kLoginWaitMs));
             QCOMPARE(written.size(), 0);
             QCOMPARE(remoteRows(testID), 0);
             return;
         }
-        QVERIFY(written.wait(15000));
+        QVERIFY(written.wait(PostgresTestServer::kLoginWaitMs));
         const QList<QVariant> finished = written.takeFirst();
         QCOMPARE(finished.at(0).toString(), testID);
         QVERIFY2(finished.at(1).value<remotedb::RemoteDatabase::WriteOutcome>() == outcome,

@@ -42,7 +42,7 @@ inline void selectFixturePerson(MainWindow &w)
 // standby never shows.
 inline void connectWindow(MainWindow &w, FakeInstrument &fake, bool serial, const QString &pictureDir)
 {
-    linkpace::apply(w.linkSession());
+    linkpace::apply(w.station().linkSettings());
     QString path;
     startFakeLink(fake, serial, &path);
     if (QTest::currentTestFailed())

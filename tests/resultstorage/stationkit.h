@@ -12,7 +12,6 @@
 #include "global.h"
 #include "goldenrows.h"
 #include "linkpace.h"
-#include "linksession.h"
 #include "netprotocol.h"
 #include "station.h"
 #include "testenv.h"
@@ -41,9 +40,10 @@ struct StationWatch
         QObject::connect(&station, &measurement::Station::warned, [this](const QString &title, const QString &text) {
             warnings << title + QLatin1Char('|') + text;
         });
-        QObject::connect(&station, &measurement::Station::batchInterrupted, [this](const QString &reason, int stored) {
-            interruptions << reason + QLatin1Char('|') + QString::number(stored);
-        });
+        QObject::connect(&station, &measurement::Station::batchInterrupted,
+                         [this](const QString &reason, int, int stored, int) {
+                             interruptions << reason + QLatin1Char('|') + QString::number(stored);
+                         });
     }
 
     // What says something was lost or broken off: a warning of that kind, or
@@ -126,13 +126,13 @@ inline void setUpFake(FakeInstrument &fake, int stored)
 inline void connectStation(measurement::Station &station, const StationWatch &watch, FakeInstrument &fake,
                            bool serial, const QString &pictureDir, const QString &standby = kStandby)
 {
-    linkpace::apply(station.link());
+    linkpace::apply(station.linkSettings());
     QString path;
     startFakeLink(fake, serial, &path);
     if (QTest::currentTestFailed())
         return;
     setLinkSettings(serial, path, pictureDir);
-    station.link().connectBCA();
+    station.connectInstrument();
     QVERIFY2(waitUntil([&] { return watch.state == standby; }, kConnectMs), qPrintable(watch.state));
 }
 
@@ -166,19 +166,9 @@ struct BatchEnd
     bool runningAtEnd = false; // the link's batch switch before the dialog closed
 };
 
-// The station after a batch, as the window leaves it when the dialog
-// closes: a transfer still running ends, polling goes on.
-inline void closeStationBatch(measurement::Station &station)
-{
-    if (station.link().batchRunning())
-        station.endBatch();
-    if (global::commautoMode == QLatin1String("auto") && station.link().linkOpen())
-        station.startPolling();
-}
-
 // One batch transfer of every record as the batch dialog runs it: the
-// records asked for, the transfer begun, ended when the station's count
-// says it is done or when it is broken off. Serial: the operator starts
+// records asked for, the transfer begun, and what the station says of its
+// end (received to its end, or broken off). Serial: the operator starts
 // once the instrument has answered the query the opening sent.
 inline BatchEnd runStationBatch(measurement::Station &station, FakeInstrument &fake, int waitMs)
 {
@@ -188,13 +178,15 @@ inline BatchEnd runStationBatch(measurement::Station &station, FakeInstrument &f
         &station, &measurement::Station::batchProgress, [&](int handled, int stored, int) {
             end.handled = handled;
             end.stored = stored;
-            if (!end.done && qxlink::batchTransferDone(global::commMode, handled, global::batchTotal, station.link().batchRunning())) {
-                end.done = true;
-                station.endBatch();
-            }
+        });
+    const QMetaObject::Connection finished = QObject::connect(
+        &station, &measurement::Station::batchFinished, [&](int handled, int stored, int) {
+            end.done = true;
+            end.handled = handled;
+            end.stored = stored;
         });
     const QMetaObject::Connection broken = QObject::connect(
-        &station, &measurement::Station::batchInterrupted, [&](const QString &, int stored) {
+        &station, &measurement::Station::batchInterrupted, [&](const QString &, int, int stored, int) {
             end.broken = true;
             end.stored = stored;
         });
@@ -217,9 +209,10 @@ inline BatchEnd runStationBatch(measurement::Station &station, FakeInstrument &f
     station.beginBatch(QLatin1String(qxlink::netBatchAll));
     waitUntil([&] { return end.done || end.broken; }, waitMs);
     QObject::disconnect(progress);
+    QObject::disconnect(finished);
     QObject::disconnect(broken);
-    end.runningAtEnd = station.link().batchRunning();
-    closeStationBatch(station);
+    end.runningAtEnd = station.batchRunning();
+    station.closeBatch(); // as the dialog closes
     return end;
 }
 

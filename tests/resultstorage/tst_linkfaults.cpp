@@ -201,7 +201,7 @@ void TestLinkFaults::runFault(bool serial)
         QVERIFY(station.pcTestRunning());
         QVERIFY2(waitUntil([&] { return !stored.isEmpty(); }, kResultMs), qPrintable(watch.state));
         QVERIFY(waitUntil([&] { return !fake.underPcControl() && !station.pcTestRunning(); }, kConnectMs));
-        QVERIFY(!station.link().pcControl());
+        QVERIFY(!station.pcControl());
     } else if (s == Scenario::InstrumentTest) {
         fake.startScenario(FakeInstrument::Scenario::InstrumentTest);
         QVERIFY2(waitUntil([&] { return !stored.isEmpty(); }, kResultMs), qPrintable(watch.state));
@@ -242,7 +242,7 @@ void TestLinkFaults::runFault(bool serial)
         expectedDates << date.toString(QStringLiteral("yyyy-MM-dd"));
     }
     QCOMPARE(dates, expectedDates);
-    station.link().disconnectBCA();
+    station.disconnectInstrument();
 }
 
 void TestLinkFaults::silentTable()
@@ -282,7 +282,7 @@ void TestLinkFaults::runSilent(bool serial)
         QCOMPARE(lost.size(), 1);
         QVERIFY2(lost.first().contains(silent) && lost.first().contains(QStringLiteral("未保存")),
                  qPrintable(lost.first()));
-        QVERIFY(!station.link().pcControl());
+        QVERIFY(!station.pcControl());
         QVERIFY(!station.pcTestRunning());
         QVERIFY(watch.state.contains(silent));
         // The instrument was told to leave PC control.
@@ -300,7 +300,7 @@ void TestLinkFaults::runSilent(bool serial)
         QVERIFY(!end.runningAtEnd); // the station ended the transfer itself
     }
     QVERIFY(storedRows().isEmpty());
-    station.link().disconnectBCA();
+    station.disconnectInstrument();
 }
 
 void TestLinkFaults::sessionTable(bool serial)
@@ -450,7 +450,7 @@ void TestLinkFaults::runSession(bool serial)
         QCOMPARE(fake.phase(), FakeInstrument::Phase::ResultReady); // the result stays on the instrument
         // The instrument answers again; the operator connects again as told.
         fake.clearFaults();
-        station.link().connectBCA();
+        station.connectInstrument();
         QVERIFY2(waitUntil([&] { return !stored.isEmpty(); }, kResultMs), qPrintable(watch.state));
     } else if (f == SessionFault::StartedComesLate) {
         startedTest();
@@ -467,7 +467,7 @@ void TestLinkFaults::runSession(bool serial)
         fake.setModelAfterReconnect(QStringLiteral("BCA-K3"));
         fake.startScenario(FakeInstrument::Scenario::InstrumentTest);
         QVERIFY(waitUntil([&] { return fake.phase() == FakeInstrument::Phase::ResultReady; }, kResultMs));
-        station.link().connectBCA();
+        station.connectInstrument();
         QVERIFY2(waitUntil([&] { return !stored.isEmpty(); }, kResultMs), qPrintable(watch.state));
     } else if (another) {
         batch();
@@ -476,8 +476,8 @@ void TestLinkFaults::runSession(bool serial)
         // The operator disconnects; another instrument answers at the same
         // address (on the same line) when the link is opened again.
         fake.setModelAfterReconnect(QStringLiteral("BCA-K3"));
-        station.link().disconnectBCA();
-        station.link().connectBCA();
+        station.disconnectInstrument();
+        station.connectInstrument();
         // What the status line shows once the instrument has answered (the
         // comparison comes after the rows).
         waitUntil([&] { return watch.state == kStandbyWithout + QStringLiteral("BCA-K3"); }, kConnectMs);
@@ -550,10 +550,10 @@ void TestLinkFaults::runSession(bool serial)
         QCOMPARE(stateAfterSwap, kStandbyWithout + QStringLiteral("BCA-K3"));
     if (!told.isEmpty() && !cutBatch) {
         // The test has ended on both sides.
-        QVERIFY(!station.link().pcControl());
+        QVERIFY(!station.pcControl());
         QVERIFY(waitUntil([&] { return !fake.underPcControl(); }, kConnectMs));
     }
-    station.link().disconnectBCA();
+    station.disconnectInstrument();
 }
 
 QTEST_MAIN(TestLinkFaults)

@@ -22,6 +22,7 @@
 #include "recordingnotifier.h"
 #include "resultvalues.h"
 #include "serialmeasurement.h"
+#include "settingstables.h"
 #include "station.h"
 #include "testenv.h"
 
@@ -182,8 +183,9 @@ void TestStorageE2e::stationMainRoad()
     FakeInstrument fake;
     setUpFake(fake, 3);
     measurement::Station station;
-    const QString site = QStringLiteral("site-of-the-station");
-    station.setSiteId(site);
+    // The site the database was made for, as the window reads it.
+    const QString site = settingstables::readRow(QStringLiteral("Unit")).value(QStringLiteral("UUID")).toString();
+    QVERIFY(!site.isEmpty());
     StationWatch watch;
     watch.watch(station);
     m_case.follow(fake);
@@ -199,7 +201,7 @@ void TestStorageE2e::stationMainRoad()
         QVERIFY2(waitUntil([&] { return !stored.isEmpty(); }, kResultMs), qPrintable(watch.state));
         // PC control ends on the PC side and on the instrument.
         QVERIFY(waitUntil([&] { return !fake.underPcControl(); }, kConnectMs));
-        QVERIFY(!station.link().pcControl());
+        QVERIFY(!station.pcControl());
         // The person goes out once per test; nothing was refused on the way.
         if (!serial) {
             int informs = 0;
@@ -230,7 +232,7 @@ void TestStorageE2e::stationMainRoad()
     checkStoredRows(expected, scenario, rows, site);
     // The test is over: no person is held for it.
     QVERIFY(!station.pcTestRunning());
-    station.link().disconnectBCA();
+    station.disconnectInstrument();
 }
 
 void TestStorageE2e::mainRoad_data()
@@ -271,7 +273,7 @@ void TestStorageE2e::mainRoad()
         QVERIFY2(waitUntil([&] { return !stored.isEmpty(); }, kResultMs), qPrintable(w.bcaStateEdit->text()));
         // PC control ends on the PC side and on the instrument.
         QVERIFY(waitUntil([&] { return !fake.underPcControl(); }, kConnectMs));
-        QVERIFY(!w.linkSession().pcControl());
+        QVERIFY(!w.station().pcControl());
         // The person goes out once per test; nothing was refused on the way.
         if (!serial) {
             int informs = 0;
@@ -404,7 +406,7 @@ void TestStorageE2e::settingsDialogEndsPcTest()
     selectFixturePerson(w);
     fake.startScenario(FakeInstrument::Scenario::PcControlledTest);
     w.startTestButton->click();
-    QVERIFY(waitUntil([&] { return fake.underPcControl() && w.linkSession().pcControl(); },
+    QVERIFY(waitUntil([&] { return fake.underPcControl() && w.station().pcControl(); },
                       kConnectMs));
 
     connect(&w, &MainWindow::dialogOpened, this,
@@ -414,22 +416,25 @@ void TestStorageE2e::settingsDialogEndsPcTest()
     QVERIFY(waitUntil([&] { return !fake.underPcControl(); }, kConnectMs));
     const QString cancel = serial ? QStringLiteral("0C") : QStringLiteral("CANCEL");
     QVERIFY(fake.receivedCommands().contains(cancel));
-    QVERIFY(!w.linkSession().pcControl());
+    QVERIFY(!w.station().pcControl());
     QCOMPARE(w.newFlag, 0);
     QVERIFY(!w.nameEdit->isReadOnly());
-    QVERIFY(!w.linkSession().linkOpen());
+    QVERIFY(!w.station().linkOpen());
 }
 
 // A result stored without its person's sex: the operator is told, outside
 // a batch, so the person can be corrected.
 void TestStorageE2e::unknownSexIsToldToTheOperator()
 {
-    MainWindow w;
+    // The station's flow, handed a record as the link hands it over.
+    measurement::MeasurementFlow flow;
+    measurement::Station station(&flow);
+    MainWindow w(&station);
     const measurement::ReceivedMeasurement m =
         serialMeasurement(QStringLiteral("U77"), "U77#*#3#1985#39#39#170#");
     QSignalSpy stored(&w, &MainWindow::testDataStored);
     m_case.notifier().clear();
-    w.measurementFlow().receive(m);
+    flow.receive(m);
     QCOMPARE(stored.size(), 1);
     QCOMPARE(stored.first().at(1).toBool(), true);
     QCOMPARE(storedRows().size(), 1);
@@ -443,17 +448,19 @@ void TestStorageE2e::unknownSexIsToldToTheOperator()
 // stored result, never a TestID without a row.
 void TestStorageE2e::storedBeforeIsShown()
 {
-    MainWindow w;
+    measurement::MeasurementFlow flow;
+    measurement::Station station(&flow);
+    MainWindow w(&station);
     measurement::ReceivedMeasurement m = serialMeasurement(QStringLiteral("12"), "12#*#1#1985#39#39#176#");
     QSignalSpy stored(&w, &MainWindow::testDataStored);
-    w.measurementFlow().receive(m);
+    flow.receive(m);
     QCOMPARE(stored.size(), 1);
     QCOMPARE(stored.first().at(1).toBool(), true);
 
     m_case.notifier().clear();
     m.testID = QStringLiteral("20241108100000"); // later that day
     global::currentTestID = m.testID;
-    w.measurementFlow().receive(m);
+    flow.receive(m);
     QCOMPARE(stored.size(), 2);
     QCOMPARE(stored.last().at(0).toString(), QStringLiteral("20241108093100"));
     QCOMPARE(stored.last().at(1).toBool(), false);

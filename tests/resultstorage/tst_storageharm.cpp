@@ -114,7 +114,7 @@ int runBatchChild(const QStringList &args)
                      });
     measurement::Station station(&flow);
     MainWindow w(&station);
-    linkpace::apply(w.linkSession());
+    linkpace::apply(w.station().linkSettings());
     global::deviceIP = address;
     global::backupAddress = QDir(dir).filePath(QStringLiteral("pictures"));
     global::ImageMode = QStringLiteral("ID+time");

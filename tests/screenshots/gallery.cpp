@@ -155,7 +155,7 @@ FakeInstrument *linkToFake(MainWindow &window, bool drop, int storedRecords = 0)
         qWarning() << "gallery: the fake instrument cannot listen:" << fake->errorString();
         return nullptr;
     }
-    linkpace::apply(window.linkSession());
+    linkpace::apply(window.station().linkSettings());
     global::commMode = QStringLiteral("net");
     global::deviceIP = fake->tcpAddress().toString();
     global::commautoMode = QStringLiteral("auto");
@@ -453,7 +453,7 @@ bool Stage::show(const QString &name, const Language &language, const std::funct
         {
             // The status line as the connection run leaves it.
             QEventLoop wait;
-            QObject::connect(&window.station().remoteDatabase(), &remotedb::RemoteDatabase::connectFinished, &wait, &QEventLoop::quit);
+            QObject::connect(&window.station(), &measurement::Station::remoteConnectFinished, &wait, &QEventLoop::quit);
             QTimer::singleShot(60000, &wait, &QEventLoop::quit);
             window.connectRemoteDB();
             wait.exec();
@@ -555,12 +555,11 @@ bool Stage::show(const QString &name, const Language &language, const std::funct
                     // A transfer of five that ended with two not stored,
                     // for two reasons.
                     global::batchTotal = 5;
-                    window.linkSession().startBatch();
                     global::commMode = QStringLiteral("net");
                     batch->setNotStoredReasons(
                         {storage::failureReason(QStringLiteral("database or disk is full")),
                          QCoreApplication::translate("measurement::MeasurementFlow", "记录没有完整收到")});
-                    batch->displayBatchProgress(5, 2, 2);
+                    batch->displayBatchEnd(5, 2, 2);
                     // Where the two stored results went: the remote
                     // database down for both, one post refused.
                     DestinationOutcomes::Batch sent;

@@ -180,11 +180,9 @@ void TestUploadWindow::storedResultIsUploadedOnce()
     StationWatch watch;
     watch.watch(station);
     QString remoteState;
-    connect(&station.remoteDatabase(), &remotedb::RemoteDatabase::statusChanged, this,
+    connect(&station, &measurement::Station::remoteConnectionChanged, this,
             [&](const QString &text) { remoteState = text; });
-    connect(&station.uploads(), &upload::ResultUploads::statusChanged, this,
-            [&](const QString &text) { remoteState = text; });
-    QSignalSpy connected(&station.remoteDatabase(), &remotedb::RemoteDatabase::connectFinished);
+    QSignalSpy connected(&station, &measurement::Station::remoteConnectFinished);
     if (window)
         w->remoteDBButton->click();
     else
@@ -207,14 +205,18 @@ void TestUploadWindow::storedResultIsUploadedOnce()
     }
 
     QSignalSpy stored(&station, &measurement::Station::resultStored);
-    QSignalSpy written(&station.remoteDatabase(), &remotedb::RemoteDatabase::writeFinished);
-    QSignalSpy uploaded(&station.uploads(), &upload::ResultUploads::transferFinished);
+    DestinationOutcomes outcomes;
+    connect(&station, &measurement::Station::destinationsChanged, this,
+            [&](const DestinationOutcomes &now) { outcomes = now; });
     fake.startScenario(FakeInstrument::Scenario::InstrumentTest);
     QVERIFY2(waitUntil([&] { return !stored.isEmpty(); }, kResultMs), qPrintable(watch.state));
     const QString testID = stored.first().at(0).toString();
-    QVERIFY2(waitUntil([&] { return uploaded.size() >= 3 && !written.isEmpty(); }, kUploadWaitMs), qPrintable(remoteState));
-    for (const QList<QVariant> &outcome : uploaded)
-        QVERIFY2(outcome.at(2).toBool(), qPrintable(outcome.at(3).toString()));
+    // Every destination answered, and each took the result.
+    QVERIFY2(waitUntil([&] { return outcomes.testID() == testID && !outcomes.pending(); }, kUploadWaitMs),
+             qPrintable(outcomes.text()));
+    for (int d = 0; d < DestinationOutcomes::DestinationCount; ++d)
+        QVERIFY2(outcomes.outcome(DestinationOutcomes::Destination(d)).state == DestinationOutcomes::State::Written,
+                 qPrintable(outcomes.text()));
 
     // One JSON post of the stored row, one picture, one FTP file, one remote row.
     const QString picture = QStringLiteral("12_%1.jpg").arg(testID);
@@ -262,7 +264,6 @@ void TestUploadWindow::uploadActionSendsTheResultInFocus()
     global::backupAddress = m_case.pictures();
     global::doctor = QStringLiteral("now on duty");
 
-    QSignalSpy uploaded(&w.station().uploads(), &upload::ResultUploads::transferFinished);
     // Nothing in focus: the operator is told, nothing goes out.
     m_case.notifier().clear();
     global::currentTestID = QStringLiteral("0");
@@ -271,7 +272,7 @@ void TestUploadWindow::uploadActionSendsTheResultInFocus()
     QCOMPARE(m_case.notifier().messages.value(0).title, QStringLiteral("上传数据"));
     global::currentTestID = row.TestID;
     w.uploadAction->trigger();
-    QVERIFY(waitUntil([&] { return uploaded.size() >= 2; }, kUploadWaitMs));
+    QVERIFY(waitUntil([&] { return m_http->requests().size() >= 2 && !w.destinationOutcomes.pending(); }, kUploadWaitMs));
     QCOMPARE(m_http->requests().size(), 2);
     for (const HttpTestRequest &r : m_http->requests()) {
         if (r.path == QLatin1String("/result")) {
@@ -318,11 +319,14 @@ void TestUploadWindow::failureStaysInSight()
         if (failing == QLatin1String("db")) // the server refuses the row
             QVERIFY(QSqlQuery().exec(QStringLiteral("UPDATE RemotedbR SET ImgFile='NoSuchColumn'")));
     }
-    MainWindow w;
+    // The station's flow announces the stored result as after a measurement.
+    measurement::MeasurementFlow flow;
+    measurement::Station station(&flow);
+    MainWindow w(&station);
     QVERIFY(w.destinationLabel->isHidden());
     if (used.contains(QLatin1String("db"))) {
         giveLoginTimeout(w.station());
-        QSignalSpy connected(&w.station().remoteDatabase(), &remotedb::RemoteDatabase::connectFinished);
+        QSignalSpy connected(&w.station(), &measurement::Station::remoteConnectFinished);
         w.remoteDBButton->click();
         QVERIFY(connected.wait(PostgresTestServer::kLoginWaitMs));
     }
@@ -361,7 +365,7 @@ void TestUploadWindow::failureStaysInSight()
     saved.write("picture bytes");
     saved.close();
     global::backupAddress = m_case.pictures();
-    emit w.measurementFlow().resultStored(testID, row, row.backupAddress);
+    emit flow.resultStored(testID, row, row.backupAddress);
 
     const auto caption = [](const QString &name) {
         return name == QLatin1String("db")        ? DestinationOutcomes::caption(DestinationOutcomes::RemoteDatabase)
@@ -394,10 +398,10 @@ void TestUploadWindow::uploadOfATestIDWithoutARowSaysSo()
     MainWindow w;
     setUploadSettings();
     global::currentTestID = QStringLiteral("20261213111111"); // in focus, but never stored
-    QSignalSpy uploaded(&w.station().uploads(), &upload::ResultUploads::transferFinished);
+    QSignalSpy goesOut(&w.station(), &measurement::Station::resultGoesOut);
     w.uploadAction->trigger();
     QCOMPARE(w.remoteStateEdit->text(), QStringLiteral("没有测试编号为20261213111111的结果,不上传"));
-    QCOMPARE(uploaded.size(), 0);
+    QCOMPARE(goesOut.size(), 0);
     QCOMPARE(m_http->requests().size(), 0);
 }
 
@@ -439,7 +443,7 @@ void TestUploadWindow::batchEndsWithACountPerDestination()
     giveLoginTimeout(station);
     StationWatch watch;
     watch.watch(station);
-    QSignalSpy connected(&station.remoteDatabase(), &remotedb::RemoteDatabase::connectFinished);
+    QSignalSpy connected(&station, &measurement::Station::remoteConnectFinished);
     station.connectRemoteDatabase();
     QVERIFY(connected.wait(PostgresTestServer::kLoginWaitMs));
     setUploadSettings();

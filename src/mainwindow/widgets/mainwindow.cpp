@@ -18,7 +18,6 @@
 #include "userdlg.h"
 #include "global.h"
 #include "mainwindowrules.h"
-#include "measurementflow.h"
 #include "station.h"
 #include "notifier.h"
 #include "resultdlg.h"
@@ -218,16 +217,14 @@ MainWindow::MainWindow(measurement::Station *station, QWidget *parent)
     connectFlow();
     makeRoomForTexts(*this);
     windowfit::fitToScreen(this);
-    QTimer::singleShot(2000, this, SLOT(connectRemoteDB()));
 }
 
 void MainWindow::wireRemoteDatabase()
 {
-    remotedb::RemoteDatabase *remoteDatabase = &m_station->remoteDatabase();
     // The box beside the button tells the state of the connection; what
     // became of each result is the destination line's.
-    connect(remoteDatabase, &remotedb::RemoteDatabase::connectionChanged, remoteStateEdit, &QLineEdit::setText);
-    connect(remoteDatabase, &remotedb::RemoteDatabase::personLookedUp, this, &MainWindow::storeRemotePerson);
+    connect(m_station, &measurement::Station::remoteConnectionChanged, remoteStateEdit, &QLineEdit::setText);
+    connect(m_station, &measurement::Station::remotePersonLookedUp, this, &MainWindow::storeRemotePerson);
 }
 
 void MainWindow::wireUploads()
@@ -236,9 +233,6 @@ void MainWindow::wireUploads()
     connect(m_station, &measurement::Station::destinationsChanged, this, [this](const DestinationOutcomes &outcomes) {
         destinationOutcomes = outcomes;
         showDestinationOutcomes();
-        if (m_batchDialog && outcomes.hasBatch() && outcomes.batch().results > 0)
-            m_batchDialog->showDeliveries(DestinationOutcomes::batchLines(outcomes.batch()).join(QLatin1Char('\n')),
-                                          outcomes.batch().anyFailed());
     });
 }
 
@@ -263,7 +257,7 @@ MainWindow::~MainWindow()
     // A station given to the window outlives it and shows nothing from now
     // on; one of the window's own goes first (its remote database's thread
     // ends, a request under way is waited for).
-    m_station->attachWindow(nullptr);
+    disconnect(m_station, nullptr, this, nullptr);
     if (m_station->parent() == this)
         delete m_station;
     m_station = nullptr;
@@ -292,7 +286,6 @@ void MainWindow::loadStartupState()
     qDebug() << "global::dpiVal" << global::dpiVal;
 
     unitUUID = settingstables::applyWindowSettings();
-    m_station->setSiteId(unitUUID);
 
     setWindowTitle(Notifier::programTitle());
     firstOpen = true;
@@ -771,7 +764,6 @@ void MainWindow::wire()
     connect(viewReportButton, SIGNAL(clicked()), this, SLOT(viewReport()));
     connect(printReportButton, SIGNAL(clicked()), this, SLOT(printReport()));
     connect(this, SIGNAL(tidChanged(int)), this, SLOT(displayData()));
-    connect(&global::tcpClient(), SIGNAL(stateChanged(QAbstractSocket::SocketState)), this, SLOT(showNetState()));
     connect(doctorButton, SIGNAL(clicked()), this, SLOT(setDoctor()));
 }
 
@@ -899,7 +891,7 @@ void MainWindow::changeMeasure()
 void MainWindow::clear()
 {
     qDebug() << "clear()";
-    linkSession().clearReceived(); // what the poll tick read and has not yet handled
+    m_station->forgetReceived(); // what the poll tick read and has not yet handled
 }
 
 void MainWindow::refreshPerson()
@@ -1024,9 +1016,8 @@ void MainWindow::openDataList(const QString &uid)
 
 void MainWindow::connectRemoteDB()
 {
-    // Runs by itself shortly after start and on the button: it reports in
-    // the status line, not in a box, and the window goes on while it opens.
-    qDebug() << "connectRemoteDB";
+    // The button: the station reports in the status line, not in a box, and
+    // the window goes on while it opens.
     m_station->connectRemoteDatabase();
 }
 
@@ -1096,7 +1087,6 @@ void MainWindow::savePerson()
     auto box = [this](const QString &text) { Notifier::instance().warning(this, QString(), text); };
     qDebug() << "savePerson function，newFlag=" << newFlag;
     unitUUID = settingstables::readRow(QStringLiteral("Unit")).value(QStringLiteral("UUID")).toString();
-    m_station->setSiteId(unitUUID);
 
     const bool sexChosen = personrules::sexIndex(sexCombo->currentText()) != 0;
     if (!sexChosen) {
@@ -1326,7 +1316,7 @@ void MainWindow::searchPerson()
     }
 
     // The remote database answers on its own thread: storeRemotePerson.
-    m_station->remoteDatabase().lookupPerson(text, global::language);
+    m_station->lookUpRemotePerson(text);
 }
 
 void MainWindow::storeRemotePerson(const QString &text, const personsearch::RemoteLookup &found, bool reached)
@@ -1459,10 +1449,10 @@ void MainWindow::config()
     qDebug() << "config function";
     // A running PC-controlled test is ended first, its cancel written out
     // before the link is dropped and its settings can change.
-    if (newFlag == 2 || linkSession().pcControl()) {
+    if (newFlag == 2 || m_station->pcControl()) {
         // The link goes down now: the instrument cannot be left to give up a
         // weighing by itself, it is told at once.
-        linkSession().weighingEnded();
+        m_station->weighingEnded();
         stopPCctrl();
     }
     disconnectBCA2(); // the link is dropped before its settings can change

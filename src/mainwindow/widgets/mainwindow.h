@@ -9,17 +9,14 @@
 #include <QVector>
 
 #include "destinationoutcomes.h"
-#include "linkwindow.h"
 #include "personlistmodel.h"
 #include "personsearch.h"
 
 #include <memory>
 
 class IdCardReader;
-namespace qxlink { class LinkSession; } // instrument link
-namespace measurement { class MeasurementFlow; class Station; struct PcTestPerson; } // link -> stored result -> uploads, write-back
+namespace measurement { class Station; struct PcTestPerson; } // link -> stored result -> uploads, write-back
 namespace storage { struct ResultValues; } // a Result row
-class batchdlg;
 
 class QAction;
 class QComboBox;
@@ -105,7 +102,6 @@ public slots:
     void connectBCA();
     void checkBCAState();
     void disconnectBCA();
-    void showNetState();
     void timerStopConfig();
     void timerStartConfig();
 
@@ -229,10 +225,8 @@ private:
 
     // ---- Instrument link (mainwindow_link.cpp) ----
 public:
-    // The station the window shows: its link session (link state, tick,
-    // reply handlers) works on global::serialPort() and global::tcpClient().
+    // The station the window shows.
     measurement::Station &station() { return *m_station; }
-    qxlink::LinkSession &linkSession();
 
 signals:
     // A complete received result was handed over to the evaluation: its
@@ -242,8 +236,6 @@ signals:
     // free second), or was not (refused, the same measurement again, or a
     // failed insert).
     void testDataStored(const QString &testID, bool stored);
-    // Progress of a batch transfer: records handled and records stored.
-    void batchProgress(int handled, int stored, int notStored);
 
 public slots:
     void disconnectBCA2();
@@ -253,27 +245,19 @@ public slots:
     void timerStart();
     void timerStop();
     void timerChange();
-    QString getPersonInfo();
-
-public:
-    measurement::MeasurementFlow &measurementFlow();
 
 private:
-    // The window as the link session sees it, through the station.
-    class LinkView;
     measurement::Station *m_station = nullptr;
-    std::unique_ptr<qxlink::LinkWindow> m_linkView;
-    QPointer<batchdlg> m_batchDialog; // the open batch dialog, if any
     // Where a box the window raises by itself (the link's warnings, a
     // result's note) goes: over the dialog the operator works in (the batch
     // dialog, the protocol test), else over the window.
     QWidget *boxParent();
-    // A PC-controlled test's result was received and stored: the panel is
-    // released (the operator's add-person form stays as it is).
+    // The PC-controlled test is over (its result stored, or stopped): the
+    // panel is released (the operator's add-person form stays as it is).
     void releasePanelAfterTest();
     // The person in the panel (as locked for a test) as the instrument gets it.
     measurement::PcTestPerson panelPerson() const;
-    // What the window does with the station's and the flow's announcements.
+    // What the window does with the station's announcements.
     void connectFlow();
     void showStoredResult(const QString &testID, const storage::ResultValues &row, const QString &picturePath);
     void showStoredResultNote(const QString &testID, const QString &text);

@@ -2,8 +2,8 @@
 // PC-controlled test and batch collection as the operator asks for them. The
 // link itself (its state, the tick and the reply handlers), the storing of
 // every complete result and where it goes from there belong to the
-// measurement station; the window is the station's window (LinkView), shows
-// what the session and the flow announce and asks the station for the rest.
+// measurement station; the window calls the station's operations and shows
+// what the station announces.
 #include "mainwindow.h"
 
 #include "databasehealth.h"
@@ -12,13 +12,11 @@
 #include "batchdlg.h"
 #include "clock.h"
 #include "global.h"
-#include "linksession.h"
 #include "pcteststart.h"
 #include "sexwords.h"
 #include "personrules.h"
 #include "privacy.h"
 #include "notifier.h"
-#include "measurementflow.h"
 #include "personrecord.h"
 #include "station.h"
 
@@ -32,67 +30,6 @@
 #include <QSpinBox>
 #include <QTcpSocket>
 
-// The window as the link session sees it through the station: what it
-// shows and what the person panel answers. The station has done its own
-// part (stored the record, counted the lost one) before the window hears.
-class MainWindow::LinkView : public qxlink::LinkWindow
-{
-public:
-    explicit LinkView(MainWindow *window)
-        : m_w(window)
-    {
-    }
-
-    void showLinkState(const QString &text) override { m_w->bcaStateEdit->setText(text); }
-    void showLinkValid(bool valid) override
-    {
-        m_w->stateIconLabel->setPixmap(valid ? m_w->validPixmap : m_w->errorPixmap);
-    }
-    // The station polls; the window's buttons follow its timer.
-    void startPolling() override {}
-    void stopPolling() override {}
-    void warn(const QString &title, const QString &text, const QString &buttonText) override
-    {
-        if (buttonText.isEmpty()) {
-            Notifier::instance().warning(m_w->boxParent(), title, text);
-            return;
-        }
-        Notifier::Message message;
-        message.kind = Notifier::Kind::Warning;
-        message.title = title;
-        message.text = text;
-        message.buttonTexts = QStringList{buttonText};
-        Notifier::instance().show(m_w->boxParent(), message);
-    }
-    bool pcTestMode() const override { return m_w->newFlag == 2; }
-    void unlockPersonInfo() override { m_w->unlockPersonInfo(); }
-    void stopPCctrl() override { m_w->stopPCctrl(); }
-    QString netPersonText() override { return m_w->getPersonInfo(); }
-    // The station has stored the result; the test in the panel is over.
-    void saveTestData(const QString &, const qxlink::ReceivedRecord &) override { m_w->releasePanelAfterTest(); }
-    void displayData() override { m_w->displayData(); }
-    void tidChanged(int batchIndex) override { emit m_w->tidChanged(batchIndex); }
-
-    void batchInterrupted(const QString &reason) override
-    {
-        const int stored = global::batchIndex;
-        const measurement::MeasurementFlow &flow = m_w->measurementFlow();
-        if (m_w->m_batchDialog)
-            m_w->m_batchDialog->showInterrupted(flow.handledCount(), stored, flow.notStoredCount());
-        Notifier::instance().warning(
-            m_w->boxParent(), MainWindow::tr("批量传输"),
-            MainWindow::tr("%1,批量传输已停止。已保存 %2 条记录,正在接收的记录未保存。"
-                           "请在仪器恢复连接后重新开始批量采集,已保存的记录不会重复保存。")
-                .arg(reason)
-                .arg(stored));
-    }
-
-private:
-    MainWindow *m_w;
-};
-
-qxlink::LinkSession &MainWindow::linkSession() { return m_station->link(); }
-
 QWidget *MainWindow::boxParent()
 {
     // A dialog the operator works in is modal: a box over the window behind
@@ -101,8 +38,6 @@ QWidget *MainWindow::boxParent()
         return dialog;
     return this;
 }
-
-measurement::MeasurementFlow &MainWindow::measurementFlow() { return m_station->flow(); }
 
 // ---------------------------------------------------------------- PC-controlled test
 
@@ -125,7 +60,7 @@ void MainWindow::startPCctrl()
     qDebug() << "heightinput=" << h;
 
     const QString title = tr("主控测试状态");
-    if (!linkSession().linkOpen()) {
+    if (!m_station->linkOpen()) {
         Notifier::instance().warning(this, title, tr("请检查仪器连接"));
         return;
     }
@@ -180,9 +115,8 @@ void MainWindow::startPCctrl()
     case qxlink::PersonRecordProblem::None:
         break;
     }
-    const bool serial = global::commMode == QLatin1String("serial");
-    if (!serial && global::tcpClient().state() != QAbstractSocket::ConnectedState) {
-        qDebug() << "start PC control in net mode,PCCtrlState=" << qxlink::onOff(linkSession().pcControl());
+    if (!m_station->instrumentReachable()) {
+        qDebug() << "start PC control in net mode,PCCtrlState=" << qxlink::onOff(m_station->pcControl());
         Notifier::Message message;
         message.kind = Notifier::Kind::Warning;
         message.title = tr("警告");
@@ -205,15 +139,14 @@ void MainWindow::stopPCctrl()
                                      tr("当前在新增人员状态,无法停止主控,请先保存人员信息或关闭添加模式"));
         return;
     }
+    // The panel is released when the station says the test has ended.
     m_station->stopPcControl();
-    unlockPersonInfo();
 }
 
-void MainWindow::connectBCA() { linkSession().connectBCA(); }
-void MainWindow::disconnectBCA() { linkSession().disconnectBCA(); }
-void MainWindow::disconnectBCA2() { linkSession().disconnectBCA2(); }
-void MainWindow::checkBCAState() { linkSession().checkBCAState(); }
-void MainWindow::showNetState() { linkSession().showNetState(); }
+void MainWindow::connectBCA() { m_station->connectInstrument(); }
+void MainWindow::disconnectBCA() { m_station->disconnectInstrument(); }
+void MainWindow::disconnectBCA2() { m_station->disconnectQuietly(); }
+void MainWindow::checkBCAState() { m_station->pollOnce(); }
 
 void MainWindow::timerStart()
 {
@@ -231,7 +164,7 @@ void MainWindow::timerStop()
 void MainWindow::timerChange()
 {
     qDebug() << "timerStart function";
-    if (global::timerState == QLatin1String("0"))
+    if (!m_station->isPolling())
         m_station->startPolling(500);
     else
         timerStop();
@@ -267,12 +200,6 @@ measurement::PcTestPerson MainWindow::panelPerson() const
     return person;
 }
 
-QString MainWindow::getPersonInfo()
-{
-    qDebug() << "get personInfo";
-    return m_station->preparePerson(panelPerson());
-}
-
 void MainWindow::releasePanelAfterTest()
 {
     // The panel is released after a PC-controlled test; the operator's
@@ -286,39 +213,49 @@ void MainWindow::releasePanelAfterTest()
 
 void MainWindow::connectFlow()
 {
-    m_linkView.reset(new LinkView(this));
-    m_station->attachWindow(m_linkView.get());
-    measurement::MeasurementFlow &flow = m_station->flow();
-    connect(&flow, &measurement::MeasurementFlow::recordEvaluated, this, &MainWindow::testDataHandedOver);
+    using measurement::Station;
+    connect(m_station, &Station::linkStateShown, bcaStateEdit, &QLineEdit::setText);
+    connect(m_station, &Station::linkValidShown, this,
+            [this](bool valid) { stateIconLabel->setPixmap(valid ? validPixmap : errorPixmap); });
+    connect(m_station, &Station::warned, this, [this](const QString &title, const QString &text, const QString &buttonText) {
+        if (buttonText.isEmpty()) {
+            Notifier::instance().warning(boxParent(), title, text);
+            return;
+        }
+        Notifier::Message message;
+        message.kind = Notifier::Kind::Warning;
+        message.title = title;
+        message.text = text;
+        message.buttonTexts = QStringList{buttonText};
+        Notifier::instance().show(boxParent(), message);
+    });
+    // The test in the panel is over (its result stored, or stopped).
+    connect(m_station, &Station::pcTestEnded, this, [this] { releasePanelAfterTest(); });
+    // The result in focus is shown (tidChanged: displayData).
+    connect(m_station, &Station::resultInFocus, this, [this] { emit tidChanged(m_station->batchCounts().stored); });
+    connect(m_station, &Station::recordEvaluated, this, &MainWindow::testDataHandedOver);
     // The station has counted the stored result; it goes out after the
     // window has shown it.
-    connect(m_station, &measurement::Station::resultStored, this, &MainWindow::showStoredResult);
-    connect(&flow, &measurement::MeasurementFlow::resultStoredWithNote, this, &MainWindow::showStoredResultNote);
-    connect(&flow, &measurement::MeasurementFlow::duplicateReceived, this, &MainWindow::showStoredBefore);
-    connect(&flow, &measurement::MeasurementFlow::resultRefused, this, &MainWindow::showRefusedResult);
-    // A damaged database file is announced once; from then on nothing is
-    // written to it. A batch transfer cannot store its records any more: it
-    // ends here, told in the same message.
-    connect(&storage::DatabaseHealth::instance(), &storage::DatabaseHealth::damaged, this, [this](const QString &detail) {
-        QString text = storage::DatabaseHealth::operatorText(detail);
-        if (linkSession().batchRunning()) {
-            qDebug() << "the database is damaged: the batch transfer ends";
-            const measurement::MeasurementFlow &flow = m_station->flow();
-            if (m_batchDialog)
-                m_batchDialog->showInterrupted(flow.handledCount(), flow.storedCount(), flow.notStoredCount());
-            EndBatch();
-            text += QLatin1Char('\n') + tr("批量传输已停止。");
-        }
-        Notifier::instance().warning(boxParent(), tr("数据库已损坏"), text);
+    connect(m_station, &Station::resultStored, this, &MainWindow::showStoredResult);
+    connect(m_station, &Station::resultStoredWithNote, this, &MainWindow::showStoredResultNote);
+    connect(m_station, &Station::duplicateReceived, this, &MainWindow::showStoredBefore);
+    connect(m_station, &Station::resultRefused, this, &MainWindow::showRefusedResult);
+    connect(m_station, &Station::batchInterrupted, this, [this](const QString &reason, int, int stored, int) {
+        Notifier::instance().warning(
+            boxParent(), MainWindow::tr("批量传输"),
+            MainWindow::tr("%1,批量传输已停止。已保存 %2 条记录,正在接收的记录未保存。"
+                           "请在仪器恢复连接后重新开始批量采集,已保存的记录不会重复保存。")
+                .arg(reason)
+                .arg(stored));
     });
-    // The open batch dialog shows the transfer's progress as the station
-    // announces it: the station passes on the flow's counts only while the
-    // transfer runs, and the link's own notice of its end always.
-    connect(m_station, &measurement::Station::batchProgress, this, [this](int handled, int stored, int notStored) {
-        if (m_batchDialog) {
-            m_batchDialog->setNotStoredReasons(m_station->flow().notStoredReasons());
-            emit batchProgress(handled, stored, notStored);
-        }
+    // A damaged database file is announced once; from then on nothing is
+    // written to it. A batch transfer the station ended for it is told in
+    // the same message.
+    connect(m_station, &Station::databaseDamaged, this, [this](const QString &detail, bool batchStopped) {
+        QString text = storage::DatabaseHealth::operatorText(detail);
+        if (batchStopped)
+            text += QLatin1Char('\n') + tr("批量传输已停止。");
+        Notifier::instance().warning(boxParent(), tr("数据库已损坏"), text);
     });
 }
 
@@ -326,8 +263,7 @@ void MainWindow::showStoredResult(const QString &testID, const storage::ResultVa
                                   const QString &picturePath)
 {
     takeShownResult(testID, v, picturePath);
-    emit tidChanged(global::batchIndex);
-    qDebug() << "Now, tid=" << global::batchIndex;
+    emit tidChanged(m_station->batchCounts().stored);
     emit testDataStored(testID, true);
 }
 
@@ -338,14 +274,13 @@ void MainWindow::showStoredBefore(const QString &testID)
     QString error;
     const std::optional<storage::ResultValues> stored =
         testID.isEmpty() ? std::nullopt : storage::ResultTable().loadValues(testID, &error);
-    if (stored) {
+    if (stored)
         takeShownResult(testID, *stored, stored->backupAddress);
-        linkSession().clearPersonText(); // the person's test is done with
-    } else
+    else
         qDebug() << "the earlier result could not be read:" << error;
     emit testDataStored(testID, false);
     // A batch counts it in its dialog, without a box for each record.
-    if (stored && !linkSession().batchRunning())
+    if (stored && !m_station->batchRunning())
         Notifier::instance().information(
             boxParent(), tr("测试结果"), tr("该测量结果之前已保存(测试编号 %1),不再重复保存;现在显示的是已保存的结果。").arg(testID));
 }
@@ -372,7 +307,7 @@ void MainWindow::showStoredResultNote(const QString &testID, const QString &text
 {
     qDebug() << "stored result" << testID << "note:" << text;
     // A batch goes on to its end without a box for each record.
-    if (!linkSession().batchRunning())
+    if (!m_station->batchRunning())
         Notifier::instance().warning(boxParent(), tr("测试结果"), text);
 }
 
@@ -381,7 +316,7 @@ void MainWindow::showRefusedResult(const QString &testID, const QString &operato
     emit testDataStored(testID, false);
     // A batch goes on to its end; its dialog counts what was not stored. A
     // damaged database has been told of once, with what to do.
-    if (!linkSession().batchRunning() && !operatorText.isEmpty()
+    if (!m_station->batchRunning() && !operatorText.isEmpty()
         && !storage::DatabaseHealth::instance().isDamaged())
         Notifier::instance().warning(boxParent(), tr("测试结果"), operatorText);
 }
@@ -396,52 +331,40 @@ void MainWindow::BeginBatch()
         if (global::deviceType != QLatin1String("BCA-M4"))
             Notifier::instance().warning(this, tr("批量传输"), tr("仪器请进入查询界面，输入编号范围查询"));
         timerStop();
-        if (!linkSession().linkOpen()) {
+        if (!m_station->linkOpen()) {
             Notifier::instance().warning(this, tr("批量传输"), tr("请检查仪器连接"));
             return;
         }
         batchCollect();
         return;
     }
-    if (global::tcpClient().state() == QAbstractSocket::ConnectedState) {
+    if (m_station->instrumentReachable()) {
         Notifier::instance().warning(this, tr("批量传输"), tr("仪器请返回首页，软件上按采集时间传输或选择全部数据"));
         batchCollect();
         return;
     }
     bcaStateEdit->setText(tr("仪器未连接"));
     Notifier::instance().warning(this, tr("批量传输"), tr("请检查仪器连接"));
-    linkSession().stopNetBatch();
+    m_station->abandonBatch();
 }
 
 void MainWindow::batchCollect()
 {
     qDebug() << "batch collect function";
     m_station->requestBatchRecords();
-    batchdlg dialog(linkSession());
-    m_batchDialog = &dialog;
-    connect(&dialog, SIGNAL(signBeginBatch()), this, SLOT(BeginBatch2()));
-    connect(&dialog, SIGNAL(signEndBatch()), this, SLOT(EndBatch()));
-    connect(&dialog, SIGNAL(signRefreshBatch()), this, SLOT(timerChange()));
-    connect(&dialog, SIGNAL(signclear()), this, SLOT(clear()));
-    // A record that was handed over but not stored counts as handled and
-    // not as stored, so a transfer reaches its end either way.
-    connect(this, SIGNAL(batchProgress(int,int,int)), &dialog, SLOT(displayBatchProgress(int,int,int)));
+    batchdlg dialog(*m_station);
+    connect(&dialog, &batchdlg::signBeginBatch, this, &MainWindow::BeginBatch2);
+    connect(&dialog, &batchdlg::signRefreshBatch, this, &MainWindow::timerChange);
     openDialog(&dialog);
-    m_batchDialog = nullptr;
-    if (global::commautoMode == QLatin1String("auto") && linkSession().linkOpen())
-        timerStart();
+    m_station->closeBatch();
 }
 
 void MainWindow::BeginBatch2()
 {
     qDebug() << "开始批量查询 BeginBatch2 function";
-    if (global::commMode == QLatin1String("net")) {
-        const QAbstractSocket *socket = linkSession().socket();
-        const bool connected = socket && socket->state() == QAbstractSocket::ConnectedState;
-        bcaStateEdit->setText(connected ? tr("仪器正在查询全部数据") : tr("仪器未连接"));
-    }
-    // The dialog's request goes out as the link's next command.
-    m_station->beginBatch(m_batchDialog ? m_batchDialog->batchCommand() : QString());
+    // The dialog begins the transfer with the station; the status line says so.
+    if (global::commMode == QLatin1String("net"))
+        bcaStateEdit->setText(m_station->instrumentReachable() ? tr("仪器正在查询全部数据") : tr("仪器未连接"));
 }
 
 void MainWindow::EndBatch()

@@ -256,6 +256,12 @@ std::unique_ptr<StartedProgram> startQuenmorax(QApplication &app)
     windowfit::useLanguageFont(global::language);
     program->m_window.reset(new MainWindow(program->m_station.get()));
     MainWindow &window = *program->m_window;
+    // The site identifier every stored result carries, and the remote
+    // database opened shortly after start with the settings the window has
+    // read (it reports in the status line; the window is up first).
+    measurement::Station *station = program->m_station.get();
+    station->setSiteId(settingstables::readRow(QStringLiteral("Unit")).value(QStringLiteral("UUID")).toString());
+    QTimer::singleShot(2000, station, [station] { station->connectRemoteDatabase(); });
     // A site whose server has a certificate of its own names it here; every
     // HTTPS request of the program trusts it beside the system's.
     QString trustProblem;

@@ -3,19 +3,17 @@
 // The protocol test dialog: the service window in which the operator sends
 // single commands of the serial protocol or of the TCP text protocol to the
 // instrument by hand and watches what comes back (the commands sent, the raw
-// replies and a short interpretation of each). It works on the program's own
-// link objects, global::serialPort() and global::tcpClient(), and can open
-// and close them itself; what it finds of the link (open or closed, PC
-// control entered or left) it reports to the opener's link session, which
-// keeps those flags.
-//
-// While it is shown it reads both links on their readyRead signals (the
-// opener stops its polling meanwhile). However it is closed (the close
-// button of the title bar, Escape, done()), it lets go of both links at
-// once: what arrives afterwards is left for the opener's link session.
+// replies and a short interpretation of each). The link is the measurement
+// station's: the dialog borrows it (the station stops polling and hands over
+// what arrives), opens, closes and writes to it through the station's
+// operations, and the station keeps what is learnt of the link (open or
+// closed, PC control entered or left). However the dialog is closed (the
+// close button of the title bar, Escape, done()), it gives the link back at
+// once: what arrives afterwards is the station's again.
 
 #include "linksession.h"
 #include "probereplies.h"
+#include "station.h"
 
 #include <QByteArray>
 #include <QDialog>
@@ -37,7 +35,7 @@ public:
     // The link's own settings: ports, module address, read buffer.
     using Settings = qxlink::LinkSession::Settings;
 
-    explicit testBCADlg(qxlink::LinkSession &session);
+    explicit testBCADlg(measurement::Station &station);
     ~testBCADlg() override;
 
     // The fixed person the serial item "发模拟个人基本信息" sends.
@@ -57,7 +55,7 @@ public:
     static QString netCommandShown(int index);
     static QString netCommandSent(int index);
 
-    // Whether the dialog still reads the links (false once it was closed).
+    // Whether the dialog still has the link (false once it was closed).
     bool holdsLink() const { return m_holdsLink; }
 
     // Widgets, named as the program refers to them.
@@ -96,8 +94,6 @@ public:
 public slots:
     void sendCommand();
     void sendCommandNet();
-    void parseData();
-    void parseDataNet();
     void saveTestData();
     void clearCommand();
     void clearSignal();
@@ -113,10 +109,12 @@ private:
     void build();
     void takeLink();
     void releaseLink();
+    // What the borrowed link brought: serial bytes, a TCP reply as read.
+    void parseData(const QByteArray &bytes);
+    void parseDataNet(const qxlink::ProbeNetReading &reading);
     void showSerialFrame(const QByteArray &frame);
 
-    qxlink::LinkSession &m_session;
-    const Settings &m_settings;
+    measurement::Station &m_station;
     qxlink::ProbeFrameCollector m_collector;
     bool m_holdsLink = false;
     QMetaObject::Connection m_serialRead, m_netRead, m_netState;

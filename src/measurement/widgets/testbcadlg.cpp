@@ -1,7 +1,6 @@
 #include "testbcadlg.h"
 
 #include "global.h"
-#include "linksession.h"
 #include "netprotocol.h"
 #include "notifier.h"
 #include "serialframes.h"
@@ -17,8 +16,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSerialPort>
-#include <QTcpSocket>
 #include <QVBoxLayout>
 
 #include <iterator>
@@ -74,18 +71,12 @@ StateName stateName(QAbstractSocket::SocketState state)
 
 } // namespace
 
-testBCADlg::testBCADlg(qxlink::LinkSession &session)
+testBCADlg::testBCADlg(measurement::Station &station)
     : QDialog(nullptr)
-    , m_session(session)
-    , m_settings(session.settings())
+    , m_station(station)
 {
     build();
-    if (global::serialPort().isOpen()) {
-        serialStateEdit->setText(tr("串口已连接"));
-        m_session.reportLinkOpen(true);
-    } else {
-        serialStateEdit->setText(tr("串口未连接"));
-    }
+    serialStateEdit->setText(m_station.serialPortOpen() ? tr("串口已连接") : tr("串口未连接"));
 
     connect(serialSendButton, &QPushButton::clicked, this, &testBCADlg::sendCommand);
     connect(clearCommandButton, &QPushButton::clicked, this, &testBCADlg::clearCommand);
@@ -216,9 +207,11 @@ void testBCADlg::build()
 
 void testBCADlg::takeLink()
 {
-    m_serialRead = connect(&global::serialPort(), &QSerialPort::readyRead, this, &testBCADlg::parseData);
-    m_netRead = connect(&global::tcpClient(), &QTcpSocket::readyRead, this, &testBCADlg::parseDataNet);
-    m_netState = connect(&global::tcpClient(), &QAbstractSocket::stateChanged, this, &testBCADlg::showNetStateDebug);
+    using measurement::Station;
+    m_station.lendLinkToHand();
+    m_serialRead = connect(&m_station, &Station::handSerialRead, this, &testBCADlg::parseData);
+    m_netRead = connect(&m_station, &Station::handNetRead, this, &testBCADlg::parseDataNet);
+    m_netState = connect(&m_station, &Station::netStateChanged, this, &testBCADlg::showNetStateDebug);
     m_holdsLink = true;
 }
 
@@ -230,6 +223,7 @@ void testBCADlg::releaseLink()
     disconnect(m_netRead);
     disconnect(m_netState);
     m_holdsLink = false;
+    m_station.takeLinkBack();
     qDebug() << "testBCADlg: the link is given back";
 }
 
@@ -274,102 +268,72 @@ QString testBCADlg::personToHex(const QString &id, const QByteArray &name, const
 
 void testBCADlg::connectBCADebug()
 {
-    qDebug() << "present portFlag is : " << (m_session.linkOpen() ? "1" : "0");
-    if (global::commMode == QLatin1String("serial")) {
-        QSerialPort &port = global::serialPort();
-        if (port.isOpen()) {
-            serialStateEdit->setText(tr("串口已连接"));
-            m_session.reportLinkOpen(true);
-            return;
-        }
-        qDebug() << "port open";
-        if (global::portName.isEmpty()) {
-            Notifier::Message message;
-            message.kind = Notifier::Kind::Warning;
-            message.title = tr("串口状态");
-            message.text = tr("未选择串口,请在'连接与设置-端口设置-扫描串口'");
-            message.buttons = QMessageBox::Ok;
-            Notifier::instance().show(this, message);
-            return;
-        }
-        qxlink::setUpInstrumentPort(port, global::portName, m_settings.serialReadBufferBytes);
-        if (!port.open(QIODevice::ReadWrite)) {
-            qDebug() << "串口打开出错" << global::portName << port.errorString();
-            serialStateEdit->setText(tr("串口打开出错！"));
-            Notifier::Message message;
-            message.kind = Notifier::Kind::Warning;
-            message.title = tr("串口状态");
-            message.text = tr("串口打开出错,请检查接口状态或更换串口号");
-            message.buttons = QMessageBox::Ok;
-            Notifier::instance().show(this, message);
-            m_session.reportLinkOpen(false);
-            return;
-        }
-        m_collector.clear();
-        serialStateEdit->setText(tr("串口打开成功"));
-        m_session.reportLinkOpen(true);
-        return;
-    }
-
+    qDebug() << "present portFlag is : " << (m_station.linkOpen() ? "1" : "0");
+    auto warnPort = [this](const QString &text) {
+        Notifier::Message message;
+        message.kind = Notifier::Kind::Warning;
+        message.title = tr("串口状态");
+        message.text = text;
+        message.buttons = QMessageBox::Ok;
+        Notifier::instance().show(this, message);
+    };
     if (global::commMode == QLatin1String("net")) {
-        QTcpSocket &socket = global::tcpClient();
         netStateEdit->setText(tr("正在连接中,请稍等……"));
         hostAddress = QHostAddress(global::deviceIP);
-        hostPort = qxlink::instrumentPortFor(global::deviceIP, m_settings.lanPort, m_settings.modulePort,
-                                             m_settings.moduleAddress);
-        if (global::deviceIP == m_settings.moduleAddress)
-            qDebug() << "联网模块模式";
-        if (socket.state() == QAbstractSocket::UnconnectedState) {
-            qDebug() << "由于TCP已断开,重新连接";
-            socket.connectToHost(hostAddress, hostPort, QIODevice::ReadWrite);
-        }
-        qDebug() << "tcp client state is:" << socket.state();
-        m_session.reportLinkOpen(true);
+        hostPort = m_station.instrumentPort();
+    }
+    using Open = measurement::Station::HandOpen;
+    switch (m_station.openLinkByHand()) {
+    case Open::AlreadyOpen:
+        serialStateEdit->setText(tr("串口已连接"));
+        return;
+    case Open::NoPortChosen:
+        warnPort(tr("未选择串口,请在'连接与设置-端口设置-扫描串口'"));
+        return;
+    case Open::OpenFailed:
+        serialStateEdit->setText(tr("串口打开出错！"));
+        warnPort(tr("串口打开出错,请检查接口状态或更换串口号"));
+        return;
+    case Open::Opened:
+        m_collector.clear();
+        serialStateEdit->setText(tr("串口打开成功"));
+        return;
+    case Open::Connecting:
+    case Open::NoLinkMode:
         return;
     }
 }
 
 void testBCADlg::disconnectBCADebug()
 {
-    QSerialPort &port = global::serialPort();
-    if (port.isOpen()) {
-        port.clear();
+    const measurement::Station::HandClosed closed = m_station.closeLinkByHand();
+    if (closed.serialWasOpen) {
         listened.clear();
         listenedHex.clear();
         m_collector.clear();
-        qDebug() << "关闭串口连接！！！！！";
-        port.close();
         serialStateEdit->setText(tr("已断开,停止接收仪器信号"));
     } else {
         serialStateEdit->setText(tr("已串口已关闭"));
     }
-
-    QTcpSocket &socket = global::tcpClient();
-    const QAbstractSocket::SocketState state = socket.state();
-    if (state == QAbstractSocket::ConnectedState) {
-        socket.disconnectFromHost();
-        qDebug() << "断开TCP连接！！！！！";
+    if (closed.netBefore == QAbstractSocket::ConnectedState) {
         netStateEdit->setText(tr("断开TCP连接"));
-    } else if (state == QAbstractSocket::UnconnectedState) {
+    } else if (closed.netBefore == QAbstractSocket::UnconnectedState) {
         netStateEdit->setText(tr("网口已关闭"));
     } else {
-        const StateName name = stateName(state);
+        const StateName name = stateName(closed.netBefore);
         netStateEdit->setText(QString::fromLatin1(name.name));
-        qDebug() << name.logPrefix << state;
+        qDebug() << name.logPrefix << closed.netBefore;
     }
-    m_session.reportLinkOpen(false);
 }
 
 void testBCADlg::showNetStateDebug()
 {
-    const QAbstractSocket::SocketState state = global::tcpClient().state();
-    netStateEdit->setText(QString::fromLatin1(stateName(state).name));
-    m_session.reportLinkOpen(state == QAbstractSocket::ConnectedState);
+    netStateEdit->setText(QString::fromLatin1(stateName(m_station.netState()).name));
 }
 
 void testBCADlg::showSerialStateDebug()
 {
-    serialStateEdit->setText(global::serialPort().isOpen() ? tr("串口已连接") : tr("串口未连接"));
+    serialStateEdit->setText(m_station.serialPortOpen() ? tr("串口已连接") : tr("串口未连接"));
 }
 
 // ---------------------------------------------------------------- commands
@@ -379,7 +343,9 @@ void testBCADlg::sendCommand()
     const int index = serialCommandBox->currentIndex();
     qDebug() << "commandIndex is:" << index;
     const SamplePerson sample;
-    global::personInfoHex = personToHex(sample.id, sample.name, sample.gender, sample.age, sample.height, sample.year);
+    // The sample person's frame, for this dialog alone: the person frame a
+    // PC-controlled test sends is the station's.
+    const QString sampleHex = personToHex(sample.id, sample.name, sample.gender, sample.age, sample.height, sample.year);
 
     // The serial items, in the order of serialCommandBox.
     static const qxlink::Command items[] = {
@@ -390,17 +356,12 @@ void testBCADlg::sendCommand()
     if (index < 0 || index >= int(std::size(items)))
         return;
     const qxlink::Command item = items[index];
-    const QString frameText = item == qxlink::personInfo      ? global::personInfoHex
+    const QString frameText = item == qxlink::personInfo      ? sampleHex
                               : item == qxlink::clothesWeight ? qxlink::makeFrame0E(QStringLiteral("9"))
                                                               : qxlink::commandText(item);
     commandPane->appendPlainText(frameText);
     commandBytes.append(qxlink::hexStringtoByteArray(frameText));
-
-    QSerialPort &port = global::serialPort();
-    if (port.isOpen())
-        port.write(commandBytes);
-    else
-        qDebug() << "serial port not open; nothing written";
+    m_station.writeSerialByHand(commandBytes);
     commandBytes.clear();
 }
 
@@ -415,14 +376,8 @@ void testBCADlg::sendCommandNet()
     netCommandText = netCommandSent(index);
     qDebug() << "Sending net command --------------------------: " << netCommandText;
 
-    QTcpSocket &socket = global::tcpClient();
-    if (socket.state() == QAbstractSocket::ConnectedState) {
-        const qint64 written = socket.write(qxlink::netBlock(netCommandText));
-        qDebug() << "writeNumber=" << written;
-    } else {
-        qDebug() << "error,not connected";
+    if (!m_station.writeNetByHand(netCommandText))
         infoPane->appendPlainText(QStringLiteral("error,not connected"));
-    }
 }
 
 void testBCADlg::saveTestData()
@@ -446,10 +401,10 @@ void testBCADlg::clearSignal()
 
 // ---------------------------------------------------------------- replies
 
-void testBCADlg::parseData()
+void testBCADlg::parseData(const QByteArray &bytes)
 {
     qDebug() << "parseData function-----------";
-    listened = global::serialPort().readAll();
+    listened = bytes;
     qDebug() << "listened= " << listened;
     const QList<QByteArray> frames = m_collector.feed(listened);
     if (frames.isEmpty())
@@ -476,30 +431,21 @@ void testBCADlg::showSerialFrame(const QByteArray &frame)
     infoPane->appendPlainText(infoText);
 }
 
-void testBCADlg::parseDataNet()
+void testBCADlg::parseDataNet(const qxlink::ProbeNetReading &reading)
 {
-    QTcpSocket &socket = global::tcpClient();
-    const QAbstractSocket::SocketState state = socket.state();
+    const QAbstractSocket::SocketState state = m_station.netState();
     if (state == QAbstractSocket::UnconnectedState) {
         netStateEdit->setText(tr("网口未打开"));
-        qDebug() << "global::tcpClient's error:" << socket.error() << socket.errorString();
     } else if (state == QAbstractSocket::ConnectedState) {
         netStateEdit->setText(tr("网口已连接"));
     } else {
         const StateName name = stateName(state);
         netStateEdit->setText(QString::fromLatin1(name.name));
         qDebug() << name.logPrefix << state;
-        m_session.reportLinkOpen(false);
     }
 
-    if (socket.bytesAvailable() <= 0)
-        qDebug() << "没有收到网口信息";
-    qDebug() << "Incomming data=" << socket.bytesAvailable();
-    listened = socket.readAll();
-    replyTail = listened.right(9);
-
-    const qxlink::ProbeNetReading reading =
-        qxlink::ProbeReplies::interpretNet(listened, global::deviceType, m_session.batchRunning());
+    // The station has read the reply and taken what it tells of the
+    // instrument (PC control, model, batch count).
     if (!reading.resultText.isEmpty())
         resultText = reading.resultText;
     if (!reading.impedanceText.isEmpty()) {
@@ -507,17 +453,10 @@ void testBCADlg::parseDataNet()
         resultText.clear();
         impedanceText.clear();
     }
-    if (reading.pcControl)
-        m_session.reportPcControl(*reading.pcControl);
-    if (reading.deviceType)
-        global::deviceType = *reading.deviceType;
-    if (reading.batchTotal)
-        global::batchTotal = *reading.batchTotal;
     signalPane->appendPlainText(reading.signalText);
     infoText = reading.infoText;
 
     qDebug() << "resultstr: " << infoText;
-    qDebug() << "PCCtrlState =" << qxlink::onOff(m_session.pcControl());
     infoPane->appendPlainText(infoText);
     listened.clear();
     replyTail.clear();

@@ -2,9 +2,9 @@
 
 #include "clock.h"
 #include "global.h"
-#include "linksession.h"
 #include "netprotocol.h"
 #include "plainbuddy.h"
+#include "station.h"
 #include "windowfit.h"
 
 #include <QCloseEvent>
@@ -57,9 +57,9 @@ void keepOnScreen(QWidget *window)
 
 } // namespace
 
-batchdlg::batchdlg(qxlink::LinkSession &session)
+batchdlg::batchdlg(measurement::Station &station)
     : QDialog(nullptr)
-    , m_session(session)
+    , m_station(station)
 {
     setWindowTitle(tr("体成分测量-批量数据采集"));
     setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
@@ -150,6 +150,31 @@ batchdlg::batchdlg(qxlink::LinkSession &session)
     connect(refreshButton, SIGNAL(clicked()), this, SLOT(emRefreshBatch()));
     connect(stopButton, SIGNAL(clicked()), this, SLOT(emEndBatch()));
 
+    // What the station announces of the transfer.
+    using measurement::Station;
+    connect(&station, &Station::batchProgress, this, [this](int handled, int stored, int notStored) {
+        setNotStoredReasons(m_station.notStoredReasons());
+        displayBatchProgress(handled, stored, notStored);
+    });
+    connect(&station, &Station::batchFinished, this, [this](int handled, int stored, int notStored) {
+        setNotStoredReasons(m_station.notStoredReasons());
+        displayBatchEnd(handled, stored, notStored);
+    });
+    connect(&station, &Station::batchInterrupted, this, [this](const QString &, int handled, int stored, int notStored) {
+        showInterrupted(handled, stored, notStored);
+    });
+    connect(&station, &Station::databaseDamaged, this, [this](const QString &, bool batchStopped) {
+        if (!batchStopped)
+            return;
+        const Station::BatchCounts counts = m_station.batchCounts();
+        showInterrupted(counts.handled, counts.stored, counts.notStored);
+    });
+    connect(&station, &Station::destinationsChanged, this, [this](const DestinationOutcomes &outcomes) {
+        if (outcomes.hasBatch() && outcomes.batch().results > 0)
+            showDeliveries(DestinationOutcomes::batchLines(outcomes.batch()).join(QLatin1Char('\n')),
+                           outcomes.batch().anyFailed());
+    });
+
     // The date boxes as wide as their values need in the dialog's font, so
     // a dialog at its narrowest still shows every digit.
     for (QSpinBox *box : {fromYear, fromMonth, fromDay, toYear, toMonth, toDay})
@@ -189,11 +214,12 @@ void batchdlg::emBeginBatch()
         showProgress(0, false);
         m_notStoredReasons.clear();
     }
-    emit signclear();
-    m_session.startBatch();
-    // The link sends the request (batchCommand()) as its next command.
+    // What the poll tick read and has not yet handled is not the transfer's.
+    m_station.forgetReceived();
     qDebug() << "signBeginBatch" << batchCommand();
     emit signBeginBatch();
+    // The link sends the request (batchCommand()) as its next command.
+    m_station.beginBatch(batchCommand());
 }
 
 void batchdlg::emRefreshBatch()
@@ -205,19 +231,22 @@ void batchdlg::emRefreshBatch()
 void batchdlg::emEndBatch()
 {
     emit signEndBatch();
-}
-
-void batchdlg::displayTid(int data)
-{
-    displayBatchProgress(data, data);
+    m_station.endBatch();
 }
 
 void batchdlg::displayBatchProgress(int handled, int stored, int notStored)
 {
-    qDebug() << "displayTid function";
-    qDebug() << "tid received = " << handled << "stored:" << stored;
-    const bool finished =
-        qxlink::batchTransferDone(global::commMode, handled, global::batchTotal, m_session.batchRunning());
+    showState(handled, stored, notStored, false);
+}
+
+void batchdlg::displayBatchEnd(int handled, int stored, int notStored)
+{
+    showState(handled, stored, notStored, true);
+}
+
+void batchdlg::showState(int handled, int stored, int notStored, bool finished)
+{
+    qDebug() << "tid received = " << handled << "stored:" << stored << "finished:" << finished;
     if (finished) {
         stateValue->setText(tr("数据接收完毕"));
         stateValue->setStyleSheet(QStringLiteral("color:'black';"));
@@ -227,8 +256,6 @@ void batchdlg::displayBatchProgress(int handled, int stored, int notStored)
     }
     showProgress(handled, finished);
     showCounts(handled, stored, notStored, finished);
-    if (finished)
-        emit signEndBatch();
 }
 
 void batchdlg::showProgress(int handled, bool finished)
@@ -313,14 +340,11 @@ void batchdlg::showDeliveries(const QString &text, bool failed)
 
 void batchdlg::endRunningTransfer()
 {
-    if (!m_session.batchRunning())
+    if (!m_station.batchRunning())
         return;
     qDebug() << "batch dialog closed during a transfer: the transfer ends";
     emit signEndBatch();
-    // Ended by whoever answers the signal (the main window); without one,
-    // the dialog ends it with the session itself.
-    if (m_session.batchRunning())
-        m_session.endBatch();
+    m_station.endBatch();
 }
 
 void batchdlg::done(int result)

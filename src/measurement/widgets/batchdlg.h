@@ -9,20 +9,22 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 
-namespace qxlink {
-class LinkSession;
+namespace measurement {
+class Station;
 }
 
 // The dialog of a batch transfer: all stored records or a range of
 // collection dates, the progress, and the buttons that start, refresh and
-// stop the transfer. The main window's slots answer its signals. Whether a
-// transfer runs is the link session's to say: the dialog asks it, and
-// tells it when a transfer starts or is left running at its close.
+// stop the transfer. It starts and ends the transfer with the station's
+// operations and shows what the station announces (progress, the end with
+// its counts, a transfer broken off, where the results went); whether a
+// transfer runs and when it is over is the station's to say. The main
+// window listens to its signals for what it shows itself.
 class batchdlg : public QDialog
 {
     Q_OBJECT
 public:
-    explicit batchdlg(qxlink::LinkSession &session);
+    explicit batchdlg(measurement::Station &station);
 
     // The command that starts the transfer over TCP for the dialog's choice.
     QString batchCommand() const;
@@ -41,16 +43,14 @@ signals:
     void signBeginBatch();
     void signEndBatch();
     void signRefreshBatch();
-    void signclear();
 
 public slots:
-    // Progress after a step of the transfer: `data` records handled and stored.
-    void displayTid(int data);
-    // Progress when not every handled record was stored: the transfer ends
-    // by `handled`, the collected count shows `stored`, `notStored` the
-    // records that could not be stored (the rest of `handled` had been
-    // stored before). At the end the summary names all of them.
+    // Progress of the running transfer: `handled` records handed over, the
+    // collected count shows `stored`, `notStored` the records that could not
+    // be stored (the rest of `handled` had been stored before).
     void displayBatchProgress(int handled, int stored, int notStored = 0);
+    // The transfer received everything: the summary names all of them.
+    void displayBatchEnd(int handled, int stored, int notStored = 0);
     // The transfer was broken off (lost connection, silent instrument):
     // `handled` records handed over, `stored` of them stored. Another
     // start is possible.
@@ -78,10 +78,11 @@ protected:
 
 private:
     void endRunningTransfer();
+    void showState(int handled, int stored, int notStored, bool finished);
     void showProgress(int handled, bool finished);
     void showCounts(int handled, int stored, int notStored, bool finished);
 
-    qxlink::LinkSession &m_session;
+    measurement::Station &m_station;
     bool m_interrupted = false; // showing a broken-off transfer
     QStringList m_notStoredReasons;
 };
