@@ -486,45 +486,36 @@ void TestLinkFaults::runSession(bool serial)
     };
 
     QString stateAfterSwap;
-    if (f == SessionFault::StartedNeverComes) {
+    if (f == SessionFault::StartedNeverComes || f == SessionFault::StartedPartComesLate
+        || f == SessionFault::StartedModelNeverComes) {
+        if (f == SessionFault::StartedModelNeverComes) {
+            modelGivenUp();
+            if (QTest::currentTestFailed())
+                return;
+        }
         startedTest();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(stored.isEmpty());
+        if (f == SessionFault::StartedPartComesLate) {
+            // The late part comes, and the link asks for the rest: the
+            // record is not whole, so it is neither stored nor ended on the
+            // instrument.
+            const int lastParts = fake.receivedCommands().count(QStringLiteral("09"));
+            fake.releaseHeldReplies();
+            QVERIFY2(waitUntil([&] { return fake.receivedCommands().count(QStringLiteral("09")) > lastParts; },
+                               kResultMs),
+                     qPrintable(watch.state));
+            asksNoMore(resultRequest);
+        } else if (f == SessionFault::StartedModelNeverComes) {
+            QCOMPARE(fake.receivedCommands().count(QStringLiteral("ETDATA")), 0); // never without the model
+            asksNoMore(QStringLiteral("GETTYP"));
+        }
         if (QTest::currentTestFailed())
             return;
         QVERIFY(stored.isEmpty());
         QCOMPARE(fake.phase(), FakeInstrument::Phase::ResultReady); // the result stays on the instrument
         // The instrument answers again; the operator connects again as told.
-        fake.clearFaults();
-        station.link().connectBCA();
-        QVERIFY2(waitUntil([&] { return !stored.isEmpty(); }, kResultMs), qPrintable(watch.state));
-    } else if (f == SessionFault::StartedPartComesLate) {
-        startedTest();
-        if (QTest::currentTestFailed())
-            return;
-        QVERIFY(stored.isEmpty());
-        // The late part comes, and the link asks for the rest: the record is
-        // not whole, so it is neither stored nor ended on the instrument.
-        const int lastParts = fake.receivedCommands().count(QStringLiteral("09"));
-        fake.releaseHeldReplies();
-        QVERIFY2(waitUntil([&] { return fake.receivedCommands().count(QStringLiteral("09")) > lastParts; }, kResultMs),
-                 qPrintable(watch.state));
-        asksNoMore(resultRequest);
-        if (QTest::currentTestFailed())
-            return;
-        QVERIFY(stored.isEmpty());
-        QCOMPARE(fake.phase(), FakeInstrument::Phase::ResultReady); // the result stays on the instrument
-        station.link().connectBCA();
-        QVERIFY2(waitUntil([&] { return !stored.isEmpty(); }, kResultMs), qPrintable(watch.state));
-    } else if (f == SessionFault::StartedModelNeverComes) {
-        modelGivenUp();
-        if (QTest::currentTestFailed())
-            return;
-        startedTest();
-        if (QTest::currentTestFailed())
-            return;
-        QVERIFY(stored.isEmpty());
-        QCOMPARE(fake.receivedCommands().count(QStringLiteral("ETDATA")), 0); // never without the model
-        asksNoMore(QStringLiteral("GETTYP"));
-        QCOMPARE(fake.phase(), FakeInstrument::Phase::ResultReady); // the result stays on the instrument
         fake.clearFaults();
         station.link().connectBCA();
         QVERIFY2(waitUntil([&] { return !stored.isEmpty(); }, kResultMs), qPrintable(watch.state));
