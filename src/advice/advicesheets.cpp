@@ -4,6 +4,7 @@
 #include "advicefigures.h"
 #include "advicelayout.h"
 #include "filenames.h"
+#include "resultfields.h"
 #include "resulttable.h"
 #include "settingstables.h"
 #include "sheetwriter.h"
@@ -192,14 +193,15 @@ std::optional<SheetPerson> loadSheetPerson(const QString &testID, QString *error
     const std::optional<QSqlRecord> row = storage::ResultTable().load(testID, error);
     if (!row)
         return std::nullopt;
+    using C = storage::ResultColumn;
     SheetPerson p;
-    p.uid = row->value(QStringLiteral("UID")).toString();
-    p.name = row->value(QStringLiteral("Name")).toString();
-    p.sex = row->value(QStringLiteral("Sex")).toString();
-    p.testID = row->value(QStringLiteral("TestID")).toString();
-    p.bodyType = row->value(QStringLiteral("BodyType")).toString();
-    p.bmr = double(row->value(QStringLiteral("BMR")).toFloat());
-    p.weight = double(row->value(QStringLiteral("Weight")).toFloat());
+    p.uid = storage::resultText(*row, C::UID);
+    p.name = storage::resultText(*row, C::Name);
+    p.sex = storage::resultText(*row, C::Sex);
+    p.testID = storage::resultText(*row, C::TestID);
+    p.bodyType = storage::resultText(*row, C::BodyType);
+    p.bmr = double(storage::resultField(*row, C::BMR).toFloat());
+    p.weight = double(storage::resultField(*row, C::Weight).toFloat());
     return p;
 }
 
@@ -213,11 +215,9 @@ std::optional<SheetSite> readSite()
 
 // ---- diet guidance page
 
-int pagePointSize(int base, double dpiVal)
+int pagePointSize(double base, double dpiVal)
 {
-    if (!(dpiVal > 0))
-        dpiVal = 1.0;
-    return int(base / dpiVal);
+    return report::textfit::scaledPoints(base, dpiVal);
 }
 
 void paintGuidance(QPainter &p, const GuidancePage &page)
@@ -227,7 +227,9 @@ void paintGuidance(QPainter &p, const GuidancePage &page)
     p.setPen(Qt::black);
     // The header line: a name longer than its place pushes sex and date to
     // the right, and the line is made a point smaller at a time (down to 6
-    // points) until it fits inside the frame; only then is the name cut.
+    // points on the page) until it fits inside the frame; only then is the
+    // name cut.
+    const int smallest = pagePointSize(report::textfit::SmallestPoints, page.dpiVal);
     const QString header[3] = {QString::fromUtf8("姓名: ") + page.name, QString::fromUtf8("性别: ") + page.sex,
                                QString::fromUtf8("测试日期: ") + page.date};
     const QPoint places[3] = {Name, Sex, Date};
@@ -238,12 +240,19 @@ void paintGuidance(QPainter &p, const GuidancePage &page)
         const QFontMetricsF fm(headerFont, p.device());
         for (int i = 0; i < 3; ++i)
             x[i] = i == 0 ? places[0].x() : qMax<qreal>(places[i].x(), x[i - 1] + fm.horizontalAdvance(header[i - 1]) + gap);
-        if (x[2] + fm.horizontalAdvance(header[2]) <= PlanRight || headerFont.pointSize() <= 6)
+        if (x[2] + fm.horizontalAdvance(header[2]) <= PlanRight || headerFont.pointSize() <= smallest)
             break;
         headerFont.setPointSize(headerFont.pointSize() - 1);
     }
     p.setFont(headerFont);
     const QFontMetricsF headerMetrics(headerFont, p.device());
+    if (x[2] + headerMetrics.horizontalAdvance(header[2]) > PlanRight) {
+        // Too long even at the smallest size: sex and date stand whole before
+        // the frame's right and the name is cut before them (they were
+        // pushed past the frame and left out).
+        x[2] = qMax<qreal>(places[2].x(), PlanRight - headerMetrics.horizontalAdvance(header[2]));
+        x[1] = qMax<qreal>(places[1].x(), x[2] - gap - headerMetrics.horizontalAdvance(header[1]));
+    }
     const qreal room = PlanRight - x[0] - headerMetrics.horizontalAdvance(header[1]) - headerMetrics.horizontalAdvance(header[2])
         - 2 * gap;
     fieldText(p, QPointF(x[0], Name.y()), qMax<qreal>(NameWidth, room), header[0]);
@@ -252,7 +261,7 @@ void paintGuidance(QPainter &p, const GuidancePage &page)
 
     p.setFont(pageFont(pagePointSize(13, page.dpiVal)));
     for (int i = 0; i < 3; ++i)
-        lineText(p, PlanLines[i], PlanRight, page.planLines[i]);
+        lineText(p, PlanLines[i], PlanRight, page.planLines[i], smallest);
     for (int m = 0; m < 3; ++m)
         p.drawText(MealEnergy[m], QString::number(mealEnergy(page.basalKcal, page.activityKcal, MealShares[m]), 'f', 0));
     for (int m = 0; m < 3; ++m) {
@@ -261,7 +270,7 @@ void paintGuidance(QPainter &p, const GuidancePage &page)
         for (int k = 0; k < 4; ++k)
             p.drawText(QPoint(GroupX[k], MealY[m]), QString::number(grams[k], 'f', 0));
     }
-    report::sheet::drawWrappedText(&p, DiagnosisArea, page.diagnosis);
+    report::sheet::drawWrappedText(&p, DiagnosisArea, page.diagnosis, smallest);
     p.restore();
 }
 

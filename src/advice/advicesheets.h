@@ -86,8 +86,10 @@ struct GuidancePage
     double dpiVal = 1.0;   // font sizes are divided by it
 };
 
-// The point size of a page font: `base` / dpiVal, cut to a whole number.
-int pagePointSize(int base, double dpiVal);
+// The point size of a page font: `base` on the page, divided by the
+// screen's scale dpiVal and cut to a whole number (the sheets' one rule,
+// report::textfit::scaledPoints()).
+int pagePointSize(double base, double dpiVal);
 
 // The guidance texts onto `painter`, whose coordinates are the page
 // background's pixels.

@@ -25,11 +25,11 @@ menu::Meal mealAt(const QVector<menu::Meal> &meals, int i)
     return i >= 0 && i < meals.size() ? meals.at(i) : menu::Meal();
 }
 
-// A page font shrunk by `scale`, never below 1 point.
+// A page font shrunk by `scale` on the page, then divided by the screen's
+// scale as every page size; never below 1 point.
 QFont scaledFont(int base, double dpiVal, qreal scale)
 {
-    const int size = pagePointSize(base, dpiVal);
-    return pageFont(std::max(1, scale < 1 ? int(size * scale) : size));
+    return pageFont(std::max(1, pagePointSize(scale < 1 ? base * scale : base, dpiVal)));
 }
 
 } // namespace
@@ -266,7 +266,8 @@ void paintDailyMenu(QPainter &p, const DailyMenuPage &page)
             const menu::Meal &meal = page.meals.at(m);
             for (int r = 0; r < meal.names.size(); ++r)
                 lineText(p, QPointF(FoodX, b.firstFoodY[m] + b.step * r), PageRight,
-                         menu::foodLine(meal.names.at(r), r < meal.weights.size() ? meal.weights.at(r) : QString()));
+                         menu::foodLine(meal.names.at(r), r < meal.weights.size() ? meal.weights.at(r) : QString()),
+                         pagePointSize(report::textfit::SmallestPoints, page.dpiVal));
         }
     }
 

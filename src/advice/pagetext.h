@@ -24,11 +24,13 @@ inline void fieldText(QPainter &p, QPointF at, qreal width, const QString &s)
 }
 
 // `s` on one line from `at` to `right`: made a point smaller at a time
-// where it is wider (down to 6 points), then cut with "…" (the rule every
-// printed name and line follows).
-inline void lineText(QPainter &p, QPointF at, qreal right, const QString &s)
+// where it is wider (down to `smallest` points: 6 on the page, divided by
+// the screen's scale where the page's sizes are), then cut with "…" (the
+// rule every printed name and line follows).
+inline void lineText(QPainter &p, QPointF at, qreal right, const QString &s,
+                     int smallest = report::textfit::SmallestPoints)
 {
-    report::textfit::drawFittedLine(p, at, right, s);
+    report::textfit::drawFittedLine(p, at, right, s, smallest);
 }
 
 } // namespace pagetext

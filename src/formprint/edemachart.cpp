@@ -26,10 +26,10 @@ void drawEdemaChart(FormPage &page, const FormResult &r, const FormJob &job)
     const int highest = truncated(170 * d);
     const int lowest = truncated(5 * d);
 
-    static const char *const columns[] = {"RA_edema", "LA_edema", "TR_edema", "RL_edema", "LL_edema"};
     for (int i = 0; i < 5; ++i) {
         const int x = truncated((160 + 65 * i) * d);
-        const double v = r.value(QString::fromLatin1(columns[i]));
+        // Right arm, left arm, trunk, right leg, left leg.
+        const double v = r.value(storage::segmentColumn(storage::Segment(i), storage::PartEdema));
         const int h = std::max(std::min(truncated((v - 0.28) * 1550 * d), highest), lowest);
         // The level line keeps its place when thmove turns the form; the
         // ellipse on it and the number above it move.

@@ -1,73 +1,12 @@
 #include "formresult.h"
 
+#include "resultfields.h"
 #include "resulttable.h"
 
 #include <QDebug>
 #include <QVariant>
 
 namespace formprint {
-
-namespace {
-
-QStringList split(const char *list)
-{
-    return QString::fromLatin1(list).split(QLatin1Char(','));
-}
-
-QStringList segmentColumns()
-{
-    QStringList c;
-    for (const QString &s : split("TR,RA,LA,RL,LL"))
-        for (const char *v : {"_fat", "_muscle", "_bone", "_water"})
-            c << s + QLatin1String(v);
-    c << split("RA_edema,LA_edema,TR_edema,RL_edema,LL_edema");
-    for (const char *kind : {"_ICW", "_ECW"})
-        for (const QString &s : split("RA,LA,RL,LL,TR"))
-            c << s + QLatin1String(kind);
-    for (const char *f : {"5", "50", "100", "250", "500"})
-        for (const QString &s : split("RA,LA,TR,RL,LL"))
-            c << s + QLatin1String(f);
-    return c;
-}
-
-// The columns that also have a pound value.
-QStringList poundColumns()
-{
-    QStringList c = split("Water,Protein,Bone,Fat,Muscle,LBM,Weight,ICW,ECW,SMM");
-    for (const QString &s : split("TR,RA,LA,RL,LL"))
-        for (const char *v : {"_fat", "_muscle", "_water"})
-            c << s + QLatin1String(v);
-    c << split("Weight_Min,Weight_Max,Muscle_Min,Muscle_Max");
-    return c;
-}
-
-} // namespace
-
-const QStringList &FormResult::textColumns()
-{
-    static const QStringList c = split("UID,Name,Sex,TestID,Diagnosis,BodyType,DeviceType");
-    return c;
-}
-
-const QStringList &FormResult::intColumns()
-{
-    static const QStringList c = split("BirthYear,Body_age");
-    return c;
-}
-
-const QStringList &FormResult::numberColumns()
-{
-    static const QStringList c = [] {
-        QStringList n = split("Height,Score,LiverRisk,ASMI,Water,Protein,Bone,Fat,Muscle,LBM,Weight,ICW,ECW,SMM,"
-                              "PBF,BMI,VFI,WHR,BMR,Standard_weight,Weight_control,Fat_control,Muscle_control,"
-                              "Edema");
-        n << segmentColumns();
-        n << split("Weight_Min,Weight_Max,Water_Min,Water_Max,PBF_Min,PBF_Max,WHR_Min,WHR_Max,Protein_Min,"
-                   "Protein_Max,Bone_Min,Bone_Max,Muscle_Min,Muscle_Max,SMM_Min,SMM_Max");
-        return n;
-    }();
-    return c;
-}
 
 int bodyTypeCode(const QString &bodyType)
 {
@@ -86,41 +25,76 @@ QString testDateText(const QString &t)
            + t.mid(8, 2) + QLatin1Char(':') + t.mid(10, 2) + QLatin1Char(':') + t.mid(12, 2);
 }
 
+namespace {
+
+using C = storage::ResultColumn;
+
+bool hasPoundValue(C column)
+{
+    using namespace storage;
+    switch (column) {
+    case C::Water:
+    case C::Protein:
+    case C::Bone:
+    case C::Fat:
+    case C::Muscle:
+    case C::LBM:
+    case C::Weight:
+    case C::ICW:
+    case C::ECW:
+    case C::SMM:
+    case C::Weight_Min:
+    case C::Weight_Max:
+    case C::Muscle_Min:
+    case C::Muscle_Max:
+        return true;
+    default:
+        for (int s = 0; s < SegmentCount; ++s) {
+            for (SegmentPart part : {PartFat, PartMuscle, PartWater}) {
+                if (column == segmentColumn(Segment(s), part))
+                    return true;
+            }
+        }
+        return false;
+    }
+}
+
+} // namespace
+
+double FormResult::lb(Column column) const
+{
+    return hasPoundValue(column) ? value(column) * PoundsPerKilogram : 0.0;
+}
+
 FormResult formResultFromRecord(const QSqlRecord &row)
 {
     FormResult r;
-    for (const QString &c : FormResult::textColumns())
-        r.m_texts.insert(c, row.value(c).toString());
-    for (const QString &c : FormResult::intColumns())
-        r.m_ints.insert(c, row.value(c).toInt());
-    for (const QString &c : FormResult::numberColumns())
-        r.m_numbers.insert(c, row.value(c).toDouble());
+    for (int i = 0; i < storage::ResultColumnCount; ++i)
+        r.m_values[size_t(i)] = storage::resultField(row, C(i));
 
-    const QString testID = r.text(QStringLiteral("TestID"));
+    const QString testID = r.text(C::TestID);
     r.testYear = testID.left(4).toInt(); // 0 when no number
-    r.age = r.testYear - r.whole(QStringLiteral("BirthYear"));
+    r.age = r.testYear - r.whole(C::BirthYear);
     r.dateText = testDateText(testID);
 
-    const double weight = r.value(QStringLiteral("Weight"));
-    r.FatMin = weight * r.value(QStringLiteral("PBF_Min")) * 0.01;
-    r.FatMax = weight * r.value(QStringLiteral("PBF_Max")) * 0.01;
+    const double weight = r.value(C::Weight);
+    r.FatMin = weight * r.value(C::PBF_Min) * 0.01;
+    r.FatMax = weight * r.value(C::PBF_Max) * 0.01;
     r.fatMiddle = (r.FatMin + r.FatMax) * 0.5;
 
-    for (const QString &c : poundColumns())
-        r.m_pounds.insert(c, r.value(c) * PoundsPerKilogram);
-    r.m_pounds.insert(QStringLiteral("FatMin"), r.FatMin * PoundsPerKilogram);
-    r.m_pounds.insert(QStringLiteral("FatMax"), r.FatMax * PoundsPerKilogram);
-    const double weightLb = r.lb(QStringLiteral("Weight"));
+    r.fatMinLb = r.FatMin * PoundsPerKilogram;
+    r.fatMaxLb = r.FatMax * PoundsPerKilogram;
+    const double weightLb = r.lb(C::Weight);
     r.boneMinLb = 0.045 * weightLb;
     r.boneMaxLb = 0.055 * weightLb;
     r.proteinMinLb = 0.1395 * weightLb;
     r.proteinMaxLb = 0.1705 * weightLb;
     r.waterMinLb = 0.6 * weightLb * 0.9;
     r.waterMaxLb = 0.6 * weightLb * 1.1;
-    r.bodyTypeCode = bodyTypeCode(r.text(QStringLiteral("BodyType")));
+    r.bodyTypeCode = bodyTypeCode(r.text(C::BodyType));
 
-    qDebug() << "套打中，Diagnoisis=" << r.text(QStringLiteral("Diagnosis"));
-    qDebug() << "ASMI from DB:" << r.value(QStringLiteral("ASMI"));
+    qDebug() << "套打中，Diagnoisis=" << r.text(C::Diagnosis);
+    qDebug() << "ASMI from DB:" << r.value(C::ASMI);
     return r;
 }
 

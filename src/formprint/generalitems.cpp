@@ -11,6 +11,8 @@
 
 namespace formprint {
 
+using C = storage::ResultColumn;
+
 namespace {
 
 QString c(const char *column)
@@ -70,67 +72,67 @@ void drawGeneralItems(FormPage &page, const FormResult &r, const FormJob &job)
     qDebug() << "print sheet - 通用、水分及自定义格式";
     const bool lb = page.pounds();
     const double d = page.scale();
-    auto v = [&r](const char *column) { return r.value(c(column)); };
-    auto pounds = [&r](const char *column) { return r.lb(c(column)); };
+    auto v = [&r](C column) { return r.value(column); };
+    auto pounds = [&r](C column) { return r.lb(column); };
 
-    drawIdName(page, r.text(c("UID")) + QLatin1Char('/') + r.text(c("Name")));
+    drawIdName(page, r.text(C::UID) + QLatin1Char('/') + r.text(C::Name));
 
     // The mark goes into the male box or, 64 units to its right, the female
     // one; a sex that is neither (not chosen, a placeholder) ticks no box.
-    const sexwords::Sex sex = sexwords::fromWord(r.text(c("Sex")));
+    const sexwords::Sex sex = sexwords::fromWord(r.text(C::Sex));
     if (sex == sexwords::Sex::NotChosen && page.positions().isOn(c("GenderPrint")))
-        qDebug() << "性别未选择，不打印性别" << r.text(c("Sex"));
+        qDebug() << "性别未选择，不打印性别" << r.text(C::Sex);
     else
         page.item(c("Gender"), checkMark(), {}, QStringLiteral("不打印性别"),
                   sex == sexwords::Sex::Male ? 0.0 : 64 * d);
 
     page.item(c("Age"), QString::number(r.age), {}, QStringLiteral("不打印年龄"));
-    page.item(c("Height"), lb ? feetAndInches(v("Height")) : f1(v("Height")), {}, QStringLiteral("身高"));
+    page.item(c("Height"), lb ? feetAndInches(v(C::Height)) : f1(v(C::Height)), {}, QStringLiteral("身高"));
     page.item(c("Date"), r.dateText, {}, QStringLiteral("不打印测试时间"));
-    page.item(c("Score"), g(v("Score")), {}, QStringLiteral("不打印健康评分"));
-    page.item(c("BodyAge"), QString::number(r.whole(c("Body_age"))), {}, QStringLiteral("不打印身体年龄"));
+    page.item(c("Score"), g(v(C::Score)), {}, QStringLiteral("不打印健康评分"));
+    page.item(c("BodyAge"), QString::number(r.whole(C::Body_age)), {}, QStringLiteral("不打印身体年龄"));
     if (page.item(c("Unit"), job.unitName, {}, QStringLiteral("不打印单位名称和单位电话")))
         page.item(c("Unit"), job.unitPhone, {}, QString(), 0.0, 30 * d);
 
     const ThmoveCount x1 = thX();
-    page.item(c("Fat"), lb ? f1(pounds("Fat")) : f1(v("Fat")), x1, QStringLiteral("不打印脂肪"));
-    page.item(c("Bone"), lb ? f1(pounds("Bone")) : f1(v("Bone")), x1, QStringLiteral("不打印骨质"));
-    page.item(c("Protein"), lb ? f1(pounds("Protein")) : f1(v("Protein")), x1, QStringLiteral("不打印蛋白质"));
-    page.item(c("Water"), lb ? f1(pounds("Water")) : g(v("Water")), x1, QStringLiteral("不打印水分"));
-    page.item(c("FatPercent"), percent(g(v("PBF"))), x1, QStringLiteral("不打印身体脂肪率"));
-    const double weight = v("Weight");
-    page.item(c("BonePercent"), percent(f1(v("Bone") / weight * 100)), x1, QStringLiteral("不打印身体骨质率"));
-    page.item(c("ProteinPercent"), percent(f1(v("Protein") / weight * 100)), x1, QStringLiteral("不打印身体蛋白率"));
-    page.item(c("WaterPercent"), percent(f1(v("Water") / weight * 100)), x1, QStringLiteral("不打印身体水分率"));
+    page.item(c("Fat"), lb ? f1(pounds(C::Fat)) : f1(v(C::Fat)), x1, QStringLiteral("不打印脂肪"));
+    page.item(c("Bone"), lb ? f1(pounds(C::Bone)) : f1(v(C::Bone)), x1, QStringLiteral("不打印骨质"));
+    page.item(c("Protein"), lb ? f1(pounds(C::Protein)) : f1(v(C::Protein)), x1, QStringLiteral("不打印蛋白质"));
+    page.item(c("Water"), lb ? f1(pounds(C::Water)) : g(v(C::Water)), x1, QStringLiteral("不打印水分"));
+    page.item(c("FatPercent"), percent(g(v(C::PBF))), x1, QStringLiteral("不打印身体脂肪率"));
+    const double weight = v(C::Weight);
+    page.item(c("BonePercent"), percent(f1(v(C::Bone) / weight * 100)), x1, QStringLiteral("不打印身体骨质率"));
+    page.item(c("ProteinPercent"), percent(f1(v(C::Protein) / weight * 100)), x1, QStringLiteral("不打印身体蛋白率"));
+    page.item(c("WaterPercent"), percent(f1(v(C::Water) / weight * 100)), x1, QStringLiteral("不打印身体水分率"));
 
     page.setSmallSize();
-    page.item(c("FatNormal"), lb ? range(f1(r.lb(c("FatMin"))), f1(r.lb(c("FatMax")))) : range(f1(r.FatMin), f1(r.FatMax)),
+    page.item(c("FatNormal"), lb ? range(f1(r.fatMinLb), f1(r.fatMaxLb)) : range(f1(r.FatMin), f1(r.FatMax)),
               x1, QStringLiteral("不打印脂肪正常范围"));
     page.item(c("BoneNormal"),
-              lb ? range(f1(r.boneMinLb), f1(r.boneMaxLb)) : range(f1(v("Bone_Min")), f1(v("Bone_Max"))), x1,
+              lb ? range(f1(r.boneMinLb), f1(r.boneMaxLb)) : range(f1(v(C::Bone_Min)), f1(v(C::Bone_Max))), x1,
               QStringLiteral("不打印骨质正常范围"));
     page.item(c("ProteinNormal"),
-              lb ? range(f1(r.proteinMinLb), f1(r.proteinMaxLb)) : range(f1(v("Protein_Min")), f1(v("Protein_Max"))),
+              lb ? range(f1(r.proteinMinLb), f1(r.proteinMaxLb)) : range(f1(v(C::Protein_Min)), f1(v(C::Protein_Max))),
               x1, QStringLiteral("不打印蛋白质正常范围"));
     page.item(c("WaterNormal"),
-              lb ? range(f1(r.waterMinLb), f1(r.waterMaxLb)) : range(f1(v("Water_Min")), f1(v("Water_Max"))), x1,
+              lb ? range(f1(r.waterMinLb), f1(r.waterMaxLb)) : range(f1(v(C::Water_Min)), f1(v(C::Water_Max))), x1,
               QStringLiteral("不打印水分正常范围"));
     page.setStandardSize();
 
-    page.item(c("TotalWater"), lb ? f1(pounds("Water")) : f1(v("Water")), x1, QStringLiteral("不打印总水分"));
-    page.item(c("Muscle"), lb ? f1(pounds("Muscle")) : f1(v("Muscle")), x1, QStringLiteral("不打印肌肉"));
-    page.item(c("LBM"), lb ? f1(pounds("LBM")) : f1(v("LBM")), x1, QStringLiteral("不打印去脂体重"));
-    page.item(c("Weight"), lb ? f1(pounds("Weight")) : g(weight), x1, QStringLiteral("不打印体重"));
+    page.item(c("TotalWater"), lb ? f1(pounds(C::Water)) : f1(v(C::Water)), x1, QStringLiteral("不打印总水分"));
+    page.item(c("Muscle"), lb ? f1(pounds(C::Muscle)) : f1(v(C::Muscle)), x1, QStringLiteral("不打印肌肉"));
+    page.item(c("LBM"), lb ? f1(pounds(C::LBM)) : f1(v(C::LBM)), x1, QStringLiteral("不打印去脂体重"));
+    page.item(c("Weight"), lb ? f1(pounds(C::Weight)) : g(weight), x1, QStringLiteral("不打印体重"));
 
     // ICW keeps the size in force; the items after it set theirs once on.
     const PositionSet &set = page.positions();
-    page.item(c("ICW"), lb ? f2(pounds("ICW")) : g(v("ICW")), thY(), QStringLiteral("不打印细胞内液"));
+    page.item(c("ICW"), lb ? f2(pounds(C::ICW)) : g(v(C::ICW)), thY(), QStringLiteral("不打印细胞内液"));
     if (set.isOn(c("ECWPrint")))
         page.setSmallSize();
-    page.item(c("ECW"), lb ? f2(pounds("ECW")) : g(v("ECW")), thY(), QStringLiteral("不打印细胞外液"));
+    page.item(c("ECW"), lb ? f2(pounds(C::ECW)) : g(v(C::ECW)), thY(), QStringLiteral("不打印细胞外液"));
     if (set.isOn(c("EdemaPrint")))
         page.setSmallSize();
-    const double edema = v("Edema");
+    const double edema = v(C::Edema);
     page.item(c("Edema"), g(edema), thY(), QStringLiteral("不打印水肿系数"));
     if (set.isOn(c("EdemaNormalPrint")))
         page.setSize(8);
@@ -158,7 +160,7 @@ void drawGeneralItems(FormPage &page, const FormResult &r, const FormJob &job)
         bool drawn = false;
         const QPoint at = diagnosisPoint(job.form(), d, &drawn);
         if (drawn)
-            page.text(at, r.text(c("Diagnosis")));
+            page.text(at, r.text(C::Diagnosis));
     }
 }
 

@@ -8,6 +8,8 @@
 
 namespace formprint {
 
+using C = storage::ResultColumn;
+
 namespace {
 
 QString c(const char *column)
@@ -47,23 +49,23 @@ void drawMuscleLevels(FormPage &page, const FormResult &r)
         logOff("不打印肌肉等级");
         return;
     }
-    auto v = [&r](const char *column) { return r.value(c(column)); };
-    qDebug() << "骨骼肌" << v("SMM_Max");
-    const double smm = v("SMM");
+    auto v = [&r](C column) { return r.value(column); };
+    qDebug() << "骨骼肌" << v(C::SMM_Max);
+    const double smm = v(C::SMM);
 
     static const double columns[] = {0, 48, 96};
-    mark(page, "SMMLevel", columns[grade(smm, v("SMM_Min"), v("SMM_Max"))], 0, 2);
+    mark(page, "SMMLevel", columns[grade(smm, v(C::SMM_Min), v(C::SMM_Max))], 0, 2);
 
     static const double rows[] = {0, 16, 32};
-    const double arms = v("RA_muscle") + v("LA_muscle");
+    const double arms = v(C::RA_muscle) + v(C::LA_muscle);
     mark(page, "UpperLevel", 0, rows[arms < 0.15 * smm ? 0 : (arms <= 0.3 * smm ? 1 : 2)], 2);
-    const double legs = v("RL_muscle") + v("LL_muscle");
+    const double legs = v(C::RL_muscle) + v(C::LL_muscle);
     mark(page, "BottomLevel", 0, rows[legs < 0.4 * smm ? 0 : (legs <= 0.65 * smm ? 1 : 2)], 2);
 
     // Left against right: unbalanced when they differ by more than a tenth
     // of the side's mean (less half the difference). Its box is 20 lower.
-    const double left = v("LA_muscle") + v("LL_muscle");
-    const double right = v("RA_muscle") + v("RL_muscle");
+    const double left = v(C::LA_muscle) + v(C::LL_muscle);
+    const double right = v(C::RA_muscle) + v(C::RL_muscle);
     const double difference = left - right;
     const double mean = (left + right) * 0.5;
     const double limit = (std::fabs(mean) - std::fabs(difference * 0.5)) * 0.1;
@@ -95,13 +97,13 @@ void drawBodyType(FormPage &page, const FormResult &r)
 void drawGradedMarks(FormPage &page, const FormResult &r)
 {
     const PositionSet &set = page.positions();
-    auto v = [&r](const char *column) { return r.value(c(column)); };
-    const sexwords::Sex sex = sexwords::fromWord(r.text(c("Sex")));
+    auto v = [&r](C column) { return r.value(column); };
+    const sexwords::Sex sex = sexwords::fromWord(r.text(C::Sex));
     const bool male = sex == sexwords::Sex::Male;
     auto sexKnown = [&](const char *item) {
         if (sex != sexwords::Sex::NotChosen)
             return true;
-        qDebug() << "性别未选择，不打印" << item << r.text(c("Sex"));
+        qDebug() << "性别未选择，不打印" << item << r.text(C::Sex);
         return false;
     };
 
@@ -112,14 +114,14 @@ void drawGradedMarks(FormPage &page, const FormResult &r)
         static const double limits[] = {18.5, 24, 28, 35, 40};
         static const double dx[] = {0, 77, 155, 0, 77, 155};
         static const double dy[] = {0, 0, 0, 25, 25, 25};
-        const double bmi = v("BMI");
+        const double bmi = v(C::BMI);
         int band = 0;
         while (band < 5 && bmi >= limits[band])
             ++band;
         mark(page, "BMILevel", dx[band], dy[band], 1);
     }
 
-    const double pbf = v("PBF");
+    const double pbf = v(C::PBF);
     const double pbfLower = male ? 10 : 18;
     const double pbfUpper = male ? 20 : 28;
     if (!set.isOn(c("PBFLevelPrint"))) {
@@ -133,19 +135,19 @@ void drawGradedMarks(FormPage &page, const FormResult &r)
         logOff("不打印WHR");
     } else if (sexKnown("WHR")) {
         const double steps[] = {0, male ? 65.0 : 70.0, 115};
-        mark(page, "WHRLevel", steps[grade(v("WHR"), male ? 0.85 : 0.7, male ? 0.95 : 0.8)], 0, 1);
+        mark(page, "WHRLevel", steps[grade(v(C::WHR), male ? 0.85 : 0.7, male ? 0.95 : 0.8)], 0, 1);
     }
 
-    const double weight = v("Weight");
+    const double weight = v(C::Weight);
     if (!set.isOn(c("ProteinLevelPrint")))
         logOff("不打印蛋白质Level");
     else
-        mark(page, "ProteinLevel", 0.1395 * weight > v("Protein") ? 0 : 52, 0, 2);
+        mark(page, "ProteinLevel", 0.1395 * weight > v(C::Protein) ? 0 : 52, 0, 2);
 
     if (!set.isOn(c("MineralLevelPrint")))
         logOff("不打印无机盐Level");
     else
-        mark(page, "MineralLevel", 0.045 * weight > v("Bone") ? 0 : 52, 0, 2);
+        mark(page, "MineralLevel", 0.045 * weight > v(C::Bone) ? 0 : 52, 0, 2);
 
     if (!set.isOn(c("FatLevelPrint"))) {
         logOff("不打印脂肪Level");

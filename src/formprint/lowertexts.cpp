@@ -4,6 +4,8 @@
 
 namespace formprint {
 
+using C = storage::ResultColumn;
+
 namespace {
 
 QString c(const char *column)
@@ -37,10 +39,10 @@ void controlText(FormPage &page, const char *prefix, double kilograms, const cha
 
 void drawTrunkFatAndLiverRisk(FormPage &page, const FormResult &r, const FormJob &job)
 {
-    const double trunkFat = r.value(c("TR_fat"));
+    const double trunkFat = r.value(C::TR_fat);
     page.item(c("Trunkfat"), page.pounds() ? f2(trunkFat * PoundsPerKilogram) : g(trunkFat), thX(),
               QStringLiteral("不打印躯干脂肪"));
-    const QString risk = g(r.value(c("LiverRisk"))) + QStringLiteral(" %");
+    const QString risk = g(r.value(C::LiverRisk)) + QStringLiteral(" %");
     page.item(c("LiverRisk"),
               (job.language == QLatin1String("English") ? QStringLiteral("Fatty liver risk ")
                                                         : QStringLiteral("脂肪肝风险度 "))
@@ -50,23 +52,23 @@ void drawTrunkFatAndLiverRisk(FormPage &page, const FormResult &r, const FormJob
 
 void drawSkeletalMuscle(FormPage &page, const FormResult &r)
 {
-    const double smm = r.value(c("SMM"));
+    const double smm = r.value(C::SMM);
     page.item(c("SMM"), page.pounds() ? f2(smm * PoundsPerKilogram) : g(smm), thX(2), QStringLiteral("不打印骨骼肌"));
 }
 
 void drawTargetAndControls(FormPage &page, const FormResult &r)
 {
-    const double target = r.value(c("Standard_weight"));
+    const double target = r.value(C::Standard_weight);
     page.item(c("WeightTarget"), page.pounds() ? f1(target * PoundsPerKilogram) : g(target), {},
               QStringLiteral("不打印目标体重"));
-    controlText(page, "WeightControl", r.value(c("Weight_control")), "不打印体重控制");
-    controlText(page, "FatControl", r.value(c("Fat_control")), "不打印脂肪控制量");
-    controlText(page, "MuscleControl", r.value(c("Muscle_control")), "不打印肌肉控制量");
+    controlText(page, "WeightControl", r.value(C::Weight_control), "不打印体重控制");
+    controlText(page, "FatControl", r.value(C::Fat_control), "不打印脂肪控制量");
+    controlText(page, "MuscleControl", r.value(C::Muscle_control), "不打印肌肉控制量");
 }
 
 void drawMetabolismAndImpedance(FormPage &page, const FormResult &r)
 {
-    page.item(c("BMR"), g(r.value(c("BMR"))), thY(2), QStringLiteral("不打印BMR"));
+    page.item(c("BMR"), g(r.value(C::BMR)), thY(2), QStringLiteral("不打印BMR"));
 
     const PositionSet &set = page.positions();
     if (!set.isOn(c("ImpedancePrint"))) {
@@ -75,14 +77,12 @@ void drawMetabolismAndImpedance(FormPage &page, const FormResult &r)
     }
     page.setSmallSize();
     // Frequencies down, segments across.
-    static const char *const frequencies[] = {"5", "50", "100", "250", "500"};
-    static const char *const segments[] = {"RA", "LA", "TR", "RL", "LL"};
     const double d = page.scale();
     const double x = set.number(c("ImpedanceX"));
     const double y = set.number(c("ImpedanceY"));
     for (int row = 0; row < 5; ++row) {
         for (int column = 0; column < 5; ++column) {
-            const double ohms = r.value(QLatin1String(segments[column]) + QLatin1String(frequencies[row]));
+            const double ohms = r.value(storage::impedanceColumn(storage::Frequency(row), storage::Segment(column)));
             page.textAt(x + column * 40 * d, y + row * 22 * d, g(ohms), thX(3));
         }
     }

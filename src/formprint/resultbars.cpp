@@ -15,6 +15,8 @@
 
 namespace formprint {
 
+using C = storage::ResultColumn;
+
 namespace {
 
 QString c(const char *column)
@@ -99,9 +101,9 @@ void drawResultBars(FormPage &page, const FormResult &r, const FormJob &job)
     const PositionSet &set = page.positions();
     const bool lb = page.pounds();
     const double d = page.scale();
-    auto v = [&r](const char *column) { return r.value(c(column)); };
-    auto pounds = [&r](const char *column) { return r.lb(c(column)); };
-    auto kgTimes = [&r](const char *column) { return r.value(c(column)) * PoundsPerKilogram; };
+    auto v = [&r](C column) { return r.value(column); };
+    auto pounds = [&r](C column) { return r.lb(column); };
+    auto kgTimes = [&r](C column) { return r.value(column) * PoundsPerKilogram; };
 
     page.useSolidBrush();
     page.setSmallSize();
@@ -110,38 +112,35 @@ void drawResultBars(FormPage &page, const FormResult &r, const FormJob &job)
     const bool waterSheet = job.form() == QStringLiteral("水分报告");
     QVector<BarRow> rows;
     if (!waterSheet) {
-        auto row = [&](const char *name, const char *offLog, const char *value, const char *lower,
-                       const char *upper, const QString &text) {
+        auto row = [&](const char *name, const char *offLog, C value, C lower, C upper, const QString &text) {
             rows.append({name, offLog, rangeDeviation(v(value), v(lower), v(upper)), text});
         };
-        row("Weight", "不打印体重线", "Weight", "Weight_Min", "Weight_Max", lb ? f1(pounds("Weight")) : g(v("Weight")));
-        row("Muscle", "不打印肌肉线", "Muscle", "Muscle_Min", "Muscle_Max", lb ? f2(pounds("Muscle")) : g(v("Muscle")));
-        row("PBF", "不打印体脂率线", "PBF", "PBF_Min", "PBF_Max", g(v("PBF")));
-        row("Bone", "不打印骨质", "Bone", "Bone_Min", "Bone_Max", lb ? f1(pounds("Bone")) : g(v("Bone")));
-        row("Water", "不打印水线", "Water", "Water_Min", "Water_Max", lb ? f2(pounds("Water")) : g(v("Water")));
-        row("SMM", "不打印骨骼肌", "SMM", "SMM_Min", "SMM_Max", lb ? f2(pounds("SMM")) : g(v("SMM")));
+        row("Weight", "不打印体重线", C::Weight, C::Weight_Min, C::Weight_Max, lb ? f1(pounds(C::Weight)) : g(v(C::Weight)));
+        row("Muscle", "不打印肌肉线", C::Muscle, C::Muscle_Min, C::Muscle_Max, lb ? f2(pounds(C::Muscle)) : g(v(C::Muscle)));
+        row("PBF", "不打印体脂率线", C::PBF, C::PBF_Min, C::PBF_Max, g(v(C::PBF)));
+        row("Bone", "不打印骨质", C::Bone, C::Bone_Min, C::Bone_Max, lb ? f1(pounds(C::Bone)) : g(v(C::Bone)));
+        row("Water", "不打印水线", C::Water, C::Water_Min, C::Water_Max, lb ? f2(pounds(C::Water)) : g(v(C::Water)));
+        row("SMM", "不打印骨骼肌", C::SMM, C::SMM_Min, C::SMM_Max, lb ? f2(pounds(C::SMM)) : g(v(C::SMM)));
         // BMI against the fixed range 18.5 to 23.9 (middle 21.2).
-        rows.append({"BMI", "不打印BMI", (v("BMI") - 21.2) / (23.9 - 21.2), g(v("BMI"))});
-        row("WHR", "不打印WHR", "WHR", "WHR_Min", "WHR_Max", g(v("WHR")));
+        rows.append({"BMI", "不打印BMI", (v(C::BMI) - 21.2) / (23.9 - 21.2), g(v(C::BMI))});
+        row("WHR", "不打印WHR", C::WHR, C::WHR_Min, C::WHR_Max, g(v(C::WHR)));
     } else {
         // The waters against their expected shares: 10 % off is one margin.
-        auto row = [&](const char *name, const char *offLog, const char *value, double expected,
-                       const QString &text) {
+        auto row = [&](const char *name, const char *offLog, C value, double expected, const QString &text) {
             rows.append({name, offLog, ((v(value) - expected) / expected) / 0.1, text});
         };
-        const double weight = v("Weight");
-        const double water = v("Water");
-        row("Weight", "不打印体重线", "Water", 0.6 * weight, lb ? f1(pounds("Water")) : g(water));
-        row("Muscle", "不打印肌肉线", "ICW", 0.6 * weight * 0.66, lb ? f2(kgTimes("ICW")) : g(v("ICW")));
-        row("PBF", "不打印体脂率线", "ECW", 0.6 * weight * 0.33, lb ? f2(kgTimes("ECW")) : g(v("ECW")));
-        row("Bone", "不打印骨质", "RA_water", 0.075 * water, lb ? f1(kgTimes("RA_water")) : g(v("RA_water")));
-        row("Water", "不打印水线", "LA_water", 0.075 * water, lb ? f2(kgTimes("LA_water")) : g(v("LA_water")));
-        row("SMM", "不打印骨骼肌", "TR_water", 0.5 * water, lb ? f2(kgTimes("TR_water")) : g(v("TR_water")));
-        row("BMI", "不打印BMI", "RL_water", 0.175 * water, lb ? f2(kgTimes("RL_water")) : g(v("RL_water")));
-        row("WHR", "不打印WHR", "LL_water", 0.175 * water, lb ? f2(kgTimes("LL_water")) : g(v("LL_water")));
+        const double weight = v(C::Weight);
+        const double water = v(C::Water);
+        row("Weight", "不打印体重线", C::Water, 0.6 * weight, lb ? f1(pounds(C::Water)) : g(water));
+        row("Muscle", "不打印肌肉线", C::ICW, 0.6 * weight * 0.66, lb ? f2(kgTimes(C::ICW)) : g(v(C::ICW)));
+        row("PBF", "不打印体脂率线", C::ECW, 0.6 * weight * 0.33, lb ? f2(kgTimes(C::ECW)) : g(v(C::ECW)));
+        row("Bone", "不打印骨质", C::RA_water, 0.075 * water, lb ? f1(kgTimes(C::RA_water)) : g(v(C::RA_water)));
+        row("Water", "不打印水线", C::LA_water, 0.075 * water, lb ? f2(kgTimes(C::LA_water)) : g(v(C::LA_water)));
+        row("SMM", "不打印骨骼肌", C::TR_water, 0.5 * water, lb ? f2(kgTimes(C::TR_water)) : g(v(C::TR_water)));
+        row("BMI", "不打印BMI", C::RL_water, 0.175 * water, lb ? f2(kgTimes(C::RL_water)) : g(v(C::RL_water)));
+        row("WHR", "不打印WHR", C::LL_water, 0.175 * water, lb ? f2(kgTimes(C::LL_water)) : g(v(C::LL_water)));
     }
 
-    static const char *const segments[] = {"RA", "LA", "TR", "RL", "LL"};
     for (int i = 0; i < rows.size(); ++i) {
         const BarRow &row = rows.at(i);
         const QString name = QString::fromLatin1(row.name);
@@ -162,13 +161,14 @@ void drawResultBars(FormPage &page, const FormResult &r, const FormJob &job)
         page.textAt(length + start + gap, y + 5 * d, row.text, thX());
 
         if (waterSheet && i >= 3) {
-            const char *segment = segments[i - 3];
+            // The segments in their order: right arm, left arm, trunk, right leg, left leg.
+            const storage::Segment segment = storage::Segment(i - 3);
             const double maxLine = set.number(c("MaxLine"));
             if (i == 3)
                 page.textAt(maxLine + start - 70 * d, set.number(c("BoneLineY")) - 40 * d, QStringLiteral("(内水:外水)"),
                             thX());
-            const QString icw = QString::fromLatin1(segment) + QLatin1String("_ICW");
-            const QString ecw = QString::fromLatin1(segment) + QLatin1String("_ECW");
+            const C icw = storage::segmentColumn(segment, storage::PartICW);
+            const C ecw = storage::segmentColumn(segment, storage::PartECW);
             const QString ratio = lb ? f2(r.value(icw) * PoundsPerKilogram) + QLatin1Char(':')
                                            + f2(r.value(ecw) * PoundsPerKilogram)
                                      : g(r.value(icw)) + QLatin1Char(':') + g(r.value(ecw));
@@ -193,7 +193,7 @@ void drawVfiBar(FormPage &page, const FormResult &r, const FormJob &job)
 
     if (job.form() == QStringLiteral("水分报告")) {
         // The edema bar: 0.275 draws nothing before the limits.
-        const double edema = r.value(c("Edema"));
+        const double edema = r.value(C::Edema);
         const int length = barLength((edema - 0.275) * unit, maxLine, minLine);
         page.filledRect(x + set.Xmove + set.thmove, y + set.Ymove, length, 6 * d);
         page.textAt(length + x + 8 * d, y + 5 * d, g(edema), thX());
@@ -202,7 +202,7 @@ void drawVfiBar(FormPage &page, const FormResult &r, const FormJob &job)
 
     // The visceral fat index against 6 (8 on the K4 form); each sheet with
     // its own upper limit.
-    const double vfi = r.value(c("VFI"));
+    const double vfi = r.value(C::VFI);
     const QString sheet = job.form();
     double raw = (vfi - 6) * unit;
     double upper = maxLine;

@@ -7,6 +7,8 @@
 
 namespace formprint {
 
+using C = storage::ResultColumn;
+
 namespace {
 
 QString c(const char *column)
@@ -14,13 +16,13 @@ QString c(const char *column)
     return QString::fromLatin1(column);
 }
 
-// The four lines of the block: the Result column suffix of their values,
+// The four lines of the block: what their values are of each segment,
 // their switch and what the log says when the switch is off.
 enum class Line { Fat, Muscle, Bone, Water };
 
 struct LineInfo
 {
-    const char *suffix;
+    storage::SegmentPart part;
     const char *flag;
     const char *offLog;
 };
@@ -28,10 +30,10 @@ struct LineInfo
 const LineInfo &lineInfo(Line line)
 {
     static const LineInfo infos[] = {
-        {"_fat", "SegFatPrint", "不打印节段脂肪"},
-        {"_muscle", "SegMusclePrint", "不打印节段肌肉"},
-        {"_bone", "SegBonePrint", "不打印节段骨质"},
-        {"_water", "SegWaterPrint", "不打印节段水分"},
+        {storage::PartFat, "SegFatPrint", "不打印节段脂肪"},
+        {storage::PartMuscle, "SegMusclePrint", "不打印节段肌肉"},
+        {storage::PartBone, "SegBonePrint", "不打印节段骨质"},
+        {storage::PartWater, "SegWaterPrint", "不打印节段水分"},
     };
     return infos[int(line)];
 }
@@ -48,11 +50,10 @@ bool drawLine(FormPage &page, const FormResult &r, Line line, double trunkDx, do
         qDebug().noquote() << QString::fromUtf8(info.offLog);
         return false;
     }
-    static const char *const segments[] = {"TR", "RA", "LA", "RL", "LL"};
     const double d = page.scale();
-    for (const char *segment : segments) {
-        const QString s = QLatin1String(segment);
-        const double kilograms = r.value(s + QLatin1String(info.suffix));
+    for (const storage::Segment segment : {storage::TR, storage::RA, storage::LA, storage::RL, storage::LL}) {
+        const QString s = storage::segmentName(segment); // also the name of its place on the form
+        const double kilograms = r.value(storage::segmentColumn(segment, info.part));
         const double shown = page.pounds() ? kilograms * PoundsPerKilogram : kilograms;
         const double dx = s == QLatin1String("TR") ? trunkDx : limbDx;
         page.textAt(dx * d + set.number(s + QLatin1Char('X')), dy * d + set.number(s + QLatin1Char('Y')), f2(shown),
@@ -88,12 +89,12 @@ void drawAsmi(FormPage &page, const FormResult &r, const FormJob &job, const Asm
         return QPoint(wholenumbers::truncated(x * d), wholenumbers::truncated(y * d));
     };
     // The index is the same in both unit systems.
-    const QString index = f2(r.value(c("ASMI")));
+    const QString index = f2(r.value(C::ASMI));
     const QString label = job.language == QLatin1String("English") ? QStringLiteral("ASMI ") + index
                                                                     : QStringLiteral("四肢骨骼肌指数(ASMI): ") + index;
     page.text(at(place.labelX, place.labelY), label);
 
-    const QString range = sexwords::isMale(r.text(c("Sex"))) ? QStringLiteral("正常范围[ > 7.0 ]")
+    const QString range = sexwords::isMale(r.text(C::Sex)) ? QStringLiteral("正常范围[ > 7.0 ]")
                                                               : QStringLiteral("正常范围[ > 5.7 ]");
     qDebug().noquote() << QStringLiteral("asmi正常范围：") + range;
     page.setPointSize(wholenumbers::truncated(page.standardSize() / 1.5));

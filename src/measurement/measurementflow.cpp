@@ -2,6 +2,7 @@
 
 #include "failurereason.h"
 #include "privacy.h"
+#include "resultfields.h"
 #include "resulttable.h"
 
 #include <QBuffer>
@@ -217,7 +218,7 @@ QString MeasurementFlow::remakeMissingPicture(const QString &testID, const Pictu
     const std::optional<QSqlRecord> row = storage::ResultTable().load(testID);
     if (!row)
         return {};
-    const QString recorded = row->value(QStringLiteral("backupAddress")).toString();
+    const QString recorded = storage::resultText(*row, storage::ResultColumn::backupAddress);
     const QString path = evaluation::picturePathInside(settings.folder, QFileInfo(recorded).fileName());
     if (path.isEmpty() || QDir::cleanPath(recorded) != path || isWholeJpeg(path))
         return {};

@@ -1,6 +1,7 @@
 #include "batchbody.h"
 
 #include "resultcolumns.h"
+#include "resultfields.h"
 #include "resultqueries.h"
 #include "sexwords.h"
 
@@ -155,11 +156,11 @@ QJsonObject batchObject(const QSqlRecord &row)
     o.insert(QStringLiteral("message"), QStringLiteral("DataUpload"));
     o.insert(QStringLiteral("deviceID"), QString());
     for (const Member &m : kMembers)
-        o.insert(QLatin1String(m.key), formed(row.value(storage::columnName(m.column)), m.form));
-    const QString sex = row.value(storage::columnName(C::Sex)).toString();
+        o.insert(QLatin1String(m.key), formed(storage::resultField(row, m.column), m.form));
+    const QString sex = storage::resultText(row, C::Sex);
     o.insert(QStringLiteral("sex"),
              sexwords::isMale(sex) || sex == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("2"));
-    o.insert(QStringLiteral("BodyType"), bodyTypeCode(row.value(storage::columnName(C::BodyType)).toString()));
+    o.insert(QStringLiteral("BodyType"), bodyTypeCode(storage::resultText(row, C::BodyType)));
     o.insert(QStringLiteral("VFI_Max"), QStringLiteral("10.0"));
     o.insert(QStringLiteral("VFI_Min"), QStringLiteral("5.0"));
     return o;

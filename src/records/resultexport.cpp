@@ -103,12 +103,45 @@ void appendRow(QByteArray &line, const QSqlQuery &query, int columns)
 
 } // namespace
 
+const QVector<storage::ResultColumn> &exportedColumns()
+{
+    static const QVector<storage::ResultColumn> columns = [] {
+        using namespace storage;
+        using C = ResultColumn;
+        QVector<C> c = {C::TestID, C::DeviceType, C::UUID, C::UID, C::Name, C::Sex, C::BirthYear, C::Height,
+                        C::TestDate, C::Fat, C::Bone, C::Protein, C::Water, C::ICW, C::ECW, C::Muscle, C::LBM,
+                        C::Weight, C::Standard_weight, C::Weight_control, C::Fat_control, C::Muscle_control, C::PBF,
+                        C::SMM, C::BMI, C::WHR, C::BMR, C::Edema, C::VFI, C::Body_age, C::Score, C::BodyType,
+                        C::LiverRisk};
+        // Each segment part: trunk, left arm, right arm, left leg, right leg.
+        for (SegmentPart part : {PartFat, PartMuscle, PartBone, PartLBM, PartWater, PartICW, PartECW, PartEdema})
+            for (Segment segment : {TR, LA, RA, LL, RL})
+                c << segmentColumn(segment, part);
+        // The impedances of each frequency: right arm, left arm, trunk, left leg, right leg.
+        for (int f = 0; f < FrequencyCount; ++f)
+            for (Segment segment : {RA, LA, TR, LL, RL})
+                c << impedanceColumn(Frequency(f), segment);
+        for (int f = 0; f < FrequencyCount; ++f)
+            for (int channel = 1; channel <= ChannelCount; ++channel)
+                c << channelColumn(Frequency(f), channel);
+        c << C::ASMI << C::OH << C::DW << C::Doctor;
+        for (int q = 0; q < RangeCount; ++q)
+            c << rangeColumn(RangeOf(q), RangeMax) << rangeColumn(RangeOf(q), RangeMin);
+        c << C::Diagnosis << C::Subcutaneous_fat << C::BirthMonth << C::BirthDay;
+        return c;
+    }();
+    return columns;
+}
+
 const QStringList &exportColumns()
 {
-    static const QStringList columns = QStringLiteral(
-        "TestID,DeviceType,UUID,UID,Name,Sex,BirthYear,Height,TestDate,Fat,Bone,Protein,Water,ICW,ECW,Muscle,LBM,Weight,Standard_weight,Weight_control,Fat_control,Muscle_control,PBF,SMM,BMI,WHR,BMR,Edema,VFI,Body_age,Score,BodyType,LiverRisk,TR_fat,LA_fat,RA_fat,LL_fat,RL_fat,TR_muscle,LA_muscle,RA_muscle,LL_muscle,RL_muscle,TR_bone,LA_bone,RA_bone,LL_bone,RL_bone,TR_LBM,LA_LBM,RA_LBM,LL_LBM,RL_LBM,TR_water,LA_water,RA_water,LL_water,RL_water,TR_ICW,LA_ICW,RA_ICW,LL_ICW,RL_ICW,TR_ECW,LA_ECW,RA_ECW,LL_ECW,RL_ECW,TR_edema,LA_edema,RA_edema,LL_edema,RL_edema,RA5,LA5,TR5,LL5,RL5,RA50,LA50,TR50,LL50,RL50,RA100,LA100,TR100,LL100,RL100,RA250,LA250,TR250,LL250,RL250,RA500,LA500,TR500,LL500,RL500,T5KCH1,T5KCH2,T5KCH3,T5KCH4,T5KCH5,T5KCH6,T50KCH1,T50KCH2,T50KCH3,T50KCH4,T50KCH5,T50KCH6,T100KCH1,T100KCH2,T100KCH3,T100KCH4,T100KCH5,T100KCH6,T250KCH1,T250KCH2,T250KCH3,T250KCH4,T250KCH5,T250KCH6,T500KCH1,T500KCH2,T500KCH3,T500KCH4,T500KCH5,T500KCH6,ASMI,OH,DW,Doctor,Weight_Max,Weight_Min,Water_Max,Water_Min,ICW_Max,ICW_Min,ECW_Max,ECW_Min,Edema_Max,Edema_Min,Protein_Max,Protein_Min,Bone_Max,Bone_Min,Fat_Max,Fat_Min,PBF_Max,PBF_Min,Muscle_Max,Muscle_Min,SMM_Max,SMM_Min,BMI_Max,BMI_Min,WHR_Max,WHR_Min,Diagnosis,Subcutaneous_fat,BirthMonth,BirthDay")
-                                          .split(QLatin1Char(','));
-    return columns;
+    static const QStringList names = [] {
+        QStringList n;
+        for (storage::ResultColumn c : exportedColumns())
+            n << storage::columnName(c);
+        return n;
+    }();
+    return names;
 }
 
 QString exportHeader()
@@ -218,7 +251,7 @@ QStringList viewTestIDs(const ListView &view, const QSet<QString> &leftOut, QStr
 {
     QString failure;
     storage::ResultScan scan(db);
-    if (!scan.start(view.rows(), {QStringLiteral("TestID")}, &failure)) {
+    if (!scan.start(view.rows(), {storage::columnName(storage::ResultColumn::TestID)}, &failure)) {
         if (error)
             *error = failure;
         return {};

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "resultcolumns.h"
 #include "resultlist.h"
 
 #include <QSet>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <functional>
 
@@ -20,7 +22,8 @@ class QIODevice;
 // a result exported and imported again comes back as it was stored.
 namespace records {
 
-// The columns of a result line, in their order.
+// The columns of a result line, in their order, and their names.
+const QVector<storage::ResultColumn> &exportedColumns();
 const QStringList &exportColumns();
 // The header line (translated, without its line end).
 QString exportHeader();

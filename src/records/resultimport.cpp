@@ -32,48 +32,76 @@ struct Position
     int column = -1; // index in ResultImportStore::columns()
 };
 
+using C = storage::ResultColumn;
+
+// Whether `column` is `part` of one of the segments.
+bool isSegmentPart(C column, storage::SegmentPart part)
+{
+    for (int s = 0; s < storage::SegmentCount; ++s) {
+        if (column == storage::segmentColumn(storage::Segment(s), part))
+            return true;
+    }
+    return false;
+}
+
+// How the field of `column` is taken.
+Form formOf(C column)
+{
+    switch (column) {
+    case C::TestID:
+    case C::DeviceType:
+    case C::UUID:
+    case C::UID:
+    case C::Name:
+    case C::Sex:
+    case C::TestDate:
+    case C::Doctor:
+    case C::Diagnosis:
+        return Form::Text;
+    case C::BirthYear:
+        return Form::Birth;
+    case C::BirthMonth:
+    case C::BirthDay:
+        return Form::BirthPart;
+    case C::Body_age:
+        return Form::Whole;
+    case C::BodyType:
+        return Form::AsWritten; // a code, or an older row's body type name
+    case C::Bone:
+    case C::WHR:
+    case C::Edema:
+    case C::Edema_Max:
+    case C::Edema_Min:
+    case C::WHR_Max:
+    case C::WHR_Min:
+        return Form::Number2;
+    default:
+        return isSegmentPart(column, storage::PartBone) || isSegmentPart(column, storage::PartEdema) ? Form::Number2
+                                                                                                     : Form::Number1;
+    }
+}
+
+// Where `column` goes among ResultImportStore::columns().
+int columnOf(C column)
+{
+    return storage::ResultImportStore::columns().indexOf(storage::columnName(column));
+}
+
 // How each field position of a line is taken, and where it goes.
 const QVector<Position> &positions()
 {
     static const QVector<Position> table = [] {
-        const QStringList &names = exportColumns();
-        const QStringList &columns = storage::ResultImportStore::columns();
-        static const QStringList texts{QStringLiteral("TestID"), QStringLiteral("DeviceType"), QStringLiteral("UUID"),
-                                       QStringLiteral("UID"),    QStringLiteral("Name"),       QStringLiteral("Sex"),
-                                       QStringLiteral("TestDate"), QStringLiteral("Doctor"),
-                                       QStringLiteral("Diagnosis")};
-        static const QStringList twoDecimals{
-            QStringLiteral("Bone"),      QStringLiteral("WHR"),       QStringLiteral("Edema"),
-            QStringLiteral("Edema_Max"), QStringLiteral("Edema_Min"), QStringLiteral("WHR_Max"),
-            QStringLiteral("WHR_Min")};
         QVector<Position> out;
-        for (const QString &name : names) {
+        for (C column : exportedColumns()) {
             Position p;
-            p.column = columns.indexOf(name);
+            p.column = columnOf(column);
             Q_ASSERT(p.column >= 0);
-            if (texts.contains(name))
-                p.form = Form::Text;
-            else if (name == QLatin1String("BirthYear"))
-                p.form = Form::Birth;
-            else if (name == QLatin1String("BirthMonth") || name == QLatin1String("BirthDay"))
-                p.form = Form::BirthPart;
-            else if (name == QLatin1String("Body_age"))
-                p.form = Form::Whole;
-            else if (name == QLatin1String("BodyType"))
-                p.form = Form::AsWritten; // a code, or an older row's body type name
-            else if (twoDecimals.contains(name) || name.endsWith(QLatin1String("_bone"))
-                     || name.endsWith(QLatin1String("_edema")))
-                p.form = Form::Number2;
+            p.form = formOf(column);
             out << p;
         }
         return out;
     }();
     return table;
-}
-
-int columnOf(const char *name)
-{
-    return storage::ResultImportStore::columns().indexOf(QLatin1String(name));
 }
 
 QString tr(const char *text)
@@ -318,8 +346,8 @@ ImportLine readImportLine(const QStringList &fields, const QDate &today)
         : fields.size() >= kRangeFields                 ? kRangeFields
         : fields.size() >= kDoctorFields                ? kDoctorFields
                                                         : kLeastFields;
-    static const int monthField = exportColumns().indexOf(QStringLiteral("BirthMonth")),
-                     dayField = exportColumns().indexOf(QStringLiteral("BirthDay"));
+    static const int monthField = exportedColumns().indexOf(C::BirthMonth),
+                     dayField = exportedColumns().indexOf(C::BirthDay);
 
     // One birth date for the line: the birth field's, or the year there and
     // the month and day of their own fields.
@@ -346,7 +374,7 @@ ImportLine readImportLine(const QStringList &fields, const QDate &today)
 
     const QVector<Position> &table = positions();
     QVector<QVariant> values(storage::ResultImportStore::columns().size());
-    static const int diagnosisField = exportColumns().indexOf(QStringLiteral("Diagnosis"));
+    static const int diagnosisField = exportedColumns().indexOf(C::Diagnosis);
     for (int i = 0; i < table.size(); ++i) {
         const Position &p = table.at(i);
         if (p.form == Form::Birth || p.form == Form::BirthPart)
@@ -371,11 +399,11 @@ ImportLine readImportLine(const QStringList &fields, const QDate &today)
         }
         }
     }
-    static const int testIdColumn = columnOf("TestID"), uidColumn = columnOf("UID"),
-                     uploadedColumn = columnOf("Uploaded"), heightColumn = columnOf("Height"),
-                     yearColumn = columnOf("BirthYear"), monthColumn = columnOf("BirthMonth"),
-                     dayColumn = columnOf("BirthDay"), uuidColumn = columnOf("UUID"), nameColumn = columnOf("Name"),
-                     sexColumn = columnOf("Sex");
+    static const int testIdColumn = columnOf(C::TestID), uidColumn = columnOf(C::UID),
+                     uploadedColumn = columnOf(C::Uploaded), heightColumn = columnOf(C::Height),
+                     yearColumn = columnOf(C::BirthYear), monthColumn = columnOf(C::BirthMonth),
+                     dayColumn = columnOf(C::BirthDay), uuidColumn = columnOf(C::UUID), nameColumn = columnOf(C::Name),
+                     sexColumn = columnOf(C::Sex);
     values[testIdColumn] = testID;
     values[uidColumn] = uid;
     values[uploadedColumn] = false;
@@ -419,7 +447,7 @@ ImportOutcome importResults(QIODevice &in, const textencoding::Encoding &encodin
     if (!store.begin(&outcome.error))
         return outcome;
     static const QStringList &columns = storage::ResultImportStore::columns();
-    static const int uploadedColumn = columnOf("Uploaded");
+    static const int uploadedColumn = columnOf(C::Uploaded);
 
     auto listLine = [&](int at, const QString &reason) {
         if (outcome.notStored.size() < ImportOutcome::listedLines)

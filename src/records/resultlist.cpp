@@ -1,43 +1,48 @@
 #include "resultlist.h"
 
 #include "ages.h"
+#include "resultcolumns.h"
 #include "resultmodel.h"
 
 #include <QCoreApplication>
+
+#include <optional>
 
 namespace records {
 
 namespace {
 
+using C = storage::ResultColumn;
+
 struct Group
 {
-    const char *check;    // check-box text
-    const char *column;   // its one column; nullptr for the segment groups
-    const char *caption;  // caption of that column
+    const char *check;        // check-box text
+    std::optional<C> column;  // its one column; none for the segment groups
+    const char *caption;      // caption of that column
 };
 
 // Context of the group texts for translation.
 const char *const kContext = "resultdlg";
 
 const Group kGroups[] = {
-    {QT_TRANSLATE_NOOP("resultdlg", "体重"), "Weight", "体重"},
-    {QT_TRANSLATE_NOOP("resultdlg", "总水分"), "Water", QT_TRANSLATE_NOOP("resultdlg", "总水分")},
-    {QT_TRANSLATE_NOOP("resultdlg", "脂肪"), "Fat", QT_TRANSLATE_NOOP("resultdlg", "脂肪")},
-    {QT_TRANSLATE_NOOP("resultdlg", "蛋白质"), "Protein", QT_TRANSLATE_NOOP("resultdlg", "蛋白质")},
-    {QT_TRANSLATE_NOOP("resultdlg", "肌肉"), "Muscle", QT_TRANSLATE_NOOP("resultdlg", "肌肉")},
-    {QT_TRANSLATE_NOOP("resultdlg", "骨质"), "Bone", QT_TRANSLATE_NOOP("resultdlg", "骨质")},
-    {QT_TRANSLATE_NOOP("resultdlg", "骨骼肌"), "SMM", QT_TRANSLATE_NOOP("resultdlg", "骨骼肌")},
-    {QT_TRANSLATE_NOOP("resultdlg", "体质指数(BMI)"), "BMI", QT_TRANSLATE_NOOP("resultdlg", "体质指数")},
-    {QT_TRANSLATE_NOOP("resultdlg", "体脂率"), "PBF", QT_TRANSLATE_NOOP("resultdlg", "体脂率")},
-    {QT_TRANSLATE_NOOP("resultdlg", "内脏脂肪指数"), "VFI", QT_TRANSLATE_NOOP("resultdlg", "内脏脂肪指数")},
-    {QT_TRANSLATE_NOOP("resultdlg", "基础代谢"), "BMR", QT_TRANSLATE_NOOP("resultdlg", "基础代谢率")},
-    {QT_TRANSLATE_NOOP("resultdlg", "水肿系数"), "Edema", QT_TRANSLATE_NOOP("resultdlg", "水肿系数")},
-    {QT_TRANSLATE_NOOP("resultdlg", "腰臀比"), "WHR", QT_TRANSLATE_NOOP("resultdlg", "腰臀比")},
-    {QT_TRANSLATE_NOOP("resultdlg", "身体年龄"), "Body_age", QT_TRANSLATE_NOOP("resultdlg", "身体年龄")},
-    {QT_TRANSLATE_NOOP("resultdlg", "体型判定"), "BodyType", QT_TRANSLATE_NOOP("resultdlg", "体型判定")},
-    {QT_TRANSLATE_NOOP("resultdlg", "健康评分"), "Score", QT_TRANSLATE_NOOP("resultdlg", "健康评分")},
-    {QT_TRANSLATE_NOOP("resultdlg", "节段成分"), nullptr, nullptr},
-    {QT_TRANSLATE_NOOP("resultdlg", "节段水分"), nullptr, nullptr},
+    {QT_TRANSLATE_NOOP("resultdlg", "体重"), C::Weight, "体重"},
+    {QT_TRANSLATE_NOOP("resultdlg", "总水分"), C::Water, QT_TRANSLATE_NOOP("resultdlg", "总水分")},
+    {QT_TRANSLATE_NOOP("resultdlg", "脂肪"), C::Fat, QT_TRANSLATE_NOOP("resultdlg", "脂肪")},
+    {QT_TRANSLATE_NOOP("resultdlg", "蛋白质"), C::Protein, QT_TRANSLATE_NOOP("resultdlg", "蛋白质")},
+    {QT_TRANSLATE_NOOP("resultdlg", "肌肉"), C::Muscle, QT_TRANSLATE_NOOP("resultdlg", "肌肉")},
+    {QT_TRANSLATE_NOOP("resultdlg", "骨质"), C::Bone, QT_TRANSLATE_NOOP("resultdlg", "骨质")},
+    {QT_TRANSLATE_NOOP("resultdlg", "骨骼肌"), C::SMM, QT_TRANSLATE_NOOP("resultdlg", "骨骼肌")},
+    {QT_TRANSLATE_NOOP("resultdlg", "体质指数(BMI)"), C::BMI, QT_TRANSLATE_NOOP("resultdlg", "体质指数")},
+    {QT_TRANSLATE_NOOP("resultdlg", "体脂率"), C::PBF, QT_TRANSLATE_NOOP("resultdlg", "体脂率")},
+    {QT_TRANSLATE_NOOP("resultdlg", "内脏脂肪指数"), C::VFI, QT_TRANSLATE_NOOP("resultdlg", "内脏脂肪指数")},
+    {QT_TRANSLATE_NOOP("resultdlg", "基础代谢"), C::BMR, QT_TRANSLATE_NOOP("resultdlg", "基础代谢率")},
+    {QT_TRANSLATE_NOOP("resultdlg", "水肿系数"), C::Edema, QT_TRANSLATE_NOOP("resultdlg", "水肿系数")},
+    {QT_TRANSLATE_NOOP("resultdlg", "腰臀比"), C::WHR, QT_TRANSLATE_NOOP("resultdlg", "腰臀比")},
+    {QT_TRANSLATE_NOOP("resultdlg", "身体年龄"), C::Body_age, QT_TRANSLATE_NOOP("resultdlg", "身体年龄")},
+    {QT_TRANSLATE_NOOP("resultdlg", "体型判定"), C::BodyType, QT_TRANSLATE_NOOP("resultdlg", "体型判定")},
+    {QT_TRANSLATE_NOOP("resultdlg", "健康评分"), C::Score, QT_TRANSLATE_NOOP("resultdlg", "健康评分")},
+    {QT_TRANSLATE_NOOP("resultdlg", "节段成分"), std::nullopt, nullptr},
+    {QT_TRANSLATE_NOOP("resultdlg", "节段水分"), std::nullopt, nullptr},
 };
 constexpr int kSegmentGroup = 16;
 constexpr int kSegmentWaterGroup = 17;
@@ -46,43 +51,44 @@ constexpr int kSegmentWaterGroup = 17;
 // and Chinese: chosen by the UI language in the code, not translated.
 struct Segment
 {
-    const char *column, *english, *portuguese, *chinese;
+    C column;
+    const char *english, *portuguese, *chinese;
 };
 
 const Segment kSegments[] = {
-    {"TR_fat", "Trunk_fat", "Gordura do tronco", "躯干脂肪"},
-    {"LA_fat", "Left Arm_fat", "Gordura do braço esquerdo", "左上肢脂肪"},
-    {"RA_fat", "Right Arm_fat", "Gordura do braço direito", "右上肢脂肪"},
-    {"LL_fat", "Left Leg_fat", "Gordura da perna esquerda", "左下肢脂肪"},
-    {"RL_fat", "Right Leg_fat", "Gordura da perna direita", "右下肢脂肪"},
-    {"TR_muscle", "Trunk_muscle", "Músculo do tronco", "躯干肌肉"},
-    {"LA_muscle", "Left Arm_muscle", "Músculo do braço esquerdo", "左上肢肌肉"},
-    {"RA_muscle", "Right Arm_muscle", "Músculo do braço direito", "右上肢肌肉"},
-    {"LL_muscle", "Left Leg_muscle", "Músculo da perna esquerda", "左下肢肌肉"},
-    {"RL_muscle", "Right Leg_muscle", "Músculo da perna direita", "右下肢肌肉"},
-    {"TR_bone", "Trunk_bone", "osso do tronco", "躯干骨质"},
-    {"LA_bone", "Left Arm_bone", "osso do braço esquerdo", "左上肢骨质"},
-    {"RA_bone", "Right Arm_bone", "osso do braço direito", "右上肢骨质"},
-    {"LL_bone", "Left Leg_bone", "osso da perna esquerda", "左下肢骨质"},
-    {"RL_bone", "Right Leg_bone", "osso da perna direita", "右下肢骨质"},
+    {C::TR_fat, "Trunk_fat", "Gordura do tronco", "躯干脂肪"},
+    {C::LA_fat, "Left Arm_fat", "Gordura do braço esquerdo", "左上肢脂肪"},
+    {C::RA_fat, "Right Arm_fat", "Gordura do braço direito", "右上肢脂肪"},
+    {C::LL_fat, "Left Leg_fat", "Gordura da perna esquerda", "左下肢脂肪"},
+    {C::RL_fat, "Right Leg_fat", "Gordura da perna direita", "右下肢脂肪"},
+    {C::TR_muscle, "Trunk_muscle", "Músculo do tronco", "躯干肌肉"},
+    {C::LA_muscle, "Left Arm_muscle", "Músculo do braço esquerdo", "左上肢肌肉"},
+    {C::RA_muscle, "Right Arm_muscle", "Músculo do braço direito", "右上肢肌肉"},
+    {C::LL_muscle, "Left Leg_muscle", "Músculo da perna esquerda", "左下肢肌肉"},
+    {C::RL_muscle, "Right Leg_muscle", "Músculo da perna direita", "右下肢肌肉"},
+    {C::TR_bone, "Trunk_bone", "osso do tronco", "躯干骨质"},
+    {C::LA_bone, "Left Arm_bone", "osso do braço esquerdo", "左上肢骨质"},
+    {C::RA_bone, "Right Arm_bone", "osso do braço direito", "右上肢骨质"},
+    {C::LL_bone, "Left Leg_bone", "osso da perna esquerda", "左下肢骨质"},
+    {C::RL_bone, "Right Leg_bone", "osso da perna direita", "右下肢骨质"},
 };
 
 const Segment kSegmentWater[] = {
-    {"TR_water", "Trunk water", "Umidade do tronco", "躯干水分"},
-    {"LA_water", "Left Arm_water", "Umidade do braço esquerdo", "左上肢水分"},
-    {"RA_water", "Right Arm_water", "Umidade do braço direito", "右上肢水分"},
-    {"LL_water", "Left Leg_water", "Umidade do perna esquerda", "左下肢水分"},
-    {"RL_water", "Right Leg_water", "Umidade do perna direita", "右下肢水分"},
-    {"TR_ECW", "Trunk_ECW", "Fluido extracelular do tronco", "躯干外水"},
-    {"LA_ECW", "Left Arm_ECW", "Fluido extracelular do braço esquerdo", "左上肢外水"},
-    {"RA_ECW", "Right Arm_ECW", "Fluido extracelular do braço direito", "右上肢外水"},
-    {"LL_ECW", "Left Leg_ECW", "Fluido extracelular do perna esquerda", "左下肢外水"},
-    {"RL_ECW", "Right Leg_ECW", "Fluido extracelular do perna direita", "右下肢外水"},
-    {"TR_edema", " Trunk_edema", "Edema de tronco", "躯干水肿系数"},
-    {"LA_edema", "Left Arm_edema", "Edema de braço esquerdo", "左上肢水肿系数"},
-    {"RA_edema", "Right Arm_edema", "Edema de braço direito", "右上肢水肿系数"},
-    {"LL_edema", "Light Leg_edema", "Edema de perna esquerda", "左下肢水肿系数"},
-    {"RL_edema", "Right Leg_edema", "Edema de perna direita", "右下肢水肿系数"},
+    {C::TR_water, "Trunk water", "Umidade do tronco", "躯干水分"},
+    {C::LA_water, "Left Arm_water", "Umidade do braço esquerdo", "左上肢水分"},
+    {C::RA_water, "Right Arm_water", "Umidade do braço direito", "右上肢水分"},
+    {C::LL_water, "Left Leg_water", "Umidade do perna esquerda", "左下肢水分"},
+    {C::RL_water, "Right Leg_water", "Umidade do perna direita", "右下肢水分"},
+    {C::TR_ECW, "Trunk_ECW", "Fluido extracelular do tronco", "躯干外水"},
+    {C::LA_ECW, "Left Arm_ECW", "Fluido extracelular do braço esquerdo", "左上肢外水"},
+    {C::RA_ECW, "Right Arm_ECW", "Fluido extracelular do braço direito", "右上肢外水"},
+    {C::LL_ECW, "Left Leg_ECW", "Fluido extracelular do perna esquerda", "左下肢外水"},
+    {C::RL_ECW, "Right Leg_ECW", "Fluido extracelular do perna direita", "右下肢外水"},
+    {C::TR_edema, " Trunk_edema", "Edema de tronco", "躯干水肿系数"},
+    {C::LA_edema, "Left Arm_edema", "Edema de braço esquerdo", "左上肢水肿系数"},
+    {C::RA_edema, "Right Arm_edema", "Edema de braço direito", "右上肢水肿系数"},
+    {C::LL_edema, "Light Leg_edema", "Edema de perna esquerda", "左下肢水肿系数"},
+    {C::RL_edema, "Right Leg_edema", "Edema de perna direita", "右下肢水肿系数"},
 };
 
 template <int N>
@@ -90,7 +96,7 @@ QStringList segmentColumns(const Segment (&segments)[N])
 {
     QStringList out;
     for (const Segment &s : segments)
-        out << QString::fromLatin1(s.column);
+        out << storage::columnName(s.column);
     return out;
 }
 
@@ -139,7 +145,7 @@ QStringList groupColumns(int group)
         return segmentColumns(kSegmentWater);
     if (!validGroup(group))
         return {};
-    return {QString::fromLatin1(kGroups[group].column)};
+    return {storage::columnName(*kGroups[group].column)};
 }
 
 QStringList groupCaptions(int group, const QString &language)
@@ -157,8 +163,8 @@ QStringList groupCaptions(int group, const QString &language)
 
 const QStringList &fixedGroupColumns()
 {
-    static const QStringList columns{QStringLiteral("UUID"), QStringLiteral("TestID"), QStringLiteral("UID"),
-                                     QStringLiteral("Name"), QStringLiteral("BirthYear"), QStringLiteral("Sex")};
+    static const QStringList columns =
+        storage::columnNames({C::UUID, C::TestID, C::UID, C::Name, C::BirthYear, C::Sex});
     return columns;
 }
 
@@ -230,7 +236,7 @@ Statement listStatement(const ListView &view)
 
 Statement testIdStatement(const ListView &view)
 {
-    return selectStatement(view, {QStringLiteral("TestID")});
+    return selectStatement(view, {storage::columnName(C::TestID)});
 }
 
 Statement countStatement(const ListView &view)

@@ -1,6 +1,7 @@
 #include "remotedatabase.h"
 
 #include "outgoingnames.h"
+#include "resultcolumns.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -598,7 +599,7 @@ void Worker::writeResult(const WriteBackRecord &record, const NameMap &persons, 
         finish(WriteOutcome::Failed);
         return;
     }
-    if (m_results.name(QStringLiteral("TestID")).isEmpty()) {
+    if (m_results.name(storage::columnName(storage::ResultColumn::TestID)).isEmpty()) {
         qDebug() << "没有TestID字段";
         status(RemoteDatabase::tr("远程结果表没有指定TestID字段,结果没有写入!"));
         finish(WriteOutcome::Failed);

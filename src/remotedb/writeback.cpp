@@ -124,8 +124,8 @@ WriteBackPlan planWriteBack(const NameMap &results, const WriteBackRecord &recor
 {
     WriteBackPlan plan;
     const QString table = remoteName(results.name(QStringLiteral("Resulttable")));
-    const QString key = remoteName(results.name(QStringLiteral("TestID")));
-    const QString uidName = results.name(QStringLiteral("UID"));
+    const QString key = remoteName(results.name(storage::columnName(C::TestID)));
+    const QString uidName = results.name(storage::columnName(C::UID));
     const QString pictureName = results.name(QStringLiteral("ImgFile"));
 
     plan.check.text = QStringLiteral("SELECT %1 FROM %2 WHERE %1=?").arg(key, table);
@@ -137,7 +137,7 @@ WriteBackPlan planWriteBack(const NameMap &results, const WriteBackRecord &recor
     plan.insert.values << record.testID;
     if (!uidName.isEmpty()) {
         columns << remoteName(uidName);
-        plan.insert.values << fieldValue(record, QStringLiteral("UID"));
+        plan.insert.values << fieldValue(record, storage::columnName(C::UID));
     }
     if (!pictureName.isEmpty()) {
         columns << remoteName(pictureName);
@@ -159,7 +159,7 @@ WriteBackPlan planWriteBack(const NameMap &results, const WriteBackRecord &recor
     }
     if (!uidName.isEmpty()) {
         assignments << remoteName(uidName) + QStringLiteral("=?");
-        plan.update.values << fieldValue(record, QStringLiteral("UID"));
+        plan.update.values << fieldValue(record, storage::columnName(C::UID));
     }
     if (!assignments.isEmpty()) {
         plan.update.text = QStringLiteral("update %1 set %2 where %3=?")

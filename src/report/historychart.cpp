@@ -1,5 +1,6 @@
 #include "historychart.h"
 
+#include "resultfields.h"
 #include "resulttable.h"
 #include "sheetwriter.h"
 #include "textfit.h"
@@ -102,10 +103,13 @@ QString dateOf(qint64 testNumber)
 // The baseline of the mass chart's unit, over the top of its axis.
 constexpr int UnitY = 140;
 
-QFont chartFont(int pointSize)
+// The chart's family at `points` on the sheet, divided by the screen's
+// scale as every sheet font: the chart's pixels are the same on every
+// desktop scale, so its texts are. A size below 1 falls back to the
+// toolkit's default.
+QFont chartFont(double points, double dpi)
 {
-    // A size below 1 falls back to the toolkit's default.
-    return QFont(sheet::fontFamily(), pointSize, -1, false);
+    return QFont(sheet::fontFamily(), textfit::scaledPoints(points, dpi), -1, false);
 }
 
 // A text of the report widget, translated when a translation is loaded.
@@ -257,7 +261,7 @@ void drawCurve(QPainter *p, const Curve &c)
 
 void drawDates(QPainter *p, const HistoryWindow &w, int y, double dpi)
 {
-    p->setFont(chartFont(int(8 / dpi)));
+    p->setFont(chartFont(8, dpi));
     for (int i = 0; i < HistoryWindow::Columns; ++i)
         if (w.dates[i] != NoDate)
             p->drawText(QPoint(120 + 80 * i, y), w.dates[i]);
@@ -306,12 +310,12 @@ QVector<HistoryRow> readHistory(const QString &uid)
         return rows;
     for (const QSqlRecord &r : *records) {
         HistoryRow row;
-        row.testID = r.value(QStringLiteral("TestID")).toString();
-        row.weight = r.value(QStringLiteral("Weight")).toDouble();
-        row.water = r.value(QStringLiteral("Water")).toDouble();
-        row.fat = r.value(QStringLiteral("Fat")).toDouble();
-        row.protein = r.value(QStringLiteral("Protein")).toDouble();
-        row.muscle = r.value(QStringLiteral("Muscle")).toDouble();
+        row.testID = storage::resultText(r, storage::ResultColumn::TestID);
+        row.weight = storage::resultNumber(r, storage::ResultColumn::Weight);
+        row.water = storage::resultNumber(r, storage::ResultColumn::Water);
+        row.fat = storage::resultNumber(r, storage::ResultColumn::Fat);
+        row.protein = storage::resultNumber(r, storage::ResultColumn::Protein);
+        row.muscle = storage::resultNumber(r, storage::ResultColumn::Muscle);
         rows << row;
     }
     return rows;
@@ -365,7 +369,7 @@ void drawHistoryChart(QPainter *painter, const ReportData &d, const SheetContext
     const double dpi = ctx.dpiVal > 0 ? ctx.dpiVal : 1.0;
 
     painter->setPen(QPen(Qt::black, 2.0));
-    painter->setFont(chartFont(int(36 / dpi)));
+    painter->setFont(chartFont(36, dpi));
     painter->drawText(QPoint(430, 80), paintAreaText(QT_TRANSLATE_NOOP("PaintArea", "人体成分曲线")));
 
     QString idLine;
@@ -375,12 +379,11 @@ void drawHistoryChart(QPainter *painter, const ReportData &d, const SheetContext
         idLine = QStringLiteral("ID:") + ctx.currentPerson + QStringLiteral("  Nome: ") + d.Name;
     else
         idLine = QStringLiteral("编号:") + ctx.currentPerson + QStringLiteral("  姓名: ") + d.Name;
-    painter->setFont(chartFont(int(18 / dpi)));
-    textfit::drawFittedLine(*painter, QPoint(50, 110), historychart::PageRight, idLine);
+    painter->setFont(chartFont(18, dpi));
+    textfit::drawFittedLine(*painter, QPoint(50, 110), historychart::PageRight, idLine,
+                            textfit::scaledPoints(textfit::SmallestPoints, dpi));
 
-    // Like every size of the chart, divided by the screen's scale: the
-    // chart's pixels are the same on every desktop scale, so its texts are.
-    painter->setFont(chartFont(int(12 / dpi)));
+    painter->setFont(chartFont(12, dpi));
     axes(painter, 150, historychart::UpperBaseY, QStringLiteral("kg"), UnitY);
     axes(painter, historychart::LowerAxisTop, historychart::LowerBaseY,
          paintAreaText(QT_TRANSLATE_NOOP("PaintArea", "体脂率%")), historychart::LowerAxisTop - 10);
@@ -402,7 +405,7 @@ void drawHistoryChart(QPainter *painter, const ReportData &d, const SheetContext
 
     // Body fat in its own box: a share above the box's top (LowerTopY)
     // stands there, marked.
-    painter->setFont(chartFont(int(12 / dpi)));
+    painter->setFont(chartFont(12, dpi));
     Curve pbf{&w.fat, {}, {}, 16, paintAreaText(QT_TRANSLATE_NOOP("PaintArea", "脂肪%")), {}, {}};
     for (int i = 0; i < HistoryWindow::Columns; ++i) {
         const double share = w.fat[i] / w.weight[i] * 100;
@@ -425,11 +428,12 @@ void drawPercentageChart(QPainter *painter, const ReportData &d, const SheetCont
     percentageWindow(readHistory(ctx.currentPerson));
     const double dpi = ctx.dpiVal > 0 ? ctx.dpiVal : 1.0;
     painter->setPen(QPen(Qt::black, 2.0));
-    painter->setFont(chartFont(int(36 / dpi)));
+    painter->setFont(chartFont(36, dpi));
     painter->drawText(QPoint(430, 80), paintAreaText(QT_TRANSLATE_NOOP("PaintArea", "曲线图")));
-    painter->setFont(chartFont(int(ctx.baseFontSize / dpi)));
+    painter->setFont(chartFont(ctx.baseFontSize, dpi));
     textfit::drawFittedLine(*painter, QPoint(50, 110), historychart::PageRight,
-                            QStringLiteral("编号:") + ctx.currentPerson + QStringLiteral("  姓名") + d.Name);
+                            QStringLiteral("编号:") + ctx.currentPerson + QStringLiteral("  姓名") + d.Name,
+                            textfit::scaledPoints(textfit::SmallestPoints, dpi));
 }
 
 } // namespace report

@@ -5,6 +5,7 @@
 #include "persontable.h"
 #include "privacy.h"
 #include "reportsheets.h"
+#include "resultfields.h"
 #include "resulttable.h"
 #include "settingstables.h"
 #include "sexwords.h"
@@ -28,16 +29,10 @@ int truncated(double v)
     return int(v);
 }
 
-// A column of a record; null when the record lacks it (an empty record
-// stands for a row that was not found).
+// A column of a settings row; null when the record lacks it.
 QVariant value(const QSqlRecord &r, const QString &column)
 {
     return r.contains(column) ? r.value(column) : QVariant();
-}
-
-double number(const QSqlRecord &r, const char *column)
-{
-    return value(r, QLatin1String(column)).toDouble();
 }
 
 QString text(const QSqlRecord &r, const char *column)
@@ -45,9 +40,23 @@ QString text(const QSqlRecord &r, const char *column)
     return value(r, QLatin1String(column)).toString();
 }
 
-int integer(const QSqlRecord &r, const char *column)
+// A column of the result row (an empty record stands for a row that was
+// not found: empty texts and zeros).
+using C = storage::ResultColumn;
+
+double number(const QSqlRecord &r, C column)
 {
-    return value(r, QLatin1String(column)).toInt();
+    return storage::resultNumber(r, column);
+}
+
+QString text(const QSqlRecord &r, C column)
+{
+    return storage::resultText(r, column);
+}
+
+int integer(const QSqlRecord &r, C column)
+{
+    return storage::resultField(r, column).toInt();
 }
 
 // The row a read found; an empty record when there is none or the read
@@ -73,7 +82,7 @@ QSqlRecord resultRow(const LoadInputs &in)
                 results.newestTestID(in.currentPerson, storage::ResultTable::AnonymousRows::Included, &error))
             newest = results.load(*testID, &error);
         const QSqlRecord r = foundOrEmpty(newest, error);
-        qDebug() << "lastRowBCA: " << text(r, "TestID");
+        qDebug() << "lastRowBCA: " << text(r, C::TestID);
         return r;
     }
     const QSqlRecord r = foundOrEmpty(results.load(in.currentTestID, &error), error);
@@ -136,11 +145,11 @@ LoadOutcome loadReport(ReportData &d, const LoadInputs &in)
     LoadOutcome outcome;
     outcome.found = !r.isEmpty();
 
-    d.Doctor = text(r, "Doctor");
-    d.UID = text(r, "UID");
+    d.Doctor = text(r, C::Doctor);
+    d.UID = text(r, C::UID);
     qDebug() << "ID=" << maskIdNumber(d.UID);
     outcome.uid = d.UID;
-    d.BirthYear = integer(r, "BirthYear");
+    d.BirthYear = integer(r, C::BirthYear);
     qDebug() << "出生年份：" << d.BirthYear;
 
     // The person of the result: its Person row; the anonymous person "*"
@@ -156,23 +165,23 @@ LoadOutcome loadReport(ReportData &d, const LoadInputs &in)
         d.Age = ages::ageOn(p->birthYear.toInt(), p->birthMonth.toInt(), p->birthDay.toInt(), today.year(),
                              today.month(), today.day());
     } else {
-        d.Name = text(r, "Name");
-        d.Sex = text(r, "Sex");
-        d.Height = number(r, "Height");
+        d.Name = text(r, C::Name);
+        d.Sex = text(r, C::Sex);
+        d.Height = number(r, C::Height);
         if (p) {
             // The year difference alone, held at the limits of an int.
             d.Age = ages::ageOn(d.BirthYear, 1, 1, today.year(), 1, 1);
             qDebug() << "currentDate=" << today;
         } else {
-            d.Age = ages::ageOn(d.BirthYear, integer(r, "BirthMonth"), integer(r, "BirthDay"), today.year(), today.month(),
-                          today.day());
+            d.Age = ages::ageOn(d.BirthYear, integer(r, C::BirthMonth), integer(r, C::BirthDay), today.year(),
+                                today.month(), today.day());
         }
         qDebug() << "实时采集查到的age=" << d.Age << " height=" << d.Height << " sex=" << d.Sex;
     }
     qDebug() << "画图阶段年龄age=" << d.Age;
     d.HeightFtIn = feetAndInches(d.Height);
 
-    d.TestID = text(r, "TestID");
+    d.TestID = text(r, C::TestID);
     d.TestYear = d.TestID.mid(0, 4);
     d.TestMonth = d.TestID.mid(4, 2);
     d.TestDay = d.TestID.mid(6, 2);
@@ -190,7 +199,7 @@ LoadOutcome loadReport(ReportData &d, const LoadInputs &in)
         qDebug() << "按当时年份看报告计算出测试时年龄为：" << d.Age;
     }
 
-#define QX_REPORT_LOAD_NUMBER(name) d.name = number(r, #name);
+#define QX_REPORT_LOAD_NUMBER(name) d.name = number(r, C::name);
     QX_REPORT_WHOLE_BODY(QX_REPORT_LOAD_NUMBER)
     QX_REPORT_SEGMENTS(QX_REPORT_LOAD_NUMBER)
     QX_REPORT_IMPEDANCES(QX_REPORT_LOAD_NUMBER)
@@ -198,8 +207,8 @@ LoadOutcome loadReport(ReportData &d, const LoadInputs &in)
     QX_REPORT_SEGMENT_FLUIDS(QX_REPORT_LOAD_NUMBER)
     QX_REPORT_STORED_RANGES(QX_REPORT_LOAD_NUMBER)
 #undef QX_REPORT_LOAD_NUMBER
-    d.Body_age = truncated(number(r, "Body_age"));
-    d.BodyType = truncated(number(r, "BodyType"));
+    d.Body_age = truncated(number(r, C::Body_age));
+    d.BodyType = truncated(number(r, C::BodyType));
     qDebug() << "存储的身体类型是：" << d.BodyType;
     qDebug() << "查到目标体重-" << d.Standard_weight;
     d.ObesityDegree = d.Weight / d.Standard_weight * 100;
@@ -207,7 +216,7 @@ LoadOutcome loadReport(ReportData &d, const LoadInputs &in)
     qDebug() << "fat=" << d.Fat << " LA_fat=" << d.LA_fat << " RA_fat=" << d.RA_fat << " RL_fat=" << d.RL_fat
              << " LL_fat=" << d.LL_fat;
     qDebug() << "TR_fat=" << d.TR_fat;
-    d.Diagnosis = text(r, "Diagnosis");
+    d.Diagnosis = text(r, C::Diagnosis);
 
     d.Fat_Min = d.Weight * d.PBF_Min * 0.01;
     d.Fat_Max = d.Weight * d.PBF_Max * 0.01;
@@ -313,9 +322,9 @@ void readTrend(ReportData &d, const QString &uid, int count)
         return;
     }
     for (const QSqlRecord &r : *rows) {
-        d.WeightList << r.value(0).toString();
-        d.SMMList << r.value(1).toString();
-        d.PBFList << r.value(2).toString();
+        d.WeightList << text(r, C::Weight);
+        d.SMMList << text(r, C::SMM);
+        d.PBFList << text(r, C::PBF);
     }
     qDebug() << "WeightList=" << d.WeightList;
     qDebug() << "SMMList=" << d.SMMList;

@@ -47,8 +47,8 @@ void header(Writer &w, const ReportData &d)
         }
     }
     if (w.on(d.ScorePrint)) {
-        // Large, and the same size whatever the screen scale.
-        w.painter()->setFont(QFont(sheet::fontFamily(), ScorePointSize, -1, false));
+        // Large, whatever the print font setting.
+        w.pointFont(ScorePointSize);
         w.text(Score, g6(d.Score));
         w.font(Writer::T);
     }

@@ -563,7 +563,7 @@ constexpr QPoint UnitName{700, 187};
 constexpr QPoint UnitPhone{700, 220};
 constexpr QPoint DoctorCaption{810, 220};
 constexpr QPoint Doctor{855, 220};
-constexpr QPoint Score{800, 256}; // written large: 20 points
+constexpr QPoint Score{800, 256}; // written large: 20 points on the sheet
 constexpr int ScorePointSize = 20;
 
 // Right column, top: body type name, obesity degree
@@ -748,7 +748,9 @@ constexpr int BottomRuleY = 1346;
 
 namespace m4 {
 
-// The M4 sheet writes in two fixed fonts of its own (13 and 9 points).
+// The M4 sheet writes in two fonts of its own (13 and 9 points on the
+// sheet, whatever the print font setting; on a screen divided by its scale
+// as every sheet font).
 constexpr int LargePoints = 13, SmallPoints = 9;
 
 // Header: person and test on the left, the site with score and body age on

@@ -22,8 +22,10 @@ using sheet::fixed;
 using sheet::g6;
 using sheet::Writer;
 
-void large(Writer &w) { sheet::fixedFont(w, LargePoints); }
-void small(Writer &w) { sheet::fixedFont(w, SmallPoints); }
+// The sheet's own two sizes (the print font setting does not change them),
+// divided by the screen's scale as every sheet's.
+void large(Writer &w) { w.pointFont(LargePoints); }
+void small(Writer &w) { w.pointFont(SmallPoints); }
 
 // A share of the weight; a result without a weight has none.
 QString share(double part, double weight)
@@ -42,7 +44,7 @@ void header(Writer &w, const ReportData &d)
     sheet::drawIdName(w, d, IdName, SexMale);
     w.text(Age, QString::number(d.Age));
     w.text(Height, w.pounds() ? d.HeightFtIn : fixed(d.Height, 1));
-    sheet::fixedFont(w, MarkPoints);
+    w.pointFont(MarkPoints);
     w.mark(w.male() ? SexMale : SexFemale);
     large(w);
     w.text(TestTime, d.TestDateTime);
@@ -170,7 +172,7 @@ void levels(Writer &w, const ReportData &d)
 {
     large(w);
     w.text(Whr, fixed(d.WHR, 2));
-    sheet::fixedFont(w, MarkPoints);
+    w.pointFont(MarkPoints);
     const bool male = w.male();
     const auto mark = [&w](const layout::LevelRow &row, sheet::Level level, int y) {
         if (level != sheet::NoLevel)

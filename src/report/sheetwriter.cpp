@@ -219,22 +219,33 @@ bool Writer::chinese() const
 
 int Writer::pointSize(Font f) const
 {
-    const double dpi = m_ctx.dpiVal;
     switch (f) {
     case T:
-        return int(m_ctx.baseFontSize / dpi);
+        return textfit::scaledPoints(m_ctx.baseFontSize, m_ctx.dpiVal);
     case A:
-        return int(m_ctx.smallFontSize / dpi);
+        return textfit::scaledPoints(m_ctx.smallFontSize, m_ctx.dpiVal);
     case t:
         break;
     }
-    return int(m_ctx.baseFontSize / (dpi + 0.5));
+    // The reduced font is two thirds of the base size on the sheet, and
+    // divided by the screen's scale like every other.
+    return textfit::scaledPoints(m_ctx.baseFontSize / 1.5, m_ctx.dpiVal);
+}
+
+int Writer::smallestPoints() const
+{
+    return textfit::scaledPoints(textfit::SmallestPoints, m_ctx.dpiVal);
 }
 
 void Writer::font(Font f)
 {
     // A size below 1 (no font size set) falls back to the toolkit's default.
     m_p->setFont(QFont(fontFamily(), pointSize(f), -1, false));
+}
+
+void Writer::pointFont(int points)
+{
+    m_p->setFont(QFont(fontFamily(), textfit::scaledPoints(points, m_ctx.dpiVal), -1, false));
 }
 
 void Writer::text(QPoint at, const QString &s)
@@ -244,7 +255,7 @@ void Writer::text(QPoint at, const QString &s)
 
 void Writer::fittedText(QPoint at, int right, const QString &s)
 {
-    textfit::drawFittedLine(*m_p, at, right, s);
+    textfit::drawFittedLine(*m_p, at, right, s, smallestPoints());
 }
 
 namespace {
@@ -299,13 +310,12 @@ bool wrapLines(const QString &s, const QFont &font, QPaintDevice *device, const 
 
 } // namespace
 
-void drawWrappedText(QPainter *painter, const layout::TextArea &area, const QString &s)
+void drawWrappedText(QPainter *painter, const layout::TextArea &area, const QString &s, int smallest)
 {
     if (s.isEmpty())
         return;
     QFont font = painter->font();
     QVector<WrappedLine> lines;
-    const int smallest = 6;
     while (!wrapLines(s, font, painter->device(), area, lines) && font.pointSize() > smallest)
         font.setPointSize(font.pointSize() - 1);
 
@@ -334,7 +344,7 @@ void drawWrappedText(QPainter *painter, const layout::TextArea &area, const QStr
 
 void Writer::wrappedText(const layout::TextArea &area, const QString &s)
 {
-    drawWrappedText(m_p, area, s);
+    drawWrappedText(m_p, area, s, smallestPoints());
 }
 
 void Writer::mark(QPoint at)
@@ -690,11 +700,6 @@ int truncatedLength(double v, int shortest, int longest)
     if (!std::isfinite(v))
         return shortest;
     return truncatedWithin(v, shortest, longest);
-}
-
-void fixedFont(Writer &w, int points)
-{
-    w.painter()->setFont(QFont(fontFamily(), points, -1, false));
 }
 
 QString finiteFixed(double v, int decimals)

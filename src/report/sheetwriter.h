@@ -3,6 +3,7 @@
 #include "reportdata.h"
 #include "reportpainter.h"
 #include "sheetlayout.h"
+#include "textfit.h"
 
 #include <QColor>
 #include <QFont>
@@ -110,14 +111,17 @@ Level mineralLevel(double bone, double weight, double share);
 QPoint bodyTypeCorner(int code, const layout::BodyTypeGrid &grid);
 
 // Writes one sheet: texts at baseline points, the mark "√", filled
-// rectangles, each in the sheet font in force.
+// rectangles, each in the sheet font in force. Every size the writer sets
+// follows textfit::scaledPoints(): the size on the sheet divided by the
+// screen's scale dpiVal, so the sheet's texts take the same pixels on every
+// desktop scale.
 class Writer
 {
 public:
     enum Font {
         T, // base size / dpiVal
         A, // small size / dpiVal
-        t  // base size / (dpiVal + 0.5)
+        t  // two thirds of the base size / dpiVal
     };
 
     Writer(QPainter *painter, const ReportData &d, const SheetContext &ctx);
@@ -132,6 +136,13 @@ public:
 
     void font(Font f);
     int pointSize(Font f) const;
+    // The sheet family at a size of the sheet's own (not the print font
+    // setting), `points` on the sheet, divided by the screen's scale as
+    // every other size.
+    void pointFont(int points);
+    // How small a text is made to fit its room: textfit::SmallestPoints
+    // on the sheet.
+    int smallestPoints() const;
     void text(QPoint at, const QString &s);
     // Writes `s` on one line from `at` to `right` in the font in force: made
     // smaller where it is wider, then cut (the rule of textfit.h).
@@ -140,8 +151,8 @@ public:
     // lines break between words, and anywhere in a run that has no word
     // breaks (Chinese); a line break in `s` starts a new line. Where the
     // lines do not fit at that font, the font is made a point smaller at a
-    // time, down to 6 points, and what then still does not fit is cut with
-    // "…" at the end of the last line.
+    // time, down to 6 points on the sheet (smallestPoints()), and what then
+    // still does not fit is cut with "…" at the end of the last line.
     void wrappedText(const layout::TextArea &area, const QString &s);
     void mark(QPoint at);
     void box(int x, int y, int width, int height);
@@ -256,8 +267,10 @@ void drawBodyTypeControlsLevels(Writer &w, const ReportData &d, const layout::Bo
                                 const LevelMarkPlaces &levels, QPoint bmr);
 
 // Writes `s` wrapped inside `area` in the painter's font, by the rules of
-// Writer::wrappedText (which calls it); for pages that are no report sheet.
-void drawWrappedText(QPainter *painter, const layout::TextArea &area, const QString &s);
+// Writer::wrappedText (which calls it), made no smaller than `smallest`
+// points; for pages that are no report sheet.
+void drawWrappedText(QPainter *painter, const layout::TextArea &area, const QString &s,
+                     int smallest = textfit::SmallestPoints);
 
 // The ink of the captions of the background forms (the unit marks too).
 QColor captionInk();
@@ -276,10 +289,6 @@ void drawSegments(Writer &w, const layout::SegmentPlaces &places, const QString 
 // within `shortest` .. `longest`; a value that is no finite number (a
 // reference of 0, a missing value) gives `shortest`.
 int truncatedLength(double v, int shortest, int longest);
-
-// Sets the sheet family at a fixed point size (sheets whose fonts do not
-// follow the print font setting).
-void fixedFont(Writer &w, int points);
 
 // A number in fixed notation, or "--" for a value that is no number or
 // infinite (a share of a weight of 0, an obesity degree without a target).

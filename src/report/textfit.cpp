@@ -33,6 +33,16 @@ bool shrink(QFont &font, const QPaintDevice *device, int smallest)
 
 } // namespace
 
+int scaledPoints(double points, double dpiVal)
+{
+    if (!(dpiVal > 0))
+        dpiVal = 1.0;
+    // Cut toward zero; a quotient that is a whole number stays one (10 / 1.25
+    // is 8, never 7 by a rounding error).
+    const double q = points / dpiVal;
+    return int(q >= 0 ? q + 1e-9 : q - 1e-9);
+}
+
 FittedLine fitLine(const QString &s, QFont font, const QPaintDevice *device, qreal room, int smallest)
 {
     // Metrics of a device the painter is on; a null device measures as the screen.

@@ -15,8 +15,18 @@ class QPainter;
 namespace report {
 namespace textfit {
 
-// A line is made no smaller than this while it is shrunk to its room.
+// A line is made no smaller than this while it is shrunk to its room (on
+// paper, or on a sheet drawn as on a 96 dpi screen).
 constexpr int SmallestPoints = 6;
+
+// The one rule of a type size on a sheet or page drawn in its own pixels:
+// `points`, the size on the sheet as a 96 dpi screen, a picture or paper
+// shows it, divided by the screen's scale `dpiVal` and cut to whole points,
+// so a text takes the same pixels of the sheet on every desktop scale (a
+// 144 dpi screen has 1.5 times as many pixels to the point). A picture, a
+// printer's page and paper have the scale 1; a scale that is no positive
+// number counts as 1.
+int scaledPoints(double points, double dpiVal);
 
 // A text as it fits its room: the font to write it in and the text itself,
 // cut with "…" at its end when even the smallest font is too wide.
@@ -28,7 +38,9 @@ struct FittedLine
 
 // `s` in `font` on `device` fitted to `room` pixels: the font is made a
 // point smaller at a time while the text is wider (down to `smallest`
-// points; a font sized in pixels shrinks alike), then the text is cut.
+// points; a font sized in pixels shrinks alike), then the text is cut. On a
+// screen of scale dpiVal the floor is scaledPoints(SmallestPoints, dpiVal),
+// as every size there.
 FittedLine fitLine(const QString &s, QFont font, const QPaintDevice *device, qreal room,
                    int smallest = SmallestPoints);
 

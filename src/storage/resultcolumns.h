@@ -8,9 +8,9 @@
 // The columns of table `Result`, in table order: the one list the program
 // spells their names in. The row (resultrow.h), the table's creation
 // (resultTableStatement(), part of the schema script), the remote mapping
-// and write-back and the upload bodies all name a column through
-// ResultColumn, so a column is renamed, added or retyped here and nowhere
-// else. Positions 0-161 are the insert order of the row; BirthMonth and
+// and write-back, the upload bodies and every reader of a stored row
+// (resultfields.h) all name a column through ResultColumn, so a column is
+// renamed, added or retyped here and nowhere else. Positions 0-161 are the insert order of the row; BirthMonth and
 // BirthDay (162, 163) are written only by person editing. New columns go
 // only at the end.
 namespace storage {

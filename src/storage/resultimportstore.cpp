@@ -3,6 +3,8 @@
 // the lines inside one transaction.
 #include "resultimportstore.h"
 
+#include "resultcolumns.h"
+
 namespace storage {
 
 namespace {
@@ -27,26 +29,14 @@ QString resultInsert()
 
 const QStringList &ResultImportStore::columns()
 {
+    // Every column in table order but the picture's path: an imported
+    // result has no picture here.
     static const QStringList names = [] {
-        QStringList n = QStringLiteral(
-                            "UUID,UID,Name,Sex,BirthYear,TestDate,Fat,Bone,Protein,Water,ICW,ECW,Muscle,LBM,Height,"
-                            "Weight,Standard_weight,Weight_control,Fat_control,Muscle_control,PBF,SMM,BMI,WHR,BMR,"
-                            "Edema,VFI,Subcutaneous_fat,Body_age,Score,TR_fat,TR_muscle,TR_bone,TR_water,TR_LBM,"
-                            "LA_fat,LA_muscle,LA_bone,LA_water,LA_LBM,RA_fat,RA_muscle,RA_bone,RA_water,RA_LBM,"
-                            "LL_fat,LL_muscle,LL_bone,LL_water,LL_LBM,RL_fat,RL_muscle,RL_bone,RL_water,RL_LBM,"
-                            "RA5,LA5,TR5,RL5,LL5,RA50,LA50,TR50,RL50,LL50,RA100,LA100,TR100,RL100,LL100,RA250,"
-                            "LA250,TR250,RL250,LL250,RA500,LA500,TR500,RL500,LL500,BodyType,LiverRisk,RA_edema,"
-                            "LA_edema,TR_edema,RL_edema,LL_edema,RA_ICW,LA_ICW,TR_ICW,RL_ICW,LL_ICW,RA_ECW,LA_ECW,"
-                            "TR_ECW,RL_ECW,LL_ECW,Uploaded,TestID,DeviceType")
-                            .split(QLatin1Char(','));
-        for (int f : {5, 50, 100, 250, 500})
-            for (int ch = 1; ch <= 6; ++ch)
-                n << QStringLiteral("T%1KCH%2").arg(f).arg(ch);
-        n << QStringLiteral("ASMI,OH,DW,Doctor,Weight_Max,Weight_Min,Water_Max,Water_Min,ICW_Max,ICW_Min,ECW_Max,"
-                            "ECW_Min,Edema_Max,Edema_Min,Protein_Max,Protein_Min,Bone_Max,Bone_Min,Fat_Max,Fat_Min,"
-                            "PBF_Max,PBF_Min,Muscle_Max,Muscle_Min,SMM_Max,SMM_Min,BMI_Max,BMI_Min,WHR_Max,WHR_Min,"
-                            "Diagnosis,BirthMonth,BirthDay")
-                 .split(QLatin1Char(','));
+        QStringList n;
+        for (int i = 0; i < ResultColumnCount; ++i) {
+            if (ResultColumn(i) != ResultColumn::backupAddress)
+                n << columnName(ResultColumn(i));
+        }
         return n;
     }();
     return names;
@@ -84,7 +74,7 @@ ResultImportStore::Added ResultImportStore::addResult(const QVector<QVariant> &v
     // no row is changed. The values are bound one by one as they stand (a
     // file of 200,000 lines binds 33 million).
     static const QString insert = resultInsert();
-    static const int testID = columns().indexOf(QStringLiteral("TestID"));
+    static const int testID = columns().indexOf(columnName(ResultColumn::TestID));
     if (!prepareOnce(m_resultInsert, insert, error))
         return Added::Failed;
     for (const QVariant &value : values)

@@ -1,5 +1,7 @@
 #include "resultmodel.h"
 
+#include "resultcolumns.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QSqlQuery>
@@ -8,14 +10,25 @@
 
 const QStringList &resultListColumns()
 {
-    static const QStringList columns = QStringLiteral(
-        "DeviceType,TestID,UID,Name,Sex,BirthYear,Height,TestDate,Fat,Bone,Protein,Water,ICW,ECW,Muscle,LBM,"
-        "Weight,Standard_weight,Weight_control,Fat_control,Muscle_control,PBF,SMM,BMI,WHR,BMR,Edema,VFI,"
-        "Subcutaneous_fat,Body_age,Score,BodyType,LiverRisk,ASMI,TR_fat,TR_muscle,TR_bone,TR_water,TR_LBM,LA_fat,"
-        "LA_muscle,LA_bone,LA_water,LA_LBM,RA_fat,RA_muscle,RA_bone,RA_water,RA_LBM,LL_fat,LL_muscle,LL_bone,"
-        "LL_water,LL_LBM,RL_fat,RL_muscle,RL_bone,RL_water,RL_LBM,LA_Edema,RA_Edema,TR_Edema,LL_Edema,RL_Edema,"
-        "LA_ICW,RA_ICW,TR_ICW,LL_ICW,RL_ICW,LA_ECW,RA_ECW,TR_ECW,LL_ECW,RL_ECW,OH,DW,Doctor")
-                                          .split(QLatin1Char(','));
+    static const QStringList columns = [] {
+        using namespace storage;
+        using C = ResultColumn;
+        QStringList c = columnNames(
+            {C::DeviceType, C::TestID, C::UID, C::Name, C::Sex, C::BirthYear, C::Height, C::TestDate, C::Fat, C::Bone,
+             C::Protein, C::Water, C::ICW, C::ECW, C::Muscle, C::LBM, C::Weight, C::Standard_weight,
+             C::Weight_control, C::Fat_control, C::Muscle_control, C::PBF, C::SMM, C::BMI, C::WHR, C::BMR, C::Edema,
+             C::VFI, C::Subcutaneous_fat, C::Body_age, C::Score, C::BodyType, C::LiverRisk, C::ASMI});
+        // The composition of each segment: trunk, left arm, right arm, left leg, right leg.
+        for (Segment segment : {TR, LA, RA, LL, RL})
+            for (SegmentPart part : {PartFat, PartMuscle, PartBone, PartWater, PartLBM})
+                c << columnName(segmentColumn(segment, part));
+        // Edema and the waters: left arm, right arm, trunk, left leg, right leg.
+        for (SegmentPart part : {PartEdema, PartICW, PartECW})
+            for (Segment segment : {LA, RA, TR, LL, RL})
+                c << columnName(segmentColumn(segment, part));
+        c << columnNames({C::OH, C::DW, C::Doctor});
+        return c;
+    }();
     return columns;
 }
 

@@ -14,7 +14,7 @@ namespace storage {
 QString resultSearchColumn(const QString &text)
 {
     static const QRegularExpression digit(QStringLiteral("\\d"));
-    return text.contains(digit) ? QStringLiteral("UID") : QStringLiteral("Name");
+    return columnName(text.contains(digit) ? ResultColumn::UID : ResultColumn::Name);
 }
 
 namespace {

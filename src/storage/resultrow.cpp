@@ -19,6 +19,26 @@ QString f2(double v)
     return std::isfinite(v) ? QString::number(v, 'f', 2) : QString();
 }
 
+double SegmentValues::*segmentMember(SegmentPart part)
+{
+    static double SegmentValues::*const members[] = {
+        &SegmentValues::fat,   &SegmentValues::muscle, &SegmentValues::bone, &SegmentValues::water,
+        &SegmentValues::LBM,   &SegmentValues::edema,  &SegmentValues::ICW,  &SegmentValues::ECW,
+    };
+    static_assert(sizeof members / sizeof members[0] == PartECW + 1, "one member per part");
+    return members[part];
+}
+
+Range Ranges::*rangeMember(RangeOf quantity)
+{
+    static Range Ranges::*const members[RangeCount] = {
+        &Ranges::Weight, &Ranges::Water, &Ranges::ICW, &Ranges::ECW, &Ranges::Edema,
+        &Ranges::Protein, &Ranges::Bone, &Ranges::Fat, &Ranges::PBF, &Ranges::Muscle,
+        &Ranges::SMM, &Ranges::BMI, &Ranges::WHR,
+    };
+    return members[quantity];
+}
+
 namespace {
 
 using Getter = std::function<QVariant(const ResultValues &)>;
@@ -81,15 +101,10 @@ std::vector<Column> buildColumns()
     num1(C::Score, &ResultValues::Score);
 
     // Segment composition, edema and waters, two decimals.
-    static const struct { SegmentPart part; double SegmentValues::*m; } parts[] = {
-        {PartFat, &SegmentValues::fat},     {PartMuscle, &SegmentValues::muscle}, {PartBone, &SegmentValues::bone},
-        {PartWater, &SegmentValues::water}, {PartLBM, &SegmentValues::LBM},       {PartEdema, &SegmentValues::edema},
-        {PartICW, &SegmentValues::ICW},     {PartECW, &SegmentValues::ECW},
-    };
     for (int s = 0; s < SegmentCount; ++s) {
-        for (const auto &p : parts) {
-            const auto m = p.m;
-            set(segmentColumn(Segment(s), p.part),
+        for (int part = PartFat; part <= PartECW; ++part) {
+            const auto m = segmentMember(SegmentPart(part));
+            set(segmentColumn(Segment(s), SegmentPart(part)),
                 [s, m](const ResultValues &r) { return QVariant(f2(r.segment[s].*m)); });
         }
     }
@@ -121,13 +136,8 @@ std::vector<Column> buildColumns()
     text(C::Doctor, &ResultValues::Doctor);
     text(C::backupAddress, &ResultValues::backupAddress);
 
-    static Range Ranges::*const ranges[RangeCount] = {
-        &Ranges::Weight, &Ranges::Water, &Ranges::ICW, &Ranges::ECW, &Ranges::Edema,
-        &Ranges::Protein, &Ranges::Bone, &Ranges::Fat, &Ranges::PBF, &Ranges::Muscle,
-        &Ranges::SMM, &Ranges::BMI, &Ranges::WHR,
-    };
     for (int q = 0; q < RangeCount; ++q) {
-        const auto m = ranges[q];
+        const auto m = rangeMember(RangeOf(q));
         set(rangeColumn(RangeOf(q), RangeMax), [m](const ResultValues &r) { return QVariant(f2((r.ranges.*m).Max)); });
         set(rangeColumn(RangeOf(q), RangeMin), [m](const ResultValues &r) { return QVariant(f2((r.ranges.*m).Min)); });
     }

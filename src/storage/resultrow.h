@@ -83,6 +83,11 @@ struct ResultValues
     int evaluationAge = 0;
 };
 
+// The member of a segment's values that `part` names, and the range of
+// `quantity`: where the row keeps what those columns hold.
+double SegmentValues::*segmentMember(SegmentPart part);
+Range Ranges::*rangeMember(RangeOf quantity);
+
 // Number texts of the row: fixed-point with one or two decimals. A value
 // that is not finite gives an empty text.
 QString f1(double v);

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "resultfields.h"
 #include "tablesupport.h"
 #include "testids.h"
 
@@ -179,18 +180,18 @@ std::optional<QString> ResultTable::firstFreeTestID(const QString &testID, QStri
 const QStringList &ResultTable::measurementColumns()
 {
     static const QStringList columns = [] {
-        QStringList c = QStringLiteral("UID,DeviceType,TestDate,Weight,Fat,Bone,Protein,Water,ICW,ECW,Muscle,LBM,"
-                                       "PBF,WHR,Edema,VFI,Subcutaneous_fat,Score")
-                            .split(QLatin1Char(','));
-        for (const char *segment : {"TR", "LA", "RA", "LL", "RL"})
-            for (const char *part : {"_fat", "_bone", "_water"})
-                c << QLatin1String(segment) + QLatin1String(part);
+        using C = ResultColumn;
+        QStringList c = columnNames({C::UID, C::DeviceType, C::TestDate, C::Weight, C::Fat, C::Bone, C::Protein,
+                                     C::Water, C::ICW, C::ECW, C::Muscle, C::LBM, C::PBF, C::WHR, C::Edema, C::VFI,
+                                     C::Subcutaneous_fat, C::Score});
+        for (Segment segment : {TR, LA, RA, LL, RL})
+            for (SegmentPart part : {PartFat, PartBone, PartWater})
+                c << columnName(segmentColumn(segment, part));
         for (int f = 0; f < FrequencyCount; ++f) {
-            const QString kHz = QString::number(frequencyKHz(Frequency(f)));
             for (int s = 0; s < SegmentCount; ++s)
-                c << segmentName(Segment(s)) + kHz;
+                c << columnName(impedanceColumn(Frequency(f), Segment(s)));
             for (int ch = 1; ch <= ChannelCount; ++ch)
-                c << QStringLiteral("T%1KCH%2").arg(kHz).arg(ch);
+                c << columnName(channelColumn(Frequency(f), ch));
         }
         return c;
     }();
@@ -275,8 +276,10 @@ std::optional<QVector<QSqlRecord>> ResultTable::history(const QString &uid, Anon
 std::optional<QVector<QSqlRecord>> ResultTable::trend(const QString &uid, int count, QString *error) const
 {
     QSqlQuery q = reader(m_db);
-    if (!runBound(q, QStringLiteral("SELECT Weight,SMM,PBF FROM Result WHERE UID = ? ORDER BY TestID DESC LIMIT ?"),
-                  {uid, count}, error))
+    using C = ResultColumn;
+    const QString statement = QStringLiteral("SELECT %1 FROM Result WHERE UID = ? ORDER BY TestID DESC LIMIT ?")
+                                  .arg(columnNames({C::Weight, C::SMM, C::PBF}).join(QLatin1Char(',')));
+    if (!runBound(q, statement, {uid, count}, error))
         return std::nullopt;
     QVector<QSqlRecord> found;
     while (q.next())
@@ -286,9 +289,11 @@ std::optional<QVector<QSqlRecord>> ResultTable::trend(const QString &uid, int co
 
 const QStringList &ResultTable::summaryColumns()
 {
-    static const QStringList columns = QStringLiteral(
-        "UID,TestID,Name,Sex,Height,TestDate,Weight,Standard_weight,Weight_control,LBM,Body_age,Score,"
-        "Water,Fat,PBF,Protein,Muscle,Bone,BMI,BMR,VFI,WHR,SMM,bodyType").split(QLatin1Char(','));
+    using C = ResultColumn;
+    static const QStringList columns =
+        columnNames({C::UID, C::TestID, C::Name, C::Sex, C::Height, C::TestDate, C::Weight, C::Standard_weight,
+                     C::Weight_control, C::LBM, C::Body_age, C::Score, C::Water, C::Fat, C::PBF, C::Protein,
+                     C::Muscle, C::Bone, C::BMI, C::BMR, C::VFI, C::WHR, C::SMM, C::BodyType});
     return columns;
 }
 
@@ -308,25 +313,39 @@ std::optional<QVariantList> ResultTable::summary(const QString &testID, QString 
 std::optional<DiagnosisTexts> ResultTable::diagnosis(const QString &testID, QString *error) const
 {
     QSqlQuery q = reader(m_db);
-    if (!runBound(q, QStringLiteral("SELECT Diagnosis, Doctor FROM Result WHERE TestID = ?"), {testID}, error)
-        || !q.next())
+    const QString columns = columnNames({ResultColumn::Diagnosis, ResultColumn::Doctor}).join(QLatin1Char(','));
+    const QString statement = QStringLiteral("SELECT %1 FROM Result WHERE TestID = ?").arg(columns);
+    if (!runBound(q, statement, {testID}, error) || !q.next())
         return std::nullopt;
     return DiagnosisTexts{q.value(0).toString(), q.value(1).toString()};
 }
 
 const QStringList &ResultTable::searchableColumns()
 {
-    static const QStringList columns = {QStringLiteral("UID"), QStringLiteral("Name")};
+    static const QStringList columns = columnNames({ResultColumn::UID, ResultColumn::Name});
     return columns;
 }
 
 const QStringList &ResultTable::searchListColumns()
 {
-    static const QStringList columns = QStringLiteral(
-        "UID,TestID,Name,BirthYear,Sex,TestDate,Height,Weight,Water,Fat,PBF,Bone,Protein,Muscle,BMI,Body_age,"
-        "bodyType,Score,LA_muscle,RA_muscle,TR_muscle,LL_muscle,RL_muscle,LA_fat,RA_fat,TR_fat,LL_fat,RL_fat,"
-        "Edema,LA_edema,RA_edema,TR_edema,LL_edema,RL_edema,LA_water,RA_water,TR_water,LL_water,RL_water,"
-        "LA_ECW,RA_ECW,TR_ECW,LL_ECW,RL_ECW").split(QLatin1Char(','));
+    static const QStringList columns = [] {
+        using C = ResultColumn;
+        QStringList c = columnNames({C::UID, C::TestID, C::Name, C::BirthYear, C::Sex, C::TestDate, C::Height,
+                                     C::Weight, C::Water, C::Fat, C::PBF, C::Bone, C::Protein, C::Muscle, C::BMI,
+                                     C::Body_age, C::BodyType, C::Score});
+        // Each segment part goes left arm, right arm, trunk, left leg, right leg.
+        auto segments = [&c](SegmentPart part) {
+            for (Segment segment : {LA, RA, TR, LL, RL})
+                c << columnName(segmentColumn(segment, part));
+        };
+        segments(PartMuscle);
+        segments(PartFat);
+        c << columnName(C::Edema);
+        segments(PartEdema);
+        segments(PartWater);
+        segments(PartECW);
+        return c;
+    }();
     return columns;
 }
 
@@ -352,73 +371,57 @@ namespace storage {
 
 ResultValues resultValuesFromRecord(const QSqlRecord &record)
 {
+    using C = ResultColumn;
     ResultValues r;
-    auto has = [&](const QString &name) { return record.indexOf(name) >= 0; };
-    auto num = [&](const QString &name) {
-        bool ok = false;
-        const double v = record.value(name).toDouble(&ok);
-        return ok ? v : 0.0;
-    };
-    auto whole = [&](const QString &name) { return int(std::trunc(num(name))); };
-    auto text = [&](const QString &name) { return record.value(name).toString(); };
+    auto num = [&](ResultColumn column) { return resultNumber(record, column); };
+    auto whole = [&](ResultColumn column) { return int(std::trunc(num(column))); };
+    auto text = [&](ResultColumn column) { return resultText(record, column); };
 
-    for (const auto &t : {std::make_pair("UUID", &ResultValues::UUID), std::make_pair("UID", &ResultValues::UID),
-                          std::make_pair("Name", &ResultValues::Name), std::make_pair("Sex", &ResultValues::Sex),
-                          std::make_pair("TestDate", &ResultValues::TestDate),
-                          std::make_pair("TestID", &ResultValues::TestID),
-                          std::make_pair("BodyType", &ResultValues::BodyType),
-                          std::make_pair("DeviceType", &ResultValues::DeviceType),
-                          std::make_pair("Doctor", &ResultValues::Doctor),
-                          std::make_pair("backupAddress", &ResultValues::backupAddress),
-                          std::make_pair("Diagnosis", &ResultValues::Diagnosis)})
-        r.*(t.second) = text(QLatin1String(t.first));
-    static const struct { const char *name; double ResultValues::*m; } numbers[] = {
-        {"Fat", &ResultValues::Fat}, {"Bone", &ResultValues::Bone}, {"Protein", &ResultValues::Protein},
-        {"Water", &ResultValues::Water}, {"ICW", &ResultValues::ICW}, {"ECW", &ResultValues::ECW},
-        {"Muscle", &ResultValues::Muscle}, {"LBM", &ResultValues::LBM}, {"Height", &ResultValues::Height},
-        {"Weight", &ResultValues::Weight}, {"Standard_weight", &ResultValues::Standard_weight},
-        {"Weight_control", &ResultValues::Weight_control}, {"Fat_control", &ResultValues::Fat_control},
-        {"Muscle_control", &ResultValues::Muscle_control}, {"PBF", &ResultValues::PBF}, {"SMM", &ResultValues::SMM},
-        {"BMI", &ResultValues::BMI}, {"WHR", &ResultValues::WHR}, {"BMR", &ResultValues::BMR},
-        {"Edema", &ResultValues::Edema}, {"VFI", &ResultValues::VFI},
-        {"Subcutaneous_fat", &ResultValues::Subcutaneous_fat}, {"Score", &ResultValues::Score},
-        {"OH", &ResultValues::OH}, {"DW", &ResultValues::DW},
+    static const struct { ResultColumn column; QString ResultValues::*m; } texts[] = {
+        {C::UUID, &ResultValues::UUID},         {C::UID, &ResultValues::UID},
+        {C::Name, &ResultValues::Name},         {C::Sex, &ResultValues::Sex},
+        {C::TestDate, &ResultValues::TestDate}, {C::TestID, &ResultValues::TestID},
+        {C::BodyType, &ResultValues::BodyType}, {C::DeviceType, &ResultValues::DeviceType},
+        {C::Doctor, &ResultValues::Doctor},     {C::backupAddress, &ResultValues::backupAddress},
+        {C::Diagnosis, &ResultValues::Diagnosis},
+    };
+    for (const auto &t : texts)
+        r.*(t.m) = text(t.column);
+    static const struct { ResultColumn column; double ResultValues::*m; } numbers[] = {
+        {C::Fat, &ResultValues::Fat}, {C::Bone, &ResultValues::Bone}, {C::Protein, &ResultValues::Protein},
+        {C::Water, &ResultValues::Water}, {C::ICW, &ResultValues::ICW}, {C::ECW, &ResultValues::ECW},
+        {C::Muscle, &ResultValues::Muscle}, {C::LBM, &ResultValues::LBM}, {C::Height, &ResultValues::Height},
+        {C::Weight, &ResultValues::Weight}, {C::Standard_weight, &ResultValues::Standard_weight},
+        {C::Weight_control, &ResultValues::Weight_control}, {C::Fat_control, &ResultValues::Fat_control},
+        {C::Muscle_control, &ResultValues::Muscle_control}, {C::PBF, &ResultValues::PBF}, {C::SMM, &ResultValues::SMM},
+        {C::BMI, &ResultValues::BMI}, {C::WHR, &ResultValues::WHR}, {C::BMR, &ResultValues::BMR},
+        {C::Edema, &ResultValues::Edema}, {C::VFI, &ResultValues::VFI},
+        {C::Subcutaneous_fat, &ResultValues::Subcutaneous_fat}, {C::Score, &ResultValues::Score},
+        {C::OH, &ResultValues::OH}, {C::DW, &ResultValues::DW},
     };
     for (const auto &n : numbers)
-        r.*(n.m) = num(QLatin1String(n.name));
-    r.BirthYear = whole(QStringLiteral("BirthYear"));
-    r.Body_age = whole(QStringLiteral("Body_age"));
+        r.*(n.m) = num(n.column);
+    r.BirthYear = whole(C::BirthYear);
+    r.Body_age = whole(C::Body_age);
     r.evaluationAge = r.Body_age;
-    r.LiverRisk = whole(QStringLiteral("LiverRisk"));
-    r.Uploaded = record.value(QStringLiteral("Uploaded")).toBool();
-    const QString asmi = text(QStringLiteral("ASMI")).trimmed();
-    r.hasASMI = !asmi.isEmpty() && has(QStringLiteral("ASMI"));
-    r.ASMI = num(QStringLiteral("ASMI"));
+    r.LiverRisk = whole(C::LiverRisk);
+    r.Uploaded = resultField(record, C::Uploaded).toBool();
+    r.hasASMI = !text(C::ASMI).trimmed().isEmpty();
+    r.ASMI = num(C::ASMI);
 
-    static const struct { const char *suffix; double SegmentValues::*m; } parts[] = {
-        {"_fat", &SegmentValues::fat},     {"_muscle", &SegmentValues::muscle}, {"_bone", &SegmentValues::bone},
-        {"_water", &SegmentValues::water}, {"_LBM", &SegmentValues::LBM},       {"_edema", &SegmentValues::edema},
-        {"_ICW", &SegmentValues::ICW},     {"_ECW", &SegmentValues::ECW},
-    };
     for (int s = 0; s < SegmentCount; ++s) {
-        for (const auto &p : parts)
-            r.segment[s].*(p.m) = num(segmentName(Segment(s)) + QLatin1String(p.suffix));
+        for (int part = PartFat; part <= PartECW; ++part)
+            r.segment[s].*segmentMember(SegmentPart(part)) = num(segmentColumn(Segment(s), SegmentPart(part)));
     }
     for (int f = 0; f < FrequencyCount; ++f) {
         for (int s = 0; s < SegmentCount; ++s)
-            r.impedance[f][s] = num(segmentName(Segment(s)) + QString::number(frequencyKHz(Frequency(f))));
+            r.impedance[f][s] = num(impedanceColumn(Frequency(f), Segment(s)));
         for (int ch = 0; ch < ChannelCount; ++ch)
-            r.channel[f][ch] = num(QStringLiteral("T%1KCH%2").arg(frequencyKHz(Frequency(f))).arg(ch + 1));
+            r.channel[f][ch] = num(channelColumn(Frequency(f), ch + 1));
     }
-    static const struct { const char *name; Range Ranges::*m; } ranges[] = {
-        {"Weight", &Ranges::Weight}, {"Water", &Ranges::Water},   {"ICW", &Ranges::ICW},   {"ECW", &Ranges::ECW},
-        {"Edema", &Ranges::Edema},   {"Protein", &Ranges::Protein}, {"Bone", &Ranges::Bone}, {"Fat", &Ranges::Fat},
-        {"PBF", &Ranges::PBF},       {"Muscle", &Ranges::Muscle}, {"SMM", &Ranges::SMM},   {"BMI", &Ranges::BMI},
-        {"WHR", &Ranges::WHR},
-    };
-    for (const auto &rg : ranges) {
-        (r.ranges.*(rg.m)).Max = num(QLatin1String(rg.name) + QLatin1String("_Max"));
-        (r.ranges.*(rg.m)).Min = num(QLatin1String(rg.name) + QLatin1String("_Min"));
+    for (int q = 0; q < RangeCount; ++q) {
+        (r.ranges.*rangeMember(RangeOf(q))).Max = num(rangeColumn(RangeOf(q), RangeMax));
+        (r.ranges.*rangeMember(RangeOf(q))).Min = num(rangeColumn(RangeOf(q), RangeMin));
     }
     return r;
 }

@@ -2,6 +2,7 @@
 
 #include "computations.h"
 #include "resultcolumns.h"
+#include "resultfields.h"
 #include "sexwords.h"
 
 #include <QJsonArray>
@@ -18,13 +19,13 @@ using C = storage::ResultColumn;
 double number(const QSqlRecord &row, C column)
 {
     bool ok = false;
-    const double v = row.value(storage::columnName(column)).toDouble(&ok);
+    const double v = storage::resultField(row, column).toDouble(&ok);
     return ok && std::isfinite(v) ? v : 0.0;
 }
 
 QString text(const QSqlRecord &row, C column)
 {
-    const QVariant v = row.value(storage::columnName(column));
+    const QVariant v = storage::resultField(row, column);
     return v.isNull() ? QString() : v.toString();
 }
 

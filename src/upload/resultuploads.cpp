@@ -2,6 +2,7 @@
 
 #include "outgoingnames.h"
 
+#include "resultfields.h"
 #include "resultjson.h"
 #include "resultstore.h"
 #include "resulttable.h"
@@ -44,7 +45,8 @@ void ResultUploads::uploadFocused(const QString &testID, const UploadSettings &s
     // backup folder.
     QString error;
     const std::optional<QSqlRecord> row = storage::ResultTable().load(testID, &error);
-    const QString name = row ? QFileInfo(row->value(QStringLiteral("backupAddress")).toString()).fileName() : QString();
+    const QString name =
+        row ? QFileInfo(storage::resultText(*row, storage::ResultColumn::backupAddress)).fileName() : QString();
     send(testID, evaluation::picturePathInside(settings.backupFolder, name), settings, false);
 }
 

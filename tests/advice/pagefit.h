@@ -14,10 +14,13 @@
 // advice page stays on the page and clear of the form's ruled parts.
 namespace pagefit {
 
-// What `paint` draws on a page of `size`, recorded.
-inline std::unique_ptr<RecordingDevice> record(const QSize &size, const std::function<void(QPainter &)> &paint)
+// What `paint` draws on a page of `size`, recorded as on a screen or
+// printer of the scale `dpiVal` (96 dots per inch times the scale), the
+// page's sizes being divided by it.
+inline std::unique_ptr<RecordingDevice> record(const QSize &size, const std::function<void(QPainter &)> &paint,
+                                               double dpiVal = 1.0)
 {
-    auto dev = std::make_unique<RecordingDevice>(size.width(), size.height());
+    auto dev = std::make_unique<RecordingDevice>(size.width(), size.height(), qRound(96 * dpiVal));
     QPainter p(dev.get());
     paint(p);
     p.end();

@@ -221,6 +221,7 @@ void AdviceSheets::guidancePlaces_data()
     QTest::addColumn<int>("body");
     QTest::newRow("scale 1.0") << 1.0 << 15 << 13;
     QTest::newRow("scale 1.25") << 1.25 << 12 << 10;
+    QTest::newRow("scale 1.5") << 1.5 << 10 << 8;
 }
 
 void AdviceSheets::guidancePlaces()
@@ -228,7 +229,8 @@ void AdviceSheets::guidancePlaces()
     QFETCH(double, dpiVal);
     QFETCH(int, header);
     QFETCH(int, body);
-    const auto dev = pagefit::record(layout::PageSize, [&](QPainter &p) { paintGuidance(p, standardPlan(dpiVal)); });
+    const auto dev =
+        pagefit::record(layout::PageSize, [&](QPainter &p) { paintGuidance(p, standardPlan(dpiVal)); }, dpiVal);
     const struct
     {
         QPoint at;
@@ -347,7 +349,7 @@ void AdviceSheets::guidanceFits_data()
     const QString longChinese = QString(1500, QChar(0x80d6));
     const QString longEnglish = QStringLiteral("Body fat is above the normal range; reduce fat intake and keep up "
                                                "aerobic exercise. ").repeated(30);
-    for (double dpiVal : {1.0, 1.25}) {
+    for (double dpiVal : {1.0, 1.25, 1.5}) {
         QTest::addRow("zh-%.2f", dpiVal) << dpiVal << chinese << longChinese;
         QTest::addRow("en-%.2f", dpiVal) << dpiVal << english << longEnglish;
         QTest::addRow("pt-%.2f", dpiVal) << dpiVal << portuguese << longEnglish;
@@ -367,7 +369,7 @@ void AdviceSheets::guidanceFits()
     page.basalKcal = 9999;
     page.activityKcal = 9999;
     page.diagnosis = diagnosis;
-    const auto dev = pagefit::record(layout::PageSize, [&](QPainter &p) { paintGuidance(p, page); });
+    const auto dev = pagefit::record(layout::PageSize, [&](QPainter &p) { paintGuidance(p, page); }, dpiVal);
     pagefit::checkFit(*dev, layout::PageSize, layout::guidance::formRules());
     // The diagnosis is cut only at the end of its area.
     const auto lines = textsIn(*dev, layout::guidance::DiagnosisArea.rect);
@@ -375,21 +377,37 @@ void AdviceSheets::guidanceFits()
     QVERIFY(lines.last().text.endsWith(QChar(0x2026)));
 }
 
-// A name longer than its place moves sex and date along instead of being cut.
+// A name longer than its place moves sex and date along instead of being
+// cut; a name too long even at the smallest size is cut before sex and
+// date, which stay whole, and printed from a PC of any desktop scale it
+// keeps as much of itself as from a 96 dpi one.
 void AdviceSheets::guidanceLongNameStandsWhole()
 {
-    GuidancePage page = standardPlan(1.0);
-    page.name = LongName;
-    page.sex = QStringLiteral("Feminino");
-    const auto dev = pagefit::record(layout::PageSize, [&](QPainter &p) { paintGuidance(p, page); });
-    pagefit::checkFit(*dev, layout::PageSize, layout::guidance::formRules());
-    QStringList header;
-    for (const RecordingDevice::Text &t : dev->texts()) {
-        if (t.at.y() == 180)
-            header << t.text;
+    const auto header = [](const QString &name, double dpiVal) {
+        GuidancePage page = standardPlan(dpiVal);
+        page.name = name;
+        page.sex = QStringLiteral("Feminino");
+        const auto dev = pagefit::record(layout::PageSize, [&](QPainter &p) { paintGuidance(p, page); }, dpiVal);
+        pagefit::checkFit(*dev, layout::PageSize, layout::guidance::formRules());
+        QStringList texts;
+        for (const RecordingDevice::Text &t : dev->texts()) {
+            if (t.at.y() == 180)
+                texts << t.text;
+        }
+        return texts;
+    };
+    QCOMPARE(header(LongName, 1.0), (QStringList{QStringLiteral("姓名: ") + LongName, QStringLiteral("性别: Feminino"),
+                                                 QStringLiteral("测试日期: 2026-12-08")}));
+    const QString longest = LongName.repeated(4);
+    const QStringList at96 = header(longest, 1.0);
+    QCOMPARE(at96.size(), 3);
+    QVERIFY(at96[0].endsWith(QChar(0x2026)));
+    QCOMPARE(at96.mid(1), (QStringList{QStringLiteral("性别: Feminino"), QStringLiteral("测试日期: 2026-12-08")}));
+    for (double dpiVal : {1.25, 1.5}) {
+        const QStringList scaled = header(longest, dpiVal);
+        QCOMPARE(scaled.mid(1), at96.mid(1));
+        QVERIFY2(scaled[0].size() >= at96[0].size(), qPrintable(scaled[0] + QStringLiteral(" / ") + at96[0]));
     }
-    QCOMPARE(header, (QStringList{QStringLiteral("姓名: ") + LongName, QStringLiteral("性别: Feminino"),
-                                  QStringLiteral("测试日期: 2026-12-08")}));
 }
 
 void AdviceSheets::pictureIsTheSheetSize()

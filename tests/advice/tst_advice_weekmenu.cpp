@@ -217,7 +217,7 @@ void AdviceWeekMenu::weeklyPlaces()
     QVector<menu::Meal> mealSlots(menu::Slots);
     for (int k = 0; k < menu::Slots; ++k)
         mealSlots[k] = meal({QStringLiteral("菜%1").arg(k), QStringLiteral("汤")}, {QString::number(10 + k), "50"});
-    const auto dev = pagefit::record(layout::PageSize, [&](QPainter &p) { paintWeeklyMenu(p, weekOf(mealSlots, dpiVal, withTotals)); });
+    const auto dev = pagefit::record(layout::PageSize, [&](QPainter &p) { paintWeeklyMenu(p, weekOf(mealSlots, dpiVal, withTotals)); }, dpiVal);
     const int ys[7][4] = {{200, 222, 244, 266}, {310, 332, 354, 376}, {420, 442, 464, 486}, {534, 556, 578, 600},
                           {646, 668, 690, 712}, {760, 782, 804, 826}, {870, 892, 914, 936}};
     for (int d = 0; d < 7; ++d) {
@@ -288,12 +288,13 @@ void AdviceWeekMenu::weeklyFits()
     page.doctor = QStringLiteral("Maria da Conceição Albuquerque de Vasconcelos Sobrinho");
     const int mealSize = int(8 / dpiVal);
 
-    RecordingDevice probe(layout::PageSize.width(), layout::PageSize.height());
+    RecordingDevice probe(layout::PageSize.width(), layout::PageSize.height(), qRound(96 * dpiVal));
     const int pages = weeklyMenuPageCount(&probe, page);
     QVERIFY2(pages > 1, qPrintable(QString::number(pages)));
     QMap<QString, int> printed; // each food line, how often it is printed whole
     for (int index = 0; index < pages; ++index) {
-        const auto dev = pagefit::record(layout::PageSize, [&](QPainter &p) { paintWeeklyMenu(p, page, index); });
+        const auto dev =
+            pagefit::record(layout::PageSize, [&](QPainter &p) { paintWeeklyMenu(p, page, index); }, dpiVal);
         pagefit::checkFit(*dev, layout::PageSize, index == 0 ? layout::weeklymenu::formRules() : QVector<layout::FormRule>());
         for (const RecordingDevice::Text &t : dev->texts()) {
             const bool meal = index == 0 ? t.at.x() == layout::weeklymenu::MealX && t.at.y() < 950
@@ -371,7 +372,7 @@ void AdviceWeekMenu::dailyBlocks()
     QFETCH(QVector<int>, foodLines);
     const char *names[4] = {"早餐", "中餐", "晚餐", "零食"};
     for (double dpiVal : {1.0, 1.25}) {
-        const auto dev = pagefit::record(layout::SheetSize, [&](QPainter &p) { paintDailyMenu(p, dayOf(counts, dpiVal)); });
+        const auto dev = pagefit::record(layout::SheetSize, [&](QPainter &p) { paintDailyMenu(p, dayOf(counts, dpiVal)); }, dpiVal);
         for (int m = 0; m < 4; ++m)
             QCOMPARE(dev->textAt(QPointF(60, labels[m])), QString::fromUtf8(names[m]));
         QVector<int> ys;
@@ -400,7 +401,7 @@ void AdviceWeekMenu::dailyPlaces()
     QFETCH(double, dpiVal);
     QFETCH(int, large);
     QFETCH(int, small);
-    const auto dev = pagefit::record(layout::SheetSize, [&](QPainter &p) { paintDailyMenu(p, dayOf({1, 1, 1, 1}, dpiVal)); });
+    const auto dev = pagefit::record(layout::SheetSize, [&](QPainter &p) { paintDailyMenu(p, dayOf({1, 1, 1, 1}, dpiVal)); }, dpiVal);
     const struct
     {
         QPointF at;
@@ -426,7 +427,7 @@ void AdviceWeekMenu::dailyPlaces()
     // No weekday to print: the page without meal blocks.
     DailyMenuPage none = dayOf({1, 1, 1, 1}, dpiVal);
     none.meals.clear();
-    const auto empty = pagefit::record(layout::SheetSize, [&](QPainter &p) { paintDailyMenu(p, none); });
+    const auto empty = pagefit::record(layout::SheetSize, [&](QPainter &p) { paintDailyMenu(p, none); }, dpiVal);
     QVERIFY(empty->textAt(QPointF(60, 478)).isEmpty());
     QCOMPARE(empty->texts().size(), dev->texts().size() - 8);
 }
@@ -435,7 +436,7 @@ void AdviceWeekMenu::fullDayEndsAboveTheFooter_data()
 {
     QTest::addColumn<double>("dpiVal");
     QTest::addColumn<QVector<int>>("counts");
-    for (double dpiVal : {1.0, 1.25}) {
+    for (double dpiVal : {1.0, 1.25, 1.5}) {
         QTest::addRow("full %.2f", dpiVal) << dpiVal << QVector<int>{11, 11, 11, 11};
         QTest::addRow("breakfast full %.2f", dpiVal) << dpiVal << QVector<int>{11, 0, 0, 0};
         QTest::addRow("30 foods %.2f", dpiVal) << dpiVal << QVector<int>{11, 11, 8, 0};
@@ -451,7 +452,7 @@ void AdviceWeekMenu::fullDayEndsAboveTheFooter()
     DailyMenuPage page = dayOf(counts, dpiVal);
     if (counts[0] > 0)
         page.meals[0].names[0] = LongName.repeated(6);
-    const auto dev = pagefit::record(layout::SheetSize, [&](QPainter &p) { paintDailyMenu(p, page); });
+    const auto dev = pagefit::record(layout::SheetSize, [&](QPainter &p) { paintDailyMenu(p, page); }, dpiVal);
     pagefit::checkFit(*dev, layout::SheetSize, layout::dailymenu::formRules());
     QVector<qreal> ys;
     for (const RecordingDevice::Text &t : dev->texts())

@@ -9,6 +9,7 @@
 #include "formresult.h"
 #include "formsteps.h"
 #include "recordingdevice.h"
+#include "resultfixtures.h"
 
 #include <QPainter>
 #include <QSqlField>
@@ -19,16 +20,10 @@
 
 namespace formtest {
 
-// The values of a result row holding just `columns`.
+// The values of a result row holding `columns` (the others NULL).
 inline formprint::FormResult resultOf(const QVariantMap &columns)
 {
-    QSqlRecord row;
-    for (auto it = columns.cbegin(); it != columns.cend(); ++it) {
-        QSqlField field(it.key(), it.value().type());
-        field.setValue(it.value());
-        row.append(field);
-    }
-    return formprint::formResultFromRecord(row);
+    return formprint::formResultFromRecord(resultRecordOf(columns));
 }
 
 // A position set with the switches `on` ("Yes") and the numbers given.

@@ -4,6 +4,7 @@
 #include "formitems.h"
 #include "formresult.h"
 #include "reportfixture.h"
+#include "resultfixtures.h"
 #include "testenv.h"
 
 #include <QImage>
@@ -13,18 +14,13 @@
 #include <QtTest>
 
 using namespace formprint;
+using C = storage::ResultColumn;
 
 namespace {
 
 QSqlRecord record(const QVariantMap &values)
 {
-    QSqlRecord r;
-    for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        QSqlField f(it.key(), it.value().type());
-        f.setValue(it.value());
-        r.append(f);
-    }
-    return r;
+    return resultRecordOf(values);
 }
 
 bool near(double a, double b)
@@ -108,11 +104,11 @@ void FormValues::pounds()
     QVERIFY(near(r.FatMin, 7.0));
     QVERIFY(near(r.FatMax, 14.0));
     QVERIFY(near(r.fatMiddle, 10.5));
-    QVERIFY(near(r.lb("Weight"), 154.322));
-    QVERIFY(near(r.lb("FatMin"), 7.0 * 2.2046));
-    QVERIFY(near(r.lb("TR_fat"), 11.023));
-    QCOMPARE(r.lb("TR_bone"), 0.0);          // segment bones have no pound value
-    QCOMPARE(r.lb("Standard_weight"), 0.0);  // converted by its item itself
+    QVERIFY(near(r.lb(C::Weight), 154.322));
+    QVERIFY(near(r.fatMinLb, 7.0 * 2.2046));
+    QVERIFY(near(r.lb(C::TR_fat), 11.023));
+    QCOMPARE(r.lb(C::TR_bone), 0.0);          // segment bones have no pound value
+    QCOMPARE(r.lb(C::Standard_weight), 0.0);  // converted by its item itself
     QVERIFY(near(r.boneMinLb, 6.94449));
     QVERIFY(near(r.boneMaxLb, 8.48771));
     QVERIFY(near(r.proteinMinLb, 0.1395 * 154.322));
@@ -147,9 +143,9 @@ void FormValues::bodyType()
 void FormValues::emptyRow()
 {
     const FormResult r = formResultFromRecord(QSqlRecord());
-    QCOMPARE(r.text("UID"), QString());
-    QCOMPARE(r.value("Weight"), 0.0);
-    QCOMPARE(r.whole("Body_age"), 0);
+    QCOMPARE(r.text(C::UID), QString());
+    QCOMPARE(r.value(C::Weight), 0.0);
+    QCOMPARE(r.whole(C::Body_age), 0);
     QCOMPARE(r.age, 0);
     QCOMPARE(r.dateText, QStringLiteral("--  ::"));
     QCOMPARE(r.bodyTypeCode, 0);
@@ -182,12 +178,12 @@ void FormValues::rowOfEntry()
     const QSqlRecord row = readResultRow(entry, person);
     QCOMPARE(row.value("TestID").toString(), testID);
     const FormResult r = formResultFromRecord(row);
-    QCOMPARE(r.text("TestID"), testID);
+    QCOMPARE(r.text(C::TestID), testID);
     if (testID.isEmpty()) {
-        QCOMPARE(r.value("Weight"), 0.0);
+        QCOMPARE(r.value(C::Weight), 0.0);
     } else {
-        QCOMPARE(r.value("Weight"), 70.0);
-        QCOMPARE(r.text("Name"), QStringLiteral("Result name"));
+        QCOMPARE(r.value(C::Weight), 70.0);
+        QCOMPARE(r.text(C::Name), QStringLiteral("Result name"));
         QCOMPARE(r.age, testID.left(4).toInt() - 1980);
     }
 }

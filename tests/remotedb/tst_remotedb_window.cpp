@@ -7,13 +7,18 @@
 #include "postgrestestserver.h"
 #include "recordingnotifier.h"
 #include "remotedatabase.h"
+#include "remotemaps.h"
 #include "remotetables.h"
+#include "resultfixtures.h"
+#include "resulttable.h"
 #include "secretstore.h"
 #include "testenv.h"
 #include "station.h"
+#include "writeback.h"
 
 #include <QDir>
 #include <QLineEdit>
+#include <QAction>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSqlQuery>
@@ -36,6 +41,8 @@ private slots:
     void buttonShowsTheStateInTheUiLanguage();
     void storedResultsAreWrittenBackByMode_data();
     void storedResultsAreWrittenBackByMode();
+    void resultIsSentAgainByHand_data();
+    void resultIsSentAgainByHand();
 
 private:
     // The remote settings in table DB, as the settings dialog stores them.
@@ -201,6 +208,92 @@ void TestRemoteDbWindow::storedResultsAreWrittenBackByMode()
         QCOMPARE(stored.value(0).value(1).toString(), QStringLiteral("Zé"));
         QCOMPARE(stored.value(0).value(2).toDouble(), 61.5);
     }
+}
+
+void TestRemoteDbWindow::resultIsSentAgainByHand_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("sent");
+    QTest::newRow("connect and write back") << 0 << true;
+    QTest::newRow("connect only") << 1 << true;
+    QTest::newRow("no connection") << 2 << false;
+}
+
+// "上传数据" on the result in focus: in modes 0 and 1 its stored row goes to
+// the remote result table, every mapped column as stored here, a second
+// time over the row written the first time.
+void TestRemoteDbWindow::resultIsSentAgainByHand()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, sent);
+    storeSettings(mode);
+    const QString testID = QStringLiteral("2026121315000%1").arg(mode);
+    storage::ResultValues row = distinctResultRow(testID);
+    row.backupAddress = QDir(m_dir->path()).filePath(QStringLiteral("P1_%1.jpg").arg(testID));
+    QString error;
+    QVERIFY2(storage::ResultTable().insert(row, &error), qPrintable(error));
+
+    MainWindow w;
+    remotedb::RemoteDatabase &remote = w.station().remoteDatabase();
+    if (mode != 2) {
+        QSignalSpy connected(&remote, &remotedb::RemoteDatabase::connectFinished);
+        QVERIFY(connected.wait(15000));
+        QCOMPARE(w.remoteStateEdit->text(), QStringLiteral("连接远程数据库成功"));
+    }
+    global::currentTestID = testID;
+    QSignalSpy written(&remote, &remotedb::RemoteDatabase::writeFinished);
+    QSignalSpy looked(&remote, &remotedb::RemoteDatabase::personLookedUp);
+    // Sent twice: a new remote row, then the same row written again.
+    for (const auto outcome : {remotedb::RemoteDatabase::WriteOutcome::Inserted,
+                               remotedb::RemoteDatabase::WriteOutcome::Updated}) {
+        w.uploadAction->trigger();
+        if (!sent) {
+            // Requests run in order: once a lookup is answered, a write would have run.
+            remote.lookupPerson(QStringLiteral("R100"), global::language);
+            QVERIFY(looked.wait(15000));
+            QCOMPARE(written.size(), 0);
+            QCOMPARE(remoteRows(testID), 0);
+            return;
+        }
+        QVERIFY(written.wait(15000));
+        const QList<QVariant> finished = written.takeFirst();
+        QCOMPARE(finished.at(0).toString(), testID);
+        QVERIFY2(finished.at(1).value<remotedb::RemoteDatabase::WriteOutcome>() == outcome,
+                 qPrintable(finished.at(2).toString()));
+    }
+    QCOMPARE(remoteRows(testID), 1);
+
+    // Every column the mapping names holds the local row's value.
+    const remotedb::NameMap map = remotedb::loadResultMap();
+    const std::optional<QSqlRecord> local = storage::ResultTable().load(testID, &error);
+    QVERIFY2(local, qPrintable(error));
+    QStringList fields, remoteNames;
+    for (const QString &field : remotedb::updatedFields() + QStringList{QStringLiteral("UID")}) {
+        if (!map.name(field).isEmpty()) {
+            fields << field;
+            remoteNames << map.name(field);
+        }
+    }
+    QVERIFY2(fields.size() > 150, qPrintable(QString::number(fields.size())));
+    const QList<QVariantList> stored = m_pg->queryAsSuperUser(
+        QStringLiteral("SELECT %1, %2 FROM Result WHERE TestID = '%3'")
+            .arg(remoteNames.join(QStringLiteral(", ")), map.name(QStringLiteral("ImgFile")), testID),
+        &error);
+    QVERIFY2(error.isEmpty() && stored.size() == 1, qPrintable(error));
+    const QVariantList remoteRow = stored.first();
+    QCOMPARE(remoteRow.size(), fields.size() + 1);
+    for (int i = 0; i < fields.size(); ++i) {
+        const QString here = local->value(fields.at(i)).toString();
+        const QString there = remoteRow.at(i).toString();
+        bool numeric = false;
+        const double number = here.toDouble(&numeric);
+        if (numeric)
+            QVERIFY2(qFuzzyCompare(there.toDouble(), number),
+                     qPrintable(QStringLiteral("%1: %2 here, %3 there").arg(fields.at(i), here, there)));
+        else
+            QVERIFY2(there == here, qPrintable(QStringLiteral("%1: %2 here, %3 there").arg(fields.at(i), here, there)));
+    }
+    QCOMPARE(remoteRow.last().toString(), QStringLiteral("P1_%1.jpg").arg(testID));
 }
 
 QTEST_MAIN(TestRemoteDbWindow)

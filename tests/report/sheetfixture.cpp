@@ -174,7 +174,8 @@ std::unique_ptr<RecordingDevice> drawSheet(Sheet sheet, const ReportData &d, con
                                            const QString &language, const QString &fontSize, double dpiVal,
                                            const QString &junrenSheet)
 {
-    auto dev = std::make_unique<RecordingDevice>();
+    // The screen of that scale: 96 dots per inch times the scale.
+    auto dev = std::make_unique<RecordingDevice>(SheetWidth, SheetHeight, qRound(96 * dpiVal));
     ReportPainter rp(fontSize);
     rp.data() = d;
     QPainter painter(dev.get());
@@ -188,8 +189,8 @@ QImage paintSheet(Sheet sheet, const ReportData &d, const QString &measure, cons
                   const QString &fontSize, double dpiVal, const QString &junrenSheet)
 {
     QImage image(SheetWidth, SheetHeight, QImage::Format_RGB32);
-    image.setDotsPerMeterX(3780);
-    image.setDotsPerMeterY(3780);
+    image.setDotsPerMeterX(qRound(3780 * dpiVal));
+    image.setDotsPerMeterY(qRound(3780 * dpiVal));
     image.fill(Qt::white);
     ReportPainter rp(fontSize);
     rp.data() = d;

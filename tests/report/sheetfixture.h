@@ -32,15 +32,17 @@ void refresh(report::ReportData &d);
 // Sets every item flag to `value`.
 void setAllFlags(report::ReportData &d, const QString &value);
 
-// Runs the built-in drawer of `sheet` on a fresh recording device.
+// Runs the built-in drawer of `sheet` on a fresh recording device, as the
+// report window draws it on a screen of scale `dpiVal` (96 dots per inch
+// times the scale: 96 at 1.0, 144 at 1.5).
 std::unique_ptr<RecordingDevice> drawSheet(report::Sheet sheet, const report::ReportData &d,
                                            const QString &measure = QStringLiteral("SI"),
                                            const QString &language = QStringLiteral("简体中文"),
                                            const QString &fontSize = QStringLiteral("12"), double dpiVal = 1.0,
                                            const QString &junrenSheet = QString());
 
-// The same drawer on a white picture of the sheet's size (96 dots per inch,
-// as the recording device), without the background.
+// The same drawer on a white picture of the sheet's size (of the screen's
+// dots per inch, as the recording device), without the background.
 QImage paintSheet(report::Sheet sheet, const report::ReportData &d, const QString &measure = QStringLiteral("SI"),
                   const QString &language = QStringLiteral("简体中文"), const QString &fontSize = QStringLiteral("12"),
                   double dpiVal = 1.0, const QString &junrenSheet = QString());

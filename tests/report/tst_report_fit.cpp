@@ -137,6 +137,24 @@ QString describe(const RecordingDevice &dev, const RecordingDevice::Text &t)
     return describeText(dev, t);
 }
 
+// What of `dev`'s texts leaves the page or crosses a line of `rules`.
+QStringList crossingsOf(const RecordingDevice &dev, const QVector<layout::FormRule> &rules)
+{
+    const QRectF page(0, 0, SheetWidth, SheetHeight);
+    QStringList crossings;
+    for (const RecordingDevice::Text &t : dev.texts()) {
+        const QRectF ink = inkOf(dev, t);
+        if (!page.contains(ink))
+            crossings << describe(dev, t) + QStringLiteral(" leaves the page");
+        for (const layout::FormRule &rule : rules) {
+            const QRectF r(rule.rect);
+            if (ink.intersects(r) && !r.contains(ink))
+                crossings << describe(dev, t) + QStringLiteral(" crosses the ") + QLatin1String(rule.what);
+        }
+    }
+    return crossings;
+}
+
 } // namespace
 
 class ReportFit : public QObject
@@ -160,6 +178,9 @@ private slots:
     void m4AndWaterPoundSheetsNameTheirUnit();
     void noTextRunsIntoAnother_data();
     void noTextRunsIntoAnother();
+    void sameSheetOnEveryDesktopScale_data();
+    void sameSheetOnEveryDesktopScale();
+    void aLongNameKeepsItsRoomOnEveryDesktopScale();
 };
 
 void ReportFit::initTestCase()
@@ -277,18 +298,7 @@ void ReportFit::noTextCrossesTheForm()
     // (The K3 sheet writes no diagnosis, segments or shares.)
     QVERIFY(dev->texts().size() > (Sheet(sheet) == Sheet::K3 ? 30 : 50));
 
-    const QRectF page(0, 0, SheetWidth, SheetHeight);
-    QStringList crossings;
-    for (const RecordingDevice::Text &t : dev->texts()) {
-        const QRectF ink = inkOf(*dev, t);
-        if (!page.contains(ink))
-            crossings << describe(*dev, t) + QStringLiteral(" leaves the page");
-        for (const layout::FormRule &rule : rules) {
-            const QRectF r(rule.rect);
-            if (ink.intersects(r) && !r.contains(ink))
-                crossings << describe(*dev, t) + QStringLiteral(" crosses the ") + QLatin1String(rule.what);
-        }
-    }
+    const QStringList crossings = crossingsOf(*dev, rules);
     QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(QLatin1Char('\n'))));
 }
 
@@ -383,20 +393,9 @@ void ReportFit::k3ExtremesStayClear()
     light.Weight = 30, light.Muscle = 10, light.PBF = 2, light.Bone = 1, light.Water = 12, light.BMI = 12,
     light.WHR = 0.5, light.VFI = 0;
     refresh(light);
-    const QRectF page(0, 0, SheetWidth, SheetHeight);
     for (const ReportData &d : {heavy, light}) {
         const auto dev = drawSheet(Sheet::K3, d, measure, language, QStringLiteral("12"), 1.0, junren);
-        QStringList crossings = textsRunningIntoEachOther(*dev);
-        for (const RecordingDevice::Text &t : dev->texts()) {
-            const QRectF ink = inkOf(*dev, t);
-            if (!page.contains(ink))
-                crossings << describe(*dev, t) + QStringLiteral(" leaves the page");
-            for (const layout::FormRule &rule : rules) {
-                const QRectF r(rule.rect);
-                if (ink.intersects(r) && !r.contains(ink))
-                    crossings << describe(*dev, t) + QStringLiteral(" crosses the ") + QLatin1String(rule.what);
-            }
-        }
+        const QStringList crossings = textsRunningIntoEachOther(*dev) + crossingsOf(*dev, rules);
         QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(QLatin1Char('\n'))));
     }
 }
@@ -473,18 +472,7 @@ void ReportFit::m4AndWaterTextsClearTheirForms()
                                QStringLiteral("12"), 1.0, junren);
     QVERIFY(dev->texts().size() > 50);
 
-    const QRectF page(0, 0, SheetWidth, SheetHeight);
-    QStringList crossings;
-    for (const RecordingDevice::Text &t : dev->texts()) {
-        const QRectF ink = inkOf(*dev, t);
-        if (!page.contains(ink))
-            crossings << describe(*dev, t) + QStringLiteral(" leaves the page");
-        for (const layout::FormRule &rule : rules) {
-            const QRectF r(rule.rect);
-            if (ink.intersects(r) && !r.contains(ink))
-                crossings << describe(*dev, t) + QStringLiteral(" crosses the ") + QLatin1String(rule.what);
-        }
-    }
+    const QStringList crossings = crossingsOf(*dev, rules);
     QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(QLatin1Char('\n'))));
 }
 
@@ -546,6 +534,106 @@ void ReportFit::noTextRunsIntoAnother()
             meetings << QLatin1String(result.name) + QStringLiteral(": ") + meeting;
     }
     QVERIFY2(meetings.isEmpty(), qPrintable(meetings.join(QLatin1Char('\n'))));
+}
+
+namespace {
+
+// The frame lines and heading bands of any sheet's form.
+QVector<layout::FormRule> rulesOf(Sheet sheet, bool military)
+{
+    return sheet == Sheet::M4 || sheet == Sheet::Water ? m4OrWaterRules(sheet, military) : formRules(sheet, military);
+}
+
+} // namespace
+
+void ReportFit::sameSheetOnEveryDesktopScale_data()
+{
+    sheetrows::everyEdition();
+}
+
+// The report window draws a sheet in its 960 x 1358 pixels on a 120 or 144
+// dpi desktop too (scale 1.25 or 1.5), every type size divided by the
+// scale: each text is written in the same order on the same line as at 96
+// dpi, takes no more of the sheet's pixels (nor much fewer), runs into no
+// other text and crosses no line of its form.
+void ReportFit::sameSheetOnEveryDesktopScale()
+{
+    QFETCH(int, sheet);
+    QFETCH(QString, language);
+    QFETCH(QString, measure);
+    QFETCH(QString, junren);
+    const QVector<layout::FormRule> rules = rulesOf(Sheet(sheet), junren == Junren);
+    QVERIFY(!rules.isEmpty());
+    const struct
+    {
+        const char *name;
+        ReportData d;
+    } results[] = {{"usual", sheetFixture()}, {"heaviest", heaviestFixture()}, {"lightest", lightestFixture()}};
+    QStringList faults;
+    for (double scale : {1.25, 1.5}) {
+        for (const auto &result : results) {
+            const QString where = QStringLiteral("%1 at %2 dpi: ").arg(QLatin1String(result.name)).arg(96 * scale);
+            const auto at96 = drawSheet(Sheet(sheet), result.d, measure, language, QStringLiteral("12"), 1.0, junren);
+            const auto scaled = drawSheet(Sheet(sheet), result.d, measure, language, QStringLiteral("12"), scale, junren);
+            QVERIFY(at96->texts().size() > 20);
+            const QVector<RecordingDevice::Text> &was = at96->texts(), &is = scaled->texts();
+            int i = 0, j = 0;
+            for (; i < was.size() && j < is.size(); ++i, ++j) {
+                const RecordingDevice::Text &a = was.at(i), &b = is.at(j);
+                // Two texts of a line that now end and start at one point
+                // are recorded as one (a caption and its value).
+                if (i + 1 < was.size() && b.text == a.text + was.at(i + 1).text && a.at == b.at
+                    && was.at(i + 1).at.y() == a.at.y()) {
+                    ++i;
+                    continue;
+                }
+                if (a.text != b.text || a.at.y() != b.at.y()) {
+                    faults << where + describe(*scaled, b) + QStringLiteral(" where 96 dpi has ") + describe(*at96, a);
+                    break;
+                }
+                const QRectF inkA = tightInkOf(*at96, a), inkB = tightInkOf(*scaled, b);
+                if (inkB.width() > inkA.width() + 1 || inkB.height() > inkA.height() + 1
+                    || inkB.width() < 0.8 * inkA.width() - 1 || inkB.height() < 0.8 * inkA.height() - 1)
+                    faults << where + describe(*scaled, b) + QStringLiteral(" is not the size it is at 96 dpi, ")
+                                  + describe(*at96, a);
+            }
+            if (i != was.size() || j != is.size())
+                faults << where + QStringLiteral("%1 texts, %2 at 96 dpi").arg(is.size()).arg(was.size());
+            for (const QString &fault : textsRunningIntoEachOther(*scaled) + crossingsOf(*scaled, rules))
+                faults << where + fault;
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+// A name too long for its box is made smaller down to 6 points on the
+// sheet, then cut: on a 120 or 144 dpi desktop it keeps as much of itself
+// as at 96 dpi, in no more of the sheet's pixels.
+void ReportFit::aLongNameKeepsItsRoomOnEveryDesktopScale()
+{
+    ReportData d = sheetFixture();
+    d.Name = QStringLiteral("Maximiliano Bartholomeu Vasconcelos de Albuquerque Neto"); // 55 characters
+    const QString start = d.UID + QLatin1Char('/');
+    const auto nameOn = [&start](const RecordingDevice &dev) -> const RecordingDevice::Text * {
+        for (const RecordingDevice::Text &t : dev.texts())
+            if (t.text.startsWith(start))
+                return &t;
+        return nullptr;
+    };
+    for (Sheet sheet : {Sheet::M1, Sheet::K1, Sheet::K2, Sheet::K3, Sheet::K4, Sheet::M4, Sheet::Water, Sheet::Kid}) {
+        const auto at96 = drawSheet(sheet, d, QStringLiteral("SI"), English);
+        const RecordingDevice::Text *a = nameOn(*at96);
+        QVERIFY2(a && a->text.endsWith(QChar(0x2026)), qPrintable(sheetTagOf(sheet)));
+        for (double scale : {1.25, 1.5}) {
+            const auto scaled = drawSheet(sheet, d, QStringLiteral("SI"), English, QStringLiteral("12"), scale);
+            const RecordingDevice::Text *b = nameOn(*scaled);
+            QVERIFY(b);
+            const QString what = sheetTagOf(sheet) + QStringLiteral(" at %1 dpi: ").arg(96 * scale) + describe(*scaled, *b)
+                                 + QStringLiteral(", at 96 dpi ") + describe(*at96, *a);
+            QVERIFY2(b->text.size() >= a->text.size(), qPrintable(what));
+            QVERIFY2(tightInkOf(*scaled, *b).height() <= tightInkOf(*at96, *a).height() + 1, qPrintable(what));
+        }
+    }
 }
 
 QTEST_MAIN(ReportFit)

@@ -75,6 +75,21 @@ void ReportRenderTool::rendersTheResultOnItsBackground()
     QVERIFY(!expected.isNull());
     for (const QPoint p : {QPoint(30, 30), QPoint(480, 70), QPoint(900, 120)})
         QCOMPARE(picture.pixel(p), expected.pixel(p));
+
+    // As the report window shows it on a screen of that dpi: at 96 the
+    // picture itself; at 144 the same sheet, its texts divided by the scale.
+    const QString screen = dir.filePath(QStringLiteral("screen.png"));
+    const QStringList args{"--db", dir.filePath(QStringLiteral("quenmoraxdb.db")), "--testid", "20240101100000",
+                           "--sheet", "BCA-M1", "--language", language, "--measure", measure, "--run-dir", runDir,
+                           "--out", screen, "--screen-dpi"};
+    QCOMPARE(runTool(args + QStringList{"96"}), 0);
+    QVERIFY(QImage(screen).convertToFormat(picture.format()) == picture);
+    QCOMPARE(runTool(args + QStringList{"144"}), 0);
+    const QImage at144(screen);
+    QCOMPARE(at144.size(), picture.size());
+    QCOMPARE(at144.dotsPerMeterX(), 5669);
+    QVERIFY(at144 != picture);
+    QCOMPARE(runTool(args + QStringList{"0"}), 2);
 }
 
 void ReportRenderTool::unknownResultDrawsTheBackgroundAndSaysSo()

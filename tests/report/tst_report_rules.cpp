@@ -183,9 +183,12 @@ void ReportRules::fonts_data()
     QTest::addColumn<int>("base");
     QTest::addColumn<int>("small");
     QTest::addColumn<int>("reduced");
+    // Each size on the sheet (the reduced one two thirds of the base)
+    // divided by the screen's scale, cut to whole points.
     QTest::newRow("12 at 1.0") << "12" << 1.0 << 12 << 10 << 8;
     QTest::newRow("12 at 1.25") << "12" << 1.25 << 9 << 8 << 6;
-    QTest::newRow("14 at 1.25") << "14" << 1.25 << 11 << 9 << 8;
+    QTest::newRow("14 at 1.25") << "14" << 1.25 << 11 << 9 << 7;
+    QTest::newRow("12 at 1.5") << "12" << 1.5 << 8 << 6 << 5;
 }
 
 // The sizes the writer computes, and the fonts the K2 sheet writes with.

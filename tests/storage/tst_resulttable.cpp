@@ -4,11 +4,15 @@
 // column that is no plain name.
 #include "failurereason.h"
 #include "localdatabase.h"
+#include "resultfields.h"
+#include "resultfixtures.h"
 #include "resultqueries.h"
 #include "resulttable.h"
 #include "testenv.h"
 
 #include <QDir>
+#include <QProcess>
+#include <QSqlField>
 
 #include <QSqlQuery>
 #include <QtTest>
@@ -18,55 +22,18 @@
 #include <functional>
 #include <memory>
 
+Q_DECLARE_METATYPE(storage::ResultValues)
+
 using storage::ResultTable;
 using storage::ResultValues;
 using Anonymous = ResultTable::AnonymousRows;
 
 namespace {
 
-// A row with a different value in every column that holds a number.
+// A row with a different value in every column.
 ResultValues fullRow(const QString &testID)
 {
-    ResultValues r;
-    r.UUID = QStringLiteral("site-1");
-    r.UID = QStringLiteral("P1");
-    r.Name = QStringLiteral("王五");
-    r.Sex = QStringLiteral("男");
-    r.BirthYear = 1980;
-    r.TestDate = QStringLiteral("2026-01-02");
-    r.TestID = testID;
-    double v = 1.25;
-    for (double *d : {&r.Fat, &r.Bone, &r.Protein, &r.Water, &r.ICW, &r.ECW, &r.Muscle, &r.LBM, &r.Height,
-                      &r.Weight, &r.Standard_weight, &r.Weight_control, &r.Fat_control, &r.Muscle_control,
-                      &r.PBF, &r.SMM, &r.BMI, &r.WHR, &r.BMR, &r.Edema, &r.VFI, &r.Subcutaneous_fat, &r.Score,
-                      &r.OH, &r.DW})
-        *d = (v += 1.5);
-    for (auto &s : r.segment)
-        for (double *d : {&s.fat, &s.muscle, &s.bone, &s.water, &s.LBM, &s.edema, &s.ICW, &s.ECW})
-            *d = (v += 0.75);
-    for (auto &f : r.impedance)
-        for (double &d : f)
-            d = (v += 3.5);
-    for (auto &f : r.channel)
-        for (double &d : f)
-            d = (v += 2.5);
-    for (storage::Range *range : {&r.ranges.Weight, &r.ranges.Water, &r.ranges.ICW, &r.ranges.ECW, &r.ranges.Edema,
-                                  &r.ranges.Protein, &r.ranges.Bone, &r.ranges.Fat, &r.ranges.PBF,
-                                  &r.ranges.Muscle, &r.ranges.SMM, &r.ranges.BMI, &r.ranges.WHR}) {
-        range->Min = (v += 0.5);
-        range->Max = (v += 0.5);
-    }
-    r.Body_age = 41;
-    r.Uploaded = true;
-    r.BodyType = QStringLiteral("5");
-    r.LiverRisk = 30;
-    r.DeviceType = QStringLiteral("BCA-M1");
-    r.ASMI = 7.25;
-    r.hasASMI = true;
-    r.Doctor = QStringLiteral("Dr. Lima");
-    r.backupAddress = QStringLiteral("pictures/P1_") + testID + QStringLiteral(".png");
-    r.Diagnosis = QStringLiteral("ok");
-    return r;
+    return distinctResultRow(testID);
 }
 
 ResultValues row(const QString &testID, const QString &uid, const QString &name)
@@ -120,6 +87,9 @@ private slots:
     }
 
     void fullRowRoundTrip();
+    void storedRowReadsBackThroughLoadValues_data();
+    void storedRowReadsBackThroughLoadValues();
+    void aColumnTheRowWasReadWithoutStopsAtOnce();
     void freeTestIDMovesOn_data();
     void freeTestIDMovesOn();
     void personsResults_data();
@@ -174,6 +144,79 @@ void TestResultTable::fullRowRoundTrip()
 
     QVERIFY(!results.load(QStringLiteral("20000101000000"), &error));
     QVERIFY(error.isEmpty()); // none, not a failure
+}
+
+void TestResultTable::storedRowReadsBackThroughLoadValues_data()
+{
+    QTest::addColumn<storage::ResultValues>("row");
+    QTest::newRow("every column its own value") << distinctResultRow(QStringLiteral("20260102101500"));
+    storage::ResultValues bare;
+    bare.TestID = QStringLiteral("20260102101501");
+    QTest::newRow("nothing but the TestID") << bare;
+    storage::ResultValues noIndex = distinctResultRow(QStringLiteral("20260102101502"));
+    noIndex.hasASMI = false; // stored empty, read back as none
+    noIndex.Body_age = 150;  // stored as the evaluation's age
+    QTest::newRow("no ASMI, body age of the evaluation") << noIndex;
+}
+
+void TestResultTable::storedRowReadsBackThroughLoadValues()
+{
+    QFETCH(storage::ResultValues, row);
+    ResultTable results;
+    QString error;
+    QVERIFY2(results.insert(row, &error), qPrintable(error));
+    const std::optional<ResultValues> loaded = results.loadValues(row.TestID, &error);
+    QVERIFY2(loaded, qPrintable(error));
+
+    // Every column the row fills, as it is stored: what was written is what
+    // the values read back would write again.
+    const QStringList names = storage::resultColumnNames();
+    const QVariantList written = storage::resultRowValues(row);
+    const QVariantList readBack = storage::resultRowValues(*loaded);
+    QCOMPARE(readBack.size(), names.size());
+    for (int i = 0; i < names.size(); ++i)
+        QVERIFY2(readBack.at(i) == written.at(i),
+                 qPrintable(QStringLiteral("%1: wrote %2, read back %3")
+                                .arg(names.at(i), written.at(i).toString(), readBack.at(i).toString())));
+    QCOMPARE(loaded->hasASMI, row.hasASMI);
+
+    // The fixture means what it says: no two columns hold the same value.
+    if (QTest::currentDataTag() == QLatin1String("every column its own value")) {
+        QHash<QString, QString> seen;
+        for (int i = 0; i < names.size(); ++i) {
+            const QString value = written.at(i).toString();
+            QVERIFY2(!seen.contains(value),
+                     qPrintable(QStringLiteral("%1 and %2 both hold %3").arg(seen.value(value), names.at(i), value)));
+            seen.insert(value, names.at(i));
+        }
+    }
+}
+
+// A reader that asks a row for a column its statement did not select is a
+// fault of the program: it stops at once, naming the column, rather than
+// reading nothing as 0. Run in a child process of this test.
+void TestResultTable::aColumnTheRowWasReadWithoutStopsAtOnce()
+{
+    if (qEnvironmentVariableIsSet("QX_READ_MISSING_COLUMN")) {
+        QSqlRecord partial;
+        partial.append(QSqlField(storage::columnName(storage::ResultColumn::Weight), QVariant::String));
+        storage::resultNumber(partial, storage::ResultColumn::PBF);
+        QFAIL("read on");
+    }
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QX_READ_MISSING_COLUMN"), QStringLiteral("1"));
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("aColumnTheRowWasReadWithoutStopsAtOnce")});
+    QVERIFY(child.waitForFinished(60000));
+    QVERIFY(child.exitStatus() == QProcess::CrashExit || child.exitCode() != 0);
+    const QString said = QString::fromLocal8Bit(child.readAllStandardError() + child.readAllStandardOutput());
+    QVERIFY2(said.contains(QStringLiteral("Result column PBF")), qPrintable(said));
+    QVERIFY2(!said.contains(QStringLiteral("read on")), qPrintable(said));
+
+    // An empty record is no row: nothing to read, no fault.
+    QCOMPARE(storage::resultNumber(QSqlRecord(), storage::ResultColumn::PBF), 0.0);
+    QCOMPARE(storage::resultText(QSqlRecord(), storage::ResultColumn::Name), QString());
 }
 
 void TestResultTable::freeTestIDMovesOn_data()

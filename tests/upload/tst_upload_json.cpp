@@ -1,6 +1,7 @@
 // The JSON of a stored result (its body byte for byte, the value forms),
 // the JSON key table and the FTP path: no server, no window.
 #include "fixtureresult.h"
+#include "resultfixtures.h"
 #include "resultjson.h"
 #include "resulttable.h"
 #include "testenv.h"
@@ -9,7 +10,6 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSqlField>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -134,10 +134,7 @@ void TestUploadJson::valueForms()
     QFETCH(QVariant, stored);
     QFETCH(QString, key);
     QFETCH(QString, sent);
-    QSqlRecord row;
-    row.append(QSqlField(column, QVariant::String));
-    row.setValue(column, stored);
-    const QJsonObject o = upload::resultUploadObject(row);
+    const QJsonObject o = upload::resultUploadObject(resultRecordOf({{column, stored}}));
     QCOMPARE(o.size(), 94);
     QCOMPARE(o.value(key).toString(), sent);
 }

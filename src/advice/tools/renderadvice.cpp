@@ -1,6 +1,9 @@
 // A developer tool: the advice pages of a sample person as PNG files, to
 // look at them by eye:
 //   qx_renderadvice <run folder> <output folder> [screen scale]
+// (the pages drawn as on a screen or printer of that scale: 96 dots per
+// inch times the scale, every type size divided by it; the nutrition and
+// fitness sheets are pictures of 96 dpi on every PC)
 // writes nutrition.png, fitness.png, guidance.png, weekly-menu.png and
 // daily-menu.png (a sample week and its Monday), daily-menu-full.png (a day
 // of eleven foods in every meal) and weekly-menu-full-1.png, -2.png (the
@@ -53,8 +56,9 @@ int main(int argc, char *argv[])
     page.dpiVal = dpiVal;
     QImage guidance(run.filePath(advice::layout::guidanceBackground()));
     guidance = guidance.convertToFormat(QImage::Format_RGB32);
-    guidance.setDotsPerMeterX(3780);
-    guidance.setDotsPerMeterY(3780);
+    const int density = qRound(3780 * dpiVal);
+    guidance.setDotsPerMeterX(density);
+    guidance.setDotsPerMeterY(density);
     {
         QPainter p(&guidance);
         advice::paintGuidance(p, page);
@@ -77,8 +81,8 @@ int main(int argc, char *argv[])
     const auto onBackground = [&](const QString &file) {
         QImage picture(run.filePath(file));
         picture = picture.convertToFormat(QImage::Format_RGB32);
-        picture.setDotsPerMeterX(3780);
-        picture.setDotsPerMeterY(3780);
+        picture.setDotsPerMeterX(density);
+        picture.setDotsPerMeterY(density);
         return picture;
     };
     advice::WeeklyMenuPage weekly;
@@ -151,8 +155,8 @@ int main(int argc, char *argv[])
                              : QImage(advice::layout::PageSize, QImage::Format_RGB32);
         if (i > 0) {
             page.fill(Qt::white);
-            page.setDotsPerMeterX(3780);
-            page.setDotsPerMeterY(3780);
+            page.setDotsPerMeterX(density);
+            page.setDotsPerMeterY(density);
         }
         {
             QPainter p(&page);

@@ -15,6 +15,7 @@
 #include "plainbuddy.h"
 #include "privacy.h"
 #include "progress.h"
+#include "resultfields.h"
 #include "resulttable.h"
 #include "weekmenu.h"
 #include "windowfit.h"
@@ -43,6 +44,8 @@
 #include <QVBoxLayout>
 
 namespace {
+
+using C = storage::ResultColumn;
 
 bool english()
 {
@@ -152,17 +155,17 @@ void foodAdvice::readResult()
         qDebug() << "No testid" << error;
         return;
     }
-    TestID = row->value(QStringLiteral("TestID")).toString();
-    Name = row->value(QStringLiteral("Name")).toString();
-    Sex = row->value(QStringLiteral("Sex")).toString();
-    BMR = row->value(QStringLiteral("BMR")).toDouble();
-    Height = row->value(QStringLiteral("Height")).toDouble();
-    Weight = row->value(QStringLiteral("Weight")).toDouble();
-    BirthYear = int(row->value(QStringLiteral("BirthYear")).toDouble());
+    TestID = storage::resultText(*row, C::TestID);
+    Name = storage::resultText(*row, C::Name);
+    Sex = storage::resultText(*row, C::Sex);
+    BMR = storage::resultNumber(*row, C::BMR);
+    Height = storage::resultNumber(*row, C::Height);
+    Weight = storage::resultNumber(*row, C::Weight);
+    BirthYear = int(storage::resultNumber(*row, C::BirthYear));
     const QDate today = Clock::instance().today();
     currentDate = today.toString(QStringLiteral("yyyy-MM-dd"));
     age = today.year() - BirthYear;
-    Diagnosis = row->value(QStringLiteral("Diagnosis")).toString();
+    Diagnosis = storage::resultText(*row, C::Diagnosis);
 }
 
 QTableWidget *foodAdvice::guidanceTable(int columns, const QString &headerColour, const QString &title)
@@ -633,30 +636,30 @@ void foodAdvice::morenDiagnosis()
     if (!error.isEmpty())
         qDebug() << "morenDiagnosis: the result could not be read:" << error;
     if (row) {
-        const auto value = [&](const char *column) { return row->value(QString::fromLatin1(column)).toDouble(); };
-        v.weightMax = value("Weight_Max");
-        v.fat = value("Fat");
-        v.fatMax = value("Fat_Max");
-        v.fatMin = value("Fat_Min");
-        v.bone = value("Bone");
-        v.boneMax = value("Bone_Max");
-        v.boneMin = value("Bone_Min");
-        v.water = value("Water");
-        v.waterMax = value("Water_Max");
-        v.waterMin = value("Water_Min");
-        v.protein = value("Protein");
-        v.proteinMax = value("Protein_Max");
-        v.proteinMin = value("Protein_Min");
-        v.smm = value("SMM");
-        v.smmMax = value("SMM_Max");
-        v.smmMin = value("SMM_Min");
-        v.edema = value("Edema");
-        v.edemaMax = value("Edema_Max");
-        v.edemaMin = value("Edema_Min");
-        v.leftArm = value("LA_muscle");
-        v.leftLeg = value("LL_muscle");
-        v.rightArm = value("RA_muscle");
-        v.rightLeg = value("RL_muscle");
+        const auto value = [&](C column) { return storage::resultNumber(*row, column); };
+        v.weightMax = value(C::Weight_Max);
+        v.fat = value(C::Fat);
+        v.fatMax = value(C::Fat_Max);
+        v.fatMin = value(C::Fat_Min);
+        v.bone = value(C::Bone);
+        v.boneMax = value(C::Bone_Max);
+        v.boneMin = value(C::Bone_Min);
+        v.water = value(C::Water);
+        v.waterMax = value(C::Water_Max);
+        v.waterMin = value(C::Water_Min);
+        v.protein = value(C::Protein);
+        v.proteinMax = value(C::Protein_Max);
+        v.proteinMin = value(C::Protein_Min);
+        v.smm = value(C::SMM);
+        v.smmMax = value(C::SMM_Max);
+        v.smmMin = value(C::SMM_Min);
+        v.edema = value(C::Edema);
+        v.edemaMax = value(C::Edema_Max);
+        v.edemaMin = value(C::Edema_Min);
+        v.leftArm = value(C::LA_muscle);
+        v.leftLeg = value(C::LL_muscle);
+        v.rightArm = value(C::RA_muscle);
+        v.rightLeg = value(C::RL_muscle);
     }
     const QString text = advice::dietDiagnosis(v, global::language);
     if (text.isEmpty())

@@ -7,6 +7,7 @@
 #include "global.h"
 #include "notifier.h"
 #include "printers.h"
+#include "resultfields.h"
 #include "settingstables.h"
 
 #include <QCoreApplication>
@@ -29,9 +30,8 @@ QString chooseSheetTag(const QStringList &entries)
         settingstables::readRow(QStringLiteral("Report"), 0).value(QStringLiteral("Selected")).toString();
     QString deviceType;
     if (formprint::followsDevice(selected) && !entries.isEmpty())
-        deviceType = formprint::readResultRow(entries.first(), global::currentPerson)
-                         .value(QStringLiteral("DeviceType"))
-                         .toString();
+        deviceType = storage::resultText(formprint::readResultRow(entries.first(), global::currentPerson),
+                                         storage::ResultColumn::DeviceType);
     return formprint::jobSheetTag(selected, deviceType);
 }
 

@@ -14,6 +14,7 @@
 #include "linksession.h"
 #include "localdatabase.h"
 #include "privacy.h"
+#include "resultfields.h"
 #include "userdlg.h"
 #include "global.h"
 #include "mainwindowrules.h"
@@ -1243,7 +1244,8 @@ void MainWindow::searchData()
 {
     qDebug() << "searchData function";
     const QString key = resultSearchEdit->text();
-    const QString column = personsearch::isUidSearch(key) ? QStringLiteral("UID") : QStringLiteral("Name");
+    const QString column =
+        storage::columnName(personsearch::isUidSearch(key) ? storage::ResultColumn::UID : storage::ResultColumn::Name);
     // What the operator typed is matched as it stands: "%", "_" and "\" are
     // no wildcards.
     qDebug() << "results whose" << column << "starts with" << key;
@@ -1260,15 +1262,15 @@ void MainWindow::displaySetup(QString testID)
 {
     qDebug() << "display Setup";
     if (const std::optional<QSqlRecord> row = storage::ResultTable().load(testID)) {
-        currentResult.UID = row->value(QStringLiteral("UID")).toString();
-        currentResult.Name = row->value(QStringLiteral("Name")).toString();
-        currentResult.Sex = row->value(QStringLiteral("Sex")).toString();
-        currentResult.BirthYear = row->value(QStringLiteral("BirthYear")).toInt();
-        currentResult.Muscle = row->value(QStringLiteral("Muscle")).toDouble();
-        currentResult.PBF = row->value(QStringLiteral("PBF")).toDouble();
-        currentResult.BMI = row->value(QStringLiteral("BMI")).toDouble();
-        currentResult.BMR = row->value(QStringLiteral("BMR")).toDouble();
-        currentResult.BodyType = row->value(QStringLiteral("BodyType")).toString();
+        currentResult.UID = storage::resultText(*row, storage::ResultColumn::UID);
+        currentResult.Name = storage::resultText(*row, storage::ResultColumn::Name);
+        currentResult.Sex = storage::resultText(*row, storage::ResultColumn::Sex);
+        currentResult.BirthYear = storage::resultField(*row, storage::ResultColumn::BirthYear).toInt();
+        currentResult.Muscle = storage::resultNumber(*row, storage::ResultColumn::Muscle);
+        currentResult.PBF = storage::resultNumber(*row, storage::ResultColumn::PBF);
+        currentResult.BMI = storage::resultNumber(*row, storage::ResultColumn::BMI);
+        currentResult.BMR = storage::resultNumber(*row, storage::ResultColumn::BMR);
+        currentResult.BodyType = storage::resultText(*row, storage::ResultColumn::BodyType);
     }
     currentResult.age = double(Clock::instance().today().year() - currentResult.BirthYear);
     qDebug() << "Name:" << currentResult.Name << " UID" << maskIdNumber(currentResult.UID) << " Sex:" << currentResult.Sex

@@ -5,11 +5,16 @@
 //                   [--sheet BCA-M1] [--language 简体中文|English|português]
 //                   [--measure SI|BS] [--junren] [--age-mode current|record]
 //                   [--font-size 12] [--run-dir <folder with image/ and enimage/>]
+//                   [--screen-dpi 144]
 //
 // The backgrounds are read relative to --run-dir (default: the current
-// folder), as the program reads them relative to its working folder.
+// folder), as the program reads them relative to its working folder. With
+// --screen-dpi the sheet is drawn as the report window shows it on a screen
+// of that dpi (the picture of that density, every type size divided by the
+// screen's scale, dpi / 96), not as the saved picture.
 
 #include "clock.h"
+#include "reportpainter.h"
 #include "reportrender.h"
 
 #include <QCommandLineParser>
@@ -17,6 +22,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QSqlDatabase>
 #include <QTextStream>
 
@@ -46,8 +52,11 @@ int main(int argc, char *argv[])
                                         QStringLiteral("points"), QStringLiteral("12"));
     const QCommandLineOption runDirOption(QStringLiteral("run-dir"), QStringLiteral("Folder of the pictures."),
                                           QStringLiteral("folder"), QStringLiteral("."));
+    const QCommandLineOption screenDpiOption(QStringLiteral("screen-dpi"),
+                                             QStringLiteral("Draw as the report window on a screen of this dpi."),
+                                             QStringLiteral("dpi"));
     parser.addOptions({dbOption, testOption, outOption, sheetOption, languageOption, measureOption, junrenOption,
-                       ageModeOption, fontOption, runDirOption});
+                       ageModeOption, fontOption, runDirOption, screenDpiOption});
     parser.process(app);
 
     if (!parser.isSet(dbOption) || !parser.isSet(testOption) || !parser.isSet(outOption)) {
@@ -81,9 +90,27 @@ int main(int argc, char *argv[])
     request.ageMode = parser.value(ageModeOption);
     request.fontSize = parser.value(fontOption);
     request.today = Clock::instance().today();
-    const report::RenderedReport rendered = report::renderReport(request);
-    const QImage &image = rendered.image;
-    const bool found = rendered.resultFound;
+    QImage image;
+    bool found = false;
+    if (parser.isSet(screenDpiOption)) {
+        const int dpi = parser.value(screenDpiOption).toInt();
+        if (dpi < 48 || dpi > 480) {
+            err << "--screen-dpi takes 48 to 480\n";
+            return 2;
+        }
+        request.dpiVal = dpi / 96.0;
+        image = QImage(report::SheetWidth, report::SheetHeight, QImage::Format_RGB32);
+        image.setDotsPerMeterX(qRound(dpi / 0.0254));
+        image.setDotsPerMeterY(qRound(dpi / 0.0254));
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        report::ReportPainter reportPainter(request.fontSize);
+        found = reportPainter.paint(painter, report::paintInputs(request)).resultFound;
+    } else {
+        const report::RenderedReport rendered = report::renderReport(request);
+        image = rendered.image;
+        found = rendered.resultFound;
+    }
     if (!image.save(outPath, "PNG")) {
         err << "cannot write " << outPath << "\n";
         return 1;
