@@ -86,11 +86,19 @@ struct LinkState
     // and it is taken whenever it comes (late).
     bool recordWaiting = false;
     bool recordGivenUp = false;
+    // The instrument on a TCP link did not name its model when asked (the
+    // operator was told). A result cannot be stored without it, so while
+    // this holds the model is not asked for again at the poll's pace: only
+    // on a new link ("连接仪器", a TCP connection made anew), for a batch the
+    // operator starts, or when the instrument offers a new result.
+    bool modelGivenUp = false;
 
     // The instrument's state says whether a test's result waits to be read:
     // true when the link is to ask for it now.
     bool takeRecordState(bool waiting)
     {
+        if (waiting && !recordWaiting)
+            modelGivenUp = false; // a new result: its model is asked for once more
         recordWaiting = waiting;
         if (!waiting)
             recordGivenUp = false;

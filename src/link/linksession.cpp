@@ -103,6 +103,7 @@ void LinkSession::resetWatch()
     // A new link: a result the instrument holds is asked for afresh.
     m_state.recordWaiting = false;
     m_state.recordGivenUp = false;
+    m_state.modelGivenUp = false;
     m_serialLink.reset();
     m_tcpLink.reset();
 }
@@ -145,6 +146,14 @@ void LinkSession::giveUp(bool firstTime)
     const bool resultLost = m_state.recordWaiting && !m_batchRunning && !m_state.recordGivenUp;
     if (resultLost)
         m_state.recordGivenUp = true;
+    // The instrument answers the line but does not name its model: no
+    // result can be stored, and asking again at the poll's pace would be
+    // the same wait begun again and again. (A connection that stays away
+    // is told as such, not as a model missing.)
+    const bool modelLost = mode() == Mode::Net && m_tcpLink.awaitingModel() && m_tcpLink.connected()
+                           && !m_batchRunning && !m_state.modelGivenUp;
+    if (modelLost)
+        m_state.modelGivenUp = true;
     if (firstTime) {
         if (m_pcControl || m_window.pcTestMode()) {
             m_window.stopPCctrl(); // the cancel goes out; the panel is released
@@ -155,6 +164,9 @@ void LinkSession::giveUp(bool firstTime)
             // A test started on the instrument: its result stays there.
             m_window.warn(tr("测试结果"),
                           tr("仪器没有应答,仪器上的测试结果未能读取。请检查仪器和连接后点击“连接仪器”再次读取。"));
+        } else if (modelLost) {
+            m_window.warn(tr("仪器型号"),
+                          tr("仪器没有应答,仪器型号未能读取,测试结果无法保存。请检查仪器和连接后点击“连接仪器”。"));
         }
         if (m_batchRunning) {
             reportBatchOver();

@@ -661,6 +661,18 @@ void SerialProtocol::takeLastRecordPart(const SerialFrame &frame)
     qDebug() << "收到节段阻抗数据 ";
     m_host.state().statusText = tr("收到节段阻抗数据 ");
     qDebug() << "saveSwitch=" << m_saveSwitch;
+    if (!recordWhole()) {
+        // "Next record" ends the record on the instrument: a record not read
+        // whole (the rest of one given up, come late) is never ended by the
+        // link. It stays there and is read whole when the instrument offers
+        // it again (at once, unless reading it was given up; then after
+        // "连接仪器"). In a batch the same record is asked for again from its
+        // start.
+        qDebug() << "记录未收全, 不结束仪器上的记录: parts=" << m_recordParts;
+        forgetRecord();
+        writeCommand(m_host.batchRunning() ? global::cmd05 : global::cmd01);
+        return;
+    }
     storeRecord();
     writeCommand(global::cmd0D);
 }
@@ -696,11 +708,16 @@ bool SerialProtocol::dropPendingFrames()
 
 // ---------------------------------------------------------------- the record
 
-void SerialProtocol::storeRecord()
+// The parts before the last (85 to 88) of the record being read all came.
+bool SerialProtocol::recordWhole() const
 {
     constexpr int allParts = (1 << 4) - 1; // 85, 86, 87 and 88
-    const bool whole = (m_recordParts & allParts) == allParts;
-    if (m_saveSwitch != 1 || global::personData.isEmpty() || !whole) {
+    return (m_recordParts & allParts) == allParts;
+}
+
+void SerialProtocol::storeRecord()
+{
+    if (m_saveSwitch != 1 || global::personData.isEmpty() || !recordWhole()) {
         qDebug() << "记录不完整,不保存: saveSwitch=" << m_saveSwitch << "parts=" << m_recordParts;
         m_saveSwitch = 0;
         m_recordParts = 0;

@@ -85,6 +85,7 @@ private:
     void takeLastRecordPart(const SerialFrame &frame);
 
     void writeCommand(const char *frameText);
+    bool recordWhole() const;
     void storeRecord();
     bool dropPendingFrames();
     void noFurtherData();

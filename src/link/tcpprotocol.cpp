@@ -110,6 +110,12 @@ void TcpProtocol::send()
     m_command = kStatus;
 }
 
+bool TcpProtocol::awaitingModel() const
+{
+    const ReplyWatch &watch = m_host.watch();
+    return watch.awaiting() && watch.replyWord() == replyWordFor(QLatin1String(netGetType));
+}
+
 void TcpProtocol::awaitReply(const QString &command)
 {
     const QByteArray word = replyWordFor(command);
@@ -282,6 +288,7 @@ void TcpProtocol::connectionLost()
     // A result given up on the old connection is asked for afresh on the
     // new one, like the model.
     m_host.state().recordGivenUp = false;
+    m_host.state().modelGivenUp = false;
     watch.restart();
     watch.await(netBlock(m_command), replyWordFor(m_command));
 }
@@ -443,6 +450,7 @@ bool TcpProtocol::takeModel(const NetReply &reply)
         return false;
     }
     global::deviceType = reply.model;
+    m_host.state().modelGivenUp = false;
     qDebug() << "获得的仪器型号是:" << global::deviceType;
     m_host.window().showLinkValid(true);
     return true;
@@ -458,21 +466,37 @@ QString TcpProtocol::takeCommandAfterModel()
 
 // A result is stored with the instrument's model: while the model is not
 // known it is asked for first, and the result after it. A result whose
-// reading was given up is not asked for again (LinkState::recordGivenUp):
-// the state is.
+// reading was given up is not asked for again (LinkState::recordGivenUp),
+// nor a model the instrument did not name (LinkState::modelGivenUp): the
+// state is.
 QString TcpProtocol::resultOrModelRequest() const
 {
     if (m_host.state().recordGivenUp) {
         qDebug() << "测试结果读取已放弃, 不再请求, 仍查询状态";
         return kStatus;
     }
-    return global::deviceType.isEmpty() ? QString::fromLatin1(netGetType) : QString::fromLatin1(netGetResult);
+    if (!global::deviceType.isEmpty())
+        return QString::fromLatin1(netGetResult);
+    return modelRequest();
+}
+
+// The model while it is not known, unless asking for it was given up.
+QString TcpProtocol::modelRequest() const
+{
+    if (m_host.state().modelGivenUp) {
+        qDebug() << "仪器型号读取已放弃, 不再请求, 仍查询状态";
+        return kStatus;
+    }
+    return QString::fromLatin1(netGetType);
 }
 
 void TcpProtocol::beginBatch(const QString &command)
 {
     if (global::deviceType.isEmpty()) {
         qDebug() << "批量传输前先查询仪器型号";
+        // The operator asks for the batch: the model is asked for again,
+        // also after it was given up.
+        m_host.state().modelGivenUp = false;
         m_afterModel = command;
         m_stopAfterRecord = false;
         m_command = QLatin1String(netGetType);
@@ -878,13 +902,15 @@ void TcpProtocol::answerIdleStatus(int code)
     case 0:
         qDebug() << "STATUS#0-------------------";
         status = tr("体成分仪正常待机,型号:") + global::deviceType;
+        if (global::deviceType.isEmpty() && state.modelGivenUp)
+            status = tr("体成分仪正常待机,型号未能读取");
         state.testing = false;
         qDebug() << global::deviceType;
         // Back after a drop the model is known already: the standby
         // answer alone shows the link as sound again.
         if (!global::deviceType.isEmpty())
             m_host.window().showLinkValid(true);
-        m_command = global::deviceType.isEmpty() ? QLatin1String(netGetType) : kStatus;
+        m_command = global::deviceType.isEmpty() ? modelRequest() : kStatus;
         break;
     default:
         status = tr("其他情况");

@@ -74,6 +74,9 @@ public:
     // The network module's own cancel ("cancelTest", without a block).
     void cancelModuleTest();
 
+    // The answer awaited now is the instrument's model ("GETTYP").
+    bool awaitingModel() const;
+
     // The command the next send() writes.
     QString nextCommand() const { return m_command; }
     void setNextCommand(const QString &command)
@@ -112,6 +115,7 @@ private:
     bool takeModel(const NetReply &reply);
     QString takeCommandAfterModel();
     QString resultOrModelRequest() const;
+    QString modelRequest() const;
     void handleBatchReply(const NetReply &reply);
     void receiveResult(const NetReply &reply);
     bool receiveImpedance(const NetReply &reply);

@@ -341,8 +341,10 @@ void TestLinkSession::serialDispatch_data()
                               << "OFF OFF OFF" << "BCA-M1" << 0;
     QTest::newRow("channel impedances") << frame(0x88, "1#2#") << off << off << "BCA-M1" << "收到通道阻抗数据" << "09"
                                         << "OFF OFF OFF" << "BCA-M1" << 0;
+    // "Next record" would end the result on the instrument: a record not
+    // read whole is not ended there, the state is asked for.
     QTest::newRow("segment impedances without a record") << frame(0x89, "1#2#") << off << off << "BCA-M1"
-                                                         << "收到节段阻抗数据 " << "0D" << "OFF OFF OFF" << "BCA-M1"
+                                                         << "收到节段阻抗数据 " << "01" << "OFF OFF OFF" << "BCA-M1"
                                                          << 0;
     QTest::newRow("version reply is unknown here") << frame(0x8A, "V2.3.1") << off << off << "BCA-M1"
                                                    << QString::fromLatin1(frame(0x8A, "V2.3.1").toHex()) << "01"
@@ -426,28 +428,34 @@ void TestLinkSession::serialRecordAssembly_data()
     QTest::addColumn<int>("handed");
     QTest::addColumn<QString>("writes");
     QTest::addColumn<int>("stops");
+    QTest::addColumn<QString>("batch");
 
     const QString on = QStringLiteral("ON"), off = QStringLiteral("OFF");
     QTest::newRow("whole record") << QList<int>{0x85, 0x86, 0x87, 0x88, 0x89} << off << "BCA-M1" << 1
-                                  << "06 07 08 09 01 0D" << 0;
+                                  << "06 07 08 09 01 0D" << 0 << off;
     QTest::newRow("whole record under PC control") << QList<int>{0x85, 0x86, 0x87, 0x88, 0x89} << on << "BCA-M1" << 1
-                                                   << "06 07 08 09 0D" << 1;
+                                                   << "06 07 08 09 0D" << 1 << off;
     QTest::newRow("whole record under PC control, K3") << QList<int>{0x85, 0x86, 0x87, 0x88, 0x89} << on << "BCA-K3"
-                                                       << 1 << "06 07 08 09 01 0D" << 0;
+                                                       << 1 << "06 07 08 09 01 0D" << 0 << off;
+    // A record not read whole is neither stored nor ended on the instrument
+    // ("next record"): the state is asked for, and the result, still
+    // offered, read again; in a batch the same record is asked for again.
     QTest::newRow("segments missing") << QList<int>{0x85, 0x86, 0x88, 0x89} << off << "BCA-M1" << 0
-                                      << "06 07 09 0D" << 0;
+                                      << "06 07 09 01" << 0 << off;
+    QTest::newRow("segments missing, in a batch") << QList<int>{0x85, 0x86, 0x88, 0x89} << off << "BCA-M1" << 0
+                                                  << "06 07 09 05" << 0 << on;
     QTest::newRow("whole body of an earlier record") << QList<int>{0x85, 0x86, 0x87, 0x85, 0x88, 0x89} << off
-                                                     << "BCA-M1" << 0 << "06 07 08 06 09 0D" << 0;
+                                                     << "BCA-M1" << 0 << "06 07 08 06 09 01" << 0 << off;
     // A part that comes twice answers a request that went out twice: it is
     // neither stored nor answered again.
     QTest::newRow("stored once, the repeat of its end is not answered again")
-        << QList<int>{0x85, 0x86, 0x87, 0x88, 0x89, 0x89} << off << "BCA-M1" << 1 << "06 07 08 09 01 0D" << 0;
+        << QList<int>{0x85, 0x86, 0x87, 0x88, 0x89, 0x89} << off << "BCA-M1" << 1 << "06 07 08 09 01 0D" << 0 << off;
     QTest::newRow("two records") << QList<int>{0x85, 0x86, 0x87, 0x88, 0x89, 0x85, 0x86, 0x87, 0x88, 0x89} << off
-                                 << "BCA-M1" << 2 << "06 07 08 09 01 0D 06 07 08 09 01 0D" << 0;
+                                 << "BCA-M1" << 2 << "06 07 08 09 01 0D 06 07 08 09 01 0D" << 0 << off;
     // What a stored record had is not carried into the next one.
     QTest::newRow("after a stored record, one without its whole body")
         << QList<int>{0x85, 0x86, 0x87, 0x88, 0x89, 0x85, 0x87, 0x88, 0x89} << off << "BCA-M1" << 1
-        << "06 07 08 09 01 0D 06 08 09 0D" << 0;
+        << "06 07 08 09 01 0D 06 08 09 01" << 0 << off;
 }
 
 void TestLinkSession::serialRecordAssembly()
@@ -458,11 +466,12 @@ void TestLinkSession::serialRecordAssembly()
     QFETCH(int, handed);
     QFETCH(QString, writes);
     QFETCH(int, stops);
+    QFETCH(QString, batch);
 
     FixedClock clock(kNow);
     Clock::setInstance(&clock);
     Rig f;
-    f.setFlags(pcCtrl);
+    f.setFlags(pcCtrl, batch);
     global::deviceType = model;
 
     QCOMPARE(f.deliver(codes), writes);
@@ -1239,8 +1248,9 @@ void TestLinkSession::serialReplyWatch()
     QCOMPARE(f.feed(stateFrame(0x01)), QStringLiteral("01"));
     QCOMPARE(f.shown(), kStandbyM1);
     QVERIFY(f.window.valid);
-    // Nothing of the record begun before is handed over.
-    QCOMPARE(f.deliver({0x87, 0x88, 0x89}), QStringLiteral("08 09 0D"));
+    // Nothing of the record begun before is handed over, nor is it ended
+    // on the instrument ("next record"): it stays there to be read whole.
+    QCOMPARE(f.deliver({0x87, 0x88, 0x89}), QStringLiteral("08 09 01"));
     QVERIFY(f.window.handOvers.isEmpty());
 }
 

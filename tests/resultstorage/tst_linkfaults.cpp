@@ -46,6 +46,8 @@ enum class SessionFault {
     StartedNeverComes,    // a test started on the instrument: its result never comes
     StartedComesLate,     // ... comes only after the link has given it up
     StartedOnAnother,     // ... waits while "连接仪器" is pressed again, another instrument on the line
+    StartedPartComesLate, // serial: a part of its result comes only after the link has given it up
+    StartedModelNeverComes, // TCP: the model is never named, then a test started on the instrument
 };
 constexpr int kBatchRecords = 10;
 constexpr int kBatchMs = 180000;
@@ -83,17 +85,21 @@ private slots:
     void serialSilent() { runSilent(true); }
     void tcpSilent_data() { silentTable(); }
     void tcpSilent() { runSilent(false); }
-    void serialSession_data() { sessionTable(true); }
+    void serialSession_data() { sessionTable(true, false); }
     void serialSession() { runSession(true); }
-    void tcpSession_data() { sessionTable(false); }
+    void serialSessionLinks_data() { sessionTable(true, true); }
+    void serialSessionLinks() { runSession(true); }
+    void tcpSession_data() { sessionTable(false, false); }
     void tcpSession() { runSession(false); }
+    void tcpSessionLinks_data() { sessionTable(false, true); }
+    void tcpSessionLinks() { runSession(false); }
 
 private:
     void faultTable(bool serial, bool batches);
     void runFault(bool serial);
     void silentTable();
     void runSilent(bool serial);
-    void sessionTable(bool serial);
+    void sessionTable(bool serial, bool links);
     void runSession(bool serial);
     StationCase m_case;
 };
@@ -303,58 +309,79 @@ void TestLinkFaults::runSilent(bool serial)
     station.disconnectInstrument();
 }
 
-void TestLinkFaults::sessionTable(bool serial)
+// The tests (`links` false), or the link opened anew or lost in a batch.
+void TestLinkFaults::sessionTable(bool serial, bool links)
 {
     QTest::addColumn<int>("fault");
     QTest::addColumn<QStringList>("models"); // the DeviceType of every stored row, in the order stored
     QTest::addColumn<QStringList>("told");   // what the operator was told of a loss ("title|text", "reason|stored")
 
     const QString k1 = QStringLiteral("BCA-K1");
-    const QString noAnswer = QStringLiteral("主控测试|仪器没有应答,主控测试已结束,本次测试结果未保存。");
-    QTest::newRow("PC-controlled test, the answer to PC control lost once")
-        << int(SessionFault::PcControlLostOnce) << QStringList{k1} << QStringList();
-    // Over TCP the instrument's state ("STATUS#10") tells that it took PC
-    // control, so the person goes out all the same; the serial state reply
-    // does not, and the test ends.
-    QTest::newRow("PC-controlled test, the answer to PC control never comes")
-        << int(SessionFault::PcControlNeverComes) << (serial ? QStringList() : QStringList{k1})
-        << (serial ? QStringList{noAnswer} : QStringList());
-    QTest::newRow("PC-controlled test, the result never comes")
-        << int(SessionFault::ResultNeverComes) << QStringList() << QStringList{noAnswer};
-    if (!serial) {
-        QTest::newRow("PC-controlled test, the model never comes")
-            << int(SessionFault::ModelNeverComes) << QStringList() << QStringList{noAnswer};
-    }
-    // A test started on the instrument whose result does not come is given
-    // up like every other wait, and the operator told once; the result is
-    // not asked for again while the instrument goes on offering it (it
-    // stays there), and "连接仪器" reads it.
-    const QString notRead =
-        QStringLiteral("测试结果|仪器没有应答,仪器上的测试结果未能读取。请检查仪器和连接后点击“连接仪器”再次读取。");
-    QTest::newRow("test started on the instrument, the result never comes")
-        << int(SessionFault::StartedNeverComes) << QStringList{k1} << QStringList{notRead};
-    // The answer comes after the link gave the request up: the result is
-    // stored once.
-    QTest::newRow("test started on the instrument, the result comes after the give-up")
-        << int(SessionFault::StartedComesLate) << QStringList{k1} << QStringList{notRead};
-    const QString m1 = QStringLiteral("BCA-M1"), k3 = QStringLiteral("BCA-K3");
-    // The result is stored with the model of the instrument that answers
-    // now. The serial line is opened again, so another instrument may be
-    // on it; a TCP connection that stands is kept (no second connection),
-    // so the instrument is the one before, asked for its model again.
-    QTest::newRow("a result waiting while the link is connected again, another instrument behind it")
-        << int(SessionFault::StartedOnAnother) << QStringList{serial ? k3 : m1} << QStringList();
-    QTest::newRow("a batch from a BCA-M1, then a BCA-K3 at the same place")
-        << int(SessionFault::AnotherInstrument) << QStringList{m1, m1, m1, k3, k3} << QStringList();
-    if (!serial) {
-        QStringList tenRows;
-        for (int i = 0; i < kBatchRecords; ++i)
-            tenRows << k1;
-        QTest::newRow("batch of 10, the connection lost for a second")
-            << int(SessionFault::BackWithinTheLink) << tenRows << QStringList();
-        QTest::newRow("batch of 10, the connection lost for good")
-            << int(SessionFault::AwayForGood) << QStringList(tenRows.mid(0, 4))
-            << QStringList{QStringLiteral("与仪器的连接已断开|4")};
+    if (!links) {
+        const QString noAnswer = QStringLiteral("主控测试|仪器没有应答,主控测试已结束,本次测试结果未保存。");
+        QTest::newRow("PC-controlled test, the answer to PC control lost once")
+            << int(SessionFault::PcControlLostOnce) << QStringList{k1} << QStringList();
+        // Over TCP the instrument's state ("STATUS#10") tells that it took PC
+        // control, so the person goes out all the same; the serial state reply
+        // does not, and the test ends.
+        QTest::newRow("PC-controlled test, the answer to PC control never comes")
+            << int(SessionFault::PcControlNeverComes) << (serial ? QStringList() : QStringList{k1})
+            << (serial ? QStringList{noAnswer} : QStringList());
+        QTest::newRow("PC-controlled test, the result never comes")
+            << int(SessionFault::ResultNeverComes) << QStringList() << QStringList{noAnswer};
+        // A model never named is given up and told once when the link is
+        // connected, and not asked for again at the poll's pace; a PC-controlled
+        // test asks for it again, and ends when it does not come.
+        const QString noModel =
+            QStringLiteral("仪器型号|仪器没有应答,仪器型号未能读取,测试结果无法保存。请检查仪器和连接后点击“连接仪器”。");
+        if (!serial) {
+            QTest::newRow("PC-controlled test, the model never comes")
+                << int(SessionFault::ModelNeverComes) << QStringList() << QStringList{noModel, noAnswer};
+        }
+        // A test started on the instrument whose result does not come is given
+        // up like every other wait, and the operator told once; the result is
+        // not asked for again while the instrument goes on offering it (it
+        // stays there), and "连接仪器" reads it.
+        const QString notRead =
+            QStringLiteral("测试结果|仪器没有应答,仪器上的测试结果未能读取。请检查仪器和连接后点击“连接仪器”再次读取。");
+        QTest::newRow("test started on the instrument, the result never comes")
+            << int(SessionFault::StartedNeverComes) << QStringList{k1} << QStringList{notRead};
+        // The answer comes after the link gave the request up: the result is
+        // stored once.
+        QTest::newRow("test started on the instrument, the result comes after the give-up")
+            << int(SessionFault::StartedComesLate) << QStringList{k1} << QStringList{notRead};
+        if (serial) {
+            // The rest of the record comes after the give-up: the record, not
+            // read whole, is not ended on the instrument ("next record"), so
+            // "连接仪器" reads it.
+            QTest::newRow("test started on the instrument, a part of the result comes after the give-up")
+                << int(SessionFault::StartedPartComesLate) << QStringList{k1} << QStringList{notRead};
+        } else {
+            // The new result asks for the model once more; it does not come, the
+            // result stays on the instrument, and "连接仪器" reads it with the model.
+            QTest::newRow("test started on the instrument, the model never comes")
+                << int(SessionFault::StartedModelNeverComes) << QStringList{k1} << QStringList{noModel, notRead};
+        }
+    } else {
+        const QString m1 = QStringLiteral("BCA-M1"), k3 = QStringLiteral("BCA-K3");
+        // The result is stored with the model of the instrument that answers
+        // now. The serial line is opened again, so another instrument may be
+        // on it; a TCP connection that stands is kept (no second connection),
+        // so the instrument is the one before, asked for its model again.
+        QTest::newRow("a result waiting while the link is connected again, another instrument behind it")
+            << int(SessionFault::StartedOnAnother) << QStringList{serial ? k3 : m1} << QStringList();
+        QTest::newRow("a batch from a BCA-M1, then a BCA-K3 at the same place")
+            << int(SessionFault::AnotherInstrument) << QStringList{m1, m1, m1, k3, k3} << QStringList();
+        if (!serial) {
+            QStringList tenRows;
+            for (int i = 0; i < kBatchRecords; ++i)
+                tenRows << k1;
+            QTest::newRow("batch of 10, the connection lost for a second")
+                << int(SessionFault::BackWithinTheLink) << tenRows << QStringList();
+            QTest::newRow("batch of 10, the connection lost for good")
+                << int(SessionFault::AwayForGood) << QStringList(tenRows.mid(0, 4))
+                << QStringList{QStringLiteral("与仪器的连接已断开|4")};
+        }
     }
 }
 
@@ -381,7 +408,7 @@ void TestLinkFaults::runSession(bool serial)
     if (another) {
         fake.setModel(QStringLiteral("BCA-M1"));
         standby = kStandbyWithout + QStringLiteral("BCA-M1");
-    } else if (f == SessionFault::ModelNeverComes) {
+    } else if (f == SessionFault::ModelNeverComes || f == SessionFault::StartedModelNeverComes) {
         fake.addFault(F::DropReply, QStringLiteral("GETTYP"), -1);
         standby = kStandbyWithout;
     } else if (f == SessionFault::AwayForGood) {
@@ -406,6 +433,9 @@ void TestLinkFaults::runSession(bool serial)
         // The first request is answered, late; the ones after it not at all.
         fake.addFault(F::HoldReply, resultRequest, 1);
         break;
+    case SessionFault::StartedPartComesLate:
+        fake.addFault(F::HoldReply, QStringLiteral("08"), 1); // the channel impedances
+        break;
     default: break;
     }
 
@@ -413,10 +443,11 @@ void TestLinkFaults::runSession(bool serial)
     // told that there is none.
     const auto pcTest = [&] {
         const int before = stored.size();
+        const int told = watch.losses().size();
         fake.startScenario(FakeInstrument::Scenario::PcControlledTest);
         station.startPcControl(fixturePcPerson());
         QVERIFY(station.pcTestRunning());
-        QVERIFY2(waitUntil([&] { return stored.size() > before || !watch.losses().isEmpty(); }, kResultMs),
+        QVERIFY2(waitUntil([&] { return stored.size() > before || watch.losses().size() > told; }, kResultMs),
                  qPrintable(watch.state));
         QVERIFY(waitUntil([&] { return !station.pcTestRunning(); }, kConnectMs));
     };
@@ -428,22 +459,58 @@ void TestLinkFaults::runSession(bool serial)
         QVERIFY(end.done || end.broken);
     };
 
+    // The link goes on through a few more exchanges without asking for
+    // `command` again.
+    const auto asksNoMore = [&](const QString &command) {
+        const int asked = fake.receivedCommands().count(command);
+        QSignalSpy later(&fake, &FakeInstrument::commandReceived);
+        QVERIFY2(waitUntil([&] { return later.size() >= 8; }, kConnectMs), qPrintable(watch.state));
+        QCOMPARE(fake.receivedCommands().count(command), asked);
+    };
+    // The instrument's model is given up and the operator told once; it is
+    // not asked for again while nothing new needs it.
+    const auto modelGivenUp = [&] {
+        QVERIFY2(waitUntil([&] { return !watch.losses().isEmpty(); }, kResultMs), qPrintable(watch.state));
+        asksNoMore(QStringLiteral("GETTYP"));
+        QCOMPARE(watch.state, QStringLiteral("体成分仪正常待机,型号未能读取"));
+    };
     // A test started on the instrument: its result stored, or the operator
     // told that it was not read. Then the link goes on through a few more
     // exchanges without asking for the result again.
     const auto startedTest = [&] {
+        const int told = watch.losses().size();
         fake.startScenario(FakeInstrument::Scenario::InstrumentTest);
-        QVERIFY2(waitUntil([&] { return !stored.isEmpty() || !watch.losses().isEmpty(); }, kResultMs),
+        QVERIFY2(waitUntil([&] { return !stored.isEmpty() || watch.losses().size() > told; }, kResultMs),
                  qPrintable(watch.state));
-        const int asked = fake.receivedCommands().count(resultRequest);
-        QSignalSpy later(&fake, &FakeInstrument::commandReceived);
-        QVERIFY2(waitUntil([&] { return later.size() >= 8; }, kConnectMs), qPrintable(watch.state));
-        QCOMPARE(fake.receivedCommands().count(resultRequest), asked);
+        asksNoMore(resultRequest);
     };
 
     QString stateAfterSwap;
-    if (f == SessionFault::StartedNeverComes) {
+    if (f == SessionFault::StartedNeverComes || f == SessionFault::StartedPartComesLate
+        || f == SessionFault::StartedModelNeverComes) {
+        if (f == SessionFault::StartedModelNeverComes) {
+            modelGivenUp();
+            if (QTest::currentTestFailed())
+                return;
+        }
         startedTest();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(stored.isEmpty());
+        if (f == SessionFault::StartedPartComesLate) {
+            // The late part comes, and the link asks for the rest: the
+            // record is not whole, so it is neither stored nor ended on the
+            // instrument.
+            const int lastParts = fake.receivedCommands().count(QStringLiteral("09"));
+            fake.releaseHeldReplies();
+            QVERIFY2(waitUntil([&] { return fake.receivedCommands().count(QStringLiteral("09")) > lastParts; },
+                               kResultMs),
+                     qPrintable(watch.state));
+            asksNoMore(resultRequest);
+        } else if (f == SessionFault::StartedModelNeverComes) {
+            QCOMPARE(fake.receivedCommands().count(QStringLiteral("ETDATA")), 0); // never without the model
+            asksNoMore(QStringLiteral("GETTYP"));
+        }
         if (QTest::currentTestFailed())
             return;
         QVERIFY(stored.isEmpty());
@@ -452,6 +519,11 @@ void TestLinkFaults::runSession(bool serial)
         fake.clearFaults();
         station.connectInstrument();
         QVERIFY2(waitUntil([&] { return !stored.isEmpty(); }, kResultMs), qPrintable(watch.state));
+    } else if (f == SessionFault::ModelNeverComes) {
+        modelGivenUp();
+        if (QTest::currentTestFailed())
+            return;
+        pcTest();
     } else if (f == SessionFault::StartedComesLate) {
         startedTest();
         if (QTest::currentTestFailed())

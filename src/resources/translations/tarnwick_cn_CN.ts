@@ -1196,6 +1196,18 @@
         <source>仪器没有应答,仪器上的测试结果未能读取。请检查仪器和连接后点击“连接仪器”再次读取。</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>仪器型号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>仪器没有应答,仪器型号未能读取,测试结果无法保存。请检查仪器和连接后点击“连接仪器”。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>体成分仪正常待机,型号未能读取</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MappingForm</name>

@@ -1195,6 +1195,18 @@
         <source>仪器没有应答,仪器上的测试结果未能读取。请检查仪器和连接后点击“连接仪器”再次读取。</source>
         <translation>The instrument does not answer: the result of the test on the instrument could not be read. Check the instrument and the connection, then press Connect to read it.</translation>
     </message>
+    <message>
+        <source>仪器型号</source>
+        <translation>Instrument model</translation>
+    </message>
+    <message>
+        <source>仪器没有应答,仪器型号未能读取,测试结果无法保存。请检查仪器和连接后点击“连接仪器”。</source>
+        <translation>The instrument does not answer: its model could not be read, so no result can be stored. Check the instrument and the connection, then press Connect.</translation>
+    </message>
+    <message>
+        <source>体成分仪正常待机,型号未能读取</source>
+        <translation>Instrument ready, model not read</translation>
+    </message>
 </context>
 <context>
     <name>MappingForm</name>

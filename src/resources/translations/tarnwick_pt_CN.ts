@@ -1195,6 +1195,18 @@
         <source>仪器没有应答,仪器上的测试结果未能读取。请检查仪器和连接后点击“连接仪器”再次读取。</source>
         <translation>O instrumento não responde: o resultado do teste no instrumento não pôde ser lido. Verifique o instrumento e a conexão e clique em Conectar para lê-lo.</translation>
     </message>
+    <message>
+        <source>仪器型号</source>
+        <translation>Modelo do instrumento</translation>
+    </message>
+    <message>
+        <source>仪器没有应答,仪器型号未能读取,测试结果无法保存。请检查仪器和连接后点击“连接仪器”。</source>
+        <translation>O instrumento não responde: o modelo não pôde ser lido, então nenhum resultado pode ser salvo. Verifique o instrumento e a conexão e clique em Conectar.</translation>
+    </message>
+    <message>
+        <source>体成分仪正常待机,型号未能读取</source>
+        <translation>Instrumento pronto, modelo não lido</translation>
+    </message>
 </context>
 <context>
     <name>MappingForm</name>
