@@ -8,10 +8,14 @@
 // wall time, beside the protocol's floor: 6 exchanges of one serial tick per
 // record (next record, then parts 85 to 89 asked for one by one) and 2 of one
 // TCP tick (BTDATA, ETDZKD). The ratio is wall time / floor.
+// Limits: every record stored, at most 5 exchanges beyond the floor for the
+// whole batch (its start and end), and the wall time within 1.2 times the
+// floor. Exits 1 when a figure misses its limit.
 //
 //   bench_batch [records]
 
 #include "batchdlg.h"
+#include "benchmeasure.h"
 #include "eventwait.h"
 #include "fakeinstrument.h"
 #include "global.h"
@@ -45,6 +49,9 @@ public:
     ~SilentNotifier() override { Notifier::setInstance(nullptr); }
     int show(QWidget *, const Message &) override { return QMessageBox::Ok; }
 };
+
+const int kExtraExchangesLimit = 5;
+const double kWallRatioLimit = 1.2;
 
 struct Figures
 {
@@ -131,17 +138,32 @@ int main(int argc, char *argv[])
     std::printf("batch of %d records, program pace (serial tick 250 ms, TCP tick 500 ms)\n", records);
     std::printf("%-7s %7s %10s %10s %10s %10s %7s\n", "link", "stored", "exch/rec", "floor/rec", "wall s",
                 "floor s", "ratio");
-    int failures = 0;
+    Limits limits;
+    QVector<Figures> all;
     for (const bool serial : {true, false}) {
         const Figures f = runBatch(serial, records);
+        all << f;
         const int floorExchanges = serial ? 6 : 2;
         const double floorSeconds = records * floorExchanges * (serial ? 0.25 : 0.5);
         const double wall = f.wallMs / 1000.0;
         std::printf("%-7s %7d %10.2f %10d %10.2f %10.2f %7.3f%s\n", serial ? "serial" : "tcp", f.stored,
                     records > 0 ? double(f.commands) / records : 0.0, floorExchanges, wall, floorSeconds,
                     floorSeconds > 0 ? wall / floorSeconds : 0.0, f.finished ? "" : "  (did not finish)");
-        if (!f.finished || f.stored != records)
-            ++failures;
+        std::fflush(stdout);
     }
-    return failures == 0 ? 0 : 1;
+    for (const bool serial : {true, false}) {
+        const Figures &f = all.at(serial ? 0 : 1);
+        const QString link = serial ? QStringLiteral("serial") : QStringLiteral("tcp");
+        const int floorExchanges = serial ? 6 : 2;
+        const double floorSeconds = records * floorExchanges * (serial ? 0.25 : 0.5);
+        if (!f.finished || f.stored != records) {
+            limits.failed(QStringLiteral("%1: the batch of %2 records stored whole").arg(link).arg(records));
+            continue;
+        }
+        limits.atMost(link + QStringLiteral(": exchanges beyond the floor"), f.commands - records * floorExchanges,
+                      kExtraExchangesLimit);
+        limits.atMost(link + QStringLiteral(": wall time / floor"), f.wallMs / 1000.0 / floorSeconds,
+                      kWallRatioLimit, QStringLiteral("x"));
+    }
+    return limits.exitCode();
 }

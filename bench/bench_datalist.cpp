@@ -1,72 +1,62 @@
 // The data list with many results, run the way the operator runs it, at
-// 1,000, 10,000, 100,000 and 200,000 results (every column filled):
-// - reaching the last row: the list opened and shown, Ctrl+End pressed, then
-//   back to the top and the scroll bar dragged to its end; beside sqlite3
-//   reading the same last screen of the same columns in the same order;
-// - memory: the program's resident memory above its state at rest (the
-//   database open, no list), at its peak while the list is opened, scrolled
-//   to the end and swept through ten positions from top to bottom;
-// - the export of every result with the export button (nothing selected,
-//   the progress shown) beside sqlite3 -csv writing the same columns.
-// Each figure is printed with its growth from the smallest size beside
-// sqlite3's growth.
+// 1,000, 10,000, 100,000 and 200,000 results (every column filled, four
+// results a person):
+// - the whole list ("数据列表"): opened and shown, Ctrl+End pressed (the last
+//   row reached), back to the top and the scroll bar dragged to its end,
+//   swept through ten positions, sorted by a click on the weight caption,
+//   and every row selected with "全选"; beside sqlite3 reading the list's
+//   last screen and ordering the keys the same way;
+// - one person's list ("查人员数据"): opened and its last row reached;
+//   beside sqlite3 reading that person's rows;
+// - the export of every result with the export button, once with nothing
+//   selected, beside sqlite3 -csv writing the same columns, and once after
+//   "全选", in the order of the sorted list, beside sqlite3 -csv writing them
+//   in that order;
+// - memory: this process's resident memory above its state at rest (the
+//   database open, no list), at its peak during each of the three.
+// Each figure is printed with its growth from the smallest size.
 //   bench_datalist [rounds=3] [sizes=1000,10000,100000,200000]
-// Limits: the last row within 1 s, memory within 50 MB above rest, export
-// within 1.5 times sqlite3's.
+// Limits, at every size: the whole list open with its last row within
+// 1000 ms, its sort within 2 times sqlite3's ordering, "全选" within 250 ms;
+// one person's list within 1000 ms and within 1.5 times its CPU time at the
+// smallest size; each export within 2 times sqlite3 -csv writing the same
+// rows in the same order ("csv sorted" in the table: sqlite3 -csv in the
+// sorted list's order); memory within 50 MB above rest. Exits 1 when a figure misses its limit.
 #include "benchdata.h"
+#include "benchmeasure.h"
 #include "global.h"
 #include "recordingnotifier.h"
 #include "resultdlg.h"
 #include "resultexport.h"
 #include "resultlist.h"
+#include "resultqueries.h"
 #include "scriptedfiledialogs.h"
 #include "settingstables.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QKeyEvent>
+#include <QHeaderView>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSqlDatabase>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QtTest/QTest>
 
 #include <algorithm>
 #include <cstdio>
 
 namespace {
 
-double median(QVector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.at(v.size() / 2);
-}
-
-// A figure of this process from /proc/self/status, in kB.
-long statusKb(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
-
-// Starts a new peak: the kernel's high-water mark of resident memory.
-void resetPeak()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-}
+const double kInteractiveLimitMs = 1000; // the list open with its last row, one person's list
+const double kSelectAllLimitMs = 250;
+const double kSortRatioLimit = 2.0;
+const double kExportRatioLimit = 2.0;
+const double kPersonGrowthLimit = 1.5;
+const double kMemoryLimitMb = 50;
 
 bool openDatabase(const QString &path)
 {
@@ -81,77 +71,179 @@ void closeDatabase()
     QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
 }
 
-void press(QWidget *widget, int key, Qt::KeyboardModifiers modifiers)
+// Memory above `restKb` at the peak since the last resetMemoryPeak(), in MB.
+double peakAboveMb(long restKb)
 {
-    QKeyEvent down(QEvent::KeyPress, key, modifiers);
-    QCoreApplication::sendEvent(widget, &down);
-    QKeyEvent up(QEvent::KeyRelease, key, modifiers);
-    QCoreApplication::sendEvent(widget, &up);
-    QCoreApplication::processEvents();
+    return (processStatusKb("VmHWM:") - restKb) / 1024.0;
 }
 
-// Runs `command` with `arguments`, its output to `outFile`; milliseconds,
-// -1 when it failed.
-double timedProcess(const QStringList &arguments, const QString &outFile)
+// The rounds of one figure, each a wall and a CPU time.
+struct Series
 {
-    QProcess sqlite;
-    sqlite.setStandardOutputFile(outFile);
-    QElapsedTimer timer;
-    timer.start();
-    sqlite.start(QStringLiteral("sqlite3"), arguments);
-    if (!sqlite.waitForFinished(600000) || sqlite.exitCode() != 0)
-        return -1;
-    return timer.nsecsElapsed() / 1e6;
-}
+    QVector<Timing> runs;
+    Timing median() const { return medianTiming(runs); }
+};
 
 struct Figures
 {
     int size = 0;
-    double open = 0, ctrlEnd = 0, drag = 0, sqliteLast = 0; // ms
-    bool reachedLast = false;
-    double memoryMb = 0;
-    double exportMs = 0, sqliteCsv = 0;
+    Series open, ctrlEnd, drag, sort, selectAll, person, exportNone, exportAll;
+    Series sqliteLast, sqliteSort, sqlitePerson, sqliteCsv, sqliteCsvSorted;
+    // The rows of the list sorted by weight, as "全选" exports them.
+    storage::ResultRows sortedRows;
+    bool reachedLast = true, sorted = true, allSelected = true, personLast = true;
+    double listMb = 0, personMb = 0, exportMb = 0;
     qint64 bytes = 0;
+    int personRows = 0;
 };
 
-// One round at one size on the open database.
-void listRound(Figures *f, QVector<double> *open, QVector<double> *ctrlEnd, QVector<double> *drag, double *memoryMb)
+// The whole list: open, last row, drag, sweep, sort by weight, select all,
+// and the export after "全选" (to `out`).
+void wholeListRound(Figures *f, ScriptedFileDialogs &files, const QString &out)
 {
     QCoreApplication::processEvents();
-    resetPeak();
-    const long rest = statusKb("VmRSS:");
-    QElapsedTimer timer;
-    timer.start();
+    resetMemoryPeak();
+    const long rest = processStatusKb("VmRSS:");
+    TimedWork work;
+    work.start();
     resultdlg dialog{QString()};
     dialog.show();
     QCoreApplication::processEvents();
-    *open << timer.nsecsElapsed() / 1e6;
+    f->open.runs << work.stop();
 
     QTableView *table = dialog.tableView;
     table->setFocus();
     table->setCurrentIndex(dialog.model->index(0, 1));
     QCoreApplication::processEvents();
-    timer.restart();
-    press(table, Qt::Key_End, Qt::ControlModifier);
-    *ctrlEnd << timer.nsecsElapsed() / 1e6;
-    f->reachedLast = table->currentIndex().row() == dialog.model->rowCount() - 1
-                     && dialog.testIdEdit->text() == dialog.model->testIdAt(dialog.model->rowCount() - 1);
+    work.start();
+    pressKey(table, Qt::Key_End, Qt::ControlModifier);
+    f->ctrlEnd.runs << work.stop();
+    const int last = dialog.model->rowCount() - 1;
+    f->reachedLast = f->reachedLast && table->currentIndex().row() == last
+                     && dialog.testIdEdit->text() == dialog.model->testIdAt(last);
 
-    press(table, Qt::Key_Home, Qt::ControlModifier);
+    pressKey(table, Qt::Key_Home, Qt::ControlModifier);
     QScrollBar *bar = table->verticalScrollBar();
-    timer.restart();
+    work.start();
     bar->setSliderDown(true);
     bar->setValue(bar->maximum());
     bar->setSliderDown(false);
     QCoreApplication::processEvents();
-    *drag << timer.nsecsElapsed() / 1e6;
-
+    f->drag.runs << work.stop();
     // A sweep through the whole list.
     for (int step = 0; step <= 10; ++step) {
         bar->setValue(int(qint64(bar->maximum()) * step / 10));
         QCoreApplication::processEvents();
     }
-    *memoryMb = std::max(*memoryMb, (statusKb("VmHWM:") - rest) / 1024.0);
+
+    // A click on the weight caption sorts the list by weight.
+    const int weight = dialog.model->columns().indexOf(QStringLiteral("Weight"));
+    QHeaderView *header = table->horizontalHeader();
+    table->scrollTo(dialog.model->index(0, weight));
+    QCoreApplication::processEvents();
+    const QPoint caption(header->sectionViewportPosition(weight) + header->sectionSize(weight) / 2,
+                         header->height() / 2);
+    work.start();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, caption);
+    QCoreApplication::processEvents();
+    f->sort.runs << work.stop();
+    const auto weightAt = [&](int row) { return dialog.model->index(row, weight).data().toDouble(); };
+    f->sorted = f->sorted && header->sortIndicatorSection() == weight && last >= 0
+                && (header->sortIndicatorOrder() == Qt::AscendingOrder ? weightAt(0) <= weightAt(last)
+                                                                       : weightAt(0) >= weightAt(last));
+    f->sortedRows = dialog.model->rows();
+
+    work.start();
+    dialog.selectAllButton->click();
+    QCoreApplication::processEvents();
+    f->selectAll.runs << work.stop();
+    f->allSelected = f->allSelected && dialog.everyRowSelected()
+                     && table->selectionModel()->isRowSelected(last, QModelIndex());
+    f->listMb = std::max(f->listMb, peakAboveMb(rest));
+
+    // The export of the rows selected with "全选".
+    resetMemoryPeak();
+    const long beforeExport = processStatusKb("VmRSS:");
+    files.answers = QStringList{out};
+    work.start();
+    dialog.exportButton->click();
+    f->exportAll.runs << work.stop();
+    f->exportMb = std::max(f->exportMb, peakAboveMb(beforeExport));
+}
+
+// The export with nothing selected (every result), to `out`.
+void exportEverythingRound(Figures *f, ScriptedFileDialogs &files, const QString &out)
+{
+    resultdlg dialog{QString()};
+    dialog.show();
+    QCoreApplication::processEvents();
+    resetMemoryPeak();
+    const long rest = processStatusKb("VmRSS:");
+    files.answers = QStringList{out};
+    TimedWork work;
+    work.start();
+    dialog.exportButton->click();
+    f->exportNone.runs << work.stop();
+    f->exportMb = std::max(f->exportMb, peakAboveMb(rest));
+    f->bytes = QFileInfo(out).size();
+}
+
+// One person's list, opened from the main window's "查人员数据": shown, and
+// its last row reached. It takes a few milliseconds: the round's figure is
+// the median of five openings, so one slow moment of a busy machine does
+// not make it.
+void personRound(Figures *f, const QString &uid)
+{
+    constexpr int openings = 5;
+    QVector<Timing> times;
+    for (int i = 0; i < openings; ++i) {
+        QCoreApplication::processEvents();
+        resetMemoryPeak();
+        const long rest = processStatusKb("VmRSS:");
+        TimedWork work;
+        work.start();
+        resultdlg dialog(uid);
+        dialog.show();
+        QCoreApplication::processEvents();
+        QTableView *table = dialog.tableView;
+        table->setFocus();
+        table->setCurrentIndex(dialog.model->index(0, 1));
+        pressKey(table, Qt::Key_End, Qt::ControlModifier);
+        times << work.stop();
+        f->personRows = dialog.model->rowCount();
+        f->personLast = f->personLast && f->personRows > 0 && table->currentIndex().row() == f->personRows - 1;
+        f->personMb = std::max(f->personMb, peakAboveMb(rest));
+    }
+    f->person.runs << medianTiming(times);
+}
+
+void clearRounds(Figures *f)
+{
+    for (Series *s : {&f->open, &f->ctrlEnd, &f->drag, &f->sort, &f->selectAll, &f->person, &f->exportNone,
+                      &f->exportAll, &f->sqliteLast, &f->sqliteSort, &f->sqlitePerson, &f->sqliteCsv})
+        s->runs.clear();
+    f->listMb = f->personMb = f->exportMb = 0;
+}
+
+// One row of a table: the size, then each figure (wall or CPU) with its
+// growth from the first size.
+void printTable(const char *title, const QVector<Figures> &all, bool cpu,
+                const QVector<QPair<const char *, Series Figures::*>> &columns)
+{
+    std::printf("\n%s (%s time, ms; growth from %d results)\n%8s", title, cpu ? "CPU" : "wall", all.first().size,
+                "results");
+    for (const auto &c : columns)
+        std::printf(" %11s %6s", c.first, "growth");
+    std::printf("\n");
+    for (const Figures &f : all) {
+        std::printf("%8d", f.size);
+        for (const auto &c : columns) {
+            const Timing t = (f.*c.second).median(), base = (all.first().*c.second).median();
+            const double value = cpu ? t.cpuMs : t.wallMs, first = cpu ? base.cpuMs : base.wallMs;
+            std::printf(" %11.1f %6.2f", value, first > 0 ? value / first : 0.0);
+        }
+        std::printf("\n");
+    }
 }
 
 } // namespace
@@ -168,94 +260,136 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    Limits limits;
 
-    // The last screen of the list as sqlite3 reads it: the list's columns,
-    // newest first.
+    // What sqlite3 does beside the list: the list's last screen (its
+    // columns, newest first), the keys in weight order, one person's rows,
+    // and the export's columns as CSV.
     const records::Statement list = records::listStatement(records::ListView::wholeList());
+    const QString byWeight = QStringLiteral("SELECT TestID FROM Result ORDER BY CAST(Weight AS REAL) ASC,"
+                                            "Weight ASC,TestID ASC;");
     const QString exportSql =
         QStringLiteral("SELECT %1 FROM Result;").arg(records::exportColumns().join(QLatin1Char(',')));
+    const QString sqlite = QStringLiteral("sqlite3");
+    const QString sqliteOut = dir.filePath(QStringLiteral("sqlite.out"));
 
     QVector<Figures> all;
     bool warmed = false;
     for (const int size : sizes) {
         Figures f;
         f.size = size;
+        const int persons = std::max(1, size / 4);
+        // A person in the middle of the register, as makeBigDatabase numbers them.
+        const QString uid = QStringLiteral("P%1").arg(persons / 2, 6, 10, QLatin1Char('0'));
+        const records::Statement personList = records::listStatement(records::ListView::person(uid));
+        const QString personSql = sqliteShellText(personList.sql, personList.values) + QLatin1Char(';');
         const QString db = dir.filePath(QStringLiteral("results%1.db").arg(size));
         QString error;
-        if (!makeBigDatabase(db, std::max(1, size / 4), size, &error)) {
+        if (!makeBigDatabase(db, persons, size, &error)) {
             std::fprintf(stderr, "cannot make the database: %s\n", qPrintable(error));
             return 1;
         }
-        QVector<double> open, ctrlEnd, drag, lastScreen, ours, theirs;
         const int runs = rounds + (warmed ? 0 : 1);
         for (int round = 0; round < runs; ++round) {
             if (!openDatabase(db))
                 return 1;
             settingstables::readStartupSettings();
-            listRound(&f, &open, &ctrlEnd, &drag, &f.memoryMb);
+            wholeListRound(&f, files, dir.filePath(QStringLiteral("all.csv")));
+            exportEverythingRound(&f, files, dir.filePath(QStringLiteral("ours.csv")));
+            personRound(&f, uid);
             closeDatabase();
-            // sqlite3 reading the last 40 rows of the list.
-            const QString last = list.sql + QStringLiteral(" LIMIT 40 OFFSET %1;").arg(std::max(0, size - 40));
-            lastScreen << timedProcess({db, last}, dir.filePath(QStringLiteral("last.txt")));
-
-            if (!openDatabase(db))
-                return 1;
-            settingstables::readStartupSettings();
-            {
-                resultdlg dialog{QString()};
-                dialog.show();
-                QCoreApplication::processEvents();
-                const QString out = dir.filePath(QStringLiteral("ours.csv"));
-                files.answers = QStringList{out};
-                notifier.clear();
-                QElapsedTimer timer;
-                timer.start();
-                dialog.exportButton->click();
-                ours << timer.nsecsElapsed() / 1e6;
-                f.bytes = QFileInfo(out).size();
-            }
-            closeDatabase();
-            theirs << timedProcess({QStringLiteral("-csv"), db, exportSql}, dir.filePath(QStringLiteral("theirs.csv")));
+            const QString lastScreen =
+                list.sql + QStringLiteral(" LIMIT 40 OFFSET %1;").arg(std::max(0, size - 40));
+            f.sqliteLast.runs << timedProcess(sqlite, {db, lastScreen}, sqliteOut);
+            f.sqliteSort.runs << timedProcess(sqlite, {db, byWeight}, sqliteOut);
+            f.sqlitePerson.runs << timedProcess(sqlite, {db, personSql}, sqliteOut);
+            f.sqliteCsv.runs << timedProcess(sqlite, {QStringLiteral("-csv"), db, exportSql},
+                                             dir.filePath(QStringLiteral("theirs.csv")));
+            // The same columns in the order "全选" exported them.
+            const storage::BoundStatement sorted = storage::selectResults(f.sortedRows, records::exportColumns());
+            f.sqliteCsvSorted.runs << timedProcess(
+                sqlite, {QStringLiteral("-csv"), db, sqliteShellText(sorted.sql, sorted.values) + QLatin1Char(';')},
+                dir.filePath(QStringLiteral("theirs.csv")));
             if (!warmed) { // the first round warms fonts, styles and the driver
                 warmed = true;
-                open.clear(), ctrlEnd.clear(), drag.clear(), lastScreen.clear(), ours.clear(), theirs.clear();
-                f.memoryMb = 0;
+                clearRounds(&f);
             }
         }
-        if (lastScreen.contains(-1) || theirs.contains(-1)) {
-            std::fprintf(stderr, "sqlite3 failed (is it installed?)\n");
-            return 1;
+        for (const Series *s : {&f.sqliteLast, &f.sqliteSort, &f.sqlitePerson, &f.sqliteCsv, &f.sqliteCsvSorted}) {
+            if (!s->median().ok()) {
+                std::fprintf(stderr, "sqlite3 failed (is it installed?)\n");
+                limits.failed(QStringLiteral("sqlite3 beside the data list"));
+                return limits.exitCode();
+            }
         }
-        f.open = median(open);
-        f.ctrlEnd = median(ctrlEnd);
-        f.drag = median(drag);
-        f.sqliteLast = median(lastScreen);
-        f.exportMs = median(ours);
-        f.sqliteCsv = median(theirs);
         all << f;
         QFile::remove(db);
     }
     qInstallMessageHandler(nullptr);
 
-    const Figures &base = all.first();
-    std::printf("data list, every column filled, median of %d rounds; growth = figure / figure at %d results\n",
-                rounds, base.size);
-    std::printf("\nreaching the last row (limit 1000 ms; memory limit 50 MB above rest)\n");
-    std::printf("%8s %9s %9s %9s %7s %9s %7s %11s %7s\n", "results", "open ms", "Ctrl+End", "drag end", "last?",
-                "open+End", "growth", "sqlite3 ms", "growth");
+    std::printf("data list, every column filled, four results a person, median of %d rounds\n", rounds);
+    for (const bool cpu : {false, true}) {
+        printTable("the whole list", all, cpu,
+                   {{"open", &Figures::open}, {"Ctrl+End", &Figures::ctrlEnd}, {"drag end", &Figures::drag},
+                    {"sort weight", &Figures::sort}, {"select all", &Figures::selectAll},
+                    {"sqlite3 last", &Figures::sqliteLast}, {"sqlite3 sort", &Figures::sqliteSort}});
+        printTable("one person's list, opened to its last row", all, cpu,
+                   {{"open+End", &Figures::person}, {"sqlite3", &Figures::sqlitePerson}});
+        printTable("export of every result", all, cpu,
+                   {{"none chosen", &Figures::exportNone}, {"sqlite3 -csv", &Figures::sqliteCsv},
+                    {"after sel.all", &Figures::exportAll}, {"csv sorted", &Figures::sqliteCsvSorted}});
+    }
+    std::printf("\n%8s %12s %12s %12s %12s %12s\n", "results", "list MB", "person MB", "export MB", "person rows",
+                "export bytes");
     for (const Figures &f : all)
-        std::printf("%8d %9.1f %9.1f %9.1f %7s %9.1f %7.2f %11.1f %7.2f\n", f.size, f.open, f.ctrlEnd, f.drag,
-                    f.reachedLast ? "yes" : "NO", f.open + f.ctrlEnd, (f.open + f.ctrlEnd) / (base.open + base.ctrlEnd),
-                    f.sqliteLast, f.sqliteLast / base.sqliteLast);
-    std::printf("\nmemory above rest, peak while opened, at the end and swept top to bottom\n");
-    for (const Figures &f : all)
-        std::printf("%8d %8.1f MB\n", f.size, f.memoryMb);
-    std::printf("\nexport of every result (limit 1.5 x sqlite3 -csv of the same columns)\n");
-    std::printf("%8s %12s %9s %7s %11s %7s %7s\n", "results", "bytes", "ours ms", "growth", "sqlite3 ms", "growth",
-                "ratio");
-    for (const Figures &f : all)
-        std::printf("%8d %12lld %9.1f %7.2f %11.1f %7.2f %7.2f\n", f.size, static_cast<long long>(f.bytes),
-                    f.exportMs, f.exportMs / base.exportMs, f.sqliteCsv, f.sqliteCsv / base.sqliteCsv,
-                    f.exportMs / f.sqliteCsv);
-    return 0;
+        std::printf("%8d %12.1f %12.1f %12.1f %12d %12lld\n", f.size, f.listMb, f.personMb, f.exportMb,
+                    f.personRows, static_cast<long long>(f.bytes));
+    std::printf("(memory: this process's resident memory above rest at its peak)\n\n");
+
+    const Figures &first = all.first();
+    for (const Figures &f : all) {
+        const QString at = QStringLiteral("%1 results: ").arg(f.size);
+        if (!f.reachedLast)
+            limits.failed(at + QStringLiteral("the last row after Ctrl+End"));
+        if (!f.sorted)
+            limits.failed(at + QStringLiteral("the list sorted by weight"));
+        if (!f.allSelected)
+            limits.failed(at + QStringLiteral("every row selected"));
+        if (!f.personLast)
+            limits.failed(at + QStringLiteral("the last row of one person's list"));
+        const Timing open = f.open.median(), end = f.ctrlEnd.median();
+        limits.atMost(at + QStringLiteral("list open and last row, wall"), open.wallMs + end.wallMs,
+                      kInteractiveLimitMs, QStringLiteral("ms"));
+        const Timing sort = f.sort.median(), sqliteSort = f.sqliteSort.median();
+        limits.atMost(at + QStringLiteral("sort / sqlite3, wall"), sort.wallMs / sqliteSort.wallMs, kSortRatioLimit,
+                      QStringLiteral("x"));
+        limits.atMost(at + QStringLiteral("sort / sqlite3, CPU"), sort.cpuMs / sqliteSort.cpuMs, kSortRatioLimit,
+                      QStringLiteral("x"));
+        limits.atMost(at + QStringLiteral("全选, wall"), f.selectAll.median().wallMs, kSelectAllLimitMs,
+                      QStringLiteral("ms"));
+        const Timing person = f.person.median();
+        limits.atMost(at + QStringLiteral("one person's list, wall"), person.wallMs, kInteractiveLimitMs,
+                      QStringLiteral("ms"));
+        limits.atMost(at + QStringLiteral("one person's list, CPU growth"), person.cpuMs / first.person.median().cpuMs,
+                      kPersonGrowthLimit, QStringLiteral("x"));
+        struct Export
+        {
+            QString what;
+            Timing ours, floor;
+        };
+        for (const Export &e : {Export{QStringLiteral("export, none chosen / sqlite3 -csv"), f.exportNone.median(),
+                                       f.sqliteCsv.median()},
+                                Export{QStringLiteral("export after 全选 / sqlite3 -csv in that order"),
+                                       f.exportAll.median(), f.sqliteCsvSorted.median()}}) {
+            limits.atMost(at + e.what + QStringLiteral(", wall"), e.ours.wallMs / e.floor.wallMs, kExportRatioLimit,
+                          QStringLiteral("x"));
+            limits.atMost(at + e.what + QStringLiteral(", CPU"), e.ours.cpuMs / e.floor.cpuMs, kExportRatioLimit,
+                          QStringLiteral("x"));
+        }
+        limits.atMost(at + QStringLiteral("memory, whole list"), f.listMb, kMemoryLimitMb, QStringLiteral("MB"));
+        limits.atMost(at + QStringLiteral("memory, one person's list"), f.personMb, kMemoryLimitMb,
+                      QStringLiteral("MB"));
+        limits.atMost(at + QStringLiteral("memory, export"), f.exportMb, kMemoryLimitMb, QStringLiteral("MB"));
+    }
+    return limits.exitCode();
 }

@@ -7,9 +7,10 @@
 // drops the "No." of each number, as the program does).
 //   bench_personimport [rounds=3] [sizes=1000,10000,100000,200000]
 // Prints the median of each, its growth from the smallest size beside
-// sqlite3's, and their ratio (the import should stay within 5 times
-// sqlite3's).
+// sqlite3's, and their ratio. Limit: the import within 5 times sqlite3's
+// at every size; exits 1 when it misses it (or an import fails).
 #include "benchdata.h"
+#include "benchmeasure.h"
 #include "localdatabase.h"
 #include "messagelog.h"
 #include "personcsv.h"
@@ -32,6 +33,7 @@
 namespace {
 
 int persons = 10000; // of the size being measured
+const double kRatioLimit = 5.0;
 
 int personCount(const QSqlDatabase &db)
 {
@@ -106,6 +108,7 @@ int main(int argc, char *argv[])
     messagelog::install();
 
     const QVector<int> sizes = benchSizes(argc, argv, 2);
+    Limits limits;
     const QString fresh = dir.filePath(QStringLiteral("fresh.db"));
     QString error;
     if (!localdb::writeFreshDatabase(fresh, &error)) {
@@ -129,9 +132,16 @@ int main(int argc, char *argv[])
             f.open(QIODevice::WriteOnly);
             f.write(file);
         }
-        if (!measureImportSideBySide(out, dir, size, rounds, fresh, csvPath, dialogImport, sqliteFileImport, all))
-            return 1;
+        if (!measureImportSideBySide(out, dir, size, rounds, fresh, csvPath, dialogImport, sqliteFileImport, all)) {
+            out.flush();
+            limits.failed(QStringLiteral("person import of %1 persons").arg(size));
+            return limits.exitCode();
+        }
     }
     printImportSideBySide(out, QStringLiteral("person import through the person list dialog"), QStringLiteral("persons"), rounds, all);
-    return 0;
+    out.flush();
+    for (const SideBySide &row : all)
+        limits.atMost(QStringLiteral("%1 persons, import / sqlite3 .import").arg(row.size), row.ours / row.theirs,
+                      kRatioLimit, QStringLiteral("x"));
+    return limits.exitCode();
 }

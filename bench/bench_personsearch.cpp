@@ -1,18 +1,21 @@
 // A person search that matches every person, at 1,000, 10,000, 100,000 and
 // 200,000 persons, run the way the operator runs it: the search text typed
-// into the main window and into the person list dialog and the search
-// button clicked (the person model filtered, the persons found counted, the
-// list shown, the search logged to log.txt), against sqlite3 running the
-// same query with its rows written to a file, side by side.
+// into the main window and into the person list dialog, the search button
+// clicked (the person model filtered, the persons found counted, the list
+// shown, the search logged to log.txt), and then the list scrolled to the
+// last person found (Ctrl+End in the list until the last match is the
+// current row: the list fetches its rows as they are shown, so this is
+// where an operator pays for every match). Beside it sqlite3 running the
+// same query with every row written to a file.
 //   bench_personsearch [rounds=5] [sizes=1000,10000,100000,200000]
-// Prints the median of each, its growth from the smallest size beside
-// sqlite3's, and their ratio (a search should stay within 2 times
-// sqlite3's and grow no faster than the persons).
+// Prints the median wall and CPU time of each, its growth from the smallest
+// size beside sqlite3's, and their ratio. Limit: search and scroll within 2
+// times sqlite3's time, wall and CPU, in both places at every size. Exits 1
+// when a figure misses it.
 #include "benchdata.h"
-#include "global.h"
+#include "benchmeasure.h"
 #include "mainwindow.h"
 #include "messagelog.h"
-#include "personmodel.h"
 #include "personsearch.h"
 #include "recordingnotifier.h"
 #include "settingstables.h"
@@ -20,13 +23,12 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QSqlDatabase>
-#include <QSqlTableModel>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -34,23 +36,52 @@
 
 namespace {
 
-double median(QVector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.at(v.size() / 2);
-}
+const double kRatioLimit = 2.0;
 
-// Types `text` into `edit`, clicks `button` and lets the shown window catch
-// up (layout and painting of the list), in milliseconds.
-double timedSearch(QLineEdit *edit, QPushButton *button, const QString &text)
+struct SearchRun
 {
+    Timing search;   // the click, to the list shown
+    Timing total;    // the click, to the last match the current row
+    int presses = 0; // Ctrl+End presses it took
+    bool reachedLast = false;
+};
+
+// Types `text` into `edit`, clicks `button`, lets the shown window catch up
+// (layout and painting of the list), then goes to the last match in `view`.
+SearchRun searchToLast(QLineEdit *edit, QPushButton *button, QTableView *view, const QString &text, int found)
+{
+    SearchRun run;
+    const QAbstractItemModel *model = view->model();
     edit->setText(text);
-    QElapsedTimer timer;
-    timer.start();
+    TimedWork work;
+    work.start();
     button->click();
     QCoreApplication::processEvents();
-    return timer.nsecsElapsed() / 1e6;
+    run.search = work.stop();
+    int column = 0;
+    while (column < model->columnCount() && view->isColumnHidden(column))
+        ++column;
+    view->setCurrentIndex(model->index(0, column));
+    QCoreApplication::processEvents();
+    // Each press goes to the end of the rows shown so far; reaching it
+    // fetches the next rows, until there are none.
+    while (run.presses <= found + 1) {
+        pressKey(view, Qt::Key_End, Qt::ControlModifier);
+        ++run.presses;
+        if (!model->canFetchMore(QModelIndex()) && view->currentIndex().row() == model->rowCount() - 1)
+            break;
+    }
+    run.total = work.stop();
+    run.reachedLast = model->rowCount() == found && view->currentIndex().row() == found - 1;
+    return run;
 }
+
+struct Figures
+{
+    int persons = 0, found = 0, presses = 0;
+    bool reachedLast = true;
+    Timing windowSearch, window, dialogSearch, dialog, sqlite;
+};
 
 } // namespace
 
@@ -66,6 +97,7 @@ int main(int argc, char *argv[])
     QDir::setCurrent(dir.path());
     // "Person " is in every name: the search matches all of them.
     const QString text = QStringLiteral("Person ");
+    Limits limits;
 
     // The log as the program keeps it; what would go on to the terminal is
     // dropped, as in a program started from the desktop.
@@ -73,11 +105,6 @@ int main(int argc, char *argv[])
     messagelog::truncateLog();
     messagelog::install();
 
-    struct Figures
-    {
-        int persons = 0, found = 0;
-        double window = 0, dialog = 0, sqlite = 0;
-    };
     QVector<Figures> all;
     for (const int persons : sizes) {
         const QString dbPath = dir.filePath(QStringLiteral("persons%1.db").arg(persons));
@@ -86,17 +113,18 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "cannot make the database: %s\n", qPrintable(error));
             return 1;
         }
-        QVector<double> window, dialog, theirs;
+        QVector<Timing> windowSearch, window, dialogSearch, dialog, theirs;
         storage::SqlFilter filter;
         Figures f;
         f.persons = persons;
+        f.found = persons;
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
             db.setDatabaseName(dbPath);
             db.open();
             filter = personsearch::localFilter(text);
-            const storage::SqlFilter dialogSearch = personsearch::dialogFilter(text);
-            if (filter.text != dialogSearch.text || filter.values != dialogSearch.values) {
+            const storage::SqlFilter dialogSearchFilter = personsearch::dialogFilter(text);
+            if (filter.text != dialogSearchFilter.text || filter.values != dialogSearchFilter.values) {
                 std::fprintf(stderr, "the window and the dialog search differently for \"%s\"\n", qPrintable(text));
                 return 1;
             }
@@ -108,7 +136,12 @@ int main(int argc, char *argv[])
                 for (int round = 0; round < rounds; ++round) {
                     w.refreshPerson(); // back to the list the window starts with
                     QCoreApplication::processEvents();
-                    window << timedSearch(w.searchEdit, w.searchButton, text);
+                    const SearchRun run =
+                        searchToLast(w.searchEdit, w.searchButton, w.personView, text, persons);
+                    windowSearch << run.search;
+                    window << run.total;
+                    f.presses = run.presses;
+                    f.reachedLast = f.reachedLast && run.reachedLast;
                 }
             }
             {
@@ -118,54 +151,65 @@ int main(int argc, char *argv[])
                 for (int round = 0; round < rounds; ++round) {
                     d.refreshPersonU();
                     QCoreApplication::processEvents();
-                    dialog << timedSearch(d.searchEdit, d.searchButton, text);
-                    f.found = selectPersons(d.personModel, filter);
+                    const SearchRun run =
+                        searchToLast(d.searchEdit, d.searchButton, d.tableView, text, persons);
+                    dialogSearch << run.search;
+                    dialog << run.total;
+                    f.reachedLast = f.reachedLast && run.reachedLast;
                 }
             }
             db.close();
         }
         QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
 
-        // The same condition for the sqlite3 shell, each bound value written in
-        // its place (the bench's own text, no quote in it).
-        QString where;
-        int value = 0;
-        for (const QChar c : filter.text)
-            where += c == QLatin1Char('?')
-                         ? QLatin1Char('\'') + filter.values.value(value++).toString() + QLatin1Char('\'')
-                         : QString(c);
-        const QString sql = QStringLiteral("select * from Person where %1;").arg(where);
-        for (int round = 0; round < rounds; ++round) {
-            QProcess sqlite;
-            sqlite.setStandardOutputFile(dir.filePath(QStringLiteral("rows.txt")));
-            QElapsedTimer timer;
-            timer.start();
-            sqlite.start(QStringLiteral("sqlite3"), {dbPath, sql});
-            if (!sqlite.waitForFinished(60000) || sqlite.exitCode() != 0) {
-                std::fprintf(stderr, "sqlite3 failed (is it installed?)\n");
-                return 1;
-            }
-            theirs << timer.nsecsElapsed() / 1e6;
+        // The same condition for the sqlite3 shell.
+        const QString sql =
+            QStringLiteral("select * from Person where %1;").arg(sqliteShellText(filter.text, filter.values));
+        for (int round = 0; round < rounds; ++round)
+            theirs << timedProcess(QStringLiteral("sqlite3"), {dbPath, sql}, dir.filePath(QStringLiteral("rows.txt")));
+        f.windowSearch = medianTiming(windowSearch);
+        f.window = medianTiming(window);
+        f.dialogSearch = medianTiming(dialogSearch);
+        f.dialog = medianTiming(dialog);
+        f.sqlite = medianTiming(theirs);
+        if (!f.sqlite.ok()) {
+            std::fprintf(stderr, "sqlite3 failed (is it installed?)\n");
+            limits.failed(QStringLiteral("sqlite3 beside the search"));
+            return limits.exitCode();
         }
-        f.window = median(window);
-        f.dialog = median(dialog);
-        f.sqlite = median(theirs);
         all << f;
         QFile::remove(dbPath);
     }
     qInstallMessageHandler(nullptr);
 
     const Figures &base = all.first();
-    std::printf("search matching every person, median of %d rounds; growth = figure / figure at %d persons\n",
+    std::printf("search matching every person and the scroll to the last match, median of %d rounds;\n"
+                "growth = figure / figure at %d persons; search = the click to the list shown, "
+                "to last = and on to the last match\n",
                 rounds, base.persons);
-    std::printf("%8s %8s %10s %7s %10s %7s %11s %7s %7s\n", "persons", "found", "window ms", "growth", "dialog ms",
-                "growth", "sqlite3 ms", "growth", "ratio");
-    for (const Figures &f : all) {
-        const double slower = std::max(f.window, f.dialog);
-        std::printf("%8d %8d %10.1f %7.2f %10.1f %7.2f %11.1f %7.2f %7.2f\n", f.persons, f.found, f.window,
-                    f.window / base.window, f.dialog, f.dialog / base.dialog, f.sqlite, f.sqlite / base.sqlite,
-                    slower / f.sqlite);
+    for (const bool cpu : {false, true}) {
+        auto ms = [cpu](const Timing &t) { return cpu ? t.cpuMs : t.wallMs; };
+        std::printf("\n%s time\n", cpu ? "CPU" : "wall");
+        std::printf("%8s %8s %8s %9s %10s %7s %9s %10s %7s %11s %7s %7s\n", "persons", "presses", "last?",
+                    "window", "to last ms", "growth", "dialog", "to last ms", "growth", "sqlite3 ms", "growth",
+                    "ratio");
+        for (const Figures &f : all) {
+            const double slower = std::max(ms(f.window), ms(f.dialog));
+            std::printf("%8d %8d %8s %9.1f %10.1f %7.2f %9.1f %10.1f %7.2f %11.1f %7.2f %7.2f\n", f.persons,
+                        f.presses, f.reachedLast ? "yes" : "NO", ms(f.windowSearch), ms(f.window),
+                        ms(f.window) / ms(base.window), ms(f.dialogSearch), ms(f.dialog),
+                        ms(f.dialog) / ms(base.dialog), ms(f.sqlite), ms(f.sqlite) / ms(base.sqlite),
+                        slower / ms(f.sqlite));
+        }
     }
-    std::printf("ratio: the slower search / sqlite3 (limit 2)\n");
-    return 0;
+    std::printf("\nratio: the slower of window and dialog, search and scroll to the last match, / sqlite3\n");
+    for (const Figures &f : all) {
+        if (!f.reachedLast)
+            limits.failed(QStringLiteral("the last match at %1 persons").arg(f.persons));
+        limits.atMost(QStringLiteral("%1 persons, wall time ratio").arg(f.persons),
+                      std::max(f.window.wallMs, f.dialog.wallMs) / f.sqlite.wallMs, kRatioLimit, QStringLiteral("x"));
+        limits.atMost(QStringLiteral("%1 persons, CPU time ratio").arg(f.persons),
+                      std::max(f.window.cpuMs, f.dialog.cpuMs) / f.sqlite.cpuMs, kRatioLimit, QStringLiteral("x"));
+    }
+    return limits.exitCode();
 }

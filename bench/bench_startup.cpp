@@ -1,122 +1,138 @@
-// Start-up to the shown main window along the program's own path (style,
-// log, the database opened and its tables checked, the settings with the
-// credential store, the program's and Qt's translations, the measurement
-// flow and the main window), in a run folder like the program's: the shipped
-// empty database against one with 50,000 persons and 200,000 results (every
-// column filled), measured side by side; beside it sqlite3 opening each
-// database and counting its results, for the growth of the data alone.
+// The start the operator makes: the program (build/run/quenmorax) started as
+// a process in a run folder like the build's, up to its first painted main
+// window (the program logs the moment; the benchmark reads it from the
+// program's standard error), with the shipped empty database against one with
+// 50,000 persons and 200,000 results (every column filled), the two started
+// in turn. Beside it sqlite3 opening each database and counting its results,
+// for what the data alone adds.
 //   bench_startup [rounds=7]
-// Prints the median of each and their ratio (the large one should stay
-// within 1.5 times the empty one).
+// Prints the median wall and CPU time of each start and their growth, large
+// against empty; limit 1.5 for both. Exits 1 when a figure misses its limit
+// or a start fails.
 #include "benchdata.h"
-#include "global.h"
+#include "benchmeasure.h"
 #include "localdatabase.h"
-#include "recordingnotifier.h"
-#include "startup.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
-#include <QSqlDatabase>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
-#include <QTextStream>
 
-#include <algorithm>
+#include <cstdio>
 
 namespace {
 
-// The program's start-up in `folder` (its run folder), to the shown window.
-double startOnce(QApplication &app, const QString &folder)
-{
-    QDir::setCurrent(folder);
-    global::resetToDefaults();
-    QElapsedTimer timer;
-    timer.start();
-    double elapsed = -1;
-    {
-        std::unique_ptr<StartedProgram> program = startQuenmorax(app);
-        QCoreApplication::processEvents();
-        if (program)
-            elapsed = timer.nsecsElapsed() / 1e6;
-    }
-    QSqlDatabase::database().close();
-    QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
-    return elapsed;
-}
+const double kGrowthLimit = 1.5;
+const char kPainted[] = "main window painted";
 
-double sqliteOnce(const QString &db)
-{
-    QProcess sqlite;
-    QElapsedTimer timer;
-    timer.start();
-    sqlite.start(QStringLiteral("sqlite3"), {db, QStringLiteral("select count(*) from Result;")});
-    if (!sqlite.waitForFinished(60000) || sqlite.exitCode() != 0)
-        return -1;
-    return timer.nsecsElapsed() / 1e6;
-}
-
-double median(QVector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.at(v.size() / 2);
-}
-
-// A run folder: the database under the program's file name and the
-// translations the build put beside the program.
+// A run folder like the build's: everything the program finds beside itself
+// there (translations, help pages, report pictures), less the program and
+// its database.
 bool makeRunFolder(const QString &folder, const QString &runDir)
 {
-    if (!QDir().mkpath(folder))
-        return false;
-    for (const QString &qm : QDir(runDir).entryList({QStringLiteral("*.qm")}, QDir::Files))
-        QFile::copy(QDir(runDir).filePath(qm), QDir(folder).filePath(qm));
+    QDirIterator it(runDir, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString from = it.next();
+        const QString relative = QDir(runDir).relativeFilePath(from);
+        if (relative == QLatin1String("quenmorax") || relative == localdb::fileName()
+            || relative.startsWith(localdb::fileName()) || relative == QLatin1String("log.txt"))
+            continue;
+        const QString to = QDir(folder).filePath(relative);
+        if (!QDir().mkpath(QFileInfo(to).absolutePath()) || !QFile::copy(from, to))
+            return false;
+    }
     return true;
+}
+
+// One start of `program` in `folder`, to the first painted main window;
+// the program is stopped there.
+Timing startOnce(const QString &program, const QString &folder)
+{
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(environment);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setReadChannel(QProcess::StandardError);
+    Timing t;
+    QElapsedTimer clock;
+    clock.start();
+    process.start(program, QStringList());
+    if (process.waitForStarted(60000)) {
+        QByteArray said;
+        while (process.waitForReadyRead(60000)) {
+            said += process.readAllStandardError();
+            if (said.contains(kPainted)) {
+                t.wallMs = clock.nsecsElapsed() / 1e6;
+                t.cpuMs = otherProcessCpuMs(process.processId());
+                break;
+            }
+        }
+    }
+    process.kill();
+    process.waitForFinished(30000);
+    // A start cut off at its first paint leaves no journal behind: nothing
+    // of it may weigh on the next start.
+    if (QFile::exists(QDir(folder).filePath(localdb::fileName() + QStringLiteral("-journal"))))
+        std::fprintf(stderr, "warning: the start in %s left a journal behind\n", qPrintable(folder));
+    return t;
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    RecordingNotifier notifier; // a start-up complaint waits for no click
+    QCoreApplication app(argc, argv);
     const int rounds = qMax(1, app.arguments().value(1, QStringLiteral("7")).toInt());
-    QTextStream out(stdout);
+    const QString runDir = QStringLiteral(QX_RUN_DIR);
+    const QString program = QDir(runDir).filePath(QStringLiteral("quenmorax"));
+    Limits limits;
 
     QTemporaryDir dir;
     const QString emptyDir = dir.filePath(QStringLiteral("empty")), bigDir = dir.filePath(QStringLiteral("big"));
+    const QString emptyDb = QDir(emptyDir).filePath(localdb::fileName());
+    const QString bigDb = QDir(bigDir).filePath(localdb::fileName());
     QString error;
-    if (!makeRunFolder(emptyDir, QStringLiteral(QX_RUN_DIR)) || !makeRunFolder(bigDir, QStringLiteral(QX_RUN_DIR))
-        || !localdb::writeFreshDatabase(QDir(emptyDir).filePath(localdb::fileName()), &error)
-        || !makeBigDatabase(QDir(bigDir).filePath(localdb::fileName()), 50000, 200000, &error)) {
-        out << "cannot make the run folders: " << error << "\n";
+    if (!QFileInfo(program).isExecutable() || !makeRunFolder(emptyDir, runDir) || !makeRunFolder(bigDir, runDir)
+        || !localdb::writeFreshDatabase(emptyDb, &error) || !makeBigDatabase(bigDb, 50000, 200000, &error)) {
+        std::printf("cannot make the run folders for %s: %s\n", qPrintable(program), qPrintable(error));
         return 1;
     }
 
-    startOnce(app, emptyDir); // warm-up
-    startOnce(app, bigDir);
-    QVector<double> emptyTimes, bigTimes, emptySqlite, bigSqlite;
+    // A first start of each warms the system's caches.
+    startOnce(program, emptyDir);
+    startOnce(program, bigDir);
+    QVector<Timing> empty, big, emptySqlite, bigSqlite;
     for (int i = 0; i < rounds; ++i) {
-        emptyTimes << startOnce(app, emptyDir);
-        bigTimes << startOnce(app, bigDir);
-        emptySqlite << sqliteOnce(QDir(emptyDir).filePath(localdb::fileName()));
-        bigSqlite << sqliteOnce(QDir(bigDir).filePath(localdb::fileName()));
+        empty << startOnce(program, emptyDir);
+        big << startOnce(program, bigDir);
+        emptySqlite << timedProcess(QStringLiteral("sqlite3"), {emptyDb, QStringLiteral("select count(*) from Result;")});
+        bigSqlite << timedProcess(QStringLiteral("sqlite3"), {bigDb, QStringLiteral("select count(*) from Result;")});
     }
-    if (emptyTimes.contains(-1) || bigTimes.contains(-1) || emptySqlite.contains(-1) || bigSqlite.contains(-1)) {
-        out << "a start failed (is sqlite3 installed?)\n";
-        return 1;
+    const Timing e = medianTiming(empty), b = medianTiming(big);
+    const Timing se = medianTiming(emptySqlite), sb = medianTiming(bigSqlite);
+    std::printf("start-up to the first painted main window, the program started as a process, median of %d "
+                "rounds\n  %s\n",
+                rounds, qPrintable(program));
+    if (!e.ok() || !b.ok() || !se.ok() || !sb.ok()) {
+        std::printf("a start did not reach its painted window, or sqlite3 failed (is it installed?)\n");
+        limits.failed(QStringLiteral("start-up"));
+        return limits.exitCode();
     }
-    const double e = median(emptyTimes), b = median(bigTimes), se = median(emptySqlite), sb = median(bigSqlite);
-    out << QStringLiteral("start-up (the program's own path), median of %1 rounds\n").arg(rounds);
-    out << QStringLiteral("shipped empty database:                 %1 ms\n").arg(e, 8, 'f', 1);
-    out << QStringLiteral("50,000 persons / 200,000 results:       %1 ms  growth %2 (limit 1.5)\n")
-               .arg(b, 8, 'f', 1)
-               .arg(b / e, 0, 'f', 2);
-    out << QStringLiteral("sqlite3 open and count, empty / large:  %1 / %2 ms  growth %3\n")
-               .arg(se, 0, 'f', 1)
-               .arg(sb, 0, 'f', 1)
-               .arg(sb / se, 0, 'f', 2);
-    out << QStringLiteral("start-up complaints shown: %1\n").arg(notifier.messages.size());
-    return 0;
+    std::printf("%-36s %10s %10s\n", "", "wall ms", "CPU ms");
+    std::printf("%-36s %10.1f %10.1f\n", "shipped empty database", e.wallMs, e.cpuMs);
+    std::printf("%-36s %10.1f %10.1f\n", "50,000 persons / 200,000 results", b.wallMs, b.cpuMs);
+    std::printf("%-36s %10.2f %10.2f\n", "growth, large / empty", b.wallMs / e.wallMs, b.cpuMs / e.cpuMs);
+    std::printf("%-36s %10.1f %10.1f\n", "sqlite3 open and count, empty", se.wallMs, se.cpuMs);
+    std::printf("%-36s %10.1f %10.1f\n", "sqlite3 open and count, large", sb.wallMs, sb.cpuMs);
+    limits.atMost(QStringLiteral("start-up growth, wall time"), b.wallMs / e.wallMs, kGrowthLimit, QStringLiteral("x"));
+    limits.atMost(QStringLiteral("start-up growth, CPU time"), b.cpuMs / e.cpuMs, kGrowthLimit, QStringLiteral("x"));
+    return limits.exitCode();
 }

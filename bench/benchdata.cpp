@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <malloc.h>
+
 #include "localdatabase.h"
 
 #include <QDateTime>
@@ -234,6 +236,9 @@ long processStatusKb(const char *field)
 
 void resetMemoryPeak()
 {
+    // Memory freed before goes back to the system first, so what was freed
+    // is not counted as at rest (and reused unseen).
+    malloc_trim(0);
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
     if (clear.open(QIODevice::WriteOnly))
         clear.write("5");

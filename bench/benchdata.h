@@ -64,5 +64,6 @@ double medianOf(QVector<double> values);
 // kB; -1 when it cannot be read.
 long processStatusKb(const char *field);
 
-// Starts a new peak of this process's resident memory (VmHWM).
+// Starts a new peak of this process's resident memory (VmHWM), after
+// handing the memory freed so far back to the system.
 void resetMemoryPeak();

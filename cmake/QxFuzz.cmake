@@ -49,7 +49,7 @@ function(qx_add_fuzz_test name)
   add_test(NAME ${name}
     COMMAND "${CMAKE_COMMAND}" -DSOURCE_DIR=${F_SOURCE_DIR} -DBUILD_DIR=${build_dir}
             -DFUZZER=${F_FUZZER} -DSECONDS=${F_SECONDS} -DMAX_LEN=${F_MAX_LEN}
-            -DSUPPRESSIONS=${QX_LSAN_SUPPRESSIONS}
+            "-DASAN_OPTIONS=${QX_ASAN_OPTIONS}" "-DLSAN_OPTIONS=${QX_LSAN_OPTIONS}"
             -P "${PROJECT_SOURCE_DIR}/cmake/RunFuzz.cmake")
   set_tests_properties(${name} PROPERTIES TIMEOUT ${F_TIMEOUT})
 endfunction()

@@ -1,14 +1,20 @@
 # Known leaks of Qt and of the drivers, suppressed by name for every run
 # under LeakSanitizer: the fuzz tests and the suite built with QX_ASAN.
 set(QX_LSAN_SUPPRESSIONS "${PROJECT_SOURCE_DIR}/tests/lsan.supp")
+# The sanitizer options of every such run (the Makefile's test-asan sets the
+# same). The suppressions name Qt functions, and Qt's libraries carry no
+# frame pointers: only the slow unwinder takes an allocation's stack past the
+# first Qt frame, so without it a suppressed leak is reported after all.
+set(QX_ASAN_OPTIONS "detect_leaks=1:fast_unwind_on_malloc=0")
+set(QX_LSAN_OPTIONS "suppressions=${QX_LSAN_SUPPRESSIONS}:print_suppressions=0")
 
 # The environment of every test: headless, a fixed font DPI, the run folder;
 # in a build with QX_ASAN, leak detection with the known leaks suppressed.
 set(QX_SANITIZER_ENVIRONMENT)
 if(QX_ASAN)
   set(QX_SANITIZER_ENVIRONMENT
-    "ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0"
-    "LSAN_OPTIONS=suppressions=${QX_LSAN_SUPPRESSIONS}:print_suppressions=0"
+    "ASAN_OPTIONS=${QX_ASAN_OPTIONS}"
+    "LSAN_OPTIONS=${QX_LSAN_OPTIONS}"
     # Qt Test gives up on one test function after 5 minutes; instrumented,
     # with a full stack taken at every allocation, a window test on a busy
     # machine takes longer. As long as the test's own deadline (x4 below).

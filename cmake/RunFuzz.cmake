@@ -2,10 +2,12 @@
 # time. Run by the tests link_fuzz and inputs_fuzz:
 #   cmake -DSOURCE_DIR=<project folder> -DBUILD_DIR=<build folder>
 #         -DFUZZER=<fuzz executable> [-DSECONDS=20] [-DMAX_LEN=1024]
-#         [-DSUPPRESSIONS=<LeakSanitizer suppressions>] -P RunFuzz.cmake
+#         [-DASAN_OPTIONS=<options>] [-DLSAN_OPTIONS=<options>] -P RunFuzz.cmake
 # Fails on any crash or leak the fuzzer finds (the input that made it is left
 # in <build folder>/artifacts). The seeds are the files in
-# <project folder>/seeds.
+# <project folder>/seeds. The sanitizer options are those of every test run
+# under the sanitizers (QxHelpers.cmake): the known leaks of Qt are suppressed
+# by name, which needs the slow unwinder (fast_unwind_on_malloc=0).
 if(NOT FUZZER)
   message(FATAL_ERROR "FUZZER names the fuzz executable to run")
 endif()
@@ -18,9 +20,12 @@ endif()
 if(NOT DEFINED MAX_LEN)
   set(MAX_LEN 1024)
 endif()
-set(lsan "")
-if(SUPPRESSIONS)
-  set(lsan "LSAN_OPTIONS=suppressions=${SUPPRESSIONS}:print_suppressions=0")
+set(sanitizers "")
+if(ASAN_OPTIONS)
+  list(APPEND sanitizers "ASAN_OPTIONS=${ASAN_OPTIONS}")
+endif()
+if(LSAN_OPTIONS)
+  list(APPEND sanitizers "LSAN_OPTIONS=${LSAN_OPTIONS}")
 endif()
 
 # A fresh corpus each run; the seeds in the source tree are only read.
@@ -28,7 +33,7 @@ set(corpus "${BUILD_DIR}/corpus")
 file(REMOVE_RECURSE "${corpus}" "${BUILD_DIR}/artifacts")
 file(MAKE_DIRECTORY "${corpus}" "${BUILD_DIR}/artifacts")
 execute_process(
-  COMMAND "${CMAKE_COMMAND}" -E env UBSAN_OPTIONS=print_stacktrace=1 ${lsan}
+  COMMAND "${CMAKE_COMMAND}" -E env UBSAN_OPTIONS=print_stacktrace=1 ${sanitizers}
           "${BUILD_DIR}/${FUZZER}" -max_total_time=${SECONDS} -max_len=${MAX_LEN} -timeout=10
           -rss_limit_mb=2048 "-artifact_prefix=${BUILD_DIR}/artifacts/" -print_final_stats=1
           "${corpus}" "${SOURCE_DIR}/seeds"

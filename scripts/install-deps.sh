@@ -8,13 +8,15 @@ while read -r pkg; do
   case "$pkg" in ''|'#'*) continue ;; esac
   wanted+=("$pkg")
 done < "$here/packages.txt"
-# One dpkg-query for the whole list: every build runs this.
-installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${wanted[@]}" 2>/dev/null \
-            | awk '$NF == "installed" { print $1 }' || true)
+# One dpkg-query and one awk for the whole list: every build runs this.
 missing=()
-for pkg in "${wanted[@]}"; do
-  grep -qxF "$pkg" <<<"$installed" || missing+=("$pkg")
-done
+while read -r pkg; do
+  missing+=("$pkg")
+done < <( { dpkg-query -W -f='${Package} ${Status}\n' "${wanted[@]}" 2>/dev/null || true; \
+            echo "--"; printf '%s\n' "${wanted[@]}"; } \
+          | awk '$0 == "--" { listed = 1; next }
+                 !listed { if ($NF == "installed") ok[$1] = 1; next }
+                 !($1 in ok) { print $1 }')
 
 [ "${#missing[@]}" -eq 0 ] && exit 0
 

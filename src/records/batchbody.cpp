@@ -6,6 +6,7 @@
 #include "sexwords.h"
 
 #include <QDebug>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -134,6 +135,17 @@ QString bodyTypeCode(const QString &stored)
     return stored;
 }
 
+// The value of `column`, which a row read with batchColumns() holds at
+// `index`: found there without a search among the names (a row of 80
+// columns would otherwise be searched 80 times); any other row by the
+// checked lookup.
+QVariant valueOf(const QSqlRecord &row, int index, C column)
+{
+    if (index >= 0 && index < row.count() && row.fieldName(index) == storage::columnName(column))
+        return row.value(index);
+    return storage::resultField(row, column);
+}
+
 } // namespace
 
 const QStringList &batchColumns()
@@ -155,12 +167,23 @@ QJsonObject batchObject(const QSqlRecord &row)
     QJsonObject o;
     o.insert(QStringLiteral("message"), QStringLiteral("DataUpload"));
     o.insert(QStringLiteral("deviceID"), QString());
+    // Where each column stands in batchColumns().
+    static const QHash<QString, int> at = [] {
+        QHash<QString, int> indexes;
+        const QStringList &columns = batchColumns();
+        for (int i = 0; i < columns.size(); ++i)
+            indexes.insert(columns.at(i), i);
+        return indexes;
+    }();
+    const auto value = [&](C column) {
+        return valueOf(row, at.value(storage::columnName(column), -1), column);
+    };
     for (const Member &m : kMembers)
-        o.insert(QLatin1String(m.key), formed(storage::resultField(row, m.column), m.form));
-    const QString sex = storage::resultText(row, C::Sex);
+        o.insert(QLatin1String(m.key), formed(value(m.column), m.form));
+    const QString sex = value(C::Sex).toString();
     o.insert(QStringLiteral("sex"),
              sexwords::isMale(sex) || sex == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("2"));
-    o.insert(QStringLiteral("BodyType"), bodyTypeCode(storage::resultText(row, C::BodyType)));
+    o.insert(QStringLiteral("BodyType"), bodyTypeCode(value(C::BodyType).toString()));
     o.insert(QStringLiteral("VFI_Max"), QStringLiteral("10.0"));
     o.insert(QStringLiteral("VFI_Min"), QStringLiteral("5.0"));
     return o;

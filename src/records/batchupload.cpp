@@ -90,6 +90,11 @@ public:
         body += ']';
         if (!error.isEmpty())
             body.clear();
+        // Which results go in this part, logged here rather than all at
+        // once on the window's thread (200,000 TestIDs are a line of 3 MB).
+        if (next > first)
+            qDebug().noquote() << "批量上传体成分数据,第" << first + 1 << "至" << next << "条,测试编号:"
+                               << QStringList(m_testIDs.mid(first, next - first)).join(QLatin1Char(','));
         QPointer<BatchUpload> front = m_front;
         QMetaObject::invokeMethod(
             front.data(),

@@ -25,6 +25,7 @@ const char *const secretProperty = "qxUploadSecret";
 const char *const timedOutProperty = "qxUploadTimedOut";
 const char *const expectedProperty = "qxUploadExpected";
 const char *const bytesSentProperty = "qxUploadBytesSent";
+const char *const bytesReceivedProperty = "qxUploadBytesReceived";
 const char *const cancelledProperty = "qxUploadCancelled";
 
 const char *kindName(Transfer kind)
@@ -234,13 +235,21 @@ void Uploader::track(QNetworkReply *reply, Transfer kind, const QString &testID,
         reply->abort();
     });
     timer->start(m_timeoutMs);
-    // The time counts from the last byte sent: a large body is not given up
-    // while it is still going out, and the answer is awaited in full time
-    // once it is all sent.
+    // The time counts from the last byte that went either way: a large body
+    // is not given up while it is still going out, nor an answer while it
+    // is still coming in; the answer is awaited in full time once the body
+    // is all sent, and a server that stops part way is given up that long
+    // after its last byte.
     const int timeoutMs = m_timeoutMs;
     connect(reply, &QNetworkReply::uploadProgress, timer, [reply, timer, timeoutMs](qint64 sent, qint64) {
         if (sent > reply->property(bytesSentProperty).toLongLong()) {
             reply->setProperty(bytesSentProperty, sent);
+            timer->start(timeoutMs);
+        }
+    });
+    connect(reply, &QNetworkReply::downloadProgress, timer, [reply, timer, timeoutMs](qint64 received, qint64) {
+        if (received > reply->property(bytesReceivedProperty).toLongLong()) {
+            reply->setProperty(bytesReceivedProperty, received);
             timer->start(timeoutMs);
         }
     });

@@ -11,9 +11,10 @@ class QNetworkReply;
 // The transfers of the uploads on one long-lived network manager: the JSON
 // of a result and the report picture as a multipart form (HTTP or HTTPS,
 // through the program's one TLS setting) and the picture by FTP. Each reply
-// is deleted once it has finished; a transfer that does not finish within
-// the timeout is ended and fails. Every outcome is announced once by
-// transferFinished().
+// is deleted once it has finished; a transfer that moves no byte either way
+// for as long as the timeout (counted from its start, then from its last
+// byte sent or received) is ended and fails. Every outcome is announced
+// once by transferFinished().
 namespace upload {
 
 enum class Transfer { Json, Picture, Ftp };

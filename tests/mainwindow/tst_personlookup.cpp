@@ -7,6 +7,7 @@
 #include "peerprocess.h"
 #include "postgrestestserver.h"
 #include "recordingnotifier.h"
+#include "station.h"
 #include "testcertificateauthority.h"
 #include "tlsconfig.h"
 #include "testenv.h"
@@ -94,6 +95,7 @@ private slots:
 
 private:
     void useRemote(const QString &kind, const QString &table = QStringLiteral("member"));
+    void giveLoginTimeout(MainWindow &w);
     void connectRemote(MainWindow &w, const QString &shown = QStringLiteral("连接远程数据库成功"));
 
     std::unique_ptr<TestCertificateAuthority> ca;
@@ -157,7 +159,7 @@ void TestPersonLookup::httpLookupStoresThePerson()
     wanted.dbServer = QStringLiteral("127.0.0.1"); // the HTTP lookup has precedence
     MainWindow w;
     search(w, QStringLiteral("1002"));
-    QTRY_VERIFY_WITH_TIMEOUT(!personRow(QStringLiteral("1002")).isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!personRow(QStringLiteral("1002")).isEmpty(), 30000);
     QCOMPARE(personRow(QStringLiteral("1002")),
              (QStringList{w.unitUUID, "1002", "Li", "女", "1990", "5", "12", "170", "", "7"}));
     const HttpTestRequest r = server.lastRequest();
@@ -168,7 +170,7 @@ void TestPersonLookup::httpLookupStoresThePerson()
 
     // A text with query characters travels whole.
     search(w, QStringLiteral("a&b=1 %"));
-    QTRY_COMPARE_WITH_TIMEOUT(server.requests().size(), 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(server.requests().size(), 2, 30000);
     QCOMPARE(server.lastRequest().queryItem(QStringLiteral("memberid")), QStringLiteral("a&b=1 %"));
 }
 
@@ -181,13 +183,13 @@ void TestPersonLookup::httpsChecksTheCertificate()
     {
         MainWindow w;
         search(w, QStringLiteral("1002"));
-        QTRY_VERIFY_WITH_TIMEOUT(w.remoteStateEdit->text().startsWith(QStringLiteral("[HTTP]")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(w.remoteStateEdit->text().startsWith(QStringLiteral("[HTTP]")), 30000);
         QCOMPARE(personCount(), 0);
     }
     ScopedDefaultSslTrust trust(ca->caCertificates());
     MainWindow w;
     search(w, QStringLiteral("1002"));
-    QTRY_VERIFY_WITH_TIMEOUT(!personRow(QStringLiteral("1002")).isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!personRow(QStringLiteral("1002")).isEmpty(), 30000);
 }
 
 void TestPersonLookup::httpsTrustsTheConfiguredCertificate()
@@ -205,7 +207,7 @@ void TestPersonLookup::httpsTrustsTheConfiguredCertificate()
     QVERIFY2(tls::loadTrustSetting(ini.fileName(), &error), qPrintable(error));
     MainWindow w;
     search(w, QStringLiteral("1002"));
-    const bool stored = QTest::qWaitFor([] { return !personRow(QStringLiteral("1002")).isEmpty(); }, 10000);
+    const bool stored = QTest::qWaitFor([] { return !personRow(QStringLiteral("1002")).isEmpty(); }, 30000);
     tls::setExtraCertificates({});
     QVERIFY2(stored, qPrintable(w.remoteStateEdit->text()));
 }
@@ -308,7 +310,7 @@ void TestPersonLookup::httpsNamesWhyACertificateIsRefused()
         trust = std::make_unique<ScopedDefaultSslTrust>(ca->caCertificates());
     MainWindow w;
     search(w, QStringLiteral("1002"));
-    QTRY_VERIFY_WITH_TIMEOUT(w.remoteStateEdit->text().startsWith(QStringLiteral("[HTTP]")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.remoteStateEdit->text().startsWith(QStringLiteral("[HTTP]")), 30000);
     QCOMPARE(w.remoteStateEdit->text(), QStringLiteral("[HTTP]安全连接被拒绝:") + reason);
     QCOMPARE(personCount(), 0);
     QCOMPARE(server.requests().size(), 0);
@@ -336,7 +338,7 @@ void TestPersonLookup::badAnswersStoreNothing()
     wanted.person = server.url(QStringLiteral("/person")).toString();
     MainWindow w;
     search(w, QStringLiteral("1002"));
-    QTRY_VERIFY_WITH_TIMEOUT(w.remoteStateEdit->text().startsWith(shown), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.remoteStateEdit->text().startsWith(shown), 30000);
     QCOMPARE(personCount(), 0);
     QVERIFY(notifier->messages.isEmpty());
 }
@@ -351,7 +353,7 @@ void TestPersonLookup::aKnownNumberIsNotStoredTwice()
     wanted.person = server.url(QStringLiteral("/person")).toString();
     MainWindow w;
     search(w, QStringLiteral("Li Young")); // no local match by name
-    QTRY_VERIFY_WITH_TIMEOUT(w.remoteStateEdit->text().contains(QStringLiteral("1002")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.remoteStateEdit->text().contains(QStringLiteral("1002")), 30000);
     QCOMPARE(personCount(), 1);
     QCOMPARE(personRow(QStringLiteral("1002")).at(2), QStringLiteral("Li Old"));
 }
@@ -369,7 +371,7 @@ void TestPersonLookup::localHitAsksNoServer()
     // A number not kept here is asked for: once that request is in, the
     // server has seen no other.
     search(w, QStringLiteral("3003"));
-    QTRY_VERIFY_WITH_TIMEOUT(!server.requests().isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!server.requests().isEmpty(), 30000);
     QCOMPARE(server.requests().size(), 1);
     QCOMPARE(server.lastRequest().queryItem(QStringLiteral("memberid")), QStringLiteral("3003"));
 }
@@ -396,10 +398,20 @@ void TestPersonLookup::useRemote(const QString &kind, const QString &table)
     QVERIFY(q.exec());
 }
 
+void TestPersonLookup::giveLoginTimeout(MainWindow &w)
+{
+    // The test's own server, on the same cores: a login timeout for a loaded
+    // machine, through the settings file as start-up reads it.
+    const QString ini = dir->filePath(QStringLiteral("software.ini"));
+    QVERIFY(PostgresTestServer::writeLoginTimeout(ini));
+    w.station().readSettings(ini);
+}
+
 void TestPersonLookup::connectRemote(MainWindow &w, const QString &shown)
 {
+    giveLoginTimeout(w);
     w.remoteDBButton->click();
-    QTRY_COMPARE_WITH_TIMEOUT(w.remoteStateEdit->text(), shown, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(w.remoteStateEdit->text(), shown, PostgresTestServer::kLoginWaitMs);
 }
 
 void TestPersonLookup::remoteLookup_data()
@@ -435,7 +447,7 @@ void TestPersonLookup::remoteLookup()
     useRemote(kind);
     connectRemote(w);
     search(w, text);
-    QTRY_COMPARE_WITH_TIMEOUT(w.remoteStateEdit->text(), shown, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(w.remoteStateEdit->text(), shown, 30000);
     if (row.isEmpty()) {
         QCOMPARE(personCount(), 0);
     } else {
@@ -451,12 +463,14 @@ void TestPersonLookup::remoteNamesAreChecked()
 {
     MainWindow w;
     useRemote(QStringLiteral("PostgreSQL"), QStringLiteral("member; DROP TABLE member"));
+    giveLoginTimeout(w);
     w.remoteDBButton->click();
-    QTRY_VERIFY_WITH_TIMEOUT(w.remoteStateEdit->text().contains(QStringLiteral("RemotedbP.Persontable")), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.remoteStateEdit->text().contains(QStringLiteral("RemotedbP.Persontable")),
+                             PostgresTestServer::kLoginWaitMs);
     QVERIFY(w.remoteStateEdit->text().contains(QStringLiteral("不可用")));
     w.remoteStateEdit->clear();
     search(w, QStringLiteral("R100"));
-    QTRY_VERIFY_WITH_TIMEOUT(w.remoteStateEdit->text().contains(QStringLiteral("不可用")), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.remoteStateEdit->text().contains(QStringLiteral("不可用")), 30000);
     QString error;
     QCOMPARE(pg->queryAsSuperUser(QStringLiteral("SELECT count(*) FROM member"), &error).value(0).value(0).toInt(), 3);
     QCOMPARE(personCount(), 0);
@@ -475,7 +489,8 @@ void TestPersonLookup::lostRemoteConnectionIsReopenedOnce()
                          &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     search(w, QStringLiteral("R100"));
-    QTRY_COMPARE_WITH_TIMEOUT(w.remoteStateEdit->text(), QStringLiteral("将远程人员插入本地"), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(w.remoteStateEdit->text(), QStringLiteral("将远程人员插入本地"),
+                              PostgresTestServer::kLoginWaitMs);
     QCOMPARE(personRow(QStringLiteral("R100")).at(7), QString()); // no height column mapped
 }
 

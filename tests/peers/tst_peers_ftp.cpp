@@ -14,7 +14,7 @@ const char kUploadScript[] = R"(
 import ftplib, sys
 host, port, user, password, local, folder, name = sys.argv[1:8]
 ftp = ftplib.FTP()
-ftp.connect(host, int(port), timeout=10)
+ftp.connect(host, int(port), timeout=60)
 try:
     ftp.login(user, password)
 except ftplib.error_perm as e:
@@ -33,7 +33,7 @@ peers::ProcessRun upload(const FtpTestServer &server, const QString &password, c
     return peers::runProcess(QStringLiteral("/usr/bin/python3"),
                              {QStringLiteral("-I"), QStringLiteral("-c"), QLatin1String(kUploadScript), server.host(),
                               QString::number(server.port()), server.user(), password, local, folder, name},
-                             30000);
+                             120000);
 }
 
 } // namespace

@@ -89,7 +89,7 @@ void TestPeersPostgres::wrongPasswordIsRefused()
     db.setDatabaseName(m_server.database());
     db.setUserName(user);
     db.setPassword(password);
-    db.setConnectOptions(QStringLiteral("connect_timeout=5"));
+    db.setConnectOptions(QStringLiteral("connect_timeout=%1").arg(PostgresTestServer::kLoginTimeoutSeconds));
     QVERIFY(!db.open());
     QVERIFY(db.lastError().text().contains(QLatin1String("password")));
 }

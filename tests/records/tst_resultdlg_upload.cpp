@@ -15,6 +15,8 @@
 #include "tlsconfig.h"
 
 #include <QItemSelectionModel>
+#include <QMutex>
+#include <QThread>
 #include <QProgressDialog>
 #include <QSqlQuery>
 #include <QPushButton>
@@ -54,6 +56,52 @@ void selectTestIDs(resultdlg &dialog, const QStringList &testIDs)
         }
     }
 }
+
+// The log lines written while it lives, each with whether it came from the
+// window's thread.
+class LogRecorder
+{
+public:
+    struct Line
+    {
+        bool windowThread = false;
+        QString text;
+    };
+    LogRecorder()
+    {
+        s_recorder = this;
+        m_previous = qInstallMessageHandler(record);
+    }
+    ~LogRecorder()
+    {
+        qInstallMessageHandler(m_previous);
+        QMutexLocker lock(&m_mutex);
+        s_recorder = nullptr;
+    }
+    QList<Line> lines() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_lines;
+    }
+
+private:
+    static void record(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        LogRecorder *self = s_recorder;
+        if (!self)
+            return;
+        {
+            QMutexLocker lock(&self->m_mutex);
+            self->m_lines.append({QThread::currentThread() == qApp->thread(), text});
+        }
+        if (self->m_previous)
+            self->m_previous(type, context, text);
+    }
+    static inline LogRecorder *s_recorder = nullptr;
+    QtMessageHandler m_previous = nullptr;
+    mutable QMutex m_mutex;
+    QList<Line> m_lines;
+};
 
 } // namespace
 
@@ -141,11 +189,12 @@ void TestResultDlgUpload::postsTheSelection()
 
     RecordingNotifier notifier;
     resultdlg dialog{QString()};
-    dialog.uploader->setTimeoutMs(10000);
     const QStringList order = {kTestIDs.at(2), kTestIDs.at(0)};
     selectTestIDs(dialog, order);
     dialog.uploadButton->click();
-    QVERIFY(waitUntil([&] { return !notifier.messages.isEmpty(); }, 15000));
+    // Beyond the program's own transfer timeout (30 s): the server is the
+    // test's own, and a busy machine only delays its answer.
+    QVERIFY(waitUntil([&] { return !notifier.messages.isEmpty(); }, 60000));
     QCOMPARE(notifier.messages.size(), 1);
     const Notifier::Message shown = notifier.messages.first();
     QVERIFY2(shown.text.contains(message, Qt::CaseInsensitive), qPrintable(shown.text));
@@ -235,7 +284,6 @@ void TestResultDlgUpload::largeSelectionGoesInParts()
 
     RecordingNotifier notifier;
     resultdlg dialog{QString()};
-    dialog.uploader->setTimeoutMs(10000);
     dialog.batchUploadLimits.resultsPerPart = resultsPerPart;
     QStringList order = {QStringLiteral("20260101000009"), kTestIDs.at(1), QStringLiteral("20260101000005")};
     for (const QString &testID : {kTestIDs.at(0), kTestIDs.at(2), QStringLiteral("20260101000004"),
@@ -249,11 +297,31 @@ void TestResultDlgUpload::largeSelectionGoesInParts()
     QCOMPARE(order.size(), 9);
     // One of them is deleted behind the list's back: nothing of it is sent.
     QVERIFY(QSqlQuery().exec(QStringLiteral("DELETE FROM Result WHERE TestID='%1'").arg(order.at(1))));
+    LogRecorder log;
     dialog.uploadButton->click();
-    QVERIFY(waitUntil([&] { return !notifier.messages.isEmpty(); }, 30000));
+    // The parts go one after the other, each with the program's own
+    // transfer timeout (30 s); the server is the test's own.
+    QVERIFY(waitUntil([&] { return !notifier.messages.isEmpty(); }, 120000));
     QCOMPARE(notifier.messages.size(), 1);
     const QString text = notifier.messages.first().text;
     QVERIFY2(text.endsWith(message), qPrintable(text));
+
+    // The log names the results of each part as the part is made, off the
+    // window's thread: a selection of 200,000 is no line of 3 MB written
+    // while the window waits.
+    const QList<LogRecorder::Line> lines = log.lines();
+    for (int i = 0; i < order.size(); ++i) {
+        if (i == 1 || (refusedPart && i >= 7))
+            continue; // not sent: deleted, or after the refused part
+        QVERIFY2(std::any_of(lines.begin(), lines.end(),
+                             [&](const LogRecorder::Line &line) { return line.text.contains(order.at(i)); }),
+                 qPrintable(order.at(i)));
+    }
+    for (const LogRecorder::Line &line : lines) {
+        const auto named = std::count_if(order.begin(), order.end(),
+                                         [&](const QString &testID) { return line.text.contains(testID); });
+        QVERIFY2(!line.windowThread || named <= 1, qPrintable(line.text));
+    }
 
     const QList<HttpTestRequest> requests = server.requests();
     QCOMPARE(requests.size(), sizes.size());
@@ -283,7 +351,7 @@ void TestResultDlgUpload::cancelEndsTheUpload()
     selectTestIDs(dialog, kTestIDs);
     dialog.uploadButton->click();
     // The list goes on while the first part is under way.
-    QVERIFY(waitUntil([&] { return !server.requests().isEmpty(); }, 15000));
+    QVERIFY(waitUntil([&] { return !server.requests().isEmpty(); }, 60000));
     QProgressDialog *progress = dialog.findChild<QProgressDialog *>();
     QVERIFY(progress);
     QVERIFY(progress->isVisible());
@@ -291,7 +359,7 @@ void TestResultDlgUpload::cancelEndsTheUpload()
     QPushButton *cancel = progress->findChild<QPushButton *>();
     QVERIFY(cancel);
     cancel->click();
-    QVERIFY(waitUntil([&] { return !notifier.messages.isEmpty(); }, 15000));
+    QVERIFY(waitUntil([&] { return !notifier.messages.isEmpty(); }, 60000));
     QCOMPARE(notifier.messages.first().text, QStringLiteral("批量上传已取消。\n没有送达 3 条,请重新选择后再上传。"));
     QCOMPARE(server.requests().size(), 1);
     QCOMPARE(dialog.uploader->running(), 0);

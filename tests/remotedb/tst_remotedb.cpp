@@ -25,7 +25,9 @@ using WriteOutcome = RemoteDatabase::WriteOutcome;
 
 namespace {
 
-const int kWait = 20000; // no step of a test comes near it
+// A step that logs in to the test's own server may take two logins; every
+// other step is quicker.
+const int kWait = PostgresTestServer::kLoginWaitMs;
 
 storage::ResultValues sampleRow(const QString &testID, double weight, const QString &name)
 {
@@ -179,7 +181,10 @@ ConnectionSettings TestRemoteDb::settingsFor(const QString &kind) const
 {
     ConnectionSettings s;
     s.mode = 0;
-    s.loginTimeoutSeconds = 3;
+    // The servers are the test's own, on the same cores: the timeout is one
+    // for a loaded machine (the timeout itself is tested against a silent
+    // listener, tst_remotedb_silent).
+    s.loginTimeoutSeconds = PostgresTestServer::kLoginTimeoutSeconds;
     s.language = QStringLiteral("简体中文");
     if (kind == QLatin1String("PostgreSQL")) {
         s.type = kind;

@@ -6,6 +6,7 @@
 // the rows an update changed.
 #include "mariadbtestserver.h"
 #include "odbctestsources.h"
+#include "peerprocess.h"
 #include "remotedatabase.h"
 #include "remotetables.h"
 #include "testenv.h"
@@ -22,7 +23,9 @@ using WriteOutcome = RemoteDatabase::WriteOutcome;
 
 namespace {
 
-const int kWait = 30000; // no step of a test comes near it
+// A step that logs in to the test's own server may take two logins; every
+// other step is quicker.
+const int kWait = peers::kLoginWaitMs;
 
 storage::ResultValues sampleRow(const QString &testID, double weight)
 {
@@ -100,7 +103,9 @@ bool TestRemoteDbMariaDb::connectTo(RemoteDatabase &remote)
     s.mode = 0;
     s.type = QStringLiteral("MySQL");
     s.server = QStringLiteral("dsn"); // the data source carries the server
-    s.loginTimeoutSeconds = 5;
+    // The server is the test's own, on the same cores: a timeout for a
+    // loaded machine (the timeout itself: tst_remotedb_silent).
+    s.loginTimeoutSeconds = peers::kLoginTimeoutSeconds;
     s.language = QStringLiteral("简体中文");
     QSignalSpy done(&remote, &RemoteDatabase::connectFinished);
     remote.connectDatabase(s);

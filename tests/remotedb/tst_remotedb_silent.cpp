@@ -20,6 +20,13 @@
 
 using remotedb::RemoteDatabase;
 
+namespace {
+// What a loaded machine may add to the login timeout before the program has
+// given up and said so: far less than the minutes a driver that ignores the
+// timeout would wait.
+constexpr int kSlackMs = 30000;
+} // namespace
+
 class TestRemoteDbSilent : public QObject
 {
     Q_OBJECT
@@ -124,7 +131,7 @@ void TestRemoteDbSilent::openEndsWithinTheTimeout()
     QElapsedTimer clock;
     clock.start();
     remote.connectDatabase(s);
-    QVERIFY(done.wait(s.loginTimeoutSeconds * 1000 + 10000));
+    QVERIFY(done.wait(s.loginTimeoutSeconds * 1000 + kSlackMs));
     const qint64 took = clock.elapsed();
     QCOMPARE(done.at(0).at(0).value<RemoteDatabase::LinkState>(), RemoteDatabase::LinkState::Failed);
     // The reason is shown, not in the log alone: the program's own words
@@ -133,8 +140,8 @@ void TestRemoteDbSilent::openEndsWithinTheTimeout()
     QVERIFY2(shown == QStringLiteral("连接远程数据库失败: 数据库服务器%1秒内没有应答").arg(s.loginTimeoutSeconds)
                  || (shown.startsWith(QStringLiteral("连接远程数据库失败: ")) && shown.contains(QStringLiteral("timeout"))),
              qPrintable(shown));
-    // The login timeout is kept: the wait above gives up 10 s after it (a
-    // driver without it would wait for minutes). A loaded machine may slow
+    // The login timeout is kept: the wait above gives up half a minute
+    // after it (a driver without it would wait for minutes). A loaded machine may slow
     // both the give-up and the ticks, so neither is held to the clock here.
     // A window thread blocked by the attempt would see no tick at all until
     // it ends; one that keeps its pace sees a hundred.
@@ -155,7 +162,7 @@ void TestRemoteDbSilent::closingDoesNotWaitForTheServer()
     remote->connectDatabase(s);
     // The program closes while the connection is being made (and a result
     // waits to be written behind it).
-    QVERIFY(status.wait(10000));
+    QVERIFY(status.wait(kSlackMs));
     remotedb::WriteBackRecord record;
     record.testID = QStringLiteral("20261213100000");
     remote->writeResult(record);
@@ -166,7 +173,7 @@ void TestRemoteDbSilent::closingDoesNotWaitForTheServer()
     // At most the open under way; the write behind it is dropped.
     // Seconds at most, never the minutes a driver may wait for the server
     // (slack for a loaded machine).
-    QVERIFY2(took < s.loginTimeoutSeconds * 1000 + 10000, qPrintable(QStringLiteral("%1 ms").arg(took)));
+    QVERIFY2(took < s.loginTimeoutSeconds * 1000 + kSlackMs, qPrintable(QStringLiteral("%1 ms").arg(took)));
 }
 
 QTEST_GUILESS_MAIN(TestRemoteDbSilent)

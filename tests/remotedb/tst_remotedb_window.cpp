@@ -47,6 +47,7 @@ private slots:
 private:
     // The remote settings in table DB, as the settings dialog stores them.
     void storeSettings(int mode);
+    void giveStationItsSettings(MainWindow &w);
     int remoteRows(const QString &testID);
 
     std::unique_ptr<PostgresTestServer> m_pg;
@@ -74,6 +75,9 @@ void TestRemoteDbWindow::init()
 {
     m_dir = std::make_unique<TempWorkDir>();
     QVERIFY(openFreshDefaultDatabase());
+    // The login timeout for the test's own server, read by every window's
+    // station (giveStationItsSettings).
+    QVERIFY(PostgresTestServer::writeLoginTimeout(m_dir->filePath(QStringLiteral("software.ini"))));
     global::resetToDefaults();
     global::language = QStringLiteral("简体中文");
     global::measure = QStringLiteral("SI");
@@ -88,6 +92,13 @@ void TestRemoteDbWindow::cleanup()
     m_notifier.reset();
     closeDefaultDatabase();
     m_dir.reset();
+}
+
+void TestRemoteDbWindow::giveStationItsSettings(MainWindow &w)
+{
+    // As start-up hands the station the settings file, before the window's
+    // first connection.
+    w.station().readSettings(m_dir->filePath(QStringLiteral("software.ini")));
 }
 
 void TestRemoteDbWindow::storeSettings(int mode)
@@ -114,8 +125,10 @@ void TestRemoteDbWindow::startUpConnectsWithTheStoredPassword()
 {
     storeSettings(1);
     MainWindow w;
+    giveStationItsSettings(w);
     // Only the credential store knows the password: the table's is empty.
-    QTRY_COMPARE_WITH_TIMEOUT(w.remoteStateEdit->text(), QStringLiteral("连接远程数据库成功"), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(w.remoteStateEdit->text(), QStringLiteral("连接远程数据库成功"),
+                              PostgresTestServer::kLoginWaitMs);
 }
 
 void TestRemoteDbWindow::buttonShowsTheStateInTheUiLanguage_data()
@@ -150,12 +163,13 @@ void TestRemoteDbWindow::buttonShowsTheStateInTheUiLanguage()
     storeSettings(2); // nothing at start
     global::language = language;
     MainWindow w;
+    giveStationItsSettings(w);
     global::DBmode = mode; // as the settings dialog sets it, at once
     if (!password.isEmpty())
         global::DBpassword = password;
     QSignalSpy done(&w.station().remoteDatabase(), &remotedb::RemoteDatabase::connectFinished);
     w.remoteDBButton->click();
-    QVERIFY(done.wait(15000));
+    QVERIFY(done.wait(PostgresTestServer::kLoginWaitMs));
     // A failure is followed by the server's reason.
     if (shown.endsWith(QStringLiteral(": ")))
         QVERIFY2(w.remoteStateEdit->text().startsWith(shown) && w.remoteStateEdit->text().size() > shown.size() + 4,
@@ -179,8 +193,9 @@ void TestRemoteDbWindow::storedResultsAreWrittenBackByMode()
     QFETCH(int, rows);
     storeSettings(mode);
     MainWindow w;
+    giveStationItsSettings(w);
     QSignalSpy connected(&w.station().remoteDatabase(), &remotedb::RemoteDatabase::connectFinished);
-    QVERIFY(connected.wait(15000));
+    QVERIFY(connected.wait(PostgresTestServer::kLoginWaitMs));
     QCOMPARE(w.remoteStateEdit->text(), QStringLiteral("连接远程数据库成功"));
 
     const QString testID = QStringLiteral("2026121314000%1").arg(mode);
@@ -194,7 +209,7 @@ void TestRemoteDbWindow::storedResultsAreWrittenBackByMode()
     // Requests run in order: once the lookup is answered, a write-back would have run.
     QSignalSpy looked(&w.station().remoteDatabase(), &remotedb::RemoteDatabase::personLookedUp);
     w.station().remoteDatabase().lookupPerson(QStringLiteral("R100"), global::language);
-    QVERIFY(looked.wait(15000));
+    QVERIFY(looked.wait(PostgresTestServer::kLoginWaitMs));
     QCOMPARE(written.size(), rows);
     QCOMPARE(remoteRows(testID), rows);
     if (rows) {

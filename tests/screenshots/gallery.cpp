@@ -454,7 +454,7 @@ bool Stage::show(const QString &name, const Language &language, const std::funct
             // The status line as the connection run leaves it.
             QEventLoop wait;
             QObject::connect(&window.station().remoteDatabase(), &remotedb::RemoteDatabase::connectFinished, &wait, &QEventLoop::quit);
-            QTimer::singleShot(10000, &wait, &QEventLoop::quit);
+            QTimer::singleShot(60000, &wait, &QEventLoop::quit);
             window.connectRemoteDB();
             wait.exec();
         }

@@ -16,13 +16,23 @@
 
 namespace {
 
+// The keyring daemon runs beside the test on the same cores: the store waits
+// for it as long as a loaded machine may need, not the program's default
+// (a few seconds, so a start never hangs on a dead store).
+constexpr int kStoreWaitMs = 60000;
+
+KeychainSecretStore keyring()
+{
+    return KeychainSecretStore(QStringLiteral("Quenmorax"), kStoreWaitMs);
+}
+
 // What the keyring itself holds under a key of ours, asked without QtKeychain.
 QString keyringLookup(const QString &key)
 {
     QProcess tool;
     tool.start(QStringLiteral("secret-tool"),
                {QStringLiteral("lookup"), QStringLiteral("server"), QStringLiteral("Quenmorax"), QStringLiteral("user"), key});
-    if (!tool.waitForFinished(20000))
+    if (!tool.waitForFinished(kStoreWaitMs))
         return QStringLiteral("<secret-tool did not finish>");
     return QString::fromUtf8(tool.readAllStandardOutput());
 }
@@ -72,7 +82,7 @@ void TestKeyring::roundTrip_data()
 void TestKeyring::roundTrip()
 {
     QFETCH(QString, value);
-    KeychainSecretStore store;
+    KeychainSecretStore store = keyring();
     const QString key = QStringLiteral("Quenmorax/roundtrip");
     QString error;
     QCOMPARE(store.write(key, value, &error), SecretStore::Result::Ok);
@@ -89,7 +99,7 @@ void TestKeyring::roundTrip()
 
 void TestKeyring::missingEntry()
 {
-    KeychainSecretStore store;
+    KeychainSecretStore store = keyring();
     QString value, error;
     QCOMPARE(store.read(QStringLiteral("Quenmorax/never-written"), &value, &error), SecretStore::Result::NotFound);
     QCOMPARE(store.remove(QStringLiteral("Quenmorax/never-written"), &error), SecretStore::Result::Ok);
@@ -100,6 +110,13 @@ void TestKeyring::dialogPasswordLandsInTheKeyringOnly()
     TempWorkDir dir;
     QVERIFY(openFreshDefaultDatabase());
     RecordingNotifier notifier;
+    // The program's own store, only with the test's wait.
+    KeychainSecretStore patient = keyring();
+    SecretStore::setInstance(&patient);
+    struct Restore
+    {
+        ~Restore() { SecretStore::setInstance(nullptr); }
+    } restore;
     global::resetToDefaults();
     passwords::forgetAll();
     settingstables::readStartupSettings();
@@ -132,7 +149,7 @@ void TestKeyring::dialogPasswordLandsInTheKeyringOnly()
     QCOMPARE(filesHolding(dir.path(), secret), QStringList());
     QCOMPARE(filesHolding(QDir::homePath(), secret), QStringList());
 
-    KeychainSecretStore store;
+    KeychainSecretStore store = keyring();
     QString error;
     QCOMPARE(store.remove(passwords::storeKey(QStringLiteral("FTPpwd")), &error), SecretStore::Result::Ok);
     QCOMPARE(store.remove(passwords::storeKey(QStringLiteral("DBpassword")), &error), SecretStore::Result::Ok);

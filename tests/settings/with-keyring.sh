@@ -19,7 +19,7 @@ if [ "${1:-}" = "--inside" ]; then
   stop() { kill "$daemon" 2>/dev/null || true; wait "$daemon" 2>/dev/null || true; }
   trap stop EXIT
   owned=no
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 600); do # up to a minute on a loaded machine
     if dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
          org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets 2>/dev/null | grep -q 'boolean true'; then
       owned=yes

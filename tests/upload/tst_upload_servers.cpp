@@ -18,7 +18,10 @@
 #include "uploader.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -39,19 +42,24 @@ int threadCount()
     return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
 }
 
+// The wait for a transfer's outcome: beyond the program's own transfer
+// timeout (30 s), so the program, not the test, tells a transfer that took
+// too long; the servers are the test's own and a busy machine only delays them.
+constexpr int kOutcomeWaitMs = 60000;
+
 struct Outcome
 {
     bool ok = false;
     QString reason;
 };
 
-bool waitUntilCount(const QSignalSpy &spy, int count, int timeoutMs = 15000)
+bool waitUntilCount(const QSignalSpy &spy, int count, int timeoutMs = kOutcomeWaitMs)
 {
     return waitUntil([&] { return spy.size() >= count; }, timeoutMs);
 }
 
 // Waits for the one outcome of `uploader`.
-Outcome waitForOutcome(QSignalSpy &spy, int timeoutMs = 15000)
+Outcome waitForOutcome(QSignalSpy &spy, int timeoutMs = kOutcomeWaitMs)
 {
     if (spy.isEmpty() && !spy.wait(timeoutMs))
         return {false, QStringLiteral("no outcome")};
@@ -77,6 +85,8 @@ private slots:
     void jsonGoesToTheServer();
     void jsonOutcome_data();
     void jsonOutcome();
+    void timeoutCountsFromTheLastByte_data();
+    void timeoutCountsFromTheLastByte();
     void httpsIsVerified_data();
     void httpsIsVerified();
     void pictureIsOnePart();
@@ -183,21 +193,30 @@ void TestUploadServers::jsonOutcome_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<HttpTestResponse>("answer");
+    QTest::addColumn<int>("timeoutMs"); // the program's transfer timeout
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QString>("reason"); // after "服务器<host:port>没有接收结果数据:"; empty: success
-    QTest::newRow("200 with ok") << "/result" << HttpTestResponse::text("token") << true << "";
+    // Answers that come at once get the program's own timeout: on a busy
+    // machine the test's server may take seconds to give them.
+    const int program = upload::Uploader().timeoutMs();
+    QTest::newRow("200 with ok") << "/result" << HttpTestResponse::text("token") << program << true << "";
     QTest::newRow("500 whose page says ok")
-        << "/result" << HttpTestResponse::text("ok", 500) << false << "HTTP 500 服务器内部出错,服务器回答“ok”";
-    QTest::newRow("404") << "/elsewhere" << HttpTestResponse::text("ok") << false
+        << "/result" << HttpTestResponse::text("ok", 500) << program << false
+        << "HTTP 500 服务器内部出错,服务器回答“ok”";
+    QTest::newRow("404") << "/elsewhere" << HttpTestResponse::text("ok") << program << false
                          << "HTTP 404 服务器上没有这个地址,请检查上传地址,服务器回答“404 Not Found”";
     QTest::newRow("503 with the server's words")
-        << "/result" << HttpTestResponse::text("database\n  in maintenance", 503) << false
+        << "/result" << HttpTestResponse::text("database\n  in maintenance", 503) << program << false
         << "HTTP 503 服务器暂时无法服务,请稍后再试,服务器回答“database in maintenance”";
-    QTest::newRow("empty answer") << "/result" << HttpTestResponse::text("") << false << "服务器的回答为空";
-    QTest::newRow("OK in capitals") << "/result" << HttpTestResponse::text("OK") << false << "服务器的回答不是ok";
-    QTest::newRow("refused port") << "closed" << HttpTestResponse() << false
+    QTest::newRow("empty answer") << "/result" << HttpTestResponse::text("") << program << false
+                                  << "服务器的回答为空";
+    QTest::newRow("OK in capitals") << "/result" << HttpTestResponse::text("OK") << program << false
+                                    << "服务器的回答不是ok";
+    QTest::newRow("refused port") << "closed" << HttpTestResponse() << program << false
                                   << "服务器拒绝连接 (Connection refused)";
-    QTest::newRow("no answer in time") << "/result" << HttpTestResponse::text("ok").delayed(5000) << false
+    // The server holds its answer far longer than the timeout; both wait on
+    // the same event loop, so the timeout always comes first.
+    QTest::newRow("no answer in time") << "/result" << HttpTestResponse::text("ok").delayed(5000) << 1000 << false
                                        << "服务器在1秒内没有回答";
 }
 
@@ -205,6 +224,7 @@ void TestUploadServers::jsonOutcome()
 {
     QFETCH(QString, path);
     QFETCH(HttpTestResponse, answer);
+    QFETCH(int, timeoutMs);
     QFETCH(bool, ok);
     QFETCH(QString, reason);
     QUrl url = m_http->url(path);
@@ -214,7 +234,7 @@ void TestUploadServers::jsonOutcome()
     } else {
         m_http->route("POST", QStringLiteral("/result"), answer);
     }
-    upload::Uploader uploader(1000);
+    upload::Uploader uploader(timeoutMs);
     QSignalSpy done(&uploader, &upload::Uploader::transferFinished);
     uploader.postJson(m_testID, url, "[{}]");
     const Outcome outcome = waitForOutcome(done);
@@ -222,6 +242,83 @@ void TestUploadServers::jsonOutcome()
     QCOMPARE(outcome.reason, ok ? QString() : QStringLiteral("服务器%1没有接收结果数据:").arg(serverOf(url)) + reason);
     QCOMPARE(done.size(), 1);
     QCOMPARE(uploader.running(), 0);
+}
+
+// The transfer's timeout counts from the last byte that went either way: a
+// server that takes a large body or gives its answer slowly but steadily,
+// longer in all than the timeout with every pause much shorter, is waited
+// for; one that falls silent (after the body, part way through it, part way
+// through its answer) is given up a timeout after its last byte.
+void TestUploadServers::timeoutCountsFromTheLastByte_data()
+{
+    QTest::addColumn<QString>("peer");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("body taken slowly") << "slow body" << true;
+    QTest::newRow("answer given slowly") << "slow answer" << true;
+    QTest::newRow("silent after the body") << "silent after body" << false;
+    QTest::newRow("silent part way through the body") << "silent in body" << false;
+    QTest::newRow("silent part way through the answer") << "silent in answer" << false;
+}
+
+void TestUploadServers::timeoutCountsFromTheLastByte()
+{
+    QFETCH(QString, peer);
+    QFETCH(bool, ok);
+    // Pauses of a step (50 ms) against a timeout 60 times as long; the slow
+    // peers go on for half as long again as the timeout.
+    const int timeoutMs = 3000, stepMs = 50, slowMs = timeoutMs * 3 / 2;
+    HttpReadPace pace;
+    if (peer == QLatin1String("slow body"))
+        pace = {128 * 1024, stepMs / 2, slowMs, -1};
+    else if (peer == QLatin1String("silent in body"))
+        pace = {16 * 1024, stepMs, 0, 256 * 1024};
+    m_http->setReadPace(pace);
+    HttpTestResponse answer =
+        HttpTestResponse::json(R"({"status":"ok","note":")" + QByteArray(300, '.') + R"("})");
+    if (peer == QLatin1String("slow answer"))
+        answer.trickled(slowMs, stepMs);
+    else if (peer == QLatin1String("silent after body"))
+        answer.delayed(600000);
+    else if (peer == QLatin1String("silent in answer"))
+        answer = HttpTestResponse::withFault(HttpTestResponse::Fault::SilentInBody);
+    m_http->route("POST", QStringLiteral("/result"), answer);
+
+    // A body far larger than what the system buffers between the two.
+    const QByteArray body = '[' + QByteArray(24 * 1024 * 1024, ' ') + ']';
+    upload::Uploader uploader(timeoutMs);
+    QSignalSpy done(&uploader, &upload::Uploader::transferFinished);
+    QElapsedTimer sinceStart, sinceLastByte;
+    sinceStart.start();
+    sinceLastByte.start();
+    uploader.postJson(m_testID, m_http->url(QStringLiteral("/result")), body);
+    const QList<QNetworkReply *> replies = uploader.manager()->findChildren<QNetworkReply *>();
+    QCOMPARE(replies.size(), 1);
+    // The last byte that went either way (an abort reports no new ones).
+    qint64 sent = 0, received = 0;
+    connect(replies.first(), &QNetworkReply::uploadProgress, this, [&](qint64 bytes) {
+        if (bytes > sent)
+            sent = bytes, sinceLastByte.restart();
+    });
+    connect(replies.first(), &QNetworkReply::downloadProgress, this, [&](qint64 bytes) {
+        if (bytes > received)
+            received = bytes, sinceLastByte.restart();
+    });
+    const Outcome outcome = waitForOutcome(done, 120000);
+    const qint64 quiet = sinceLastByte.elapsed(), total = sinceStart.elapsed();
+    QCOMPARE(outcome.ok, ok);
+    if (ok) {
+        QVERIFY2(outcome.reason.isEmpty(), qPrintable(outcome.reason));
+        QCOMPARE(m_http->lastRequest().body.size(), body.size());
+        QVERIFY2(total > timeoutMs, qPrintable(QStringLiteral("the peer took %1 ms, not longer than the timeout")
+                                                   .arg(total)));
+    } else {
+        const QUrl url = m_http->url(QStringLiteral("/result"));
+        QCOMPARE(outcome.reason,
+                 QStringLiteral("服务器%1没有接收结果数据:服务器在3秒内没有回答").arg(serverOf(url)));
+        // A timer may end up to a twentieth early.
+        QVERIFY2(quiet >= timeoutMs * 9 / 10, qPrintable(QStringLiteral("given up %1 ms after the last byte")
+                                                              .arg(quiet)));
+    }
 }
 
 void TestUploadServers::httpsIsVerified_data()

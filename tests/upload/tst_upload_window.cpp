@@ -27,6 +27,12 @@
 
 using namespace e2ekit;
 
+namespace {
+// The wait for every destination's outcome: beyond the program's own
+// transfer timeout (30 s), so a slow transfer is told by the program.
+constexpr int kUploadWaitMs = 60000;
+} // namespace
+
 class TestUploadWindow : public QObject
 {
     Q_OBJECT
@@ -46,6 +52,9 @@ private slots:
 
 private:
     void storeRemoteSettings();
+    // The login timeout for the test's own PostgreSQL, through the settings
+    // file in the case's folder as start-up hands it to the station.
+    static void giveLoginTimeout(measurement::Station &station);
     // The remote database settings in force, as start-up reads them (write-back mode).
     void useRemoteGlobals();
     void setUploadSettings();
@@ -106,6 +115,13 @@ void TestUploadWindow::storeRemoteSettings()
     QVERIFY(q.exec());
 }
 
+void TestUploadWindow::giveLoginTimeout(measurement::Station &station)
+{
+    const QString ini = QDir::current().filePath(QStringLiteral("software.ini"));
+    QVERIFY(PostgresTestServer::writeLoginTimeout(ini));
+    station.readSettings(ini);
+}
+
 void TestUploadWindow::useRemoteGlobals()
 {
     global::DBmode = 0;
@@ -160,6 +176,7 @@ void TestUploadWindow::storedResultIsUploadedOnce()
         useRemoteGlobals();
     }
     measurement::Station &station = window ? w->station() : *alone;
+    giveLoginTimeout(station);
     StationWatch watch;
     watch.watch(station);
     QString remoteState;
@@ -172,7 +189,7 @@ void TestUploadWindow::storedResultIsUploadedOnce()
         w->remoteDBButton->click();
     else
         station.connectRemoteDatabase();
-    QVERIFY(connected.wait(15000));
+    QVERIFY(connected.wait(PostgresTestServer::kLoginWaitMs));
     QCOMPARE(remoteState, QStringLiteral("连接远程数据库成功"));
     if (window)
         QCOMPARE(w->remoteStateEdit->text(), QStringLiteral("连接远程数据库成功"));
@@ -195,7 +212,7 @@ void TestUploadWindow::storedResultIsUploadedOnce()
     fake.startScenario(FakeInstrument::Scenario::InstrumentTest);
     QVERIFY2(waitUntil([&] { return !stored.isEmpty(); }, kResultMs), qPrintable(watch.state));
     const QString testID = stored.first().at(0).toString();
-    QVERIFY2(waitUntil([&] { return uploaded.size() >= 3 && !written.isEmpty(); }, 20000), qPrintable(remoteState));
+    QVERIFY2(waitUntil([&] { return uploaded.size() >= 3 && !written.isEmpty(); }, kUploadWaitMs), qPrintable(remoteState));
     for (const QList<QVariant> &outcome : uploaded)
         QVERIFY2(outcome.at(2).toBool(), qPrintable(outcome.at(3).toString()));
 
@@ -254,7 +271,7 @@ void TestUploadWindow::uploadActionSendsTheResultInFocus()
     QCOMPARE(m_case.notifier().messages.value(0).title, QStringLiteral("上传数据"));
     global::currentTestID = row.TestID;
     w.uploadAction->trigger();
-    QVERIFY(waitUntil([&] { return uploaded.size() >= 2; }, 15000));
+    QVERIFY(waitUntil([&] { return uploaded.size() >= 2; }, kUploadWaitMs));
     QCOMPARE(m_http->requests().size(), 2);
     for (const HttpTestRequest &r : m_http->requests()) {
         if (r.path == QLatin1String("/result")) {
@@ -268,7 +285,7 @@ void TestUploadWindow::uploadActionSendsTheResultInFocus()
     }
     // The destination line tells what became of it; the box beside the
     // remote database's button is about that connection alone.
-    QVERIFY2(waitUntil([&] { return !w.destinationLabel->text().contains(QStringLiteral("进行中")); }, 15000),
+    QVERIFY2(waitUntil([&] { return !w.destinationLabel->text().contains(QStringLiteral("进行中")); }, kUploadWaitMs),
              qPrintable(w.destinationLabel->text()));
     QVERIFY2(w.destinationLabel->toolTip().contains(QStringLiteral("数据上传: 已完成"))
                  && w.destinationLabel->toolTip().contains(QStringLiteral("报告图片上传: 已完成")),
@@ -304,9 +321,10 @@ void TestUploadWindow::failureStaysInSight()
     MainWindow w;
     QVERIFY(w.destinationLabel->isHidden());
     if (used.contains(QLatin1String("db"))) {
+        giveLoginTimeout(w.station());
         QSignalSpy connected(&w.station().remoteDatabase(), &remotedb::RemoteDatabase::connectFinished);
         w.remoteDBButton->click();
-        QVERIFY(connected.wait(15000));
+        QVERIFY(connected.wait(PostgresTestServer::kLoginWaitMs));
     }
     global::DBmode = used.contains(QLatin1String("db")) ? 0 : 2;
     global::ServerAddress.clear();
@@ -352,7 +370,7 @@ void TestUploadWindow::failureStaysInSight()
                                                   : DestinationOutcomes::caption(DestinationOutcomes::Ftp);
     };
     QVERIFY(!w.destinationLabel->isHidden());
-    QVERIFY2(waitUntil([&] { return !w.destinationLabel->text().contains(QStringLiteral("进行中")); }, 30000),
+    QVERIFY2(waitUntil([&] { return !w.destinationLabel->text().contains(QStringLiteral("进行中")); }, kUploadWaitMs),
              qPrintable(w.destinationLabel->text()));
     const QString shown = w.destinationLabel->toolTip();
     QVERIFY2(shown.contains(caption(succeeding) + QStringLiteral(": 已完成")), qPrintable(shown));
@@ -418,11 +436,12 @@ void TestUploadWindow::batchEndsWithACountPerDestination()
     setUpFake(fake, 8);
     measurement::Station station;
     useRemoteGlobals();
+    giveLoginTimeout(station);
     StationWatch watch;
     watch.watch(station);
     QSignalSpy connected(&station.remoteDatabase(), &remotedb::RemoteDatabase::connectFinished);
     station.connectRemoteDatabase();
-    QVERIFY(connected.wait(15000));
+    QVERIFY(connected.wait(PostgresTestServer::kLoginWaitMs));
     setUploadSettings();
     global::ReportAddress.clear(); // no picture server: not set, not failed
     m_case.follow(fake);
@@ -438,7 +457,7 @@ void TestUploadWindow::batchEndsWithACountPerDestination()
     const BatchEnd end = runStationBatch(station, fake, kResultMs);
     QVERIFY2(end.done, qPrintable(watch.state));
     QCOMPARE(stored.size(), 8);
-    QVERIFY2(waitUntil([&] { return !finished.isEmpty(); }, 60000), qPrintable(shown.text()));
+    QVERIFY2(waitUntil([&] { return !finished.isEmpty(); }, kUploadWaitMs), qPrintable(shown.text()));
     qInstallMessageHandler(nullptr);
     fake.stop();
 

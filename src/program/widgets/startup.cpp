@@ -16,10 +16,13 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSqlDatabase>
 #include <QStyleFactory>
+#include <QTimer>
 #include <QTranslator>
 
 
@@ -136,6 +139,37 @@ QString installedLogText(const QString &language)
     return QStringLiteral("安装中文");
 }
 
+// Logs once that the main window was painted for the first time, and how
+// long after the start-up began: the start as the operator sees it ends
+// there. The record follows the whole first paint (it is posted from it).
+class FirstPaintLog : public QObject
+{
+public:
+    FirstPaintLog(QWidget *window, const QElapsedTimer &since)
+        : QObject(window)
+        , m_since(since)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            const qint64 ms = m_since.elapsed();
+            QTimer::singleShot(0, this, [this, ms] {
+                qInfo().noquote() << QStringLiteral("main window painted, %1 ms after the start-up began").arg(ms);
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    QElapsedTimer m_since;
+};
+
 } // namespace
 
 QString installQtTranslation(QCoreApplication &app, const QString &language)
@@ -170,6 +204,8 @@ StartedProgram::~StartedProgram()
 
 std::unique_ptr<StartedProgram> startQuenmorax(QApplication &app)
 {
+    QElapsedTimer since;
+    since.start();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     keepSystemAwake();
 
@@ -225,6 +261,7 @@ std::unique_ptr<StartedProgram> startQuenmorax(QApplication &app)
     QString trustProblem;
     if (!tls::loadTrustSetting(QStringLiteral("./software.ini"), &trustProblem))
         startupComplaint(trustProblem);
+    new FirstPaintLog(&window, since);
     window.show();
 
     qDebug() << "config file loaded";

@@ -591,7 +591,6 @@ void resultdlg::dataUpload()
             Notifier::instance().warning(this, tr("警告"), tr("没有选择记录！"), QMessageBox::Cancel);
         return;
     }
-    qDebug().noquote() << "批量上传体成分数据，测试编号：" << testIDs.join(QLatin1Char(','));
     const QString address = global::ServerAddress;
     if (address.isEmpty()) {
         Notifier::Message none;

@@ -2,6 +2,7 @@
 
 #include "testcertificateauthority.h"
 
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QSslSocket>
 #include <QTcpServer>
@@ -301,6 +302,8 @@ HttpTestResponse HttpTestResponse::withFault(Fault fault)
     response.fault = fault;
     if (fault == Fault::TruncatedBody)
         response.body = "the first part of an answer that never ends";
+    if (fault == Fault::SilentInBody)
+        response.body = "an answer that stops half way and leaves the connection open";
     return response;
 }
 
@@ -316,6 +319,13 @@ HttpTestResponse &HttpTestResponse::delayed(int ms)
     return *this;
 }
 
+HttpTestResponse &HttpTestResponse::trickled(int forMs, int stepMs)
+{
+    trickleMs = forMs;
+    trickleStepMs = qMax(1, stepMs);
+    return *this;
+}
+
 // ---------------------------------------------------------------- server
 
 struct HttpTestServer::Connection
@@ -328,6 +338,16 @@ struct HttpTestServer::Connection
     bool busy = false;    // a delayed answer is pending; later requests wait
     bool closing = false; // no more requests are read
     int serial = 0;
+    HttpReadPace pace;    // how its bytes are read
+    QElapsedTimer since;  // accepted
+    qint64 taken = 0;     // bytes read while paced
+    QTimer *pacer = nullptr;
+
+    // Whether the pacer reads (not the socket's readyRead).
+    bool paced() const
+    {
+        return pace.bytesPerStep > 0 && (pace.stopAfter >= 0 || since.elapsed() < pace.forMs);
+    }
 };
 
 class HttpTestServer::Listener : public QTcpServer
@@ -473,6 +493,18 @@ void HttpTestServer::accept(qintptr descriptor)
     }
     auto connection = std::make_unique<Connection>();
     connection->serial = ++m_connectionSerial;
+    connection->pace = m_readPace;
+    connection->since.start();
+    if (m_readPace.bytesPerStep > 0) {
+        // Qt stops taking bytes from the system once it holds a step, and
+        // the system holds little more: the client can send no faster than
+        // the server reads.
+        socket->setReadBufferSize(m_readPace.bytesPerStep);
+        socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, m_readPace.bytesPerStep);
+        connection->pacer = new QTimer(socket);
+        connect(connection->pacer, &QTimer::timeout, this, [this, socket] { readPaced(socket); });
+        connection->pacer->start(qMax(1, m_readPace.stepMs));
+    }
     m_connections[socket] = std::move(connection);
 
     connect(socket, &QSslSocket::readyRead, this, [this, socket] { onReadable(socket); });
@@ -491,10 +523,38 @@ void HttpTestServer::accept(qintptr descriptor)
 void HttpTestServer::onReadable(QSslSocket *socket)
 {
     auto it = m_connections.find(socket);
+    if (it == m_connections.end() || it->second->paced())
+        return; // the pacer reads
+    take(socket, socket->readAll());
+}
+
+void HttpTestServer::readPaced(QSslSocket *socket)
+{
+    auto it = m_connections.find(socket);
     if (it == m_connections.end())
         return;
-    const QByteArray bytes = socket->readAll();
-    if (it->second->closing)
+    Connection &c = *it->second;
+    if (!c.paced()) {
+        // The slow start is over: everything else as it comes.
+        c.pacer->stop();
+        socket->setReadBufferSize(0);
+        onReadable(socket);
+        return;
+    }
+    qint64 bytes = c.pace.bytesPerStep;
+    if (c.pace.stopAfter >= 0)
+        bytes = qMin(bytes, c.pace.stopAfter - c.taken);
+    if (bytes <= 0)
+        return; // silent from now on
+    const QByteArray read = socket->read(bytes);
+    c.taken += read.size();
+    take(socket, read);
+}
+
+void HttpTestServer::take(QSslSocket *socket, const QByteArray &bytes)
+{
+    auto it = m_connections.find(socket);
+    if (it == m_connections.end() || it->second->closing || bytes.isEmpty())
         return;
     it->second->buffer += bytes;
     process(socket);
@@ -733,6 +793,7 @@ void HttpTestServer::answer(QSslSocket *socket, const HttpTestResponse &response
         return;
     case HttpTestResponse::Fault::None:
     case HttpTestResponse::Fault::TruncatedBody:
+    case HttpTestResponse::Fault::SilentInBody:
         break;
     }
 
@@ -748,9 +809,42 @@ void HttpTestServer::answer(QSslSocket *socket, const HttpTestResponse &response
     if (!hasHeaderIn(response.headers, "Connection"))
         head += close ? "Connection: close\r\n" : "Connection: keep-alive\r\n";
     head += "\r\n";
+    if (response.fault == HttpTestResponse::Fault::SilentInBody) {
+        // Nothing more, not even the end of the connection.
+        it->second->busy = true;
+        socket->write(head + response.body.left(response.body.size() / 2));
+        return;
+    }
+    if (response.trickleMs > 0 && !response.body.isEmpty()) {
+        socket->write(head);
+        const int steps = qMax(1, response.trickleMs / response.trickleStepMs);
+        const int step = qMax(1, int((response.body.size() + steps - 1) / steps));
+        it->second->busy = true; // later requests wait for the end of this answer
+        trickle(socket, response.body, step, response.trickleStepMs, close);
+        return;
+    }
     socket->write(head + response.body);
     if (close)
         socket->disconnectFromHost();
+}
+
+void HttpTestServer::trickle(QSslSocket *socket, const QByteArray &body, int step, int stepMs, bool close)
+{
+    QTimer::singleShot(stepMs, socket, [this, socket, body, step, stepMs, close] {
+        auto it = m_connections.find(socket);
+        if (it == m_connections.end())
+            return;
+        socket->write(body.left(step));
+        if (body.size() > step) {
+            trickle(socket, body.mid(step), step, stepMs, close);
+            return;
+        }
+        it->second->busy = false;
+        if (close)
+            socket->disconnectFromHost();
+        else
+            process(socket);
+    });
 }
 
 void HttpTestServer::refuse(QSslSocket *socket, int status)

@@ -73,6 +73,8 @@ struct HttpTestResponse
         MalformedAnswer,    // bytes that are no HTTP, then the connection closes
                             // (Qt reports it like a closed connection)
         TruncatedBody,      // Content-Length promises more than is sent, then it closes
+        SilentInBody,       // the head and the first half of the body, then nothing
+                            // more: the connection stays open (a server that hangs)
     };
 
     int status = 200;
@@ -80,6 +82,10 @@ struct HttpTestResponse
     QByteArray body;
     int delayMs = 0;          // the answer (or the fault) comes this much later
     Fault fault = Fault::None;
+    // The head goes at once, the body a piece every `trickleStepMs`, spread
+    // over `trickleMs` (at least a byte a piece): a slow but steady answer.
+    int trickleMs = 0;
+    int trickleStepMs = 50;
 
     static HttpTestResponse json(const QByteArray &body, int status = 200);
     static HttpTestResponse json(const QJsonDocument &document, int status = 200);
@@ -89,6 +95,21 @@ struct HttpTestResponse
 
     HttpTestResponse &header(const QByteArray &name, const QByteArray &value);
     HttpTestResponse &delayed(int ms);
+    HttpTestResponse &trickled(int forMs, int stepMs = 50);
+};
+
+// How the server reads what a client sends on a connection: at most
+// `bytesPerStep` every `stepMs` for the first `forMs` of the connection,
+// then as it comes; with `stopAfter` of 0 or more it reads no more than
+// that many bytes of the connection at all and stays silent (a server that
+// stops taking a body part way). The server's own receive buffer is made
+// small, so the client's sending follows the reading.
+struct HttpReadPace
+{
+    int bytesPerStep = 0; // 0: read everything as it comes
+    int stepMs = 50;
+    int forMs = 0;
+    qint64 stopAfter = -1;
 };
 Q_DECLARE_METATYPE(HttpTestResponse)
 
@@ -134,6 +155,8 @@ public:
     void setFallback(const Handler &handler);
 
     void setKeepAlive(bool keepAlive) { m_keepAlive = keepAlive; }
+    // For the connections accepted from now on.
+    void setReadPace(const HttpReadPace &pace) { m_readPace = pace; }
     // Largest request body taken; a larger one is answered 413 (default 64 MiB).
     void setMaxBodySize(qint64 bytes) { m_maxBody = bytes; }
 
@@ -153,6 +176,9 @@ private:
     bool startListening(quint16 port);
     void accept(qintptr descriptor);
     void onReadable(QSslSocket *socket);
+    void readPaced(QSslSocket *socket);
+    void take(QSslSocket *socket, const QByteArray &bytes);
+    void trickle(QSslSocket *socket, const QByteArray &body, int step, int stepMs, bool close);
     void process(QSslSocket *socket);
     bool parseOne(QSslSocket *socket, Connection &c);
     void finishRequest(QSslSocket *socket, Connection &c);
@@ -166,6 +192,7 @@ private:
     QSslKey m_key;
     QString m_error;
     bool m_keepAlive = true;
+    HttpReadPace m_readPace;
     qint64 m_maxBody = 64 * 1024 * 1024;
     int m_connectionSerial = 0;
     std::map<QSslSocket *, std::unique_ptr<Connection>> m_connections;

@@ -95,8 +95,15 @@ bool MariaDbTestServer::start()
     if (!m_dir->isValid())
         return fail(QStringLiteral("no temporary folder for MariaDB: %1").arg(m_dir->errorString()));
     const bool root = ::geteuid() == 0;
+    // Temporary tables in a folder of this server's own: in the shared
+    // /tmp, two servers set up side by side take each other's files
+    // ("Unknown table 'mysql.tmp_user_sys'").
+    const QString tmp = m_dir->filePath(QStringLiteral("tmp"));
+    if (!QDir().mkpath(tmp))
+        return fail(QStringLiteral("cannot make %1").arg(tmp));
     QStringList common = {QStringLiteral("--no-defaults"),
-                          QStringLiteral("--datadir=") + m_dir->filePath(QStringLiteral("data"))};
+                          QStringLiteral("--datadir=") + m_dir->filePath(QStringLiteral("data")),
+                          QStringLiteral("--tmpdir=") + tmp};
     if (root)
         common << QStringLiteral("--user=root");
 
@@ -130,7 +137,7 @@ bool MariaDbTestServer::start()
                                               QStringLiteral("--skip-log-bin"),
                                               QStringLiteral("--max-connections=40"),
                                           });
-        if (!m_process->waitForStarted(10000))
+        if (!m_process->waitForStarted(m_options.startTimeoutMs))
             return fail(QStringLiteral("%1 could not be started: %2").arg(server, m_process->errorString()));
         const auto alive = [this] { return m_process->state() == QProcess::Running; };
         if (peers::waitForLoopbackPort(m_port, m_options.startTimeoutMs, alive)) {
@@ -176,7 +183,7 @@ bool MariaDbTestServer::runClient(const QString &statement, bool inDatabase, QBy
                              QStringLiteral("--execute=") + statement};
     if (inDatabase)
         arguments << m_options.database;
-    const peers::ProcessRun run = peers::runProcess(clientProgram(), arguments, 30000, m_dir->path());
+    const peers::ProcessRun run = peers::runProcess(clientProgram(), arguments, peers::kLoginWaitMs, m_dir->path());
     if (!run.ok()) {
         if (error)
             *error = run.describe(statement);

@@ -109,7 +109,7 @@ OdbcTestSources::OdbcTestSources(const PostgresTestServer &server, const QString
                 "Description = Quenmorax test database (SQLite)\n"
                 "Driver = " + sqlite + "\n"
                 "Database = " + QFile::encodeName(it.value()) + "\n"
-                "Timeout = 2000\n";
+                "Timeout = 60000\n";
     }
     for (const QString &name : postgresNames) {
         odbc += "\n[" + name.toUtf8() + "]\n"
@@ -151,7 +151,7 @@ OdbcTestSources::OdbcTestSources(const MariaDbTestServer &server, const QStringL
                 "Database = " + server.database().toUtf8() + "\n"
                 "User = " + server.user().toUtf8() + "\n"
                 "Password = " + server.password().toUtf8() + "\n"
-                "CONN_TIMEOUT = 5\n";
+                "CONN_TIMEOUT = " + QByteArray::number(peers::kLoginTimeoutSeconds) + "\n";
     }
     install(odbcinst, odbc);
 }

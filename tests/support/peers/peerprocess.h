@@ -14,6 +14,17 @@ namespace peers {
 // The loopback address every peer listens on.
 QString loopbackHost();
 
+// The login timeout a test gives the program for a database server of its
+// own (the longest the program's settings file takes), and the test's own
+// wait for a step that logs in (the program tries the server, then opens
+// it: two logins) with room beyond it. Such a server is the test's child on
+// the same cores: on a loaded machine a login that takes a moment on an idle
+// one can take many seconds, and a test that means to reach the server must
+// not fail for that. Tests of the timeout itself use a listener that never
+// answers instead.
+constexpr int kLoginTimeoutSeconds = 60;
+constexpr int kLoginWaitMs = (2 * kLoginTimeoutSeconds + 30) * 1000;
+
 // A TCP port on 127.0.0.1 that was free a moment ago; 0 when none could be
 // had. Another process may still take it before the caller binds it, so
 // callers that start outside servers retry with a new port on failure.

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -253,7 +254,7 @@ bool PostgresTestServer::launch()
         };
         if (runTool(QStringLiteral("pg_ctl"), arguments, waitSeconds * 1000 + 10000, QStringLiteral("pg_ctl start"))) {
             m_running = true;
-            if (!peers::waitForLoopbackPort(m_port, 10000))
+            if (!peers::waitForLoopbackPort(m_port, m_options.startTimeoutMs))
                 return fail(QStringLiteral("PostgreSQL started but does not accept connections on 127.0.0.1:%1\n%2")
                                 .arg(m_port).arg(peers::fileTail(log)));
             return true;
@@ -271,6 +272,14 @@ bool PostgresTestServer::launch()
                     .arg(kAttempts).arg(peers::fileTail(log)));
 }
 
+bool PostgresTestServer::writeLoginTimeout(const QString &iniPath)
+{
+    QSettings ini(iniPath, QSettings::IniFormat);
+    ini.setValue(QStringLiteral("remotedb/loginTimeoutSeconds"), kLoginTimeoutSeconds);
+    ini.sync();
+    return ini.status() == QSettings::NoError;
+}
+
 QSqlDatabase PostgresTestServer::openConnection(const QString &connectionName, bool asSuperUser) const
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName);
@@ -279,7 +288,7 @@ QSqlDatabase PostgresTestServer::openConnection(const QString &connectionName, b
     db.setDatabaseName(m_options.database);
     db.setUserName(asSuperUser ? superUser() : m_options.user);
     db.setPassword(asSuperUser ? m_options.superPassword : m_options.password);
-    db.setConnectOptions(QStringLiteral("connect_timeout=5"));
+    db.setConnectOptions(QStringLiteral("connect_timeout=%1").arg(kLoginTimeoutSeconds));
     db.open();
     return db;
 }
@@ -295,7 +304,7 @@ bool PostgresTestServer::createRoleAndDatabase()
         db.setDatabaseName(QLatin1String(kSuperUser));
         db.setUserName(superUser());
         db.setPassword(m_options.superPassword);
-        db.setConnectOptions(QStringLiteral("connect_timeout=5"));
+        db.setConnectOptions(QStringLiteral("connect_timeout=%1").arg(kLoginTimeoutSeconds));
         if (!db.open()) {
             error = QStringLiteral("cannot connect to the new PostgreSQL server as its superuser: %1").arg(db.lastError().text());
         } else {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "peerprocess.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QTemporaryDir>
@@ -29,6 +31,15 @@ public:
         // /usr/lib/postgresql/<version>/bin (Debian package postgresql).
         QString binDir;
     };
+
+    // The login timeout a test gives the program for this server, and the
+    // test's own wait for a step that logs in: those for a loaded machine
+    // (peerprocess.h).
+    static constexpr int kLoginTimeoutSeconds = peers::kLoginTimeoutSeconds;
+    static constexpr int kLoginWaitMs = peers::kLoginWaitMs;
+    // Sets that timeout in the program's settings file at `iniPath`
+    // ([remotedb] loginTimeoutSeconds), keeping what else it holds.
+    static bool writeLoginTimeout(const QString &iniPath);
 
     PostgresTestServer();
     explicit PostgresTestServer(const Options &options);

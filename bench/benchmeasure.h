@@ -1,0 +1,78 @@
+#pragma once
+
+// What every benchmark measures with: wall and CPU time of this process and
+// of the programs it runs beside it (sqlite3, the program itself), the
+// resident memory of this process, and the limits a figure is held to.
+
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QVector>
+
+class QObject;
+
+// Wall and CPU time of one timed run, in milliseconds; negative when the run
+// failed.
+struct Timing
+{
+    double wallMs = -1;
+    double cpuMs = -1;
+    bool ok() const { return wallMs >= 0 && cpuMs >= 0; }
+};
+
+// Times the work between start() and stop() in this process: the wall clock
+// and the CPU time of all its threads.
+class TimedWork
+{
+public:
+    void start();
+    Timing stop() const;
+
+private:
+    qint64 m_wallNs = 0;
+    double m_cpuStartMs = 0;
+};
+
+// The CPU time of all threads of this process so far, in milliseconds.
+double processCpuMs();
+// The CPU time of the running process `pid` so far (all its threads), in
+// milliseconds; -1 when it cannot be read.
+double otherProcessCpuMs(qint64 pid);
+
+// Runs `program` with `arguments` to its end, its standard output written to
+// `outFile` (none: discarded), and times it: the wall clock from its start
+// and the CPU time it used. Failed (negative) when it could not start, did
+// not end within `timeoutMs` or ended with a code other than 0.
+Timing timedProcess(const QString &program, const QStringList &arguments, const QString &outFile = QString(),
+                    int timeoutMs = 600000);
+
+// The medians of wall and CPU time of `runs` (medianOf, benchdata.h); a
+// failed timing when one run failed or there is none.
+Timing medianTiming(const QVector<Timing> &runs);
+
+// A key pressed and let go on `target` as the operator presses it (with
+// `modifiers`), and the events it caused handled.
+void pressKey(QObject *target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// `sql` for the sqlite3 shell: each "?" replaced by its value of `values`,
+// quoted (the benchmarks' own values, none holding a quote).
+QString sqliteShellText(const QString &sql, const QVariantList &values);
+
+// The limits of one benchmark run: each figure is printed with its limit
+// and whether it kept it; the run exits with exitCode(), 1 when a figure
+// missed its limit (or a measurement failed), so a regression shows at once.
+class Limits
+{
+public:
+    // Prints "<what>: <value> <unit> (limit <limit> <unit>) ok|MISSED" and
+    // counts a value above the limit.
+    bool atMost(const QString &what, double value, double limit, const QString &unit = QString());
+    // A measurement that could not be made counts as missed.
+    void failed(const QString &what);
+    int missed() const { return m_missed; }
+    // Prints the closing line and gives the exit code.
+    int exitCode() const;
+
+private:
+    int m_missed = 0;
+};
