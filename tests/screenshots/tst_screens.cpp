@@ -10,6 +10,10 @@
 // 100 and 120 dpi, screens_desktop_96dpi to _120dpi, and 1920x1080 at 144
 // dpi, screens_desktop_144dpi), the windows open as the program opens them
 // there, and each must also lie on the screen with its title bar in reach.
+//
+// CTest runs each check in shares side by side: QX_SCREENS_LANGUAGE (a tag,
+// "zh", "en" or "pt") keeps the rows of that language, QX_SCREENS_PART ("k/n")
+// the k-th of every n windows. Unset, every row runs.
 #include "gallery.h"
 #include "textfit.h"
 #include "windowfit.h"
@@ -34,9 +38,32 @@ void TestScreens::everyTextFits_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<int>("language");
-    for (const QString &window : gallery::windowNames()) {
+    const QString onlyLanguage = qEnvironmentVariable("QX_SCREENS_LANGUAGE");
+    int part = 0;
+    int parts = 1;
+    const QString share = qEnvironmentVariable("QX_SCREENS_PART");
+    if (!share.isEmpty()) {
+        const QStringList kn = share.split(QLatin1Char('/'));
+        bool kOk = false;
+        bool nOk = false;
+        if (kn.size() == 2) {
+            part = kn.at(0).toInt(&kOk) - 1;
+            parts = kn.at(1).toInt(&nOk);
+        }
+        QVERIFY2(kOk && nOk && parts > 0 && part >= 0 && part < parts, "QX_SCREENS_PART is not k/n");
+    }
+    bool languageKnown = onlyLanguage.isEmpty();
+    for (const gallery::Language &l : gallery::languages())
+        languageKnown = languageKnown || l.tag == onlyLanguage;
+    QVERIFY2(languageKnown, "QX_SCREENS_LANGUAGE names no language");
+    const QStringList windows = gallery::windowNames();
+    for (int w = 0; w < windows.size(); ++w) {
+        if (w % parts != part)
+            continue;
+        const QString &window = windows.at(w);
         for (int i = 0; i < gallery::languages().size(); ++i)
-            QTest::newRow(qPrintable(window + QLatin1Char(' ') + gallery::languages().at(i).tag)) << window << i;
+            if (onlyLanguage.isEmpty() || gallery::languages().at(i).tag == onlyLanguage)
+                QTest::newRow(qPrintable(window + QLatin1Char(' ') + gallery::languages().at(i).tag)) << window << i;
     }
 }
 
