@@ -1,4 +1,5 @@
 #include "global.h"
+#include "resultinfocus.h"
 
 #include <QSerialPort>
 #include <QTcpSocket>
@@ -19,7 +20,6 @@ QByteArray personData;
 QByteArray personDataOld;
 
 QString currentPerson;
-QString currentTestID;
 int personAge = 200;
 QString bodyType;
 QString doctor;
@@ -84,7 +84,7 @@ void resetToDefaults()
     personDataOld.clear();
 
     currentPerson.clear();
-    currentTestID = QStringLiteral("0");
+    resultInFocus().clear();
     personAge = 200;
     bodyType.clear();
     doctor.clear();

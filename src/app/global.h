@@ -30,9 +30,9 @@ extern int batchIndex;        // kept as named; the stored count of a batch is t
 extern QByteArray personData;
 extern QByteArray personDataOld;
 
-// Person, result and report in focus
+// Person and report in focus (the result in focus has its own owner,
+// resultinfocus.h)
 extern QString currentPerson;
-extern QString currentTestID; // "0" = no result in focus
 extern int personAge;         // 200 until a person has been selected
 extern QString bodyType;
 extern QString doctor;

@@ -26,7 +26,7 @@
 //
 // The other shared state the rest of the program reads (commMode, portName,
 // deviceIP, deviceType, OperateInfo, personInfoHex, batchIndex, batchTotal,
-// personData, currentTestID) is read and written in namespace global.
+// personData) is read and written in namespace global.
 //
 // Polling: the window calls checkBCAState() every tickIntervalMs() (250 ms
 // on a serial line, 500 ms over TCP). The session counts the ticks under PC

@@ -711,7 +711,6 @@ void SerialProtocol::storeRecord()
     state.receiveTime = Clock::instance().now();
     state.testID = state.receiveTime.toString(QStringLiteral("yyyyMMddhhmmss"));
     qDebug() << "testID=" << state.testID;
-    global::currentTestID = state.testID;
     window.saveTestData(state.testID, m_host.receivedRecord());
     state.takeRecordState(false); // the waiting result is in (late, too)
     if (m_host.pcControl() && global::deviceType != kModelK3) {

@@ -548,7 +548,6 @@ bool TcpProtocol::receiveImpedance(const NetReply &reply)
         state.receiveTime = Clock::instance().now();
         state.testID = state.receiveTime.toString(QStringLiteral("yyyyMMddhhmmss"));
         qDebug() << "testID=" << state.testID;
-        global::currentTestID = state.testID;
         m_host.window().saveTestData(state.testID, m_host.receivedRecord());
         state.takeRecordState(false); // the waiting result is in (late, too)
         stored = true;

@@ -62,17 +62,19 @@ public:
     QString netPersonText() override { return s.m_pcPerson ? s.preparePerson(*s.m_pcPerson) : QString(); }
     void saveTestData(const QString &testID, const qxlink::ReceivedRecord &record) override
     {
+        // The received result is in focus from now (stored, it may move on).
+        s.moveFocus(testID);
         s.receive(testID, record);
         // The PC-controlled test is over once its result is in.
         s.m_pcPerson.reset();
         emit s.pcTestEnded(true);
     }
-    void displayData() override { emit s.resultInFocus(global::currentTestID); }
+    void displayData() override { emit s.resultInFocus(s.m_focus); }
     // A step of a batch transfer (or a result shown): the counts are the
     // flow's, the one count of what was stored.
     void tidChanged(int) override
     {
-        emit s.resultInFocus(global::currentTestID);
+        emit s.resultInFocus(s.m_focus);
         const BatchCounts counts = s.batchCounts();
         s.announceProgress(qMax(counts.handled, counts.stored), counts.stored, counts.notStored);
     }
@@ -243,7 +245,7 @@ void Station::onResultStored(const QString &testID, const storage::ResultValues 
 {
     // The result in focus is the one stored (its TestID may have moved on
     // to a free second), not the receive time the link gave it.
-    global::currentTestID = testID;
+    moveFocus(testID);
     m_link->clearPersonText();
     emit resultStored(testID, row, picturePath);
     emit resultGoesOut(testID, true);
@@ -255,6 +257,12 @@ void Station::onResultStored(const QString &testID, const storage::ResultValues 
     // And to the result server, the picture server and the FTP server as the
     // settings say: what is sent is read back from the stored row.
     m_uploads->uploadStored(testID, picturePath, uploadSettings());
+}
+
+void Station::moveFocus(const QString &testID)
+{
+    m_focus = testID;
+    emit focusMoved(testID);
 }
 
 void Station::startDeliveries(const QString &testID, bool automatic, const QString &pictureProblem)

@@ -6,6 +6,7 @@
 #include "settingstables.h"
 #include "startup.h"
 #include "testenv.h"
+#include "resultinfocus.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,7 +20,7 @@
 
 static bool startValuesAsShipped()
 {
-    return global::personAge == 200 && global::currentTestID == QLatin1String("0")
+    return global::personAge == 200 && global::resultInFocus().testID() == QLatin1String("0")
            && global::printMode == QLatin1String("normal") && global::sheetTag == QLatin1String("BCA-M1")
            && global::presetSheet == QLatin1String("BCA-M1") && global::fontSize == QLatin1String("12")
            && global::commMode == QLatin1String("net") && global::commautoMode == QLatin1String("auto")

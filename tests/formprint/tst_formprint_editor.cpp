@@ -4,6 +4,7 @@
 // with the current form into a PDF file.
 
 #include "tabdlg.h"
+#include "resultinfocus.h"
 
 #include "global.h"
 #include "myqcombobox.h"
@@ -430,7 +431,7 @@ void FormPositionEditor::printsWithTheCurrentForm()
     for (const QString &flag : formprint::PositionSet::flagColumns())
         QVERIFY(run(QStringLiteral("UPDATE Print SET %1 = '%2'").arg(flag, flag == "IDPrint" ? "Yes" : "No")));
     QVERIFY(run(QStringLiteral("UPDATE Report SET Selected = 'BCA-K1'")));
-    global::currentTestID = A;
+    global::resultInFocus().setTestID(A);
     global::printList = QStringList{QStringLiteral("20990101000000"), A};
     global::printMode = QStringLiteral("0");
     const QString pdf = m_dir->filePath(QStringLiteral("form.pdf"));
@@ -451,7 +452,7 @@ void FormPositionEditor::printsWithTheCurrentForm()
     QVERIFY2(qAbs(words.first().second - 73.5) < 1.0, qPrintable(QString::number(words.first().second)));
     QCOMPARE(global::sheetTag, QStringLiteral("BCA-K1"));
     QCOMPARE(global::printList, QStringList());
-    QCOMPARE(global::currentTestID, A);
+    QCOMPARE(global::resultInFocus().testID(), A);
     QCOMPARE(m_notifier->texts(), QStringList());
 }
 

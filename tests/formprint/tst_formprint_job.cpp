@@ -12,6 +12,7 @@
 #include "reportdlg.h"
 #include "reportfixture.h"
 #include "testenv.h"
+#include "resultinfocus.h"
 
 #include <QImage>
 #include <QProcess>
@@ -182,7 +183,7 @@ void FormPrintJob::init()
     global::language = QStringLiteral("简体中文");
     global::measure = QStringLiteral("SI");
     global::currentPerson = QStringLiteral("1001");
-    global::currentTestID = QStringLiteral("0");
+    global::resultInFocus().setTestID(QStringLiteral("0"));
     m_notifier = std::make_unique<RecordingNotifier>();
     QVERIFY(onlyItems({QStringLiteral("IDPrint")}));
     QVERIFY(store(A, QStringLiteral("1001"), QStringLiteral("Lin")));
@@ -232,7 +233,7 @@ void FormPrintJob::pages()
     for (int i = 0; i < pages.size(); ++i)
         QCOMPARE(texts(pages[i]), QStringList{identities[i]});
     QCOMPARE(global::printList, QStringList());
-    QCOMPARE(global::currentTestID, list.last());
+    QCOMPARE(global::resultInFocus().testID(), list.last());
     QCOMPARE(global::sheetTag, QStringLiteral("BCA-M1"));
     QCOMPARE(log.lines().filter(QStringLiteral("At the end, printlist=")).size(), 1);
     QCOMPARE(m_notifier->texts(), QStringList());
@@ -562,11 +563,11 @@ void FormPrintJob::cancelledDialogKeepsTheList()
     CancellingPrinters printers;
     PrinterProvider::setInstance(&printers);
     global::printList = QStringList{A, B};
-    global::currentTestID = C;
+    global::resultInFocus().setTestID(C);
     FormPrinter().fillInPrint();
     QCOMPARE(printers.asked, 1);
     QCOMPARE(global::printList, (QStringList{A, B}));
-    QCOMPARE(global::currentTestID, C);
+    QCOMPARE(global::resultInFocus().testID(), C);
     QCOMPARE(m_notifier->texts(), QStringList()); // not an error
 }
 
@@ -576,10 +577,10 @@ void FormPrintJob::printerThatCannotStartKeepsTheList()
     PdfPrinterProvider printers(m_dir->filePath(QStringLiteral("missing/folder/form.pdf")));
     PrinterProvider::setInstance(&printers);
     global::printList = QStringList{A, B};
-    global::currentTestID = C;
+    global::resultInFocus().setTestID(C);
     FormPrinter().fillInPrint();
     QCOMPARE(global::printList, (QStringList{A, B}));
-    QCOMPARE(global::currentTestID, C);
+    QCOMPARE(global::resultInFocus().testID(), C);
     QCOMPARE(m_notifier->texts(), QStringList{"打印机无法开始打印。"});
 }
 
@@ -591,14 +592,14 @@ void FormPrintJob::reportDialogHandsOver()
     PdfPrinterProvider printers(pdf());
     PrinterProvider::setInstance(&printers);
     global::printMode = QStringLiteral("1");
-    global::currentTestID = B;
+    global::resultInFocus().setTestID(B);
     reportdlg dlg;
     dlg.printReport2();
     const QVector<Page> pages = pdfWords(pdf());
     QCOMPARE(pages.size(), 1);
     QCOMPARE(texts(pages[0]), QStringList{"1002/Wu"});
     QCOMPARE(global::printList, QStringList());
-    QCOMPARE(global::currentTestID, B);
+    QCOMPARE(global::resultInFocus().testID(), B);
 }
 
 QTEST_MAIN(FormPrintJob)

@@ -13,6 +13,7 @@
 #include "clock.h"
 #include "eventwait.h"
 #include "linktestkit.h"
+#include "resultinfocus.h"
 
 #include "netprotocol.h"
 #include "serialframes.h"
@@ -473,7 +474,8 @@ void TestLinkSession::serialRecordAssembly()
     if (handed) {
         const auto &h = f.window.handOvers.first();
         QCOMPARE(h.first, QStringLiteral("20250314102030"));
-        QCOMPARE(global::currentTestID, h.first);
+        // The link hands the result over; the station moves the focus.
+        QCOMPARE(global::resultInFocus().testID(), QStringLiteral("0"));
         QCOMPARE(global::personData, QByteArray("12#*#0#1985#39#39#176#"));
         QVERIFY(h.second.serial);
         QCOMPARE(h.second.receiveTime, kNow);
@@ -814,7 +816,8 @@ void TestLinkSession::netRecord()
     if (handed) {
         const auto &h = f.window.handOvers.first();
         QCOMPARE(h.first, QStringLiteral("20250314102030"));
-        QCOMPARE(global::currentTestID, h.first);
+        // The link hands the result over; the station moves the focus.
+        QCOMPARE(global::resultInFocus().testID(), QStringLiteral("0"));
         QCOMPARE(h.second.receiveTime, kNow);
         QCOMPARE(h.second.wholeDataNet, QString::fromLatin1(replies.at(0).mid(7)));
         QCOMPARE(h.second.impDataNet, QString::fromLatin1(replies.at(1).mid(7)));

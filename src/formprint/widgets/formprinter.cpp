@@ -1,4 +1,5 @@
 #include "formprinter.h"
+#include "resultinfocus.h"
 
 #include "formitems.h"
 #include "formjob.h"
@@ -40,7 +41,7 @@ QString chooseSheetTag(const QStringList &entries)
 void FormPrinter::fillInPrint()
 {
     qDebug() << "fillInPrint function 报告套打------------------------- ";
-    qDebug() << "global::currentTestID=" << global::currentTestID;
+    qDebug() << "result in focus:" << global::resultInFocus().testID();
     const QStringList entries = global::printList;
 
     global::sheetTag = chooseSheetTag(entries);
@@ -96,7 +97,7 @@ void FormPrinter::fillInPrint()
         return;
     }
     if (!printed.isEmpty())
-        global::currentTestID = printed.last();
+        global::resultInFocus().setTestID(printed.last());
     global::printList.clear();
     qDebug() << "At the end, printlist=" << global::printList;
 }

@@ -8,8 +8,8 @@
 // FormPrinter for each job and calls fillInPrint() once.
 //
 // Afterwards global::sheetTag holds the job's sheet type. When the pages
-// went to the printer, global::printList is empty and global::currentTestID
-// holds the last TestID printed. A cancelled print dialog (logged) or a
+// went to the printer, global::printList is empty and the result in focus
+// is the last TestID printed. A cancelled print dialog (logged) or a
 // printer that could not start or finish (the operator is told) keeps the
 // print list and the result in focus as they were.
 class FormPrinter

@@ -1,4 +1,5 @@
 #include "tabdlg.h"
+#include "resultinfocus.h"
 
 #include "formprinter.h"
 #include "global.h"
@@ -258,7 +259,7 @@ void TabContent::testReport()
 void TabContent::printReport()
 {
     qDebug() << "printReport function";
-    global::printList = QStringList{global::currentTestID};
+    global::printList = QStringList{global::resultInFocus().testID()};
     qDebug() << "printList:" << global::printList;
     FormPrinter printer;
     printer.fillInPrint();

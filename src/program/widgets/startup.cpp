@@ -7,6 +7,7 @@
 #include "localdatabase.h"
 #include "mainwindow.h"
 #include "messagelog.h"
+#include "resultinfocus.h"
 #include "station.h"
 #include "tlsconfig.h"
 #include "notifier.h"
@@ -252,6 +253,9 @@ std::unique_ptr<StartedProgram> startQuenmorax(QApplication &app)
     // upload settings come from the settings file.
     program->m_station.reset(new measurement::Station);
     program->m_station->readSettings(QStringLiteral("./software.ini"));
+    // The result the station puts in focus is the program's result in focus.
+    QObject::connect(program->m_station.get(), &measurement::Station::focusMoved, &global::resultInFocus(),
+                     &ResultInFocus::setTestID);
     // The font first: every window lays itself out for it.
     windowfit::useLanguageFont(global::language);
     program->m_window.reset(new MainWindow(program->m_station.get()));

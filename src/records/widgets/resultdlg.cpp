@@ -1,4 +1,5 @@
 #include "resultdlg.h"
+#include "resultinfocus.h"
 
 #include "batchbody.h"
 #include "clock.h"
@@ -314,8 +315,8 @@ void resultdlg::emDisplayData()
     const QString testID = testIdEdit->text();
     if (testID.isEmpty()) // no row: the result in focus stays
         return;
-    global::currentTestID = testID;
-    qDebug() << "selected globalTestID= " << global::currentTestID;
+    global::resultInFocus().setTestID(testID);
+    qDebug() << "selected globalTestID= " << global::resultInFocus().testID();
     const QDate today = Clock::instance().today();
     qDebug() << "当前年份=" << today.year() << " 测试年份=" << testID.left(4);
     if (records::asksAgeQuestion(testID, today)) {
@@ -547,7 +548,7 @@ void resultdlg::batchPrint()
     for (int i = 0; i < pages.size(); ++i) {
         const QString &testID = pages.at(i);
         qDebug() << "当前要打印的是：" << testID;
-        global::currentTestID = testID;
+        global::resultInFocus().setTestID(testID);
         // Each page for its own result: its person's age and sheet.
         report::RenderRequest request = report::settingsRequest();
         request.testID = testID;
