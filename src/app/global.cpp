@@ -12,8 +12,6 @@ QString deviceIP;
 QString timerState;
 QString commautoMode;
 QString deviceType;
-QString OperateInfo;
-QString personInfoHex;
 int batchTotal = 0;
 int batchIndex = 0;
 QByteArray personData;
@@ -76,8 +74,6 @@ void resetToDefaults()
     timerState = QStringLiteral("0");
     commautoMode = QStringLiteral("auto");
     deviceType.clear();
-    OperateInfo.clear();
-    personInfoHex.clear();
     batchTotal = 0;
     batchIndex = 0;
     personData.clear();

@@ -23,8 +23,6 @@ extern QString deviceIP;
 extern QString timerState;    // kept as named; whether the station polls is its isPolling()
 extern QString commautoMode;  // "auto" or "manual"
 extern QString deviceType;
-extern QString OperateInfo;   // "", "PCCTRL" or "CANCEL"
-extern QString personInfoHex;
 extern int batchTotal;
 extern int batchIndex;        // kept as named; the stored count of a batch is the measurement flow's
 extern QByteArray personData;

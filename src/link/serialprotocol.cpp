@@ -392,7 +392,7 @@ void SerialProtocol::finishAnswer()
 {
     LinkState &state = m_host.state();
     if (state.personPending) {
-        write(hexStringtoByteArray(global::personInfoHex));
+        write(hexStringtoByteArray(m_personFrame));
         qDebug() << "sending personal info-------------------------------------------";
     }
     m_host.window().showLinkState(state.statusText);

@@ -325,9 +325,10 @@ int Station::pollIntervalMs() const { return m_pollTimer->interval(); }
 QString Station::preparePerson(const PcTestPerson &person)
 {
     if (serialMode()) {
-        global::personInfoHex = qxlink::personToHex(person.uid, QByteArray("*"), person.male ? 0 : 1,
-                                                    person.birthYear, int(person.heightCm));
-        qDebug() << "person frame ready:" << global::personInfoHex.size() << "characters"; // it carries the person number
+        m_personFrame = qxlink::personToHex(person.uid, QByteArray("*"), person.male ? 0 : 1, person.birthYear,
+                                            int(person.heightCm));
+        m_link->setPersonFrame(m_personFrame);
+        qDebug() << "person frame ready:" << m_personFrame.size() << "characters"; // it carries the person number
         return QStringLiteral("0");
     }
     const QString text = qxlink::netPersonText(person.uid, person.male, person.age, person.heightCm, person.clothes);
@@ -350,14 +351,14 @@ void Station::startPcControl(const PcTestPerson &person)
             qDebug() << "发送衣服重量" << clothes;
             if (global::deviceType != QLatin1String("BCA-K3"))
                 m_link->sendSerial(qxlink::hexStringtoByteArray(clothes));
-            qDebug() << "person frame ready:" << global::personInfoHex.size() << "characters";
-            m_link->sendSerial(qxlink::hexStringtoByteArray(global::personInfoHex));
+            qDebug() << "person frame ready:" << m_personFrame.size() << "characters";
+            m_link->sendSerial(qxlink::hexStringtoByteArray(m_personFrame));
             qDebug() << "sending personal info-------------------------------------------";
         }
         return;
     }
     qDebug() << "start PC control in net mode,PCCtrlState=" << qxlink::onOff(m_link->pcControl());
-    global::OperateInfo = QStringLiteral("PCCTRL");
+    m_link->requestPcControl();
     m_link->SendNetinfo();
     qDebug() << "start PC control in net mode";
     preparePerson(person);

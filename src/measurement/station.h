@@ -272,6 +272,7 @@ private:
     QHash<QString, QString> m_pictureProblems;
     QString m_siteId;
     QString m_focus = QStringLiteral("0"); // the result the station last put in focus
+    QString m_personFrame;                  // the serial person frame of the PC-controlled test
     int m_remoteLoginTimeoutSeconds = 5;
     bool m_batchUnderWay = false; // begun and not yet ended
     bool m_lentToHand = false;

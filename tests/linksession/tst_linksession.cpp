@@ -371,7 +371,7 @@ void TestLinkSession::serialDispatch()
     f.setFlags(pcCtrl, batch);
     global::deviceType = model;
     global::batchIndex = 3;
-    global::personInfoHex = QLatin1String(kPersonHex);
+    f.session.setPersonFrame(QLatin1String(kPersonHex));
     // Something on the status line before: the instrument is querying (a
     // model the program does not know, so the link stays as it was).
     QCOMPARE(f.feed(stateFrame(0x07, 0x06)), QStringLiteral("01"));
@@ -411,7 +411,7 @@ void TestLinkSession::serialDispatch()
 void TestLinkSession::personFrameFollowsUntilAcknowledged()
 {
     Rig f;
-    global::personInfoHex = QLatin1String(kPersonHex);
+    f.session.setPersonFrame(QLatin1String(kPersonHex));
     QStringList written;
     for (const QByteArray &received : {frame(0x82), stateFrame(0x01), stateFrame(0x01), frame(0x83), stateFrame(0x01)})
         written << f.feed(received);
@@ -594,7 +594,7 @@ void TestLinkSession::netDispatch_data()
 {
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<QList<QByteArray>>("sameRead"); // further replies that came in the same read
-    QTest::addColumn<QString>("before");   // "pcControl measuring batch deviceType [OperateInfo]"
+    QTest::addColumn<QString>("before");   // "pcControl measuring batch deviceType [one-shot operation]"
     QTest::addColumn<QString>("status");   // status line after ("=" unchanged)
     QTest::addColumn<QString>("sent");     // the command sent
     QTest::addColumn<QString>("after");    // "pcControl measuring weighing deviceType"
@@ -709,7 +709,11 @@ void TestLinkSession::netDispatch()
     QCOMPARE(f.reply(stateBefore), QStringList{"STATUS"});
     const QString shownBefore = f.shown();
     f.setFlags(f.pcCtrl(), b.at(2));
-    global::OperateInfo = b.value(4);
+    // The one-shot operation asked for before the reply.
+    if (b.value(4) == QLatin1String("CANCEL"))
+        f.session.requestCancel();
+    else if (b.value(4) == QLatin1String("PCCTRL"))
+        f.session.requestPcControl();
 
     QCOMPARE(f.reply(QList<QByteArray>{reply} + sameRead), QStringList{sent});
     QCOMPARE(f.shown(), status == QLatin1String("=") ? shownBefore : status);
@@ -839,22 +843,19 @@ void TestLinkSession::sendNetinfo()
     f.session.settings().replyTimeoutMs = kNoResendMs;
     QTcpSocket unconnected;
     f.session.setSocket(&unconnected);
-    global::OperateInfo = QStringLiteral("PCCTRL");
+    f.session.requestPcControl();
     f.session.SendNetinfo();
     QCOMPARE(unconnected.bytesToWrite(), qint64(0));
-    QCOMPARE(global::OperateInfo, QStringLiteral("PCCTRL"));
 
     QVERIFY(f.openTcp());
     f.session.SendNetinfo();
     QCOMPARE(f.pair.sent(), QStringList{"PCCTRL"});
     QCOMPARE(f.pair.lastRaw, QByteArray("\0\0\0\0\0\x06PCCTRL", 12));
-    QVERIFY(global::OperateInfo.isEmpty());
     QCOMPARE(f.netTick(), QStringList{"STATUS"});
     QCOMPARE(f.pair.lastRaw, QByteArray("\0\0\0\0\0\x06STATUS", 12));
 
-    global::OperateInfo = QStringLiteral("CANCEL");
+    f.session.requestCancel();
     QCOMPARE(f.reply("STATUS#4"), QStringList{"CANCEL"});
-    QVERIFY(global::OperateInfo.isEmpty());
     QCOMPARE(f.netTick(), QStringList{"STATUS"});
 }
 
@@ -1106,7 +1107,6 @@ void TestLinkSession::disconnectOverTcpCancelsFirst()
     QVERIFY(waitUntil([&] { return f.pair.client.state() == QAbstractSocket::UnconnectedState; }, 30000));
     QCOMPARE(f.pcCtrl(), QStringLiteral("OFF"));
     QCOMPARE(f.window.unlocks, 1);
-    QVERIFY(global::OperateInfo.isEmpty());
     QCOMPARE(f.connected(), QStringLiteral("0"));
 
     f.session.connectBCA();
@@ -1288,7 +1288,7 @@ void TestLinkSession::serialPcControlIsAwaited()
     Rig f;
     f.session.settings().replyTimeoutMs = 1000; // four ticks of 250 ms
     f.session.settings().maxResends = 2;
-    global::personInfoHex = QLatin1String(kPersonHex);
+    f.session.setPersonFrame(QLatin1String(kPersonHex));
     f.window.onStop = [&] {
         f.session.cancelPcControl();
         f.window.unlockPersonInfo();
