@@ -28,7 +28,6 @@ QString presetSheet;
 QString junrenSheet;
 QString JunrenMode;
 QString printMode;
-QStringList printList;
 QString sheetTab;
 QString fontSize;
 QString ImageMode;
@@ -91,7 +90,6 @@ void resetToDefaults()
     junrenSheet.clear();
     JunrenMode.clear();
     printMode = QStringLiteral("normal");
-    printList.clear();
     sheetTab = QStringLiteral("M1"); // the bare model token; names no editor tab
     fontSize = QStringLiteral("12");
     ImageMode.clear();

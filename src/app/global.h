@@ -42,7 +42,6 @@ extern QString presetSheet;
 extern QString junrenSheet;
 extern QString JunrenMode;
 extern QString printMode;
-extern QStringList printList;
 extern QString sheetTab;
 extern QString fontSize;
 extern QString ImageMode;

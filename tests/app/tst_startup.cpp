@@ -27,7 +27,7 @@ static bool startValuesAsShipped()
            && global::timerState == QLatin1String("0")
            && global::ageMode == QLatin1String("current") && global::dpiVal == 0.0 && global::DBmode == 0
            && global::FTPmode == 0 && global::language.isEmpty() && global::measure.isEmpty()
-           && global::currentPerson.isEmpty() && global::printList.isEmpty() && global::batchTotal == 0;
+           && global::currentPerson.isEmpty() && global::batchTotal == 0;
 }
 static bool shippedStartValues = false;
 

@@ -432,7 +432,6 @@ void FormPositionEditor::printsWithTheCurrentForm()
         QVERIFY(run(QStringLiteral("UPDATE Print SET %1 = '%2'").arg(flag, flag == "IDPrint" ? "Yes" : "No")));
     QVERIFY(run(QStringLiteral("UPDATE Report SET Selected = 'BCA-K1'")));
     global::resultInFocus().setTestID(A);
-    global::printList = QStringList{QStringLiteral("20990101000000"), A};
     global::printMode = QStringLiteral("0");
     const QString pdf = m_dir->filePath(QStringLiteral("form.pdf"));
     PdfPrinterProvider printers(pdf);
@@ -451,7 +450,6 @@ void FormPositionEditor::printsWithTheCurrentForm()
     // The K1 form's identity at x = 98 (73.5 pt), not the water form's 100.
     QVERIFY2(qAbs(words.first().second - 73.5) < 1.0, qPrintable(QString::number(words.first().second)));
     QCOMPARE(global::sheetTag, QStringLiteral("BCA-K1"));
-    QCOMPARE(global::printList, QStringList());
     QCOMPARE(global::resultInFocus().testID(), A);
     QCOMPARE(m_notifier->texts(), QStringList());
 }

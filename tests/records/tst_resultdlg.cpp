@@ -666,7 +666,6 @@ void TestResultDlg::batchPrintInSelectionOrder()
     PrinterProvider::setInstance(nullptr);
     QVERIFY(notifier.messages.isEmpty());
     QCOMPARE(printers.jobs(), 1);
-    QVERIFY(global::printList.isEmpty());
     QCOMPARE(global::resultInFocus().testID(), expected.last());
 
     QCOMPARE(pdfPages(pdf), 3);
@@ -703,7 +702,7 @@ void TestResultDlg::batchPrintFormModeHandsTheListOver()
         storeRow(QStringLiteral("2026010100000%1").arg(i), QStringLiteral("P%1").arg(i), QStringLiteral("N"));
     global::printMode = mode;
     QList<QStringList> handed;
-    reportdlg::setFormPrinter([&](QWidget *) { handed << global::printList; });
+    reportdlg::setFormPrinter([&](QWidget *, const QStringList &testIDs) { handed << testIDs; });
     const QString pdf = dir->filePath(QStringLiteral("none.pdf"));
     PdfPrinterProvider printers(pdf);
     PrinterProvider::setInstance(&printers);

@@ -335,17 +335,15 @@ void ReportDialog::printButton()
     QFETCH(int, pictureJobs);
     QFETCH(QStringList, messages);
     global::printMode = printMode;
-    global::printList = QStringList{"x", "y"};
     const QString pdf = m_dir->filePath(QStringLiteral("printed.pdf"));
     PdfPrinterProvider printers(pdf);
     PrinterProvider::setInstance(&printers);
     QStringList formPrints;
     if (formPrinterInstalled)
-        reportdlg::setFormPrinter([&formPrints](QWidget *) { formPrints << global::printList; });
+        reportdlg::setFormPrinter([&formPrints](QWidget *, const QStringList &testIDs) { formPrints << testIDs; });
 
     reportdlg dlg;
     dlg.printButton->click();
-    QCOMPARE(global::printList, QStringList{TestID});
     QCOMPARE(printers.jobs(), pictureJobs);
     QCOMPARE(m_notifier->texts(), messages);
     QCOMPARE(formPrints, formPrinterInstalled && pictureJobs == 0 ? QStringList{TestID} : QStringList());

@@ -288,7 +288,7 @@ void ReportSlots::printReport()
     });
     QVERIFY(opened.isEmpty()); // the report window is never shown
     if (testID != QLatin1String("0") && !testID.isEmpty())
-        QCOMPARE(global::printList, QStringList{testID});
+        QCOMPARE(global::resultInFocus().testID(), testID); // the sheet printed is the one in focus
     else
         QCOMPARE(m_notifier->messages.value(0).title, QStringLiteral("打印报告"));
     QCOMPARE(printers.jobs(), jobs);

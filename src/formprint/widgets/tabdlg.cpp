@@ -259,8 +259,8 @@ void TabContent::testReport()
 void TabContent::printReport()
 {
     qDebug() << "printReport function";
-    global::printList = QStringList{global::resultInFocus().testID()};
-    qDebug() << "printList:" << global::printList;
+    const QStringList testIDs{global::resultInFocus().testID()};
+    qDebug() << "printing" << testIDs;
     FormPrinter printer;
-    printer.fillInPrint();
+    printer.fillInPrint(testIDs);
 }

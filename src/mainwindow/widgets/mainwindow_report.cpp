@@ -84,13 +84,13 @@ void MainWindow::printReport()
     qDebug() << "printReport function";
     if (!resultInFocus(tr("打印报告")))
         return;
-    global::printList = QStringList{global::resultInFocus().testID()};
-    qDebug() << "global::printList===" << global::printList;
+    const QStringList testIDs{global::resultInFocus().testID()};
+    qDebug() << "printing" << testIDs;
     if (global::printMode == QLatin1String("0")) {
         // The system print dialog, then one A4 page with the sheet.
         reportdlg dialog;
         dialog.printReportWithPic();
     } else {
-        reportdlg::handOverToFormPrinter(this);
+        reportdlg::handOverToFormPrinter(this, testIDs);
     }
 }

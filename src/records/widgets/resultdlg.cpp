@@ -521,10 +521,9 @@ void resultdlg::batchPrint()
         return;
     }
     // One entry per selected row, in the order of the selection.
-    global::printList = testIDs;
-    qDebug() << "global::printList=" << global::printList.size() << "results";
+    qDebug() << "printing" << testIDs.size() << "results";
     if (global::printMode != QLatin1String("0")) {
-        reportdlg::handOverToFormPrinter(this);
+        reportdlg::handOverToFormPrinter(this, testIDs);
         return;
     }
 
@@ -539,7 +538,7 @@ void resultdlg::batchPrint()
         Notifier::instance().warning(this, tr("打印"), tr("打印机无法开始打印。"));
         return;
     }
-    const QStringList pages = global::printList;
+    const QStringList &pages = testIDs;
     QProgressDialog progress(this);
     startProgress(&progress, pages.size(), tr("正在打印，请等待..."));
     ProgressPace pace(progressIntervalMs);
@@ -574,7 +573,6 @@ void resultdlg::batchPrint()
         }
     }
     progress.close();
-    global::printList.clear();
     if (!painter.end() || !finished)
         Notifier::instance().warning(this, tr("打印"), tr("打印未能完成。"));
 }

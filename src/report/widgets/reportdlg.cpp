@@ -107,10 +107,10 @@ void reportdlg::setFormPrinter(FormPrinter printer)
     installedFormPrinter() = std::move(printer);
 }
 
-void reportdlg::handOverToFormPrinter(QWidget *parent)
+void reportdlg::handOverToFormPrinter(QWidget *parent, const QStringList &testIDs)
 {
     if (installedFormPrinter()) {
-        installedFormPrinter()(parent);
+        installedFormPrinter()(parent, testIDs);
         return;
     }
     qDebug() << "fillInPrint not available yet";
@@ -176,12 +176,12 @@ void reportdlg::savePdf()
 void reportdlg::printReport2()
 {
     qDebug() << "printReport2 function";
-    global::printList = QStringList{global::resultInFocus().testID()};
-    qDebug() << "global::printList===" << global::printList;
+    const QStringList testIDs{global::resultInFocus().testID()};
+    qDebug() << "printing" << testIDs;
     if (global::printMode == QLatin1String("0"))
         printReportWithPic();
     else
-        handOverToFormPrinter(this);
+        handOverToFormPrinter(this, testIDs);
 }
 
 void reportdlg::printReportWithPic()
@@ -198,7 +198,6 @@ void reportdlg::printReportWithPic()
         Notifier::instance().warning(this, tr("打印"), tr("打印机无法开始打印。"));
         return;
     }
-    qDebug() << "printList " << global::printList << "count=" << global::printList.size();
     // One page: the sheet of the result in focus, filling the paintable area.
     const QPixmap picture = reportWidget->reportPicture();
     painter.setWindow(picture.rect());
