@@ -63,6 +63,7 @@ private slots:
     void cleanup() { closeDefaultDatabase(); }
 
     void globalStartValues();
+    void resultInFocusAnnouncesEachMove();
     void startupReads_data();
     void startupReads();
     void windowSettings_data();
@@ -80,6 +81,26 @@ private slots:
     void qtDialogsSpeakTheUiLanguage_data();
     void qtDialogsSpeakTheUiLanguage();
 };
+
+// The owner of the result in focus tells of every move once, and only of
+// moves; the start values put no result in focus.
+void TestStartup::resultInFocusAnnouncesEachMove()
+{
+    ResultInFocus &focus = global::resultInFocus();
+    QCOMPARE(focus.testID(), QStringLiteral("0"));
+    QVERIFY(!focus.any());
+    QSignalSpy changed(&focus, &ResultInFocus::changed);
+    focus.setTestID(QStringLiteral("20261201100000"));
+    focus.setTestID(QStringLiteral("20261201100000"));
+    QVERIFY(focus.any());
+    focus.setTestID(QStringLiteral("20261201100001"));
+    global::resetToDefaults();
+    QCOMPARE(changed.size(), 3);
+    QCOMPARE(changed.at(0).at(0).toString(), QStringLiteral("20261201100000"));
+    QCOMPARE(changed.at(1).at(0).toString(), QStringLiteral("20261201100001"));
+    QCOMPARE(changed.at(2).at(0).toString(), QStringLiteral("0"));
+    QCOMPARE(focus.testID(), QStringLiteral("0"));
+}
 
 void TestStartup::globalStartValues()
 {
