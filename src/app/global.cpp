@@ -1,4 +1,5 @@
 #include "global.h"
+#include "resultinfocus.h"
 
 #include <QSerialPort>
 #include <QTcpSocket>
@@ -11,15 +12,12 @@ QString deviceIP;
 QString timerState;
 QString commautoMode;
 QString deviceType;
-QString OperateInfo;
-QString personInfoHex;
 int batchTotal = 0;
 int batchIndex = 0;
 QByteArray personData;
 QByteArray personDataOld;
 
 QString currentPerson;
-QString currentTestID;
 int personAge = 200;
 QString bodyType;
 QString doctor;
@@ -30,7 +28,6 @@ QString presetSheet;
 QString junrenSheet;
 QString JunrenMode;
 QString printMode;
-QStringList printList;
 QString sheetTab;
 QString fontSize;
 QString ImageMode;
@@ -76,15 +73,13 @@ void resetToDefaults()
     timerState = QStringLiteral("0");
     commautoMode = QStringLiteral("auto");
     deviceType.clear();
-    OperateInfo.clear();
-    personInfoHex.clear();
     batchTotal = 0;
     batchIndex = 0;
     personData.clear();
     personDataOld.clear();
 
     currentPerson.clear();
-    currentTestID = QStringLiteral("0");
+    resultInFocus().clear();
     personAge = 200;
     bodyType.clear();
     doctor.clear();
@@ -95,7 +90,6 @@ void resetToDefaults()
     junrenSheet.clear();
     JunrenMode.clear();
     printMode = QStringLiteral("normal");
-    printList.clear();
     sheetTab = QStringLiteral("M1"); // the bare model token; names no editor tab
     fontSize = QStringLiteral("12");
     ImageMode.clear();

@@ -23,16 +23,14 @@ extern QString deviceIP;
 extern QString timerState;    // kept as named; whether the station polls is its isPolling()
 extern QString commautoMode;  // "auto" or "manual"
 extern QString deviceType;
-extern QString OperateInfo;   // "", "PCCTRL" or "CANCEL"
-extern QString personInfoHex;
 extern int batchTotal;
 extern int batchIndex;        // kept as named; the stored count of a batch is the measurement flow's
 extern QByteArray personData;
 extern QByteArray personDataOld;
 
-// Person, result and report in focus
+// Person and report in focus (the result in focus has its own owner,
+// resultinfocus.h)
 extern QString currentPerson;
-extern QString currentTestID; // "0" = no result in focus
 extern int personAge;         // 200 until a person has been selected
 extern QString bodyType;
 extern QString doctor;
@@ -44,7 +42,6 @@ extern QString presetSheet;
 extern QString junrenSheet;
 extern QString JunrenMode;
 extern QString printMode;
-extern QStringList printList;
 extern QString sheetTab;
 extern QString fontSize;
 extern QString ImageMode;

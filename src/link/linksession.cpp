@@ -345,6 +345,12 @@ void LinkSession::clearPersonText()
     m_tcpLink.setPersonText(QString());
 }
 
+void LinkSession::setPersonFrame(const QString &hex) { m_serialLink.setPersonFrame(hex); }
+
+void LinkSession::requestPcControl() { m_tcpLink.requestPcControl(); }
+
+void LinkSession::requestCancel() { m_tcpLink.requestCancel(); }
+
 void LinkSession::prepareBatch()
 {
     m_tcpLink.forgetLastReply();

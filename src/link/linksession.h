@@ -25,8 +25,8 @@
 // LinkWindow.
 //
 // The other shared state the rest of the program reads (commMode, portName,
-// deviceIP, deviceType, OperateInfo, personInfoHex, batchIndex, batchTotal,
-// personData, currentTestID) is read and written in namespace global.
+// deviceIP, deviceType, batchIndex, batchTotal,
+// personData) is read and written in namespace global.
 //
 // Polling: the window calls checkBCAState() every tickIntervalMs() (250 ms
 // on a serial line, 500 ms over TCP). The session counts the ticks under PC
@@ -99,7 +99,7 @@ public:
     void checkBCAState();
 
     // Sends the pending TCP command (the one the last reply chose, or the
-    // one-shot global::OperateInfo); afterwards the next command is
+    // one-shot operation asked for); afterwards the next command is
     // "STATUS".
     void SendNetinfo();
     // The link's part of stopping a PC-controlled test: the cancel that fits
@@ -138,6 +138,15 @@ public:
     // sent with "INFORM" once the instrument has entered PC control. The
     // person counts as pending.
     void setPersonText(const QString &text);
+    // The serial person frame (hex text) of the person locked for a
+    // PC-controlled test: written while the person is pending.
+    void setPersonFrame(const QString &hex);
+    // The next TCP command asks the instrument for PC control ("PCCTRL", a
+    // new attempt: its person goes out once PC control is taken), or
+    // cancels ("CANCEL"); it goes out with the next send on a connected
+    // socket.
+    void requestPcControl();
+    void requestCancel();
     // The person of the test is done with (its result was stored): when the
     // instrument next enters PC control, the window is asked for the person
     // text afresh (LinkWindow::netPersonText).

@@ -56,8 +56,7 @@ public:
     virtual QString netPersonText() = 0;
     // A complete result has arrived: evaluate and store it (the measurement
     // station does; a window that shows the station hears of it afterwards).
-    // `testID` is the receive time "yyyyMMddhhmmss" (also in
-    // global::currentTestID). What is stored and where it goes from there is
+    // `testID` is the receive time "yyyyMMddhhmmss". What is stored and where it goes from there is
     // announced by the measurement flow.
     virtual void saveTestData(const QString &testID, const ReceivedRecord &record) = 0;
     // Shows the result in focus.

@@ -392,7 +392,7 @@ void SerialProtocol::finishAnswer()
 {
     LinkState &state = m_host.state();
     if (state.personPending) {
-        write(hexStringtoByteArray(global::personInfoHex));
+        write(hexStringtoByteArray(m_personFrame));
         qDebug() << "sending personal info-------------------------------------------";
     }
     m_host.window().showLinkState(state.statusText);
@@ -728,7 +728,6 @@ void SerialProtocol::storeRecord()
     state.receiveTime = Clock::instance().now();
     state.testID = state.receiveTime.toString(QStringLiteral("yyyyMMddhhmmss"));
     qDebug() << "testID=" << state.testID;
-    global::currentTestID = state.testID;
     window.saveTestData(state.testID, m_host.receivedRecord());
     state.takeRecordState(false); // the waiting result is in (late, too)
     if (m_host.pcControl() && global::deviceType != kModelK3) {

@@ -46,6 +46,8 @@ public:
     // owned.
     void setPort(QIODevice *port) { m_port = port; }
     QIODevice *port() const { return m_port; }
+    // The person frame (hex text) written while the person is pending.
+    void setPersonFrame(const QString &hex) { m_personFrame = hex; }
 
     int tickIntervalMs() const override;
     bool connected() const override;
@@ -92,6 +94,7 @@ private:
 
     QIODevice *m_port = nullptr;
     QString m_openPortName;  // the port opened last
+    QString m_personFrame;   // the person frame of the PC-controlled test (hex text)
     QStringList m_portList;  // serial ports not yet tried
     FrameCutter m_cutter;
     QByteArray m_frameCut;

@@ -66,16 +66,16 @@ void TcpProtocol::send()
     if (!connected) {
         state.statusText = tr("网口断开,请检查网口状态");
     } else {
-        if (global::OperateInfo == QLatin1String("CANCEL")) {
-            qDebug() << "global::OperateInfo==CANCEL";
+        if (m_operation == Operation::Cancel) {
+            qDebug() << "one-shot operation: CANCEL";
             m_command = QLatin1String(netCancel);
-            global::OperateInfo.clear();
-        } else if (global::OperateInfo == QLatin1String("PCCTRL")) {
+            m_operation = Operation::None;
+        } else if (m_operation == Operation::PcControl) {
             // A new attempt: its person goes out once, after the instrument
             // has taken PC control.
             m_personSent = false;
             m_command = QLatin1String(netPcCtrl);
-            global::OperateInfo.clear();
+            m_operation = Operation::None;
         }
         ReplyWatch &awaited = m_host.watch();
         if (m_command == QLatin1String(netStopBatch) && awaited.awaiting()
@@ -136,7 +136,7 @@ void TcpProtocol::awaitStateQuery()
 
 void TcpProtocol::sendCancel()
 {
-    global::OperateInfo = QStringLiteral("CANCEL");
+    requestCancel();
     send();
 }
 
@@ -572,7 +572,6 @@ bool TcpProtocol::receiveImpedance(const NetReply &reply)
         state.receiveTime = Clock::instance().now();
         state.testID = state.receiveTime.toString(QStringLiteral("yyyyMMddhhmmss"));
         qDebug() << "testID=" << state.testID;
-        global::currentTestID = state.testID;
         m_host.window().saveTestData(state.testID, m_host.receivedRecord());
         state.takeRecordState(false); // the waiting result is in (late, too)
         stored = true;

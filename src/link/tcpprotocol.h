@@ -59,9 +59,10 @@ public:
     void addRecordTexts(ReceivedRecord &record) const override;
     void reset() override;
 
-    // Sends the next command (nextCommand(), or the one-shot
-    // global::OperateInfo "CANCEL"/"PCCTRL") and awaits its answer;
-    // afterwards the next command is "STATUS".
+    // Sends the next command (nextCommand(), or the one-shot operation
+    // asked for: "CANCEL"/"PCCTRL") and awaits its answer; afterwards the
+    // next command is "STATUS". An operation asked for waits for a
+    // connected socket.
     void send();
     // A command written by someone else (the batch dialog's "BATCHD"): its
     // reply is waited for, and the command sent again, like the link's own.
@@ -92,6 +93,9 @@ public:
     // The person text sent with "INFORM"; empty: asked of the window when
     // the instrument has entered PC control.
     void setPersonText(const QString &text) { m_personText = text; }
+    // The next command sent is "PCCTRL" (a new attempt) or "CANCEL".
+    void requestPcControl() { m_operation = Operation::PcControl; }
+    void requestCancel() { m_operation = Operation::Cancel; }
     // The reply handled last is forgotten: the next one is acted on even
     // when it repeats it.
     void forgetLastReply() { m_lastReply.clear(); }
@@ -131,6 +135,8 @@ private:
     quint16 m_instrumentPort = 0;
     QString m_command = QStringLiteral("STATUS"); // the next command
     QString m_personText;                          // person text for "INFORM"
+    enum class Operation { None, PcControl, Cancel };
+    Operation m_operation = Operation::None;       // one-shot, sent before the next command
     bool m_personSent = false;                     // "INFORM" went out in this PC-control attempt
     NetReplyGatherer m_gatherer;
     QList<QByteArray> m_replies;  // whole replies not yet handled

@@ -62,17 +62,19 @@ public:
     QString netPersonText() override { return s.m_pcPerson ? s.preparePerson(*s.m_pcPerson) : QString(); }
     void saveTestData(const QString &testID, const qxlink::ReceivedRecord &record) override
     {
+        // The received result is in focus from now (stored, it may move on).
+        s.moveFocus(testID);
         s.receive(testID, record);
         // The PC-controlled test is over once its result is in.
         s.m_pcPerson.reset();
         emit s.pcTestEnded(true);
     }
-    void displayData() override { emit s.resultInFocus(global::currentTestID); }
+    void displayData() override { emit s.resultInFocus(s.m_focus); }
     // A step of a batch transfer (or a result shown): the counts are the
     // flow's, the one count of what was stored.
     void tidChanged(int) override
     {
-        emit s.resultInFocus(global::currentTestID);
+        emit s.resultInFocus(s.m_focus);
         const BatchCounts counts = s.batchCounts();
         s.announceProgress(qMax(counts.handled, counts.stored), counts.stored, counts.notStored);
     }
@@ -243,7 +245,7 @@ void Station::onResultStored(const QString &testID, const storage::ResultValues 
 {
     // The result in focus is the one stored (its TestID may have moved on
     // to a free second), not the receive time the link gave it.
-    global::currentTestID = testID;
+    moveFocus(testID);
     m_link->clearPersonText();
     emit resultStored(testID, row, picturePath);
     emit resultGoesOut(testID, true);
@@ -255,6 +257,12 @@ void Station::onResultStored(const QString &testID, const storage::ResultValues 
     // And to the result server, the picture server and the FTP server as the
     // settings say: what is sent is read back from the stored row.
     m_uploads->uploadStored(testID, picturePath, uploadSettings());
+}
+
+void Station::moveFocus(const QString &testID)
+{
+    m_focus = testID;
+    emit focusMoved(testID);
 }
 
 void Station::startDeliveries(const QString &testID, bool automatic, const QString &pictureProblem)
@@ -317,9 +325,10 @@ int Station::pollIntervalMs() const { return m_pollTimer->interval(); }
 QString Station::preparePerson(const PcTestPerson &person)
 {
     if (serialMode()) {
-        global::personInfoHex = qxlink::personToHex(person.uid, QByteArray("*"), person.male ? 0 : 1,
-                                                    person.birthYear, int(person.heightCm));
-        qDebug() << "person frame ready:" << global::personInfoHex.size() << "characters"; // it carries the person number
+        m_personFrame = qxlink::personToHex(person.uid, QByteArray("*"), person.male ? 0 : 1, person.birthYear,
+                                            int(person.heightCm));
+        m_link->setPersonFrame(m_personFrame);
+        qDebug() << "person frame ready:" << m_personFrame.size() << "characters"; // it carries the person number
         return QStringLiteral("0");
     }
     const QString text = qxlink::netPersonText(person.uid, person.male, person.age, person.heightCm, person.clothes);
@@ -342,14 +351,14 @@ void Station::startPcControl(const PcTestPerson &person)
             qDebug() << "发送衣服重量" << clothes;
             if (global::deviceType != QLatin1String("BCA-K3"))
                 m_link->sendSerial(qxlink::hexStringtoByteArray(clothes));
-            qDebug() << "person frame ready:" << global::personInfoHex.size() << "characters";
-            m_link->sendSerial(qxlink::hexStringtoByteArray(global::personInfoHex));
+            qDebug() << "person frame ready:" << m_personFrame.size() << "characters";
+            m_link->sendSerial(qxlink::hexStringtoByteArray(m_personFrame));
             qDebug() << "sending personal info-------------------------------------------";
         }
         return;
     }
     qDebug() << "start PC control in net mode,PCCtrlState=" << qxlink::onOff(m_link->pcControl());
-    global::OperateInfo = QStringLiteral("PCCTRL");
+    m_link->requestPcControl();
     m_link->SendNetinfo();
     qDebug() << "start PC control in net mode";
     preparePerson(person);

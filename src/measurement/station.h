@@ -192,6 +192,9 @@ signals:
     void pcTestEnded(bool resultArrived);
     // The result in focus changed (a result stored or received).
     void resultInFocus(const QString &testID);
+    // The station puts a result in focus: a record came in under `testID`,
+    // or was stored under it. The owner of the result in focus follows it.
+    void focusMoved(const QString &testID);
     // A complete received record was handed to the evaluation.
     void recordEvaluated(const QString &testID, bool evaluated);
     // A stored result, after the station has counted it and before it goes
@@ -238,6 +241,8 @@ signals:
 
 private:
     class SessionPartner;
+    // Puts `testID` in focus and announces it (focusMoved).
+    void moveFocus(const QString &testID);
     // A complete record from the link: evaluated, stored and drawn by the flow.
     void receive(const QString &testID, const qxlink::ReceivedRecord &record);
     void onResultStored(const QString &testID, const storage::ResultValues &row, const QString &picturePath);
@@ -266,6 +271,8 @@ private:
     // Why the picture of a result being stored was not saved, until it goes out.
     QHash<QString, QString> m_pictureProblems;
     QString m_siteId;
+    QString m_focus = QStringLiteral("0"); // the result the station last put in focus
+    QString m_personFrame;                  // the serial person frame of the PC-controlled test
     int m_remoteLoginTimeoutSeconds = 5;
     bool m_batchUnderWay = false; // begun and not yet ended
     bool m_lentToHand = false;

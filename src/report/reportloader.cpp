@@ -1,4 +1,5 @@
 #include "reportloader.h"
+#include "resultinfocus.h"
 
 #include "ages.h"
 #include "growthtables.h"
@@ -72,7 +73,7 @@ QSqlRecord resultRow(const LoadInputs &in)
 {
     const storage::ResultTable results;
     QString error;
-    qDebug() << "global::currentTestID: " << in.currentTestID;
+    qDebug() << "result in focus:" << in.currentTestID;
     if (in.currentTestID == QLatin1String("0"))
         return QSqlRecord(); // no result in focus
     if (in.currentTestID.isEmpty() || in.currentTestID.contains(QLatin1Char('-'))) {

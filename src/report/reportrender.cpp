@@ -1,4 +1,5 @@
 #include "reportrender.h"
+#include "resultinfocus.h"
 
 #include "clock.h"
 #include "global.h"
@@ -64,7 +65,7 @@ RenderRequest settingsRequest()
 RenderRequest requestFromGlobals(const QString &sheet)
 {
     RenderRequest request = settingsRequest();
-    request.testID = global::currentTestID;
+    request.testID = global::resultInFocus().testID();
     request.person = global::currentPerson;
     request.personAge = global::personAge;
     if (!sheet.isEmpty())

@@ -12,6 +12,7 @@
 #include "recordingnotifier.h"
 #include "storedresult.h"
 #include "testenv.h"
+#include "resultinfocus.h"
 
 #include <QDialog>
 #include <QImageReader>
@@ -116,7 +117,7 @@ void AdviceSlots::init()
     QVERIFY(storeCompleteResult(TestID, QStringLiteral("P7")));
     global::resetToDefaults();
     global::currentPerson = QStringLiteral("P7");
-    global::currentTestID = TestID;
+    global::resultInFocus().setTestID(TestID);
     global::personAge = 40;
     m_notifier = new RecordingNotifier;
     m_pdf = m_dir->filePath(QStringLiteral("print.pdf"));
@@ -191,7 +192,7 @@ void AdviceSlots::refusals()
     for (bool nutrition : {true, false}) {
         const QVector<Shown> shown = run(nutrition, false, [&] {
             global::currentPerson = person;
-            global::currentTestID = testID;
+            global::resultInFocus().setTestID(testID);
             global::personAge = age;
             global::sheetTag = sheetTag;
         });

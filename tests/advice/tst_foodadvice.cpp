@@ -10,6 +10,7 @@
 #include "recordingnotifier.h"
 #include "scriptedfiledialogs.h"
 #include "testenv.h"
+#include "resultinfocus.h"
 
 #include <QAction>
 #include <QDataWidgetMapper>
@@ -172,7 +173,7 @@ private slots:
         QVERIFY(storeResult(QStringLiteral("20240701090000"), QStringLiteral("P2")));
         global::currentPerson = QStringLiteral("P1");
         // The main window's focus may be on another person's result.
-        global::currentTestID = QStringLiteral("20240701090000");
+        global::resultInFocus().setTestID(QStringLiteral("20240701090000"));
     }
     void cleanup()
     {

@@ -6,6 +6,7 @@
 #include "settingstables.h"
 #include "startup.h"
 #include "testenv.h"
+#include "resultinfocus.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,14 +20,14 @@
 
 static bool startValuesAsShipped()
 {
-    return global::personAge == 200 && global::currentTestID == QLatin1String("0")
+    return global::personAge == 200 && global::resultInFocus().testID() == QLatin1String("0")
            && global::printMode == QLatin1String("normal") && global::sheetTag == QLatin1String("BCA-M1")
            && global::presetSheet == QLatin1String("BCA-M1") && global::fontSize == QLatin1String("12")
            && global::commMode == QLatin1String("net") && global::commautoMode == QLatin1String("auto")
            && global::timerState == QLatin1String("0")
            && global::ageMode == QLatin1String("current") && global::dpiVal == 0.0 && global::DBmode == 0
            && global::FTPmode == 0 && global::language.isEmpty() && global::measure.isEmpty()
-           && global::currentPerson.isEmpty() && global::printList.isEmpty() && global::batchTotal == 0;
+           && global::currentPerson.isEmpty() && global::batchTotal == 0;
 }
 static bool shippedStartValues = false;
 
@@ -62,6 +63,7 @@ private slots:
     void cleanup() { closeDefaultDatabase(); }
 
     void globalStartValues();
+    void resultInFocusAnnouncesEachMove();
     void startupReads_data();
     void startupReads();
     void windowSettings_data();
@@ -79,6 +81,26 @@ private slots:
     void qtDialogsSpeakTheUiLanguage_data();
     void qtDialogsSpeakTheUiLanguage();
 };
+
+// The owner of the result in focus tells of every move once, and only of
+// moves; the start values put no result in focus.
+void TestStartup::resultInFocusAnnouncesEachMove()
+{
+    ResultInFocus &focus = global::resultInFocus();
+    QCOMPARE(focus.testID(), QStringLiteral("0"));
+    QVERIFY(!focus.any());
+    QSignalSpy changed(&focus, &ResultInFocus::changed);
+    focus.setTestID(QStringLiteral("20261201100000"));
+    focus.setTestID(QStringLiteral("20261201100000"));
+    QVERIFY(focus.any());
+    focus.setTestID(QStringLiteral("20261201100001"));
+    global::resetToDefaults();
+    QCOMPARE(changed.size(), 3);
+    QCOMPARE(changed.at(0).at(0).toString(), QStringLiteral("20261201100000"));
+    QCOMPARE(changed.at(1).at(0).toString(), QStringLiteral("20261201100001"));
+    QCOMPARE(changed.at(2).at(0).toString(), QStringLiteral("0"));
+    QCOMPARE(focus.testID(), QStringLiteral("0"));
+}
 
 void TestStartup::globalStartValues()
 {

@@ -4,6 +4,7 @@
 // with the current form into a PDF file.
 
 #include "tabdlg.h"
+#include "resultinfocus.h"
 
 #include "global.h"
 #include "myqcombobox.h"
@@ -430,8 +431,7 @@ void FormPositionEditor::printsWithTheCurrentForm()
     for (const QString &flag : formprint::PositionSet::flagColumns())
         QVERIFY(run(QStringLiteral("UPDATE Print SET %1 = '%2'").arg(flag, flag == "IDPrint" ? "Yes" : "No")));
     QVERIFY(run(QStringLiteral("UPDATE Report SET Selected = 'BCA-K1'")));
-    global::currentTestID = A;
-    global::printList = QStringList{QStringLiteral("20990101000000"), A};
+    global::resultInFocus().setTestID(A);
     global::printMode = QStringLiteral("0");
     const QString pdf = m_dir->filePath(QStringLiteral("form.pdf"));
     PdfPrinterProvider printers(pdf);
@@ -450,8 +450,7 @@ void FormPositionEditor::printsWithTheCurrentForm()
     // The K1 form's identity at x = 98 (73.5 pt), not the water form's 100.
     QVERIFY2(qAbs(words.first().second - 73.5) < 1.0, qPrintable(QString::number(words.first().second)));
     QCOMPARE(global::sheetTag, QStringLiteral("BCA-K1"));
-    QCOMPARE(global::printList, QStringList());
-    QCOMPARE(global::currentTestID, A);
+    QCOMPARE(global::resultInFocus().testID(), A);
     QCOMPARE(m_notifier->texts(), QStringList());
 }
 

@@ -12,6 +12,7 @@
 #include "reportdlg.h"
 #include "reportfixture.h"
 #include "testenv.h"
+#include "resultinfocus.h"
 
 #include <QImage>
 #include <QProcess>
@@ -182,7 +183,7 @@ void FormPrintJob::init()
     global::language = QStringLiteral("简体中文");
     global::measure = QStringLiteral("SI");
     global::currentPerson = QStringLiteral("1001");
-    global::currentTestID = QStringLiteral("0");
+    global::resultInFocus().setTestID(QStringLiteral("0"));
     m_notifier = std::make_unique<RecordingNotifier>();
     QVERIFY(onlyItems({QStringLiteral("IDPrint")}));
     QVERIFY(store(A, QStringLiteral("1001"), QStringLiteral("Lin")));
@@ -221,20 +222,19 @@ void FormPrintJob::pages()
     QFETCH(QStringList, identities);
     PdfPrinterProvider printers(pdf());
     PrinterProvider::setInstance(&printers);
-    global::printList = list;
     global::currentPerson = person;
     LogRecorder log;
 
-    FormPrinter().fillInPrint();
+    const bool printed = FormPrinter().fillInPrint(list);
 
     const QVector<Page> pages = pdfWords(pdf());
     QCOMPARE(pages.size(), identities.size());
     for (int i = 0; i < pages.size(); ++i)
         QCOMPARE(texts(pages[i]), QStringList{identities[i]});
-    QCOMPARE(global::printList, QStringList());
-    QCOMPARE(global::currentTestID, list.last());
+    QVERIFY(printed);
+    QCOMPARE(global::resultInFocus().testID(), list.last());
     QCOMPARE(global::sheetTag, QStringLiteral("BCA-M1"));
-    QCOMPARE(log.lines().filter(QStringLiteral("At the end, printlist=")).size(), 1);
+    QCOMPARE(log.lines().filter(QStringLiteral("At the end, printed:")).size(), 1);
     QCOMPARE(m_notifier->texts(), QStringList());
     QCOMPARE(printers.jobs(), 1);
 }
@@ -252,8 +252,7 @@ void FormPrintJob::identityOnThePaper()
     QFETCH(int, dpi);
     ScaledPdfPrinters printers(pdf(), dpi);
     PrinterProvider::setInstance(&printers);
-    global::printList = QStringList{A};
-    FormPrinter().fillInPrint();
+    FormPrinter().fillInPrint(QStringList{A});
 
     // The M1 form puts the identity at (105, 145) at 96 DPI: on the paper
     // 78.75 pt from the left, its baseline 108.75 pt from the top, whatever
@@ -309,9 +308,8 @@ void FormPrintJob::sheetChoice()
     QVERIFY(chooseSheet(selected));
     PdfPrinterProvider printers(pdf());
     PrinterProvider::setInstance(&printers);
-    global::printList = QStringList{A};
 
-    FormPrinter().fillInPrint();
+    const bool printed = FormPrinter().fillInPrint(QStringList{A});
 
     QCOMPARE(global::sheetTag, sheetTag);
     QCOMPARE(m_notifier->texts(), messages);
@@ -323,7 +321,7 @@ void FormPrintJob::sheetChoice()
     const QRectF box = pages[0][words.indexOf(QStringLiteral("1001/Lin"))].box;
     QVERIFY2(qAbs(box.left() - identity.x() * 0.75) < 1.0, qPrintable(QString::number(box.left())));
     QVERIFY(box.top() < identity.y() * 0.75 && identity.y() * 0.75 < box.bottom());
-    QCOMPARE(global::printList, QStringList());
+    QVERIFY(printed);
 }
 
 void FormPrintJob::barOnThePaper_data()
@@ -342,8 +340,7 @@ void FormPrintJob::barOnThePaper()
     QVERIFY(onlyItems({QStringLiteral("WeightLinePrint")}));
     ScaledPdfPrinters printers(pdf(), dpi);
     PrinterProvider::setInstance(&printers);
-    global::printList = QStringList{A};
-    FormPrinter().fillInPrint();
+    FormPrinter().fillInPrint(QStringList{A});
 
     const double scale = dpi / 96.0;
     const int length = int(132 * scale);
@@ -394,8 +391,7 @@ void FormPrintJob::formsOnThePaper()
     }
     ScaledPdfPrinters printers(pdf(), dpi);
     PrinterProvider::setInstance(&printers);
-    global::printList = QStringList{A};
-    FormPrinter().fillInPrint();
+    FormPrinter().fillInPrint(QStringList{A});
 
     const QVector<Page> pages = pdfWords(pdf());
     QCOMPARE(pages.size(), 1);
@@ -418,8 +414,7 @@ void FormPrintJob::formsOnThePaper()
     // the resolution would be half as wide again at 144 DPI).
     ScaledPdfPrinters reference(m_dir->filePath(QStringLiteral("reference.pdf")), 96);
     PrinterProvider::setInstance(&reference);
-    global::printList = QStringList{A};
-    FormPrinter().fillInPrint();
+    FormPrinter().fillInPrint(QStringList{A});
     const QVector<Page> at96 = pdfWords(m_dir->filePath(QStringLiteral("reference.pdf")));
     QCOMPARE(texts(at96.value(0)), words);
     for (const auto &item : {std::make_pair(identity, at96[0][idIndex].box), std::make_pair(range, at96[0][fatIndex].box)}) {
@@ -452,8 +447,7 @@ void FormPrintJob::waterFormEdemaBar()
     QVERIFY(QSqlQuery().exec(QStringLiteral("UPDATE Result SET Edema = 0.33")));
     ScaledPdfPrinters printers(pdf(), dpi);
     PrinterProvider::setInstance(&printers);
-    global::printList = QStringList{A};
-    FormPrinter().fillInPrint();
+    FormPrinter().fillInPrint(QStringList{A});
 
     QSqlQuery row(QStringLiteral("SELECT VFILineX, VFILineY FROM Print WHERE id = 5"));
     QVERIFY(row.next());
@@ -476,9 +470,8 @@ void FormPrintJob::switchedOff()
     QVERIFY(QSqlQuery().exec(QStringLiteral("UPDATE Print SET IDPrint = 'yes'")));
     PdfPrinterProvider printers(pdf());
     PrinterProvider::setInstance(&printers);
-    global::printList = QStringList{A, B};
     LogRecorder log;
-    FormPrinter().fillInPrint();
+    FormPrinter().fillInPrint(QStringList{A, B});
     const QVector<Page> pages = pdfWords(pdf());
     QCOMPARE(pages.size(), 2);
     QVERIFY(pages[0].isEmpty() && pages[1].isEmpty());
@@ -539,9 +532,8 @@ void FormPrintJob::wholeSheets()
     global::language = language;
     PdfPrinterProvider printers(pdf());
     PrinterProvider::setInstance(&printers);
-    global::printList = QStringList{A};
 
-    FormPrinter().fillInPrint();
+    FormPrinter().fillInPrint(QStringList{A});
 
     QCOMPARE(m_notifier->texts(), messages);
     const QVector<Page> pages = pdfWords(pdf());
@@ -561,12 +553,11 @@ void FormPrintJob::cancelledDialogKeepsTheList()
 {
     CancellingPrinters printers;
     PrinterProvider::setInstance(&printers);
-    global::printList = QStringList{A, B};
-    global::currentTestID = C;
-    FormPrinter().fillInPrint();
+    global::resultInFocus().setTestID(C);
+    const bool printed = FormPrinter().fillInPrint(QStringList{A, B});
     QCOMPARE(printers.asked, 1);
-    QCOMPARE(global::printList, (QStringList{A, B}));
-    QCOMPARE(global::currentTestID, C);
+    QVERIFY(!printed);
+    QCOMPARE(global::resultInFocus().testID(), C);
     QCOMPARE(m_notifier->texts(), QStringList()); // not an error
 }
 
@@ -575,11 +566,10 @@ void FormPrintJob::printerThatCannotStartKeepsTheList()
     // Printing to a file that cannot be made.
     PdfPrinterProvider printers(m_dir->filePath(QStringLiteral("missing/folder/form.pdf")));
     PrinterProvider::setInstance(&printers);
-    global::printList = QStringList{A, B};
-    global::currentTestID = C;
-    FormPrinter().fillInPrint();
-    QCOMPARE(global::printList, (QStringList{A, B}));
-    QCOMPARE(global::currentTestID, C);
+    global::resultInFocus().setTestID(C);
+    const bool printed = FormPrinter().fillInPrint(QStringList{A, B});
+    QVERIFY(!printed);
+    QCOMPARE(global::resultInFocus().testID(), C);
     QCOMPARE(m_notifier->texts(), QStringList{"打印机无法开始打印。"});
 }
 
@@ -587,18 +577,17 @@ void FormPrintJob::reportDialogHandsOver()
 {
     // As the program wires it: a print mode other than "0" hands the
     // result in focus to a new form print job.
-    reportdlg::setFormPrinter([](QWidget *) { FormPrinter().fillInPrint(); });
+    reportdlg::setFormPrinter([](QWidget *, const QStringList &testIDs) { FormPrinter().fillInPrint(testIDs); });
     PdfPrinterProvider printers(pdf());
     PrinterProvider::setInstance(&printers);
     global::printMode = QStringLiteral("1");
-    global::currentTestID = B;
+    global::resultInFocus().setTestID(B);
     reportdlg dlg;
     dlg.printReport2();
     const QVector<Page> pages = pdfWords(pdf());
     QCOMPARE(pages.size(), 1);
     QCOMPARE(texts(pages[0]), QStringList{"1002/Wu"});
-    QCOMPARE(global::printList, QStringList());
-    QCOMPARE(global::currentTestID, B);
+    QCOMPARE(global::resultInFocus().testID(), B);
 }
 
 QTEST_MAIN(FormPrintJob)

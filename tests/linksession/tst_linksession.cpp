@@ -13,6 +13,7 @@
 #include "clock.h"
 #include "eventwait.h"
 #include "linktestkit.h"
+#include "resultinfocus.h"
 
 #include "netprotocol.h"
 #include "serialframes.h"
@@ -372,7 +373,7 @@ void TestLinkSession::serialDispatch()
     f.setFlags(pcCtrl, batch);
     global::deviceType = model;
     global::batchIndex = 3;
-    global::personInfoHex = QLatin1String(kPersonHex);
+    f.session.setPersonFrame(QLatin1String(kPersonHex));
     // Something on the status line before: the instrument is querying (a
     // model the program does not know, so the link stays as it was).
     QCOMPARE(f.feed(stateFrame(0x07, 0x06)), QStringLiteral("01"));
@@ -412,7 +413,7 @@ void TestLinkSession::serialDispatch()
 void TestLinkSession::personFrameFollowsUntilAcknowledged()
 {
     Rig f;
-    global::personInfoHex = QLatin1String(kPersonHex);
+    f.session.setPersonFrame(QLatin1String(kPersonHex));
     QStringList written;
     for (const QByteArray &received : {frame(0x82), stateFrame(0x01), stateFrame(0x01), frame(0x83), stateFrame(0x01)})
         written << f.feed(received);
@@ -482,7 +483,8 @@ void TestLinkSession::serialRecordAssembly()
     if (handed) {
         const auto &h = f.window.handOvers.first();
         QCOMPARE(h.first, QStringLiteral("20250314102030"));
-        QCOMPARE(global::currentTestID, h.first);
+        // The link hands the result over; the station moves the focus.
+        QCOMPARE(global::resultInFocus().testID(), QStringLiteral("0"));
         QCOMPARE(global::personData, QByteArray("12#*#0#1985#39#39#176#"));
         QVERIFY(h.second.serial);
         QCOMPARE(h.second.receiveTime, kNow);
@@ -601,7 +603,7 @@ void TestLinkSession::netDispatch_data()
 {
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<QList<QByteArray>>("sameRead"); // further replies that came in the same read
-    QTest::addColumn<QString>("before");   // "pcControl measuring batch deviceType [OperateInfo]"
+    QTest::addColumn<QString>("before");   // "pcControl measuring batch deviceType [one-shot operation]"
     QTest::addColumn<QString>("status");   // status line after ("=" unchanged)
     QTest::addColumn<QString>("sent");     // the command sent
     QTest::addColumn<QString>("after");    // "pcControl measuring weighing deviceType"
@@ -716,7 +718,11 @@ void TestLinkSession::netDispatch()
     QCOMPARE(f.reply(stateBefore), QStringList{"STATUS"});
     const QString shownBefore = f.shown();
     f.setFlags(f.pcCtrl(), b.at(2));
-    global::OperateInfo = b.value(4);
+    // The one-shot operation asked for before the reply.
+    if (b.value(4) == QLatin1String("CANCEL"))
+        f.session.requestCancel();
+    else if (b.value(4) == QLatin1String("PCCTRL"))
+        f.session.requestPcControl();
 
     QCOMPARE(f.reply(QList<QByteArray>{reply} + sameRead), QStringList{sent});
     QCOMPARE(f.shown(), status == QLatin1String("=") ? shownBefore : status);
@@ -823,7 +829,8 @@ void TestLinkSession::netRecord()
     if (handed) {
         const auto &h = f.window.handOvers.first();
         QCOMPARE(h.first, QStringLiteral("20250314102030"));
-        QCOMPARE(global::currentTestID, h.first);
+        // The link hands the result over; the station moves the focus.
+        QCOMPARE(global::resultInFocus().testID(), QStringLiteral("0"));
         QCOMPARE(h.second.receiveTime, kNow);
         QCOMPARE(h.second.wholeDataNet, QString::fromLatin1(replies.at(0).mid(7)));
         QCOMPARE(h.second.impDataNet, QString::fromLatin1(replies.at(1).mid(7)));
@@ -845,22 +852,19 @@ void TestLinkSession::sendNetinfo()
     f.session.settings().replyTimeoutMs = kNoResendMs;
     QTcpSocket unconnected;
     f.session.setSocket(&unconnected);
-    global::OperateInfo = QStringLiteral("PCCTRL");
+    f.session.requestPcControl();
     f.session.SendNetinfo();
     QCOMPARE(unconnected.bytesToWrite(), qint64(0));
-    QCOMPARE(global::OperateInfo, QStringLiteral("PCCTRL"));
 
     QVERIFY(f.openTcp());
     f.session.SendNetinfo();
     QCOMPARE(f.pair.sent(), QStringList{"PCCTRL"});
     QCOMPARE(f.pair.lastRaw, QByteArray("\0\0\0\0\0\x06PCCTRL", 12));
-    QVERIFY(global::OperateInfo.isEmpty());
     QCOMPARE(f.netTick(), QStringList{"STATUS"});
     QCOMPARE(f.pair.lastRaw, QByteArray("\0\0\0\0\0\x06STATUS", 12));
 
-    global::OperateInfo = QStringLiteral("CANCEL");
+    f.session.requestCancel();
     QCOMPARE(f.reply("STATUS#4"), QStringList{"CANCEL"});
-    QVERIFY(global::OperateInfo.isEmpty());
     QCOMPARE(f.netTick(), QStringList{"STATUS"});
 }
 
@@ -1112,7 +1116,6 @@ void TestLinkSession::disconnectOverTcpCancelsFirst()
     QVERIFY(waitUntil([&] { return f.pair.client.state() == QAbstractSocket::UnconnectedState; }, 30000));
     QCOMPARE(f.pcCtrl(), QStringLiteral("OFF"));
     QCOMPARE(f.window.unlocks, 1);
-    QVERIFY(global::OperateInfo.isEmpty());
     QCOMPARE(f.connected(), QStringLiteral("0"));
 
     f.session.connectBCA();
@@ -1295,7 +1298,7 @@ void TestLinkSession::serialPcControlIsAwaited()
     Rig f;
     f.session.settings().replyTimeoutMs = 1000; // four ticks of 250 ms
     f.session.settings().maxResends = 2;
-    global::personInfoHex = QLatin1String(kPersonHex);
+    f.session.setPersonFrame(QLatin1String(kPersonHex));
     f.window.onStop = [&] {
         f.session.cancelPcControl();
         f.window.unlockPersonInfo();

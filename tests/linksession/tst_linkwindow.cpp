@@ -21,6 +21,7 @@
 #include "recordingnotifier.h"
 #include "station.h"
 #include "testenv.h"
+#include "resultinfocus.h"
 
 #include <QDir>
 #include <QLabel>
@@ -147,7 +148,7 @@ void TestLinkWindow::connectedWindow()
         QVERIFY2(waitUntil([&] { return !handedOver.isEmpty() && states.contains(standby); }, kResultMs),
                  qPrintable(w.bcaStateEdit->text()));
         QCOMPARE(handedOver.size(), 1);
-        QCOMPARE(handedOver.first().at(0).toString(), global::currentTestID);
+        QCOMPARE(handedOver.first().at(0).toString(), global::resultInFocus().testID());
         QVERIFY2(handedOver.first().at(1).toBool(), "the handed-over result evaluates");
         QCOMPARE(fake.recordsDelivered(), 1);
 

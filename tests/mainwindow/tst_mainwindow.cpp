@@ -9,6 +9,7 @@
 #include "personcsv.h"
 #include "recordingnotifier.h"
 #include "testenv.h"
+#include "resultinfocus.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -287,7 +288,7 @@ void TestMainWindow::emptyRegisterForm()
     QVERIFY(!w.summaryTable->item(0, 1));
     QCOMPARE(w.newFlag, 0);
     QVERIFY(global::dpiVal >= 1.0);
-    QCOMPARE(global::currentTestID, QStringLiteral("0"));
+    QCOMPARE(global::resultInFocus().testID(), QStringLiteral("0"));
     QCOMPARE(global::personAge, 200);
 }
 
@@ -323,7 +324,7 @@ void TestMainWindow::everyControlReachesOneSlot()
     // The upload action runs its slot: with no result in focus it sends
     // nothing and says so.
     notifier->clear();
-    global::currentTestID = QStringLiteral("0");
+    global::resultInFocus().setTestID(QStringLiteral("0"));
     w.uploadAction->trigger();
     QCOMPARE(notifier->messages.size(), 1);
     QCOMPARE(notifier->messages.first().title, QStringLiteral("上传数据"));
@@ -419,7 +420,7 @@ void TestMainWindow::selectingAPersonFocusesItsLatestResult()
 
     w.personView->selectRow(1);
     QCOMPARE(global::currentPerson, QStringLiteral("A'1"));
-    QCOMPARE(global::currentTestID, QStringLiteral("20261202100000"));
+    QCOMPARE(global::resultInFocus().testID(), QStringLiteral("20261202100000"));
     QCOMPARE(global::personAge, 25);
     QCOMPARE(w.sexCombo->currentIndex(), 1);
     QCOMPARE(w.heightEdit->text(), QStringLiteral("165.0"));
@@ -427,7 +428,7 @@ void TestMainWindow::selectingAPersonFocusesItsLatestResult()
 
     w.personView->selectRow(0);
     QCOMPARE(global::currentPerson, QStringLiteral("B2"));
-    QCOMPARE(global::currentTestID, QStringLiteral("0"));
+    QCOMPARE(global::resultInFocus().testID(), QStringLiteral("0"));
     QCOMPARE(global::personAge, 26);
 }
 
@@ -435,7 +436,7 @@ void TestMainWindow::summaryShowsTheResultInUnits()
 {
     addResult(QStringLiteral("20261201100000"), QStringLiteral("U1"), QStringLiteral("Ann"), QStringLiteral("70"), "8");
     MainWindow w;
-    global::currentTestID = QStringLiteral("20261201100000");
+    global::resultInFocus().setTestID(QStringLiteral("20261201100000"));
     w.displayData();
     QCOMPARE(w.summaryTable->item(6, 1)->text(), QStringLiteral("70.0"));
     QCOMPARE(w.summaryTable->item(5, 5)->text(), QStringLiteral("0.86"));
@@ -451,7 +452,7 @@ void TestMainWindow::summaryShowsTheResultInUnits()
     QCOMPARE(w.currentResult.Weight, 70.0); // uploads send kg
 
     // No row for the TestID: every cell refilled, numbers 0.
-    global::currentTestID = QStringLiteral("0");
+    global::resultInFocus().setTestID(QStringLiteral("0"));
     w.displayData();
     QCOMPARE(w.summaryTable->item(6, 1)->text(), QStringLiteral("0.0"));
     QCOMPARE(w.summaryTable->item(5, 5)->text(), QStringLiteral("0.00"));
@@ -956,7 +957,7 @@ void TestMainWindow::summaryFormats()
     global::measure = measure;
     addResult(QStringLiteral("20261201100000"), QStringLiteral("U1"), QStringLiteral("Ann"), QStringLiteral("70"), "5");
     MainWindow w;
-    global::currentTestID = QStringLiteral("20261201100000");
+    global::resultInFocus().setTestID(QStringLiteral("20261201100000"));
     w.displayData();
     QTEST(w.summaryTable->item(6, 1)->text(), "weight");
     QTEST(w.summaryTable->item(7, 5)->text(), "bodyType");
@@ -1118,9 +1119,9 @@ void TestMainWindow::dataListShowsAllResultsOrThePersons()
     });
     global::currentPerson = QStringLiteral("A'1");
     w.personDataButton->click();
-    QCOMPARE(global::currentTestID, QStringLiteral("20260101100000"));
+    QCOMPARE(global::resultInFocus().testID(), QStringLiteral("20260101100000"));
     w.dataListAction->trigger();
-    QCOMPARE(global::currentTestID, QStringLiteral("20260102100000"));
+    QCOMPARE(global::resultInFocus().testID(), QStringLiteral("20260102100000"));
     QCOMPARE(rows, (QList<int>{1, 2}));
 }
 

@@ -196,9 +196,6 @@ void TestTestBcaDlg::serialItems()
     QCOMPARE(lines(dlg.infoPane), QStringList{info});
     QCOMPARE(lines(dlg.signalPane).size(), 1);
     QVERIFY(lines(dlg.signalPane).first().startsWith(QLatin1String("aabb")));
-    // The sample person's frame is the dialog's own: the person frame of a
-    // PC-controlled test is left as it was.
-    QVERIFY(global::personInfoHex.isEmpty());
     if (index == 2)
         QCOMPARE(fake.lastPersonRecord(), QStringLiteral("1#*#0#1995#25#25#173#"));
     if (index == 12)

@@ -17,6 +17,7 @@
 #include "resulttable.h"
 #include "scriptedfiledialogs.h"
 #include "testenv.h"
+#include "resultinfocus.h"
 
 #include <QCheckBox>
 #include <QBuffer>
@@ -175,7 +176,7 @@ private slots:
         Clock::setInstance(clock.get());
         global::language = QStringLiteral("简体中文");
         global::ageMode = QStringLiteral("current");
-        global::currentTestID = QStringLiteral("0");
+        global::resultInFocus().setTestID(QStringLiteral("0"));
     }
     void cleanup()
     {
@@ -559,7 +560,7 @@ void TestResultDlg::ageQuestion()
     QSignalSpy shown(&dialog, &resultdlg::signDisplayData);
     emit dialog.tableView->doubleClicked(dialog.model->index(0, 1));
     QCOMPARE(shown.count(), 1);
-    QCOMPARE(global::currentTestID, testID);
+    QCOMPARE(global::resultInFocus().testID(), testID);
     QCOMPARE(notifier.messages.size(), asked ? 1 : 0);
     QCOMPARE(global::ageMode, ageMode);
 }
@@ -572,7 +573,7 @@ void TestResultDlg::reportOfTheCurrentRow()
     resultdlg dialog{QString()};
     QStringList reports;
     connect(&dialog, &resultdlg::reportOpened, this, [&](QDialog *report) {
-        reports << global::currentTestID + QLatin1Char('/') + QString::number(global::personAge);
+        reports << global::resultInFocus().testID() + QLatin1Char('/') + QString::number(global::personAge);
         QTimer::singleShot(0, report, &QDialog::reject);
     });
     dialog.reportButton->click(); // the first row: the newest result
@@ -665,8 +666,7 @@ void TestResultDlg::batchPrintInSelectionOrder()
     PrinterProvider::setInstance(nullptr);
     QVERIFY(notifier.messages.isEmpty());
     QCOMPARE(printers.jobs(), 1);
-    QVERIFY(global::printList.isEmpty());
-    QCOMPARE(global::currentTestID, expected.last());
+    QCOMPARE(global::resultInFocus().testID(), expected.last());
 
     QCOMPARE(pdfPages(pdf), 3);
     for (int page = 1; page <= 3; ++page) {
@@ -702,7 +702,7 @@ void TestResultDlg::batchPrintFormModeHandsTheListOver()
         storeRow(QStringLiteral("2026010100000%1").arg(i), QStringLiteral("P%1").arg(i), QStringLiteral("N"));
     global::printMode = mode;
     QList<QStringList> handed;
-    reportdlg::setFormPrinter([&](QWidget *) { handed << global::printList; });
+    reportdlg::setFormPrinter([&](QWidget *, const QStringList &testIDs) { handed << testIDs; });
     const QString pdf = dir->filePath(QStringLiteral("none.pdf"));
     PdfPrinterProvider printers(pdf);
     PrinterProvider::setInstance(&printers);

@@ -16,6 +16,7 @@
 #include "startup.h"
 #include "station.h"
 #include "writeback.h"
+#include "resultinfocus.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -267,7 +268,7 @@ void TestRemoteDbWindow::resultIsSentAgainByHand()
         QVERIFY(connected.wait(PostgresTestServer::kLoginWaitMs));
         QCOMPARE(w.remoteStateEdit->text(), QStringLiteral("连接远程数据库成功"));
     }
-    global::currentTestID = testID;
+    global::resultInFocus().setTestID(testID);
     QSignalSpy written(&station, &measurement::Station::remoteWriteFinished);
     QSignalSpy looked(&station, &measurement::Station::remotePersonLookedUp);
     // Sent twice: a new remote row, then the same row written again.

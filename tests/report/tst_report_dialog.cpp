@@ -12,6 +12,7 @@
 #include "storedresult.h"
 #include "testenv.h"
 #include "windowfit.h"
+#include "resultinfocus.h"
 
 #include <QImageReader>
 #include <QLabel>
@@ -137,7 +138,7 @@ void ReportDialog::init()
             QFile::link(QDir(runDir).filePath(QLatin1String(folder)), m_dir->filePath(QLatin1String(folder)));
     Clock::setInstance(&m_clock);
     global::resetToDefaults();
-    global::currentTestID = TestID;
+    global::resultInFocus().setTestID(TestID);
     global::currentPerson = QStringLiteral("P7");
     global::presetSheet = global::sheetTag = QStringLiteral("BCA-M1");
     global::language = QStringLiteral("简体中文");
@@ -199,7 +200,7 @@ void ReportDialog::layout()
 
 void ReportDialog::noResultInFocus()
 {
-    global::currentTestID = QStringLiteral("0");
+    global::resultInFocus().setTestID(QStringLiteral("0"));
     reportdlg dlg;
     QVERIFY(dlg.diagnosisEdit->toPlainText().isEmpty());
     QVERIFY(dlg.doctorEdit->text().isEmpty());
@@ -334,17 +335,15 @@ void ReportDialog::printButton()
     QFETCH(int, pictureJobs);
     QFETCH(QStringList, messages);
     global::printMode = printMode;
-    global::printList = QStringList{"x", "y"};
     const QString pdf = m_dir->filePath(QStringLiteral("printed.pdf"));
     PdfPrinterProvider printers(pdf);
     PrinterProvider::setInstance(&printers);
     QStringList formPrints;
     if (formPrinterInstalled)
-        reportdlg::setFormPrinter([&formPrints](QWidget *) { formPrints << global::printList; });
+        reportdlg::setFormPrinter([&formPrints](QWidget *, const QStringList &testIDs) { formPrints << testIDs; });
 
     reportdlg dlg;
     dlg.printButton->click();
-    QCOMPARE(global::printList, QStringList{TestID});
     QCOMPARE(printers.jobs(), pictureJobs);
     QCOMPARE(m_notifier->texts(), messages);
     QCOMPARE(formPrints, formPrinterInstalled && pictureJobs == 0 ? QStringList{TestID} : QStringList());
@@ -398,7 +397,7 @@ void ReportDialog::diagnosisWithoutResult()
 {
     // A TestID with no row: nothing is written and nothing said; texts
     // that look like SQL stay texts.
-    global::currentTestID = QStringLiteral("1' OR '1'='1");
+    global::resultInFocus().setTestID(QStringLiteral("1' OR '1'='1"));
     reportdlg dlg;
     QVERIFY(dlg.diagnosisEdit->toPlainText().isEmpty());
     dlg.diagnosisEdit->setPlainText(QStringLiteral("x"));

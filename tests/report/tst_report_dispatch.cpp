@@ -6,6 +6,7 @@
 #include "paintarea.h"
 #include "reportfixture.h"
 #include "testenv.h"
+#include "resultinfocus.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -134,7 +135,7 @@ void ReportDispatch::sheetByAgeOfTheDrawnPerson()
     QFETCH(int, selectedAge);
     QFETCH(int, sheet);
     QFETCH(int, age);
-    global::currentTestID = testID;
+    global::resultInFocus().setTestID(testID);
     global::currentPerson = QStringLiteral("999");
     global::personAge = selectedAge;
     LogRecorder log;
@@ -158,7 +159,7 @@ void ReportDispatch::sheetByAgeOfTheDrawnPerson()
 
 void ReportDispatch::chartViewAndPictures()
 {
-    global::currentTestID = QStringLiteral("20240102100000"); // a 17-year-old
+    global::resultInFocus().setTestID(QStringLiteral("20240102100000")); // a 17-year-old
     global::personAge = 10;
 
     // The chart window's view draws the chart, on white, and keeps "linechart".
@@ -194,7 +195,7 @@ void ReportDispatch::chartViewAndPictures()
 
 void ReportDispatch::noResultInFocus()
 {
-    global::currentTestID = QStringLiteral("0");
+    global::resultInFocus().setTestID(QStringLiteral("0"));
     global::currentPerson = QStringLiteral("1");
     global::measure = QStringLiteral("BS");
     LogRecorder log;
@@ -214,7 +215,7 @@ void ReportDispatch::unsupportedSheet()
     writeBackground(QStringLiteral("image/white.jpg"), QColor(255, 0, 0));
     writeBackground(QStringLiteral("image/M1-report.jpg"), QColor(0, 255, 0));
     global::presetSheet = QStringLiteral("BCA-X9");
-    global::currentTestID = QStringLiteral("20240101100000");
+    global::resultInFocus().setTestID(QStringLiteral("20240101100000"));
     LogRecorder log;
     PaintArea area;
     QVector<DrawCall> calls;
@@ -229,7 +230,7 @@ void ReportDispatch::unsupportedSheet()
 
 void ReportDispatch::missingBackground()
 {
-    global::currentTestID = QStringLiteral("20240101100000");
+    global::resultInFocus().setTestID(QStringLiteral("20240101100000"));
     PaintArea area;
     QVector<DrawCall> calls;
     recordDrawers(area, calls);
@@ -261,7 +262,7 @@ void ReportDispatch::pounds()
     QFETCH(QString, measure);
     QFETCH(double, weightLb);
     global::measure = measure;
-    global::currentTestID = QStringLiteral("20240101100000");
+    global::resultInFocus().setTestID(QStringLiteral("20240101100000"));
     PaintArea area;
     QVector<DrawCall> calls;
     recordDrawers(area, calls);
@@ -296,7 +297,7 @@ void ReportDispatch::fontSizes()
 
 void ReportDispatch::grabbedPictureIsTheWholeSheet()
 {
-    global::currentTestID = QStringLiteral("20240101100000");
+    global::resultInFocus().setTestID(QStringLiteral("20240101100000"));
     PaintArea area;
     QCOMPARE(area.size(), QSize(960, 1358));
     const QPixmap picture = PaintArea::grabReport();

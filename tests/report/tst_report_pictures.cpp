@@ -27,6 +27,7 @@
 #include "sheetlayout.h"
 #include "storedresult.h"
 #include "testenv.h"
+#include "resultinfocus.h"
 
 #include <QFile>
 #include <QPainter>
@@ -242,7 +243,7 @@ void ReportPictures::renderedFromExplicitInputsOnly()
     global::measure = QStringLiteral("BS");
     global::sheetTag = global::presetSheet = QStringLiteral("BCA-K1");
     global::junrenSheet = QStringLiteral("junren");
-    global::currentTestID = QStringLiteral("0");
+    global::resultInFocus().setTestID(QStringLiteral("0"));
     global::currentPerson = QStringLiteral("someone else");
     global::fontSize = QStringLiteral("30");
 
@@ -283,7 +284,7 @@ void ReportPictures::renderedFromExplicitInputsOnly()
         QVERIFY2(renderReport(scaled).image == rendered.image, qPrintable(QString::number(scale)));
     }
 
-    QCOMPARE(global::currentTestID, QStringLiteral("0"));
+    QCOMPARE(global::resultInFocus().testID(), QStringLiteral("0"));
     QCOMPARE(global::currentPerson, QStringLiteral("someone else"));
     QCOMPARE(global::sheetTag, QStringLiteral("BCA-K1"));
     QCOMPARE(global::language, QStringLiteral("English"));

@@ -12,6 +12,7 @@
 #include "sheetlayout.h"
 #include "storedresult.h"
 #include "testenv.h"
+#include "resultinfocus.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -145,7 +146,7 @@ void ReportSlots::viewReport()
     // The state the window's own start leaves is replaced by the case's.
     const QVector<Opened> opened = run([&](MainWindow &w) {
         global::personAge = personAge;
-        global::currentTestID = testID;
+        global::resultInFocus().setTestID(testID);
         global::ageMode = QStringLiteral("record"); // kept when the years are the same
         w.viewReportButton->click();
     });
@@ -168,7 +169,7 @@ void ReportSlots::viewReport()
 
     // No result in focus: a warning, no window; the toolbar action does the same.
     const QVector<Opened> none = run([](MainWindow &w) {
-        global::currentTestID = QStringLiteral("0");
+        global::resultInFocus().setTestID(QStringLiteral("0"));
         w.viewReportAction->trigger();
     });
     QVERIFY(none.isEmpty());
@@ -208,7 +209,7 @@ void ReportSlots::viewReportOfTheChosenSheet()
         QTimer::singleShot(0, dialog, &QDialog::reject);
     });
     global::personAge = 40;
-    global::currentTestID = ThisYear;
+    global::resultInFocus().setTestID(ThisYear);
     w.viewReportButton->click();
     QCOMPARE(sheets, QStringList{sheet});
     QCOMPARE(trendRead, trend);
@@ -235,7 +236,7 @@ void ReportSlots::chart()
     QFETCH(QString, message);
     const QVector<Opened> opened = run([&](MainWindow &w) {
         global::currentPerson = person;
-        global::currentTestID = testID;
+        global::resultInFocus().setTestID(testID);
         global::sheetTag = QStringLiteral("BCA-M1");
         w.chartAction->trigger();
     });
@@ -281,13 +282,13 @@ void ReportSlots::printReport()
 
     const QVector<Opened> opened = run([&](MainWindow &w) {
         global::printMode = printMode;
-        global::currentTestID = testID;
+        global::resultInFocus().setTestID(testID);
         global::personAge = 40;
         w.printReportButton->click();
     });
     QVERIFY(opened.isEmpty()); // the report window is never shown
     if (testID != QLatin1String("0") && !testID.isEmpty())
-        QCOMPARE(global::printList, QStringList{testID});
+        QCOMPARE(global::resultInFocus().testID(), testID); // the sheet printed is the one in focus
     else
         QCOMPARE(m_notifier->messages.value(0).title, QStringLiteral("打印报告"));
     QCOMPARE(printers.jobs(), jobs);
@@ -304,7 +305,7 @@ void ReportSlots::chosenK3Sheet()
     const QVector<Opened> opened = run([](MainWindow &w) {
         global::presetSheet = QStringLiteral("BCA-K3");
         global::personAge = 40;
-        global::currentTestID = ThisYear;
+        global::resultInFocus().setTestID(ThisYear);
         w.viewReportButton->click();
     });
     QCOMPARE(opened.size(), 1);
@@ -322,7 +323,7 @@ void ReportSlots::chosenK3Sheet()
     run([](MainWindow &w) {
         global::presetSheet = QStringLiteral("BCA-K3");
         global::printMode = QStringLiteral("0");
-        global::currentTestID = ThisYear;
+        global::resultInFocus().setTestID(ThisYear);
         w.printReportButton->click();
     });
     QCOMPARE(printers.jobs(), 1);
@@ -349,7 +350,7 @@ void ReportSlots::k4Sheet()
     {
         MainWindow w;
         global::junrenSheet = junren;
-        global::currentTestID = ThisYear;
+        global::resultInFocus().setTestID(ThisYear);
         global::personAge = 40;
         connect(&w, &MainWindow::dialogOpened, [&](QDialog *dialog) {
             if (auto *report = qobject_cast<reportdlg *>(dialog)) {
@@ -372,7 +373,7 @@ void ReportSlots::k4Sheet()
     PrinterProvider::setInstance(&printers);
     const QVector<Opened> opened = run([&](MainWindow &w) {
         global::junrenSheet = junren;
-        global::currentTestID = ThisYear;
+        global::resultInFocus().setTestID(ThisYear);
         global::personAge = 40;
         w.printReportButton->click();
     });

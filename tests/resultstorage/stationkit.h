@@ -12,6 +12,7 @@
 #include "global.h"
 #include "goldenrows.h"
 #include "linkpace.h"
+#include "resultinfocus.h"
 #include "netprotocol.h"
 #include "station.h"
 #include "testenv.h"
@@ -127,6 +128,10 @@ inline void connectStation(measurement::Station &station, const StationWatch &wa
                            bool serial, const QString &pictureDir, const QString &standby = kStandby)
 {
     linkpace::apply(station.linkSettings());
+    // As the program's start does: the result the station puts in focus is
+    // the program's result in focus.
+    QObject::connect(&station, &measurement::Station::focusMoved, &global::resultInFocus(),
+                     &ResultInFocus::setTestID, Qt::UniqueConnection);
     QString path;
     startFakeLink(fake, serial, &path);
     if (QTest::currentTestFailed())

@@ -25,6 +25,7 @@
 #include "settingstables.h"
 #include "station.h"
 #include "testenv.h"
+#include "resultinfocus.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -166,7 +167,7 @@ void TestStorageE2e::checkStoredRows(const Row &expected, int scenario, int rows
     // first one at the receive time.
     QCOMPARE(ids.size(), rows);
     QVERIFY(ids.contains(kPcTime.toString(QStringLiteral("yyyyMMddhhmmss"))));
-    QCOMPARE(global::currentTestID, all.last().value(QStringLiteral("TestID")));
+    QCOMPARE(global::resultInFocus().testID(), all.last().value(QStringLiteral("TestID")));
 }
 
 // The station alone, as the window drives it: the person of a PC-controlled
@@ -459,13 +460,13 @@ void TestStorageE2e::storedBeforeIsShown()
 
     m_case.notifier().clear();
     m.testID = QStringLiteral("20241108100000"); // later that day
-    global::currentTestID = m.testID;
+    global::resultInFocus().setTestID(m.testID);
     flow.receive(m);
     QCOMPARE(stored.size(), 2);
     QCOMPARE(stored.last().at(0).toString(), QStringLiteral("20241108093100"));
     QCOMPARE(stored.last().at(1).toBool(), false);
     QCOMPARE(storedRows().size(), 1);
-    QCOMPARE(global::currentTestID, QStringLiteral("20241108093100"));
+    QCOMPARE(global::resultInFocus().testID(), QStringLiteral("20241108093100"));
     const QStringList shown = m_case.notifier().texts();
     QCOMPARE(shown.size(), 1);
     QVERIFY2(shown.first().contains(QStringLiteral("之前已保存")) && shown.first().contains(QStringLiteral("20241108093100")),

@@ -16,6 +16,7 @@
 #include "resultuploads.h"
 #include "secretstore.h"
 #include "station.h"
+#include "resultinfocus.h"
 
 #include <QAction>
 #include <QLabel>
@@ -266,11 +267,11 @@ void TestUploadWindow::uploadActionSendsTheResultInFocus()
 
     // Nothing in focus: the operator is told, nothing goes out.
     m_case.notifier().clear();
-    global::currentTestID = QStringLiteral("0");
+    global::resultInFocus().setTestID(QStringLiteral("0"));
     w.uploadAction->trigger();
     QCOMPARE(m_case.notifier().texts(), QStringList{QStringLiteral("没有测试数据！")});
     QCOMPARE(m_case.notifier().messages.value(0).title, QStringLiteral("上传数据"));
-    global::currentTestID = row.TestID;
+    global::resultInFocus().setTestID(row.TestID);
     w.uploadAction->trigger();
     QVERIFY(waitUntil([&] { return m_http->requests().size() >= 2 && !w.destinationOutcomes.pending(); }, kUploadWaitMs));
     QCOMPARE(m_http->requests().size(), 2);
@@ -397,7 +398,7 @@ void TestUploadWindow::uploadOfATestIDWithoutARowSaysSo()
 {
     MainWindow w;
     setUploadSettings();
-    global::currentTestID = QStringLiteral("20261213111111"); // in focus, but never stored
+    global::resultInFocus().setTestID(QStringLiteral("20261213111111")); // in focus, but never stored
     QSignalSpy goesOut(&w.station(), &measurement::Station::resultGoesOut);
     w.uploadAction->trigger();
     QCOMPARE(w.remoteStateEdit->text(), QStringLiteral("没有测试编号为20261213111111的结果,不上传"));

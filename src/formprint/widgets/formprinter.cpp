@@ -1,4 +1,5 @@
 #include "formprinter.h"
+#include "resultinfocus.h"
 
 #include "formitems.h"
 #include "formjob.h"
@@ -37,11 +38,10 @@ QString chooseSheetTag(const QStringList &entries)
 
 } // namespace
 
-void FormPrinter::fillInPrint()
+bool FormPrinter::fillInPrint(const QStringList &entries)
 {
     qDebug() << "fillInPrint function 报告套打------------------------- ";
-    qDebug() << "global::currentTestID=" << global::currentTestID;
-    const QStringList entries = global::printList;
+    qDebug() << "result in focus:" << global::resultInFocus().testID();
 
     global::sheetTag = chooseSheetTag(entries);
     qDebug() << "生成报告-----报告格式:" << global::sheetTag;
@@ -54,15 +54,15 @@ void FormPrinter::fillInPrint()
     printer->setFullPage(true);
     if (!printers.choose(printer.get(), nullptr)) {
         // The operator changed their mind: nothing printed, nothing lost.
-        qDebug() << "print dialog cancelled, print list kept:" << global::printList;
-        return;
+        qDebug() << "print dialog cancelled, nothing printed of" << entries;
+        return false;
     }
 
     QPainter painter;
     if (!painter.begin(printer.get())) {
-        qDebug() << "the printer could not start, print list kept:" << global::printList;
+        qDebug() << "the printer could not start, nothing printed of" << entries;
         Notifier::instance().warning(nullptr, tr("打印"), tr("打印机无法开始打印。"));
-        return;
+        return false;
     }
 
     const formprint::FormSheet sheet = formprint::formSheetFor(global::sheetTag);
@@ -91,12 +91,12 @@ void FormPrinter::fillInPrint()
     const QStringList printed = formprint::drawPages(job, painter, *printer);
     const bool finished = painter.end();
     if (printed.size() != entries.size() || !finished) {
-        qDebug() << "the print job did not finish, print list kept:" << global::printList;
+        qDebug() << "the print job did not finish, nothing printed of" << entries;
         Notifier::instance().warning(nullptr, tr("打印"), tr("打印未能完成。"));
-        return;
+        return false;
     }
     if (!printed.isEmpty())
-        global::currentTestID = printed.last();
-    global::printList.clear();
-    qDebug() << "At the end, printlist=" << global::printList;
+        global::resultInFocus().setTestID(printed.last());
+    qDebug() << "At the end, printed:" << printed.size() << "pages";
+    return true;
 }

@@ -1,4 +1,5 @@
 #include "tabdlg.h"
+#include "resultinfocus.h"
 
 #include "formprinter.h"
 #include "global.h"
@@ -258,8 +259,8 @@ void TabContent::testReport()
 void TabContent::printReport()
 {
     qDebug() << "printReport function";
-    global::printList = QStringList{global::currentTestID};
-    qDebug() << "printList:" << global::printList;
+    const QStringList testIDs{global::resultInFocus().testID()};
+    qDebug() << "printing" << testIDs;
     FormPrinter printer;
-    printer.fillInPrint();
+    printer.fillInPrint(testIDs);
 }

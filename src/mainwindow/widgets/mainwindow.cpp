@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "resultinfocus.h"
 
 #include "batchdlg.h"
 
@@ -819,12 +820,12 @@ void MainWindow::changePerson()
         global::currentPerson, storage::ResultTable::AnonymousRows::Skipped, &error);
     qDebug() << "latest result of" << maskIdNumber(global::currentPerson);
     if (latest) {
-        global::currentTestID = *latest;
-        qDebug() << "查到当前TestID=" << global::currentTestID;
+        global::resultInFocus().setTestID(*latest);
+        qDebug() << "查到当前TestID=" << global::resultInFocus().testID();
         displayData();
     } else {
         qDebug() << "No testid" << error;
-        global::currentTestID = QStringLiteral("0");
+        global::resultInFocus().setTestID(QStringLiteral("0"));
         replaceSummaryItems(QStringList()); // kept out of the table until the next fill
     }
 
@@ -920,10 +921,10 @@ void MainWindow::refreshPerson()
 void MainWindow::displayData()
 {
     qDebug() << "displayData function";
-    qDebug() << "currentTestID=" << global::currentTestID;
+    qDebug() << "currentTestID=" << global::resultInFocus().testID();
     // The columns of ResultTable::summaryColumns(), in their order.
     QString error;
-    const std::optional<QVariantList> summary = storage::ResultTable().summary(global::currentTestID, &error);
+    const std::optional<QVariantList> summary = storage::ResultTable().summary(global::resultInFocus().testID(), &error);
     if (!error.isEmpty()) {
         qDebug() << "查询失败!" << error;
         // A damaged database file has been told of once, with what to do;
@@ -935,7 +936,7 @@ void MainWindow::displayData()
     // No row under this TestID (a person without results): every cell is
     // refilled, texts empty and numbers 0.
     if (!summary)
-        qDebug() << "no stored result for TestID" << global::currentTestID;
+        qDebug() << "no stored result for TestID" << global::resultInFocus().testID();
     const QVariantList columns = summary.value_or(QVariantList());
     const QStringList texts = summaryTexts(columns, global::measure, global::language);
     replaceSummaryItems(texts);
@@ -973,7 +974,7 @@ void MainWindow::uploadData()
     // remote database (modes 0 and 1), the FTP upload as the settings say.
     if (!resultInFocus(tr("上传数据")))
         return;
-    const QString testID = global::currentTestID;
+    const QString testID = global::resultInFocus().testID();
     QString error;
     if (!m_station->uploadAgain(testID, &error)) {
         // Nothing of a result without a row goes anywhere; the operator is told.

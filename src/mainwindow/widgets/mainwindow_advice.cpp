@@ -2,6 +2,7 @@
 // of the result in focus, kept as pictures in the advice folder, shown in
 // their window and printed from it.
 #include "mainwindow.h"
+#include "resultinfocus.h"
 
 #include "advicedialog.h"
 #include "advicelayout.h"
@@ -56,7 +57,7 @@ void MainWindow::viewAdvice(AdviceKind kind)
         Notifier::instance().warning(this, title, tr("仅适用于成年人！"));
         return;
     }
-    const QString testID = global::currentTestID;
+    const QString testID = global::resultInFocus().testID();
     qDebug() << (nutrition ? "打印营养建议,testid=" : "打印运动建议,testid=") << testID;
 
     // Only a stored result gives a sheet.
@@ -126,7 +127,7 @@ void MainWindow::printAdvice(AdviceKind kind)
     QImage picture = m_advicePicture[slot];
     if (picture.isNull()) {
         const QString fileName = advice::sheetFileName(
-            nutrition ? advice::Sheet::Nutrition : advice::Sheet::Fitness, adviceFolder, global::currentTestID);
+            nutrition ? advice::Sheet::Nutrition : advice::Sheet::Fitness, adviceFolder, global::resultInFocus().testID());
         qDebug() << (nutrition ? "保存的营养图片名称为：" : "保存的健身图片名称为：") << fileName;
         picture = QImage(fileName);
     }

@@ -5,6 +5,7 @@
 // measurement station; the window calls the station's operations and shows
 // what the station announces.
 #include "mainwindow.h"
+#include "resultinfocus.h"
 
 #include "databasehealth.h"
 #include "resulttable.h"
@@ -300,7 +301,7 @@ void MainWindow::takeShownResult(const QString &testID, const storage::ResultVal
     currentResult.BodyType = v.BodyType;
     reportPicName = QFileInfo(v.backupAddress).fileName();
     reportPathName = picturePath;
-    global::currentTestID = testID;
+    global::resultInFocus().setTestID(testID);
 }
 
 void MainWindow::showStoredResultNote(const QString &testID, const QString &text)

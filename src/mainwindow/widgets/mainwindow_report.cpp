@@ -1,6 +1,7 @@
 // The main window's report slots: viewing, charting and printing the
 // report of the result in focus.
 #include "mainwindow.h"
+#include "resultinfocus.h"
 
 #include "clock.h"
 #include "global.h"
@@ -14,7 +15,7 @@
 
 bool MainWindow::resultInFocus(const QString &title)
 {
-    const QString testID = global::currentTestID;
+    const QString testID = global::resultInFocus().testID();
     if (!testID.isEmpty() && testID != QLatin1String("0"))
         return true;
     qDebug() << title << "without a result in focus";
@@ -37,7 +38,7 @@ void MainWindow::viewReport()
         return;
 
     const QString thisYear = QString::number(Clock::instance().today().year());
-    const QString testYear = global::currentTestID.left(4);
+    const QString testYear = global::resultInFocus().testID().left(4);
     qDebug() << "当前年份=" << thisYear << " 测试年份=" << testYear;
     if (testYear != thisYear) {
         Notifier::Message question;
@@ -61,7 +62,7 @@ void MainWindow::chart()
         Notifier::instance().warning(this, chartAction->text(), tr("请选择现有用户!"));
         return;
     }
-    if (global::currentTestID == QLatin1String("0")) {
+    if (global::resultInFocus().testID() == QLatin1String("0")) {
         Notifier::instance().warning(this, chartAction->text(), tr("当前用户无数据!"));
         return;
     }
@@ -83,13 +84,13 @@ void MainWindow::printReport()
     qDebug() << "printReport function";
     if (!resultInFocus(tr("打印报告")))
         return;
-    global::printList = QStringList{global::currentTestID};
-    qDebug() << "global::printList===" << global::printList;
+    const QStringList testIDs{global::resultInFocus().testID()};
+    qDebug() << "printing" << testIDs;
     if (global::printMode == QLatin1String("0")) {
         // The system print dialog, then one A4 page with the sheet.
         reportdlg dialog;
         dialog.printReportWithPic();
     } else {
-        reportdlg::handOverToFormPrinter(this);
+        reportdlg::handOverToFormPrinter(this, testIDs);
     }
 }

@@ -7,6 +7,7 @@
 #include "localdatabase.h"
 #include "mainwindow.h"
 #include "messagelog.h"
+#include "resultinfocus.h"
 #include "station.h"
 #include "tlsconfig.h"
 #include "notifier.h"
@@ -245,13 +246,16 @@ std::unique_ptr<StartedProgram> startQuenmorax(QApplication &app)
 
     // A print mode other than plain paper prints onto the pre-printed
     // forms: one new job for each print.
-    reportdlg::setFormPrinter([](QWidget *) { FormPrinter().fillInPrint(); });
+    reportdlg::setFormPrinter([](QWidget *, const QStringList &testIDs) { FormPrinter().fillInPrint(testIDs); });
 
     // The station (link, flow, uploads, remote write-back) outlives the
     // window that shows what it announces; its link, remote database and
     // upload settings come from the settings file.
     program->m_station.reset(new measurement::Station);
     program->m_station->readSettings(QStringLiteral("./software.ini"));
+    // The result the station puts in focus is the program's result in focus.
+    QObject::connect(program->m_station.get(), &measurement::Station::focusMoved, &global::resultInFocus(),
+                     &ResultInFocus::setTestID);
     // The font first: every window lays itself out for it.
     windowfit::useLanguageFont(global::language);
     program->m_window.reset(new MainWindow(program->m_station.get()));

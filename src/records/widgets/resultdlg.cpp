@@ -1,4 +1,5 @@
 #include "resultdlg.h"
+#include "resultinfocus.h"
 
 #include "batchbody.h"
 #include "clock.h"
@@ -314,8 +315,8 @@ void resultdlg::emDisplayData()
     const QString testID = testIdEdit->text();
     if (testID.isEmpty()) // no row: the result in focus stays
         return;
-    global::currentTestID = testID;
-    qDebug() << "selected globalTestID= " << global::currentTestID;
+    global::resultInFocus().setTestID(testID);
+    qDebug() << "selected globalTestID= " << global::resultInFocus().testID();
     const QDate today = Clock::instance().today();
     qDebug() << "当前年份=" << today.year() << " 测试年份=" << testID.left(4);
     if (records::asksAgeQuestion(testID, today)) {
@@ -520,10 +521,9 @@ void resultdlg::batchPrint()
         return;
     }
     // One entry per selected row, in the order of the selection.
-    global::printList = testIDs;
-    qDebug() << "global::printList=" << global::printList.size() << "results";
+    qDebug() << "printing" << testIDs.size() << "results";
     if (global::printMode != QLatin1String("0")) {
-        reportdlg::handOverToFormPrinter(this);
+        reportdlg::handOverToFormPrinter(this, testIDs);
         return;
     }
 
@@ -538,7 +538,7 @@ void resultdlg::batchPrint()
         Notifier::instance().warning(this, tr("打印"), tr("打印机无法开始打印。"));
         return;
     }
-    const QStringList pages = global::printList;
+    const QStringList &pages = testIDs;
     QProgressDialog progress(this);
     startProgress(&progress, pages.size(), tr("正在打印，请等待..."));
     ProgressPace pace(progressIntervalMs);
@@ -547,7 +547,7 @@ void resultdlg::batchPrint()
     for (int i = 0; i < pages.size(); ++i) {
         const QString &testID = pages.at(i);
         qDebug() << "当前要打印的是：" << testID;
-        global::currentTestID = testID;
+        global::resultInFocus().setTestID(testID);
         // Each page for its own result: its person's age and sheet.
         report::RenderRequest request = report::settingsRequest();
         request.testID = testID;
@@ -573,7 +573,6 @@ void resultdlg::batchPrint()
         }
     }
     progress.close();
-    global::printList.clear();
     if (!painter.end() || !finished)
         Notifier::instance().warning(this, tr("打印"), tr("打印未能完成。"));
 }

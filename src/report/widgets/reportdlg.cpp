@@ -1,4 +1,5 @@
 #include "reportdlg.h"
+#include "resultinfocus.h"
 
 #include "filedialogs.h"
 #include "global.h"
@@ -74,7 +75,7 @@ reportdlg::reportdlg(QWidget *parent)
     grid->addWidget(defaultDiagnosisButton, 3, 5);
 
     // The texts of the result in focus.
-    const report::DiagnosisTexts stored = report::readDiagnosis(global::currentTestID);
+    const report::DiagnosisTexts stored = report::readDiagnosis(global::resultInFocus().testID());
     m_diagnosis = stored.diagnosis;
     m_doctor = stored.doctor;
     diagnosisEdit->setPlainText(m_diagnosis);
@@ -106,10 +107,10 @@ void reportdlg::setFormPrinter(FormPrinter printer)
     installedFormPrinter() = std::move(printer);
 }
 
-void reportdlg::handOverToFormPrinter(QWidget *parent)
+void reportdlg::handOverToFormPrinter(QWidget *parent, const QStringList &testIDs)
 {
     if (installedFormPrinter()) {
-        installedFormPrinter()(parent);
+        installedFormPrinter()(parent, testIDs);
         return;
     }
     qDebug() << "fillInPrint not available yet";
@@ -175,12 +176,12 @@ void reportdlg::savePdf()
 void reportdlg::printReport2()
 {
     qDebug() << "printReport2 function";
-    global::printList = QStringList{global::currentTestID};
-    qDebug() << "global::printList===" << global::printList;
+    const QStringList testIDs{global::resultInFocus().testID()};
+    qDebug() << "printing" << testIDs;
     if (global::printMode == QLatin1String("0"))
         printReportWithPic();
     else
-        handOverToFormPrinter(this);
+        handOverToFormPrinter(this, testIDs);
 }
 
 void reportdlg::printReportWithPic()
@@ -197,7 +198,6 @@ void reportdlg::printReportWithPic()
         Notifier::instance().warning(this, tr("打印"), tr("打印机无法开始打印。"));
         return;
     }
-    qDebug() << "printList " << global::printList << "count=" << global::printList.size();
     // One page: the sheet of the result in focus, filling the paintable area.
     const QPixmap picture = reportWidget->reportPicture();
     painter.setWindow(picture.rect());
@@ -213,10 +213,10 @@ void reportdlg::saveDiagnosis()
     m_doctor = doctorEdit->text();
     settingsstore::setDoctorForRun(m_doctor);
     qDebug() << "Diagnosis=" << m_diagnosis << " DoctorName=" << m_doctor;
-    qDebug() << "global::currentTestID: " << global::currentTestID;
+    qDebug() << "result in focus:" << global::resultInFocus().testID();
     // No row with this TestID: nothing is written, and nothing said.
     QString error;
-    if (!report::storeDiagnosis(global::currentTestID, {m_diagnosis, m_doctor}, &error))
+    if (!report::storeDiagnosis(global::resultInFocus().testID(), {m_diagnosis, m_doctor}, &error))
         Notifier::instance().warning(this, tr("保存诊断"), tr("诊断未能保存：") + error);
     // The sheet shows what is stored now.
     reportWidget->update();

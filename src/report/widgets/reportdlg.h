@@ -32,11 +32,12 @@ public:
     QString storedDoctor() const { return m_doctor; }
 
     // Printing onto pre-printed forms (a print mode other than "0"): the
-    // form printer prints global::printList. Until one is installed the
-    // hand-over tells the operator that it is not available yet.
-    using FormPrinter = std::function<void(QWidget *parent)>;
+    // form printer prints the TestIDs it is handed, one page each. Until one
+    // is installed the hand-over tells the operator that it is not available
+    // yet.
+    using FormPrinter = std::function<void(QWidget *parent, const QStringList &testIDs)>;
     static void setFormPrinter(FormPrinter printer); // empty: none
-    static void handOverToFormPrinter(QWidget *parent);
+    static void handOverToFormPrinter(QWidget *parent, const QStringList &testIDs);
 
     PaintArea *reportWidget = nullptr;
     QScrollArea *scrollArea = nullptr;
