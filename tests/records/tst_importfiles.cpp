@@ -93,24 +93,15 @@ class TestImportFiles : public QObject
 private slots:
     void init()
     {
-        clock = std::make_unique<FixedClock>(QDateTime(QDate(2026, 6, 1), QTime(10, 0)));
-        Clock::setInstance(clock.get());
-        dir = std::make_unique<TempWorkDir>();
-        QVERIFY(openFreshDefaultDatabase());
+        day = std::make_unique<ImportTestDay>();
+        QVERIFY(day->isOpen());
     }
-    void cleanup()
-    {
-        closeDefaultDatabase();
-        dir.reset();
-        Clock::setInstance(nullptr);
-        clock.reset();
-    }
+    void cleanup() { day.reset(); }
     void files_data();
     void files();
 
 private:
-    std::unique_ptr<TempWorkDir> dir;
-    std::unique_ptr<FixedClock> clock;
+    std::unique_ptr<ImportTestDay> day;
 };
 
 void TestImportFiles::files_data()
@@ -210,7 +201,7 @@ void TestImportFiles::files()
     QFETCH(QStringList, results);
     QFETCH(QStringList, persons);
     QFETCH(QString, told);
-    const QString path = dir->filePath(QStringLiteral("results.csv"));
+    const QString path = day->filePath(QStringLiteral("results.csv"));
     {
         QFile out(path);
         QVERIFY(out.open(QIODevice::WriteOnly));

@@ -16,6 +16,7 @@
 #include "resultimport.h"
 #include "resultimportstore.h"
 #include "resultexport.h"
+#include "resultfixtures.h"
 #include "resultlist.h"
 #include "resulttable.h"
 #include "testenv.h"
@@ -51,27 +52,7 @@ ResultValues fixtureRow(int n, const QString &testID, const QString &uid, const 
     r.BirthYear = 1970 + n;
     r.TestDate = QStringLiteral("2026-01-0%1").arg(n);
     r.TestID = testID;
-    double v = n;
-    for (double *d : {&r.Fat, &r.Bone, &r.Protein, &r.Water, &r.ICW, &r.ECW, &r.Muscle, &r.LBM, &r.Height,
-                      &r.Weight, &r.Standard_weight, &r.Weight_control, &r.Fat_control, &r.Muscle_control,
-                      &r.PBF, &r.SMM, &r.BMI, &r.WHR, &r.BMR, &r.Edema, &r.VFI, &r.Subcutaneous_fat, &r.Score,
-                      &r.OH, &r.DW})
-        *d = (v += 1.5);
-    for (auto &s : r.segment)
-        for (double *d : {&s.fat, &s.muscle, &s.bone, &s.water, &s.LBM, &s.edema, &s.ICW, &s.ECW})
-            *d = (v += 0.25);
-    for (auto &f : r.impedance)
-        for (double &d : f)
-            d = (v += 3.5);
-    for (auto &f : r.channel)
-        for (double &d : f)
-            d = (v += 2.5);
-    for (storage::Range *range : {&r.ranges.Weight, &r.ranges.Water, &r.ranges.ICW, &r.ranges.ECW, &r.ranges.Edema,
-                                  &r.ranges.Protein, &r.ranges.Bone, &r.ranges.Fat, &r.ranges.PBF,
-                                  &r.ranges.Muscle, &r.ranges.SMM, &r.ranges.BMI, &r.ranges.WHR}) {
-        range->Min = (v += 0.5);
-        range->Max = (v += 0.5);
-    }
+    fillDistinctNumbers(r, n, 0.25);
     r.Body_age = 30 + n;
     r.BodyType = QString::number(n);
     r.LiverRisk = 10 * n;
@@ -179,20 +160,10 @@ class TestResultRecords : public QObject
 private slots:
     void init()
     {
-        // A day after every fixture's TestID: an import never depends on
-        // the day the test runs.
-        clock = std::make_unique<FixedClock>(QDateTime(QDate(2026, 6, 1), QTime(10, 0)));
-        Clock::setInstance(clock.get());
-        dir = std::make_unique<TempWorkDir>();
-        QVERIFY(openFreshDefaultDatabase());
+        day = std::make_unique<ImportTestDay>();
+        QVERIFY(day->isOpen());
     }
-    void cleanup()
-    {
-        closeDefaultDatabase();
-        dir.reset();
-        Clock::setInstance(nullptr);
-        clock.reset();
-    }
+    void cleanup() { day.reset(); }
 
     void statements_data();
     void statements();
@@ -219,8 +190,7 @@ private slots:
     void batchBodyMapsSexAndBodyType();
 
 private:
-    std::unique_ptr<TempWorkDir> dir;
-    std::unique_ptr<FixedClock> clock;
+    std::unique_ptr<ImportTestDay> day;
 };
 
 void TestResultRecords::statements_data()
@@ -875,9 +845,9 @@ void TestResultRecords::exportImportRoundTrip()
     QCOMPARE(csvtext::records(QString::fromUtf8(exported)).size(), 5);
 
     // Into a database of its own.
-    closeDefaultDatabase();
-    dir = std::make_unique<TempWorkDir>();
-    QVERIFY(openFreshDefaultDatabase());
+    day.reset();
+    day = std::make_unique<ImportTestDay>();
+    QVERIFY(day->isOpen());
     const records::ImportOutcome outcome = records::importResults(exported);
     QVERIFY2(outcome.ok, qPrintable(outcome.error));
     QCOMPARE(outcome.stored, 4);

@@ -25,6 +25,34 @@ inline QSqlRecord resultRecordOf(const QVariantMap &values = {})
     return row;
 }
 
+// Sets every number of `r` (the body's, the segments', the impedances,
+// the channels and the normal ranges) to its own value, counting up from
+// `start`; the segments' values `segmentStep` apart, the others further.
+inline void fillDistinctNumbers(storage::ResultValues &r, double start, double segmentStep)
+{
+    double v = start;
+    for (double *d : {&r.Fat, &r.Bone, &r.Protein, &r.Water, &r.ICW, &r.ECW, &r.Muscle, &r.LBM, &r.Height,
+                      &r.Weight, &r.Standard_weight, &r.Weight_control, &r.Fat_control, &r.Muscle_control,
+                      &r.PBF, &r.SMM, &r.BMI, &r.WHR, &r.BMR, &r.Edema, &r.VFI, &r.Subcutaneous_fat, &r.Score,
+                      &r.OH, &r.DW})
+        *d = (v += 1.5);
+    for (auto &s : r.segment)
+        for (double *d : {&s.fat, &s.muscle, &s.bone, &s.water, &s.LBM, &s.edema, &s.ICW, &s.ECW})
+            *d = (v += segmentStep);
+    for (auto &f : r.impedance)
+        for (double &d : f)
+            d = (v += 3.5);
+    for (auto &f : r.channel)
+        for (double &d : f)
+            d = (v += 2.5);
+    for (storage::Range *range : {&r.ranges.Weight, &r.ranges.Water, &r.ranges.ICW, &r.ranges.ECW, &r.ranges.Edema,
+                                  &r.ranges.Protein, &r.ranges.Bone, &r.ranges.Fat, &r.ranges.PBF,
+                                  &r.ranges.Muscle, &r.ranges.SMM, &r.ranges.BMI, &r.ranges.WHR}) {
+        range->Min = (v += 0.5);
+        range->Max = (v += 0.5);
+    }
+}
+
 // A Result row with its own value in every column it fills (162 of them),
 // so a column read under another's name or not read at all shows. Numbers
 // grow by at least half a unit from one column to the next, so they stay
@@ -39,27 +67,7 @@ inline storage::ResultValues distinctResultRow(const QString &testID)
     r.BirthYear = 1980;
     r.TestDate = QStringLiteral("2026-01-02");
     r.TestID = testID;
-    double v = 1.25;
-    for (double *d : {&r.Fat, &r.Bone, &r.Protein, &r.Water, &r.ICW, &r.ECW, &r.Muscle, &r.LBM, &r.Height,
-                      &r.Weight, &r.Standard_weight, &r.Weight_control, &r.Fat_control, &r.Muscle_control,
-                      &r.PBF, &r.SMM, &r.BMI, &r.WHR, &r.BMR, &r.Edema, &r.VFI, &r.Subcutaneous_fat, &r.Score,
-                      &r.OH, &r.DW})
-        *d = (v += 1.5);
-    for (auto &s : r.segment)
-        for (double *d : {&s.fat, &s.muscle, &s.bone, &s.water, &s.LBM, &s.edema, &s.ICW, &s.ECW})
-            *d = (v += 0.75);
-    for (auto &f : r.impedance)
-        for (double &d : f)
-            d = (v += 3.5);
-    for (auto &f : r.channel)
-        for (double &d : f)
-            d = (v += 2.5);
-    for (storage::Range *range : {&r.ranges.Weight, &r.ranges.Water, &r.ranges.ICW, &r.ranges.ECW, &r.ranges.Edema,
-                                  &r.ranges.Protein, &r.ranges.Bone, &r.ranges.Fat, &r.ranges.PBF,
-                                  &r.ranges.Muscle, &r.ranges.SMM, &r.ranges.BMI, &r.ranges.WHR}) {
-        range->Min = (v += 0.5);
-        range->Max = (v += 0.5);
-    }
+    fillDistinctNumbers(r, 1.25, 0.75);
     r.Body_age = 41;
     r.evaluationAge = 46;
     r.Uploaded = true;

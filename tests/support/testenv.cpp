@@ -163,3 +163,16 @@ bool DatabaseHolder::release(bool commit)
     m_holding = false;
     return ended;
 }
+
+ImportTestDay::ImportTestDay()
+    : m_clock(QDateTime(QDate(2026, 6, 1), QTime(10, 0)))
+{
+    Clock::setInstance(&m_clock);
+    m_open = m_dir.isValid() && openFreshDefaultDatabase();
+}
+
+ImportTestDay::~ImportTestDay()
+{
+    closeDefaultDatabase();
+    Clock::setInstance(nullptr);
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "clock.h"
+
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -20,6 +22,23 @@ public:
 private:
     QTemporaryDir m_dir;
     QString m_previous;
+};
+
+// A work folder with a fresh default database, on a fixed day after every
+// fixture's TestID (2026-06-01 10:00), so an import never depends on the
+// day the test runs; all undone when it goes.
+class ImportTestDay
+{
+public:
+    ImportTestDay();
+    ~ImportTestDay();
+    bool isOpen() const { return m_open; }
+    QString filePath(const QString &name) const { return m_dir.filePath(name); }
+
+private:
+    FixedClock m_clock;
+    TempWorkDir m_dir;
+    bool m_open = false;
 };
 
 // Opens a fresh database made from the schema as the default connection in
