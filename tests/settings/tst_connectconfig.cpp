@@ -67,7 +67,7 @@ QString globalValue(const QString &name)
 {
     static const QHash<QString, QString *> texts{
         {"commMode", &global::commMode},         {"portName", &global::portName},
-        {"deviceIP", &global::deviceIP},         {"sheetTag", &global::sheetTag},
+        {"deviceIP", &global::deviceIP},
         {"presetSheet", &global::presetSheet},   {"junrenSheet", &global::junrenSheet},
         {"printMode", &global::printMode},       {"fontSize", &global::fontSize},
         {"ImageMode", &global::ImageMode},       {"ServerAddress", &global::ServerAddress},
@@ -373,7 +373,7 @@ void TestConnectConfig::eachButtonStoresItsSetting_data()
         },
         [](connectconfig &d) { d.sheetSelect(); },
         {{"Report", "Selected", "BCA-K1", 0}, {"Report", "Selected", "BCA-K1", 6}, {"Unit", "add4", "Junren"}},
-        {{"sheetTag", "BCA-K1"}, {"presetSheet", "BCA-K1"}, {"junrenSheet", "junren"}},
+        {{"presetSheet", "BCA-K1"}, {"junrenSheet", "junren"}},
         {}};
 
     QTest::newRow("military edition switched off") << ButtonCase{
