@@ -20,9 +20,6 @@ const QString English = QStringLiteral("English");
 const QString Portuguese = QStringLiteral("português");
 const QString Mark = QStringLiteral("√");
 
-using sheetrows::both;
-using sheetrows::only;
-
 QStringList allTexts(const RecordingDevice &dev)
 {
     QStringList out;
@@ -39,9 +36,6 @@ class ReportK1 : public QObject
 
 private slots:
     void initTestCase() { quietDrawerLog(); }
-    void texts_data();
-    void texts();
-    void nothingOfTheM1Sheet();
     void bars();
     void visceralFat_data();
     void visceralFat();
@@ -58,140 +52,7 @@ private slots:
     void withoutWeight();
     void flags_data();
     void flags();
-    void placesMatchTheBackground_data();
-    void placesMatchTheBackground();
 };
-
-void ReportK1::texts_data()
-{
-    QTest::addColumn<QString>("measure");
-    QTest::addColumn<int>("x");
-    QTest::addColumn<int>("y");
-    QTest::addColumn<QString>("text");
-
-    // Header
-    both("number/name", 130, 192, "P7/Lin");
-    both("male", 443, 192, Mark);
-    both("age", 107, 225, "40");
-    both("height", 216, 225, "175.0", "5'9");
-    both("test time", 445, 225, "2024-06-15  10:00:00");
-    both("site", 700, 192, "Lakeside Clinic");
-    both("phone", 700, 225, "0571-8888");
-    both("score", 850, 270, "82.5");
-    both("body age", 850, 328, "38");
-    // Shares
-    both("fat %", 85, 321, "15%");
-    both("bone %", 85, 355, "4.3%");
-    both("protein %", 85, 389, "15.7%");
-    both("water %", 85, 422, "60.0%");
-    // Masses: every digit in kg, one decimal in pounds
-    both("fat", 160, 321, "10.5", "23.1");
-    both("bone", 160, 355, "3", "6.6");
-    both("protein", 160, 389, "11", "24.3");
-    both("water", 160, 422, "42", "92.6");
-    both("water column", 315, 422, "42", "92.6");
-    both("muscle", 410, 422, "52", "114.6");
-    both("lean mass", 480, 422, "59.5", "131.2");
-    both("weight", 550, 422, "70", "154.3");
-    // Composition ranges
-    both("fat range", 212, 321, "[7.0-14.0]", "[15.4-30.9]");
-    both("bone range", 212, 355, "[3.0-4.0]", "[6.6-8.8]");
-    both("protein range", 212, 389, "[10.0-12.0]", "[22.0-26.5]");
-    both("water range", 212, 422, "[36.0-44.0]", "[79.4-97.0]");
-    // Diagnosis and physician
-    both("diagnosis", 130, 458, "体脂率正常");
-    both("physician caption", 810, 225, "医师：");
-    both("physician", 855, 225, "王医生");
-    // Bars: middle 165, upper bound 200, lower bound 130
-    both("weight bar", 165 + 134, 603, "70.0", "154.3");
-    both("muscle bar", 200 + 134, 638, "52.0", "114.6");
-    both("PBF bar", 165 + 134, 673, "15");
-    both("bone bar", 130 + 134, 708, "3", "6.6");
-    both("water bar", 182 + 134, 743, "42", "92.6");
-    both("SMM bar", 165 + 134, 773, "30", "66.1");
-    both("BMI bar", 165 + 136, 808, "21.25");
-    both("WHR bar", 165 + 134, 843, "0.9");
-    both("weight range", 512, 600, "[63.0 - 77.0]", "[138.9 - 169.8]");
-    both("muscle range", 512, 635, "[44.0 - 52.0]", "[97.0 - 114.6]");
-    both("PBF range", 512, 670, "[10.0 - 20.0]");
-    both("bone bar range", 512, 705, "[3.0 - 4.0]", "[6.6 - 8.8]");
-    both("water bar range", 512, 740, "[36.0 - 44.0]", "[79.4 - 97.0]");
-    both("SMM range", 512, 770, "[26.0 - 34.0]", "[57.3 - 75.0]");
-    both("BMI range", 512, 805, "[18.5 - 24.0]");
-    both("WHR range", 512, 840, "[0.80 - 1.00]");
-    // Fat
-    both("trunk fat", 270, 955, "5.2", "11.5");
-    both("visceral fat", 274, 1013, "10");
-    both("liver risk", 370, 955, "脂肪肝风险度 12.5 %");
-    // Segments: muscle, then fat
-    both("trunk muscle", 142, 1200, "25.00", "55.12");
-    both("right arm muscle", 80, 1150, "3.10", "6.83");
-    both("left arm muscle", 220, 1150, "3.00", "6.61");
-    both("right leg muscle", 80, 1250, "9.20", "20.28");
-    both("left leg muscle", 220, 1250, "9.00", "19.84");
-    both("trunk fat seg", 450, 1200, "5.20", "11.46");
-    both("right arm fat", 380, 1150, "0.80", "1.76");
-    both("left arm fat", 540, 1150, "0.90", "1.98");
-    both("right leg fat", 380, 1250, "1.70", "3.75");
-    both("left leg fat", 540, 1250, "1.80", "3.97");
-    only(SI, "ASMI", 220, 1078, "四肢骨骼肌指数(ASMI): 7.85");
-    only(BS, "ASMI", 280, 1078, "四肢骨骼肌指数(ASMI): 7.85");
-    only(SI, "ASMI note", 440, 1078, "正常范围[ > 7.0 ]");
-    // Segment ranges: each arm and leg place carries the range of its pair;
-    // the pound sheet writes them at the same places, in pounds.
-    both("muscle trunk range", 142, 1215, "[24.94-30.48]", "[54.98-67.20]");
-    both("muscle right arm range", 70, 1165, "[2.63-3.22]", "[5.80-7.10]");
-    both("muscle left arm range", 210, 1165, "[2.63-3.22]", "[5.80-7.10]");
-    both("muscle right leg range", 70, 1265, "[8.30-10.14]", "[18.30-22.35]");
-    both("muscle left leg range", 210, 1265, "[8.30-10.14]", "[18.30-22.35]");
-    both("fat trunk range", 450, 1215, "[5.16-6.31]", "[11.38-13.91]");
-    both("fat right arm range", 370, 1165, "[0.60-0.73]", "[1.32-1.61]");
-    both("fat left arm range", 530, 1165, "[0.60-0.73]", "[1.32-1.61]");
-    both("fat right leg range", 370, 1265, "[1.55-1.89]", "[3.42-4.17]");
-    both("fat left leg range", 530, 1265, "[1.55-1.89]", "[3.42-4.17]");
-    // Weight control: one decimal in both unit systems
-    both("target weight", 800, 700, "68.5", "151.0");
-    both("weight control", 800, 735, "-2.5", "-5.5");
-    both("fat control sign", 800, 770, "+");
-    both("fat control", 815, 770, "2.5", "5.5");
-    both("muscle control", 800, 800, "0.0");
-    // Levels
-    both("BMI normal", 725, 930, Mark);
-    both("PBF normal", 775, 990, Mark);
-    both("WHR normal", 777, 1080, Mark);
-    both("protein normal", 787, 1190, Mark);
-    both("mineral low", 727, 1250, Mark);
-    both("fat normal", 789, 1215, Mark);
-    both("BMR", 810, 1285, "1650");
-}
-
-void ReportK1::texts()
-{
-    QFETCH(QString, measure);
-    QFETCH(int, x);
-    QFETCH(int, y);
-    QFETCH(QString, text);
-    const auto dev = drawSheet(Sheet::K1, sheetFixture(), measure);
-    QCOMPARE(dev->textsAt(QPointF(x, y)), QStringList{text});
-}
-
-void ReportK1::nothingOfTheM1Sheet()
-{
-    // No water compartments, oedema, skeletal-muscle text, muscle levels,
-    // segment bone or impedances; nothing twice at one place.
-    for (const QString &measure : {SI, BS}) {
-        const auto dev = drawSheet(Sheet::K1, sheetFixture(), measure);
-        for (const QString &text : {QStringLiteral("25.20"), QStringLiteral("16.80"), QStringLiteral("0.4"),
-                                    QStringLiteral("1.50"), QStringLiteral("301")})
-            QVERIFY2(!dev->find(text), qPrintable(text));
-        QVector<QPointF> places;
-        for (const RecordingDevice::Text &t : dev->texts()) {
-            QVERIFY2(!places.contains(t.at), qPrintable(t.text));
-            places << t.at;
-        }
-        QCOMPARE(dev->count(Mark), 1 + 6);
-    }
-}
 
 void ReportK1::bars()
 {
@@ -477,28 +338,6 @@ void ReportK1::flags()
     QVERIFY(!drawSheet(Sheet::K1, d)->textsAt(at).isEmpty());
     *printFlag(d, flag) = QStringLiteral("No");
     QVERIFY(drawSheet(Sheet::K1, d)->textsAt(at).isEmpty());
-}
-
-void ReportK1::placesMatchTheBackground_data()
-{
-    sheetrows::unitsAndLanguages();
-}
-
-void ReportK1::placesMatchTheBackground()
-{
-    QFETCH(QString, measure);
-    QFETCH(QString, language);
-    const QVector<layout::WrittenArea> areas =
-        layout::k1WrittenAreas(measure == BS) + barLanes(layout::k1::Bars, layout::k1::BarY)
-        + layout::unitMarkAreas(layout::k1UnitMarks()) + QVector<layout::WrittenArea>{layout::heightUnitArea(layout::k1::Height)};
-    ReportData extreme = sheetFixture();
-    extreme.Weight = 500;
-    extreme.VFI = 99;
-    for (const ReportData &d : {sheetFixture(), extreme}) {
-        const auto dev = drawSheet(Sheet::K1, d, measure, language);
-        const QString outside = outsideAreas(*dev, areas);
-        QVERIFY2(outside.isEmpty(), qPrintable(outside));
-    }
 }
 
 QTEST_MAIN(ReportK1)

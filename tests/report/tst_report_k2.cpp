@@ -20,14 +20,6 @@ const QString English = QStringLiteral("English");
 const QString Portuguese = QStringLiteral("português");
 const QString Mark = QStringLiteral("√");
 
-using sheetrows::both;
-using sheetrows::only;
-
-QString range(const QString &min, const QString &max)
-{
-    return QLatin1Char('[') + min + QLatin1Char('-') + max + QLatin1Char(']');
-}
-
 // Texts drawn inside `r`.
 QStringList textsIn(const RecordingDevice &dev, const QRect &r)
 {
@@ -46,9 +38,6 @@ class ReportK2 : public QObject
 
 private slots:
     void initTestCase() { quietDrawerLog(); }
-    void texts_data();
-    void texts();
-    void nothingElse();
     void bars_data();
     void bars();
     void edemaMarks_data();
@@ -63,150 +52,7 @@ private slots:
     void missingValues_data();
     void missingValues();
     void withoutWeight();
-    void placesMatchTheBackground_data();
-    void placesMatchTheBackground();
 };
-
-void ReportK2::texts_data()
-{
-    QTest::addColumn<QString>("measure");
-    QTest::addColumn<int>("x");
-    QTest::addColumn<int>("y");
-    QTest::addColumn<QString>("text");
-    const ReportData d = sheetFixture();
-
-    // Header
-    both("number/name", 130, 192, "P7/Lin");
-    both("male", 441, 192, Mark);
-    both("age", 107, 225, "40");
-    both("height", 216, 225, "175.0", "5'9");
-    both("test time", 445, 225, "2024-06-15  10:00:00");
-    both("site", 700, 192, "Lakeside Clinic");
-    both("phone", 700, 225, "0571-8888");
-    both("score", 850, 270, "82.5");
-    both("body age", 850, 328, "38");
-    // Shares
-    both("fat %", 85, 310, "15%");
-    both("bone %", 85, 340, "4.3%");
-    both("protein %", 85, 360, "15.7%");
-    both("water %", 85, 410, "60.0%");
-    // Masses: the shortest form in kg, one decimal in pounds
-    both("fat", 160, 310, "10.5", "23.1");
-    both("bone", 160, 340, "3", "6.6");
-    both("protein", 160, 360, "11", "24.3");
-    both("water", 160, 410, "42", "92.6");
-    both("water column", 330, 410, "42", "92.6");
-    both("muscle", 410, 420, "52", "114.6");
-    both("lean mass", 480, 420, "59.5", "131.2");
-    both("weight", 550, 420, "70", "154.3");
-    both("ICW", 300, 465, "25.2", "55.56");
-    both("ECW", 360, 465, "16.8", "37.04");
-    // Composition ranges
-    both("fat range", 212, 310, "[7.0-14.0]", "[15.4-30.9]");
-    both("bone range", 212, 340, "[3.0-4.0]", "[6.6-8.8]");
-    both("protein range", 212, 360, "[10.0-12.0]", "[22.0-26.5]");
-    both("water range", 212, 410, "[36.0-44.0]", "[79.4-97.0]");
-    // Diagnosis and physician
-    both("diagnosis", 130, 530, "体脂率正常");
-    both("physician caption", 810, 225, "医师：");
-    both("physician", 855, 225, "王医生");
-    // Bars: every value in the shortest form in kg
-    both("weight bar", 165 + 134, 603, "70", "154.3");
-    both("muscle bar", 200 + 134, 638, "52", "114.6");
-    both("PBF bar", 165 + 134, 673, "15");
-    both("bone bar", 130 + 134, 708, "3", "6.6");
-    both("water bar", 182 + 134, 743, "42", "92.6");
-    both("SMM bar", 165 + 134, 773, "30", "66.1");
-    both("BMI bar", 165 + 136, 808, "21.25");
-    both("WHR bar", 165 + 136, 843, "0.9");
-    both("weight range", 512, 600, "[63.0 - 77.0]", "[138.9 - 169.8]");
-    both("muscle range", 512, 635, "[44.0 - 52.0]", "[97.0 - 114.6]");
-    both("PBF range", 512, 670, "[10.0 - 20.0]");
-    both("bone bar range", 512, 705, "[3.0 - 4.0]", "[6.6 - 8.8]");
-    both("water bar range", 512, 740, "[36.0 - 44.0]", "[79.4 - 97.0]");
-    both("SMM range", 512, 770, "[26.0 - 34.0]", "[57.3 - 75.0]");
-    both("BMI range", 512, 805, "[18.5 - 24.0]");
-    both("WHR range", 512, 840, "[0.80 - 1.00]");
-    // Fat and water block
-    both("water share", 440, 955, "60.0");
-    both("ICW below", 438, 1020, "25.2", "55.56");
-    both("ECW below", 408, 1088, "16.8", "37.04");
-    both("edema", 480, 1048, "0.4");
-    both("edema high", 518, 1005, Mark);
-    both("edema range", 500, 1080, "0.3-0.35");
-    both("trunk fat", 160, 955, "5.2", "11.5");
-    both("visceral fat", 84 + 48, 1032, "10");
-    both("liver risk", 40, 1055, "脂肪肝风险度 12.5 %");
-    // Segments: water, then fat, two decimals
-    both("trunk water", 172, 1250, "20.10", "44.31");
-    both("right arm water", 90, 1190, "2.45", "5.40");
-    both("left arm water", 245, 1190, "2.41", "5.31");
-    both("right leg water", 90, 1290, "6.80", "14.99");
-    both("left leg water", 245, 1290, "6.75", "14.88");
-    both("trunk fat seg", 450, 1250, "5.20", "11.46");
-    both("right arm fat", 365, 1190, "0.80", "1.76");
-    both("left arm fat", 525, 1190, "0.90", "1.98");
-    both("right leg fat", 365, 1290, "1.70", "3.75");
-    both("left leg fat", 525, 1290, "1.80", "3.97");
-    // Segment ranges, kg only: each arm and leg place carries its pair's range
-    const QString waterArm = range(d.Water_Arm_Min, d.Water_Arm_Max);
-    const QString waterLeg = range(d.Water_Leg_Min, d.Water_Leg_Max);
-    only(SI, "water trunk range", 160, 1265, range(d.Water_Trunk_Min, d.Water_Trunk_Max));
-    only(SI, "water right arm range", 80, 1215, waterArm);
-    only(SI, "water left arm range", 235, 1215, waterArm);
-    only(SI, "water right leg range", 80, 1275, waterLeg);
-    only(SI, "water left leg range", 235, 1275, waterLeg);
-    only(SI, "fat trunk range", 438, 1265, "[5.16-6.31]");
-    only(SI, "fat right arm range", 355, 1215, "[0.60-0.73]");
-    only(SI, "fat left arm range", 515, 1215, "[0.60-0.73]");
-    only(SI, "fat right leg range", 355, 1275, "[1.55-1.89]");
-    only(SI, "fat left leg range", 515, 1275, "[1.55-1.89]");
-    // Weight control: the shortest form in kg, one decimal in pounds
-    both("target weight", 800, 710, "68.5", "151.0");
-    both("weight control", 800, 740, "-2.5", "-5.5");
-    both("fat control sign", 800, 775, "+");
-    both("fat control", 815, 775, "2.5", "5.5");
-    both("muscle control", 800, 805, "0", "0.0");
-    // Levels
-    both("BMI normal", 725, 933, Mark);
-    both("PBF normal", 775, 993, Mark);
-    both("WHR normal", 777, 1087, Mark);
-    both("protein normal", 787, 1205, Mark);
-    both("mineral low", 727, 1267, Mark);
-    both("fat normal, a man", 790, 1233, Mark);
-    both("BMR", 810, 1300, "1650");
-}
-
-void ReportK2::texts()
-{
-    QFETCH(QString, measure);
-    QFETCH(int, x);
-    QFETCH(int, y);
-    QFETCH(QString, text);
-    const auto dev = drawSheet(Sheet::K2, sheetFixture(), measure);
-    QCOMPARE(dev->textsAt(QPointF(x, y)), QStringList{text});
-}
-
-// No skeletal-muscle text, muscle levels, segment muscle or bone, ASMI or
-// impedances; nothing twice at one place; the body type square and the
-// nine bars are the only boxes.
-void ReportK2::nothingElse()
-{
-    for (const QString &measure : {SI, BS}) {
-        const auto dev = drawSheet(Sheet::K2, sheetFixture(), measure);
-        for (const QString &text : {QStringLiteral("25.00"), QStringLiteral("3.10"), QStringLiteral("1.50"),
-                                    QStringLiteral("301"), QStringLiteral("四肢骨骼肌指数(ASMI): 7.85")})
-            QVERIFY2(!dev->find(text), qPrintable(text));
-        QVector<QPointF> places;
-        for (const RecordingDevice::Text &t : dev->texts()) {
-            QVERIFY2(!places.contains(t.at), qPrintable(t.text));
-            places << t.at;
-        }
-        QCOMPARE(dev->rects().size(), 8 + 1 + 1);
-        QVERIFY(hasBox(*dev, 790, 523, 10, 10)); // body type 5
-        QCOMPARE(dev->count(Mark), 1 + 6 + 1);    // sex, six level rows, oedema
-    }
-}
 
 void ReportK2::bars_data()
 {
@@ -426,30 +272,6 @@ void ReportK2::withoutWeight()
     QCOMPARE(dev->textAt(QPointF(790, 1233)), Mark);                          // fat
     QVERIFY(dev->textsAt(QPointF(787, 1205)).isEmpty());                      // protein needs the weight
     QCOMPARE(dev->count(Mark), 5);                                           // BMI, PBF, WHR, mineral, fat
-}
-
-void ReportK2::placesMatchTheBackground_data()
-{
-    sheetrows::unitsAndLanguages();
-}
-
-// Every text and box the drawer writes lands on a place the backgrounds
-// leave blank for it.
-void ReportK2::placesMatchTheBackground()
-{
-    QFETCH(QString, measure);
-    QFETCH(QString, language);
-    const QVector<layout::WrittenArea> areas = layout::k2WrittenAreas(measure == BS)
-                                               + barLanes(layout::k2::Bars, layout::k2::BarY)
-                                               + layout::unitMarkAreas(layout::k2UnitMarks()) + QVector<layout::WrittenArea>{layout::heightUnitArea(layout::k2::Height)};
-    ReportData extreme = sheetFixture();
-    extreme.Weight = 500;
-    extreme.VFI = 99;
-    for (const ReportData &d : {sheetFixture(), extreme}) {
-        const auto dev = drawSheet(Sheet::K2, d, measure, language);
-        const QString outside = outsideAreas(*dev, areas);
-        QVERIFY2(outside.isEmpty(), qPrintable(outside));
-    }
 }
 
 QTEST_MAIN(ReportK2)

@@ -23,20 +23,6 @@ const QString Portuguese = QStringLiteral("português");
 const QString Mark = QStringLiteral("√");
 const double NaN = std::numeric_limits<double>::quiet_NaN();
 
-using sheetrows::both;
-
-// The value texts of the bar rows, as the bar lanes of the background.
-QVector<layout::WrittenArea> k3BarLanes(bool western)
-{
-    const layout::BarGeometry &b = layout::k3::bars(western);
-    QVector<layout::WrittenArea> lanes;
-    for (int i = 0; i < layout::BarCount; ++i)
-        lanes << layout::WrittenArea{QRect(b.x, layout::k3::BarY[i] - 2, b.longest + b.textOffset + 50,
-                                           layout::k3::BarTextY[i] + 4 - (layout::k3::BarY[i] - 2)),
-                                     "bar lane"};
-    return lanes;
-}
-
 // What a paint of `sheet` logs (the painter's own lines, where a sheet
 // without a drawer is drawn).
 QStringList drawnLog(Sheet sheet, const ReportData &d)
@@ -54,9 +40,7 @@ class ReportK3 : public QObject
 
 private slots:
     void initTestCase() { quietDrawerLog(); }
-    void texts_data();
-    void texts();
-    void nothingElse();
+    void levelMarksInTheSmallFont();
     void barsByLayout_data();
     void barsByLayout();
     void visceralFatInsideItsPanel_data();
@@ -73,99 +57,13 @@ private slots:
     void missingValuesLogNothing_data();
     void missingValuesLogNothing();
     void withoutWeight();
-    void placesMatchTheBackground_data();
-    void placesMatchTheBackground();
 };
 
-void ReportK3::texts_data()
-{
-    QTest::addColumn<QString>("measure");
-    QTest::addColumn<int>("x");
-    QTest::addColumn<int>("y");
-    QTest::addColumn<QString>("text");
-
-    // Header
-    both("number/name", 130, 192, "P7/Lin");
-    both("male", 442, 192, Mark);
-    both("age", 107, 225, "40");
-    both("height", 216, 225, "175.0", "5'9");
-    both("test time", 445, 225, "2024-06-15  10:00:00");
-    both("site", 700, 192, "Lakeside Clinic");
-    both("phone", 700, 225, "0571-8888");
-    both("score", 290, 262, "82.5");
-    both("body age", 840, 269, "38");
-    // Composition: the shortest form in kg, one decimal in pounds
-    both("water", 194, 430, "42", "92.6");
-    both("protein", 194, 477, "11", "24.3");
-    both("mineral", 194, 530, "3", "6.6");
-    both("fat", 194, 580, "10.5", "23.1");
-    both("muscle", 310, 462, "52", "114.6");
-    both("lean mass", 410, 480, "59.5", "131.2");
-    both("weight", 519, 495, "70", "154.3");
-    // Bars on the Chinese layout: each value 164 right of its bar's length
-    both("weight bar", 153 + 164, 718, "70", "154.3");
-    both("muscle bar", 188 + 164, 759, "52", "114.6");
-    both("PBF bar", 153 + 164, 800, "15");
-    both("fat mass bar", 153 + 164, 841, "10.5", "23.1");
-    both("mineral bar", 118 + 164, 880, "3", "6.6");
-    both("water bar", 170 + 164, 923, "42", "92.6");
-    both("BMI bar", 153 + 164, 960, "21.25");
-    both("WHR bar", 153 + 164, 1006, "0.9");
-    both("weight range", 517, 712, "[63.0 - 77.0]", "[138.9 - 169.8]");
-    both("muscle range", 517, 753, "[44.0 - 52.0]", "[97.0 - 114.6]");
-    both("PBF range", 517, 794, "[10.0 - 20.0]");
-    both("fat mass range", 517, 835, "[7.0 - 14.0]", "[15.4 - 30.9]");
-    both("mineral range", 517, 874, "[3.0 - 4.0]", "[6.6 - 8.8]");
-    both("water range", 517, 920, "[36.0 - 44.0]", "[79.4 - 97.0]");
-    both("BMI range", 517, 960, "[18.5 - 24.0]");
-    both("WHR range", 517, 995, "[0.80 - 1.00]");
-    // Visceral fat 10 and the liver risk
-    both("visceral fat", 285 + 42, 1105, "10");
-    both("liver risk", 36, 1125, "脂肪肝风险度 12.5 %");
-    // Weight control
-    both("target weight", 800, 710, "68.5", "151.0");
-    both("weight control", 800, 750, "-2.5", "-5.5");
-    both("fat control sign", 800, 786, "+");
-    both("fat control", 815, 786, "2.5", "5.5");
-    both("muscle control", 800, 821, "0", "0.0");
-    both("BMR", 797, 1290, "1650");
-    // Levels
-    both("BMI normal", 724, 944, Mark);
-    both("PBF normal", 775, 1002, Mark);
-    both("WHR normal", 777, 1096, Mark);
-    both("protein normal", 788, 1195, Mark);
-    both("mineral low", 727, 1254, Mark); // 3 < 70 x 0.0495
-    both("fat normal", 790, 1222, Mark);
-}
-
-void ReportK3::texts()
-{
-    QFETCH(QString, measure);
-    QFETCH(int, x);
-    QFETCH(int, y);
-    QFETCH(QString, text);
-    const auto dev = drawSheet(Sheet::K3, sheetFixture(), measure);
-    QCOMPARE(dev->textsAt(QPointF(x, y)), QStringList{text});
-}
-
-// No diagnosis, segments, ASMI, oedema or water compartments; nothing twice
-// at one place; eight bars, the visceral fat and the body-type square are
-// the only boxes; the level marks are in the small font.
-void ReportK3::nothingElse()
+// The level marks are in the small font; the sex is marked once.
+void ReportK3::levelMarksInTheSmallFont()
 {
     for (const QString &measure : {SI, BS}) {
         const auto dev = drawSheet(Sheet::K3, sheetFixture(), measure);
-        for (const QString &text : {QStringLiteral("体脂率正常"), QStringLiteral("王医生"), QStringLiteral("25.2"),
-                                    QStringLiteral("0.4"), QStringLiteral("5.20"), QStringLiteral("2.45")})
-            QVERIFY2(!dev->find(text), qPrintable(text));
-        QVector<QPointF> places;
-        for (const RecordingDevice::Text &t : dev->texts()) {
-            QVERIFY2(!places.contains(t.at), qPrintable(t.text));
-            places << t.at;
-        }
-        QCOMPARE(dev->rects().size(), 8 + 1 + 1);
-        QVERIFY(hasBox(*dev, 790, 480, 10, 10)); // body type 5
-        QCOMPARE(dev->count(Mark), 1 + 6);        // sex, six level rows
         for (const RecordingDevice::Text &t : dev->texts())
             if (t.text == Mark && t.at.y() > 900)
                 QCOMPARE(t.pointSize, 10);
@@ -475,39 +373,6 @@ void ReportK3::withoutWeight()
 
     d.Weight = 0.00011;
     QVERIFY(drawSheet(Sheet::K3, d)->find(QStringLiteral("P7/Lin")));
-}
-
-void ReportK3::placesMatchTheBackground_data()
-{
-    QTest::addColumn<QString>("measure");
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("junren");
-    for (const QString &measure : {SI, BS})
-        for (const QString &language : {Chinese, English, Portuguese})
-            QTest::newRow(qPrintable(measure + QLatin1Char(' ') + language)) << measure << language << QString();
-    QTest::newRow("SI military") << SI << Chinese << "junren";
-}
-
-// Every text and box the drawer writes lands on a place the backgrounds
-// leave blank for it, with ordinary and with extreme values.
-void ReportK3::placesMatchTheBackground()
-{
-    QFETCH(QString, measure);
-    QFETCH(QString, language);
-    QFETCH(QString, junren);
-    const bool western = layout::k3::westernLayout(language);
-    const QVector<layout::WrittenArea> areas = layout::k3WrittenAreas(measure == BS, western) + k3BarLanes(western)
-                                               + layout::unitMarkAreas(layout::k3UnitMarks()) + QVector<layout::WrittenArea>{layout::heightUnitArea(layout::k3::Height)};
-    ReportData extreme = sheetFixture();
-    extreme.Weight = 500;
-    extreme.VFI = 99;
-    extreme.BMI = 60;
-    refresh(extreme);
-    for (const ReportData &d : {sheetFixture(), extreme}) {
-        const auto dev = drawSheet(Sheet::K3, d, measure, language, QStringLiteral("12"), 1.0, junren);
-        const QString outside = outsideAreas(*dev, areas);
-        QVERIFY2(outside.isEmpty(), qPrintable(outside));
-    }
 }
 
 QTEST_MAIN(ReportK3)

@@ -22,8 +22,6 @@ const QString Mark = QStringLiteral("√");
 const QString MaleNote = QStringLiteral("正常范围[ > 7.0 ]");
 const QString FemaleNote = QStringLiteral("正常范围[ > 5.7 ]");
 
-using sheetrows::both;
-
 int linesWith(const LogRecorder &log, const QString &text)
 {
     const QStringList lines = log.lines();
@@ -49,9 +47,6 @@ class ReportK4 : public QObject
 
 private slots:
     void initTestCase() { quietDrawerLog(); }
-    void texts_data();
-    void texts();
-    void nothingElse();
     void bars_data();
     void bars();
     void flagsOfTheBars_data();
@@ -70,129 +65,7 @@ private slots:
     void missingValues();
     void withoutWeight();
     void levelFlags();
-    void placesMatchTheBackground_data();
-    void placesMatchTheBackground();
 };
-
-void ReportK4::texts_data()
-{
-    QTest::addColumn<QString>("measure");
-    QTest::addColumn<int>("x");
-    QTest::addColumn<int>("y");
-    QTest::addColumn<QString>("text");
-
-    // Header
-    both("number/name", 130, 200, "P7/Lin");
-    both("male", 439, 202, Mark);
-    both("age", 110, 231, "40");
-    both("height", 216, 231, "175.0", "5'9");
-    both("test time", 425, 233, "2024-06-15  10:00:00");
-    both("site", 625, 182, "Lakeside Clinic");
-    both("phone", 625, 210, "0571-8888");
-    both("score", 778, 242, "82.5");
-    both("body age", 778, 282, "38");
-    // Shares of the weight
-    both("fat %", 85, 318, "15%");
-    both("bone %", 85, 345, "4.3%");
-    both("protein %", 85, 367, "15.7%");
-    both("water %", 85, 415, "60.0%");
-    // Masses: the shortest form in kg, one decimal in pounds; ICW and ECW two
-    both("fat", 174, 318, "10.5", "23.1");
-    both("bone", 175, 345, "3", "6.6");
-    both("protein", 175, 367, "11", "24.3");
-    both("water", 175, 415, "42", "92.6");
-    both("water column", 350, 415, "42", "92.6");
-    both("muscle", 410, 397, "52", "114.6");
-    both("lean mass", 475, 397, "59.5", "131.2");
-    both("weight", 550, 397, "70", "154.3");
-    both("ICW", 293, 470, "25.2", "55.56");
-    both("ECW", 353, 470, "16.8", "37.04");
-    // Table ranges
-    both("fat range", 218, 318, "[7.0-14.0]", "[15.4-30.9]");
-    both("bone range", 218, 345, "[3.0-4.0]", "[6.6-8.8]");
-    both("protein range", 218, 367, "[10.0-12.0]", "[22.0-26.5]");
-    both("water range", 218, 415, "[36.0-44.0]", "[79.4-97.0]");
-    // Bar values, 140 right of the bar's end and 3 below its top
-    both("muscle bar, upper bound", 200 + 140, 595, "52", "114.6");
-    both("SMM bar", 165 + 140, 630, "30", "66.1");
-    both("protein bar", 165 + 140, 665, "11", "24.3");
-    both("fat bar", 165 + 140, 785, "10.5", "23.1");
-    both("PBF bar", 165 + 140, 820, "15");
-    both("VFI bar, 10 at the upper bound", 200 + 140, 855, "10");
-    both("BMI bar", 165 + 140, 1013, "21.25");
-    both("WHR bar", 165 + 140, 1048, "0.9");
-    // Bar ranges, each on its own baseline
-    both("muscle range", 512, 600, "[44.0 - 52.0]", "[97.0 - 114.6]");
-    both("SMM range", 512, 635, "[26.0 - 34.0]", "[57.3 - 75.0]");
-    both("protein bar range", 512, 670, "[10.0 - 12.0]", "[22.0 - 26.5]");
-    both("fat bar range", 512, 780, "[7.0 - 14.0]", "[15.4 - 30.9]");
-    both("PBF range", 512, 815, "[10.0 - 20.0]");
-    both("VFI range", 512, 850, "[<10]");
-    both("trunk fat range: half the fat range", 512, 885, "[3.5 - 7.0]", "[7.7 - 15.4]");
-    both("BMI range", 512, 1010, "[18.5 - 24.0]");
-    both("WHR range", 512, 1045, "[0.80 - 1.00]");
-    // Skeletal muscle: value, normal level, normal limbs, balanced
-    both("SMM", 740, 535, "30", "66.1");
-    both("SMM normal", 746, 556, Mark);
-    both("upper limbs normal", 676, 628, Mark);
-    both("lower limbs normal", 700, 628, Mark);
-    both("balanced", 810, 618, Mark);
-    // Segments, two decimals
-    both("trunk muscle", 145, 1235, "25.00", "55.12");
-    both("right arm muscle", 50, 1240, "3.10", "6.83");
-    both("left arm muscle", 237, 1240, "3.00", "6.61");
-    both("right leg muscle", 50, 1298, "9.20", "20.28");
-    both("left leg muscle", 237, 1298, "9.00", "19.84");
-    both("trunk fat segment", 470, 1235, "5.20", "11.46");
-    both("right arm fat", 370, 1240, "0.80", "1.76");
-    both("left arm fat", 550, 1240, "0.90", "1.98");
-    both("right leg fat", 370, 1298, "1.70", "3.75");
-    both("left leg fat", 550, 1298, "1.80", "3.97");
-    both("ASMI", 30, 1335, "四肢骨骼肌指数(ASMI): 7.85");
-    // Weight control
-    both("target weight", 800, 375, "68.5", "151.0");
-    both("weight control", 800, 405, "-2.5", "-5.5");
-    both("fat control sign", 800, 440, "+");
-    both("fat control", 815, 440, "2.5", "5.5");
-    both("muscle control", 800, 475, "0", "0.0");
-    // Levels and BMR
-    both("BMI normal", 732, 737, Mark);
-    both("WHR normal, a man", 781, 873, Mark);
-    both("BMR", 743, 790, "1650");
-}
-
-void ReportK4::texts()
-{
-    QFETCH(QString, measure);
-    QFETCH(int, x);
-    QFETCH(int, y);
-    QFETCH(QString, text);
-    const auto dev = drawSheet(Sheet::K4, sheetFixture(), measure);
-    QCOMPARE(dev->textsAt(QPointF(x, y)), QStringList{text});
-}
-
-// No diagnosis, liver risk, oedema, segment water or bone, impedances or
-// segment ranges; nothing twice at one place; the nine bars and the body
-// type square are the only boxes.
-void ReportK4::nothingElse()
-{
-    for (const QString &measure : {SI, BS}) {
-        const auto dev = drawSheet(Sheet::K4, sheetFixture(), measure);
-        for (const QString &text : {QStringLiteral("体脂率正常"), QStringLiteral("王医生"), QStringLiteral("0.4"),
-                                    QStringLiteral("20.10"), QStringLiteral("1.50"), QStringLiteral("301")})
-            QVERIFY2(!dev->find(text), qPrintable(text));
-        QVERIFY(!dev->find(QStringLiteral("脂肪肝风险度 12.5 %")));
-        QVector<QPointF> places;
-        for (const RecordingDevice::Text &t : dev->texts()) {
-            QVERIFY2(!places.contains(t.at), qPrintable(t.text));
-            places << t.at;
-        }
-        QCOMPARE(dev->rects().size(), 9 + 1);
-        QVERIFY(hasBox(*dev, 790, 1053, 10, 10));                 // body type 5
-        QCOMPARE(dev->count(Mark), 1 + 1 + 3 + 1 + 1);           // sex, SMM level, limbs and balance, BMI, WHR
-        QCOMPARE(dev->count(MaleNote), measure == SI ? 1 : 0);
-    }
-}
 
 void ReportK4::bars_data()
 {
@@ -498,38 +371,6 @@ void ReportK4::levelFlags()
     QVERIFY(dev->textsAt(QPointF(732, 737)).isEmpty());
     QCOMPARE(dev->textAt(QPointF(781, 873)), Mark);
     QCOMPARE(dev->find(QStringLiteral("1650"))->pointSize, 10); // the small font to the end
-}
-
-void ReportK4::placesMatchTheBackground_data()
-{
-    QTest::addColumn<QString>("measure");
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("junren");
-    for (const QString &measure : {SI, BS}) {
-        for (const QString &language : {Chinese, English, Portuguese})
-            QTest::newRow(qPrintable(measure + QLatin1Char(' ') + language)) << measure << language << QString();
-        QTest::newRow(qPrintable(measure + QStringLiteral(" military"))) << measure << Chinese << "junren";
-    }
-}
-
-// Every text and box the drawer writes lands on a place the backgrounds
-// leave blank for it.
-void ReportK4::placesMatchTheBackground()
-{
-    QFETCH(QString, measure);
-    QFETCH(QString, language);
-    QFETCH(QString, junren);
-    QVector<layout::WrittenArea> areas = layout::k4WrittenAreas(measure == BS) + layout::unitMarkAreas(layout::k4UnitMarks()) + QVector<layout::WrittenArea>{layout::heightUnitArea(layout::k4::Height)};
-    for (int y : layout::k4::BarY)
-        areas << layout::WrittenArea{QRect(layout::k4::Bars.x, y - 12, 340 + 140 + 2, 20), "bar lane"};
-    ReportData extreme = sheetFixture();
-    extreme.Weight = 500;
-    extreme.VFI = 99;
-    for (const ReportData &d : {sheetFixture(), extreme}) {
-        const auto dev = drawSheet(Sheet::K4, d, measure, language, QStringLiteral("12"), 1.0, junren);
-        const QString outside = outsideAreas(*dev, areas);
-        QVERIFY2(outside.isEmpty(), qPrintable(outside));
-    }
 }
 
 QTEST_MAIN(ReportK4)

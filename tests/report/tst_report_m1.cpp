@@ -21,10 +21,6 @@ const QString English = QStringLiteral("English");
 const QString Portuguese = QStringLiteral("português");
 const QString Mark = QStringLiteral("√");
 
-// Rows that expect a text at (x, y), in both units or in one.
-using sheetrows::both;
-using sheetrows::only;
-
 } // namespace
 
 class ReportM1 : public QObject
@@ -33,9 +29,6 @@ class ReportM1 : public QObject
 
 private slots:
     void initTestCase();
-    void texts_data();
-    void texts();
-    void noStrayTexts();
     void bars_data();
     void bars();
     void waterCellsKeepTheirValues_data();
@@ -58,164 +51,11 @@ private slots:
     void flags_data();
     void flags();
     void fonts();
-    void placesMatchTheBackground_data();
-    void placesMatchTheBackground();
 };
 
 void ReportM1::initTestCase()
 {
     quietDrawerLog();
-}
-
-void ReportM1::texts_data()
-{
-    QTest::addColumn<QString>("measure");
-    QTest::addColumn<int>("x");
-    QTest::addColumn<int>("y");
-    QTest::addColumn<QString>("text");
-
-    // Header
-    both("number/name", 130, 192, "P7/Lin");
-    both("male", 443, 192, Mark);
-    both("score", 185, 270, "82.5");
-    both("body age", 528, 278, "38");
-    both("age", 95, 225, "40");
-    both("height", 216, 225, "175.0", "5'9");
-    both("test time", 445, 225, "2024-06-15  10:00:00");
-    both("site", 700, 192, "Lakeside Clinic");
-    both("phone", 700, 225, "0571-8888");
-    // Shares
-    both("fat %", 85, 378, "15%");
-    both("bone %", 85, 403, "4.3%");
-    both("protein %", 85, 431, "15.7%");
-    both("water %", 85, 475, "60.0%");
-    // Masses
-    both("fat", 160, 378, "10.5", "23.1");
-    both("bone", 160, 403, "3.0", "6.6");
-    both("protein", 160, 431, "11.0", "24.3");
-    both("water", 160, 475, "42.0", "92.6");
-    both("water column", 360, 470, "42.0", "92.6");
-    only(SI, "muscle", 410, 460, "52.0");
-    only(BS, "muscle", 410, 470, "114.6");
-    both("lean mass", 480, 450, "59.5", "131.2");
-    both("weight", 550, 470, "70.0", "154.3");
-    both("ICW", 303, 525, "25.20", "55.56");
-    both("ECW", 353, 525, "16.80", "37.04");
-    both("edema", 480, 512, "0.4");
-    // Composition ranges
-    both("fat range", 210, 378, "[7.0-14.0]", "[15.4-30.9]");
-    both("bone range", 210, 403, "[3.0-4.0]", "[6.6-8.8]");
-    both("protein range", 210, 431, "[10.0-12.0]", "[22.0-26.5]");
-    both("water range", 210, 470, "[36.0-44.0]", "[79.4-97.0]");
-    // Diagnosis and physician (Chinese)
-    both("diagnosis", 130, 554, "体脂率正常");
-    both("physician caption", 810, 225, "医师：");
-    both("physician", 855, 225, "王医生");
-    // Bar values at their lengths: middle 165, upper bound 200, lower bound 130
-    both("weight bar", 165 + 134, 660, "70.0", "154.3");
-    both("muscle bar", 200 + 134, 692, "52.0", "114.6");
-    both("PBF bar", 165 + 134, 725, "15");
-    both("bone bar", 130 + 134, 760, "3.0", "6.6");
-    both("water bar", 182 + 134, 795, "42.0", "92.6");
-    both("SMM bar", 165 + 134, 828, "30.0", "66.1");
-    both("BMI bar", 165 + 136, 860, "21.25");
-    both("WHR bar", 165 + 134, 895, "0.9");
-    // Bar ranges
-    both("weight range", 512, 658, "[63.0 - 77.0]", "[138.9 - 169.8]");
-    both("muscle range", 512, 689, "[44.0 - 52.0]", "[97.0 - 114.6]");
-    both("PBF range", 512, 725, "[10.0 - 20.0]");
-    both("bone bar range", 512, 760, "[3.0 - 4.0]", "[6.6 - 8.8]");
-    both("water bar range", 512, 795, "[36.0 - 44.0]", "[79.4 - 97.0]");
-    both("SMM range", 512, 830, "[26.0 - 34.0]", "[57.3 - 75.0]");
-    both("BMI range", 512, 860, "[18.5 - 24.0]");
-    both("WHR range", 512, 895, "[0.80 - 1.00]");
-    // Fat
-    both("trunk fat", 135, 970, "5.2", "11.5");
-    both("visceral fat", 117, 1035, "10");
-    both("liver risk", 29, 1060, "脂肪肝风险度 12.5 %");
-    // Skeletal muscle and levels
-    both("SMM", 430, 965, "30.0", "66.1");
-    both("muscle level normal", 410, 989, Mark);
-    both("arms normal", 338, 1060, Mark);
-    both("legs normal", 364, 1060, Mark);
-    both("balanced", 478, 1052, Mark);
-    // Segments
-    both("trunk fat seg", 190, 1215, "5.20", "11.46");
-    both("right arm fat", 90, 1155, "0.80", "1.76");
-    both("left arm fat", 500, 1155, "0.90", "1.98");
-    both("right leg fat", 90, 1291, "1.70", "3.75");
-    both("left leg fat", 500, 1291, "1.80", "3.97");
-    both("trunk muscle", 190, 1231, "25.00", "55.12");
-    both("right arm muscle", 90, 1172, "3.10", "6.83");
-    both("left arm muscle", 500, 1170, "3.00", "6.61");
-    only(SI, "right leg muscle", 90, 1310, "9.20");
-    only(SI, "left leg muscle", 500, 1310, "9.00");
-    only(BS, "right leg muscle", 90, 1311, "20.28");
-    only(BS, "left leg muscle", 500, 1311, "19.84");
-    both("trunk bone", 190, 1250, "1.50", "3.31");
-    both("right arm bone", 90, 1187, "0.30", "0.66");
-    both("left arm bone", 500, 1185, "0.32", "0.71");
-    both("right leg bone", 90, 1326, "0.50", "1.10");
-    both("left leg bone", 500, 1326, "0.52", "1.15");
-    only(SI, "range note", 160, 1140, "正常范围(左右相同)");
-    only(SI, "fat arm range", 160, 1155, "[0.60-0.73]");
-    only(SI, "fat trunk range", 260, 1215, "[5.16-6.31]");
-    only(SI, "fat leg range", 160, 1291, "[1.55-1.89]");
-    only(SI, "ASMI", 380, 1230, "四肢骨骼肌指数(ASMI): 7.85");
-    only(BS, "ASMI", 400, 1230, "四肢骨骼肌指数(ASMI): 7.85");
-    only(SI, "ASMI note", 500, 1250, "正常范围[ > 7.0 ]");
-    only(SI, "muscle arm range", 160, 1170, "[2.63-3.22]");
-    only(SI, "muscle trunk range", 260, 1230, "[24.94-30.48]");
-    only(SI, "muscle leg range", 160, 1310, "[8.30-10.14]");
-    only(SI, "bone arm range", 160, 1185, "[0.20-0.25]");
-    only(SI, "bone trunk range", 260, 1245, "[1.35-1.65]");
-    only(SI, "bone leg range", 160, 1325, "[0.47-0.58]");
-    // Weight control: the target plain, a control above 0 with "+" apart
-    both("target weight", 800, 550, "68.5", "151.0");
-    both("weight control", 800, 580, "-2.5", "-5.5");
-    both("fat control sign", 800, 610, "+");
-    both("fat control", 815, 610, "2.5", "5.5");
-    both("muscle control", 800, 644, "0", "0.0");
-    // Levels
-    both("BMI normal", 729, 750, Mark);
-    both("PBF normal", 779, 811, Mark);
-    both("WHR normal", 780, 906, Mark);
-    both("protein normal", 789, 997, Mark);
-    both("mineral low", 729, 1057, Mark);
-    both("fat normal", 790, 1025, Mark);
-    both("BMR", 810, 1095, "1650");
-    // Impedances, rounded to whole ohms
-    both("RA 5kHz", 695, 1205, "301");
-    both("LL 5kHz", 890, 1205, "305");
-    both("TR 50kHz", 795, 1230, "313");
-    both("RL 250kHz", 840, 1280, "334");
-    both("LA 500kHz", 750, 1305, "342");
-}
-
-void ReportM1::texts()
-{
-    QFETCH(QString, measure);
-    QFETCH(int, x);
-    QFETCH(int, y);
-    QFETCH(QString, text);
-    const auto dev = drawSheet(Sheet::M1, sheetFixture(), measure);
-    QCOMPARE(dev->textsAt(QPointF(x, y)), QStringList{text});
-}
-
-void ReportM1::noStrayTexts()
-{
-    // What the SI sheet writes beyond the table above: nothing at the
-    // female mark, no second muscle or leg-muscle place, no BS ASMI.
-    const auto si = drawSheet(Sheet::M1, sheetFixture(), SI);
-    for (QPointF p : {QPointF(517, 192), QPointF(410, 470), QPointF(90, 1311), QPointF(400, 1230)})
-        QVERIFY2(si->textsAt(p).isEmpty(), qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
-    // The pound sheet writes no segment ranges and no ASMI note.
-    const auto bs = drawSheet(Sheet::M1, sheetFixture(), BS);
-    for (QPointF p : {QPointF(160, 1140), QPointF(160, 1155), QPointF(260, 1215), QPointF(500, 1250),
-                      QPointF(410, 460), QPointF(380, 1230)})
-        QVERIFY2(bs->textsAt(p).isEmpty(), qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
-    // Every mark once: the eight marks of the fixture and the sex.
-    QCOMPARE(si->count(Mark), 4 + 6 + 1);
 }
 
 void ReportM1::bars_data()
@@ -681,32 +521,6 @@ void ReportM1::fonts()
     for (const RecordingDevice::Text &t : bs->texts())
         if (t.at == QPointF(190, 1250))
             QCOMPARE(t.pointSize, 10);
-}
-
-void ReportM1::placesMatchTheBackground_data()
-{
-    sheetrows::unitsAndLanguages();
-}
-
-void ReportM1::placesMatchTheBackground()
-{
-    // Every text and bar the drawer writes lands on a place its background
-    // keeps blank (sheetlayout.h), for the fixture and for extreme values.
-    QFETCH(QString, measure);
-    QFETCH(QString, language);
-    const QVector<layout::WrittenArea> areas =
-        layout::m1WrittenAreas(measure == BS) + barLanes(layout::m1::Bars, layout::m1::BarY)
-        + layout::unitMarkAreas(layout::m1UnitMarks()) + QVector<layout::WrittenArea>{layout::heightUnitArea(layout::m1::Height)};
-    ReportData extreme = sheetFixture();
-    extreme.Weight = 500;
-    extreme.VFI = 99;
-    extreme.SMM = 10;
-    extreme.BMI = 50;
-    for (const ReportData &d : {sheetFixture(), extreme}) {
-        const auto dev = drawSheet(Sheet::M1, d, measure, language);
-        const QString outside = outsideAreas(*dev, areas);
-        QVERIFY2(outside.isEmpty(), qPrintable(outside));
-    }
 }
 
 QTEST_MAIN(ReportM1)

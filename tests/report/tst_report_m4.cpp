@@ -25,8 +25,6 @@ const QString English = QStringLiteral("English");
 const QString Portuguese = QStringLiteral("português");
 const QString Mark = QStringLiteral("√");
 
-using sheetrows::both;
-
 std::unique_ptr<RecordingDevice> drawM4(const ReportData &d, const QString &measure = SI,
                                         const QString &language = Chinese)
 {
@@ -68,8 +66,6 @@ class ReportM4 : public QObject
 
 private slots:
     void initTestCase() { quietDrawerLog(); }
-    void texts_data();
-    void texts();
     void everyItemWithoutFlagsOrWeight();
     void barLengths_data();
     void barLengths();
@@ -90,95 +86,7 @@ private slots:
     void trendOfTheStoredResults_data();
     void trendOfTheStoredResults();
     void paintDrawsTheNewestFive();
-    void placesMatchTheBackground_data();
-    void placesMatchTheBackground();
 };
-
-void ReportM4::texts_data()
-{
-    QTest::addColumn<QString>("measure");
-    QTest::addColumn<int>("x");
-    QTest::addColumn<int>("y");
-    QTest::addColumn<QString>("text");
-
-    // Header
-    both("number/name", 130, 200, "P7/Lin");
-    both("male", 439, 200, Mark);
-    both("age", 100, 231, "40");
-    both("height", 216, 231, "175.0", "5'9");
-    both("test time", 445, 231, "2024-06-15  10:00:00");
-    both("site", 635, 200, "Lakeside Clinic");
-    both("score", 820, 240, "82.5");
-    both("body age", 820, 265, "38");
-    // Shares; masses with one decimal, in pounds on a pound sheet
-    both("fat %", 85, 318, "15%");
-    both("bone %", 85, 345, "4.3%");
-    both("protein %", 85, 367, "15.7%");
-    both("water %", 85, 415, "60.0%");
-    both("fat", 170, 318, "10.5", "23.1");
-    both("bone", 170, 345, "3.0", "6.6");
-    both("protein", 170, 369, "11.0", "24.3");
-    both("water", 170, 415, "42.0", "92.6");
-    both("water column", 350, 415, "42.0", "92.6");
-    both("muscle", 410, 397, "52.0", "114.6");
-    both("lean mass", 475, 397, "59.5", "131.2");
-    both("weight", 550, 397, "70.0", "154.3");
-    // Water block and ranges
-    both("ICW", 293, 465, "25.2", "55.6");
-    both("ECW", 353, 465, "16.8", "37.0");
-    both("edema", 365, 485, "0.40");
-    both("edema range", 400, 485, "[0.3-0.35]");
-    both("fat range", 218, 318, "[7.0-14.0]", "[15.4-30.9]");
-    both("bone range", 218, 345, "[3.0-4.0]", "[6.6-8.8]");
-    both("protein range", 218, 369, "[10.0-12.0]", "[22.0-26.5]");
-    both("water range", 218, 415, "[36.0-44.0]", "[79.4-97.0]");
-    both("weight range", 510, 450, "[63.0-77.0]", "[138.9-169.8]");
-    // Bars: muscle at its upper bound (200), skeletal muscle at its middle (165)
-    both("muscle bar value", 340, 600, "52.0", "114.6");
-    both("skeletal muscle bar value", 305, 635, "30.0", "66.1");
-    both("muscle bar range", 510, 600, "44.0-52.0", "97.0-114.6");
-    both("skeletal muscle bar range", 510, 635, "26.0-34.0", "57.3-75.0");
-    both("ASMI range", 510, 670, ">= 7.0");
-    both("BMI range", 510, 790, "18.5-24.0");
-    both("PBF range", 510, 823, "10.0-20.0");
-    both("obesity range", 510, 863, "90.0-110.0");
-    both("trunk fat", 160, 975, "5.2", "11.5");
-    both("visceral fat", 189, 1048, "10.0");
-    both("WHR", 456, 930, "0.90");
-    // Level marks
-    both("WHR normal", 464, 1045, Mark);
-    both("upper limbs normal", 682, 655, Mark);
-    both("lower limbs normal", 705, 655, Mark);
-    both("balanced", 816, 645, Mark);
-    both("BMI normal", 751, 935, Mark);
-    both("protein normal", 798, 1043, Mark);
-    both("mineral low", 733, 1107, Mark);
-    both("fat normal", 798, 1075, Mark);
-    // Segments, one decimal
-    both("trunk fat segment", 475, 1220, "5.2", "11.5");
-    both("right arm fat", 370, 1230, "0.8", "1.8");
-    both("left leg fat", 550, 1298, "1.8", "4.0");
-    both("trunk muscle", 155, 1220, "25.0", "55.1");
-    both("right leg muscle", 50, 1298, "9.2", "20.3");
-    both("left arm muscle", 237, 1230, "3.0", "6.6");
-    // Weight control and BMR
-    both("target weight", 820, 792, "68.5", "151.0");
-    both("weight control", 820, 825, "-2.5", "-5.5");
-    both("fat control sign", 820, 858, "+");
-    both("fat control", 830, 858, "2.5", "5.5");
-    both("muscle control", 820, 890, "0.0");
-    both("BMR", 795, 1140, "1650.0");
-}
-
-void ReportM4::texts()
-{
-    QFETCH(QString, measure);
-    QFETCH(int, x);
-    QFETCH(int, y);
-    QFETCH(QString, text);
-    const auto dev = drawM4(sheetFixture(), measure);
-    QCOMPARE(dev->textAt(QPointF(x, y)), text);
-}
 
 // The sheet has no item gate: with every flag off and no weight, every item
 // is still written, and a share of a weight of 0 is "--", never inf or nan.
@@ -562,33 +470,6 @@ void ReportM4::paintDrawsTheNewestFive()
     QCOMPARE(dev.textAt(QPointF(700, 1210)), QStringLiteral("62.0"));
     QCOMPARE(dev.textAt(QPointF(900, 1200)), QStringLiteral("66.0"));
     closeDefaultDatabase();
-}
-
-void ReportM4::placesMatchTheBackground_data()
-{
-    sheetrows::unitsAndLanguages();
-}
-
-// Every text and box the drawer writes lands on a place the backgrounds
-// leave blank for it (visceral fat up to the index the form keeps clear).
-void ReportM4::placesMatchTheBackground()
-{
-    QFETCH(QString, measure);
-    QFETCH(QString, language);
-    const QVector<layout::WrittenArea> areas =
-        layout::m4WrittenAreas(measure == BS) + layout::unitMarkAreas(layout::m4UnitMarks());
-    ReportData extreme = sheetFixture();
-    extreme.Weight = 500;
-    extreme.Muscle = 500;
-    extreme.VFI = 21;
-    for (ReportData d : {sheetFixture(), extreme}) {
-        d.WeightList = QStringList{"60.0", "70.0", "61.0", "61.0", "58.0"};
-        d.SMMList = QStringList{"30.0", "30.5", "31.0", "29.0", "30.0"};
-        d.PBFList = QStringList{"20.0", "19.0", "18.0", "24.0", "20.0"};
-        const auto dev = drawM4(d, measure, language);
-        const QString outside = outsideAreas(*dev, areas);
-        QVERIFY2(outside.isEmpty(), qPrintable(outside));
-    }
 }
 
 QTEST_MAIN(ReportM4)

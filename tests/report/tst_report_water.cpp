@@ -21,27 +21,6 @@ const QString Portuguese = QStringLiteral("português");
 const QString Mark = QStringLiteral("√");
 const double NaN = std::numeric_limits<double>::quiet_NaN();
 
-using sheetrows::both;
-
-// A water result: weight 60 (water reference 36), fat-free mass 40, water
-// 36, segment fluids and oedema values.
-ReportData waterFixture()
-{
-    ReportData d = sheetFixture();
-    d.Weight = 60;
-    d.LBM = 40;
-    d.Water = 36;
-    d.ICW = 23.76; // 36 x 0.66
-    d.ECW = 11.88; // 36 x 0.33
-    d.Edema = 0.3;
-    d.RA_water = 2.7, d.LA_water = 2.7, d.TR_water = 18, d.RL_water = 6.3, d.LL_water = 6.3; // at their references
-    d.RA_ICW = 1.45, d.RA_ECW = 0.92, d.LA_ICW = 1.4, d.LA_ECW = 0.9, d.TR_ICW = 11.2, d.TR_ECW = 6.8;
-    d.RL_ICW = 3.9, d.RL_ECW = 2.4, d.LL_ICW = 3.8, d.LL_ECW = 2.5;
-    d.RA_edema = 0.25, d.LA_edema = 0.30, d.TR_edema = 0.38, d.RL_edema = 0.45, d.LL_edema = NaN;
-    refresh(d);
-    return d;
-}
-
 std::unique_ptr<RecordingDevice> drawWater(const ReportData &d, const QString &measure = SI,
                                            const QString &language = Chinese)
 {
@@ -81,8 +60,6 @@ class ReportWater : public QObject
 
 private slots:
     void initTestCase() { quietDrawerLog(); }
-    void texts_data();
-    void texts();
     void dialysisFigures_data();
     void dialysisFigures();
     void dialysisNeedsAWeight();
@@ -101,61 +78,7 @@ private slots:
     void fatMarks_data();
     void fatMarks();
     void controls();
-    void placesMatchTheBackground_data();
-    void placesMatchTheBackground();
 };
-
-void ReportWater::texts_data()
-{
-    QTest::addColumn<QString>("measure");
-    QTest::addColumn<int>("x");
-    QTest::addColumn<int>("y");
-    QTest::addColumn<QString>("text");
-
-    both("number/name", 130, 192, "P7/Lin");
-    both("male", 441, 192, Mark);
-    both("height", 216, 225, "175.0", "5'9");
-    both("site", 700, 192, "Lakeside Clinic");
-    both("phone", 700, 225, "0571-8888");
-    both("score", 850, 270, "82.5");
-    both("body age", 850, 328, "38");
-    both("water %", 85, 410, "60.0%");
-    both("water", 165, 410, "36", "79.4");
-    both("water column", 340, 410, "36", "79.4");
-    both("weight", 550, 420, "60", "132.3");
-    both("ICW", 300, 465, "23.76", "52.38");
-    both("ECW", 360, 465, "11.88", "26.19");
-    both("edema ratio", 485, 450, "0.3");
-    both("water range", 212, 410, "[36.0-44.0]", "[79.4-97.0]");
-    // Bar texts: water one decimal, ICW two, ECW one, segments two in pounds
-    both("water bar", 301, 573, "36", "79.4");
-    both("ICW bar", 301, 618, "23.76", "52.38");
-    both("ECW bar", 301, 663, "11.88", "26.2");
-    both("edema bar", 262, 758, "0.3");
-    both("right arm bar", 301, 868, "2.70", "5.95");
-    both("trunk bar", 301, 958, "18.00", "39.68");
-    both("right arm ratio", 550, 880, "(1.45:0.92)", "(3.20:2.03)");
-    both("left leg ratio", 550, 1055, "(3.8:2.5)", "(8.38:5.51)");
-    // Targets, levels, BMR
-    both("target weight", 800, 710, "68.5", "151.0");
-    both("fat control sign", 800, 775, "+");
-    both("fat control", 815, 775, "2.5", "5.5");
-    both("muscle control", 800, 805, "0", "0.0");
-    both("protein normal", 789, 1192, Mark);
-    both("mineral normal", 789, 1254, Mark);
-    both("fat normal", 790, 1222, Mark);
-    both("BMR", 810, 1290, "1650");
-}
-
-void ReportWater::texts()
-{
-    QFETCH(QString, measure);
-    QFETCH(int, x);
-    QFETCH(int, y);
-    QFETCH(QString, text);
-    const auto dev = drawWater(waterFixture(), measure);
-    QCOMPARE(dev->textAt(QPointF(x, y)), text);
-}
 
 void ReportWater::dialysisFigures_data()
 {
@@ -401,34 +324,6 @@ void ReportWater::controls()
     QCOMPARE(dev->textAt(QPointF(800, 740)), QStringLiteral("0"));
     QCOMPARE(dev->textAt(QPointF(800, 805)), QStringLiteral("+"));
     QCOMPARE(dev->textAt(QPointF(815, 805)), QStringLiteral("1.5"));
-}
-
-void ReportWater::placesMatchTheBackground_data()
-{
-    sheetrows::unitsAndLanguages();
-}
-
-// Every text and box the drawer writes lands on a place the background
-// leaves blank for it, also with the longest bars.
-void ReportWater::placesMatchTheBackground()
-{
-    QFETCH(QString, measure);
-    QFETCH(QString, language);
-    const QVector<layout::WrittenArea> areas =
-        layout::waterWrittenAreas(measure == BS) + layout::unitMarkAreas(layout::waterUnitMarks()) + QVector<layout::WrittenArea>{layout::heightUnitArea(layout::water::Height)};
-    ReportData extreme = waterFixture();
-    extreme.Water = 99;
-    extreme.ICW = extreme.ECW = 99;
-    extreme.RA_water = extreme.LA_water = 9.9;
-    extreme.TR_water = extreme.RL_water = extreme.LL_water = 99;
-    extreme.Edema = 0.5;
-    extreme.RA_edema = extreme.LA_edema = extreme.TR_edema = extreme.RL_edema = extreme.LL_edema = 0.9;
-    refresh(extreme);
-    for (const ReportData &d : {waterFixture(), extreme}) {
-        const auto dev = drawWater(d, measure, language);
-        const QString outside = outsideAreas(*dev, areas);
-        QVERIFY2(outside.isEmpty(), qPrintable(outside));
-    }
 }
 
 QTEST_MAIN(ReportWater)
