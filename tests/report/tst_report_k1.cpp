@@ -36,15 +36,8 @@ class ReportK1 : public QObject
 
 private slots:
     void initTestCase() { quietDrawerLog(); }
-    void bars();
-    void visceralFat_data();
-    void visceralFat();
-    void bodyType_data();
-    void bodyType();
     void levelMarks_data();
     void levelMarks();
-    void controls_data();
-    void controls();
     void languages_data();
     void languages();
     void missingValues_data();
@@ -53,87 +46,6 @@ private slots:
     void flags_data();
     void flags();
 };
-
-void ReportK1::bars()
-{
-    // The rule of the M1 sheet at the K1 rows: lengths from the kg values.
-    ReportData d = sheetFixture();
-    d.Weight = 250;
-    d.Water = -5;
-    d.SMM = 30.7; // 30 + 0.7 / 4 x 35 = 171.125
-    refresh(d);
-    for (const QString &measure : {SI, BS}) {
-        const auto dev = drawSheet(Sheet::K1, d, measure);
-        // The longest weight bar ends where its value keeps clear of the range
-        // column at 512 (512 - 134 - the widest value 40 - a gap of 4).
-        QCOMPARE(boxesAtY(*dev, 600), (QVector<QRectF>{QRectF(126, 600, 334, 6)}));
-        QCOMPARE(boxesAtY(*dev, 635), (QVector<QRectF>{QRectF(126, 635, 200, 6)}));
-        QCOMPARE(boxesAtY(*dev, 705), (QVector<QRectF>{QRectF(126, 705, 130, 6)}));
-        QCOMPARE(boxesAtY(*dev, 740), (QVector<QRectF>{QRectF(126, 740, 10, 6)}));
-        QCOMPARE(boxesAtY(*dev, 770), (QVector<QRectF>{QRectF(126, 770, 171, 6)}));
-        QCOMPARE(boxesAtY(*dev, 805), (QVector<QRectF>{QRectF(126, 805, 165, 6)}));
-        QCOMPARE(dev->textsAt(QPointF(468, 603)), QStringList{measure == SI ? "250.0" : "551.1"});
-        QCOMPARE(dev->textsAt(QPointF(144, 743)), QStringList{measure == SI ? "-5" : "-11.0"});
-        QCOMPARE(dev->textsAt(QPointF(305, 773)), QStringList{measure == SI ? "30.7" : "67.7"});
-    }
-    // A collapsed range draws the shortest bar.
-    d = sheetFixture();
-    d.WHR_Min = d.WHR_Max = d.whr_middle = 0.9;
-    QCOMPARE(boxesAtY(*drawSheet(Sheet::K1, d), 840), (QVector<QRectF>{QRectF(126, 840, 10, 6)}));
-}
-
-void ReportK1::visceralFat_data()
-{
-    QTest::addColumn<double>("vfi");
-    QTest::addColumn<int>("width");
-    QTest::addColumn<int>("textX");
-    QTest::newRow("6.2: w 6") << 6.2 << 10 << 164;
-    QTest::newRow("6.5: w 15") << 6.5 << 15 << 169;
-    QTest::newRow("10: w 120") << 10.0 << 120 << 274;
-    QTest::newRow("18: w 360, the last scaled bar") << 18.0 << 360 << 514;
-    QTest::newRow("20: w 420") << 20.0 << 360 << 514;
-    QTest::newRow("0") << 0.0 << 10 << 164;
-    QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << 360 << 514;
-    QTest::newRow("no number") << std::numeric_limits<double>::quiet_NaN() << 10 << 164;
-}
-
-void ReportK1::visceralFat()
-{
-    QFETCH(double, vfi);
-    QFETCH(int, width);
-    QFETCH(int, textX);
-    ReportData d = sheetFixture();
-    d.VFI = vfi;
-    const auto dev = drawSheet(Sheet::K1, d);
-    QCOMPARE(boxesAtY(*dev, 1007), (QVector<QRectF>{QRectF(146, 1007, width, 6)}));
-    QCOMPARE(dev->textsAt(QPointF(textX, 1013)), QStringList{QString::number(vfi)});
-}
-
-void ReportK1::bodyType_data()
-{
-    QTest::addColumn<int>("code");
-    QTest::addColumn<QPoint>("corner");
-    const QPoint corners[9] = {{700, 450}, {700, 523}, {700, 600}, {790, 450}, {790, 523},
-                               {790, 600}, {878, 450}, {878, 523}, {878, 600}};
-    for (int code = 1; code <= 9; ++code)
-        QTest::newRow(qPrintable(QString::number(code))) << code << corners[code - 1];
-    QTest::newRow("0 takes cell 9") << 0 << QPoint(878, 600);
-    QTest::newRow("12 takes cell 9") << 12 << QPoint(878, 600);
-}
-
-void ReportK1::bodyType()
-{
-    QFETCH(int, code);
-    QFETCH(QPoint, corner);
-    ReportData d = sheetFixture();
-    d.BodyType = code;
-    const auto dev = drawSheet(Sheet::K1, d);
-    QVector<QRectF> squares;
-    for (const RecordingDevice::Rect &r : dev->rects())
-        if (r.filled && r.rect.size() == QSizeF(10, 10))
-            squares << r.rect;
-    QCOMPARE(squares, (QVector<QRectF>{QRectF(corner, QSizeF(10, 10))}));
-}
 
 void ReportK1::levelMarks_data()
 {
@@ -181,35 +93,6 @@ void ReportK1::levelMarks()
     const auto dev = drawSheet(Sheet::K1, d);
     QCOMPARE(dev->textsAt(mark), QStringList{Mark});
     QVERIFY(dev->textsAt(noMark).isEmpty());
-}
-
-void ReportK1::controls_data()
-{
-    QTest::addColumn<QString>("measure");
-    QTest::addColumn<double>("fat");
-    QTest::addColumn<double>("control");
-    QTest::addColumn<QString>("fatText");
-    QTest::addColumn<QStringList>("controlTexts"); // at x 800 and 815 on y 735
-    QTest::newRow("SI") << SI << 12.345 << 3.26 << "12.345" << QStringList{"+", "3.3"};
-    QTest::newRow("BS") << BS << 12.345 << 3.26 << "27.2" << QStringList{"+", "7.2"};
-    QTest::newRow("SI negative") << SI << 12.345 << -0.04 << "12.345" << QStringList{"-0.0"};
-}
-
-void ReportK1::controls()
-{
-    QFETCH(QString, measure);
-    QFETCH(double, fat);
-    QFETCH(double, control);
-    QFETCH(QString, fatText);
-    QFETCH(QStringList, controlTexts);
-    ReportData d = sheetFixture();
-    d.Fat = fat;
-    d.Weight_control = control;
-    refresh(d);
-    const auto dev = drawSheet(Sheet::K1, d, measure);
-    QCOMPARE(dev->textsAt(QPointF(160, 321)), QStringList{fatText});
-    QStringList drawn = dev->textsAt(QPointF(800, 735)) + dev->textsAt(QPointF(815, 735));
-    QCOMPARE(drawn, controlTexts);
 }
 
 void ReportK1::languages_data()

@@ -38,8 +38,6 @@ class ReportK2 : public QObject
 
 private slots:
     void initTestCase() { quietDrawerLog(); }
-    void bars_data();
-    void bars();
     void edemaMarks_data();
     void edemaMarks();
     void sexWords_data();
@@ -53,54 +51,6 @@ private slots:
     void missingValues();
     void withoutWeight();
 };
-
-void ReportK2::bars_data()
-{
-    QTest::addColumn<QString>("bar");
-    QTest::addColumn<double>("value");
-    QTest::addColumn<double>("min");
-    QTest::addColumn<double>("max");
-    QTest::addColumn<int>("x");
-    QTest::addColumn<int>("length");
-    QTest::addColumn<int>("textX");
-    QTest::newRow("weight at the lower bound") << "weight" << 50.0 << 50.0 << 70.0 << 126 << 130 << 264;
-    QTest::newRow("weight at the middle") << "weight" << 60.0 << 50.0 << 70.0 << 126 << 165 << 299;
-    QTest::newRow("weight at the upper bound") << "weight" << 70.0 << 50.0 << 70.0 << 126 << 200 << 334;
-    QTest::newRow("weight, empty range") << "weight" << 65.0 << 60.0 << 60.0 << 126 << 10 << 144;
-    QTest::newRow("weight, inverted range") << "weight" << 65.0 << 70.0 << 50.0 << 126 << 10 << 144;
-    // The longest bar keeps its value clear of the range column at 512.
-    QTest::newRow("BMI far above") << "bmi" << 60.0 << 18.5 << 24.0 << 126 << 332 << 468;
-    QTest::newRow("BMI far below") << "bmi" << 1.0 << 18.5 << 24.0 << 126 << 10 << 146;
-    QTest::newRow("BMI no number") << "bmi" << std::numeric_limits<double>::quiet_NaN() << 18.5 << 24.0 << 126 << 10
-                                   << 146;
-    QTest::newRow("WHR at the middle") << "whr" << 0.9 << 0.8 << 1.0 << 128 << 165 << 301;
-}
-
-void ReportK2::bars()
-{
-    QFETCH(QString, bar);
-    QFETCH(double, value);
-    QFETCH(double, min);
-    QFETCH(double, max);
-    QFETCH(int, x);
-    QFETCH(int, length);
-    QFETCH(int, textX);
-    ReportData d = sheetFixture();
-    int y = 0;
-    if (bar == QLatin1String("weight")) {
-        d.Weight = value, d.Weight_Min = min, d.Weight_Max = max, y = 600;
-    } else if (bar == QLatin1String("bmi")) {
-        d.BMI = value, d.BMI_Min = min, d.BMI_Max = max, y = 805;
-    } else {
-        d.WHR = value, d.WHR_Min = min, d.WHR_Max = max, y = 840;
-    }
-    refresh(d);
-    const auto dev = drawSheet(Sheet::K2, d);
-    const QVector<QRectF> boxes = boxesAtY(*dev, y);
-    QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes[0], QRectF(x, y, length, 6));
-    QCOMPARE(dev->textsAt(QPointF(textX, y + 3)).size(), 1);
-}
 
 void ReportK2::edemaMarks_data()
 {

@@ -41,13 +41,9 @@ class ReportK3 : public QObject
 private slots:
     void initTestCase() { quietDrawerLog(); }
     void levelMarksInTheSmallFont();
-    void barsByLayout_data();
-    void barsByLayout();
     void visceralFatInsideItsPanel_data();
     void visceralFatInsideItsPanel();
     void barsWithoutTheirFlags();
-    void visceralFat_data();
-    void visceralFat();
     void mineral_data();
     void mineral();
     void languages_data();
@@ -68,56 +64,6 @@ void ReportK3::levelMarksInTheSmallFont()
             if (t.text == Mark && t.at.y() > 900)
                 QCOMPARE(t.pointSize, 10);
         QCOMPARE(dev->textsAt(QPointF(442, 192)).size(), 1);
-    }
-}
-
-void ReportK3::barsByLayout_data()
-{
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<double>("weight");
-    QTest::addColumn<int>("length");
-    // The weight range 50 .. 70, middle 60.
-    QTest::newRow("Chinese, lower bound") << Chinese << 50.0 << 118;
-    QTest::newRow("Chinese, middle") << Chinese << 60.0 << 153;
-    QTest::newRow("Chinese, upper bound") << Chinese << 70.0 << 188;
-    QTest::newRow("Chinese, far below") << Chinese << 10.0 << 10;
-    // The longest Chinese bar keeps its value clear of the range column.
-    QTest::newRow("Chinese, far above") << Chinese << 200.0 << 300;
-    QTest::newRow("English, lower bound") << English << 50.0 << 148;
-    QTest::newRow("English, middle") << English << 60.0 << 190;
-    QTest::newRow("English, upper bound") << English << 70.0 << 232;
-    QTest::newRow("English, far above") << English << 200.0 << 360;
-    QTest::newRow("Portuguese, lower bound") << Portuguese << 50.0 << 148;
-    QTest::newRow("Portuguese, upper bound") << Portuguese << 70.0 << 232;
-    QTest::newRow("english (lower case): Chinese layout") << "english" << 70.0 << 188;
-}
-
-// The bar of the weight and its value, on both layouts, in kg and pounds:
-// the same length, only the text changes.
-void ReportK3::barsByLayout()
-{
-    QFETCH(QString, language);
-    QFETCH(double, weight);
-    QFETCH(int, length);
-    ReportData d = sheetFixture();
-    d.Weight = weight, d.Weight_Min = 50, d.Weight_Max = 70;
-    refresh(d);
-    for (const QString &measure : {SI, BS}) {
-        const auto dev = drawSheet(Sheet::K3, d, measure, language);
-        QCOMPARE(boxesAtY(*dev, 712), QVector<QRectF>{QRectF(156, 712, length, 6)});
-        const QString value = measure == SI ? QString::number(weight) : QString::number(d.Weight_lb, 'f', 1);
-        QCOMPARE(dev->textsAt(QPointF(length + 164, 718)), QStringList{value});
-        // The value ends before the range column.
-        const RecordingDevice::Text *t = nullptr;
-        for (const RecordingDevice::Text &text : dev->texts())
-            if (text.at == QPointF(length + 164, 718))
-                t = &text;
-        QVERIFY(t);
-        const qreal end = t->at.x() + QFontMetricsF(t->font, dev.get()).horizontalAdvance(value);
-        if (!layout::k3::westernLayout(language))
-            QVERIFY2(end < 517, qPrintable(QString::number(end)));
-        else
-            QVERIFY(end < 610);
     }
 }
 
@@ -147,44 +93,6 @@ void ReportK3::barsWithoutTheirFlags()
     for (int y : layout::k3::BarY)
         QVERIFY(boxesAtY(*none, y).isEmpty());
     QVERIFY(none->textsAt(QPointF(517, 712)).isEmpty());
-}
-
-void ReportK3::visceralFat_data()
-{
-    QTest::addColumn<double>("vfi");
-    QTest::addColumn<int>("chinese");
-    QTest::addColumn<int>("english");
-    QTest::newRow("0: raised to the shortest") << 0.0 << 10 << 10;
-    QTest::newRow("5") << 5.0 << 145 << 145;
-    QTest::newRow("9.5") << 9.5 << 271 << 271;
-    QTest::newRow("10: the knee") << 10.0 << 285 << 285;
-    QTest::newRow("16") << 16.0 << 495 << 495;
-    // The longest bar of both layouts: its value ends inside the fat panel.
-    QTest::newRow("17: the longest") << 17.0 << 520 << 520;
-    QTest::newRow("25: the longest") << 25.0 << 520 << 520;
-    QTest::newRow("no number") << NaN << 10 << 10;
-    QTest::newRow("far below") << -1e300 << 10 << 10;
-}
-
-// The visceral-fat bar, with or without a weight (flag only), on both layouts.
-void ReportK3::visceralFat()
-{
-    QFETCH(double, vfi);
-    QFETCH(int, chinese);
-    QFETCH(int, english);
-    ReportData d = sheetFixture();
-    d.VFI = vfi;
-    for (double weight : {70.0, 0.0}) {
-        d.Weight = weight;
-        for (const QString &language : {Chinese, English, Portuguese}) {
-            const int length = language == Chinese ? chinese : english;
-            const auto dev = drawSheet(Sheet::K3, d, SI, language);
-            QCOMPARE(boxesAtY(*dev, 1095), QVector<QRectF>{QRectF(36, 1095, length, 6)});
-            QCOMPARE(dev->textsAt(QPointF(length + 42, 1105)), QStringList{QString::number(vfi)});
-        }
-    }
-    d.VFILinePrint = QStringLiteral("no");
-    QVERIFY(boxesAtY(*drawSheet(Sheet::K3, d), 1095).isEmpty());
 }
 
 void ReportK3::visceralFatInsideItsPanel_data()

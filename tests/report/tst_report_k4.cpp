@@ -47,8 +47,6 @@ class ReportK4 : public QObject
 
 private slots:
     void initTestCase() { quietDrawerLog(); }
-    void bars_data();
-    void bars();
     void flagsOfTheBars_data();
     void flagsOfTheBars();
     void limbMarks_data();
@@ -59,57 +57,11 @@ private slots:
     void asmiNote();
     void asmiInPounds_data();
     void asmiInPounds();
-    void muscleControlSign_data();
-    void muscleControlSign();
     void missingValues_data();
     void missingValues();
     void withoutWeight();
     void levelFlags();
 };
-
-void ReportK4::bars_data()
-{
-    QTest::addColumn<QString>("bar");
-    QTest::addColumn<double>("value");
-    QTest::addColumn<int>("length");
-    QTest::newRow("muscle at the lower bound") << "muscle" << 44.0 << 130;
-    QTest::newRow("muscle at the middle") << "muscle" << 48.0 << 165;
-    QTest::newRow("muscle at the upper bound") << "muscle" << 52.0 << 200;
-    // The longest bar keeps its value clear of the range column at 512
-    // (512 - 140 - the widest value 40 - a gap of 4).
-    QTest::newRow("muscle far above") << "muscle" << 250.0 << 328;
-    QTest::newRow("muscle far below") << "muscle" << 1.0 << 10;
-    QTest::newRow("trunk fat at half the fat upper bound") << "trunk fat" << 7.0 << 200;
-    QTest::newRow("trunk fat at half the fat lower bound") << "trunk fat" << 3.5 << 130;
-    // The visceral fat against the program's one range, 5 to 10.
-    QTest::newRow("visceral fat 5") << "vfi" << 5.0 << 130;
-    QTest::newRow("visceral fat 7.5") << "vfi" << 7.5 << 165;
-    QTest::newRow("visceral fat 10") << "vfi" << 10.0 << 200;
-    QTest::newRow("visceral fat 30") << "vfi" << 30.0 << 328;
-}
-
-void ReportK4::bars()
-{
-    QFETCH(QString, bar);
-    QFETCH(double, value);
-    QFETCH(int, length);
-    ReportData d = sheetFixture();
-    int y = 0;
-    if (bar == QLatin1String("muscle"))
-        d.Muscle = value, y = 592;
-    else if (bar == QLatin1String("trunk fat"))
-        d.TR_fat = value, y = 884;
-    else
-        d.VFI = value, y = 852;
-    refresh(d);
-    for (const QString &measure : {SI, BS}) {
-        const auto dev = drawSheet(Sheet::K4, d, measure);
-        const QVector<QRectF> boxes = boxesAtY(*dev, y);
-        QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes[0], QRectF(132, y, length, 6)); // the same length in both units
-        QCOMPARE(dev->textsAt(QPointF(length + 140, y + 3)).size(), 1);
-    }
-}
 
 void ReportK4::flagsOfTheBars_data()
 {
@@ -272,32 +224,6 @@ void ReportK4::asmiInPounds()
     const auto dev = drawSheet(Sheet::K4, sheetFixture(), BS, language);
     QCOMPARE(dev->textAt(QPointF(30, 1335)), text);
     QVERIFY(dev->textsAt(QPointF(270, 1335)).isEmpty());
-}
-
-void ReportK4::muscleControlSign_data()
-{
-    QTest::addColumn<double>("control");
-    QTest::addColumn<QString>("sign");   // at (800, 470)
-    QTest::addColumn<int>("x");          // of the number, on 475
-    QTest::addColumn<QString>("number");
-    QTest::newRow("1.5: sign above the number") << 1.5 << "+" << 815 << "1.5";
-    QTest::newRow("-1.5: its own minus") << -1.5 << "" << 800 << "-1.5";
-    QTest::newRow("0: no sign") << 0.0 << "" << 800 << "0";
-}
-
-void ReportK4::muscleControlSign()
-{
-    QFETCH(double, control);
-    QFETCH(QString, sign);
-    QFETCH(int, x);
-    QFETCH(QString, number);
-    ReportData d = sheetFixture();
-    d.Muscle_control = control;
-    refresh(d);
-    const auto dev = drawSheet(Sheet::K4, d);
-    QCOMPARE(dev->textsAt(QPointF(800, 470)), sign.isEmpty() ? QStringList() : QStringList{sign});
-    QCOMPARE(dev->textsAt(QPointF(x, 475)), QStringList{number});
-    QCOMPARE(dev->count(QStringLiteral("+")), sign.isEmpty() ? 1 : 2); // and the fat control's
 }
 
 void ReportK4::missingValues_data()

@@ -29,20 +29,12 @@ class ReportM1 : public QObject
 
 private slots:
     void initTestCase();
-    void bars_data();
-    void bars();
     void waterCellsKeepTheirValues_data();
     void waterCellsKeepTheirValues();
-    void visceralFat_data();
-    void visceralFat();
-    void bodyType_data();
-    void bodyType();
     void levelMarks_data();
     void levelMarks();
     void muscleLevels_data();
     void muscleLevels();
-    void controls_data();
-    void controls();
     void languages_data();
     void languages();
     void segmentsNeedTrunkFat();
@@ -56,53 +48,6 @@ private slots:
 void ReportM1::initTestCase()
 {
     quietDrawerLog();
-}
-
-void ReportM1::bars_data()
-{
-    QTest::addColumn<double>("value");
-    QTest::addColumn<double>("min");
-    QTest::addColumn<double>("max");
-    QTest::addColumn<int>("length");
-
-    // Range 10..24: middle 17, five pixels per unit. The longest bar (340)
-    // ends early enough that the widest value ("888.8", 40 wide) and a gap
-    // of 4 keep clear of the range column at 512: 512 - 136 - 44 = 332.
-    QTest::newRow("middle") << 17.0 << 10.0 << 24.0 << 165;
-    QTest::newRow("upper bound") << 24.0 << 10.0 << 24.0 << 200;
-    QTest::newRow("lower bound") << 10.0 << 10.0 << 24.0 << 130;
-    QTest::newRow("far above") << 100.0 << 10.0 << 24.0 << 332;
-    QTest::newRow("far below") << -20.0 << 10.0 << 24.0 << 10;
-    QTest::newRow("truncated") << 18.9 << 10.0 << 24.0 << 174;
-    QTest::newRow("collapsed range") << 17.0 << 17.0 << 17.0 << 10;
-    QTest::newRow("collapsed range, value above it") << 20.0 << 17.0 << 17.0 << 10;
-    QTest::newRow("infinite value") << std::numeric_limits<double>::infinity() << 10.0 << 24.0 << 332;
-    QTest::newRow("minus infinite value") << -std::numeric_limits<double>::infinity() << 10.0 << 24.0 << 10;
-    QTest::newRow("value no number") << std::numeric_limits<double>::quiet_NaN() << 10.0 << 24.0 << 10;
-    QTest::newRow("range no number") << 17.0 << std::numeric_limits<double>::quiet_NaN() << 24.0 << 10;
-    // "1e+300" is wider than any value a row shows: the bar ends earlier, so
-    // that the text's ink (54 pixels) keeps its gap to the range column
-    // (512 - 4 - 54 - 136).
-    QTest::newRow("huge value, a wide text") << 1e300 << 10.0 << 24.0 << 318;
-}
-
-void ReportM1::bars()
-{
-    QFETCH(double, value);
-    QFETCH(double, min);
-    QFETCH(double, max);
-    QFETCH(int, length);
-    // The BMI bar takes the case; its value text follows the bar's end.
-    ReportData d = sheetFixture();
-    d.BMI = value;
-    d.BMI_Min = min;
-    d.BMI_Max = max;
-    d.bmi_middle = (min + max) * 0.5;
-    for (const QString &measure : {SI, BS}) {
-        const auto dev = drawSheet(Sheet::M1, d, measure);
-        QCOMPARE(boxesAtY(*dev, 858), (QVector<QRectF>{QRectF(126, 858, length, 6)}));
-        QCOMPARE(dev->textsAt(QPointF(length + 136, 860)), QStringList{QString::number(value)});
-    }
 }
 
 void ReportM1::waterCellsKeepTheirValues_data()
@@ -133,62 +78,6 @@ void ReportM1::waterCellsKeepTheirValues()
         QVERIFY(t);
         QVERIFY2(tightInkOf(*dev, *t).right() <= cells[i][1] - 3, qPrintable(describeText(*dev, *t)));
     }
-}
-
-void ReportM1::visceralFat_data()
-{
-    QTest::addColumn<double>("vfi");
-    QTest::addColumn<int>("width");
-    QTest::addColumn<int>("textX");
-    QTest::newRow("6.4: w 8, short bar") << 6.4 << 12 << 47;
-    QTest::newRow("6.5: w 10, the first scaled bar") << 6.5 << 12 << 47;
-    QTest::newRow("6.75: w 15") << 6.75 << 17 << 52;
-    QTest::newRow("10: w 80") << 10.0 << 82 << 117;
-    QTest::newRow("18: w 240, the last scaled bar") << 18.0 << 242 << 277;
-    QTest::newRow("20: w 280, long bar") << 20.0 << 242 << 277;
-    QTest::newRow("below 6") << 1.0 << 12 << 47;
-    QTest::newRow("huge") << 1e300 << 242 << 277;
-    QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << 242 << 277;
-    QTest::newRow("no number") << std::numeric_limits<double>::quiet_NaN() << 12 << 47;
-}
-
-void ReportM1::visceralFat()
-{
-    QFETCH(double, vfi);
-    QFETCH(int, width);
-    QFETCH(int, textX);
-    ReportData d = sheetFixture();
-    d.VFI = vfi;
-    const auto dev = drawSheet(Sheet::M1, d);
-    QCOMPARE(boxesAtY(*dev, 1032), (QVector<QRectF>{QRectF(29, 1032, width, 6)}));
-    QCOMPARE(dev->textsAt(QPointF(textX, 1035)), QStringList{QString::number(vfi)});
-}
-
-void ReportM1::bodyType_data()
-{
-    QTest::addColumn<int>("code");
-    QTest::addColumn<QPoint>("corner");
-    const QPoint corners[9] = {{700, 312}, {700, 386}, {700, 464}, {790, 312}, {790, 386},
-                               {790, 464}, {878, 312}, {878, 386}, {878, 464}};
-    for (int code = 1; code <= 9; ++code)
-        QTest::newRow(qPrintable(QString::number(code))) << code << corners[code - 1];
-    QTest::newRow("0 takes cell 9") << 0 << QPoint(878, 464);
-    QTest::newRow("10 takes cell 9") << 10 << QPoint(878, 464);
-    QTest::newRow("-3 takes cell 9") << -3 << QPoint(878, 464);
-}
-
-void ReportM1::bodyType()
-{
-    QFETCH(int, code);
-    QFETCH(QPoint, corner);
-    ReportData d = sheetFixture();
-    d.BodyType = code;
-    const auto dev = drawSheet(Sheet::M1, d);
-    QVector<QRectF> squares;
-    for (const RecordingDevice::Rect &r : dev->rects())
-        if (r.filled && r.rect.size() == QSizeF(10, 10))
-            squares << r.rect;
-    QCOMPARE(squares, (QVector<QRectF>{QRectF(corner, QSizeF(10, 10))}));
 }
 
 void ReportM1::levelMarks_data()
@@ -296,34 +185,6 @@ void ReportM1::muscleLevels()
         if (t.text == Mark && t.at.x() >= 330 && t.at.x() <= 480 && t.at.y() >= 980 && t.at.y() <= 1090)
             drawn << t.at.toPoint();
     QCOMPARE(drawn, marks);
-}
-
-void ReportM1::controls_data()
-{
-    QTest::addColumn<QString>("measure");
-    QTest::addColumn<double>("control");
-    QTest::addColumn<QString>("at800");
-    QTest::addColumn<QString>("at815");
-    QTest::newRow("-2.5") << SI << -2.5 << "-2.5" << "";
-    QTest::newRow("+2.5") << SI << 2.5 << "+" << "2.5";
-    QTest::newRow("0") << SI << 0.0 << "0" << "";
-    QTest::newRow("g6 keeps digits") << SI << 1.23456789 << "+" << "1.23457";
-    QTest::newRow("pounds, sign from kg") << BS << 0.02 << "+" << "0.0";
-    QTest::newRow("pounds negative") << BS << -2.5 << "-5.5" << "";
-}
-
-void ReportM1::controls()
-{
-    QFETCH(QString, measure);
-    QFETCH(double, control);
-    QFETCH(QString, at800);
-    QFETCH(QString, at815);
-    ReportData d = sheetFixture();
-    d.Weight_control = control;
-    refresh(d);
-    const auto dev = drawSheet(Sheet::M1, d, measure);
-    QCOMPARE(dev->textsAt(QPointF(800, 580)), QStringList{at800});
-    QCOMPARE(dev->textsAt(QPointF(815, 580)), at815.isEmpty() ? QStringList() : QStringList{at815});
 }
 
 void ReportM1::languages_data()

@@ -31,15 +31,6 @@ std::unique_ptr<RecordingDevice> drawM4(const ReportData &d, const QString &meas
     return drawSheet(Sheet::M4, d, measure, language);
 }
 
-// The filled rectangle whose top-left corner is (x, y); its width, or -1.
-int boxWidthAt(const RecordingDevice &dev, int x, int y)
-{
-    for (const RecordingDevice::Rect &r : dev.rects())
-        if (r.filled && qFuzzyCompare(r.rect.x() + 1, x + 1.0) && qFuzzyCompare(r.rect.y() + 1, y + 1.0))
-            return int(r.rect.width());
-    return -1;
-}
-
 // The centres of the trend points drawn on the series around `centreY`.
 QVector<QPointF> pointsAround(const RecordingDevice &dev, int centreY)
 {
@@ -67,16 +58,10 @@ class ReportM4 : public QObject
 private slots:
     void initTestCase() { quietDrawerLog(); }
     void everyItemWithoutFlagsOrWeight();
-    void barLengths_data();
-    void barLengths();
     void visceralFatClearOfTheWaistHipBoxes_data();
     void visceralFatClearOfTheWaistHipBoxes();
     void waterBlockLanguages_data();
     void waterBlockLanguages();
-    void controls_data();
-    void controls();
-    void bodyTypeSquare_data();
-    void bodyTypeSquare();
     void limbMarks_data();
     void limbMarks();
     void fatMarksBySex();
@@ -108,68 +93,6 @@ void ReportM4::everyItemWithoutFlagsOrWeight()
     QCOMPARE(dev->textAt(QPointF(150, 865)), QStringLiteral("--")); // obesity degree, shortest bar
     QVERIFY(!anyTextContains(*dev, QStringLiteral("nan")));
     QVERIFY(!anyTextContains(*dev, QStringLiteral("inf")));
-}
-
-void ReportM4::barLengths_data()
-{
-    QTest::addColumn<QString>("item");
-    QTest::addColumn<QString>("sex");
-    QTest::addColumn<double>("value");
-    QTest::addColumn<int>("barY");
-    QTest::addColumn<int>("length");
-
-    QTest::newRow("muscle at its middle") << "Muscle" << "男" << 48.0 << 592 << 165;
-    // The longest range bar keeps its value clear of the range column at
-    // 510 (510 - 140 - the widest value 42 in the large font - a gap of 4).
-    QTest::newRow("muscle far above") << "Muscle" << "男" << 250.0 << 592 << 324;
-    QTest::newRow("BMI 21") << "BMI" << "男" << 21.0 << 782 << 165;
-    QTest::newRow("BMI 24") << "BMI" << "男" << 24.0 << 782 << 200;
-    QTest::newRow("BMI 40 clamped") << "BMI" << "男" << 40.0 << 782 << 324;
-    QTest::newRow("BMI not a number") << "BMI" << "男" << std::numeric_limits<double>::quiet_NaN() << 782 << 10;
-    QTest::newRow("PBF 15 of a man") << "PBF" << "男" << 15.0 << 820 << 165;
-    QTest::newRow("PBF 22.5 of a woman") << "PBF" << "女" << 22.5 << 820 << 165;
-    QTest::newRow("obesity 110") << "ObesityDegree" << "男" << 110.0 << 857 << 200;
-    QTest::newRow("obesity infinite") << "ObesityDegree" << "男" << std::numeric_limits<double>::infinity() << 857
-                                      << 10;
-    QTest::newRow("ASMI at the man's limit") << "ASMI" << "男" << 7.0 << 662 << 130;
-    QTest::newRow("ASMI at the woman's limit") << "ASMI" << "女" << 5.7 << 662 << 130;
-    QTest::newRow("VFI 1") << "VFI" << "男" << 1.0 << 1035 << 10;
-    QTest::newRow("VFI 10") << "VFI" << "男" << 10.0 << 1035 << 127;
-    // Beyond the scale's end (index 21) the bar stops where its value keeps
-    // a gap to the waist-hip ratio boxes: 380 - 4 - 33 - 62.
-    QTest::newRow("VFI 26 clamped") << "VFI" << "男" << 26.0 << 1035 << 281;
-}
-
-// Each bar's length, and its value text after the clamped length (140 to
-// the right for the range bars, 62 for the visceral fat bar).
-void ReportM4::barLengths()
-{
-    QFETCH(QString, item);
-    QFETCH(QString, sex);
-    QFETCH(double, value);
-    QFETCH(int, barY);
-    QFETCH(int, length);
-    ReportData d = sheetFixture();
-    d.Sex = sex;
-    refresh(d);
-    const bool vfi = item == QLatin1String("VFI");
-    if (item == QLatin1String("Muscle"))
-        d.Muscle = value;
-    else if (item == QLatin1String("BMI"))
-        d.BMI = value;
-    else if (item == QLatin1String("PBF"))
-        d.PBF = value;
-    else if (item == QLatin1String("ObesityDegree"))
-        d.ObesityDegree = value;
-    else if (item == QLatin1String("ASMI"))
-        d.ASMI = value;
-    else
-        d.VFI = value;
-    const auto dev = drawM4(d);
-    QCOMPARE(boxWidthAt(*dev, vfi ? 52 : 130, barY), length);
-    QCOMPARE(boxesAtY(*dev, barY).size(), 1);
-    const QPointF textAt = vfi ? QPointF(length + 62, 1048) : QPointF(length + 140, barY + 8);
-    QVERIFY2(!dev->textAt(textAt).isEmpty(), qPrintable(QStringLiteral("no value at %1").arg(textAt.x())));
 }
 
 void ReportM4::visceralFatClearOfTheWaistHipBoxes_data()
@@ -227,48 +150,6 @@ void ReportM4::waterBlockLanguages()
     QCOMPARE(dev->textAt(QPointF(293, 445)), icw);
     QCOMPARE(dev->textAt(QPointF(ecwX, 445)), ecw);
     QCOMPARE(dev->textAt(QPointF(293, 485)), edema);
-}
-
-void ReportM4::controls_data()
-{
-    QTest::addColumn<double>("control");
-    QTest::addColumn<QString>("at820");
-    QTest::addColumn<QString>("at830");
-    QTest::newRow("zero") << 0.0 << "0.0" << "";
-    QTest::newRow("gain") << 1.5 << "+" << "1.5";
-    QTest::newRow("loss") << -2.0 << "-2.0" << "";
-}
-
-void ReportM4::controls()
-{
-    QFETCH(double, control);
-    QFETCH(QString, at820);
-    QFETCH(QString, at830);
-    ReportData d = sheetFixture();
-    d.Weight_control = control;
-    const auto dev = drawM4(d);
-    QCOMPARE(dev->textAt(QPointF(820, 825)), at820);
-    QCOMPARE(dev->textAt(QPointF(830, 825)), at830);
-}
-
-void ReportM4::bodyTypeSquare_data()
-{
-    QTest::addColumn<int>("code");
-    QTest::addColumn<QPoint>("corner");
-    QTest::newRow("0") << 0 << QPoint(878, 482);
-    QTest::newRow("9") << 9 << QPoint(878, 482);
-    QTest::newRow("4") << 4 << QPoint(790, 330);
-    QTest::newRow("1") << 1 << QPoint(700, 330);
-}
-
-void ReportM4::bodyTypeSquare()
-{
-    QFETCH(int, code);
-    QFETCH(QPoint, corner);
-    ReportData d = sheetFixture();
-    d.BodyType = code;
-    const auto dev = drawM4(d);
-    QVERIFY(hasBox(*dev, corner.x(), corner.y(), 10, 10));
 }
 
 void ReportM4::limbMarks_data()

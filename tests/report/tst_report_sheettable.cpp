@@ -61,10 +61,24 @@ ReportData with(ReportData d, Numbers numbers)
     return d;
 }
 
+// `d` of another sex.
+ReportData ofSex(ReportData d, const QString &sex)
+{
+    d.Sex = sex;
+    return d;
+}
+
 // `d` with its ranges and pound twins derived again.
 ReportData derived(ReportData d)
 {
     refresh(d);
+    return d;
+}
+
+// `d` with one item flag set to `value`.
+ReportData withFlag(ReportData d, const QString &flag, const QString &value)
+{
+    *printFlag(d, flag) = value;
     return d;
 }
 
@@ -718,6 +732,18 @@ void waterTexts()
     r.both("BMR", 810, 1290, "1650");
 }
 
+// Rows of the table of bars: the filled box `bar` (no box at its top when
+// it has no width) and the text at `text` in each unit of `measures`
+// (`values`, one per unit; an empty one asks for exactly one text there,
+// whatever it says), optionally ending before x `clearOf`.
+void barRow(const QString &name, Sheet sheet, const ReportData &result, const QRectF &bar, QPointF text = QPointF(),
+            const QStringList &values = QStringList{QString()}, const QStringList &measures = QStringList{SI},
+            const QString &language = Chinese, int clearOf = 0)
+{
+    QTest::newRow(qPrintable(name)) << int(sheet) << result << language << measures << bar << text << values
+                                    << clearOf;
+}
+
 // The value texts of the K3 bar rows, as the bar lanes of its background.
 QVector<layout::WrittenArea> k3BarLanes(bool western)
 {
@@ -842,6 +868,12 @@ private slots:
     void texts();
     void nothingElse_data();
     void nothingElse();
+    void bars_data();
+    void bars();
+    void bodyTypeSquare_data();
+    void bodyTypeSquare();
+    void controls_data();
+    void controls();
     void placesMatchTheBackground_data();
     void placesMatchTheBackground();
 };
@@ -963,6 +995,437 @@ void ReportSheetTable::nothingElse()
         QCOMPARE(dev->count(Mark), marks);
     for (const QString &text : once)
         QCOMPARE(dev->count(text), 1);
+}
+
+void ReportSheetTable::bars_data()
+{
+    QTest::addColumn<int>("sheet");
+    QTest::addColumn<ReportData>("result");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("measures");
+    QTest::addColumn<QRectF>("bar");
+    QTest::addColumn<QPointF>("text");
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<int>("clearOf");
+    const ReportData d = sheetFixture();
+
+    // M1: the BMI bar takes the case in both units; its value text follows
+    // the bar's end. Range 10..24: middle 17, five pixels per unit. The
+    // longest bar (340) ends early enough that the widest value ("888.8",
+    // 40 wide) and a gap of 4 keep clear of the range column at 512:
+    // 512 - 136 - 44 = 332. "1e+300" is wider than any value a row shows:
+    // the bar ends earlier, so that the text's ink (54 pixels) keeps its gap
+    // to the range column (512 - 4 - 54 - 136).
+    const struct
+    {
+        const char *name;
+        double value, min, max;
+        int length;
+    } m1Bmi[] = {
+        {"middle", 17.0, 10.0, 24.0, 165},
+        {"upper bound", 24.0, 10.0, 24.0, 200},
+        {"lower bound", 10.0, 10.0, 24.0, 130},
+        {"far above", 100.0, 10.0, 24.0, 332},
+        {"far below", -20.0, 10.0, 24.0, 10},
+        {"truncated", 18.9, 10.0, 24.0, 174},
+        {"collapsed range", 17.0, 17.0, 17.0, 10},
+        {"collapsed range, value above it", 20.0, 17.0, 17.0, 10},
+        {"infinite value", Inf, 10.0, 24.0, 332},
+        {"minus infinite value", -Inf, 10.0, 24.0, 10},
+        {"value no number", NaN, 10.0, 24.0, 10},
+        {"range no number", 17.0, NaN, 24.0, 10},
+        {"huge value, a wide text", 1e300, 10.0, 24.0, 318},
+    };
+    for (const auto &c : m1Bmi)
+        barRow(QStringLiteral("M1 BMI %1").arg(QLatin1String(c.name)), Sheet::M1,
+               with(d, {{"BMI", c.value}, {"BMI_Min", c.min}, {"BMI_Max", c.max}, {"bmi_middle", (c.min + c.max) * 0.5}}),
+               QRectF(126, 858, c.length, 6), QPointF(c.length + 136, 860),
+               QStringList{QString::number(c.value), QString::number(c.value)}, BothUnits);
+
+    // M1 and K1: the visceral-fat bar and its value.
+    const struct
+    {
+        Sheet sheet;
+        const char *name;
+        double vfi;
+        int width, textX;
+    } vfiBars[] = {
+        {Sheet::M1, "6.4: w 8, short bar", 6.4, 12, 47},
+        {Sheet::M1, "6.5: w 10, the first scaled bar", 6.5, 12, 47},
+        {Sheet::M1, "6.75: w 15", 6.75, 17, 52},
+        {Sheet::M1, "10: w 80", 10.0, 82, 117},
+        {Sheet::M1, "18: w 240, the last scaled bar", 18.0, 242, 277},
+        {Sheet::M1, "20: w 280, long bar", 20.0, 242, 277},
+        {Sheet::M1, "below 6", 1.0, 12, 47},
+        {Sheet::M1, "huge", 1e300, 242, 277},
+        {Sheet::M1, "infinite", Inf, 242, 277},
+        {Sheet::M1, "no number", NaN, 12, 47},
+        {Sheet::K1, "6.2: w 6", 6.2, 10, 164},
+        {Sheet::K1, "6.5: w 15", 6.5, 15, 169},
+        {Sheet::K1, "10: w 120", 10.0, 120, 274},
+        {Sheet::K1, "18: w 360, the last scaled bar", 18.0, 360, 514},
+        {Sheet::K1, "20: w 420", 20.0, 360, 514},
+        {Sheet::K1, "0", 0.0, 10, 164},
+        {Sheet::K1, "infinite", Inf, 360, 514},
+        {Sheet::K1, "no number", NaN, 10, 164},
+    };
+    for (const auto &c : vfiBars) {
+        const bool m1 = c.sheet == Sheet::M1;
+        barRow(QStringLiteral("%1 visceral fat %2").arg(QLatin1String(prefixOf(c.sheet)), QLatin1String(c.name)),
+               c.sheet, with(d, {{"VFI", c.vfi}}), QRectF(m1 ? 29 : 146, m1 ? 1032 : 1007, c.width, 6),
+               QPointF(c.textX, m1 ? 1035 : 1013), QStringList{QString::number(c.vfi)});
+    }
+
+    // K1: the rule of the M1 sheet at the K1 rows, lengths from the kg
+    // values. The longest weight bar ends where its value keeps clear of the
+    // range column at 512 (512 - 134 - the widest value 40 - a gap of 4).
+    const ReportData k1 = derived(with(d, {{"Weight", 250}, {"Water", -5}, {"SMM", 30.7}})); // SMM: 30 + 0.7 / 4 x 35
+    barRow("K1 weight far above", Sheet::K1, k1, QRectF(126, 600, 334, 6), QPointF(468, 603), {"250.0", "551.1"},
+           BothUnits);
+    barRow("K1 muscle at its upper bound", Sheet::K1, k1, QRectF(126, 635, 200, 6), QPointF(), {"", ""}, BothUnits);
+    barRow("K1 bone at its lower bound", Sheet::K1, k1, QRectF(126, 705, 130, 6), QPointF(), {"", ""}, BothUnits);
+    barRow("K1 water below", Sheet::K1, k1, QRectF(126, 740, 10, 6), QPointF(144, 743), {"-5", "-11.0"}, BothUnits);
+    barRow("K1 skeletal muscle 30.7", Sheet::K1, k1, QRectF(126, 770, 171, 6), QPointF(305, 773), {"30.7", "67.7"},
+           BothUnits);
+    barRow("K1 BMI at its middle", Sheet::K1, k1, QRectF(126, 805, 165, 6), QPointF(), {"", ""}, BothUnits);
+    // A collapsed range draws the shortest bar.
+    barRow("K1 WHR collapsed range", Sheet::K1, with(d, {{"WHR_Min", 0.9}, {"WHR_Max", 0.9}, {"whr_middle", 0.9}}),
+           QRectF(126, 840, 10, 6));
+
+    // K2: weight, BMI and WHR bars; the longest bar keeps its value clear of
+    // the range column at 512.
+    const struct
+    {
+        const char *name, *field;
+        double value, min, max;
+        int x, length, textX;
+    } k2Bars[] = {
+        {"weight at the lower bound", "Weight", 50.0, 50.0, 70.0, 126, 130, 264},
+        {"weight at the middle", "Weight", 60.0, 50.0, 70.0, 126, 165, 299},
+        {"weight at the upper bound", "Weight", 70.0, 50.0, 70.0, 126, 200, 334},
+        {"weight, empty range", "Weight", 65.0, 60.0, 60.0, 126, 10, 144},
+        {"weight, inverted range", "Weight", 65.0, 70.0, 50.0, 126, 10, 144},
+        {"BMI far above", "BMI", 60.0, 18.5, 24.0, 126, 332, 468},
+        {"BMI far below", "BMI", 1.0, 18.5, 24.0, 126, 10, 146},
+        {"BMI no number", "BMI", NaN, 18.5, 24.0, 126, 10, 146},
+        {"WHR at the middle", "WHR", 0.9, 0.8, 1.0, 128, 165, 301},
+    };
+    for (const auto &c : k2Bars) {
+        const QString field = QLatin1String(c.field);
+        const int y = field == QLatin1String("Weight") ? 600 : field == QLatin1String("BMI") ? 805 : 840;
+        ReportData r = d;
+        *numberOf(r, field) = c.value;
+        *numberOf(r, field + QStringLiteral("_Min")) = c.min;
+        *numberOf(r, field + QStringLiteral("_Max")) = c.max;
+        barRow(QStringLiteral("K2 %1").arg(QLatin1String(c.name)), Sheet::K2, derived(r), QRectF(c.x, y, c.length, 6),
+               QPointF(c.textX, y + 3));
+    }
+
+    // K3: the bar of the weight and its value on both layouts, in kg and
+    // pounds: the same length, only the text changes; the value ends before
+    // the range column (Chinese layout) or the sheet's column (western).
+    // The weight range 50 .. 70, middle 60; the longest Chinese bar keeps its
+    // value clear of the range column.
+    const struct
+    {
+        const char *name;
+        QString language;
+        double weight;
+        int length;
+    } k3Weight[] = {
+        {"Chinese, lower bound", Chinese, 50.0, 118},
+        {"Chinese, middle", Chinese, 60.0, 153},
+        {"Chinese, upper bound", Chinese, 70.0, 188},
+        {"Chinese, far below", Chinese, 10.0, 10},
+        {"Chinese, far above", Chinese, 200.0, 300},
+        {"English, lower bound", English, 50.0, 148},
+        {"English, middle", English, 60.0, 190},
+        {"English, upper bound", English, 70.0, 232},
+        {"English, far above", English, 200.0, 360},
+        {"Portuguese, lower bound", Portuguese, 50.0, 148},
+        {"Portuguese, upper bound", Portuguese, 70.0, 232},
+        {"english (lower case): Chinese layout", QStringLiteral("english"), 70.0, 188},
+    };
+    for (const auto &c : k3Weight) {
+        const ReportData r = derived(with(d, {{"Weight", c.weight}, {"Weight_Min", 50}, {"Weight_Max", 70}}));
+        barRow(QStringLiteral("K3 weight, %1").arg(QLatin1String(c.name)), Sheet::K3, r, QRectF(156, 712, c.length, 6),
+               QPointF(c.length + 164, 718), {QString::number(c.weight), QString::number(r.Weight_lb, 'f', 1)},
+               BothUnits, c.language, layout::k3::westernLayout(c.language) ? 610 : 517);
+    }
+    // K3: the visceral-fat bar, with or without a weight (flag only), on
+    // both layouts; the longest bar of both layouts has its value end inside
+    // the fat panel. Off without its flag.
+    const struct
+    {
+        const char *name;
+        double vfi;
+        int length;
+    } k3Vfi[] = {
+        {"0: raised to the shortest", 0.0, 10}, {"5", 5.0, 145},   {"9.5", 9.5, 271},
+        {"10: the knee", 10.0, 285},            {"16", 16.0, 495}, {"17: the longest", 17.0, 520},
+        {"25: the longest", 25.0, 520},         {"no number", NaN, 10}, {"far below", -1e300, 10},
+    };
+    for (const auto &c : k3Vfi) {
+        for (double weight : {70.0, 0.0})
+            for (const QString &language : {Chinese, English, Portuguese})
+                barRow(QStringLiteral("K3 visceral fat %1, %2, weight %3").arg(QLatin1String(c.name), language).arg(weight),
+                       Sheet::K3, with(d, {{"VFI", c.vfi}, {"Weight", weight}}), QRectF(36, 1095, c.length, 6),
+                       QPointF(c.length + 42, 1105), {QString::number(c.vfi)}, {SI}, language);
+        barRow(QStringLiteral("K3 visceral fat %1, its flag off").arg(QLatin1String(c.name)), Sheet::K3,
+               withFlag(with(d, {{"VFI", c.vfi}, {"Weight", 0}}), QStringLiteral("VFILinePrint"), QStringLiteral("no")),
+               QRectF(36, 1095, 0, 6));
+    }
+
+    // K4: the same length in both units. The longest bar keeps its value
+    // clear of the range column at 512 (512 - 140 - the widest value 40 - a
+    // gap of 4). The trunk fat against half the fat range; the visceral fat
+    // against the program's one range, 5 to 10.
+    const struct
+    {
+        const char *name, *field;
+        double value;
+        int y, length;
+    } k4Bars[] = {
+        {"muscle at the lower bound", "Muscle", 44.0, 592, 130},
+        {"muscle at the middle", "Muscle", 48.0, 592, 165},
+        {"muscle at the upper bound", "Muscle", 52.0, 592, 200},
+        {"muscle far above", "Muscle", 250.0, 592, 328},
+        {"muscle far below", "Muscle", 1.0, 592, 10},
+        {"trunk fat at half the fat upper bound", "TR_fat", 7.0, 884, 200},
+        {"trunk fat at half the fat lower bound", "TR_fat", 3.5, 884, 130},
+        {"visceral fat 5", "VFI", 5.0, 852, 130},
+        {"visceral fat 7.5", "VFI", 7.5, 852, 165},
+        {"visceral fat 10", "VFI", 10.0, 852, 200},
+        {"visceral fat 30", "VFI", 30.0, 852, 328},
+    };
+    for (const auto &c : k4Bars)
+        barRow(QStringLiteral("K4 %1").arg(QLatin1String(c.name)), Sheet::K4, derived(with(d, {{c.field, c.value}})),
+               QRectF(132, c.y, c.length, 6), QPointF(c.length + 140, c.y + 3), {"", ""}, BothUnits);
+
+    // M4: each bar and its value after the clamped length, 140 to the right
+    // for the range bars, 62 for the visceral fat bar. The longest range bar
+    // keeps its value clear of the range column at 510 (510 - 140 - the
+    // widest value 42 in the large font - a gap of 4). Beyond the scale's
+    // end (index 21) the visceral fat bar stops where its value keeps a gap
+    // to the waist-hip ratio boxes: 380 - 4 - 33 - 62.
+    const QString m = QStringLiteral("男"), f = QStringLiteral("女");
+    const struct
+    {
+        const char *name, *field;
+        QString sex;
+        double value;
+        int y, length;
+    } m4Bars[] = {
+        {"muscle at its middle", "Muscle", m, 48.0, 592, 165},
+        {"muscle far above", "Muscle", m, 250.0, 592, 324},
+        {"BMI 21", "BMI", m, 21.0, 782, 165},
+        {"BMI 24", "BMI", m, 24.0, 782, 200},
+        {"BMI 40 clamped", "BMI", m, 40.0, 782, 324},
+        {"BMI not a number", "BMI", m, NaN, 782, 10},
+        {"PBF 15 of a man", "PBF", m, 15.0, 820, 165},
+        {"PBF 22.5 of a woman", "PBF", f, 22.5, 820, 165},
+        {"obesity 110", "ObesityDegree", m, 110.0, 857, 200},
+        {"obesity infinite", "ObesityDegree", m, Inf, 857, 10},
+        {"ASMI at the man's limit", "ASMI", m, 7.0, 662, 130},
+        {"ASMI at the woman's limit", "ASMI", f, 5.7, 662, 130},
+        {"VFI 1", "VFI", m, 1.0, 1035, 10},
+        {"VFI 10", "VFI", m, 10.0, 1035, 127},
+        {"VFI 26 clamped", "VFI", m, 26.0, 1035, 281},
+    };
+    for (const auto &c : m4Bars) {
+        const bool vfi = QLatin1String(c.field) == QLatin1String("VFI");
+        barRow(QStringLiteral("M4 %1").arg(QLatin1String(c.name)), Sheet::M4,
+               with(derived(ofSex(d, c.sex)), {{c.field, c.value}}), QRectF(vfi ? 52 : 130, c.y, c.length, 8),
+               vfi ? QPointF(c.length + 62, 1048) : QPointF(c.length + 140, c.y + 8));
+    }
+
+    // Water: weight 60, the water reference is 36; the value text follows
+    // the bar. The oedema bar against 0.275.
+    const struct
+    {
+        const char *name;
+        double water;
+        int length;
+    } waterBars[] = {
+        {"at the reference", 36.0, 133}, {"10 % above", 39.6, 168}, {"10 % below", 32.4, 98},
+        {"twice, clamped", 72.0, 430},   {"none", 0.0, 10},         {"not a number", NaN, 10},
+    };
+    for (const auto &c : waterBars)
+        barRow(QStringLiteral("water %1").arg(QLatin1String(c.name)), Sheet::Water,
+               with(waterFixture(), {{"Water", c.water}}), QRectF(160, 565, c.length, 8),
+               QPointF(160 + c.length + 8, 573));
+    for (const auto &c : {std::make_pair(0.275, 10), std::make_pair(0.3, 94), std::make_pair(0.35, 284)})
+        barRow(QStringLiteral("water edema %1").arg(c.first), Sheet::Water, with(waterFixture(), {{"Edema", c.first}}),
+               QRectF(160, 750, c.second, 8));
+    barRow("water edema 0.389 clamped", Sheet::Water, with(waterFixture(), {{"Edema", 0.389}}), QRectF(160, 750, 430, 8));
+}
+
+// A bar's box and its value text: the box alone at its top, the value
+// alone at its place.
+void ReportSheetTable::bars()
+{
+    QFETCH(int, sheet);
+    QFETCH(ReportData, result);
+    QFETCH(QString, language);
+    QFETCH(QStringList, measures);
+    QFETCH(QRectF, bar);
+    QFETCH(QPointF, text);
+    QFETCH(QStringList, values);
+    QFETCH(int, clearOf);
+    for (int i = 0; i < measures.size(); ++i) {
+        const auto dev = drawSheet(Sheet(sheet), result, measures[i], language);
+        const QVector<QRectF> boxes = boxesAtY(*dev, int(bar.y()));
+        if (bar.width() > 0)
+            QCOMPARE(boxes, QVector<QRectF>{bar});
+        else
+            QVERIFY(boxes.isEmpty());
+        if (text.isNull())
+            continue;
+        const QStringList there = dev->textsAt(text);
+        if (values[i].isEmpty()) {
+            QCOMPARE(there.size(), 1);
+            QVERIFY(!there[0].isEmpty());
+        } else {
+            QCOMPARE(there, QStringList{values[i]});
+        }
+        if (clearOf > 0) {
+            const RecordingDevice::Text *t = textRecordAt(*dev, text);
+            QVERIFY(t);
+            const qreal end = t->at.x() + QFontMetricsF(t->font, dev.get()).horizontalAdvance(t->text);
+            QVERIFY2(end < clearOf, qPrintable(QString::number(end)));
+        }
+    }
+}
+
+void ReportSheetTable::bodyTypeSquare_data()
+{
+    QTest::addColumn<int>("sheet");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QPoint>("corner");
+    const QPoint m1[9] = {{700, 312}, {700, 386}, {700, 464}, {790, 312}, {790, 386},
+                          {790, 464}, {878, 312}, {878, 386}, {878, 464}};
+    const QPoint k1[9] = {{700, 450}, {700, 523}, {700, 600}, {790, 450}, {790, 523},
+                          {790, 600}, {878, 450}, {878, 523}, {878, 600}};
+    for (int code = 1; code <= 9; ++code)
+        QTest::addRow("M1 %d", code) << int(Sheet::M1) << code << m1[code - 1];
+    for (int code : {0, 10, -3})
+        QTest::addRow("M1 %d takes cell 9", code) << int(Sheet::M1) << code << m1[8];
+    for (int code = 1; code <= 9; ++code)
+        QTest::addRow("K1 %d", code) << int(Sheet::K1) << code << k1[code - 1];
+    for (int code : {0, 12})
+        QTest::addRow("K1 %d takes cell 9", code) << int(Sheet::K1) << code << k1[8];
+    QTest::newRow("M4 0") << int(Sheet::M4) << 0 << QPoint(878, 482);
+    QTest::newRow("M4 9") << int(Sheet::M4) << 9 << QPoint(878, 482);
+    QTest::newRow("M4 4") << int(Sheet::M4) << 4 << QPoint(790, 330);
+    QTest::newRow("M4 1") << int(Sheet::M4) << 1 << QPoint(700, 330);
+}
+
+// The one body-type square in the cell of the type.
+void ReportSheetTable::bodyTypeSquare()
+{
+    QFETCH(int, sheet);
+    QFETCH(int, code);
+    QFETCH(QPoint, corner);
+    ReportData d = sheetFixture();
+    d.BodyType = code;
+    const auto dev = drawSheet(Sheet(sheet), d);
+    QVector<QRectF> squares;
+    for (const RecordingDevice::Rect &r : dev->rects())
+        if (r.filled && r.rect.size() == QSizeF(10, 10))
+            squares << r.rect;
+    QCOMPARE(squares, (QVector<QRectF>{QRectF(corner, QSizeF(10, 10))}));
+}
+
+void ReportSheetTable::controls_data()
+{
+    QTest::addColumn<int>("sheet");
+    QTest::addColumn<ReportData>("result");
+    QTest::addColumn<QString>("measure");
+    QTest::addColumn<QVector<QPoint>>("places");
+    QTest::addColumn<QStringList>("texts"); // one per place; empty: nothing there
+    QTest::addColumn<int>("signs");         // "+" on the whole sheet; -1: any
+    const ReportData d = sheetFixture();
+
+    // M1: the weight control at 800, a sign apart when above 0, its number
+    // at 815; the sign follows the kg value.
+    const struct
+    {
+        const char *name;
+        QString measure;
+        double control;
+        const char *at800, *at815;
+    } m1[] = {
+        {"-2.5", SI, -2.5, "-2.5", ""},
+        {"+2.5", SI, 2.5, "+", "2.5"},
+        {"0", SI, 0.0, "0", ""},
+        {"g6 keeps digits", SI, 1.23456789, "+", "1.23457"},
+        {"pounds, sign from kg", BS, 0.02, "+", "0.0"},
+        {"pounds negative", BS, -2.5, "-5.5", ""},
+    };
+    for (const auto &c : m1)
+        QTest::newRow(qPrintable(QStringLiteral("M1 weight control %1").arg(QLatin1String(c.name))))
+            << int(Sheet::M1) << derived(with(d, {{"Weight_control", c.control}})) << c.measure
+            << QVector<QPoint>{{800, 580}, {815, 580}} << QStringList{c.at800, c.at815} << -1;
+    // K1: every digit of the fat in kg; the control with one decimal.
+    const struct
+    {
+        const char *name;
+        QString measure;
+        double control;
+        const char *fat, *at800, *at815;
+    } k1[] = {
+        {"SI", SI, 3.26, "12.345", "+", "3.3"},
+        {"BS", BS, 3.26, "27.2", "+", "7.2"},
+        {"SI negative", SI, -0.04, "12.345", "-0.0", ""},
+    };
+    for (const auto &c : k1)
+        QTest::newRow(qPrintable(QStringLiteral("K1 weight control %1").arg(QLatin1String(c.name))))
+            << int(Sheet::K1) << derived(with(d, {{"Fat", 12.345}, {"Weight_control", c.control}})) << c.measure
+            << QVector<QPoint>{{160, 321}, {800, 735}, {815, 735}} << QStringList{c.fat, c.at800, c.at815} << -1;
+    // K4: the muscle control's sign above its number; one "+" more on the
+    // sheet than the fat control's.
+    const struct
+    {
+        const char *name;
+        double control;
+        const char *sign;
+        int x;
+        const char *number;
+    } k4[] = {
+        {"1.5: sign above the number", 1.5, "+", 815, "1.5"},
+        {"-1.5: its own minus", -1.5, "", 800, "-1.5"},
+        {"0: no sign", 0.0, "", 800, "0"},
+    };
+    for (const auto &c : k4)
+        QTest::newRow(qPrintable(QStringLiteral("K4 muscle control %1").arg(QLatin1String(c.name))))
+            << int(Sheet::K4) << derived(with(d, {{"Muscle_control", c.control}})) << SI
+            << QVector<QPoint>{{800, 470}, {c.x, 475}} << QStringList{c.sign, c.number} << (*c.sign ? 2 : 1);
+    // M4: the weight control at 820, its number at 830 after a sign.
+    for (const auto &c : {std::make_tuple("zero", 0.0, "0.0", ""), std::make_tuple("gain", 1.5, "+", "1.5"),
+                          std::make_tuple("loss", -2.0, "-2.0", "")})
+        QTest::newRow(qPrintable(QStringLiteral("M4 weight control %1").arg(QLatin1String(std::get<0>(c)))))
+            << int(Sheet::M4) << with(d, {{"Weight_control", std::get<1>(c)}}) << SI
+            << QVector<QPoint>{{820, 825}, {830, 825}} << QStringList{std::get<2>(c), std::get<3>(c)} << -1;
+    // Water: no weight control, a muscle control above 0.
+    QTest::newRow("water weight control 0, muscle control 1.5")
+        << int(Sheet::Water) << with(waterFixture(), {{"Weight_control", 0}, {"Muscle_control", 1.5}}) << SI
+        << QVector<QPoint>{{800, 740}, {800, 805}, {815, 805}} << QStringList{"0", "+", "1.5"} << -1;
+}
+
+// The weight and muscle controls: the sign written apart from the number.
+void ReportSheetTable::controls()
+{
+    QFETCH(int, sheet);
+    QFETCH(ReportData, result);
+    QFETCH(QString, measure);
+    QFETCH(QVector<QPoint>, places);
+    QFETCH(QStringList, texts);
+    QFETCH(int, signs);
+    const auto dev = drawSheet(Sheet(sheet), result, measure);
+    for (int i = 0; i < places.size(); ++i)
+        QCOMPARE(dev->textsAt(places[i]), texts[i].isEmpty() ? QStringList() : QStringList{texts[i]});
+    if (signs >= 0)
+        QCOMPARE(dev->count(QStringLiteral("+")), signs);
 }
 
 void ReportSheetTable::placesMatchTheBackground_data()

@@ -27,14 +27,6 @@ std::unique_ptr<RecordingDevice> drawWater(const ReportData &d, const QString &m
     return drawSheet(Sheet::Water, d, measure, language);
 }
 
-int boxWidthAt(const RecordingDevice &dev, int x, int y)
-{
-    for (const RecordingDevice::Rect &r : dev.rects())
-        if (r.filled && qFuzzyCompare(r.rect.x() + 1, x + 1.0) && qFuzzyCompare(r.rect.y() + 1, y + 1.0))
-            return int(r.rect.width());
-    return -1;
-}
-
 bool anyTextContains(const RecordingDevice &dev, const QString &part)
 {
     for (const RecordingDevice::Text &t : dev.texts())
@@ -63,10 +55,6 @@ private slots:
     void dialysisFigures_data();
     void dialysisFigures();
     void dialysisNeedsAWeight();
-    void waterBars_data();
-    void waterBars();
-    void edemaBar_data();
-    void edemaBar();
     void edemaChartHeights();
     void ratioGate_data();
     void ratioGate();
@@ -77,7 +65,6 @@ private slots:
     void withoutWeight();
     void fatMarks_data();
     void fatMarks();
-    void controls();
 };
 
 void ReportWater::dialysisFigures_data()
@@ -126,49 +113,6 @@ void ReportWater::dialysisNeedsAWeight()
     const auto dev = drawWater(d);
     QVERIFY(dev->texts().isEmpty());
     QVERIFY(dev->rects().isEmpty());
-}
-
-void ReportWater::waterBars_data()
-{
-    QTest::addColumn<double>("water");
-    QTest::addColumn<int>("length");
-    QTest::newRow("at the reference") << 36.0 << 133;
-    QTest::newRow("10 % above") << 39.6 << 168;
-    QTest::newRow("10 % below") << 32.4 << 98;
-    QTest::newRow("twice, clamped") << 72.0 << 430;
-    QTest::newRow("none") << 0.0 << 10;
-    QTest::newRow("not a number") << NaN << 10;
-}
-
-// Weight 60: the water reference is 36; the value text follows the bar.
-void ReportWater::waterBars()
-{
-    QFETCH(double, water);
-    QFETCH(int, length);
-    ReportData d = waterFixture();
-    d.Water = water;
-    const auto dev = drawWater(d);
-    QCOMPARE(boxWidthAt(*dev, 160, 565), length);
-    QVERIFY(!dev->textAt(QPointF(160 + length + 8, 573)).isEmpty());
-}
-
-void ReportWater::edemaBar_data()
-{
-    QTest::addColumn<double>("edema");
-    QTest::addColumn<int>("length");
-    QTest::newRow("0.275") << 0.275 << 10;
-    QTest::newRow("0.3") << 0.3 << 94;
-    QTest::newRow("0.35") << 0.35 << 284;
-    QTest::newRow("0.389 clamped") << 0.389 << 430;
-}
-
-void ReportWater::edemaBar()
-{
-    QFETCH(double, edema);
-    QFETCH(int, length);
-    ReportData d = waterFixture();
-    d.Edema = edema;
-    QCOMPARE(boxWidthAt(*drawWater(d), 160, 750), length);
 }
 
 // Heights 5, 38, 194, 200 and 5 above the base line 1314: a line, a dot and
@@ -313,17 +257,6 @@ void ReportWater::fatMarks()
     const auto dev = drawWater(d);
     for (int column : {726, 790, 854})
         QCOMPARE(dev->textAt(QPointF(column, 1222)), column == x ? Mark : QString());
-}
-
-void ReportWater::controls()
-{
-    ReportData d = waterFixture();
-    d.Weight_control = 0;
-    d.Muscle_control = 1.5;
-    const auto dev = drawWater(d);
-    QCOMPARE(dev->textAt(QPointF(800, 740)), QStringLiteral("0"));
-    QCOMPARE(dev->textAt(QPointF(800, 805)), QStringLiteral("+"));
-    QCOMPARE(dev->textAt(QPointF(815, 805)), QStringLiteral("1.5"));
 }
 
 QTEST_MAIN(ReportWater)
