@@ -1,5 +1,7 @@
-// The BCA-K2 sheet drawn onto a recording paint device: which texts, marks
-// and filled rectangles go where, in kg and in pounds, in every language.
+// What the BCA-K2 sheet alone does, drawn onto a recording paint device:
+// its languages, the pound sheet's segments, missing values and a result
+// without a weight. The checks every sheet shares are rows of
+// tst_report_sheettable.cpp.
 
 #include "reportfixture.h"
 #include "sheetfixture.h"
@@ -38,12 +40,6 @@ class ReportK2 : public QObject
 
 private slots:
     void initTestCase() { quietDrawerLog(); }
-    void edemaMarks_data();
-    void edemaMarks();
-    void sexWords_data();
-    void sexWords();
-    void fatMarkBySex_data();
-    void fatMarkBySex();
     void languages_data();
     void languages();
     void poundsHaveNoSegmentRanges();
@@ -51,85 +47,6 @@ private slots:
     void missingValues();
     void withoutWeight();
 };
-
-void ReportK2::edemaMarks_data()
-{
-    QTest::addColumn<double>("edema");
-    QTest::addColumn<int>("y"); // 0: no mark
-    QTest::newRow("0.29: low") << 0.29 << 966;
-    QTest::newRow("0.3: normal") << 0.3 << 986;
-    QTest::newRow("0.35: normal") << 0.35 << 986;
-    QTest::newRow("0.36: high") << 0.36 << 1005;
-    QTest::newRow("no number") << std::numeric_limits<double>::quiet_NaN() << 0;
-}
-
-void ReportK2::edemaMarks()
-{
-    QFETCH(double, edema);
-    QFETCH(int, y);
-    ReportData d = sheetFixture();
-    d.Edema = edema;
-    const auto dev = drawSheet(Sheet::K2, d);
-    QStringList marks;
-    for (int row : {966, 986, 1005})
-        if (dev->textAt(QPointF(518, row)) == Mark)
-            marks << QString::number(row);
-    QCOMPARE(marks, y ? QStringList{QString::number(y)} : QStringList());
-}
-
-void ReportK2::sexWords_data()
-{
-    QTest::addColumn<QString>("sex");
-    QTest::addColumn<int>("x");
-    QTest::newRow("男") << "男" << 441;
-    QTest::newRow("male") << "male" << 441;
-    QTest::newRow("Masculino") << "Masculino" << 441;
-    QTest::newRow("女") << "女" << 515;
-    QTest::newRow("female") << "female" << 515;
-    QTest::newRow("Feminino") << "Feminino" << 515;
-    QTest::newRow("empty") << "" << 515;
-}
-
-// Every language's male word marks the male column, on every language's sheet.
-void ReportK2::sexWords()
-{
-    QFETCH(QString, sex);
-    QFETCH(int, x);
-    ReportData d = sheetFixture();
-    d.Sex = sex;
-    for (const QString &language : {Chinese, English, Portuguese}) {
-        const auto dev = drawSheet(Sheet::K2, d, SI, language);
-        QCOMPARE(dev->textAt(QPointF(x, 192)), Mark);
-        QVERIFY(dev->textAt(QPointF(x == 441 ? 515 : 441, 192)).isEmpty());
-    }
-}
-
-void ReportK2::fatMarkBySex_data()
-{
-    QTest::addColumn<QString>("sex");
-    QTest::addColumn<double>("pbf");
-    QTest::addColumn<int>("pbfX");
-    QTest::addColumn<int>("fatX");
-    QTest::newRow("man 15: inside the normal box, as a woman's") << "Masculino" << 15.0 << 775 << 790;
-    QTest::newRow("man 20: normal PBF, high fat") << "male" << 20.0 << 775 << 854;
-    QTest::newRow("woman 22") << "Feminino" << 22.0 << 775 << 790;
-    QTest::newRow("woman 28: normal PBF, high fat") << "女" << 28.0 << 775 << 854;
-    QTest::newRow("woman 17") << "female" << 17.0 << 725 << 727;
-}
-
-void ReportK2::fatMarkBySex()
-{
-    QFETCH(QString, sex);
-    QFETCH(double, pbf);
-    QFETCH(int, pbfX);
-    QFETCH(int, fatX);
-    ReportData d = sheetFixture();
-    d.Sex = sex;
-    d.PBF = pbf;
-    const auto dev = drawSheet(Sheet::K2, d);
-    QCOMPARE(dev->textAt(QPointF(pbfX, 993)), Mark);
-    QCOMPARE(dev->textAt(QPointF(fatX, 1233)), Mark);
-}
 
 void ReportK2::languages_data()
 {

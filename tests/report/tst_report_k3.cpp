@@ -1,6 +1,8 @@
-// The BCA-K3 sheet drawn onto a recording paint device: which texts, marks
-// and filled rectangles go where, in kg and in pounds, on the Chinese and
-// on the English/Portuguese layout.
+// What the BCA-K3 sheet alone does, drawn onto a recording paint device:
+// its small level marks, bars without their own flags, the visceral fat in
+// its panel, its two layouts, values it does not show and a result without
+// a weight. The checks every sheet shares are rows of
+// tst_report_sheettable.cpp.
 
 #include "reportfixture.h"
 #include "sheetfixture.h"
@@ -44,12 +46,8 @@ private slots:
     void visceralFatInsideItsPanel_data();
     void visceralFatInsideItsPanel();
     void barsWithoutTheirFlags();
-    void mineral_data();
-    void mineral();
     void languages_data();
     void languages();
-    void sexWords_data();
-    void sexWords();
     void missingValuesLogNothing_data();
     void missingValuesLogNothing();
     void withoutWeight();
@@ -124,41 +122,6 @@ void ReportK3::visceralFatInsideItsPanel()
     }
 }
 
-void ReportK3::mineral_data()
-{
-    QTest::addColumn<double>("weight");
-    QTest::addColumn<double>("bone");
-    QTest::addColumn<int>("x"); // 0: no mark
-    // Low below 4.95 % of the weight: 60 x 0.0495 = 2.97.
-    QTest::newRow("2.9 of 60: low") << 60.0 << 2.9 << 727;
-    QTest::newRow("2.96 of 60: low") << 60.0 << 2.96 << 727;
-    QTest::newRow("2.97 of 60: normal") << 60.0 << 2.97 << 790;
-    QTest::newRow("3.0 of 60: normal") << 60.0 << 3.0 << 790;
-    QTest::newRow("no weight: normal") << 0.0 << 2.0 << 790;
-    QTest::newRow("no weight, negative mineral: low") << 0.0 << -0.1 << 727;
-    QTest::newRow("no number: none") << 60.0 << NaN << 0;
-}
-
-// The mineral row needs its flag only.
-void ReportK3::mineral()
-{
-    QFETCH(double, weight);
-    QFETCH(double, bone);
-    QFETCH(int, x);
-    ReportData d = sheetFixture();
-    d.Weight = weight;
-    d.Bone = bone;
-    const auto dev = drawSheet(Sheet::K3, d);
-    QStringList marks;
-    for (int column : {727, 790})
-        if (dev->textAt(QPointF(column, 1254)) == Mark)
-            marks << QString::number(column);
-    QCOMPARE(marks, x ? QStringList{QString::number(x)} : QStringList());
-    d.MineralLevelPrint = QStringLiteral("Yes ");
-    const auto off = drawSheet(Sheet::K3, d);
-    QVERIFY(off->textsAt(QPointF(727, 1254)).isEmpty() && off->textsAt(QPointF(790, 1254)).isEmpty());
-}
-
 void ReportK3::languages_data()
 {
     QTest::addColumn<QString>("language");
@@ -188,34 +151,6 @@ void ReportK3::languages()
     QCOMPARE(rangeTexts, ranges ? 8 : 0);
     QCOMPARE(dev->textsAt(QPointF(36, 1125)).size(), liverRisk ? 1 : 0);
     QCOMPARE(log.lines(), before);
-}
-
-void ReportK3::sexWords_data()
-{
-    QTest::addColumn<QString>("sex");
-    QTest::addColumn<bool>("male");
-    for (const char *word : {"男", "male", "Male", "Masculino"})
-        QTest::newRow(word) << word << true;
-    for (const char *word : {"女", "female", "Feminino", "", "gênero"})
-        QTest::newRow(*word ? word : "empty") << word << false;
-}
-
-// Every language's male word marks the male box and a man's level rows.
-void ReportK3::sexWords()
-{
-    QFETCH(QString, sex);
-    QFETCH(bool, male);
-    ReportData d = sheetFixture();
-    d.Sex = sex;
-    d.PBF = 15; // normal for a man, low for a woman
-    d.WHR = 0.9; // normal for a man, high for a woman
-    for (const QString &language : {Chinese, English, Portuguese}) {
-        const auto dev = drawSheet(Sheet::K3, d, SI, language);
-        QCOMPARE(dev->textAt(QPointF(male ? 442 : 516, 192)), Mark);
-        QVERIFY(dev->textsAt(QPointF(male ? 516 : 442, 192)).isEmpty());
-        QCOMPARE(dev->textAt(QPointF(male ? 775 : 724, 1002)), Mark);
-        QCOMPARE(dev->textAt(QPointF(male ? 777 : 840, 1096)), Mark);
-    }
 }
 
 void ReportK3::missingValuesLogNothing_data()

@@ -1,5 +1,7 @@
-// The BCA-K4 sheet drawn onto a recording paint device: which texts, marks
-// and filled rectangles go where, in kg and in pounds, in every language.
+// What the BCA-K4 sheet alone does, drawn onto a recording paint device:
+// the flags of its bars, the ASMI limit, missing values, a result without a
+// weight and its level flags. The checks every sheet shares are rows of
+// tst_report_sheettable.cpp.
 
 #include "reportfixture.h"
 #include "sheetfixture.h"
@@ -49,10 +51,6 @@ private slots:
     void initTestCase() { quietDrawerLog(); }
     void flagsOfTheBars_data();
     void flagsOfTheBars();
-    void limbMarks_data();
-    void limbMarks();
-    void smmLevel_data();
-    void smmLevel();
     void asmiNote_data();
     void asmiNote();
     void asmiInPounds_data();
@@ -101,74 +99,6 @@ void ReportK4::flagsOfTheBars()
         valueText = valueText || (qFuzzyCompare(t.at.y(), barY + 3.0) && t.at.x() >= 150 && t.at.x() <= 480);
     QCOMPARE(valueText, value);
     QCOMPARE(!dev->textsAt(QPointF(512, rangeY)).isEmpty(), range);
-}
-
-void ReportK4::limbMarks_data()
-{
-    QTest::addColumn<double>("leftArm");
-    QTest::addColumn<double>("rightArm");
-    QTest::addColumn<double>("leftLeg");
-    QTest::addColumn<double>("rightLeg");
-    QTest::addColumn<int>("upperY");
-    QTest::addColumn<int>("lowerY");
-    QTest::addColumn<int>("balanceY");
-    // Skeletal muscle 25: arms low below 3.75, high above 7.5; legs low
-    // below 10, high above 16.25.
-    QTest::newRow("arms 3.7: low") << 1.85 << 1.85 << 6.0 << 6.0 << 608 << 628 << 618;
-    QTest::newRow("arms 7.5: normal") << 3.75 << 3.75 << 6.0 << 6.0 << 628 << 628 << 618;
-    QTest::newRow("arms 7.6: high") << 3.8 << 3.8 << 6.0 << 6.0 << 648 << 628 << 618;
-    QTest::newRow("legs 10: normal") << 2.5 << 2.5 << 5.0 << 5.0 << 628 << 628 << 618;
-    QTest::newRow("legs 9.9: low") << 2.5 << 2.5 << 4.95 << 4.95 << 628 << 608 << 618;
-    QTest::newRow("legs 16.3: high") << 3.0 << 3.0 << 8.15 << 8.15 << 628 << 648 << 618;
-    QTest::newRow("left 12.0, right 13.1: balanced") << 3.0 << 3.1 << 9.0 << 10.0 << 628 << 648 << 618;
-    QTest::newRow("left 12.0, right 13.3: unbalanced") << 3.0 << 3.3 << 9.0 << 10.0 << 628 << 648 << 638;
-}
-
-// The limb marks compare kg with kg in both unit systems, and are drawn
-// whatever the level of the skeletal muscle (here below its range).
-void ReportK4::limbMarks()
-{
-    QFETCH(double, leftArm);
-    QFETCH(double, rightArm);
-    QFETCH(double, leftLeg);
-    QFETCH(double, rightLeg);
-    QFETCH(int, upperY);
-    QFETCH(int, lowerY);
-    QFETCH(int, balanceY);
-    ReportData d = sheetFixture();
-    d.SMM = 25;
-    d.LA_muscle = leftArm, d.RA_muscle = rightArm, d.LL_muscle = leftLeg, d.RL_muscle = rightLeg;
-    refresh(d);
-    QStringList expected{"682,556", QStringLiteral("676,%1").arg(upperY), QStringLiteral("700,%1").arg(lowerY),
-                         QStringLiteral("810,%1").arg(balanceY)};
-    expected.sort();
-    for (const QString &measure : {SI, BS})
-        QCOMPARE(muscleMarks(*drawSheet(Sheet::K4, d, measure)), expected);
-}
-
-void ReportK4::smmLevel_data()
-{
-    QTest::addColumn<double>("smm");
-    QTest::addColumn<int>("x");
-    QTest::newRow("below the range") << 25.9 << 682;
-    QTest::newRow("at the lower bound") << 26.0 << 746;
-    QTest::newRow("at the upper bound") << 34.0 << 746;
-    QTest::newRow("above the range") << 34.1 << 802;
-}
-
-void ReportK4::smmLevel()
-{
-    QFETCH(double, smm);
-    QFETCH(int, x);
-    ReportData d = sheetFixture();
-    d.SMM = smm;
-    refresh(d);
-    const auto dev = drawSheet(Sheet::K4, d);
-    QStringList level;
-    for (int column : {682, 746, 802})
-        if (dev->textAt(QPointF(column, 556)) == Mark)
-            level << QString::number(column);
-    QCOMPARE(level, QStringList{QString::number(x)});
 }
 
 void ReportK4::asmiNote_data()

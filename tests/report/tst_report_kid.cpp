@@ -1,7 +1,8 @@
-// The children's sheet drawn onto a recording paint device: its texts and
-// marks in kg and in pounds, the limb balance and level rules at their
-// edges, the body type names, and the height and weight dots on the growth
-// charts (none for ages without a growth table column).
+// What the children's sheet alone does, drawn onto a recording paint
+// device: the body type names, the height and weight dots on the growth
+// charts (none for ages without a growth table column), its languages,
+// bars and missing values. Its texts, limb and level marks are rows of
+// tst_report_sheettable.cpp.
 
 #include "growthchart.h"
 #include "reportfixture.h"
@@ -53,10 +54,6 @@ private slots:
     void dotsStayOnTheirScales();
     void bodyTypeNames_data();
     void bodyTypeNames();
-    void limbBalance_data();
-    void limbBalance();
-    void levelMarks_data();
-    void levelMarks();
     void languages_data();
     void languages();
     void barsHideTogether();
@@ -196,93 +193,6 @@ void ReportKid::bodyTypeNames()
     d.BodyType = code;
     for (const QString &language : {Chinese, English, Portuguese})
         QCOMPARE(drawKid(d, SI, language)->textAt(QPointF(800, 320)), name);
-}
-
-void ReportKid::limbBalance_data()
-{
-    QTest::addColumn<double>("leftArm");
-    QTest::addColumn<double>("rightArm");
-    QTest::addColumn<double>("leftLeg");
-    QTest::addColumn<double>("rightLeg");
-    QTest::addColumn<double>("smm");
-    QTest::addColumn<int>("armY");
-    QTest::addColumn<int>("legY");
-    QTest::addColumn<int>("balanceY");
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    // Skeletal muscle 20: arms normal from 2 up to 6, legs from 6 up to 13.
-    QTest::newRow("arms at 0.3 of SMM") << 3.0 << 3.0 << 4.0 << 4.0 << 20.0 << 502 << 502 << 492;
-    QTest::newRow("arms above") << 3.0 << 3.01 << 4.0 << 4.0 << 20.0 << 522 << 502 << 492;
-    QTest::newRow("arms below") << 0.9 << 1.0 << 4.0 << 4.0 << 20.0 << 482 << 502 << 492;
-    QTest::newRow("legs at 0.65 of SMM") << 1.5 << 1.5 << 6.5 << 6.5 << 20.0 << 502 << 502 << 492;
-    QTest::newRow("legs just above") << 1.5 << 1.5 << 6.5 << 6.51 << 20.0 << 502 << 522 << 492;
-    QTest::newRow("legs below") << 1.5 << 1.5 << 2.9 << 3.0 << 20.0 << 502 << 482 << 492;
-    // Left 5.0 against right 5.5: a difference of exactly a tenth is unbalanced.
-    QTest::newRow("difference a tenth") << 1.0 << 1.5 << 4.0 << 4.0 << 20.0 << 502 << 502 << 512;
-    QTest::newRow("difference under a tenth") << 1.0 << 1.4 << 4.0 << 4.0 << 20.0 << 502 << 502 << 492;
-    QTest::newRow("no skeletal muscle") << 1.0 << 1.0 << 4.0 << 4.0 << 0.0 << 522 << 522 << 492;
-    QTest::newRow("no number") << nan << 1.0 << 4.0 << nan << 20.0 << 502 << 502 << 512;
-}
-
-void ReportKid::limbBalance()
-{
-    QFETCH(double, leftArm);
-    QFETCH(double, rightArm);
-    QFETCH(double, leftLeg);
-    QFETCH(double, rightLeg);
-    QFETCH(double, smm);
-    QFETCH(int, armY);
-    QFETCH(int, legY);
-    QFETCH(int, balanceY);
-    ReportData d = child();
-    d.LA_muscle = leftArm;
-    d.RA_muscle = rightArm;
-    d.LL_muscle = leftLeg;
-    d.RL_muscle = rightLeg;
-    d.SMM = smm;
-    const auto dev = drawKid(d);
-    for (int y : {482, 502, 522}) {
-        QCOMPARE(dev->textAt(QPointF(690, y)) == Mark, y == armY);
-        QCOMPARE(dev->textAt(QPointF(713, y)) == Mark, y == legY);
-    }
-    QCOMPARE(dev->textAt(QPointF(825, 492)) == Mark, balanceY == 492);
-    QCOMPARE(dev->textAt(QPointF(825, 512)) == Mark, balanceY == 512);
-}
-
-void ReportKid::levelMarks_data()
-{
-    QTest::addColumn<double>("pbf");
-    QTest::addColumn<double>("protein");
-    QTest::addColumn<double>("bone");
-    QTest::addColumn<int>("fatX");     // 0: none
-    QTest::addColumn<int>("proteinX");
-    QTest::addColumn<int>("mineralX");
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    // Ranges: body fat 10..20, protein 10..12, bone 3..4.
-    QTest::newRow("body fat at its upper bound") << 20.0 << 10.0 << 3.0 << 854 << 787 << 787;
-    QTest::newRow("body fat at its lower bound") << 10.0 << 11.0 << 3.5 << 789 << 787 << 787;
-    QTest::newRow("all below") << 9.9 << 9.9 << 2.9 << 726 << 727 << 727;
-    QTest::newRow("no numbers") << nan << nan << nan << 0 << 787 << 787;
-}
-
-void ReportKid::levelMarks()
-{
-    QFETCH(double, pbf);
-    QFETCH(double, protein);
-    QFETCH(double, bone);
-    QFETCH(int, fatX);
-    QFETCH(int, proteinX);
-    QFETCH(int, mineralX);
-    ReportData d = child();
-    d.PBF = pbf;
-    d.Protein = protein;
-    d.Bone = bone;
-    const auto dev = drawKid(d);
-    for (int x : {726, 789, 854})
-        QCOMPARE(dev->textAt(QPointF(x, 665)) == Mark, x == fatX);
-    for (int x : {727, 787}) {
-        QCOMPARE(dev->textAt(QPointF(x, 640)) == Mark, x == proteinX);
-        QCOMPARE(dev->textAt(QPointF(x, 700)) == Mark, x == mineralX);
-    }
 }
 
 void ReportKid::languages_data()

@@ -1,5 +1,7 @@
-// The BCA-M1 sheet drawn onto a recording device: which texts, marks and
-// filled rectangles go where, in kg and in pounds.
+// What the BCA-M1 sheet alone does, drawn onto a recording paint device:
+// its water cells, languages, missing values, a result without a weight and
+// its fonts. The checks every sheet shares (texts, bars, marks, flags,
+// places) are rows of tst_report_sheettable.cpp.
 
 #include "reportfixture.h"
 #include "sheetfixture.h"
@@ -31,17 +33,11 @@ private slots:
     void initTestCase();
     void waterCellsKeepTheirValues_data();
     void waterCellsKeepTheirValues();
-    void levelMarks_data();
-    void levelMarks();
-    void muscleLevels_data();
-    void muscleLevels();
     void languages_data();
     void languages();
     void segmentsNeedTrunkFat();
     void skeletalMuscleMissing();
     void withoutWeight();
-    void flags_data();
-    void flags();
     void fonts();
 };
 
@@ -78,113 +74,6 @@ void ReportM1::waterCellsKeepTheirValues()
         QVERIFY(t);
         QVERIFY2(tightInkOf(*dev, *t).right() <= cells[i][1] - 3, qPrintable(describeText(*dev, *t)));
     }
-}
-
-void ReportM1::levelMarks_data()
-{
-    QTest::addColumn<QString>("sex");
-    QTest::addColumn<QString>("field");
-    QTest::addColumn<double>("value");
-    QTest::addColumn<QPoint>("mark");   // drawn
-    QTest::addColumn<QPoint>("noMark"); // not drawn
-
-    const QString m = QStringLiteral("男"), f = QStringLiteral("女");
-    QTest::newRow("BMI 18.4") << m << "BMI" << 18.4 << QPoint(638, 750) << QPoint(729, 750);
-    QTest::newRow("BMI 18.5") << m << "BMI" << 18.5 << QPoint(729, 750) << QPoint(638, 750);
-    QTest::newRow("BMI 24") << m << "BMI" << 24.0 << QPoint(824, 750) << QPoint(729, 750);
-    QTest::newRow("BMI 28") << m << "BMI" << 28.0 << QPoint(639, 775) << QPoint(824, 750);
-    QTest::newRow("BMI 35") << m << "BMI" << 35.0 << QPoint(729, 775) << QPoint(639, 775);
-    QTest::newRow("BMI 40") << m << "BMI" << 40.0 << QPoint(824, 775) << QPoint(729, 775);
-    // Body fat: the upper limit is still normal on the PBF row, already high on the fat row
-    QTest::newRow("man PBF 20, PBF row") << m << "PBF" << 20.0 << QPoint(779, 811) << QPoint(841, 811);
-    QTest::newRow("man PBF 20, fat row") << m << "PBF" << 20.0 << QPoint(855, 1025) << QPoint(790, 1025);
-    QTest::newRow("man PBF 9.9, PBF row") << m << "PBF" << 9.9 << QPoint(729, 811) << QPoint(779, 811);
-    QTest::newRow("man PBF 10, fat row") << m << "PBF" << 10.0 << QPoint(790, 1025) << QPoint(727, 1025);
-    QTest::newRow("man PBF 20.1, PBF row") << m << "PBF" << 20.1 << QPoint(841, 811) << QPoint(779, 811);
-    QTest::newRow("woman PBF 20, PBF row") << f << "PBF" << 20.0 << QPoint(779, 811) << QPoint(841, 811);
-    QTest::newRow("woman PBF 17, fat row") << f << "PBF" << 17.0 << QPoint(727, 1025) << QPoint(790, 1025);
-    QTest::newRow("woman PBF 28, PBF row") << f << "PBF" << 28.0 << QPoint(779, 811) << QPoint(841, 811);
-    QTest::newRow("woman PBF 28, fat row") << f << "PBF" << 28.0 << QPoint(855, 1025) << QPoint(790, 1025);
-    QTest::newRow("English man PBF 25") << "male" << "PBF" << 25.0 << QPoint(841, 811) << QPoint(779, 811);
-    QTest::newRow("Portuguese man PBF 25") << "Masculino" << "PBF" << 25.0 << QPoint(841, 811) << QPoint(779, 811);
-    QTest::newRow("unknown sex counts as a woman") << "?" << "PBF" << 25.0 << QPoint(779, 811) << QPoint(841, 811);
-    // Waist-hip ratio, both limits normal
-    QTest::newRow("man WHR 0.85") << m << "WHR" << 0.85 << QPoint(780, 906) << QPoint(704, 906);
-    QTest::newRow("man WHR 0.84") << m << "WHR" << 0.84 << QPoint(704, 906) << QPoint(780, 906);
-    QTest::newRow("man WHR 0.95") << m << "WHR" << 0.95 << QPoint(780, 906) << QPoint(842, 906);
-    QTest::newRow("man WHR 0.96") << m << "WHR" << 0.96 << QPoint(842, 906) << QPoint(780, 906);
-    QTest::newRow("woman WHR 0.7") << f << "WHR" << 0.7 << QPoint(780, 906) << QPoint(704, 906);
-    QTest::newRow("woman WHR 0.81") << f << "WHR" << 0.81 << QPoint(842, 906) << QPoint(780, 906);
-    // Protein and mineral against the weight (70 kg: 9.765 and 3.15)
-    QTest::newRow("protein low") << m << "Protein" << 9.7 << QPoint(729, 997) << QPoint(789, 997);
-    QTest::newRow("protein at the limit") << m << "Protein" << 9.765 << QPoint(789, 997) << QPoint(729, 997);
-    QTest::newRow("mineral at the limit") << m << "Bone" << 3.15 << QPoint(789, 1057) << QPoint(729, 1057);
-    QTest::newRow("mineral low") << m << "Bone" << 3.1 << QPoint(729, 1057) << QPoint(789, 1057);
-}
-
-void ReportM1::levelMarks()
-{
-    QFETCH(QString, sex);
-    QFETCH(QString, field);
-    QFETCH(double, value);
-    QFETCH(QPoint, mark);
-    QFETCH(QPoint, noMark);
-    ReportData d = sheetFixture();
-    d.Sex = sex;
-    if (field == QLatin1String("BMI"))
-        d.BMI = value;
-    else if (field == QLatin1String("PBF"))
-        d.PBF = value;
-    else if (field == QLatin1String("WHR"))
-        d.WHR = value;
-    else if (field == QLatin1String("Protein"))
-        d.Protein = value;
-    else
-        d.Bone = value;
-    const auto dev = drawSheet(Sheet::M1, d);
-    QCOMPARE(dev->textsAt(mark), QStringList{Mark});
-    QVERIFY(dev->textsAt(noMark).isEmpty());
-}
-
-void ReportM1::muscleLevels_data()
-{
-    QTest::addColumn<double>("smm");
-    QTest::addColumn<double>("arm");  // each arm
-    QTest::addColumn<double>("leftLeg");
-    QTest::addColumn<double>("rightLeg");
-    QTest::addColumn<QVector<QPoint>>("marks");
-
-    // SMM 30 in 26..34: arms against 4.5 and 9, legs against 12 and 19.5
-    QTest::newRow("under the range") << 20.0 << 3.0 << 9.0 << 9.0
-                                     << QVector<QPoint>{{352, 989}, {338, 1040}, {364, 1040}, {478, 1052}};
-    QTest::newRow("over the range") << 40.0 << 3.0 << 9.0 << 9.0
-                                    << QVector<QPoint>{{471, 989}, {338, 1080}, {364, 1080}, {478, 1052}};
-    QTest::newRow("weak arms, strong legs") << 30.0 << 2.0 << 10.0 << 10.0
-                                            << QVector<QPoint>{{410, 989}, {338, 1040}, {364, 1080}, {478, 1052}};
-    QTest::newRow("limits are normal") << 30.0 << 4.5 << 9.75 << 9.75
-                                       << QVector<QPoint>{{410, 989}, {338, 1060}, {364, 1060}, {478, 1052}};
-    QTest::newRow("strong arms, weak legs, unbalanced") << 30.0 << 5.0 << 2.0 << 8.0
-                                                        << QVector<QPoint>{{410, 989}, {338, 1080}, {364, 1040}, {478, 1072}};
-}
-
-void ReportM1::muscleLevels()
-{
-    QFETCH(double, smm);
-    QFETCH(double, arm);
-    QFETCH(double, leftLeg);
-    QFETCH(double, rightLeg);
-    QFETCH(QVector<QPoint>, marks);
-    ReportData d = sheetFixture();
-    d.SMM = smm;
-    d.LA_muscle = d.RA_muscle = arm;
-    d.LL_muscle = leftLeg;
-    d.RL_muscle = rightLeg;
-    const auto dev = drawSheet(Sheet::M1, d);
-    QVector<QPoint> drawn;
-    for (const RecordingDevice::Text &t : dev->texts())
-        if (t.text == Mark && t.at.x() >= 330 && t.at.x() <= 480 && t.at.y() >= 980 && t.at.y() <= 1090)
-            drawn << t.at.toPoint();
-    QCOMPARE(drawn, marks);
 }
 
 void ReportM1::languages_data()
@@ -266,81 +155,6 @@ void ReportM1::withoutWeight()
                                   // flag-only items
                                   "135,970 5.2", "729,750 √", "779,811 √", "780,906 √", "789,1057 √", "790,1025 √"}));
     QVERIFY(dev->rects().isEmpty());
-}
-
-void ReportM1::flags_data()
-{
-    QTest::addColumn<QString>("flag");
-    QTest::addColumn<QPoint>("at");
-    QTest::newRow("IDPrint") << "IDPrint" << QPoint(130, 192);
-    QTest::newRow("GenderPrint") << "GenderPrint" << QPoint(443, 192);
-    QTest::newRow("ScorePrint") << "ScorePrint" << QPoint(185, 270);
-    QTest::newRow("BodyAgePrint") << "BodyAgePrint" << QPoint(528, 278);
-    QTest::newRow("AgePrint") << "AgePrint" << QPoint(95, 225);
-    QTest::newRow("HeightPrint") << "HeightPrint" << QPoint(216, 225);
-    QTest::newRow("DatePrint") << "DatePrint" << QPoint(445, 225);
-    QTest::newRow("UnitPrint") << "UnitPrint" << QPoint(700, 225);
-    QTest::newRow("FatPrint") << "FatPrint" << QPoint(160, 378);
-    QTest::newRow("BonePrint") << "BonePrint" << QPoint(160, 403);
-    QTest::newRow("ProteinPrint") << "ProteinPrint" << QPoint(160, 431);
-    QTest::newRow("WaterPrint") << "WaterPrint" << QPoint(360, 470);
-    QTest::newRow("FatPercentPrint") << "FatPercentPrint" << QPoint(85, 378);
-    QTest::newRow("BonePercentPrint") << "BonePercentPrint" << QPoint(85, 403);
-    QTest::newRow("ProteinPercentPrint") << "ProteinPercentPrint" << QPoint(85, 431);
-    QTest::newRow("WaterPercentPrint") << "WaterPercentPrint" << QPoint(85, 475);
-    QTest::newRow("FatNormalPrint") << "FatNormalPrint" << QPoint(210, 378);
-    QTest::newRow("BoneNormalPrint") << "BoneNormalPrint" << QPoint(210, 403);
-    QTest::newRow("ProteinNormalPrint") << "ProteinNormalPrint" << QPoint(210, 431);
-    QTest::newRow("WaterNormalPrint") << "WaterNormalPrint" << QPoint(210, 470);
-    QTest::newRow("MusclePrint") << "MusclePrint" << QPoint(410, 460);
-    QTest::newRow("LBMPrint") << "LBMPrint" << QPoint(480, 450);
-    QTest::newRow("WeightPrint") << "WeightPrint" << QPoint(550, 470);
-    QTest::newRow("ICWPrint") << "ICWPrint" << QPoint(303, 525);
-    QTest::newRow("ECWPrint") << "ECWPrint" << QPoint(353, 525);
-    QTest::newRow("EdemaPrint") << "EdemaPrint" << QPoint(480, 512);
-    QTest::newRow("LineNormalPrint") << "LineNormalPrint" << QPoint(512, 658);
-    QTest::newRow("WeightLinePrint") << "WeightLinePrint" << QPoint(299, 660);
-    QTest::newRow("MuscleLinePrint") << "MuscleLinePrint" << QPoint(512, 689);
-    QTest::newRow("PBFLinePrint") << "PBFLinePrint" << QPoint(512, 725);
-    QTest::newRow("BoneLinePrint") << "BoneLinePrint" << QPoint(264, 760);
-    QTest::newRow("WaterLinePrint") << "WaterLinePrint" << QPoint(512, 795);
-    QTest::newRow("SMMLinePrint") << "SMMLinePrint" << QPoint(512, 830);
-    QTest::newRow("BMILinePrint") << "BMILinePrint" << QPoint(301, 860);
-    QTest::newRow("WHRLinePrint") << "WHRLinePrint" << QPoint(512, 895);
-    QTest::newRow("TrunkfatPrint") << "TrunkfatPrint" << QPoint(135, 970);
-    QTest::newRow("VFILinePrint") << "VFILinePrint" << QPoint(117, 1035);
-    QTest::newRow("SMMPrint") << "SMMPrint" << QPoint(430, 965);
-    QTest::newRow("MuscleLevelPrint") << "MuscleLevelPrint" << QPoint(478, 1052);
-    QTest::newRow("SegFatPrint") << "SegFatPrint" << QPoint(160, 1140);
-    QTest::newRow("SegMusclePrint") << "SegMusclePrint" << QPoint(380, 1230);
-    QTest::newRow("SegBonePrint") << "SegBonePrint" << QPoint(260, 1245);
-    QTest::newRow("ASMIPrint") << "ASMIPrint" << QPoint(160, 1155);
-    QTest::newRow("WeightTargetPrint") << "WeightTargetPrint" << QPoint(800, 550);
-    QTest::newRow("WeightControlPrint") << "WeightControlPrint" << QPoint(800, 580);
-    QTest::newRow("FatControlPrint") << "FatControlPrint" << QPoint(815, 610);
-    QTest::newRow("MuscleControlPrint") << "MuscleControlPrint" << QPoint(800, 644);
-    QTest::newRow("BMILevelPrint") << "BMILevelPrint" << QPoint(729, 750);
-    QTest::newRow("PBFLevelPrint") << "PBFLevelPrint" << QPoint(779, 811);
-    QTest::newRow("WHRLevelPrint") << "WHRLevelPrint" << QPoint(780, 906);
-    QTest::newRow("ProteinLevelPrint") << "ProteinLevelPrint" << QPoint(789, 997);
-    QTest::newRow("FatLevelPrint") << "FatLevelPrint" << QPoint(790, 1025);
-    QTest::newRow("MineralLevelPrint") << "MineralLevelPrint" << QPoint(729, 1057);
-    QTest::newRow("BMRPrint") << "BMRPrint" << QPoint(810, 1095);
-    QTest::newRow("ImpedancePrint") << "ImpedancePrint" << QPoint(695, 1205);
-    QTest::newRow("LiverRiskPrint") << "LiverRiskPrint" << QPoint(29, 1060);
-}
-
-void ReportM1::flags()
-{
-    QFETCH(QString, flag);
-    QFETCH(QPoint, at);
-    ReportData d = sheetFixture();
-    QVERIFY(!drawSheet(Sheet::M1, d)->textsAt(at).isEmpty());
-    // Only exactly "Yes" prints.
-    for (const char *off : {"No", "yes", "Yes ", ""}) {
-        *printFlag(d, flag) = QLatin1String(off);
-        QVERIFY2(drawSheet(Sheet::M1, d)->textsAt(at).isEmpty(), off);
-    }
 }
 
 void ReportM1::fonts()

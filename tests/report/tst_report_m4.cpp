@@ -1,6 +1,8 @@
-// The BCA-M4 sheet drawn onto a recording paint device: which texts, marks,
-// bars and trend points go where, in kg and in pounds; and the trend read
-// from the database for the person of the drawn result.
+// What the BCA-M4 sheet alone does, drawn onto a recording paint device:
+// items without a gate, the visceral fat beside the waist-hip boxes, the
+// water block's languages and the trend points; and the trend read from
+// the database for the person of the drawn result. The checks every sheet
+// shares are rows of tst_report_sheettable.cpp.
 
 #include "reportfixture.h"
 #include "reportloader.h"
@@ -62,9 +64,6 @@ private slots:
     void visceralFatClearOfTheWaistHipBoxes();
     void waterBlockLanguages_data();
     void waterBlockLanguages();
-    void limbMarks_data();
-    void limbMarks();
-    void fatMarksBySex();
     void trendPoints_data();
     void trendPoints();
     void trendInPounds();
@@ -150,59 +149,6 @@ void ReportM4::waterBlockLanguages()
     QCOMPARE(dev->textAt(QPointF(293, 445)), icw);
     QCOMPARE(dev->textAt(QPointF(ecwX, 445)), ecw);
     QCOMPARE(dev->textAt(QPointF(293, 485)), edema);
-}
-
-void ReportM4::limbMarks_data()
-{
-    QTest::addColumn<double>("leftArm");
-    QTest::addColumn<double>("rightArm");
-    QTest::addColumn<double>("leftLeg");
-    QTest::addColumn<double>("rightLeg");
-    QTest::addColumn<int>("upperY");
-    QTest::addColumn<int>("lowerY");
-    QTest::addColumn<int>("balanceY");
-    // SMM 30: arms under 4.5 / over 9, legs under 12 / over 19.5
-    QTest::newRow("arms at 0.15 x SMM") << 2.25 << 2.25 << 8.0 << 8.0 << 655 << 655 << 645;
-    QTest::newRow("arms at 0.3 x SMM") << 4.5 << 4.5 << 8.0 << 8.0 << 655 << 655 << 645;
-    QTest::newRow("weak arms, strong legs") << 1.0 << 1.0 << 10.0 << 10.0 << 635 << 675 << 645;
-    QTest::newRow("all limbs 0") << 0.0 << 0.0 << 0.0 << 0.0 << 635 << 635 << 665;
-    QTest::newRow("left side far stronger") << 8.0 << 1.0 << 12.0 << 1.0 << 655 << 655 << 665;
-    // The size of the difference counts, whichever side is heavier.
-    QTest::newRow("right side far stronger") << 1.0 << 8.0 << 1.0 << 12.0 << 655 << 655 << 665;
-    QTest::newRow("5 kg left, 20 kg right") << 2.0 << 7.0 << 3.0 << 13.0 << 655 << 655 << 665;
-    QTest::newRow("right side a little stronger") << 4.0 << 4.5 << 8.0 << 8.5 << 655 << 655 << 645;
-}
-
-void ReportM4::limbMarks()
-{
-    QFETCH(double, leftArm);
-    QFETCH(double, rightArm);
-    QFETCH(double, leftLeg);
-    QFETCH(double, rightLeg);
-    QFETCH(int, upperY);
-    QFETCH(int, lowerY);
-    QFETCH(int, balanceY);
-    ReportData d = sheetFixture();
-    d.LA_muscle = leftArm, d.RA_muscle = rightArm, d.LL_muscle = leftLeg, d.RL_muscle = rightLeg;
-    const auto dev = drawM4(d);
-    for (int y : layout::m4::LimbRowY) {
-        QCOMPARE(dev->textAt(QPointF(682, y)), y == upperY ? Mark : QString());
-        QCOMPARE(dev->textAt(QPointF(705, y)), y == lowerY ? Mark : QString());
-    }
-    QCOMPARE(dev->textAt(QPointF(816, balanceY)), Mark);
-    QCOMPARE(dev->count(Mark), drawM4(sheetFixture())->count(Mark));
-}
-
-// A woman's fat marks stand 2 lower than a man's.
-void ReportM4::fatMarksBySex()
-{
-    ReportData d = sheetFixture();
-    d.PBF = 20.0;
-    QCOMPARE(drawM4(d)->textAt(QPointF(863, 1075)), Mark); // a man at 20 % is high
-    d.Sex = QStringLiteral("女");
-    QCOMPARE(drawM4(d)->textAt(QPointF(798, 1077)), Mark); // a woman at 20 % is normal
-    d.PBF = 30.0;
-    QCOMPARE(drawM4(d)->textAt(QPointF(863, 1077)), Mark);
 }
 
 void ReportM4::trendPoints_data()

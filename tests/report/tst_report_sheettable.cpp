@@ -744,6 +744,41 @@ void barRow(const QString &name, Sheet sheet, const ReportData &result, const QR
                                     << clearOf;
 }
 
+// Rows of the table of marks: a mark at each of `marks`, nothing at all at
+// each of `empty`.
+void markRow(const QString &name, Sheet sheet, const ReportData &result, const QVector<QPoint> &marks,
+             const QVector<QPoint> &empty = {}, const QString &language = Chinese)
+{
+    QTest::newRow(qPrintable(name)) << int(sheet) << result << language << QStringList{SI} << marks << empty
+                                    << QRect() << -1;
+}
+
+// The other places of a row of mark boxes than `at`.
+QVector<QPoint> others(const QVector<QPoint> &boxes, QPoint at)
+{
+    QVector<QPoint> out;
+    for (QPoint p : boxes)
+        if (p != at)
+            out << p;
+    return out;
+}
+
+QVector<QPoint> row(std::initializer_list<int> xs, int y)
+{
+    QVector<QPoint> out;
+    for (int x : xs)
+        out << QPoint(x, y);
+    return out;
+}
+
+QVector<QPoint> column(int x, std::initializer_list<int> ys)
+{
+    QVector<QPoint> out;
+    for (int y : ys)
+        out << QPoint(x, y);
+    return out;
+}
+
 // The value texts of the K3 bar rows, as the bar lanes of its background.
 QVector<layout::WrittenArea> k3BarLanes(bool western)
 {
@@ -872,8 +907,12 @@ private slots:
     void bars();
     void bodyTypeSquare_data();
     void bodyTypeSquare();
+    void marks_data();
+    void marks();
     void controls_data();
     void controls();
+    void flags_data();
+    void flags();
     void placesMatchTheBackground_data();
     void placesMatchTheBackground();
 };
@@ -1336,6 +1375,353 @@ void ReportSheetTable::bodyTypeSquare()
     QCOMPARE(squares, (QVector<QRectF>{QRectF(corner, QSizeF(10, 10))}));
 }
 
+void ReportSheetTable::marks_data()
+{
+    QTest::addColumn<int>("sheet");
+    QTest::addColumn<ReportData>("result");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("measures");
+    QTest::addColumn<QVector<QPoint>>("marks"); // each place holds a mark alone
+    QTest::addColumn<QVector<QPoint>>("empty"); // places with no text at all
+    QTest::addColumn<QRect>("block");           // when valid: the marks in it are `marks`, in drawing order
+    QTest::addColumn<int>("markCount");         // of the whole sheet; -1: any
+    const ReportData d = sheetFixture();
+    const QString m = QStringLiteral("男"), f = QStringLiteral("女");
+
+    // Level rows of M1 and K1 against the value of one item.
+    const struct
+    {
+        Sheet sheet;
+        const char *name;
+        QString sex;
+        const char *field;
+        double value;
+        QPoint mark, noMark;
+    } levels[] = {
+        {Sheet::M1, "BMI 18.4", m, "BMI", 18.4, {638, 750}, {729, 750}},
+        {Sheet::M1, "BMI 18.5", m, "BMI", 18.5, {729, 750}, {638, 750}},
+        {Sheet::M1, "BMI 24", m, "BMI", 24.0, {824, 750}, {729, 750}},
+        {Sheet::M1, "BMI 28", m, "BMI", 28.0, {639, 775}, {824, 750}},
+        {Sheet::M1, "BMI 35", m, "BMI", 35.0, {729, 775}, {639, 775}},
+        {Sheet::M1, "BMI 40", m, "BMI", 40.0, {824, 775}, {729, 775}},
+        // Body fat: the upper limit is still normal on the PBF row, already high on the fat row
+        {Sheet::M1, "man PBF 20, PBF row", m, "PBF", 20.0, {779, 811}, {841, 811}},
+        {Sheet::M1, "man PBF 20, fat row", m, "PBF", 20.0, {855, 1025}, {790, 1025}},
+        {Sheet::M1, "man PBF 9.9, PBF row", m, "PBF", 9.9, {729, 811}, {779, 811}},
+        {Sheet::M1, "man PBF 10, fat row", m, "PBF", 10.0, {790, 1025}, {727, 1025}},
+        {Sheet::M1, "man PBF 20.1, PBF row", m, "PBF", 20.1, {841, 811}, {779, 811}},
+        {Sheet::M1, "woman PBF 20, PBF row", f, "PBF", 20.0, {779, 811}, {841, 811}},
+        {Sheet::M1, "woman PBF 17, fat row", f, "PBF", 17.0, {727, 1025}, {790, 1025}},
+        {Sheet::M1, "woman PBF 28, PBF row", f, "PBF", 28.0, {779, 811}, {841, 811}},
+        {Sheet::M1, "woman PBF 28, fat row", f, "PBF", 28.0, {855, 1025}, {790, 1025}},
+        {Sheet::M1, "English man PBF 25", QStringLiteral("male"), "PBF", 25.0, {841, 811}, {779, 811}},
+        {Sheet::M1, "Portuguese man PBF 25", QStringLiteral("Masculino"), "PBF", 25.0, {841, 811}, {779, 811}},
+        {Sheet::M1, "unknown sex counts as a woman", QStringLiteral("?"), "PBF", 25.0, {779, 811}, {841, 811}},
+        // Waist-hip ratio, both limits normal
+        {Sheet::M1, "man WHR 0.85", m, "WHR", 0.85, {780, 906}, {704, 906}},
+        {Sheet::M1, "man WHR 0.84", m, "WHR", 0.84, {704, 906}, {780, 906}},
+        {Sheet::M1, "man WHR 0.95", m, "WHR", 0.95, {780, 906}, {842, 906}},
+        {Sheet::M1, "man WHR 0.96", m, "WHR", 0.96, {842, 906}, {780, 906}},
+        {Sheet::M1, "woman WHR 0.7", f, "WHR", 0.7, {780, 906}, {704, 906}},
+        {Sheet::M1, "woman WHR 0.81", f, "WHR", 0.81, {842, 906}, {780, 906}},
+        // Protein and mineral against the weight (70 kg: 9.765 and 3.15)
+        {Sheet::M1, "protein low", m, "Protein", 9.7, {729, 997}, {789, 997}},
+        {Sheet::M1, "protein at the limit", m, "Protein", 9.765, {789, 997}, {729, 997}},
+        {Sheet::M1, "mineral at the limit", m, "Bone", 3.15, {789, 1057}, {729, 1057}},
+        {Sheet::M1, "mineral low", m, "Bone", 3.1, {729, 1057}, {789, 1057}},
+        {Sheet::K1, "BMI 18", m, "BMI", 18.0, {634, 930}, {725, 930}},
+        {Sheet::K1, "BMI 24", m, "BMI", 24.0, {820, 930}, {725, 930}},
+        {Sheet::K1, "BMI 30", m, "BMI", 30.0, {635, 960}, {820, 930}},
+        {Sheet::K1, "BMI 36", m, "BMI", 36.0, {725, 960}, {635, 960}},
+        {Sheet::K1, "BMI 45", m, "BMI", 45.0, {820, 960}, {725, 960}},
+        {Sheet::K1, "man PBF 20, PBF row", m, "PBF", 20.0, {775, 990}, {837, 990}},
+        {Sheet::K1, "man PBF 20, fat row", m, "PBF", 20.0, {854, 1215}, {789, 1215}},
+        {Sheet::K1, "man PBF 5", m, "PBF", 5.0, {725, 990}, {775, 990}},
+        {Sheet::K1, "man PBF 5, fat row", m, "PBF", 5.0, {726, 1215}, {789, 1215}},
+        {Sheet::K1, "woman PBF 29", f, "PBF", 29.0, {837, 990}, {775, 990}},
+        {Sheet::K1, "man WHR 0.8", m, "WHR", 0.8, {701, 1080}, {777, 1080}},
+        {Sheet::K1, "woman WHR 0.9", f, "WHR", 0.9, {839, 1080}, {777, 1080}},
+        {Sheet::K1, "protein low", m, "Protein", 9.7, {727, 1190}, {787, 1190}},
+        {Sheet::K1, "mineral normal", m, "Bone", 3.15, {787, 1250}, {727, 1250}},
+    };
+    for (const auto &c : levels)
+        markRow(QStringLiteral("%1 %2").arg(QLatin1String(prefixOf(c.sheet)), QLatin1String(c.name)), c.sheet,
+                with(ofSex(d, c.sex), {{c.field, c.value}}), {c.mark}, {c.noMark});
+
+    // M1: the skeletal-muscle level, the limbs and their balance, every
+    // mark of the block in drawing order. SMM 30 in 26..34: arms against 4.5
+    // and 9, legs against 12 and 19.5.
+    const struct
+    {
+        const char *name;
+        double smm, arm, leftLeg, rightLeg;
+        QVector<QPoint> marks;
+    } m1Muscle[] = {
+        {"under the range", 20.0, 3.0, 9.0, 9.0, {{352, 989}, {338, 1040}, {364, 1040}, {478, 1052}}},
+        {"over the range", 40.0, 3.0, 9.0, 9.0, {{471, 989}, {338, 1080}, {364, 1080}, {478, 1052}}},
+        {"weak arms, strong legs", 30.0, 2.0, 10.0, 10.0, {{410, 989}, {338, 1040}, {364, 1080}, {478, 1052}}},
+        {"limits are normal", 30.0, 4.5, 9.75, 9.75, {{410, 989}, {338, 1060}, {364, 1060}, {478, 1052}}},
+        {"strong arms, weak legs, unbalanced", 30.0, 5.0, 2.0, 8.0,
+         {{410, 989}, {338, 1080}, {364, 1040}, {478, 1072}}},
+    };
+    for (const auto &c : m1Muscle)
+        QTest::newRow(qPrintable(QStringLiteral("M1 muscle levels, %1").arg(QLatin1String(c.name))))
+            << int(Sheet::M1)
+            << with(d, {{"SMM", c.smm}, {"LA_muscle", c.arm}, {"RA_muscle", c.arm}, {"LL_muscle", c.leftLeg},
+                        {"RL_muscle", c.rightLeg}})
+            << Chinese << QStringList{SI} << c.marks << QVector<QPoint>() << QRect(330, 980, 151, 111) << -1;
+
+    // K2: the oedema mark, low below 0.3, high above 0.35.
+    const QVector<QPoint> edemaBoxes = column(518, {966, 986, 1005});
+    for (const auto &c : {std::make_pair("0.29: low", 0.29), std::make_pair("0.3: normal", 0.3),
+                          std::make_pair("0.35: normal", 0.35), std::make_pair("0.36: high", 0.36)}) {
+        const QPoint at(518, c.second < 0.3 ? 966 : c.second > 0.35 ? 1005 : 986);
+        markRow(QStringLiteral("K2 edema %1").arg(QLatin1String(c.first)), Sheet::K2, with(d, {{"Edema", c.second}}),
+                {at}, others(edemaBoxes, at));
+    }
+    markRow("K2 edema no number", Sheet::K2, with(d, {{"Edema", NaN}}), {}, edemaBoxes);
+    // K2: the body fat and fat rows by sex.
+    const struct
+    {
+        const char *name, *sex;
+        double pbf;
+        int pbfX, fatX;
+    } k2Fat[] = {
+        {"man 15: inside the normal box, as a woman's", "Masculino", 15.0, 775, 790},
+        {"man 20: normal PBF, high fat", "male", 20.0, 775, 854},
+        {"woman 22", "Feminino", 22.0, 775, 790},
+        {"woman 28: normal PBF, high fat", "女", 28.0, 775, 854},
+        {"woman 17", "female", 17.0, 725, 727},
+    };
+    for (const auto &c : k2Fat)
+        markRow(QStringLiteral("K2 fat by sex, %1").arg(QLatin1String(c.name)), Sheet::K2,
+                with(ofSex(d, QString::fromUtf8(c.sex)), {{"PBF", c.pbf}}), {{c.pbfX, 993}, {c.fatX, 1233}});
+    // K2: every language's male word marks the male column, on every
+    // language's sheet.
+    for (const char *sex : {"男", "male", "Masculino", "女", "female", "Feminino", ""}) {
+        const bool male = QString::fromUtf8(sex) == m || qstrcmp(sex, "male") == 0 || qstrcmp(sex, "Masculino") == 0;
+        for (const QString &language : {Chinese, English, Portuguese})
+            markRow(QStringLiteral("K2 sex %1, %2").arg(*sex ? QString::fromUtf8(sex) : QStringLiteral("empty"), language),
+                    Sheet::K2, ofSex(d, QString::fromUtf8(sex)), {{male ? 441 : 515, 192}}, {{male ? 515 : 441, 192}},
+                    language);
+    }
+
+    // K3: every language's male word marks the male box and a man's level
+    // rows (body fat 15: normal for a man, low for a woman; waist-hip 0.9:
+    // normal for a man, high for a woman).
+    for (const char *sex : {"男", "male", "Male", "Masculino", "女", "female", "Feminino", "", "gênero"}) {
+        const QString word = QString::fromUtf8(sex);
+        const bool male = word == m || word == QLatin1String("male") || word == QLatin1String("Male")
+                          || word == QLatin1String("Masculino");
+        for (const QString &language : {Chinese, English, Portuguese})
+            markRow(QStringLiteral("K3 sex %1, %2").arg(*sex ? word : QStringLiteral("empty"), language), Sheet::K3,
+                    with(ofSex(d, word), {{"PBF", 15}, {"WHR", 0.9}}),
+                    {{male ? 442 : 516, 192}, {male ? 775 : 724, 1002}, {male ? 777 : 840, 1096}},
+                    {{male ? 516 : 442, 192}}, language);
+    }
+    // K3: the mineral row needs its flag only. Low below 4.95 % of the
+    // weight: 60 x 0.0495 = 2.97. Only exactly "Yes" prints it.
+    const QVector<QPoint> mineralBoxes = row({727, 790}, 1254);
+    const struct
+    {
+        const char *name;
+        double weight, bone;
+        int x; // 0: no mark
+    } k3Mineral[] = {
+        {"2.9 of 60: low", 60.0, 2.9, 727},
+        {"2.96 of 60: low", 60.0, 2.96, 727},
+        {"2.97 of 60: normal", 60.0, 2.97, 790},
+        {"3.0 of 60: normal", 60.0, 3.0, 790},
+        {"no weight: normal", 0.0, 2.0, 790},
+        {"no weight, negative mineral: low", 0.0, -0.1, 727},
+        {"no number: none", 60.0, NaN, 0},
+    };
+    for (const auto &c : k3Mineral) {
+        const ReportData r = with(d, {{"Weight", c.weight}, {"Bone", c.bone}});
+        const QPoint at(c.x, 1254);
+        markRow(QStringLiteral("K3 mineral %1").arg(QLatin1String(c.name)), Sheet::K3, r,
+                c.x ? QVector<QPoint>{at} : QVector<QPoint>(), others(mineralBoxes, at));
+        markRow(QStringLiteral("K3 mineral %1, flag \"Yes \"").arg(QLatin1String(c.name)), Sheet::K3,
+                withFlag(r, QStringLiteral("MineralLevelPrint"), QStringLiteral("Yes ")), {}, mineralBoxes);
+    }
+
+    // K4: the skeletal-muscle level.
+    const QVector<QPoint> smmBoxes = row({682, 746, 802}, 556);
+    for (const auto &c : {std::make_pair("below the range", 25.9), std::make_pair("at the lower bound", 26.0),
+                          std::make_pair("at the upper bound", 34.0), std::make_pair("above the range", 34.1)}) {
+        const QPoint at(c.second < 26 ? 682 : c.second > 34 ? 802 : 746, 556);
+        markRow(QStringLiteral("K4 skeletal muscle %1").arg(QLatin1String(c.first)), Sheet::K4,
+                derived(with(d, {{"SMM", c.second}})), {at}, others(smmBoxes, at));
+    }
+    // K4: the limb marks compare kg with kg in both unit systems, and are
+    // drawn whatever the level of the skeletal muscle (here below its
+    // range). Skeletal muscle 25: arms low below 3.75, high above 7.5; legs
+    // low below 10, high above 16.25.
+    const struct
+    {
+        const char *name;
+        double leftArm, rightArm, leftLeg, rightLeg;
+        int upperY, lowerY, balanceY;
+    } k4Limbs[] = {
+        {"arms 3.7: low", 1.85, 1.85, 6.0, 6.0, 608, 628, 618},
+        {"arms 7.5: normal", 3.75, 3.75, 6.0, 6.0, 628, 628, 618},
+        {"arms 7.6: high", 3.8, 3.8, 6.0, 6.0, 648, 628, 618},
+        {"legs 10: normal", 2.5, 2.5, 5.0, 5.0, 628, 628, 618},
+        {"legs 9.9: low", 2.5, 2.5, 4.95, 4.95, 628, 608, 618},
+        {"legs 16.3: high", 3.0, 3.0, 8.15, 8.15, 628, 648, 618},
+        {"left 12.0, right 13.1: balanced", 3.0, 3.1, 9.0, 10.0, 628, 648, 618},
+        {"left 12.0, right 13.3: unbalanced", 3.0, 3.3, 9.0, 10.0, 628, 648, 638},
+    };
+    for (const auto &c : k4Limbs)
+        QTest::newRow(qPrintable(QStringLiteral("K4 limbs, %1").arg(QLatin1String(c.name))))
+            << int(Sheet::K4)
+            << derived(with(d, {{"SMM", 25}, {"LA_muscle", c.leftArm}, {"RA_muscle", c.rightArm},
+                                {"LL_muscle", c.leftLeg}, {"RL_muscle", c.rightLeg}}))
+            << Chinese << BothUnits
+            << QVector<QPoint>{{682, 556}, {676, c.upperY}, {700, c.lowerY}, {810, c.balanceY}} << QVector<QPoint>()
+            << QRect(660, 540, 170, 110) << -1;
+
+    // Children: the limbs and their balance. Skeletal muscle 20: arms normal
+    // from 2 up to 6, legs from 6 up to 13; left 5.0 against right 5.5: a
+    // difference of exactly a tenth is unbalanced.
+    const struct
+    {
+        const char *name;
+        double leftArm, rightArm, leftLeg, rightLeg, smm;
+        int armY, legY, balanceY;
+    } kidLimbs[] = {
+        {"arms at 0.3 of SMM", 3.0, 3.0, 4.0, 4.0, 20.0, 502, 502, 492},
+        {"arms above", 3.0, 3.01, 4.0, 4.0, 20.0, 522, 502, 492},
+        {"arms below", 0.9, 1.0, 4.0, 4.0, 20.0, 482, 502, 492},
+        {"legs at 0.65 of SMM", 1.5, 1.5, 6.5, 6.5, 20.0, 502, 502, 492},
+        {"legs just above", 1.5, 1.5, 6.5, 6.51, 20.0, 502, 522, 492},
+        {"legs below", 1.5, 1.5, 2.9, 3.0, 20.0, 502, 482, 492},
+        {"difference a tenth", 1.0, 1.5, 4.0, 4.0, 20.0, 502, 502, 512},
+        {"difference under a tenth", 1.0, 1.4, 4.0, 4.0, 20.0, 502, 502, 492},
+        {"no skeletal muscle", 1.0, 1.0, 4.0, 4.0, 0.0, 522, 522, 492},
+        {"no number", NaN, 1.0, 4.0, NaN, 20.0, 502, 502, 512},
+    };
+    const QVector<QPoint> armBoxes = column(690, {482, 502, 522}), legBoxes = column(713, {482, 502, 522}),
+                          balanceBoxes = column(825, {492, 512});
+    for (const auto &c : kidLimbs) {
+        const QPoint arm(690, c.armY), leg(713, c.legY), balance(825, c.balanceY);
+        markRow(QStringLiteral("kid limbs, %1").arg(QLatin1String(c.name)), Sheet::Kid,
+                with(childFixture(), {{"LA_muscle", c.leftArm}, {"RA_muscle", c.rightArm}, {"LL_muscle", c.leftLeg},
+                                      {"RL_muscle", c.rightLeg}, {"SMM", c.smm}}),
+                {arm, leg, balance}, others(armBoxes, arm) + others(legBoxes, leg) + others(balanceBoxes, balance));
+    }
+    // Children: the body fat, protein and mineral rows. Ranges: body fat
+    // 10..20, protein 10..12, bone 3..4.
+    const struct
+    {
+        const char *name;
+        double pbf, protein, bone;
+        int fatX, proteinX, mineralX; // 0: none
+    } kidLevels[] = {
+        {"body fat at its upper bound", 20.0, 10.0, 3.0, 854, 787, 787},
+        {"body fat at its lower bound", 10.0, 11.0, 3.5, 789, 787, 787},
+        {"all below", 9.9, 9.9, 2.9, 726, 727, 727},
+        {"no numbers", NaN, NaN, NaN, 0, 787, 787},
+    };
+    for (const auto &c : kidLevels) {
+        const QPoint fat(c.fatX, 665), protein(c.proteinX, 640), mineral(c.mineralX, 700);
+        markRow(QStringLiteral("kid levels, %1").arg(QLatin1String(c.name)), Sheet::Kid,
+                with(childFixture(), {{"PBF", c.pbf}, {"Protein", c.protein}, {"Bone", c.bone}}),
+                c.fatX ? QVector<QPoint>{fat, protein, mineral} : QVector<QPoint>{protein, mineral},
+                others(row({726, 789, 854}, 665), fat) + others(row({727, 787}, 640), protein)
+                    + others(row({727, 787}, 700), mineral));
+    }
+
+    // M4: the limb marks (SMM 30: arms under 4.5 / over 9, legs under 12 /
+    // over 19.5); the size of the difference counts, whichever side is
+    // heavier. No mark more or less than on the fixture's sheet.
+    const int m4Marks = drawSheet(Sheet::M4, d)->count(Mark);
+    const struct
+    {
+        const char *name;
+        double leftArm, rightArm, leftLeg, rightLeg;
+        int upperY, lowerY, balanceY;
+    } m4Limbs[] = {
+        {"arms at 0.15 x SMM", 2.25, 2.25, 8.0, 8.0, 655, 655, 645},
+        {"arms at 0.3 x SMM", 4.5, 4.5, 8.0, 8.0, 655, 655, 645},
+        {"weak arms, strong legs", 1.0, 1.0, 10.0, 10.0, 635, 675, 645},
+        {"all limbs 0", 0.0, 0.0, 0.0, 0.0, 635, 635, 665},
+        {"left side far stronger", 8.0, 1.0, 12.0, 1.0, 655, 655, 665},
+        {"right side far stronger", 1.0, 8.0, 1.0, 12.0, 655, 655, 665},
+        {"5 kg left, 20 kg right", 2.0, 7.0, 3.0, 13.0, 655, 655, 665},
+        {"right side a little stronger", 4.0, 4.5, 8.0, 8.5, 655, 655, 645},
+    };
+    for (const auto &c : m4Limbs) {
+        const QPoint upper(layout::m4::UpperLimbX, c.upperY), lower(layout::m4::LowerLimbX, c.lowerY);
+        QVector<QPoint> empty;
+        for (int y : layout::m4::LimbRowY) {
+            if (y != c.upperY)
+                empty << QPoint(layout::m4::UpperLimbX, y);
+            if (y != c.lowerY)
+                empty << QPoint(layout::m4::LowerLimbX, y);
+        }
+        QTest::newRow(qPrintable(QStringLiteral("M4 limbs, %1").arg(QLatin1String(c.name))))
+            << int(Sheet::M4)
+            << with(d, {{"LA_muscle", c.leftArm}, {"RA_muscle", c.rightArm}, {"LL_muscle", c.leftLeg},
+                        {"RL_muscle", c.rightLeg}})
+            << Chinese << QStringList{SI} << QVector<QPoint>{upper, lower, {816, c.balanceY}} << empty << QRect()
+            << m4Marks;
+    }
+    // M4: a woman's fat marks stand 2 lower than a man's.
+    markRow("M4 fat, a man at 20 % is high", Sheet::M4, with(d, {{"PBF", 20}}), {{863, 1075}});
+    markRow("M4 fat, a woman at 20 % is normal", Sheet::M4, with(ofSex(d, f), {{"PBF", 20}}), {{798, 1077}});
+    markRow("M4 fat, a woman at 30 % is high", Sheet::M4, with(ofSex(d, f), {{"PBF", 30}}), {{863, 1077}});
+
+    // Water: the fat row by sex.
+    const QVector<QPoint> waterFat = row({726, 790, 854}, 1222);
+    const struct
+    {
+        const char *name, *sex;
+        double pbf;
+        int x;
+    } waterFatRows[] = {
+        {"Masculino at 20 is high", "Masculino", 20.0, 854},
+        {"女 at 20 is normal", "女", 20.0, 790},
+        {"男 at 15 is normal", "男", 15.0, 790},
+        {"女 at 10 is low", "女", 10.0, 726},
+    };
+    for (const auto &c : waterFatRows) {
+        const QPoint at(c.x, 1222);
+        markRow(QStringLiteral("water fat, %1").arg(QString::fromUtf8(c.name)), Sheet::Water,
+                with(ofSex(waterFixture(), QString::fromUtf8(c.sex)), {{"PBF", c.pbf}}), {at}, others(waterFat, at));
+    }
+}
+
+// The level, limb and sex marks: each where its rule puts it, none in the
+// other boxes of its row.
+void ReportSheetTable::marks()
+{
+    QFETCH(int, sheet);
+    QFETCH(ReportData, result);
+    QFETCH(QString, language);
+    QFETCH(QStringList, measures);
+    QFETCH(QVector<QPoint>, marks);
+    QFETCH(QVector<QPoint>, empty);
+    QFETCH(QRect, block);
+    QFETCH(int, markCount);
+    for (const QString &measure : measures) {
+        const auto dev = drawSheet(Sheet(sheet), result, measure, language);
+        if (block.isValid()) {
+            QVector<QPoint> drawn;
+            for (const RecordingDevice::Text &t : dev->texts())
+                if (t.text == Mark && block.contains(t.at.toPoint()))
+                    drawn << t.at.toPoint();
+            QCOMPARE(drawn, marks);
+        }
+        for (QPoint p : marks)
+            QVERIFY2(dev->textsAt(p) == QStringList{Mark}, qPrintable(place(p)));
+        for (QPoint p : empty)
+            QVERIFY2(dev->textsAt(p).isEmpty(), qPrintable(place(p)));
+        if (markCount >= 0)
+            QCOMPARE(dev->count(Mark), markCount);
+    }
+}
+
 void ReportSheetTable::controls_data()
 {
     QTest::addColumn<int>("sheet");
@@ -1426,6 +1812,125 @@ void ReportSheetTable::controls()
         QCOMPARE(dev->textsAt(places[i]), texts[i].isEmpty() ? QStringList() : QStringList{texts[i]});
     if (signs >= 0)
         QCOMPARE(dev->count(QStringLiteral("+")), signs);
+}
+
+void ReportSheetTable::flags_data()
+{
+    QTest::addColumn<int>("sheet");
+    QTest::addColumn<QString>("flag");
+    QTest::addColumn<QPoint>("at");
+    const struct
+    {
+        Sheet sheet;
+        const char *name; // the flag, and after a comma what of it is looked at
+        QPoint at;
+    } flags[] = {
+        {Sheet::M1, "IDPrint", {130, 192}},
+        {Sheet::M1, "GenderPrint", {443, 192}},
+        {Sheet::M1, "ScorePrint", {185, 270}},
+        {Sheet::M1, "BodyAgePrint", {528, 278}},
+        {Sheet::M1, "AgePrint", {95, 225}},
+        {Sheet::M1, "HeightPrint", {216, 225}},
+        {Sheet::M1, "DatePrint", {445, 225}},
+        {Sheet::M1, "UnitPrint", {700, 225}},
+        {Sheet::M1, "FatPrint", {160, 378}},
+        {Sheet::M1, "BonePrint", {160, 403}},
+        {Sheet::M1, "ProteinPrint", {160, 431}},
+        {Sheet::M1, "WaterPrint", {360, 470}},
+        {Sheet::M1, "FatPercentPrint", {85, 378}},
+        {Sheet::M1, "BonePercentPrint", {85, 403}},
+        {Sheet::M1, "ProteinPercentPrint", {85, 431}},
+        {Sheet::M1, "WaterPercentPrint", {85, 475}},
+        {Sheet::M1, "FatNormalPrint", {210, 378}},
+        {Sheet::M1, "BoneNormalPrint", {210, 403}},
+        {Sheet::M1, "ProteinNormalPrint", {210, 431}},
+        {Sheet::M1, "WaterNormalPrint", {210, 470}},
+        {Sheet::M1, "MusclePrint", {410, 460}},
+        {Sheet::M1, "LBMPrint", {480, 450}},
+        {Sheet::M1, "WeightPrint", {550, 470}},
+        {Sheet::M1, "ICWPrint", {303, 525}},
+        {Sheet::M1, "ECWPrint", {353, 525}},
+        {Sheet::M1, "EdemaPrint", {480, 512}},
+        {Sheet::M1, "LineNormalPrint", {512, 658}},
+        {Sheet::M1, "WeightLinePrint", {299, 660}},
+        {Sheet::M1, "MuscleLinePrint", {512, 689}},
+        {Sheet::M1, "PBFLinePrint", {512, 725}},
+        {Sheet::M1, "BoneLinePrint", {264, 760}},
+        {Sheet::M1, "WaterLinePrint", {512, 795}},
+        {Sheet::M1, "SMMLinePrint", {512, 830}},
+        {Sheet::M1, "BMILinePrint", {301, 860}},
+        {Sheet::M1, "WHRLinePrint", {512, 895}},
+        {Sheet::M1, "TrunkfatPrint", {135, 970}},
+        {Sheet::M1, "VFILinePrint", {117, 1035}},
+        {Sheet::M1, "SMMPrint", {430, 965}},
+        {Sheet::M1, "MuscleLevelPrint", {478, 1052}},
+        {Sheet::M1, "SegFatPrint", {160, 1140}},
+        {Sheet::M1, "SegMusclePrint", {380, 1230}},
+        {Sheet::M1, "SegBonePrint", {260, 1245}},
+        {Sheet::M1, "ASMIPrint", {160, 1155}},
+        {Sheet::M1, "WeightTargetPrint", {800, 550}},
+        {Sheet::M1, "WeightControlPrint", {800, 580}},
+        {Sheet::M1, "FatControlPrint", {815, 610}},
+        {Sheet::M1, "MuscleControlPrint", {800, 644}},
+        {Sheet::M1, "BMILevelPrint", {729, 750}},
+        {Sheet::M1, "PBFLevelPrint", {779, 811}},
+        {Sheet::M1, "WHRLevelPrint", {780, 906}},
+        {Sheet::M1, "ProteinLevelPrint", {789, 997}},
+        {Sheet::M1, "FatLevelPrint", {790, 1025}},
+        {Sheet::M1, "MineralLevelPrint", {729, 1057}},
+        {Sheet::M1, "BMRPrint", {810, 1095}},
+        {Sheet::M1, "ImpedancePrint", {695, 1205}},
+        {Sheet::M1, "LiverRiskPrint", {29, 1060}},
+        {Sheet::K1, "IDPrint", {130, 192}},
+        {Sheet::K1, "GenderPrint", {443, 192}},
+        {Sheet::K1, "AgePrint", {107, 225}},
+        {Sheet::K1, "HeightPrint", {216, 225}},
+        {Sheet::K1, "DatePrint", {445, 225}},
+        {Sheet::K1, "UnitPrint", {700, 192}},
+        {Sheet::K1, "ScorePrint", {850, 270}},
+        {Sheet::K1, "BodyAgePrint", {850, 328}},
+        {Sheet::K1, "FatPercentPrint", {85, 321}},
+        {Sheet::K1, "WaterPrint", {315, 422}},
+        {Sheet::K1, "MusclePrint", {410, 422}},
+        {Sheet::K1, "LBMPrint", {480, 422}},
+        {Sheet::K1, "WeightPrint", {550, 422}},
+        {Sheet::K1, "BoneNormalPrint", {212, 355}},
+        {Sheet::K1, "LineNormalPrint", {512, 600}},
+        {Sheet::K1, "SMMLinePrint", {512, 770}},
+        {Sheet::K1, "WHRLinePrint", {299, 843}},
+        {Sheet::K1, "TrunkfatPrint", {270, 955}},
+        {Sheet::K1, "VFILinePrint", {274, 1013}},
+        {Sheet::K1, "LiverRiskPrint", {370, 955}},
+        {Sheet::K1, "SegMusclePrint", {220, 1078}},
+        {Sheet::K1, "SegFatPrint", {530, 1265}},
+        {Sheet::K1, "ASMIPrint, muscle ranges", {142, 1215}},
+        {Sheet::K1, "ASMIPrint, fat ranges", {450, 1215}},
+        {Sheet::K1, "WeightTargetPrint", {800, 700}},
+        {Sheet::K1, "MuscleControlPrint", {800, 800}},
+        {Sheet::K1, "BMILevelPrint", {725, 930}},
+        {Sheet::K1, "ProteinLevelPrint", {787, 1190}},
+        {Sheet::K1, "MineralLevelPrint", {727, 1250}},
+        {Sheet::K1, "BMRPrint", {810, 1285}},
+    };
+    for (const auto &c : flags) {
+        const QString name = QLatin1String(c.name);
+        QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(prefixOf(c.sheet)), name)))
+            << int(c.sheet) << name.section(QLatin1Char(','), 0, 0) << c.at;
+    }
+}
+
+// An item is drawn while its flag is exactly "Yes", and not otherwise.
+void ReportSheetTable::flags()
+{
+    QFETCH(int, sheet);
+    QFETCH(QString, flag);
+    QFETCH(QPoint, at);
+    ReportData d = sheetFixture();
+    QVERIFY(!drawSheet(Sheet(sheet), d)->textsAt(at).isEmpty());
+    for (const char *off : {"No", "yes", "Yes ", ""}) {
+        *printFlag(d, flag) = QLatin1String(off);
+        QVERIFY2(drawSheet(Sheet(sheet), d)->textsAt(at).isEmpty(), off);
+    }
 }
 
 void ReportSheetTable::placesMatchTheBackground_data()

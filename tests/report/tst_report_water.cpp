@@ -1,6 +1,7 @@
-// The water sheet drawn onto a recording paint device: the water bars
-// against references from the weight, the segment ratios and their gate,
-// the oedema chart, the dialysis references and the level marks.
+// What the water sheet alone does, drawn onto a recording paint device:
+// the segment ratios and their gate, the oedema chart, the dialysis
+// references and the flags of its bar section. Its texts, bars and marks
+// are rows of tst_report_sheettable.cpp.
 
 #include "sheetfixture.h"
 #include "sheetlayout.h"
@@ -63,8 +64,6 @@ private slots:
     void noSegmentMeasurement();
     void withoutBarSection();
     void withoutWeight();
-    void fatMarks_data();
-    void fatMarks();
 };
 
 void ReportWater::dialysisFigures_data()
@@ -233,30 +232,6 @@ void ReportWater::withoutWeight()
     for (const RecordingDevice::Text &t : dev->texts())
         texts << QStringLiteral("%1@%2,%3").arg(t.text).arg(t.at.x()).arg(t.at.y());
     QCOMPARE(texts, (QStringList{"√@789,1254", "√@726,1222"}));
-}
-
-void ReportWater::fatMarks_data()
-{
-    QTest::addColumn<QString>("sex");
-    QTest::addColumn<double>("pbf");
-    QTest::addColumn<int>("x");
-    QTest::newRow("Masculino at 20 is high") << "Masculino" << 20.0 << 854;
-    QTest::newRow("女 at 20 is normal") << "女" << 20.0 << 790;
-    QTest::newRow("男 at 15 is normal") << "男" << 15.0 << 790;
-    QTest::newRow("女 at 10 is low") << "女" << 10.0 << 726;
-}
-
-void ReportWater::fatMarks()
-{
-    QFETCH(QString, sex);
-    QFETCH(double, pbf);
-    QFETCH(int, x);
-    ReportData d = waterFixture();
-    d.Sex = sex;
-    d.PBF = pbf;
-    const auto dev = drawWater(d);
-    for (int column : {726, 790, 854})
-        QCOMPARE(dev->textAt(QPointF(column, 1222)), column == x ? Mark : QString());
 }
 
 QTEST_MAIN(ReportWater)
