@@ -968,7 +968,8 @@ void ReportSheetTable::nothingElse_data()
                            << QVector<QPoint>{{517, 192}, {410, 470}, {90, 1311}, {400, 1230}} << false << -1
                            << QPoint() << 4 + 6 + 1 << QStringList();
     QTest::newRow("M1 BS") << int(Sheet::M1) << BS << QStringList()
-                           << QVector<QPoint>{{160, 1140}, {160, 1155}, {260, 1215}, {500, 1250}, {410, 460}, {380, 1230}}
+                           << QVector<QPoint>{{160, 1140}, {160, 1155}, {260, 1215},
+                                              {500, 1250}, {410, 460},  {380, 1230}}
                            << false << -1 << QPoint() << -1 << QStringList();
     for (const QString &measure : BothUnits) {
         // K1: no water compartments, oedema, skeletal-muscle text, muscle
@@ -1077,7 +1078,10 @@ void ReportSheetTable::bars_data()
     };
     for (const auto &c : m1Bmi)
         barRow(QStringLiteral("M1 BMI %1").arg(QLatin1String(c.name)), Sheet::M1,
-               with(d, {{"BMI", c.value}, {"BMI_Min", c.min}, {"BMI_Max", c.max}, {"bmi_middle", (c.min + c.max) * 0.5}}),
+               with(d, {{"BMI", c.value},
+                        {"BMI_Min", c.min},
+                        {"BMI_Max", c.max},
+                        {"bmi_middle", (c.min + c.max) * 0.5}}),
                QRectF(126, 858, c.length, 6), QPointF(c.length + 136, 860),
                QStringList{QString::number(c.value), QString::number(c.value)}, BothUnits);
 
@@ -1207,7 +1211,9 @@ void ReportSheetTable::bars_data()
     for (const auto &c : k3Vfi) {
         for (double weight : {70.0, 0.0})
             for (const QString &language : {Chinese, English, Portuguese})
-                barRow(QStringLiteral("K3 visceral fat %1, %2, weight %3").arg(QLatin1String(c.name), language).arg(weight),
+                barRow(QStringLiteral("K3 visceral fat %1, %2, weight %3")
+                           .arg(QLatin1String(c.name), language)
+                           .arg(weight),
                        Sheet::K3, with(d, {{"VFI", c.vfi}, {"Weight", weight}}), QRectF(36, 1095, c.length, 6),
                        QPointF(c.length + 42, 1105), {QString::number(c.vfi)}, {SI}, language);
         barRow(QStringLiteral("K3 visceral fat %1, its flag off").arg(QLatin1String(c.name)), Sheet::K3,
@@ -1296,7 +1302,8 @@ void ReportSheetTable::bars_data()
     for (const auto &c : {std::make_pair(0.275, 10), std::make_pair(0.3, 94), std::make_pair(0.35, 284)})
         barRow(QStringLiteral("water edema %1").arg(c.first), Sheet::Water, with(waterFixture(), {{"Edema", c.first}}),
                QRectF(160, 750, c.second, 8));
-    barRow("water edema 0.389 clamped", Sheet::Water, with(waterFixture(), {{"Edema", 0.389}}), QRectF(160, 750, 430, 8));
+    barRow("water edema 0.389 clamped", Sheet::Water, with(waterFixture(), {{"Edema", 0.389}}),
+           QRectF(160, 750, 430, 8));
 }
 
 // A bar's box and its value text: the box alone at its top, the value
@@ -1501,7 +1508,8 @@ void ReportSheetTable::marks_data()
     for (const char *sex : {"男", "male", "Masculino", "女", "female", "Feminino", ""}) {
         const bool male = QString::fromUtf8(sex) == m || qstrcmp(sex, "male") == 0 || qstrcmp(sex, "Masculino") == 0;
         for (const QString &language : {Chinese, English, Portuguese})
-            markRow(QStringLiteral("K2 sex %1, %2").arg(*sex ? QString::fromUtf8(sex) : QStringLiteral("empty"), language),
+            markRow(QStringLiteral("K2 sex %1, %2")
+                        .arg(*sex ? QString::fromUtf8(sex) : QStringLiteral("empty"), language),
                     Sheet::K2, ofSex(d, QString::fromUtf8(sex)), {{male ? 441 : 515, 192}}, {{male ? 515 : 441, 192}},
                     language);
     }
