@@ -1,7 +1,6 @@
 // What the BCA-K2 sheet alone does, drawn onto a recording paint device:
-// its languages, the pound sheet's segments, missing values and a result
-// without a weight. The checks every sheet shares are rows of
-// tst_report_sheettable.cpp.
+// its languages, the pound sheet's segments and a result without a weight.
+// The checks every sheet shares are rows of tst_report_sheettable.cpp.
 
 #include "reportfixture.h"
 #include "sheetfixture.h"
@@ -43,8 +42,6 @@ private slots:
     void languages_data();
     void languages();
     void poundsHaveNoSegmentRanges();
-    void missingValues_data();
-    void missingValues();
     void withoutWeight();
 };
 
@@ -82,43 +79,6 @@ void ReportK2::poundsHaveNoSegmentRanges()
     QCOMPARE(textsIn(*dev, QRect(20, 1134, 590, 180)).size(), 10);
     const auto kg = drawSheet(Sheet::K2, sheetFixture(), SI);
     QCOMPARE(textsIn(*kg, QRect(20, 1134, 590, 180)).size(), 20);
-}
-
-void ReportK2::missingValues_data()
-{
-    QTest::addColumn<QString>("missing");
-    QTest::addColumn<QString>("log");
-    QTest::addColumn<int>("logged");
-    QTest::newRow("no SMM") << "SMM" << "no SMM" << 2;
-    QTest::newRow("no trunk fat") << "TR_fat" << "no TR_fat" << 1;
-    QTest::newRow("no segments") << "RA_water" << "no TR5" << 1;
-}
-
-void ReportK2::missingValues()
-{
-    QFETCH(QString, missing);
-    QFETCH(QString, log);
-    QFETCH(int, logged);
-    ReportData d = sheetFixture();
-    if (missing == QLatin1String("SMM"))
-        d.SMM = 0.00001;
-    else if (missing == QLatin1String("TR_fat"))
-        d.TR_fat = 0;
-    else
-        d.RA_water = 0.00001;
-    LogRecorder recorder;
-    const auto dev = drawSheet(Sheet::K2, d);
-    const QStringList lines = recorder.lines();
-    QCOMPARE(int(std::count_if(lines.begin(), lines.end(), [&log](const QString &l) { return l.contains(log); })),
-             logged);
-    if (missing == QLatin1String("SMM")) {
-        QVERIFY(boxesAtY(*dev, 770).isEmpty());
-        QVERIFY(dev->textsAt(QPointF(512, 770)).isEmpty());
-    } else if (missing == QLatin1String("TR_fat")) {
-        QVERIFY(dev->textsAt(QPointF(160, 955)).isEmpty());
-    } else {
-        QVERIFY(textsIn(*dev, QRect(20, 1134, 590, 180)).isEmpty());
-    }
 }
 
 // Without a weight only the flag-only items and the diagnosis are drawn.

@@ -1,15 +1,12 @@
 // What the BCA-K4 sheet alone does, drawn onto a recording paint device:
-// the flags of its bars, the ASMI limit, missing values, a result without a
-// weight and its level flags. The checks every sheet shares are rows of
-// tst_report_sheettable.cpp.
+// the flags of its bars, the ASMI limit and its level flags. The checks
+// every sheet shares are rows of tst_report_sheettable.cpp.
 
 #include "reportfixture.h"
 #include "sheetfixture.h"
 #include "sheetlayout.h"
 
 #include <QtTest>
-
-#include <algorithm>
 
 using namespace report;
 
@@ -23,23 +20,6 @@ const QString Portuguese = QStringLiteral("português");
 const QString Mark = QStringLiteral("√");
 const QString MaleNote = QStringLiteral("正常范围[ > 7.0 ]");
 const QString FemaleNote = QStringLiteral("正常范围[ > 5.7 ]");
-
-int linesWith(const LogRecorder &log, const QString &text)
-{
-    const QStringList lines = log.lines();
-    return int(std::count_if(lines.begin(), lines.end(), [&text](const QString &l) { return l.contains(text); }));
-}
-
-// The marks written in the skeletal-muscle block (level, limbs, balance).
-QStringList muscleMarks(const RecordingDevice &dev)
-{
-    QStringList out;
-    for (const RecordingDevice::Text &t : dev.texts())
-        if (t.text == Mark && QRect(660, 540, 170, 110).contains(t.at.toPoint()))
-            out << QStringLiteral("%1,%2").arg(t.at.x()).arg(t.at.y());
-    out.sort();
-    return out;
-}
 
 } // namespace
 
@@ -55,9 +35,6 @@ private slots:
     void asmiNote();
     void asmiInPounds_data();
     void asmiInPounds();
-    void missingValues_data();
-    void missingValues();
-    void withoutWeight();
     void levelFlags();
 };
 
@@ -154,69 +131,6 @@ void ReportK4::asmiInPounds()
     const auto dev = drawSheet(Sheet::K4, sheetFixture(), BS, language);
     QCOMPARE(dev->textAt(QPointF(30, 1335)), text);
     QVERIFY(dev->textsAt(QPointF(270, 1335)).isEmpty());
-}
-
-void ReportK4::missingValues_data()
-{
-    QTest::addColumn<QString>("missing");
-    QTest::addColumn<QString>("flagOff");
-    QTest::addColumn<QString>("log");
-    QTest::addColumn<int>("logged");
-    QTest::newRow("no SMM") << "SMM" << "" << "no smm" << 3;
-    QTest::newRow("no SMM, SMM bar off") << "SMM" << "SMMLinePrint" << "no smm" << 1;
-    QTest::newRow("no SMM, bars off") << "SMM" << "LineNormalPrint" << "no smm" << 1;
-    QTest::newRow("no trunk fat") << "TR_fat" << "" << "no TR_fat" << 2;
-    QTest::newRow("no trunk fat, its bar off") << "TR_fat" << "TrunkfatPrint" << "no TR_fat" << 1;
-}
-
-// A value the instrument did not measure leaves its items out and says so
-// in the log, once for every item it leaves out.
-void ReportK4::missingValues()
-{
-    QFETCH(QString, missing);
-    QFETCH(QString, flagOff);
-    QFETCH(QString, log);
-    QFETCH(int, logged);
-    ReportData d = sheetFixture();
-    if (missing == QLatin1String("SMM"))
-        d.SMM = 0.00001;
-    else
-        d.TR_fat = 0;
-    if (!flagOff.isEmpty())
-        *printFlag(d, flagOff) = QStringLiteral("No");
-    LogRecorder recorder;
-    const auto dev = drawSheet(Sheet::K4, d);
-    QCOMPARE(linesWith(recorder, log), logged);
-    if (missing == QLatin1String("SMM")) {
-        QVERIFY(boxesAtY(*dev, 627).isEmpty());
-        QVERIFY(dev->textsAt(QPointF(512, 635)).isEmpty());
-        QVERIFY(dev->textsAt(QPointF(740, 535)).isEmpty());
-        QVERIFY(muscleMarks(*dev).isEmpty());
-        QCOMPARE(dev->textAt(QPointF(145, 1235)), QStringLiteral("25.00")); // segments stay
-    } else {
-        QVERIFY(boxesAtY(*dev, 884).isEmpty());
-        for (const QPoint p : {QPoint(145, 1235), QPoint(470, 1235), QPoint(50, 1240), QPoint(550, 1298),
-                               QPoint(30, 1335), QPoint(270, 1335)})
-            QVERIFY(dev->textsAt(p).isEmpty());
-        QCOMPARE(dev->textAt(QPointF(512, 885)), QStringLiteral("[3.5 - 7.0]")); // half the fat range still
-        QCOMPARE(dev->textAt(QPointF(740, 535)), QStringLiteral("30"));
-    }
-}
-
-// Without a weight only the BMI and waist-hip marks are drawn.
-void ReportK4::withoutWeight()
-{
-    ReportData d = sheetFixture();
-    d.Weight = 0.0001;
-    const auto dev = drawSheet(Sheet::K4, d);
-    QVERIFY(dev->rects().isEmpty());
-    QStringList texts;
-    for (const RecordingDevice::Text &t : dev->texts())
-        texts << QStringLiteral("%1 %2,%3").arg(t.text).arg(t.at.x()).arg(t.at.y());
-    texts.sort();
-    // The SMM block and the segments have no weight test of their own, but
-    // every item in them has.
-    QCOMPARE(texts, (QStringList{Mark + " 732,737", Mark + " 781,873"}));
 }
 
 void ReportK4::levelFlags()

@@ -1,8 +1,8 @@
 // What the children's sheet alone does, drawn onto a recording paint
 // device: the body type names, the height and weight dots on the growth
-// charts (none for ages without a growth table column), its languages,
-// bars and missing values. Its texts, limb and level marks are rows of
-// tst_report_sheettable.cpp.
+// charts (none for ages without a growth table column), its languages, its
+// bars and a result without a weight. Its texts, limb and level marks and
+// missing values are rows of tst_report_sheettable.cpp.
 
 #include "growthchart.h"
 #include "reportfixture.h"
@@ -21,7 +21,6 @@ using namespace report;
 namespace {
 
 const QString SI = QStringLiteral("SI");
-const QString BS = QStringLiteral("BS");
 const QString Chinese = QStringLiteral("简体中文");
 const QString English = QStringLiteral("English");
 const QString Portuguese = QStringLiteral("português");
@@ -58,7 +57,6 @@ private slots:
     void languages();
     void barsHideTogether();
     void withoutWeight();
-    void missingValues();
 };
 
 void ReportKid::dots_data()
@@ -258,24 +256,6 @@ void ReportKid::withoutWeight()
     QVERIFY(std::none_of(dev->rects().begin(), dev->rects().end(),
                          [](const RecordingDevice::Rect &r) { return r.filled; }));
     QCOMPARE(dev->ellipses().size(), 2);
-}
-
-void ReportKid::missingValues()
-{
-    ReportData d = child();
-    d.SMM = 0;
-    auto dev = drawKid(d);
-    QVERIFY(boxesAtY(*dev, 770).isEmpty());
-    QVERIFY(dev->textsAt(QPointF(512, 770)).isEmpty());
-
-    d = child();
-    d.TR_muscle = 0;
-    for (const QString &measure : {SI, BS}) {
-        dev = drawKid(d, measure);
-        QVERIFY(dev->textsAt(QPointF(680, 890)).isEmpty());
-        QVERIFY(dev->textsAt(QPointF(680, 1150)).isEmpty());
-        QVERIFY(dev->textsAt(QPointF(630, 1045)).isEmpty());
-    }
 }
 
 QTEST_MAIN(ReportKid)

@@ -1,16 +1,13 @@
 // What the BCA-M1 sheet alone does, drawn onto a recording paint device:
-// its water cells, languages, missing values, a result without a weight and
-// its fonts. The checks every sheet shares (texts, bars, marks, flags,
-// places) are rows of tst_report_sheettable.cpp.
+// its water cells, languages, the physician's caption and its fonts. The
+// checks every sheet shares (texts, bars, marks, flags, places) are rows of
+// tst_report_sheettable.cpp.
 
 #include "reportfixture.h"
 #include "sheetfixture.h"
 #include "sheetlayout.h"
 
 #include <QtTest>
-
-#include <cmath>
-#include <limits>
 
 using namespace report;
 
@@ -21,7 +18,6 @@ const QString BS = QStringLiteral("BS");
 const QString Chinese = QStringLiteral("简体中文");
 const QString English = QStringLiteral("English");
 const QString Portuguese = QStringLiteral("português");
-const QString Mark = QStringLiteral("√");
 
 } // namespace
 
@@ -35,9 +31,7 @@ private slots:
     void waterCellsKeepTheirValues();
     void languages_data();
     void languages();
-    void segmentsNeedTrunkFat();
-    void skeletalMuscleMissing();
-    void withoutWeight();
+    void noPhysicianNoCaption();
     void fonts();
 };
 
@@ -109,52 +103,12 @@ void ReportM1::languages()
     QCOMPARE(!dev->textsAt(QPointF(29, 1060)).isEmpty(), chineseOnlyItems);
 }
 
-void ReportM1::segmentsNeedTrunkFat()
+// A doctor's empty name writes no caption.
+void ReportM1::noPhysicianNoCaption()
 {
     ReportData d = sheetFixture();
-    d.TR_fat = 0;
-    LogRecorder log;
-    const auto dev = drawSheet(Sheet::M1, d);
-    QVERIFY(log.contains(QStringLiteral("TRfat error")));
-    for (const RecordingDevice::Text &t : dev->texts())
-        QVERIFY2(t.at.y() < 1130 || t.at.x() >= 600, qPrintable(t.text)); // nothing in the segment block
-    QVERIFY(dev->textsAt(QPointF(135, 970)).isEmpty());
-
-    // A doctor's empty name writes no caption.
-    d = sheetFixture();
     d.Doctor.clear();
     QVERIFY(drawSheet(Sheet::M1, d)->textsAt(QPointF(810, 225)).isEmpty());
-}
-
-void ReportM1::skeletalMuscleMissing()
-{
-    ReportData d = sheetFixture();
-    d.SMM = 0;
-    LogRecorder log;
-    const auto dev = drawSheet(Sheet::M1, d);
-    QVERIFY(log.contains(QStringLiteral("SMM error")));
-    QVERIFY(boxesAtY(*dev, 828).isEmpty());
-    QVERIFY(dev->textsAt(QPointF(512, 830)).isEmpty());
-    QVERIFY(dev->textsAt(QPointF(430, 965)).isEmpty());
-    for (const RecordingDevice::Text &t : dev->texts())
-        QVERIFY2(!(t.at.y() >= 980 && t.at.y() <= 1090 && t.at.x() >= 330 && t.at.x() <= 480), qPrintable(t.text));
-    QCOMPARE(boxesAtY(*dev, 793).size(), 1); // the other bars stay
-}
-
-void ReportM1::withoutWeight()
-{
-    // No result: only the items that need their flag alone are drawn.
-    ReportData d = sheetFixture();
-    d.Weight = 0;
-    const auto dev = drawSheet(Sheet::M1, d);
-    QStringList places;
-    for (const RecordingDevice::Text &t : dev->texts())
-        places << QStringLiteral("%1,%2 %3").arg(t.at.x()).arg(t.at.y()).arg(t.text);
-    QCOMPARE(places, (QStringList{// Chinese-only items follow no flag and no weight
-                                  "130,554 体脂率正常", "810,225 医师：", "855,225 王医生",
-                                  // flag-only items
-                                  "135,970 5.2", "729,750 √", "779,811 √", "780,906 √", "789,1057 √", "790,1025 √"}));
-    QVERIFY(dev->rects().isEmpty());
 }
 
 void ReportM1::fonts()

@@ -25,7 +25,6 @@ const QString BS = QStringLiteral("BS");
 const QString Chinese = QStringLiteral("简体中文");
 const QString English = QStringLiteral("English");
 const QString Portuguese = QStringLiteral("português");
-const QString Mark = QStringLiteral("√");
 
 std::unique_ptr<RecordingDevice> drawM4(const ReportData &d, const QString &measure = SI,
                                         const QString &language = Chinese)

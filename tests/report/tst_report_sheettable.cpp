@@ -10,6 +10,7 @@
 #include <QFontMetricsF>
 #include <QtTest>
 
+#include <algorithm>
 #include <initializer_list>
 #include <limits>
 #include <tuple>
@@ -913,6 +914,10 @@ private slots:
     void controls();
     void flags_data();
     void flags();
+    void missingValues_data();
+    void missingValues();
+    void withoutWeight_data();
+    void withoutWeight();
     void placesMatchTheBackground_data();
     void placesMatchTheBackground();
 };
@@ -1939,6 +1944,194 @@ void ReportSheetTable::flags()
         *printFlag(d, flag) = QLatin1String(off);
         QVERIFY2(drawSheet(Sheet(sheet), d)->textsAt(at).isEmpty(), off);
     }
+}
+
+void ReportSheetTable::missingValues_data()
+{
+    QTest::addColumn<int>("sheet");
+    QTest::addColumn<ReportData>("result");
+    QTest::addColumn<QString>("measure");
+    QTest::addColumn<QString>("log");           // a line the drawer logs; empty: none asked
+    QTest::addColumn<int>("logged");            // lines with `log`; -1: at least one
+    QTest::addColumn<QVector<int>>("goneBars"); // no box with its top at these y
+    QTest::addColumn<QVector<int>>("keptBars"); // one box each
+    QTest::addColumn<QVector<QPoint>>("gone");  // no text
+    QTest::addColumn<QVector<QPoint>>("kept");  // some text
+    QTest::addColumn<QVector<QPoint>>("valuePlaces");
+    QTest::addColumn<QStringList>("values");    // the one text at each of `valuePlaces`
+    QTest::addColumn<QRect>("blank");           // when valid: no text starts inside
+    const ReportData d = sheetFixture();
+    using Ys = QVector<int>;
+    using Places = QVector<QPoint>;
+
+    // M1: without the trunk fat nothing in the segment block (below 1130,
+    // left of 600) and no trunk fat; without the skeletal muscle no SMM bar,
+    // range, value or muscle level marks, the other bars stay.
+    QTest::newRow("M1 no trunk fat") << int(Sheet::M1) << with(d, {{"TR_fat", 0}}) << SI << "TRfat error" << -1 << Ys()
+                                     << Ys() << Places{{135, 970}} << Places() << Places() << QStringList()
+                                     << QRect(QPoint(-100000, 1130), QPoint(599, 100000));
+    QTest::newRow("M1 no skeletal muscle")
+        << int(Sheet::M1) << with(d, {{"SMM", 0}}) << SI << "SMM error" << -1 << Ys{828} << Ys{793}
+        << Places{{512, 830}, {430, 965}} << Places() << Places() << QStringList()
+        << QRect(QPoint(330, 980), QPoint(480, 1090));
+
+    // K1: the segments need the trunk muscle, the trunk fat its own value.
+    const Places k1Segments{{142, 1200}, {450, 1200}, {220, 1078}, {142, 1215}, {370, 1165}};
+    QTest::newRow("K1 no trunk muscle, SI") << int(Sheet::K1) << derived(with(d, {{"TR_muscle", 0}})) << SI
+                                            << "no TR_muscle" << -1 << Ys() << Ys() << k1Segments
+                                            << Places{{270, 955}} << Places() << QStringList() << QRect();
+    QTest::newRow("K1 no trunk muscle, BS") << int(Sheet::K1) << derived(with(d, {{"TR_muscle", 0}})) << BS
+                                            << "no TR5" << -1 << Ys() << Ys()
+                                            << Places{{142, 1200}, {450, 1200}, {280, 1078}} << Places{{270, 955}}
+                                            << Places() << QStringList() << QRect();
+    QTest::newRow("K1 no trunk fat") << int(Sheet::K1) << derived(with(d, {{"TR_fat", 0}})) << SI << "no TR_fat"
+                                     << -1 << Ys() << Ys() << Places{{270, 955}} << Places{{142, 1200}, {380, 1150}}
+                                     << Places() << QStringList() << QRect();
+    QTest::newRow("K1 no skeletal muscle") << int(Sheet::K1) << derived(with(d, {{"SMM", 0}})) << SI << "no SMM" << -1
+                                           << Ys() << Ys() << Places{{299, 773}, {512, 770}} << Places{{512, 740}}
+                                           << Places() << QStringList() << QRect();
+
+    // K2: each missing value logged as often as it leaves an item out.
+    QTest::newRow("K2 no SMM") << int(Sheet::K2) << with(d, {{"SMM", 0.00001}}) << SI << "no SMM" << 2 << Ys{770}
+                               << Ys() << Places{{512, 770}} << Places() << Places() << QStringList() << QRect();
+    QTest::newRow("K2 no trunk fat") << int(Sheet::K2) << with(d, {{"TR_fat", 0}}) << SI << "no TR_fat" << 1 << Ys()
+                                     << Ys() << Places{{160, 955}} << Places() << Places() << QStringList() << QRect();
+    QTest::newRow("K2 no segments") << int(Sheet::K2) << with(d, {{"RA_water", 0.00001}}) << SI << "no TR5" << 1
+                                    << Ys() << Ys() << Places() << Places() << Places() << QStringList()
+                                    << QRect(20, 1134, 590, 180);
+
+    // K4: a value the instrument did not measure leaves its items out and
+    // says so in the log, once for every item it leaves out; the segments
+    // stay without the skeletal muscle, the trunk fat range (half the fat
+    // range) and the skeletal muscle without the trunk fat.
+    const struct
+    {
+        const char *name, *field, *flagOff, *log;
+        int logged;
+    } k4[] = {
+        {"no SMM", "SMM", "", "no smm", 3},
+        {"no SMM, SMM bar off", "SMM", "SMMLinePrint", "no smm", 1},
+        {"no SMM, bars off", "SMM", "LineNormalPrint", "no smm", 1},
+        {"no trunk fat", "TR_fat", "", "no TR_fat", 2},
+        {"no trunk fat, its bar off", "TR_fat", "TrunkfatPrint", "no TR_fat", 1},
+    };
+    for (const auto &c : k4) {
+        const bool smm = QLatin1String(c.field) == QLatin1String("SMM");
+        ReportData r = with(d, {{c.field, smm ? 0.00001 : 0.0}});
+        if (*c.flagOff)
+            r = withFlag(r, QLatin1String(c.flagOff), QStringLiteral("No"));
+        QTest::newRow(qPrintable(QStringLiteral("K4 %1").arg(QLatin1String(c.name))))
+            << int(Sheet::K4) << r << SI << c.log << c.logged << (smm ? Ys{627} : Ys{884}) << Ys()
+            << (smm ? Places{{512, 635}, {740, 535}}
+                    : Places{{145, 1235}, {470, 1235}, {50, 1240}, {550, 1298}, {30, 1335}, {270, 1335}})
+            << Places() << (smm ? Places{{145, 1235}} : Places{{512, 885}, {740, 535}})
+            << (smm ? QStringList{"25.00"} : QStringList{"[3.5 - 7.0]", "30"})
+            << (smm ? QRect(660, 540, 170, 110) : QRect());
+    }
+
+    // Children: no skeletal muscle bar or range; no segments without the
+    // trunk muscle, in both units.
+    QTest::newRow("kid no skeletal muscle") << int(Sheet::Kid) << with(childFixture(), {{"SMM", 0}}) << SI << ""
+                                            << -1 << Ys{770} << Ys() << Places{{512, 770}} << Places() << Places()
+                                            << QStringList() << QRect();
+    for (const QString &measure : BothUnits)
+        QTest::addRow("kid no trunk muscle, %s", qPrintable(measure))
+            << int(Sheet::Kid) << with(childFixture(), {{"TR_muscle", 0}}) << measure << "" << -1 << Ys() << Ys()
+            << Places{{680, 890}, {680, 1150}, {630, 1045}} << Places() << Places() << QStringList() << QRect();
+}
+
+// A value the instrument did not measure leaves its items out, logs it,
+// and leaves the others drawn.
+void ReportSheetTable::missingValues()
+{
+    QFETCH(int, sheet);
+    QFETCH(ReportData, result);
+    QFETCH(QString, measure);
+    QFETCH(QString, log);
+    QFETCH(int, logged);
+    QFETCH(QVector<int>, goneBars);
+    QFETCH(QVector<int>, keptBars);
+    QFETCH(QVector<QPoint>, gone);
+    QFETCH(QVector<QPoint>, kept);
+    QFETCH(QVector<QPoint>, valuePlaces);
+    QFETCH(QStringList, values);
+    QFETCH(QRect, blank);
+    LogRecorder recorder;
+    const auto dev = drawSheet(Sheet(sheet), result, measure);
+    if (!log.isEmpty() && logged < 0)
+        QVERIFY2(recorder.contains(log), qPrintable(log));
+    if (!log.isEmpty() && logged >= 0) {
+        const QStringList lines = recorder.lines();
+        QCOMPARE(int(std::count_if(lines.begin(), lines.end(), [&log](const QString &l) { return l.contains(log); })),
+                 logged);
+    }
+    for (int y : goneBars)
+        QVERIFY2(boxesAtY(*dev, y).isEmpty(), qPrintable(QString::number(y)));
+    for (int y : keptBars)
+        QCOMPARE(boxesAtY(*dev, y).size(), 1);
+    for (QPoint p : gone)
+        QVERIFY2(dev->textsAt(p).isEmpty(), qPrintable(place(p)));
+    for (QPoint p : kept)
+        QVERIFY2(!dev->textsAt(p).isEmpty(), qPrintable(place(p)));
+    for (int i = 0; i < valuePlaces.size(); ++i)
+        QCOMPARE(dev->textsAt(valuePlaces[i]), QStringList{values[i]});
+    if (blank.isValid())
+        for (const RecordingDevice::Text &t : dev->texts())
+            QVERIFY2(!blank.contains(t.at.toPoint()), qPrintable(describeText(*dev, t)));
+}
+
+void ReportSheetTable::withoutWeight_data()
+{
+    QTest::addColumn<int>("sheet");
+    QTest::addColumn<ReportData>("result");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("texts");     // every text, "x,y text", in drawing order
+    QTest::addColumn<QVector<QRectF>>("boxes"); // every rectangle, each filled
+    QTest::addColumn<int>("dots");              // ellipses; -1: any
+
+    // M1: only the items that need their flag alone are drawn; the
+    // Chinese-only items follow no flag and no weight.
+    QTest::newRow("M1") << int(Sheet::M1) << with(sheetFixture(), {{"Weight", 0}}) << Chinese
+                        << QStringList{"130,554 体脂率正常", "810,225 医师：", "855,225 王医生", "135,970 5.2",
+                                       "729,750 √",          "779,811 √",      "780,906 √",      "789,1057 √",
+                                       "790,1025 √"}
+                        << QVector<QRectF>() << -1;
+    // K1: trunk fat, the visceral-fat bar and five level rows need their flag only.
+    QTest::newRow("K1") << int(Sheet::K1) << with(sheetFixture(), {{"Weight", 0}}) << English
+                        << QStringList{"270,955 5.2", "274,1013 10", "725,930 √", "775,990 √", "777,1080 √",
+                                       "787,1250 √", "789,1215 √"}
+                        << QVector<QRectF>{QRectF(146, 1007, 120, 6)} << -1;
+    // K4: only the BMI and waist-hip marks. The SMM block and the segments
+    // have no weight test of their own, but every item in them has.
+    QTest::newRow("K4") << int(Sheet::K4) << with(sheetFixture(), {{"Weight", 0.0001}}) << Chinese
+                        << QStringList{"732,737 √", "781,873 √"} << QVector<QRectF>() << -1;
+    // Water: only the flag-only level marks; no bar, no share, no chart.
+    QTest::newRow("water") << int(Sheet::Water)
+                           << with(waterFixture(), {{"Weight", 0}, {"Water", 0}, {"LBM", 0}, {"Protein", 0},
+                                                    {"Bone", 0}, {"PBF", 0}})
+                           << Chinese << QStringList{"789,1254 √", "726,1222 √"} << QVector<QRectF>() << 0;
+}
+
+// A result without a weight: everything the sheet still draws.
+void ReportSheetTable::withoutWeight()
+{
+    QFETCH(int, sheet);
+    QFETCH(ReportData, result);
+    QFETCH(QString, language);
+    QFETCH(QStringList, texts);
+    QFETCH(QVector<QRectF>, boxes);
+    QFETCH(int, dots);
+    const auto dev = drawSheet(Sheet(sheet), result, SI, language);
+    QStringList drawn;
+    for (const RecordingDevice::Text &t : dev->texts())
+        drawn << QStringLiteral("%1,%2 %3").arg(t.at.x()).arg(t.at.y()).arg(t.text);
+    QCOMPARE(drawn, texts);
+    QVector<RecordingDevice::Rect> expected;
+    for (const QRectF &b : boxes)
+        expected << RecordingDevice::Rect{b, true};
+    QCOMPARE(dev->rects(), expected);
+    if (dots >= 0)
+        QCOMPARE(dev->ellipses().size(), dots);
 }
 
 void ReportSheetTable::placesMatchTheBackground_data()

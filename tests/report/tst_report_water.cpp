@@ -1,14 +1,12 @@
 // What the water sheet alone does, drawn onto a recording paint device:
 // the segment ratios and their gate, the oedema chart, the dialysis
-// references and the flags of its bar section. Its texts, bars and marks
-// are rows of tst_report_sheettable.cpp.
+// references and the flags of its bar section. Its texts, bars, marks and
+// a result without a weight are rows of tst_report_sheettable.cpp.
 
 #include "sheetfixture.h"
 #include "sheetlayout.h"
 
 #include <QtTest>
-
-#include <limits>
 
 using namespace report;
 
@@ -19,21 +17,11 @@ const QString BS = QStringLiteral("BS");
 const QString Chinese = QStringLiteral("简体中文");
 const QString English = QStringLiteral("English");
 const QString Portuguese = QStringLiteral("português");
-const QString Mark = QStringLiteral("√");
-const double NaN = std::numeric_limits<double>::quiet_NaN();
 
 std::unique_ptr<RecordingDevice> drawWater(const ReportData &d, const QString &measure = SI,
                                            const QString &language = Chinese)
 {
     return drawSheet(Sheet::Water, d, measure, language);
-}
-
-bool anyTextContains(const RecordingDevice &dev, const QString &part)
-{
-    for (const RecordingDevice::Text &t : dev.texts())
-        if (t.text.contains(part, Qt::CaseInsensitive))
-            return true;
-    return false;
 }
 
 QStringList dialysisTexts(const RecordingDevice &dev)
@@ -63,7 +51,6 @@ private slots:
     void ratioCaption();
     void noSegmentMeasurement();
     void withoutBarSection();
-    void withoutWeight();
 };
 
 void ReportWater::dialysisFigures_data()
@@ -214,24 +201,6 @@ void ReportWater::withoutBarSection()
     QVERIFY(hasBox(*dev, 790, 523, 10, 10));
     QVERIFY(dev->ellipses().isEmpty());
     QVERIFY(dev->textAt(QPointF(550, 880)).isEmpty());
-}
-
-// A result without a weight: only the flag-only level marks; no bar, no
-// share, nothing that reads inf or nan.
-void ReportWater::withoutWeight()
-{
-    ReportData d = waterFixture();
-    d.Weight = 0;
-    d.Water = d.LBM = d.Protein = d.Bone = d.PBF = 0;
-    const auto dev = drawWater(d);
-    QVERIFY(dev->rects().isEmpty());
-    QVERIFY(dev->ellipses().isEmpty());
-    QVERIFY(!anyTextContains(*dev, QStringLiteral("nan")));
-    QVERIFY(!anyTextContains(*dev, QStringLiteral("inf")));
-    QStringList texts;
-    for (const RecordingDevice::Text &t : dev->texts())
-        texts << QStringLiteral("%1@%2,%3").arg(t.text).arg(t.at.x()).arg(t.at.y());
-    QCOMPARE(texts, (QStringList{"√@789,1254", "√@726,1222"}));
 }
 
 QTEST_MAIN(ReportWater)
