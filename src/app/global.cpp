@@ -23,7 +23,6 @@ QString bodyType;
 QString doctor;
 QString ageMode;
 
-QString sheetTag;
 QString presetSheet;
 QString junrenSheet;
 QString JunrenMode;
@@ -85,7 +84,6 @@ void resetToDefaults()
     doctor.clear();
     ageMode = QStringLiteral("current");
 
-    sheetTag = QStringLiteral("BCA-M1");
     presetSheet = QStringLiteral("BCA-M1");
     junrenSheet.clear();
     JunrenMode.clear();

@@ -37,8 +37,7 @@ extern QString doctor;
 extern QString ageMode;       // "current" or "record"
 
 // Report sheet and printing
-extern QString sheetTag;
-extern QString presetSheet;
+extern QString presetSheet; // the sheet type chosen in the settings (Report.Selected)
 extern QString junrenSheet;
 extern QString JunrenMode;
 extern QString printMode;

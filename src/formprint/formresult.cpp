@@ -1,6 +1,8 @@
 #include "formresult.h"
 
+#include "formsheets.h"
 #include "resultfields.h"
+#include "settingstables.h"
 #include "resulttable.h"
 
 #include <QDebug>
@@ -118,6 +120,16 @@ QSqlRecord readResultRow(const QString &entry, const QString &currentPerson)
     const std::optional<QSqlRecord> row = results.load(entry, &error);
     qDebug() << "有testid  " << (row ? 1 : 0);
     return row.value_or(QSqlRecord());
+}
+
+QString jobSheetFor(const QStringList &testIDs, const QString &currentPerson)
+{
+    const QString selected =
+        settingstables::readRow(QStringLiteral("Report"), 0).value(QStringLiteral("Selected")).toString();
+    QString deviceType;
+    if (followsDevice(selected) && !testIDs.isEmpty())
+        deviceType = storage::resultText(readResultRow(testIDs.first(), currentPerson), storage::ResultColumn::DeviceType);
+    return jobSheetTag(selected, deviceType);
 }
 
 } // namespace formprint

@@ -4,6 +4,7 @@
 
 #include <QSqlRecord>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <array>
@@ -62,5 +63,10 @@ bool meansLastResultOfPerson(const QString &entry);
 // "0" and entries with "-" the newest result of `currentPerson`. Values are
 // bound, never spliced into the statement. No row: an empty record.
 QSqlRecord readResultRow(const QString &entry, const QString &currentPerson);
+
+// The sheet type a job on `testIDs` prints on: the one chosen in the
+// settings (Report.Selected), or for a choice that follows the instrument
+// the model that measured the first result of the list.
+QString jobSheetFor(const QStringList &testIDs, const QString &currentPerson);
 
 } // namespace formprint

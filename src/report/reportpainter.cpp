@@ -144,7 +144,6 @@ PaintOutcome ReportPainter::paint(QPainter &painter, const PaintInputs &in)
             out.drawerRan = draw(&painter, ctx);
     }
 
-    out.sheetTagAfter = in.sheetTag == lineChartTag() ? in.sheetTag : in.presetSheet;
     return out;
 }
 

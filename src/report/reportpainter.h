@@ -72,7 +72,6 @@ struct PaintOutcome
     QString background;    // the picture path drawn under it
     bool resultFound = false;
     QString loadedPerson;  // UID of the drawn result (empty when none)
-    QString sheetTagAfter; // what sheetTag holds after the paint
     bool drawerRan = false;
 };
 

@@ -232,7 +232,6 @@ bool saveSheet(const QString &sheet, QString *error)
 {
     if (!storeEveryRow(QStringLiteral("Report"), QStringLiteral("Selected"), sheet, error))
         return false;
-    global::sheetTag = sheet;
     global::presetSheet = sheet;
     return true;
 }

@@ -82,8 +82,7 @@ ServerAddresses splitServerAddress(const QString &stored)
 QString applyWindowSettings()
 {
     const QSqlRecord report = readRow(QStringLiteral("Report"));
-    global::sheetTag = text(report, "Selected");
-    global::presetSheet = global::sheetTag;
+    global::presetSheet = text(report, "Selected");
     qDebug() << "预设的报告纸类型为：" << global::presetSheet;
 
     const QSqlRecord unit = readRow(QStringLiteral("Unit"));

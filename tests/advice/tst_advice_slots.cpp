@@ -10,11 +10,14 @@
 #include "mainwindow.h"
 #include "printers.h"
 #include "recordingnotifier.h"
+#include "resultdlg.h"
 #include "storedresult.h"
 #include "testenv.h"
 #include "resultinfocus.h"
 
 #include <QDialog>
+#include <QItemSelectionModel>
+#include <QTableView>
 #include <QImageReader>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -89,6 +92,7 @@ private slots:
     void aFailedSaveIsToldAndTheDrawnSheetShown();
     void aMissingBackupFolderIsMade();
     void cancelledPrintPrintsNothing();
+    void anAdultsAdviceAfterAChildsPagePrinted();
     void guidancePrintsOnePage();
 
 private:
@@ -194,7 +198,7 @@ void AdviceSlots::refusals()
             global::currentPerson = person;
             global::resultInFocus().setTestID(testID);
             global::personAge = age;
-            global::sheetTag = sheetTag;
+            global::presetSheet = sheetTag;
         });
         QVERIFY(shown.isEmpty());
         QCOMPARE(m_notifier->messages.size(), 1);
@@ -297,6 +301,38 @@ void AdviceSlots::guidancePrintsOnePage()
     QCOMPARE(printers.jobs(), 1);
     QVERIFY(isOneA4Page(m_pdf));
     QVERIFY(m_notifier->messages.isEmpty());
+}
+
+// A data list page printed for a child draws the children's sheet for
+// that page only: the adult in focus afterwards still gets the advice.
+void AdviceSlots::anAdultsAdviceAfterAChildsPagePrinted()
+{
+    const QString childsTest = QStringLiteral("20240615110000");
+    QVERIFY(storeChildResult(childsTest, QStringLiteral("C1"), true));
+    global::printMode = QStringLiteral("0");
+    int jobs = 0;
+    const QVector<Shown> shown = run(true, false, [&] {
+        // The data list opened over the main window prints the child's page.
+        PdfPrinterProvider printers(m_dir->filePath(QStringLiteral("list.pdf")));
+        PrinterProvider::setInstance(&printers);
+        resultdlg list{QString()};
+        int row = 0; // the list's second column holds the TestID
+        while (row < list.model->rowCount() && list.model->index(row, 1).data().toString() != childsTest)
+            ++row;
+        list.tableView->selectionModel()->select(list.model->index(row, 0),
+                                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        list.printButton->click();
+        jobs = printers.jobs();
+        PrinterProvider::setInstance(nullptr);
+        // Then the operator turns to the adult.
+        global::currentPerson = QStringLiteral("P7");
+        global::resultInFocus().setTestID(TestID);
+        global::personAge = 40;
+    });
+    QCOMPARE(jobs, 1);
+    QCOMPARE(m_notifier->texts(), QStringList());
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first().title, QStringLiteral("营养建议报告"));
 }
 
 QTEST_MAIN(AdviceSlots)

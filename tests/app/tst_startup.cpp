@@ -21,7 +21,7 @@
 static bool startValuesAsShipped()
 {
     return global::personAge == 200 && global::resultInFocus().testID() == QLatin1String("0")
-           && global::printMode == QLatin1String("normal") && global::sheetTag == QLatin1String("BCA-M1")
+           && global::printMode == QLatin1String("normal")
            && global::presetSheet == QLatin1String("BCA-M1") && global::fontSize == QLatin1String("12")
            && global::commMode == QLatin1String("net") && global::commautoMode == QLatin1String("auto")
            && global::timerState == QLatin1String("0")
@@ -186,7 +186,6 @@ void TestStartup::windowSettings()
     QTEST(global::commMode, "commMode");
     QTEST(global::junrenSheet, "junrenSheet");
     QCOMPARE(global::presetSheet, QStringLiteral("BCA-K1"));
-    QCOMPARE(global::sheetTag, QStringLiteral("BCA-K1"));
     QCOMPARE(global::fontSize, QStringLiteral("14"));
     QCOMPARE(global::DBserver, QStringLiteral("127.0.0.1"));
     QCOMPARE(global::DBmode, 1);

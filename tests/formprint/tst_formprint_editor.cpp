@@ -449,7 +449,6 @@ void FormPositionEditor::printsWithTheCurrentForm()
     QCOMPARE(words.first().first, QStringLiteral("1001/Lin"));
     // The K1 form's identity at x = 98 (73.5 pt), not the water form's 100.
     QVERIFY2(qAbs(words.first().second - 73.5) < 1.0, qPrintable(QString::number(words.first().second)));
-    QCOMPARE(global::sheetTag, QStringLiteral("BCA-K1"));
     QCOMPARE(global::resultInFocus().testID(), A);
     QCOMPARE(m_notifier->texts(), QStringList());
 }

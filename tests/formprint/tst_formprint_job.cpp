@@ -4,6 +4,7 @@
 // dialog is cancelled or the printer cannot start.
 
 #include "formprinter.h"
+#include "formresult.h"
 #include "pdfwords.h"
 #include "positionset.h"
 #include "global.h"
@@ -225,7 +226,7 @@ void FormPrintJob::pages()
     global::currentPerson = person;
     LogRecorder log;
 
-    const bool printed = FormPrinter().fillInPrint(list);
+    const bool printed = printOnChosenForm(list);
 
     const QVector<Page> pages = pdfWords(pdf());
     QCOMPARE(pages.size(), identities.size());
@@ -233,7 +234,6 @@ void FormPrintJob::pages()
         QCOMPARE(texts(pages[i]), QStringList{identities[i]});
     QVERIFY(printed);
     QCOMPARE(global::resultInFocus().testID(), list.last());
-    QCOMPARE(global::sheetTag, QStringLiteral("BCA-M1"));
     QCOMPARE(log.lines().filter(QStringLiteral("At the end, printed:")).size(), 1);
     QCOMPARE(m_notifier->texts(), QStringList());
     QCOMPARE(printers.jobs(), 1);
@@ -252,7 +252,7 @@ void FormPrintJob::identityOnThePaper()
     QFETCH(int, dpi);
     ScaledPdfPrinters printers(pdf(), dpi);
     PrinterProvider::setInstance(&printers);
-    FormPrinter().fillInPrint(QStringList{A});
+    printOnChosenForm(QStringList{A});
 
     // The M1 form puts the identity at (105, 145) at 96 DPI: on the paper
     // 78.75 pt from the left, its baseline 108.75 pt from the top, whatever
@@ -309,9 +309,9 @@ void FormPrintJob::sheetChoice()
     PdfPrinterProvider printers(pdf());
     PrinterProvider::setInstance(&printers);
 
-    const bool printed = FormPrinter().fillInPrint(QStringList{A});
+    QCOMPARE(formprint::jobSheetFor(QStringList{A}, global::currentPerson), sheetTag);
+    const bool printed = printOnChosenForm(QStringList{A});
 
-    QCOMPARE(global::sheetTag, sheetTag);
     QCOMPARE(m_notifier->texts(), messages);
     const QVector<Page> pages = pdfWords(pdf());
     QCOMPARE(pages.size(), 1);
@@ -340,7 +340,7 @@ void FormPrintJob::barOnThePaper()
     QVERIFY(onlyItems({QStringLiteral("WeightLinePrint")}));
     ScaledPdfPrinters printers(pdf(), dpi);
     PrinterProvider::setInstance(&printers);
-    FormPrinter().fillInPrint(QStringList{A});
+    printOnChosenForm(QStringList{A});
 
     const double scale = dpi / 96.0;
     const int length = int(132 * scale);
@@ -391,7 +391,7 @@ void FormPrintJob::formsOnThePaper()
     }
     ScaledPdfPrinters printers(pdf(), dpi);
     PrinterProvider::setInstance(&printers);
-    FormPrinter().fillInPrint(QStringList{A});
+    printOnChosenForm(QStringList{A});
 
     const QVector<Page> pages = pdfWords(pdf());
     QCOMPARE(pages.size(), 1);
@@ -414,7 +414,7 @@ void FormPrintJob::formsOnThePaper()
     // the resolution would be half as wide again at 144 DPI).
     ScaledPdfPrinters reference(m_dir->filePath(QStringLiteral("reference.pdf")), 96);
     PrinterProvider::setInstance(&reference);
-    FormPrinter().fillInPrint(QStringList{A});
+    printOnChosenForm(QStringList{A});
     const QVector<Page> at96 = pdfWords(m_dir->filePath(QStringLiteral("reference.pdf")));
     QCOMPARE(texts(at96.value(0)), words);
     for (const auto &item : {std::make_pair(identity, at96[0][idIndex].box), std::make_pair(range, at96[0][fatIndex].box)}) {
@@ -447,7 +447,7 @@ void FormPrintJob::waterFormEdemaBar()
     QVERIFY(QSqlQuery().exec(QStringLiteral("UPDATE Result SET Edema = 0.33")));
     ScaledPdfPrinters printers(pdf(), dpi);
     PrinterProvider::setInstance(&printers);
-    FormPrinter().fillInPrint(QStringList{A});
+    printOnChosenForm(QStringList{A});
 
     QSqlQuery row(QStringLiteral("SELECT VFILineX, VFILineY FROM Print WHERE id = 5"));
     QVERIFY(row.next());
@@ -471,7 +471,7 @@ void FormPrintJob::switchedOff()
     PdfPrinterProvider printers(pdf());
     PrinterProvider::setInstance(&printers);
     LogRecorder log;
-    FormPrinter().fillInPrint(QStringList{A, B});
+    printOnChosenForm(QStringList{A, B});
     const QVector<Page> pages = pdfWords(pdf());
     QCOMPARE(pages.size(), 2);
     QVERIFY(pages[0].isEmpty() && pages[1].isEmpty());
@@ -533,7 +533,7 @@ void FormPrintJob::wholeSheets()
     PdfPrinterProvider printers(pdf());
     PrinterProvider::setInstance(&printers);
 
-    FormPrinter().fillInPrint(QStringList{A});
+    printOnChosenForm(QStringList{A});
 
     QCOMPARE(m_notifier->texts(), messages);
     const QVector<Page> pages = pdfWords(pdf());
@@ -554,7 +554,7 @@ void FormPrintJob::cancelledDialogKeepsTheList()
     CancellingPrinters printers;
     PrinterProvider::setInstance(&printers);
     global::resultInFocus().setTestID(C);
-    const bool printed = FormPrinter().fillInPrint(QStringList{A, B});
+    const bool printed = printOnChosenForm(QStringList{A, B});
     QCOMPARE(printers.asked, 1);
     QVERIFY(!printed);
     QCOMPARE(global::resultInFocus().testID(), C);
@@ -567,7 +567,7 @@ void FormPrintJob::printerThatCannotStartKeepsTheList()
     PdfPrinterProvider printers(m_dir->filePath(QStringLiteral("missing/folder/form.pdf")));
     PrinterProvider::setInstance(&printers);
     global::resultInFocus().setTestID(C);
-    const bool printed = FormPrinter().fillInPrint(QStringList{A, B});
+    const bool printed = printOnChosenForm(QStringList{A, B});
     QVERIFY(!printed);
     QCOMPARE(global::resultInFocus().testID(), C);
     QCOMPARE(m_notifier->texts(), QStringList{"打印机无法开始打印。"});
@@ -577,7 +577,7 @@ void FormPrintJob::reportDialogHandsOver()
 {
     // As the program wires it: a print mode other than "0" hands the
     // result in focus to a new form print job.
-    reportdlg::setFormPrinter([](QWidget *, const QStringList &testIDs) { FormPrinter().fillInPrint(testIDs); });
+    reportdlg::setFormPrinter([](QWidget *, const QStringList &testIDs) { printOnChosenForm(testIDs); });
     PdfPrinterProvider printers(pdf());
     PrinterProvider::setInstance(&printers);
     global::printMode = QStringLiteral("1");

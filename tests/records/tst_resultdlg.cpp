@@ -667,6 +667,8 @@ void TestResultDlg::batchPrintInSelectionOrder()
     QVERIFY(notifier.messages.isEmpty());
     QCOMPARE(printers.jobs(), 1);
     QCOMPARE(global::resultInFocus().testID(), expected.last());
+    // Each page took its own sheet; the one chosen in the settings is kept.
+    QCOMPARE(global::presetSheet, QStringLiteral("BCA-K2"));
 
     QCOMPARE(pdfPages(pdf), 3);
     for (int page = 1; page <= 3; ++page) {

@@ -140,7 +140,7 @@ void ReportDialog::init()
     global::resetToDefaults();
     global::resultInFocus().setTestID(TestID);
     global::currentPerson = QStringLiteral("P7");
-    global::presetSheet = global::sheetTag = QStringLiteral("BCA-M1");
+    global::presetSheet = QStringLiteral("BCA-M1");
     global::language = QStringLiteral("简体中文");
     global::measure = QStringLiteral("SI");
     global::fontSize = QStringLiteral("12");

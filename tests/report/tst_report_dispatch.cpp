@@ -87,7 +87,6 @@ void ReportDispatch::init()
     Clock::setInstance(&m_clock);
     global::resetToDefaults();
     global::presetSheet = QStringLiteral("BCA-M1");
-    global::sheetTag = QStringLiteral("BCA-M1");
     global::language = QStringLiteral("简体中文");
     global::measure = QStringLiteral("SI");
     global::fontSize = QStringLiteral("12");
@@ -151,8 +150,8 @@ void ReportDispatch::sheetByAgeOfTheDrawnPerson()
     QCOMPARE(calls[0].fontFamily, QStringLiteral("Times"));
     QCOMPARE(calls[0].fontPointSize, 12);
     QCOMPARE(log.contains(QStringLiteral("使用儿童报告！")), sheet == int(Sheet::Kid));
-    // afterwards: the shared sheet tag as it was, and the drawn result's person in focus
-    QCOMPARE(global::sheetTag, QStringLiteral("BCA-M1"));
+    // afterwards: the sheet chosen in the settings as it was, and the drawn result's person in focus
+    QCOMPARE(global::presetSheet, QStringLiteral("BCA-M1"));
     QCOMPARE(global::currentPerson, area.data().UID);
     QVERIFY(!global::currentPerson.isEmpty());
 }
@@ -174,7 +173,7 @@ void ReportDispatch::chartViewAndPictures()
     QVERIFY(!viewCalls.isEmpty());
     QCOMPARE(viewCalls.last().sheet, Sheet::LineChart);
     QVERIFY(near(shown.pixel(500, 500), QColor(0, 0, 255)));
-    QCOMPARE(global::sheetTag, QStringLiteral("BCA-M1")); // never touched by a paint
+    QCOMPARE(global::presetSheet, QStringLiteral("BCA-M1")); // never touched by a paint
 
     // A picture taken meanwhile (a result saved, uploaded or printed) is the report.
     PaintArea picture;
@@ -190,7 +189,7 @@ void ReportDispatch::chartViewAndPictures()
     view.grab(QRect(0, 0, 960, 1358));
     QCOMPARE(chartPictureCalls.size(), 1);
     QCOMPARE(chartPictureCalls[0].sheet, Sheet::Kid);
-    QCOMPARE(global::sheetTag, QStringLiteral("BCA-M1"));
+    QCOMPARE(global::presetSheet, QStringLiteral("BCA-M1"));
 }
 
 void ReportDispatch::noResultInFocus()
@@ -225,7 +224,7 @@ void ReportDispatch::unsupportedSheet()
     QVERIFY(log.contains(QStringLiteral("不支持此报告纸")));
     QVERIFY(near(image.pixel(500, 500), QColor(255, 0, 0)));
     QCOMPARE(area.data().Weight, 70.0); // loaded all the same
-    QCOMPARE(global::sheetTag, QStringLiteral("BCA-M1")); // a paint writes no shared state
+    QCOMPARE(global::presetSheet, QStringLiteral("BCA-X9")); // a paint writes no shared state
 }
 
 void ReportDispatch::missingBackground()

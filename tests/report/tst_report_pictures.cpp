@@ -241,7 +241,7 @@ void ReportPictures::renderedFromExplicitInputsOnly()
 {
     global::language = QStringLiteral("English");
     global::measure = QStringLiteral("BS");
-    global::sheetTag = global::presetSheet = QStringLiteral("BCA-K1");
+    global::presetSheet = QStringLiteral("BCA-K1");
     global::junrenSheet = QStringLiteral("junren");
     global::resultInFocus().setTestID(QStringLiteral("0"));
     global::currentPerson = QStringLiteral("someone else");
@@ -286,7 +286,7 @@ void ReportPictures::renderedFromExplicitInputsOnly()
 
     QCOMPARE(global::resultInFocus().testID(), QStringLiteral("0"));
     QCOMPARE(global::currentPerson, QStringLiteral("someone else"));
-    QCOMPARE(global::sheetTag, QStringLiteral("BCA-K1"));
+    QCOMPARE(global::presetSheet, QStringLiteral("BCA-K1"));
     QCOMPARE(global::language, QStringLiteral("English"));
 
     // A TestID with no row: the background alone, nothing found.

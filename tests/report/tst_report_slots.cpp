@@ -30,7 +30,7 @@ struct Opened
     QString title, sheetTag, ageMode;
     int age = -1; // the age on the sheet
     QImage picture; // the window's sheet as shown
-    QString sharedSheetTag; // global::sheetTag while the window is open
+    QString settingsSheet; // the sheet chosen in the settings while the window is open
 };
 
 } // namespace
@@ -76,7 +76,7 @@ void ReportSlots::init()
     QVERIFY(q.exec(QStringLiteral("UPDATE Report SET Selected = 'BCA-K1'")));
     Clock::setInstance(&m_clock);
     global::resetToDefaults();
-    global::presetSheet = global::sheetTag = QStringLiteral("BCA-M1");
+    global::presetSheet = QStringLiteral("BCA-M1");
     global::fontSize = QStringLiteral("12");
     global::printMode = QStringLiteral("0");
     m_notifier = new RecordingNotifier;
@@ -98,7 +98,7 @@ QVector<Opened> ReportSlots::run(const std::function<void(MainWindow &)> &trigge
     m_notifier->clear();
     QVector<Opened> opened;
     connect(&w, &MainWindow::dialogOpened, [&opened](QDialog *dialog) {
-        Opened o{dialog->windowTitle(), QString(), global::ageMode, -1, QImage(), global::sheetTag};
+        Opened o{dialog->windowTitle(), QString(), global::ageMode, -1, QImage(), global::presetSheet};
         if (auto *report = qobject_cast<reportdlg *>(dialog)) {
             o.sheetTag = report->sheet(); // the window is told its sheet
             report->reportWidget->grab(); // one paint, as the window's first
@@ -226,9 +226,8 @@ void ReportSlots::chart_data()
     QTest::newRow("a result in focus") << "P8" << ThisYear << "";
 }
 
-// The chart action opens the report window on the history chart, with
-// sheetTag "linechart" while it is open and the sheet in force given back
-// when it closes.
+// The chart action opens the report window on the history chart; the sheet
+// chosen in the settings stays as it is, while it is open and after.
 void ReportSlots::chart()
 {
     QFETCH(QString, person);
@@ -237,10 +236,10 @@ void ReportSlots::chart()
     const QVector<Opened> opened = run([&](MainWindow &w) {
         global::currentPerson = person;
         global::resultInFocus().setTestID(testID);
-        global::sheetTag = QStringLiteral("BCA-M1");
+        global::presetSheet = QStringLiteral("BCA-M1");
         w.chartAction->trigger();
     });
-    QCOMPARE(global::sheetTag, QStringLiteral("BCA-M1"));
+    QCOMPARE(global::presetSheet, QStringLiteral("BCA-M1"));
     if (!message.isEmpty()) {
         QVERIFY(opened.isEmpty());
         QCOMPARE(m_notifier->texts(), QStringList{message});
@@ -252,7 +251,7 @@ void ReportSlots::chart()
     QCOMPARE(opened.size(), 1);
     QCOMPARE(opened[0].title, QStringLiteral("曲线图"));
     QCOMPARE(opened[0].sheetTag, QStringLiteral("linechart"));
-    QCOMPARE(opened[0].sharedSheetTag, QStringLiteral("linechart"));
+    QCOMPARE(opened[0].settingsSheet, QStringLiteral("BCA-M1"));
     QCOMPARE(global::currentPerson, QStringLiteral("P8"));
 }
 

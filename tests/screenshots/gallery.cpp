@@ -123,15 +123,21 @@ void present(QWidget *window)
     settle();
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         return;
-    QTest::qWaitForWindowExposed(window, 10000);
-    QTest::qWaitFor([window] { return window->frameGeometry() != window->geometry(); }, 10000);
+    // Each wait is bounded; a window still unframed or out of reach after it
+    // is looked at as it stands (the checks then say what is wrong).
+    if (!QTest::qWaitForWindowExposed(window, 10000))
+        qWarning() << window->objectName() << "not exposed after 10 s";
+    if (!QTest::qWaitFor([window] { return window->frameGeometry() != window->geometry(); }, 10000))
+        qWarning() << window->objectName() << "not framed by the window manager after 10 s";
     // A window the window manager put out of reach may bring itself back:
     // given a moment for it, its place is then looked at as it stands.
-    QTest::qWaitFor(
+    const bool inReach = QTest::qWaitFor(
         [window] {
             return !window->screen() || window->screen()->availableGeometry().contains(window->frameGeometry());
         },
         3000);
+    if (!inReach)
+        qWarning() << window->objectName() << "not inside its screen after 3 s";
     settle();
 }
 

@@ -67,7 +67,7 @@ QString globalValue(const QString &name)
 {
     static const QHash<QString, QString *> texts{
         {"commMode", &global::commMode},         {"portName", &global::portName},
-        {"deviceIP", &global::deviceIP},         {"sheetTag", &global::sheetTag},
+        {"deviceIP", &global::deviceIP},
         {"presetSheet", &global::presetSheet},   {"junrenSheet", &global::junrenSheet},
         {"printMode", &global::printMode},       {"fontSize", &global::fontSize},
         {"ImageMode", &global::ImageMode},       {"ServerAddress", &global::ServerAddress},
@@ -81,8 +81,10 @@ QString globalValue(const QString &name)
         return QString::number(global::DBmode);
     if (name == QLatin1String("FTPmode"))
         return QString::number(global::FTPmode);
-    Q_ASSERT(texts.contains(name));
-    return *texts.value(name);
+    const QString *value = texts.value(name);
+    if (!value) // a case naming a value this table lacks is a fault of the case
+        qFatal("no shared value named %s", qPrintable(name));
+    return *value;
 }
 
 QString storedValue(const QString &table, const QString &column, int row = 0)
@@ -373,7 +375,7 @@ void TestConnectConfig::eachButtonStoresItsSetting_data()
         },
         [](connectconfig &d) { d.sheetSelect(); },
         {{"Report", "Selected", "BCA-K1", 0}, {"Report", "Selected", "BCA-K1", 6}, {"Unit", "add4", "Junren"}},
-        {{"sheetTag", "BCA-K1"}, {"presetSheet", "BCA-K1"}, {"junrenSheet", "junren"}},
+        {{"presetSheet", "BCA-K1"}, {"junrenSheet", "junren"}},
         {}};
 
     QTest::newRow("military edition switched off") << ButtonCase{
@@ -384,7 +386,7 @@ void TestConnectConfig::eachButtonStoresItsSetting_data()
         },
         [](connectconfig &d) { d.sheetSelect(); },
         {{"Unit", "add4", ""}},
-        {{"junrenSheet", ""}, {"sheetTag", "BCA-M1"}},
+        {{"junrenSheet", ""}, {"presetSheet", "BCA-M1"}},
         {}};
 
     QTest::newRow("print mode test page") << ButtonCase{
@@ -651,7 +653,7 @@ void TestConnectConfig::aFailedStoreSaysSo_data()
                            << ButtonCase{"", [](connectconfig &d) { d.sheetCombo->setCurrentText("BCA-K3"); },
                                          [](connectconfig &d) { d.sheetSelect(); },
                                          {{"Report", "Selected", "BCA-M1"}},
-                                         {{"sheetTag", "BCA-M1"}, {"presetSheet", "BCA-M1"}},
+                                         {{"presetSheet", "BCA-M1"}},
                                          {"报告纸样式|设置没有保存:数据库报告:refused"}};
     QTest::newRow("print mode") << "Unit"
                                 << ButtonCase{"", [](connectconfig &d) { d.printModeCombo->setCurrentIndex(1); },

@@ -103,7 +103,6 @@ void TestSettingsStore::savesPutTheirValueInForce()
     TempWorkDir dir;
     QVERIFY(openFreshDefaultDatabase());
     QVERIFY(saveSheet(QStringLiteral("BCA-K2")));
-    QCOMPARE(global::sheetTag, QStringLiteral("BCA-K2"));
     QCOMPARE(global::presetSheet, QStringLiteral("BCA-K2"));
     for (int row = 0; row < 7; ++row)
         QCOMPARE(stored(QStringLiteral("Report"), "Selected", row), QStringLiteral("BCA-K2"));

@@ -8,7 +8,6 @@
 #include "global.h"
 #include "notifier.h"
 #include "printers.h"
-#include "resultfields.h"
 #include "settingstables.h"
 
 #include <QCoreApplication>
@@ -23,28 +22,13 @@ QString tr(const char *text)
     return QCoreApplication::translate("FormPrinter", text);
 }
 
-// The sheet type of the job: the one chosen in the settings, or the model
-// of the instrument that measured the first result of the list.
-QString chooseSheetTag(const QStringList &entries)
-{
-    const QString selected =
-        settingstables::readRow(QStringLiteral("Report"), 0).value(QStringLiteral("Selected")).toString();
-    QString deviceType;
-    if (formprint::followsDevice(selected) && !entries.isEmpty())
-        deviceType = storage::resultText(formprint::readResultRow(entries.first(), global::currentPerson),
-                                         storage::ResultColumn::DeviceType);
-    return formprint::jobSheetTag(selected, deviceType);
-}
-
 } // namespace
 
-bool FormPrinter::fillInPrint(const QStringList &entries)
+bool FormPrinter::fillInPrint(const QString &sheetTag, const QStringList &entries)
 {
     qDebug() << "fillInPrint function 报告套打------------------------- ";
     qDebug() << "result in focus:" << global::resultInFocus().testID();
-
-    global::sheetTag = chooseSheetTag(entries);
-    qDebug() << "生成报告-----报告格式:" << global::sheetTag;
+    qDebug() << "生成报告-----报告格式:" << sheetTag;
 
     const QSqlRecord unit = settingstables::readRow(QStringLiteral("Unit"), 0);
 
@@ -65,7 +49,7 @@ bool FormPrinter::fillInPrint(const QStringList &entries)
         return false;
     }
 
-    const formprint::FormSheet sheet = formprint::formSheetFor(global::sheetTag);
+    const formprint::FormSheet sheet = formprint::formSheetFor(sheetTag);
     if (!sheet.known)
         Notifier::instance().warning(nullptr, tr("报告纸选择"), tr("错误！未知报告纸"));
 
@@ -76,7 +60,7 @@ bool FormPrinter::fillInPrint(const QStringList &entries)
     formprint::FormJob job;
     job.entries = entries;
     job.currentPerson = global::currentPerson;
-    job.sheetTag = global::sheetTag;
+    job.sheetTag = sheetTag;
     job.language = global::language;
     job.measure = global::measure;
     job.standardFontSize = standardFontSize;
@@ -99,4 +83,9 @@ bool FormPrinter::fillInPrint(const QStringList &entries)
         global::resultInFocus().setTestID(printed.last());
     qDebug() << "At the end, printed:" << printed.size() << "pages";
     return true;
+}
+
+bool printOnChosenForm(const QStringList &testIDs)
+{
+    return FormPrinter().fillInPrint(formprint::jobSheetFor(testIDs, global::currentPerson), testIDs);
 }

@@ -261,6 +261,5 @@ void TabContent::printReport()
     qDebug() << "printReport function";
     const QStringList testIDs{global::resultInFocus().testID()};
     qDebug() << "printing" << testIDs;
-    FormPrinter printer;
-    printer.fillInPrint(testIDs);
+    printOnChosenForm(testIDs);
 }

@@ -53,7 +53,7 @@ void MainWindow::viewAdvice(AdviceKind kind)
         return;
     }
     // The sheets are for adults: not where the report shows the children's sheet.
-    if (global::sheetTag == report::kidSheetTag() || global::personAge < 18) {
+    if (global::presetSheet == report::kidSheetTag() || global::personAge < 18) {
         Notifier::instance().warning(this, title, tr("仅适用于成年人！"));
         return;
     }

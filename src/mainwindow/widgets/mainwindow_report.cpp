@@ -7,6 +7,7 @@
 #include "global.h"
 #include "notifier.h"
 #include "reportdlg.h"
+#include "reportsheets.h"
 #include "settingstables.h"
 
 #include <QAction>
@@ -66,17 +67,11 @@ void MainWindow::chart()
         Notifier::instance().warning(this, chartAction->text(), tr("当前用户无数据!"));
         return;
     }
-    // The report window shows the person's history charts while it is open;
-    // the sheet in force is given back when it closes.
-    const QString savedSheet = global::sheetTag;
-    global::sheetTag = QStringLiteral("linechart");
-    {
-        reportdlg dialog;
-        dialog.setWindowTitle(chartAction->text());
-        dialog.setSheet(QStringLiteral("linechart"));
-        openDialog(&dialog);
-    }
-    global::sheetTag = savedSheet;
+    // The report window shows the person's history charts.
+    reportdlg dialog;
+    dialog.setWindowTitle(chartAction->text());
+    dialog.setSheet(report::lineChartTag());
+    openDialog(&dialog);
 }
 
 void MainWindow::printReport()

@@ -246,7 +246,7 @@ std::unique_ptr<StartedProgram> startQuenmorax(QApplication &app)
 
     // A print mode other than plain paper prints onto the pre-printed
     // forms: one new job for each print.
-    reportdlg::setFormPrinter([](QWidget *, const QStringList &testIDs) { FormPrinter().fillInPrint(testIDs); });
+    reportdlg::setFormPrinter([](QWidget *, const QStringList &testIDs) { printOnChosenForm(testIDs); });
 
     // The station (link, flow, uploads, remote write-back) outlives the
     // window that shows what it announces; its link, remote database and

@@ -527,7 +527,7 @@ void resultdlg::batchPrint()
         return;
     }
 
-    qDebug() << "printReportWithPic function,sheetTag is: " << global::sheetTag;
+    qDebug() << "printReportWithPic function, sheet chosen:" << global::presetSheet;
     const std::unique_ptr<QPrinter> printer = PrinterProvider::instance().createPrinter(QPrinter::ScreenResolution);
     printer->setPageSize(QPageSize(QPageSize::A4));
     printer->setFullPage(true);
@@ -552,8 +552,6 @@ void resultdlg::batchPrint()
         report::RenderRequest request = report::settingsRequest();
         request.testID = testID;
         const report::RenderedReport rendered = report::renderReport(request);
-        if (!rendered.sheetTag.isEmpty())
-            global::sheetTag = rendered.sheetTag;
         // The sheet fills the page's width or height, anchored top left.
         const QSize size = rendered.image.size().scaled(page.size(), Qt::KeepAspectRatio);
         painter.setViewport(page.x(), page.y(), size.width(), size.height());

@@ -9,12 +9,11 @@
 class QPainter;
 
 // The report widget: a 960 x 1358 sheet that draws, on every paint, the
-// result the shared state puts in focus (currentTestID, else the newest
-// result of currentPerson) on the widget's own sheet.
+// result in focus (else the newest result of currentPerson) on the widget's
+// own sheet.
 //
 // The sheet is a property of the widget, set by whoever opens it (it starts
-// as the sheet chosen in the settings); a paint never reads or writes the
-// shared sheetTag. Shown, the widget is the report on screen (the report
+// as the sheet chosen in the settings); a paint changes no shared state. Shown, the widget is the report on screen (the report
 // dialog puts it in a scroll area); only a widget that is on screen draws
 // the sheet "linechart" as the history chart, a picture of it is the report
 // of the sheet chosen in the settings. A picture of the report is drawn

@@ -683,7 +683,7 @@ void connectconfig::sheetSelect()
     const bool sheetStored = settingsstore::saveSheet(sheet, &lastSaveError);
     qDebug() << "Selected value is: " << sheet << "stored:" << yesNo(sheetStored);
     if (sheetStored)
-        qDebug() << "Selected sheetTag is: " << global::sheetTag;
+        qDebug() << "Selected sheet is: " << global::presetSheet;
 
     qDebug() << "sheetSelect changed";
     const bool military = junrenCheck->isChecked();
