@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <limits>
 
 using namespace report;
 
@@ -148,6 +149,36 @@ ReportData lightestFixture()
     d.PBFList = QStringList{"4.0", "3.5", "3.0", "3.2", "3.0"};
     refresh(d);
     d.ObesityDegree = 44.4;
+    return d;
+}
+
+ReportData childFixture(const QString &sex, int age, double height, double weight)
+{
+    ReportData d = sheetFixture();
+    d.Sex = sex;
+    d.Age = age;
+    d.Height = height;
+    d.HeightFtIn = feetAndInches(height);
+    d.Weight = weight;
+    refresh(d);
+    return d;
+}
+
+ReportData waterFixture()
+{
+    ReportData d = sheetFixture();
+    d.Weight = 60;
+    d.LBM = 40;
+    d.Water = 36;
+    d.ICW = 23.76; // 36 x 0.66
+    d.ECW = 11.88; // 36 x 0.33
+    d.Edema = 0.3;
+    d.RA_water = 2.7, d.LA_water = 2.7, d.TR_water = 18, d.RL_water = 6.3, d.LL_water = 6.3; // at their references
+    d.RA_ICW = 1.45, d.RA_ECW = 0.92, d.LA_ICW = 1.4, d.LA_ECW = 0.9, d.TR_ICW = 11.2, d.TR_ECW = 6.8;
+    d.RL_ICW = 3.9, d.RL_ECW = 2.4, d.LL_ICW = 3.8, d.LL_ECW = 2.5;
+    d.RA_edema = 0.25, d.LA_edema = 0.30, d.TR_edema = 0.38, d.RL_edema = 0.45,
+    d.LL_edema = std::numeric_limits<double>::quiet_NaN();
+    refresh(d);
     return d;
 }
 
@@ -370,17 +401,21 @@ void everyEdition()
     }
 }
 
-void both(const char *name, int x, int y, const QString &si, const QString &bs)
+TextRows::TextRows(Sheet sheet, const char *prefix, const ReportData &result)
+    : m_sheet(sheet), m_prefix(QLatin1String(prefix)), m_result(result)
 {
-    QTest::newRow(qPrintable(QStringLiteral("%1 SI").arg(QLatin1String(name))))
-        << QStringLiteral("SI") << x << y << si;
-    QTest::newRow(qPrintable(QStringLiteral("%1 BS").arg(QLatin1String(name))))
-        << QStringLiteral("BS") << x << y << (bs.isEmpty() ? si : bs);
 }
 
-void only(const QString &measure, const char *name, int x, int y, const QString &text)
+void TextRows::both(const char *name, int x, int y, const QString &si, const QString &bs) const
 {
-    QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(name), measure))) << measure << x << y << text;
+    only(QStringLiteral("SI"), name, x, y, si);
+    only(QStringLiteral("BS"), name, x, y, bs.isEmpty() ? si : bs);
+}
+
+void TextRows::only(const QString &measure, const char *name, int x, int y, const QString &text) const
+{
+    QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3").arg(m_prefix, QLatin1String(name), measure)))
+        << int(m_sheet) << m_result << measure << x << y << text;
 }
 
 } // namespace sheetrows

@@ -10,6 +10,8 @@
 
 #include <memory>
 
+Q_DECLARE_METATYPE(report::ReportData)
+
 // One adult man's result as the drawers get it: every item flag on, clean
 // numbers that put each range bar at a known length, the derived ranges and
 // the pound twins filled in.
@@ -25,6 +27,15 @@ report::ReportData sheetFixture();
 // 250 %) and one of 20 kg at 141 cm (BMI 10, body fat 3 %).
 report::ReportData heaviestFixture();
 report::ReportData lightestFixture();
+
+// A child of `age` with the values of the sheet fixture and the children's
+// ranges derived for the age (a boy of 10 by default).
+report::ReportData childFixture(const QString &sex = QStringLiteral("男"), int age = 10, double height = 175,
+                                double weight = 70);
+
+// A water result: weight 60 (water reference 36), fat-free mass 40, water
+// 36, segment fluids and oedema values.
+report::ReportData waterFixture();
 
 // Derives the ranges and pound twins again after a test changed values.
 void refresh(report::ReportData &d);
@@ -95,11 +106,23 @@ void unitsAndLanguages();
 // and junren.
 void everyEdition();
 
-// A place the sheet writes in both units, rows "<name> SI" and "<name> BS"
-// of the columns measure, x, y and text; `bs` where the pound sheet writes
-// another text.
-void both(const char *name, int x, int y, const QString &si, const QString &bs = QString());
-// A place of one unit only, the row "<name> <measure>".
-void only(const QString &measure, const char *name, int x, int y, const QString &text);
+// The rows of a table of texts: each a place `sheet` writes for `result`,
+// "<prefix> <name> SI" and "<prefix> <name> BS" of the columns sheet (int),
+// result, measure, x, y and text.
+class TextRows
+{
+public:
+    TextRows(report::Sheet sheet, const char *prefix, const report::ReportData &result);
+    // A place the sheet writes in both units; `bs` where the pound sheet
+    // writes another text.
+    void both(const char *name, int x, int y, const QString &si, const QString &bs = QString()) const;
+    // A place of one unit only, the row "<prefix> <name> <measure>".
+    void only(const QString &measure, const char *name, int x, int y, const QString &text) const;
+
+private:
+    report::Sheet m_sheet;
+    QString m_prefix;
+    report::ReportData m_result;
+};
 
 } // namespace sheetrows

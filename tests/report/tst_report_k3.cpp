@@ -1,6 +1,8 @@
-// The BCA-K3 sheet drawn onto a recording paint device: which texts, marks
-// and filled rectangles go where, in kg and in pounds, on the Chinese and
-// on the English/Portuguese layout.
+// What the BCA-K3 sheet alone does, drawn onto a recording paint device:
+// its small level marks, bars without their own flags, the visceral fat in
+// its panel, its two layouts, values it does not show and a result without
+// a weight. The checks every sheet shares are rows of
+// tst_report_sheettable.cpp.
 
 #include "reportfixture.h"
 #include "sheetfixture.h"
@@ -23,20 +25,6 @@ const QString Portuguese = QStringLiteral("português");
 const QString Mark = QStringLiteral("√");
 const double NaN = std::numeric_limits<double>::quiet_NaN();
 
-using sheetrows::both;
-
-// The value texts of the bar rows, as the bar lanes of the background.
-QVector<layout::WrittenArea> k3BarLanes(bool western)
-{
-    const layout::BarGeometry &b = layout::k3::bars(western);
-    QVector<layout::WrittenArea> lanes;
-    for (int i = 0; i < layout::BarCount; ++i)
-        lanes << layout::WrittenArea{QRect(b.x, layout::k3::BarY[i] - 2, b.longest + b.textOffset + 50,
-                                           layout::k3::BarTextY[i] + 4 - (layout::k3::BarY[i] - 2)),
-                                     "bar lane"};
-    return lanes;
-}
-
 // What a paint of `sheet` logs (the painter's own lines, where a sheet
 // without a drawer is drawn).
 QStringList drawnLog(Sheet sheet, const ReportData &d)
@@ -54,172 +42,26 @@ class ReportK3 : public QObject
 
 private slots:
     void initTestCase() { quietDrawerLog(); }
-    void texts_data();
-    void texts();
-    void nothingElse();
-    void barsByLayout_data();
-    void barsByLayout();
+    void levelMarksInTheSmallFont();
     void visceralFatInsideItsPanel_data();
     void visceralFatInsideItsPanel();
     void barsWithoutTheirFlags();
-    void visceralFat_data();
-    void visceralFat();
-    void mineral_data();
-    void mineral();
     void languages_data();
     void languages();
-    void sexWords_data();
-    void sexWords();
     void missingValuesLogNothing_data();
     void missingValuesLogNothing();
     void withoutWeight();
-    void placesMatchTheBackground_data();
-    void placesMatchTheBackground();
 };
 
-void ReportK3::texts_data()
-{
-    QTest::addColumn<QString>("measure");
-    QTest::addColumn<int>("x");
-    QTest::addColumn<int>("y");
-    QTest::addColumn<QString>("text");
-
-    // Header
-    both("number/name", 130, 192, "P7/Lin");
-    both("male", 442, 192, Mark);
-    both("age", 107, 225, "40");
-    both("height", 216, 225, "175.0", "5'9");
-    both("test time", 445, 225, "2024-06-15  10:00:00");
-    both("site", 700, 192, "Lakeside Clinic");
-    both("phone", 700, 225, "0571-8888");
-    both("score", 290, 262, "82.5");
-    both("body age", 840, 269, "38");
-    // Composition: the shortest form in kg, one decimal in pounds
-    both("water", 194, 430, "42", "92.6");
-    both("protein", 194, 477, "11", "24.3");
-    both("mineral", 194, 530, "3", "6.6");
-    both("fat", 194, 580, "10.5", "23.1");
-    both("muscle", 310, 462, "52", "114.6");
-    both("lean mass", 410, 480, "59.5", "131.2");
-    both("weight", 519, 495, "70", "154.3");
-    // Bars on the Chinese layout: each value 164 right of its bar's length
-    both("weight bar", 153 + 164, 718, "70", "154.3");
-    both("muscle bar", 188 + 164, 759, "52", "114.6");
-    both("PBF bar", 153 + 164, 800, "15");
-    both("fat mass bar", 153 + 164, 841, "10.5", "23.1");
-    both("mineral bar", 118 + 164, 880, "3", "6.6");
-    both("water bar", 170 + 164, 923, "42", "92.6");
-    both("BMI bar", 153 + 164, 960, "21.25");
-    both("WHR bar", 153 + 164, 1006, "0.9");
-    both("weight range", 517, 712, "[63.0 - 77.0]", "[138.9 - 169.8]");
-    both("muscle range", 517, 753, "[44.0 - 52.0]", "[97.0 - 114.6]");
-    both("PBF range", 517, 794, "[10.0 - 20.0]");
-    both("fat mass range", 517, 835, "[7.0 - 14.0]", "[15.4 - 30.9]");
-    both("mineral range", 517, 874, "[3.0 - 4.0]", "[6.6 - 8.8]");
-    both("water range", 517, 920, "[36.0 - 44.0]", "[79.4 - 97.0]");
-    both("BMI range", 517, 960, "[18.5 - 24.0]");
-    both("WHR range", 517, 995, "[0.80 - 1.00]");
-    // Visceral fat 10 and the liver risk
-    both("visceral fat", 285 + 42, 1105, "10");
-    both("liver risk", 36, 1125, "脂肪肝风险度 12.5 %");
-    // Weight control
-    both("target weight", 800, 710, "68.5", "151.0");
-    both("weight control", 800, 750, "-2.5", "-5.5");
-    both("fat control sign", 800, 786, "+");
-    both("fat control", 815, 786, "2.5", "5.5");
-    both("muscle control", 800, 821, "0", "0.0");
-    both("BMR", 797, 1290, "1650");
-    // Levels
-    both("BMI normal", 724, 944, Mark);
-    both("PBF normal", 775, 1002, Mark);
-    both("WHR normal", 777, 1096, Mark);
-    both("protein normal", 788, 1195, Mark);
-    both("mineral low", 727, 1254, Mark); // 3 < 70 x 0.0495
-    both("fat normal", 790, 1222, Mark);
-}
-
-void ReportK3::texts()
-{
-    QFETCH(QString, measure);
-    QFETCH(int, x);
-    QFETCH(int, y);
-    QFETCH(QString, text);
-    const auto dev = drawSheet(Sheet::K3, sheetFixture(), measure);
-    QCOMPARE(dev->textsAt(QPointF(x, y)), QStringList{text});
-}
-
-// No diagnosis, segments, ASMI, oedema or water compartments; nothing twice
-// at one place; eight bars, the visceral fat and the body-type square are
-// the only boxes; the level marks are in the small font.
-void ReportK3::nothingElse()
+// The level marks are in the small font; the sex is marked once.
+void ReportK3::levelMarksInTheSmallFont()
 {
     for (const QString &measure : {SI, BS}) {
         const auto dev = drawSheet(Sheet::K3, sheetFixture(), measure);
-        for (const QString &text : {QStringLiteral("体脂率正常"), QStringLiteral("王医生"), QStringLiteral("25.2"),
-                                    QStringLiteral("0.4"), QStringLiteral("5.20"), QStringLiteral("2.45")})
-            QVERIFY2(!dev->find(text), qPrintable(text));
-        QVector<QPointF> places;
-        for (const RecordingDevice::Text &t : dev->texts()) {
-            QVERIFY2(!places.contains(t.at), qPrintable(t.text));
-            places << t.at;
-        }
-        QCOMPARE(dev->rects().size(), 8 + 1 + 1);
-        QVERIFY(hasBox(*dev, 790, 480, 10, 10)); // body type 5
-        QCOMPARE(dev->count(Mark), 1 + 6);        // sex, six level rows
         for (const RecordingDevice::Text &t : dev->texts())
             if (t.text == Mark && t.at.y() > 900)
                 QCOMPARE(t.pointSize, 10);
         QCOMPARE(dev->textsAt(QPointF(442, 192)).size(), 1);
-    }
-}
-
-void ReportK3::barsByLayout_data()
-{
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<double>("weight");
-    QTest::addColumn<int>("length");
-    // The weight range 50 .. 70, middle 60.
-    QTest::newRow("Chinese, lower bound") << Chinese << 50.0 << 118;
-    QTest::newRow("Chinese, middle") << Chinese << 60.0 << 153;
-    QTest::newRow("Chinese, upper bound") << Chinese << 70.0 << 188;
-    QTest::newRow("Chinese, far below") << Chinese << 10.0 << 10;
-    // The longest Chinese bar keeps its value clear of the range column.
-    QTest::newRow("Chinese, far above") << Chinese << 200.0 << 300;
-    QTest::newRow("English, lower bound") << English << 50.0 << 148;
-    QTest::newRow("English, middle") << English << 60.0 << 190;
-    QTest::newRow("English, upper bound") << English << 70.0 << 232;
-    QTest::newRow("English, far above") << English << 200.0 << 360;
-    QTest::newRow("Portuguese, lower bound") << Portuguese << 50.0 << 148;
-    QTest::newRow("Portuguese, upper bound") << Portuguese << 70.0 << 232;
-    QTest::newRow("english (lower case): Chinese layout") << "english" << 70.0 << 188;
-}
-
-// The bar of the weight and its value, on both layouts, in kg and pounds:
-// the same length, only the text changes.
-void ReportK3::barsByLayout()
-{
-    QFETCH(QString, language);
-    QFETCH(double, weight);
-    QFETCH(int, length);
-    ReportData d = sheetFixture();
-    d.Weight = weight, d.Weight_Min = 50, d.Weight_Max = 70;
-    refresh(d);
-    for (const QString &measure : {SI, BS}) {
-        const auto dev = drawSheet(Sheet::K3, d, measure, language);
-        QCOMPARE(boxesAtY(*dev, 712), QVector<QRectF>{QRectF(156, 712, length, 6)});
-        const QString value = measure == SI ? QString::number(weight) : QString::number(d.Weight_lb, 'f', 1);
-        QCOMPARE(dev->textsAt(QPointF(length + 164, 718)), QStringList{value});
-        // The value ends before the range column.
-        const RecordingDevice::Text *t = nullptr;
-        for (const RecordingDevice::Text &text : dev->texts())
-            if (text.at == QPointF(length + 164, 718))
-                t = &text;
-        QVERIFY(t);
-        const qreal end = t->at.x() + QFontMetricsF(t->font, dev.get()).horizontalAdvance(value);
-        if (!layout::k3::westernLayout(language))
-            QVERIFY2(end < 517, qPrintable(QString::number(end)));
-        else
-            QVERIFY(end < 610);
     }
 }
 
@@ -251,44 +93,6 @@ void ReportK3::barsWithoutTheirFlags()
     QVERIFY(none->textsAt(QPointF(517, 712)).isEmpty());
 }
 
-void ReportK3::visceralFat_data()
-{
-    QTest::addColumn<double>("vfi");
-    QTest::addColumn<int>("chinese");
-    QTest::addColumn<int>("english");
-    QTest::newRow("0: raised to the shortest") << 0.0 << 10 << 10;
-    QTest::newRow("5") << 5.0 << 145 << 145;
-    QTest::newRow("9.5") << 9.5 << 271 << 271;
-    QTest::newRow("10: the knee") << 10.0 << 285 << 285;
-    QTest::newRow("16") << 16.0 << 495 << 495;
-    // The longest bar of both layouts: its value ends inside the fat panel.
-    QTest::newRow("17: the longest") << 17.0 << 520 << 520;
-    QTest::newRow("25: the longest") << 25.0 << 520 << 520;
-    QTest::newRow("no number") << NaN << 10 << 10;
-    QTest::newRow("far below") << -1e300 << 10 << 10;
-}
-
-// The visceral-fat bar, with or without a weight (flag only), on both layouts.
-void ReportK3::visceralFat()
-{
-    QFETCH(double, vfi);
-    QFETCH(int, chinese);
-    QFETCH(int, english);
-    ReportData d = sheetFixture();
-    d.VFI = vfi;
-    for (double weight : {70.0, 0.0}) {
-        d.Weight = weight;
-        for (const QString &language : {Chinese, English, Portuguese}) {
-            const int length = language == Chinese ? chinese : english;
-            const auto dev = drawSheet(Sheet::K3, d, SI, language);
-            QCOMPARE(boxesAtY(*dev, 1095), QVector<QRectF>{QRectF(36, 1095, length, 6)});
-            QCOMPARE(dev->textsAt(QPointF(length + 42, 1105)), QStringList{QString::number(vfi)});
-        }
-    }
-    d.VFILinePrint = QStringLiteral("no");
-    QVERIFY(boxesAtY(*drawSheet(Sheet::K3, d), 1095).isEmpty());
-}
-
 void ReportK3::visceralFatInsideItsPanel_data()
 {
     QTest::addColumn<QString>("language");
@@ -316,41 +120,6 @@ void ReportK3::visceralFatInsideItsPanel()
         QVERIFY(value);
         QVERIFY2(tightInkOf(*dev, *value).right() <= panelRight - 4, qPrintable(describeText(*dev, *value)));
     }
-}
-
-void ReportK3::mineral_data()
-{
-    QTest::addColumn<double>("weight");
-    QTest::addColumn<double>("bone");
-    QTest::addColumn<int>("x"); // 0: no mark
-    // Low below 4.95 % of the weight: 60 x 0.0495 = 2.97.
-    QTest::newRow("2.9 of 60: low") << 60.0 << 2.9 << 727;
-    QTest::newRow("2.96 of 60: low") << 60.0 << 2.96 << 727;
-    QTest::newRow("2.97 of 60: normal") << 60.0 << 2.97 << 790;
-    QTest::newRow("3.0 of 60: normal") << 60.0 << 3.0 << 790;
-    QTest::newRow("no weight: normal") << 0.0 << 2.0 << 790;
-    QTest::newRow("no weight, negative mineral: low") << 0.0 << -0.1 << 727;
-    QTest::newRow("no number: none") << 60.0 << NaN << 0;
-}
-
-// The mineral row needs its flag only.
-void ReportK3::mineral()
-{
-    QFETCH(double, weight);
-    QFETCH(double, bone);
-    QFETCH(int, x);
-    ReportData d = sheetFixture();
-    d.Weight = weight;
-    d.Bone = bone;
-    const auto dev = drawSheet(Sheet::K3, d);
-    QStringList marks;
-    for (int column : {727, 790})
-        if (dev->textAt(QPointF(column, 1254)) == Mark)
-            marks << QString::number(column);
-    QCOMPARE(marks, x ? QStringList{QString::number(x)} : QStringList());
-    d.MineralLevelPrint = QStringLiteral("Yes ");
-    const auto off = drawSheet(Sheet::K3, d);
-    QVERIFY(off->textsAt(QPointF(727, 1254)).isEmpty() && off->textsAt(QPointF(790, 1254)).isEmpty());
 }
 
 void ReportK3::languages_data()
@@ -382,34 +151,6 @@ void ReportK3::languages()
     QCOMPARE(rangeTexts, ranges ? 8 : 0);
     QCOMPARE(dev->textsAt(QPointF(36, 1125)).size(), liverRisk ? 1 : 0);
     QCOMPARE(log.lines(), before);
-}
-
-void ReportK3::sexWords_data()
-{
-    QTest::addColumn<QString>("sex");
-    QTest::addColumn<bool>("male");
-    for (const char *word : {"男", "male", "Male", "Masculino"})
-        QTest::newRow(word) << word << true;
-    for (const char *word : {"女", "female", "Feminino", "", "gênero"})
-        QTest::newRow(*word ? word : "empty") << word << false;
-}
-
-// Every language's male word marks the male box and a man's level rows.
-void ReportK3::sexWords()
-{
-    QFETCH(QString, sex);
-    QFETCH(bool, male);
-    ReportData d = sheetFixture();
-    d.Sex = sex;
-    d.PBF = 15; // normal for a man, low for a woman
-    d.WHR = 0.9; // normal for a man, high for a woman
-    for (const QString &language : {Chinese, English, Portuguese}) {
-        const auto dev = drawSheet(Sheet::K3, d, SI, language);
-        QCOMPARE(dev->textAt(QPointF(male ? 442 : 516, 192)), Mark);
-        QVERIFY(dev->textsAt(QPointF(male ? 516 : 442, 192)).isEmpty());
-        QCOMPARE(dev->textAt(QPointF(male ? 775 : 724, 1002)), Mark);
-        QCOMPARE(dev->textAt(QPointF(male ? 777 : 840, 1096)), Mark);
-    }
 }
 
 void ReportK3::missingValuesLogNothing_data()
@@ -475,39 +216,6 @@ void ReportK3::withoutWeight()
 
     d.Weight = 0.00011;
     QVERIFY(drawSheet(Sheet::K3, d)->find(QStringLiteral("P7/Lin")));
-}
-
-void ReportK3::placesMatchTheBackground_data()
-{
-    QTest::addColumn<QString>("measure");
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("junren");
-    for (const QString &measure : {SI, BS})
-        for (const QString &language : {Chinese, English, Portuguese})
-            QTest::newRow(qPrintable(measure + QLatin1Char(' ') + language)) << measure << language << QString();
-    QTest::newRow("SI military") << SI << Chinese << "junren";
-}
-
-// Every text and box the drawer writes lands on a place the backgrounds
-// leave blank for it, with ordinary and with extreme values.
-void ReportK3::placesMatchTheBackground()
-{
-    QFETCH(QString, measure);
-    QFETCH(QString, language);
-    QFETCH(QString, junren);
-    const bool western = layout::k3::westernLayout(language);
-    const QVector<layout::WrittenArea> areas = layout::k3WrittenAreas(measure == BS, western) + k3BarLanes(western)
-                                               + layout::unitMarkAreas(layout::k3UnitMarks()) + QVector<layout::WrittenArea>{layout::heightUnitArea(layout::k3::Height)};
-    ReportData extreme = sheetFixture();
-    extreme.Weight = 500;
-    extreme.VFI = 99;
-    extreme.BMI = 60;
-    refresh(extreme);
-    for (const ReportData &d : {sheetFixture(), extreme}) {
-        const auto dev = drawSheet(Sheet::K3, d, measure, language, QStringLiteral("12"), 1.0, junren);
-        const QString outside = outsideAreas(*dev, areas);
-        QVERIFY2(outside.isEmpty(), qPrintable(outside));
-    }
 }
 
 QTEST_MAIN(ReportK3)

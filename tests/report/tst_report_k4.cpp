@@ -1,13 +1,12 @@
-// The BCA-K4 sheet drawn onto a recording paint device: which texts, marks
-// and filled rectangles go where, in kg and in pounds, in every language.
+// What the BCA-K4 sheet alone does, drawn onto a recording paint device:
+// the flags of its bars, the ASMI limit and its level flags. The checks
+// every sheet shares are rows of tst_report_sheettable.cpp.
 
 #include "reportfixture.h"
 #include "sheetfixture.h"
 #include "sheetlayout.h"
 
 #include <QtTest>
-
-#include <algorithm>
 
 using namespace report;
 
@@ -22,25 +21,6 @@ const QString Mark = QStringLiteral("√");
 const QString MaleNote = QStringLiteral("正常范围[ > 7.0 ]");
 const QString FemaleNote = QStringLiteral("正常范围[ > 5.7 ]");
 
-using sheetrows::both;
-
-int linesWith(const LogRecorder &log, const QString &text)
-{
-    const QStringList lines = log.lines();
-    return int(std::count_if(lines.begin(), lines.end(), [&text](const QString &l) { return l.contains(text); }));
-}
-
-// The marks written in the skeletal-muscle block (level, limbs, balance).
-QStringList muscleMarks(const RecordingDevice &dev)
-{
-    QStringList out;
-    for (const RecordingDevice::Text &t : dev.texts())
-        if (t.text == Mark && QRect(660, 540, 170, 110).contains(t.at.toPoint()))
-            out << QStringLiteral("%1,%2").arg(t.at.x()).arg(t.at.y());
-    out.sort();
-    return out;
-}
-
 } // namespace
 
 class ReportK4 : public QObject
@@ -49,194 +29,14 @@ class ReportK4 : public QObject
 
 private slots:
     void initTestCase() { quietDrawerLog(); }
-    void texts_data();
-    void texts();
-    void nothingElse();
-    void bars_data();
-    void bars();
     void flagsOfTheBars_data();
     void flagsOfTheBars();
-    void limbMarks_data();
-    void limbMarks();
-    void smmLevel_data();
-    void smmLevel();
     void asmiNote_data();
     void asmiNote();
     void asmiInPounds_data();
     void asmiInPounds();
-    void muscleControlSign_data();
-    void muscleControlSign();
-    void missingValues_data();
-    void missingValues();
-    void withoutWeight();
     void levelFlags();
-    void placesMatchTheBackground_data();
-    void placesMatchTheBackground();
 };
-
-void ReportK4::texts_data()
-{
-    QTest::addColumn<QString>("measure");
-    QTest::addColumn<int>("x");
-    QTest::addColumn<int>("y");
-    QTest::addColumn<QString>("text");
-
-    // Header
-    both("number/name", 130, 200, "P7/Lin");
-    both("male", 439, 202, Mark);
-    both("age", 110, 231, "40");
-    both("height", 216, 231, "175.0", "5'9");
-    both("test time", 425, 233, "2024-06-15  10:00:00");
-    both("site", 625, 182, "Lakeside Clinic");
-    both("phone", 625, 210, "0571-8888");
-    both("score", 778, 242, "82.5");
-    both("body age", 778, 282, "38");
-    // Shares of the weight
-    both("fat %", 85, 318, "15%");
-    both("bone %", 85, 345, "4.3%");
-    both("protein %", 85, 367, "15.7%");
-    both("water %", 85, 415, "60.0%");
-    // Masses: the shortest form in kg, one decimal in pounds; ICW and ECW two
-    both("fat", 174, 318, "10.5", "23.1");
-    both("bone", 175, 345, "3", "6.6");
-    both("protein", 175, 367, "11", "24.3");
-    both("water", 175, 415, "42", "92.6");
-    both("water column", 350, 415, "42", "92.6");
-    both("muscle", 410, 397, "52", "114.6");
-    both("lean mass", 475, 397, "59.5", "131.2");
-    both("weight", 550, 397, "70", "154.3");
-    both("ICW", 293, 470, "25.2", "55.56");
-    both("ECW", 353, 470, "16.8", "37.04");
-    // Table ranges
-    both("fat range", 218, 318, "[7.0-14.0]", "[15.4-30.9]");
-    both("bone range", 218, 345, "[3.0-4.0]", "[6.6-8.8]");
-    both("protein range", 218, 367, "[10.0-12.0]", "[22.0-26.5]");
-    both("water range", 218, 415, "[36.0-44.0]", "[79.4-97.0]");
-    // Bar values, 140 right of the bar's end and 3 below its top
-    both("muscle bar, upper bound", 200 + 140, 595, "52", "114.6");
-    both("SMM bar", 165 + 140, 630, "30", "66.1");
-    both("protein bar", 165 + 140, 665, "11", "24.3");
-    both("fat bar", 165 + 140, 785, "10.5", "23.1");
-    both("PBF bar", 165 + 140, 820, "15");
-    both("VFI bar, 10 at the upper bound", 200 + 140, 855, "10");
-    both("BMI bar", 165 + 140, 1013, "21.25");
-    both("WHR bar", 165 + 140, 1048, "0.9");
-    // Bar ranges, each on its own baseline
-    both("muscle range", 512, 600, "[44.0 - 52.0]", "[97.0 - 114.6]");
-    both("SMM range", 512, 635, "[26.0 - 34.0]", "[57.3 - 75.0]");
-    both("protein bar range", 512, 670, "[10.0 - 12.0]", "[22.0 - 26.5]");
-    both("fat bar range", 512, 780, "[7.0 - 14.0]", "[15.4 - 30.9]");
-    both("PBF range", 512, 815, "[10.0 - 20.0]");
-    both("VFI range", 512, 850, "[<10]");
-    both("trunk fat range: half the fat range", 512, 885, "[3.5 - 7.0]", "[7.7 - 15.4]");
-    both("BMI range", 512, 1010, "[18.5 - 24.0]");
-    both("WHR range", 512, 1045, "[0.80 - 1.00]");
-    // Skeletal muscle: value, normal level, normal limbs, balanced
-    both("SMM", 740, 535, "30", "66.1");
-    both("SMM normal", 746, 556, Mark);
-    both("upper limbs normal", 676, 628, Mark);
-    both("lower limbs normal", 700, 628, Mark);
-    both("balanced", 810, 618, Mark);
-    // Segments, two decimals
-    both("trunk muscle", 145, 1235, "25.00", "55.12");
-    both("right arm muscle", 50, 1240, "3.10", "6.83");
-    both("left arm muscle", 237, 1240, "3.00", "6.61");
-    both("right leg muscle", 50, 1298, "9.20", "20.28");
-    both("left leg muscle", 237, 1298, "9.00", "19.84");
-    both("trunk fat segment", 470, 1235, "5.20", "11.46");
-    both("right arm fat", 370, 1240, "0.80", "1.76");
-    both("left arm fat", 550, 1240, "0.90", "1.98");
-    both("right leg fat", 370, 1298, "1.70", "3.75");
-    both("left leg fat", 550, 1298, "1.80", "3.97");
-    both("ASMI", 30, 1335, "四肢骨骼肌指数(ASMI): 7.85");
-    // Weight control
-    both("target weight", 800, 375, "68.5", "151.0");
-    both("weight control", 800, 405, "-2.5", "-5.5");
-    both("fat control sign", 800, 440, "+");
-    both("fat control", 815, 440, "2.5", "5.5");
-    both("muscle control", 800, 475, "0", "0.0");
-    // Levels and BMR
-    both("BMI normal", 732, 737, Mark);
-    both("WHR normal, a man", 781, 873, Mark);
-    both("BMR", 743, 790, "1650");
-}
-
-void ReportK4::texts()
-{
-    QFETCH(QString, measure);
-    QFETCH(int, x);
-    QFETCH(int, y);
-    QFETCH(QString, text);
-    const auto dev = drawSheet(Sheet::K4, sheetFixture(), measure);
-    QCOMPARE(dev->textsAt(QPointF(x, y)), QStringList{text});
-}
-
-// No diagnosis, liver risk, oedema, segment water or bone, impedances or
-// segment ranges; nothing twice at one place; the nine bars and the body
-// type square are the only boxes.
-void ReportK4::nothingElse()
-{
-    for (const QString &measure : {SI, BS}) {
-        const auto dev = drawSheet(Sheet::K4, sheetFixture(), measure);
-        for (const QString &text : {QStringLiteral("体脂率正常"), QStringLiteral("王医生"), QStringLiteral("0.4"),
-                                    QStringLiteral("20.10"), QStringLiteral("1.50"), QStringLiteral("301")})
-            QVERIFY2(!dev->find(text), qPrintable(text));
-        QVERIFY(!dev->find(QStringLiteral("脂肪肝风险度 12.5 %")));
-        QVector<QPointF> places;
-        for (const RecordingDevice::Text &t : dev->texts()) {
-            QVERIFY2(!places.contains(t.at), qPrintable(t.text));
-            places << t.at;
-        }
-        QCOMPARE(dev->rects().size(), 9 + 1);
-        QVERIFY(hasBox(*dev, 790, 1053, 10, 10));                 // body type 5
-        QCOMPARE(dev->count(Mark), 1 + 1 + 3 + 1 + 1);           // sex, SMM level, limbs and balance, BMI, WHR
-        QCOMPARE(dev->count(MaleNote), measure == SI ? 1 : 0);
-    }
-}
-
-void ReportK4::bars_data()
-{
-    QTest::addColumn<QString>("bar");
-    QTest::addColumn<double>("value");
-    QTest::addColumn<int>("length");
-    QTest::newRow("muscle at the lower bound") << "muscle" << 44.0 << 130;
-    QTest::newRow("muscle at the middle") << "muscle" << 48.0 << 165;
-    QTest::newRow("muscle at the upper bound") << "muscle" << 52.0 << 200;
-    // The longest bar keeps its value clear of the range column at 512
-    // (512 - 140 - the widest value 40 - a gap of 4).
-    QTest::newRow("muscle far above") << "muscle" << 250.0 << 328;
-    QTest::newRow("muscle far below") << "muscle" << 1.0 << 10;
-    QTest::newRow("trunk fat at half the fat upper bound") << "trunk fat" << 7.0 << 200;
-    QTest::newRow("trunk fat at half the fat lower bound") << "trunk fat" << 3.5 << 130;
-    // The visceral fat against the program's one range, 5 to 10.
-    QTest::newRow("visceral fat 5") << "vfi" << 5.0 << 130;
-    QTest::newRow("visceral fat 7.5") << "vfi" << 7.5 << 165;
-    QTest::newRow("visceral fat 10") << "vfi" << 10.0 << 200;
-    QTest::newRow("visceral fat 30") << "vfi" << 30.0 << 328;
-}
-
-void ReportK4::bars()
-{
-    QFETCH(QString, bar);
-    QFETCH(double, value);
-    QFETCH(int, length);
-    ReportData d = sheetFixture();
-    int y = 0;
-    if (bar == QLatin1String("muscle"))
-        d.Muscle = value, y = 592;
-    else if (bar == QLatin1String("trunk fat"))
-        d.TR_fat = value, y = 884;
-    else
-        d.VFI = value, y = 852;
-    refresh(d);
-    for (const QString &measure : {SI, BS}) {
-        const auto dev = drawSheet(Sheet::K4, d, measure);
-        const QVector<QRectF> boxes = boxesAtY(*dev, y);
-        QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes[0], QRectF(132, y, length, 6)); // the same length in both units
-        QCOMPARE(dev->textsAt(QPointF(length + 140, y + 3)).size(), 1);
-    }
-}
 
 void ReportK4::flagsOfTheBars_data()
 {
@@ -276,74 +76,6 @@ void ReportK4::flagsOfTheBars()
         valueText = valueText || (qFuzzyCompare(t.at.y(), barY + 3.0) && t.at.x() >= 150 && t.at.x() <= 480);
     QCOMPARE(valueText, value);
     QCOMPARE(!dev->textsAt(QPointF(512, rangeY)).isEmpty(), range);
-}
-
-void ReportK4::limbMarks_data()
-{
-    QTest::addColumn<double>("leftArm");
-    QTest::addColumn<double>("rightArm");
-    QTest::addColumn<double>("leftLeg");
-    QTest::addColumn<double>("rightLeg");
-    QTest::addColumn<int>("upperY");
-    QTest::addColumn<int>("lowerY");
-    QTest::addColumn<int>("balanceY");
-    // Skeletal muscle 25: arms low below 3.75, high above 7.5; legs low
-    // below 10, high above 16.25.
-    QTest::newRow("arms 3.7: low") << 1.85 << 1.85 << 6.0 << 6.0 << 608 << 628 << 618;
-    QTest::newRow("arms 7.5: normal") << 3.75 << 3.75 << 6.0 << 6.0 << 628 << 628 << 618;
-    QTest::newRow("arms 7.6: high") << 3.8 << 3.8 << 6.0 << 6.0 << 648 << 628 << 618;
-    QTest::newRow("legs 10: normal") << 2.5 << 2.5 << 5.0 << 5.0 << 628 << 628 << 618;
-    QTest::newRow("legs 9.9: low") << 2.5 << 2.5 << 4.95 << 4.95 << 628 << 608 << 618;
-    QTest::newRow("legs 16.3: high") << 3.0 << 3.0 << 8.15 << 8.15 << 628 << 648 << 618;
-    QTest::newRow("left 12.0, right 13.1: balanced") << 3.0 << 3.1 << 9.0 << 10.0 << 628 << 648 << 618;
-    QTest::newRow("left 12.0, right 13.3: unbalanced") << 3.0 << 3.3 << 9.0 << 10.0 << 628 << 648 << 638;
-}
-
-// The limb marks compare kg with kg in both unit systems, and are drawn
-// whatever the level of the skeletal muscle (here below its range).
-void ReportK4::limbMarks()
-{
-    QFETCH(double, leftArm);
-    QFETCH(double, rightArm);
-    QFETCH(double, leftLeg);
-    QFETCH(double, rightLeg);
-    QFETCH(int, upperY);
-    QFETCH(int, lowerY);
-    QFETCH(int, balanceY);
-    ReportData d = sheetFixture();
-    d.SMM = 25;
-    d.LA_muscle = leftArm, d.RA_muscle = rightArm, d.LL_muscle = leftLeg, d.RL_muscle = rightLeg;
-    refresh(d);
-    QStringList expected{"682,556", QStringLiteral("676,%1").arg(upperY), QStringLiteral("700,%1").arg(lowerY),
-                         QStringLiteral("810,%1").arg(balanceY)};
-    expected.sort();
-    for (const QString &measure : {SI, BS})
-        QCOMPARE(muscleMarks(*drawSheet(Sheet::K4, d, measure)), expected);
-}
-
-void ReportK4::smmLevel_data()
-{
-    QTest::addColumn<double>("smm");
-    QTest::addColumn<int>("x");
-    QTest::newRow("below the range") << 25.9 << 682;
-    QTest::newRow("at the lower bound") << 26.0 << 746;
-    QTest::newRow("at the upper bound") << 34.0 << 746;
-    QTest::newRow("above the range") << 34.1 << 802;
-}
-
-void ReportK4::smmLevel()
-{
-    QFETCH(double, smm);
-    QFETCH(int, x);
-    ReportData d = sheetFixture();
-    d.SMM = smm;
-    refresh(d);
-    const auto dev = drawSheet(Sheet::K4, d);
-    QStringList level;
-    for (int column : {682, 746, 802})
-        if (dev->textAt(QPointF(column, 556)) == Mark)
-            level << QString::number(column);
-    QCOMPARE(level, QStringList{QString::number(x)});
 }
 
 void ReportK4::asmiNote_data()
@@ -401,95 +133,6 @@ void ReportK4::asmiInPounds()
     QVERIFY(dev->textsAt(QPointF(270, 1335)).isEmpty());
 }
 
-void ReportK4::muscleControlSign_data()
-{
-    QTest::addColumn<double>("control");
-    QTest::addColumn<QString>("sign");   // at (800, 470)
-    QTest::addColumn<int>("x");          // of the number, on 475
-    QTest::addColumn<QString>("number");
-    QTest::newRow("1.5: sign above the number") << 1.5 << "+" << 815 << "1.5";
-    QTest::newRow("-1.5: its own minus") << -1.5 << "" << 800 << "-1.5";
-    QTest::newRow("0: no sign") << 0.0 << "" << 800 << "0";
-}
-
-void ReportK4::muscleControlSign()
-{
-    QFETCH(double, control);
-    QFETCH(QString, sign);
-    QFETCH(int, x);
-    QFETCH(QString, number);
-    ReportData d = sheetFixture();
-    d.Muscle_control = control;
-    refresh(d);
-    const auto dev = drawSheet(Sheet::K4, d);
-    QCOMPARE(dev->textsAt(QPointF(800, 470)), sign.isEmpty() ? QStringList() : QStringList{sign});
-    QCOMPARE(dev->textsAt(QPointF(x, 475)), QStringList{number});
-    QCOMPARE(dev->count(QStringLiteral("+")), sign.isEmpty() ? 1 : 2); // and the fat control's
-}
-
-void ReportK4::missingValues_data()
-{
-    QTest::addColumn<QString>("missing");
-    QTest::addColumn<QString>("flagOff");
-    QTest::addColumn<QString>("log");
-    QTest::addColumn<int>("logged");
-    QTest::newRow("no SMM") << "SMM" << "" << "no smm" << 3;
-    QTest::newRow("no SMM, SMM bar off") << "SMM" << "SMMLinePrint" << "no smm" << 1;
-    QTest::newRow("no SMM, bars off") << "SMM" << "LineNormalPrint" << "no smm" << 1;
-    QTest::newRow("no trunk fat") << "TR_fat" << "" << "no TR_fat" << 2;
-    QTest::newRow("no trunk fat, its bar off") << "TR_fat" << "TrunkfatPrint" << "no TR_fat" << 1;
-}
-
-// A value the instrument did not measure leaves its items out and says so
-// in the log, once for every item it leaves out.
-void ReportK4::missingValues()
-{
-    QFETCH(QString, missing);
-    QFETCH(QString, flagOff);
-    QFETCH(QString, log);
-    QFETCH(int, logged);
-    ReportData d = sheetFixture();
-    if (missing == QLatin1String("SMM"))
-        d.SMM = 0.00001;
-    else
-        d.TR_fat = 0;
-    if (!flagOff.isEmpty())
-        *printFlag(d, flagOff) = QStringLiteral("No");
-    LogRecorder recorder;
-    const auto dev = drawSheet(Sheet::K4, d);
-    QCOMPARE(linesWith(recorder, log), logged);
-    if (missing == QLatin1String("SMM")) {
-        QVERIFY(boxesAtY(*dev, 627).isEmpty());
-        QVERIFY(dev->textsAt(QPointF(512, 635)).isEmpty());
-        QVERIFY(dev->textsAt(QPointF(740, 535)).isEmpty());
-        QVERIFY(muscleMarks(*dev).isEmpty());
-        QCOMPARE(dev->textAt(QPointF(145, 1235)), QStringLiteral("25.00")); // segments stay
-    } else {
-        QVERIFY(boxesAtY(*dev, 884).isEmpty());
-        for (const QPoint p : {QPoint(145, 1235), QPoint(470, 1235), QPoint(50, 1240), QPoint(550, 1298),
-                               QPoint(30, 1335), QPoint(270, 1335)})
-            QVERIFY(dev->textsAt(p).isEmpty());
-        QCOMPARE(dev->textAt(QPointF(512, 885)), QStringLiteral("[3.5 - 7.0]")); // half the fat range still
-        QCOMPARE(dev->textAt(QPointF(740, 535)), QStringLiteral("30"));
-    }
-}
-
-// Without a weight only the BMI and waist-hip marks are drawn.
-void ReportK4::withoutWeight()
-{
-    ReportData d = sheetFixture();
-    d.Weight = 0.0001;
-    const auto dev = drawSheet(Sheet::K4, d);
-    QVERIFY(dev->rects().isEmpty());
-    QStringList texts;
-    for (const RecordingDevice::Text &t : dev->texts())
-        texts << QStringLiteral("%1 %2,%3").arg(t.text).arg(t.at.x()).arg(t.at.y());
-    texts.sort();
-    // The SMM block and the segments have no weight test of their own, but
-    // every item in them has.
-    QCOMPARE(texts, (QStringList{Mark + " 732,737", Mark + " 781,873"}));
-}
-
 void ReportK4::levelFlags()
 {
     ReportData d = sheetFixture();
@@ -498,38 +141,6 @@ void ReportK4::levelFlags()
     QVERIFY(dev->textsAt(QPointF(732, 737)).isEmpty());
     QCOMPARE(dev->textAt(QPointF(781, 873)), Mark);
     QCOMPARE(dev->find(QStringLiteral("1650"))->pointSize, 10); // the small font to the end
-}
-
-void ReportK4::placesMatchTheBackground_data()
-{
-    QTest::addColumn<QString>("measure");
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("junren");
-    for (const QString &measure : {SI, BS}) {
-        for (const QString &language : {Chinese, English, Portuguese})
-            QTest::newRow(qPrintable(measure + QLatin1Char(' ') + language)) << measure << language << QString();
-        QTest::newRow(qPrintable(measure + QStringLiteral(" military"))) << measure << Chinese << "junren";
-    }
-}
-
-// Every text and box the drawer writes lands on a place the backgrounds
-// leave blank for it.
-void ReportK4::placesMatchTheBackground()
-{
-    QFETCH(QString, measure);
-    QFETCH(QString, language);
-    QFETCH(QString, junren);
-    QVector<layout::WrittenArea> areas = layout::k4WrittenAreas(measure == BS) + layout::unitMarkAreas(layout::k4UnitMarks()) + QVector<layout::WrittenArea>{layout::heightUnitArea(layout::k4::Height)};
-    for (int y : layout::k4::BarY)
-        areas << layout::WrittenArea{QRect(layout::k4::Bars.x, y - 12, 340 + 140 + 2, 20), "bar lane"};
-    ReportData extreme = sheetFixture();
-    extreme.Weight = 500;
-    extreme.VFI = 99;
-    for (const ReportData &d : {sheetFixture(), extreme}) {
-        const auto dev = drawSheet(Sheet::K4, d, measure, language, QStringLiteral("12"), 1.0, junren);
-        const QString outside = outsideAreas(*dev, areas);
-        QVERIFY2(outside.isEmpty(), qPrintable(outside));
-    }
 }
 
 QTEST_MAIN(ReportK4)

@@ -1,7 +1,8 @@
-// The children's sheet drawn onto a recording paint device: its texts and
-// marks in kg and in pounds, the limb balance and level rules at their
-// edges, the body type names, and the height and weight dots on the growth
-// charts (none for ages without a growth table column).
+// What the children's sheet alone does, drawn onto a recording paint
+// device: the body type names, the height and weight dots on the growth
+// charts (none for ages without a growth table column), its languages, its
+// bars and a result without a weight. Its texts, limb and level marks and
+// missing values are rows of tst_report_sheettable.cpp.
 
 #include "growthchart.h"
 #include "reportfixture.h"
@@ -20,24 +21,14 @@ using namespace report;
 namespace {
 
 const QString SI = QStringLiteral("SI");
-const QString BS = QStringLiteral("BS");
 const QString Chinese = QStringLiteral("简体中文");
 const QString English = QStringLiteral("English");
 const QString Portuguese = QStringLiteral("português");
 const QString Mark = QStringLiteral("√");
 
-// A child of `age` with the values of the sheet fixture, the children's
-// ranges derived for the age.
 ReportData child(const QString &sex = QStringLiteral("男"), int age = 10, double height = 175, double weight = 70)
 {
-    ReportData d = sheetFixture();
-    d.Sex = sex;
-    d.Age = age;
-    d.Height = height;
-    d.HeightFtIn = feetAndInches(height);
-    d.Weight = weight;
-    refresh(d);
-    return d;
+    return childFixture(sex, age, height, weight);
 }
 
 std::unique_ptr<RecordingDevice> drawKid(const ReportData &d, const QString &measure = SI,
@@ -45,8 +36,6 @@ std::unique_ptr<RecordingDevice> drawKid(const ReportData &d, const QString &mea
 {
     return drawSheet(Sheet::Kid, d, measure, language);
 }
-
-using sheetrows::both;
 
 bool near(double a, double b) { return std::fabs(a - b) < 0.001; }
 
@@ -58,102 +47,17 @@ class ReportKid : public QObject
 
 private slots:
     void initTestCase() { quietDrawerLog(); }
-    void texts_data();
-    void texts();
     void dots_data();
     void dots();
     void dotsStayOnTheirScales_data();
     void dotsStayOnTheirScales();
     void bodyTypeNames_data();
     void bodyTypeNames();
-    void limbBalance_data();
-    void limbBalance();
-    void levelMarks_data();
-    void levelMarks();
     void languages_data();
     void languages();
     void barsHideTogether();
     void withoutWeight();
-    void missingValues();
-    void placesMatchTheBackground_data();
-    void placesMatchTheBackground();
 };
-
-void ReportKid::texts_data()
-{
-    QTest::addColumn<QString>("measure");
-    QTest::addColumn<int>("x");
-    QTest::addColumn<int>("y");
-    QTest::addColumn<QString>("text");
-
-    // A boy of 10: weight range 29.66..38.61, height range 136.0..144.4.
-    both("number/name", 130, 192, "P7/Lin");
-    both("male", 443, 192, Mark);
-    both("age", 107, 225, "10");
-    both("height", 216, 225, "175.0", "5'9");
-    both("test time", 445, 225, "2024-06-15  10:00:00");
-    both("site", 700, 187, "Lakeside Clinic");
-    both("phone", 700, 220, "0571-8888");
-    both("physician caption", 810, 220, "医师：");
-    both("physician", 855, 220, "王医生");
-    both("score", 800, 256, "82.5");
-    both("obesity degree", 800, 360, "205.1 %");
-    both("body type", 800, 320, "匀称健康型");
-    // Composition
-    both("fat %", 85, 310, "15%");
-    both("bone %", 85, 340, "4.3%");
-    both("fat", 160, 310, "10.5", "23.1");
-    both("bone", 160, 340, "3", "6.6");
-    both("water", 160, 410, "42", "92.6");
-    both("water column", 315, 420, "42", "92.6");
-    both("muscle", 410, 420, "52", "114.6");
-    both("lean mass", 480, 420, "59.5", "131.2");
-    both("weight", 550, 420, "70", "154.3");
-    both("fat range", 212, 310, "[7.0-14.0]", "[15.4-30.9]");
-    both("water range", 212, 410, "[36.0-44.0]", "[79.4-97.0]");
-    both("diagnosis", 130, 530, "体脂率正常");
-    // Bars: weight and height far above their ranges (334 long, so that
-    // their values keep clear of the range column at 512), body fat
-    // at its middle, bone at its lower bound, BMI at its middle.
-    both("weight bar", 468, 603, "70.0", "154.3");
-    both("height bar", 468, 638, "175.0");
-    both("body fat bar", 299, 673, "15");
-    both("bone bar", 264, 708, "3", "6.6");
-    both("skeletal muscle bar", 299, 773, "30", "66.1");
-    both("BMI bar", 301, 808, "21.25");
-    both("weight range", 512, 600, "[29.7 - 38.6]", "[65.4 - 85.1]");
-    both("height range", 512, 635, "[136.0 - 144.4]");
-    both("body fat range", 512, 670, "[10.0 - 20.0]");
-    both("BMI range", 512, 805, "[18.5 - 24.0]");
-    // Segments: the same places in both unit systems, but the trunk fat
-    both("right arm muscle", 680, 890, "3.10", "6.83");
-    both("left leg muscle", 840, 990, "9.00", "19.84");
-    both("ASMI", 630, 1045, "四肢骨骼肌指数(ASMI): 7.85");
-    both("right arm fat", 680, 1150, "0.80", "1.76");
-    QTest::newRow("trunk fat SI") << SI << 750 << 1220 << "5.20";
-    QTest::newRow("trunk fat BS") << BS << 750 << 1200 << "11.46";
-    // Level marks and BMR: protein 11 in 10..12, bone at its lower bound,
-    // body fat 15 in 10..20.
-    both("protein normal", 787, 640, Mark);
-    both("mineral normal", 787, 700, Mark);
-    both("fat normal", 789, 665, Mark);
-    both("BMR", 810, 735, "1650");
-    // Limbs: arms 6.1 and legs 18.2 against 30 of skeletal muscle; left 12.0
-    // against right 12.3.
-    both("arms normal", 690, 502, Mark);
-    both("legs normal", 713, 502, Mark);
-    both("balanced", 825, 492, Mark);
-}
-
-void ReportKid::texts()
-{
-    QFETCH(QString, measure);
-    QFETCH(int, x);
-    QFETCH(int, y);
-    QFETCH(QString, text);
-    const auto dev = drawKid(child(), measure);
-    QCOMPARE(dev->textAt(QPointF(x, y)), text);
-}
 
 void ReportKid::dots_data()
 {
@@ -289,93 +193,6 @@ void ReportKid::bodyTypeNames()
         QCOMPARE(drawKid(d, SI, language)->textAt(QPointF(800, 320)), name);
 }
 
-void ReportKid::limbBalance_data()
-{
-    QTest::addColumn<double>("leftArm");
-    QTest::addColumn<double>("rightArm");
-    QTest::addColumn<double>("leftLeg");
-    QTest::addColumn<double>("rightLeg");
-    QTest::addColumn<double>("smm");
-    QTest::addColumn<int>("armY");
-    QTest::addColumn<int>("legY");
-    QTest::addColumn<int>("balanceY");
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    // Skeletal muscle 20: arms normal from 2 up to 6, legs from 6 up to 13.
-    QTest::newRow("arms at 0.3 of SMM") << 3.0 << 3.0 << 4.0 << 4.0 << 20.0 << 502 << 502 << 492;
-    QTest::newRow("arms above") << 3.0 << 3.01 << 4.0 << 4.0 << 20.0 << 522 << 502 << 492;
-    QTest::newRow("arms below") << 0.9 << 1.0 << 4.0 << 4.0 << 20.0 << 482 << 502 << 492;
-    QTest::newRow("legs at 0.65 of SMM") << 1.5 << 1.5 << 6.5 << 6.5 << 20.0 << 502 << 502 << 492;
-    QTest::newRow("legs just above") << 1.5 << 1.5 << 6.5 << 6.51 << 20.0 << 502 << 522 << 492;
-    QTest::newRow("legs below") << 1.5 << 1.5 << 2.9 << 3.0 << 20.0 << 502 << 482 << 492;
-    // Left 5.0 against right 5.5: a difference of exactly a tenth is unbalanced.
-    QTest::newRow("difference a tenth") << 1.0 << 1.5 << 4.0 << 4.0 << 20.0 << 502 << 502 << 512;
-    QTest::newRow("difference under a tenth") << 1.0 << 1.4 << 4.0 << 4.0 << 20.0 << 502 << 502 << 492;
-    QTest::newRow("no skeletal muscle") << 1.0 << 1.0 << 4.0 << 4.0 << 0.0 << 522 << 522 << 492;
-    QTest::newRow("no number") << nan << 1.0 << 4.0 << nan << 20.0 << 502 << 502 << 512;
-}
-
-void ReportKid::limbBalance()
-{
-    QFETCH(double, leftArm);
-    QFETCH(double, rightArm);
-    QFETCH(double, leftLeg);
-    QFETCH(double, rightLeg);
-    QFETCH(double, smm);
-    QFETCH(int, armY);
-    QFETCH(int, legY);
-    QFETCH(int, balanceY);
-    ReportData d = child();
-    d.LA_muscle = leftArm;
-    d.RA_muscle = rightArm;
-    d.LL_muscle = leftLeg;
-    d.RL_muscle = rightLeg;
-    d.SMM = smm;
-    const auto dev = drawKid(d);
-    for (int y : {482, 502, 522}) {
-        QCOMPARE(dev->textAt(QPointF(690, y)) == Mark, y == armY);
-        QCOMPARE(dev->textAt(QPointF(713, y)) == Mark, y == legY);
-    }
-    QCOMPARE(dev->textAt(QPointF(825, 492)) == Mark, balanceY == 492);
-    QCOMPARE(dev->textAt(QPointF(825, 512)) == Mark, balanceY == 512);
-}
-
-void ReportKid::levelMarks_data()
-{
-    QTest::addColumn<double>("pbf");
-    QTest::addColumn<double>("protein");
-    QTest::addColumn<double>("bone");
-    QTest::addColumn<int>("fatX");     // 0: none
-    QTest::addColumn<int>("proteinX");
-    QTest::addColumn<int>("mineralX");
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    // Ranges: body fat 10..20, protein 10..12, bone 3..4.
-    QTest::newRow("body fat at its upper bound") << 20.0 << 10.0 << 3.0 << 854 << 787 << 787;
-    QTest::newRow("body fat at its lower bound") << 10.0 << 11.0 << 3.5 << 789 << 787 << 787;
-    QTest::newRow("all below") << 9.9 << 9.9 << 2.9 << 726 << 727 << 727;
-    QTest::newRow("no numbers") << nan << nan << nan << 0 << 787 << 787;
-}
-
-void ReportKid::levelMarks()
-{
-    QFETCH(double, pbf);
-    QFETCH(double, protein);
-    QFETCH(double, bone);
-    QFETCH(int, fatX);
-    QFETCH(int, proteinX);
-    QFETCH(int, mineralX);
-    ReportData d = child();
-    d.PBF = pbf;
-    d.Protein = protein;
-    d.Bone = bone;
-    const auto dev = drawKid(d);
-    for (int x : {726, 789, 854})
-        QCOMPARE(dev->textAt(QPointF(x, 665)) == Mark, x == fatX);
-    for (int x : {727, 787}) {
-        QCOMPARE(dev->textAt(QPointF(x, 640)) == Mark, x == proteinX);
-        QCOMPARE(dev->textAt(QPointF(x, 700)) == Mark, x == mineralX);
-    }
-}
-
 void ReportKid::languages_data()
 {
     QTest::addColumn<QString>("language");
@@ -439,46 +256,6 @@ void ReportKid::withoutWeight()
     QVERIFY(std::none_of(dev->rects().begin(), dev->rects().end(),
                          [](const RecordingDevice::Rect &r) { return r.filled; }));
     QCOMPARE(dev->ellipses().size(), 2);
-}
-
-void ReportKid::missingValues()
-{
-    ReportData d = child();
-    d.SMM = 0;
-    auto dev = drawKid(d);
-    QVERIFY(boxesAtY(*dev, 770).isEmpty());
-    QVERIFY(dev->textsAt(QPointF(512, 770)).isEmpty());
-
-    d = child();
-    d.TR_muscle = 0;
-    for (const QString &measure : {SI, BS}) {
-        dev = drawKid(d, measure);
-        QVERIFY(dev->textsAt(QPointF(680, 890)).isEmpty());
-        QVERIFY(dev->textsAt(QPointF(680, 1150)).isEmpty());
-        QVERIFY(dev->textsAt(QPointF(630, 1045)).isEmpty());
-    }
-}
-
-void ReportKid::placesMatchTheBackground_data()
-{
-    sheetrows::unitsAndLanguages();
-}
-
-// Every text and box the drawer writes lands on a place the background
-// leaves blank for it.
-void ReportKid::placesMatchTheBackground()
-{
-    QFETCH(QString, measure);
-    QFETCH(QString, language);
-    QVector<layout::WrittenArea> areas = layout::kidWrittenAreas(measure == BS)
-                                         + barLanes(layout::kid::Bars, layout::kid::BarY)
-                                         + layout::unitMarkAreas(layout::kidUnitMarks());
-    ReportData extreme = child(QStringLiteral("女"), 12, 150, 500);
-    for (const ReportData &d : {child(), extreme}) {
-        const auto dev = drawKid(d, measure, language);
-        const QString outside = outsideAreas(*dev, areas);
-        QVERIFY2(outside.isEmpty(), qPrintable(outside));
-    }
 }
 
 QTEST_MAIN(ReportKid)

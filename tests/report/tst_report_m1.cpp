@@ -1,14 +1,13 @@
-// The BCA-M1 sheet drawn onto a recording device: which texts, marks and
-// filled rectangles go where, in kg and in pounds.
+// What the BCA-M1 sheet alone does, drawn onto a recording paint device:
+// its water cells, languages, the physician's caption and its fonts. The
+// checks every sheet shares (texts, bars, marks, flags, places) are rows of
+// tst_report_sheettable.cpp.
 
 #include "reportfixture.h"
 #include "sheetfixture.h"
 #include "sheetlayout.h"
 
 #include <QtTest>
-
-#include <cmath>
-#include <limits>
 
 using namespace report;
 
@@ -19,11 +18,6 @@ const QString BS = QStringLiteral("BS");
 const QString Chinese = QStringLiteral("简体中文");
 const QString English = QStringLiteral("English");
 const QString Portuguese = QStringLiteral("português");
-const QString Mark = QStringLiteral("√");
-
-// Rows that expect a text at (x, y), in both units or in one.
-using sheetrows::both;
-using sheetrows::only;
 
 } // namespace
 
@@ -33,236 +27,17 @@ class ReportM1 : public QObject
 
 private slots:
     void initTestCase();
-    void texts_data();
-    void texts();
-    void noStrayTexts();
-    void bars_data();
-    void bars();
     void waterCellsKeepTheirValues_data();
     void waterCellsKeepTheirValues();
-    void visceralFat_data();
-    void visceralFat();
-    void bodyType_data();
-    void bodyType();
-    void levelMarks_data();
-    void levelMarks();
-    void muscleLevels_data();
-    void muscleLevels();
-    void controls_data();
-    void controls();
     void languages_data();
     void languages();
-    void segmentsNeedTrunkFat();
-    void skeletalMuscleMissing();
-    void withoutWeight();
-    void flags_data();
-    void flags();
+    void noPhysicianNoCaption();
     void fonts();
-    void placesMatchTheBackground_data();
-    void placesMatchTheBackground();
 };
 
 void ReportM1::initTestCase()
 {
     quietDrawerLog();
-}
-
-void ReportM1::texts_data()
-{
-    QTest::addColumn<QString>("measure");
-    QTest::addColumn<int>("x");
-    QTest::addColumn<int>("y");
-    QTest::addColumn<QString>("text");
-
-    // Header
-    both("number/name", 130, 192, "P7/Lin");
-    both("male", 443, 192, Mark);
-    both("score", 185, 270, "82.5");
-    both("body age", 528, 278, "38");
-    both("age", 95, 225, "40");
-    both("height", 216, 225, "175.0", "5'9");
-    both("test time", 445, 225, "2024-06-15  10:00:00");
-    both("site", 700, 192, "Lakeside Clinic");
-    both("phone", 700, 225, "0571-8888");
-    // Shares
-    both("fat %", 85, 378, "15%");
-    both("bone %", 85, 403, "4.3%");
-    both("protein %", 85, 431, "15.7%");
-    both("water %", 85, 475, "60.0%");
-    // Masses
-    both("fat", 160, 378, "10.5", "23.1");
-    both("bone", 160, 403, "3.0", "6.6");
-    both("protein", 160, 431, "11.0", "24.3");
-    both("water", 160, 475, "42.0", "92.6");
-    both("water column", 360, 470, "42.0", "92.6");
-    only(SI, "muscle", 410, 460, "52.0");
-    only(BS, "muscle", 410, 470, "114.6");
-    both("lean mass", 480, 450, "59.5", "131.2");
-    both("weight", 550, 470, "70.0", "154.3");
-    both("ICW", 303, 525, "25.20", "55.56");
-    both("ECW", 353, 525, "16.80", "37.04");
-    both("edema", 480, 512, "0.4");
-    // Composition ranges
-    both("fat range", 210, 378, "[7.0-14.0]", "[15.4-30.9]");
-    both("bone range", 210, 403, "[3.0-4.0]", "[6.6-8.8]");
-    both("protein range", 210, 431, "[10.0-12.0]", "[22.0-26.5]");
-    both("water range", 210, 470, "[36.0-44.0]", "[79.4-97.0]");
-    // Diagnosis and physician (Chinese)
-    both("diagnosis", 130, 554, "体脂率正常");
-    both("physician caption", 810, 225, "医师：");
-    both("physician", 855, 225, "王医生");
-    // Bar values at their lengths: middle 165, upper bound 200, lower bound 130
-    both("weight bar", 165 + 134, 660, "70.0", "154.3");
-    both("muscle bar", 200 + 134, 692, "52.0", "114.6");
-    both("PBF bar", 165 + 134, 725, "15");
-    both("bone bar", 130 + 134, 760, "3.0", "6.6");
-    both("water bar", 182 + 134, 795, "42.0", "92.6");
-    both("SMM bar", 165 + 134, 828, "30.0", "66.1");
-    both("BMI bar", 165 + 136, 860, "21.25");
-    both("WHR bar", 165 + 134, 895, "0.9");
-    // Bar ranges
-    both("weight range", 512, 658, "[63.0 - 77.0]", "[138.9 - 169.8]");
-    both("muscle range", 512, 689, "[44.0 - 52.0]", "[97.0 - 114.6]");
-    both("PBF range", 512, 725, "[10.0 - 20.0]");
-    both("bone bar range", 512, 760, "[3.0 - 4.0]", "[6.6 - 8.8]");
-    both("water bar range", 512, 795, "[36.0 - 44.0]", "[79.4 - 97.0]");
-    both("SMM range", 512, 830, "[26.0 - 34.0]", "[57.3 - 75.0]");
-    both("BMI range", 512, 860, "[18.5 - 24.0]");
-    both("WHR range", 512, 895, "[0.80 - 1.00]");
-    // Fat
-    both("trunk fat", 135, 970, "5.2", "11.5");
-    both("visceral fat", 117, 1035, "10");
-    both("liver risk", 29, 1060, "脂肪肝风险度 12.5 %");
-    // Skeletal muscle and levels
-    both("SMM", 430, 965, "30.0", "66.1");
-    both("muscle level normal", 410, 989, Mark);
-    both("arms normal", 338, 1060, Mark);
-    both("legs normal", 364, 1060, Mark);
-    both("balanced", 478, 1052, Mark);
-    // Segments
-    both("trunk fat seg", 190, 1215, "5.20", "11.46");
-    both("right arm fat", 90, 1155, "0.80", "1.76");
-    both("left arm fat", 500, 1155, "0.90", "1.98");
-    both("right leg fat", 90, 1291, "1.70", "3.75");
-    both("left leg fat", 500, 1291, "1.80", "3.97");
-    both("trunk muscle", 190, 1231, "25.00", "55.12");
-    both("right arm muscle", 90, 1172, "3.10", "6.83");
-    both("left arm muscle", 500, 1170, "3.00", "6.61");
-    only(SI, "right leg muscle", 90, 1310, "9.20");
-    only(SI, "left leg muscle", 500, 1310, "9.00");
-    only(BS, "right leg muscle", 90, 1311, "20.28");
-    only(BS, "left leg muscle", 500, 1311, "19.84");
-    both("trunk bone", 190, 1250, "1.50", "3.31");
-    both("right arm bone", 90, 1187, "0.30", "0.66");
-    both("left arm bone", 500, 1185, "0.32", "0.71");
-    both("right leg bone", 90, 1326, "0.50", "1.10");
-    both("left leg bone", 500, 1326, "0.52", "1.15");
-    only(SI, "range note", 160, 1140, "正常范围(左右相同)");
-    only(SI, "fat arm range", 160, 1155, "[0.60-0.73]");
-    only(SI, "fat trunk range", 260, 1215, "[5.16-6.31]");
-    only(SI, "fat leg range", 160, 1291, "[1.55-1.89]");
-    only(SI, "ASMI", 380, 1230, "四肢骨骼肌指数(ASMI): 7.85");
-    only(BS, "ASMI", 400, 1230, "四肢骨骼肌指数(ASMI): 7.85");
-    only(SI, "ASMI note", 500, 1250, "正常范围[ > 7.0 ]");
-    only(SI, "muscle arm range", 160, 1170, "[2.63-3.22]");
-    only(SI, "muscle trunk range", 260, 1230, "[24.94-30.48]");
-    only(SI, "muscle leg range", 160, 1310, "[8.30-10.14]");
-    only(SI, "bone arm range", 160, 1185, "[0.20-0.25]");
-    only(SI, "bone trunk range", 260, 1245, "[1.35-1.65]");
-    only(SI, "bone leg range", 160, 1325, "[0.47-0.58]");
-    // Weight control: the target plain, a control above 0 with "+" apart
-    both("target weight", 800, 550, "68.5", "151.0");
-    both("weight control", 800, 580, "-2.5", "-5.5");
-    both("fat control sign", 800, 610, "+");
-    both("fat control", 815, 610, "2.5", "5.5");
-    both("muscle control", 800, 644, "0", "0.0");
-    // Levels
-    both("BMI normal", 729, 750, Mark);
-    both("PBF normal", 779, 811, Mark);
-    both("WHR normal", 780, 906, Mark);
-    both("protein normal", 789, 997, Mark);
-    both("mineral low", 729, 1057, Mark);
-    both("fat normal", 790, 1025, Mark);
-    both("BMR", 810, 1095, "1650");
-    // Impedances, rounded to whole ohms
-    both("RA 5kHz", 695, 1205, "301");
-    both("LL 5kHz", 890, 1205, "305");
-    both("TR 50kHz", 795, 1230, "313");
-    both("RL 250kHz", 840, 1280, "334");
-    both("LA 500kHz", 750, 1305, "342");
-}
-
-void ReportM1::texts()
-{
-    QFETCH(QString, measure);
-    QFETCH(int, x);
-    QFETCH(int, y);
-    QFETCH(QString, text);
-    const auto dev = drawSheet(Sheet::M1, sheetFixture(), measure);
-    QCOMPARE(dev->textsAt(QPointF(x, y)), QStringList{text});
-}
-
-void ReportM1::noStrayTexts()
-{
-    // What the SI sheet writes beyond the table above: nothing at the
-    // female mark, no second muscle or leg-muscle place, no BS ASMI.
-    const auto si = drawSheet(Sheet::M1, sheetFixture(), SI);
-    for (QPointF p : {QPointF(517, 192), QPointF(410, 470), QPointF(90, 1311), QPointF(400, 1230)})
-        QVERIFY2(si->textsAt(p).isEmpty(), qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
-    // The pound sheet writes no segment ranges and no ASMI note.
-    const auto bs = drawSheet(Sheet::M1, sheetFixture(), BS);
-    for (QPointF p : {QPointF(160, 1140), QPointF(160, 1155), QPointF(260, 1215), QPointF(500, 1250),
-                      QPointF(410, 460), QPointF(380, 1230)})
-        QVERIFY2(bs->textsAt(p).isEmpty(), qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
-    // Every mark once: the eight marks of the fixture and the sex.
-    QCOMPARE(si->count(Mark), 4 + 6 + 1);
-}
-
-void ReportM1::bars_data()
-{
-    QTest::addColumn<double>("value");
-    QTest::addColumn<double>("min");
-    QTest::addColumn<double>("max");
-    QTest::addColumn<int>("length");
-
-    // Range 10..24: middle 17, five pixels per unit. The longest bar (340)
-    // ends early enough that the widest value ("888.8", 40 wide) and a gap
-    // of 4 keep clear of the range column at 512: 512 - 136 - 44 = 332.
-    QTest::newRow("middle") << 17.0 << 10.0 << 24.0 << 165;
-    QTest::newRow("upper bound") << 24.0 << 10.0 << 24.0 << 200;
-    QTest::newRow("lower bound") << 10.0 << 10.0 << 24.0 << 130;
-    QTest::newRow("far above") << 100.0 << 10.0 << 24.0 << 332;
-    QTest::newRow("far below") << -20.0 << 10.0 << 24.0 << 10;
-    QTest::newRow("truncated") << 18.9 << 10.0 << 24.0 << 174;
-    QTest::newRow("collapsed range") << 17.0 << 17.0 << 17.0 << 10;
-    QTest::newRow("collapsed range, value above it") << 20.0 << 17.0 << 17.0 << 10;
-    QTest::newRow("infinite value") << std::numeric_limits<double>::infinity() << 10.0 << 24.0 << 332;
-    QTest::newRow("minus infinite value") << -std::numeric_limits<double>::infinity() << 10.0 << 24.0 << 10;
-    QTest::newRow("value no number") << std::numeric_limits<double>::quiet_NaN() << 10.0 << 24.0 << 10;
-    QTest::newRow("range no number") << 17.0 << std::numeric_limits<double>::quiet_NaN() << 24.0 << 10;
-    // "1e+300" is wider than any value a row shows: the bar ends earlier, so
-    // that the text's ink (54 pixels) keeps its gap to the range column
-    // (512 - 4 - 54 - 136).
-    QTest::newRow("huge value, a wide text") << 1e300 << 10.0 << 24.0 << 318;
-}
-
-void ReportM1::bars()
-{
-    QFETCH(double, value);
-    QFETCH(double, min);
-    QFETCH(double, max);
-    QFETCH(int, length);
-    // The BMI bar takes the case; its value text follows the bar's end.
-    ReportData d = sheetFixture();
-    d.BMI = value;
-    d.BMI_Min = min;
-    d.BMI_Max = max;
-    d.bmi_middle = (min + max) * 0.5;
-    for (const QString &measure : {SI, BS}) {
-        const auto dev = drawSheet(Sheet::M1, d, measure);
-        QCOMPARE(boxesAtY(*dev, 858), (QVector<QRectF>{QRectF(126, 858, length, 6)}));
-        QCOMPARE(dev->textsAt(QPointF(length + 136, 860)), QStringList{QString::number(value)});
-    }
 }
 
 void ReportM1::waterCellsKeepTheirValues_data()
@@ -293,197 +68,6 @@ void ReportM1::waterCellsKeepTheirValues()
         QVERIFY(t);
         QVERIFY2(tightInkOf(*dev, *t).right() <= cells[i][1] - 3, qPrintable(describeText(*dev, *t)));
     }
-}
-
-void ReportM1::visceralFat_data()
-{
-    QTest::addColumn<double>("vfi");
-    QTest::addColumn<int>("width");
-    QTest::addColumn<int>("textX");
-    QTest::newRow("6.4: w 8, short bar") << 6.4 << 12 << 47;
-    QTest::newRow("6.5: w 10, the first scaled bar") << 6.5 << 12 << 47;
-    QTest::newRow("6.75: w 15") << 6.75 << 17 << 52;
-    QTest::newRow("10: w 80") << 10.0 << 82 << 117;
-    QTest::newRow("18: w 240, the last scaled bar") << 18.0 << 242 << 277;
-    QTest::newRow("20: w 280, long bar") << 20.0 << 242 << 277;
-    QTest::newRow("below 6") << 1.0 << 12 << 47;
-    QTest::newRow("huge") << 1e300 << 242 << 277;
-    QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << 242 << 277;
-    QTest::newRow("no number") << std::numeric_limits<double>::quiet_NaN() << 12 << 47;
-}
-
-void ReportM1::visceralFat()
-{
-    QFETCH(double, vfi);
-    QFETCH(int, width);
-    QFETCH(int, textX);
-    ReportData d = sheetFixture();
-    d.VFI = vfi;
-    const auto dev = drawSheet(Sheet::M1, d);
-    QCOMPARE(boxesAtY(*dev, 1032), (QVector<QRectF>{QRectF(29, 1032, width, 6)}));
-    QCOMPARE(dev->textsAt(QPointF(textX, 1035)), QStringList{QString::number(vfi)});
-}
-
-void ReportM1::bodyType_data()
-{
-    QTest::addColumn<int>("code");
-    QTest::addColumn<QPoint>("corner");
-    const QPoint corners[9] = {{700, 312}, {700, 386}, {700, 464}, {790, 312}, {790, 386},
-                               {790, 464}, {878, 312}, {878, 386}, {878, 464}};
-    for (int code = 1; code <= 9; ++code)
-        QTest::newRow(qPrintable(QString::number(code))) << code << corners[code - 1];
-    QTest::newRow("0 takes cell 9") << 0 << QPoint(878, 464);
-    QTest::newRow("10 takes cell 9") << 10 << QPoint(878, 464);
-    QTest::newRow("-3 takes cell 9") << -3 << QPoint(878, 464);
-}
-
-void ReportM1::bodyType()
-{
-    QFETCH(int, code);
-    QFETCH(QPoint, corner);
-    ReportData d = sheetFixture();
-    d.BodyType = code;
-    const auto dev = drawSheet(Sheet::M1, d);
-    QVector<QRectF> squares;
-    for (const RecordingDevice::Rect &r : dev->rects())
-        if (r.filled && r.rect.size() == QSizeF(10, 10))
-            squares << r.rect;
-    QCOMPARE(squares, (QVector<QRectF>{QRectF(corner, QSizeF(10, 10))}));
-}
-
-void ReportM1::levelMarks_data()
-{
-    QTest::addColumn<QString>("sex");
-    QTest::addColumn<QString>("field");
-    QTest::addColumn<double>("value");
-    QTest::addColumn<QPoint>("mark");   // drawn
-    QTest::addColumn<QPoint>("noMark"); // not drawn
-
-    const QString m = QStringLiteral("男"), f = QStringLiteral("女");
-    QTest::newRow("BMI 18.4") << m << "BMI" << 18.4 << QPoint(638, 750) << QPoint(729, 750);
-    QTest::newRow("BMI 18.5") << m << "BMI" << 18.5 << QPoint(729, 750) << QPoint(638, 750);
-    QTest::newRow("BMI 24") << m << "BMI" << 24.0 << QPoint(824, 750) << QPoint(729, 750);
-    QTest::newRow("BMI 28") << m << "BMI" << 28.0 << QPoint(639, 775) << QPoint(824, 750);
-    QTest::newRow("BMI 35") << m << "BMI" << 35.0 << QPoint(729, 775) << QPoint(639, 775);
-    QTest::newRow("BMI 40") << m << "BMI" << 40.0 << QPoint(824, 775) << QPoint(729, 775);
-    // Body fat: the upper limit is still normal on the PBF row, already high on the fat row
-    QTest::newRow("man PBF 20, PBF row") << m << "PBF" << 20.0 << QPoint(779, 811) << QPoint(841, 811);
-    QTest::newRow("man PBF 20, fat row") << m << "PBF" << 20.0 << QPoint(855, 1025) << QPoint(790, 1025);
-    QTest::newRow("man PBF 9.9, PBF row") << m << "PBF" << 9.9 << QPoint(729, 811) << QPoint(779, 811);
-    QTest::newRow("man PBF 10, fat row") << m << "PBF" << 10.0 << QPoint(790, 1025) << QPoint(727, 1025);
-    QTest::newRow("man PBF 20.1, PBF row") << m << "PBF" << 20.1 << QPoint(841, 811) << QPoint(779, 811);
-    QTest::newRow("woman PBF 20, PBF row") << f << "PBF" << 20.0 << QPoint(779, 811) << QPoint(841, 811);
-    QTest::newRow("woman PBF 17, fat row") << f << "PBF" << 17.0 << QPoint(727, 1025) << QPoint(790, 1025);
-    QTest::newRow("woman PBF 28, PBF row") << f << "PBF" << 28.0 << QPoint(779, 811) << QPoint(841, 811);
-    QTest::newRow("woman PBF 28, fat row") << f << "PBF" << 28.0 << QPoint(855, 1025) << QPoint(790, 1025);
-    QTest::newRow("English man PBF 25") << "male" << "PBF" << 25.0 << QPoint(841, 811) << QPoint(779, 811);
-    QTest::newRow("Portuguese man PBF 25") << "Masculino" << "PBF" << 25.0 << QPoint(841, 811) << QPoint(779, 811);
-    QTest::newRow("unknown sex counts as a woman") << "?" << "PBF" << 25.0 << QPoint(779, 811) << QPoint(841, 811);
-    // Waist-hip ratio, both limits normal
-    QTest::newRow("man WHR 0.85") << m << "WHR" << 0.85 << QPoint(780, 906) << QPoint(704, 906);
-    QTest::newRow("man WHR 0.84") << m << "WHR" << 0.84 << QPoint(704, 906) << QPoint(780, 906);
-    QTest::newRow("man WHR 0.95") << m << "WHR" << 0.95 << QPoint(780, 906) << QPoint(842, 906);
-    QTest::newRow("man WHR 0.96") << m << "WHR" << 0.96 << QPoint(842, 906) << QPoint(780, 906);
-    QTest::newRow("woman WHR 0.7") << f << "WHR" << 0.7 << QPoint(780, 906) << QPoint(704, 906);
-    QTest::newRow("woman WHR 0.81") << f << "WHR" << 0.81 << QPoint(842, 906) << QPoint(780, 906);
-    // Protein and mineral against the weight (70 kg: 9.765 and 3.15)
-    QTest::newRow("protein low") << m << "Protein" << 9.7 << QPoint(729, 997) << QPoint(789, 997);
-    QTest::newRow("protein at the limit") << m << "Protein" << 9.765 << QPoint(789, 997) << QPoint(729, 997);
-    QTest::newRow("mineral at the limit") << m << "Bone" << 3.15 << QPoint(789, 1057) << QPoint(729, 1057);
-    QTest::newRow("mineral low") << m << "Bone" << 3.1 << QPoint(729, 1057) << QPoint(789, 1057);
-}
-
-void ReportM1::levelMarks()
-{
-    QFETCH(QString, sex);
-    QFETCH(QString, field);
-    QFETCH(double, value);
-    QFETCH(QPoint, mark);
-    QFETCH(QPoint, noMark);
-    ReportData d = sheetFixture();
-    d.Sex = sex;
-    if (field == QLatin1String("BMI"))
-        d.BMI = value;
-    else if (field == QLatin1String("PBF"))
-        d.PBF = value;
-    else if (field == QLatin1String("WHR"))
-        d.WHR = value;
-    else if (field == QLatin1String("Protein"))
-        d.Protein = value;
-    else
-        d.Bone = value;
-    const auto dev = drawSheet(Sheet::M1, d);
-    QCOMPARE(dev->textsAt(mark), QStringList{Mark});
-    QVERIFY(dev->textsAt(noMark).isEmpty());
-}
-
-void ReportM1::muscleLevels_data()
-{
-    QTest::addColumn<double>("smm");
-    QTest::addColumn<double>("arm");  // each arm
-    QTest::addColumn<double>("leftLeg");
-    QTest::addColumn<double>("rightLeg");
-    QTest::addColumn<QVector<QPoint>>("marks");
-
-    // SMM 30 in 26..34: arms against 4.5 and 9, legs against 12 and 19.5
-    QTest::newRow("under the range") << 20.0 << 3.0 << 9.0 << 9.0
-                                     << QVector<QPoint>{{352, 989}, {338, 1040}, {364, 1040}, {478, 1052}};
-    QTest::newRow("over the range") << 40.0 << 3.0 << 9.0 << 9.0
-                                    << QVector<QPoint>{{471, 989}, {338, 1080}, {364, 1080}, {478, 1052}};
-    QTest::newRow("weak arms, strong legs") << 30.0 << 2.0 << 10.0 << 10.0
-                                            << QVector<QPoint>{{410, 989}, {338, 1040}, {364, 1080}, {478, 1052}};
-    QTest::newRow("limits are normal") << 30.0 << 4.5 << 9.75 << 9.75
-                                       << QVector<QPoint>{{410, 989}, {338, 1060}, {364, 1060}, {478, 1052}};
-    QTest::newRow("strong arms, weak legs, unbalanced") << 30.0 << 5.0 << 2.0 << 8.0
-                                                        << QVector<QPoint>{{410, 989}, {338, 1080}, {364, 1040}, {478, 1072}};
-}
-
-void ReportM1::muscleLevels()
-{
-    QFETCH(double, smm);
-    QFETCH(double, arm);
-    QFETCH(double, leftLeg);
-    QFETCH(double, rightLeg);
-    QFETCH(QVector<QPoint>, marks);
-    ReportData d = sheetFixture();
-    d.SMM = smm;
-    d.LA_muscle = d.RA_muscle = arm;
-    d.LL_muscle = leftLeg;
-    d.RL_muscle = rightLeg;
-    const auto dev = drawSheet(Sheet::M1, d);
-    QVector<QPoint> drawn;
-    for (const RecordingDevice::Text &t : dev->texts())
-        if (t.text == Mark && t.at.x() >= 330 && t.at.x() <= 480 && t.at.y() >= 980 && t.at.y() <= 1090)
-            drawn << t.at.toPoint();
-    QCOMPARE(drawn, marks);
-}
-
-void ReportM1::controls_data()
-{
-    QTest::addColumn<QString>("measure");
-    QTest::addColumn<double>("control");
-    QTest::addColumn<QString>("at800");
-    QTest::addColumn<QString>("at815");
-    QTest::newRow("-2.5") << SI << -2.5 << "-2.5" << "";
-    QTest::newRow("+2.5") << SI << 2.5 << "+" << "2.5";
-    QTest::newRow("0") << SI << 0.0 << "0" << "";
-    QTest::newRow("g6 keeps digits") << SI << 1.23456789 << "+" << "1.23457";
-    QTest::newRow("pounds, sign from kg") << BS << 0.02 << "+" << "0.0";
-    QTest::newRow("pounds negative") << BS << -2.5 << "-5.5" << "";
-}
-
-void ReportM1::controls()
-{
-    QFETCH(QString, measure);
-    QFETCH(double, control);
-    QFETCH(QString, at800);
-    QFETCH(QString, at815);
-    ReportData d = sheetFixture();
-    d.Weight_control = control;
-    refresh(d);
-    const auto dev = drawSheet(Sheet::M1, d, measure);
-    QCOMPARE(dev->textsAt(QPointF(800, 580)), QStringList{at800});
-    QCOMPARE(dev->textsAt(QPointF(815, 580)), at815.isEmpty() ? QStringList() : QStringList{at815});
 }
 
 void ReportM1::languages_data()
@@ -519,127 +103,12 @@ void ReportM1::languages()
     QCOMPARE(!dev->textsAt(QPointF(29, 1060)).isEmpty(), chineseOnlyItems);
 }
 
-void ReportM1::segmentsNeedTrunkFat()
+// A doctor's empty name writes no caption.
+void ReportM1::noPhysicianNoCaption()
 {
     ReportData d = sheetFixture();
-    d.TR_fat = 0;
-    LogRecorder log;
-    const auto dev = drawSheet(Sheet::M1, d);
-    QVERIFY(log.contains(QStringLiteral("TRfat error")));
-    for (const RecordingDevice::Text &t : dev->texts())
-        QVERIFY2(t.at.y() < 1130 || t.at.x() >= 600, qPrintable(t.text)); // nothing in the segment block
-    QVERIFY(dev->textsAt(QPointF(135, 970)).isEmpty());
-
-    // A doctor's empty name writes no caption.
-    d = sheetFixture();
     d.Doctor.clear();
     QVERIFY(drawSheet(Sheet::M1, d)->textsAt(QPointF(810, 225)).isEmpty());
-}
-
-void ReportM1::skeletalMuscleMissing()
-{
-    ReportData d = sheetFixture();
-    d.SMM = 0;
-    LogRecorder log;
-    const auto dev = drawSheet(Sheet::M1, d);
-    QVERIFY(log.contains(QStringLiteral("SMM error")));
-    QVERIFY(boxesAtY(*dev, 828).isEmpty());
-    QVERIFY(dev->textsAt(QPointF(512, 830)).isEmpty());
-    QVERIFY(dev->textsAt(QPointF(430, 965)).isEmpty());
-    for (const RecordingDevice::Text &t : dev->texts())
-        QVERIFY2(!(t.at.y() >= 980 && t.at.y() <= 1090 && t.at.x() >= 330 && t.at.x() <= 480), qPrintable(t.text));
-    QCOMPARE(boxesAtY(*dev, 793).size(), 1); // the other bars stay
-}
-
-void ReportM1::withoutWeight()
-{
-    // No result: only the items that need their flag alone are drawn.
-    ReportData d = sheetFixture();
-    d.Weight = 0;
-    const auto dev = drawSheet(Sheet::M1, d);
-    QStringList places;
-    for (const RecordingDevice::Text &t : dev->texts())
-        places << QStringLiteral("%1,%2 %3").arg(t.at.x()).arg(t.at.y()).arg(t.text);
-    QCOMPARE(places, (QStringList{// Chinese-only items follow no flag and no weight
-                                  "130,554 体脂率正常", "810,225 医师：", "855,225 王医生",
-                                  // flag-only items
-                                  "135,970 5.2", "729,750 √", "779,811 √", "780,906 √", "789,1057 √", "790,1025 √"}));
-    QVERIFY(dev->rects().isEmpty());
-}
-
-void ReportM1::flags_data()
-{
-    QTest::addColumn<QString>("flag");
-    QTest::addColumn<QPoint>("at");
-    QTest::newRow("IDPrint") << "IDPrint" << QPoint(130, 192);
-    QTest::newRow("GenderPrint") << "GenderPrint" << QPoint(443, 192);
-    QTest::newRow("ScorePrint") << "ScorePrint" << QPoint(185, 270);
-    QTest::newRow("BodyAgePrint") << "BodyAgePrint" << QPoint(528, 278);
-    QTest::newRow("AgePrint") << "AgePrint" << QPoint(95, 225);
-    QTest::newRow("HeightPrint") << "HeightPrint" << QPoint(216, 225);
-    QTest::newRow("DatePrint") << "DatePrint" << QPoint(445, 225);
-    QTest::newRow("UnitPrint") << "UnitPrint" << QPoint(700, 225);
-    QTest::newRow("FatPrint") << "FatPrint" << QPoint(160, 378);
-    QTest::newRow("BonePrint") << "BonePrint" << QPoint(160, 403);
-    QTest::newRow("ProteinPrint") << "ProteinPrint" << QPoint(160, 431);
-    QTest::newRow("WaterPrint") << "WaterPrint" << QPoint(360, 470);
-    QTest::newRow("FatPercentPrint") << "FatPercentPrint" << QPoint(85, 378);
-    QTest::newRow("BonePercentPrint") << "BonePercentPrint" << QPoint(85, 403);
-    QTest::newRow("ProteinPercentPrint") << "ProteinPercentPrint" << QPoint(85, 431);
-    QTest::newRow("WaterPercentPrint") << "WaterPercentPrint" << QPoint(85, 475);
-    QTest::newRow("FatNormalPrint") << "FatNormalPrint" << QPoint(210, 378);
-    QTest::newRow("BoneNormalPrint") << "BoneNormalPrint" << QPoint(210, 403);
-    QTest::newRow("ProteinNormalPrint") << "ProteinNormalPrint" << QPoint(210, 431);
-    QTest::newRow("WaterNormalPrint") << "WaterNormalPrint" << QPoint(210, 470);
-    QTest::newRow("MusclePrint") << "MusclePrint" << QPoint(410, 460);
-    QTest::newRow("LBMPrint") << "LBMPrint" << QPoint(480, 450);
-    QTest::newRow("WeightPrint") << "WeightPrint" << QPoint(550, 470);
-    QTest::newRow("ICWPrint") << "ICWPrint" << QPoint(303, 525);
-    QTest::newRow("ECWPrint") << "ECWPrint" << QPoint(353, 525);
-    QTest::newRow("EdemaPrint") << "EdemaPrint" << QPoint(480, 512);
-    QTest::newRow("LineNormalPrint") << "LineNormalPrint" << QPoint(512, 658);
-    QTest::newRow("WeightLinePrint") << "WeightLinePrint" << QPoint(299, 660);
-    QTest::newRow("MuscleLinePrint") << "MuscleLinePrint" << QPoint(512, 689);
-    QTest::newRow("PBFLinePrint") << "PBFLinePrint" << QPoint(512, 725);
-    QTest::newRow("BoneLinePrint") << "BoneLinePrint" << QPoint(264, 760);
-    QTest::newRow("WaterLinePrint") << "WaterLinePrint" << QPoint(512, 795);
-    QTest::newRow("SMMLinePrint") << "SMMLinePrint" << QPoint(512, 830);
-    QTest::newRow("BMILinePrint") << "BMILinePrint" << QPoint(301, 860);
-    QTest::newRow("WHRLinePrint") << "WHRLinePrint" << QPoint(512, 895);
-    QTest::newRow("TrunkfatPrint") << "TrunkfatPrint" << QPoint(135, 970);
-    QTest::newRow("VFILinePrint") << "VFILinePrint" << QPoint(117, 1035);
-    QTest::newRow("SMMPrint") << "SMMPrint" << QPoint(430, 965);
-    QTest::newRow("MuscleLevelPrint") << "MuscleLevelPrint" << QPoint(478, 1052);
-    QTest::newRow("SegFatPrint") << "SegFatPrint" << QPoint(160, 1140);
-    QTest::newRow("SegMusclePrint") << "SegMusclePrint" << QPoint(380, 1230);
-    QTest::newRow("SegBonePrint") << "SegBonePrint" << QPoint(260, 1245);
-    QTest::newRow("ASMIPrint") << "ASMIPrint" << QPoint(160, 1155);
-    QTest::newRow("WeightTargetPrint") << "WeightTargetPrint" << QPoint(800, 550);
-    QTest::newRow("WeightControlPrint") << "WeightControlPrint" << QPoint(800, 580);
-    QTest::newRow("FatControlPrint") << "FatControlPrint" << QPoint(815, 610);
-    QTest::newRow("MuscleControlPrint") << "MuscleControlPrint" << QPoint(800, 644);
-    QTest::newRow("BMILevelPrint") << "BMILevelPrint" << QPoint(729, 750);
-    QTest::newRow("PBFLevelPrint") << "PBFLevelPrint" << QPoint(779, 811);
-    QTest::newRow("WHRLevelPrint") << "WHRLevelPrint" << QPoint(780, 906);
-    QTest::newRow("ProteinLevelPrint") << "ProteinLevelPrint" << QPoint(789, 997);
-    QTest::newRow("FatLevelPrint") << "FatLevelPrint" << QPoint(790, 1025);
-    QTest::newRow("MineralLevelPrint") << "MineralLevelPrint" << QPoint(729, 1057);
-    QTest::newRow("BMRPrint") << "BMRPrint" << QPoint(810, 1095);
-    QTest::newRow("ImpedancePrint") << "ImpedancePrint" << QPoint(695, 1205);
-    QTest::newRow("LiverRiskPrint") << "LiverRiskPrint" << QPoint(29, 1060);
-}
-
-void ReportM1::flags()
-{
-    QFETCH(QString, flag);
-    QFETCH(QPoint, at);
-    ReportData d = sheetFixture();
-    QVERIFY(!drawSheet(Sheet::M1, d)->textsAt(at).isEmpty());
-    // Only exactly "Yes" prints.
-    for (const char *off : {"No", "yes", "Yes ", ""}) {
-        *printFlag(d, flag) = QLatin1String(off);
-        QVERIFY2(drawSheet(Sheet::M1, d)->textsAt(at).isEmpty(), off);
-    }
 }
 
 void ReportM1::fonts()
@@ -681,32 +150,6 @@ void ReportM1::fonts()
     for (const RecordingDevice::Text &t : bs->texts())
         if (t.at == QPointF(190, 1250))
             QCOMPARE(t.pointSize, 10);
-}
-
-void ReportM1::placesMatchTheBackground_data()
-{
-    sheetrows::unitsAndLanguages();
-}
-
-void ReportM1::placesMatchTheBackground()
-{
-    // Every text and bar the drawer writes lands on a place its background
-    // keeps blank (sheetlayout.h), for the fixture and for extreme values.
-    QFETCH(QString, measure);
-    QFETCH(QString, language);
-    const QVector<layout::WrittenArea> areas =
-        layout::m1WrittenAreas(measure == BS) + barLanes(layout::m1::Bars, layout::m1::BarY)
-        + layout::unitMarkAreas(layout::m1UnitMarks()) + QVector<layout::WrittenArea>{layout::heightUnitArea(layout::m1::Height)};
-    ReportData extreme = sheetFixture();
-    extreme.Weight = 500;
-    extreme.VFI = 99;
-    extreme.SMM = 10;
-    extreme.BMI = 50;
-    for (const ReportData &d : {sheetFixture(), extreme}) {
-        const auto dev = drawSheet(Sheet::M1, d, measure, language);
-        const QString outside = outsideAreas(*dev, areas);
-        QVERIFY2(outside.isEmpty(), qPrintable(outside));
-    }
 }
 
 QTEST_MAIN(ReportM1)

@@ -1,6 +1,8 @@
-// The BCA-M4 sheet drawn onto a recording paint device: which texts, marks,
-// bars and trend points go where, in kg and in pounds; and the trend read
-// from the database for the person of the drawn result.
+// What the BCA-M4 sheet alone does, drawn onto a recording paint device:
+// items without a gate, the visceral fat beside the waist-hip boxes, the
+// water block's languages and the trend points; and the trend read from
+// the database for the person of the drawn result. The checks every sheet
+// shares are rows of tst_report_sheettable.cpp.
 
 #include "reportfixture.h"
 #include "reportloader.h"
@@ -23,23 +25,11 @@ const QString BS = QStringLiteral("BS");
 const QString Chinese = QStringLiteral("简体中文");
 const QString English = QStringLiteral("English");
 const QString Portuguese = QStringLiteral("português");
-const QString Mark = QStringLiteral("√");
-
-using sheetrows::both;
 
 std::unique_ptr<RecordingDevice> drawM4(const ReportData &d, const QString &measure = SI,
                                         const QString &language = Chinese)
 {
     return drawSheet(Sheet::M4, d, measure, language);
-}
-
-// The filled rectangle whose top-left corner is (x, y); its width, or -1.
-int boxWidthAt(const RecordingDevice &dev, int x, int y)
-{
-    for (const RecordingDevice::Rect &r : dev.rects())
-        if (r.filled && qFuzzyCompare(r.rect.x() + 1, x + 1.0) && qFuzzyCompare(r.rect.y() + 1, y + 1.0))
-            return int(r.rect.width());
-    return -1;
 }
 
 // The centres of the trend points drawn on the series around `centreY`.
@@ -68,117 +58,18 @@ class ReportM4 : public QObject
 
 private slots:
     void initTestCase() { quietDrawerLog(); }
-    void texts_data();
-    void texts();
     void everyItemWithoutFlagsOrWeight();
-    void barLengths_data();
-    void barLengths();
     void visceralFatClearOfTheWaistHipBoxes_data();
     void visceralFatClearOfTheWaistHipBoxes();
     void waterBlockLanguages_data();
     void waterBlockLanguages();
-    void controls_data();
-    void controls();
-    void bodyTypeSquare_data();
-    void bodyTypeSquare();
-    void limbMarks_data();
-    void limbMarks();
-    void fatMarksBySex();
     void trendPoints_data();
     void trendPoints();
     void trendInPounds();
     void trendOfTheStoredResults_data();
     void trendOfTheStoredResults();
     void paintDrawsTheNewestFive();
-    void placesMatchTheBackground_data();
-    void placesMatchTheBackground();
 };
-
-void ReportM4::texts_data()
-{
-    QTest::addColumn<QString>("measure");
-    QTest::addColumn<int>("x");
-    QTest::addColumn<int>("y");
-    QTest::addColumn<QString>("text");
-
-    // Header
-    both("number/name", 130, 200, "P7/Lin");
-    both("male", 439, 200, Mark);
-    both("age", 100, 231, "40");
-    both("height", 216, 231, "175.0", "5'9");
-    both("test time", 445, 231, "2024-06-15  10:00:00");
-    both("site", 635, 200, "Lakeside Clinic");
-    both("score", 820, 240, "82.5");
-    both("body age", 820, 265, "38");
-    // Shares; masses with one decimal, in pounds on a pound sheet
-    both("fat %", 85, 318, "15%");
-    both("bone %", 85, 345, "4.3%");
-    both("protein %", 85, 367, "15.7%");
-    both("water %", 85, 415, "60.0%");
-    both("fat", 170, 318, "10.5", "23.1");
-    both("bone", 170, 345, "3.0", "6.6");
-    both("protein", 170, 369, "11.0", "24.3");
-    both("water", 170, 415, "42.0", "92.6");
-    both("water column", 350, 415, "42.0", "92.6");
-    both("muscle", 410, 397, "52.0", "114.6");
-    both("lean mass", 475, 397, "59.5", "131.2");
-    both("weight", 550, 397, "70.0", "154.3");
-    // Water block and ranges
-    both("ICW", 293, 465, "25.2", "55.6");
-    both("ECW", 353, 465, "16.8", "37.0");
-    both("edema", 365, 485, "0.40");
-    both("edema range", 400, 485, "[0.3-0.35]");
-    both("fat range", 218, 318, "[7.0-14.0]", "[15.4-30.9]");
-    both("bone range", 218, 345, "[3.0-4.0]", "[6.6-8.8]");
-    both("protein range", 218, 369, "[10.0-12.0]", "[22.0-26.5]");
-    both("water range", 218, 415, "[36.0-44.0]", "[79.4-97.0]");
-    both("weight range", 510, 450, "[63.0-77.0]", "[138.9-169.8]");
-    // Bars: muscle at its upper bound (200), skeletal muscle at its middle (165)
-    both("muscle bar value", 340, 600, "52.0", "114.6");
-    both("skeletal muscle bar value", 305, 635, "30.0", "66.1");
-    both("muscle bar range", 510, 600, "44.0-52.0", "97.0-114.6");
-    both("skeletal muscle bar range", 510, 635, "26.0-34.0", "57.3-75.0");
-    both("ASMI range", 510, 670, ">= 7.0");
-    both("BMI range", 510, 790, "18.5-24.0");
-    both("PBF range", 510, 823, "10.0-20.0");
-    both("obesity range", 510, 863, "90.0-110.0");
-    both("trunk fat", 160, 975, "5.2", "11.5");
-    both("visceral fat", 189, 1048, "10.0");
-    both("WHR", 456, 930, "0.90");
-    // Level marks
-    both("WHR normal", 464, 1045, Mark);
-    both("upper limbs normal", 682, 655, Mark);
-    both("lower limbs normal", 705, 655, Mark);
-    both("balanced", 816, 645, Mark);
-    both("BMI normal", 751, 935, Mark);
-    both("protein normal", 798, 1043, Mark);
-    both("mineral low", 733, 1107, Mark);
-    both("fat normal", 798, 1075, Mark);
-    // Segments, one decimal
-    both("trunk fat segment", 475, 1220, "5.2", "11.5");
-    both("right arm fat", 370, 1230, "0.8", "1.8");
-    both("left leg fat", 550, 1298, "1.8", "4.0");
-    both("trunk muscle", 155, 1220, "25.0", "55.1");
-    both("right leg muscle", 50, 1298, "9.2", "20.3");
-    both("left arm muscle", 237, 1230, "3.0", "6.6");
-    // Weight control and BMR
-    both("target weight", 820, 792, "68.5", "151.0");
-    both("weight control", 820, 825, "-2.5", "-5.5");
-    both("fat control sign", 820, 858, "+");
-    both("fat control", 830, 858, "2.5", "5.5");
-    both("muscle control", 820, 890, "0.0");
-    both("BMR", 795, 1140, "1650.0");
-}
-
-void ReportM4::texts()
-{
-    QFETCH(QString, measure);
-    QFETCH(int, x);
-    QFETCH(int, y);
-    QFETCH(QString, text);
-    const auto dev = drawM4(sheetFixture(), measure);
-    QCOMPARE(dev->textAt(QPointF(x, y)), text);
-}
 
 // The sheet has no item gate: with every flag off and no weight, every item
 // is still written, and a share of a weight of 0 is "--", never inf or nan.
@@ -200,68 +91,6 @@ void ReportM4::everyItemWithoutFlagsOrWeight()
     QCOMPARE(dev->textAt(QPointF(150, 865)), QStringLiteral("--")); // obesity degree, shortest bar
     QVERIFY(!anyTextContains(*dev, QStringLiteral("nan")));
     QVERIFY(!anyTextContains(*dev, QStringLiteral("inf")));
-}
-
-void ReportM4::barLengths_data()
-{
-    QTest::addColumn<QString>("item");
-    QTest::addColumn<QString>("sex");
-    QTest::addColumn<double>("value");
-    QTest::addColumn<int>("barY");
-    QTest::addColumn<int>("length");
-
-    QTest::newRow("muscle at its middle") << "Muscle" << "男" << 48.0 << 592 << 165;
-    // The longest range bar keeps its value clear of the range column at
-    // 510 (510 - 140 - the widest value 42 in the large font - a gap of 4).
-    QTest::newRow("muscle far above") << "Muscle" << "男" << 250.0 << 592 << 324;
-    QTest::newRow("BMI 21") << "BMI" << "男" << 21.0 << 782 << 165;
-    QTest::newRow("BMI 24") << "BMI" << "男" << 24.0 << 782 << 200;
-    QTest::newRow("BMI 40 clamped") << "BMI" << "男" << 40.0 << 782 << 324;
-    QTest::newRow("BMI not a number") << "BMI" << "男" << std::numeric_limits<double>::quiet_NaN() << 782 << 10;
-    QTest::newRow("PBF 15 of a man") << "PBF" << "男" << 15.0 << 820 << 165;
-    QTest::newRow("PBF 22.5 of a woman") << "PBF" << "女" << 22.5 << 820 << 165;
-    QTest::newRow("obesity 110") << "ObesityDegree" << "男" << 110.0 << 857 << 200;
-    QTest::newRow("obesity infinite") << "ObesityDegree" << "男" << std::numeric_limits<double>::infinity() << 857
-                                      << 10;
-    QTest::newRow("ASMI at the man's limit") << "ASMI" << "男" << 7.0 << 662 << 130;
-    QTest::newRow("ASMI at the woman's limit") << "ASMI" << "女" << 5.7 << 662 << 130;
-    QTest::newRow("VFI 1") << "VFI" << "男" << 1.0 << 1035 << 10;
-    QTest::newRow("VFI 10") << "VFI" << "男" << 10.0 << 1035 << 127;
-    // Beyond the scale's end (index 21) the bar stops where its value keeps
-    // a gap to the waist-hip ratio boxes: 380 - 4 - 33 - 62.
-    QTest::newRow("VFI 26 clamped") << "VFI" << "男" << 26.0 << 1035 << 281;
-}
-
-// Each bar's length, and its value text after the clamped length (140 to
-// the right for the range bars, 62 for the visceral fat bar).
-void ReportM4::barLengths()
-{
-    QFETCH(QString, item);
-    QFETCH(QString, sex);
-    QFETCH(double, value);
-    QFETCH(int, barY);
-    QFETCH(int, length);
-    ReportData d = sheetFixture();
-    d.Sex = sex;
-    refresh(d);
-    const bool vfi = item == QLatin1String("VFI");
-    if (item == QLatin1String("Muscle"))
-        d.Muscle = value;
-    else if (item == QLatin1String("BMI"))
-        d.BMI = value;
-    else if (item == QLatin1String("PBF"))
-        d.PBF = value;
-    else if (item == QLatin1String("ObesityDegree"))
-        d.ObesityDegree = value;
-    else if (item == QLatin1String("ASMI"))
-        d.ASMI = value;
-    else
-        d.VFI = value;
-    const auto dev = drawM4(d);
-    QCOMPARE(boxWidthAt(*dev, vfi ? 52 : 130, barY), length);
-    QCOMPARE(boxesAtY(*dev, barY).size(), 1);
-    const QPointF textAt = vfi ? QPointF(length + 62, 1048) : QPointF(length + 140, barY + 8);
-    QVERIFY2(!dev->textAt(textAt).isEmpty(), qPrintable(QStringLiteral("no value at %1").arg(textAt.x())));
 }
 
 void ReportM4::visceralFatClearOfTheWaistHipBoxes_data()
@@ -319,101 +148,6 @@ void ReportM4::waterBlockLanguages()
     QCOMPARE(dev->textAt(QPointF(293, 445)), icw);
     QCOMPARE(dev->textAt(QPointF(ecwX, 445)), ecw);
     QCOMPARE(dev->textAt(QPointF(293, 485)), edema);
-}
-
-void ReportM4::controls_data()
-{
-    QTest::addColumn<double>("control");
-    QTest::addColumn<QString>("at820");
-    QTest::addColumn<QString>("at830");
-    QTest::newRow("zero") << 0.0 << "0.0" << "";
-    QTest::newRow("gain") << 1.5 << "+" << "1.5";
-    QTest::newRow("loss") << -2.0 << "-2.0" << "";
-}
-
-void ReportM4::controls()
-{
-    QFETCH(double, control);
-    QFETCH(QString, at820);
-    QFETCH(QString, at830);
-    ReportData d = sheetFixture();
-    d.Weight_control = control;
-    const auto dev = drawM4(d);
-    QCOMPARE(dev->textAt(QPointF(820, 825)), at820);
-    QCOMPARE(dev->textAt(QPointF(830, 825)), at830);
-}
-
-void ReportM4::bodyTypeSquare_data()
-{
-    QTest::addColumn<int>("code");
-    QTest::addColumn<QPoint>("corner");
-    QTest::newRow("0") << 0 << QPoint(878, 482);
-    QTest::newRow("9") << 9 << QPoint(878, 482);
-    QTest::newRow("4") << 4 << QPoint(790, 330);
-    QTest::newRow("1") << 1 << QPoint(700, 330);
-}
-
-void ReportM4::bodyTypeSquare()
-{
-    QFETCH(int, code);
-    QFETCH(QPoint, corner);
-    ReportData d = sheetFixture();
-    d.BodyType = code;
-    const auto dev = drawM4(d);
-    QVERIFY(hasBox(*dev, corner.x(), corner.y(), 10, 10));
-}
-
-void ReportM4::limbMarks_data()
-{
-    QTest::addColumn<double>("leftArm");
-    QTest::addColumn<double>("rightArm");
-    QTest::addColumn<double>("leftLeg");
-    QTest::addColumn<double>("rightLeg");
-    QTest::addColumn<int>("upperY");
-    QTest::addColumn<int>("lowerY");
-    QTest::addColumn<int>("balanceY");
-    // SMM 30: arms under 4.5 / over 9, legs under 12 / over 19.5
-    QTest::newRow("arms at 0.15 x SMM") << 2.25 << 2.25 << 8.0 << 8.0 << 655 << 655 << 645;
-    QTest::newRow("arms at 0.3 x SMM") << 4.5 << 4.5 << 8.0 << 8.0 << 655 << 655 << 645;
-    QTest::newRow("weak arms, strong legs") << 1.0 << 1.0 << 10.0 << 10.0 << 635 << 675 << 645;
-    QTest::newRow("all limbs 0") << 0.0 << 0.0 << 0.0 << 0.0 << 635 << 635 << 665;
-    QTest::newRow("left side far stronger") << 8.0 << 1.0 << 12.0 << 1.0 << 655 << 655 << 665;
-    // The size of the difference counts, whichever side is heavier.
-    QTest::newRow("right side far stronger") << 1.0 << 8.0 << 1.0 << 12.0 << 655 << 655 << 665;
-    QTest::newRow("5 kg left, 20 kg right") << 2.0 << 7.0 << 3.0 << 13.0 << 655 << 655 << 665;
-    QTest::newRow("right side a little stronger") << 4.0 << 4.5 << 8.0 << 8.5 << 655 << 655 << 645;
-}
-
-void ReportM4::limbMarks()
-{
-    QFETCH(double, leftArm);
-    QFETCH(double, rightArm);
-    QFETCH(double, leftLeg);
-    QFETCH(double, rightLeg);
-    QFETCH(int, upperY);
-    QFETCH(int, lowerY);
-    QFETCH(int, balanceY);
-    ReportData d = sheetFixture();
-    d.LA_muscle = leftArm, d.RA_muscle = rightArm, d.LL_muscle = leftLeg, d.RL_muscle = rightLeg;
-    const auto dev = drawM4(d);
-    for (int y : layout::m4::LimbRowY) {
-        QCOMPARE(dev->textAt(QPointF(682, y)), y == upperY ? Mark : QString());
-        QCOMPARE(dev->textAt(QPointF(705, y)), y == lowerY ? Mark : QString());
-    }
-    QCOMPARE(dev->textAt(QPointF(816, balanceY)), Mark);
-    QCOMPARE(dev->count(Mark), drawM4(sheetFixture())->count(Mark));
-}
-
-// A woman's fat marks stand 2 lower than a man's.
-void ReportM4::fatMarksBySex()
-{
-    ReportData d = sheetFixture();
-    d.PBF = 20.0;
-    QCOMPARE(drawM4(d)->textAt(QPointF(863, 1075)), Mark); // a man at 20 % is high
-    d.Sex = QStringLiteral("女");
-    QCOMPARE(drawM4(d)->textAt(QPointF(798, 1077)), Mark); // a woman at 20 % is normal
-    d.PBF = 30.0;
-    QCOMPARE(drawM4(d)->textAt(QPointF(863, 1077)), Mark);
 }
 
 void ReportM4::trendPoints_data()
@@ -562,33 +296,6 @@ void ReportM4::paintDrawsTheNewestFive()
     QCOMPARE(dev.textAt(QPointF(700, 1210)), QStringLiteral("62.0"));
     QCOMPARE(dev.textAt(QPointF(900, 1200)), QStringLiteral("66.0"));
     closeDefaultDatabase();
-}
-
-void ReportM4::placesMatchTheBackground_data()
-{
-    sheetrows::unitsAndLanguages();
-}
-
-// Every text and box the drawer writes lands on a place the backgrounds
-// leave blank for it (visceral fat up to the index the form keeps clear).
-void ReportM4::placesMatchTheBackground()
-{
-    QFETCH(QString, measure);
-    QFETCH(QString, language);
-    const QVector<layout::WrittenArea> areas =
-        layout::m4WrittenAreas(measure == BS) + layout::unitMarkAreas(layout::m4UnitMarks());
-    ReportData extreme = sheetFixture();
-    extreme.Weight = 500;
-    extreme.Muscle = 500;
-    extreme.VFI = 21;
-    for (ReportData d : {sheetFixture(), extreme}) {
-        d.WeightList = QStringList{"60.0", "70.0", "61.0", "61.0", "58.0"};
-        d.SMMList = QStringList{"30.0", "30.5", "31.0", "29.0", "30.0"};
-        d.PBFList = QStringList{"20.0", "19.0", "18.0", "24.0", "20.0"};
-        const auto dev = drawM4(d, measure, language);
-        const QString outside = outsideAreas(*dev, areas);
-        QVERIFY2(outside.isEmpty(), qPrintable(outside));
-    }
 }
 
 QTEST_MAIN(ReportM4)

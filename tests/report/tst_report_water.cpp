@@ -1,13 +1,12 @@
-// The water sheet drawn onto a recording paint device: the water bars
-// against references from the weight, the segment ratios and their gate,
-// the oedema chart, the dialysis references and the level marks.
+// What the water sheet alone does, drawn onto a recording paint device:
+// the segment ratios and their gate, the oedema chart, the dialysis
+// references and the flags of its bar section. Its texts, bars, marks and
+// a result without a weight are rows of tst_report_sheettable.cpp.
 
 #include "sheetfixture.h"
 #include "sheetlayout.h"
 
 #include <QtTest>
-
-#include <limits>
 
 using namespace report;
 
@@ -18,50 +17,11 @@ const QString BS = QStringLiteral("BS");
 const QString Chinese = QStringLiteral("简体中文");
 const QString English = QStringLiteral("English");
 const QString Portuguese = QStringLiteral("português");
-const QString Mark = QStringLiteral("√");
-const double NaN = std::numeric_limits<double>::quiet_NaN();
-
-using sheetrows::both;
-
-// A water result: weight 60 (water reference 36), fat-free mass 40, water
-// 36, segment fluids and oedema values.
-ReportData waterFixture()
-{
-    ReportData d = sheetFixture();
-    d.Weight = 60;
-    d.LBM = 40;
-    d.Water = 36;
-    d.ICW = 23.76; // 36 x 0.66
-    d.ECW = 11.88; // 36 x 0.33
-    d.Edema = 0.3;
-    d.RA_water = 2.7, d.LA_water = 2.7, d.TR_water = 18, d.RL_water = 6.3, d.LL_water = 6.3; // at their references
-    d.RA_ICW = 1.45, d.RA_ECW = 0.92, d.LA_ICW = 1.4, d.LA_ECW = 0.9, d.TR_ICW = 11.2, d.TR_ECW = 6.8;
-    d.RL_ICW = 3.9, d.RL_ECW = 2.4, d.LL_ICW = 3.8, d.LL_ECW = 2.5;
-    d.RA_edema = 0.25, d.LA_edema = 0.30, d.TR_edema = 0.38, d.RL_edema = 0.45, d.LL_edema = NaN;
-    refresh(d);
-    return d;
-}
 
 std::unique_ptr<RecordingDevice> drawWater(const ReportData &d, const QString &measure = SI,
                                            const QString &language = Chinese)
 {
     return drawSheet(Sheet::Water, d, measure, language);
-}
-
-int boxWidthAt(const RecordingDevice &dev, int x, int y)
-{
-    for (const RecordingDevice::Rect &r : dev.rects())
-        if (r.filled && qFuzzyCompare(r.rect.x() + 1, x + 1.0) && qFuzzyCompare(r.rect.y() + 1, y + 1.0))
-            return int(r.rect.width());
-    return -1;
-}
-
-bool anyTextContains(const RecordingDevice &dev, const QString &part)
-{
-    for (const RecordingDevice::Text &t : dev.texts())
-        if (t.text.contains(part, Qt::CaseInsensitive))
-            return true;
-    return false;
 }
 
 QStringList dialysisTexts(const RecordingDevice &dev)
@@ -81,15 +41,9 @@ class ReportWater : public QObject
 
 private slots:
     void initTestCase() { quietDrawerLog(); }
-    void texts_data();
-    void texts();
     void dialysisFigures_data();
     void dialysisFigures();
     void dialysisNeedsAWeight();
-    void waterBars_data();
-    void waterBars();
-    void edemaBar_data();
-    void edemaBar();
     void edemaChartHeights();
     void ratioGate_data();
     void ratioGate();
@@ -97,65 +51,7 @@ private slots:
     void ratioCaption();
     void noSegmentMeasurement();
     void withoutBarSection();
-    void withoutWeight();
-    void fatMarks_data();
-    void fatMarks();
-    void controls();
-    void placesMatchTheBackground_data();
-    void placesMatchTheBackground();
 };
-
-void ReportWater::texts_data()
-{
-    QTest::addColumn<QString>("measure");
-    QTest::addColumn<int>("x");
-    QTest::addColumn<int>("y");
-    QTest::addColumn<QString>("text");
-
-    both("number/name", 130, 192, "P7/Lin");
-    both("male", 441, 192, Mark);
-    both("height", 216, 225, "175.0", "5'9");
-    both("site", 700, 192, "Lakeside Clinic");
-    both("phone", 700, 225, "0571-8888");
-    both("score", 850, 270, "82.5");
-    both("body age", 850, 328, "38");
-    both("water %", 85, 410, "60.0%");
-    both("water", 165, 410, "36", "79.4");
-    both("water column", 340, 410, "36", "79.4");
-    both("weight", 550, 420, "60", "132.3");
-    both("ICW", 300, 465, "23.76", "52.38");
-    both("ECW", 360, 465, "11.88", "26.19");
-    both("edema ratio", 485, 450, "0.3");
-    both("water range", 212, 410, "[36.0-44.0]", "[79.4-97.0]");
-    // Bar texts: water one decimal, ICW two, ECW one, segments two in pounds
-    both("water bar", 301, 573, "36", "79.4");
-    both("ICW bar", 301, 618, "23.76", "52.38");
-    both("ECW bar", 301, 663, "11.88", "26.2");
-    both("edema bar", 262, 758, "0.3");
-    both("right arm bar", 301, 868, "2.70", "5.95");
-    both("trunk bar", 301, 958, "18.00", "39.68");
-    both("right arm ratio", 550, 880, "(1.45:0.92)", "(3.20:2.03)");
-    both("left leg ratio", 550, 1055, "(3.8:2.5)", "(8.38:5.51)");
-    // Targets, levels, BMR
-    both("target weight", 800, 710, "68.5", "151.0");
-    both("fat control sign", 800, 775, "+");
-    both("fat control", 815, 775, "2.5", "5.5");
-    both("muscle control", 800, 805, "0", "0.0");
-    both("protein normal", 789, 1192, Mark);
-    both("mineral normal", 789, 1254, Mark);
-    both("fat normal", 790, 1222, Mark);
-    both("BMR", 810, 1290, "1650");
-}
-
-void ReportWater::texts()
-{
-    QFETCH(QString, measure);
-    QFETCH(int, x);
-    QFETCH(int, y);
-    QFETCH(QString, text);
-    const auto dev = drawWater(waterFixture(), measure);
-    QCOMPARE(dev->textAt(QPointF(x, y)), text);
-}
 
 void ReportWater::dialysisFigures_data()
 {
@@ -203,49 +99,6 @@ void ReportWater::dialysisNeedsAWeight()
     const auto dev = drawWater(d);
     QVERIFY(dev->texts().isEmpty());
     QVERIFY(dev->rects().isEmpty());
-}
-
-void ReportWater::waterBars_data()
-{
-    QTest::addColumn<double>("water");
-    QTest::addColumn<int>("length");
-    QTest::newRow("at the reference") << 36.0 << 133;
-    QTest::newRow("10 % above") << 39.6 << 168;
-    QTest::newRow("10 % below") << 32.4 << 98;
-    QTest::newRow("twice, clamped") << 72.0 << 430;
-    QTest::newRow("none") << 0.0 << 10;
-    QTest::newRow("not a number") << NaN << 10;
-}
-
-// Weight 60: the water reference is 36; the value text follows the bar.
-void ReportWater::waterBars()
-{
-    QFETCH(double, water);
-    QFETCH(int, length);
-    ReportData d = waterFixture();
-    d.Water = water;
-    const auto dev = drawWater(d);
-    QCOMPARE(boxWidthAt(*dev, 160, 565), length);
-    QVERIFY(!dev->textAt(QPointF(160 + length + 8, 573)).isEmpty());
-}
-
-void ReportWater::edemaBar_data()
-{
-    QTest::addColumn<double>("edema");
-    QTest::addColumn<int>("length");
-    QTest::newRow("0.275") << 0.275 << 10;
-    QTest::newRow("0.3") << 0.3 << 94;
-    QTest::newRow("0.35") << 0.35 << 284;
-    QTest::newRow("0.389 clamped") << 0.389 << 430;
-}
-
-void ReportWater::edemaBar()
-{
-    QFETCH(double, edema);
-    QFETCH(int, length);
-    ReportData d = waterFixture();
-    d.Edema = edema;
-    QCOMPARE(boxWidthAt(*drawWater(d), 160, 750), length);
 }
 
 // Heights 5, 38, 194, 200 and 5 above the base line 1314: a line, a dot and
@@ -348,87 +201,6 @@ void ReportWater::withoutBarSection()
     QVERIFY(hasBox(*dev, 790, 523, 10, 10));
     QVERIFY(dev->ellipses().isEmpty());
     QVERIFY(dev->textAt(QPointF(550, 880)).isEmpty());
-}
-
-// A result without a weight: only the flag-only level marks; no bar, no
-// share, nothing that reads inf or nan.
-void ReportWater::withoutWeight()
-{
-    ReportData d = waterFixture();
-    d.Weight = 0;
-    d.Water = d.LBM = d.Protein = d.Bone = d.PBF = 0;
-    const auto dev = drawWater(d);
-    QVERIFY(dev->rects().isEmpty());
-    QVERIFY(dev->ellipses().isEmpty());
-    QVERIFY(!anyTextContains(*dev, QStringLiteral("nan")));
-    QVERIFY(!anyTextContains(*dev, QStringLiteral("inf")));
-    QStringList texts;
-    for (const RecordingDevice::Text &t : dev->texts())
-        texts << QStringLiteral("%1@%2,%3").arg(t.text).arg(t.at.x()).arg(t.at.y());
-    QCOMPARE(texts, (QStringList{"√@789,1254", "√@726,1222"}));
-}
-
-void ReportWater::fatMarks_data()
-{
-    QTest::addColumn<QString>("sex");
-    QTest::addColumn<double>("pbf");
-    QTest::addColumn<int>("x");
-    QTest::newRow("Masculino at 20 is high") << "Masculino" << 20.0 << 854;
-    QTest::newRow("女 at 20 is normal") << "女" << 20.0 << 790;
-    QTest::newRow("男 at 15 is normal") << "男" << 15.0 << 790;
-    QTest::newRow("女 at 10 is low") << "女" << 10.0 << 726;
-}
-
-void ReportWater::fatMarks()
-{
-    QFETCH(QString, sex);
-    QFETCH(double, pbf);
-    QFETCH(int, x);
-    ReportData d = waterFixture();
-    d.Sex = sex;
-    d.PBF = pbf;
-    const auto dev = drawWater(d);
-    for (int column : {726, 790, 854})
-        QCOMPARE(dev->textAt(QPointF(column, 1222)), column == x ? Mark : QString());
-}
-
-void ReportWater::controls()
-{
-    ReportData d = waterFixture();
-    d.Weight_control = 0;
-    d.Muscle_control = 1.5;
-    const auto dev = drawWater(d);
-    QCOMPARE(dev->textAt(QPointF(800, 740)), QStringLiteral("0"));
-    QCOMPARE(dev->textAt(QPointF(800, 805)), QStringLiteral("+"));
-    QCOMPARE(dev->textAt(QPointF(815, 805)), QStringLiteral("1.5"));
-}
-
-void ReportWater::placesMatchTheBackground_data()
-{
-    sheetrows::unitsAndLanguages();
-}
-
-// Every text and box the drawer writes lands on a place the background
-// leaves blank for it, also with the longest bars.
-void ReportWater::placesMatchTheBackground()
-{
-    QFETCH(QString, measure);
-    QFETCH(QString, language);
-    const QVector<layout::WrittenArea> areas =
-        layout::waterWrittenAreas(measure == BS) + layout::unitMarkAreas(layout::waterUnitMarks()) + QVector<layout::WrittenArea>{layout::heightUnitArea(layout::water::Height)};
-    ReportData extreme = waterFixture();
-    extreme.Water = 99;
-    extreme.ICW = extreme.ECW = 99;
-    extreme.RA_water = extreme.LA_water = 9.9;
-    extreme.TR_water = extreme.RL_water = extreme.LL_water = 99;
-    extreme.Edema = 0.5;
-    extreme.RA_edema = extreme.LA_edema = extreme.TR_edema = extreme.RL_edema = extreme.LL_edema = 0.9;
-    refresh(extreme);
-    for (const ReportData &d : {waterFixture(), extreme}) {
-        const auto dev = drawWater(d, measure, language);
-        const QString outside = outsideAreas(*dev, areas);
-        QVERIFY2(outside.isEmpty(), qPrintable(outside));
-    }
 }
 
 QTEST_MAIN(ReportWater)
