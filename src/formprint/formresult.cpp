@@ -2,8 +2,8 @@
 
 #include "formsheets.h"
 #include "resultfields.h"
-#include "settingstables.h"
 #include "resulttable.h"
+#include "settingstables.h"
 
 #include <QDebug>
 #include <QVariant>
@@ -128,7 +128,8 @@ QString jobSheetFor(const QStringList &testIDs, const QString &currentPerson)
         settingstables::readRow(QStringLiteral("Report"), 0).value(QStringLiteral("Selected")).toString();
     QString deviceType;
     if (followsDevice(selected) && !testIDs.isEmpty())
-        deviceType = storage::resultText(readResultRow(testIDs.first(), currentPerson), storage::ResultColumn::DeviceType);
+        deviceType =
+            storage::resultText(readResultRow(testIDs.first(), currentPerson), storage::ResultColumn::DeviceType);
     return jobSheetTag(selected, deviceType);
 }
 

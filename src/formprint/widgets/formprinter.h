@@ -11,9 +11,9 @@
 // calls fillInPrint() once; the settings' sheet stays as it is.
 //
 // When the pages went to the printer (fillInPrint() returns true), the
-// result in focus is the last TestID printed. A cancelled print dialog (logged) or a printer
-// that could not start or finish (the operator is told) returns false and
-// keeps the result in focus as it was.
+// result in focus is the last TestID printed. A cancelled print dialog
+// (logged) or a printer that could not start or finish (the operator is
+// told) returns false and keeps the result in focus as it was.
 class FormPrinter
 {
 public:
