@@ -9,11 +9,9 @@ namespace global {
 QString commMode;
 QString portName;
 QString deviceIP;
-QString timerState;
 QString commautoMode;
 QString deviceType;
 int batchTotal = 0;
-int batchIndex = 0;
 QByteArray personData;
 QByteArray personDataOld;
 
@@ -69,11 +67,9 @@ void resetToDefaults()
     commMode = QStringLiteral("net");
     portName.clear();
     deviceIP.clear();
-    timerState = QStringLiteral("0");
     commautoMode = QStringLiteral("auto");
     deviceType.clear();
     batchTotal = 0;
-    batchIndex = 0;
     personData.clear();
     personDataOld.clear();
 

@@ -20,11 +20,9 @@ QSerialPort &serialPort();    // the one serial port to the instrument, created 
 QTcpSocket &tcpClient();      // the one TCP connection to the instrument, created on first use
 extern QString portName;
 extern QString deviceIP;
-extern QString timerState;    // kept as named; whether the station polls is its isPolling()
 extern QString commautoMode;  // "auto" or "manual"
 extern QString deviceType;
 extern int batchTotal;
-extern int batchIndex;        // kept as named; the stored count of a batch is the measurement flow's
 extern QByteArray personData;
 extern QByteArray personDataOld;
 

@@ -25,7 +25,7 @@
 // LinkWindow.
 //
 // The other shared state the rest of the program reads (commMode, portName,
-// deviceIP, deviceType, batchIndex, batchTotal,
+// deviceIP, deviceType, batchTotal,
 // personData) is read and written in namespace global.
 //
 // Polling: the window calls checkBCAState() every tickIntervalMs() (250 ms

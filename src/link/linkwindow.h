@@ -61,8 +61,9 @@ public:
     virtual void saveTestData(const QString &testID, const ReceivedRecord &record) = 0;
     // Shows the result in focus.
     virtual void displayData() = 0;
-    // The window's tidChanged(int) signal.
-    virtual void tidChanged(int batchIndex) = 0;
+    // A step of a batch transfer: a record asked for, the number of
+    // records announced, or the end of the instrument's data.
+    virtual void tidChanged() = 0;
     // A record of a batch transfer arrived incomplete and was not handed
     // over: it counts as handled and not stored.
     virtual void recordNotHandedOver() {}

@@ -483,7 +483,7 @@ void SerialProtocol::answerNextRecordReply()
         // one left behind.
         forgetRecord();
         writeCommand(global::cmd05);
-        m_host.window().tidChanged(global::batchIndex);
+        m_host.window().tidChanged();
         return;
     }
     status = tr("数据接收完毕");
@@ -685,7 +685,7 @@ void SerialProtocol::noFurtherData()
     state.statusText = tr("查询完成,没有新数据");
     state.personPending = false;
     m_host.reportBatchOver();
-    m_host.window().tidChanged(global::batchIndex);
+    m_host.window().tidChanged();
     writeCommand(global::cmd01);
 }
 

@@ -602,7 +602,7 @@ void TcpProtocol::handleBatchReply(const NetReply &reply)
         window.warn(tr("传输批量"), tr("可以传输批量数据共有") + QString::number(reply.batchCount) + tr("条"));
         global::batchTotal = reply.batchCount;
         m_command = QLatin1String(netBatchNext);
-        window.tidChanged(0);
+        window.tidChanged();
         break;
     case NetReplyKind::Model:
         // The model is taken in every mode: a record is stored with it.

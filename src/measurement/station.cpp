@@ -72,7 +72,7 @@ public:
     void displayData() override { emit s.resultInFocus(s.m_focus); }
     // A step of a batch transfer (or a result shown): the counts are the
     // flow's, the one count of what was stored.
-    void tidChanged(int) override
+    void tidChanged() override
     {
         emit s.resultInFocus(s.m_focus);
         const BatchCounts counts = s.batchCounts();

@@ -24,7 +24,6 @@ static bool startValuesAsShipped()
            && global::printMode == QLatin1String("normal")
            && global::presetSheet == QLatin1String("BCA-M1") && global::fontSize == QLatin1String("12")
            && global::commMode == QLatin1String("net") && global::commautoMode == QLatin1String("auto")
-           && global::timerState == QLatin1String("0")
            && global::ageMode == QLatin1String("current") && global::dpiVal == 0.0 && global::DBmode == 0
            && global::FTPmode == 0 && global::language.isEmpty() && global::measure.isEmpty()
            && global::currentPerson.isEmpty() && global::batchTotal == 0;

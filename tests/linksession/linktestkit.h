@@ -38,7 +38,7 @@ public:
     QString personText = QStringLiteral("#123#tester#1#45#170.0#0#0");
     QList<QPair<QString, qxlink::ReceivedRecord>> handOvers;
     int displays = 0;
-    QList<int> tids;
+    int tids = 0; // batch steps told
     // The poll timer of the window (started by startPolling).
     QTimer timer;
     // What stopPCctrl does beyond counting (the window's own stop).
@@ -87,7 +87,7 @@ public:
         handOvers.append({testID, record});
     }
     void displayData() override { ++displays; }
-    void tidChanged(int batchIndex) override { tids << batchIndex; }
+    void tidChanged() override { ++tids; }
     QStringList interruptions;
     void batchInterrupted(const QString &reason) override { interruptions << reason; }
 };

@@ -372,7 +372,6 @@ void TestLinkSession::serialDispatch()
     Rig f;
     f.setFlags(pcCtrl, batch);
     global::deviceType = model;
-    global::batchIndex = 3;
     f.session.setPersonFrame(QLatin1String(kPersonHex));
     // Something on the status line before: the instrument is querying (a
     // model the program does not know, so the link stays as it was).
@@ -385,9 +384,7 @@ void TestLinkSession::serialDispatch()
     // The status line follows every tick.
     QCOMPARE(f.shown(), status == QLatin1String("=") ? shownBefore : status);
     QCOMPARE(global::deviceType, modelAfter);
-    QCOMPARE(f.window.tids.size(), tids);
-    if (tids)
-        QCOMPARE(f.window.tids.first(), 3);
+    QCOMPARE(f.window.tids, tids);
     // Standby, and any other state the program knows from a model it
     // knows, show that the instrument is there.
     const std::optional<qxlink::SerialFrame> parsed = qxlink::SerialFrame::parse(received);
@@ -733,13 +730,12 @@ void TestLinkSession::netDispatch()
     const QString pcCtrlAfter = f.pcCtrl();
     const QString modelAfter = global::deviceType.isEmpty() ? QStringLiteral("-") : global::deviceType;
     QCOMPARE(QStringList({QString::number(f.window.unlocks), QString::number(f.window.warnings.size()),
-                          QString::number(f.window.valid), QString::number(f.window.tids.size())})
+                          QString::number(f.window.valid), QString::number(f.window.tids)})
                  .join(QLatin1Char(' ')),
              window);
     if (reply == "BATCHD#12" && b.at(2) == QLatin1String("ON")) {
         QCOMPARE(global::batchTotal, 12);
         QCOMPARE(f.window.warnings.first(), QStringLiteral("传输批量|可以传输批量数据共有12条"));
-        QCOMPARE(f.window.tids.first(), 0);
     }
     QVERIFY(f.window.handOvers.isEmpty());
 
@@ -1265,10 +1261,9 @@ void TestLinkSession::serialBatchEndAmongDroppedFrames()
     {
         Rig f;
         f.session.startBatch();
-        global::batchIndex = 3;
         QCOMPARE(f.feed(frame(0x8D) + stateFrame(0x09)), QStringLiteral("01"));
         QCOMPARE(f.batch(), QStringLiteral("OFF"));
-        QCOMPARE(f.window.tids, QList<int>{3});
+        QCOMPARE(f.window.tids, 1);
         QCOMPARE(f.shown(), QStringLiteral("查询完成,没有新数据"));
     }
     // Other frames before it are dropped and the next record asked for.
@@ -1505,7 +1500,7 @@ void TestLinkSession::netBatchRequestIsWatched()
     // The answer ends the watch over the request.
     QCOMPARE(f.reply("BATCHD#5"), QStringList{"BTDATA"});
     QCOMPARE(global::batchTotal, 5);
-    QCOMPARE(f.window.tids, QList<int>{0});
+    QCOMPARE(f.window.tids, 1);
     sent.clear();
     for (int i = 0; i < 4; ++i)
         sent << f.netTick();

@@ -25,7 +25,7 @@ public:
     void stopPCctrl() override {}
     QString netPersonText() override { return QString(); }
     void displayData() override {}
-    void tidChanged(int) override {}
+    void tidChanged() override {}
 };
 
 // A window for a session a test needs only for its flags (a batch transfer
