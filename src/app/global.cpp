@@ -13,11 +13,9 @@ QString commautoMode;
 QString deviceType;
 int batchTotal = 0;
 QByteArray personData;
-QByteArray personDataOld;
 
 QString currentPerson;
 int personAge = 200;
-QString bodyType;
 QString doctor;
 QString ageMode;
 
@@ -71,12 +69,10 @@ void resetToDefaults()
     deviceType.clear();
     batchTotal = 0;
     personData.clear();
-    personDataOld.clear();
 
     currentPerson.clear();
     resultInFocus().clear();
     personAge = 200;
-    bodyType.clear();
     doctor.clear();
     ageMode = QStringLiteral("current");
 

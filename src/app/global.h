@@ -24,13 +24,11 @@ extern QString commautoMode;  // "auto" or "manual"
 extern QString deviceType;
 extern int batchTotal;
 extern QByteArray personData;
-extern QByteArray personDataOld;
 
 // Person and report in focus (the result in focus has its own owner,
 // resultinfocus.h)
 extern QString currentPerson;
 extern int personAge;         // 200 until a person has been selected
-extern QString bodyType;
 extern QString doctor;
 extern QString ageMode;       // "current" or "record"
 
