@@ -10,6 +10,15 @@
 
 #include <memory>
 
+// The unit and language words the sheets are drawn in.
+namespace sheetwords {
+inline const QString SI = QStringLiteral("SI");
+inline const QString BS = QStringLiteral("BS");
+inline const QString Chinese = QStringLiteral("简体中文");
+inline const QString English = QStringLiteral("English");
+inline const QString Portuguese = QStringLiteral("português");
+} // namespace sheetwords
+
 Q_DECLARE_METATYPE(report::ReportData)
 
 // One adult man's result as the drawers get it: every item flag on, clean

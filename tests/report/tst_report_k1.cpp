@@ -9,16 +9,7 @@
 #include <QtTest>
 
 using namespace report;
-
-namespace {
-
-const QString SI = QStringLiteral("SI");
-const QString BS = QStringLiteral("BS");
-const QString Chinese = QStringLiteral("简体中文");
-const QString English = QStringLiteral("English");
-const QString Portuguese = QStringLiteral("português");
-
-} // namespace
+using namespace sheetwords;
 
 class ReportK1 : public QObject
 {

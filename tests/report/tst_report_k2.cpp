@@ -11,14 +11,10 @@
 #include <limits>
 
 using namespace report;
+using namespace sheetwords;
 
 namespace {
 
-const QString SI = QStringLiteral("SI");
-const QString BS = QStringLiteral("BS");
-const QString Chinese = QStringLiteral("简体中文");
-const QString English = QStringLiteral("English");
-const QString Portuguese = QStringLiteral("português");
 const QString Mark = QStringLiteral("√");
 
 // Texts drawn inside `r`.

@@ -14,14 +14,10 @@
 #include <limits>
 
 using namespace report;
+using namespace sheetwords;
 
 namespace {
 
-const QString SI = QStringLiteral("SI");
-const QString BS = QStringLiteral("BS");
-const QString Chinese = QStringLiteral("简体中文");
-const QString English = QStringLiteral("English");
-const QString Portuguese = QStringLiteral("português");
 const QString Mark = QStringLiteral("√");
 const double NaN = std::numeric_limits<double>::quiet_NaN();
 

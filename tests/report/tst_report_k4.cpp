@@ -9,14 +9,10 @@
 #include <QtTest>
 
 using namespace report;
+using namespace sheetwords;
 
 namespace {
 
-const QString SI = QStringLiteral("SI");
-const QString BS = QStringLiteral("BS");
-const QString Chinese = QStringLiteral("简体中文");
-const QString English = QStringLiteral("English");
-const QString Portuguese = QStringLiteral("português");
 const QString Mark = QStringLiteral("√");
 const QString MaleNote = QStringLiteral("正常范围[ > 7.0 ]");
 const QString FemaleNote = QStringLiteral("正常范围[ > 5.7 ]");

@@ -17,13 +17,10 @@
 #include <limits>
 
 using namespace report;
+using namespace sheetwords;
 
 namespace {
 
-const QString SI = QStringLiteral("SI");
-const QString Chinese = QStringLiteral("简体中文");
-const QString English = QStringLiteral("English");
-const QString Portuguese = QStringLiteral("português");
 const QString Mark = QStringLiteral("√");
 
 ReportData child(const QString &sex = QStringLiteral("男"), int age = 10, double height = 175, double weight = 70)

@@ -17,14 +17,10 @@
 #include <limits>
 
 using namespace report;
+using namespace sheetwords;
 
 namespace {
 
-const QString SI = QStringLiteral("SI");
-const QString BS = QStringLiteral("BS");
-const QString Chinese = QStringLiteral("简体中文");
-const QString English = QStringLiteral("English");
-const QString Portuguese = QStringLiteral("português");
 
 std::unique_ptr<RecordingDevice> drawM4(const ReportData &d, const QString &measure = SI,
                                         const QString &language = Chinese)

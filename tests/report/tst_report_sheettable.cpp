@@ -17,17 +17,13 @@
 #include <utility>
 
 using namespace report;
+using namespace sheetwords;
 
 Q_DECLARE_METATYPE(report::layout::WrittenArea)
 
 namespace {
 
-const QString SI = QStringLiteral("SI");
-const QString BS = QStringLiteral("BS");
 const QStringList BothUnits{QStringLiteral("SI"), QStringLiteral("BS")};
-const QString Chinese = QStringLiteral("简体中文");
-const QString English = QStringLiteral("English");
-const QString Portuguese = QStringLiteral("português");
 const QString Mark = QStringLiteral("√");
 const QString MaleNote = QStringLiteral("正常范围[ > 7.0 ]");
 const double NaN = std::numeric_limits<double>::quiet_NaN();

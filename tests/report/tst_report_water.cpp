@@ -9,14 +9,10 @@
 #include <QtTest>
 
 using namespace report;
+using namespace sheetwords;
 
 namespace {
 
-const QString SI = QStringLiteral("SI");
-const QString BS = QStringLiteral("BS");
-const QString Chinese = QStringLiteral("简体中文");
-const QString English = QStringLiteral("English");
-const QString Portuguese = QStringLiteral("português");
 
 std::unique_ptr<RecordingDevice> drawWater(const ReportData &d, const QString &measure = SI,
                                            const QString &language = Chinese)
