@@ -2,13 +2,17 @@
 
 #include "resultcolumns.h"
 #include "resultfields.h"
+#include "resultkeys.h"
 #include "resultqueries.h"
+#include "selection.h"
 #include "sexwords.h"
 
 #include <QDebug>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
+
+#include <functional>
 
 namespace records {
 
@@ -162,22 +166,14 @@ const QStringList &batchColumns()
     return columns;
 }
 
-QJsonObject batchObject(const QSqlRecord &row)
+namespace {
+
+// The object of a row whose value of each column `value` gives.
+QJsonObject objectOf(const std::function<QVariant(C)> &value)
 {
     QJsonObject o;
     o.insert(QStringLiteral("message"), QStringLiteral("DataUpload"));
     o.insert(QStringLiteral("deviceID"), QString());
-    // Where each column stands in batchColumns().
-    static const QHash<QString, int> at = [] {
-        QHash<QString, int> indexes;
-        const QStringList &columns = batchColumns();
-        for (int i = 0; i < columns.size(); ++i)
-            indexes.insert(columns.at(i), i);
-        return indexes;
-    }();
-    const auto value = [&](C column) {
-        return valueOf(row, at.value(storage::columnName(column), -1), column);
-    };
     for (const Member &m : kMembers)
         o.insert(QLatin1String(m.key), formed(value(m.column), m.form));
     const QString sex = value(C::Sex).toString();
@@ -189,28 +185,50 @@ QJsonObject batchObject(const QSqlRecord &row)
     return o;
 }
 
+// Where each column stands in batchColumns().
+int batchIndex(C column)
+{
+    static const QHash<QString, int> at = [] {
+        QHash<QString, int> indexes;
+        const QStringList &columns = batchColumns();
+        for (int i = 0; i < columns.size(); ++i)
+            indexes.insert(columns.at(i), i);
+        return indexes;
+    }();
+    return at.value(storage::columnName(column), -1);
+}
+
+} // namespace
+
+QJsonObject batchObject(const QSqlRecord &row)
+{
+    return objectOf([&](C column) { return valueOf(row, batchIndex(column), column); });
+}
+
+QJsonObject batchObject(const QVector<QVariant> &values)
+{
+    return objectOf([&](C column) { return values.value(batchIndex(column)); });
+}
+
 QByteArray batchBody(const QStringList &testIDs, QString *error, const QSqlDatabase &db)
 {
     QJsonArray array;
-    storage::ResultLookup lookup(batchColumns(), db);
-    for (const QString &testID : testIDs) {
+    storage::ResultPageReader reader(batchColumns(), db);
+    int at = 0;
+    const Selection selection(testIDs);
+    for (QVector<QByteArray> page = selection.next(&at, storage::kReadPageRows); !page.isEmpty();
+         page = selection.next(&at, storage::kReadPageRows)) {
+        QVector<QVector<QVariant>> rows;
         QString failure;
-        switch (lookup.read(testID, &failure)) {
-        case storage::ResultLookup::Read::Found:
-            array.append(batchObject(lookup.row().record()));
-            break;
-        case storage::ResultLookup::Read::None:
-            break;
-        case storage::ResultLookup::Read::Refused:
-            if (error)
-                *error = failure;
-            qWarning() << "batch upload statement refused:" << failure;
-            return QByteArrayLiteral("[]");
-        case storage::ResultLookup::Read::Failed:
+        if (!reader.read(page, &rows, &failure)) {
             if (error)
                 *error = failure;
             qWarning() << "batch upload read failed:" << failure;
             break;
+        }
+        for (const QVector<QVariant> &row : qAsConst(rows)) {
+            if (!row.isEmpty())
+                array.append(batchObject(row));
         }
     }
     return QJsonDocument(array).toJson(QJsonDocument::Compact);

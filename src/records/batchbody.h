@@ -6,6 +6,8 @@
 #include <QSqlRecord>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <QVector>
 
 // The body of the batch upload of results: one JSON array, one object per
 // result, posted in one request to the result server. Its keys and value
@@ -23,6 +25,8 @@ const QStringList &batchColumns();
 // form. "sex" is "1" for a male word (or "1"), else "2"; a body type name
 // is sent as its code "1" to "9", any other text unchanged.
 QJsonObject batchObject(const QSqlRecord &row);
+// The same of the values of a row in batchColumns() order.
+QJsonObject batchObject(const QVector<QVariant> &values);
 
 // The compact UTF-8 JSON array of the results with these TestIDs, in this
 // order; a TestID without a stored result gives no object, so none gives

@@ -1,7 +1,7 @@
 #include "batchupload.h"
 
 #include "batchbody.h"
-#include "resultqueries.h"
+#include "resultkeys.h"
 #include "uploader.h"
 
 #include <QCoreApplication>
@@ -40,99 +40,118 @@ QString partsText(const QList<BatchUploadOutcome::Part> &parts)
 }
 
 // Reads the results and makes the parts, on the upload's own thread, with
-// a connection of its own to the database file.
+// a connection of its own to the database file. The results are read a
+// page at a time, each page one statement run to its end, so a writer (a
+// measurement being stored) never waits on the upload for long.
 class PartBuilder : public QObject
 {
 public:
-    PartBuilder(const QStringList &testIDs, const QString &databaseFile, const BatchUploadLimits &limits,
+    PartBuilder(const Selection &selection, const QString &databaseFile, const BatchUploadLimits &limits,
                 std::shared_ptr<std::atomic<bool>> cancel, QPointer<BatchUpload> front)
-        : m_testIDs(testIDs)
+        : m_selection(selection)
         , m_file(databaseFile)
         , m_limits(limits)
         , m_cancel(std::move(cancel))
         , m_front(front)
-        , m_name(QStringLiteral("batchupload-%1").arg(quintptr(this)))
     {
     }
 
-    // Makes the part that starts at TestID `first` and hands it to the front.
-    void build(int first)
+    // Makes the next part and hands it to the front.
+    void build()
     {
         QString error;
-        int next = first, results = 0, withoutRow = 0;
+        const int first = m_taken;
+        int results = 0, withoutRow = 0;
         QByteArray body("[");
+        QStringList named;
         if (open(&error)) {
-            storage::ResultLookup lookup(batchColumns(), QSqlDatabase::database(m_name, false));
-            while (next < m_testIDs.size() && results < m_limits.resultsPerPart && !*m_cancel) {
-                QString failure;
-                const storage::ResultLookup::Read read = lookup.read(m_testIDs.at(next), &failure);
-                if (read == storage::ResultLookup::Read::Refused || read == storage::ResultLookup::Read::Failed) {
-                    error = failure;
+            while (results < m_limits.resultsPerPart && !*m_cancel) {
+                if (m_ready.isEmpty() && !readPage(&error))
                     break;
-                }
-                if (read == storage::ResultLookup::Read::None) {
+                if (m_ready.isEmpty())
+                    break; // every TestID gone through
+                const Read &read = m_ready.first();
+                if (read.row.isEmpty()) {
                     ++withoutRow;
-                    ++next;
+                    ++m_taken;
+                    m_ready.removeFirst();
                     continue;
                 }
-                const QByteArray object =
-                    QJsonDocument(batchObject(lookup.row().record())).toJson(QJsonDocument::Compact);
+                const QByteArray object = QJsonDocument(batchObject(read.row)).toJson(QJsonDocument::Compact);
                 // One result at least, else none that would pass the limit.
                 if (results > 0 && body.size() + 1 + object.size() + 1 > m_limits.bytesPerPart)
                     break;
                 if (results > 0)
                     body += ',';
                 body += object;
+                named << QString::fromUtf8(read.testID);
                 ++results;
-                ++next;
+                ++m_taken;
+                m_ready.removeFirst();
             }
         }
         body += ']';
         if (!error.isEmpty())
             body.clear();
+        const bool last = m_ready.isEmpty() && m_exhausted;
         // Which results go in this part, logged here rather than all at
         // once on the window's thread (200,000 TestIDs are a line of 3 MB).
-        if (next > first)
-            qDebug().noquote() << "批量上传体成分数据,第" << first + 1 << "至" << next << "条,测试编号:"
-                               << QStringList(m_testIDs.mid(first, next - first)).join(QLatin1Char(','));
+        if (!named.isEmpty())
+            qDebug().noquote() << "批量上传体成分数据,第" << first + 1 << "至" << m_taken << "条,测试编号:"
+                               << named.join(QLatin1Char(','));
         QPointer<BatchUpload> front = m_front;
+        const int next = m_taken;
         QMetaObject::invokeMethod(
             front.data(),
-            [front, first, next, results, withoutRow, body, error] {
+            [front, first, next, results, withoutRow, body, error, last] {
                 if (front)
-                    front->partBuilt(first, next, results, withoutRow, body, error);
+                    front->partBuilt(first, next, results, withoutRow, body, error, last);
             },
             Qt::QueuedConnection);
     }
 
-    void release()
-    {
-        if (!QSqlDatabase::contains(m_name))
-            return;
-        QSqlDatabase::database(m_name, false).close();
-        QSqlDatabase::removeDatabase(m_name);
-    }
+    void release() { m_reader.reset(); }
 
 private:
+    struct Read
+    {
+        QByteArray testID;
+        QVector<QVariant> row; // empty: no result stored under it
+    };
+
     bool open(QString *error)
     {
-        if (QSqlDatabase::contains(m_name) && QSqlDatabase::database(m_name, false).isOpen())
-            return true;
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-        db.setDatabaseName(m_file);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=10000"));
-        if (db.open())
-            return true;
-        *error = db.lastError().text();
-        return false;
+        if (!m_reader)
+            m_reader = std::make_unique<storage::ReaderConnection>(m_file);
+        return m_reader->open(error);
     }
 
-    const QStringList m_testIDs;
+    // The next page of TestIDs of the selection, read.
+    bool readPage(QString *error)
+    {
+        const QVector<QByteArray> page = m_selection.next(&m_position, storage::kReadPageRows);
+        if (page.isEmpty()) {
+            m_exhausted = true;
+            return true;
+        }
+        QVector<QVector<QVariant>> rows;
+        if (!storage::ResultPageReader(batchColumns(), m_reader->database()).read(page, &rows, error))
+            return false;
+        for (int i = 0; i < page.size(); ++i)
+            m_ready.append({page.at(i), rows.at(i)});
+        return true;
+    }
+
+    const Selection m_selection;
     const QString m_file;
     const BatchUploadLimits m_limits;
     std::shared_ptr<std::atomic<bool>> m_cancel;
     QPointer<BatchUpload> m_front;
-    const QString m_name;
+    std::unique_ptr<storage::ReaderConnection> m_reader;
+    int m_position = 0;   // where the next page of the selection starts
+    bool m_exhausted = false;
+    int m_taken = 0;      // TestIDs of the selection gone into parts (or without a row)
+    QList<Read> m_ready;  // read, not yet in a part
 };
 
 BatchUpload::BatchUpload(upload::Uploader &uploader, const BatchUploadLimits &limits, QObject *parent)
@@ -166,23 +185,23 @@ BatchUpload::~BatchUpload()
     }
 }
 
-void BatchUpload::start(const QStringList &testIDs, const QUrl &url)
+void BatchUpload::start(const Selection &selection, const QUrl &url)
 {
     if (m_running || m_thread)
         return;
     m_running = true;
     m_url = url;
     m_outcome = BatchUploadOutcome();
-    m_outcome.selected = testIDs.size();
-    qDebug() << "batch upload of" << testIDs.size() << "results in parts of at most" << m_limits.resultsPerPart
+    m_outcome.selected = selection.count();
+    qDebug() << "batch upload of" << selection.count() << "results in parts of at most" << m_limits.resultsPerPart
              << "results and" << m_limits.bytesPerPart << "bytes to" << url.toString(QUrl::RemovePassword);
     m_thread = new QThread;
     m_thread->setObjectName(QStringLiteral("batch upload"));
-    m_builder = new PartBuilder(testIDs, QSqlDatabase::database().databaseName(), m_limits, m_cancel, this);
+    m_builder = new PartBuilder(selection, storage::ReaderConnection::fileOfDefault(), m_limits, m_cancel, this);
     m_builder->moveToThread(m_thread);
     m_thread->start();
     m_building = true;
-    QMetaObject::invokeMethod(m_builder, [builder = m_builder] { builder->build(0); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(m_builder, [builder = m_builder] { builder->build(); }, Qt::QueuedConnection);
     emit progress(0, m_outcome.selected);
 }
 
@@ -200,7 +219,7 @@ void BatchUpload::cancel()
 }
 
 void BatchUpload::partBuilt(int first, int next, int results, int withoutRow, const QByteArray &body,
-                            const QString &error)
+                            const QString &error, bool last)
 {
     m_building = false;
     if (!m_running)
@@ -216,14 +235,13 @@ void BatchUpload::partBuilt(int first, int next, int results, int withoutRow, co
             finish(QString());
         return;
     }
-    m_lastBuilt = next >= m_outcome.selected;
+    m_lastBuilt = last;
     if (results > 0)
         m_ready = {true, first, next, results, body};
     else if (!m_lastBuilt) {
         // Only TestIDs without a result: on to the next ones.
         m_building = true;
-        QMetaObject::invokeMethod(m_builder, [builder = m_builder, next] { builder->build(next); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(m_builder, [builder = m_builder] { builder->build(); }, Qt::QueuedConnection);
         return;
     }
     if (m_label.isEmpty())
@@ -254,8 +272,7 @@ void BatchUpload::postNext()
     // The next part is made while this one is under way.
     if (!m_lastBuilt) {
         m_building = true;
-        QMetaObject::invokeMethod(m_builder, [builder = m_builder, next = part.next] { builder->build(next); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(m_builder, [builder = m_builder] { builder->build(); }, Qt::QueuedConnection);
     }
 }
 

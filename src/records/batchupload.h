@@ -1,5 +1,7 @@
 #pragma once
 
+#include "selection.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -65,8 +67,9 @@ public:
     explicit BatchUpload(upload::Uploader &uploader, const BatchUploadLimits &limits = {}, QObject *parent = nullptr);
     ~BatchUpload() override;
 
-    // Starts the upload of the results of `testIDs`, in this order, to `url`.
-    void start(const QStringList &testIDs, const QUrl &url);
+    // Starts the upload of the results of `selection`, in its order, to
+    // `url`. The TestIDs are gone through on the upload's thread.
+    void start(const Selection &selection, const QUrl &url);
     // Ends the upload: the part under way is broken off, no other is sent.
     void cancel();
     bool running() const { return m_running; }
@@ -78,7 +81,8 @@ signals:
 
 private:
     friend class PartBuilder;
-    void partBuilt(int first, int next, int results, int withoutRow, const QByteArray &body, const QString &error);
+    void partBuilt(int first, int next, int results, int withoutRow, const QByteArray &body, const QString &error,
+                   bool last);
     void transferFinished(upload::Transfer kind, const QString &label, bool ok, const QString &reason);
     void postNext();
     void finish(const QString &failure);

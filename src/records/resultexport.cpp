@@ -8,6 +8,8 @@
 #include <QIODevice>
 #include <QSqlQuery>
 
+#include <functional>
+
 namespace records {
 
 namespace {
@@ -78,11 +80,10 @@ void appendText(QByteArray &line, const QString &text)
     }
 }
 
-// Appends the current row of a query as one result line.
-void appendRow(QByteArray &line, const QSqlQuery &query, int columns)
+// Appends the values of one row as one result line.
+void appendRow(QByteArray &line, const QVector<QVariant> &values)
 {
-    for (int i = 0; i < columns; ++i) {
-        const QVariant value = query.value(i);
+    for (const QVariant &value : values) {
         switch (value.userType()) {
         case QMetaType::QString:
             appendText(line, *static_cast<const QString *>(value.constData()));
@@ -158,111 +159,97 @@ QByteArray exportLine(const QStringList &values)
     return line.toUtf8();
 }
 
+namespace {
+
+// The header line, then a line for each row `nextPage` reads (a page at a
+// time; an empty row is a result no longer stored, which writes nothing),
+// with (done, total) after each row; `stopped` is asked before and after
+// each page is read.
+ExportOutcome writeRows(QIODevice &out, int total,
+                        const std::function<bool(QVector<QVector<QVariant>> *rows, QString *error)> &nextPage,
+                        const Progress &progress, const Stopped &stopped)
+{
+    ExportOutcome outcome;
+    outcome.total = total;
+    LineWriter writer(out);
+    if (!writer.add((exportHeader() + QLatin1String("\r\n")).toUtf8())) {
+        outcome.error = writer.error();
+        return outcome;
+    }
+    int done = 0;
+    QVector<QVector<QVariant>> rows;
+    const auto stop = [&] { return stopped && stopped(); };
+    while (!outcome.cancelled) {
+        if (stop() || (nextPage(&rows, &outcome.error) && stop())) {
+            outcome.cancelled = true;
+            break;
+        }
+        if (!outcome.error.isEmpty())
+            return outcome;
+        if (rows.isEmpty())
+            break;
+        for (const QVector<QVariant> &row : qAsConst(rows)) {
+            if (!row.isEmpty()) {
+                appendRow(writer.buffer(), row);
+                if (!writer.done()) {
+                    outcome.error = writer.error();
+                    return outcome;
+                }
+                ++outcome.rows;
+            }
+            ++done;
+            if (progress && !progress(done, outcome.total)) {
+                outcome.cancelled = true;
+                break;
+            }
+        }
+    }
+    if (!writer.flush()) {
+        outcome.error = writer.error();
+        return outcome;
+    }
+    outcome.ok = true;
+    return outcome;
+}
+
+} // namespace
+
+ExportOutcome exportSelection(QIODevice &out, const Selection &selection, const Progress &progress,
+                              const QSqlDatabase &db, const Stopped &stopped)
+{
+    storage::ResultPageReader reader(exportColumns(), db);
+    int at = 0;
+    return writeRows(
+        out, selection.count(),
+        [&](QVector<QVector<QVariant>> *rows, QString *error) {
+            const QVector<QByteArray> page = selection.next(&at, storage::kReadPageRows);
+            if (page.isEmpty()) {
+                rows->clear();
+                return true;
+            }
+            return reader.read(page, rows, error);
+        },
+        progress, stopped);
+}
+
 ExportOutcome exportTestIDs(QIODevice &out, const QStringList &testIDs, const Progress &progress,
                             const QSqlDatabase &db)
 {
-    ExportOutcome outcome;
-    outcome.total = testIDs.size();
-    LineWriter writer(out);
-    if (!writer.add((exportHeader() + QLatin1String("\r\n")).toUtf8())) {
-        outcome.error = writer.error();
-        return outcome;
-    }
-    const int columns = exportColumns().size();
-    storage::ResultLookup lookup(exportColumns(), db);
-    int done = 0;
-    for (const QString &testID : testIDs) {
-        const storage::ResultLookup::Read read = lookup.read(testID, &outcome.error);
-        if (read == storage::ResultLookup::Read::Refused || read == storage::ResultLookup::Read::Failed)
-            return outcome;
-        if (read == storage::ResultLookup::Read::Found) {
-            appendRow(writer.buffer(), lookup.row(), columns);
-            if (!writer.done()) {
-                outcome.error = writer.error();
-                return outcome;
-            }
-            ++outcome.rows;
-        }
-        ++done;
-        if (progress && !progress(done, outcome.total)) {
-            outcome.cancelled = true;
-            break;
-        }
-    }
-    if (!writer.flush()) {
-        outcome.error = writer.error();
-        return outcome;
-    }
-    outcome.ok = true;
-    return outcome;
+    return exportSelection(out, Selection(testIDs), progress, db);
 }
 
-ExportOutcome exportView(QIODevice &out, const ListView &view, const QSet<QString> &leftOut,
-                         const Progress &progress, const QSqlDatabase &db)
+ExportOutcome exportTable(QIODevice &out, const Progress &progress, const QSqlDatabase &db, const Stopped &stopped)
 {
-    return exportRows(out, view.rows(), leftOut, progress, db);
-}
-
-ExportOutcome exportRows(QIODevice &out, const storage::ResultRows &rows, const QSet<QString> &leftOut,
-                         const Progress &progress, const QSqlDatabase &db)
-{
-    ExportOutcome outcome;
-    const std::optional<int> count = storage::resultCount(rows, &outcome.error, db);
+    ExportOutcome counted;
+    const std::optional<int> count = storage::resultCount(storage::ResultRows(), &counted.error, db);
     if (!count)
-        return outcome;
-    outcome.total = qMax(0, *count - leftOut.size());
-    LineWriter writer(out);
-    if (!writer.add((exportHeader() + QLatin1String("\r\n")).toUtf8())) {
-        outcome.error = writer.error();
-        return outcome;
-    }
-    // The same rows as the list, with the columns of the file.
-    storage::ResultScan scan(db);
-    if (!scan.start(rows, exportColumns(), &outcome.error))
-        return outcome;
-    const int columns = exportColumns().size();
-    while (scan.next()) {
-        if (!leftOut.isEmpty() && leftOut.contains(scan.row().value(0).toString()))
-            continue;
-        appendRow(writer.buffer(), scan.row(), columns);
-        if (!writer.done()) {
-            outcome.error = writer.error();
-            return outcome;
-        }
-        ++outcome.rows;
-        if (progress && !progress(outcome.rows, outcome.total)) {
-            outcome.cancelled = true;
-            break;
-        }
-    }
-    if (!scan.failure().isEmpty()) {
-        outcome.error = scan.failure();
-        return outcome;
-    }
-    if (!writer.flush()) {
-        outcome.error = writer.error();
-        return outcome;
-    }
-    outcome.ok = true;
-    return outcome;
-}
-
-QStringList viewTestIDs(const ListView &view, const QSet<QString> &leftOut, QString *error, const QSqlDatabase &db)
-{
-    QString failure;
-    storage::ResultScan scan(db);
-    if (!scan.start(view.rows(), {storage::columnName(storage::ResultColumn::TestID)}, &failure)) {
-        if (error)
-            *error = failure;
-        return {};
-    }
-    QStringList out;
-    while (scan.next()) {
-        const QString testID = scan.row().value(0).toString();
-        if (!leftOut.contains(testID))
-            out << testID;
-    }
-    return out;
+        return counted;
+    storage::ResultPageReader reader(exportColumns(), db);
+    qint64 after = 0;
+    return writeRows(
+        out, *count,
+        [&](QVector<QVector<QVariant>> *rows, QString *error) { return reader.readTable(&after, rows, error); },
+        progress, stopped);
 }
 
 } // namespace records

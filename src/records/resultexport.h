@@ -2,6 +2,7 @@
 
 #include "resultcolumns.h"
 #include "resultlist.h"
+#include "selection.h"
 
 #include <QSet>
 #include <QSqlDatabase>
@@ -34,6 +35,9 @@ QByteArray exportLine(const QStringList &values);
 // Called after each result written with (done, total); false stops the
 // export after that result.
 using Progress = std::function<bool(int done, int total)>;
+// Asked before and after each page of rows is read; true ends the export
+// there (a cancel while the database keeps the read waiting).
+using Stopped = std::function<bool()>;
 
 struct ExportOutcome
 {
@@ -44,24 +48,17 @@ struct ExportOutcome
     QString error;
 };
 
-// Writes the results with these TestIDs, in this order; a TestID without a
-// stored result writes no line.
+// Writes the results of `selection`, in its order; a TestID without a
+// stored result writes no line. The rows are read a page at a time as they
+// are written: memory does not grow with the selection, and no statement
+// holds the database for longer than a page.
+ExportOutcome exportSelection(QIODevice &out, const Selection &selection, const Progress &progress = {},
+                              const QSqlDatabase &db = QSqlDatabase::database(), const Stopped &stopped = {});
+// The same for these TestIDs, in this order.
 ExportOutcome exportTestIDs(QIODevice &out, const QStringList &testIDs, const Progress &progress = {},
                             const QSqlDatabase &db = QSqlDatabase::database());
-
-// Writes every result `rows` selects, in its order (a list sorted by a
-// caption in that order), except those whose TestID is in `leftOut`. The
-// rows are read one at a time as they are written: memory does not grow
-// with the table.
-ExportOutcome exportRows(QIODevice &out, const storage::ResultRows &rows, const QSet<QString> &leftOut = {},
-                         const Progress &progress = {}, const QSqlDatabase &db = QSqlDatabase::database());
-// The same for the rows `view` lists.
-ExportOutcome exportView(QIODevice &out, const ListView &view, const QSet<QString> &leftOut = {},
-                         const Progress &progress = {}, const QSqlDatabase &db = QSqlDatabase::database());
-
-// The TestIDs `view` lists, in its order, except those in `leftOut`.
-// Empty with the error set when the database fails.
-QStringList viewTestIDs(const ListView &view, const QSet<QString> &leftOut = {}, QString *error = nullptr,
-                        const QSqlDatabase &db = QSqlDatabase::database());
+// Writes every stored result, in the table's own order, a page at a time.
+ExportOutcome exportTable(QIODevice &out, const Progress &progress = {},
+                          const QSqlDatabase &db = QSqlDatabase::database(), const Stopped &stopped = {});
 
 } // namespace records

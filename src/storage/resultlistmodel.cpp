@@ -6,34 +6,14 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <QThread>
+
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
 
 namespace storage {
 
-namespace {
-
-bool run(QSqlQuery &query, const QString &sql, const QVariantList &values, QString *error)
-{
-    if (!query.prepare(sql)) {
-        *error = query.lastError().text();
-        return false;
-    }
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    if (!query.exec()) {
-        *error = query.lastError().text();
-        return false;
-    }
-    return true;
-}
-
-} // namespace
-
-QByteArray ResultListModel::Keys::at(int row) const
-{
-    const int begin = row > 0 ? ends.at(row - 1) : 0;
-    return text.mid(begin, ends.at(row) - begin);
-}
 
 ResultListModel::ResultListModel(QObject *parent, const QSqlDatabase &db)
     : QAbstractTableModel(parent)
@@ -41,37 +21,27 @@ ResultListModel::ResultListModel(QObject *parent, const QSqlDatabase &db)
 {
 }
 
-bool ResultListModel::loadKeys(const QString &order, Keys *keys, QString *error) const
+ResultListModel::~ResultListModel()
 {
-    QSqlQuery query(m_db);
-    query.setForwardOnly(true);
-    if (!run(query, QStringLiteral("SELECT TestID FROM Result") + m_where.sql + order, m_where.values, error))
-        return false;
-    keys->text.clear();
-    keys->ends.clear();
-    keys->text.reserve(16 * 1024);
-    while (query.next()) {
-        keys->text += query.value(0).toString().toUtf8();
-        keys->ends.append(keys->text.size());
+    // A sort still under way stops at its next page.
+    if (m_sort.stop)
+        *m_sort.stop = true;
+    for (QThread *job : qAsConst(m_jobs)) {
+        job->wait();
+        delete job;
     }
-    if (query.lastError().isValid()) {
-        *error = query.lastError().text();
-        return false;
-    }
-    keys->text.squeeze();
-    keys->ends.squeeze();
-    return true;
 }
 
 bool ResultListModel::show(const QStringList &columns, const ResultRows &rows, QString *error)
 {
+    if (m_sort.pending)
+        cancelSort();
     beginResetModel();
     m_columns.clear();
     m_rows = rows;
-    m_where = resultWhere(rows);
     // The statement text apart from its values: a typed name is a value.
     qDebug().noquote() << "result list:" << selectResults(rows, columns).sql;
-    m_keys = Keys();
+    m_keys = ResultKeys();
     m_pages.clear();
     m_error.clear();
     bool ok = true;
@@ -83,9 +53,9 @@ bool ResultListModel::show(const QStringList &columns, const ResultRows &rows, Q
     }
     if (ok) {
         m_columns = columns;
-        ok = loadKeys(resultOrder(m_rows), &m_keys, &m_error);
+        ok = readOrderedKeys(m_rows, &m_keys, &m_error, m_db);
         if (!ok)
-            m_keys = Keys();
+            m_keys = ResultKeys();
     }
     m_captions = QVector<QString>(m_columns.size());
     endResetModel();
@@ -109,43 +79,20 @@ int ResultListModel::columnCount(const QModelIndex &parent) const
 
 QString ResultListModel::testIdAt(int row) const
 {
-    if (row < 0 || row >= m_keys.size())
-        return QString();
-    return QString::fromUtf8(m_keys.at(row));
+    return m_keys.testIdAt(row);
 }
 
 QVector<QVector<QVariant>> ResultListModel::fetchRows(int first, int last) const
 {
-    QVector<QVector<QVariant>> values(last - first);
-    // Where each key stands in the page: the rows come back in the
-    // database's order.
-    QHash<QByteArray, int> at;
-    QVariantList keys;
-    QString marks;
-    for (int row = first; row < last; ++row) {
-        const QByteArray key = m_keys.at(row);
-        at.insert(key, row - first);
-        keys << QString::fromUtf8(key);
-        marks += marks.isEmpty() ? QStringLiteral("?") : QStringLiteral(",?");
-    }
-    QSqlQuery query(m_db);
-    query.setForwardOnly(true);
+    QVector<QByteArray> keys;
+    keys.reserve(last - first);
+    for (int row = first; row < last; ++row)
+        keys << m_keys.at(row);
+    QVector<QVector<QVariant>> values;
     QString error;
-    const QString sql = QStringLiteral("SELECT TestID,") + m_columns.join(QLatin1Char(','))
-                        + QStringLiteral(" FROM Result WHERE TestID IN (") + marks + QLatin1Char(')');
-    if (run(query, sql, keys, &error)) {
-        const int columns = m_columns.size();
-        while (query.next()) {
-            const auto found = at.constFind(query.value(0).toString().toUtf8());
-            if (found == at.constEnd())
-                continue;
-            QVector<QVariant> &row = values[found.value()];
-            row.reserve(columns);
-            for (int column = 0; column < columns; ++column)
-                row.append(query.value(column + 1));
-        }
-    } else {
+    if (!ResultPageReader(m_columns, m_db).read(keys, &values, &error)) {
         qDebug().noquote() << "result list rows failed:" << error;
+        values = QVector<QVector<QVariant>>(last - first);
     }
     return values;
 }
@@ -189,32 +136,108 @@ void ResultListModel::sort(int column, Qt::SortOrder order)
     ResultRows sortedRows = m_rows;
     sortedRows.orderColumn = m_columns.at(column);
     sortedRows.ascending = order == Qt::AscendingOrder;
-    const QString by = resultOrder(sortedRows);
-    Keys sorted;
-    QString error;
-    if (!loadKeys(by, &sorted, &error)) {
-        qDebug().noquote() << "result list sort failed:" << error;
+    if (m_sort.pending) {
+        // The same order asked for again (a view asks twice): the sort under
+        // way gives it. Another order takes the place of the one under way.
+        if (m_sort.rows.orderColumn == sortedRows.orderColumn && m_sort.rows.ascending == sortedRows.ascending)
+            return;
+        *m_sort.stop = true;
+    }
+    m_sort.rows = sortedRows;
+    m_sort.pending = true;
+    const int serial = ++m_sort.serial;
+    m_sort.stop = std::make_shared<std::atomic<bool>>(false);
+    qDebug().noquote() << "result list sorted by" << sortedRows.orderColumn << (sortedRows.ascending ? "ASC" : "DESC");
+    emit sortStarted();
+    const QString file = ReaderConnection::fileOf(m_db);
+    if (file.isEmpty()) {
+        // No file another connection could read (a database in memory):
+        // sorted here.
+        ResultKeys sorted;
+        QString error;
+        if (!readOrderedKeys(sortedRows, &sorted, &error, m_db) && error.isEmpty())
+            error = QStringLiteral("stopped");
+        applySort(serial, sortedRows, sorted, error);
         return;
     }
+    forgetFinishedJobs();
+    QThread *job = QThread::create([this, file, sortedRows, serial, stop = m_sort.stop] {
+        ReaderConnection reader(file);
+        ResultKeys sorted;
+        QString error;
+        const bool ok = reader.open(&error)
+                        && readOrderedKeys(sortedRows, &sorted, &error, reader.database(), [stop] { return bool(*stop); });
+        if (*stop)
+            return;
+        if (!ok && error.isEmpty())
+            error = QStringLiteral("stopped");
+        // The model waits for this thread before it goes: it is there.
+        QMetaObject::invokeMethod(
+            this, [this, serial, sortedRows, sorted, error] { applySort(serial, sortedRows, sorted, error); },
+            Qt::QueuedConnection);
+    });
+    job->setObjectName(QStringLiteral("result list sort"));
+    m_jobs << job;
+    job->start();
+}
+
+void ResultListModel::cancelSort()
+{
+    if (!m_sort.pending)
+        return;
+    qDebug() << "result list sort given up";
+    if (m_sort.stop)
+        *m_sort.stop = true;
+    endSort(false);
+}
+
+void ResultListModel::endSort(bool applied)
+{
+    m_sort.pending = false;
+    ++m_sort.serial; // a late answer of this sort is dropped
+    forgetFinishedJobs();
+    emit sortFinished(applied);
+}
+
+void ResultListModel::forgetFinishedJobs()
+{
+    for (int i = m_jobs.size() - 1; i >= 0; --i) {
+        if (m_jobs.at(i)->isFinished())
+            delete m_jobs.takeAt(i);
+    }
+}
+
+void ResultListModel::applySort(int serial, const ResultRows &sortedRows, const ResultKeys &sorted,
+                                const QString &error)
+{
+    if (!m_sort.pending || serial != m_sort.serial)
+        return;
+    if (!error.isEmpty()) {
+        qDebug().noquote() << "result list sort failed:" << error;
+        endSort(false);
+        return;
+    }
+    emit sortAboutToApply();
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     // Every persistent index (the selection, the row in focus) moves with
-    // its row's key.
+    // its row's key: one pass over the new order, no text made per row.
     const QModelIndexList before = persistentIndexList();
-    QHash<QByteArray, int> wanted;
+    std::unordered_map<std::string_view, int> wanted;
     for (const QModelIndex &index : before)
-        wanted.insert(m_keys.at(index.row()), -1);
-    int missing = wanted.size();
+        wanted.emplace(m_keys.view(index.row()), -1);
+    size_t missing = wanted.size();
     for (int row = 0; row < sorted.size() && missing > 0; ++row) {
-        const auto found = wanted.find(sorted.at(row));
-        if (found != wanted.end() && found.value() < 0) {
-            found.value() = row;
+        const auto found = wanted.find(sorted.view(row));
+        if (found != wanted.end() && found->second < 0) {
+            found->second = row;
             --missing;
         }
     }
     QModelIndexList after;
     after.reserve(before.size());
     for (const QModelIndex &index : before) {
-        const int row = wanted.value(m_keys.at(index.row()), -1);
+        const auto found = wanted.find(m_keys.view(index.row()));
+        const int row = found == wanted.end() ? -1 : found->second;
         after << (row < 0 ? QModelIndex() : createIndex(row, index.column()));
     }
     m_keys = sorted;
@@ -222,6 +245,7 @@ void ResultListModel::sort(int column, Qt::SortOrder order)
     m_pages.clear();
     changePersistentIndexList(before, after);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    endSort(true);
 }
 
 } // namespace storage

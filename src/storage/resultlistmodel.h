@@ -1,5 +1,6 @@
 #pragma once
 
+#include "resultkeys.h"
 #include "resultqueries.h"
 #include "rowpages.h"
 
@@ -13,6 +14,11 @@
 #include <QVariantList>
 #include <QVector>
 
+#include <atomic>
+#include <memory>
+
+class QThread;
+
 namespace storage {
 
 // The rows of table Result a list shows, however many there are: the model
@@ -20,12 +26,16 @@ namespace storage {
 // columns of a row only when a view asks for it, a page of rows at a time by
 // their keys; it keeps only the last few pages it fetched. So reaching the
 // last row of 200,000 costs one page, and memory does not grow with the rows
-// the operator scrolled past.
+// the operator scrolled past. A sort by a column reads and orders the keys
+// on a thread of its own (with a connection of its own to the database
+// file), so the window goes on meanwhile; the new order is shown when it
+// is ready.
 class ResultListModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
     explicit ResultListModel(QObject *parent = nullptr, const QSqlDatabase &db = QSqlDatabase::database());
+    ~ResultListModel() override;
 
     // Lists the rows `rows` selects, in its order, with `columns` (names of
     // Result columns, "TestID" among them). Returns false with the
@@ -39,13 +49,20 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     bool setHeaderData(int section, Qt::Orientation orientation, const QVariant &value,
                        int role = Qt::EditRole) override;
-    // Orders the same rows by `column` (numbers as numbers), then by TestID.
-    // Rows the operator selected stay selected: persistent indexes follow
-    // their rows.
+    // Orders the same rows by `column` (numbers as numbers), then by TestID:
+    // sortStarted() at once, the rows read and ordered off the window's
+    // thread, then sortFinished(). Rows the operator selected stay
+    // selected: persistent indexes follow their rows. A sort asked for while
+    // one is under way takes its place.
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+    // Gives up the sort under way: the rows stay in the order shown.
+    void cancelSort();
+    bool sorting() const { return m_sort.pending; }
 
     // The rows listed, in the order shown (also after a sort()).
     ResultRows rows() const { return m_rows; }
+    // Their TestIDs in that order (shared, not copied).
+    ResultKeys keys() const { return m_keys; }
     // The TestID of `row`, without fetching the row.
     QString testIdAt(int row) const;
     // The columns listed.
@@ -57,26 +74,38 @@ public:
     static constexpr int pageRows = RowPages::pageRows;
     static constexpr int keptPages = RowPages::keptPages;
 
+signals:
+    // A sort began; the rows keep their order until it is done.
+    void sortStarted();
+    // The new order is about to be shown (the selection may be set aside).
+    void sortAboutToApply();
+    // The sort ended: `applied` when the new order is shown, false when it
+    // was given up or failed.
+    void sortFinished(bool applied);
+
 private:
-    struct Keys
-    {
-        QByteArray text;        // the TestIDs in UTF-8, one after another
-        QVector<int> ends;      // where each one ends in `text`
-        int size() const { return ends.size(); }
-        QByteArray at(int row) const;
-    };
-    bool loadKeys(const QString &order, Keys *keys, QString *error) const;
+    void applySort(int serial, const ResultRows &sortedRows, const ResultKeys &sorted, const QString &error);
+    void endSort(bool applied);
+    void forgetFinishedJobs();
     QVector<QVector<QVariant>> fetchRows(int first, int last) const;
 
     QSqlDatabase m_db;
     QStringList m_columns;
     ResultRows m_rows;      // the rows and their order
-    BoundStatement m_where; // the WHERE clause of the rows and its values
-    Keys m_keys;
+    ResultKeys m_keys;
     QVector<QString> m_captions;
     QString m_error;
     // The rows fetched (values, columns in order), a few pages of them.
     mutable RowPages m_pages;
+    // The sort under way, and the threads of sorts still ending.
+    struct SortJob
+    {
+        bool pending = false;
+        int serial = 0;
+        ResultRows rows; // the order it makes
+        std::shared_ptr<std::atomic<bool>> stop;
+    } m_sort;
+    QList<QThread *> m_jobs;
 };
 
 } // namespace storage

@@ -1,6 +1,5 @@
 #include "resultqueries.h"
 
-#include "databasehealth.h"
 #include "resulttable.h"
 #include "sqlidentifiers.h"
 #include "tablesupport.h"
@@ -17,29 +16,13 @@ QString resultSearchColumn(const QString &text)
     return columnName(text.contains(digit) ? ResultColumn::UID : ResultColumn::Name);
 }
 
-namespace {
-
-// Column names go into the statement text: each must be a plain name.
-bool columnsRefused(const QStringList &columns, QString *error)
-{
-    for (const QString &column : columns) {
-        if (!isSafeIdentifier(column)) {
-            qWarning() << "not a column:" << column;
-            return !failWith(error, QStringLiteral("not a column: %1").arg(column));
-        }
-    }
-    return false;
-}
-
-} // namespace
-
-BoundStatement resultWhere(const ResultRows &rows)
+BoundStatement resultCondition(const ResultRows &rows)
 {
     switch (rows.filter) {
     case ResultFilter::All:
         return {};
     case ResultFilter::Person:
-        return {QStringLiteral(" WHERE UID = ?"), {rows.text}};
+        return {QStringLiteral("UID = ?"), {rows.text}};
     case ResultFilter::Contains:
     case ResultFilter::StartsWith: {
         // LIKE with the operator's text taken literally: "%", "_" and "\"
@@ -47,10 +30,18 @@ BoundStatement resultWhere(const ResultRows &rows)
         QString pattern = escapeLike(rows.text) + QLatin1Char('%');
         if (rows.filter == ResultFilter::Contains)
             pattern.prepend(QLatin1Char('%'));
-        return {QStringLiteral(" WHERE %1 LIKE ? ESCAPE '\\'").arg(resultSearchColumn(rows.text)), {pattern}};
+        return {QStringLiteral("%1 LIKE ? ESCAPE '\\'").arg(resultSearchColumn(rows.text)), {pattern}};
     }
     }
     return {};
+}
+
+BoundStatement resultWhere(const ResultRows &rows)
+{
+    BoundStatement where = resultCondition(rows);
+    if (!where.sql.isEmpty())
+        where.sql.prepend(QLatin1String(" WHERE "));
+    return where;
 }
 
 QString resultOrder(const ResultRows &rows)
@@ -91,60 +82,6 @@ std::optional<int> resultCount(const ResultRows &rows, QString *error, const QSq
         return std::nullopt;
     }
     return query.value(0).toInt();
-}
-
-ResultScan::ResultScan(const QSqlDatabase &db)
-    : m_query(db)
-{
-    m_query.setForwardOnly(true);
-}
-
-bool ResultScan::start(const ResultRows &rows, const QStringList &columns, QString *error)
-{
-    if (columnsRefused(rows.orderColumn.isEmpty() ? columns : columns + QStringList{rows.orderColumn}, error))
-        return false;
-    const BoundStatement select = selectResults(rows, columns);
-    return runBound(m_query, select.sql, select.values, error);
-}
-
-QString ResultScan::failure() const
-{
-    return m_query.lastError().isValid() ? m_query.lastError().text() : QString();
-}
-
-ResultLookup::ResultLookup(const QStringList &columns, const QSqlDatabase &db)
-    : m_query(db)
-    , m_columns(columns)
-    , m_sql(QStringLiteral("SELECT ") + columns.join(QLatin1Char(',')) + QStringLiteral(" FROM Result WHERE TestID = ?"))
-{
-    m_query.setForwardOnly(true);
-}
-
-ResultLookup::Read ResultLookup::read(const QString &testID, QString *error)
-{
-    // Prepared at the first read, so a lookup of no TestID runs nothing.
-    if (!m_prepared) {
-        if (columnsRefused(m_columns, error))
-            return Read::Refused;
-        if (!m_query.prepare(m_sql)) {
-            const QString text = m_query.lastError().text();
-            qWarning() << "statement refused:" << m_sql << text;
-            DatabaseHealth::instance().noteFailure(m_query.lastError());
-            failWith(error, text);
-            return Read::Refused;
-        }
-        m_prepared = true;
-    }
-    m_query.finish();
-    m_query.bindValue(0, testID);
-    if (!m_query.exec()) {
-        const QString text = m_query.lastError().text();
-        qWarning() << "statement failed:" << m_sql << text;
-        DatabaseHealth::instance().noteFailure(m_query.lastError());
-        failWith(error, text);
-        return Read::Failed;
-    }
-    return m_query.next() ? Read::Found : Read::None;
 }
 
 } // namespace storage

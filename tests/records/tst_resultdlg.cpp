@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QBuffer>
 #include <QDialog>
+#include <QHeaderView>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -81,6 +82,46 @@ void selectRows(resultdlg &dialog, const QList<int> &rows)
         dialog.tableView->selectionModel()->select(dialog.model->index(row, 0),
                                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
+
+// A click on the caption of `column`, as the header makes it, and the wait
+// until the list shows that order.
+bool sortBy(resultdlg &dialog, int column, Qt::SortOrder order)
+{
+    QSignalSpy done(dialog.model, &storage::ResultListModel::sortFinished);
+    dialog.tableView->sortByColumn(column, order);
+    return (!done.isEmpty() || done.wait(30000)) && done.last().at(0).toBool();
+}
+
+// The database held by a program of its own (another connection with a
+// write under way), as long as it lives: every reader waits for it.
+class HeldDatabase
+{
+public:
+    HeldDatabase()
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name());
+        db.setDatabaseName(QSqlDatabase::database().databaseName());
+        m_held = db.open() && QSqlQuery(db).exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    }
+    ~HeldDatabase() { release(); }
+    bool isHeld() const { return m_held; }
+    void release()
+    {
+        if (!QSqlDatabase::contains(name()))
+            return;
+        {
+            QSqlDatabase db = QSqlDatabase::database(name(), false);
+            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name());
+        m_held = false;
+    }
+
+private:
+    static QString name() { return QStringLiteral("held"); }
+    bool m_held = false;
+};
 
 // Cancels a progress dialog once it shows a value at or past `at`.
 class Canceller : public QObject
@@ -200,7 +241,8 @@ private slots:
     void deleteNeedsASelectionAndAYes();
     void exportSelectedOrAll_data();
     void exportSelectedOrAll();
-    void cancelledExportKeepsWholeLines();
+    void exportUnderWayAnswersWhileTheDatabaseIsHeld();
+    void sortUnderWayShowsItselfAndCancels();
     void ageQuestion_data();
     void ageQuestion();
     void reportOfTheCurrentRow();
@@ -327,7 +369,7 @@ void TestResultDlg::selectAllTakesEveryRow()
                                                    QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
     for (int row = 0; row < unticked; ++row)
         kept << dialog.model->index(row, 1).data().toString();
-    QCOMPARE(dialog.selectedTestIDs().size(), stored - unticked);
+    QCOMPARE(dialog.selection().testIDs().size(), stored - unticked);
 
     dialog.deleteButton->click();
     QCOMPARE(storedCount(), unticked);
@@ -367,7 +409,7 @@ void TestResultDlg::lastRowAndAChoiceAcrossPages()
     selectRows(dialog, {stored - 1});
     QTest::keyClick(dialog.tableView, Qt::Key_Home, Qt::ControlModifier);
     QCOMPARE(dialog.tableView->currentIndex().row(), 0);
-    QStringList chosen = dialog.selectedTestIDs();
+    QStringList chosen = dialog.selection().testIDs();
     std::sort(chosen.begin(), chosen.end());
     QCOMPARE(chosen, (QStringList{testIdOf(0), testIdOf(stored - 1 - 500), testIdOf(stored - 1 - 3)}));
 
@@ -388,17 +430,17 @@ void TestResultDlg::sortingKeepsTheChoice()
     resultdlg dialog{QString()};
     QCOMPARE(listed(dialog), (QStringList{"20260101000003", "20260101000002", "20260101000001"}));
     selectRows(dialog, {0});
-    dialog.tableView->sortByColumn(5, Qt::AscendingOrder); // birth year
+    QVERIFY(sortBy(dialog, 5, Qt::AscendingOrder)); // birth year
     QCOMPARE(listed(dialog), (QStringList{"20260101000003", "20260101000001", "20260101000002"}));
-    QCOMPARE(dialog.selectedTestIDs(), QStringList{"20260101000003"});
+    QCOMPARE(dialog.selection().testIDs(), QStringList{"20260101000003"});
     QVERIFY(dialog.tableView->selectionModel()->isRowSelected(0, QModelIndex()));
-    dialog.tableView->sortByColumn(3, Qt::DescendingOrder); // name
+    QVERIFY(sortBy(dialog, 3, Qt::DescendingOrder)); // name
     QCOMPARE(listed(dialog), (QStringList{"20260101000001", "20260101000003", "20260101000002"}));
-    QCOMPARE(dialog.selectedTestIDs(), QStringList{"20260101000003"});
+    QCOMPARE(dialog.selection().testIDs(), QStringList{"20260101000003"});
     QVERIFY(dialog.tableView->selectionModel()->isRowSelected(1, QModelIndex()));
     // "全选" hands every row over in the order shown, also to the export.
     dialog.selectAllButton->click();
-    QCOMPARE(dialog.selectedTestIDs(), (QStringList{"20260101000001", "20260101000003", "20260101000002"}));
+    QCOMPARE(dialog.selection().testIDs(), (QStringList{"20260101000001", "20260101000003", "20260101000002"}));
     RecordingNotifier notifier;
     ScriptedFileDialogs files;
     const QString fileName = dir->filePath(QStringLiteral("sorted.csv"));
@@ -421,7 +463,7 @@ void TestResultDlg::sortingKeepsTheChoice()
     dialog.searchEdit->clear();
     dialog.searchButton->click();
     QCOMPARE(dialog.model->rowCount(), 3);
-    QVERIFY(dialog.selectedTestIDs().isEmpty());
+    QVERIFY(dialog.selection().testIDs().isEmpty());
 }
 
 void TestResultDlg::deleteCountsAndReloads()
@@ -514,7 +556,11 @@ void TestResultDlg::exportSelectedOrAll()
     }
 }
 
-void TestResultDlg::cancelledExportKeepsWholeLines()
+// The export shows at once that it is under way, before its first row is
+// read, and its Cancel answers while another program holds the database
+// and the read waits for it: the window goes on meanwhile. Nothing but the
+// header is then written, and the operator is told so.
+void TestResultDlg::exportUnderWayAnswersWhileTheDatabaseIsHeld()
 {
     storeMany(10);
     RecordingNotifier notifier;
@@ -522,15 +568,68 @@ void TestResultDlg::cancelledExportKeepsWholeLines()
     const QString fileName = dir->filePath(QStringLiteral("out.csv"));
     files.answers = QStringList{fileName};
     resultdlg dialog{QString()};
-    dialog.progressIntervalMs = 0;
-    {
-        Canceller cancel(5);
-        dialog.exportButton->click();
-    }
-    const QByteArray written = readFile(fileName);
-    QVERIFY(written.endsWith("\r\n"));
-    QCOMPARE(lineCount(written), 1 + 5);
-    QCOMPARE(notifier.messages.last().text, QStringLiteral("已取消,已导出 5 条"));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(sortBy(dialog, 3, Qt::AscendingOrder));
+    dialog.selectAllButton->click();
+    listed(dialog); // the rows in sight read before the database is held
+    HeldDatabase held;
+    QVERIFY(held.isHeld());
+    QString shown;
+    QTimer::singleShot(0, &dialog, [&] {
+        auto *progress = dialog.findChild<QProgressDialog *>();
+        if (!progress || !progress->isVisible())
+            return;
+        shown = progress->labelText();
+        QPushButton *cancel = progress->findChild<QPushButton *>();
+        if (cancel)
+            cancel->click();
+        held.release();
+    });
+    dialog.exportButton->click();
+    QCOMPARE(shown, QStringLiteral("已导出0 条,共有数据：10 条"));
+    QCOMPARE(notifier.messages.last().text, QStringLiteral("已取消,已导出 0 条"));
+    QCOMPARE(lineCount(readFile(fileName)), 1);
+    QVERIFY(!dialog.findChild<QProgressDialog *>() || !dialog.findChild<QProgressDialog *>()->isVisible());
+}
+
+// A sort by a caption leaves the window going while the rows are read and
+// put in order: held up, it shows that it is under way, and its Cancel
+// keeps the order shown and its caption; once the database is free the
+// same click sorts.
+void TestResultDlg::sortUnderWayShowsItselfAndCancels()
+{
+    storeMany(5);
+    resultdlg dialog{QString()};
+    dialog.sortSignDelayMs = 0;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QStringList before = listed(dialog);
+    QHeaderView *header = dialog.tableView->horizontalHeader();
+    HeldDatabase held;
+    QVERIFY(held.isHeld());
+    QSignalSpy finished(dialog.model, &storage::ResultListModel::sortFinished);
+    dialog.tableView->sortByColumn(3, Qt::AscendingOrder);
+    QProgressDialog *progress = nullptr;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            progress = dialog.findChild<QProgressDialog *>();
+            return progress && progress->isVisible();
+        },
+        10000));
+    QCOMPARE(progress->labelText(), QStringLiteral("正在排序,请等待..."));
+    QPushButton *cancel = progress->findChild<QPushButton *>();
+    QVERIFY(cancel);
+    cancel->click();
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.first().at(0).toBool(), false);
+    held.release();
+    QCOMPARE(listed(dialog), before);
+    QCOMPARE(header->sortIndicatorSection(), 1);
+    QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
+    QVERIFY(sortBy(dialog, 3, Qt::AscendingOrder));
+    QCOMPARE(dialog.model->index(0, 3).data().toString(), QStringLiteral("Name 0"));
+    QCOMPARE(header->sortIndicatorSection(), 3);
 }
 
 void TestResultDlg::ageQuestion_data()

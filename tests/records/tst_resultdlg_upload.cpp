@@ -293,7 +293,7 @@ void TestResultDlgUpload::largeSelectionGoesInParts()
     if (twoResultsBytes)
         dialog.batchUploadLimits.bytesPerPart = records::batchBody(order.mid(0, 2)).size() + 40;
     selectTestIDs(dialog, order);
-    order = dialog.selectedTestIDs();
+    order = dialog.selection().testIDs();
     QCOMPARE(order.size(), 9);
     // One of them is deleted behind the list's back: nothing of it is sent.
     QVERIFY(QSqlQuery().exec(QStringLiteral("DELETE FROM Result WHERE TestID='%1'").arg(order.at(1))));

@@ -123,7 +123,7 @@ QByteArray exportAll()
 {
     QBuffer out;
     out.open(QIODevice::WriteOnly);
-    const records::ExportOutcome outcome = records::exportView(out, ListView());
+    const records::ExportOutcome outcome = records::exportTable(out);
     return outcome.ok ? out.data() : QByteArray();
 }
 
@@ -460,7 +460,7 @@ void TestResultRecords::exportReadsBackWhole()
 
     QBuffer out;
     out.open(QIODevice::WriteOnly);
-    const records::ExportOutcome outcome = records::exportView(out, ListView());
+    const records::ExportOutcome outcome = records::exportTable(out);
     QVERIFY2(outcome.ok, qPrintable(outcome.error));
     QCOMPARE(outcome.rows, 1);
 
@@ -515,7 +515,7 @@ void TestResultRecords::cancelledExportEndsWithAWholeLine()
         totals << total;
         return done < 5;
     };
-    const records::ExportOutcome outcome = everything ? records::exportView(out, ListView(), {}, stopAtFive)
+    const records::ExportOutcome outcome = everything ? records::exportTable(out, stopAtFive)
                                                       : records::exportTestIDs(out, ids, stopAtFive);
     QVERIFY(outcome.ok);
     QVERIFY(outcome.cancelled);
@@ -534,14 +534,16 @@ void TestResultRecords::cancelledExportEndsWithAWholeLine()
 void TestResultRecords::exportOfEverySelectedRowLeavesOutTheUnticked()
 {
     storeHostile();
-    ListView view = ListView::wholeList();
-    const QSet<QString> leftOut{QStringLiteral("20260101000003"), QStringLiteral("x' OR '1'='1")};
-    const QStringList ids = records::viewTestIDs(view, leftOut);
+    storage::ResultKeys rows;
+    QVERIFY(storage::readOrderedKeys(ListView::wholeList().rows(), &rows, nullptr));
+    const records::Selection selection(rows, {QByteArrayLiteral("20260101000003"), QByteArrayLiteral("x' OR '1'='1")});
+    const QStringList ids = selection.testIDs();
     QCOMPARE(ids, (QStringList{QStringLiteral("20260101000005"), QStringLiteral("20260101000004"),
                                QStringLiteral("20260101000002"), QStringLiteral("20260101000001")}));
+    QCOMPARE(selection.count(), 4);
     QBuffer out;
     out.open(QIODevice::WriteOnly);
-    const records::ExportOutcome outcome = records::exportView(out, view, leftOut);
+    const records::ExportOutcome outcome = records::exportSelection(out, selection);
     QVERIFY(outcome.ok);
     QCOMPARE(outcome.rows, 4);
     QCOMPARE(outcome.total, 4);

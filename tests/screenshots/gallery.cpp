@@ -17,6 +17,8 @@
 #include "remotehttpdialog.h"
 #include "remotedatabase.h"
 #include "resultdlg.h"
+#include "resultlistmodel.h"
+#include "scriptedfiledialogs.h"
 #include "secretstore.h"
 #include "settingstables.h"
 #include "tabdlg.h"
@@ -75,6 +77,7 @@ QStringList windowNames()
             QStringLiteral("persons"), QStringLiteral("report"), QStringLiteral("help"),
             QStringLiteral("contact"), QStringLiteral("progress"), QStringLiteral("chart"),
             QStringLiteral("nutrition"), QStringLiteral("fitness"), QStringLiteral("datalist"),
+            QStringLiteral("datalist-upload"), QStringLiteral("datalist-export"),
             QStringLiteral("dbmapping-persons"), QStringLiteral("dbmapping-results"), QStringLiteral("httpmapping"),
             QStringLiteral("httpmapping-editing"),
             QStringLiteral("diet"), QStringLiteral("diet-menu"), QStringLiteral("poseditor"),
@@ -146,6 +149,35 @@ bool waitFor(const std::function<bool()> &until, int ms)
 {
     return QTest::qWaitFor(until, ms);
 }
+
+// The database held by another program (a write of its own under way) while
+// this lives, or until release(): every read of it waits.
+class HeldDatabase
+{
+public:
+    HeldDatabase()
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name());
+        db.setDatabaseName(QSqlDatabase::database().databaseName());
+        if (!db.open() || !QSqlQuery(db).exec(QStringLiteral("BEGIN EXCLUSIVE")))
+            qWarning() << "gallery: the database could not be held";
+    }
+    ~HeldDatabase() { release(); }
+    void release()
+    {
+        if (!QSqlDatabase::contains(name()))
+            return;
+        {
+            QSqlDatabase db = QSqlDatabase::database(name(), false);
+            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name());
+    }
+
+private:
+    static QString name() { return QStringLiteral("gallery-held"); }
+};
 
 // Connects `window` to a fake instrument as the operator does (网口, the
 // instrument's address, "连接仪器") and waits until the link stands; with
@@ -536,7 +568,61 @@ bool Stage::show(const QString &name, const Language &language, const std::funct
                         return;
                     }
                 }
-                if (auto *list = qobject_cast<resultdlg *>(dialog); list && name == QLatin1String("export")) {
+                auto *list = qobject_cast<resultdlg *>(dialog);
+                if (list && name.startsWith(QLatin1String("datalist-"))) {
+                    // Every row chosen with "全选" (for the export after the
+                    // list was sorted by a click on the weight caption), the
+                    // work begun while another program holds the database:
+                    // its progress as it shows over the list, before the
+                    // first row is read.
+                    present(dialog);
+                    const bool exporting = name == QLatin1String("datalist-export");
+                    if (exporting) {
+                        bool sorted = false;
+                        const QMetaObject::Connection done = QObject::connect(
+                            list->model, &storage::ResultListModel::sortFinished, list, [&](bool applied) {
+                                sorted = applied;
+                            });
+                        list->tableView->sortByColumn(list->model->columns().indexOf(QStringLiteral("Weight")),
+                                                      Qt::DescendingOrder);
+                        waitFor([&] { return sorted; }, 30000);
+                        QObject::disconnect(done);
+                    }
+                    list->selectAllButton->click();
+                    settle();
+                    ScriptedFileDialogs files;
+                    files.answers = QStringList{d->work(QStringLiteral("results.csv"))};
+                    HeldDatabase held;
+                    QTimer::singleShot(0, dialog, [&] {
+                        QProgressDialog *progress = nullptr;
+                        waitFor(
+                            [&] {
+                                progress = list->findChild<QProgressDialog *>();
+                                return progress && progress->isVisible();
+                            },
+                            10000);
+                        if (progress && progress->isVisible()) {
+                            lookAt(progress);
+                            if (QPushButton *cancel = progress->findChild<QPushButton *>())
+                                cancel->click();
+                        }
+                        held.release();
+                    });
+                    const int told = d->notifier.messages.size();
+                    if (exporting)
+                        list->exportButton->click();
+                    else
+                        list->uploadButton->click();
+                    // The upload ends (cancelled) in its own time.
+                    waitFor(
+                        [&] {
+                            return d->notifier.messages.size() > told && !list->findChild<QProgressDialog *>();
+                        },
+                        30000);
+                    QTimer::singleShot(0, dialog, &QDialog::reject);
+                    return;
+                }
+                if (list && name == QLatin1String("export")) {
                     // The export of the selected results asks for its file:
                     // the file dialog as it opens over the list.
                     present(dialog);
@@ -629,7 +715,7 @@ bool Stage::show(const QString &name, const Language &language, const std::funct
                 else
                     window.fitnessAction->trigger();
             }
-            else if (name == QLatin1String("datalist") || name == QLatin1String("export"))
+            else if (name.startsWith(QLatin1String("datalist")) || name == QLatin1String("export"))
                 window.dataList();
         }
     }

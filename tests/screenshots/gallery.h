@@ -30,7 +30,9 @@ const QList<Language> &languages();
 // "settings", "protocol", "batch", "batch-running" (a transfer under way),
 // "batch-end", "export" (the data list's CSV export file dialog),
 // "persons", "report", "help", "contact", "progress", "chart", "nutrition",
-// "fitness", "datalist", "dbmapping-persons", "dbmapping-results",
+// "fitness", "datalist", "datalist-upload" (every row chosen with "全选",
+// "批量上传" under way), "datalist-export" (the list sorted by a caption,
+// "全选", the export under way), "dbmapping-persons", "dbmapping-results",
 // "httpmapping", "httpmapping-editing", "diet" (the plan page), "diet-menu"
 // (the food table page), "poseditor" (the print position editor),
 // "poseditor-note" (its K1 tab telling of moves stored out of range).

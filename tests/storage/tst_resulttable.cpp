@@ -7,6 +7,7 @@
 #include "resultfields.h"
 #include "resultfixtures.h"
 #include "resultqueries.h"
+#include "resultkeys.h"
 #include "resulttable.h"
 #include "testenv.h"
 
@@ -456,19 +457,27 @@ void TestResultTable::listReadsRefuseAColumnThatIsNoName()
     const QStringList columns{QStringLiteral("TestID"), column};
 
     QString error;
-    storage::ResultScan scan;
-    QVERIFY(!scan.start(storage::ResultRows(), columns, &error));
+    QVector<QVector<QVariant>> rows;
+    storage::ResultPageReader reader(columns);
+    QVERIFY(!reader.read({QByteArrayLiteral("20260101000001")}, &rows, &error));
     QVERIFY2(error.contains(column), qPrintable(error));
-
     error.clear();
-    storage::ResultLookup lookup(columns);
-    QCOMPARE(lookup.read(QStringLiteral("20260101000001"), &error), storage::ResultLookup::Read::Refused);
+    qint64 after = 0;
+    QVERIFY(!reader.readTable(&after, &rows, &error));
+    QVERIFY2(error.contains(column), qPrintable(error));
+    // Nor is the list ordered by it.
+    error.clear();
+    storage::ResultRows ordered;
+    ordered.orderColumn = column;
+    storage::ResultKeys keys;
+    QVERIFY(!storage::readOrderedKeys(ordered, &keys, &error));
     QVERIFY2(error.contains(column), qPrintable(error));
 
-    // Nothing ran: the row is still there, and a plain list reads it.
-    QVERIFY(scan.start(storage::ResultRows(), {QStringLiteral("TestID")}, &error));
-    QVERIFY(scan.next());
-    QCOMPARE(scan.row().value(0).toString(), QStringLiteral("20260101000001"));
+    // Nothing ran: the row is still there, and a plain read finds it.
+    QVERIFY(storage::ResultPageReader({QStringLiteral("TestID")}).read({QByteArrayLiteral("20260101000001")}, &rows,
+                                                                       &error));
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.first().value(0).toString(), QStringLiteral("20260101000001"));
 }
 
 void TestResultTable::aFailedInsertSaysWhyAndNothingUntrue_data()

@@ -3,6 +3,7 @@
 
 #include "batchbody.h"
 #include "clock.h"
+#include "exportjob.h"
 #include "filedialogs.h"
 #include "global.h"
 #include "notifier.h"
@@ -17,7 +18,9 @@
 #include "resulttable.h"
 #include "windowfit.h"
 
+#include <QBitArray>
 #include <QCheckBox>
+#include <QEventLoop>
 #include <QFile>
 #include <QComboBox>
 #include <QDataWidgetMapper>
@@ -35,6 +38,7 @@
 #include <QScrollBar>
 #include <QSslSocket>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -156,6 +160,24 @@ resultdlg::resultdlg(QString uid)
             &QDataWidgetMapper::setCurrentModelIndex);
     connect(tableView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &resultdlg::selectionChanged);
+    // A sort by a caption runs off the window's thread; a long one shows
+    // that it is under way, with its Cancel.
+    m_sortSign = new QTimer(this);
+    m_sortSign->setSingleShot(true);
+    connect(m_sortSign, &QTimer::timeout, this, [this] {
+        if (!model->sorting() || m_sortProgress)
+            return;
+        m_sortProgress = new QProgressDialog(this);
+        m_sortProgress->setWindowModality(Qt::WindowModal);
+        m_sortProgress->setAutoClose(false);
+        m_sortProgress->setAutoReset(false);
+        startProgress(m_sortProgress, 0, tr("排序"));
+        m_sortProgress->setLabelText(tr("正在排序,请等待..."));
+        connect(m_sortProgress, &QProgressDialog::canceled, model, &storage::ResultListModel::cancelSort);
+    });
+    connect(model, &storage::ResultListModel::sortStarted, this, &resultdlg::sortStarted);
+    connect(model, &storage::ResultListModel::sortAboutToApply, this, &resultdlg::sortAboutToApply);
+    connect(model, &storage::ResultListModel::sortFinished, this, &resultdlg::sortFinished);
 
     showView(uid.isEmpty() ? records::ListView::wholeList() : records::ListView::person(uid));
     tableView->setColumnWidth(1, 150);
@@ -193,12 +215,7 @@ void resultdlg::showView(const records::ListView &view)
     m_everyRow = false;
     m_leftOut.clear();
     model->show(records::viewColumns(view), view.rows());
-    // The rows come in the order of the view: the newest first, or as
-    // stored.
-    tableView->horizontalHeader()->blockSignals(true);
-    tableView->horizontalHeader()->setSortIndicator(view.newestFirst ? records::testIdColumn(view) : -1,
-                                                    Qt::DescendingOrder);
-    tableView->horizontalHeader()->blockSignals(false);
+    showOrder();
     // Captions of every section: those of this view, none left over from
     // another.
     const QStringList captions = records::viewCaptions(view, global::language);
@@ -215,25 +232,90 @@ void resultdlg::showView(const records::ListView &view)
     mapper->toFirst();
 }
 
-QString resultdlg::testIdAt(int row) const
+void resultdlg::showOrder()
 {
-    return model->testIdAt(row);
+    // The caption the rows are ordered by: the one sorted by, else the
+    // TestID's when the newest come first, else none (as stored).
+    const storage::ResultRows rows = model->rows();
+    int section = -1;
+    Qt::SortOrder order = Qt::DescendingOrder;
+    if (!rows.orderColumn.isEmpty()) {
+        section = model->columns().indexOf(rows.orderColumn);
+        order = rows.ascending ? Qt::AscendingOrder : Qt::DescendingOrder;
+    } else if (rows.newestFirst) {
+        section = records::testIdColumn(m_view);
+    }
+    tableView->horizontalHeader()->blockSignals(true);
+    tableView->horizontalHeader()->setSortIndicator(section, order);
+    tableView->horizontalHeader()->blockSignals(false);
 }
 
 void resultdlg::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
 {
-    if (!m_everyRow || m_selecting)
+    if (m_selecting)
+        return;
+    if (!m_everyRow && selected.size() == 1 && selected.first().top() == 0
+        && selected.first().bottom() == model->rowCount() - 1) {
+        // Every row selected in the table itself (Ctrl+A): as "全选".
+        m_everyRow = true;
+        m_leftOut.clear();
+        return;
+    }
+    if (!m_everyRow)
         return;
     // After "全选" the selection is every row of the list less the rows
     // unticked since; a row ticked again is in it again.
-    for (const QModelIndex &index : deselected.indexes()) {
-        if (index.column() == 0)
-            m_leftOut.insert(testIdAt(index.row()));
+    const storage::ResultKeys keys = model->keys();
+    for (const QItemSelectionRange &range : deselected) {
+        for (int row = range.top(); row <= range.bottom() && row < keys.size(); ++row)
+            m_leftOut.insert(keys.at(row));
     }
-    for (const QModelIndex &index : selected.indexes()) {
-        if (index.column() == 0)
-            m_leftOut.remove(testIdAt(index.row()));
+    for (const QItemSelectionRange &range : selected) {
+        for (int row = range.top(); row <= range.bottom() && row < keys.size() && !m_leftOut.isEmpty(); ++row)
+            m_leftOut.remove(keys.at(row));
     }
+}
+
+void resultdlg::sortStarted()
+{
+    qDebug() << "sorting the list";
+    setCursor(Qt::BusyCursor);
+    m_sortSign->start(sortSignDelayMs);
+}
+
+void resultdlg::sortAboutToApply()
+{
+    // "全选" is every row in any order: set aside while the rows move, and
+    // shown again on them afterwards, rather than each selected row followed.
+    if (!m_everyRow)
+        return;
+    m_reselect = true;
+    m_selecting = true;
+    tableView->selectionModel()->clearSelection();
+    m_selecting = false;
+}
+
+void resultdlg::sortFinished(bool applied)
+{
+    qDebug() << "list sort" << (applied ? "shown" : "given up");
+    m_sortSign->stop();
+    if (m_sortProgress) {
+        m_sortProgress->close();
+        m_sortProgress->deleteLater();
+        m_sortProgress = nullptr;
+    }
+    unsetCursor();
+    // Given up or failed: the caption shows the order the rows keep.
+    showOrder();
+    if (!m_reselect)
+        return;
+    m_reselect = false;
+    m_selecting = true;
+    tableView->selectAll();
+    for (int row : model->keys().rowsOf(m_leftOut))
+        tableView->selectionModel()->select(model->index(row, 0),
+                                            QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+    m_selecting = false;
 }
 
 void resultdlg::selectAllRows()
@@ -246,24 +328,28 @@ void resultdlg::selectAllRows()
     m_leftOut.clear();
 }
 
-QStringList resultdlg::selectedTestIDs(QString *error) const
+records::Selection resultdlg::selection() const
 {
-    QStringList out;
-    if (m_everyRow) {
-        // Every row of the list as it stands (also sorted by a caption),
-        // less those unticked since.
-        Q_UNUSED(error)
-        out.reserve(model->rowCount());
-        for (int row = 0; row < model->rowCount(); ++row) {
-            const QString testID = testIdAt(row);
-            if (!m_leftOut.contains(testID))
-                out << testID;
+    const storage::ResultKeys keys = model->keys();
+    if (m_everyRow) // every row of the list as it stands (also sorted), less those unticked since
+        return records::Selection(keys, m_leftOut);
+    const QItemSelection ranges = tableView->selectionModel()->selection();
+    if (ranges.size() == 1 && ranges.first().top() == 0 && ranges.first().bottom() == keys.size() - 1)
+        return records::Selection(keys, {}); // every row, selected in the table itself
+    // The rows ticked, in the order the selection lists them: its ranges in
+    // turn, each from its top; each row once.
+    storage::ResultKeys chosen;
+    QBitArray seen(keys.size());
+    for (const QItemSelectionRange &range : ranges) {
+        for (int row = qMax(0, range.top()); row <= range.bottom() && row < keys.size(); ++row) {
+            if (seen.testBit(row))
+                continue;
+            seen.setBit(row);
+            chosen.append(keys.at(row));
         }
-        return out;
     }
-    for (const QModelIndex &index : tableView->selectionModel()->selectedRows(records::testIdColumn(m_view)))
-        out << testIdAt(index.row());
-    return out;
+    chosen.squeeze();
+    return records::Selection(chosen);
 }
 
 void resultdlg::searchData()
@@ -349,14 +435,10 @@ void resultdlg::viewReport()
 void resultdlg::deleteData()
 {
     qDebug() << "deleteData function";
-    QString error;
-    const QStringList testIDs = selectedTestIDs(&error);
-    qDebug() << "selected rows:" << testIDs.size();
-    if (testIDs.isEmpty()) {
-        if (!error.isEmpty())
-            Notifier::instance().warning(this, tr("删除数据"), tr("删除失败: %1").arg(error));
-        else
-            Notifier::instance().warning(this, tr("警告"), tr("没有选择记录！"), QMessageBox::Cancel);
+    const records::Selection chosen = selection();
+    qDebug() << "selected rows:" << chosen.count();
+    if (chosen.isEmpty()) {
+        Notifier::instance().warning(this, tr("警告"), tr("没有选择记录！"), QMessageBox::Cancel);
         return;
     }
     if (Notifier::instance().warning(this, tr("删除数据"), tr("你确定删除所选记录吗？"),
@@ -366,6 +448,7 @@ void resultdlg::deleteData()
         return;
     }
     qDebug() << "you press yes";
+    const QStringList testIDs = chosen.testIDs();
     QProgressDialog progress(this);
     startProgress(&progress, testIDs.size(), tr("正在删除数据，请等待..."));
     ProgressPace pace(progressIntervalMs);
@@ -392,37 +475,51 @@ void resultdlg::deleteData()
 void resultdlg::dataExport()
 {
     qDebug() << "dataExport function";
-    const QStringList chosen = m_everyRow ? QStringList() : selectedTestIDs();
-    const bool everything = !m_everyRow && chosen.isEmpty();
+    const records::Selection chosen = selection();
+    const bool everything = chosen.isEmpty();
     if (everything)
         Notifier::instance().warning(this, tr("警告"), tr("没有选择记录，全部导出！"));
     const QString fileName =
         FileDialogProvider::instance().saveFileName(this, tr("CSV file"), QStringLiteral("../"), tr("Files (*.csv)"));
     if (fileName.isEmpty())
         return;
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qDebug() << "Cannot open file for writing: " << file.errorString();
+    auto file = std::make_unique<QSaveFile>(fileName);
+    if (!file->open(QIODevice::WriteOnly)) {
+        qDebug() << "Cannot open file for writing: " << file->errorString();
         Notifier::instance().warning(this, tr("导出数据"), tr("文件无法打开!"));
         return;
     }
+    qDebug() << "exporting" << (everything ? QStringLiteral("every result") : QString::number(chosen.count()));
+    // The rows are read and written on a thread of their own: the progress
+    // shows at once, before the first row is read, and its Cancel works
+    // however long the database takes.
     QProgressDialog progress(this);
-    startProgress(&progress, 0, tr("正在导出数据，请等待..."));
-    ProgressPace pace(progressIntervalMs);
-    const records::Progress step = progressSteps(&progress, &pace, QStringLiteral("导出"), global::language);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    const int total = everything ? 0 : chosen.count();
+    startProgress(&progress, total, tr("正在导出数据，请等待..."));
+    progress.setLabelText(progressLabel(0, total, QStringLiteral("导出"), global::language));
+    records::ExportJob job;
+    job.progressIntervalMs = progressIntervalMs;
+    connect(&job, &records::ExportJob::progress, &progress, [&progress](int done, int total) {
+        progress.setMaximum(total);
+        progress.setValue(qMin(done, total));
+        progress.setLabelText(progressLabel(done, total, QStringLiteral("导出"), global::language));
+    });
+    connect(&progress, &QProgressDialog::canceled, &job, &records::ExportJob::cancel);
     records::ExportOutcome outcome;
-    if (everything)
-        outcome = records::exportView(file, records::ListView(), {}, step);
-    else if (m_everyRow) // in the order the list shows, also when sorted by a caption
-        outcome = records::exportRows(file, model->rows(), m_leftOut, step);
-    else
-        outcome = records::exportTestIDs(file, chosen, step);
+    QEventLoop wait;
+    connect(&job, &records::ExportJob::finished, &wait, [&](const records::ExportOutcome &ended) {
+        outcome = ended;
+        wait.quit();
+    });
+    job.start(std::move(file), chosen, everything);
+    wait.exec();
     progress.close();
     // A cancelled export keeps the lines written so far, each whole.
-    if (!outcome.ok || !file.commit()) {
-        file.cancelWriting();
-        Notifier::instance().warning(this, tr("导出数据"),
-                                     tr("导出失败: %1").arg(outcome.ok ? file.errorString() : outcome.error));
+    if (!outcome.ok) {
+        Notifier::instance().warning(this, tr("导出数据"), tr("导出失败: %1").arg(outcome.error));
         return;
     }
     qDebug() << "results exported:" << outcome.rows << "of" << outcome.total;
@@ -511,19 +608,15 @@ void resultdlg::dataImport()
 void resultdlg::batchPrint()
 {
     qDebug() << "batch print function";
-    QString error;
-    const QStringList testIDs = selectedTestIDs(&error);
-    if (testIDs.isEmpty()) {
-        if (!error.isEmpty())
-            Notifier::instance().warning(this, tr("打印"), tr("打印未能完成。") + QLatin1Char(' ') + error);
-        else
-            Notifier::instance().warning(this, tr("警告"), tr("没有所选数据!"), QMessageBox::Cancel);
+    const records::Selection chosen = selection();
+    if (chosen.isEmpty()) {
+        Notifier::instance().warning(this, tr("警告"), tr("没有所选数据!"), QMessageBox::Cancel);
         return;
     }
     // One entry per selected row, in the order of the selection.
-    qDebug() << "printing" << testIDs.size() << "results";
+    qDebug() << "printing" << chosen.count() << "results";
     if (global::printMode != QLatin1String("0")) {
-        reportdlg::handOverToFormPrinter(this, testIDs);
+        reportdlg::handOverToFormPrinter(this, chosen.testIDs());
         return;
     }
 
@@ -538,14 +631,21 @@ void resultdlg::batchPrint()
         Notifier::instance().warning(this, tr("打印"), tr("打印机无法开始打印。"));
         return;
     }
-    const QStringList &pages = testIDs;
+    const int pages = chosen.count();
     QProgressDialog progress(this);
-    startProgress(&progress, pages.size(), tr("正在打印，请等待..."));
+    startProgress(&progress, pages, tr("正在打印，请等待..."));
     ProgressPace pace(progressIntervalMs);
     const QRect page = painter.viewport();
     bool finished = true;
-    for (int i = 0; i < pages.size(); ++i) {
-        const QString &testID = pages.at(i);
+    // The TestIDs a page of them at a time, in the order of the selection.
+    int at = 0;
+    QVector<QByteArray> next;
+    for (int i = 0; i < pages; ++i) {
+        if (next.isEmpty())
+            next = chosen.next(&at, 64);
+        if (next.isEmpty())
+            break;
+        const QString testID = QString::fromUtf8(next.takeFirst());
         qDebug() << "当前要打印的是：" << testID;
         global::resultInFocus().setTestID(testID);
         // Each page for its own result: its person's age and sheet.
@@ -557,9 +657,9 @@ void resultdlg::batchPrint()
         painter.setViewport(page.x(), page.y(), size.width(), size.height());
         painter.setWindow(rendered.image.rect());
         painter.drawImage(0, 0, rendered.image);
-        if (pace.due(i + 1, pages.size()))
-            stepProgress(&progress, i + 1, pages.size(), QStringLiteral("打印"), global::language);
-        if (i + 1 < pages.size()) {
+        if (pace.due(i + 1, pages))
+            stepProgress(&progress, i + 1, pages, QStringLiteral("打印"), global::language);
+        if (i + 1 < pages) {
             if (progress.wasCanceled()) {
                 qDebug() << "batch print cancelled after" << i + 1 << "pages";
                 break;
@@ -578,14 +678,10 @@ void resultdlg::batchPrint()
 void resultdlg::dataUpload()
 {
     qDebug() << "dataUpload function";
-    QString error;
-    const QStringList testIDs = selectedTestIDs(&error);
-    qDebug() << "selectedRow=" << testIDs.size();
-    if (testIDs.isEmpty()) {
-        if (!error.isEmpty())
-            Notifier::instance().warning(this, tr("上传数据"), tr("批量数据上传失败:%1").arg(error));
-        else
-            Notifier::instance().warning(this, tr("警告"), tr("没有选择记录！"), QMessageBox::Cancel);
+    const records::Selection chosen = selection();
+    qDebug() << "selectedRow=" << chosen.count();
+    if (chosen.isEmpty()) {
+        Notifier::instance().warning(this, tr("警告"), tr("没有选择记录！"), QMessageBox::Cancel);
         return;
     }
     const QString address = global::ServerAddress;
@@ -611,7 +707,7 @@ void resultdlg::dataUpload()
     m_uploadProgress->setWindowModality(Qt::WindowModal);
     m_uploadProgress->setAutoClose(false);
     m_uploadProgress->setAutoReset(false);
-    startProgress(m_uploadProgress, testIDs.size(), tr("正在上传数据，请等待..."));
+    startProgress(m_uploadProgress, chosen.count(), tr("正在上传数据，请等待..."));
     connect(m_uploadProgress, &QProgressDialog::canceled, m_batchUpload, &records::BatchUpload::cancel);
     connect(m_batchUpload, &records::BatchUpload::progress, this, [this](int delivered, int selected) {
         if (!m_uploadProgress)
@@ -621,7 +717,7 @@ void resultdlg::dataUpload()
         m_uploadProgress->setLabelText(progressLabel(delivered, selected, QStringLiteral("上传"), global::language));
     });
     connect(m_batchUpload, &records::BatchUpload::finished, this, &resultdlg::batchUploadFinished);
-    m_batchUpload->start(testIDs, QUrl(address, QUrl::TolerantMode));
+    m_batchUpload->start(chosen, QUrl(address, QUrl::TolerantMode));
 }
 
 void resultdlg::batchUploadFinished(const records::BatchUploadOutcome &outcome)

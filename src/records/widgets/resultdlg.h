@@ -2,6 +2,7 @@
 
 #include "batchupload.h"
 #include "resultimport.h"
+#include "selection.h"
 #include "resultlist.h"
 #include "resultlistmodel.h"
 #include "uploader.h"
@@ -22,6 +23,7 @@ class QModelIndex;
 class QProgressDialog;
 class QPushButton;
 class QTableView;
+class QTimer;
 
 // The data list: stored results, all of them or one person's, searched by
 // name or number, narrowed to groups of columns; the report of one result,
@@ -64,16 +66,20 @@ public:
 
     // How often a long delete or export shows its progress, at most.
     int progressIntervalMs = 100;
+    // How long a sort by a caption runs before its progress shows (with
+    // its Cancel); the window goes on meanwhile.
+    int sortSignDelayMs = 250;
 
     // The rows the list shows now (columns, filter, order).
     records::ListView view() const { return m_view; }
     // Whether every row of the list is selected ("全选"), less those
     // unticked since.
     bool everyRowSelected() const { return m_everyRow; }
-    // The TestIDs of the selected rows: in the order the selection reports
-    // them, or, after "全选", every row of the list in its order (as sorted),
-    // less those unticked since.
-    QStringList selectedTestIDs(QString *error = nullptr) const;
+    // The selected rows: in the order the selection reports them, or, after
+    // "全选", every row of the list in its order (as sorted), less those
+    // unticked since. No text is made per row: the work that takes it goes
+    // through the TestIDs itself.
+    records::Selection selection() const;
 
 signals:
     void signDisplayData();
@@ -100,13 +106,19 @@ public slots:
 private:
     static QString skippedLinesText(const records::ImportOutcome &outcome);
     void showView(const records::ListView &view);
+    void showOrder();
     void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
-    QString testIdAt(int row) const;
+    void sortStarted();
+    void sortAboutToApply();
+    void sortFinished(bool applied);
 
     records::ListView m_view;
     bool m_everyRow = false;
     bool m_selecting = false;  // the dialog itself is changing the selection
-    QSet<QString> m_leftOut;   // unticked after "全选"
+    QSet<QByteArray> m_leftOut; // unticked after "全选" (TestIDs in UTF-8)
+    bool m_reselect = false;    // "全选" to be shown again after a sort
+    QTimer *m_sortSign = nullptr;
+    QProgressDialog *m_sortProgress = nullptr;
     records::BatchUpload *m_batchUpload = nullptr; // the batch upload under way
     QProgressDialog *m_uploadProgress = nullptr;
 };

@@ -1,0 +1,399 @@
+#include "resultkeys.h"
+
+#include "sqlidentifiers.h"
+#include "tablesupport.h"
+
+#include <QDebug>
+#include <QHash>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_set>
+
+namespace storage {
+
+QByteArray ResultKeys::at(int row) const
+{
+    const int begin = row > 0 ? m_ends.at(row - 1) : 0;
+    return m_text.mid(begin, m_ends.at(row) - begin);
+}
+
+QString ResultKeys::testIdAt(int row) const
+{
+    if (row < 0 || row >= m_ends.size())
+        return QString();
+    const int begin = row > 0 ? m_ends.at(row - 1) : 0;
+    return QString::fromUtf8(m_text.constData() + begin, m_ends.at(row) - begin);
+}
+
+QVector<int> ResultKeys::rowsOf(const QSet<QByteArray> &testIDs) const
+{
+    QVector<int> rows;
+    if (testIDs.isEmpty())
+        return rows;
+    std::unordered_set<std::string_view> wanted;
+    for (const QByteArray &testID : testIDs)
+        wanted.insert(std::string_view(testID.constData(), size_t(testID.size())));
+    for (int row = 0; row < size() && rows.size() < testIDs.size(); ++row) {
+        if (wanted.count(view(row)))
+            rows.append(row);
+    }
+    return rows;
+}
+
+void ResultKeys::append(const QByteArray &testID)
+{
+    m_text += testID;
+    m_ends.append(m_text.size());
+}
+
+void ResultKeys::reserve(int rows, int bytes)
+{
+    m_ends.reserve(rows);
+    m_text.reserve(bytes);
+}
+
+void ResultKeys::squeeze()
+{
+    m_text.squeeze();
+    m_ends.squeeze();
+}
+
+ReaderConnection::ReaderConnection(const QString &file)
+    : m_file(file)
+    , m_name(QStringLiteral("reader-%1").arg(quintptr(this)))
+{
+}
+
+ReaderConnection::~ReaderConnection()
+{
+    if (!QSqlDatabase::contains(m_name))
+        return;
+    QSqlDatabase::database(m_name, false).close();
+    QSqlDatabase::removeDatabase(m_name);
+}
+
+bool ReaderConnection::open(QString *error)
+{
+    if (QSqlDatabase::contains(m_name) && QSqlDatabase::database(m_name, false).isOpen())
+        return true;
+    if (m_file.isEmpty())
+        return failWith(error, QStringLiteral("no database file to read"));
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+    db.setDatabaseName(m_file);
+    // A writer's lock is waited for, as long as the program's own
+    // connection would wait and more: a reader here keeps no window waiting.
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=10000"));
+    if (db.open())
+        return true;
+    return failWith(error, db.lastError().text());
+}
+
+QSqlDatabase ReaderConnection::database() const
+{
+    return QSqlDatabase::database(m_name, false);
+}
+
+QString ReaderConnection::fileOfDefault()
+{
+    if (!QSqlDatabase::contains(QLatin1String(QSqlDatabase::defaultConnection)))
+        return QString();
+    return fileOf(QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false));
+}
+
+QString ReaderConnection::fileOf(const QSqlDatabase &db)
+{
+    const QString file = db.databaseName();
+    if (!db.isValid() || db.driverName() != QLatin1String("QSQLITE") || file.isEmpty()
+        || file == QLatin1String(":memory:") || file.contains(QLatin1String("mode=memory")))
+        return QString();
+    return file;
+}
+
+namespace {
+
+// Keys and order values are read in pages this large: three short values a
+// row, so a page is read in a few milliseconds.
+constexpr int kKeyPageRows = 4096;
+
+bool columnRefused(const QString &column, QString *error)
+{
+    if (isSafeIdentifier(column))
+        return false;
+    qWarning() << "not a column:" << column;
+    return !failWith(error, QStringLiteral("not a column: %1").arg(column));
+}
+
+// One row to be put in order: its TestID, the order column's value as a
+// number (CAST(c AS REAL), none for NULL) and the value itself, compared
+// as the database compares values: NULL, then numbers by value, then texts
+// and then blobs by their bytes.
+struct OrderRow
+{
+    enum Kind : quint8 { Null, Integer, Real, Text, Blob };
+    int keyAt = 0, keySize = 0, valueAt = 0, valueSize = 0;
+    bool numberNull = true;
+    Kind kind = Null;
+    double number = 0; // CAST(c AS REAL)
+    union {
+        double real;
+        qint64 integer;
+    } value{0};
+};
+
+int compareBytes(const char *a, int aSize, const char *b, int bSize)
+{
+    const int common = std::memcmp(a, b, size_t(std::min(aSize, bSize)));
+    if (common != 0)
+        return common < 0 ? -1 : 1;
+    return aSize == bSize ? 0 : (aSize < bSize ? -1 : 1);
+}
+
+int rank(OrderRow::Kind kind)
+{
+    switch (kind) {
+    case OrderRow::Null:
+        return 0;
+    case OrderRow::Integer:
+    case OrderRow::Real:
+        return 1;
+    case OrderRow::Text:
+        return 2;
+    case OrderRow::Blob:
+        return 3;
+    }
+    return 3;
+}
+
+int compareNumbers(const OrderRow &a, const OrderRow &b)
+{
+    if (a.kind == OrderRow::Integer && b.kind == OrderRow::Integer)
+        return a.value.integer == b.value.integer ? 0 : (a.value.integer < b.value.integer ? -1 : 1);
+    // An integer beside a real: compared as exactly as the long double holds
+    // a 64-bit integer.
+    const long double x = a.kind == OrderRow::Integer ? (long double)a.value.integer : (long double)a.value.real;
+    const long double y = b.kind == OrderRow::Integer ? (long double)b.value.integer : (long double)b.value.real;
+    return x == y ? 0 : (x < y ? -1 : 1);
+}
+
+// ORDER BY CAST(c AS REAL), c, TestID, all ascending.
+int compareRows(const OrderRow &a, const OrderRow &b, const char *bytes)
+{
+    if (a.numberNull != b.numberNull)
+        return a.numberNull ? -1 : 1;
+    if (!a.numberNull && a.number != b.number)
+        return a.number < b.number ? -1 : 1;
+    const int ra = rank(a.kind), rb = rank(b.kind);
+    if (ra != rb)
+        return ra < rb ? -1 : 1;
+    int c = 0;
+    if (ra == 1)
+        c = compareNumbers(a, b);
+    else if (ra >= 2)
+        c = compareBytes(bytes + a.valueAt, a.valueSize, bytes + b.valueAt, b.valueSize);
+    if (c != 0)
+        return c;
+    return compareBytes(bytes + a.keyAt, a.keySize, bytes + b.keyAt, b.keySize);
+}
+
+// The rows of a statement that needs no sorting of its own (table order,
+// or by TestID), in one read.
+bool readPlainKeys(const ResultRows &rows, ResultKeys *keys, QString *error, const QSqlDatabase &db)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    const BoundStatement select = selectResults(rows, {QStringLiteral("TestID")});
+    if (!runBound(query, select.sql, select.values, error))
+        return false;
+    ResultKeys read;
+    read.reserve(1024, 16 * 1024);
+    while (query.next())
+        read.append(query.value(0).toString().toUtf8());
+    if (query.lastError().isValid())
+        return failWith(error, query.lastError().text());
+    read.squeeze();
+    *keys = read;
+    return true;
+}
+
+} // namespace
+
+bool readOrderedKeys(const ResultRows &rows, ResultKeys *keys, QString *error, const QSqlDatabase &db,
+                     const std::function<bool()> &stop)
+{
+    if (rows.orderColumn.isEmpty())
+        return readPlainKeys(rows, keys, error, db);
+    if (columnRefused(rows.orderColumn, error))
+        return false;
+    const BoundStatement condition = resultCondition(rows);
+    // Page after page in the order of the key: the first from the smallest
+    // text on, each next one after the last TestID read.
+    const auto pageStatement = [&](const char *from) {
+        return QStringLiteral("SELECT TestID,CAST(%1 AS REAL),%1 FROM Result WHERE TestID %2 ?%3"
+                              " ORDER BY TestID LIMIT %4")
+            .arg(rows.orderColumn, QLatin1String(from),
+                 condition.sql.isEmpty() ? QString() : QStringLiteral(" AND (%1)").arg(condition.sql))
+            .arg(kKeyPageRows);
+    };
+    const QString first = pageStatement(">="), next = pageStatement(">");
+    QByteArray bytes;
+    QVector<OrderRow> order;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    QString after = QLatin1String(""); // the last TestID read; no text is before ""
+    for (bool firstPage = true;; firstPage = false) {
+        if (stop && stop())
+            return false;
+        QVariantList values{after};
+        values += condition.values;
+        if (!runBound(query, firstPage ? first : next, values, error))
+            return false;
+        int read = 0;
+        while (query.next()) {
+            ++read;
+            OrderRow row;
+            after = query.value(0).toString();
+            const QByteArray key = after.toUtf8();
+            row.keyAt = bytes.size();
+            row.keySize = key.size();
+            bytes += key;
+            const QVariant number = query.value(1);
+            row.numberNull = number.isNull();
+            row.number = row.numberNull ? 0.0 : number.toDouble();
+            const QVariant value = query.value(2);
+            if (value.isNull()) {
+                row.kind = OrderRow::Null;
+            } else {
+                switch (value.userType()) {
+                case QMetaType::LongLong:
+                case QMetaType::Int:
+                case QMetaType::UInt:
+                case QMetaType::ULongLong:
+                    row.kind = OrderRow::Integer;
+                    row.value.integer = value.toLongLong();
+                    break;
+                case QMetaType::Double:
+                    row.kind = OrderRow::Real;
+                    row.value.real = value.toDouble();
+                    break;
+                case QMetaType::QByteArray: {
+                    row.kind = OrderRow::Blob;
+                    const QByteArray blob = value.toByteArray();
+                    row.valueAt = bytes.size();
+                    row.valueSize = blob.size();
+                    bytes += blob;
+                    break;
+                }
+                default: {
+                    row.kind = OrderRow::Text;
+                    const QByteArray text = value.toString().toUtf8();
+                    row.valueAt = bytes.size();
+                    row.valueSize = text.size();
+                    bytes += text;
+                    break;
+                }
+                }
+            }
+            order.append(row);
+        }
+        if (query.lastError().isValid())
+            return failWith(error, query.lastError().text());
+        query.finish();
+        if (read < kKeyPageRows)
+            break;
+    }
+    const char *data = bytes.constData();
+    if (rows.ascending)
+        std::sort(order.begin(), order.end(),
+                  [data](const OrderRow &a, const OrderRow &b) { return compareRows(a, b, data) < 0; });
+    else
+        std::sort(order.begin(), order.end(),
+                  [data](const OrderRow &a, const OrderRow &b) { return compareRows(a, b, data) > 0; });
+    if (stop && stop())
+        return false;
+    ResultKeys sorted;
+    sorted.reserve(order.size(), order.size() * 14);
+    for (const OrderRow &row : qAsConst(order))
+        sorted.append(QByteArray::fromRawData(data + row.keyAt, row.keySize));
+    sorted.squeeze();
+    *keys = sorted;
+    return true;
+}
+
+ResultPageReader::ResultPageReader(const QStringList &columns, const QSqlDatabase &db)
+    : m_db(db)
+    , m_columns(columns)
+{
+    for (const QString &column : columns) {
+        if (!m_refused && columnRefused(column, &m_refusal))
+            m_refused = true;
+    }
+}
+
+bool ResultPageReader::read(const QVector<QByteArray> &testIDs, QVector<QVector<QVariant>> *rows, QString *error)
+{
+    rows->clear();
+    if (m_refused)
+        return failWith(error, m_refusal);
+    if (testIDs.isEmpty())
+        return true;
+    QString marks;
+    QVariantList values;
+    values.reserve(testIDs.size());
+    for (const QByteArray &testID : testIDs) {
+        marks += marks.isEmpty() ? QStringLiteral("?") : QStringLiteral(",?");
+        values << QString::fromUtf8(testID); // bound as text, as TestIDs are stored
+    }
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    const QString sql = QStringLiteral("SELECT TestID,") + m_columns.join(QLatin1Char(','))
+                        + QStringLiteral(" FROM Result WHERE TestID IN (") + marks + QLatin1Char(')');
+    if (!runBound(query, sql, values, error))
+        return false;
+    // The rows come in the database's order.
+    QHash<QByteArray, QVector<QVariant>> found;
+    found.reserve(testIDs.size());
+    const int columns = m_columns.size();
+    while (query.next()) {
+        QVector<QVariant> row;
+        row.reserve(columns);
+        for (int column = 0; column < columns; ++column)
+            row.append(query.value(column + 1));
+        found.insert(query.value(0).toString().toUtf8(), row);
+    }
+    if (query.lastError().isValid())
+        return failWith(error, query.lastError().text());
+    rows->reserve(testIDs.size());
+    for (const QByteArray &testID : testIDs)
+        rows->append(found.value(testID));
+    return true;
+}
+
+bool ResultPageReader::readTable(qint64 *after, QVector<QVector<QVariant>> *rows, QString *error)
+{
+    rows->clear();
+    if (m_refused)
+        return failWith(error, m_refusal);
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    const QString sql = QStringLiteral("SELECT rowid,") + m_columns.join(QLatin1Char(','))
+                        + QStringLiteral(" FROM Result WHERE rowid > ? ORDER BY rowid LIMIT %1").arg(kReadPageRows);
+    if (!runBound(query, sql, {*after}, error))
+        return false;
+    const int columns = m_columns.size();
+    while (query.next()) {
+        QVector<QVariant> row;
+        row.reserve(columns);
+        for (int column = 0; column < columns; ++column)
+            row.append(query.value(column + 1));
+        rows->append(row);
+        *after = query.value(0).toLongLong();
+    }
+    if (query.lastError().isValid())
+        return failWith(error, query.lastError().text());
+    return true;
+}
+
+} // namespace storage
