@@ -29,6 +29,7 @@
 // when a figure misses its limit.
 #include "batchbody.h"
 #include "benchdata.h"
+#include "benchmeasure.h"
 #include "global.h"
 #include "httptestserver.h"
 #include "messagelog.h"
@@ -55,7 +56,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
+
 
 namespace {
 
@@ -96,21 +97,6 @@ int receive(int argc, char *argv[])
     std::printf("%d\n", int(server.port()));
     std::fflush(stdout);
     return app.exec();
-}
-
-// The CPU time of the calling thread, in ms.
-double threadCpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-// The machine's load average over the last minute, as /proc/loadavg says.
-QString loadAverage()
-{
-    QFile file(QStringLiteral("/proc/loadavg"));
-    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll().split(' ').value(0)) : QString();
 }
 
 struct Received
@@ -161,36 +147,21 @@ Round dialogUpload(resultdlg &dialog, RecordingNotifier &notifier, const QUrl &r
     resetMemoryPeak();
     const long rest = processStatusKb("VmRSS:");
 
-    QEventLoop loop;
-    QElapsedTimer sinceTick, total;
-    QTimer ticker;
-    ticker.setTimerType(Qt::PreciseTimer);
-    ticker.setInterval(10);
-    double cpuAtTick = threadCpuMs();
-    QObject::connect(&ticker, &QTimer::timeout, &loop, [&] {
-        const double cpu = threadCpuMs();
-        r.stallMs = std::max(r.stallMs, sinceTick.nsecsElapsed() / 1e6);
-        r.busyMs = std::max(r.busyMs, cpu - cpuAtTick);
-        cpuAtTick = cpu;
-        sinceTick.restart();
-        if (!notifier.messages.isEmpty())
-            loop.quit();
-    });
-    QTimer::singleShot(0, &loop, [&] {
-        total.start();
-        QElapsedTimer click;
-        click.start();
-        dialog.selectAllButton->click();
-        r.selectAllMs = click.nsecsElapsed() / 1e6;
-        click.restart();
-        dialog.uploadButton->click();
-        r.uploadClickMs = click.nsecsElapsed() / 1e6;
-    });
-    QTimer::singleShot(1800000, &loop, &QEventLoop::quit);
-    sinceTick.start();
-    ticker.start();
-    loop.exec();
-    ticker.stop();
+    QElapsedTimer total;
+    const Freeze watched = watchFreezes(
+        [&] {
+            total.start();
+            QElapsedTimer click;
+            click.start();
+            dialog.selectAllButton->click();
+            r.selectAllMs = click.nsecsElapsed() / 1e6;
+            click.restart();
+            dialog.uploadButton->click();
+            r.uploadClickMs = click.nsecsElapsed() / 1e6;
+        },
+        [&] { return !notifier.messages.isEmpty(); });
+    r.stallMs = watched.gapMs;
+    r.busyMs = watched.busyMs;
     r.ms = total.nsecsElapsed() / 1e6;
     r.memoryMb = (processStatusKb("VmHWM:") - rest) / 1024.0;
 
@@ -305,7 +276,7 @@ int main(int argc, char *argv[])
             for (int round = 0; round <= rounds; ++round) {
                 const Round mine = dialogUpload(dialog, notifier, base, size);
                 dialog.selectAllButton->click();
-                const Round plain = plainLoop(dialog.selectedTestIDs(), base, dialog.batchUploadLimits.resultsPerPart);
+                const Round plain = plainLoop(dialog.selection().testIDs(), base, dialog.batchUploadLimits.resultsPerPart);
                 if (mine.ms < 0 || plain.ms < 0 || plain.results != size) {
                     std::fprintf(stderr, "an upload of %d results failed\n", size);
                     return 1;
@@ -338,7 +309,6 @@ int main(int argc, char *argv[])
     if (failed)
         return 1;
 
-    bool within = true;
     std::printf("批量上传 of every result from the data list to a receiver on 127.0.0.1, beside a plain loop that\n"
                 "reads, makes and posts the same parts; median of %d rounds (stall and memory: the worst round)\n",
                 rounds);
@@ -347,25 +317,28 @@ int main(int argc, char *argv[])
                 "load");
     const Figures &base0 = all.first();
     for (const Figures &f : all) {
-        const double ratio = f.ms / f.theirs;
-        const bool ratioMissed = f.size >= kRatioFrom && ratio > kRatioLimit;
-        const bool stallMissed = f.busyMs > kStallLimitMs;
-        const bool memoryMissed =
-            f.memoryMb > kMemoryLimitMb || f.memoryMb - base0.memoryMb > kMemoryGrowthLimitMb;
-        const bool bytesDiffer = f.bytes != f.theirBytes;
-        within = within && !ratioMissed && !stallMissed && !memoryMissed && !bytesDiffer;
-        const QByteArray clicks = QStringLiteral("%1 + %2").arg(f.selectAllMs, 0, 'f', 1).arg(f.uploadClickMs, 0, 'f', 1).toUtf8();
-        std::printf("%8d %6lld %12lld%s %10.1f %7.2f %11.1f %7.2f %6.2f%s %9.1f %8.1f%s %15s %8.1f MB%s %5s\n",
-                    f.size, static_cast<long long>(f.parts), static_cast<long long>(f.bytes), bytesDiffer ? "!" : " ",
-                    f.ms, f.ms / base0.ms, f.theirs, f.theirs / base0.theirs, ratio, ratioMissed ? "!" : " ",
-                    f.stallMs, f.busyMs, stallMissed ? "!" : " ", clicks.constData(), f.memoryMb,
-                    memoryMissed ? " !" : "", qPrintable(f.load));
+        const QByteArray clicks =
+            QStringLiteral("%1 + %2").arg(f.selectAllMs, 0, 'f', 1).arg(f.uploadClickMs, 0, 'f', 1).toUtf8();
+        std::printf("%8d %6lld %12lld %10.1f %7.2f %11.1f %7.2f %7.2f %9.1f %9.1f %15s %8.1f MB %5s\n", f.size,
+                    static_cast<long long>(f.parts), static_cast<long long>(f.bytes), f.ms, f.ms / base0.ms, f.theirs,
+                    f.theirs / base0.theirs, f.ms / f.theirs, f.stallMs, f.busyMs, clicks.constData(), f.memoryMb,
+                    qPrintable(f.load));
     }
     std::printf("stall: the longest gap between two ticks of the window's 10 ms timer; busy: the most CPU time\n"
-                "the window's thread itself took between two ticks (the rest of a stall is the machine's: load)\n");
-    std::printf("limits: busy %.0f ms; memory %.0f MB above the dialog at rest, %.0f MB more at %d than at %d "
-                "results; ratio %.1f (from %d results); the same bytes as the plain loop: %s\n",
-                kStallLimitMs, kMemoryLimitMb, kMemoryGrowthLimitMb, all.last().size, base0.size, kRatioLimit,
-                kRatioFrom, within ? "met" : "MISSED");
-    return within ? 0 : 1;
+                "the window's thread itself took between two ticks (the rest of a stall is the machine's: load)\n\n");
+    Limits limits;
+    for (const Figures &f : all) {
+        const QString at = QStringLiteral("%1 results: ").arg(f.size);
+        if (f.bytes != f.theirBytes)
+            limits.failed(at + QStringLiteral("the same bytes as the plain loop"));
+        limits.atMost(at + QStringLiteral("window's thread busy at most"), f.busyMs, kStallLimitMs,
+                      QStringLiteral("ms"));
+        limits.atMost(at + QStringLiteral("memory above rest"), f.memoryMb, kMemoryLimitMb, QStringLiteral("MB"));
+        if (&f != &base0)
+            limits.atMost(at + QStringLiteral("memory beyond that at %1 results").arg(base0.size),
+                          f.memoryMb - base0.memoryMb, kMemoryGrowthLimitMb, QStringLiteral("MB"));
+        if (f.size >= kRatioFrom)
+            limits.atMost(at + QStringLiteral("time / plain loop"), f.ms / f.theirs, kRatioLimit, QStringLiteral("x"));
+    }
+    return limits.exitCode();
 }

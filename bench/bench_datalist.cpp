@@ -29,6 +29,7 @@
 #include "resultdlg.h"
 #include "resultexport.h"
 #include "resultlist.h"
+#include "resultlistmodel.h"
 #include "resultqueries.h"
 #include "scriptedfiledialogs.h"
 #include "settingstables.h"
@@ -57,6 +58,9 @@ const double kSortRatioLimit = 2.0;
 const double kExportRatioLimit = 2.0;
 const double kPersonGrowthLimit = 1.5;
 const double kMemoryLimitMb = 50;
+// The window's thread busy between two ticks of its 10 ms timer while a
+// sort or an export runs: a frame, no more.
+const double kFreezeLimitMs = 50;
 
 bool openDatabase(const QString &path)
 {
@@ -84,10 +88,22 @@ struct Series
     Timing median() const { return medianTiming(runs); }
 };
 
+// The worst freeze of the window's thread over the rounds.
+struct WorstFreeze
+{
+    double gapMs = 0, busyMs = 0;
+    void take(const Freeze &f)
+    {
+        gapMs = std::max(gapMs, f.gapMs);
+        busyMs = std::max(busyMs, f.busyMs);
+    }
+};
+
 struct Figures
 {
     int size = 0;
     Series open, ctrlEnd, drag, sort, selectAll, person, exportNone, exportAll;
+    WorstFreeze sortFreeze, exportNoneFreeze, exportAllFreeze;
     Series sqliteLast, sqliteSort, sqlitePerson, sqliteCsv, sqliteCsvSorted;
     // The rows of the list sorted by weight, as "全选" exports them.
     storage::ResultRows sortedRows;
@@ -96,6 +112,25 @@ struct Figures
     qint64 bytes = 0;
     int personRows = 0;
 };
+
+// The export button clicked, timed to its closing message, the window's
+// thread watched meanwhile (the rows are written off it).
+Timing exportClick(resultdlg &dialog, WorstFreeze *freeze)
+{
+    TimedWork work;
+    Timing t;
+    bool done = false;
+    const Freeze watched = watchFreezes(
+        [&] {
+            work.start();
+            dialog.exportButton->click();
+            t = work.stop();
+            done = true;
+        },
+        [&] { return done; });
+    freeze->take(watched);
+    return watched.ended ? t : Timing();
+}
 
 // The whole list: open, last row, drag, sweep, sort by weight, select all,
 // and the export after "全选" (to `out`).
@@ -143,10 +178,25 @@ void wholeListRound(Figures *f, ScriptedFileDialogs &files, const QString &out)
     QCoreApplication::processEvents();
     const QPoint caption(header->sectionViewportPosition(weight) + header->sectionSize(weight) / 2,
                          header->height() / 2);
-    work.start();
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, caption);
-    QCoreApplication::processEvents();
-    f->sort.runs << work.stop();
+    // The rows are read and put in order off the window's thread: timed from
+    // the click to the new order shown, the window's thread watched
+    // meanwhile.
+    bool sorted = false;
+    Timing sortTime;
+    const QMetaObject::Connection shown =
+        QObject::connect(dialog.model, &storage::ResultListModel::sortFinished, &dialog, [&](bool) {
+            sortTime = work.stop();
+            sorted = true;
+        });
+    const Freeze sortFreeze = watchFreezes(
+        [&] {
+            work.start();
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, caption);
+        },
+        [&] { return sorted; });
+    QObject::disconnect(shown);
+    f->sort.runs << (sortFreeze.ended ? sortTime : Timing());
+    f->sortFreeze.take(sortFreeze);
     const auto weightAt = [&](int row) { return dialog.model->index(row, weight).data().toDouble(); };
     f->sorted = f->sorted && header->sortIndicatorSection() == weight && last >= 0
                 && (header->sortIndicatorOrder() == Qt::AscendingOrder ? weightAt(0) <= weightAt(last)
@@ -165,9 +215,7 @@ void wholeListRound(Figures *f, ScriptedFileDialogs &files, const QString &out)
     resetMemoryPeak();
     const long beforeExport = processStatusKb("VmRSS:");
     files.answers = QStringList{out};
-    work.start();
-    dialog.exportButton->click();
-    f->exportAll.runs << work.stop();
+    f->exportAll.runs << exportClick(dialog, &f->exportAllFreeze);
     f->exportMb = std::max(f->exportMb, peakAboveMb(beforeExport));
 }
 
@@ -180,10 +228,7 @@ void exportEverythingRound(Figures *f, ScriptedFileDialogs &files, const QString
     resetMemoryPeak();
     const long rest = processStatusKb("VmRSS:");
     files.answers = QStringList{out};
-    TimedWork work;
-    work.start();
-    dialog.exportButton->click();
-    f->exportNone.runs << work.stop();
+    f->exportNone.runs << exportClick(dialog, &f->exportNoneFreeze);
     f->exportMb = std::max(f->exportMb, peakAboveMb(rest));
     f->bytes = QFileInfo(out).size();
 }
@@ -223,6 +268,7 @@ void clearRounds(Figures *f)
                       &f->exportAll, &f->sqliteLast, &f->sqliteSort, &f->sqlitePerson, &f->sqliteCsv})
         s->runs.clear();
     f->listMb = f->personMb = f->exportMb = 0;
+    f->sortFreeze = f->exportNoneFreeze = f->exportAllFreeze = WorstFreeze();
 }
 
 // One row of a table: the size, then each figure (wall or CPU) with its
@@ -344,7 +390,17 @@ int main(int argc, char *argv[])
     for (const Figures &f : all)
         std::printf("%8d %12.1f %12.1f %12.1f %12d %12lld\n", f.size, f.listMb, f.personMb, f.exportMb,
                     f.personRows, static_cast<long long>(f.bytes));
-    std::printf("(memory: this process's resident memory above rest at its peak)\n\n");
+    std::printf("(memory: this process's resident memory above rest at its peak)\n");
+    std::printf("\nthe window's thread while it runs (worst round, ms): busy = the most CPU time it took between two\n"
+                "ticks of a 10 ms timer, gap = the longest time between two ticks (load %s)\n",
+                qPrintable(loadAverage()));
+    std::printf("%8s %12s %9s %12s %9s %12s %9s\n", "results", "sort busy", "gap", "none busy", "gap",
+                "sel.all busy", "gap");
+    for (const Figures &f : all)
+        std::printf("%8d %12.1f %9.1f %12.1f %9.1f %12.1f %9.1f\n", f.size, f.sortFreeze.busyMs, f.sortFreeze.gapMs,
+                    f.exportNoneFreeze.busyMs, f.exportNoneFreeze.gapMs, f.exportAllFreeze.busyMs,
+                    f.exportAllFreeze.gapMs);
+    std::printf("\n");
 
     const Figures &first = all.first();
     for (const Figures &f : all) {
@@ -365,6 +421,11 @@ int main(int argc, char *argv[])
                       QStringLiteral("x"));
         limits.atMost(at + QStringLiteral("sort / sqlite3, CPU"), sort.cpuMs / sqliteSort.cpuMs, kSortRatioLimit,
                       QStringLiteral("x"));
+        for (const auto &watched : {qMakePair(QStringLiteral("sort"), f.sortFreeze),
+                                    qMakePair(QStringLiteral("export, none chosen"), f.exportNoneFreeze),
+                                    qMakePair(QStringLiteral("export after 全选"), f.exportAllFreeze)})
+            limits.atMost(at + QStringLiteral("window's thread busy at most, ") + watched.first, watched.second.busyMs,
+                          kFreezeLimitMs, QStringLiteral("ms"));
         limits.atMost(at + QStringLiteral("全选, wall"), f.selectAll.median().wallMs, kSelectAllLimitMs,
                       QStringLiteral("ms"));
         const Timing person = f.person.median();

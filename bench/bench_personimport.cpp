@@ -20,7 +20,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
 #include <QSqlDatabase>
@@ -33,7 +32,8 @@
 namespace {
 
 int persons = 10000; // of the size being measured
-const double kRatioLimit = 5.0;
+const double kWallRatioLimit = 5.0;
+const double kCpuRatioLimit = 5.0;
 
 int personCount(const QSqlDatabase &db)
 {
@@ -41,19 +41,19 @@ int personCount(const QSqlDatabase &db)
     return q.next() ? q.value(0).toInt() : -1;
 }
 
-// The dialog's import into a copy of `fresh`, in milliseconds; -1 when it
-// did not store every person or did not end with its closing message.
-double dialogImport(const QString &fresh, const QString &dbPath, const QString &csvPath)
+// The dialog's import into a copy of `fresh`, timed; failed when it did not
+// store every person or did not end with its closing message.
+Timing dialogImport(const QString &fresh, const QString &dbPath, const QString &csvPath)
 {
     QFile::remove(dbPath);
     if (!QFile::copy(fresh, dbPath))
-        return -1;
-    double ms = -1;
+        return Timing();
+    Timing t;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
         db.setDatabaseName(dbPath);
         if (!db.open())
-            return -1;
+            return Timing();
         RecordingNotifier notifier;
         ScriptedFileDialogs files;
         files.answers << csvPath;
@@ -61,22 +61,22 @@ double dialogImport(const QString &fresh, const QString &dbPath, const QString &
             userdlg dialog;
             dialog.show();
             QCoreApplication::processEvents();
-            QElapsedTimer timer;
-            timer.start();
+            TimedWork work;
+            work.start();
             dialog.importButton->click();
-            ms = timer.nsecsElapsed() / 1e6;
+            t = work.stop();
         }
         const bool done = notifier.messages.size() == 1
                           && notifier.messages.first().text.contains(QStringLiteral("导入 %1 人").arg(persons));
         if (!done || personCount(db) != persons)
-            ms = -1;
+            t = Timing();
         db.close();
     }
     QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
-    return ms;
+    return t;
 }
 
-double sqliteFileImport(const QString &fresh, const QString &dbPath, const QString &csvPath)
+Timing sqliteFileImport(const QString &fresh, const QString &dbPath, const QString &csvPath)
 {
     const QStringList commands{
         QStringLiteral("CREATE TEMP VIEW PersonFile(UUID,UID,Name,Sex,BirthYear,Height,Phone,Note,Rest) AS "
@@ -138,10 +138,15 @@ int main(int argc, char *argv[])
             return limits.exitCode();
         }
     }
-    printImportSideBySide(out, QStringLiteral("person import through the person list dialog"), QStringLiteral("persons"), rounds, all);
+    printImportSideBySide(out, QStringLiteral("person import through the person list dialog"),
+                          QStringLiteral("persons"), rounds, all);
     out.flush();
-    for (const SideBySide &row : all)
-        limits.atMost(QStringLiteral("%1 persons, import / sqlite3 .import").arg(row.size), row.ours / row.theirs,
-                      kRatioLimit, QStringLiteral("x"));
+    for (const SideBySide &row : all) {
+        const QString at = QStringLiteral("%1 persons, import / sqlite3 .import, ").arg(row.size);
+        limits.atMost(at + QStringLiteral("wall"), row.ours.wallMs / row.theirs.wallMs, kWallRatioLimit,
+                      QStringLiteral("x"));
+        limits.atMost(at + QStringLiteral("CPU"), row.ours.cpuMs / row.theirs.cpuMs, kCpuRatioLimit,
+                      QStringLiteral("x"));
+    }
     return limits.exitCode();
 }

@@ -13,6 +13,7 @@
 // within 1 s, memory within 50 MB above rest; the exit code is 1 when a
 // figure misses its limit.
 #include "benchdata.h"
+#include "benchmeasure.h"
 #include "mainwindow.h"
 #include "recordingnotifier.h"
 #include "settingstables.h"
@@ -20,10 +21,8 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
-#include <QProcess>
 #include <QScrollBar>
 #include <QSqlDatabase>
 #include <QTableView>
@@ -35,8 +34,9 @@
 
 namespace {
 
-constexpr double kLastRowLimitMs = 1000;
 constexpr double kRatioLimit = 2;
+constexpr double kOpenedLimitMs = 1000;
+constexpr double kOpenedCpuLimitMs = 1000;
 constexpr double kMemoryLimitMb = 50;
 
 // The number of the oldest person of a register made by makeBigDatabase().
@@ -47,7 +47,7 @@ QString oldestNumber()
 
 struct Run
 {
-    QVector<double> open, refreshEnd, drag;
+    QVector<Timing> open, refreshEnd, drag;
     bool reachedOldest = true;
 };
 
@@ -61,23 +61,25 @@ void listRound(Run *run, double *memoryMb, const Make &make, QTableView *(*table
     QCoreApplication::processEvents();
     resetMemoryPeak();
     const long rest = processStatusKb("VmRSS:");
-    QElapsedTimer timer;
-    timer.start();
+    TimedWork opened;
+    opened.start();
     const std::unique_ptr<Window> window = make();
     window->show();
     QCoreApplication::processEvents();
-    run->open << timer.nsecsElapsed() / 1e6;
+    const Timing shown = opened.stop();
 
     QTableView *table = tableOf(*window);
     table->setFocus();
     QCoreApplication::processEvents();
-    timer.restart();
+    TimedWork work;
+    work.start();
     refresh(*window);
     table->setCurrentIndex(table->model()->index(0, 2));
     QTest::keyClick(table, Qt::Key_End, Qt::ControlModifier);
-    const double refreshEnd = timer.nsecsElapsed() / 1e6;
+    const Timing refreshEnd = work.stop();
     run->refreshEnd << refreshEnd;
-    run->open.last() += refreshEnd;
+    // Opened, and the oldest person in focus.
+    run->open << Timing{shown.wallMs + refreshEnd.wallMs, shown.cpuMs + refreshEnd.cpuMs};
     run->reachedOldest = run->reachedOldest && table->currentIndex().row() == table->model()->rowCount() - 1
                          && table->model()->index(table->currentIndex().row(), 2).data().toString() == oldestNumber()
                          && oldest(*window);
@@ -85,12 +87,12 @@ void listRound(Run *run, double *memoryMb, const Make &make, QTableView *(*table
     QTest::keyClick(table, Qt::Key_Home, Qt::ControlModifier);
     QCoreApplication::processEvents();
     QScrollBar *bar = table->verticalScrollBar();
-    timer.restart();
+    work.start();
     bar->setSliderDown(true);
     bar->setValue(bar->maximum());
     bar->setSliderDown(false);
     QCoreApplication::processEvents();
-    run->drag << timer.nsecsElapsed() / 1e6;
+    run->drag << work.stop();
     for (int step = 0; step <= 10; ++step) {
         bar->setValue(int(qint64(bar->maximum()) * step / 10));
         QCoreApplication::processEvents();
@@ -111,9 +113,10 @@ QTableView *windowTable(MainWindow &w)
 struct Figures
 {
     int size = 0;
-    double dialogOpen = 0, dialogEnd = 0, dialogDrag = 0; // opened and at the end; refreshed and at the end
-    double windowOpen = 0, windowEnd = 0, windowDrag = 0;
-    double sqliteLast = 0, memoryMb = 0;
+    Timing dialogOpen, dialogEnd, dialogDrag; // opened and at the end; refreshed and at the end
+    Timing windowOpen, windowEnd, windowDrag;
+    Timing sqliteLast;
+    double memoryMb = 0;
     bool reachedOldest = false;
 };
 
@@ -143,7 +146,7 @@ int main(int argc, char *argv[])
             return 1;
         }
         Run dialog, window;
-        QVector<double> lastScreen;
+        QVector<Timing> lastScreen;
         const int runs = rounds + (warmed ? 0 : 1);
         for (int round = 0; round < runs; ++round) {
             {
@@ -163,18 +166,14 @@ int main(int argc, char *argv[])
             }
             QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
             // sqlite3 reading the last 40 persons of the list.
-            QProcess sqlite;
-            sqlite.setStandardOutputFile(dir.filePath(QStringLiteral("last.txt")));
-            QElapsedTimer timer;
-            timer.start();
-            sqlite.start(QStringLiteral("sqlite3"),
-                         {dbPath, QStringLiteral("SELECT * FROM Person ORDER BY ID DESC LIMIT 40 OFFSET %1;")
-                                      .arg(std::max(0, size - 40))});
-            if (!sqlite.waitForFinished(600000) || sqlite.exitCode() != 0) {
+            lastScreen << timedProcess(QStringLiteral("sqlite3"),
+                                       {dbPath, QStringLiteral("SELECT * FROM Person ORDER BY ID DESC LIMIT 40 OFFSET %1;")
+                                                    .arg(std::max(0, size - 40))},
+                                       dir.filePath(QStringLiteral("last.txt")));
+            if (!lastScreen.last().ok()) {
                 std::fprintf(stderr, "sqlite3 failed (is it installed?)\n");
                 return 1;
             }
-            lastScreen << timer.nsecsElapsed() / 1e6;
             if (!warmed) { // the first round warms fonts, styles and the driver
                 warmed = true;
                 dialog = Run();
@@ -183,36 +182,52 @@ int main(int argc, char *argv[])
                 f.memoryMb = 0;
             }
         }
-        f.dialogOpen = medianOf(dialog.open);
-        f.dialogEnd = medianOf(dialog.refreshEnd);
-        f.dialogDrag = medianOf(dialog.drag);
-        f.windowOpen = medianOf(window.open);
-        f.windowEnd = medianOf(window.refreshEnd);
-        f.windowDrag = medianOf(window.drag);
-        f.sqliteLast = medianOf(lastScreen);
+        f.dialogOpen = medianTiming(dialog.open);
+        f.dialogEnd = medianTiming(dialog.refreshEnd);
+        f.dialogDrag = medianTiming(dialog.drag);
+        f.windowOpen = medianTiming(window.open);
+        f.windowEnd = medianTiming(window.refreshEnd);
+        f.windowDrag = medianTiming(window.drag);
+        f.sqliteLast = medianTiming(lastScreen);
         f.reachedOldest = dialog.reachedOldest && window.reachedOldest;
         all << f;
         QFile::remove(dbPath);
     }
     qInstallMessageHandler(nullptr);
 
-    bool within = true;
-    std::printf("person register, median of %d rounds\n", rounds);
-    std::printf("the oldest person in focus: the list refreshed + Ctrl+End (limit %.0f x sqlite3 reading the same "
-                "last screen), the window opened + that (limit %.0f ms); memory limit %.0f MB above rest\n",
-                kRatioLimit, kLastRowLimitMs, kMemoryLimitMb);
-    std::printf("%8s %11s | %9s %9s %9s %6s | %9s %9s %9s %6s | %7s %9s\n", "persons", "sqlite3 ms", "list end",
-                "ratio", "opened", "drag", "main end", "ratio", "opened", "drag", "oldest?", "memory");
-    for (const Figures &f : all) {
-        const double dialogRatio = f.dialogEnd / f.sqliteLast, windowRatio = f.windowEnd / f.sqliteLast;
-        const bool missed = !f.reachedOldest || dialogRatio > kRatioLimit || windowRatio > kRatioLimit
-                            || f.dialogOpen > kLastRowLimitMs || f.windowOpen > kLastRowLimitMs
-                            || f.memoryMb > kMemoryLimitMb;
-        within = within && !missed;
-        std::printf("%8d %11.1f | %9.1f %9.2f %9.1f %6.1f | %9.1f %9.2f %9.1f %6.1f | %7s %6.1f MB%s\n", f.size,
-                    f.sqliteLast, f.dialogEnd, dialogRatio, f.dialogOpen, f.dialogDrag, f.windowEnd, windowRatio,
-                    f.windowOpen, f.windowDrag, f.reachedOldest ? "yes" : "NO", f.memoryMb, missed ? "  !" : "");
+    std::printf("person register, median of %d rounds; the oldest person in focus: the list refreshed + Ctrl+End\n"
+                "beside sqlite3 reading the same last screen (ratio), the window opened + that (opened)\n",
+                rounds);
+    for (const bool cpu : {false, true}) {
+        const auto ms = [cpu](const Timing &t) { return cpu ? t.cpuMs : t.wallMs; };
+        std::printf("%s time\n%8s %11s | %9s %9s %9s %6s | %9s %9s %9s %6s | %7s %9s\n", cpu ? "CPU" : "wall",
+                    "persons", "sqlite3 ms", "list end", "ratio", "opened", "drag", "main end", "ratio", "opened",
+                    "drag", "oldest?", "memory");
+        for (const Figures &f : all)
+            std::printf("%8d %11.1f | %9.1f %9.2f %9.1f %6.1f | %9.1f %9.2f %9.1f %6.1f | %7s %6.1f MB\n", f.size,
+                        ms(f.sqliteLast), ms(f.dialogEnd), ms(f.dialogEnd) / ms(f.sqliteLast), ms(f.dialogOpen),
+                        ms(f.dialogDrag), ms(f.windowEnd), ms(f.windowEnd) / ms(f.sqliteLast), ms(f.windowOpen),
+                        ms(f.windowDrag), f.reachedOldest ? "yes" : "NO", f.memoryMb);
     }
-    std::printf("limits %s\n", within ? "met" : "MISSED");
-    return within ? 0 : 1;
+    std::printf("\n");
+    Limits limits;
+    for (const Figures &f : all) {
+        const QString at = QStringLiteral("%1 persons: ").arg(f.size);
+        if (!f.reachedOldest)
+            limits.failed(at + QStringLiteral("the oldest person in focus"));
+        for (const auto &list : {qMakePair(QStringLiteral("person list dialog"), qMakePair(f.dialogEnd, f.dialogOpen)),
+                                 qMakePair(QStringLiteral("main window"), qMakePair(f.windowEnd, f.windowOpen))}) {
+            const Timing end = list.second.first, opened = list.second.second;
+            limits.atMost(at + list.first + QStringLiteral(", refreshed to the oldest / sqlite3, wall"),
+                          end.wallMs / f.sqliteLast.wallMs, kRatioLimit, QStringLiteral("x"));
+            limits.atMost(at + list.first + QStringLiteral(", refreshed to the oldest / sqlite3, CPU"),
+                          end.cpuMs / f.sqliteLast.cpuMs, kRatioLimit, QStringLiteral("x"));
+            limits.atMost(at + list.first + QStringLiteral(", opened with the oldest in focus, wall"), opened.wallMs,
+                          kOpenedLimitMs, QStringLiteral("ms"));
+            limits.atMost(at + list.first + QStringLiteral(", opened with the oldest in focus, CPU"), opened.cpuMs,
+                          kOpenedCpuLimitMs, QStringLiteral("ms"));
+        }
+        limits.atMost(at + QStringLiteral("memory above rest"), f.memoryMb, kMemoryLimitMb, QStringLiteral("MB"));
+    }
+    return limits.exitCode();
 }

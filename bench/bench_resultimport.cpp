@@ -6,11 +6,13 @@
 // Result of the same fresh database (through a view with the file's
 // columns that writes each line into Result).
 //   bench_resultimport [rounds=3] [sizes=10000,200000]
-// Prints the median time of each, rows and bytes per second of both, their
-// ratio and the import's peak memory above the dialog at rest. Limits: the
-// ratio within 5 at 10,000 results and more, memory within 50 MB; the exit
-// code is 1 when a figure misses its limit.
+// Prints the median wall and CPU time of each, rows and bytes per second of
+// both, their ratios and the import's peak memory above the dialog at rest.
+// Limits (from 10,000 results): the ratios, wall and CPU, and the memory;
+// each figure is printed with its limit, and the exit code is 1 when one
+// misses it.
 #include "benchdata.h"
+#include "benchmeasure.h"
 #include "localdatabase.h"
 #include "messagelog.h"
 #include "recordingnotifier.h"
@@ -20,7 +22,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
@@ -34,7 +35,8 @@
 
 namespace {
 
-constexpr double kRatioLimit = 5.0;
+constexpr double kWallRatioLimit = 5.0;
+constexpr double kCpuRatioLimit = 5.0;
 constexpr int kRatioFrom = 10000; // below this, opening the dialog weighs more than the lines
 constexpr double kMemoryLimitMb = 50.0;
 
@@ -55,7 +57,7 @@ bool writeResultFile(const QString &dbPath, const QString &csvPath)
         db.setDatabaseName(dbPath);
         QFile file(csvPath);
         if (db.open() && file.open(QIODevice::WriteOnly))
-            ok = records::exportView(file, records::ListView()).rows == results;
+            ok = records::exportTable(file).rows == results;
         db.close();
     }
     QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
@@ -64,19 +66,19 @@ bool writeResultFile(const QString &dbPath, const QString &csvPath)
 
 double peakMb = 0; // the import's peak memory above the dialog at rest, of every round
 
-// The dialog's import into a copy of `fresh`, in milliseconds; -1 when it
-// did not store every result or did not end with its closing message.
-double dialogImport(const QString &fresh, const QString &dbPath, const QString &csvPath)
+// The dialog's import into a copy of `fresh`, timed; failed when it did not
+// store every result or did not end with its closing message.
+Timing dialogImport(const QString &fresh, const QString &dbPath, const QString &csvPath)
 {
     QFile::remove(dbPath);
     if (!QFile::copy(fresh, dbPath))
-        return -1;
-    double ms = -1;
+        return Timing();
+    Timing t;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
         db.setDatabaseName(dbPath);
         if (!db.open())
-            return -1;
+            return Timing();
         RecordingNotifier notifier;
         ScriptedFileDialogs files;
         files.answers << csvPath;
@@ -86,24 +88,24 @@ double dialogImport(const QString &fresh, const QString &dbPath, const QString &
             QCoreApplication::processEvents();
             resetMemoryPeak();
             const long rest = processStatusKb("VmRSS:");
-            QElapsedTimer timer;
-            timer.start();
+            TimedWork work;
+            work.start();
             dialog.importButton->click();
-            ms = timer.nsecsElapsed() / 1e6;
+            t = work.stop();
             peakMb = std::max(peakMb, (processStatusKb("VmHWM:") - rest) / 1024.0);
         }
         const bool done = notifier.messages.size() == 1
                           && notifier.messages.first().text.contains(QStringLiteral("导入 %1 条").arg(results))
                           && files.encodingAsked.isEmpty();
         if (!done || resultCount(db) != results)
-            ms = -1;
+            t = Timing();
         db.close();
     }
     QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
-    return ms;
+    return t;
 }
 
-double sqliteFileImport(const QString &fresh, const QString &dbPath, const QString &csvPath)
+Timing sqliteFileImport(const QString &fresh, const QString &dbPath, const QString &csvPath)
 {
     // A view with the file's columns (and the empty field after the last
     // ","), writing each line into Result.
@@ -125,7 +127,8 @@ struct Figures
 {
     int size = 0;
     qint64 bytes = 0;
-    double ours = 0, theirs = 0, memoryMb = 0;
+    Timing ours, theirs;
+    double memoryMb = 0;
 };
 
 } // namespace
@@ -170,24 +173,33 @@ int main(int argc, char *argv[])
         QFile::remove(source);
     }
 
-    bool within = true;
     std::printf("result import through the data list dialog beside sqlite3 .import of the same file, median of %d "
                 "rounds\n",
                 rounds);
-    std::printf("%8s %11s %10s %10s %9s %11s %10s %9s %7s %9s\n", "results", "bytes", "dialog ms", "rows/s", "MB/s",
-                "sqlite3 ms", "rows/s", "MB/s", "ratio", "memory");
-    for (const Figures &f : all) {
-        const double ratio = f.ours / f.theirs;
-        const bool ratioMissed = f.size >= kRatioFrom && ratio > kRatioLimit;
-        const bool memoryMissed = f.memoryMb > kMemoryLimitMb;
-        within = within && !ratioMissed && !memoryMissed;
-        const double mb = f.bytes / 1e6;
-        std::printf("%8d %11lld %10.1f %10.0f %9.1f %11.1f %10.0f %9.1f %6.2f%s %6.1f MB%s\n", f.size,
-                    static_cast<long long>(f.bytes), f.ours, f.size / (f.ours / 1000), mb / (f.ours / 1000),
-                    f.theirs, f.size / (f.theirs / 1000), mb / (f.theirs / 1000), ratio, ratioMissed ? "!" : " ",
-                    f.memoryMb, memoryMissed ? " !" : "");
+    for (const bool cpu : {false, true}) {
+        const auto ms = [cpu](const Timing &t) { return cpu ? t.cpuMs : t.wallMs; };
+        std::printf("%s time\n%8s %11s %10s %10s %9s %11s %10s %9s %7s %9s\n", cpu ? "CPU" : "wall", "results",
+                    "bytes", "dialog ms", "rows/s", "MB/s", "sqlite3 ms", "rows/s", "MB/s", "ratio", "memory");
+        for (const Figures &f : all) {
+            const double mb = f.bytes / 1e6;
+            std::printf("%8d %11lld %10.1f %10.0f %9.1f %11.1f %10.0f %9.1f %7.2f %6.1f MB\n", f.size,
+                        static_cast<long long>(f.bytes), ms(f.ours), f.size / (ms(f.ours) / 1000),
+                        mb / (ms(f.ours) / 1000), ms(f.theirs), f.size / (ms(f.theirs) / 1000),
+                        mb / (ms(f.theirs) / 1000), ms(f.ours) / ms(f.theirs), f.memoryMb);
+        }
     }
-    std::printf("limits: ratio %.0f (from %d results), memory %.0f MB above the dialog at rest: %s\n", kRatioLimit,
-                kRatioFrom, kMemoryLimitMb, within ? "met" : "MISSED");
-    return within ? 0 : 1;
+    std::printf("\n");
+    Limits limits;
+    for (const Figures &f : all) {
+        if (f.size < kRatioFrom)
+            continue;
+        const QString at = QStringLiteral("%1 results: ").arg(f.size);
+        limits.atMost(at + QStringLiteral("import / sqlite3 .import, wall"), f.ours.wallMs / f.theirs.wallMs,
+                      kWallRatioLimit, QStringLiteral("x"));
+        limits.atMost(at + QStringLiteral("import / sqlite3 .import, CPU"), f.ours.cpuMs / f.theirs.cpuMs,
+                      kCpuRatioLimit, QStringLiteral("x"));
+        limits.atMost(at + QStringLiteral("memory above the dialog at rest"), f.memoryMb, kMemoryLimitMb,
+                      QStringLiteral("MB"));
+    }
+    return limits.exitCode();
 }

@@ -8,9 +8,7 @@
 
 #include <QDateTime>
 #include <QTemporaryDir>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QStringList>
 #include <QTextStream>
 #include <QVariant>
@@ -129,36 +127,39 @@ void printSideBySide(QTextStream &out, const QString &sizeName, const QString &o
     if (rows.isEmpty())
         return;
     const SideBySide &base = rows.first();
-    out << QStringLiteral("%1 %2 %3 %4 %5 %6\n")
-               .arg(sizeName, 8)
-               .arg(oursName, 10)
-               .arg(QStringLiteral("growth"), 7)
-               .arg(QStringLiteral("sqlite3 ms"), 11)
-               .arg(QStringLiteral("growth"), 7)
-               .arg(QStringLiteral("ratio"), 7);
-    for (const SideBySide &f : rows)
+    for (const bool cpu : {false, true}) {
+        const auto ms = [cpu](const Timing &t) { return cpu ? t.cpuMs : t.wallMs; };
+        out << (cpu ? "CPU time\n" : "wall time\n");
         out << QStringLiteral("%1 %2 %3 %4 %5 %6\n")
-                   .arg(f.size, 8)
-                   .arg(f.ours, 10, 'f', 1)
-                   .arg(f.ours / base.ours, 7, 'f', 2)
-                   .arg(f.theirs, 11, 'f', 1)
-                   .arg(f.theirs / base.theirs, 7, 'f', 2)
-                   .arg(f.ours / f.theirs, 7, 'f', 2);
+                   .arg(sizeName, 8)
+                   .arg(oursName, 10)
+                   .arg(QStringLiteral("growth"), 7)
+                   .arg(QStringLiteral("sqlite3 ms"), 11)
+                   .arg(QStringLiteral("growth"), 7)
+                   .arg(QStringLiteral("ratio"), 7);
+        for (const SideBySide &f : rows)
+            out << QStringLiteral("%1 %2 %3 %4 %5 %6\n")
+                       .arg(f.size, 8)
+                       .arg(ms(f.ours), 10, 'f', 1)
+                       .arg(ms(f.ours) / ms(base.ours), 7, 'f', 2)
+                       .arg(ms(f.theirs), 11, 'f', 1)
+                       .arg(ms(f.theirs) / ms(base.theirs), 7, 'f', 2)
+                       .arg(ms(f.ours) / ms(f.theirs), 7, 'f', 2);
+    }
 }
 
-std::optional<SideBySide> measureSideBySide(int size, int rounds, const std::function<double()> &ours,
-                                            const std::function<double()> &theirs)
+std::optional<SideBySide> measureSideBySide(int size, int rounds, const std::function<Timing()> &ours,
+                                            const std::function<Timing()> &theirs)
 {
-    QVector<double> a, b;
+    QVector<Timing> a, b;
     for (int i = 0; i < rounds; ++i) {
         a << ours();
         b << theirs();
     }
-    if (a.isEmpty() || a.contains(-1) || b.contains(-1))
+    const Timing mine = medianTiming(a), reference = medianTiming(b);
+    if (!mine.ok() || !reference.ok())
         return std::nullopt;
-    std::sort(a.begin(), a.end());
-    std::sort(b.begin(), b.end());
-    return SideBySide{size, a.at(a.size() / 2), b.at(b.size() / 2)};
+    return SideBySide{size, mine, reference};
 }
 
 bool measureImportSideBySide(QTextStream &out, const QTemporaryDir &dir, int size, int rounds, const QString &fresh,
@@ -186,22 +187,15 @@ void printImportSideBySide(QTextStream &out, const QString &what, const QString 
                .arg(rows.first().size)
                .arg(sizeName);
     printSideBySide(out, sizeName, QStringLiteral("dialog ms"), rows);
-    out << "ratio limit 5\n";
 }
 
-double sqliteImport(const QString &fresh, const QString &dbPath, const QStringList &commands, const QString &table,
+Timing sqliteImport(const QString &fresh, const QString &dbPath, const QStringList &commands, const QString &table,
                     int expected)
 {
     QFile::remove(dbPath);
     if (!QFile::copy(fresh, dbPath))
-        return -1;
-    QProcess sqlite;
-    QElapsedTimer timer;
-    timer.start();
-    sqlite.start(QStringLiteral("sqlite3"), QStringList{dbPath} + commands);
-    if (!sqlite.waitForFinished(900000) || sqlite.exitCode() != 0)
-        return -1;
-    const double ms = timer.nsecsElapsed() / 1e6;
+        return Timing();
+    const Timing t = timedProcess(QStringLiteral("sqlite3"), QStringList{dbPath} + commands, QString(), 900000);
     int stored = -1;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
@@ -213,7 +207,7 @@ double sqliteImport(const QString &fresh, const QString &dbPath, const QStringLi
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("check"));
-    return stored == expected ? ms : -1;
+    return stored == expected ? t : Timing();
 }
 
 double medianOf(QVector<double> values)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "benchmeasure.h"
+
 #include <QString>
 #include <QVector>
 
@@ -18,26 +20,28 @@ bool makeBigDatabase(const QString &path, int persons, int results, QString *err
 // "1000,10000,..." when given, else 1,000, 10,000, 100,000 and 200,000.
 QVector<int> benchSizes(int argc, char *argv[], int arg);
 
-// One size of a figure measured side by side: ours and the reference, in ms.
+// One size of a figure measured side by side: ours and the reference, wall
+// and CPU time.
 struct SideBySide
 {
     int size = 0;
-    double ours = 0, theirs = 0;
+    Timing ours, theirs;
 };
 
-// Runs `ours` and `theirs` (each timing one run in ms, -1 when it failed)
+// Runs `ours` and `theirs` (each timing one run, failed when it failed)
 // `rounds` times in turn: their medians at `size`, nothing when a run failed.
-std::optional<SideBySide> measureSideBySide(int size, int rounds, const std::function<double()> &ours,
-                                            const std::function<double()> &theirs);
+std::optional<SideBySide> measureSideBySide(int size, int rounds, const std::function<Timing()> &ours,
+                                            const std::function<Timing()> &theirs);
 
-// Prints `rows` as a table: the size (`sizeName`), ours (`oursName`) with its
-// growth from the first size, sqlite3's with its growth, and their ratio.
+// Prints `rows` as two tables, wall and CPU time: the size (`sizeName`),
+// ours (`oursName`) with its growth from the first size, sqlite3's with its
+// growth, and their ratio.
 void printSideBySide(QTextStream &out, const QString &sizeName, const QString &oursName,
                      const QVector<SideBySide> &rows);
 
-// One timed import of `csvPath` into a copy of `fresh` at `dbPath`, in ms;
-// -1 when it failed.
-using ImportRun = std::function<double(const QString &fresh, const QString &dbPath, const QString &csvPath)>;
+// One timed import of `csvPath` into a copy of `fresh` at `dbPath`; failed
+// when it failed.
+using ImportRun = std::function<Timing(const QString &fresh, const QString &dbPath, const QString &csvPath)>;
 
 // Measures `ours` beside `theirs` at `size` (into "ours.db" and "theirs.db"
 // in `dir`) and appends the figures to `rows`. False, with the reason
@@ -48,13 +52,13 @@ bool measureImportSideBySide(QTextStream &out, const QTemporaryDir &dir, int siz
 
 // Prints the figures of an import beside sqlite3's: what was imported
 // (`what`, as "person import through the person list dialog"), the rounds,
-// the table of `rows` with sizes named `sizeName`, and the ratio limit.
+// and the tables of `rows` with sizes named `sizeName`.
 void printImportSideBySide(QTextStream &out, const QString &what, const QString &sizeName, int rounds,
                            const QVector<SideBySide> &rows);
 
-// sqlite3 run on a copy of `fresh` at `dbPath` with `commands`, in ms; -1
+// sqlite3 run on a copy of `fresh` at `dbPath` with `commands`, timed; failed
 // when it failed or table `table` does not then hold `expected` rows.
-double sqliteImport(const QString &fresh, const QString &dbPath, const QStringList &commands, const QString &table,
+Timing sqliteImport(const QString &fresh, const QString &dbPath, const QStringList &commands, const QString &table,
                     int expected);
 
 // The median of `values` (not empty).

@@ -4,7 +4,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QTimer>
 #include <QKeyEvent>
 #include <QProcess>
 
@@ -107,6 +109,48 @@ Timing medianTiming(const QVector<Timing> &runs)
     if (runs.isEmpty())
         return Timing();
     return Timing{medianOf(wall), medianOf(cpu)};
+}
+
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+Freeze watchFreezes(const std::function<void()> &work, const std::function<bool()> &ended, int timeoutMs)
+{
+    Freeze f;
+    QEventLoop loop;
+    QElapsedTimer sinceTick;
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    ticker.setInterval(10);
+    double cpuAtTick = threadCpuMs();
+    QObject::connect(&ticker, &QTimer::timeout, &loop, [&] {
+        const double cpu = threadCpuMs();
+        f.gapMs = std::max(f.gapMs, sinceTick.nsecsElapsed() / 1e6);
+        f.busyMs = std::max(f.busyMs, cpu - cpuAtTick);
+        cpuAtTick = cpu;
+        sinceTick.restart();
+        if (ended()) {
+            f.ended = true;
+            loop.quit();
+        }
+    });
+    QTimer::singleShot(0, &loop, work);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    sinceTick.start();
+    ticker.start();
+    loop.exec();
+    ticker.stop();
+    return f;
+}
+
+QString loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll().split(' ').value(0)) : QString();
 }
 
 void pressKey(QObject *target, int key, Qt::KeyboardModifiers modifiers)

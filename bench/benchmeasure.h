@@ -9,6 +9,8 @@
 #include <QVariantList>
 #include <QVector>
 
+#include <functional>
+
 class QObject;
 
 // Wall and CPU time of one timed run, in milliseconds; negative when the run
@@ -49,6 +51,27 @@ Timing timedProcess(const QString &program, const QStringList &arguments, const 
 // The medians of wall and CPU time of `runs` (medianOf, benchdata.h); a
 // failed timing when one run failed or there is none.
 Timing medianTiming(const QVector<Timing> &runs);
+
+// The CPU time of the calling thread so far, in milliseconds.
+double threadCpuMs();
+
+// The longest freezes of the window's thread while a piece of work runs in
+// its event loop: the longest gap between two ticks of a 10 ms timer on
+// that thread (wall time, what the operator sees), and the most CPU time
+// the thread itself took between two ticks (a gap's rest is time it waited
+// for a processor, which a busy machine makes longer).
+struct Freeze
+{
+    double gapMs = 0;
+    double busyMs = 0;
+    bool ended = false; // the work ended within the time allowed
+};
+// Starts `work` from the event loop and watches until `ended` holds (asked
+// at every tick), at most `timeoutMs`.
+Freeze watchFreezes(const std::function<void()> &work, const std::function<bool()> &ended, int timeoutMs = 1800000);
+
+// The machine's load average over the last minute, as /proc/loadavg says.
+QString loadAverage();
 
 // A key pressed and let go on `target` as the operator presses it (with
 // `modifiers`), and the events it caused handled.
