@@ -4504,6 +4504,14 @@
         <source>另有%1行未列出,见日志</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>排序</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在排序,请等待...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>startup</name>

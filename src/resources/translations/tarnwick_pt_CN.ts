@@ -4504,6 +4504,14 @@
         <source>另有%1行未列出,见日志</source>
         <translation>Mais %1 linhas não listadas, veja o registro</translation>
     </message>
+    <message>
+        <source>排序</source>
+        <translation>Ordenação</translation>
+    </message>
+    <message>
+        <source>正在排序,请等待...</source>
+        <translation>Ordenando, aguarde...</translation>
+    </message>
 </context>
 <context>
     <name>startup</name>
