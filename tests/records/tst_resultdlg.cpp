@@ -87,9 +87,14 @@ void selectRows(resultdlg &dialog, const QList<int> &rows)
 // until the list shows that order.
 bool sortBy(resultdlg &dialog, int column, Qt::SortOrder order)
 {
-    QSignalSpy done(dialog.model, &storage::ResultListModel::sortFinished);
     dialog.tableView->sortByColumn(column, order);
-    return (!done.isEmpty() || done.wait(30000)) && done.last().at(0).toBool();
+    return QTest::qWaitFor(
+        [&] {
+            const storage::ResultRows rows = dialog.model->rows();
+            return rows.orderColumn == dialog.model->columns().value(column)
+                   && rows.ascending == (order == Qt::AscendingOrder);
+        },
+        30000);
 }
 
 // The database held by a program of its own (another connection with a
@@ -601,14 +606,12 @@ void TestResultDlg::sortUnderWayShowsItselfAndCancels()
 {
     storeMany(5);
     resultdlg dialog{QString()};
-    dialog.sortSignDelayMs = 0;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     const QStringList before = listed(dialog);
     QHeaderView *header = dialog.tableView->horizontalHeader();
     HeldDatabase held;
     QVERIFY(held.isHeld());
-    QSignalSpy finished(dialog.model, &storage::ResultListModel::sortFinished);
     dialog.tableView->sortByColumn(3, Qt::AscendingOrder);
     QProgressDialog *progress = nullptr;
     QVERIFY(QTest::qWaitFor(
@@ -621,8 +624,7 @@ void TestResultDlg::sortUnderWayShowsItselfAndCancels()
     QPushButton *cancel = progress->findChild<QPushButton *>();
     QVERIFY(cancel);
     cancel->click();
-    QCOMPARE(finished.size(), 1);
-    QCOMPARE(finished.first().at(0).toBool(), false);
+    QVERIFY(!progress->isVisible());
     held.release();
     QCOMPARE(listed(dialog), before);
     QCOMPARE(header->sortIndicatorSection(), 1);

@@ -2,6 +2,7 @@
 
 #include "filedialogs.h"
 #include "global.h"
+#include "longtableview.h"
 #include "notifier.h"
 #include "personcsv.h"
 #include "personmodel.h"
@@ -44,7 +45,7 @@ userdlg::userdlg()
     searchRow->addWidget(searchEdit);
     searchRow->addWidget(searchButton);
     layout->addLayout(searchRow);
-    tableView = new QTableView;
+    tableView = new LongTableView;
     layout->addWidget(tableView);
     auto *buttonRow = new QHBoxLayout;
     buttonRow->addStretch();

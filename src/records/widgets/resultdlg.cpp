@@ -6,6 +6,7 @@
 #include "exportjob.h"
 #include "filedialogs.h"
 #include "global.h"
+#include "longtableview.h"
 #include "notifier.h"
 #include "progress.h"
 #include "progresspace.h"
@@ -110,7 +111,7 @@ resultdlg::resultdlg(QString uid)
     itemCombo->setMinimumWidth(100);
     itemCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
-    tableView = new QTableView;
+    tableView = new LongTableView;
     layout->addWidget(tableView, 1);
 
     auto *bottomRow = new QHBoxLayout;
