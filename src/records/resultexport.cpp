@@ -33,8 +33,6 @@ public:
         m_buffer += bytes;
         return done();
     }
-    // Lines may also be built right in the buffer; done() after each.
-    QByteArray &buffer() { return m_buffer; }
     bool done() { return m_buffer.size() < kChunk || flush(); }
     bool flush()
     {
@@ -80,10 +78,12 @@ void appendText(QByteArray &line, const QString &text)
     }
 }
 
-// Appends the values of one row as one result line.
-void appendRow(QByteArray &line, const QVector<QVariant> &values)
+// Appends the values of the row `query` stands on (the columns from 1 on)
+// as one result line.
+void appendRow(QByteArray &line, const QSqlQuery &query, int columns)
 {
-    for (const QVariant &value : values) {
+    for (int i = 1; i <= columns; ++i) {
+        const QVariant value = query.value(i);
         switch (value.userType()) {
         case QMetaType::QString:
             appendText(line, *static_cast<const QString *>(value.constData()));
@@ -161,12 +161,14 @@ QByteArray exportLine(const QStringList &values)
 
 namespace {
 
-// The header line, then a line for each row `nextPage` reads (a page at a
-// time; an empty row is a result no longer stored, which writes nothing),
-// with (done, total) after each row; `stopped` is asked before and after
-// each page is read.
-ExportOutcome writeRows(QIODevice &out, int total,
-                        const std::function<bool(QVector<QVector<QVariant>> *rows, QString *error)> &nextPage,
+// A page of result lines, each with its line end, in the order they are
+// written; an empty one stands for a result no longer stored.
+using Lines = QVector<QByteArray>;
+
+// The header line, then the lines `nextPage` makes (a page at a time), with
+// (done, total) after each; `stopped` is asked before and after each page
+// is read.
+ExportOutcome writeRows(QIODevice &out, int total, const std::function<bool(Lines *lines, QString *error)> &nextPage,
                         const Progress &progress, const Stopped &stopped)
 {
     ExportOutcome outcome;
@@ -177,21 +179,21 @@ ExportOutcome writeRows(QIODevice &out, int total,
         return outcome;
     }
     int done = 0;
-    QVector<QVector<QVariant>> rows;
+    Lines lines;
     const auto stop = [&] { return stopped && stopped(); };
     while (!outcome.cancelled) {
-        if (stop() || (nextPage(&rows, &outcome.error) && stop())) {
+        lines.clear();
+        if (stop() || (nextPage(&lines, &outcome.error) && stop())) {
             outcome.cancelled = true;
             break;
         }
         if (!outcome.error.isEmpty())
             return outcome;
-        if (rows.isEmpty())
+        if (lines.isEmpty())
             break;
-        for (const QVector<QVariant> &row : qAsConst(rows)) {
-            if (!row.isEmpty()) {
-                appendRow(writer.buffer(), row);
-                if (!writer.done()) {
+        for (const QByteArray &line : qAsConst(lines)) {
+            if (!line.isEmpty()) {
+                if (!writer.add(line)) {
                     outcome.error = writer.error();
                     return outcome;
                 }
@@ -218,16 +220,18 @@ ExportOutcome exportSelection(QIODevice &out, const Selection &selection, const 
                               const QSqlDatabase &db, const Stopped &stopped)
 {
     storage::ResultPageReader reader(exportColumns(), db);
+    const int columns = exportColumns().size();
     int at = 0;
     return writeRows(
         out, selection.count(),
-        [&](QVector<QVector<QVariant>> *rows, QString *error) {
+        [&](Lines *lines, QString *error) {
             const QVector<QByteArray> page = selection.next(&at, storage::kReadPageRows);
-            if (page.isEmpty()) {
-                rows->clear();
-                return true;
-            }
-            return reader.read(page, rows, error);
+            // Each line in the place of its TestID; the rows come in the
+            // database's order.
+            *lines = Lines(page.size());
+            return reader.read(
+                page, [&](int position, const QSqlQuery &row) { appendRow((*lines)[position], row, columns); },
+                error);
         },
         progress, stopped);
 }
@@ -245,10 +249,20 @@ ExportOutcome exportTable(QIODevice &out, const Progress &progress, const QSqlDa
     if (!count)
         return counted;
     storage::ResultPageReader reader(exportColumns(), db);
-    qint64 after = 0;
+    const int columns = exportColumns().size();
+    qint64 after = storage::ResultPageReader::tableStart;
     return writeRows(
         out, *count,
-        [&](QVector<QVector<QVariant>> *rows, QString *error) { return reader.readTable(&after, rows, error); },
+        [&](Lines *lines, QString *error) {
+            int read = 0;
+            return reader.readTable(
+                &after,
+                [&](int, const QSqlQuery &row) {
+                    lines->append(QByteArray());
+                    appendRow(lines->last(), row, columns);
+                },
+                &read, error);
+        },
         progress, stopped);
 }
 

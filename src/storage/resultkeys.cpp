@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <unordered_set>
 
 namespace storage {
@@ -228,41 +229,37 @@ bool readOrderedKeys(const ResultRows &rows, ResultKeys *keys, QString *error, c
     if (columnRefused(rows.orderColumn, error))
         return false;
     const BoundStatement condition = resultCondition(rows);
-    // Page after page in the order of the key: the first from the smallest
-    // text on, each next one after the last TestID read.
-    const auto pageStatement = [&](const char *from) {
-        return QStringLiteral("SELECT TestID,CAST(%1 AS REAL),%1 FROM Result WHERE TestID %2 ?%3"
-                              " ORDER BY TestID LIMIT %4")
-            .arg(rows.orderColumn, QLatin1String(from),
-                 condition.sql.isEmpty() ? QString() : QStringLiteral(" AND (%1)").arg(condition.sql))
-            .arg(kKeyPageRows);
-    };
-    const QString first = pageStatement(">="), next = pageStatement(">");
+    // Page after page in the table's own order, each after the last row read.
+    const QString sql = QStringLiteral("SELECT rowid,TestID,CAST(%1 AS REAL),%1 FROM Result WHERE rowid > ?%2"
+                                       " ORDER BY rowid LIMIT %3")
+                            .arg(rows.orderColumn,
+                                 condition.sql.isEmpty() ? QString() : QStringLiteral(" AND (%1)").arg(condition.sql))
+                            .arg(kKeyPageRows);
     QByteArray bytes;
     QVector<OrderRow> order;
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    QString after = QLatin1String(""); // the last TestID read; no text is before ""
-    for (bool firstPage = true;; firstPage = false) {
+    qint64 after = std::numeric_limits<qint64>::min();
+    for (;;) {
         if (stop && stop())
             return false;
         QVariantList values{after};
         values += condition.values;
-        if (!runBound(query, firstPage ? first : next, values, error))
+        if (!runBound(query, sql, values, error))
             return false;
         int read = 0;
         while (query.next()) {
             ++read;
             OrderRow row;
-            after = query.value(0).toString();
-            const QByteArray key = after.toUtf8();
+            after = query.value(0).toLongLong();
+            const QByteArray key = query.value(1).toString().toUtf8();
             row.keyAt = bytes.size();
             row.keySize = key.size();
             bytes += key;
-            const QVariant number = query.value(1);
+            const QVariant number = query.value(2);
             row.numberNull = number.isNull();
             row.number = row.numberNull ? 0.0 : number.toDouble();
-            const QVariant value = query.value(2);
+            const QVariant value = query.value(3);
             if (value.isNull()) {
                 row.kind = OrderRow::Null;
             } else {
@@ -332,16 +329,29 @@ ResultPageReader::ResultPageReader(const QStringList &columns, const QSqlDatabas
     }
 }
 
-bool ResultPageReader::read(const QVector<QByteArray> &testIDs, QVector<QVector<QVariant>> *rows, QString *error)
+bool ResultPageReader::read(const QVector<QByteArray> &testIDs, const Row &each, QString *error)
 {
-    rows->clear();
     if (m_refused)
         return failWith(error, m_refusal);
     if (testIDs.isEmpty())
         return true;
+    // Where each TestID stands in what was asked for; one asked for twice
+    // stands in both places.
+    QHash<QByteArray, int> first;
+    QVector<int> again(testIDs.size(), -1);
+    first.reserve(testIDs.size());
     QString marks;
     QVariantList values;
     values.reserve(testIDs.size());
+    for (int i = testIDs.size() - 1; i >= 0; --i) {
+        const auto found = first.find(testIDs.at(i));
+        if (found != first.end()) {
+            again[i] = found.value();
+            found.value() = i;
+        } else {
+            first.insert(testIDs.at(i), i);
+        }
+    }
     for (const QByteArray &testID : testIDs) {
         marks += marks.isEmpty() ? QStringLiteral("?") : QStringLiteral(",?");
         values << QString::fromUtf8(testID); // bound as text, as TestIDs are stored
@@ -352,28 +362,25 @@ bool ResultPageReader::read(const QVector<QByteArray> &testIDs, QVector<QVector<
                         + QStringLiteral(" FROM Result WHERE TestID IN (") + marks + QLatin1Char(')');
     if (!runBound(query, sql, values, error))
         return false;
-    // The rows come in the database's order.
-    QHash<QByteArray, QVector<QVariant>> found;
-    found.reserve(testIDs.size());
-    const int columns = m_columns.size();
     while (query.next()) {
-        QVector<QVariant> row;
-        row.reserve(columns);
-        for (int column = 0; column < columns; ++column)
-            row.append(query.value(column + 1));
-        found.insert(query.value(0).toString().toUtf8(), row);
+        for (int at = first.value(query.value(0).toString().toUtf8(), -1); at >= 0; at = again.at(at))
+            each(at, query);
     }
     if (query.lastError().isValid())
         return failWith(error, query.lastError().text());
-    rows->reserve(testIDs.size());
-    for (const QByteArray &testID : testIDs)
-        rows->append(found.value(testID));
     return true;
 }
 
-bool ResultPageReader::readTable(qint64 *after, QVector<QVector<QVariant>> *rows, QString *error)
+bool ResultPageReader::read(const QVector<QByteArray> &testIDs, QVector<QVector<QVariant>> *rows, QString *error)
 {
-    rows->clear();
+    *rows = QVector<QVector<QVariant>>(testIDs.size());
+    return read(
+        testIDs, [&](int position, const QSqlQuery &row) { (*rows)[position] = values(row); }, error);
+}
+
+bool ResultPageReader::readTable(qint64 *after, const Row &each, int *count, QString *error)
+{
+    *count = 0;
     if (m_refused)
         return failWith(error, m_refusal);
     QSqlQuery query(m_db);
@@ -382,18 +389,22 @@ bool ResultPageReader::readTable(qint64 *after, QVector<QVector<QVariant>> *rows
                         + QStringLiteral(" FROM Result WHERE rowid > ? ORDER BY rowid LIMIT %1").arg(kReadPageRows);
     if (!runBound(query, sql, {*after}, error))
         return false;
-    const int columns = m_columns.size();
     while (query.next()) {
-        QVector<QVariant> row;
-        row.reserve(columns);
-        for (int column = 0; column < columns; ++column)
-            row.append(query.value(column + 1));
-        rows->append(row);
+        each((*count)++, query);
         *after = query.value(0).toLongLong();
     }
     if (query.lastError().isValid())
         return failWith(error, query.lastError().text());
     return true;
+}
+
+QVector<QVariant> ResultPageReader::values(const QSqlQuery &row) const
+{
+    QVector<QVariant> out;
+    out.reserve(m_columns.size());
+    for (int column = 0; column < m_columns.size(); ++column)
+        out.append(row.value(column + 1));
+    return out;
 }
 
 } // namespace storage

@@ -5,10 +5,12 @@
 #include <QByteArray>
 #include <QSet>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QVector>
 
 #include <functional>
+#include <limits>
 #include <string_view>
 
 // The rows of a list of results by their keys, and the reads that hand
@@ -76,7 +78,7 @@ private:
 constexpr int kReadPageRows = 512;
 
 // The TestIDs of the rows `rows` selects in its order (resultOrder()), read
-// a page at a time in the order of the key, each page one statement run to
+// a page at a time in the table's own order, each page one statement run to
 // its end, and put in order here: a sort of a million rows never holds the
 // database for more than a page. `stop` is asked between pages; false
 // (with `error` empty) when it said to stop, or false with the reason.
@@ -91,16 +93,31 @@ class ResultPageReader
 public:
     explicit ResultPageReader(const QStringList &columns, const QSqlDatabase &db = QSqlDatabase::database());
 
-    // The rows of `testIDs` (at most kReadPageRows), in that order: for each
-    // TestID the values of the columns, or an empty row when no result is
-    // stored under it. False with the reason when the read failed.
+    // Called with each row read: its place in what was asked for, and the
+    // query standing on it, the values of the columns at 1, 2, ... of it.
+    using Row = std::function<void(int position, const QSqlQuery &row)>;
+
+    // The stored rows of `testIDs` (at most kReadPageRows), each handed to
+    // `each` once for every place it has in `testIDs`; they come in the
+    // database's order, and a TestID without a result gets none. False with
+    // the reason when the read failed.
+    bool read(const QVector<QByteArray> &testIDs, const Row &each, QString *error);
+    // The same with the values kept: for each TestID in order the values of
+    // the columns, or an empty row when no result is stored under it.
     bool read(const QVector<QByteArray> &testIDs, QVector<QVector<QVariant>> *rows, QString *error);
 
     // The next rows of the whole table in its own order, after the row
-    // numbered `*after` (0 at the start), at most kReadPageRows; `*after`
-    // moves on to the last one read. False with the reason on a failure;
-    // true with no rows at the end.
-    bool readTable(qint64 *after, QVector<QVector<QVariant>> *rows, QString *error);
+    // numbered `*after` (tableStart at the start), at most kReadPageRows,
+    // each handed to `each` with its place in the page; `*after` moves on to
+    // the last one read and `*count` says how many there were (none at the
+    // end). False with the reason on a failure.
+    bool readTable(qint64 *after, const Row &each, int *count, QString *error);
+
+    // Before every row number.
+    static constexpr qint64 tableStart = std::numeric_limits<qint64>::min();
+
+    // The values of the columns of the row `row` stands on.
+    QVector<QVariant> values(const QSqlQuery &row) const;
 
 private:
     QSqlDatabase m_db;

@@ -478,6 +478,18 @@ bool Stage::show(const QString &name, const Language &language, const std::funct
             10000);
         lookAt(&progress);
     } else {
+        if (name == QLatin1String("datalist-upload")) {
+            // A long list: 2,000 results more, copies of the stored ones in
+            // fifty earlier years, more than the list reads at once.
+            for (int years = 1; years <= 50; ++years) {
+                exec(QStringLiteral("CREATE TEMP TABLE extra AS SELECT * FROM Result WHERE rowid <= %1")
+                         .arg(rows.results));
+                exec(QStringLiteral("UPDATE extra SET TestID = (substr(TestID, 1, 4) - %1) || substr(TestID, 5)")
+                         .arg(years));
+                exec(QStringLiteral("INSERT OR IGNORE INTO Result SELECT * FROM extra"));
+                exec(QStringLiteral("DROP TABLE extra"));
+            }
+        }
         if (name == QLatin1String("datalist")) {
             // Fifty results in the list: ten more, copies of stored ones a
             // year earlier.
@@ -602,7 +614,10 @@ bool Stage::show(const QString &name, const Language &language, const std::funct
                             },
                             10000);
                         if (progress && progress->isVisible()) {
+                            // The progress, then the list behind it with its
+                            // long selection.
                             lookAt(progress);
+                            lookAt(list);
                             if (QPushButton *cancel = progress->findChild<QPushButton *>())
                                 cancel->click();
                         }

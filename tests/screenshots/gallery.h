@@ -30,9 +30,10 @@ const QList<Language> &languages();
 // "settings", "protocol", "batch", "batch-running" (a transfer under way),
 // "batch-end", "export" (the data list's CSV export file dialog),
 // "persons", "report", "help", "contact", "progress", "chart", "nutrition",
-// "fitness", "datalist", "datalist-upload" (every row chosen with "全选",
-// "批量上传" under way), "datalist-export" (the list sorted by a caption,
-// "全选", the export under way), "dbmapping-persons", "dbmapping-results",
+// "fitness", "datalist", "datalist-upload" (a long list, every row chosen
+// with "全选", "批量上传" under way: its progress and the list),
+// "datalist-export" (the list sorted by a caption, "全选", the export under
+// way: its progress and the list), "dbmapping-persons", "dbmapping-results",
 // "httpmapping", "httpmapping-editing", "diet" (the plan page), "diet-menu"
 // (the food table page), "poseditor" (the print position editor),
 // "poseditor-note" (its K1 tab telling of moves stored out of range).
@@ -49,8 +50,9 @@ public:
     bool isValid() const;
 
     // Opens window `name` in `language` as the program does, sized for the
-    // smallest screen, and hands it to `look` while it is shown. False
-    // when it could not be opened.
+    // smallest screen, and hands it to `look` while it is shown (each window
+    // in turn where the state shows more than one). False when it could not
+    // be opened.
     bool show(const QString &name, const Language &language, const std::function<void(QWidget *)> &look);
 
     // The stored texts holding Chinese characters (names, food, a stored

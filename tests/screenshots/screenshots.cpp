@@ -53,8 +53,13 @@ int main(int argc, char *argv[])
         if (!only.isEmpty() && !only.contains(window))
             continue;
         for (const gallery::Language &language : gallery::languages()) {
-            const QString file = out.filePath(window + QLatin1Char('-') + language.tag + QStringLiteral(".png"));
+            int looks = 0;
             const bool shown = stage.show(window, language, [&](QWidget *w) {
+                // A state that shows more than one window: each in a file of
+                // its own.
+                const QString file = out.filePath(window + QLatin1Char('-') + language.tag
+                                                  + (looks++ ? QStringLiteral("-%1").arg(looks) : QString())
+                                                  + QStringLiteral(".png"));
                 // Painted anew first: a dialog closed just before may still
                 // stand on the screen's pixels.
                 w->repaint();

@@ -83,7 +83,8 @@ void TestScreens::everyTextFits()
     const QStringList data = stage.dataTexts() << QStringLiteral("简体中文");
     QStringList found;
     const bool shown = stage.show(window, gallery::languages().at(language), [&](QWidget *w) {
-        found = unreadableParts(w, windowfit::roomFor(w)) + outOfReach(w);
+        // Each window the state shows, in turn.
+        found += unreadableParts(w, windowfit::roomFor(w)) + outOfReach(w);
         if (translated)
             found += untranslatedParts(w, data);
     });

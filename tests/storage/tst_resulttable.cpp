@@ -1,13 +1,15 @@
 // Table Result through ResultTable, on a fresh database per test: a full
 // row stored and read back, TestIDs, a person's results, the list search,
-// deletion and the diagnosis; the list reads (resultqueries.h) refuse a
-// column that is no plain name.
+// deletion and the diagnosis; the list reads (resultqueries.h, resultkeys.h)
+// refuse a column that is no plain name, and a list sorted by a caption is
+// in the order the database gives the same rows.
 #include "failurereason.h"
 #include "localdatabase.h"
 #include "resultfields.h"
 #include "resultfixtures.h"
 #include "resultqueries.h"
 #include "resultkeys.h"
+#include "resultlistmodel.h"
 #include "resulttable.h"
 #include "testenv.h"
 
@@ -15,6 +17,7 @@
 #include <QProcess>
 #include <QSqlField>
 
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -105,6 +108,8 @@ private slots:
     void listReadsRefuseAColumnThatIsNoName();
     void aFailedInsertSaysWhyAndNothingUntrue_data();
     void aFailedInsertSaysWhyAndNothingUntrue();
+    void listSortedByACaptionIsInTheDatabaseOrder_data();
+    void listSortedByACaptionIsInTheDatabaseOrder();
 
 private:
     std::unique_ptr<TempWorkDir> dir;
@@ -462,8 +467,9 @@ void TestResultTable::listReadsRefuseAColumnThatIsNoName()
     QVERIFY(!reader.read({QByteArrayLiteral("20260101000001")}, &rows, &error));
     QVERIFY2(error.contains(column), qPrintable(error));
     error.clear();
-    qint64 after = 0;
-    QVERIFY(!reader.readTable(&after, &rows, &error));
+    qint64 after = storage::ResultPageReader::tableStart;
+    int read = 0;
+    QVERIFY(!reader.readTable(&after, [](int, const QSqlQuery &) {}, &read, &error));
     QVERIFY2(error.contains(column), qPrintable(error));
     // Nor is the list ordered by it.
     error.clear();
@@ -534,6 +540,87 @@ void TestResultTable::aFailedInsertSaysWhyAndNothingUntrue()
     QVERIFY2(ResultTable().insert(r, QStringLiteral("2026-01-02 10:15:00"), &error), qPrintable(error));
     QVERIFY(ResultTable().load(r.TestID));
     closeDefaultDatabase();
+}
+
+void TestResultTable::listSortedByACaptionIsInTheDatabaseOrder_data()
+{
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<bool>("ascending");
+    QTest::addColumn<QString>("person"); // the list of one person, else every result
+    // Weight holds texts (numbers as numbers, then the rest), BirthYear
+    // integers and reals beside texts; a blob in both.
+    QTest::newRow("weight, ascending") << "Weight" << true << "";
+    QTest::newRow("weight, descending") << "Weight" << false << "";
+    QTest::newRow("birth year, ascending") << "BirthYear" << true << "";
+    QTest::newRow("birth year, descending, one person") << "BirthYear" << false << "U3";
+}
+
+// The list reads the rows a page at a time off the window's thread and puts
+// them in order itself: the same order, ties and all, as the database's
+// ORDER BY of the same rows, across more rows than a page.
+void TestResultTable::listSortedByACaptionIsInTheDatabaseOrder()
+{
+    QFETCH(QString, column);
+    QFETCH(bool, ascending);
+    QFETCH(QString, person);
+    const QVariantList kinds = {QVariant(),
+                                QString(QLatin1String("")),
+                                QStringLiteral(" 12"),
+                                QStringLiteral("12abc"),
+                                QStringLiteral("1e3"),
+                                QStringLiteral("-0"),
+                                QStringLiteral("0"),
+                                QStringLiteral("61.5"),
+                                QStringLiteral("61.50"),
+                                QStringLiteral("abc"),
+                                QStringLiteral("Abc"),
+                                QStringLiteral("中文"),
+                                QString::fromUtf8("\xF0\x9D\x84\x9E"), // beyond the first plane
+                                QString(QChar(0xE000)),
+                                qlonglong(5),
+                                5.5,
+                                -7.25,
+                                QByteArray("\x00\x01", 2)};
+    QSqlDatabase::database().transaction();
+    QSqlQuery insert;
+    QVERIFY(insert.prepare(QStringLiteral("INSERT INTO Result(TestID,UID,%1) VALUES(?,?,?)").arg(column)));
+    const int rows = 5000; // more than a page of the sort
+    for (int i = 0; i < rows; ++i) {
+        insert.addBindValue(QStringLiteral("2026%1").arg(rows - i, 10, 10, QLatin1Char('0')));
+        insert.addBindValue(QStringLiteral("U%1").arg(i % 7));
+        insert.addBindValue(kinds.at((i * 7) % kinds.size()));
+        QVERIFY2(insert.exec(), qPrintable(insert.lastError().text()));
+    }
+    QVERIFY(QSqlDatabase::database().commit());
+
+    storage::ResultRows listed;
+    if (!person.isEmpty()) {
+        listed.filter = storage::ResultFilter::Person;
+        listed.text = person;
+    }
+    storage::ResultListModel model;
+    QVERIFY(model.show({QStringLiteral("TestID"), column}, listed));
+    QSignalSpy sorted(&model, &storage::ResultListModel::sortFinished);
+    model.sort(1, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    QVERIFY(!sorted.isEmpty() || sorted.wait(60000));
+    QVERIFY(sorted.last().at(0).toBool());
+
+    listed.orderColumn = column;
+    listed.ascending = ascending;
+    const storage::BoundStatement byDatabase = storage::selectResults(listed, {QStringLiteral("TestID")});
+    QSqlQuery q;
+    QVERIFY(q.prepare(byDatabase.sql));
+    for (const QVariant &value : byDatabase.values)
+        q.addBindValue(value);
+    QVERIFY(q.exec());
+    QStringList expected;
+    while (q.next())
+        expected << q.value(0).toString();
+    QStringList shown;
+    for (int row = 0; row < model.rowCount(); ++row)
+        shown << model.testIdAt(row);
+    QCOMPARE(shown.size(), person.isEmpty() ? rows : expected.size());
+    QCOMPARE(shown, expected);
 }
 
 int main(int argc, char *argv[])
