@@ -20,6 +20,7 @@
 #include "eventwait.h"
 #include "fakeinstrument.h"
 #include "global.h"
+#include "linkpace.h"
 #include "linksession.h"
 #include "localdatabase.h"
 #include "mainwindow.h"
@@ -81,12 +82,14 @@ Figures runBatch(bool serial, int records)
     QString port;
     if (serial) {
         port = fake.startSerial();
-    } else if (fake.startTcp(0)) {
+    } else if (fake.startTcp(linkpace::freshLoopbackAddress(), 0)) {
+        // A loopback address of its own and any free port: nothing else
+        // listening there is reached.
         w.station().linkSettings().lanPort = fake.tcpPort();
     }
     global::commMode = serial ? QStringLiteral("serial") : QStringLiteral("net");
     global::portName = port;
-    global::deviceIP = QStringLiteral("127.0.0.1");
+    global::deviceIP = fake.tcpAddress().toString();
     global::commautoMode = QStringLiteral("auto");
     w.connectButton->click();
     if (!waitUntil([&] { return w.bcaStateEdit->text().contains(QStringLiteral("BCA-K1")); }, 20000))

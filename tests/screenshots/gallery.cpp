@@ -590,15 +590,9 @@ bool Stage::show(const QString &name, const Language &language, const std::funct
                     present(dialog);
                     const bool exporting = name == QLatin1String("datalist-export");
                     if (exporting) {
-                        bool sorted = false;
-                        const QMetaObject::Connection done = QObject::connect(
-                            list->model, &storage::ResultListModel::sortFinished, list, [&](bool applied) {
-                                sorted = applied;
-                            });
                         list->tableView->sortByColumn(list->model->columns().indexOf(QStringLiteral("Weight")),
                                                       Qt::DescendingOrder);
-                        waitFor([&] { return sorted; }, 30000);
-                        QObject::disconnect(done);
+                        waitFor([&] { return list->model->rows().orderColumn == QLatin1String("Weight"); }, 30000);
                     }
                     list->selectAllButton->click();
                     settle();
