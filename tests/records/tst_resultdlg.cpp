@@ -97,37 +97,6 @@ bool sortBy(resultdlg &dialog, int column, Qt::SortOrder order)
         30000);
 }
 
-// The database held by a program of its own (another connection with a
-// write under way), as long as it lives: every reader waits for it.
-class HeldDatabase
-{
-public:
-    HeldDatabase()
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name());
-        db.setDatabaseName(QSqlDatabase::database().databaseName());
-        m_held = db.open() && QSqlQuery(db).exec(QStringLiteral("BEGIN EXCLUSIVE"));
-    }
-    ~HeldDatabase() { release(); }
-    bool isHeld() const { return m_held; }
-    void release()
-    {
-        if (!QSqlDatabase::contains(name()))
-            return;
-        {
-            QSqlDatabase db = QSqlDatabase::database(name(), false);
-            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(name());
-        m_held = false;
-    }
-
-private:
-    static QString name() { return QStringLiteral("held"); }
-    bool m_held = false;
-};
-
 // Cancels a progress dialog once it shows a value at or past `at`.
 class Canceller : public QObject
 {
@@ -578,8 +547,9 @@ void TestResultDlg::exportUnderWayAnswersWhileTheDatabaseIsHeld()
     QVERIFY(sortBy(dialog, 3, Qt::AscendingOrder));
     dialog.selectAllButton->click();
     listed(dialog); // the rows in sight read before the database is held
-    HeldDatabase held;
-    QVERIFY(held.isHeld());
+    // Another program writing: every reader waits for it.
+    DatabaseHolder held(QSqlDatabase::database().databaseName(), QStringLiteral("BEGIN EXCLUSIVE"));
+    QVERIFY(held.isHolding());
     QString shown;
     QTimer::singleShot(0, &dialog, [&] {
         auto *progress = dialog.findChild<QProgressDialog *>();
@@ -610,8 +580,9 @@ void TestResultDlg::sortUnderWayShowsItselfAndCancels()
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     const QStringList before = listed(dialog);
     QHeaderView *header = dialog.tableView->horizontalHeader();
-    HeldDatabase held;
-    QVERIFY(held.isHeld());
+    // Another program writing: every reader waits for it.
+    DatabaseHolder held(QSqlDatabase::database().databaseName(), QStringLiteral("BEGIN EXCLUSIVE"));
+    QVERIFY(held.isHolding());
     dialog.tableView->sortByColumn(3, Qt::AscendingOrder);
     QProgressDialog *progress = nullptr;
     QVERIFY(QTest::qWaitFor(

@@ -150,35 +150,6 @@ bool waitFor(const std::function<bool()> &until, int ms)
     return QTest::qWaitFor(until, ms);
 }
 
-// The database held by another program (a write of its own under way) while
-// this lives, or until release(): every read of it waits.
-class HeldDatabase
-{
-public:
-    HeldDatabase()
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name());
-        db.setDatabaseName(QSqlDatabase::database().databaseName());
-        if (!db.open() || !QSqlQuery(db).exec(QStringLiteral("BEGIN EXCLUSIVE")))
-            qWarning() << "gallery: the database could not be held";
-    }
-    ~HeldDatabase() { release(); }
-    void release()
-    {
-        if (!QSqlDatabase::contains(name()))
-            return;
-        {
-            QSqlDatabase db = QSqlDatabase::database(name(), false);
-            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(name());
-    }
-
-private:
-    static QString name() { return QStringLiteral("gallery-held"); }
-};
-
 // Connects `window` to a fake instrument as the operator does (网口, the
 // instrument's address, "连接仪器") and waits until the link stands; with
 // `drop`, "断开连接" ends it again. The fake, owned by the window; null when
@@ -598,7 +569,8 @@ bool Stage::show(const QString &name, const Language &language, const std::funct
                     settle();
                     ScriptedFileDialogs files;
                     files.answers = QStringList{d->work(QStringLiteral("results.csv"))};
-                    HeldDatabase held;
+                    DatabaseHolder held(QSqlDatabase::database().databaseName(),
+                                        QStringLiteral("BEGIN EXCLUSIVE"));
                     QTimer::singleShot(0, dialog, [&] {
                         QProgressDialog *progress = nullptr;
                         waitFor(
