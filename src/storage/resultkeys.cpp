@@ -4,6 +4,7 @@
 #include "tablesupport.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -110,7 +111,8 @@ QString ReaderConnection::fileOf(const QSqlDatabase &db)
     if (!db.isValid() || db.driverName() != QLatin1String("QSQLITE") || file.isEmpty()
         || file == QLatin1String(":memory:") || file.contains(QLatin1String("mode=memory")))
         return QString();
-    return file;
+    // Where it is now: a reader opens it later, maybe from elsewhere.
+    return QFileInfo(file).absoluteFilePath();
 }
 
 namespace {
@@ -199,6 +201,36 @@ int compareRows(const OrderRow &a, const OrderRow &b, const char *bytes)
     return compareBytes(bytes + a.keyAt, a.keySize, bytes + b.keyAt, b.keySize);
 }
 
+// Appends the text of `value` in UTF-8 to `bytes` and gives its size: most
+// are short and plain ASCII (TestIDs, numbers), copied without a text of
+// their own.
+int appendUtf8(QByteArray &bytes, const QVariant &value)
+{
+    const QString *text =
+        value.userType() == QMetaType::QString ? static_cast<const QString *>(value.constData()) : nullptr;
+    if (!text) {
+        const QByteArray utf8 = value.toString().toUtf8();
+        bytes += utf8;
+        return utf8.size();
+    }
+    const int size = text->size();
+    const QChar *chars = text->constData();
+    const int at = bytes.size();
+    bytes.resize(at + size);
+    char *out = bytes.data() + at;
+    for (int i = 0; i < size; ++i) {
+        const ushort c = chars[i].unicode();
+        if (c >= 0x80) {
+            bytes.resize(at);
+            const QByteArray utf8 = text->toUtf8();
+            bytes += utf8;
+            return utf8.size();
+        }
+        out[i] = char(c);
+    }
+    return size;
+}
+
 // The rows of a statement that needs no sorting of its own (table order,
 // or by TestID), in one read.
 bool readPlainKeys(const ResultRows &rows, ResultKeys *keys, QString *error, const QSqlDatabase &db)
@@ -252,10 +284,8 @@ bool readOrderedKeys(const ResultRows &rows, ResultKeys *keys, QString *error, c
             ++read;
             OrderRow row;
             after = query.value(0).toLongLong();
-            const QByteArray key = query.value(1).toString().toUtf8();
             row.keyAt = bytes.size();
-            row.keySize = key.size();
-            bytes += key;
+            row.keySize = appendUtf8(bytes, query.value(1));
             const QVariant number = query.value(2);
             row.numberNull = number.isNull();
             row.number = row.numberNull ? 0.0 : number.toDouble();
@@ -283,14 +313,11 @@ bool readOrderedKeys(const ResultRows &rows, ResultKeys *keys, QString *error, c
                     bytes += blob;
                     break;
                 }
-                default: {
+                default:
                     row.kind = OrderRow::Text;
-                    const QByteArray text = value.toString().toUtf8();
                     row.valueAt = bytes.size();
-                    row.valueSize = text.size();
-                    bytes += text;
+                    row.valueSize = appendUtf8(bytes, value);
                     break;
-                }
                 }
             }
             order.append(row);
