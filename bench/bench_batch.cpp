@@ -9,7 +9,8 @@
 // record (next record, then parts 85 to 89 asked for one by one) and 2 of one
 // TCP tick (BTDATA, ETDZKD). The ratio is wall time / floor.
 // Limits: every record stored, at most 5 exchanges beyond the floor for the
-// whole batch (its start and end), and the wall time within 1.2 times the
+// whole batch on the serial line and 3 over TCP (its start and end; today
+// 3 and 2, so a doubling misses), and the wall time within 1.2 times the
 // floor. Exits 1 when a figure misses its limit.
 //
 //   bench_batch [records]
@@ -52,7 +53,8 @@ public:
     int show(QWidget *, const Message &) override { return QMessageBox::Ok; }
 };
 
-const int kExtraExchangesLimit = 5;
+const int kSerialExtraLimit = 5;
+const int kTcpExtraLimit = 3;
 const double kWallRatioLimit = 1.2;
 
 struct Figures
@@ -165,7 +167,7 @@ int main(int argc, char *argv[])
             continue;
         }
         limits.atMost(link + QStringLiteral(": exchanges beyond the floor"), f.commands - records * floorExchanges,
-                      kExtraExchangesLimit);
+                      serial ? kSerialExtraLimit : kTcpExtraLimit);
         limits.atMost(link + QStringLiteral(": wall time / floor"), f.wallMs / 1000.0 / floorSeconds,
                       kWallRatioLimit, QStringLiteral("x"));
     }

@@ -21,12 +21,12 @@
 // progress dialog and the window cost; the receiver counts results and bytes
 // of both and they must agree.
 //   bench_batchupload [rounds=3] [sizes=1000,20000,200000]
-// Limits: the window's thread busy no longer than 100 ms (a frame budget)
-// between two ticks at any size; memory within
-// 24 MB above rest at any size, and at most 8 MB more at the largest size
-// than at the smallest (bounded by the parts, not by the results); the time
-// within 1.5 times the reference's from 20,000 results. The exit code is 1
-// when a figure misses its limit.
+// Limits: the window's thread busy no longer than 24 ms (a frame and a half)
+// between two ticks at any size; memory within 13 MB above rest at any
+// size, and at most 4 MB more at a larger size than at the smallest (bounded
+// by the parts, not by the results); the time within 1.15 times the
+// reference's from 20,000 results. Each figure is printed with its limit;
+// the exit code is 1 when one misses it.
 #include "batchbody.h"
 #include "benchdata.h"
 #include "benchmeasure.h"
@@ -60,10 +60,13 @@
 
 namespace {
 
-constexpr double kStallLimitMs = 100.0;
-constexpr double kMemoryLimitMb = 24.0;
-constexpr double kMemoryGrowthLimitMb = 8.0;
-constexpr double kRatioLimit = 1.5;
+// The window's thread busy no longer than a frame and a half; the others
+// from the figures on the shared 8-core development machine (load 5 to 25)
+// with room for a loaded one, so that a doubling misses them.
+constexpr double kStallLimitMs = 24.0;
+constexpr double kMemoryLimitMb = 13.0;
+constexpr double kMemoryGrowthLimitMb = 4.0;
+constexpr double kRatioLimit = 1.15;
 constexpr int kRatioFrom = 20000; // below, opening the progress dialog weighs more than the parts
 
 // The receiver: answers every part with "upload ok" once it has read it

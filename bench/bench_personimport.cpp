@@ -6,9 +6,9 @@
 // file into table Person of the same fresh database (through a view that
 // drops the "No." of each number, as the program does).
 //   bench_personimport [rounds=3] [sizes=1000,10000,100000,200000]
-// Prints the median of each, its growth from the smallest size beside
-// sqlite3's, and their ratio. Limit: the import within 5 times sqlite3's
-// at every size; exits 1 when it misses it (or an import fails).
+// Prints the median wall and CPU time of each, its growth from the smallest
+// size beside sqlite3's, and their ratio. Limits: each size's own (below),
+// wall and CPU; exits 1 when a figure misses its limit (or an import fails).
 #include "benchdata.h"
 #include "benchmeasure.h"
 #include "localdatabase.h"
@@ -32,8 +32,11 @@
 namespace {
 
 int persons = 10000; // of the size being measured
-const double kWallRatioLimit = 5.0;
-const double kCpuRatioLimit = 5.0;
+// Each size's own limit, from its figures on the shared 8-core development
+// machine (load 5 to 25) with room for a loaded one, so that a doubling
+// misses it.
+const SizedLimit kWallRatioLimit{{1000, 0.7}, {10000, 1.5}, {100000, 2.5}, {200000, 3.2}};
+const SizedLimit kCpuRatioLimit{{1000, 0.8}, {10000, 1.65}, {100000, 3.0}, {200000, 3.4}};
 
 int personCount(const QSqlDatabase &db)
 {
@@ -143,9 +146,9 @@ int main(int argc, char *argv[])
     out.flush();
     for (const SideBySide &row : all) {
         const QString at = QStringLiteral("%1 persons, import / sqlite3 .import, ").arg(row.size);
-        limits.atMost(at + QStringLiteral("wall"), row.ours.wallMs / row.theirs.wallMs, kWallRatioLimit,
-                      QStringLiteral("x"));
-        limits.atMost(at + QStringLiteral("CPU"), row.ours.cpuMs / row.theirs.cpuMs, kCpuRatioLimit,
+        limits.atMost(at + QStringLiteral("wall"), row.ours.wallMs / row.theirs.wallMs,
+                      kWallRatioLimit.at(row.size), QStringLiteral("x"));
+        limits.atMost(at + QStringLiteral("CPU"), row.ours.cpuMs / row.theirs.cpuMs, kCpuRatioLimit.at(row.size),
                       QStringLiteral("x"));
     }
     return limits.exitCode();

@@ -8,10 +8,11 @@
 // rest (the database open, no list), at its peak while the lists are
 // opened, scrolled to the end and swept through ten positions.
 //   bench_personlist [rounds=3] [sizes=1000,200000]
-// Limits: the oldest person in focus after the refresh within 2 times
-// sqlite3's last screen, the window opened and the oldest person in focus
-// within 1 s, memory within 50 MB above rest; the exit code is 1 when a
-// figure misses its limit.
+// Limits: the window opened with the oldest person in focus within 1 s (what
+// the operator waits for), and each figure within its own limit by size
+// (below): the refresh to the oldest beside sqlite3's last screen, wall and
+// CPU, the opening in CPU time, the memory above rest. Each figure is
+// printed with its limit; the exit code is 1 when one misses it.
 #include "benchdata.h"
 #include "benchmeasure.h"
 #include "mainwindow.h"
@@ -34,10 +35,20 @@
 
 namespace {
 
-constexpr double kRatioLimit = 2;
+// What the operator waits for at most: the window opened with the oldest
+// person in focus.
 constexpr double kOpenedLimitMs = 1000;
-constexpr double kOpenedCpuLimitMs = 1000;
-constexpr double kMemoryLimitMb = 50;
+// Each figure's own limit by size, from its figures on the shared 8-core
+// development machine (load 5 to 25) with room for a loaded one, so that a
+// doubling misses it: the list refreshed to the oldest beside sqlite3 (wall,
+// CPU), the window opened with the oldest in focus (CPU), the memory.
+const SizedLimit kDialogRatioLimit{{1000, 0.04}, {200000, 0.75}};
+const SizedLimit kDialogCpuRatioLimit{{1000, 0.05}, {200000, 0.9}};
+const SizedLimit kWindowRatioLimit{{1000, 0.36}, {200000, 0.82}};
+const SizedLimit kWindowCpuRatioLimit{{1000, 0.5}, {200000, 1.12}};
+const SizedLimit kDialogOpenedCpuLimitMs{{1000, 28}, {200000, 190}};
+const SizedLimit kWindowOpenedCpuLimitMs{{1000, 105}, {200000, 220}};
+const SizedLimit kMemoryLimitMb{{1000, 6.5}, {200000, 12.5}};
 
 // The number of the oldest person of a register made by makeBigDatabase().
 QString oldestNumber()
@@ -215,19 +226,27 @@ int main(int argc, char *argv[])
         const QString at = QStringLiteral("%1 persons: ").arg(f.size);
         if (!f.reachedOldest)
             limits.failed(at + QStringLiteral("the oldest person in focus"));
-        for (const auto &list : {qMakePair(QStringLiteral("person list dialog"), qMakePair(f.dialogEnd, f.dialogOpen)),
-                                 qMakePair(QStringLiteral("main window"), qMakePair(f.windowEnd, f.windowOpen))}) {
-            const Timing end = list.second.first, opened = list.second.second;
-            limits.atMost(at + list.first + QStringLiteral(", refreshed to the oldest / sqlite3, wall"),
-                          end.wallMs / f.sqliteLast.wallMs, kRatioLimit, QStringLiteral("x"));
-            limits.atMost(at + list.first + QStringLiteral(", refreshed to the oldest / sqlite3, CPU"),
-                          end.cpuMs / f.sqliteLast.cpuMs, kRatioLimit, QStringLiteral("x"));
-            limits.atMost(at + list.first + QStringLiteral(", opened with the oldest in focus, wall"), opened.wallMs,
-                          kOpenedLimitMs, QStringLiteral("ms"));
-            limits.atMost(at + list.first + QStringLiteral(", opened with the oldest in focus, CPU"), opened.cpuMs,
-                          kOpenedCpuLimitMs, QStringLiteral("ms"));
+        struct List
+        {
+            QString name;
+            Timing end, opened;
+            const SizedLimit &ratio, &cpuRatio, &openedCpu;
+        };
+        for (const List &list : {List{QStringLiteral("person list dialog"), f.dialogEnd, f.dialogOpen,
+                                      kDialogRatioLimit, kDialogCpuRatioLimit, kDialogOpenedCpuLimitMs},
+                                 List{QStringLiteral("main window"), f.windowEnd, f.windowOpen, kWindowRatioLimit,
+                                      kWindowCpuRatioLimit, kWindowOpenedCpuLimitMs}}) {
+            limits.atMost(at + list.name + QStringLiteral(", refreshed to the oldest / sqlite3, wall"),
+                          list.end.wallMs / f.sqliteLast.wallMs, list.ratio.at(f.size), QStringLiteral("x"));
+            limits.atMost(at + list.name + QStringLiteral(", refreshed to the oldest / sqlite3, CPU"),
+                          list.end.cpuMs / f.sqliteLast.cpuMs, list.cpuRatio.at(f.size), QStringLiteral("x"));
+            limits.atMost(at + list.name + QStringLiteral(", opened with the oldest in focus, wall"),
+                          list.opened.wallMs, kOpenedLimitMs, QStringLiteral("ms"));
+            limits.atMost(at + list.name + QStringLiteral(", opened with the oldest in focus, CPU"),
+                          list.opened.cpuMs, list.openedCpu.at(f.size), QStringLiteral("ms"));
         }
-        limits.atMost(at + QStringLiteral("memory above rest"), f.memoryMb, kMemoryLimitMb, QStringLiteral("MB"));
+        limits.atMost(at + QStringLiteral("memory above rest"), f.memoryMb, kMemoryLimitMb.at(f.size),
+                      QStringLiteral("MB"));
     }
     return limits.exitCode();
 }

@@ -9,9 +9,9 @@
 // same query with every row written to a file.
 //   bench_personsearch [rounds=5] [sizes=1000,10000,100000,200000]
 // Prints the median wall and CPU time of each, its growth from the smallest
-// size beside sqlite3's, and their ratio. Limit: search and scroll within 2
-// times sqlite3's time, wall and CPU, in both places at every size. Exits 1
-// when a figure misses it.
+// size beside sqlite3's, and their ratio. Limit: search and scroll within
+// 0.28 times sqlite3's time (today's figures are 0.10 to 0.23), wall and CPU,
+// in both places at every size. Exits 1 when a figure misses it.
 #include "benchdata.h"
 #include "benchmeasure.h"
 #include "mainwindow.h"
@@ -36,7 +36,10 @@
 
 namespace {
 
-const double kRatioLimit = 2.0;
+// From the figures on the shared 8-core development machine (0.10 to 0.23
+// at every size, load 5 to 25), with room for a loaded one: a doubling
+// misses it.
+const double kRatioLimit = 0.28;
 
 struct SearchRun
 {

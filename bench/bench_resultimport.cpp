@@ -35,10 +35,13 @@
 
 namespace {
 
-constexpr double kWallRatioLimit = 5.0;
-constexpr double kCpuRatioLimit = 5.0;
+// Each size's own limits, from its figures on the shared 8-core development
+// machine (load 5 to 25) with room for a loaded one, so that a doubling
+// misses them.
+const SizedLimit kWallRatioLimit{{10000, 3.3}, {200000, 5.0}};
+const SizedLimit kCpuRatioLimit{{10000, 3.8}, {200000, 5.0}};
+const SizedLimit kMemoryLimitMb{{10000, 6}, {200000, 15}};
 constexpr int kRatioFrom = 10000; // below this, opening the dialog weighs more than the lines
-constexpr double kMemoryLimitMb = 50.0;
 
 int results = 10000; // of the size being measured
 
@@ -195,10 +198,10 @@ int main(int argc, char *argv[])
             continue;
         const QString at = QStringLiteral("%1 results: ").arg(f.size);
         limits.atMost(at + QStringLiteral("import / sqlite3 .import, wall"), f.ours.wallMs / f.theirs.wallMs,
-                      kWallRatioLimit, QStringLiteral("x"));
+                      kWallRatioLimit.at(f.size), QStringLiteral("x"));
         limits.atMost(at + QStringLiteral("import / sqlite3 .import, CPU"), f.ours.cpuMs / f.theirs.cpuMs,
-                      kCpuRatioLimit, QStringLiteral("x"));
-        limits.atMost(at + QStringLiteral("memory above the dialog at rest"), f.memoryMb, kMemoryLimitMb,
+                      kCpuRatioLimit.at(f.size), QStringLiteral("x"));
+        limits.atMost(at + QStringLiteral("memory above the dialog at rest"), f.memoryMb, kMemoryLimitMb.at(f.size),
                       QStringLiteral("MB"));
     }
     return limits.exitCode();

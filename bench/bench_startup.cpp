@@ -7,8 +7,9 @@
 // for what the data alone adds.
 //   bench_startup [rounds=7]
 // Prints the median wall and CPU time of each start and their growth, large
-// against empty; limit 1.5 for both. Exits 1 when a figure misses its limit
-// or a start fails.
+// against empty; limit 1.6 for both (today 1.2 to 1.4 on the shared
+// development machine: a doubling of the large start misses it). Exits 1
+// when a figure misses its limit or a start fails.
 #include "benchdata.h"
 #include "benchmeasure.h"
 #include "localdatabase.h"
@@ -27,7 +28,7 @@
 
 namespace {
 
-const double kGrowthLimit = 1.5;
+const double kGrowthLimit = 1.6;
 const char kPainted[] = "main window painted";
 
 // A run folder like the build's: everything the program finds beside itself

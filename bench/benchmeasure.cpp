@@ -172,6 +172,22 @@ QString sqliteShellText(const QString &sql, const QVariantList &values)
     return text;
 }
 
+SizedLimit::SizedLimit(std::initializer_list<std::pair<int, double>> bySize)
+    : m_bySize(bySize)
+{
+    std::sort(m_bySize.begin(), m_bySize.end());
+}
+
+double SizedLimit::at(int size) const
+{
+    double limit = m_bySize.isEmpty() ? 0 : m_bySize.first().second;
+    for (const auto &entry : m_bySize) {
+        if (entry.first <= size)
+            limit = entry.second;
+    }
+    return limit;
+}
+
 bool Limits::atMost(const QString &what, double value, double limit, const QString &unit)
 {
     const bool kept = value <= limit;

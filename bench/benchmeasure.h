@@ -10,6 +10,8 @@
 #include <QVector>
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 class QObject;
 
@@ -80,6 +82,20 @@ void pressKey(QObject *target, int key, Qt::KeyboardModifiers modifiers = Qt::No
 // `sql` for the sqlite3 shell: each "?" replaced by its value of `values`,
 // quoted (the benchmarks' own values, none holding a quote).
 QString sqliteShellText(const QString &sql, const QVariantList &values);
+
+// A limit that depends on the size a figure is measured at (each figure's
+// own, from its figure on this kind of machine with room for a loaded one,
+// so that a doubling of it misses): the limit listed for the largest size
+// at or below `size`, the smallest size's below them all.
+class SizedLimit
+{
+public:
+    SizedLimit(std::initializer_list<std::pair<int, double>> bySize);
+    double at(int size) const;
+
+private:
+    QVector<std::pair<int, double>> m_bySize; // by size, ascending
+};
 
 // The limits of one benchmark run: each figure is printed with its limit
 // and whether it kept it; the run exits with exitCode(), 1 when a figure
