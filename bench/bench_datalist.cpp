@@ -5,7 +5,9 @@
 //   row reached), back to the top and the scroll bar dragged to its end,
 //   swept through ten positions, sorted by a click on the weight caption,
 //   and every row selected with "全选"; beside sqlite3 reading the list's
-//   last screen and ordering the keys the same way;
+//   last screen, and the keys read in the sorted order in this process
+//   through the program's database driver (sqlite3's own start would be
+//   most of a small sort);
 // - one person's list ("查人员数据"): opened and its last row reached;
 //   beside sqlite3 reading that person's rows;
 // - the export of every result with the export button, once with nothing
@@ -22,10 +24,11 @@
 // its last row and one person's list within 1 s, "全选" within 250 ms, the
 // window's thread busy no longer than a frame and a half), and each figure
 // within its own limit by size (kOpenCpuLimitMs and the rest below): the
-// sort and the exports beside sqlite3 doing the same ("csv sorted" in the
-// table: sqlite3 -csv in the sorted list's order), CPU times and memory
-// above rest; one person's list within 1.5 times its CPU time at the
-// smallest size. Exits 1 when a figure misses its limit.
+// exports beside sqlite3 doing the same ("csv sorted" in the table: sqlite3
+// -csv in the sorted list's order), the sort beside the same order read in
+// this process, CPU times and memory above rest; one person's list within
+// 1.5 times its CPU time at the smallest size. Exits 1 when a figure misses
+// its limit.
 #include "benchdata.h"
 #include "benchmeasure.h"
 #include "global.h"
@@ -61,10 +64,11 @@ namespace {
 const double kInteractiveLimitMs = 1000;
 const double kSelectAllLimitMs = 250;
 // Each figure's own limit by size, from its figures on the shared 8-core
-// development machine (load 10 to 25) with room for a loaded one, so that a
-// doubling misses it.
+// development machine (load 5 to 25) with room for a loaded one, so that a
+// doubling misses it. A small sort is mostly the fixed cost of its thread
+// and connection (some 20 ms) beside a read of a few milliseconds.
 const SizedLimit kOpenCpuLimitMs{{1000, 85}, {10000, 125}, {100000, 270}, {200000, 330}};
-const SizedLimit kSortRatioLimit{{1000, 0.8}, {10000, 2.0}, {100000, 2.3}, {200000, 2.6}};
+const SizedLimit kSortRatioLimit{{1000, 15}, {10000, 5}, {100000, 2.4}, {200000, 2.5}};
 const SizedLimit kSelectAllCpuLimitMs{{1000, 4.5}, {10000, 7.5}, {100000, 25}, {200000, 42}};
 const double kPersonCpuLimitMs = 55;
 const double kPersonGrowthLimit = 1.5;
@@ -118,7 +122,7 @@ struct Figures
     int size = 0;
     Series open, ctrlEnd, drag, sort, selectAll, person, exportNone, exportAll;
     WorstFreeze sortFreeze, exportNoneFreeze, exportAllFreeze;
-    Series sqliteLast, sqliteSort, sqlitePerson, sqliteCsv, sqliteCsvSorted;
+    Series sqliteLast, sortReads, sqlitePerson, sqliteCsv, sqliteCsvSorted;
     // The rows of the list sorted by weight, as "全选" exports them.
     storage::ResultRows sortedRows;
     bool reachedLast = true, sorted = true, allSelected = true, personLast = true;
@@ -211,6 +215,10 @@ void wholeListRound(Figures *f, ScriptedFileDialogs &files, const QString &out)
     QObject::disconnect(shown);
     f->sort.runs << (sortFreeze.ended ? sortTime : Timing());
     f->sortFreeze.take(sortFreeze);
+    // The keys in the same order, read here through the program's database
+    // driver: what the database alone takes to order them.
+    const storage::BoundStatement ordered = storage::selectResults(dialog.model->rows(), {QStringLiteral("TestID")});
+    f->sortReads.runs << timedReads({{ordered.sql, ordered.values}});
     const auto weightAt = [&](int row) { return dialog.model->index(row, weight).data().toDouble(); };
     f->sorted = f->sorted && header->sortIndicatorSection() == weight && last >= 0
                 && (header->sortIndicatorOrder() == Qt::AscendingOrder ? weightAt(0) <= weightAt(last)
@@ -279,7 +287,7 @@ void personRound(Figures *f, const QString &uid)
 void clearRounds(Figures *f)
 {
     for (Series *s : {&f->open, &f->ctrlEnd, &f->drag, &f->sort, &f->selectAll, &f->person, &f->exportNone,
-                      &f->exportAll, &f->sqliteLast, &f->sqliteSort, &f->sqlitePerson, &f->sqliteCsv})
+                      &f->exportAll, &f->sqliteLast, &f->sortReads, &f->sqlitePerson, &f->sqliteCsv})
         s->runs.clear();
     f->listMb = f->personMb = f->exportMb = 0;
     f->sortFreeze = f->exportNoneFreeze = f->exportAllFreeze = WorstFreeze();
@@ -326,8 +334,6 @@ int main(int argc, char *argv[])
     // columns, newest first), the keys in weight order, one person's rows,
     // and the export's columns as CSV.
     const records::Statement list = records::listStatement(records::ListView::wholeList());
-    const QString byWeight = QStringLiteral("SELECT TestID FROM Result ORDER BY CAST(Weight AS REAL) ASC,"
-                                            "Weight ASC,TestID ASC;");
     const QString exportSql =
         QStringLiteral("SELECT %1 FROM Result;").arg(records::exportColumns().join(QLatin1Char(',')));
     const QString sqlite = QStringLiteral("sqlite3");
@@ -361,7 +367,6 @@ int main(int argc, char *argv[])
             const QString lastScreen =
                 list.sql + QStringLiteral(" LIMIT 40 OFFSET %1;").arg(std::max(0, size - 40));
             f.sqliteLast.runs << timedProcess(sqlite, {db, lastScreen}, sqliteOut);
-            f.sqliteSort.runs << timedProcess(sqlite, {db, byWeight}, sqliteOut);
             f.sqlitePerson.runs << timedProcess(sqlite, {db, personSql}, sqliteOut);
             f.sqliteCsv.runs << timedProcess(sqlite, {QStringLiteral("-csv"), db, exportSql},
                                              dir.filePath(QStringLiteral("theirs.csv")));
@@ -375,7 +380,7 @@ int main(int argc, char *argv[])
                 clearRounds(&f);
             }
         }
-        for (const Series *s : {&f.sqliteLast, &f.sqliteSort, &f.sqlitePerson, &f.sqliteCsv, &f.sqliteCsvSorted}) {
+        for (const Series *s : {&f.sqliteLast, &f.sortReads, &f.sqlitePerson, &f.sqliteCsv, &f.sqliteCsvSorted}) {
             if (!s->median().ok()) {
                 std::fprintf(stderr, "sqlite3 failed (is it installed?)\n");
                 limits.failed(QStringLiteral("sqlite3 beside the data list"));
@@ -392,7 +397,7 @@ int main(int argc, char *argv[])
         printTable("the whole list", all, cpu,
                    {{"open", &Figures::open}, {"Ctrl+End", &Figures::ctrlEnd}, {"drag end", &Figures::drag},
                     {"sort weight", &Figures::sort}, {"select all", &Figures::selectAll},
-                    {"sqlite3 last", &Figures::sqliteLast}, {"sqlite3 sort", &Figures::sqliteSort}});
+                    {"sqlite3 last", &Figures::sqliteLast}, {"sort reads", &Figures::sortReads}});
         printTable("one person's list, opened to its last row", all, cpu,
                    {{"open+End", &Figures::person}, {"sqlite3", &Figures::sqlitePerson}});
         printTable("export of every result", all, cpu,
@@ -432,10 +437,10 @@ int main(int argc, char *argv[])
                       kInteractiveLimitMs, QStringLiteral("ms"));
         limits.atMost(at + QStringLiteral("list open and last row, CPU"), open.cpuMs + end.cpuMs,
                       kOpenCpuLimitMs.at(f.size), QStringLiteral("ms"));
-        const Timing sort = f.sort.median(), sqliteSort = f.sqliteSort.median();
-        limits.atMost(at + QStringLiteral("sort / sqlite3, wall"), sort.wallMs / sqliteSort.wallMs,
+        const Timing sort = f.sort.median(), sortReads = f.sortReads.median();
+        limits.atMost(at + QStringLiteral("sort / the same order read, wall"), sort.wallMs / sortReads.wallMs,
                       kSortRatioLimit.at(f.size), QStringLiteral("x"));
-        limits.atMost(at + QStringLiteral("sort / sqlite3, CPU"), sort.cpuMs / sqliteSort.cpuMs,
+        limits.atMost(at + QStringLiteral("sort / the same order read, CPU"), sort.cpuMs / sortReads.cpuMs,
                       kSortRatioLimit.at(f.size), QStringLiteral("x"));
         for (const auto &watched : {qMakePair(QStringLiteral("sort"), f.sortFreeze),
                                     qMakePair(QStringLiteral("export, none chosen"), f.exportNoneFreeze),

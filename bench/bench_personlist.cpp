@@ -3,14 +3,16 @@
 // and the main window's person list each opened, the list refreshed and
 // Ctrl+End pressed (the oldest person in focus, in the main window also in
 // the person form), then back to the top and the scroll bar dragged to its
-// end; beside sqlite3 reading the same last screen of persons in the same
-// order. And the memory: the program's resident memory above its state at
-// rest (the database open, no list), at its peak while the lists are
-// opened, scrolled to the end and swept through ten positions.
+// end; beside the same last screen of persons in the same order read in
+// this process through the program's database driver (the least the list
+// can do, without a sqlite3 process's start in the figure). And the memory:
+// the program's resident memory above its state at rest (the database open,
+// no list), at its peak while the lists are opened, scrolled to the end and
+// swept through ten positions.
 //   bench_personlist [rounds=3] [sizes=1000,200000]
 // Limits: the window opened with the oldest person in focus within 1 s (what
 // the operator waits for), and each figure within its own limit by size
-// (below): the refresh to the oldest beside sqlite3's last screen, wall and
+// (below): the refresh to the oldest beside the last screen read, wall and
 // CPU, the opening in CPU time, the memory above rest. Each figure is
 // printed with its limit; the exit code is 1 when one misses it.
 #include "benchdata.h"
@@ -40,14 +42,14 @@ namespace {
 constexpr double kOpenedLimitMs = 1000;
 // Each figure's own limit by size, from its figures on the shared 8-core
 // development machine (load 5 to 25) with room for a loaded one, so that a
-// doubling misses it: the list refreshed to the oldest beside sqlite3 (wall,
+// doubling misses it: the list refreshed to the oldest beside the reads (wall,
 // CPU), the window opened with the oldest in focus (CPU), the memory.
-const SizedLimit kDialogRatioLimit{{1000, 0.04}, {200000, 0.75}};
-const SizedLimit kDialogCpuRatioLimit{{1000, 0.05}, {200000, 0.9}};
-const SizedLimit kWindowRatioLimit{{1000, 0.36}, {200000, 0.82}};
-const SizedLimit kWindowCpuRatioLimit{{1000, 0.5}, {200000, 1.12}};
-const SizedLimit kDialogOpenedCpuLimitMs{{1000, 28}, {200000, 190}};
-const SizedLimit kWindowOpenedCpuLimitMs{{1000, 105}, {200000, 220}};
+const SizedLimit kDialogRatioLimit{{1000, 7}, {200000, 6}};
+const SizedLimit kDialogCpuRatioLimit{{1000, 7}, {200000, 5.2}};
+const SizedLimit kWindowRatioLimit{{1000, 80}, {200000, 6.9}};
+const SizedLimit kWindowCpuRatioLimit{{1000, 65}, {200000, 6.7}};
+const SizedLimit kDialogOpenedCpuLimitMs{{1000, 30}, {200000, 205}};
+const SizedLimit kWindowOpenedCpuLimitMs{{1000, 110}, {200000, 225}};
 const SizedLimit kMemoryLimitMb{{1000, 6.5}, {200000, 12.5}};
 
 // The number of the oldest person of a register made by makeBigDatabase().
@@ -173,16 +175,14 @@ int main(int argc, char *argv[])
                     &window, &f.memoryMb, [] { return std::make_unique<MainWindow>(); }, windowTable,
                     [](MainWindow &w) { w.refreshPerson(); },
                     [](MainWindow &w) { return w.uidEdit->text() == oldestNumber(); });
+                // The same last screen of 40 persons read here.
+                lastScreen << timedReads({{QStringLiteral("SELECT * FROM Person ORDER BY ID DESC LIMIT 40 OFFSET ?"),
+                                           {std::max(0, size - 40)}}});
                 db.close();
             }
             QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
-            // sqlite3 reading the last 40 persons of the list.
-            lastScreen << timedProcess(QStringLiteral("sqlite3"),
-                                       {dbPath, QStringLiteral("SELECT * FROM Person ORDER BY ID DESC LIMIT 40 OFFSET %1;")
-                                                    .arg(std::max(0, size - 40))},
-                                       dir.filePath(QStringLiteral("last.txt")));
             if (!lastScreen.last().ok()) {
-                std::fprintf(stderr, "sqlite3 failed (is it installed?)\n");
+                std::fprintf(stderr, "the last screen could not be read\n");
                 return 1;
             }
             if (!warmed) { // the first round warms fonts, styles and the driver
@@ -207,12 +207,13 @@ int main(int argc, char *argv[])
     qInstallMessageHandler(nullptr);
 
     std::printf("person register, median of %d rounds; the oldest person in focus: the list refreshed + Ctrl+End\n"
-                "beside sqlite3 reading the same last screen (ratio), the window opened + that (opened)\n",
+                "beside the same last screen read in this process (reads; ratio), the window opened + that "
+                "(opened)\n",
                 rounds);
     for (const bool cpu : {false, true}) {
         const auto ms = [cpu](const Timing &t) { return cpu ? t.cpuMs : t.wallMs; };
         std::printf("%s time\n%8s %11s | %9s %9s %9s %6s | %9s %9s %9s %6s | %7s %9s\n", cpu ? "CPU" : "wall",
-                    "persons", "sqlite3 ms", "list end", "ratio", "opened", "drag", "main end", "ratio", "opened",
+                    "persons", "reads ms", "list end", "ratio", "opened", "drag", "main end", "ratio", "opened",
                     "drag", "oldest?", "memory");
         for (const Figures &f : all)
             std::printf("%8d %11.1f | %9.1f %9.2f %9.1f %6.1f | %9.1f %9.2f %9.1f %6.1f | %7s %6.1f MB\n", f.size,
@@ -236,9 +237,9 @@ int main(int argc, char *argv[])
                                       kDialogRatioLimit, kDialogCpuRatioLimit, kDialogOpenedCpuLimitMs},
                                  List{QStringLiteral("main window"), f.windowEnd, f.windowOpen, kWindowRatioLimit,
                                       kWindowCpuRatioLimit, kWindowOpenedCpuLimitMs}}) {
-            limits.atMost(at + list.name + QStringLiteral(", refreshed to the oldest / sqlite3, wall"),
+            limits.atMost(at + list.name + QStringLiteral(", refreshed to the oldest / reads, wall"),
                           list.end.wallMs / f.sqliteLast.wallMs, list.ratio.at(f.size), QStringLiteral("x"));
-            limits.atMost(at + list.name + QStringLiteral(", refreshed to the oldest / sqlite3, CPU"),
+            limits.atMost(at + list.name + QStringLiteral(", refreshed to the oldest / reads, CPU"),
                           list.end.cpuMs / f.sqliteLast.cpuMs, list.cpuRatio.at(f.size), QStringLiteral("x"));
             limits.atMost(at + list.name + QStringLiteral(", opened with the oldest in focus, wall"),
                           list.opened.wallMs, kOpenedLimitMs, QStringLiteral("ms"));

@@ -5,13 +5,15 @@
 // shown, the search logged to log.txt), and then the list scrolled to the
 // last person found (Ctrl+End in the list until the last match is the
 // current row: the list fetches its rows as they are shown, so this is
-// where an operator pays for every match). Beside it sqlite3 running the
-// same query with every row written to a file.
+// where an operator pays for every match). Beside it the same query run in
+// this process through the program's database driver, every row read (what
+// showing every match costs at least, without a sqlite3 process's start in
+// the figure).
 //   bench_personsearch [rounds=5] [sizes=1000,10000,100000,200000]
 // Prints the median wall and CPU time of each, its growth from the smallest
-// size beside sqlite3's, and their ratio. Limit: search and scroll within
-// 0.28 times sqlite3's time (today's figures are 0.10 to 0.23), wall and CPU,
-// in both places at every size. Exits 1 when a figure misses it.
+// size beside the query's, and their ratio. Limits: search and scroll within
+// each size's own limit beside the query (below), wall and CPU, in both
+// places. Exits 1 when a figure misses it.
 #include "benchdata.h"
 #include "benchmeasure.h"
 #include "mainwindow.h"
@@ -36,10 +38,10 @@
 
 namespace {
 
-// From the figures on the shared 8-core development machine (0.10 to 0.23
-// at every size, load 5 to 25), with room for a loaded one: a doubling
-// misses it.
-const double kRatioLimit = 0.28;
+// Each size's own limit, from its figures on the shared 8-core development
+// machine (load 5 to 25) with room for a loaded one, so that a doubling
+// misses it. At 1,000 persons the query itself takes a millisecond or two.
+const SizedLimit kRatioLimit{{1000, 6.0}, {10000, 0.95}, {100000, 0.36}, {200000, 0.27}};
 
 struct SearchRun
 {
@@ -83,7 +85,7 @@ struct Figures
 {
     int persons = 0, found = 0, presses = 0;
     bool reachedLast = true;
-    Timing windowSearch, window, dialogSearch, dialog, sqlite;
+    Timing windowSearch, window, dialogSearch, dialog, reads;
 };
 
 } // namespace
@@ -161,23 +163,20 @@ int main(int argc, char *argv[])
                     f.reachedLast = f.reachedLast && run.reachedLast;
                 }
             }
+            // The same query, every row read here.
+            for (int round = 0; round < rounds; ++round)
+                theirs << timedReads({{QStringLiteral("select * from Person where %1").arg(filter.text),
+                                       filter.values}});
             db.close();
         }
         QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
-
-        // The same condition for the sqlite3 shell.
-        const QString sql =
-            QStringLiteral("select * from Person where %1;").arg(sqliteShellText(filter.text, filter.values));
-        for (int round = 0; round < rounds; ++round)
-            theirs << timedProcess(QStringLiteral("sqlite3"), {dbPath, sql}, dir.filePath(QStringLiteral("rows.txt")));
         f.windowSearch = medianTiming(windowSearch);
         f.window = medianTiming(window);
         f.dialogSearch = medianTiming(dialogSearch);
         f.dialog = medianTiming(dialog);
-        f.sqlite = medianTiming(theirs);
-        if (!f.sqlite.ok()) {
-            std::fprintf(stderr, "sqlite3 failed (is it installed?)\n");
-            limits.failed(QStringLiteral("sqlite3 beside the search"));
+        f.reads = medianTiming(theirs);
+        if (!f.reads.ok()) {
+            limits.failed(QStringLiteral("the query beside the search"));
             return limits.exitCode();
         }
         all << f;
@@ -194,25 +193,27 @@ int main(int argc, char *argv[])
         auto ms = [cpu](const Timing &t) { return cpu ? t.cpuMs : t.wallMs; };
         std::printf("\n%s time\n", cpu ? "CPU" : "wall");
         std::printf("%8s %8s %8s %9s %10s %7s %9s %10s %7s %11s %7s %7s\n", "persons", "presses", "last?",
-                    "window", "to last ms", "growth", "dialog", "to last ms", "growth", "sqlite3 ms", "growth",
+                    "window", "to last ms", "growth", "dialog", "to last ms", "growth", "reads ms", "growth",
                     "ratio");
         for (const Figures &f : all) {
             const double slower = std::max(ms(f.window), ms(f.dialog));
             std::printf("%8d %8d %8s %9.1f %10.1f %7.2f %9.1f %10.1f %7.2f %11.1f %7.2f %7.2f\n", f.persons,
                         f.presses, f.reachedLast ? "yes" : "NO", ms(f.windowSearch), ms(f.window),
                         ms(f.window) / ms(base.window), ms(f.dialogSearch), ms(f.dialog),
-                        ms(f.dialog) / ms(base.dialog), ms(f.sqlite), ms(f.sqlite) / ms(base.sqlite),
-                        slower / ms(f.sqlite));
+                        ms(f.dialog) / ms(base.dialog), ms(f.reads), ms(f.reads) / ms(base.reads),
+                        slower / ms(f.reads));
         }
     }
-    std::printf("\nratio: the slower of window and dialog, search and scroll to the last match, / sqlite3\n");
+    std::printf("\nratio: the slower of window and dialog, search and scroll to the last match, / the reads\n");
     for (const Figures &f : all) {
         if (!f.reachedLast)
             limits.failed(QStringLiteral("the last match at %1 persons").arg(f.persons));
         limits.atMost(QStringLiteral("%1 persons, wall time ratio").arg(f.persons),
-                      std::max(f.window.wallMs, f.dialog.wallMs) / f.sqlite.wallMs, kRatioLimit, QStringLiteral("x"));
+                      std::max(f.window.wallMs, f.dialog.wallMs) / f.reads.wallMs, kRatioLimit.at(f.persons),
+                      QStringLiteral("x"));
         limits.atMost(QStringLiteral("%1 persons, CPU time ratio").arg(f.persons),
-                      std::max(f.window.cpuMs, f.dialog.cpuMs) / f.sqlite.cpuMs, kRatioLimit, QStringLiteral("x"));
+                      std::max(f.window.cpuMs, f.dialog.cpuMs) / f.reads.cpuMs, kRatioLimit.at(f.persons),
+                      QStringLiteral("x"));
     }
     return limits.exitCode();
 }

@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QKeyEvent>
 #include <QProcess>
+#include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <algorithm>
 #include <cstdio>
@@ -95,6 +97,30 @@ Timing timedProcess(const QString &program, const QStringList &arguments, const 
     getrusage(RUSAGE_CHILDREN, &after);
     t.cpuMs = rusageMs(after) - rusageMs(before);
     return t;
+}
+
+Timing timedReads(const QVector<Read> &reads)
+{
+    TimedWork work;
+    work.start();
+    qint64 values = 0;
+    for (const Read &read : reads) {
+        QSqlQuery query;
+        query.setForwardOnly(true);
+        if (!query.prepare(read.sql))
+            return Timing();
+        for (const QVariant &value : read.values)
+            query.addBindValue(value);
+        if (!query.exec())
+            return Timing();
+        const int columns = query.record().count();
+        while (query.next()) {
+            for (int column = 0; column < columns; ++column)
+                values += query.value(column).isNull() ? 0 : 1;
+        }
+    }
+    const Timing t = work.stop();
+    return values >= 0 ? t : Timing();
 }
 
 Timing medianTiming(const QVector<Timing> &runs)

@@ -50,6 +50,19 @@ double otherProcessCpuMs(qint64 pid);
 Timing timedProcess(const QString &program, const QStringList &arguments, const QString &outFile = QString(),
                     int timeoutMs = 600000);
 
+// A statement and the values for its "?" placeholders.
+struct Read
+{
+    QString sql;
+    QVariantList values;
+};
+// `reads` run in this process through the program's database driver on
+// the default connection, every row of each read: the least a window
+// showing those rows can do, beside it in the same process (where a
+// sqlite3 process's own start would be most of the time of a small read).
+// Failed when a statement fails.
+Timing timedReads(const QVector<Read> &reads);
+
 // The medians of wall and CPU time of `runs` (medianOf, benchdata.h); a
 // failed timing when one run failed or there is none.
 Timing medianTiming(const QVector<Timing> &runs);
