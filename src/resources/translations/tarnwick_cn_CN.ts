@@ -122,6 +122,14 @@
         <source>按此编码，有%1行无法读取：这些行不会导入，导入结束时会逐行列出。</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>此编码把任何字节都读成文字，能读取并不说明选对了：请核对预览中的姓名等文字是否正确。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>按此编码，每一行都能读取；请核对预览中的文字是否正确。</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FormPrinter</name>
@@ -3258,6 +3266,18 @@
         <source>这一行太长</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>第%1个字段含有空字符(NUL)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件在此行中断</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>这一行有%1个字段，不合文件的格式</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>evaluation</name>
@@ -3915,6 +3935,18 @@
     </message>
     <message>
         <source>%1 的值“%2”超出整数范围</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 的值“%2”不是数字</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>出生日期%1晚于测试日期%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 含有空字符(NUL)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

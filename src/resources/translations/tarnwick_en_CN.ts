@@ -121,6 +121,14 @@
         <source>按此编码，有%1行无法读取：这些行不会导入，导入结束时会逐行列出。</source>
         <translation>In this encoding %1 lines cannot be read: they are not imported, and each is listed when the import ends.</translation>
     </message>
+    <message>
+        <source>此编码把任何字节都读成文字，能读取并不说明选对了：请核对预览中的姓名等文字是否正确。</source>
+        <translation>This encoding reads any byte as some letter, so being readable does not show it is the right one: check that the names and other text in the preview are right.</translation>
+    </message>
+    <message>
+        <source>按此编码，每一行都能读取；请核对预览中的文字是否正确。</source>
+        <translation>In this encoding every line can be read; check that the text in the preview is right.</translation>
+    </message>
 </context>
 <context>
     <name>FormPrinter</name>
@@ -3258,6 +3266,18 @@
         <source>这一行太长</source>
         <translation>the line is too long</translation>
     </message>
+    <message>
+        <source>第%1个字段含有空字符(NUL)</source>
+        <translation>field %1 holds a NUL character</translation>
+    </message>
+    <message>
+        <source>文件在此行中断</source>
+        <translation>the file ends inside this line</translation>
+    </message>
+    <message>
+        <source>这一行有%1个字段，不合文件的格式</source>
+        <translation>this line has %1 fields, which fits no layout of the file</translation>
+    </message>
 </context>
 <context>
     <name>evaluation</name>
@@ -3916,6 +3936,18 @@
     <message>
         <source>%1 的值“%2”超出整数范围</source>
         <translation>the value "%2" of %1 is beyond the range of whole numbers</translation>
+    </message>
+    <message>
+        <source>%1 的值“%2”不是数字</source>
+        <translation>the value "%2" of %1 is not a number</translation>
+    </message>
+    <message>
+        <source>出生日期%1晚于测试日期%2</source>
+        <translation>the birth date %1 is after the test date %2</translation>
+    </message>
+    <message>
+        <source>%1 含有空字符(NUL)</source>
+        <translation>%1 holds a NUL character</translation>
     </message>
 </context>
 <context>

@@ -121,6 +121,14 @@
         <source>按此编码，有%1行无法读取：这些行不会导入，导入结束时会逐行列出。</source>
         <translation>Nesta codificação %1 linhas não podem ser lidas: não serão importadas, e cada uma é listada no fim da importação.</translation>
     </message>
+    <message>
+        <source>此编码把任何字节都读成文字，能读取并不说明选对了：请核对预览中的姓名等文字是否正确。</source>
+        <translation>Esta codificação lê qualquer byte como alguma letra, então ser legível não mostra que é a certa: confira se os nomes e demais textos da prévia estão corretos.</translation>
+    </message>
+    <message>
+        <source>按此编码，每一行都能读取；请核对预览中的文字是否正确。</source>
+        <translation>Nesta codificação todas as linhas podem ser lidas; confira se o texto da prévia está correto.</translation>
+    </message>
 </context>
 <context>
     <name>FormPrinter</name>
@@ -3258,6 +3266,18 @@
         <source>这一行太长</source>
         <translation>a linha é longa demais</translation>
     </message>
+    <message>
+        <source>第%1个字段含有空字符(NUL)</source>
+        <translation>o campo %1 contém um caractere NUL</translation>
+    </message>
+    <message>
+        <source>文件在此行中断</source>
+        <translation>o arquivo termina no meio desta linha</translation>
+    </message>
+    <message>
+        <source>这一行有%1个字段，不合文件的格式</source>
+        <translation>esta linha tem %1 campos, o que não corresponde a nenhum formato do arquivo</translation>
+    </message>
 </context>
 <context>
     <name>evaluation</name>
@@ -3916,6 +3936,18 @@
     <message>
         <source>%1 的值“%2”超出整数范围</source>
         <translation>o valor "%2" de %1 está fora do intervalo dos números inteiros</translation>
+    </message>
+    <message>
+        <source>%1 的值“%2”不是数字</source>
+        <translation>o valor "%2" de %1 não é um número</translation>
+    </message>
+    <message>
+        <source>出生日期%1晚于测试日期%2</source>
+        <translation>a data de nascimento %1 é posterior à data do teste %2</translation>
+    </message>
+    <message>
+        <source>%1 含有空字符(NUL)</source>
+        <translation>%1 contém um caractere NUL</translation>
     </message>
 </context>
 <context>
