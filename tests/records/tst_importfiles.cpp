@@ -81,6 +81,12 @@ QByteArray encoded(const QString &text, const char *codec)
     return QTextCodec::codecForName(codec)->fromUnicode(text.constData(), text.size(), &state);
 }
 
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile out(path);
+    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
+}
+
 QStringList rows(const QString &sql)
 {
     QStringList out;
@@ -272,11 +278,7 @@ void TestImportFiles::files()
     QFETCH(QStringList, persons);
     QFETCH(QString, told);
     const QString path = day->filePath(QStringLiteral("results.csv"));
-    {
-        QFile out(path);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(file);
-    }
+    QVERIFY(writeFile(path, file));
     RecordingNotifier notifier;
     ScriptedFileDialogs files;
     files.answers << path;
@@ -502,11 +504,7 @@ void TestImportFiles::throughEachImport()
     QFETCH(QStringList, stored);
     QFETCH(QString, told);
     const QString path = day->filePath(QStringLiteral("import.csv"));
-    {
-        QFile out(path);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(file);
-    }
+    QVERIFY(writeFile(path, file));
     RecordingNotifier notifier;
     EnterInEncodingDialog files;
     files.language = language;
