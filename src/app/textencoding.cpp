@@ -472,9 +472,12 @@ QByteArray likelyChoice(QIODevice &in, const QString &language)
             unreadIn[i] = unread(codecFor(offered.at(i).name));
         return unreadIn.at(i);
     };
+    // The detector's finding when most lines read in it: a file of one
+    // encoding with a few lines of another reads best in the first (those
+    // lines refused), not in a code page that reads them all as something.
     if (QTextCodec *found = detected(lines)) {
         for (int i = 1; i < offered.size(); ++i) {
-            if (codecFor(offered.at(i).name) == found && unreadOf(i) == 0)
+            if (codecFor(offered.at(i).name) == found && unreadOf(i) * 2 < lines.size())
                 return offered.at(i).name;
         }
     }

@@ -124,7 +124,7 @@ bool isSingleByte(const QByteArray &name);
 // most likely written in, judged by its lines that hold bytes beyond ASCII
 // (the first of them, up to a sample's worth): UTF-8 when most of them are
 // UTF-8 (a few stray bytes); else what a charset detector (uchardet) finds
-// in them, when every one of them reads cleanly in it; else the first
+// in them, when most of them read cleanly in it; else the first
 // multi-byte encoding in which every one reads cleanly, before a code page
 // (preferredChoice() first) in which they do; else the choice in which the
 // fewest do not read. `in` is read from its start and left there.
