@@ -75,6 +75,26 @@
         <source> 等共 %1 个(全部写在日志 log.txt 中)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>, 未发送 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, 结果不明 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 没有回答(是否送达不明)的测试编号: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>结果不明</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未发送</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EncodingDialog</name>
@@ -3160,15 +3180,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>远程数据库修改成功,重启软件后生效</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>FTP服务器设置</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>FTP服务器设置修改成功,重启软件后生效</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3241,6 +3253,14 @@
     </message>
     <message>
         <source>备份地址</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>远程数据库修改成功,从下一个结果起生效</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP服务器设置修改成功,从下一个结果起生效</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3778,6 +3798,10 @@
     <name>measurement::Station</name>
     <message>
         <source>没有设置备份文件夹,不保存报告图片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>结果%1无法读取,没有写入远程数据库:%2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5167,10 +5191,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>服务器拒绝连接</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>服务器在回答之前关闭了连接</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5191,10 +5211,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>服务器没有说明原因</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>服务器回答“%1”</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5212,6 +5228,18 @@
     </message>
     <message>
         <source>。服务器上可能留下了不完整的文件%1,请删除它或重新上传</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>连接被拒绝:这个地址和端口上没有服务器应答</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据连接失败:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器不接受用户名或密码,服务器回答“%1”</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5305,10 +5333,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>服务器在%1秒内没有回答</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>服务器的回答为空</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5326,6 +5350,14 @@
     </message>
     <message>
         <source>服务器%1没有接收%2:%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器%1在%2秒内没有回答,不知道它是否收到了%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器%1在%2秒内没有回答,%3没有上传</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
