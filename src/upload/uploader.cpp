@@ -85,19 +85,25 @@ QString statusMeaning(int status)
     return tr("服务器出错");
 }
 
+// What a failed connection means, in plain words; empty for an error
+// without words of its own.
+QString connectionWords(QAbstractSocket::SocketError error)
+{
+    switch (error) {
+    case QAbstractSocket::ConnectionRefusedError: return tr("连接被拒绝:这个地址和端口上没有服务器应答");
+    case QAbstractSocket::RemoteHostClosedError: return tr("服务器在回答之前关闭了连接");
+    case QAbstractSocket::HostNotFoundError: return tr("找不到服务器,请检查地址");
+    case QAbstractSocket::SocketTimeoutError: return tr("连接服务器超时");
+    case QAbstractSocket::NetworkError: return tr("网络不通");
+    default: return QString();
+    }
+}
+
 // A connection that failed before anything answered, in plain words, the
 // socket's own text beside it for the site's technician.
 QString connectionMeaning(QAbstractSocket::SocketError error, const QString &text)
 {
-    QString meaning;
-    switch (error) {
-    case QAbstractSocket::ConnectionRefusedError: meaning = tr("连接被拒绝:这个地址和端口上没有服务器应答"); break;
-    case QAbstractSocket::RemoteHostClosedError: meaning = tr("服务器在回答之前关闭了连接"); break;
-    case QAbstractSocket::HostNotFoundError: meaning = tr("找不到服务器,请检查地址"); break;
-    case QAbstractSocket::SocketTimeoutError: meaning = tr("连接服务器超时"); break;
-    case QAbstractSocket::NetworkError: meaning = tr("网络不通"); break;
-    default: break;
-    }
+    const QString meaning = connectionWords(error);
     return meaning.isEmpty() ? text : QStringLiteral("%1 (%2)").arg(meaning, text);
 }
 
@@ -107,13 +113,13 @@ QString networkMeaning(const QNetworkReply *reply)
 {
     QString meaning;
     switch (reply->error()) {
-    case QNetworkReply::ConnectionRefusedError: meaning = tr("连接被拒绝:这个地址和端口上没有服务器应答"); break;
-    case QNetworkReply::RemoteHostClosedError: meaning = tr("服务器在回答之前关闭了连接"); break;
-    case QNetworkReply::HostNotFoundError: meaning = tr("找不到服务器,请检查地址"); break;
-    case QNetworkReply::TimeoutError: meaning = tr("连接服务器超时"); break;
+    case QNetworkReply::ConnectionRefusedError: meaning = connectionWords(QAbstractSocket::ConnectionRefusedError); break;
+    case QNetworkReply::RemoteHostClosedError: meaning = connectionWords(QAbstractSocket::RemoteHostClosedError); break;
+    case QNetworkReply::HostNotFoundError: meaning = connectionWords(QAbstractSocket::HostNotFoundError); break;
+    case QNetworkReply::TimeoutError: meaning = connectionWords(QAbstractSocket::SocketTimeoutError); break;
     case QNetworkReply::NetworkSessionFailedError:
     case QNetworkReply::TemporaryNetworkFailureError:
-    case QNetworkReply::UnknownNetworkError: meaning = tr("网络不通"); break;
+    case QNetworkReply::UnknownNetworkError: meaning = connectionWords(QAbstractSocket::NetworkError); break;
     case QNetworkReply::AuthenticationRequiredError: meaning = tr("服务器不接受用户名或密码"); break;
     default: break;
     }
