@@ -508,6 +508,7 @@ void TestUploadServers::ftpFailuresSayWhy()
     FtpTestServer ftp(options);
     QTcpServer silent;
     QList<QTcpSocket *> greeted;
+    QByteArray heard; // what the silent server was told
     upload::UploadSettings settings;
     if (peer == QLatin1String("pyftpdlib")) {
         QVERIFY2(ftp.start(), qPrintable(ftp.errorString()));
@@ -522,7 +523,9 @@ void TestUploadServers::ftpFailuresSayWhy()
             settings.ftp.port = QString::number(silent.serverPort());
             connect(&silent, &QTcpServer::newConnection, this, [&] {
                 while (QTcpSocket *s = silent.nextPendingConnection()) {
-                    s->write("220 ready\r\n");
+                    // A greeting of several lines, as many servers give one.
+                    s->write("220-Welcome to the site's server\r\n220-second line\r\n220 ready\r\n");
+                    connect(s, &QTcpSocket::readyRead, this, [&heard, s] { heard += s->readAll(); });
                     greeted << s;
                 }
             });
@@ -541,8 +544,10 @@ void TestUploadServers::ftpFailuresSayWhy()
     QVERIFY(!outcome.ok);
     QCOMPARE(outcome.reason, reason.arg(QStringLiteral("%1:%2").arg(settings.ftp.host, settings.ftp.port),
                                         QStringLiteral("/%1/%2").arg(folder, name)));
-    if (peer == QLatin1String("silent"))
+    if (peer == QLatin1String("silent")) { // the greeting read whole, then the login began
         QCOMPARE(greeted.size(), 1);
+        QCOMPARE(heard, QByteArray("USER ") + settings.ftp.user.toUtf8() + "\r\n");
+    }
     if (peer == QLatin1String("pyftpdlib"))
         QVERIFY2(waitUntil([&] { return ftp.sessionsClosed(); }, 30000), qPrintable(ftp.logText()));
 }
