@@ -2743,6 +2743,86 @@
         <source>数据库错误</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>M1报告纸</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K1报告纸</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K2报告纸</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K3报告纸</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K4报告纸</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M4报告纸</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>水分报告纸</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M1军人版报告纸</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K4军人版报告纸</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M1报告单</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K1报告单</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K2报告单</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K3报告单</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K4报告单</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>水分报告单</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>少年儿童报告单</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1、%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本页的项目开关与以下报告共用，保存后它们一同改变：%1。报告单也就是普通纸打印、保存和上传的报告图片。</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>advice</name>

@@ -2742,6 +2742,86 @@
         <source>数据库错误</source>
         <translation>Database error</translation>
     </message>
+    <message>
+        <source>M1报告纸</source>
+        <translation>M1 preprinted sheet</translation>
+    </message>
+    <message>
+        <source>K1报告纸</source>
+        <translation>K1 preprinted sheet</translation>
+    </message>
+    <message>
+        <source>K2报告纸</source>
+        <translation>K2 preprinted sheet</translation>
+    </message>
+    <message>
+        <source>K3报告纸</source>
+        <translation>K3 preprinted sheet</translation>
+    </message>
+    <message>
+        <source>K4报告纸</source>
+        <translation>K4 preprinted sheet</translation>
+    </message>
+    <message>
+        <source>M4报告纸</source>
+        <translation>M4 preprinted sheet</translation>
+    </message>
+    <message>
+        <source>水分报告纸</source>
+        <translation>water preprinted sheet</translation>
+    </message>
+    <message>
+        <source>M1军人版报告纸</source>
+        <translation>M1 military preprinted sheet</translation>
+    </message>
+    <message>
+        <source>K4军人版报告纸</source>
+        <translation>K4 military preprinted sheet</translation>
+    </message>
+    <message>
+        <source>M1报告单</source>
+        <translation>M1 report</translation>
+    </message>
+    <message>
+        <source>K1报告单</source>
+        <translation>K1 report</translation>
+    </message>
+    <message>
+        <source>K2报告单</source>
+        <translation>K2 report</translation>
+    </message>
+    <message>
+        <source>K3报告单</source>
+        <translation>K3 report</translation>
+    </message>
+    <message>
+        <source>K4报告单</source>
+        <translation>K4 report</translation>
+    </message>
+    <message>
+        <source>水分报告单</source>
+        <translation>water report</translation>
+    </message>
+    <message>
+        <source>少年儿童报告单</source>
+        <translation>children's report</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>%1、%2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>本页的项目开关与以下报告共用，保存后它们一同改变：%1。报告单也就是普通纸打印、保存和上传的报告图片。</source>
+        <translation>The item switches of this tab are shared with these reports, so saving changes them too: %1. A report is also what is printed on plain paper and saved or uploaded as a picture.</translation>
+    </message>
 </context>
 <context>
     <name>advice</name>

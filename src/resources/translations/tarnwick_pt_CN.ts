@@ -2742,6 +2742,86 @@
         <source>数据库错误</source>
         <translation>Erro no banco de dados</translation>
     </message>
+    <message>
+        <source>M1报告纸</source>
+        <translation>folha pré-impressa M1</translation>
+    </message>
+    <message>
+        <source>K1报告纸</source>
+        <translation>folha pré-impressa K1</translation>
+    </message>
+    <message>
+        <source>K2报告纸</source>
+        <translation>folha pré-impressa K2</translation>
+    </message>
+    <message>
+        <source>K3报告纸</source>
+        <translation>folha pré-impressa K3</translation>
+    </message>
+    <message>
+        <source>K4报告纸</source>
+        <translation>folha pré-impressa K4</translation>
+    </message>
+    <message>
+        <source>M4报告纸</source>
+        <translation>folha pré-impressa M4</translation>
+    </message>
+    <message>
+        <source>水分报告纸</source>
+        <translation>folha pré-impressa de água</translation>
+    </message>
+    <message>
+        <source>M1军人版报告纸</source>
+        <translation>folha pré-impressa M1 militar</translation>
+    </message>
+    <message>
+        <source>K4军人版报告纸</source>
+        <translation>folha pré-impressa K4 militar</translation>
+    </message>
+    <message>
+        <source>M1报告单</source>
+        <translation>relatório M1</translation>
+    </message>
+    <message>
+        <source>K1报告单</source>
+        <translation>relatório K1</translation>
+    </message>
+    <message>
+        <source>K2报告单</source>
+        <translation>relatório K2</translation>
+    </message>
+    <message>
+        <source>K3报告单</source>
+        <translation>relatório K3</translation>
+    </message>
+    <message>
+        <source>K4报告单</source>
+        <translation>relatório K4</translation>
+    </message>
+    <message>
+        <source>水分报告单</source>
+        <translation>relatório de água</translation>
+    </message>
+    <message>
+        <source>少年儿童报告单</source>
+        <translation>relatório infantil</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>%1、%2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>本页的项目开关与以下报告共用，保存后它们一同改变：%1。报告单也就是普通纸打印、保存和上传的报告图片。</source>
+        <translation>Os itens desta aba são compartilhados com estes relatórios; ao salvar, eles também mudam: %1. Um relatório é também o que se imprime em papel comum e se salva ou envia como imagem.</translation>
+    </message>
 </context>
 <context>
     <name>advice</name>
