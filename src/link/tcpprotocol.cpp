@@ -71,6 +71,9 @@ void TcpProtocol::send()
         if (!m_command.isEmpty())
             m_unsent = m_command;
     } else {
+        // The operator's own operation goes out as asked, also when the
+        // same command waits for its answer.
+        const bool operation = m_operation != Operation::None;
         if (m_operation == Operation::Cancel) {
             qDebug() << "one-shot operation: CANCEL";
             m_command = QLatin1String(netCancel);
@@ -93,7 +96,7 @@ void TcpProtocol::send()
             }
         }
         ReplyWatch &awaited = m_host.watch();
-        if (!m_command.isEmpty() && m_awaitedOnWire && awaited.awaiting()
+        if (!operation && !m_command.isEmpty() && m_awaitedOnWire && awaited.awaiting()
             && awaited.awaitedBytes() == netBlock(m_command) && replyWordFor(m_command) != "STATUS#") {
             // A reply chose again the command whose answer is awaited: it is
             // on the wire already, and the watch writes it again when its
@@ -516,7 +519,7 @@ void TcpProtocol::tick(const QDateTime &now)
         send();
         return;
     }
-    if (batchAwaitsAnswer()) {
+    if (batchAwaitsAnswer() && m_command == kStatus) {
         // A batch transfer runs one exchange at a time: a poll now would be
         // answered before the awaited answer, and every answer after it
         // would come an exchange late. The watch writes the command again
@@ -740,8 +743,8 @@ void TcpProtocol::handleBatchReply(const NetReply &reply)
     }
     default:
         // A state (late, or the answer to a poll) while the transfer's own
-        // answer is awaited adds no exchange.
-        if (batchAwaitsAnswer())
+        // answer is awaited adds no poll.
+        if (batchAwaitsAnswer() && m_command == kStatus)
             m_command.clear();
         break;
     }
