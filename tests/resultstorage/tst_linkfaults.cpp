@@ -64,6 +64,43 @@ const char *scenarioName(Scenario s)
     return "";
 }
 
+// The row a result of the fixture measurement is stored as on the link, with
+// the extra columns of a TCP batch record where `batch`.
+Row expectedRow(bool serial, bool batch)
+{
+    Row expected = readGolden(serial ? QStringLiteral("serial") : QStringLiteral("tcp"));
+    if (batch && !serial) {
+        const Row extra = readGolden(QStringLiteral("batch"));
+        for (auto it = extra.begin(); it != extra.end(); ++it)
+            expected.insert(it.key(), it.value());
+    }
+    return expected;
+}
+
+// Exactly `rows` rows are stored, each as `expected`, each under a TestID of
+// its own; a test's on the instrument's date, a batch's records one day
+// apart up to it (so a record stored twice or missed shows).
+void checkStoredRows(const Row &expected, int rows, bool batch)
+{
+    QVERIFY(!expected.isEmpty());
+    const QList<Row> all = storedRows();
+    QCOMPARE(all.size(), rows);
+    QSet<QString> dates, ids;
+    for (const Row &row : all) {
+        const QString mismatch = rowMismatch(expected, row);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+        dates << row.value(QStringLiteral("TestDate"));
+        ids << row.value(QStringLiteral("TestID"));
+    }
+    QCOMPARE(ids.size(), rows);
+    QSet<QString> expectedDates;
+    for (int i = 0; i < rows; ++i) {
+        const QDate date = batch ? kInstrumentTime.date().addDays(i - (rows - 1)) : kInstrumentTime.date();
+        expectedDates << date.toString(QStringLiteral("yyyy-MM-dd"));
+    }
+    QCOMPARE(dates, expectedDates);
+}
+
 } // namespace
 
 class TestLinkFaults : public QObject
@@ -171,13 +208,8 @@ void TestLinkFaults::runFault(bool serial)
     const Scenario s = Scenario(scenario);
     const bool batch = s == Scenario::Batch;
 
-    Row expected = readGolden(serial ? QStringLiteral("serial") : QStringLiteral("tcp"));
+    const Row expected = expectedRow(serial, batch);
     QVERIFY(!expected.isEmpty());
-    if (batch && !serial) {
-        const Row extra = readGolden(QStringLiteral("batch"));
-        for (auto it = extra.begin(); it != extra.end(); ++it)
-            expected.insert(it.key(), it.value());
-    }
 
     FakeInstrument fake;
     measurement::Station station;
@@ -234,22 +266,9 @@ void TestLinkFaults::runFault(bool serial)
              qPrintable(watch.state));
 
     QVERIFY2(watch.losses().isEmpty(), qPrintable(watch.losses().join(QLatin1Char('|'))));
-    const QList<Row> all = storedRows();
-    QCOMPARE(all.size(), rows);
-    QSet<QString> dates, ids;
-    for (const Row &row : all) {
-        const QString mismatch = rowMismatch(expected, row);
-        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
-        dates << row.value(QStringLiteral("TestDate"));
-        ids << row.value(QStringLiteral("TestID"));
-    }
-    QCOMPARE(ids.size(), rows);
-    QSet<QString> expectedDates;
-    for (int i = 0; i < rows; ++i) {
-        const QDate date = batch ? kInstrumentTime.date().addDays(i - (rows - 1)) : kInstrumentTime.date();
-        expectedDates << date.toString(QStringLiteral("yyyy-MM-dd"));
-    }
-    QCOMPARE(dates, expectedDates);
+    checkStoredRows(expected, rows, batch);
+    if (QTest::currentTestFailed())
+        return;
     station.disconnectInstrument();
 }
 
@@ -614,15 +633,11 @@ void TestLinkFaults::runSession(bool serial)
     }
     // Every row holds the measurement's values, whatever its model; a
     // batch record over TCP holds the batch's extra columns too.
-    Row single = readGolden(serial ? QStringLiteral("serial") : QStringLiteral("tcp"));
+    Row single = expectedRow(serial, false);
     QVERIFY(!single.isEmpty());
     single.remove(QStringLiteral("DeviceType"));
-    Row ofBatch = single;
-    if (!serial) {
-        const Row extra = readGolden(QStringLiteral("batch"));
-        for (auto it = extra.begin(); it != extra.end(); ++it)
-            ofBatch.insert(it.key(), it.value());
-    }
+    Row ofBatch = expectedRow(serial, true);
+    ofBatch.remove(QStringLiteral("DeviceType"));
     const QList<Row> all = storedRows();
     QStringList deviceTypes;
     QSet<QString> dates;
@@ -769,26 +784,9 @@ void TestLinkFaults::tcpClosed()
                  qPrintable(watch.state));
     }
 
-    Row expected = readGolden(QStringLiteral("tcp"));
-    QVERIFY(!expected.isEmpty());
-    if (s == Scenario::Batch) {
-        const Row extra = readGolden(QStringLiteral("batch"));
-        for (auto it = extra.begin(); it != extra.end(); ++it)
-            expected.insert(it.key(), it.value());
-    }
-    const QList<Row> all = storedRows();
-    QCOMPARE(all.size(), rows);
-    QSet<QString> dates, expectedDates;
-    for (const Row &row : all) {
-        const QString mismatch = rowMismatch(expected, row);
-        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
-        dates << row.value(QStringLiteral("TestDate"));
-    }
-    for (int i = 0; i < rows; ++i) {
-        const QDate date = s == Scenario::Batch ? kInstrumentTime.date().addDays(i - (rows - 1)) : kInstrumentTime.date();
-        expectedDates << date.toString(QStringLiteral("yyyy-MM-dd"));
-    }
-    QCOMPARE(dates, expectedDates);
+    checkStoredRows(expectedRow(false, s == Scenario::Batch), rows, s == Scenario::Batch);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(watch.losses(), told);
     QVERIFY(!station.pcControl());
     QVERIFY(!station.pcTestRunning());
