@@ -1236,6 +1236,22 @@
         <source>体成分仪正常待机,型号未能读取</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>与仪器的连接已断开,主控测试已结束,本次测试结果未保存。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>仪器没有应答,仪器型号未能读取,主控测试已结束。请检查仪器和连接后点击“连接仪器”。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>与仪器的连接已断开,仪器上的测试结果未能读取。请检查仪器和连接后点击“连接仪器”再次读取。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>仪器已退出主控模式,主控测试已结束,本次测试结果未保存。</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MappingForm</name>

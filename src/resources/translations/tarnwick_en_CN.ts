@@ -1235,6 +1235,22 @@
         <source>体成分仪正常待机,型号未能读取</source>
         <translation>Instrument ready, model not read</translation>
     </message>
+    <message>
+        <source>与仪器的连接已断开,主控测试已结束,本次测试结果未保存。</source>
+        <translation>The connection to the instrument was lost. The PC-controlled test has ended; its result was not stored.</translation>
+    </message>
+    <message>
+        <source>仪器没有应答,仪器型号未能读取,主控测试已结束。请检查仪器和连接后点击“连接仪器”。</source>
+        <translation>The instrument does not answer: its model could not be read, so the PC-controlled test has ended. Check the instrument and the connection, then press Connect.</translation>
+    </message>
+    <message>
+        <source>与仪器的连接已断开,仪器上的测试结果未能读取。请检查仪器和连接后点击“连接仪器”再次读取。</source>
+        <translation>The connection to the instrument was lost: the result of the test on the instrument could not be read. Check the instrument and the connection, then press Connect to read it.</translation>
+    </message>
+    <message>
+        <source>仪器已退出主控模式,主控测试已结束,本次测试结果未保存。</source>
+        <translation>The instrument has left PC control. The PC-controlled test has ended; its result was not stored.</translation>
+    </message>
 </context>
 <context>
     <name>MappingForm</name>
