@@ -75,6 +75,26 @@
         <source> 等共 %1 个(全部写在日志 log.txt 中)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>, 未发送 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, 结果不明 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 没有回答(是否送达不明)的测试编号: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>结果不明</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未发送</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EncodingDialog</name>
@@ -2723,6 +2743,86 @@
         <source>数据库错误</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>M1报告纸</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K1报告纸</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K2报告纸</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K3报告纸</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K4报告纸</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M4报告纸</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>水分报告纸</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M1军人版报告纸</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K4军人版报告纸</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M1报告单</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K1报告单</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K2报告单</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K3报告单</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K4报告单</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>水分报告单</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>少年儿童报告单</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1、%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本页的项目开关与以下报告共用，保存后它们一同改变：%1。报告单也就是普通纸打印、保存和上传的报告图片。</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>advice</name>
@@ -3160,15 +3260,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>远程数据库修改成功,重启软件后生效</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>FTP服务器设置</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>FTP服务器设置修改成功,重启软件后生效</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3241,6 +3333,14 @@
     </message>
     <message>
         <source>备份地址</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>远程数据库修改成功,从下一个结果起生效</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP服务器设置修改成功,从下一个结果起生效</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3778,6 +3878,10 @@
     <name>measurement::Station</name>
     <message>
         <source>没有设置备份文件夹,不保存报告图片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>结果%1无法读取,没有写入远程数据库:%2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5167,10 +5271,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>服务器拒绝连接</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>服务器在回答之前关闭了连接</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5191,10 +5291,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>服务器没有说明原因</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>服务器回答“%1”</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5212,6 +5308,18 @@
     </message>
     <message>
         <source>。服务器上可能留下了不完整的文件%1,请删除它或重新上传</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>连接被拒绝:这个地址和端口上没有服务器应答</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据连接失败:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器不接受用户名或密码,服务器回答“%1”</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5305,10 +5413,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>服务器在%1秒内没有回答</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>服务器的回答为空</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5326,6 +5430,14 @@
     </message>
     <message>
         <source>服务器%1没有接收%2:%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器%1在%2秒内没有回答,不知道它是否收到了%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器%1在%2秒内没有回答,%3没有上传</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -74,6 +74,26 @@
         <source> 等共 %1 个(全部写在日志 log.txt 中)</source>
         <translation> e outros, %1 ao todo (a lista completa está em log.txt)</translation>
     </message>
+    <message>
+        <source>, 未发送 %1</source>
+        <translation>, não enviados %1</translation>
+    </message>
+    <message>
+        <source>, 结果不明 %1</source>
+        <translation>, resultado desconhecido %1</translation>
+    </message>
+    <message>
+        <source>%1 没有回答(是否送达不明)的测试编号: %2</source>
+        <translation>%1 sem resposta (não se sabe se chegaram) para os códigos de teste: %2</translation>
+    </message>
+    <message>
+        <source>结果不明</source>
+        <translation>resultado desconhecido</translation>
+    </message>
+    <message>
+        <source>未发送</source>
+        <translation>não enviado</translation>
+    </message>
 </context>
 <context>
     <name>EncodingDialog</name>
@@ -2722,6 +2742,86 @@
         <source>数据库错误</source>
         <translation>Erro no banco de dados</translation>
     </message>
+    <message>
+        <source>M1报告纸</source>
+        <translation>folha pré-impressa M1</translation>
+    </message>
+    <message>
+        <source>K1报告纸</source>
+        <translation>folha pré-impressa K1</translation>
+    </message>
+    <message>
+        <source>K2报告纸</source>
+        <translation>folha pré-impressa K2</translation>
+    </message>
+    <message>
+        <source>K3报告纸</source>
+        <translation>folha pré-impressa K3</translation>
+    </message>
+    <message>
+        <source>K4报告纸</source>
+        <translation>folha pré-impressa K4</translation>
+    </message>
+    <message>
+        <source>M4报告纸</source>
+        <translation>folha pré-impressa M4</translation>
+    </message>
+    <message>
+        <source>水分报告纸</source>
+        <translation>folha pré-impressa de água</translation>
+    </message>
+    <message>
+        <source>M1军人版报告纸</source>
+        <translation>folha pré-impressa M1 militar</translation>
+    </message>
+    <message>
+        <source>K4军人版报告纸</source>
+        <translation>folha pré-impressa K4 militar</translation>
+    </message>
+    <message>
+        <source>M1报告单</source>
+        <translation>relatório M1</translation>
+    </message>
+    <message>
+        <source>K1报告单</source>
+        <translation>relatório K1</translation>
+    </message>
+    <message>
+        <source>K2报告单</source>
+        <translation>relatório K2</translation>
+    </message>
+    <message>
+        <source>K3报告单</source>
+        <translation>relatório K3</translation>
+    </message>
+    <message>
+        <source>K4报告单</source>
+        <translation>relatório K4</translation>
+    </message>
+    <message>
+        <source>水分报告单</source>
+        <translation>relatório de água</translation>
+    </message>
+    <message>
+        <source>少年儿童报告单</source>
+        <translation>relatório infantil</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>%1、%2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>本页的项目开关与以下报告共用，保存后它们一同改变：%1。报告单也就是普通纸打印、保存和上传的报告图片。</source>
+        <translation>Os itens desta aba são compartilhados com estes relatórios; ao salvar, eles também mudam: %1. Um relatório é também o que se imprime em papel comum e se salva ou envia como imagem.</translation>
+    </message>
 </context>
 <context>
     <name>advice</name>
@@ -3160,16 +3260,8 @@
         <translation>Configuração do banco de dados remoto</translation>
     </message>
     <message>
-        <source>远程数据库修改成功,重启软件后生效</source>
-        <translation>Configuração do banco de dados remoto salva. Reinicie o programa para aplicá-la.</translation>
-    </message>
-    <message>
         <source>FTP服务器设置</source>
         <translation>Configuração do servidor FTP</translation>
-    </message>
-    <message>
-        <source>FTP服务器设置修改成功,重启软件后生效</source>
-        <translation>Configuração do servidor FTP salva. Reinicie o programa para aplicá-la.</translation>
     </message>
     <message>
         <source>远程数据库信息修改成功！</source>
@@ -3242,6 +3334,14 @@
     <message>
         <source>备份地址</source>
         <translation>Pasta de backup</translation>
+    </message>
+    <message>
+        <source>远程数据库修改成功,从下一个结果起生效</source>
+        <translation>Configuração do banco de dados remoto salva. Vale a partir do próximo resultado.</translation>
+    </message>
+    <message>
+        <source>FTP服务器设置修改成功,从下一个结果起生效</source>
+        <translation>Configuração do servidor FTP salva. Vale a partir do próximo resultado.</translation>
     </message>
 </context>
 <context>
@@ -3779,6 +3879,10 @@
     <message>
         <source>没有设置备份文件夹,不保存报告图片</source>
         <translation>nenhuma pasta de backup definida, nenhuma imagem de relatório é salva</translation>
+    </message>
+    <message>
+        <source>结果%1无法读取,没有写入远程数据库:%2</source>
+        <translation>O resultado %1 não pôde ser lido e não foi gravado no banco de dados remoto: %2</translation>
     </message>
 </context>
 <context>
@@ -5173,10 +5277,6 @@ Feche o programa, substitua quenmoraxdb.db pelo backup mais recente (o arquivo .
         <translation>erro do servidor</translation>
     </message>
     <message>
-        <source>服务器拒绝连接</source>
-        <translation>o servidor recusou a conexão</translation>
-    </message>
-    <message>
         <source>服务器在回答之前关闭了连接</source>
         <translation>o servidor fechou a conexão antes de responder</translation>
     </message>
@@ -5197,10 +5297,6 @@ Feche o programa, substitua quenmoraxdb.db pelo backup mais recente (o arquivo .
         <translation>o servidor não aceita o usuário ou a senha</translation>
     </message>
     <message>
-        <source>服务器没有说明原因</source>
-        <translation>o servidor não informou o motivo</translation>
-    </message>
-    <message>
         <source>服务器回答“%1”</source>
         <translation>o servidor respondeu "%1"</translation>
     </message>
@@ -5219,6 +5315,18 @@ Feche o programa, substitua quenmoraxdb.db pelo backup mais recente (o arquivo .
     <message>
         <source>。服务器上可能留下了不完整的文件%1,请删除它或重新上传</source>
         <translation>. Um arquivo incompleto %1 pode ter ficado no servidor: apague-o ou envie novamente</translation>
+    </message>
+    <message>
+        <source>连接被拒绝:这个地址和端口上没有服务器应答</source>
+        <translation>conexão recusada: nenhum servidor responde neste endereço e porta</translation>
+    </message>
+    <message>
+        <source>数据连接失败:%1</source>
+        <translation>a conexão de dados falhou: %1</translation>
+    </message>
+    <message>
+        <source>服务器不接受用户名或密码,服务器回答“%1”</source>
+        <translation>o servidor não aceita o usuário ou a senha; o servidor respondeu "%1"</translation>
     </message>
 </context>
 <context>
@@ -5311,10 +5419,6 @@ Feche o programa, substitua quenmoraxdb.db pelo backup mais recente (o arquivo .
         <translation>A imagem do relatório %1 não pode ser lida: %2</translation>
     </message>
     <message>
-        <source>服务器在%1秒内没有回答</source>
-        <translation>O servidor não respondeu em %1 s</translation>
-    </message>
-    <message>
         <source>服务器的回答为空</source>
         <translation>A resposta do servidor estava vazia</translation>
     </message>
@@ -5333,6 +5437,14 @@ Feche o programa, substitua quenmoraxdb.db pelo backup mais recente (o arquivo .
     <message>
         <source>服务器%1没有接收%2:%3</source>
         <translation>O servidor %1 não recebeu %2: %3</translation>
+    </message>
+    <message>
+        <source>服务器%1在%2秒内没有回答,不知道它是否收到了%3</source>
+        <translation>O servidor %1 não respondeu em %2 s: não se sabe se recebeu %3</translation>
+    </message>
+    <message>
+        <source>服务器%1在%2秒内没有回答,%3没有上传</source>
+        <translation>O servidor %1 não respondeu em %2 s: %3 não foi enviada</translation>
     </message>
 </context>
 <context>
