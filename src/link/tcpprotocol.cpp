@@ -83,7 +83,7 @@ void TcpProtocol::send()
             // has taken PC control.
             m_personSent = false;
             m_operation = Operation::None;
-            if (global::deviceType.isEmpty()) {
+            if (m_host.deviceType().isEmpty()) {
                 // Its result is stored with the instrument's model: the
                 // model is asked for first (also after it was given up), so
                 // no person is measured for a result that cannot be stored.
