@@ -4,6 +4,7 @@
 #include "advicefigures.h"
 #include "advicelayout.h"
 #include "filenames.h"
+#include "reportloader.h"
 #include "resultfields.h"
 #include "resulttable.h"
 #include "settingstables.h"
@@ -43,7 +44,7 @@ void blockText(QPainter &p, const QRect &area, const QString &s)
 {
     const QFontMetricsF fm(p.font(), p.device());
     const int baseline = area.top() + int(std::ceil(fm.ascent()));
-    report::sheet::drawWrappedText(&p, report::layout::TextArea{area, area.left(), baseline}, s);
+    report::textfit::drawWrappedText(p, report::textfit::TextArea{area, area.left(), baseline}, s);
 }
 
 void paintHeader(QPainter &p, const SheetPerson &person)
@@ -188,7 +189,7 @@ bool savePicture(const QImage &picture, const QString &fileName)
     return file.commit();
 }
 
-std::optional<SheetPerson> loadSheetPerson(const QString &testID, QString *error)
+std::optional<SheetPerson> loadSheetPerson(const QString &testID, const QDate &today, QString *error)
 {
     const std::optional<QSqlRecord> row = storage::ResultTable().load(testID, error);
     if (!row)
@@ -202,6 +203,7 @@ std::optional<SheetPerson> loadSheetPerson(const QString &testID, QString *error
     p.bodyType = storage::resultText(*row, C::BodyType);
     p.bmr = double(storage::resultField(*row, C::BMR).toFloat());
     p.weight = double(storage::resultField(*row, C::Weight).toFloat());
+    p.age = report::resultPersonAge(*row, today);
     return p;
 }
 
@@ -270,7 +272,7 @@ void paintGuidance(QPainter &p, const GuidancePage &page)
         for (int k = 0; k < 4; ++k)
             p.drawText(QPoint(GroupX[k], MealY[m]), QString::number(grams[k], 'f', 0));
     }
-    report::sheet::drawWrappedText(&p, DiagnosisArea, page.diagnosis, smallest);
+    report::textfit::drawWrappedText(p, DiagnosisArea, page.diagnosis, smallest);
     p.restore();
 }
 

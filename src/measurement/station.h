@@ -36,6 +36,7 @@
 #include <memory>
 #include <optional>
 
+class QSqlRecord;
 class QTimer;
 
 namespace measurement {
@@ -47,7 +48,10 @@ struct PcTestPerson
     bool male = true;
     int birthYear = 0;
     double heightCm = 0;
-    int age = 0;        // years, as the TCP person text gives it
+    // Years. The station works it out when the test starts, from the birth
+    // date the register holds for `uid` then (after any save), on the day
+    // of the start; both links send it and the result is evaluated with it.
+    int age = 0;
     QString clothes;    // the clothes weight as entered (kg)
     // What the received result is checked against (the panel as locked).
     evaluation::RegisteredPerson locked;
@@ -73,8 +77,10 @@ public:
     // The site identifier (Unit.UUID) every stored result carries; a
     // station not given one takes the Unit table's at its first result.
     void setSiteId(const QString &uuid) { m_siteId = uuid; }
-    // The upload settings in force (the settings dialog changes them at once).
+    // The upload and remote database settings in force (the settings
+    // dialog changes them at once).
     static upload::UploadSettings uploadSettings();
+    remotedb::ConnectionSettings remoteSettings() const;
 
     // ---- the instrument link ----
     // "连接仪器": the serial port or the TCP connection of the settings in
@@ -94,6 +100,9 @@ public:
     bool linkOpen() const;
     bool pcControl() const;
     bool batchRunning() const;
+    // The model of the instrument on the link now open, as it named itself
+    // (empty until it has); the station is its one keeper.
+    QString instrumentModel() const;
     // The instrument can be spoken to now: the serial link open, or the TCP
     // connection standing.
     bool instrumentReachable() const;
@@ -106,7 +115,9 @@ public:
 
     // ---- the PC-controlled test ----
     // The person goes to the instrument (serial: PC control is asked for
-    // first when the instrument is not under it yet).
+    // first when the instrument is not under it yet), at the age of the birth
+    // date the register holds for the person now: whatever `person.age` and
+    // `person.locked.age` say is replaced.
     void startPcControl(const PcTestPerson &person);
     // Ends PC control on the instrument and on this side (pcTestEnded).
     void stopPcControl();
@@ -250,10 +261,18 @@ private:
     // given to the link and returned).
     QString preparePerson(const PcTestPerson &person);
     // A result goes out now: which destinations it has by the settings.
-    void startDeliveries(const QString &testID, bool automatic, const QString &pictureProblem);
-    // An answer of a destination (or a destination left out) is in.
-    void deliveryAnswered(const QString &testID, DestinationOutcomes::Destination destination, bool ok,
-                          const QString &reason, bool notSent = false);
+    // Returns the number of this send, which its answers carry.
+    quint64 startDeliveries(const QString &testID, bool automatic, const QString &pictureProblem);
+    // Whether a result goes to the remote database: after it was stored
+    // (`automatic`) or by hand.
+    static bool remoteWanted(bool automatic);
+    // The stored row of `testID` to the remote database, with the settings in force.
+    void writeBack(const QString &testID, const QSqlRecord &row, const QString &pictureName, bool byHand,
+                   quint64 send);
+    // An answer of a destination to send `send` of a result (Written,
+    // Failed, Unanswered, or NotSent for a destination left out) is in.
+    void deliveryAnswered(const QString &testID, quint64 send, DestinationOutcomes::Destination destination,
+                          DestinationOutcomes::State state, const QString &reason);
     // The counts of a running transfer, and its end when they say so.
     void announceProgress(int handled, int stored, int notStored);
     void batchOver();

@@ -319,14 +319,23 @@ bool saveFtpMode(int mode, QString *error)
     return true;
 }
 
-bool saveDatabaseFields(const DatabaseFields &fields, QString *error)
+bool saveDatabaseFields(const DatabaseFields &fields, const QString &password, QString *error)
 {
-    return storeFirstRow(QStringLiteral("DB"),
-                         {{QStringLiteral("DBserver"), fields.server},
-                          {QStringLiteral("DBtype"), fields.type},
-                          {QStringLiteral("DBname"), fields.name},
-                          {QStringLiteral("DBaccount"), fields.account}},
-                         error);
+    if (!storeFirstRow(QStringLiteral("DB"),
+                       {{QStringLiteral("DBserver"), fields.server},
+                        {QStringLiteral("DBtype"), fields.type},
+                        {QStringLiteral("DBname"), fields.name},
+                        {QStringLiteral("DBaccount"), fields.account}},
+                       error))
+        return false;
+    // The remote database is connected with the stored data from its next
+    // write or lookup on.
+    global::DBserver = fields.server;
+    global::DBtype = fields.type;
+    global::DBname = fields.name;
+    global::DBaccount = fields.account;
+    global::DBpassword = password;
+    return true;
 }
 
 bool saveFtpFields(const FtpFields &fields, const QString &password, QString *error)
@@ -354,11 +363,6 @@ void setPollMode(const QString &mode)
     global::commautoMode = mode;
 }
 
-void setDoctorForRun(const QString &name)
-{
-    global::doctor = name;
-}
-
 void setPrintModeForRun(const QString &mode)
 {
     global::printMode = mode;
@@ -374,7 +378,7 @@ QString storedDoctor()
 bool saveDoctor(const QString &name, QString *error)
 {
     const bool stored = storeValue(QStringLiteral("Unit"), 0, QStringLiteral("Doctor"), name, error);
-    setDoctorForRun(name);
+    global::doctor = name;
     return stored;
 }
 

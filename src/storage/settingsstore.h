@@ -110,25 +110,27 @@ bool saveServerAddresses(const QString &joined, const QString &upload, const QSt
 // DB.DBmode and FTP.FTPmode.
 bool saveDatabaseMode(int mode, QString *error = nullptr);
 bool saveFtpMode(int mode, QString *error = nullptr);
-// DB's server, type, name and account (in force after a restart).
-bool saveDatabaseFields(const DatabaseFields &fields, QString *error = nullptr);
+// DB's server, type, name and account, in force at once together with
+// `password` (kept in the credential store, not here): the remote database
+// is connected with them from its next write or lookup on.
+bool saveDatabaseFields(const DatabaseFields &fields, const QString &password, QString *error = nullptr);
 // FTP's server, port, user and path, in force at once together with
 // `password` (kept in the credential store, not here); the path in force
 // ends in "/".
 bool saveFtpFields(const FtpFields &fields, const QString &password, QString *error = nullptr);
 
 // Values put in force for this run only, not stored: the polling mode
-// ("auto" or "manual"), the doctor's name a report was saved with, the
-// print mode of a test page ("2").
+// ("auto" or "manual"), the print mode of a test page ("2").
 void setPollMode(const QString &mode);
-void setDoctorForRun(const QString &name);
 void setPrintModeForRun(const QString &mode);
 
 // ---------------------------------------------------------------- the main window
 
 QString storedDoctor(); // Unit.Doctor
-// Unit.Doctor. The name is in force for this run even when it could not be
-// stored.
+// Unit.Doctor: the doctor on the main window's panel ("确定"), stored with
+// every result from now on. The name is in force for this run even when it
+// could not be stored. Nothing else changes the doctor in force (a
+// diagnosis saved for an old result keeps its physician to itself).
 bool saveDoctor(const QString &name, QString *error = nullptr);
 
 // ---------------------------------------------------------------- the remote mapping tables

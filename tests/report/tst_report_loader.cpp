@@ -203,14 +203,13 @@ void ReportLoader::nothingInFocus()
     d.FatPrint = QStringLiteral("Yes");
     LoadInputs in = byTestID(testID);
     in.currentPerson = person;
-    in.personAge = 12;
     const LoadOutcome out = loadReport(d, in);
     QVERIFY(!out.found);
     QVERIFY(out.uid.isEmpty());
     QCOMPARE(d.Weight, 0.0);
     QVERIFY(d.Name.isEmpty());
     QVERIFY(d.TestDateTime == QStringLiteral("--  ::"));
-    QCOMPARE(d.Age, 12); // the selected person's
+    QCOMPARE(d.Age, 200); // nobody's: no age is known
     QCOMPARE(d.FatPrint, QStringLiteral("Yes")); // flags are read apart
 }
 
@@ -305,7 +304,6 @@ void ReportLoader::ageOfTheDrawnPerson()
     QVERIFY(insertResult(r));
     LoadInputs in = byTestID("20190301120000");
     in.ageMode = ageMode;
-    in.personAge = 5; // someone else is selected
     ReportData d;
     QVERIFY(loadReport(d, in).found);
     QCOMPARE(d.Age, age);
@@ -383,8 +381,13 @@ void ReportLoader::rangesBySexAgeAndEdition_data()
     QTest::newRow("woman") << "女" << 40 << "" << 5.7 << 18.5 << 24.0 << 10.0 << 20.0 << 63.0 << 77.0 << 0.0 << 0.0;
     QTest::newRow("Feminino is a woman")
         << "Feminino" << 40 << "" << 5.7 << 18.5 << 24.0 << 10.0 << 20.0 << 63.0 << 77.0 << 0.0 << 0.0;
-    QTest::newRow("unchosen sex takes the men's limit")
-        << "性别" << 40 << "" << 7.0 << 18.5 << 24.0 << 10.0 << 20.0 << 63.0 << 77.0 << 0.0 << 0.0;
+    // Every word that is not male is a woman's, as the sheets tick it.
+    QTest::newRow("unchosen sex takes the women's limit")
+        << "性别" << 40 << "" << 5.7 << 18.5 << 24.0 << 10.0 << 20.0 << 63.0 << 77.0 << 0.0 << 0.0;
+    QTest::newRow("Male is a man") << "Male" << 40 << "" << 7.0 << 18.5 << 24.0 << 10.0 << 20.0 << 63.0 << 77.0
+                                   << 0.0 << 0.0;
+    QTest::newRow("military, no sex: the women's norms")
+        << "" << 25 << "junren" << 5.7 << 18.5 << 24.9 << 14.0 << 30.6 << 63.0 << 77.0 << 0.0 << 0.0;
     QTest::newRow("military man 45")
         << "男" << 45 << "junren" << 7.0 << 18.5 << 28.9 << 6.0 << 23.7 << 63.0 << 77.0 << 0.0 << 0.0;
     QTest::newRow("military man 59") << "male" << 59 << "junren" << 7.0 << 18.5 << 29.4 << 6.0 << 24.3 << 63.0

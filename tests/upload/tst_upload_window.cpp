@@ -10,6 +10,7 @@
 #include "measurementflow.h"
 #include "messagelog.h"
 #include "postgrestestserver.h"
+#include "printers.h"
 #include "remotedatabase.h"
 #include "remotetables.h"
 #include "resulttable.h"
@@ -17,12 +18,15 @@
 #include "secretstore.h"
 #include "station.h"
 #include "resultinfocus.h"
+#include "resultdlg.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QTableView>
+#include <QTableWidget>
 
 #include <memory>
 
@@ -46,9 +50,12 @@ private slots:
     void storedResultIsUploadedOnce_data();
     void storedResultIsUploadedOnce();
     void uploadActionSendsTheResultInFocus();
+    void batchPrintLeavesTheResultShown();
     void failureStaysInSight_data();
     void failureStaysInSight();
     void uploadOfATestIDWithoutARowSaysSo();
+    void eachAnswerBelongsToItsSend_data();
+    void eachAnswerBelongsToItsSend();
     void batchEndsWithACountPerDestination();
 
 private:
@@ -295,6 +302,67 @@ void TestUploadWindow::uploadActionSendsTheResultInFocus()
     QVERIFY2(!w.remoteStateEdit->text().contains(QStringLiteral("上传")), qPrintable(w.remoteStateEdit->text()));
 }
 
+// "批量打印" in the data list prints the results chosen and leaves the
+// result shown in focus: "上传数据" afterwards sends the result the window
+// shows, not the last page printed.
+void TestUploadWindow::batchPrintLeavesTheResultShown()
+{
+    global::printMode = QStringLiteral("0"); // plain paper
+    const QStringList testIDs{QStringLiteral("20241101090000"), QStringLiteral("20241102090000"),
+                              QStringLiteral("20241103090000")};
+    for (const QString &testID : testIDs) {
+        storage::ResultValues row;
+        row.TestID = testID;
+        row.UID = QStringLiteral("12");
+        row.Name = QStringLiteral("张伟");
+        row.Sex = QStringLiteral("男");
+        row.BirthYear = 1985;
+        row.Weight = 70;
+        QString error;
+        QVERIFY2(storage::ResultTable().insert(row, &error), qPrintable(error));
+    }
+    MainWindow w;
+    setUploadSettings();
+    global::FTPmode = 2;
+    global::DBmode = 2;
+    selectFixturePerson(w);
+    PdfPrinterProvider printers(QDir(m_case.pictures()).filePath(QStringLiteral("batch.pdf")));
+    PrinterProvider::setInstance(&printers);
+    connect(&w, &MainWindow::dialogOpened, this, [&](QDialog *dialog) {
+        QTimer::singleShot(0, dialog, [&, dialog] {
+            auto *list = qobject_cast<resultdlg *>(dialog);
+            QVERIFY(list);
+            // The middle result clicked, then every result chosen: the list
+            // prints newest first, so its last page is the oldest.
+            for (int row = 0; row < list->model->rowCount(); ++row) {
+                const QModelIndex index = list->model->index(row, 1);
+                if (index.data().toString() == testIDs.at(1))
+                    QTest::mouseClick(list->tableView->viewport(), Qt::LeftButton, {},
+                                      list->tableView->visualRect(index).center());
+            }
+            list->selectAllButton->click();
+            list->printButton->click();
+            dialog->reject();
+        });
+    });
+    w.dataListAction->trigger();
+    PrinterProvider::setInstance(nullptr);
+    QCOMPARE(printers.jobs(), 1);
+    const QString shown = w.summaryTable->item(1, 1)->text();
+    QCOMPARE(shown, testIDs.at(1));
+
+    m_case.notifier().clear();
+    w.uploadAction->trigger();
+    QVERIFY(waitUntil([&] { return !m_http->requests().isEmpty() && !w.destinationOutcomes.pending(); },
+                      kUploadWaitMs));
+    QStringList sent;
+    for (const HttpTestRequest &r : m_http->requests()) {
+        if (r.path == QLatin1String("/result"))
+            sent << r.json().array().at(0).toObject().value(QStringLiteral("testID")).toString();
+    }
+    QCOMPARE(sent, QStringList{shown});
+}
+
 void TestUploadWindow::failureStaysInSight_data()
 {
     // Two destinations of one result, one that fails and one that takes it
@@ -404,6 +472,64 @@ void TestUploadWindow::uploadOfATestIDWithoutARowSaysSo()
     QCOMPARE(w.remoteStateEdit->text(), QStringLiteral("没有测试编号为20261213111111的结果,不上传"));
     QCOMPARE(goesOut.size(), 0);
     QCOMPARE(m_http->requests().size(), 0);
+}
+
+void TestUploadWindow::eachAnswerBelongsToItsSend_data()
+{
+    QTest::addColumn<bool>("automaticFirst"); // the first send: the automatic upload, or "上传数据"
+    QTest::newRow("the automatic upload, then 上传数据") << true;
+    QTest::newRow("上传数据 twice") << false;
+}
+
+// "上传数据" pressed again while the result server still holds its answer to
+// an earlier send of the same result: the later send is delivered, the
+// earlier one is refused afterwards. The destination line tells what became
+// of the later send; the earlier answer is about a send that is over.
+void TestUploadWindow::eachAnswerBelongsToItsSend()
+{
+    QFETCH(bool, automaticFirst);
+    QVERIFY(messagelog::truncateLog());
+    messagelog::install();
+    int posts = 0;
+    m_http->route("POST", QStringLiteral("/result"), [&](const HttpTestRequest &) {
+        return ++posts == 1 ? HttpTestResponse::text("busy", 503).delayed(3000)
+                            : HttpTestResponse::json(R"({"code":"ok"})");
+    });
+    measurement::MeasurementFlow flow;
+    measurement::Station station(&flow);
+    MainWindow w(&station);
+    global::DBmode = 2;
+    global::FTPmode = 2;
+    global::ServerAddress = m_http->url(QStringLiteral("/result")).toString();
+    global::ReportAddress.clear();
+    global::backupAddress = m_case.pictures();
+    const QString testID = automaticFirst ? QStringLiteral("20261213112501") : QStringLiteral("20261213112502");
+    storage::ResultValues row;
+    row.TestID = testID;
+    row.UID = QStringLiteral("12");
+    row.Weight = 61.5;
+    QString error;
+    QVERIFY2(storage::ResultTable().insert(row, &error), qPrintable(error));
+
+    QSignalSpy received(m_http.get(), &HttpTestServer::requestReceived);
+    global::resultInFocus().setTestID(testID);
+    if (automaticFirst)
+        emit flow.resultStored(testID, row, QString());
+    else
+        w.uploadAction->trigger();
+    QVERIFY(received.wait(kUploadWaitMs)); // the first send is at the server, its answer held back
+    w.uploadAction->trigger();
+    const QString delivered = DestinationOutcomes::caption(DestinationOutcomes::ResultServer) + QStringLiteral(": 已完成");
+    QVERIFY2(waitUntil([&] { return w.destinationLabel->toolTip().contains(delivered); }, kUploadWaitMs),
+             qPrintable(w.destinationLabel->toolTip()));
+    // The first send's refusal comes in now.
+    const QByteArray refused = QStringLiteral("upload finished: JSON %1 服务器").arg(testID).toUtf8();
+    QVERIFY(waitUntil([&] { return readFile(QDir::current().filePath(messagelog::logFileName())).contains(refused); },
+                      kUploadWaitMs));
+    qInstallMessageHandler(nullptr);
+    QCOMPARE(posts, 2);
+    QVERIFY2(w.destinationLabel->toolTip().contains(delivered), qPrintable(w.destinationLabel->toolTip()));
+    QVERIFY(!w.destinationOutcomes.anyFailed());
 }
 
 // A batch of 8 during which the remote database stops taking rows after
