@@ -23,12 +23,13 @@
 // Limits: what the operator waits for within its bound (the list open with
 // its last row and one person's list within 1 s, "全选" within 250 ms, the
 // window's thread busy no longer than a frame and a half), and each figure
-// within its own limit by size (kOpenCpuLimitMs and the rest below): the
+// within its own limit by size (kOpenRatioLimit and the rest below): the
 // exports beside sqlite3 doing the same ("csv sorted" in the table: sqlite3
 // -csv in the sorted list's order), the sort beside the same order read in
-// this process, CPU times and memory above rest; one person's list within
-// 1.5 times its CPU time at the smallest size. Exits 1 when a figure misses
-// its limit.
+// this process, the opening and "全选" beside the list's keys read in this
+// process, CPU times and memory above rest; one person's list within
+// 1.8 times its CPU time at the smallest size (some 15 ms there, which the
+// load moves by half). Exits 1 when a figure misses its limit.
 #include "benchdata.h"
 #include "benchmeasure.h"
 #include "global.h"
@@ -64,15 +65,17 @@ namespace {
 const double kInteractiveLimitMs = 1000;
 const double kSelectAllLimitMs = 250;
 // Each figure's own limit by size, from its figures on the shared 8-core
-// development machine (load 5 to 25) with room for a loaded one, so that a
-// doubling misses it. A small sort is mostly the fixed cost of its thread
-// and connection (some 20 ms) beside a read of a few milliseconds.
-const SizedLimit kOpenCpuLimitMs{{1000, 85}, {10000, 125}, {100000, 270}, {200000, 330}};
-const SizedLimit kSortRatioLimit{{1000, 15}, {10000, 5}, {100000, 2.4}, {200000, 2.5}};
-const SizedLimit kSelectAllCpuLimitMs{{1000, 4.5}, {10000, 7.5}, {100000, 25}, {200000, 42}};
-const double kPersonCpuLimitMs = 55;
-const double kPersonGrowthLimit = 1.5;
-const SizedLimit kExportRatioLimit{{1000, 1.8}, {10000, 2.4}, {100000, 2.6}, {200000, 2.7}};
+// development machine with room for a loaded one, so that a doubling misses
+// it. A small sort is mostly the fixed cost of its thread and connection
+// (some 20 ms) beside a read of a few milliseconds; at 1,000 results the
+// list's keys are read in under a millisecond, so the opening beside them is
+// mostly the window's own making.
+const SizedLimit kOpenRatioLimit{{1000, 110}, {10000, 22}, {100000, 7}, {200000, 4.5}};
+const SizedLimit kSortRatioLimit{{1000, 15}, {10000, 3.4}, {100000, 2.4}, {200000, 2.5}};
+const SizedLimit kSelectAllRatioLimit{{1000, 9}, {10000, 2.6}, {100000, 1.1}, {200000, 1.4}};
+const double kPersonCpuLimitMs = 30;
+const double kPersonGrowthLimit = 1.8;
+const SizedLimit kExportRatioLimit{{1000, 1.8}, {10000, 2.1}, {100000, 2.25}, {200000, 2.45}};
 const SizedLimit kListMemoryLimitMb{{1000, 13}, {10000, 16}, {100000, 32}, {200000, 50}};
 const double kPersonMemoryLimitMb = 4;
 const SizedLimit kExportMemoryLimitMb{{1000, 4}, {10000, 7.5}};
@@ -122,7 +125,7 @@ struct Figures
     int size = 0;
     Series open, ctrlEnd, drag, sort, selectAll, person, exportNone, exportAll;
     WorstFreeze sortFreeze, exportNoneFreeze, exportAllFreeze;
-    Series sqliteLast, sortReads, sqlitePerson, sqliteCsv, sqliteCsvSorted;
+    Series sqliteLast, keyReads, sortReads, sqlitePerson, sqliteCsv, sqliteCsvSorted;
     // The rows of the list sorted by weight, as "全选" exports them.
     storage::ResultRows sortedRows;
     bool reachedLast = true, sorted = true, allSelected = true, personLast = true;
@@ -163,6 +166,11 @@ void wholeListRound(Figures *f, ScriptedFileDialogs &files, const QString &out)
     dialog.show();
     QCoreApplication::processEvents();
     f->open.runs << work.stop();
+    // The list's keys in its order, read here through the program's database
+    // driver: what the database alone takes for the rows the list opens on.
+    const storage::BoundStatement keys =
+        storage::selectResults(records::ListView::wholeList().rows(), {QStringLiteral("TestID")});
+    f->keyReads.runs << timedReads({{keys.sql, keys.values}});
 
     QTableView *table = dialog.tableView;
     table->setFocus();
@@ -287,7 +295,8 @@ void personRound(Figures *f, const QString &uid)
 void clearRounds(Figures *f)
 {
     for (Series *s : {&f->open, &f->ctrlEnd, &f->drag, &f->sort, &f->selectAll, &f->person, &f->exportNone,
-                      &f->exportAll, &f->sqliteLast, &f->sortReads, &f->sqlitePerson, &f->sqliteCsv})
+                      &f->exportAll, &f->sqliteLast, &f->keyReads, &f->sortReads, &f->sqlitePerson,
+                      &f->sqliteCsv})
         s->runs.clear();
     f->listMb = f->personMb = f->exportMb = 0;
     f->sortFreeze = f->exportNoneFreeze = f->exportAllFreeze = WorstFreeze();
@@ -380,7 +389,8 @@ int main(int argc, char *argv[])
                 clearRounds(&f);
             }
         }
-        for (const Series *s : {&f.sqliteLast, &f.sortReads, &f.sqlitePerson, &f.sqliteCsv, &f.sqliteCsvSorted}) {
+        for (const Series *s :
+             {&f.sqliteLast, &f.keyReads, &f.sortReads, &f.sqlitePerson, &f.sqliteCsv, &f.sqliteCsvSorted}) {
             if (!s->median().ok()) {
                 std::fprintf(stderr, "sqlite3 failed (is it installed?)\n");
                 limits.failed(QStringLiteral("sqlite3 beside the data list"));
@@ -397,7 +407,8 @@ int main(int argc, char *argv[])
         printTable("the whole list", all, cpu,
                    {{"open", &Figures::open}, {"Ctrl+End", &Figures::ctrlEnd}, {"drag end", &Figures::drag},
                     {"sort weight", &Figures::sort}, {"select all", &Figures::selectAll},
-                    {"sqlite3 last", &Figures::sqliteLast}, {"sort reads", &Figures::sortReads}});
+                    {"sqlite3 last", &Figures::sqliteLast}, {"key reads", &Figures::keyReads},
+                    {"sort reads", &Figures::sortReads}});
         printTable("one person's list, opened to its last row", all, cpu,
                    {{"open+End", &Figures::person}, {"sqlite3", &Figures::sqlitePerson}});
         printTable("export of every result", all, cpu,
@@ -435,8 +446,9 @@ int main(int argc, char *argv[])
         const Timing open = f.open.median(), end = f.ctrlEnd.median();
         limits.atMost(at + QStringLiteral("list open and last row, wall"), open.wallMs + end.wallMs,
                       kInteractiveLimitMs, QStringLiteral("ms"));
-        limits.atMost(at + QStringLiteral("list open and last row, CPU"), open.cpuMs + end.cpuMs,
-                      kOpenCpuLimitMs.at(f.size), QStringLiteral("ms"));
+        const Timing keyReads = f.keyReads.median();
+        limits.atMost(at + QStringLiteral("list open and last row / its keys read, CPU"),
+                      (open.cpuMs + end.cpuMs) / keyReads.cpuMs, kOpenRatioLimit.at(f.size), QStringLiteral("x"));
         const Timing sort = f.sort.median(), sortReads = f.sortReads.median();
         limits.atMost(at + QStringLiteral("sort / the same order read, wall"), sort.wallMs / sortReads.wallMs,
                       kSortRatioLimit.at(f.size), QStringLiteral("x"));
@@ -449,8 +461,8 @@ int main(int argc, char *argv[])
                           kFreezeLimitMs, QStringLiteral("ms"));
         const Timing selectAll = f.selectAll.median();
         limits.atMost(at + QStringLiteral("全选, wall"), selectAll.wallMs, kSelectAllLimitMs, QStringLiteral("ms"));
-        limits.atMost(at + QStringLiteral("全选, CPU"), selectAll.cpuMs, kSelectAllCpuLimitMs.at(f.size),
-                      QStringLiteral("ms"));
+        limits.atMost(at + QStringLiteral("全选 / the list's keys read, CPU"), selectAll.cpuMs / keyReads.cpuMs,
+                      kSelectAllRatioLimit.at(f.size), QStringLiteral("x"));
         const Timing person = f.person.median();
         limits.atMost(at + QStringLiteral("one person's list, wall"), person.wallMs, kInteractiveLimitMs,
                       QStringLiteral("ms"));
