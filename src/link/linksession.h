@@ -131,6 +131,16 @@ public:
     // link opened or closed.
     void reportPcControl(bool on) override;
     void reportLinkOpen(bool open) override;
+    // The link stands as the operator left it: the serial line answered on
+    // its open port, or the TCP connection was asked for ("连接仪器", or by
+    // hand) and not closed since, also while the instrument has closed it
+    // and the tick makes it anew (only the tick does: without polling a
+    // TCP link that dropped never comes back). Polling goes on after a
+    // pause (the batch dialog, the protocol test dialog) while it holds.
+    bool linkHeld() const;
+    // The protocol test dialog's hand asked for the TCP connection, or
+    // closed it.
+    void reportNetLinkHeld(bool held) { m_netLinkHeld = held; }
     // The model of the instrument on the link now open, as it named itself;
     // empty until it has (every connect and disconnect forgets it). The
     // session is its one keeper: the station asks it for the model a result
@@ -215,6 +225,7 @@ private:
     bool m_pcControl = false;
     bool m_batchRunning = false;
     bool m_linkOpen = false;
+    bool m_netLinkHeld = false; // the TCP connection asked for and not closed
 };
 
 // How long the link waits for the instrument's answer before asking again,

@@ -468,8 +468,18 @@ void Station::closeBatch()
 {
     if (m_link->batchRunning())
         endBatch();
-    if (global::commautoMode == QLatin1String("auto") && m_link->linkOpen())
+    resumePolling();
+}
+
+void Station::resumePolling()
+{
+    // The link as the operator left it, not the connection of this moment:
+    // a TCP link the instrument closed comes back only by the poll's tick,
+    // and what waits for it (the stop of a batch) with it.
+    if (global::commautoMode == QLatin1String("auto") && m_link->linkHeld())
         startPolling();
+    else
+        qDebug() << "不开始轮询";
 }
 
 void Station::abandonBatch()
@@ -553,10 +563,7 @@ void Station::takeLinkBack()
     // The hand read the link: whatever the session had kept from before
     // belongs to an exchange that is over.
     m_link->clearReceived();
-    if (global::commautoMode == QLatin1String("auto") && m_link->linkOpen())
-        startPolling();
-    else
-        qDebug() << "不开始轮询";
+    resumePolling();
 }
 
 Station::HandOpen Station::openLinkByHand()
@@ -588,8 +595,9 @@ Station::HandOpen Station::openLinkByHand()
         }
         qDebug() << "tcp client state is:" << socket.state();
         // The link counts as open once the connection stands (its state
-        // change tells the link).
+        // change tells the link); it is the operator's from now on.
         m_link->reportLinkOpen(socket.state() == QAbstractSocket::ConnectedState);
+        m_link->reportNetLinkHeld(true);
         return HandOpen::Connecting;
     }
     return HandOpen::NoLinkMode;
@@ -612,6 +620,7 @@ Station::HandClosed Station::closeLinkByHand()
         qDebug() << "断开TCP连接！！！！！";
     }
     m_link->reportLinkOpen(false);
+    m_link->reportNetLinkHeld(false);
     return closed;
 }
 

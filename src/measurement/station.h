@@ -134,7 +134,8 @@ public:
     void endBatch();
     // The batch is done with (its dialog closed): a transfer still running
     // ends, and polling goes on when the link mode is automatic and the
-    // link is open.
+    // link stands as the operator left it (a TCP link being made anew
+    // included).
     void closeBatch();
     // A batch was asked for on a link that is not there: the instrument is
     // told to stop once it is.
@@ -166,7 +167,8 @@ public:
     // The operator's hand has the link: polling stops, and what comes is
     // handed over as it is (handSerialRead, handNetRead) until it is taken
     // back; what the hand left behind is forgotten then, and polling goes on
-    // when the link mode is automatic and the link is open.
+    // when the link mode is automatic and the link stands as the operator
+    // left it.
     void lendLinkToHand();
     void takeLinkBack();
     bool linkLentToHand() const { return m_lentToHand; }
@@ -275,6 +277,9 @@ private:
                           DestinationOutcomes::State state, const QString &reason);
     // The counts of a running transfer, and its end when they say so.
     void announceProgress(int handled, int stored, int notStored);
+    // Polling goes on after a pause (a dialog closed) when the link mode is
+    // automatic and the link stands as the operator left it.
+    void resumePolling();
     void batchOver();
     void onDatabaseDamaged(const QString &detail);
     void readByHand();
