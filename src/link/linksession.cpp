@@ -388,7 +388,7 @@ void LinkSession::beginNetBatch(const QString &command)
 
 void LinkSession::stopNetBatch()
 {
-    m_tcpLink.setNextCommand(QLatin1String(netStopBatch));
+    m_tcpLink.requestStopBatch();
 }
 
 void LinkSession::startBatch()

@@ -175,16 +175,18 @@ public:
     // waited for like every other; a stop still pending from a transfer
     // that was broken off gives way to it, so it cannot end the new one.
     void beginNetBatch(const QString &command);
-    // The next TCP command tells the instrument to stop its batch transfer
-    // ("STOPBA").
+    // The instrument is told to stop its batch transfer ("STOPBA") as soon
+    // as a TCP connection can carry it: on the connection standing once
+    // the record on its way is in, or on the next one once the instrument
+    // has named itself; nothing the link or the operator asks for
+    // meanwhile takes its place (PC control asked for follows it).
     void stopNetBatch();
     // A batch transfer runs from now on (the batch dialog's start).
     void startBatch();
     // The link's part of ending a batch transfer: it no longer runs, the
-    // person frame is no
-    // longer pending, and the instrument is told to stop its transfer with
-    // the next TCP command (also after a serial batch: a link turned to TCP
-    // sends it first, as it always has).
+    // person frame is no longer pending, and the instrument is told to stop
+    // its transfer over TCP (stopNetBatch; also after a serial batch: a link
+    // turned to TCP sends it first, as it always has).
     void endBatch();
     // The instrument's weighing is over as far as the link is concerned (the
     // link goes down now): a stop of PC control cancels at once instead of
