@@ -1,8 +1,10 @@
 #include "remotedatabase.h"
 
+#include "lockwait.h"
 #include "outgoingnames.h"
 #include "resultcolumns.h"
 
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QPointer>
 #include <QSettings>
@@ -238,43 +240,55 @@ private:
     void takeMaps(const NameMap &persons, const NameMap &results);
     bool openFirstTime(const NameMap &persons, const NameMap &results, QString *error);
 
+    // Every answer goes to the front on its own thread, passed on there once
+    // no statement of the program waits for the local database (what
+    // listens may write to it: a person looked up is stored).
+    template <typename Emit>
+    void toFront(Emit emitIt)
+    {
+        // A front that stopped waiting for this thread may be gone.
+        if (closing)
+            return;
+        QPointer<RemoteDatabase> front = m_front;
+        QMetaObject::invokeMethod(
+            m_front,
+            [front, emitIt] {
+                if (!front)
+                    return;
+                storage::LockWait::instance().whenFree(front, [front, emitIt] {
+                    if (front)
+                        emitIt(front.data());
+                });
+            },
+            Qt::QueuedConnection);
+    }
     void status(const QString &text)
     {
         m_lastStatus = text;
-        QPointer<RemoteDatabase> front = m_front;
-        QMetaObject::invokeMethod(m_front, [front, text] { if (front) emit front->statusChanged(text); },
-                                  Qt::QueuedConnection);
+        toFront([text](RemoteDatabase *front) { emit front->statusChanged(text); });
     }
     // A text about the connection itself.
     void linkStatus(const QString &text)
     {
         status(text);
-        QPointer<RemoteDatabase> front = m_front;
-        QMetaObject::invokeMethod(m_front, [front, text] { if (front) emit front->connectionChanged(text); },
-                                  Qt::QueuedConnection);
+        toFront([text](RemoteDatabase *front) { emit front->connectionChanged(text); });
     }
     void connected(LinkState state)
     {
-        QPointer<RemoteDatabase> front = m_front;
-        QMetaObject::invokeMethod(m_front, [front, state] { if (front) emit front->connectFinished(state); },
-                                  Qt::QueuedConnection);
+        toFront([state](RemoteDatabase *front) { emit front->connectFinished(state); });
     }
     void written(const QString &testID, WriteOutcome outcome)
     {
         // A write that did not happen says why in its last status text.
         const QString reason =
             outcome == WriteOutcome::Inserted || outcome == WriteOutcome::Updated ? QString() : m_lastStatus;
-        QPointer<RemoteDatabase> front = m_front;
-        QMetaObject::invokeMethod(
-            m_front, [front, testID, outcome, reason] { if (front) emit front->writeFinished(testID, outcome, reason); },
-            Qt::QueuedConnection);
+        toFront([testID, outcome, reason](RemoteDatabase *front) {
+            emit front->writeFinished(testID, outcome, reason);
+        });
     }
     void lookedUp(const QString &text, const personsearch::RemoteLookup &lookup, bool reached)
     {
-        QPointer<RemoteDatabase> front = m_front;
-        QMetaObject::invokeMethod(
-            m_front, [front, text, lookup, reached] { if (front) emit front->personLookedUp(text, lookup, reached); },
-            Qt::QueuedConnection);
+        toFront([text, lookup, reached](RemoteDatabase *front) { emit front->personLookedUp(text, lookup, reached); });
     }
 
     QString m_name;

@@ -1,5 +1,6 @@
 #include "uploader.h"
 
+#include "lockwait.h"
 #include "outgoingnames.h"
 #include "privacy.h"
 #include "tlsconfig.h"
@@ -13,6 +14,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QSettings>
 #include <QTimer>
 
@@ -212,7 +214,15 @@ Uploader::Uploader(int timeoutMs, QObject *parent)
 {
     qRegisterMetaType<upload::Transfer>();
     tls::watch(m_manager);
-    connect(m_manager, &QNetworkAccessManager::finished, this, &Uploader::onFinished);
+    // A transfer's end is told once no statement of the program waits for
+    // the local database (what listens may read or write it).
+    connect(m_manager, &QNetworkAccessManager::finished, this, [this](QNetworkReply *reply) {
+        const QPointer<QNetworkReply> finished = reply;
+        storage::LockWait::instance().whenFree(this, [this, finished] {
+            if (finished)
+                onFinished(finished);
+        });
+    });
 }
 
 Uploader::~Uploader()

@@ -31,13 +31,18 @@ static bool startValuesAsShipped()
 static bool shippedStartValues = false;
 
 // The program started in the working folder and ended as soon as its event
-// loop runs, with a credential store of its own; its exit code.
+// loop runs, with a credential store of its own; its exit code. The end is
+// a timer's: a wait for the database during start-up holds timers back
+// until the loop runs, where a call posted at once would run inside it.
 static int startAndQuit()
 {
     MemorySecretStore store;
     SecretStore::setInstance(&store);
     passwords::forgetAll();
-    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QTimer quit;
+    quit.setSingleShot(true);
+    QObject::connect(&quit, &QTimer::timeout, qApp, &QCoreApplication::quit);
+    quit.start(0);
     const int exitCode = runQuenmorax(*static_cast<QApplication *>(QCoreApplication::instance()));
     qInstallMessageHandler(nullptr);
     SecretStore::setInstance(nullptr);

@@ -2,6 +2,7 @@
 
 #include "clock.h"
 #include "global.h"
+#include "lockwait.h"
 #include "netprotocol.h"
 #include "plainbuddy.h"
 #include "station.h"
@@ -71,6 +72,23 @@ batchdlg::batchdlg(measurement::Station &station)
     panel->resize(500, 300);
     auto *outer = new QVBoxLayout(this);
     outer->addWidget(panel);
+    // While a record waits to be stored (another program holds the
+    // database), the dialog says so under its panel.
+    databaseWaitValue = new QLabel;
+    databaseWaitValue->setWordWrap(true);
+    databaseWaitValue->setTextFormat(Qt::PlainText);
+    databaseWaitValue->setStyleSheet(QStringLiteral("color:'red';"));
+    databaseWaitValue->hide();
+    outer->addWidget(databaseWaitValue);
+    connect(&storage::LockWait::instance(), &storage::LockWait::waiting, this, [this](const QString &text) {
+        databaseWaitValue->setText(text);
+        keepLinesInSight(databaseWaitValue, width());
+        databaseWaitValue->show();
+    });
+    connect(&storage::LockWait::instance(), &storage::LockWait::waitOver, this, [this] {
+        databaseWaitValue->hide();
+        databaseWaitValue->clear();
+    });
     auto *grid = new QGridLayout(panel);
 
     auto *notice = new QLabel(tr("*请保持仪器连接。请不要在传输结束前点击结束或者关闭此窗口\n"));

@@ -36,6 +36,7 @@ public:
     QLabel *notStoredValue = nullptr; // records handed over that could not be stored
     QLabel *summaryValue = nullptr;   // at the end: received, stored, stored before, not stored
     QLabel *deliveriesValue = nullptr; // where the stored results went: counts and failed TestIDs
+    QLabel *databaseWaitValue = nullptr; // a statement waiting for the local database, and why
     QProgressBar *progress = nullptr;
     QPushButton *startButton = nullptr, *refreshButton = nullptr, *stopButton = nullptr;
 
