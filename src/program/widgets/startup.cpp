@@ -16,15 +16,22 @@
 #include "windowfit.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDebug>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QEvent>
+#include <QEventLoop>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QStyleFactory>
 #include <QTimer>
 #include <QTranslator>
+#include <QVBoxLayout>
 
 
 namespace {
@@ -73,6 +80,29 @@ QString openFailure(const localdb::OpenResult &opened)
                                            "请用最近的备份(备份文件夹中以 quenmoraxdb 开头、带日期时间的 .db 文件)"
                                            "替换 %1,然后重新启动软件。")
                    .arg(localdb::fileName(), opened.lost.join(QStringLiteral(", ")));
+    // A database to be made that cannot be written: what is read-only, and
+    // what to do about it.
+    const QString folder = QDir::toNativeSeparators(QFileInfo(localdb::fileName()).absolutePath());
+    if (opened.readOnly == localdb::OpenResult::ReadOnly::Folder && opened.missing)
+        return QCoreApplication::translate("startup",
+                                           "本地数据库 %1 不存在,需要新建,但它所在的文件夹 %2 是只读的,无法新建,软件无法启动。\n"
+                                           "请让这个文件夹可以写入,或者放入原来的数据库文件(或最近的备份),"
+                                           "然后重新启动软件。")
+                   .arg(localdb::fileName(), folder);
+    if (opened.readOnly == localdb::OpenResult::ReadOnly::Folder)
+        return QCoreApplication::translate("startup",
+                                           "本地数据库文件 %1 是空的,需要在其中新建数据库,但它所在的文件夹 %2 是只读的,"
+                                           "无法写入,软件无法启动。\n"
+                                           "请让这个文件夹可以写入,或者用原来的数据库文件(或最近的备份)替换它,"
+                                           "然后重新启动软件。")
+                   .arg(localdb::fileName(), folder);
+    if (opened.readOnly == localdb::OpenResult::ReadOnly::File)
+        return QCoreApplication::translate("startup",
+                                           "本地数据库文件 %1 是空的,需要在其中新建数据库,但这个文件是只读的,"
+                                           "软件无法启动。\n"
+                                           "请取消这个文件的只读属性,或者用原来的数据库文件(或最近的备份)替换它,"
+                                           "然后重新启动软件。")
+                   .arg(localdb::fileName());
     return QStringLiteral("本地数据库打开失败,无法启动软件！请联系锦岚科仪相关工作人员!") + opened.error;
 }
 
