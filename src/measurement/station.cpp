@@ -426,10 +426,12 @@ void Station::abandonBatch()
 
 Station::BatchCounts Station::batchCounts() const
 {
-    return {m_flow->handledCount(), m_flow->storedCount(), m_flow->notStoredCount()};
+    return {m_flow->handledCount(), m_flow->storedCount(), m_flow->notStoredCount(), m_flow->picturesNotSavedCount()};
 }
 
 QStringList Station::notStoredReasons() const { return m_flow->notStoredReasons(); }
+
+QStringList Station::picturesNotSavedReasons() const { return m_flow->picturesNotSavedReasons(); }
 
 // The one place that says when a batch transfer is over: over TCP when the
 // count the instrument announced is handled, on the serial line when the

@@ -133,11 +133,15 @@ public:
         int handled = 0;
         int stored = 0;
         int notStored = 0;
+        int picturesNotSaved = 0; // report pictures that were to be saved and were not
     };
     // The counts of the transfer under way or ended last.
     BatchCounts batchCounts() const;
     // Why the records counted as not stored were not stored (each reason once).
     QStringList notStoredReasons() const;
+    // Why the report pictures counted as not saved were not saved (each
+    // reason once).
+    QStringList picturesNotSavedReasons() const;
 
     // ---- results going out ----
     // Opens the remote database with the settings in force
