@@ -723,19 +723,57 @@ RemoteDatabase::RemoteDatabase(const QString &connectionName, QObject *parent)
 
 RemoteDatabase::~RemoteDatabase()
 {
-    // Waits for a request under way (an open waits at most its login
-    // timeout, whatever the driver does), then lets the connection go on
-    // its own thread; requests behind it are dropped.
+    // Waits for a request under way as long as it takes (an open waits at
+    // most its login timeout, whatever the driver does), unless stopWithin()
+    // gave it a bound before.
+    stopWithin(-1);
+}
+
+namespace {
+std::atomic<int> leftRunning{0};
+} // namespace
+
+int threadsLeftRunning()
+{
+    return leftRunning;
+}
+
+bool RemoteDatabase::stopWithin(int ms)
+{
+    if (!m_thread)
+        return true;
+    // Requests behind the one under way are dropped; the connection is let
+    // go on its own thread once that one is over, and the thread ends.
     m_worker->closing = true;
-    QMetaObject::invokeMethod(m_worker, [worker = m_worker] { worker->release(); }, Qt::BlockingQueuedConnection);
-    m_thread->quit();
-    m_thread->wait();
-    delete m_worker;
-    delete m_thread;
+    QThread *thread = m_thread;
+    Worker *worker = m_worker;
+    QMetaObject::invokeMethod(
+        worker,
+        [worker, thread] {
+            worker->release();
+            thread->quit();
+        },
+        Qt::QueuedConnection);
+    m_thread = nullptr;
+    m_worker = nullptr;
+    if (!thread->wait(ms < 0 ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(ms))) {
+        // A remote database that holds a statement up (a table another
+        // client keeps locked) may do so without end: its thread is left
+        // to end on its own, and tells nothing any more.
+        qWarning() << "the remote database did not end its request within" << ms
+                   << "ms; its thread is left to end on its own";
+        ++leftRunning;
+        return false;
+    }
+    delete worker;
+    delete thread;
+    return true;
 }
 
 void RemoteDatabase::connectDatabase(const ConnectionSettings &settings)
 {
+    if (!m_worker)
+        return; // stopped
     emit statusChanged(tr("连接后台数据库中......"));
     emit connectionChanged(tr("连接后台数据库中......"));
     // The mappings live in the local database, which belongs to this thread.
@@ -748,6 +786,8 @@ void RemoteDatabase::connectDatabase(const ConnectionSettings &settings)
 
 void RemoteDatabase::writeResult(const WriteBackRecord &record)
 {
+    if (!m_worker)
+        return; // stopped
     // Taken into use only when this write has to open the connection first.
     const NameMap persons = loadPersonMap();
     const NameMap results = loadResultMap();
@@ -758,6 +798,8 @@ void RemoteDatabase::writeResult(const WriteBackRecord &record)
 
 void RemoteDatabase::lookupPerson(const QString &text, const QString &language)
 {
+    if (!m_worker)
+        return; // stopped
     QMetaObject::invokeMethod(m_worker, [worker = m_worker, text, language] { worker->lookupPerson(text, language); },
                               Qt::QueuedConnection);
 }

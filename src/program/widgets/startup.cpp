@@ -201,6 +201,57 @@ private:
     QElapsedTimer m_since;
 };
 
+// Once the last window is closed: what still goes out (the remote
+// database's write-back, the uploads) is given the station's exit wait to
+// finish, and a small window says so meanwhile (closing it ends the wait).
+// What is not sent by then stays stored here, to be sent again; the log
+// names it.
+void finishSending(measurement::Station &station)
+{
+    // However long the wait, the remote database's thread is given a moment
+    // to end after it; a write it is still held up in is left behind.
+    constexpr int kRemoteEndMs = 1000;
+    const auto stopRemote = qScopeGuard([&station] { station.stopRemoteDatabase(kRemoteEndMs); });
+    if (station.stillSending().isEmpty())
+        return;
+    const int waitMs = station.exitWaitMs();
+    qWarning().noquote() << "the window is closed; waiting up to" << waitMs
+                         << "ms for what is still being sent:" << station.stillSending().join(QStringLiteral("; "));
+    QDialog notice;
+    notice.setObjectName(QStringLiteral("closingNotice"));
+    notice.setWindowTitle(Notifier::programTitle());
+    notice.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    auto *text = new QLabel(&notice);
+    text->setWordWrap(true);
+    text->setTextFormat(Qt::PlainText);
+    auto *layout = new QVBoxLayout(&notice);
+    layout->addWidget(text);
+    QElapsedTimer since;
+    since.start();
+    auto tell = [&] {
+        text->setText(QCoreApplication::translate("startup",
+                                                  "软件正在结束:还有 %1 条结果正在发送到远程数据库或服务器,"
+                                                  "最多再等 %2 秒。\n没有发送完的结果仍保存在本机,可以以后再发送。")
+                          .arg(station.stillSending().size())
+                          .arg((qMax<qint64>(0, waitMs - since.elapsed()) + 999) / 1000));
+    };
+    tell();
+    notice.setMinimumWidth(420);
+    notice.show();
+    QEventLoop loop;
+    QTimer beat;
+    QObject::connect(&beat, &QTimer::timeout, &loop, [&] {
+        if (station.stillSending().isEmpty() || since.elapsed() >= waitMs || !notice.isVisible())
+            loop.quit();
+        else
+            tell();
+    });
+    beat.start(200);
+    loop.exec();
+    notice.hide();
+    qInfo() << "the wait for what is still being sent ended after" << since.elapsed() << "ms";
+}
+
 } // namespace
 
 QString installQtTranslation(QCoreApplication &app, const QString &language)
@@ -301,6 +352,9 @@ std::unique_ptr<StartedProgram> startQuenmorax(QApplication &app)
     QString trustProblem;
     if (!tls::loadTrustSetting(QStringLiteral("./software.ini"), &trustProblem))
         startupComplaint(trustProblem);
+    // The program ends when its last window is closed, after a bounded wait
+    // for what it still sends.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, station, [station] { finishSending(*station); });
     new FirstPaintLog(&window, since);
     window.show();
 
