@@ -1,5 +1,6 @@
 #include "databasebackup.h"
 
+#include "databasehealth.h"
 #include "failurereason.h"
 #include "lockwait.h"
 
@@ -28,12 +29,6 @@ std::optional<int> rowCount(QSqlDatabase &db, const char *table, QSqlError *fail
         return std::nullopt;
     }
     return q.value(0).toInt();
-}
-
-// SQLite's own words for a failure, without the driver's additions.
-QString sqliteWords(const QSqlError &e)
-{
-    return e.databaseText().trimmed().isEmpty() ? e.text() : e.databaseText().trimmed();
 }
 
 struct Copied
@@ -80,7 +75,7 @@ Copied copyDatabase(const QString &databaseFile, const QString &options, int loc
         if (!after) {
             qWarning() << "backup not made:" << failure.text();
             copied.error = QCoreApplication::translate("backup", "备份没有完成:%1")
-                               .arg(storage::failureReason(sqliteWords(failure)));
+                               .arg(storage::failureReason(storage::sqliteWords(failure)));
         } else {
             copied.least = std::min(*before, *after);
             copied.most = std::max(*before, *after);
@@ -103,7 +98,7 @@ QString checkBackup(const QString &path, int least, int most, BackupResult *resu
         QSqlQuery q(copy);
         auto unreadable = [&problem](const QSqlError &e) {
             problem = QCoreApplication::translate("backup", "备份文件无法检查:%1")
-                          .arg(storage::failureReason(sqliteWords(e)));
+                          .arg(storage::failureReason(storage::sqliteWords(e)));
         };
         QStringList said;
         QSqlError failure;

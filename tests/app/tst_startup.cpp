@@ -50,6 +50,19 @@ static int startAndQuit()
     return exitCode;
 }
 
+// The current case of the test function `function` run again by this test
+// program as a user who cannot write what is read-only; fails when it does.
+static void runAsUnprivilegedUser(const char *function)
+{
+    QProcess child;
+    QStringList command = unprivilegedCommand(QCoreApplication::applicationFilePath());
+    command << QStringLiteral("%1:%2").arg(QLatin1String(function), QString::fromUtf8(QTest::currentDataTag()));
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(command.takeFirst(), command);
+    QVERIFY2(child.waitForFinished(120000), "the unprivileged run did not end");
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, child.readAll().constData());
+}
+
 // How long the program waits for a lock, set beside it.
 static bool setLockWait(int ms)
 {
@@ -451,13 +464,7 @@ void TestStartup::refusesADatabaseItCannotMake()
     if (runningAsRoot()) {
         // Root writes read-only files anyway: the case runs again as a user
         // who cannot.
-        QProcess child;
-        QStringList command = unprivilegedCommand(QCoreApplication::applicationFilePath());
-        command << QStringLiteral("refusesADatabaseItCannotMake:%1").arg(QString::fromUtf8(QTest::currentDataTag()));
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(command.takeFirst(), command);
-        QVERIFY2(child.waitForFinished(120000), "the unprivileged run did not end");
-        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, child.readAll().constData());
+        runAsUnprivilegedUser("refusesADatabaseItCannotMake");
         return;
     }
     TempWorkDir dir;
@@ -558,14 +565,7 @@ void TestStartup::saysWhatCannotBeWritten()
     if (runningAsRoot()) {
         // Root writes read-only files anyway: the case runs again as a user
         // who cannot.
-        QProcess child;
-        QStringList command = unprivilegedCommand(QCoreApplication::applicationFilePath());
-        command << QStringLiteral("saysWhatCannotBeWritten:%1").arg(QString::fromUtf8(QTest::currentDataTag()));
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(command.takeFirst(), command);
-        QVERIFY2(child.waitForFinished(120000), "the unprivileged run did not end");
-        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
-                 child.readAll().constData());
+        runAsUnprivilegedUser("saysWhatCannotBeWritten");
         return;
     }
     TempWorkDir dir;
