@@ -82,7 +82,6 @@ batchdlg::batchdlg(measurement::Station &station)
     outer->addWidget(databaseWaitValue);
     connect(&storage::LockWait::instance(), &storage::LockWait::waiting, this, [this](const QString &text) {
         databaseWaitValue->setText(text);
-        keepLinesInSight(databaseWaitValue, width());
         databaseWaitValue->show();
     });
     connect(&storage::LockWait::instance(), &storage::LockWait::waitOver, this, [this] {

@@ -236,7 +236,7 @@ void finishSending(measurement::Station &station)
                           .arg((qMax<qint64>(0, waitMs - since.elapsed()) + 999) / 1000));
     };
     tell();
-    notice.setMinimumWidth(420);
+    notice.setMinimumWidth(480);
     notice.show();
     QEventLoop loop;
     QTimer beat;
