@@ -371,7 +371,7 @@ void TestLinkSession::serialDispatch()
 
     Rig f;
     f.setFlags(pcCtrl, batch);
-    global::deviceType = model;
+    f.session.reportDeviceType(model);
     f.session.setPersonFrame(QLatin1String(kPersonHex));
     // Something on the status line before: the instrument is querying (a
     // model the program does not know, so the link stays as it was).
@@ -383,7 +383,7 @@ void TestLinkSession::serialDispatch()
 
     // The status line follows every tick.
     QCOMPARE(f.shown(), status == QLatin1String("=") ? shownBefore : status);
-    QCOMPARE(global::deviceType, modelAfter);
+    QCOMPARE(f.session.deviceType(), modelAfter);
     QCOMPARE(f.window.tids, tids);
     // Standby, and any other state the program knows from a model it
     // knows, show that the instrument is there.
@@ -470,7 +470,7 @@ void TestLinkSession::serialRecordAssembly()
     Clock::setInstance(&clock);
     Rig f;
     f.setFlags(pcCtrl, batch);
-    global::deviceType = model;
+    f.session.reportDeviceType(model);
 
     QCOMPARE(f.deliver(codes), writes);
 
@@ -680,8 +680,9 @@ void TestLinkSession::netDispatch_data()
                                  << "ETDZKD" << "OFF ON OFF BCA-M1" << "0 0 0 0";
     QTest::newRow("a pending cancel goes first") << QByteArray("STATUS#1") << none << "ON OFF OFF BCA-M1 CANCEL"
                                                  << "体成分仪正在测量体重" << "CANCEL" << "ON OFF ON BCA-M1" << "0 0 0 0";
+    // The transfer waits for its first record: nothing else is asked.
     QTest::newRow("batch announced") << QByteArray("BATCHD#12") << none << "OFF OFF ON BCA-M1" << "=" << "BTDATA"
-                                     << "OFF OFF OFF BCA-M1" << "0 1 0 1";
+                                     << "OFF waits - BCA-M1" << "0 1 0 1";
     QTest::newRow("batch refused") << QByteArray("BATCHD#NO") << none << "OFF OFF ON BCA-M1" << "=" << "STATUS"
                                    << "OFF OFF OFF BCA-M1" << "0 1 0 0";
     QTest::newRow("batch ignores states") << QByteArray("STATUS#3") << none << "OFF OFF ON BCA-M1" << "=" << "STATUS"
@@ -707,7 +708,7 @@ void TestLinkSession::netDispatch()
     f.session.settings().replyTimeoutMs = kNoResendMs;
     const QStringList b = before.split(QLatin1Char(' '));
     f.setFlags(b.at(0));
-    global::deviceType = b.at(3) == QLatin1String("-") ? QString() : b.at(3);
+    f.session.reportDeviceType(b.at(3) == QLatin1String("-") ? QString() : b.at(3));
     // The instrument measuring, or querying, before the reply (a state said
     // again right away is not acted on twice, so never the reply itself).
     const bool measuring = b.at(1) == QLatin1String("ON");
@@ -728,7 +729,7 @@ void TestLinkSession::netDispatch()
         f.netTick();
 
     const QString pcCtrlAfter = f.pcCtrl();
-    const QString modelAfter = global::deviceType.isEmpty() ? QStringLiteral("-") : global::deviceType;
+    const QString modelAfter = f.session.deviceType().isEmpty() ? QStringLiteral("-") : f.session.deviceType();
     QCOMPARE(QStringList({QString::number(f.window.unlocks), QString::number(f.window.warnings.size()),
                           QString::number(f.window.valid), QString::number(f.window.tids)})
                  .join(QLatin1Char(' ')),
@@ -742,7 +743,14 @@ void TestLinkSession::netDispatch()
     // Whether a measurement is under way shows in two silent ticks within
     // one second: idle, the state is asked for in each; measuring, once a
     // second. Idle, what is asked is "STATUS": nothing else was left over.
+    // A batch transfer waiting for its record asks nothing.
     const QStringList silent = f.netTick() + f.netTick();
+    if (silent.isEmpty() && f.session.batchRunning()) {
+        QCOMPARE(QStringList({pcCtrlAfter, QStringLiteral("waits"), QStringLiteral("-"), modelAfter})
+                     .join(QLatin1Char(' ')),
+                 after);
+        return;
+    }
     QString measuringAfter = QStringLiteral("? ") + silent.join(QLatin1Char(','));
     if (silent == QStringList({"STATUS", "STATUS"}))
         measuringAfter = QStringLiteral("OFF");
@@ -838,7 +846,8 @@ void TestLinkSession::netRecord()
 }
 
 // The window's own send (PC control): it waits while the socket is not
-// connected, goes out once as one block, and the poll goes on with "STATUS".
+// connected and for the instrument's model, goes out once as one block, and
+// the poll goes on with "STATUS".
 // A pending cancel takes the place of the command a reply asks for.
 void TestLinkSession::sendNetinfo()
 {
@@ -854,7 +863,10 @@ void TestLinkSession::sendNetinfo()
 
     QVERIFY(f.openTcp());
     f.session.SendNetinfo();
-    QCOMPARE(f.pair.sent(), QStringList{"PCCTRL"});
+    // The instrument has not named its model: it is asked for first, and
+    // PC control once it has answered.
+    QCOMPARE(f.pair.sent(), QStringList{"GETTYP"});
+    QCOMPARE(f.reply("YP#BCA-M1"), QStringList{"PCCTRL"});
     QCOMPARE(f.pair.lastRaw, QByteArray("\0\0\0\0\0\x06PCCTRL", 12));
     QCOMPARE(f.netTick(), QStringList{"STATUS"});
     QCOMPARE(f.pair.lastRaw, QByteArray("\0\0\0\0\0\x06STATUS", 12));
@@ -1057,7 +1069,7 @@ void TestLinkSession::disconnect()
 
     Rig f;
     f.setFlags(pcCtrl);
-    global::deviceType = QStringLiteral("BCA-M1");
+    f.session.reportDeviceType(QStringLiteral("BCA-M1"));
     f.window.pcMode = pcMode;
     f.window.polling = true;
     // The instrument is testing: a state of a model the program knows, so
@@ -1082,7 +1094,7 @@ void TestLinkSession::disconnect()
     QVERIFY(!f.window.valid);
     QCOMPARE(f.window.states.last(), QStringLiteral("已断开,停止接收仪器信号"));
     // The model was the closed link's instrument's: the next one names its own.
-    QCOMPARE(global::deviceType, QString());
+    QCOMPARE(f.session.deviceType(), QString());
     // A tick still under way afterwards shows the link as not connected.
     QCOMPARE(f.ticks(1), QString());
     QCOMPARE(f.shown(), QStringLiteral("未连接"));
@@ -1339,7 +1351,7 @@ void TestLinkSession::netReplyWatch()
     QVERIFY(f.openTcp());
     f.session.settings().replyTimeoutMs = 2000; // four ticks of 500 ms
     f.session.settings().maxResends = 1;
-    global::deviceType = QStringLiteral("BCA-M1");
+    f.session.reportDeviceType(QStringLiteral("BCA-M1"));
     QCOMPARE(f.reply("STATUS#3"), QStringList{"STATUS"}); // measuring
     QCOMPARE(f.reply("STATUS#4"), QStringList{"ETDATA"});
 
@@ -1363,8 +1375,9 @@ void TestLinkSession::netReplyWatch()
 }
 
 // A state reply that chooses the awaited command again does not start its
-// wait anew: an instrument that says it has a result and never sends it is
-// given up after the resends, and a PC-controlled test ends with a message.
+// wait anew, nor write it again: an instrument that says it has a result and
+// never sends it is given up after the resends, and a PC-controlled test
+// ends with a message.
 void TestLinkSession::netStatusDoesNotRenewTheWait()
 {
     FixedClock clock(kNow);
@@ -1376,7 +1389,7 @@ void TestLinkSession::netStatusDoesNotRenewTheWait()
     f.setFlags(QStringLiteral("ON"));
     f.window.pcMode = true;
     f.window.onStop = [&] { f.window.unlockPersonInfo(); };
-    global::deviceType = QStringLiteral("BCA-M1");
+    f.session.reportDeviceType(QStringLiteral("BCA-M1"));
     QCOMPARE(f.reply("STATUS#4"), QStringList{"ETDATA"});
     // The instrument answers every state query, never the request, which
     // every answer chooses again: given up after the resends all the same.
@@ -1392,7 +1405,8 @@ void TestLinkSession::netStatusDoesNotRenewTheWait()
         }
     }
     QVERIFY2(ticks <= limit + 1, qPrintable(sent.join(QLatin1Char(','))));
-    QVERIFY(sent.count(QStringLiteral("ETDATA")) >= 2);
+    // On the wire again only by the wait, not at every state that chose it.
+    QCOMPARE(sent.count(QStringLiteral("ETDATA")), f.session.settings().maxResends);
     QCOMPARE(f.window.stops, 1);
     QCOMPARE(f.window.warnings.size(), 1);
     QVERIFY(f.window.warnings.first().contains(QStringLiteral("没有应答")));
@@ -1421,7 +1435,7 @@ void TestLinkSession::resultGivenUpStaysOnTheInstrument()
     LinkSession::Settings &settings = f.session.settings();
     settings.replyTimeoutMs = 2 * (serial ? settings.serialTickMs : settings.netTickMs);
     settings.maxResends = 1;
-    global::deviceType = QStringLiteral("BCA-M1");
+    f.session.reportDeviceType(QStringLiteral("BCA-M1"));
     const QString request = serial ? QStringLiteral("05") : QStringLiteral("ETDATA");
     const QString poll = serial ? QStringLiteral("01") : QStringLiteral("STATUS");
     // The instrument's state: a result waits, or it stands by. Over TCP a
@@ -1463,20 +1477,20 @@ void TestLinkSession::serialRecordWaitsForTheModel()
     Clock::setInstance(&clock);
     Rig f;
     global::portName = QStringLiteral("ttyQX0");
-    global::deviceType = QStringLiteral("BCA-M1");
+    f.session.reportDeviceType(QStringLiteral("BCA-M1"));
     f.session.connectBCA();
     QCOMPARE(frameCodes(f.serial.written).join(QLatin1Char(' ')), QStringLiteral("01"));
-    QCOMPARE(global::deviceType, QString());
+    QCOMPARE(f.session.deviceType(), QString());
     QCOMPARE(f.feed(recordFrame(0x85)), QStringLiteral("01"));
     QCOMPARE(f.feed(stateFrame(0x05, 0x04)), QStringLiteral("05"));
-    QCOMPARE(global::deviceType, QStringLiteral("BCA-K3"));
+    QCOMPARE(f.session.deviceType(), QStringLiteral("BCA-K3"));
     QCOMPARE(f.deliver({0x85, 0x86, 0x87, 0x88, 0x89}), QStringLiteral("06 07 08 09 01 0D"));
     QCOMPARE(f.window.handOvers.size(), 1);
     // On the open link the next state reply names the instrument again: a
     // result of another instrument is stored with its own model.
     QCOMPARE(f.feed(frame(0x8D)), QStringLiteral("01"));
     QCOMPARE(f.feed(stateFrame(0x05, 0x01)), QStringLiteral("05"));
-    QCOMPARE(global::deviceType, QStringLiteral("BCA-K1"));
+    QCOMPARE(f.session.deviceType(), QStringLiteral("BCA-K1"));
 }
 
 // The batch dialog writes its request itself; the session waits for the
@@ -1492,10 +1506,12 @@ void TestLinkSession::netBatchRequestIsWatched()
     f.pair.client.write(netBlock(QStringLiteral("BATCHD#ALL")));
     QCOMPARE(f.pair.sent(), QStringList{"BATCHD#ALL"});
     f.session.awaitNetReply(QStringLiteral("BATCHD#ALL"));
+    // Nothing else is asked meanwhile: an answer to a poll would come in the
+    // request's place.
     QStringList sent;
     for (int i = 0; i < 4; ++i)
         sent << f.netTick();
-    QCOMPARE(sent, QStringList({"STATUS", "STATUS", "STATUS", "BATCHD#ALL"}));
+    QCOMPARE(sent, QStringList({"BATCHD#ALL"}));
 
     // The answer ends the watch over the request.
     QCOMPARE(f.reply("BATCHD#5"), QStringList{"BTDATA"});
@@ -1516,7 +1532,7 @@ void TestLinkSession::netDisconnectDuringBatch()
     Clock::setInstance(&clock);
     Rig f(QStringLiteral("net"));
     QVERIFY(f.openTcp());
-    global::deviceType = QStringLiteral("BCA-M1");
+    f.session.reportDeviceType(QStringLiteral("BCA-M1"));
     f.session.startBatch();
     QCOMPARE(f.reply("BATCHD#10"), QStringList{"BTDATA"});
     QCOMPARE(f.reply("MYDATA#12#0#1#"), QStringList{"ETDZKD"});
@@ -1524,14 +1540,14 @@ void TestLinkSession::netDisconnectDuringBatch()
     f.session.checkBCAState(); // finds the connection lost and connects again
     QCOMPARE(f.batch(), QStringLiteral("ON"));
     QVERIFY(f.window.interruptions.isEmpty());
-    QCOMPARE(global::deviceType, QString());
+    QCOMPARE(f.session.deviceType(), QString());
     QCOMPARE(f.shown(), QStringLiteral("仪器未连接"));
     QVERIFY(!f.window.valid);
 
     QVERIFY(f.pair.acceptAgain());
     QCOMPARE(f.netTick(), QStringList{"GETTYP"});
     QCOMPARE(f.reply("YP#BCA-K3"), QStringList{"BTDATA"});
-    QCOMPARE(global::deviceType, QStringLiteral("BCA-K3"));
+    QCOMPARE(f.session.deviceType(), QStringLiteral("BCA-K3"));
     QVERIFY(f.session.receivedRecord().wholeDataNet.isEmpty());
     QCOMPARE(f.reply("MYDATA#12#0#1#"), QStringList{"ETDZKD"});
     QVERIFY(f.window.interruptions.isEmpty());
@@ -1546,7 +1562,7 @@ void TestLinkSession::netReconnectAsksForTheModel()
     Clock::setInstance(&clock);
     Rig f(QStringLiteral("net"));
     QVERIFY(f.openTcp());
-    global::deviceType = QStringLiteral("BCA-M1");
+    f.session.reportDeviceType(QStringLiteral("BCA-M1"));
     QCOMPARE(f.reply("STATUS#4"), QStringList{"ETDATA"});
     QCOMPARE(f.reply("MYDATA#12#0#1#"), QStringList{"ETDZKD"});
     QVERIFY(f.dropConnection());
@@ -1561,7 +1577,7 @@ void TestLinkSession::netReconnectAsksForTheModel()
     // The operator's own reconnect asks again as well: the model of the
     // instrument before is not kept.
     f.session.connectBCA();
-    QCOMPARE(global::deviceType, QString());
+    QCOMPARE(f.session.deviceType(), QString());
     QCOMPARE(f.reply("STATUS#0"), QStringList{"GETTYP"});
 }
 
@@ -1572,24 +1588,24 @@ void TestLinkSession::netResultWaitsForTheModel()
 {
     Rig f(QStringLiteral("net"));
     QVERIFY(f.openTcp());
-    global::deviceType.clear();
+    f.session.reportDeviceType(QString());
     QCOMPARE(f.reply("STATUS#4"), QStringList{"GETTYP"});
     QCOMPARE(f.reply("YP#BCA-K1"), QStringList{"STATUS"});
-    QCOMPARE(global::deviceType, QStringLiteral("BCA-K1"));
+    QCOMPARE(f.session.deviceType(), QStringLiteral("BCA-K1"));
     QCOMPARE(f.reply("STATUS#4"), QStringList{"ETDATA"});
 
-    global::deviceType.clear();
+    f.session.reportDeviceType(QString());
     f.session.startBatch();
     f.session.prepareBatch();
     f.session.beginNetBatch(QStringLiteral("BATCHD#ALL"));
     QCOMPARE(f.reply("STATUS#0"), QStringList{"GETTYP"});
     QCOMPARE(f.reply("YP#BCA-K2"), QStringList{"BATCHD#ALL"});
-    QCOMPARE(global::deviceType, QStringLiteral("BCA-K2"));
+    QCOMPARE(f.session.deviceType(), QStringLiteral("BCA-K2"));
 }
 
 // A connection that does not come back during a PC-controlled test: after
-// the same bounded wait as for a silent instrument the operator is told and
-// PC control ends.
+// the same bounded wait as for a silent instrument the operator is told that
+// the connection was lost, and PC control ends.
 void TestLinkSession::netConnectionThatStaysAway()
 {
     Rig f(QStringLiteral("net"));
@@ -1597,7 +1613,7 @@ void TestLinkSession::netConnectionThatStaysAway()
     f.setFlags(QStringLiteral("ON"));
     f.window.pcMode = true;
     f.window.onStop = [&] { f.window.unlockPersonInfo(); };
-    global::deviceType = QStringLiteral("BCA-M1");
+    f.session.reportDeviceType(QStringLiteral("BCA-M1"));
     QCOMPARE(f.reply("STATUS#4"), QStringList{"ETDATA"});
     // The instrument goes away; nobody listens at its address any more.
     f.pair.server.close();
@@ -1612,10 +1628,11 @@ void TestLinkSession::netConnectionThatStaysAway()
     }
     QCOMPARE(n, ticks);
     QCOMPARE(f.window.stops, 1);
-    QCOMPARE(f.window.warnings.size(), 1);
-    QVERIFY(f.window.warnings.first().contains(QStringLiteral("没有应答")));
+    // Told as what happened: the connection, not the instrument's answer.
+    QCOMPARE(f.window.warnings,
+             QStringList{QStringLiteral("主控测试|与仪器的连接已断开,主控测试已结束,本次测试结果未保存。")});
     QCOMPARE(f.window.unlocks, 1);
-    QCOMPARE(f.shown(), kNoAnswer);
+    QCOMPARE(f.shown(), QStringLiteral("与仪器的连接已断开"));
     QVERIFY(!f.window.valid);
 }
 
@@ -1626,7 +1643,7 @@ void TestLinkSession::netBatchConnectionThatStaysAway()
 {
     Rig f(QStringLiteral("net"));
     QVERIFY(f.openTcp());
-    global::deviceType = QStringLiteral("BCA-M1");
+    f.session.reportDeviceType(QStringLiteral("BCA-M1"));
     f.session.startBatch();
     QCOMPARE(f.reply("BATCHD#10"), QStringList{"BTDATA"});
     f.pair.server.close();

@@ -1237,6 +1237,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>与仪器的连接已断开,主控测试已结束,本次测试结果未保存。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>仪器没有应答,仪器型号未能读取,主控测试已结束。请检查仪器和连接后点击“连接仪器”。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>与仪器的连接已断开,仪器上的测试结果未能读取。请检查仪器和连接后点击“连接仪器”再次读取。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>仪器已退出主控模式,主控测试已结束,本次测试结果未保存。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>备份中有 %1 条测试结果、%2 位人员,完整性检查通过。</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2873,22 +2889,6 @@
 <context>
     <name>backup</name>
     <message>
-        <source>备份没有完成:%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>备份文件无法检查:%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>备份文件检查未通过(%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>备份中的测试结果(%1 条)与数据库中的(%2 条)不一致</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>数据库文件 %1 不存在</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2902,6 +2902,22 @@
     </message>
     <message>
         <source>无法写入 %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>备份没有完成:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>备份文件无法检查:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>备份文件检查未通过(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>备份中的测试结果(%1 条)与数据库中的(%2 条)不一致</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

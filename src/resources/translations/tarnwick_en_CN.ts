@@ -1236,6 +1236,22 @@
         <translation>Instrument ready, model not read</translation>
     </message>
     <message>
+        <source>与仪器的连接已断开,主控测试已结束,本次测试结果未保存。</source>
+        <translation>The connection to the instrument was lost. The PC-controlled test has ended; its result was not stored.</translation>
+    </message>
+    <message>
+        <source>仪器没有应答,仪器型号未能读取,主控测试已结束。请检查仪器和连接后点击“连接仪器”。</source>
+        <translation>The instrument does not answer: its model could not be read, so the PC-controlled test has ended. Check the instrument and the connection, then press Connect.</translation>
+    </message>
+    <message>
+        <source>与仪器的连接已断开,仪器上的测试结果未能读取。请检查仪器和连接后点击“连接仪器”再次读取。</source>
+        <translation>The connection to the instrument was lost: the result of the test on the instrument could not be read. Check the instrument and the connection, then press Connect to read it.</translation>
+    </message>
+    <message>
+        <source>仪器已退出主控模式,主控测试已结束,本次测试结果未保存。</source>
+        <translation>The instrument has left PC control. The PC-controlled test has ended; its result was not stored.</translation>
+    </message>
+    <message>
         <source>备份中有 %1 条测试结果、%2 位人员,完整性检查通过。</source>
         <translation>The backup holds %1 test results and %2 persons and passed its integrity check.</translation>
     </message>
@@ -2872,22 +2888,6 @@
 <context>
     <name>backup</name>
     <message>
-        <source>备份没有完成:%1</source>
-        <translation>The backup was not completed: %1</translation>
-    </message>
-    <message>
-        <source>备份文件无法检查:%1</source>
-        <translation>The backup file could not be checked: %1</translation>
-    </message>
-    <message>
-        <source>备份文件检查未通过(%1)</source>
-        <translation>The backup file failed its check (%1)</translation>
-    </message>
-    <message>
-        <source>备份中的测试结果(%1 条)与数据库中的(%2 条)不一致</source>
-        <translation>The backup holds %1 test results, the database %2</translation>
-    </message>
-    <message>
         <source>数据库文件 %1 不存在</source>
         <translation>The database file %1 does not exist</translation>
     </message>
@@ -2902,6 +2902,22 @@
     <message>
         <source>无法写入 %1: %2</source>
         <translation>Cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>备份没有完成:%1</source>
+        <translation>The backup was not completed: %1</translation>
+    </message>
+    <message>
+        <source>备份文件无法检查:%1</source>
+        <translation>The backup file could not be checked: %1</translation>
+    </message>
+    <message>
+        <source>备份文件检查未通过(%1)</source>
+        <translation>The backup file failed its check (%1)</translation>
+    </message>
+    <message>
+        <source>备份中的测试结果(%1 条)与数据库中的(%2 条)不一致</source>
+        <translation>The backup holds %1 test results, the database %2</translation>
     </message>
 </context>
 <context>

@@ -1236,6 +1236,22 @@
         <translation>Instrumento pronto, modelo não lido</translation>
     </message>
     <message>
+        <source>与仪器的连接已断开,主控测试已结束,本次测试结果未保存。</source>
+        <translation>A conexão com o instrumento foi perdida. O teste pelo PC terminou; o resultado não foi salvo.</translation>
+    </message>
+    <message>
+        <source>仪器没有应答,仪器型号未能读取,主控测试已结束。请检查仪器和连接后点击“连接仪器”。</source>
+        <translation>O instrumento não responde: o modelo não pôde ser lido, então o teste pelo PC terminou. Verifique o instrumento e a conexão e clique em Conectar.</translation>
+    </message>
+    <message>
+        <source>与仪器的连接已断开,仪器上的测试结果未能读取。请检查仪器和连接后点击“连接仪器”再次读取。</source>
+        <translation>A conexão com o instrumento foi perdida: o resultado do teste no instrumento não pôde ser lido. Verifique o instrumento e a conexão e clique em Conectar para lê-lo.</translation>
+    </message>
+    <message>
+        <source>仪器已退出主控模式,主控测试已结束,本次测试结果未保存。</source>
+        <translation>O instrumento saiu do controle pelo PC. O teste pelo PC terminou; o resultado não foi salvo.</translation>
+    </message>
+    <message>
         <source>备份中有 %1 条测试结果、%2 位人员,完整性检查通过。</source>
         <translation>O backup contém %1 resultados de teste e %2 pessoas e passou na verificação de integridade.</translation>
     </message>
@@ -2872,22 +2888,6 @@
 <context>
     <name>backup</name>
     <message>
-        <source>备份没有完成:%1</source>
-        <translation>O backup não foi concluído: %1</translation>
-    </message>
-    <message>
-        <source>备份文件无法检查:%1</source>
-        <translation>Não foi possível verificar o arquivo de backup: %1</translation>
-    </message>
-    <message>
-        <source>备份文件检查未通过(%1)</source>
-        <translation>O arquivo de backup não passou na verificação (%1)</translation>
-    </message>
-    <message>
-        <source>备份中的测试结果(%1 条)与数据库中的(%2 条)不一致</source>
-        <translation>O backup contém %1 resultados de teste, o banco de dados %2</translation>
-    </message>
-    <message>
         <source>数据库文件 %1 不存在</source>
         <translation>O arquivo do banco de dados %1 não existe</translation>
     </message>
@@ -2902,6 +2902,22 @@
     <message>
         <source>无法写入 %1: %2</source>
         <translation>Não é possível gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>备份没有完成:%1</source>
+        <translation>O backup não foi concluído: %1</translation>
+    </message>
+    <message>
+        <source>备份文件无法检查:%1</source>
+        <translation>Não foi possível verificar o arquivo de backup: %1</translation>
+    </message>
+    <message>
+        <source>备份文件检查未通过(%1)</source>
+        <translation>O arquivo de backup não passou na verificação (%1)</translation>
+    </message>
+    <message>
+        <source>备份中的测试结果(%1 条)与数据库中的(%2 条)不一致</source>
+        <translation>O backup contém %1 resultados de teste, o banco de dados %2</translation>
     </message>
 </context>
 <context>
