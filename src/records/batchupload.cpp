@@ -1,6 +1,7 @@
 #include "batchupload.h"
 
 #include "batchbody.h"
+#include "lockwait.h"
 #include "resultkeys.h"
 #include "uploader.h"
 
@@ -101,11 +102,17 @@ public:
                                << named.join(QLatin1Char(','));
         QPointer<BatchUpload> front = m_front;
         const int next = m_taken;
+        // Taken once no statement of the window's thread waits for the
+        // local database.
         QMetaObject::invokeMethod(
             front.data(),
             [front, first, next, results, withoutRow, body, error, last] {
-                if (front)
-                    front->partBuilt(first, next, results, withoutRow, body, error, last);
+                storage::LockWait::instance().whenFree(front,
+                                                       [front, first, next, results, withoutRow, body, error, last] {
+                                                           if (front)
+                                                               front->partBuilt(first, next, results, withoutRow,
+                                                                                body, error, last);
+                                                       });
             },
             Qt::QueuedConnection);
     }

@@ -36,6 +36,7 @@ public:
     QLabel *notStoredValue = nullptr; // records handed over that could not be stored
     QLabel *summaryValue = nullptr;   // at the end: received, stored, stored before, not stored
     QLabel *deliveriesValue = nullptr; // where the stored results went: counts and failed TestIDs
+    QLabel *databaseWaitValue = nullptr; // a statement waiting for the local database, and why
     QProgressBar *progress = nullptr;
     QPushButton *startButton = nullptr, *refreshButton = nullptr, *stopButton = nullptr;
 
@@ -68,6 +69,13 @@ public:
     // Why the records not stored so far were not stored (each reason once,
     // for the operator); the summary at the end names them.
     void setNotStoredReasons(const QStringList &reasons) { m_notStoredReasons = reasons; }
+    // The report pictures not saved so far and why (each reason once); the
+    // summary at the end counts them beside the records not stored.
+    void setPicturesNotSaved(int count, const QStringList &reasons)
+    {
+        m_picturesNotSaved = count;
+        m_pictureReasons = reasons;
+    }
 
     // However the dialog goes (its close button, Escape, a button that
     // accepts), a transfer still running ends with it.
@@ -85,4 +93,6 @@ private:
     measurement::Station &m_station;
     bool m_interrupted = false; // showing a broken-off transfer
     QStringList m_notStoredReasons;
+    int m_picturesNotSaved = 0;
+    QStringList m_pictureReasons;
 };
