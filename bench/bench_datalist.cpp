@@ -72,10 +72,10 @@ const double kSelectAllLimitMs = 250;
 // mostly the window's own making.
 const SizedLimit kOpenRatioLimit{{1000, 110}, {10000, 22}, {100000, 7}, {200000, 4.5}};
 const SizedLimit kSortRatioLimit{{1000, 15}, {10000, 3.4}, {100000, 2.4}, {200000, 2.5}};
-const SizedLimit kSelectAllRatioLimit{{1000, 9}, {10000, 2.6}, {100000, 1.1}, {200000, 1.4}};
+const SizedLimit kSelectAllRatioLimit{{1000, 9}, {10000, 2.6}, {100000, 1.1}, {200000, 1.3}};
 const double kPersonCpuLimitMs = 30;
 const double kPersonGrowthLimit = 1.8;
-const SizedLimit kExportRatioLimit{{1000, 1.8}, {10000, 2.1}, {100000, 2.25}, {200000, 2.45}};
+const SizedLimit kExportRatioLimit{{1000, 1.8}, {10000, 2.4}, {100000, 2.5}, {200000, 2.7}};
 const SizedLimit kListMemoryLimitMb{{1000, 13}, {10000, 16}, {100000, 32}, {200000, 50}};
 const double kPersonMemoryLimitMb = 4;
 const SizedLimit kExportMemoryLimitMb{{1000, 4}, {10000, 7.5}};

@@ -41,15 +41,15 @@ namespace {
 // person in focus.
 constexpr double kOpenedLimitMs = 1000;
 // Each figure's own limit by size, from its figures on the shared 8-core
-// development machine (load 5 to 25) with room for a loaded one, so that a
+// development machine (load 1 to 25) with room for a loaded one, so that a
 // doubling misses it: the list refreshed to the oldest beside the reads (wall,
 // CPU), the window opened with the oldest in focus (CPU), the memory.
 const SizedLimit kDialogRatioLimit{{1000, 7}, {200000, 6}};
 const SizedLimit kDialogCpuRatioLimit{{1000, 7}, {200000, 5.2}};
-const SizedLimit kWindowRatioLimit{{1000, 80}, {200000, 6.9}};
+const SizedLimit kWindowRatioLimit{{1000, 68}, {200000, 6.9}};
 const SizedLimit kWindowCpuRatioLimit{{1000, 65}, {200000, 6.7}};
-const SizedLimit kDialogOpenedCpuLimitMs{{1000, 30}, {200000, 205}};
-const SizedLimit kWindowOpenedCpuLimitMs{{1000, 110}, {200000, 225}};
+const SizedLimit kDialogOpenedCpuLimitMs{{1000, 20}, {200000, 160}};
+const SizedLimit kWindowOpenedCpuLimitMs{{1000, 80}, {200000, 200}};
 const SizedLimit kMemoryLimitMb{{1000, 6.5}, {200000, 12.5}};
 
 // The number of the oldest person of a register made by makeBigDatabase().
