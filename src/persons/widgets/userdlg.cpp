@@ -9,6 +9,7 @@
 #include "persontable.h"
 #include "progress.h"
 #include "progresspace.h"
+#include "tableviews.h"
 #include "windowfit.h"
 
 #include <QDebug>
@@ -44,7 +45,7 @@ userdlg::userdlg()
     searchRow->addWidget(searchEdit);
     searchRow->addWidget(searchButton);
     layout->addLayout(searchRow);
-    tableView = new QTableView;
+    tableView = new TableView;
     layout->addWidget(tableView);
     auto *buttonRow = new QHBoxLayout;
     buttonRow->addStretch();

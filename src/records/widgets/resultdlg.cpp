@@ -15,6 +15,7 @@
 #include "resultexport.h"
 #include "resultimport.h"
 #include "resulttable.h"
+#include "tableviews.h"
 #include "windowfit.h"
 
 #include <QCheckBox>
@@ -106,7 +107,7 @@ resultdlg::resultdlg(QString uid)
     itemCombo->setMinimumWidth(100);
     itemCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
-    tableView = new QTableView;
+    tableView = new TableView;
     layout->addWidget(tableView, 1);
 
     auto *bottomRow = new QHBoxLayout;

@@ -2860,6 +2860,10 @@
         <source>；</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>结果的去向</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>connectconfig</name>
@@ -3724,6 +3728,10 @@
         <source>另有%1行未列出,见日志</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>诊断已修改,尚未保存。是否保存?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>httpRTab1</name>
@@ -4159,6 +4167,10 @@
     </message>
     <message>
         <source>“%1”在此版本中尚不可用。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>诊断或医师姓名已修改,尚未保存。是否保存?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

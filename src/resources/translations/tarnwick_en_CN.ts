@@ -305,7 +305,7 @@
     </message>
     <message>
         <source>请输入姓名或编号查询,支持按姓氏模糊搜索</source>
-        <translation>Search by name or number (surname prefix allowed)</translation>
+        <translation>Name, number or start of a surname</translation>
     </message>
     <message>
         <source>搜索</source>
@@ -2860,6 +2860,10 @@
         <source>；</source>
         <translation>; </translation>
     </message>
+    <message>
+        <source>结果的去向</source>
+        <translation>Where the results went</translation>
+    </message>
 </context>
 <context>
     <name>connectconfig</name>
@@ -3724,6 +3728,10 @@
         <source>另有%1行未列出,见日志</source>
         <translation>%1 more lines not listed, see the log</translation>
     </message>
+    <message>
+        <source>诊断已修改,尚未保存。是否保存?</source>
+        <translation>The diagnosis was changed and is not saved yet. Save it?</translation>
+    </message>
 </context>
 <context>
     <name>httpRTab1</name>
@@ -4160,6 +4168,10 @@
     <message>
         <source>“%1”在此版本中尚不可用。</source>
         <translation>“%1” is not available in this version.</translation>
+    </message>
+    <message>
+        <source>诊断或医师姓名已修改,尚未保存。是否保存?</source>
+        <translation>The diagnosis or the physician's name was changed and is not saved yet. Save it?</translation>
     </message>
 </context>
 <context>

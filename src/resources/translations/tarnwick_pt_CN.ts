@@ -305,7 +305,7 @@
     </message>
     <message>
         <source>请输入姓名或编号查询,支持按姓氏模糊搜索</source>
-        <translation>Pesquisar por nome ou número (início do sobrenome)</translation>
+        <translation>Nome, número ou início do sobrenome</translation>
     </message>
     <message>
         <source>搜索</source>
@@ -2860,6 +2860,10 @@
         <source>；</source>
         <translation>; </translation>
     </message>
+    <message>
+        <source>结果的去向</source>
+        <translation>Destino dos resultados</translation>
+    </message>
 </context>
 <context>
     <name>connectconfig</name>
@@ -3724,6 +3728,10 @@
         <source>另有%1行未列出,见日志</source>
         <translation>Mais %1 linhas não listadas, veja o registro</translation>
     </message>
+    <message>
+        <source>诊断已修改,尚未保存。是否保存?</source>
+        <translation>O diagnóstico foi alterado e ainda não foi salvo. Salvar?</translation>
+    </message>
 </context>
 <context>
     <name>httpRTab1</name>
@@ -4160,6 +4168,10 @@
     <message>
         <source>“%1”在此版本中尚不可用。</source>
         <translation>“%1” não está disponível nesta versão.</translation>
+    </message>
+    <message>
+        <source>诊断或医师姓名已修改,尚未保存。是否保存?</source>
+        <translation>O diagnóstico ou o nome do médico foi alterado e ainda não foi salvo. Salvar?</translation>
     </message>
 </context>
 <context>
