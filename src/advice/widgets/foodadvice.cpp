@@ -513,9 +513,10 @@ QTableWidget *foodAdvice::buildMealTable(QWidget *mealPage, const QString &acces
 {
     QTableWidget *table = new TableWidget(12, 3, mealPage);
     table->setStyleSheet(QStringLiteral("font-size:12pt; color:#0000CC;"));
-    // The weight column as wide as its caption; the name and the
-    // avoid-text share the rest.
+    // The name and weight columns as wide as what they hold; the
+    // avoid-text, the longest, takes the rest.
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     table->setHorizontalHeaderLabels({QString(), QString(), QString()});
     table->horizontalHeader()->hide();
