@@ -43,7 +43,7 @@ void blockText(QPainter &p, const QRect &area, const QString &s)
 {
     const QFontMetricsF fm(p.font(), p.device());
     const int baseline = area.top() + int(std::ceil(fm.ascent()));
-    report::sheet::drawWrappedText(&p, report::layout::TextArea{area, area.left(), baseline}, s);
+    report::textfit::drawWrappedText(p, report::textfit::TextArea{area, area.left(), baseline}, s);
 }
 
 void paintHeader(QPainter &p, const SheetPerson &person)
@@ -270,7 +270,7 @@ void paintGuidance(QPainter &p, const GuidancePage &page)
         for (int k = 0; k < 4; ++k)
             p.drawText(QPoint(GroupX[k], MealY[m]), QString::number(grams[k], 'f', 0));
     }
-    report::sheet::drawWrappedText(&p, DiagnosisArea, page.diagnosis, smallest);
+    report::textfit::drawWrappedText(p, DiagnosisArea, page.diagnosis, smallest);
     p.restore();
 }
 

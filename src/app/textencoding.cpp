@@ -4,6 +4,8 @@
 #include <QIODevice>
 #include <QTextCodec>
 
+#include <uchardet/uchardet.h>
+
 #ifdef Q_OS_WIN
 #include <windows.h>
 #endif
@@ -132,6 +134,25 @@ bool isUtf8(const char *data, qint64 size)
     return check.whole();
 }
 
+Encoding unmarkedUtf16(const QByteArray &head)
+{
+    const int units = head.size() / 2;
+    if (units < 2)
+        return {};
+    const char *p = head.constData();
+    int zeroFirst = 0, zeroSecond = 0;
+    for (int i = 0; i < units; ++i) {
+        zeroFirst += p[2 * i] == 0;
+        zeroSecond += p[2 * i + 1] == 0;
+    }
+    // Little-endian writes the high byte second.
+    if (zeroSecond * 4 >= units && zeroFirst * 8 <= zeroSecond)
+        return {"UTF-16LE", 0};
+    if (zeroFirst * 4 >= units && zeroSecond * 8 <= zeroFirst)
+        return {"UTF-16BE", 0};
+    return {};
+}
+
 Inspection inspect(QIODevice &in)
 {
     Inspection out;
@@ -153,8 +174,10 @@ Inspection inspect(QIODevice &in)
         if (first) {
             first = false;
             out.encoding = fromByteOrderMark(piece.left(int(got)));
+            if (!out.encoding.isValid())
+                out.encoding = unmarkedUtf16(piece.left(int(got)));
             if (out.encoding.isValid())
-                break; // the mark says it
+                break; // the mark, or the zero bytes, say it
         }
         check.feed(piece.constData(), got);
         if (!check.valid())
@@ -319,6 +342,159 @@ QByteArray preferredChoice(const QString &language)
                                                                                               : QByteArray("GB18030");
 }
 
+bool isSingleByte(const QByteArray &name)
+{
+    QTextCodec *codec = name == "UTF-8" ? nullptr : codecFor(name);
+    if (!codec)
+        return false;
+    // A multi-byte encoding reads most bytes beyond ASCII only together
+    // with the byte after them (Shift_JIS its 63 half-width kana alone).
+    int alone = 0;
+    for (int b = 0x80; b <= 0xFF; ++b) {
+        const char byte = char(b);
+        QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+        const QString text = codec->toUnicode(&byte, 1, &state);
+        alone += text.size() == 1 && text.at(0).unicode() != 0xFFFD && state.remainingChars == 0;
+    }
+    return alone >= 96;
+}
+
+namespace {
+
+// The first lines of `in` that hold bytes beyond ASCII (and no NUL, which
+// no encoding offered reads), without their line ends, up to `most` bytes
+// of them; `in` is left at its start.
+QVector<QByteArray> linesBeyondAscii(QIODevice &in, int most)
+{
+    QVector<QByteArray> out;
+    QString error;
+    if (!seekStart(in, &error))
+        return out;
+    int taken = 0;
+    QByteArray piece, line;
+    bool beyondAscii = false, nul = false;
+    for (;;) {
+        piece.resize(int(kPiece));
+        const qint64 got = in.read(piece.data(), kPiece);
+        if (got <= 0)
+            break;
+        const char *p = piece.constData();
+        qint64 begin = 0;
+        for (qint64 i = 0; i < got && taken < most; ++i) {
+            const uchar c = uchar(p[i]);
+            if (c >= 0x80) {
+                beyondAscii = true;
+            } else if (c == 0) {
+                nul = true;
+            } else if (c == '\n') {
+                line.append(p + begin, int(i - begin));
+                if (line.endsWith('\r'))
+                    line.chop(1);
+                if (beyondAscii && !nul) {
+                    out << line;
+                    taken += line.size();
+                }
+                line.clear();
+                beyondAscii = nul = false;
+                begin = i + 1;
+            }
+        }
+        if (taken >= most)
+            break;
+        line.append(p + begin, int(got - begin));
+    }
+    if (taken < most && beyondAscii && !nul)
+        out << line;
+    seekStart(in, &error);
+    return out;
+}
+
+// What uchardet finds `lines` written in, as the codec of that name, or
+// nullptr. Its ISO code pages stand for the Windows code pages a PC
+// writes, which hold the same letters where the ISO pages do.
+QTextCodec *detected(const QVector<QByteArray> &lines)
+{
+    uchardet_t detector = uchardet_new();
+    if (!detector)
+        return nullptr;
+    for (const QByteArray &line : lines) {
+        uchardet_handle_data(detector, line.constData(), size_t(line.size()));
+        uchardet_handle_data(detector, "\n", 1);
+    }
+    uchardet_data_end(detector);
+    const QByteArray found = QByteArray(uchardet_get_charset(detector)).toUpper();
+    uchardet_delete(detector);
+    static const struct
+    {
+        const char *found;
+        const char *choice;
+    } alike[] = {
+        {"ISO-8859-1", "windows-1252"},  {"ISO-8859-3", "windows-1252"},  {"ISO-8859-9", "windows-1252"},
+        {"ISO-8859-15", "windows-1252"}, {"WINDOWS-1252", "windows-1252"}, {"ISO-8859-2", "windows-1250"},
+        {"WINDOWS-1250", "windows-1250"}, {"ISO-8859-5", "windows-1251"},  {"WINDOWS-1251", "windows-1251"},
+        {"KOI8-R", "windows-1251"},       {"IBM866", "windows-1251"},      {"GB18030", "GB18030"},
+        {"GB2312", "GB18030"},            {"GBK", "GB18030"},              {"BIG5", "Big5"},
+        {"EUC-TW", "Big5"},               {"SHIFT_JIS", "Shift_JIS"},      {"EUC-KR", "EUC-KR"},
+        {"UHC", "EUC-KR"},
+    };
+    for (const auto &a : alike) {
+        if (found == a.found)
+            return codecFor(a.choice);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QByteArray likelyChoice(QIODevice &in, const QString &language)
+{
+    const QVector<QByteArray> lines = linesBeyondAscii(in, 64 * 1024);
+    const QByteArray preferred = preferredChoice(language);
+    if (lines.isEmpty())
+        return preferred;
+    int notUtf8 = 0;
+    for (const QByteArray &line : lines)
+        notUtf8 += !isUtf8(line.constData(), line.size());
+    // A UTF-8 file with a few stray bytes: its other lines read as written.
+    if (notUtf8 * 2 < lines.size())
+        return "UTF-8";
+
+    const QList<Choice> offered = choices();
+    auto unread = [&](QTextCodec *codec) {
+        int n = 0;
+        for (const QByteArray &line : lines)
+            n += !decodeCleanly(codec, line.constData(), line.size());
+        return n;
+    };
+    QVector<int> unreadIn(offered.size(), -1); // for each choice after UTF-8
+    auto unreadOf = [&](int i) {
+        if (unreadIn.at(i) < 0)
+            unreadIn[i] = unread(codecFor(offered.at(i).name));
+        return unreadIn.at(i);
+    };
+    // The detector's finding when most lines read in it: a file of one
+    // encoding with a few lines of another reads best in the first (those
+    // lines refused), not in a code page that reads them all as something.
+    if (QTextCodec *found = detected(lines)) {
+        for (int i = 1; i < offered.size(); ++i) {
+            if (codecFor(offered.at(i).name) == found && unreadOf(i) * 2 < lines.size())
+                return offered.at(i).name;
+        }
+    }
+    for (int i = 1; i < offered.size(); ++i) {
+        if (!isSingleByte(offered.at(i).name) && unreadOf(i) == 0)
+            return offered.at(i).name;
+    }
+    int best = -1;
+    for (int i = 1; i < offered.size(); ++i) {
+        if (offered.at(i).name == preferred && unreadOf(i) == 0)
+            return preferred;
+        if (best < 0 || unreadOf(i) < unreadOf(best))
+            best = i;
+    }
+    return best > 0 ? offered.at(best).name : preferred;
+}
+
 Preview preview(QIODevice &in, const QByteArray &name, int shown)
 {
     Preview out;
@@ -336,8 +512,9 @@ Preview preview(QIODevice &in, const QByteArray &name, int shown)
                 line.chop(1);
             ++out.beyondAscii;
             const std::optional<QString> text =
-                utf8 ? (isUtf8(line.constData(), line.size()) ? std::optional<QString>(QString::fromUtf8(line))
-                                                             : std::nullopt)
+                utf8 ? (isUtf8(line.constData(), line.size())
+                            ? std::optional<QString>(QString::fromUtf8(line.constData(), line.size()))
+                            : std::nullopt)
                      : decodeCleanly(codec, line.constData(), line.size());
             if (!text)
                 ++out.undecodable;

@@ -51,6 +51,13 @@ private:
 };
 bool isUtf8(const char *data, qint64 size);
 
+// UTF-16 without a byte-order mark, told by its zero bytes: text of the
+// Latin, digit and punctuation range (as every line of a comma-separated
+// file has) writes a zero in the high byte of each such character, so at
+// least a quarter of `head`'s units have a zero on one side and almost none
+// on the other. "UTF-16LE" or "UTF-16BE" (bomSize 0), or none.
+Encoding unmarkedUtf16(const QByteArray &head);
+
 // What a look through a whole file found.
 struct Inspection
 {
@@ -59,7 +66,8 @@ struct Inspection
     QString error;     // the device could not be read
 };
 // Reads `in` from its start to its end (a piece at a time) and goes back
-// to its start: a byte-order mark, else UTF-8 when every byte is.
+// to its start: a byte-order mark, else UTF-16 that unmarkedUtf16() sees
+// in the first piece, else UTF-8 when every byte is.
 Inspection inspect(QIODevice &in);
 
 // Writes UTF-16 or UTF-32 text (without its byte-order mark) as UTF-8, a
@@ -106,6 +114,21 @@ QList<Choice> choices();
 // system's 8-bit encoding, else GB18030 in the Chinese program and
 // Windows-1252 in the others.
 QByteArray preferredChoice(const QString &language);
+
+// Whether the 8-bit or multi-byte encoding `name` gives a character for
+// every byte alone (a code page such as Windows-1252): any bytes then read
+// as some text, so reading cleanly says nothing about the choice.
+bool isSingleByte(const QByteArray &name);
+
+// The choice (of choices()) a file that is neither marked nor UTF-8 is
+// most likely written in, judged by its lines that hold bytes beyond ASCII
+// (the first of them, up to a sample's worth): UTF-8 when most of them are
+// UTF-8 (a few stray bytes); else what a charset detector (uchardet) finds
+// in them, when most of them read cleanly in it; else the first
+// multi-byte encoding in which every one reads cleanly, before a code page
+// (preferredChoice() first) in which they do; else the choice in which the
+// fewest do not read. `in` is read from its start and left there.
+QByteArray likelyChoice(QIODevice &in, const QString &language);
 
 // How a file reads in one encoding: the first lines that hold more than
 // plain ASCII, as they read (or not), and how many lines do not decode.

@@ -3,6 +3,7 @@
 #include "wholenumbers.h"
 
 #include <QDebug>
+#include <QImage>
 #include <QPainter>
 
 #include <cmath>
@@ -45,6 +46,17 @@ int barLength(double raw, double maxLine, double minLine)
     if (minLine > length)
         length = shortest;
     return length;
+}
+
+const QPaintDevice *measuringDevice()
+{
+    static const QImage at96 = [] {
+        QImage image(1, 1, QImage::Format_Mono);
+        image.setDotsPerMeterX(3780);
+        image.setDotsPerMeterY(3780);
+        return image;
+    }();
+    return &at96;
 }
 
 int standardFontSizeOf(const QString &fontSize)

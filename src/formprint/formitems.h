@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QString>
 
+class QPaintDevice;
 class QPainter;
 
 // The rule every item on a form follows: its switch, its point, the font
@@ -26,6 +27,11 @@ inline QString checkMark() { return QStringLiteral("√"); }
 // a finite one beyond the int range counts as far above or far below. No
 // value reaches an int conversion unchecked.
 int barLength(double raw, double maxLine, double minLine);
+
+// A paint device of 96 DPI on which the forms measure the texts they fit
+// to a room: the room given in units of 96 DPI, a text fitted there takes
+// the same place on the paper at every printer resolution.
+const QPaintDevice *measuringDevice();
 
 // The whole-number font size of the fontSize setting (base 10); 0 when it
 // is not one.

@@ -3,6 +3,7 @@
 #include "formitems.h"
 #include "formjob.h"
 #include "formresult.h"
+#include "textfit.h"
 
 #include <QPoint>
 
@@ -18,9 +19,10 @@ void drawGeneralItems(FormPage &page, const FormResult &result, const FormJob &j
 // before the male box's mark: a number and name end this far (units at
 // 96 DPI) before it.
 constexpr double NameRoomBeforeSex = 72;
-// Where the doctor's diagnosis goes on the form of `sheetTag` (the M1, K1
-// and K2 forms have a box for it; `drawn` false for the others).
-QPoint diagnosisPoint(const QString &sheetTag, double scale, bool *drawn);
+// The box of the doctor's diagnosis on the form of `sheetTag`, in units of
+// 96 DPI: the M1, K1 and K2 forms have one (false for the others). Its
+// first line starts at the place the forms always wrote the diagnosis.
+bool diagnosisArea(const QString &sheetTag, report::textfit::TextArea *area);
 
 // The eight bar rows (normal ranges, or on the water sheet the waters
 // against their expected shares with the segments' ICW:ECW ratios). Sets

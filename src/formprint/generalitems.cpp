@@ -1,5 +1,6 @@
 #include "formsteps.h"
 
+#include "reportloader.h"
 #include "sexwords.h"
 #include "textfit.h"
 #include "wholenumbers.h"
@@ -18,15 +19,6 @@ namespace {
 QString c(const char *column)
 {
     return QString::fromLatin1(column);
-}
-
-// The height as feet and whole inches, without the inch mark: 170 cm is 5'6.
-QString feetAndInches(double centimetres)
-{
-    const double inches = centimetres / 2.54;
-    const int feet = wholenumbers::truncated(inches / 12);
-    const int rest = wholenumbers::truncated(inches - 12.0 * feet);
-    return QString::number(feet) + QLatin1Char('\'') + QString::number(rest);
 }
 
 // The number and name: made smaller, then cut, where they would reach the
@@ -51,20 +43,19 @@ void drawIdName(FormPage &page, const QString &idName)
 
 } // namespace
 
-QPoint diagnosisPoint(const QString &sheetTag, double scale, bool *drawn)
+bool diagnosisArea(const QString &sheetTag, report::textfit::TextArea *area)
 {
-    double x = 0.0, y = 0.0;
-    *drawn = true;
-    if (sheetTag == QLatin1String("BCA-M1")) {
-        x = 110;
-        y = 480;
-    } else if (sheetTag == QLatin1String("BCA-K1") || sheetTag == QLatin1String("BCA-K2")) {
-        x = 110;
-        y = 440;
-    } else {
-        *drawn = false;
-    }
-    return QPoint(wholenumbers::truncated(x * scale), wholenumbers::truncated(y * scale));
+    // In units of 96 DPI: from where the diagnosis always began to before
+    // the body-type grid (K1, K2) or the control amounts (M1) beside it,
+    // above the values of the first bar (with room for a few units of the
+    // whole-form moves, which the diagnosis does not follow).
+    if (sheetTag == QLatin1String("BCA-M1"))
+        *area = {QRect(QPoint(110, 462), QPoint(620, 505)), 110, 480};
+    else if (sheetTag == QLatin1String("BCA-K1") || sheetTag == QLatin1String("BCA-K2"))
+        *area = {QRect(QPoint(110, 422), QPoint(545, 456)), 110, 440};
+    else
+        return false;
+    return true;
 }
 
 void drawGeneralItems(FormPage &page, const FormResult &r, const FormJob &job)
@@ -78,16 +69,12 @@ void drawGeneralItems(FormPage &page, const FormResult &r, const FormJob &job)
     drawIdName(page, r.text(C::UID) + QLatin1Char('/') + r.text(C::Name));
 
     // The mark goes into the male box or, 64 units to its right, the female
-    // one; a sex that is neither (not chosen, a placeholder) ticks no box.
-    const sexwords::Sex sex = sexwords::fromWord(r.text(C::Sex));
-    if (sex == sexwords::Sex::NotChosen && page.positions().isOn(c("GenderPrint")))
-        qDebug() << "性别未选择，不打印性别" << r.text(C::Sex);
-    else
-        page.item(c("Gender"), checkMark(), {}, QStringLiteral("不打印性别"),
-                  sex == sexwords::Sex::Male ? 0.0 : 64 * d);
+    // one: every word that is not male is drawn as female, as on the sheets.
+    page.item(c("Gender"), checkMark(), {}, QStringLiteral("不打印性别"),
+              sexwords::isMale(r.text(C::Sex)) ? 0.0 : 64 * d);
 
     page.item(c("Age"), QString::number(r.age), {}, QStringLiteral("不打印年龄"));
-    page.item(c("Height"), lb ? feetAndInches(v(C::Height)) : f1(v(C::Height)), {}, QStringLiteral("身高"));
+    page.item(c("Height"), lb ? report::feetAndInches(v(C::Height)) : f1(v(C::Height)), {}, QStringLiteral("身高"));
     page.item(c("Date"), r.dateText, {}, QStringLiteral("不打印测试时间"));
     page.item(c("Score"), g(v(C::Score)), {}, QStringLiteral("不打印健康评分"));
     page.item(c("BodyAge"), QString::number(r.whole(C::Body_age)), {}, QStringLiteral("不打印身体年龄"));
@@ -153,14 +140,23 @@ void drawGeneralItems(FormPage &page, const FormResult &r, const FormJob &job)
     }
 
     // The doctor's diagnosis, on Chinese reports of the forms with its box:
-    // at a place of its own that the whole-form moves leave alone.
+    // at a place of its own that the whole-form moves leave alone, wrapped
+    // inside the box and made smaller where it would not fit.
     if (job.language == QStringLiteral("简体中文")) {
         qDebug() << "打印医生诊断";
         page.setStandardSize();
-        bool drawn = false;
-        const QPoint at = diagnosisPoint(job.form(), d, &drawn);
-        if (drawn)
-            page.text(at, r.text(C::Diagnosis));
+        report::textfit::TextArea area{};
+        if (diagnosisArea(job.form(), &area)) {
+            // Fitted at 96 DPI, so the lines break alike at every printer
+            // resolution, and written in points at their scaled places.
+            const report::textfit::WrappedText wrapped =
+                report::textfit::wrapText(r.text(C::Diagnosis), page.painter().font(), measuringDevice(), area);
+            page.setPointSize(wrapped.font.pointSize());
+            for (const report::textfit::WrappedText::Line &line : wrapped.lines)
+                page.text(QPoint(wholenumbers::truncated(line.at.x() * d), wholenumbers::truncated(line.at.y() * d)),
+                          line.text);
+            page.setStandardSize();
+        }
     }
 }
 

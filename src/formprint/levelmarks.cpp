@@ -88,8 +88,10 @@ void drawBodyType(FormPage &page, const FormResult &r)
         const int code = r.bodyTypeCode;
         const int cell = code >= 1 && code <= 9 ? code - 1 : 8;
         const double d = page.scale();
+        // A square of 10 units at 96 DPI: the same on the paper at every
+        // printer resolution.
         page.filledRect(set.number(c("BodyTypeX")) + dx[cell] * d + set.Xmove,
-                        set.number(c("BodyTypeY")) + dy[cell] * d + set.Ymove, 10, 10);
+                        set.number(c("BodyTypeY")) + dy[cell] * d + set.Ymove, 10 * d, 10 * d);
     }
     page.setStandardSize();
 }
@@ -98,14 +100,8 @@ void drawGradedMarks(FormPage &page, const FormResult &r)
 {
     const PositionSet &set = page.positions();
     auto v = [&r](C column) { return r.value(column); };
-    const sexwords::Sex sex = sexwords::fromWord(r.text(C::Sex));
-    const bool male = sex == sexwords::Sex::Male;
-    auto sexKnown = [&](const char *item) {
-        if (sex != sexwords::Sex::NotChosen)
-            return true;
-        qDebug() << "性别未选择，不打印" << item << r.text(C::Sex);
-        return false;
-    };
+    // The women's limits for every word that is not male, as on the sheets.
+    const bool male = sexwords::isMale(r.text(C::Sex));
 
     if (!set.isOn(c("BMILevelPrint"))) {
         logOff("不打印BMI");
@@ -126,14 +122,14 @@ void drawGradedMarks(FormPage &page, const FormResult &r)
     const double pbfUpper = male ? 20 : 28;
     if (!set.isOn(c("PBFLevelPrint"))) {
         logOff("不打印PBF");
-    } else if (sexKnown("PBF")) {
+    } else {
         static const double steps[] = {0, 42, 92};
         mark(page, "PBFLevel", steps[grade(pbf, pbfLower, pbfUpper)], 0, 1);
     }
 
     if (!set.isOn(c("WHRLevelPrint"))) {
         logOff("不打印WHR");
-    } else if (sexKnown("WHR")) {
+    } else {
         const double steps[] = {0, male ? 65.0 : 70.0, 115};
         mark(page, "WHRLevel", steps[grade(v(C::WHR), male ? 0.85 : 0.7, male ? 0.95 : 0.8)], 0, 1);
     }
@@ -151,7 +147,7 @@ void drawGradedMarks(FormPage &page, const FormResult &r)
 
     if (!set.isOn(c("FatLevelPrint"))) {
         logOff("不打印脂肪Level");
-    } else if (sexKnown("Fat")) {
+    } else {
         // Unlike the PBF item, a share at the upper limit is high here.
         const double step = pbf < pbfLower ? 0 : (pbf < pbfUpper ? 52 : 104);
         mark(page, "FatLevel", step, 0, 2);

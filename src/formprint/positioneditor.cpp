@@ -1,6 +1,8 @@
 #include "positioneditor.h"
 
+#include "formsheets.h"
 #include "printpositions.h"
+#include "reportsheets.h"
 
 #include <QDebug>
 
@@ -187,6 +189,49 @@ EditorSheet editorSheetFor(const QString &sheetTab)
         sheet.disabledColumns << QStringLiteral("UnitPrint");
     }
     return sheet;
+}
+
+QVector<const char *> sharedWith(const QString &sheetTab)
+{
+    struct Named
+    {
+        const char *tag;
+        const char *name;
+    };
+    static const Named forms[] = {
+        {"BCA-M1", QT_TRANSLATE_NOOP("TabContent", "M1报告纸")},
+        {"BCA-K1", QT_TRANSLATE_NOOP("TabContent", "K1报告纸")},
+        {"BCA-K2", QT_TRANSLATE_NOOP("TabContent", "K2报告纸")},
+        {"BCA-K3", QT_TRANSLATE_NOOP("TabContent", "K3报告纸")},
+        {"BCA-K4", QT_TRANSLATE_NOOP("TabContent", "K4报告纸")},
+        {"BCA-M4", QT_TRANSLATE_NOOP("TabContent", "M4报告纸")},
+        {"水分报告", QT_TRANSLATE_NOOP("TabContent", "水分报告纸")},
+        {"BCA-M1军人版", QT_TRANSLATE_NOOP("TabContent", "M1军人版报告纸")},
+        {"BCA-K4军人版", QT_TRANSLATE_NOOP("TabContent", "K4军人版报告纸")},
+    };
+    // The sheets that show or hide items by the switches (the M4 sheet and
+    // the history charts read none).
+    static const Named sheets[] = {
+        {"BCA-M1", QT_TRANSLATE_NOOP("TabContent", "M1报告单")},
+        {"BCA-K1", QT_TRANSLATE_NOOP("TabContent", "K1报告单")},
+        {"BCA-K2", QT_TRANSLATE_NOOP("TabContent", "K2报告单")},
+        {"BCA-K3", QT_TRANSLATE_NOOP("TabContent", "K3报告单")},
+        {"BCA-K4", QT_TRANSLATE_NOOP("TabContent", "K4报告单")},
+        {"水分报告", QT_TRANSLATE_NOOP("TabContent", "水分报告单")},
+        {"少年儿童报告", QT_TRANSLATE_NOOP("TabContent", "少年儿童报告单")},
+    };
+    const int row = editorSheetFor(sheetTab).printRow;
+    QVector<const char *> shared;
+    for (const Named &form : forms) {
+        const QString tag = QString::fromUtf8(form.tag);
+        if (tag != sheetTab && formSheetFor(tag).printRow == row)
+            shared << form.name;
+    }
+    for (const Named &sheet : sheets) {
+        if (report::printRowForSheet(QString::fromUtf8(sheet.tag)) == row)
+            shared << sheet.name;
+    }
+    return shared;
 }
 
 ShownMove shownMove(const QVariant &stored)

@@ -49,6 +49,13 @@ struct EditorSheet
 };
 EditorSheet editorSheetFor(const QString &sheetTab);
 
+// What else reads the switches a tab saves: the other forms printed with
+// the tab's row of table Print and the report sheets (on screen, on plain
+// paper, as saved and uploaded pictures) whose items it switches, each as a
+// Chinese source text of the context "TabContent", forms first. The same
+// rules choose the rows here as where the forms and sheets read them.
+QVector<const char *> sharedWith(const QString &sheetTab);
+
 // The values of a tab, column -> value: switches as text, moves as whole
 // numbers.
 using EditorValues = QHash<QString, QVariant>;

@@ -1,12 +1,12 @@
 #include "bars.h"
 #include "formsteps.h"
 
+#include "sheetlayout.h"
 #include "textfit.h"
 #include "wholenumbers.h"
 
 #include <QDebug>
 #include <QFontMetricsF>
-#include <QImage>
 #include <QPainter>
 
 #include <algorithm>
@@ -66,14 +66,8 @@ int clearOfColumn(FormPage &page, int length, const QString &text, double textGa
     // The text measured at 96 DPI, in form units, and the room scaled as
     // every place of the form is: a bar cut short ends on the same spot of
     // the paper at every printer resolution.
-    static const QImage at96 = [] {
-        QImage image(1, 1, QImage::Format_Mono);
-        image.setDotsPerMeterX(3780);
-        image.setDotsPerMeterY(3780);
-        return image;
-    }();
     const double d = page.scale() > 0 ? page.scale() : 1.0;
-    const QFontMetricsF fm(page.painter().font(), const_cast<QImage *>(&at96));
+    const QFontMetricsF fm(page.painter().font(), const_cast<QPaintDevice *>(measuringDevice()));
     const int room = report::textfit::lengthBeforeColumn(fm, text, textGap / d, column / d, 4, 0,
                                                          std::numeric_limits<int>::max());
     const int shortest = std::min(length, wholenumbers::truncated(page.positions().number(c("MinLine"))));
@@ -192,21 +186,26 @@ void drawVfiBar(FormPage &page, const FormResult &r, const FormJob &job)
     const double minLine = set.number(c("MinLine"));
 
     if (job.form() == QStringLiteral("水分报告")) {
-        // The edema bar: 0.275 draws nothing before the limits.
+        // The edema bar, scaled as on the water sheet against the bar margin
+        // of the form's other bars (the sheet's 3800 per unit of edema at 35
+        // to the margin); 0.275 draws nothing before the limits. VFILineUnit
+        // of the shared row is the M4 form's visceral-fat unit.
+        namespace sheet = report::layout::water;
+        const double edemaUnit = sheet::EdemaBarScale * set.number(c("LineMargin")) / sheet::DeviationScale;
         const double edema = r.value(C::Edema);
-        const int length = barLength((edema - 0.275) * unit, maxLine, minLine);
+        const int length = barLength((edema - sheet::EdemaBarOffset) * edemaUnit, maxLine, minLine);
         page.filledRect(x + set.Xmove + set.thmove, y + set.Ymove, length, 6 * d);
         page.textAt(length + x + 8 * d, y + 5 * d, g(edema), thX());
         return;
     }
 
-    // The visceral fat index against 6 (8 on the K4 form); each sheet with
-    // its own upper limit.
+    // The visceral fat index against 6 (8 on the K4 form); each form with
+    // the upper limit of its scale, a form on stored positions (the M4 form,
+    // an unknown sheet) its longest bar.
     const double vfi = r.value(C::VFI);
     const QString sheet = job.form();
     double raw = (vfi - 6) * unit;
     double upper = maxLine;
-    bool limited = true;
     if (sheet == QLatin1String("BCA-K3")) {
         qDebug() << "printing BCA-K3 VFILine";
         qDebug() << "VFILineUnit=" << unit;
@@ -220,10 +219,8 @@ void drawVfiBar(FormPage &page, const FormResult &r, const FormJob &job)
         upper = 204 * d;
     } else if (sheet == QLatin1String("BCA-K1")) {
         upper = 300 * d;
-    } else {
-        limited = false;
     }
-    int length = barLength(raw, limited ? upper : std::numeric_limits<double>::infinity(), minLine);
+    int length = barLength(raw, upper, minLine);
     // On the K4 form the bar's row carries its range "[ < 10 ]" in the range
     // column.
     if (sheet == QLatin1String("BCA-K4"))

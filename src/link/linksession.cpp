@@ -138,7 +138,9 @@ void LinkSession::giveUp(bool firstTime)
     // Whatever of a record had come stays unstored.
     m_serialLink.forgetExchange();
     m_tcpLink.forgetExchange();
-    m_state.statusText = tr("仪器没有应答,请检查仪器和连接");
+    // An answer that did not come for want of a connection is told as such.
+    const bool away = !pollingLink().connected();
+    m_state.statusText = away ? tr("与仪器的连接已断开") : tr("仪器没有应答,请检查仪器和连接");
     m_window.showLinkValid(false);
     // A test's result the instrument said was waiting has not come: it is
     // not asked for again while the instrument goes on saying so.
@@ -156,14 +158,22 @@ void LinkSession::giveUp(bool firstTime)
         m_state.modelGivenUp = true;
     if (firstTime) {
         if (m_pcControl || m_window.pcTestMode()) {
+            // What was awaited when the test was given up: a connection,
+            // the model (no result can be stored without it), or an answer.
+            const QString why =
+                away ? tr("与仪器的连接已断开,主控测试已结束,本次测试结果未保存。")
+                : mode() == Mode::Net && m_tcpLink.awaitingModel()
+                    ? tr("仪器没有应答,仪器型号未能读取,主控测试已结束。请检查仪器和连接后点击“连接仪器”。")
+                    : tr("仪器没有应答,主控测试已结束,本次测试结果未保存。");
             m_window.stopPCctrl(); // the cancel goes out; the panel is released
             m_state.testing = false;
             m_state.weighing = false;
-            m_window.warn(tr("主控测试"), tr("仪器没有应答,主控测试已结束,本次测试结果未保存。"));
+            m_window.warn(tr("主控测试"), why);
         } else if (resultLost) {
             // A test started on the instrument: its result stays there.
             m_window.warn(tr("测试结果"),
-                          tr("仪器没有应答,仪器上的测试结果未能读取。请检查仪器和连接后点击“连接仪器”再次读取。"));
+                          away ? tr("与仪器的连接已断开,仪器上的测试结果未能读取。请检查仪器和连接后点击“连接仪器”再次读取。")
+                               : tr("仪器没有应答,仪器上的测试结果未能读取。请检查仪器和连接后点击“连接仪器”再次读取。"));
         } else if (modelLost) {
             m_window.warn(tr("仪器型号"),
                           tr("仪器没有应答,仪器型号未能读取,测试结果无法保存。请检查仪器和连接后点击“连接仪器”。"));
@@ -175,7 +185,7 @@ void LinkSession::giveUp(bool firstTime)
             // as when the operator ends it.
             stopNetBatch();
             // A connection that stayed away is named as such.
-            m_window.batchInterrupted(pollingLink().connected() ? tr("仪器没有应答") : tr("与仪器的连接已断开"));
+            m_window.batchInterrupted(away ? tr("与仪器的连接已断开") : tr("仪器没有应答"));
         }
     }
     // From now on the state is asked for at the same pace, so an

@@ -142,7 +142,7 @@ void NetReplyGatherer::feed(const QByteArray &bytes)
     m_buffer.append(bytes);
 }
 
-NetReplyGatherer::Step NetReplyGatherer::next(bool flushing) const
+NetReplyGatherer::Step NetReplyGatherer::next(Ending ending) const
 {
     const QByteArray &b = m_buffer;
     const int n = b.size();
@@ -279,17 +279,18 @@ NetReplyGatherer::Step NetReplyGatherer::next(bool flushing) const
         return record ? Step{Step::Drop, cap, 0} : takeOrDrop(cap);
     // After a quiet gap what has come is whole: a record too, when it ends
     // at a field's end (a shorter record than a whole one); a record cut
-    // inside a field is not taken.
-    if (flushing && (!record || endsAtField(b, 0, n)))
+    // inside a field is not taken. At the close a record that has not all
+    // its fields is never taken: the close may have cut it at any byte.
+    if ((ending == Ending::Quiet && (!record || endsAtField(b, 0, n))) || (ending == Ending::Close && !record))
         return takeOrDrop(n);
     return {Step::Wait, 0, 0};
 }
 
-std::optional<QByteArray> NetReplyGatherer::take(bool flushing)
+std::optional<QByteArray> NetReplyGatherer::take(Ending ending)
 {
     // Every round either returns or removes at least one byte.
     while (!m_buffer.isEmpty()) {
-        const Step step = next(flushing);
+        const Step step = next(ending);
         switch (step.action) {
         case Step::Wait:
             return std::nullopt;
@@ -317,22 +318,34 @@ std::optional<QByteArray> NetReplyGatherer::take(bool flushing)
 
 std::optional<QByteArray> NetReplyGatherer::takeReply()
 {
-    return take(false);
+    return take(Ending::None);
 }
 
 QList<QByteArray> NetReplyGatherer::takeAll()
 {
     QList<QByteArray> replies;
-    while (auto reply = take(false))
+    while (auto reply = take(Ending::None))
         replies.append(*reply);
     return replies;
 }
 
 std::optional<QByteArray> NetReplyGatherer::flush()
 {
-    if (auto reply = take(false))
+    if (auto reply = take(Ending::None))
         return reply;
-    return take(true);
+    return take(Ending::Quiet);
+}
+
+QList<QByteArray> NetReplyGatherer::takeAtClose()
+{
+    QList<QByteArray> replies = takeAll();
+    while (auto reply = take(Ending::Close))
+        replies.append(*reply);
+    if (!m_buffer.isEmpty()) {
+        qDebug().noquote() << "TCP reply cut off by the close, dropped:" << m_buffer.size() << "bytes";
+        m_buffer.clear();
+    }
+    return replies;
 }
 
 } // namespace qxlink

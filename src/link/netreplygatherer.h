@@ -50,8 +50,9 @@ namespace qxlink {
 // sent a byte at a time could be cut short. A record ("MYDATA#",
 // "MYDZKD#") shorter than a whole one is taken by flush() when it ends at a
 // field's '#'; one cut inside a field never is, so a record cut off by a
-// lost connection is not handled with a half value. Call clear() when the
-// connection is made again.
+// lost connection is not handled with a half value. When the instrument
+// closes the connection, takeAtClose() takes what it wrote before it closed.
+// Call clear() when the connection is made again.
 class NetReplyGatherer
 {
 public:
@@ -81,6 +82,14 @@ public:
     // nothing.
     std::optional<QByteArray> flush();
 
+    // The instrument closed the connection: no more bytes come. Every whole
+    // reply, and a bare reply that waited only for its end ("STATUS#1", a
+    // count, a short model) is whole now. A record without all its fields,
+    // or a block without all its bytes, was cut off by the close and is
+    // dropped (it is asked for again), even where it ends at a field's end.
+    // Nothing is kept afterwards.
+    QList<QByteArray> takeAtClose();
+
     // Bytes kept for replies not yet whole.
     const QByteArray &pending() const { return m_buffer; }
 
@@ -94,9 +103,13 @@ private:
         int length; // bytes dropped, or of the reply taken
         int offset; // bytes of block header in front of the reply taken
     };
+    // How a bare reply that cannot tell its own end is taken: not at all,
+    // after a quiet gap (a record, too, at a field's end), or at the close
+    // (never a record).
+    enum class Ending { None, Quiet, Close };
     // What to do with the front of the buffer.
-    Step next(bool flushing) const;
-    std::optional<QByteArray> take(bool flushing);
+    Step next(Ending ending) const;
+    std::optional<QByteArray> take(Ending ending);
 
     QByteArray m_buffer;
     Limits m_limits;

@@ -7,6 +7,8 @@
 
 #include <QDebug>
 
+#include <algorithm>
+
 namespace qxlink {
 
 namespace {
@@ -65,7 +67,13 @@ void TcpProtocol::send()
     const bool connected = m_socket && m_socket->state() == QAbstractSocket::ConnectedState;
     if (!connected) {
         state.statusText = tr("网口断开,请检查网口状态");
+        // What a reply chose waits for the next connection (connectionLost).
+        if (!m_command.isEmpty())
+            m_unsent = m_command;
     } else {
+        // The operator's own operation goes out as asked, also when the
+        // same command waits for its answer.
+        const bool operation = m_operation != Operation::None;
         if (m_operation == Operation::Cancel) {
             qDebug() << "one-shot operation: CANCEL";
             m_command = QLatin1String(netCancel);
@@ -74,10 +82,29 @@ void TcpProtocol::send()
             // A new attempt: its person goes out once, after the instrument
             // has taken PC control.
             m_personSent = false;
-            m_command = QLatin1String(netPcCtrl);
             m_operation = Operation::None;
+            if (global::deviceType.isEmpty()) {
+                // Its result is stored with the instrument's model: the
+                // model is asked for first (also after it was given up), so
+                // no person is measured for a result that cannot be stored.
+                qDebug() << "主控测试前先查询仪器型号";
+                state.modelGivenUp = false;
+                m_afterModel = QLatin1String(netPcCtrl);
+                m_command = QLatin1String(netGetType);
+            } else {
+                m_command = QLatin1String(netPcCtrl);
+            }
         }
         ReplyWatch &awaited = m_host.watch();
+        if (!operation && !m_command.isEmpty() && m_awaitedOnWire && awaited.awaiting()
+            && awaited.awaitedBytes() == netBlock(m_command) && replyWordFor(m_command) != "STATUS#") {
+            // A reply chose again the command whose answer is awaited: it is
+            // on the wire already, and the watch writes it again when its
+            // answer is late (at most maxResends times). The state is asked
+            // for meanwhile.
+            qDebug() << "命令已发出,等待应答:" << m_command;
+            m_command = kStatus;
+        }
         if (m_command == QLatin1String(netStopBatch) && awaited.awaiting()
             && (awaited.replyWord() == "MYDATA#" || awaited.replyWord() == "MYDZKD#")) {
             // A record is on its way: it is received whole first, and the
@@ -104,6 +131,8 @@ void TcpProtocol::send()
             const bool poll = word == "STATUS#";
             if (!word.isEmpty() && !(poll && watch.awaiting() && watch.replyWord() != word))
                 watch.await(state.lastCommand, word);
+            if (watch.awaiting() && watch.awaitedBytes() == state.lastCommand)
+                m_awaitedOnWire = true;
         }
     }
     m_reply.clear();
@@ -119,19 +148,24 @@ bool TcpProtocol::awaitingModel() const
 void TcpProtocol::awaitReply(const QString &command)
 {
     const QByteArray word = replyWordFor(command);
-    if (!word.isEmpty())
+    if (!word.isEmpty()) {
         m_host.watch().await(netBlock(command), word);
+        m_awaitedOnWire = true; // its writer wrote it
+    }
 }
 
 void TcpProtocol::writeAgain(const QByteArray &bytes)
 {
-    if (m_socket && m_socket->state() == QAbstractSocket::ConnectedState)
+    if (m_socket && m_socket->state() == QAbstractSocket::ConnectedState) {
         m_socket->write(bytes);
+        m_awaitedOnWire = true;
+    }
 }
 
 void TcpProtocol::awaitStateQuery()
 {
     m_host.watch().await(netBlock(kStatus), QByteArrayLiteral("STATUS#"));
+    m_awaitedOnWire = false;
 }
 
 void TcpProtocol::sendCancel()
@@ -142,6 +176,15 @@ void TcpProtocol::sendCancel()
 
 void TcpProtocol::cancelPcControl()
 {
+    // PC control not yet asked for (it waits for the model, or for a
+    // connection): there is nothing to cancel on the instrument.
+    const bool asked = m_afterModel != QLatin1String(netPcCtrl) && m_operation != Operation::PcControl;
+    forgetPcAttempt();
+    if (!asked) {
+        qDebug() << "主控尚未请求, 无需取消";
+        m_operation = Operation::None;
+        return;
+    }
     const LinkState &state = m_host.state();
     if (state.testing) {
         m_command = QLatin1String(netCancel);
@@ -218,6 +261,19 @@ void TcpProtocol::close()
 void TcpProtocol::reset()
 {
     m_wasConnected = false;
+    m_awaitedOnWire = false;
+    m_unsent.clear();
+    forgetPcAttempt();
+}
+
+// The PC-control attempt is over (its result came, it was stopped or given
+// up, the link starts afresh): nothing of it waits any more.
+void TcpProtocol::forgetPcAttempt()
+{
+    m_lostInAttempt = false;
+    m_ticksOutOfPcControl = -1;
+    if (m_afterModel == QLatin1String(netPcCtrl))
+        m_afterModel.clear();
 }
 
 QString TcpProtocol::stateText(QAbstractSocket::SocketState state) const
@@ -257,6 +313,30 @@ void TcpProtocol::showState()
         window.showLinkValid(false);
 }
 
+// The instrument closed the connection. What it wrote before it closed is
+// valid: every whole reply is handled now, in order, as the ticks would have
+// handled it (a result stored, a batch record counted). Nothing can be
+// written any more; the command the last reply chose is returned, for the
+// next connection.
+QString TcpProtocol::takeRepliesBeforeClose()
+{
+    m_unsent.clear();
+    const QByteArray bytes = m_socket->readAll();
+    if (!bytes.isEmpty()) {
+        qDebug() << "net bytes before the close:" << bytes;
+        m_gatherer.feed(bytes);
+    }
+    const QList<QByteArray> last = m_gatherer.takeAtClose();
+    if (!last.isEmpty())
+        m_sameRead = last;
+    m_replies.append(last);
+    while (!m_replies.isEmpty()) {
+        const QByteArray reply = m_replies.takeFirst();
+        handleReply(reply, m_sameRead);
+    }
+    return m_unsent;
+}
+
 // The connection went down. Whatever instrument answers when it is back is
 // known only once it names itself: the model is asked for first on the new
 // connection, and the link waits for that answer as for any other, the time
@@ -264,7 +344,8 @@ void TcpProtocol::showState()
 // instrument (the operator told, a test or batch ended). A test goes on by
 // the states the instrument reports (a result cut off is asked for again in
 // full); a batch goes on where it was, with the record it was receiving.
-void TcpProtocol::connectionLost()
+// `unsent`: what the last reply before the close chose.
+void TcpProtocol::connectionLost(const QString &unsent)
 {
     qDebug() << "TCP连接中断";
     global::deviceType.clear();
@@ -278,9 +359,24 @@ void TcpProtocol::connectionLost()
             resume = commandInBlock(watch.awaitedBytes());
         else if (!m_afterModel.isEmpty())
             resume = m_afterModel;
+        else if (unsent.startsWith(QLatin1String("BATCHD")))
+            resume = unsent; // the transfer's request, chosen by the model's answer
         else
             resume = QLatin1String(netBatchNext); // the record on its way, from its start
         qDebug() << "批量传输在重新连接并获得仪器型号后继续:" << resume;
+    } else if (unsent == QLatin1String(netStopBatch)) {
+        // The transfer ended with its last record, read before the close:
+        // the instrument is told to stop it.
+        resume = unsent;
+    } else if (m_afterModel == QLatin1String(netPcCtrl)) {
+        resume = m_afterModel; // a PC-controlled test waits for the model
+    }
+    if (m_host.window().pcTestMode()) {
+        // The instrument may have let PC control go with the connection: its
+        // states tell (watchPcControl), and a person it did not take goes
+        // out again when it asks for one.
+        m_lostInAttempt = true;
+        m_personSent = false;
     }
     m_stopAfterRecord = false;
     m_afterModel = resume;
@@ -291,6 +387,7 @@ void TcpProtocol::connectionLost()
     m_host.state().modelGivenUp = false;
     watch.restart();
     watch.await(netBlock(m_command), replyWordFor(m_command));
+    m_awaitedOnWire = false;
 }
 
 // A batch runs without a connection and with nothing under way to take up
@@ -333,7 +430,8 @@ void TcpProtocol::tick(const QDateTime &now)
         qDebug() << "global::tcpClient's error:" << m_socket->error() << m_socket->errorString();
         if (m_wasConnected) {
             m_wasConnected = false;
-            connectionLost();
+            const QString unsent = takeRepliesBeforeClose();
+            connectionLost(unsent);
         } else if (m_host.batchRunning() && !m_host.watch().awaiting()) {
             breakBatch();
         }
@@ -369,6 +467,7 @@ void TcpProtocol::tick(const QDateTime &now)
     m_secondsAway = 0;
     m_silentSeconds = 0;
     m_wasConnected = true;
+    countTicksOutOfPcControl();
 
     const QByteArray bytes = m_socket->readAll();
     if (!bytes.isEmpty()) {
@@ -413,6 +512,21 @@ void TcpProtocol::tick(const QDateTime &now)
     m_lastReply.clear();
     if (m_host.watchReply(true))
         return;
+    if (awaitingModel() && !m_awaitedOnWire) {
+        // A new connection: the instrument names itself before anything
+        // else is asked of it.
+        m_command = QLatin1String(netGetType);
+        send();
+        return;
+    }
+    if (batchAwaitsAnswer() && m_command == kStatus) {
+        // A batch transfer runs one exchange at a time: a poll now would be
+        // answered before the awaited answer, and every answer after it
+        // would come an exchange late. The watch writes the command again
+        // when its answer is late.
+        qDebug() << "批量传输等待应答";
+        return;
+    }
     if (state.testing) {
         if (!newSecond()) {
             m_command.clear();
@@ -628,10 +742,20 @@ void TcpProtocol::handleBatchReply(const NetReply &reply)
         break;
     }
     default:
+        // A state (late, or the answer to a poll) while the transfer's own
+        // answer is awaited adds no poll.
+        if (batchAwaitsAnswer() && m_command == kStatus)
+            m_command.clear();
         break;
     }
     qDebug() << "需要执行cmd=" << m_command;
     send();
+}
+
+bool TcpProtocol::batchAwaitsAnswer() const
+{
+    const ReplyWatch &watch = m_host.watch();
+    return m_host.batchRunning() && watch.awaiting() && watch.replyWord() != "STATUS#";
 }
 
 void TcpProtocol::handle()
@@ -703,6 +827,7 @@ void TcpProtocol::answerPcControlOk()
     bool weightFailed = m_lastReply.contains("STATUS#8") || m_reply.contains("STATUS#8");
     for (const QByteArray &other : qAsConst(m_sameRead))
         weightFailed = weightFailed || other.contains("STATUS#8");
+    m_ticksOutOfPcControl = -1;
     if (!weightFailed) {
         sendPerson();
     } else {
@@ -784,6 +909,8 @@ void TcpProtocol::answerImpedance(const NetReply &reply)
 {
     QString &status = m_host.state().statusText;
     const bool stored = receiveImpedance(reply);
+    if (stored)
+        forgetPcAttempt();
     if (m_host.pcControl()) {
         status = tr("已测试完,发出-取消主控命令");
         m_host.reportPcControl(false);
@@ -807,6 +934,7 @@ void TcpProtocol::answerStatus(int code)
     // not the one the instrument may offer next.
     if (code >= 0 && code != 4 && code != 6)
         m_host.state().takeRecordState(false);
+    watchPcControl(code);
     switch (code) {
     case 10:
     case 1:
@@ -820,6 +948,62 @@ void TcpProtocol::answerStatus(int code)
         answerIdleStatus(code);
         break;
     }
+}
+
+// A PC-controlled test the link holds (the instrument took PC control, or
+// the connection was lost while it was asked for) needs an instrument under
+// PC control, which reports its standby as "STATUS#10". Standby without PC
+// control ("STATUS#0") says the instrument let it go (with a lost
+// connection, or by itself): when it goes on saying so as long as the link
+// waits for an answer (the reply wait and its resends), the test is over and
+// the operator is told why. One such state (a late one) changes nothing.
+void TcpProtocol::watchPcControl(int code)
+{
+    if (code < 0)
+        return;
+    if (code != 0) {
+        m_ticksOutOfPcControl = -1;
+        return;
+    }
+    const bool held = m_host.window().pcTestMode() && (m_host.pcControl() || m_lostInAttempt);
+    if (held && m_ticksOutOfPcControl < 0) {
+        qDebug() << "主控测试中仪器报告非主控待机";
+        m_ticksOutOfPcControl = 0;
+    }
+}
+
+void TcpProtocol::countTicksOutOfPcControl()
+{
+    if (m_ticksOutOfPcControl < 0)
+        return;
+    if (!m_host.window().pcTestMode()) {
+        m_ticksOutOfPcControl = -1; // the test ended otherwise
+        return;
+    }
+    const LinkSettings &settings = m_host.settings();
+    const int limit =
+        ReplyWatch::ticksFor(settings.replyTimeoutMs, tickIntervalMs()) * (std::max(0, settings.maxResends) + 1);
+    if (++m_ticksOutOfPcControl >= limit)
+        endPcTestOutOfControl();
+}
+
+// The instrument is not under PC control any more: the test cannot go on.
+// Nothing is sent (there is no PC control to cancel); PC control ends on this
+// side, and the panel is released.
+void TcpProtocol::endPcTestOutOfControl()
+{
+    qDebug() << "仪器已不在主控模式, 主控测试结束; 连接曾中断:" << m_lostInAttempt;
+    const QString why = m_lostInAttempt ? tr("与仪器的连接已断开,主控测试已结束,本次测试结果未保存。")
+                                        : tr("仪器已退出主控模式,主控测试已结束,本次测试结果未保存。");
+    forgetPcAttempt();
+    m_personSent = false;
+    LinkState &state = m_host.state();
+    state.testing = false;
+    state.weighing = false;
+    m_host.reportPcControl(false);
+    LinkWindow &window = m_host.window();
+    window.unlockPersonInfo();
+    window.warn(tr("主控测试"), why);
 }
 
 // The states of a test under way: PC control, weighing, measuring, failing.

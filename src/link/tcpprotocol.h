@@ -93,8 +93,14 @@ public:
     // The person text sent with "INFORM"; empty: asked of the window when
     // the instrument has entered PC control.
     void setPersonText(const QString &text) { m_personText = text; }
-    // The next command sent is "PCCTRL" (a new attempt) or "CANCEL".
-    void requestPcControl() { m_operation = Operation::PcControl; }
+    // The next command sent is "PCCTRL" (a new attempt; while the
+    // instrument's model is not known it is asked for first, "GETTYP", and
+    // PC control after it) or "CANCEL".
+    void requestPcControl()
+    {
+        m_operation = Operation::PcControl;
+        m_lostInAttempt = false;
+    }
     void requestCancel() { m_operation = Operation::Cancel; }
     // The reply handled last is forgotten: the next one is acted on even
     // when it repeats it.
@@ -123,8 +129,16 @@ private:
     void handleBatchReply(const NetReply &reply);
     void receiveResult(const NetReply &reply);
     bool receiveImpedance(const NetReply &reply);
-    void connectionLost();
+    QString takeRepliesBeforeClose();
+    void connectionLost(const QString &unsent);
     void breakBatch();
+    void watchPcControl(int code);
+    void countTicksOutOfPcControl();
+    void endPcTestOutOfControl();
+    void forgetPcAttempt();
+    // A batch transfer runs and the answer to its last command (not a poll)
+    // is awaited.
+    bool batchAwaitsAnswer() const;
     bool newSecond() const { return m_tickSecond != m_lastTickSecond; }
     void countSecond();
     void refreshInstrumentPort();
@@ -138,6 +152,18 @@ private:
     enum class Operation { None, PcControl, Cancel };
     Operation m_operation = Operation::None;       // one-shot, sent before the next command
     bool m_personSent = false;                     // "INFORM" went out in this PC-control attempt
+    // The connection was lost during this PC-control attempt, before its
+    // result came.
+    bool m_lostInAttempt = false;
+    // Ticks since the instrument, in a PC-controlled test the link holds,
+    // reported standby without PC control ("STATUS#0"); -1 while it reports
+    // the states of a test under PC control.
+    int m_ticksOutOfPcControl = -1;
+    // The command the watch awaits has gone out on the connection standing
+    // (it is not written again when a reply chooses it once more).
+    bool m_awaitedOnWire = false;
+    // The command a reply chose that could not go out (no connection).
+    QString m_unsent;
     NetReplyGatherer m_gatherer;
     QList<QByteArray> m_replies;  // whole replies not yet handled
     QList<QByteArray> m_sameRead; // the replies read together with m_reply

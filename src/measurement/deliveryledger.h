@@ -17,6 +17,12 @@ namespace measurement {
 // destination and the TestIDs that failed. Each failure is logged with its
 // TestID; a batch's tally is logged when its last answer is in.
 //
+// Each time a result goes out is a send of its own, numbered: a result sent
+// again (by hand, while the answers of its automatic upload or of an
+// earlier "上传数据" are still awaited) shows the answers of its last send
+// only; an answer of an earlier send that comes late is logged and changes
+// nothing.
+//
 // The batch of a transfer stays until the next transfer begins: a result
 // of it sent again by hand is counted anew in it.
 class DeliveryLedger
@@ -33,14 +39,17 @@ public:
 
     // A result goes out: the destinations configured for it are under way.
     // `pictureProblem`: why its report picture was not saved (empty: saved
-    // or not asked for).
-    void start(const QString &testID, const std::array<bool, DestinationOutcomes::DestinationCount> &configured,
-               const std::array<QString, DestinationOutcomes::DestinationCount> &notSetReasons,
-               const QString &pictureProblem = QString());
-    // The outcome of one destination of a result that went out; false when
-    // it changes nothing (an unknown result, a failure it would hide).
-    bool report(const QString &testID, Destination destination, bool ok, const QString &reason);
-    bool notSent(const QString &testID, Destination destination, const QString &reason);
+    // or not asked for). Returns the number of this send, which its answers
+    // carry.
+    quint64 start(const QString &testID, const std::array<bool, DestinationOutcomes::DestinationCount> &configured,
+                  const std::array<QString, DestinationOutcomes::DestinationCount> &notSentReasons,
+                  const QString &pictureProblem = QString());
+    // The outcome of one destination of send `send` of a result (Written,
+    // Failed or Unanswered); false when it changes nothing (an unknown
+    // result, an earlier send, a failure it would hide).
+    bool report(const QString &testID, quint64 send, Destination destination, DestinationOutcomes::State state,
+                const QString &reason);
+    bool notSent(const QString &testID, quint64 send, Destination destination, const QString &reason);
 
     // The outcomes of the result that went out last, with the tally of its
     // batch (or of the last batch) beside them.
@@ -56,8 +65,12 @@ public:
 private:
     void forgetSettled();
     void logBatch() const;
+    // Whether `send` is the last send of `testID`; logs an answer that is not.
+    bool isLastSend(const QString &testID, quint64 send, Destination destination) const;
 
     QHash<QString, DestinationOutcomes> m_results;
+    QHash<QString, quint64> m_sends; // the last send of each result in m_results
+    quint64 m_lastSend = 0;
     QStringList m_batchIDs; // the batch's results, in the order they went out
     QString m_current;
     bool m_open = false;

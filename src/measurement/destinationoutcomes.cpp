@@ -12,22 +12,28 @@ QString tr(const char *text)
 } // namespace
 
 void DestinationOutcomes::start(const QString &testID, const std::array<bool, DestinationCount> &configured,
-                                const std::array<QString, DestinationCount> &notSetReasons)
+                                const std::array<QString, DestinationCount> &notSentReasons)
 {
     m_testID = testID;
     m_pictureProblem.clear();
-    for (int d = 0; d < DestinationCount; ++d)
-        m_outcomes[d] = configured[d] ? Outcome{State::Pending, QString()} : Outcome{State::NotConfigured, notSetReasons[d]};
+    for (int d = 0; d < DestinationCount; ++d) {
+        if (configured[d])
+            m_outcomes[d] = {State::Pending, QString()};
+        else if (!notSentReasons[d].isEmpty())
+            m_outcomes[d] = {State::NotSent, notSentReasons[d]};
+        else
+            m_outcomes[d] = {State::NotConfigured, QString()};
+    }
 }
 
-bool DestinationOutcomes::report(const QString &testID, Destination destination, bool ok, const QString &reason)
+bool DestinationOutcomes::report(const QString &testID, Destination destination, State state, const QString &reason)
 {
     if (testID != m_testID || destination < 0 || destination >= DestinationCount)
         return false;
     Outcome &o = m_outcomes[destination];
-    if (o.state == State::Failed && ok)
+    if ((o.state == State::Failed || o.state == State::Unanswered) && state == State::Written)
         return false; // a failure of this result stays in sight
-    o = {ok ? State::Written : State::Failed, ok ? QString() : reason};
+    o = {state, state == State::Written ? QString() : reason};
     return true;
 }
 
@@ -36,9 +42,9 @@ bool DestinationOutcomes::notSent(const QString &testID, Destination destination
     if (testID != m_testID || destination < 0 || destination >= DestinationCount)
         return false;
     Outcome &o = m_outcomes[destination];
-    if (o.state == State::Failed)
+    if (o.state == State::Failed || o.state == State::Unanswered)
         return false;
-    o = {State::NotConfigured, reason};
+    o = {State::NotSent, reason};
     return true;
 }
 
@@ -54,7 +60,7 @@ bool DestinationOutcomes::pending() const
 bool DestinationOutcomes::anyFailed() const
 {
     for (const Outcome &o : m_outcomes) {
-        if (o.state == State::Failed)
+        if (o.state == State::Failed || o.state == State::Unanswered)
             return true;
     }
     return !m_pictureProblem.isEmpty() || (m_hasBatch && m_batch.anyFailed());
@@ -71,7 +77,7 @@ int DestinationOutcomes::Batch::pending() const
 bool DestinationOutcomes::Batch::anyFailed() const
 {
     for (const Tally &t : tallies) {
-        if (t.failed > 0)
+        if (t.failed > 0 || t.unanswered > 0)
             return true;
     }
     return !picturesNotSaved.isEmpty();
@@ -95,6 +101,10 @@ QStringList DestinationOutcomes::batchLines(const Batch &batch)
     for (int d = 0; d < DestinationCount; ++d) {
         const Batch::Tally &t = batch.tallies.at(d);
         QString line = tr("%1 已发送 %2, 失败 %3, 未设置 %4").arg(caption(Destination(d))).arg(t.sent).arg(t.failed).arg(t.notSet);
+        if (t.notSent > 0)
+            line += tr(", 未发送 %1").arg(t.notSent);
+        if (t.unanswered > 0)
+            line += tr(", 结果不明 %1").arg(t.unanswered);
         if (t.pending > 0)
             line += tr(", 进行中 %1").arg(t.pending);
         counts << line;
@@ -106,6 +116,9 @@ QStringList DestinationOutcomes::batchLines(const Batch &batch)
         const Batch::Tally &t = batch.tallies.at(d);
         if (!t.failedTestIDs.isEmpty())
             lines << tr("%1 失败的测试编号: %2").arg(caption(Destination(d)), someTestIDs(t.failedTestIDs));
+        if (!t.unansweredTestIDs.isEmpty())
+            lines << tr("%1 没有回答(是否送达不明)的测试编号: %2")
+                         .arg(caption(Destination(d)), someTestIDs(t.unansweredTestIDs));
     }
     if (!batch.picturesNotSaved.isEmpty())
         lines << tr("报告图片没有保存的测试编号: %1").arg(someTestIDs(batch.picturesNotSaved));
@@ -141,6 +154,10 @@ QString DestinationOutcomes::stateText(State state)
         return tr("已完成");
     case State::Failed:
         return tr("失败");
+    case State::Unanswered:
+        return tr("结果不明");
+    case State::NotSent:
+        return tr("未发送");
     }
     return QString();
 }
@@ -153,9 +170,13 @@ QString DestinationOutcomes::text() const
     lines << tr("结果%1:").arg(m_testID);
     for (int d = 0; d < DestinationCount; ++d) {
         const Outcome &o = m_outcomes.at(d);
-        QString line = caption(Destination(d)) + QStringLiteral(": ") + stateText(o.state);
+        // One not sent says why in place of a state: "not set" would be
+        // untrue of a destination that is set.
+        const bool reasonIsState = o.state == State::NotSent && !o.reason.isEmpty();
+        QString line = caption(Destination(d)) + QStringLiteral(": ")
+                       + (reasonIsState ? o.reason.simplified() : stateText(o.state));
         // A reason of several lines (a server's message) stays on its own line.
-        if (!o.reason.isEmpty())
+        if (!o.reason.isEmpty() && !reasonIsState)
             line += QStringLiteral(" - ") + o.reason.simplified();
         lines << line;
     }

@@ -8,8 +8,10 @@
 // What became of one result at each of its destinations (the remote
 // database, the result server, the picture server, the FTP server), from
 // the moment it was stored or sent by hand until the next result: each
-// destination is not configured, under way, written, or failed with its
-// reason. A failure stays until the next result, whatever succeeds after
+// destination is not configured, not sent for a reason of the settings
+// (configured, but there is nothing to send), under way, written, failed
+// with its reason, or without an answer (sent, and whether it arrived is not
+// known). A failure stays until the next result, whatever succeeds after
 // it, so the operator always sees it. A report picture that was not saved
 // is told beside them, with its reason.
 //
@@ -21,7 +23,7 @@ class DestinationOutcomes
 {
 public:
     enum Destination { RemoteDatabase, ResultServer, PictureServer, Ftp, DestinationCount };
-    enum class State { NotConfigured, Pending, Written, Failed };
+    enum class State { NotConfigured, Pending, Written, Failed, Unanswered, NotSent };
 
     struct Outcome
     {
@@ -34,8 +36,9 @@ public:
     {
         struct Tally
         {
-            int sent = 0, failed = 0, notSet = 0, pending = 0;
-            QStringList failedTestIDs; // in the order the results were stored
+            int sent = 0, failed = 0, notSet = 0, pending = 0, notSent = 0, unanswered = 0;
+            QStringList failedTestIDs;     // in the order the results were stored
+            QStringList unansweredTestIDs; // sent, no answer: whether they arrived is not known
         };
         std::array<Tally, DestinationCount> tallies{};
         int results = 0;              // stored results of the batch
@@ -48,16 +51,24 @@ public:
         bool finished() const { return transferEnded && pending() == 0; }
     };
 
-    // A new result: the destinations configured for it are under way, the
-    // others not configured (with the reason of `notSetReasons`, may be empty).
+    // A new result: the destinations configured for it are under way; one
+    // that is not is not sent when `notSentReasons` names why (configured,
+    // but nothing to send: no backup folder, so no picture), else not
+    // configured.
     void start(const QString &testID, const std::array<bool, DestinationCount> &configured,
-               const std::array<QString, DestinationCount> &notSetReasons = {});
+               const std::array<QString, DestinationCount> &notSentReasons = {});
 
-    // The outcome of `destination` for `testID`. False (and nothing changes)
-    // when it is not about the current result, or would hide a failure.
-    bool report(const QString &testID, Destination destination, bool ok, const QString &reason = QString());
+    // The outcome of `destination` for `testID`: Written, Failed or
+    // Unanswered. False (and nothing changes) when it is not about the
+    // current result, or would hide a failure.
+    bool report(const QString &testID, Destination destination, State state, const QString &reason = QString());
+    // The same, written or failed.
+    bool report(const QString &testID, Destination destination, bool ok, const QString &reason = QString())
+    {
+        return report(testID, destination, ok ? State::Written : State::Failed, reason);
+    }
     // `destination` was not sent for a reason of the settings (e.g. no
-    // result table mapped): shown as not configured, with the reason.
+    // result table mapped): shown with that reason.
     bool notSent(const QString &testID, Destination destination, const QString &reason);
     // The report picture of the result was not saved, for `reason`.
     void setPictureNotSaved(const QString &reason) { m_pictureProblem = reason; }
@@ -75,8 +86,9 @@ public:
     bool anyFailed() const;
 
     // One line per destination, in the UI language, reasons whole:
-    // "远程数据库: 失败 - <reason>", then the picture not saved and the
-    // batch's lines. Empty before the first result.
+    // "远程数据库: 失败 - <reason>" (one not sent: "FTP上传: <reason>"),
+    // then the picture not saved and the batch's lines. Empty before the
+    // first result.
     QString text() const;
 
     // The batch's lines: per destination the counts, then the TestIDs that

@@ -7,6 +7,7 @@
 #include "personrecord.h"
 #include "remotedatabase.h"
 #include "reportrender.h"
+#include "resultfields.h"
 #include "resulttable.h"
 #include "serialframes.h"
 #include "serialprotocol.h"
@@ -136,20 +137,26 @@ Station::Station(MeasurementFlow *flow, QObject *parent)
         emit duplicateReceived(testID);
     });
     connect(m_flow, &MeasurementFlow::resultRefused, this, &Station::resultRefused);
-    // Every answer of every destination, whichever result it is about.
+    // Every answer of every destination, whichever result and send it is about.
+    using State = DestinationOutcomes::State;
     connect(m_uploads, &upload::ResultUploads::transferFinished, this,
-            [this](upload::Transfer kind, const QString &testID, bool ok, const QString &reason) {
-                deliveryAnswered(testID,
+            [this](upload::Transfer kind, const QString &testID, bool ok, const QString &reason, quint64 send,
+                   bool known) {
+                deliveryAnswered(testID, send,
                                  kind == upload::Transfer::Json      ? DestinationOutcomes::ResultServer
                                  : kind == upload::Transfer::Picture ? DestinationOutcomes::PictureServer
                                                                      : DestinationOutcomes::Ftp,
-                                 ok, reason);
+                                 ok ? State::Written : known ? State::Failed : State::Unanswered, reason);
             });
     connect(m_remote, &remotedb::RemoteDatabase::writeFinished, this,
-            [this](const QString &testID, remotedb::RemoteDatabase::WriteOutcome outcome, const QString &reason) {
+            [this](const QString &testID, remotedb::RemoteDatabase::WriteOutcome outcome, const QString &reason,
+                   quint64 send) {
                 using Outcome = remotedb::RemoteDatabase::WriteOutcome;
-                deliveryAnswered(testID, DestinationOutcomes::RemoteDatabase, outcome != Outcome::Failed, reason,
-                                 outcome == Outcome::Skipped);
+                deliveryAnswered(testID, send, DestinationOutcomes::RemoteDatabase,
+                                 outcome == Outcome::Failed    ? State::Failed
+                                 : outcome == Outcome::Skipped ? State::NotSent
+                                                               : State::Written,
+                                 reason);
                 emit remoteWriteFinished(testID, outcome, reason);
             });
     connect(m_remote, &remotedb::RemoteDatabase::connectionChanged, this, &Station::remoteConnectionChanged);
@@ -194,9 +201,8 @@ upload::UploadSettings Station::uploadSettings()
     return s;
 }
 
-void Station::connectRemoteDatabase()
+remotedb::ConnectionSettings Station::remoteSettings() const
 {
-    qDebug() << "connectRemoteDB";
     remotedb::ConnectionSettings settings;
     settings.mode = global::DBmode;
     settings.type = global::DBtype;
@@ -206,22 +212,45 @@ void Station::connectRemoteDatabase()
     settings.password = global::DBpassword;
     settings.language = global::language;
     settings.loginTimeoutSeconds = m_remoteLoginTimeoutSeconds;
-    m_remote->connectDatabase(settings);
+    return settings;
+}
+
+void Station::connectRemoteDatabase()
+{
+    qDebug() << "connectRemoteDB";
+    m_remote->connectDatabase(remoteSettings());
+}
+
+bool Station::remoteWanted(bool automatic)
+{
+    // Read at each result: the settings dialog changes them at once. No
+    // server set: the remote database is not set up.
+    const bool mode = automatic ? global::DBmode == 0 : (global::DBmode == 0 || global::DBmode == 1);
+    return mode && !global::DBserver.isEmpty();
+}
+
+void Station::writeBack(const QString &testID, const QSqlRecord &row, const QString &pictureName, bool byHand,
+                        quint64 send)
+{
+    // What goes to the remote table is the row as stored, with the
+    // connection settings of now.
+    m_remote->writeResult({testID, row, pictureName, byHand, send}, remoteSettings());
 }
 
 bool Station::uploadAgain(const QString &testID, QString *error)
 {
-    const std::optional<storage::ResultValues> row = storage::ResultTable().loadValues(testID, error);
+    const std::optional<QSqlRecord> row = storage::ResultTable().load(testID, error);
     if (!row)
         return false;
     emit resultGoesOut(testID, false);
-    startDeliveries(testID, false, QString());
-    m_uploads->uploadFocused(testID, uploadSettings());
-    if (global::DBmode != 0 && global::DBmode != 1) {
+    const quint64 send = startDeliveries(testID, false, QString());
+    m_uploads->uploadFocused(testID, uploadSettings(), send);
+    if (!remoteWanted(false)) {
         qDebug() << "设置不连接远程数据库,不上传";
         return true;
     }
-    m_remote->writeResult({testID, *row, QFileInfo(row->backupAddress).fileName(), true});
+    writeBack(testID, *row, QFileInfo(storage::resultText(*row, storage::ResultColumn::backupAddress)).fileName(),
+              true, send);
     return true;
 }
 
@@ -249,14 +278,20 @@ void Station::onResultStored(const QString &testID, const storage::ResultValues 
     m_link->clearPersonText();
     emit resultStored(testID, row, picturePath);
     emit resultGoesOut(testID, true);
-    startDeliveries(testID, true, m_pictureProblems.take(testID));
-    // Every stored result goes to the remote database when the mode says so
-    // (read at each result: the settings dialog changes it at once).
-    if (global::DBmode == 0)
-        m_remote->writeResult({testID, row, QFileInfo(picturePath).fileName()});
-    // And to the result server, the picture server and the FTP server as the
+    const quint64 send = startDeliveries(testID, true, m_pictureProblems.take(testID));
+    // Every stored result goes to the remote database when the mode says so,
+    // and to the result server, the picture server and the FTP server as the
     // settings say: what is sent is read back from the stored row.
-    m_uploads->uploadStored(testID, picturePath, uploadSettings());
+    if (remoteWanted(true)) {
+        QString error;
+        const std::optional<QSqlRecord> stored = storage::ResultTable().load(testID, &error);
+        if (stored)
+            writeBack(testID, *stored, QFileInfo(picturePath).fileName(), false, send);
+        else
+            deliveryAnswered(testID, send, DestinationOutcomes::RemoteDatabase, DestinationOutcomes::State::Failed,
+                             tr("结果%1无法读取,没有写入远程数据库:%2").arg(testID, error));
+    }
+    m_uploads->uploadStored(testID, picturePath, uploadSettings(), send);
 }
 
 void Station::moveFocus(const QString &testID)
@@ -265,26 +300,30 @@ void Station::moveFocus(const QString &testID)
     emit focusMoved(testID);
 }
 
-void Station::startDeliveries(const QString &testID, bool automatic, const QString &pictureProblem)
+quint64 Station::startDeliveries(const QString &testID, bool automatic, const QString &pictureProblem)
 {
     const upload::UploadSettings settings = uploadSettings();
     const upload::ResultUploads::Planned uploads = upload::ResultUploads::planned(settings, automatic);
-    const bool remote = automatic ? global::DBmode == 0 : (global::DBmode == 0 || global::DBmode == 1);
-    std::array<QString, DestinationOutcomes::DestinationCount> notSet;
-    if (uploads.noBackupFolder) {
-        // No picture is saved without a backup folder: nothing is missing.
-        notSet[DestinationOutcomes::PictureServer] = tr("没有设置备份文件夹,不保存报告图片");
-        notSet[DestinationOutcomes::Ftp] = notSet[DestinationOutcomes::PictureServer];
-    }
-    m_deliveries.start(testID, {remote, uploads.json, uploads.picture, uploads.ftp}, notSet, pictureProblem);
+    std::array<QString, DestinationOutcomes::DestinationCount> notSent;
+    // No picture is saved without a backup folder: nothing is missing, and
+    // a server that is set is told so, not "not set".
+    const QString noFolder = tr("没有设置备份文件夹,不保存报告图片");
+    if (uploads.pictureWithoutFolder)
+        notSent[DestinationOutcomes::PictureServer] = noFolder;
+    if (uploads.ftpWithoutFolder)
+        notSent[DestinationOutcomes::Ftp] = noFolder;
+    const quint64 send = m_deliveries.start(testID, {remoteWanted(automatic), uploads.json, uploads.picture, uploads.ftp},
+                                            notSent, pictureProblem);
     emit destinationsChanged(m_deliveries.shown());
+    return send;
 }
 
-void Station::deliveryAnswered(const QString &testID, DestinationOutcomes::Destination destination, bool ok,
-                               const QString &reason, bool notSent)
+void Station::deliveryAnswered(const QString &testID, quint64 send, DestinationOutcomes::Destination destination,
+                               DestinationOutcomes::State state, const QString &reason)
 {
-    const bool changed = notSent ? m_deliveries.notSent(testID, destination, reason)
-                                 : m_deliveries.report(testID, destination, ok, reason);
+    const bool changed = state == DestinationOutcomes::State::NotSent
+                             ? m_deliveries.notSent(testID, send, destination, reason)
+                             : m_deliveries.report(testID, send, destination, state, reason);
     if (!changed)
         return;
     emit destinationsChanged(m_deliveries.shown());
@@ -477,7 +516,7 @@ bool Station::instrumentReachable() const
     return socket && socket->state() == QAbstractSocket::ConnectedState;
 }
 
-void Station::lookUpRemotePerson(const QString &text) { m_remote->lookupPerson(text, global::language); }
+void Station::lookUpRemotePerson(const QString &text) { m_remote->lookupPerson(text, remoteSettings()); }
 
 // ---------------------------------------------------------------- the link by hand
 

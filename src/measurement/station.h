@@ -36,6 +36,7 @@
 #include <memory>
 #include <optional>
 
+class QSqlRecord;
 class QTimer;
 
 namespace measurement {
@@ -73,8 +74,10 @@ public:
     // The site identifier (Unit.UUID) every stored result carries; a
     // station not given one takes the Unit table's at its first result.
     void setSiteId(const QString &uuid) { m_siteId = uuid; }
-    // The upload settings in force (the settings dialog changes them at once).
+    // The upload and remote database settings in force (the settings
+    // dialog changes them at once).
     static upload::UploadSettings uploadSettings();
+    remotedb::ConnectionSettings remoteSettings() const;
 
     // ---- the instrument link ----
     // "连接仪器": the serial port or the TCP connection of the settings in
@@ -250,10 +253,18 @@ private:
     // given to the link and returned).
     QString preparePerson(const PcTestPerson &person);
     // A result goes out now: which destinations it has by the settings.
-    void startDeliveries(const QString &testID, bool automatic, const QString &pictureProblem);
-    // An answer of a destination (or a destination left out) is in.
-    void deliveryAnswered(const QString &testID, DestinationOutcomes::Destination destination, bool ok,
-                          const QString &reason, bool notSent = false);
+    // Returns the number of this send, which its answers carry.
+    quint64 startDeliveries(const QString &testID, bool automatic, const QString &pictureProblem);
+    // Whether a result goes to the remote database: after it was stored
+    // (`automatic`) or by hand.
+    static bool remoteWanted(bool automatic);
+    // The stored row of `testID` to the remote database, with the settings in force.
+    void writeBack(const QString &testID, const QSqlRecord &row, const QString &pictureName, bool byHand,
+                   quint64 send);
+    // An answer of a destination to send `send` of a result (Written,
+    // Failed, Unanswered, or NotSent for a destination left out) is in.
+    void deliveryAnswered(const QString &testID, quint64 send, DestinationOutcomes::Destination destination,
+                          DestinationOutcomes::State state, const QString &reason);
     // The counts of a running transfer, and its end when they say so.
     void announceProgress(int handled, int stored, int notStored);
     void batchOver();

@@ -86,7 +86,7 @@ FileLine readPersonRecord(const csvtext::Record &record, int thisYear)
     FileLine read;
     read.line = record.line;
     if (record.problem != csvtext::Record::Problem::None) {
-        read.problem = csvtext::problemText(record.problem);
+        read.problem = csvtext::problemText(record);
         return read;
     }
     const QStringList &fields = record.fields;
@@ -94,11 +94,16 @@ FileLine readPersonRecord(const csvtext::Record &record, int thisYear)
         read.problem = tr("格式不全");
         return read;
     }
+    // Eight fields (earlier versions) or ten; nine is a record cut short.
+    if (!csvtext::fieldCountFits(fields, [](int n) { return n == 8 || n >= 10; })) {
+        read.problem = csvtext::fieldCountText(fields.size());
+        return read;
+    }
+    // The number as the register that wrote the file holds it, blanks at
+    // its ends included.
     QString uid = fields.at(1);
     if (uid.startsWith(QLatin1String("No.")))
         uid.remove(0, 3);
-    if (uid.contains(QLatin1Char(' ')))
-        uid = uid.trimmed();
     const QString year = trimmedField(fields.at(4)), height = trimmedField(fields.at(5));
     const QString month = trimmedField(fields.value(8)), day = trimmedField(fields.value(9));
     const QString problem = personrules::registerProblem(uid, year, month, day, height, thisYear);

@@ -74,8 +74,9 @@ struct FileLine
 };
 // What one record of the file holds: a person the register can hold
 // (personrules::registerProblem(), birth years up to `thisYear`), each
-// value as the export wrote it (no value, an empty text or a text), or why
-// not.
+// value as the export wrote it (no value, an empty text or a text; the
+// number after its "No." with any blanks at its ends), or why not (a
+// record of nine fields is one cut short).
 FileLine readPersonRecord(const csvtext::Record &record, int thisYear);
 // Reads a whole person file's bytes (in the encoding their byte-order mark
 // names, else UTF-8) without storing anything: every record after the

@@ -147,11 +147,11 @@ QVariant importText(const QString &field)
 }
 
 // The value of a number field, as stored: the text as written when it is a
-// number, 0 in the column's form when it is some other text, NULL for no
-// value and an empty text for an empty one (csvtext::field()). A whole
-// number beyond the 32-bit range ("1e20" as a body age) is no value any
-// reader could take: false, and `problem` names the column `name`, which
-// refuses the line.
+// number, NULL for no value and an empty text for an empty one
+// (csvtext::field()). Some other text ("abc", "inf", "nan"), or a whole
+// number beyond the 32-bit range ("1e20" as a body age), is no value any
+// reader could take as the number it says: false, and `problem` names the
+// column `name` and the value, which refuses the line.
 bool importNumber(const QString &name, const QString &field, Form form, QVariant *value, QString *problem)
 {
     if (field.isNull()) {
@@ -181,18 +181,8 @@ bool importNumber(const QString &name, const QString &field, Form form, QVariant
         *value = text;
         return true;
     }
-    switch (form) {
-    case Form::Number2:
-        *value = QStringLiteral("0.00");
-        break;
-    case Form::Whole:
-        *value = QStringLiteral("0");
-        break;
-    default:
-        *value = QStringLiteral("0.0");
-        break;
-    }
-    return true;
+    *problem = tr("%1 的值“%2”不是数字").arg(name, text);
+    return false;
 }
 
 // A whole number of a birth month or day field: 0 when empty (not known),
@@ -309,15 +299,23 @@ ImportLine readImportLine(const QStringList &fields, const QDate &today)
         return refusedLine(LineKind::Empty, tr("空行"));
     if (fields.size() < kLeastFields)
         return refusedLine(LineKind::Short, tr("格式不全"));
+    // The layouts: up to the channels, with ASMI to Doctor (or some of
+    // them), with the ranges, and whole. Any other count is a line cut
+    // short or run together with another.
+    const auto fits = [](int n) {
+        return (n >= kLeastFields && n <= kDoctorFields) || n == kRangeFields || n >= kFullFields;
+    };
+    if (!csvtext::fieldCountFits(fields, fits))
+        return refusedLine(LineKind::Malformed, csvtext::fieldCountText(fields.size()));
 
     QString testID = fields.at(0);
     if (testID.startsWith(QLatin1String("TestID:")))
         testID.remove(0, 7);
+    // The number as the register that wrote the file holds it, blanks at
+    // its ends included.
     QString uid = fields.at(3);
     if (uid.startsWith(QLatin1String("No.")))
         uid.remove(0, 3);
-    if (uid.contains(QLatin1Char(' ')))
-        uid = uid.trimmed();
     Birth birth;
     const bool hasBirth = !fields.at(6).trimmed().isEmpty();
     if (testID.trimmed().isEmpty())
@@ -371,6 +369,21 @@ ImportLine readImportLine(const QStringList &fields, const QDate &today)
         return refusedLine(LineKind::Refused, tr("出生日期不存在"));
     if (month > 12 || day > 31)
         return refusedLine(LineKind::Refused, tr("出生日期不存在"));
+    // Nobody is measured before being born: the year, month and day as far
+    // as they are known, against the day of the TestID.
+    const QDate measured = taken->date();
+    if (birth.known
+        && (birth.year > measured.year()
+            || (birth.year == measured.year()
+                && (month > measured.month() || (month == measured.month() && day > measured.day()))))) {
+        QString born = QString::number(birth.year);
+        if (month > 0)
+            born += QStringLiteral("-%1").arg(month, 2, 10, QLatin1Char('0'));
+        if (month > 0 && day > 0)
+            born += QStringLiteral("-%1").arg(day, 2, 10, QLatin1Char('0'));
+        return refusedLine(LineKind::Refused, tr("出生日期%1晚于测试日期%2")
+                                                  .arg(born, measured.toString(QStringLiteral("yyyy-MM-dd"))));
+    }
 
     const QVector<Position> &table = positions();
     QVector<QVariant> values(storage::ResultImportStore::columns().size());
@@ -465,8 +478,11 @@ ImportOutcome importResults(QIODevice &in, const textencoding::Encoding &encodin
         ImportLine line;
         if (record.problem == csvtext::Record::Problem::None)
             line = readImportLine(record.fields, today);
+        else if (record.problem == csvtext::Record::Problem::Nul && record.problemField <= exportColumns().size())
+            line = refusedLine(LineKind::Malformed,
+                               tr("%1 含有空字符(NUL)").arg(exportColumns().at(record.problemField - 1)));
         else
-            line = refusedLine(LineKind::Malformed, csvtext::problemText(record.problem));
+            line = refusedLine(LineKind::Malformed, csvtext::problemText(record));
         bool newPerson = false;
         if (line.kind == LineKind::Result) {
             // A person registered by this line must be one the register can hold.

@@ -32,7 +32,7 @@ enum class LineKind {
     Result,    // a result to store
     Empty,     // nothing in it
     Short,     // fewer than the 128 fields a result needs
-    Malformed, // no TestID, no person number, no year in the birth field, or not readable
+    Malformed, // no TestID, no person number, no year in the birth field, a field count of no layout, or not readable
     Refused,   // not a result a measurement could have given (see readImportLine())
 };
 
@@ -51,20 +51,23 @@ struct ImportLine
 
 // One line's fields as the import takes them, on the day `today`.
 // - Numbers are kept as the file writes them (so an exported result comes
-//   back as it was stored); a field that is no number is stored as 0 with
-//   the column's decimals.
+//   back as it was stored); a line with a number field that holds no
+//   number ("abc", "inf", "nan") is Refused, naming the column and value.
 // - A field with nothing in it is no value (NULL), in every column; a field
 //   of two quotes is an empty text (csvtext::field()): a value the program
-//   exported comes back as it was stored.
-// - A line of 128 to 131 fields gets "0" for ASMI, OH, DW and Doctor, one
-//   of fewer than 158 "0" for every range, one of fewer than 162 no
-//   diagnosis and "0" subcutaneous fat.
+//   exported comes back as it was stored. The person number is taken as
+//   written after a leading "No.", blanks at its ends included.
+// - The layouts: 128 to 132 fields (a line of fewer than 132 gets "0" for
+//   the ASMI, OH, DW and Doctor it lacks), 158 (with the ranges; no
+//   diagnosis, "0" subcutaneous fat) and 162 or more; a last field with
+//   nothing in it (the "," a line may end in) is not counted. A line of
+//   any other count is Malformed: a line cut short, or run together.
 // - One birth date per line, the same in the result and its person: the
 //   birth field ("1980", "1980-05-12" or "1980/5/12") gives the year, and
 //   the month and day when it holds them, else the birth month and day
 //   fields do; a month or day of 0 is not known (NULL). A line whose birth
 //   field and month and day fields name different dates, or whose birth
-//   date does not exist, is Refused.
+//   date does not exist or is after the day of the TestID, is Refused.
 // - Refused as well: a TestID that is not "yyyyMMddhhmmss" of an existing
 //   calendar time or is after `today` (no measurement was taken then), a
 //   TestDate that is not a date that exists, a person number the register

@@ -16,6 +16,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <memory>
+#include <optional>
 #include <mutex>
 #include <thread>
 
@@ -209,8 +210,11 @@ public:
     }
 
     void connectDatabase(const ConnectionSettings &settings, const NameMap &persons, const NameMap &results);
-    void writeResult(const WriteBackRecord &record, const NameMap &persons, const NameMap &results);
-    void lookupPerson(const QString &text, const QString &language);
+    // `inForce`: the settings in force now, when the caller gives them.
+    void writeResult(const WriteBackRecord &record, const std::optional<ConnectionSettings> &inForce,
+                     const NameMap &persons, const NameMap &results);
+    void lookupPerson(const QString &text, const QString &language, const std::optional<ConnectionSettings> &inForce,
+                      const NameMap &persons, const NameMap &results);
     void release();
     // Set when the program closes: requests still waiting are dropped, so
     // closing waits for at most the one under way.
@@ -237,6 +241,19 @@ private:
     bool run(QSqlQuery &query, const Statement &statement, const char *what);
     void takeMaps(const NameMap &persons, const NameMap &results);
     bool openFirstTime(const NameMap &persons, const NameMap &results, QString *error);
+    // Registers and opens the connection of `settings` and loads the
+    // mappings, the status line following it; false, with the reason, when
+    // it is not open with its mappings loaded.
+    bool open(const ConnectionSettings &settings, const NameMap &persons, const NameMap &results, QString *error);
+    // The connection held was made with `inForce` (apart from the mode and
+    // the language) and was wanted: nothing to make anew.
+    bool madeWith(const ConnectionSettings &inForce) const;
+    // Before a write or a lookup: a connection made with other settings
+    // than those in force (changed since, or no connection wanted when it
+    // was made) is made anew with them. False, with the reason, when that
+    // failed.
+    bool followSettings(const std::optional<ConnectionSettings> &inForce, const NameMap &persons,
+                        const NameMap &results, QString *error);
 
     void status(const QString &text)
     {
@@ -259,14 +276,17 @@ private:
         QMetaObject::invokeMethod(m_front, [front, state] { if (front) emit front->connectFinished(state); },
                                   Qt::QueuedConnection);
     }
-    void written(const QString &testID, WriteOutcome outcome)
+    void written(const WriteBackRecord &record, WriteOutcome outcome)
     {
         // A write that did not happen says why in its last status text.
         const QString reason =
             outcome == WriteOutcome::Inserted || outcome == WriteOutcome::Updated ? QString() : m_lastStatus;
         QPointer<RemoteDatabase> front = m_front;
+        const QString testID = record.testID;
+        const quint64 send = record.send;
         QMetaObject::invokeMethod(
-            m_front, [front, testID, outcome, reason] { if (front) emit front->writeFinished(testID, outcome, reason); },
+            m_front,
+            [front, testID, outcome, reason, send] { if (front) emit front->writeFinished(testID, outcome, reason, send); },
             Qt::QueuedConnection);
     }
     void lookedUp(const QString &text, const personsearch::RemoteLookup &lookup, bool reached)
@@ -323,6 +343,15 @@ void Worker::connectDatabase(const ConnectionSettings &settings, const NameMap &
         connected(LinkState::NotWanted);
         return;
     }
+    QString error;
+    open(settings, persons, results, &error);
+}
+
+bool Worker::open(const ConnectionSettings &settings, const NameMap &persons, const NameMap &results,
+                  QString *failure)
+{
+    m_wanted = false;
+    m_mapsLoaded = false;
     qDebug() << "远程数据库类型DB type=====" << settings.type;
     // They reach the server inside the driver's login lines.
     for (const auto &field : {std::make_pair(RemoteDatabase::tr("数据库IP地址"), settings.server),
@@ -335,7 +364,8 @@ void Worker::connectDatabase(const ConnectionSettings &settings, const NameMap &
             release();
             linkStatus(refusal);
             connected(LinkState::Failed);
-            return;
+            *failure = refusal;
+            return false;
         }
     }
     const ConnectionPlan plan = planConnection(settings);
@@ -357,18 +387,20 @@ void Worker::connectDatabase(const ConnectionSettings &settings, const NameMap &
     }
     if (settings.server.isEmpty()) {
         qDebug() << "未设置远程数据库";
-        linkStatus(RemoteDatabase::tr("未设置远程数据库"));
+        *failure = RemoteDatabase::tr("未设置远程数据库");
+        linkStatus(*failure);
         connected(LinkState::NotConfigured);
-        return;
+        return false;
     }
     m_wanted = plan.known;
     if (!opened) {
         qDebug() << "远程数据库连接失败!" << error;
         // The reason is shown, not only logged: a silent server, a refused
         // login, a missing data source each call for something else.
-        linkStatus(RemoteDatabase::tr("连接远程数据库失败: %1").arg(error.simplified()));
+        *failure = error.simplified();
+        linkStatus(RemoteDatabase::tr("连接远程数据库失败: %1").arg(*failure));
         connected(LinkState::Failed);
-        return;
+        return false;
     }
     qDebug() << "远程数据库连接成功!";
     takeMaps(persons, results);
@@ -377,11 +409,32 @@ void Worker::connectDatabase(const ConnectionSettings &settings, const NameMap &
             qDebug().noquote() << "远程数据库映射被拒绝:" << map->refusal;
             linkStatus(map->refusal);
             connected(LinkState::MappingRefused);
-            return;
+            return true;
         }
     }
     linkStatus(RemoteDatabase::tr("连接远程数据库成功"));
     connected(LinkState::Connected);
+    return true;
+}
+
+bool Worker::madeWith(const ConnectionSettings &s) const
+{
+    const ConnectionSettings &m = m_settings;
+    return m_wanted && s.type == m.type && s.server == m.server && s.database == m.database
+           && s.account == m.account && s.password == m.password && s.loginTimeoutSeconds == m.loginTimeoutSeconds;
+}
+
+bool Worker::followSettings(const std::optional<ConnectionSettings> &inForce, const NameMap &persons,
+                            const NameMap &results, QString *error)
+{
+    if (!inForce || (inForce->mode != 0 && inForce->mode != 1) || madeWith(*inForce))
+        return true;
+    // Changed in the settings dialog, or no connection was wanted when the
+    // program connected (the mode was "不连接" then): the settings of now,
+    // from this request on.
+    qDebug() << "远程数据库设置已改变,以新的设置连接";
+    linkStatus(RemoteDatabase::tr("连接后台数据库中......"));
+    return open(*inForce, persons, results, error);
 }
 
 bool Worker::reconnect(QString *error)
@@ -556,17 +609,30 @@ bool Worker::openFirstTime(const NameMap &persons, const NameMap &results, QStri
     return true;
 }
 
-void Worker::writeResult(const WriteBackRecord &record, const NameMap &persons, const NameMap &results)
+void Worker::writeResult(const WriteBackRecord &record, const std::optional<ConnectionSettings> &inForce,
+                         const NameMap &persons, const NameMap &results)
 {
     if (closing)
         return;
     qDebug() << "writeRemoteDB";
     qDebug() << "ceshiID=" << record.testID;
-    auto finish = [&](WriteOutcome outcome) { written(record.testID, outcome); };
+    auto finish = [&](WriteOutcome outcome) { written(record, outcome); };
     m_lastStatus.clear();
     if (record.testID == QLatin1String("0")) {
         qDebug() << " 模拟回写远程数据库";
         finish(WriteOutcome::Skipped);
+        return;
+    }
+    if (inForce && inForce->server.isEmpty()) {
+        qDebug() << "未设置远程数据库";
+        status(RemoteDatabase::tr("未设置远程数据库"));
+        finish(WriteOutcome::Skipped);
+        return;
+    }
+    QString error;
+    if (!followSettings(inForce, persons, results, &error)) {
+        status(RemoteDatabase::tr("远程数据库无法连接,结果没有写入: %1").arg(error));
+        finish(WriteOutcome::Failed);
         return;
     }
     if (!m_mapsLoaded) {
@@ -643,13 +709,21 @@ void Worker::writeResult(const WriteBackRecord &record, const NameMap &persons, 
     finish(outcome);
 }
 
-void Worker::lookupPerson(const QString &text, const QString &language)
+void Worker::lookupPerson(const QString &text, const QString &language,
+                          const std::optional<ConnectionSettings> &inForce, const NameMap &persons,
+                          const NameMap &results)
 {
     if (closing)
         return;
     qDebug() << "本地没有,从远程数据库查询人员---------------------------";
     status(RemoteDatabase::tr("远程数据库查询人员"));
     personsearch::RemoteLookup none;
+    QString error;
+    if (!followSettings(inForce, persons, results, &error)) {
+        status(RemoteDatabase::tr("重连失败,%1").arg(error));
+        lookedUp(text, none, false);
+        return;
+    }
     if (!QSqlDatabase::contains(m_name)) {
         qDebug() << "重连失败" << "没有远程数据库连接";
         status(RemoteDatabase::tr("重连失败,%1").arg(RemoteDatabase::tr("没有远程数据库连接")));
@@ -734,17 +808,41 @@ void RemoteDatabase::connectDatabase(const ConnectionSettings &settings)
 
 void RemoteDatabase::writeResult(const WriteBackRecord &record)
 {
+    request(record, std::nullopt);
+}
+
+void RemoteDatabase::writeResult(const WriteBackRecord &record, const ConnectionSettings &inForce)
+{
+    request(record, inForce);
+}
+
+void RemoteDatabase::request(const WriteBackRecord &record, const std::optional<ConnectionSettings> &inForce)
+{
     // Taken into use only when this write has to open the connection first.
     const NameMap persons = loadPersonMap();
     const NameMap results = loadResultMap();
     QMetaObject::invokeMethod(
-        m_worker, [worker = m_worker, record, persons, results] { worker->writeResult(record, persons, results); },
+        m_worker,
+        [worker = m_worker, record, inForce, persons, results] { worker->writeResult(record, inForce, persons, results); },
         Qt::QueuedConnection);
 }
 
 void RemoteDatabase::lookupPerson(const QString &text, const QString &language)
 {
-    QMetaObject::invokeMethod(m_worker, [worker = m_worker, text, language] { worker->lookupPerson(text, language); },
+    QMetaObject::invokeMethod(
+        m_worker, [worker = m_worker, text, language] { worker->lookupPerson(text, language, std::nullopt, {}, {}); },
+        Qt::QueuedConnection);
+}
+
+void RemoteDatabase::lookupPerson(const QString &text, const ConnectionSettings &inForce)
+{
+    // Taken into use only when this lookup has to open the connection first.
+    const NameMap persons = loadPersonMap();
+    const NameMap results = loadResultMap();
+    QMetaObject::invokeMethod(m_worker,
+                              [worker = m_worker, text, inForce, persons, results] {
+                                  worker->lookupPerson(text, inForce.language, inForce, persons, results);
+                              },
                               Qt::QueuedConnection);
 }
 

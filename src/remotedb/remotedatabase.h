@@ -14,6 +14,8 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
 class QThread;
 
 namespace remotedb {
@@ -95,11 +97,18 @@ public:
     // mappings are read from the local database now and taken into use when
     // the connection succeeds.
     void connectDatabase(const ConnectionSettings &settings);
-    // Writes one stored result through the result mapping.
+    // Writes one stored result through the result mapping, on the
+    // connection made last.
     void writeResult(const WriteBackRecord &record);
+    // The same with the settings in force now: a connection made with other
+    // settings (changed since), or none wanted when it was made (the mode
+    // was "不连接"), is made anew with these first, the mappings loaded then.
+    void writeResult(const WriteBackRecord &record, const ConnectionSettings &inForce);
     // Looks a person up in the remote person table (by number when the text
-    // has a digit, else by name).
+    // has a digit, else by name), on the connection made last or with the
+    // settings in force as writeResult() does.
     void lookupPerson(const QString &text, const QString &language);
+    void lookupPerson(const QString &text, const ConnectionSettings &inForce);
 
     QString connectionName() const { return m_connectionName; }
 
@@ -112,13 +121,17 @@ signals:
     // became of each write is told by writeFinished.
     void connectionChanged(const QString &text);
     void connectFinished(remotedb::RemoteDatabase::LinkState state);
-    // `reason`: why it was Skipped or Failed (UI language), empty otherwise.
-    void writeFinished(const QString &testID, remotedb::RemoteDatabase::WriteOutcome outcome, const QString &reason);
+    // `reason`: why it was Skipped or Failed (UI language), empty otherwise;
+    // `send`: the record's.
+    void writeFinished(const QString &testID, remotedb::RemoteDatabase::WriteOutcome outcome, const QString &reason,
+                       quint64 send);
     // `lookup.status` NoTable/UnsafeName/NotFound/Found; `reached` false when
     // the database could not be asked at all (the status line says why).
     void personLookedUp(const QString &text, const personsearch::RemoteLookup &lookup, bool reached);
 
 private:
+    void request(const WriteBackRecord &record, const std::optional<ConnectionSettings> &inForce);
+
     QString m_connectionName;
     QThread *m_thread = nullptr;
     Worker *m_worker = nullptr;

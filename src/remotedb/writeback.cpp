@@ -2,6 +2,7 @@
 
 #include "privacy.h"
 #include "resultcolumns.h"
+#include "resultfields.h"
 
 #include <QLocale>
 
@@ -74,15 +75,34 @@ const QStringList &updatedFields()
     return fields;
 }
 
-QString generalNumber(double value)
+namespace {
+
+// `value` in `format` with `digits` digits, or as many more as it takes to
+// give `value` back: the form never drops what the stored number holds.
+QString fullForm(double value, char format, int digits)
 {
     // The C locale keeps the point whatever the UI language.
-    return QLocale::c().toString(value, 'g', 6);
+    const QLocale c = QLocale::c();
+    QString text;
+    for (int d = digits; d <= 17; ++d) {
+        text = c.toString(value, format, d);
+        bool ok = false;
+        if (c.toDouble(text, &ok) == value && ok)
+            break;
+    }
+    return text;
+}
+
+} // namespace
+
+QString generalNumber(double value)
+{
+    return fullForm(value, 'g', 6);
 }
 
 QString twoDecimals(double value)
 {
-    return QLocale::c().toString(value, 'f', 2);
+    return fullForm(value, 'f', 2);
 }
 
 QVariant fieldValue(const WriteBackRecord &record, const QString &field)
@@ -94,9 +114,9 @@ QVariant fieldValue(const WriteBackRecord &record, const QString &field)
         return QVariant(QVariant::String);
     if (column == C::TestID)
         return record.testID;
-    const QVariant stored = storage::resultColumnValue(record.row, column);
+    const QVariant stored = storage::resultField(record.row, column);
     if (isText(column))
-        return stored.toString();
+        return stored.isNull() ? QVariant(QVariant::String) : QVariant(stored.toString());
     // Numbers are sent as the local row keeps them: its stored text read back.
     const QString text = stored.toString().trimmed();
     bool ok = false;

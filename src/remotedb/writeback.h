@@ -1,9 +1,9 @@
 #pragma once
 
 #include "remotemaps.h"
-#include "resultrow.h"
 
 #include <QSqlDatabase>
+#include <QSqlRecord>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -17,27 +17,33 @@
 // bound.
 namespace remotedb {
 
-// What is written: the stored row and the file name of its report picture
-// (without folder; empty when no picture was saved).
+// What is written: the row as table Result holds it (read back, so what
+// goes out is what is stored, an empty value empty) and the file name of
+// its report picture (without folder; empty when no picture was saved).
 struct WriteBackRecord
 {
     QString testID;
-    storage::ResultValues row;
+    QSqlRecord row;
     QString pictureName;
     // Asked for by the operator ("上传数据"), not after a stored test: only
     // the text shown when no result table is mapped differs.
     bool byHand = false;
+    // Which send of the result this is (the caller's number), handed back
+    // with the outcome.
+    quint64 send = 0;
 };
 
 // The fields the update assigns, in order (157 names; `UID` is assigned
 // last, after them).
 const QStringList &updatedFields();
 
-// The value sent for one field: texts as stored; BirthYear, LiverRisk and
-// Body_age as whole numbers; ASMI, OH and DW with two decimals; every other
-// number in general form with at most six significant digits ("65.4",
-// "20", "1.2e-05"), always with a point. A number the row stores empty
-// (no finite value) is sent as NULL.
+// The value sent for one field, the stored value as stored: texts as they
+// are; BirthYear, LiverRisk and Body_age as whole numbers; ASMI, OH and DW
+// with two decimals; every other number in general form with six
+// significant digits ("65.4", "20", "1.2e-05"), always with a point; a
+// stored number with more digits than these forms show keeps them all
+// ("65.45" stays 65.45, not 65.5). A value the row stores empty (NULL, an
+// empty text, no finite number) is sent as NULL.
 QVariant fieldValue(const WriteBackRecord &record, const QString &field);
 
 // The number forms above, on their own.

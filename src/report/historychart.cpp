@@ -199,6 +199,99 @@ double meanShown(const Curve &c)
     return n > 0 ? sum / n : std::numeric_limits<double>::quiet_NaN();
 }
 
+// The ink of the value of curve `c` in column `i` on the baseline `y`.
+QRectF valueInk(const QFontMetricsF &fm, const Curve &c, int i, int y)
+{
+    return fm.tightBoundingRect(c.texts[i]).translated(historychart::columnX(i) - 10, y);
+}
+
+// Whether `ink` (of a value in column `i`), with a pixel around it, meets a
+// dot of column `i` (or its mark) or a line into or out of it, of any curve
+// of `plot`: the dots and lines are drawn with a pen of two pixels.
+bool meetsPlot(const QRectF &ink, const QVector<const Curve *> &plot, int i)
+{
+    const QRectF box = ink.adjusted(-1, -1, 1, 1);
+    for (const Curve *c : plot) {
+        if (shownIn(*c, i)) {
+            // The dot, and the mark over a dot kept at the top of its box.
+            const int dotTop = truncated(dotY(*c, i) - 1);
+            const int x = historychart::columnX(i);
+            if (box.intersects(QRectF(x - 2, dotTop - 1, 5, 5)))
+                return true;
+            if (i < c->beyond.size() && c->beyond[i] && box.intersects(QRectF(x - 3, dotTop - 9, 6, 6)))
+                return true;
+        }
+        for (int a = std::max(0, i - 1); a <= i && a + 1 < HistoryWindow::Columns; ++a) {
+            if (!shownIn(*c, a) || !shownIn(*c, a + 1))
+                continue;
+            // The line's heights over the part of it beside the box.
+            const double x0 = historychart::columnX(a), x1 = historychart::columnX(a + 1);
+            const double y0 = wholeY(c->y[a]), y1 = wholeY(c->y[a + 1]);
+            const double from = std::max(x0, box.left()), to = std::min(x1, box.right());
+            if (from > to)
+                continue;
+            const double ya = y0 + (y1 - y0) * (from - x0) / (x1 - x0);
+            const double yb = y0 + (y1 - y0) * (to - x0) / (x1 - x0);
+            if (std::max(ya, yb) >= box.top() && std::min(ya, yb) <= box.bottom())
+                return true;
+        }
+    }
+    return false;
+}
+
+// Keeps the values of one column (`here`, in their order from the top)
+// off the dots and lines of `plot`: where one meets them, each value takes
+// the nearest baseline clear of them under the one above it, between
+// `ceiling` and `floor`; where that leaves no room for a value, the values
+// are stacked from `floor` upwards at the lowest clear baselines. Where
+// neither fits, the column stays as it was.
+void clearOfPlot(const QVector<Curve *> &here, const QVector<const Curve *> &plot, int i, int lineHeight,
+                 int ceiling, int floor, const QFontMetricsF &fm)
+{
+    const auto clearAt = [&](const Curve &c, int y) { return !meetsPlot(valueInk(fm, c, i, y), plot, i); };
+    if (std::all_of(here.begin(), here.end(), [&](const Curve *c) { return clearAt(*c, c->textY[i]); }))
+        return;
+    QVector<int> placed(here.size());
+    bool fits = true;
+    for (int k = 0; k < here.size() && fits; ++k) {
+        const int lowest = k > 0 ? placed[k - 1] + lineHeight : ceiling;
+        const int wanted = here[k]->textY[i];
+        fits = false;
+        for (int step = 0; !fits && step <= std::max(wanted - lowest, floor - wanted); ++step) {
+            for (const int y : {wanted - step, wanted + step}) {
+                if (!fits && y >= lowest && y <= floor && clearAt(*here[k], y)) {
+                    placed[k] = y;
+                    fits = true;
+                }
+            }
+        }
+    }
+    if (!fits) {
+        fits = true;
+        for (int k = here.size() - 1; k >= 0 && fits; --k) {
+            int y = k + 1 < here.size() ? placed[k + 1] - lineHeight : floor;
+            while (y >= ceiling && !clearAt(*here[k], y))
+                --y;
+            placed[k] = y;
+            fits = y >= ceiling;
+        }
+    }
+    if (!fits)
+        return;
+    for (int k = 0; k < here.size(); ++k)
+        here[k]->textY[i] = placed[k];
+}
+
+// The curves shown in column `i`, in the order of `curves`.
+QVector<Curve *> shownCurves(const QVector<Curve *> &curves, int i)
+{
+    QVector<Curve *> here;
+    for (Curve *c : curves)
+        if (shownIn(*c, i))
+            here << c;
+    return here;
+}
+
 // Curves whose values lie close (fat and protein often do) would write
 // their values and labels over each other. The curves keep one order of
 // rows over the whole chart, the larger mean above: in every column, from
@@ -206,18 +299,17 @@ double meanShown(const Curve &c)
 // than `lineHeight` under the one above it moves down (under its own dot,
 // clear of the curve lines there); then, from the bottom up, a text below
 // `floor` (on the axis or the dates under it) moves up to it and the texts
-// above it keep their distance.
-void spreadTexts(QVector<Curve *> curves, int lineHeight, int ceiling, int floor)
+// above it keep their distance. Last, the values keep off every dot and
+// line of the chart as they keep off each other.
+void spreadTexts(QVector<Curve *> curves, int lineHeight, int ceiling, int floor, const QFontMetricsF &fm)
 {
+    const QVector<const Curve *> plot(curves.begin(), curves.end());
     std::stable_sort(curves.begin(), curves.end(), [](const Curve *a, const Curve *b) {
         const double ma = meanShown(*a), mb = meanShown(*b);
         return (std::isnan(mb) && !std::isnan(ma)) || ma > mb;
     });
     for (int i = 0; i < HistoryWindow::Columns; ++i) {
-        QVector<Curve *> here;
-        for (Curve *c : curves)
-            if (shownIn(*c, i))
-                here << c;
+        const QVector<Curve *> here = shownCurves(curves, i);
         for (int k = 0; k < here.size(); ++k) {
             Curve &c = *here[k];
             const int above = k > 0 ? here[k - 1]->textY[i] : ceiling - lineHeight;
@@ -231,6 +323,7 @@ void spreadTexts(QVector<Curve *> curves, int lineHeight, int ceiling, int floor
             const int below = k + 1 < here.size() ? here[k + 1]->textY[i] - lineHeight : floor;
             here[k]->textY[i] = std::min(here[k]->textY[i], below);
         }
+        clearOfPlot(here, plot, i, lineHeight, ceiling, floor, fm);
     }
 }
 
@@ -396,9 +489,10 @@ void drawHistoryChart(QPainter *painter, const ReportData &d, const SheetContext
                       massCurve(w.protein, QT_TRANSLATE_NOOP("PaintArea", "蛋白质"), perKg, upperFloor),
                       massCurve(w.muscle, QT_TRANSLATE_NOOP("PaintArea", "肌肉"), perKg, upperFloor)};
     // A line of the value font, and a pixel between two lines.
-    const int lineHeight = int(std::ceil(QFontMetricsF(painter->font(), painter->device()).height())) + 1;
+    const QFontMetricsF valueMetrics(painter->font(), painter->device());
+    const int lineHeight = int(std::ceil(valueMetrics.height())) + 1;
     spreadTexts({&masses[0], &masses[1], &masses[2], &masses[3], &masses[4]}, lineHeight, UnitY + lineHeight,
-                upperFloor);
+                upperFloor, valueMetrics);
     for (const Curve &c : masses)
         drawCurve(painter, c);
     drawDates(painter, w, 670, dpi);
@@ -415,7 +509,9 @@ void drawHistoryChart(QPainter *painter, const ReportData &d, const SheetContext
         pbf.beyond << above;
         pbf.texts << QString::number(share, 'f', 2);
     }
-    placeTexts(pbf, floorOver(painter, historychart::LowerBaseY));
+    const int lowerFloor = floorOver(painter, historychart::LowerBaseY);
+    placeTexts(pbf, lowerFloor);
+    spreadTexts({&pbf}, lineHeight, historychart::LowerAxisTop + lineHeight, lowerFloor, valueMetrics);
     drawCurve(painter, pbf);
     drawDates(painter, w, 1320, dpi);
 }

@@ -228,8 +228,10 @@ LoadOutcome loadReport(ReportData &d, const LoadInputs &in)
 
 void deriveRanges(ReportData &d, const QString &junrenSheet)
 {
-    const bool female = sexwords::isFemale(d.Sex);
+    // Every word that is not male is female here, as on the sheets and
+    // forms (a result imported without a sex takes the women's limits).
     const bool male = sexwords::isMale(d.Sex);
+    const bool female = !male;
 
     d.ASMI_Min = female ? 5.7 : 7.0;
 

@@ -157,13 +157,15 @@ void levelMarks(Writer &w, const ReportData &d)
 }
 
 // A dot of radius 5 at (x, y), kept on its scale: a value above the
-// scale's top (at `topY`) or below the age axis stands at that edge with a
-// mark pointing the way it lies. A value that is no number has no dot.
+// scale's top (at `topY`) stands there with a mark over it pointing up; a
+// value whose dot would reach the age axis stands whole just above the axis
+// with a mark beside it pointing down. Every other value, down to the axis,
+// stands at its place without a mark. A value that is no number has no dot.
 void growthDot(Writer &w, float x, float y, float topY)
 {
     constexpr float radius = 5;
-    // Room for the mark between the lowest dot and the axis.
-    const float lowest = float(ChartAgeAxisY) - radius - 9;
+    // The lowest centre of a dot that ends a pixel above the axis.
+    const float lowest = float(ChartAgeAxisY) - radius - 1;
     QPainter *p = w.painter();
     if (std::isnan(y))
         return;
@@ -172,7 +174,9 @@ void growthDot(Writer &w, float x, float y, float topY)
         textfit::drawBeyondScaleMark(*p, QPointF(x, topY - radius - 7), Qt::UpArrow);
     } else if (y > lowest) {
         p->drawEllipse(QRectF(x - radius, lowest - radius, 2 * radius, 2 * radius));
-        textfit::drawBeyondScaleMark(*p, QPointF(x, lowest + radius + 7), Qt::DownArrow);
+        // Left of the dot (the weight scale's numbers stand right of the
+        // chart), its tip level with the dot's bottom.
+        textfit::drawBeyondScaleMark(*p, QPointF(x - radius - 6, lowest + radius), Qt::DownArrow);
     } else {
         p->drawEllipse(QRectF(x - radius, y - radius, 2 * radius, 2 * radius));
     }
@@ -190,7 +194,7 @@ void growthDots(Writer &w, const ReportData &d)
     qDebug() << "age=" << d.Age << " sex=" << d.Sex << " height=" << d.Height << " weight=" << d.Weight;
     const int column = growth::columnForAge(d.Age);
     qDebug() << "年龄顺序=" << column;
-    const growth::Table &t = growth::table(d.Sex == QStringLiteral("男"));
+    const growth::Table &t = growth::table(w.male());
     qDebug() << "上位身高=" << t.upperHeight[column] << " 下位身高=" << t.lowerHeight[column];
     qDebug() << "上位体重=" << t.upperWeight[column] << " 下位体重=" << t.lowerWeight[column];
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "textfit.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -58,15 +60,8 @@ struct BodyTypeGrid
     static constexpr int square = 10;
 };
 
-// A text block that wraps inside `rect`: the first line starts at `firstX`
-// on the baseline `firstBaseline`, every further line at the left edge of
-// the rectangle, one line height lower. Nothing of it leaves the rectangle.
-struct TextArea
-{
-    QRect rect;
-    int firstX;
-    int firstBaseline;
-};
+// A text block that wraps inside its rectangle (textfit.h).
+using TextArea = textfit::TextArea;
 
 // The ruled parts of a background form: its frames, lines and heading
 // bands. The form is drawn from these numbers and the sheet tests check the

@@ -258,93 +258,9 @@ void Writer::fittedText(QPoint at, int right, const QString &s)
     textfit::drawFittedLine(*m_p, at, right, s, smallestPoints());
 }
 
-namespace {
-
-struct WrappedLine
-{
-    QString text;
-    QPointF at;
-};
-
-// The lines of `s` in `font` inside `area`; false when they do not all fit.
-bool wrapLines(const QString &s, const QFont &font, QPaintDevice *device, const layout::TextArea &area,
-               QVector<WrappedLine> &lines)
-{
-    lines.clear();
-    const QFontMetricsF fm(font, device);
-    const qreal lineHeight = std::max(fm.height(), fm.lineSpacing());
-    const QRectF box(area.rect);
-    // A glyph may reach a pixel beyond its advance; keep that pixel inside.
-    const qreal firstWidth = box.right() - area.firstX - 1;
-    const qreal width = box.width() - 2;
-    if (area.firstBaseline - fm.ascent() < box.top())
-        return false;
-
-    QString text = s;
-    text.replace(QLatin1String("\r\n"), QString(QChar::LineSeparator));
-    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    text.replace(QLatin1Char('\r'), QChar::LineSeparator);
-    QTextLayout layout(text, font, device);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    bool fits = true;
-    for (int n = 0;; ++n) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid())
-            break;
-        line.setLineWidth(n == 0 ? firstWidth : width);
-        const qreal baseline = area.firstBaseline + n * lineHeight;
-        QString part = text.mid(line.textStart(), line.textLength());
-        part.remove(QChar::LineSeparator);
-        while (part.endsWith(QLatin1Char(' ')))
-            part.chop(1);
-        lines << WrappedLine{part, QPointF(n == 0 ? area.firstX : box.left(), baseline)};
-        if (baseline + fm.descent() > box.bottom() + 1)
-            fits = false;
-    }
-    layout.endLayout();
-    return fits;
-}
-
-} // namespace
-
-void drawWrappedText(QPainter *painter, const layout::TextArea &area, const QString &s, int smallest)
-{
-    if (s.isEmpty())
-        return;
-    QFont font = painter->font();
-    QVector<WrappedLine> lines;
-    while (!wrapLines(s, font, painter->device(), area, lines) && font.pointSize() > smallest)
-        font.setPointSize(font.pointSize() - 1);
-
-    const QFontMetricsF fm(font, painter->device());
-    const QRectF box(area.rect);
-    QVector<WrappedLine> shown;
-    for (const WrappedLine &line : lines) {
-        if (line.at.y() - fm.ascent() >= box.top() && line.at.y() + fm.descent() <= box.bottom() + 1)
-            shown << line;
-    }
-    if (shown.size() < lines.size() && !shown.isEmpty()) {
-        // The rest of the text does not fit even at the smallest size.
-        WrappedLine &last = shown.last();
-        const qreal room = box.right() - last.at.x() - 1;
-        last.text = fm.elidedText(last.text + QChar(0x2026), Qt::ElideRight, room);
-        if (!last.text.endsWith(QChar(0x2026)))
-            last.text = fm.elidedText(last.text, Qt::ElideRight, room - fm.horizontalAdvance(QChar(0x2026)))
-                        + QChar(0x2026);
-    }
-    const QFont before = painter->font();
-    painter->setFont(font);
-    for (const WrappedLine &line : shown)
-        painter->drawText(line.at, line.text);
-    painter->setFont(before);
-}
-
 void Writer::wrappedText(const layout::TextArea &area, const QString &s)
 {
-    drawWrappedText(m_p, area, s, smallestPoints());
+    textfit::drawWrappedText(*m_p, area, s, smallestPoints());
 }
 
 void Writer::mark(QPoint at)

@@ -266,11 +266,6 @@ void drawBodyTypeControlsLevels(Writer &w, const ReportData &d, const layout::Bo
                                 int afterSignX, const int (&controlY)[4], bool controlG6,
                                 const LevelMarkPlaces &levels, QPoint bmr);
 
-// Writes `s` wrapped inside `area` in the painter's font, by the rules of
-// Writer::wrappedText (which calls it), made no smaller than `smallest`
-// points; for pages that are no report sheet.
-void drawWrappedText(QPainter *painter, const layout::TextArea &area, const QString &s,
-                     int smallest = textfit::SmallestPoints);
 
 // The ink of the captions of the background forms (the unit marks too).
 QColor captionInk();

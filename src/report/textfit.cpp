@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPolygonF>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -68,6 +69,100 @@ void drawElidedLine(QPainter &p, QPointF at, qreal width, const QString &s)
 {
     const QFontMetricsF fm(p.font(), p.device());
     p.drawText(at, fm.elidedText(s, Qt::ElideRight, width));
+}
+
+namespace {
+
+struct WrappedLine
+{
+    QString text;
+    QPointF at;
+};
+
+// The lines of `s` in `font` inside `area`; false when they do not all fit.
+bool wrapLines(const QString &s, const QFont &font, QPaintDevice *device, const TextArea &area,
+               QVector<WrappedLine> &lines)
+{
+    lines.clear();
+    const QFontMetricsF fm(font, device);
+    const qreal lineHeight = std::max(fm.height(), fm.lineSpacing());
+    const QRectF box(area.rect);
+    // A glyph may reach a pixel beyond its advance; keep that pixel inside.
+    const qreal firstWidth = box.right() - area.firstX - 1;
+    const qreal width = box.width() - 2;
+    if (area.firstBaseline - fm.ascent() < box.top())
+        return false;
+
+    QString text = s;
+    text.replace(QLatin1String("\r\n"), QString(QChar::LineSeparator));
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    text.replace(QLatin1Char('\r'), QChar::LineSeparator);
+    QTextLayout layout(text, font, device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    bool fits = true;
+    for (int n = 0;; ++n) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(n == 0 ? firstWidth : width);
+        const qreal baseline = area.firstBaseline + n * lineHeight;
+        QString part = text.mid(line.textStart(), line.textLength());
+        part.remove(QChar::LineSeparator);
+        while (part.endsWith(QLatin1Char(' ')))
+            part.chop(1);
+        lines << WrappedLine{part, QPointF(n == 0 ? area.firstX : box.left(), baseline)};
+        if (baseline + fm.descent() > box.bottom() + 1)
+            fits = false;
+    }
+    layout.endLayout();
+    return fits;
+}
+
+} // namespace
+
+WrappedText wrapText(const QString &s, QFont font, const QPaintDevice *device, const TextArea &area, int smallest)
+{
+    WrappedText wrapped;
+    if (s.isEmpty())
+        return wrapped;
+    QPaintDevice *on = const_cast<QPaintDevice *>(device);
+    QVector<WrappedLine> lines;
+    while (!wrapLines(s, font, on, area, lines) && font.pointSize() > smallest)
+        font.setPointSize(font.pointSize() - 1);
+
+    const QFontMetricsF fm(font, on);
+    const QRectF box(area.rect);
+    QVector<WrappedLine> shown;
+    for (const WrappedLine &line : lines) {
+        if (line.at.y() - fm.ascent() >= box.top() && line.at.y() + fm.descent() <= box.bottom() + 1)
+            shown << line;
+    }
+    if (shown.size() < lines.size() && !shown.isEmpty()) {
+        // The rest of the text does not fit even at the smallest size.
+        WrappedLine &last = shown.last();
+        const qreal room = box.right() - last.at.x() - 1;
+        last.text = fm.elidedText(last.text + QChar(0x2026), Qt::ElideRight, room);
+        if (!last.text.endsWith(QChar(0x2026)))
+            last.text = fm.elidedText(last.text, Qt::ElideRight, room - fm.horizontalAdvance(QChar(0x2026)))
+                        + QChar(0x2026);
+    }
+    wrapped.font = font;
+    for (const WrappedLine &line : shown)
+        wrapped.lines << WrappedText::Line{line.text, line.at};
+    return wrapped;
+}
+
+void drawWrappedText(QPainter &painter, const TextArea &area, const QString &s, int smallest)
+{
+    const WrappedText wrapped = wrapText(s, painter.font(), painter.device(), area, smallest);
+    const QFont before = painter.font();
+    painter.setFont(wrapped.font);
+    for (const WrappedText::Line &line : wrapped.lines)
+        painter.drawText(line.at, line.text);
+    painter.setFont(before);
 }
 
 QString widestBarValue()

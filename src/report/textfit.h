@@ -2,7 +2,9 @@
 
 #include <QFont>
 #include <QPointF>
+#include <QRect>
 #include <QString>
+#include <QVector>
 
 class QFontMetricsF;
 class QPaintDevice;
@@ -47,6 +49,40 @@ FittedLine fitLine(const QString &s, QFont font, const QPaintDevice *device, qre
 // Draws `s` on its baseline from `at` to `right` as fitLine() fits it in
 // the painter's font; the painter's font is left as it was.
 void drawFittedLine(QPainter &p, QPointF at, qreal right, const QString &s, int smallest = SmallestPoints);
+
+// A text block that wraps inside `rect`: the first line starts at `firstX`
+// on the baseline `firstBaseline`, every further line at the left edge of
+// the rectangle, one line height lower. Nothing of it leaves the rectangle.
+struct TextArea
+{
+    QRect rect;
+    int firstX;
+    int firstBaseline;
+};
+
+// `s` as lines that stay inside `area` on `device`, in `font`: lines break
+// between words, and anywhere in a run that has no word breaks (Chinese); a
+// line break in `s` starts a new line. Where the lines do not fit at that
+// font, the font is made a point smaller at a time, down to `smallest`
+// points, and what then still does not fit is cut with "…" at the end of
+// the last line. The font to write them in, and each line with the start
+// of its baseline.
+struct WrappedText
+{
+    struct Line
+    {
+        QString text;
+        QPointF at;
+    };
+    QFont font;
+    QVector<Line> lines;
+};
+WrappedText wrapText(const QString &s, QFont font, const QPaintDevice *device, const TextArea &area,
+                     int smallest = SmallestPoints);
+
+// Writes `s` wrapped inside `area` (wrapText()) in the painter's font on its
+// device; the painter's font is left as it was.
+void drawWrappedText(QPainter &p, const TextArea &area, const QString &s, int smallest = SmallestPoints);
 
 // Draws `s` on its baseline at `at`, cut with "…" where it would pass
 // `width` pixels, in the painter's font.

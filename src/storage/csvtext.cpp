@@ -4,11 +4,13 @@
 #include <QIODevice>
 #include <QTextCodec>
 
+#include <cstring>
+
 namespace csvtext {
 
-QString problemText(Record::Problem problem)
+QString problemText(const Record &record)
 {
-    switch (problem) {
+    switch (record.problem) {
     case Record::Problem::None:
         break;
     case Record::Problem::Undecodable:
@@ -17,8 +19,17 @@ QString problemText(Record::Problem problem)
         return QCoreApplication::translate("csvtext", "引号没有结束");
     case Record::Problem::TooLong:
         return QCoreApplication::translate("csvtext", "这一行太长");
+    case Record::Problem::Nul:
+        return QCoreApplication::translate("csvtext", "第%1个字段含有空字符(NUL)").arg(record.problemField);
+    case Record::Problem::Cut:
+        return QCoreApplication::translate("csvtext", "文件在此行中断");
     }
     return {};
+}
+
+QString fieldCountText(int count)
+{
+    return QCoreApplication::translate("csvtext", "这一行有%1个字段，不合文件的格式").arg(count);
 }
 
 QStringList lines(const QString &text)
@@ -179,6 +190,7 @@ bool Reader::rewind()
     m_pos = 0;
     m_atEnd = false;
     m_line = 1;
+    m_records = m_firstFields = m_fewestFields = 0;
     if (!m_in.seek(m_encoding.bomSize)) {
         m_error = m_in.errorString();
         return false;
@@ -224,8 +236,10 @@ bool Reader::nextSpan(bool keep, Record *record, QByteArray *bytes)
     }
     record->line = m_line;
     record->problem = Record::Problem::None;
+    record->problemField = 0;
     record->fields.clear();
     bool quoted = false, fieldStart = true, tooLong = false;
+    int commas = 0; // outside quotes
     int i = m_pos;
     int end = -1, breakSize = 0;
     // More bytes are wanted to go on at `i`: false at the end of the file.
@@ -282,7 +296,7 @@ bool Reader::nextSpan(bool keep, Record *record, QByteArray *bytes)
             break;
         } else {
             if (c == ',')
-                fieldStart = true;
+                fieldStart = true, ++commas;
             else if (c == '"' && fieldStart)
                 quoted = true, fieldStart = false;
             else
@@ -297,15 +311,57 @@ bool Reader::nextSpan(bool keep, Record *record, QByteArray *bytes)
     record->lastLine = m_line;
     if (breakSize > 0)
         ++m_line;
+    const int fields = commas + 1;
     if (tooLong)
         record->problem = Record::Problem::TooLong;
     else if (quoted)
         record->problem = Record::Problem::OpenQuote;
+    else if (breakSize == 0 && m_records > 0 && fields < (m_records > 1 ? m_fewestFields : m_firstFields))
+        record->problem = Record::Problem::Cut; // the file ends inside it
+    // The field counts the last record is held against; an empty line
+    // says nothing of them.
+    if (!tooLong && end > m_pos) {
+        if (m_records == 0)
+            m_firstFields = fields;
+        else if (m_fewestFields == 0 || fields < m_fewestFields)
+            m_fewestFields = fields;
+    }
+    ++m_records;
     if (keep && !tooLong)
         *bytes = m_buffer.mid(m_pos, end - m_pos);
     m_pos = end + breakSize;
     return true;
 }
+
+namespace {
+
+// The field (the first is 1) byte `at` of a record's bytes is in: the ","
+// outside quotes before it, as nextSpan() reads them.
+int fieldOf(const QByteArray &bytes, int at)
+{
+    int field = 1;
+    bool quoted = false, fieldStart = true;
+    for (int i = 0; i < at; ++i) {
+        const char c = bytes.at(i);
+        if (quoted) {
+            if (c == '"') {
+                if (i + 1 < at && bytes.at(i + 1) == '"')
+                    ++i;
+                else
+                    quoted = false;
+            }
+        } else if (c == ',') {
+            ++field;
+            fieldStart = true;
+        } else {
+            quoted = c == '"' && fieldStart;
+            fieldStart = false;
+        }
+    }
+    return field;
+}
+
+} // namespace
 
 bool Reader::next(Record *record)
 {
@@ -314,6 +370,13 @@ bool Reader::next(Record *record)
         return false;
     if (record->problem != Record::Problem::None)
         return true;
+    // NUL is no character of any text the program takes (and a Qt string
+    // made of bytes would end at it): the record is refused, naming the field.
+    if (const char *nul = static_cast<const char *>(memchr(bytes.constData(), 0, size_t(bytes.size())))) {
+        record->problem = Record::Problem::Nul;
+        record->problemField = fieldOf(bytes, int(nul - bytes.constData()));
+        return true;
+    }
     QString text;
     if (m_codec) {
         const std::optional<QString> clean = textencoding::decodeCleanly(m_codec, bytes.constData(), bytes.size());
@@ -327,7 +390,7 @@ bool Reader::next(Record *record)
             record->problem = Record::Problem::Undecodable;
             return true;
         }
-        text = QString::fromUtf8(bytes);
+        text = QString::fromUtf8(bytes.constData(), bytes.size());
     }
     record->fields = splitLine(text);
     return true;

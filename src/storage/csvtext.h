@@ -33,14 +33,30 @@ struct Record
         Undecodable, // not text in the file's encoding
         OpenQuote,   // a quote that no quote closes before the end of the file
         TooLong,     // more than Reader::maxRecordBytes
+        Nul,         // a NUL character (in field problemField)
+        Cut,         // the file ends inside it (Reader)
     };
     Problem problem = Problem::None;
+    int problemField = 0; // the field (the first is 1) a Nul is in
     int lastLine = 0; // the line it ends on (Reader)
 };
 
 // Why a record with `problem` is not read, as the operator is told (UI
 // language); empty for Problem::None.
-QString problemText(Record::Problem problem);
+QString problemText(const Record &record);
+
+// Whether a record of `fields` has a field count that `fits`: as it
+// stands, or without a last field that holds nothing (a line ending in
+// ",", as the program and many spreadsheets write it).
+template <typename Fits>
+bool fieldCountFits(const QStringList &fields, Fits fits)
+{
+    const int n = fields.size();
+    return fits(n) || (n > 1 && fields.last().isNull() && fits(n - 1));
+}
+// Why a record of `count` fields is not read when its count fits no layout
+// of the file (UI language).
+QString fieldCountText(int count);
 
 // The records of a text, read as RFC 4180 has them: fields end at ",",
 // records at "\r\n", "\n" or "\r"; a field in double quotes may hold ",",
@@ -66,10 +82,14 @@ inline QByteArray utf8Mark() { return QByteArrayLiteral("\xEF\xBB\xBF"); }
 
 // The records of a file read from a device a piece at a time, as records()
 // reads a text, in the file's encoding (textencoding.h): memory does not
-// grow with the file. A record that does not decode cleanly, holds a quote
-// left open at the end of the file or is longer than maxRecordBytes is
-// handed out with its Problem and its lines, so the caller can refuse it
-// and say where it was; the records after it are read as usual.
+// grow with the file. A record that does not decode cleanly, holds a NUL,
+// holds a quote left open at the end of the file or is longer than
+// maxRecordBytes is handed out with its Problem and its lines, so the
+// caller can refuse it and say where it was; the records after it are read
+// as usual. So is the last record when the file ends inside it: it has no
+// line end and fewer fields than every record before it but the first
+// (than the first, when it is the second), as a file cut short while it
+// was written or copied leaves it.
 class Reader
 {
 public:
@@ -102,6 +122,9 @@ private:
     int m_pos = 0;
     bool m_atEnd = false;
     int m_line = 1;
+    int m_records = 0;      // handed out since the start
+    int m_firstFields = 0;  // fields of the first record
+    int m_fewestFields = 0; // fewest fields of the records after the first
     QString m_error;
 };
 

@@ -63,7 +63,7 @@ QString tr(const char *text)
 // Takes one record after the header into `parsed`.
 void take(const csvtext::Record &r, Parsed *parsed)
 {
-    QString reason = csvtext::problemText(r.problem);
+    QString reason = csvtext::problemText(r);
     const QStringList &f = r.fields;
     Food food;
     if (reason.isEmpty() && f.size() < 11)

@@ -446,18 +446,21 @@ bool mendFromSchema(QSqlDatabase &db, QStringList *added, QString *error)
                 if (!failure.isEmpty())
                     break;
             }
-            // A value an earlier schema shipped wrong: the water form's
-            // edema bar took the K2 visceral-fat unit (17), so every edema
-            // below 0.45 drew the shortest bar. No dialog writes that
-            // column, so 17 there is the shipped value, never a choice.
+            // A value an earlier version shipped for both forms of row 5:
+            // the water form's edema unit (3040), which the M4 form read as
+            // its visceral-fat unit and drew its bar across the page. The
+            // edema bar now takes its scale from the bar margin, and row 5
+            // gets back the visceral-fat unit of the layout it borrows (17).
+            // No dialog writes that column, so 3040 there is the shipped
+            // value, never a choice.
             QSqlQuery shipped(db);
             if (failure.isEmpty() && present.contains(QStringLiteral("Print"))
-                && shipped.exec(QStringLiteral("SELECT count(*) FROM Print WHERE id = 5 AND VFILineUnit = 17"))
+                && shipped.exec(QStringLiteral("SELECT count(*) FROM Print WHERE id = 5 AND VFILineUnit = 3040"))
                 && shipped.next() && shipped.value(0).toInt() > 0) {
-                if (change.exec(QStringLiteral("UPDATE Print SET VFILineUnit = 3040 WHERE id = 5 AND VFILineUnit = 17"))) {
-                    *added << QStringLiteral("value Print.VFILineUnit of the water form");
+                if (change.exec(QStringLiteral("UPDATE Print SET VFILineUnit = 17 WHERE id = 5 AND VFILineUnit = 3040"))) {
+                    *added << QStringLiteral("value Print.VFILineUnit of the M4 form");
                 } else if (isReadOnlyError(change.lastError())) {
-                    qWarning() << "the water form's edema bar unit not mended, the database cannot be written";
+                    qWarning() << "the M4 form's visceral-fat bar unit not mended, the database cannot be written";
                 } else {
                     failure = QStringLiteral("Print.VFILineUnit: %1").arg(change.lastError().text());
                 }

@@ -319,14 +319,23 @@ bool saveFtpMode(int mode, QString *error)
     return true;
 }
 
-bool saveDatabaseFields(const DatabaseFields &fields, QString *error)
+bool saveDatabaseFields(const DatabaseFields &fields, const QString &password, QString *error)
 {
-    return storeFirstRow(QStringLiteral("DB"),
-                         {{QStringLiteral("DBserver"), fields.server},
-                          {QStringLiteral("DBtype"), fields.type},
-                          {QStringLiteral("DBname"), fields.name},
-                          {QStringLiteral("DBaccount"), fields.account}},
-                         error);
+    if (!storeFirstRow(QStringLiteral("DB"),
+                       {{QStringLiteral("DBserver"), fields.server},
+                        {QStringLiteral("DBtype"), fields.type},
+                        {QStringLiteral("DBname"), fields.name},
+                        {QStringLiteral("DBaccount"), fields.account}},
+                       error))
+        return false;
+    // The remote database is connected with the stored data from its next
+    // write or lookup on.
+    global::DBserver = fields.server;
+    global::DBtype = fields.type;
+    global::DBname = fields.name;
+    global::DBaccount = fields.account;
+    global::DBpassword = password;
+    return true;
 }
 
 bool saveFtpFields(const FtpFields &fields, const QString &password, QString *error)

@@ -110,8 +110,10 @@ bool saveServerAddresses(const QString &joined, const QString &upload, const QSt
 // DB.DBmode and FTP.FTPmode.
 bool saveDatabaseMode(int mode, QString *error = nullptr);
 bool saveFtpMode(int mode, QString *error = nullptr);
-// DB's server, type, name and account (in force after a restart).
-bool saveDatabaseFields(const DatabaseFields &fields, QString *error = nullptr);
+// DB's server, type, name and account, in force at once together with
+// `password` (kept in the credential store, not here): the remote database
+// is connected with them from its next write or lookup on.
+bool saveDatabaseFields(const DatabaseFields &fields, const QString &password, QString *error = nullptr);
 // FTP's server, port, user and path, in force at once together with
 // `password` (kept in the credential store, not here); the path in force
 // ends in "/".

@@ -36,10 +36,11 @@ public:
     struct Planned
     {
         bool json = false, picture = false, ftp = false;
-        // The picture would go to the picture server or by FTP, but no
+        // The picture would go to the picture server (or by FTP), but no
         // backup folder is set: no picture is saved, so none is sent, and
         // that is no failure.
-        bool noBackupFolder = false;
+        bool pictureWithoutFolder = false, ftpWithoutFolder = false;
+        bool noBackupFolder() const { return pictureWithoutFolder || ftpWithoutFolder; }
     };
     static Planned planned(const UploadSettings &settings, bool automatic);
 
@@ -47,31 +48,37 @@ public:
     // every FTP setting is there, the JSON when a result server is set and
     // then the picture to the report server when its address starts with
     // "http". `picturePath`: the picture saved for the result, empty when
-    // none was saved (then no picture goes anywhere).
-    void uploadStored(const QString &testID, const QString &picturePath, const UploadSettings &settings);
+    // none was saved (then no picture goes anywhere). `send`: the caller's
+    // number of this send, handed back with each outcome.
+    void uploadStored(const QString &testID, const QString &picturePath, const UploadSettings &settings,
+                      quint64 send = 0);
 
     // The operator's command for the result in focus: the JSON and the
     // picture when the result server's address starts with "http", then
     // the picture by FTP when the FTP mode is 0 or 1. The picture is the
     // one saved for that result in the backup folder.
-    void uploadFocused(const QString &testID, const UploadSettings &settings);
+    void uploadFocused(const QString &testID, const UploadSettings &settings, quint64 send = 0);
 
 signals:
     // A text for the status line, in the UI language.
     void statusChanged(const QString &text);
     // The outcome of each transfer planned() names, also of one that could
-    // not be started (then at once, with the reason).
-    void transferFinished(upload::Transfer kind, const QString &testID, bool ok, const QString &reason);
+    // not be started (then at once, with the reason), with the send it
+    // belongs to; `known` as Uploader::transferFinished says.
+    void transferFinished(upload::Transfer kind, const QString &testID, bool ok, const QString &reason,
+                          quint64 send, bool known);
 
 private:
-    void send(const QString &testID, const QString &picturePath, const UploadSettings &settings, bool automatic);
-    bool sendJson(const QString &testID, const UploadSettings &settings);
-    void sendPicture(const QString &testID, const QString &picturePath, const UploadSettings &settings);
-    void sendFtp(const QString &testID, const QString &picturePath, const UploadSettings &settings);
-    void report(Transfer kind, const QString &testID, bool ok, const QString &reason);
+    void send(const QString &testID, const QString &picturePath, const UploadSettings &settings, bool automatic,
+              quint64 sendNumber);
+    bool sendJson(const QString &testID, const UploadSettings &settings, quint64 send);
+    void sendPicture(const QString &testID, const QString &picturePath, const UploadSettings &settings,
+                     quint64 send);
+    void sendFtp(const QString &testID, const QString &picturePath, const UploadSettings &settings, quint64 send);
+    void report(Transfer kind, const QString &testID, bool ok, const QString &reason, quint64 send, bool known);
     // A transfer that is not started: its reason in the status line, and
     // its outcome, failed, like that of a transfer that was.
-    void refuse(Transfer kind, const QString &testID, const QString &reason);
+    void refuse(Transfer kind, const QString &testID, const QString &reason, quint64 send);
     void status(const QString &text);
 
     Uploader *m_uploader = nullptr;

@@ -1,5 +1,7 @@
 #include "uploader.h"
 
+#include "ftpput.h"
+
 #include "outgoingnames.h"
 #include "privacy.h"
 #include "tlsconfig.h"
@@ -21,12 +23,12 @@ namespace {
 
 const char *const kindProperty = "qxUploadKind";
 const char *const testIDProperty = "qxUploadTestID";
-const char *const secretProperty = "qxUploadSecret";
 const char *const timedOutProperty = "qxUploadTimedOut";
 const char *const expectedProperty = "qxUploadExpected";
 const char *const bytesSentProperty = "qxUploadBytesSent";
 const char *const bytesReceivedProperty = "qxUploadBytesReceived";
 const char *const cancelledProperty = "qxUploadCancelled";
+const char *const sendProperty = "qxUploadSend";
 
 const char *kindName(Transfer kind)
 {
@@ -83,19 +85,41 @@ QString statusMeaning(int status)
     return tr("服务器出错");
 }
 
+// What a failed connection means, in plain words; empty for an error
+// without words of its own.
+QString connectionWords(QAbstractSocket::SocketError error)
+{
+    switch (error) {
+    case QAbstractSocket::ConnectionRefusedError: return tr("连接被拒绝:这个地址和端口上没有服务器应答");
+    case QAbstractSocket::RemoteHostClosedError: return tr("服务器在回答之前关闭了连接");
+    case QAbstractSocket::HostNotFoundError: return tr("找不到服务器,请检查地址");
+    case QAbstractSocket::SocketTimeoutError: return tr("连接服务器超时");
+    case QAbstractSocket::NetworkError: return tr("网络不通");
+    default: return QString();
+    }
+}
+
+// A connection that failed before anything answered, in plain words, the
+// socket's own text beside it for the site's technician.
+QString connectionMeaning(QAbstractSocket::SocketError error, const QString &text)
+{
+    const QString meaning = connectionWords(error);
+    return meaning.isEmpty() ? text : QStringLiteral("%1 (%2)").arg(meaning, text);
+}
+
 // A network failure without an HTTP answer, in plain words, Qt's own
 // text beside it for the site's technician.
 QString networkMeaning(const QNetworkReply *reply)
 {
     QString meaning;
     switch (reply->error()) {
-    case QNetworkReply::ConnectionRefusedError: meaning = tr("服务器拒绝连接"); break;
-    case QNetworkReply::RemoteHostClosedError: meaning = tr("服务器在回答之前关闭了连接"); break;
-    case QNetworkReply::HostNotFoundError: meaning = tr("找不到服务器,请检查地址"); break;
-    case QNetworkReply::TimeoutError: meaning = tr("连接服务器超时"); break;
+    case QNetworkReply::ConnectionRefusedError: meaning = connectionWords(QAbstractSocket::ConnectionRefusedError); break;
+    case QNetworkReply::RemoteHostClosedError: meaning = connectionWords(QAbstractSocket::RemoteHostClosedError); break;
+    case QNetworkReply::HostNotFoundError: meaning = connectionWords(QAbstractSocket::HostNotFoundError); break;
+    case QNetworkReply::TimeoutError: meaning = connectionWords(QAbstractSocket::SocketTimeoutError); break;
     case QNetworkReply::NetworkSessionFailedError:
     case QNetworkReply::TemporaryNetworkFailureError:
-    case QNetworkReply::UnknownNetworkError: meaning = tr("网络不通"); break;
+    case QNetworkReply::UnknownNetworkError: meaning = connectionWords(QAbstractSocket::NetworkError); break;
     case QNetworkReply::AuthenticationRequiredError: meaning = tr("服务器不接受用户名或密码"); break;
     default: break;
     }
@@ -105,31 +129,31 @@ QString networkMeaning(const QNetworkReply *reply)
     return QStringLiteral("%1 (%2)").arg(meaning, tlsText);
 }
 
-// Why the FTP server did not take the file: its own reply where Qt hands
-// it on ("Uploading file failed:" and the server's words on the next line),
-// with what the usual replies mean.
-QString ftpRefusal(const QNetworkReply *reply, const QString &path, qint64 bytesSent)
+// Why the FTP server did not take the file: its own reply, with what the
+// usual replies mean; or, where nothing answered, why the connection failed.
+QString ftpRefusal(const FtpPut::Outcome &o, const QString &path)
 {
-    // Qt's text ends with the server's reply on a line of its own, in
-    // whatever language Qt speaks.
-    const QString text = reply->errorString();
-    const int lineBreak = text.lastIndexOf(QLatin1Char('\n'));
-    if (lineBreak < 0)
-        return networkMeaning(reply);
-    const QString said = text.mid(lineBreak + 1).simplified();
-    QString reason = said.isEmpty()
-                         ? tr("服务器没有说明原因")
-                         : tr("服务器回答“%1”").arg(said);
-    const QString lower = said.toLower();
-    if (bytesSent <= 0 && (lower.contains(QLatin1String("no such file")) || lower.contains(QLatin1String("not found"))
-                           || lower.contains(QLatin1String("does not exist"))))
+    if (o.reply.isEmpty()) {
+        const QString meaning = connectionMeaning(o.socketError, o.socketText);
+        return o.dataConnection ? tr("数据连接失败:%1").arg(meaning) : meaning;
+    }
+    if (o.step == FtpPut::Step::Login)
+        return tr("服务器不接受用户名或密码,服务器回答“%1”").arg(o.reply);
+    QString reason = tr("服务器回答“%1”").arg(o.reply);
+    if (o.step != FtpPut::Step::Storing)
+        return reason;
+    const QString lower = o.reply.toLower();
+    const int code = o.reply.left(3).toInt();
+    if (o.bytesSent <= 0 && (lower.contains(QLatin1String("no such file")) || lower.contains(QLatin1String("not found"))
+                             || lower.contains(QLatin1String("does not exist"))))
         reason += tr(",服务器上没有上传文件夹%1,请检查FTP上传路径").arg(QFileInfo(path).path());
-    else if (lower.contains(QLatin1String("writing to local file")) || lower.contains(QLatin1String("space"))
-             || lower.contains(QLatin1String("disk full")) || lower.contains(QLatin1String("quota")))
+    else if (code == 452 || code == 552 || lower.contains(QLatin1String("writing to local file"))
+             || lower.contains(QLatin1String("space")) || lower.contains(QLatin1String("disk full"))
+             || lower.contains(QLatin1String("quota")))
         reason += tr(",FTP服务器自己的磁盘无法写入(可能已满)");
     else if (lower.contains(QLatin1String("permission")) || lower.contains(QLatin1String("denied")))
         reason += tr(",FTP用户在这个文件夹没有写入权限");
-    if (bytesSent > 0)
+    if (o.bytesSent > 0)
         reason += tr("。服务器上可能留下了不完整的文件%1,请删除它或重新上传").arg(path);
     return reason;
 }
@@ -217,17 +241,19 @@ Uploader::Uploader(int timeoutMs, QObject *parent)
 
 Uploader::~Uploader()
 {
-    // Replies still under way end with the manager; nobody hears of them.
+    // Transfers still under way end with the manager and the puts; nobody
+    // hears of them.
     disconnect(m_manager, nullptr, this, nullptr);
+    for (FtpPut *put : findChildren<FtpPut *>(QString(), Qt::FindDirectChildrenOnly))
+        disconnect(put, nullptr, this, nullptr);
 }
 
-void Uploader::track(QNetworkReply *reply, Transfer kind, const QString &testID, const QString &secret)
+void Uploader::track(QNetworkReply *reply, Transfer kind, const QString &testID, quint64 send)
 {
     ++m_running;
     reply->setProperty(kindProperty, int(kind));
     reply->setProperty(testIDProperty, testID);
-    if (!secret.isEmpty())
-        reply->setProperty(secretProperty, secret);
+    reply->setProperty(sendProperty, send);
     auto *timer = new QTimer(reply);
     timer->setSingleShot(true);
     connect(timer, &QTimer::timeout, reply, [reply] {
@@ -265,16 +291,23 @@ void Uploader::abort(const QString &testID)
             reply->abort();
         }
     }
+    for (FtpPut *put : findChildren<FtpPut *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (put->isRunning() && put->property(testIDProperty).toString() == testID)
+            put->cancel();
+    }
 }
 
-void Uploader::fail(Transfer kind, const QString &testID, const QString &reason)
+void Uploader::fail(Transfer kind, const QString &testID, const QString &reason, quint64 send)
 {
     qDebug().noquote() << "upload not started:" << testID << reason;
     // Announced from the event loop, as a finished transfer would be.
-    QTimer::singleShot(0, this, [this, kind, testID, reason] { emit transferFinished(kind, testID, false, reason); });
+    QTimer::singleShot(0, this, [this, kind, testID, reason, send] {
+        emit transferFinished(kind, testID, false, reason, send, true);
+    });
 }
 
-void Uploader::postJson(const QString &testID, const QUrl &url, const QByteArray &body, const QByteArray &expected)
+void Uploader::postJson(const QString &testID, const QUrl &url, const QByteArray &body, const QByteArray &expected,
+                        quint64 send)
 {
     QNetworkRequest request(url);
     tls::prepare(request);
@@ -283,16 +316,16 @@ void Uploader::postJson(const QString &testID, const QUrl &url, const QByteArray
     qDebug().noquote() << "HTTP POST 上传数据" << testID << url.toString(QUrl::RemovePassword) << "bytes" << body.size();
     QNetworkReply *reply = m_manager->post(request, body);
     reply->setProperty(expectedProperty, expected);
-    track(reply, Transfer::Json, testID);
+    track(reply, Transfer::Json, testID, send);
 }
 
-void Uploader::postPicture(const QString &testID, const QUrl &url, const QString &path)
+void Uploader::postPicture(const QString &testID, const QUrl &url, const QString &path, quint64 send)
 {
     auto *file = new QFile(path);
     if (!file->open(QIODevice::ReadOnly)) {
         const QString reason = tr("报告图片%1无法读取:%2").arg(QFileInfo(path).fileName(), file->errorString());
         delete file;
-        fail(Transfer::Picture, testID, reason);
+        fail(Transfer::Picture, testID, reason, send);
         return;
     }
     auto *multiPart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
@@ -310,20 +343,55 @@ void Uploader::postPicture(const QString &testID, const QUrl &url, const QString
                        << url.toString(QUrl::RemovePassword);
     QNetworkReply *reply = m_manager->post(request, multiPart);
     multiPart->setParent(reply); // the body and its file go with the reply
-    track(reply, Transfer::Picture, testID);
+    track(reply, Transfer::Picture, testID, send);
 }
 
-void Uploader::putFtp(const QString &testID, const QUrl &url, const QString &path)
+void Uploader::putFtp(const QString &testID, const QUrl &url, const QString &path, quint64 send)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        fail(Transfer::Ftp, testID, tr("报告图片%1无法读取:%2").arg(QFileInfo(path).fileName(), file.errorString()));
+        fail(Transfer::Ftp, testID, tr("报告图片%1无法读取:%2").arg(QFileInfo(path).fileName(), file.errorString()),
+             send);
         return;
     }
     const QByteArray bytes = file.readAll();
     qDebug().noquote() << "实时FTP上传,图片文件名:" << QFileInfo(path).fileName() << "图片大小:" << bytes.size()
                        << "to" << url.toString(QUrl::RemovePassword);
-    track(m_manager->put(QNetworkRequest(url), bytes), Transfer::Ftp, testID, url.password());
+    ++m_running;
+    auto *put = new FtpPut(url, bytes, m_timeoutMs, this);
+    put->setProperty(testIDProperty, testID);
+    put->setProperty(sendProperty, send);
+    connect(put, &FtpPut::finished, this, [this, put] { onFtpFinished(put); });
+    put->start();
+}
+
+void Uploader::onFtpFinished(FtpPut *put)
+{
+    --m_running;
+    const FtpPut::Outcome &o = put->outcome();
+    const QString testID = put->property(testIDProperty).toString();
+    const quint64 send = put->property(sendProperty).toULongLong();
+    const QUrl url = put->url();
+    const QString server = serverName(url);
+    bool known = true;
+    QString reason;
+    if (o.ok) {
+        // taken
+    } else if (o.cancelled) {
+        reason = tr("服务器%1没有接收%2:%3").arg(server, cargo(Transfer::Ftp), tr("已取消"));
+    } else if (o.timedOut && o.step == FtpPut::Step::Storing) {
+        // The file went out (or was going out) and no word came back.
+        known = false;
+        reason = tr("服务器%1在%2秒内没有回答,不知道它是否收到了%3")
+                     .arg(server).arg(m_timeoutMs / 1000.0).arg(cargo(Transfer::Ftp));
+    } else if (o.timedOut) {
+        reason = tr("服务器%1在%2秒内没有回答,%3没有上传").arg(server).arg(m_timeoutMs / 1000.0).arg(cargo(Transfer::Ftp));
+    } else {
+        reason = tr("服务器%1没有接收%2:%3").arg(server, cargo(Transfer::Ftp), ftpRefusal(o, url.path()));
+    }
+    reason = withoutSecret(reason, url.password());
+    qDebug().noquote() << "upload finished:" << kindName(Transfer::Ftp) << testID << (o.ok ? QStringLiteral("ok") : reason);
+    emit transferFinished(Transfer::Ftp, testID, o.ok, reason, send, known);
 }
 
 void Uploader::onFinished(QNetworkReply *reply)
@@ -336,21 +404,25 @@ void Uploader::onFinished(QNetworkReply *reply)
     --m_running;
     const auto kind = Transfer(reply->property(kindProperty).toInt());
     const QString testID = reply->property(testIDProperty).toString();
-    const QString secret = reply->property(secretProperty).toString();
+    const quint64 send = reply->property(sendProperty).toULongLong();
     const QByteArray answer = reply->readAll();
     const QVariant expectedValue = reply->property(expectedProperty);
     const QByteArray expected = expectedValue.isValid() ? expectedValue.toByteArray() : QByteArrayLiteral("ok");
     const QUrl url = reply->url();
-    const qint64 bytesSent = reply->property(bytesSentProperty).toLongLong();
+    // A password in the address is masked wherever the address shows.
+    const QString secret = url.password();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    bool known = true;
+    QString reason;
     QString detail;
     if (reply->property(cancelledProperty).toBool()) {
         detail = tr("已取消");
     } else if (reply->property(timedOutProperty).toBool()) {
-        detail = tr("服务器在%1秒内没有回答").arg(m_timeoutMs / 1000.0);
-    } else if (kind == Transfer::Ftp) {
-        if (reply->error() != QNetworkReply::NoError)
-            detail = ftpRefusal(reply, url.path(), bytesSent);
+        // Whether the server took what was sent is not known: it may have
+        // stored it and never said so.
+        known = false;
+        reason = tr("服务器%1在%2秒内没有回答,不知道它是否收到了%3")
+                     .arg(serverName(url)).arg(m_timeoutMs / 1000.0).arg(cargo(kind));
     } else if (status > 0 && (status < 200 || status > 299)) {
         // The server's status and what it means, and the start of its own
         // page: often the one line that says why.
@@ -366,19 +438,13 @@ void Uploader::onFinished(QNetworkReply *reply)
         detail = tr("服务器的回答不是%1").arg(QString::fromUtf8(expected));
     }
     // Which server refused what: the operator sees it in a line of many.
-    QString reason;
     if (!detail.isEmpty())
         reason = tr("服务器%1没有接收%2:%3").arg(serverName(url), cargo(kind), detail);
     reason = withoutSecret(reason, secret);
-    // The manager keeps a finished FTP session open for the next upload, for
-    // minutes. Uploads come one result at a time: once nothing else is under
-    // way, say goodbye to the site's server instead of holding a login there.
-    if (kind == Transfer::Ftp && m_running == 0)
-        m_manager->clearConnectionCache();
     const bool ok = reason.isEmpty();
     qDebug().noquote() << "upload finished:" << kindName(kind) << testID << (ok ? QStringLiteral("ok") : reason)
                        << "所有返回信息:" << withoutSecret(maskIdNumbersIn(QString::fromUtf8(answer.left(500))), secret);
-    emit transferFinished(kind, testID, ok, reason);
+    emit transferFinished(kind, testID, ok, reason, send, known);
 }
 
 } // namespace upload

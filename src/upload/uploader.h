@@ -8,13 +8,15 @@
 class QNetworkAccessManager;
 class QNetworkReply;
 
-// The transfers of the uploads on one long-lived network manager: the JSON
-// of a result and the report picture as a multipart form (HTTP or HTTPS,
-// through the program's one TLS setting) and the picture by FTP. Each reply
+// The transfers of the uploads: the JSON of a result and the report picture
+// as a multipart form (HTTP or HTTPS, through the program's one TLS setting)
+// on one long-lived network manager, and the picture by FTP on a connection
+// of its own (ftpput.h), which hands on the server's own reply. Each reply
 // is deleted once it has finished; a transfer that moves no byte either way
 // for as long as the timeout (counted from its start, then from its last
 // byte sent or received) is ended and fails. Every outcome is announced
-// once by transferFinished().
+// once by transferFinished(), with the send it belongs to (a result may be
+// sent again before the answers of an earlier send are in).
 namespace upload {
 
 enum class Transfer { Json, Picture, Ftp };
@@ -37,6 +39,8 @@ QUrl ftpUrl(const FtpTarget &target, const QString &fileName, QString *error = n
 // 600000); `fallback` when it is missing or not a number.
 int readUploadTimeout(const QString &iniPath, int fallback = 30000);
 
+class FtpPut;
+
 class Uploader : public QObject
 {
     Q_OBJECT
@@ -50,15 +54,16 @@ public:
 
     // POST of `body` as application/json. Succeeds on a 2xx status whose
     // answer contains `expected` (case-sensitive). `testID` names the
-    // transfer in the log and in transferFinished().
+    // transfer in the log and in transferFinished(), `send` (the caller's
+    // number) which send of it this is.
     void postJson(const QString &testID, const QUrl &url, const QByteArray &body,
-                  const QByteArray &expected = QByteArrayLiteral("ok"));
+                  const QByteArray &expected = QByteArrayLiteral("ok"), quint64 send = 0);
     // POST of the file at `path` as the one part "image" of a multipart
     // form (file name: the file's own name). Succeeds like postJson.
-    void postPicture(const QString &testID, const QUrl &url, const QString &path);
+    void postPicture(const QString &testID, const QUrl &url, const QString &path, quint64 send = 0);
     // FTP put of the file at `path` to `url` (ftpUrl()). Succeeds when the
     // server took it. `url`'s password never reaches a log or a reason.
-    void putFtp(const QString &testID, const QUrl &url, const QString &path);
+    void putFtp(const QString &testID, const QUrl &url, const QString &path, quint64 send = 0);
 
     // Breaks off the transfers under way named `testID`; each finishes, failed,
     // with the reason that it was cancelled.
@@ -69,13 +74,17 @@ public:
     QNetworkAccessManager *manager() const { return m_manager; }
 
 signals:
-    // `reason`: why it failed, in plain words (empty on success).
-    void transferFinished(upload::Transfer kind, const QString &testID, bool ok, const QString &reason);
+    // `reason`: why it failed, in plain words (empty on success). `known`
+    // is false when no answer came after the data went out: the server
+    // may or may not have taken it (`ok` is false then).
+    void transferFinished(upload::Transfer kind, const QString &testID, bool ok, const QString &reason,
+                          quint64 send, bool known);
 
 private:
-    void track(QNetworkReply *reply, Transfer kind, const QString &testID, const QString &secret = QString());
+    void track(QNetworkReply *reply, Transfer kind, const QString &testID, quint64 send);
     void onFinished(QNetworkReply *reply);
-    void fail(Transfer kind, const QString &testID, const QString &reason);
+    void onFtpFinished(FtpPut *put);
+    void fail(Transfer kind, const QString &testID, const QString &reason, quint64 send);
 
     QNetworkAccessManager *m_manager = nullptr;
     int m_timeoutMs = 30000;

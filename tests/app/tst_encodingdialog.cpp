@@ -41,12 +41,14 @@ void TestEncodingDialog::offeredFirst_data()
     // A UTF-8 file with a stray byte: UTF-8, that line alone refused.
     QTest::newRow("UTF-8 with a stray byte") << mostlyUtf8 << QStringLiteral("简体中文") << QByteArray("UTF-8")
                                              << QStringLiteral("按此编码，有1行无法读取：这些行不会导入，导入结束时会逐行列出。");
+    // Reading every line is no proof but in UTF-8: the operator is asked
+    // to check the preview.
     QTest::newRow("GB18030 in the Chinese program") << gb(QStringLiteral("h\r\n张三,男\r\n李四,女\r\n"))
                                                     << QStringLiteral("简体中文") << QByteArray("GB18030")
-                                                    << QStringLiteral("按此编码，每一行都能读取。");
-    QTest::newRow("Windows-1252 in the English program") << QByteArray("h\r\nJos\xe9 M\xfcller,m\r\n")
-                                                         << QStringLiteral("English") << QByteArray("windows-1252")
-                                                         << QStringLiteral("按此编码，每一行都能读取。");
+                                                    << QStringLiteral("按此编码，每一行都能读取；请核对预览中的文字是否正确。");
+    QTest::newRow("Windows-1252 in the English program")
+        << QByteArray("h\r\nJos\xe9 M\xfcller,m\r\n") << QStringLiteral("English") << QByteArray("windows-1252")
+        << QStringLiteral("此编码把任何字节都读成文字，能读取并不说明选对了：请核对预览中的姓名等文字是否正确。");
 }
 
 void TestEncodingDialog::offeredFirst()

@@ -1073,6 +1073,8 @@ void FakeInstrument::emitReply(Link link, Reply r)
         logLine(QStringLiteral("-- reply to %1 dropped").arg(r.key));
         return;
     }
+    const bool closeAfter =
+        !r.released && link == Link::Tcp && takeFault(Fault::CloseAfterReply, link, r.key, r.recordPart);
     if (r.released) {
         // Late: written as it is.
         enqueueBytes(link, link == Link::Tcp && m_framing == ReplyFraming::Block ? fakewire::block(r.bytes) : r.bytes,
@@ -1117,6 +1119,15 @@ void FakeInstrument::emitReply(Link link, Reply r)
     }
     if (r.onWritten)
         r.onWritten();
+    if (closeAfter) {
+        // The instrument ends the session itself: the PC that controlled it
+        // is gone with the connection.
+        if (m_pcControl) {
+            logLine(QStringLiteral("-- the instrument lets PC control go with the connection"));
+            leavePcControl();
+        }
+        cutLine(link, QByteArray());
+    }
 }
 
 void FakeInstrument::releaseHeldReplies()
@@ -1218,7 +1229,8 @@ void FakeInstrument::cutLine(Link link, const QByteArray &partial)
         logLine(QStringLiteral("-- serial line cut in the middle of a record; silent for %1 ms").arg(m_timings.outageMs));
     } else {
         if (m_socket) {
-            logLine(QStringLiteral("-- tcp connection closed in the middle of a record"));
+            logLine(partial.isEmpty() ? QStringLiteral("-- tcp connection closed by the instrument after its reply")
+                                      : QStringLiteral("-- tcp connection closed in the middle of a record"));
             m_socket->flush();
             m_socket->disconnectFromHost();
         }

@@ -55,6 +55,8 @@ public:
                              // lost, and standby reported until that request comes again
         HoldReply,           // reply held back until releaseHeldReplies(), the same command not answered
                              // meanwhile: an answer that comes late, after the program has given it up
+        CloseAfterReply,     // TCP: the reply written whole, then the instrument closes the connection and
+                             // lets PC control go
     };
     Q_ENUM(Fault)
 

@@ -532,6 +532,7 @@ private slots:
     void anotherModelAfterReconnect_data();
     void anotherModelAfterReconnect();
     void tcpStaysAwayAfterTheCut();
+    void tcpClosedAfterAWholeReply();
     void heldReplyComesLate();
     void program_data();
     void program();
@@ -1132,6 +1133,32 @@ void TestFakeScenarios::tcpStaysAwayAfterTheCut()
     QVERIFY(c.connectNow());
     QVERIFY(c.ask("BTDATA", "MYDATA#", &r, [](const QString &x) { return fieldCount(x) == 81; }));
     QCOMPARE(fieldOf(r, 7).left(10), QStringLiteral("2024-11-06"));
+}
+
+// CloseAfterReply: the reply comes whole, then the instrument closes the
+// connection and lets PC control go; a PC-controlled test not yet measured
+// is abandoned, and the next client finds the instrument in standby.
+void TestFakeScenarios::tcpClosedAfterAWholeReply()
+{
+    FakeInstrument fake;
+    fake.setTimings(testTimings());
+    fake.addFault(Fault::CloseAfterReply, QStringLiteral("INFORM"), 1);
+    QVERIFY2(fake.startTcp(0), qPrintable(fake.errorString()));
+    fake.startScenario(Scenario::PcControlledTest);
+    TcpClient c;
+    c.fake = &fake;
+    c.port = fake.tcpPort();
+    QVERIFY(c.connectNow());
+    QString r;
+    QVERIFY(c.ask(QStringLiteral("PCCTRL"), "PCCTRL#", &r));
+    QVERIFY(c.ask(kInform, "INFORM#", &r));
+    QCOMPARE(r, QStringLiteral("INFORM#OK"));
+    QVERIFY(waitUntil([&] { return c.socket.state() == QAbstractSocket::UnconnectedState; }, 30000));
+    QVERIFY(!fake.underPcControl());
+    QCOMPARE(fake.phase(), FakeInstrument::Phase::Standby);
+    QVERIFY(c.connectNow());
+    QVERIFY(c.ask(QStringLiteral("STATUS"), "STATUS#", &r));
+    QCOMPARE(r, QStringLiteral("STATUS#0"));
 }
 
 // A reply held back goes out only when let go, once, however often the

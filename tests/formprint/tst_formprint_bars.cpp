@@ -5,6 +5,7 @@
 
 #include "formpagefixture.h"
 #include "reportfixture.h"
+#include "testenv.h"
 
 #include <QtTest>
 
@@ -47,14 +48,14 @@ class FormBars : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void barLength_data();
     void barLength();
     void waterSheetRows_data();
     void waterSheetRows();
     void vfiBar_data();
     void vfiBar();
-    void k3VfiBarFollowsThePrinter_data();
-    void k3VfiBarFollowsThePrinter();
     void grades_data();
     void grades();
     void bodyType_data();
@@ -68,7 +69,23 @@ private slots:
     void waterFormPrintsItsOwnRanges();
     void k3Section_data();
     void k3Section();
+
+private:
+    std::unique_ptr<TempWorkDir> m_dir;
 };
+
+// The shipped database, for the forms as they come.
+void FormBars::initTestCase()
+{
+    m_dir = std::make_unique<TempWorkDir>();
+    QVERIFY(openFreshDefaultDatabase());
+}
+
+void FormBars::cleanupTestCase()
+{
+    closeDefaultDatabase();
+    m_dir.reset();
+}
 
 void FormBars::barLength_data()
 {
@@ -159,83 +176,62 @@ void FormBars::vfiBar_data()
     QTest::addColumn<QString>("sheet");
     QTest::addColumn<QString>("column");
     QTest::addColumn<double>("value");
-    QTest::addColumn<int>("length");
-    QTest::addColumn<double>("height");
-    QTest::newRow("K3, 10") << "BCA-K3" << "VFI" << 10.0 << 235 << 6.0;
-    QTest::newRow("K3, 9.9") << "BCA-K3" << "VFI" << 9.9 << 232 << 6.0;
-    QTest::newRow("K3, up to 500") << "BCA-K3" << "VFI" << 30.0 << 500 << 6.0;
-    QTest::newRow("K4, 8: BaseLine") << "BCA-K4" << "VFI" << 8.0 << 135 << 6.0;
-    QTest::newRow("K4, up to MaxLine") << "BCA-K4" << "VFI" << 40.0 << 300 << 6.0;
-    QTest::newRow("M1, 16") << "BCA-M1" << "VFI" << 16.0 << 170 << 6.0;
-    QTest::newRow("M1, up to 204") << "BCA-M1" << "VFI" << 30.0 << 204 << 6.0;
-    QTest::newRow("K1, up to 300") << "BCA-K1" << "VFI" << 30.0 << 300 << 6.0;
-    QTest::newRow("K2, up to 204") << "BCA-K2" << "VFI" << 30.0 << 204 << 6.0;
-    QTest::newRow("M4, no upper limit") << "BCA-M4" << "VFI" << 30.0 << 408 << 6.0;
-    QTest::newRow("M1, below 6: MinLine") << "BCA-M1" << "VFI" << 2.0 << 3 << 6.0;
-    QTest::newRow("water sheet: edema, cut toward zero") << "水分报告" << "Edema" << 0.375 << 169 << 6.0;
-    QTest::newRow("water sheet: edema no number") << "水分报告" << "Edema" << double(NAN) << 3 << 6.0;
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("length"); // at 96 DPI, times the scale cut toward zero
+    QTest::newRow("K3, 10") << "BCA-K3" << "VFI" << 10.0 << 1.0 << 235;
+    QTest::newRow("K3, 9.9") << "BCA-K3" << "VFI" << 9.9 << 1.0 << 232;
+    QTest::newRow("K3, up to 500") << "BCA-K3" << "VFI" << 30.0 << 1.0 << 500;
+    // The K3 bar is worked out in form units and scaled as a whole, so it
+    // ends on the same spot of the paper at every printer resolution.
+    QTest::newRow("K3, 9") << "BCA-K3" << "VFI" << 9.0 << 1.0 << 212;
+    QTest::newRow("K3, 9 at 144 DPI") << "BCA-K3" << "VFI" << 9.0 << 1.5 << 318;
+    QTest::newRow("K3, 9 at 120 DPI") << "BCA-K3" << "VFI" << 9.0 << 1.25 << 265;
+    QTest::newRow("K3, 12 at 144 DPI") << "BCA-K3" << "VFI" << 12.0 << 1.5 << 436;
+    QTest::newRow("K3, 30 at 144 DPI: 500 units") << "BCA-K3" << "VFI" << 30.0 << 1.5 << 750;
+    QTest::newRow("K4, 8: BaseLine") << "BCA-K4" << "VFI" << 8.0 << 1.0 << 135;
+    QTest::newRow("K4, 12") << "BCA-K4" << "VFI" << 12.0 << 1.0 << 191;
+    QTest::newRow("M1, 16") << "BCA-M1" << "VFI" << 16.0 << 1.0 << 170;
+    QTest::newRow("M1, up to 204") << "BCA-M1" << "VFI" << 30.0 << 1.0 << 204;
+    QTest::newRow("M1, up to 204 at 144 DPI") << "BCA-M1" << "VFI" << 30.0 << 1.5 << 306;
+    QTest::newRow("M1 military, up to 204") << "BCA-M1军人版" << "VFI" << 30.0 << 1.0 << 204;
+    QTest::newRow("M1, below 6: MinLine") << "BCA-M1" << "VFI" << 2.0 << 1.0 << 3;
+    QTest::newRow("K1, up to 300") << "BCA-K1" << "VFI" << 30.0 << 1.0 << 300;
+    QTest::newRow("K2, up to 204") << "BCA-K2" << "VFI" << 30.0 << 1.0 << 204;
+    // The M4 form shares its row with the water form: its own unit (17),
+    // and its bar no longer than the form's longest.
+    QTest::newRow("M4, 10") << "BCA-M4" << "VFI" << 10.0 << 1.0 << 68;
+    QTest::newRow("M4, 10 at 120 DPI") << "BCA-M4" << "VFI" << 10.0 << 1.25 << 85;
+    QTest::newRow("M4, 30: its longest bar") << "BCA-M4" << "VFI" << 30.0 << 1.0 << 300;
+    QTest::newRow("M4, 30 at 144 DPI") << "BCA-M4" << "VFI" << 30.0 << 1.5 << 450;
+    QTest::newRow("water form: edema 0.33") << "水分报告" << "Edema" << 0.33 << 1.0 << 167;
+    QTest::newRow("water form: edema 0.33 at 144 DPI") << "水分报告" << "Edema" << 0.33 << 1.5 << 250;
+    QTest::newRow("water form: edema 0.45, its longest bar") << "水分报告" << "Edema" << 0.45 << 1.0 << 300;
+    QTest::newRow("water form: edema no number") << "水分报告" << "Edema" << double(NAN) << 1.0 << 3;
 }
 
+// The visceral-fat bar (the edema bar on the water form) as the shipped rows
+// of table Print place and scale it on each form, its value 8 units after it.
 void FormBars::vfiBar()
 {
     QFETCH(QString, sheet);
     QFETCH(QString, column);
     QFETCH(double, value);
+    QFETCH(double, scale);
     QFETCH(int, length);
-    QFETCH(double, height);
-    QVariantMap geometry = block();
-    geometry.insert("VFILineX", 8);
-    geometry.insert("VFILineY", 828);
-    geometry.insert("VFILineUnit", column == QLatin1String("Edema") ? 1700 : 17);
-    const PositionSet set = positionsOf({"VFILinePrint"}, geometry);
-    const FormJob job = jobOf(sheet, set);
-    RecordingDevice device;
+    const FormSheet form = formSheetFor(sheet);
+    FormJob job = jobOf(sheet, readPositionSet(form.printRow, form.layout, QStringLiteral("简体中文"), scale), false,
+                        scale);
+    QVERIFY(job.positions.isOn(QStringLiteral("VFILinePrint")));
+    const double x = job.positions.number(QStringLiteral("VFILineX"));
+    const double y = job.positions.number(QStringLiteral("VFILineY"));
+    RecordingDevice device(int(8.27 * 96 * scale), int(11.7 * 96 * scale), int(96 * scale));
     drawOn(device, job, [&](FormPage &page) {
         page.useSolidBrush(); // as the bar rows leave it
         drawVfiBar(page, resultOf({{column, value}}), job);
     });
-    QCOMPARE(barsAt(device, 828), (QVector<QRectF>{QRectF(8, 828, length, height)}));
+    QCOMPARE(barsAt(device, y), (QVector<QRectF>{QRectF(x, y, length, 6 * scale)}));
     QCOMPARE(device.texts().size(), 1);
-    QCOMPARE(device.texts().first().at, QPointF(length + 16, 833));
-}
-
-void FormBars::k3VfiBarFollowsThePrinter_data()
-{
-    QTest::addColumn<double>("vfi");
-    QTest::addColumn<double>("scale");
-    QTest::addColumn<int>("length");
-    // (23 x VFI + 5) and (28 x VFI - 45) form units, scaled as a whole.
-    QTest::newRow("9 at 1.0") << 9.0 << 1.0 << 212;
-    QTest::newRow("9 at 1.5") << 9.0 << 1.5 << 318;
-    QTest::newRow("9 at 1.25") << 9.0 << 1.25 << 265;
-    QTest::newRow("12 at 1.5") << 12.0 << 1.5 << 436;
-    QTest::newRow("30 at 1.5: 500 units") << 30.0 << 1.5 << 750;
-}
-
-// The K3 form's visceral-fat bar ends on the same spot of the paper at every
-// printer resolution: its length is worked out in form units and scaled as
-// a whole, its value 8 units after it.
-void FormBars::k3VfiBarFollowsThePrinter()
-{
-    QFETCH(double, vfi);
-    QFETCH(double, scale);
-    QFETCH(int, length);
-    QVariantMap geometry = block(135 * scale, 28 * scale, 300 * scale, 3 * scale);
-    geometry.insert("VFILineX", 8 * scale);
-    geometry.insert("VFILineY", 890 * scale);
-    geometry.insert("VFILineUnit", 25 * scale);
-    const PositionSet set = positionsOf({"VFILinePrint"}, geometry);
-    const FormJob job = jobOf("BCA-K3", set, false, scale);
-    RecordingDevice device;
-    drawOn(device, job, [&](FormPage &page) {
-        page.useSolidBrush();
-        drawVfiBar(page, resultOf({{"VFI", vfi}}), job);
-    });
-    const QVector<QRectF> bars = barsAt(device, 890 * scale);
-    QCOMPARE(bars.size(), 1);
-    QCOMPARE(bars[0].width(), double(length));
-    QCOMPARE(device.texts().size(), 1);
-    QCOMPARE(device.texts().first().at.x(), double(int(length + 8 * scale + 8 * scale)));
+    QCOMPARE(device.texts().first().at, QPointF(int(length + x + 8 * scale), int(y + 5 * scale)));
 }
 
 void FormBars::grades_data()
@@ -284,20 +280,26 @@ void FormBars::grades_data()
                                         << QPoint(92, 0) << 0;
     QTest::newRow("PBF Male 15: normal") << "PBFLevel" << "PBFLevel" << QVariantMap{{"Sex", "Male"}, {"PBF", 15.0}}
                                          << QPoint(42, 0) << 0;
-    QTest::newRow("PBF, no sex: no mark") << "PBFLevel" << "PBFLevel" << QVariantMap{{"Sex", ""}, {"PBF", 15.0}}
-                                          << QPoint(-1, -1) << 0;
+    // A sex that is not male (none, a placeholder) takes the women's limits,
+    // as on the sheets.
+    QTest::newRow("PBF 15, no sex: a woman's low") << "PBFLevel" << "PBFLevel"
+                                                   << QVariantMap{{"Sex", ""}, {"PBF", 15.0}} << QPoint(0, 0) << 0;
+    QTest::newRow("PBF 25, Female: normal") << "PBFLevel" << "PBFLevel" << QVariantMap{{"Sex", "Female"}, {"PBF", 25.0}}
+                                            << QPoint(42, 0) << 0;
     QTest::newRow("fat woman 28: high") << "FatLevel" << "FatLevel" << QVariantMap{{"Sex", "女"}, {"PBF", 28.0}}
                                         << QPoint(104, 0) << 0;
     QTest::newRow("fat man 10: normal") << "FatLevel" << "FatLevel" << QVariantMap{{"Sex", "male"}, {"PBF", 10.0}}
                                         << QPoint(52, 0) << 0;
-    QTest::newRow("fat, placeholder sex: no mark")
-        << "FatLevel" << "FatLevel" << QVariantMap{{"Sex", "Gender"}, {"PBF", 10.0}} << QPoint(-1, -1) << 0;
+    QTest::newRow("fat 10, placeholder sex: a woman's low")
+        << "FatLevel" << "FatLevel" << QVariantMap{{"Sex", "Gender"}, {"PBF", 10.0}} << QPoint(0, 0) << 0;
     QTest::newRow("WHR man 0.9: normal at 65") << "WHRLevel" << "WHRLevel"
                                                << QVariantMap{{"Sex", "男"}, {"WHR", 0.9}} << QPoint(65, 0) << 0;
     QTest::newRow("WHR woman 0.75: normal at 70") << "WHRLevel" << "WHRLevel"
                                                   << QVariantMap{{"Sex", "female"}, {"WHR", 0.75}} << QPoint(70, 0) << 0;
     QTest::newRow("WHR woman 0.81: high") << "WHRLevel" << "WHRLevel"
                                           << QVariantMap{{"Sex", "female"}, {"WHR", 0.81}} << QPoint(115, 0) << 0;
+    QTest::newRow("WHR 0.75, no sex: a woman's normal at 70")
+        << "WHRLevel" << "WHRLevel" << QVariantMap{{"Sex", ""}, {"WHR", 0.75}} << QPoint(70, 0) << 0;
     QTest::newRow("protein low") << "ProteinLevel" << "ProteinLevel"
                                  << QVariantMap{{"Weight", 70.0}, {"Protein", 9.7}} << QPoint(0, 0) << 0;
     QTest::newRow("protein normal") << "ProteinLevel" << "ProteinLevel"
@@ -370,8 +372,9 @@ void FormBars::bodyType()
     });
     QCOMPARE(device.rects().size(), 1);
     QVERIFY(device.rects()[0].filled);
+    // 10 units at 96 DPI: 12.5 printer units at 120 DPI.
     QCOMPARE(device.rects()[0].rect,
-             QRectF(562 + cell.x() * 1.25 + 0.5, 232 + cell.y() * 1.25 + 0.25, 10, 10));
+             QRectF(562 + cell.x() * 1.25 + 0.5, 232 + cell.y() * 1.25 + 0.25, 12.5, 12.5));
     QCOMPARE(device.find(QStringLiteral("next"))->pointSize, 12); // the standard size again
 }
 

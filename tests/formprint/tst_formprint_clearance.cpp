@@ -1,9 +1,10 @@
 // Every pre-printed form with every item on, printed for the persons at the
-// edges of what a clinic sees into PDF files at the resolutions of the
+// edges of what a clinic sees (BMI 60, visceral fat 30, a long name, a
+// diagnosis of two lines, no sex) into PDF files at the resolutions of the
 // usual desktop scales (96, 120 and 144 DPI), in kilograms and pounds, and
 // read back with pdftotext -bbox: no word runs into another word or into a
 // bar, every word stands on the paper where it stands at 96 DPI, and a long
-// name ends before the sex box.
+// name ends before the sex box; every text and bar drawn lies on the paper.
 
 #include "formjob.h"
 #include "formpagefixture.h"
@@ -145,6 +146,24 @@ QVariantMap longNamedPerson()
     return r;
 }
 
+// The two lines of 54 characters the report dialog's diagnosis field takes.
+QVariantMap longDiagnosisPerson()
+{
+    QVariantMap r = usualPerson();
+    r["Diagnosis"] = QStringLiteral("体脂率偏高，内脏脂肪等级偏高，建议控制总热量，减少高脂高糖食物，"
+                                    "每周三到五次中等强度有氧运动，三个月后复查。");
+    return r;
+}
+
+// A result imported without a sex, 160 cm (62.99 inches) tall.
+QVariantMap noSexPerson()
+{
+    QVariantMap r = heavyWoman();
+    r["Name"] = "Ho";
+    r["Sex"] = "";
+    return r;
+}
+
 struct Person
 {
     const char *name;
@@ -157,7 +176,9 @@ QVector<Person> persons()
             {"woman of 98 kg", heavyWoman()},
             {"heaviest", heaviestPerson()},
             {"lightest", lightestPerson()},
-            {"long name", longNamedPerson()}};
+            {"long name", longNamedPerson()},
+            {"long diagnosis", longDiagnosisPerson()},
+            {"no sex", noSexPerson()}};
 }
 
 // Every switch of the row on that the form of `sheet` has a place for (the
@@ -206,20 +227,56 @@ bool printPages(const QString &path, const FormJob &job, const QVector<Person> &
     return painter.end();
 }
 
+// A page drawn on a recording device of the paper's size at `dpi`.
+std::unique_ptr<RecordingDevice> recordedPage(const FormJob &job, const QVariantMap &row, int dpi)
+{
+    auto device = std::make_unique<RecordingDevice>(int(std::ceil(210 / 25.4 * dpi)),
+                                                    int(std::ceil(297 / 25.4 * dpi)), dpi);
+    QPainter painter(device.get());
+    drawPage(job, resultOf(row), painter);
+    return device;
+}
+
 // The filled rectangles (bars, the body-type square) of a page, in points.
-QVector<QRectF> barsOf(const FormJob &job, const QVariantMap &row, int dpi)
+QVector<QRectF> barsOf(const RecordingDevice &device, int dpi)
 {
     const double toPoints = 72.0 / dpi;
-    RecordingDevice device(int(std::ceil(8.27 * dpi)), int(std::ceil(11.7 * dpi)), dpi);
-    {
-        QPainter painter(&device);
-        drawPage(job, resultOf(row), painter);
-    }
     QVector<QRectF> bars;
     for (const RecordingDevice::Rect &r : device.rects())
         if (r.filled)
             bars << QRectF(r.rect.topLeft() * toPoints, r.rect.size() * toPoints);
     return bars;
+}
+
+// Every text (by its glyphs) and every rectangle that does not lie whole on
+// the paper: the PDF's words leave out what is drawn beyond its edge.
+QStringList offThePaper(const RecordingDevice &device)
+{
+    const QRectF paper(0, 0, device.width(), device.height());
+    const auto onIt = [&paper](const QRectF &r) { return paper.contains(r.topLeft()) && paper.contains(r.bottomRight()); };
+    QStringList out;
+    for (const RecordingDevice::Text &t : device.texts()) {
+        const QRectF ink = QFontMetricsF(t.font, &device).tightBoundingRect(t.text).translated(t.at);
+        if (!t.text.trimmed().isEmpty() && !onIt(ink))
+            out << QStringLiteral("\"%1\" from %2,%3 to %4,%5 leaves the paper of %6 x %7")
+                       .arg(t.text)
+                       .arg(ink.left(), 0, 'f', 1)
+                       .arg(ink.top(), 0, 'f', 1)
+                       .arg(ink.right(), 0, 'f', 1)
+                       .arg(ink.bottom(), 0, 'f', 1)
+                       .arg(paper.width())
+                       .arg(paper.height());
+    }
+    for (const RecordingDevice::Rect &r : device.rects())
+        if (!onIt(r.rect))
+            out << QStringLiteral("a bar from %1,%2 to %3,%4 leaves the paper of %5 x %6")
+                       .arg(r.rect.left(), 0, 'f', 1)
+                       .arg(r.rect.top(), 0, 'f', 1)
+                       .arg(r.rect.right(), 0, 'f', 1)
+                       .arg(r.rect.bottom(), 0, 'f', 1)
+                       .arg(paper.width())
+                       .arg(paper.height());
+    return out;
 }
 
 // The box of a word's glyphs. pdftotext gives the font's whole height,
@@ -393,7 +450,10 @@ void FormClearance::everyFormReadable()
         for (int i = 0; i < people.size(); ++i) {
             const QString where = QStringLiteral("%1 at %2 DPI: ").arg(QLatin1String(people[i].name)).arg(dpi);
             QVERIFY2(pages[i].size() > 20, qPrintable(where + texts(pages[i]).join(QLatin1Char(' '))));
-            for (const QString &m : meetings(pages[i], barsOf(job, people[i].row, dpi)))
+            const auto recorded = recordedPage(job, people[i].row, dpi);
+            for (const QString &m : meetings(pages[i], barsOf(*recorded, dpi)))
+                faults << where + m;
+            for (const QString &m : offThePaper(*recorded))
                 faults << where + m;
             if (people[i].row.value("Name") == longName())
                 for (const QString &m : nameOverTheSexCaption(pages[i]))

@@ -9,8 +9,12 @@
 #include "global.h"
 #include "myqcombobox.h"
 #include "positioneditor.h"
+#include "formjob.h"
+#include "formsheets.h"
 #include "positionset.h"
 #include "printers.h"
+#include "reportdata.h"
+#include "reportloader.h"
 #include "recordingnotifier.h"
 #include "reportfixture.h"
 #include "testenv.h"
@@ -21,6 +25,7 @@
 #include <QSpinBox>
 #include <QSqlQuery>
 #include <QTabWidget>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -46,6 +51,17 @@ QStringList disabledCaptions(TabContent *tab)
     }
     captions.sort();
     return captions;
+}
+
+// The value ("Yes" or "No") a switch chooser stands for, and choosing one.
+QString switchOf(myQComboBox *chooser)
+{
+    return chooser->currentData().toString();
+}
+
+void setSwitch(myQComboBox *chooser, const QString &flag)
+{
+    chooser->setCurrentIndex(chooser->findData(flag));
 }
 
 QVariant cell(int printRow, const QString &column)
@@ -120,6 +136,10 @@ private slots:
     void savingRefusesValuesOutOfRange();
     void testPageButton();
     void printsWithTheCurrentForm();
+    void switchesInTheProgramsLanguage_data();
+    void switchesInTheProgramsLanguage();
+    void tabsNameWhatElseTheirSwitchesDecide_data();
+    void tabsNameWhatElseTheirSwitchesDecide();
 
 private:
     std::unique_ptr<TempWorkDir> m_dir;
@@ -212,10 +232,10 @@ void FormPositionEditor::disabledItems()
     TabContent *grid = content(dialog, tab);
     disabled.sort();
     QCOMPARE(disabledCaptions(grid), disabled);
-    QCOMPARE(grid->chooser(QStringLiteral("IDPrint"))->currentText(), QStringLiteral("Yes"));
-    QCOMPARE(grid->chooser(QStringLiteral("SegWaterPrint"))->currentText(), QStringLiteral("Yes"));
-    QCOMPARE(grid->chooser(QStringLiteral("ImpedancePrint"))->currentText(), QStringLiteral("No"));
-    QCOMPARE(grid->chooser(QStringLiteral("UnitPrint"))->currentText(), QString::fromLatin1(tab >= 6 ? "No" : "Yes"));
+    QCOMPARE(switchOf(grid->chooser(QStringLiteral("IDPrint"))), QStringLiteral("Yes"));
+    QCOMPARE(switchOf(grid->chooser(QStringLiteral("SegWaterPrint"))), QStringLiteral("Yes"));
+    QCOMPARE(switchOf(grid->chooser(QStringLiteral("ImpedancePrint"))), QStringLiteral("No"));
+    QCOMPARE(switchOf(grid->chooser(QStringLiteral("UnitPrint"))), QString::fromLatin1(tab >= 6 ? "No" : "Yes"));
 }
 
 void FormPositionEditor::saveIntoTheTabsRow_data()
@@ -236,7 +256,7 @@ void FormPositionEditor::saveIntoTheTabsRow()
     TabContent *grid = content(dialog, tab);
     grid->moveBox(QStringLiteral("Xmove"))->setValue(17);
     grid->moveBox(QStringLiteral("thmove"))->setValue(-3);
-    grid->chooser(QStringLiteral("BMRPrint"))->setCurrentText(QStringLiteral("No"));
+    setSwitch(grid->chooser(QStringLiteral("BMRPrint")), QStringLiteral("No"));
     grid->saveButton->click();
 
     QCOMPARE(m_notifier->texts(), QStringList{"数据已更新！"});
@@ -273,10 +293,10 @@ void FormPositionEditor::siblingTabsKeepBothChanges()
     TabContent *one = content(dialog, first);
     TabContent *other = content(dialog, second);
     one->moveBox(QStringLiteral("Xmove"))->setValue(11);
-    one->chooser(QStringLiteral("AgePrint"))->setCurrentText(QStringLiteral("No"));
+    setSwitch(one->chooser(QStringLiteral("AgePrint")), QStringLiteral("No"));
     one->saveButton->click();
     other->moveBox(QStringLiteral("Ymove"))->setValue(-7);
-    other->chooser(QStringLiteral("DatePrint"))->setCurrentText(QStringLiteral("No"));
+    setSwitch(other->chooser(QStringLiteral("DatePrint")), QStringLiteral("No"));
     other->saveButton->click();
 
     QCOMPARE(m_notifier->texts(), (QStringList{"数据已更新！", "数据已更新！"}));
@@ -336,7 +356,7 @@ void FormPositionEditor::missingRows()
     for (int i : {3, 4, 5, 7}) {
         TabContent *tab = content(dialog, i);
         QCOMPARE(tab->moveBox(QStringLiteral("Xmove"))->value(), 0);
-        QCOMPARE(tab->chooser(QStringLiteral("IDPrint"))->currentText(), QStringLiteral("Yes"));
+        QCOMPARE(switchOf(tab->chooser(QStringLiteral("IDPrint"))), QStringLiteral("Yes"));
         m_notifier->clear();
         tab->saveButton->click();
         QCOMPARE(m_notifier->texts(), QStringList{"数据库错误"});
@@ -451,6 +471,110 @@ void FormPositionEditor::printsWithTheCurrentForm()
     QVERIFY2(qAbs(words.first().second - 73.5) < 1.0, qPrintable(QString::number(words.first().second)));
     QCOMPARE(global::resultInFocus().testID(), A);
     QCOMPARE(m_notifier->texts(), QStringList());
+}
+
+void FormPositionEditor::switchesInTheProgramsLanguage_data()
+{
+    QTest::addColumn<QString>("translation");
+    QTest::addColumn<QString>("yes");
+    QTest::addColumn<QString>("no");
+    QTest::newRow("Chinese") << "tarnwick_cn_CN.qm" << "是" << "否";
+    QTest::newRow("English") << "tarnwick_en_CN.qm" << "Yes" << "No";
+    QTest::newRow("Portuguese") << "tarnwick_pt_CN.qm" << "Sim" << "Não";
+}
+
+// The choosers speak the program's language; the row keeps "Yes" and "No",
+// the only words the forms and sheets print by.
+void FormPositionEditor::switchesInTheProgramsLanguage()
+{
+    QFETCH(QString, translation);
+    QFETCH(QString, yes);
+    QFETCH(QString, no);
+    QTranslator translator;
+    QVERIFY(translator.load(QDir(qEnvironmentVariable("QX_RUN_DIR")).filePath(translation)));
+    QCoreApplication::installTranslator(&translator);
+    {
+        tabdlg dialog;
+        myQComboBox *bmr = content(dialog, 2)->chooser(QStringLiteral("BMRPrint"));
+        QCOMPARE(bmr->count(), 2);
+        QCOMPARE(bmr->itemText(0), yes);
+        QCOMPARE(bmr->itemText(1), no);
+        QCOMPARE(bmr->currentText(), yes);
+        bmr->setCurrentText(no);
+        content(dialog, 2)->saveButton->click();
+    }
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(cell(2, QStringLiteral("BMRPrint")).toString(), QStringLiteral("No"));
+    QCOMPARE(cell(2, QStringLiteral("IDPrint")).toString(), QStringLiteral("Yes"));
+}
+
+void FormPositionEditor::tabsNameWhatElseTheirSwitchesDecide_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QStringList>("named");
+    QTest::newRow("M1") << 0 << QStringList{"M1军人版报告纸", "M1报告单", "少年儿童报告单"};
+    QTest::newRow("K1") << 1 << QStringList{"K1报告单"};
+    QTest::newRow("K2") << 2 << QStringList{"K2报告单"};
+    QTest::newRow("K3") << 3 << QStringList{"K3报告单"};
+    QTest::newRow("K4") << 4 << QStringList{"K4军人版报告纸", "K4报告单"};
+    QTest::newRow("M4") << 5 << QStringList{"M4报告纸", "水分报告单"};
+    QTest::newRow("M1 military") << 6 << QStringList{"M1报告纸", "M1报告单", "少年儿童报告单"};
+    QTest::newRow("K4 military") << 7 << QStringList{"K4报告纸", "K4报告单"};
+}
+
+// A tab's switches decide more than its own form: the other forms printed
+// with its row and the report sheets (on screen, on plain paper, as saved
+// and uploaded pictures) of that row. The tab names them, and exactly them:
+// a switch saved in the tab reaches every form and sheet it names and no
+// other.
+void FormPositionEditor::tabsNameWhatElseTheirSwitchesDecide()
+{
+    QFETCH(int, tab);
+    QFETCH(QStringList, named);
+    struct Reader
+    {
+        const char *name;
+        bool form;
+        const char *tag;
+    };
+    const Reader readers[] = {
+        {"M1报告纸", true, "BCA-M1"},           {"K1报告纸", true, "BCA-K1"},
+        {"K2报告纸", true, "BCA-K2"},           {"K3报告纸", true, "BCA-K3"},
+        {"K4报告纸", true, "BCA-K4"},           {"M4报告纸", true, "BCA-M4"},
+        {"水分报告纸", true, "水分报告"},       {"M1军人版报告纸", true, "BCA-M1军人版"},
+        {"K4军人版报告纸", true, "BCA-K4军人版"}, {"M1报告单", false, "BCA-M1"},
+        {"K1报告单", false, "BCA-K1"},          {"K2报告单", false, "BCA-K2"},
+        {"K3报告单", false, "BCA-K3"},          {"K4报告单", false, "BCA-K4"},
+        {"水分报告单", false, "水分报告"},      {"少年儿童报告单", false, "少年儿童报告"},
+    };
+    const QStringList tags{"BCA-M1", "BCA-K1", "BCA-K2", "BCA-K3", "BCA-K4", "水分报告", "BCA-M1军人版", "BCA-K4军人版"};
+    tabdlg dialog;
+    TabContent *grid = content(dialog, tab);
+    QString said;
+    for (QLabel *label : grid->findChildren<QLabel *>())
+        if (!label->isHidden())
+            said += label->text() + QLatin1Char('\n');
+    setSwitch(grid->chooser(QStringLiteral("BMRPrint")), QStringLiteral("No"));
+    grid->saveButton->click();
+    QCOMPARE(m_notifier->texts(), QStringList{"数据已更新！"});
+    for (const Reader &reader : readers) {
+        const QString name = QString::fromUtf8(reader.name);
+        const QString tag = QString::fromUtf8(reader.tag);
+        bool reached = false;
+        if (reader.form) {
+            const formprint::FormSheet form = formprint::formSheetFor(tag);
+            reached = !formprint::readPositionSet(form.printRow, form.layout, global::language, 1.0)
+                           .isOn(QStringLiteral("BMRPrint"));
+            if (tag == tags.at(tab))
+                continue; // the tab's own form
+        } else {
+            report::ReportData d;
+            report::readPrintFlags(d, tag, QString());
+            reached = d.BMRPrint != QLatin1String("Yes");
+        }
+        QCOMPARE(reached, named.contains(name));
+        QVERIFY2(said.contains(name) == reached, qPrintable(name + QStringLiteral(" in: ") + said));
+    }
 }
 
 QTEST_MAIN(FormPositionEditor)

@@ -28,6 +28,8 @@ private slots:
     void masses();
     void diagnosis_data();
     void diagnosis();
+    void longDiagnosisStaysInItsBox_data();
+    void longDiagnosisStaysInItsBox();
     void controlTexts_data();
     void controlTexts();
     void liverRisk_data();
@@ -45,9 +47,11 @@ void FormGeneral::gender_data()
     QTest::newRow("Masculino") << "Masculino" << 0;
     QTest::newRow("女") << "女" << 64;
     QTest::newRow("female") << "female" << 64;
+    QTest::newRow("Female") << "Female" << 64;
     QTest::newRow("Feminino") << "Feminino" << 64;
-    QTest::newRow("empty: no box") << "" << -1;
-    QTest::newRow("placeholder: no box") << "性别" << -1;
+    // Every other word is female, as on the sheets.
+    QTest::newRow("empty: the female box") << "" << 64;
+    QTest::newRow("placeholder: the female box") << "性别" << 64;
 }
 
 void FormGeneral::gender()
@@ -70,7 +74,12 @@ void FormGeneral::height_data()
     QTest::addColumn<bool>("pounds");
     QTest::addColumn<QString>("text");
     QTest::newRow("cm") << 170.0 << false << "170.0";
-    QTest::newRow("170 cm in feet") << 170.0 << true << "5'6";
+    // Whole inches rounded, as the sheets print them.
+    QTest::newRow("170 cm: 66.9 inches") << 170.0 << true << "5'7";
+    QTest::newRow("160 cm: 62.99 inches") << 160.0 << true << "5'3";
+    QTest::newRow("175 cm: 68.9 inches") << 175.0 << true << "5'9";
+    QTest::newRow("182.8 cm: 71.97 inches, never 5'12") << 182.8 << true << "6'0";
+    QTest::newRow("165 cm: 64.96 inches") << 165.0 << true << "5'5";
     QTest::newRow("0 in feet") << 0.0 << true << "0'0";
     QTest::newRow("no number in feet") << double(NAN) << true << "0'0";
 }
@@ -211,6 +220,80 @@ void FormGeneral::diagnosis()
     } else {
         QCOMPARE(device.textAt(at), QStringLiteral("体脂偏高"));
         QCOMPARE(device.find(QStringLiteral("体脂偏高"))->pointSize, 12);
+    }
+}
+
+// The 54 characters an operator writes in the two lines of the report
+// dialog's diagnosis field.
+QString longDiagnosis()
+{
+    return QStringLiteral("体脂率偏高，内脏脂肪等级偏高，建议控制总热量，减少高脂高糖食物，每周三到五次中等强度有氧运动，三个月后复查。");
+}
+
+void FormGeneral::longDiagnosisStaysInItsBox_data()
+{
+    QTest::addColumn<QString>("sheet");
+    for (const char *sheet : {"BCA-M1", "BCA-K1", "BCA-K2", "BCA-M1军人版"})
+        QTest::addRow("%s", sheet) << QString::fromUtf8(sheet);
+}
+
+// A diagnosis longer than a line of its box is wrapped (made smaller where
+// it would not fit) within the form's box: every character printed, the
+// first line where the diagnosis always began, and every line between the
+// items above it and the first bar, before the body-type grid (K1, K2) or
+// the control amounts (M1) beside it. At 120 and 144 DPI the lines are the
+// same, in the same size, at the same places on the paper.
+void FormGeneral::longDiagnosisStaysInItsBox()
+{
+    QFETCH(QString, sheet);
+    const QString diagnosis = longDiagnosis();
+    QCOMPARE(diagnosis.size(), 54);
+    const FormLayout layout = formSheetFor(sheet).layout;
+    const bool m1 = layout == FormLayout::M1;
+    const double baseline = m1 ? 480 : 440;
+    double above = 0;
+    for (const char *item : {"WaterY", "TotalWaterY", "ICWY", "ECWY", "EdemaY", "EdemaNormalY"})
+        if (builtInPosition(layout, QLatin1String(item)) < baseline)
+            above = std::max(above, builtInPosition(layout, QLatin1String(item)));
+    const QRectF box(QPointF(110, above), QPointF(builtInPosition(layout, QLatin1String(m1 ? "WeightControlX" : "BodyTypeX")),
+                                                 builtInPosition(layout, QStringLiteral("WeightLineY"))));
+    QVector<RecordingDevice::Text> at96;
+    for (const double scale : {1.0, 1.25, 1.5}) {
+        const FormJob job = jobOf(sheet, PositionSet(), false, scale);
+        const int dpi = int(96 * scale);
+        RecordingDevice device(int(std::ceil(8.27 * dpi)), int(std::ceil(11.7 * dpi)), dpi);
+        drawOn(device, job, [&](FormPage &page) {
+            drawGeneralItems(page, resultOf({{"Diagnosis", diagnosis}}), job);
+        });
+        const QVector<RecordingDevice::Text> lines = device.texts();
+        QVERIFY(!lines.isEmpty());
+        if (scale == 1.0) {
+            QString printed;
+            for (const RecordingDevice::Text &t : lines) {
+                printed += t.text;
+                const QRectF ink = QFontMetricsF(t.font, &device).tightBoundingRect(t.text).translated(t.at);
+                QVERIFY2(box.contains(ink), qPrintable(QStringLiteral("\"%1\" at %2,%3 to %4,%5 leaves %6,%7 to %8,%9")
+                                                           .arg(t.text)
+                                                           .arg(ink.left())
+                                                           .arg(ink.top())
+                                                           .arg(ink.right())
+                                                           .arg(ink.bottom())
+                                                           .arg(box.left())
+                                                           .arg(box.top())
+                                                           .arg(box.right())
+                                                           .arg(box.bottom())));
+            }
+            QCOMPARE(printed, diagnosis);
+            QCOMPARE(lines.first().at, QPointF(110, baseline));
+            at96 = lines;
+            continue;
+        }
+        QCOMPARE(lines.size(), at96.size());
+        for (int i = 0; i < lines.size(); ++i) {
+            QCOMPARE(lines[i].text, at96[i].text);
+            QCOMPARE(lines[i].pointSize, at96[i].pointSize);
+            QCOMPARE(lines[i].at, QPointF(int(at96[i].at.x() * scale), int(at96[i].at.y() * scale)));
+        }
     }
 }
 

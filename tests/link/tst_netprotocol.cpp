@@ -60,6 +60,7 @@ private slots:
     void gathererGivesSameRepliesForEverySplit_data();
     void gathererGivesSameRepliesForEverySplit();
     void flushTakesPendingReplyButNoRecord();
+    void closeEndsRepliesButNoRecordCutShort();
     void gathererBoundsWhatItKeeps();
     void gathererLogsNoise();
 };
@@ -343,6 +344,22 @@ void TestNetProtocol::flushTakesPendingReplyButNoRecord()
     QVERIFY(g.pending().isEmpty());
     g.feed("ER");
     QCOMPARE(g.flush(), std::optional<QByteArray>("ER"));
+}
+
+// When the instrument closes the connection, what waited only for its end
+// is whole ("STATUS#1" cannot become "STATUS#10" any more); a record without
+// all its fields is not, even where it ends at a field's end: the close may
+// have cut it anywhere, and a shorter record would be stored without the
+// values it lost.
+void TestNetProtocol::closeEndsRepliesButNoRecordCutShort()
+{
+    NetReplyGatherer g;
+    const QByteArray impedances = record("MYDZKD", 63);
+    g.feed(impedances + "STATUS#1");
+    QCOMPARE(g.takeAtClose(), (QList<QByteArray>{impedances, "STATUS#1"}));
+    g.feed("CANCEL#OK" + record("MYDATA", 40));
+    QCOMPARE(g.takeAtClose(), QList<QByteArray>{"CANCEL#OK"});
+    QVERIFY(g.pending().isEmpty());
 }
 
 void TestNetProtocol::gathererBoundsWhatItKeeps()

@@ -680,8 +680,9 @@ void TestLinkSession::netDispatch_data()
                                  << "ETDZKD" << "OFF ON OFF BCA-M1" << "0 0 0 0";
     QTest::newRow("a pending cancel goes first") << QByteArray("STATUS#1") << none << "ON OFF OFF BCA-M1 CANCEL"
                                                  << "体成分仪正在测量体重" << "CANCEL" << "ON OFF ON BCA-M1" << "0 0 0 0";
+    // The transfer waits for its first record: nothing else is asked.
     QTest::newRow("batch announced") << QByteArray("BATCHD#12") << none << "OFF OFF ON BCA-M1" << "=" << "BTDATA"
-                                     << "OFF OFF OFF BCA-M1" << "0 1 0 1";
+                                     << "OFF waits - BCA-M1" << "0 1 0 1";
     QTest::newRow("batch refused") << QByteArray("BATCHD#NO") << none << "OFF OFF ON BCA-M1" << "=" << "STATUS"
                                    << "OFF OFF OFF BCA-M1" << "0 1 0 0";
     QTest::newRow("batch ignores states") << QByteArray("STATUS#3") << none << "OFF OFF ON BCA-M1" << "=" << "STATUS"
@@ -742,7 +743,14 @@ void TestLinkSession::netDispatch()
     // Whether a measurement is under way shows in two silent ticks within
     // one second: idle, the state is asked for in each; measuring, once a
     // second. Idle, what is asked is "STATUS": nothing else was left over.
+    // A batch transfer waiting for its record asks nothing.
     const QStringList silent = f.netTick() + f.netTick();
+    if (silent.isEmpty() && f.session.batchRunning()) {
+        QCOMPARE(QStringList({pcCtrlAfter, QStringLiteral("waits"), QStringLiteral("-"), modelAfter})
+                     .join(QLatin1Char(' ')),
+                 after);
+        return;
+    }
     QString measuringAfter = QStringLiteral("? ") + silent.join(QLatin1Char(','));
     if (silent == QStringList({"STATUS", "STATUS"}))
         measuringAfter = QStringLiteral("OFF");
@@ -838,7 +846,8 @@ void TestLinkSession::netRecord()
 }
 
 // The window's own send (PC control): it waits while the socket is not
-// connected, goes out once as one block, and the poll goes on with "STATUS".
+// connected and for the instrument's model, goes out once as one block, and
+// the poll goes on with "STATUS".
 // A pending cancel takes the place of the command a reply asks for.
 void TestLinkSession::sendNetinfo()
 {
@@ -854,7 +863,10 @@ void TestLinkSession::sendNetinfo()
 
     QVERIFY(f.openTcp());
     f.session.SendNetinfo();
-    QCOMPARE(f.pair.sent(), QStringList{"PCCTRL"});
+    // The instrument has not named its model: it is asked for first, and
+    // PC control once it has answered.
+    QCOMPARE(f.pair.sent(), QStringList{"GETTYP"});
+    QCOMPARE(f.reply("YP#BCA-M1"), QStringList{"PCCTRL"});
     QCOMPARE(f.pair.lastRaw, QByteArray("\0\0\0\0\0\x06PCCTRL", 12));
     QCOMPARE(f.netTick(), QStringList{"STATUS"});
     QCOMPARE(f.pair.lastRaw, QByteArray("\0\0\0\0\0\x06STATUS", 12));
@@ -1363,8 +1375,9 @@ void TestLinkSession::netReplyWatch()
 }
 
 // A state reply that chooses the awaited command again does not start its
-// wait anew: an instrument that says it has a result and never sends it is
-// given up after the resends, and a PC-controlled test ends with a message.
+// wait anew, nor write it again: an instrument that says it has a result and
+// never sends it is given up after the resends, and a PC-controlled test
+// ends with a message.
 void TestLinkSession::netStatusDoesNotRenewTheWait()
 {
     FixedClock clock(kNow);
@@ -1392,7 +1405,8 @@ void TestLinkSession::netStatusDoesNotRenewTheWait()
         }
     }
     QVERIFY2(ticks <= limit + 1, qPrintable(sent.join(QLatin1Char(','))));
-    QVERIFY(sent.count(QStringLiteral("ETDATA")) >= 2);
+    // On the wire again only by the wait, not at every state that chose it.
+    QCOMPARE(sent.count(QStringLiteral("ETDATA")), f.session.settings().maxResends);
     QCOMPARE(f.window.stops, 1);
     QCOMPARE(f.window.warnings.size(), 1);
     QVERIFY(f.window.warnings.first().contains(QStringLiteral("没有应答")));
@@ -1492,10 +1506,12 @@ void TestLinkSession::netBatchRequestIsWatched()
     f.pair.client.write(netBlock(QStringLiteral("BATCHD#ALL")));
     QCOMPARE(f.pair.sent(), QStringList{"BATCHD#ALL"});
     f.session.awaitNetReply(QStringLiteral("BATCHD#ALL"));
+    // Nothing else is asked meanwhile: an answer to a poll would come in the
+    // request's place.
     QStringList sent;
     for (int i = 0; i < 4; ++i)
         sent << f.netTick();
-    QCOMPARE(sent, QStringList({"STATUS", "STATUS", "STATUS", "BATCHD#ALL"}));
+    QCOMPARE(sent, QStringList({"BATCHD#ALL"}));
 
     // The answer ends the watch over the request.
     QCOMPARE(f.reply("BATCHD#5"), QStringList{"BTDATA"});
@@ -1588,8 +1604,8 @@ void TestLinkSession::netResultWaitsForTheModel()
 }
 
 // A connection that does not come back during a PC-controlled test: after
-// the same bounded wait as for a silent instrument the operator is told and
-// PC control ends.
+// the same bounded wait as for a silent instrument the operator is told that
+// the connection was lost, and PC control ends.
 void TestLinkSession::netConnectionThatStaysAway()
 {
     Rig f(QStringLiteral("net"));
@@ -1612,10 +1628,11 @@ void TestLinkSession::netConnectionThatStaysAway()
     }
     QCOMPARE(n, ticks);
     QCOMPARE(f.window.stops, 1);
-    QCOMPARE(f.window.warnings.size(), 1);
-    QVERIFY(f.window.warnings.first().contains(QStringLiteral("没有应答")));
+    // Told as what happened: the connection, not the instrument's answer.
+    QCOMPARE(f.window.warnings,
+             QStringList{QStringLiteral("主控测试|与仪器的连接已断开,主控测试已结束,本次测试结果未保存。")});
     QCOMPARE(f.window.unlocks, 1);
-    QCOMPARE(f.shown(), kNoAnswer);
+    QCOMPARE(f.shown(), QStringLiteral("与仪器的连接已断开"));
     QVERIFY(!f.window.valid);
 }
 

@@ -140,6 +140,7 @@ private slots:
     void shortRecordsEndToEnd();
     void unknownSexIsStoredWithANote();
     void pictureNotSavedIsTold();
+    void noBackupFolderIsNotAFailure_data();
     void noBackupFolderIsNotAFailure();
     void damagedDatabaseEndsABatch();
     void networkModuleRecordIsRefused_data();
@@ -449,15 +450,32 @@ void TestMeasurementFlow::pictureNotSavedIsTold()
              qPrintable(DestinationOutcomes::batchLines(batch).join(QLatin1Char('\n'))));
 }
 
-// No backup folder set (as shipped): no report picture is made, so the
-// picture's destinations are not set, with the reason, and nothing failed.
+// No backup folder set (as shipped): no report picture is made, so a
+// picture destination that is set says so in its place (not "not set", a
+// configured server is set), one that is not set says that, and nothing
+// failed.
+void TestMeasurementFlow::noBackupFolderIsNotAFailure_data()
+{
+    QTest::addColumn<int>("ftpMode");
+    QTest::addColumn<bool>("pictureServer");
+    QTest::newRow("FTP set, no picture server") << 0 << false;
+    QTest::newRow("picture server set, no FTP") << 2 << true;
+}
+
 void TestMeasurementFlow::noBackupFolderIsNotAFailure()
 {
+    QFETCH(int, ftpMode);
+    QFETCH(bool, pictureServer);
     measurement::MeasurementFlow flow;
     measurement::Station station(&flow);
     global::DBmode = 2;
     global::ServerAddress.clear();
-    global::FTPmode = 0;
+    global::ReportAddress.clear();
+    if (pictureServer) { // no server takes the posts: none goes out
+        global::ServerAddress = QStringLiteral("http://127.69.124.1:9/result");
+        global::ReportAddress = QStringLiteral("http://127.69.124.1:9/picture");
+    }
+    global::FTPmode = ftpMode;
     global::backupAddress.clear();
     QSignalSpy notSaved(&flow, &measurement::MeasurementFlow::pictureNotSaved);
     QSignalSpy shown(&station, &measurement::Station::destinationsChanged);
@@ -465,14 +483,20 @@ void TestMeasurementFlow::noBackupFolderIsNotAFailure()
     QCOMPARE(outcome.kind, measurement::FlowOutcome::Stored);
     QCOMPARE(notSaved.size(), 0);
     QVERIFY(!shown.isEmpty());
-    const auto outcomes = shown.last().at(0).value<DestinationOutcomes>();
+    const auto outcomes = shown.first().at(0).value<DestinationOutcomes>();
     QVERIFY(!outcomes.anyFailed());
-    for (const auto d : {DestinationOutcomes::PictureServer, DestinationOutcomes::Ftp}) {
-        QCOMPARE(outcomes.outcome(d).state, DestinationOutcomes::State::NotConfigured);
-        QCOMPARE(outcomes.outcome(d).reason, QStringLiteral("没有设置备份文件夹,不保存报告图片"));
-    }
-    QVERIFY2(outcomes.text().contains(QStringLiteral("FTP上传: 未设置 - 没有设置备份文件夹,不保存报告图片")),
-             qPrintable(outcomes.text()));
+    const QString noFolder = QStringLiteral("没有设置备份文件夹,不保存报告图片");
+    const auto set = pictureServer ? DestinationOutcomes::PictureServer : DestinationOutcomes::Ftp;
+    const auto unset = pictureServer ? DestinationOutcomes::Ftp : DestinationOutcomes::PictureServer;
+    QCOMPARE(outcomes.outcome(set).state, DestinationOutcomes::State::NotSent);
+    QCOMPARE(outcomes.outcome(set).reason, noFolder);
+    QCOMPARE(outcomes.outcome(unset).state, DestinationOutcomes::State::NotConfigured);
+    QCOMPARE(outcomes.outcome(unset).reason, QString());
+    // The line names the reason where a state would stand.
+    const QString text = outcomes.text();
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    QVERIFY2(lines.contains(DestinationOutcomes::caption(set) + QStringLiteral(": ") + noFolder), qPrintable(text));
+    QVERIFY2(lines.contains(DestinationOutcomes::caption(unset) + QStringLiteral(": 未设置")), qPrintable(text));
 }
 
 // Through the instrument's network module nothing of a record can be read:

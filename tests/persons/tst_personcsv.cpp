@@ -187,7 +187,8 @@ void TestPersonCsv::importRules_data()
     QTest::newRow("empty file") << QByteArray() << 0 << 0 << QStringList();
     QTest::newRow("prefix stripped") << header + "s,No.00123,A,男,1980,170.0,,,\n" << 1 << 0 << QStringList{"00123"};
     QTest::newRow("no prefix") << header + "s,777,A,男,1980,170.0,,,\n" << 1 << 0 << QStringList{"777"};
-    QTest::newRow("blank around number") << header + "s,No. 42 ,A,男,1980,170.0,,,\n" << 1 << 0 << QStringList{"42"};
+    QTest::newRow("blanks around the number") << header + "s,No. 42 ,A,男,1980,170.0,,,\n" << 1 << 0
+                                              << QStringList{" 42 "};
     QTest::newRow("short line skipped") << header + "s,No.1,A,男\n\ns,No.2,B,女,1990,160.0,,,\r\n" << 1 << 2
                                         << QStringList{"2"};
     // Numbers of earlier registers are taken back; one that could not be

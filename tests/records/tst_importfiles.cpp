@@ -3,17 +3,26 @@
 // mark, with a stray byte), with repeated TestIDs, birth dates that
 // disagree and values no measurement gives. For each: whether the
 // operator is asked for the encoding, what is stored (results and
-// persons) and what the operator is told at the end.
+// persons) and what the operator is told at the end. Then files cut short,
+// holding NUL, in each encoding with nothing to name it, through the
+// result, person and food imports alike: what the encoding dialog offers
+// when Enter is pressed, what is stored and what the operator is told.
 #include "clock.h"
 #include "csvtext.h"
+#include "encodingdialog.h"
+#include "foodadvice.h"
+#include "foodtable.h"
+#include "personcsv.h"
 #include "recordingnotifier.h"
 #include "resultdlg.h"
 #include "resultexport.h"
 #include "scriptedfiledialogs.h"
 #include "testenv.h"
+#include "userdlg.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -72,6 +81,12 @@ QByteArray encoded(const QString &text, const char *codec)
     return QTextCodec::codecForName(codec)->fromUnicode(text.constData(), text.size(), &state);
 }
 
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile out(path);
+    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
+}
+
 QStringList rows(const QString &sql)
 {
     QStringList out;
@@ -84,6 +99,65 @@ QStringList rows(const QString &sql)
     }
     return out;
 }
+
+// `line` (without its line end) cut short after `fields` fields, or
+// `more` characters into the field after them.
+QString cut(const QString &line, int fields, int more = 0)
+{
+    int at = -1;
+    bool quoted = false;
+    for (int i = 0, commas = 0; i < line.size() && at < 0; ++i) {
+        if (line.at(i) == QLatin1Char('"'))
+            quoted = !quoted;
+        else if (line.at(i) == QLatin1Char(',') && !quoted && ++commas == fields)
+            at = i;
+    }
+    return more > 0 ? line.left(at + 1 + more) : line.left(at);
+}
+
+// A result file whose caption line is the column names, as a spreadsheet
+// of another country keeps it, in `codec`.
+QByteArray foreignResults(const QStringList &lines, const char *codec)
+{
+    return encoded(records::exportColumns().join(QLatin1Char(',')) + QStringLiteral("\r\n") + lines.join(QString()),
+                   codec);
+}
+
+// One person as the person export writes it.
+QString personLine(const QString &uid, const QString &name, const QString &note = QStringLiteral("-"),
+                   const QString &month = QStringLiteral("5"), const QString &day = QStringLiteral("12"))
+{
+    return QStringLiteral("s,No.%1,%2,male,1980,170.0,,%3,%4,%5,\r\n").arg(uid, name, note, month, day);
+}
+
+QString personFile(const QStringList &lines)
+{
+    return personcsv::header() + QStringLiteral("\r\n") + lines.join(QString());
+}
+
+QString foodLine(const QString &name, const QString &note)
+{
+    return QStringLiteral("%1,谷类,主食,米,平,无,120,1.5,3.2,10,%2,\r\n").arg(name, note);
+}
+
+// The encoding dialog as the operator meets it, closed with Enter: what
+// it offers first is what is read.
+class EnterInEncodingDialog : public ScriptedFileDialogs
+{
+public:
+    QByteArray textEncoding(QWidget *parent, QIODevice &file, const QString &fileName) override
+    {
+        encodingAsked << fileName;
+        EncodingDialog dialog(parent, file, fileName, language);
+        offered = dialog.chosen();
+        summary = dialog.summaryLabel->text();
+        file.seek(0);
+        return offered;
+    }
+    QString language; // of the program
+    QByteArray offered;
+    QString summary;
+};
 
 } // namespace
 
@@ -99,6 +173,8 @@ private slots:
     void cleanup() { day.reset(); }
     void files_data();
     void files();
+    void throughEachImport_data();
+    void throughEachImport();
 
 private:
     std::unique_ptr<ImportTestDay> day;
@@ -202,11 +278,7 @@ void TestImportFiles::files()
     QFETCH(QStringList, persons);
     QFETCH(QString, told);
     const QString path = day->filePath(QStringLiteral("results.csv"));
-    {
-        QFile out(path);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(file);
-    }
+    QVERIFY(writeFile(path, file));
     RecordingNotifier notifier;
     ScriptedFileDialogs files;
     files.answers << path;
@@ -226,6 +298,237 @@ void TestImportFiles::files()
     QCOMPARE(notifier.texts(), told.isEmpty() ? QStringList() : QStringList{told});
     // Nothing was stored with a character put in for a byte.
     QCOMPARE(rows(QStringLiteral("SELECT Name FROM Result WHERE instr(Name, char(65533)) > 0")), QStringList());
+}
+
+void TestImportFiles::throughEachImport_data()
+{
+    QTest::addColumn<QString>("import");    // "results", "persons" or "foods"
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("language");  // of the program
+    QTest::addColumn<QByteArray>("offered"); // what the encoding dialog offers first; empty: not asked
+    QTest::addColumn<QString>("summary");   // what it says of that choice
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QString>("told");      // the closing message
+
+    const QString chinese = QStringLiteral("简体中文"), portuguese = QStringLiteral("português");
+    const QString first = resultLine(QStringLiteral("20260101080000"), QStringLiteral("1"), QStringLiteral("Ana"));
+    const QString firstStored = QStringLiteral("20260101080000 [1] Ana Dr Dr");
+    const QString last = resultLine(QStringLiteral("20260102080000"), QStringLiteral("2"), QStringLiteral("Bo"),
+                                    {{"WHR_Min", "10.8"}});
+    const QString oneOfTwo = QStringLiteral("信息已导入成功\n读取 2 行,导入 1 条,已存在 0 条,跳过 1 行\n第3行: ");
+    const QString cutShort = oneOfTwo + QStringLiteral("文件在此行中断");
+
+    // A file cut in its last line: whatever its count of fields, that
+    // line is refused, never stored filled up with 0 and NULL.
+    const int whrMin = records::exportColumns().indexOf(QStringLiteral("WHR_Min"));
+    const int diagnosis = records::exportColumns().indexOf(QStringLiteral("Diagnosis"));
+    QTest::newRow("results: cut after field 130")
+        << QStringLiteral("results") << fileText({first, cut(last, 130)}).toUtf8() << chinese << QByteArray() << QString()
+        << QStringList{firstStored} << cutShort;
+    QTest::newRow("results: cut inside WHR_Min")
+        << QStringLiteral("results") << fileText({first, cut(last, whrMin, 1)}).toUtf8() << chinese << QByteArray() << QString()
+        << QStringList{firstStored} << cutShort;
+    QTest::newRow("results: cut after the ranges")
+        << QStringLiteral("results") << fileText({first, cut(last, whrMin + 1)}).toUtf8() << chinese << QByteArray() << QString()
+        << QStringList{firstStored} << cutShort;
+    QTest::newRow("results: cut inside the diagnosis")
+        << QStringLiteral("results") << fileText({first, cut(last, diagnosis, 1)}).toUtf8() << chinese << QByteArray() << QString()
+        << QStringList{firstStored} << cutShort;
+    // Amid whole lines, a count of fields no layout has.
+    const QString third = resultLine(QStringLiteral("20260103080000"), QStringLiteral("3"), QStringLiteral("Cy"));
+    QTest::newRow("results: 140 and 159 fields amid whole lines")
+        << QStringLiteral("results")
+        << fileText({first, cut(last, 140) + QStringLiteral("\r\n"), cut(third, 159) + QStringLiteral("\r\n"), third})
+               .toUtf8()
+        << chinese << QByteArray() << QString()
+        << QStringList{firstStored, QStringLiteral("20260103080000 [3] Cy Dr Dr")}
+        << QStringLiteral("信息已导入成功\n读取 4 行,导入 2 条,已存在 0 条,跳过 2 行\n"
+                          "第3行: 这一行有140个字段，不合文件的格式\n第4行: 这一行有159个字段，不合文件的格式");
+
+    // NUL in a name, a range and the diagnosis: each line refused, saying
+    // where; never the rest of the line dropped.
+    QByteArray nul = fileText({resultLine(QStringLiteral("20260102080000"), QStringLiteral("2"), QStringLiteral("Bo@"),
+                                          {}),
+                               resultLine(QStringLiteral("20260103080000"), QStringLiteral("3"), QStringLiteral("Cy"),
+                                          {{"Weight_Max", "7@5.0"}}),
+                               resultLine(QStringLiteral("20260104080000"), QStringLiteral("4"), QStringLiteral("Di"),
+                                          {{"Diagnosis", "体脂@偏高"}}),
+                               first})
+                         .toUtf8();
+    nul.replace('@', '\0');
+    QTest::newRow("results: NUL in three columns")
+        << QStringLiteral("results") << nul << chinese << QByteArray() << QString() << QStringList{firstStored}
+        << QStringLiteral("信息已导入成功\n读取 4 行,导入 1 条,已存在 0 条,跳过 3 行\n第2行: Name 含有空字符(NUL)\n"
+                          "第3行: Weight_Max 含有空字符(NUL)\n第4行: Diagnosis 含有空字符(NUL)");
+
+    // Numbers that are none, and a person born after the measurement.
+    QTest::newRow("results: numbers that are none")
+        << QStringLiteral("results")
+        << fileText({resultLine(QStringLiteral("20260102080000"), QStringLiteral("2"), QStringLiteral("Bo"),
+                                {{"Fat", "abc"}}),
+                     resultLine(QStringLiteral("20260103080000"), QStringLiteral("3"), QStringLiteral("Cy"),
+                                {{"BMI", "inf"}}),
+                     resultLine(QStringLiteral("20260104080000"), QStringLiteral("4"), QStringLiteral("Di"),
+                                {{"WHR_Min", "nan"}}),
+                     resultLine(QStringLiteral("20260105080000"), QStringLiteral("5"), QStringLiteral("Ed"),
+                                {{"Birth", "2026-01-06"}}),
+                     first})
+               .toUtf8()
+        << chinese << QByteArray() << QString() << QStringList{firstStored}
+        << QStringLiteral("信息已导入成功\n读取 5 行,导入 1 条,已存在 0 条,跳过 4 行\n第2行: Fat 的值“abc”不是数字\n"
+                          "第3行: BMI 的值“inf”不是数字\n第4行: WHR_Min 的值“nan”不是数字\n"
+                          "第5行: 出生日期2026-01-06晚于测试日期2026-01-05");
+
+    // A number of an earlier register comes back as it is held.
+    QTest::newRow("results: a number with blanks at its ends")
+        << QStringLiteral("results")
+        << fileText({resultLine(QStringLiteral("20260101080000"), QStringLiteral(" 1 "), QStringLiteral("Ana"))}).toUtf8()
+        << chinese << QByteArray() << QString() << QStringList{QStringLiteral("20260101080000 [ 1 ] Ana Dr Dr")}
+        << QStringLiteral("信息已导入成功\n读取 1 行,导入 1 条,已存在 0 条,跳过 0 行");
+
+    // Files with nothing to name their encoding: the dialog offers what
+    // the bytes are, whatever the program's language, and a code page is
+    // not vouched for.
+    const QString readsWell = QStringLiteral("按此编码，每一行都能读取；请核对预览中的文字是否正确。");
+    const QString checkThePreview =
+        QStringLiteral("此编码把任何字节都读成文字，能读取并不说明选对了：请核对预览中的姓名等文字是否正确。");
+    const struct
+    {
+        const char *codec;
+        QString language;
+        QString names[2];
+        QString doctor;
+        QString diagnosis;
+        bool codePage;
+    } written[] = {
+        {"GB18030", portuguese, {"张伟", "李娜"}, "王医生", "体脂率偏高，建议控制饮食并增加运动。", false},
+        {"Big5", portuguese, {"陳大文", "黃美玲"}, "林醫師", "體脂率偏高，建議控制飲食並增加運動。", false},
+        {"Shift_JIS", chinese, {"山田太郎", "鈴木花子"}, "佐藤医師", "体脂肪率が高めです。食事に気をつけてください。", false},
+        {"EUC-KR", chinese, {"김민수", "박지영"}, "이의사", "체지방률이 높습니다. 식단을 조절하세요.", false},
+        {"windows-1251", chinese, {"Иванов Иван", "Петрова Анна"}, "Сидоров", "Повышенный процент жира.", true},
+        {"windows-1250", chinese, {"Dvořák Jiří", "Nováková Eva"}, "Šťastná", "Příliš vysoký podíl tuku.", true},
+        {"windows-1252", chinese, {"Müller Gärtner", "Björk Søren"}, "Weiß", "Gewicht über Norm.", true},
+    };
+    for (const auto &w : written) {
+        QStringList lines, stored;
+        for (int i = 0; i < 2; ++i) {
+            const QString testID = QStringLiteral("2026010") + QString::number(i + 1) + QStringLiteral("080000");
+            lines << resultLine(testID, QString::number(i + 1), w.names[i],
+                                {{"Sex", "male"}, {"Doctor", w.doctor}, {"Diagnosis", w.diagnosis}});
+            stored << QStringLiteral("%1 [%2] %3 %4 %5").arg(testID).arg(i + 1).arg(w.names[i], w.doctor, w.diagnosis);
+        }
+        QTest::addRow("results: %s in the %s program", w.codec, qPrintable(w.language))
+            << QStringLiteral("results") << foreignResults(lines, w.codec) << w.language << QByteArray(w.codec)
+            << (w.codePage ? checkThePreview : readsWell) << stored
+            << QStringLiteral("信息已导入成功\n读取 2 行,导入 2 条,已存在 0 条,跳过 0 行");
+    }
+    QTest::newRow("results: UTF-16 without a mark")
+        << QStringLiteral("results") << encoded(fileText({first, resultLine(QStringLiteral("20260102080000"), QStringLiteral("2"),
+                                                            QStringLiteral("张三丰"))}),
+                                "UTF-16LE")
+        << chinese << QByteArray() << QString()
+        << QStringList{firstStored, QStringLiteral("20260102080000 [2] 张三丰 Dr Dr")}
+        << QStringLiteral("信息已导入成功\n读取 2 行,导入 2 条,已存在 0 条,跳过 0 行");
+
+    // The person file: cut in its last record, a record of nine fields,
+    // NUL, no mark, numbers with blanks at their ends, a code page.
+    const QString ann = personLine(QStringLiteral("1"), QStringLiteral("Ann"), QStringLiteral("腰痛"));
+    const QString annStored = QStringLiteral("[1] Ann 1980 5 12 腰痛");
+    const QString bo = personLine(QStringLiteral("2"), QStringLiteral("Bo"), QStringLiteral("膝盖旧伤"));
+    const QString personCut = QStringLiteral("人员数据导入完成!\n导入 1 人,已存在 0 人,跳过 1 行\n第 3 行: 文件在此行中断");
+    QTest::newRow("persons: cut inside the last note")
+        << QStringLiteral("persons") << personFile({ann, cut(bo, 7, 2)}).toUtf8() << chinese << QByteArray() << QString()
+        << QStringList{annStored} << personCut;
+    QTest::newRow("persons: cut after the birth month")
+        << QStringLiteral("persons") << personFile({ann, cut(bo, 9)}).toUtf8() << chinese << QByteArray() << QString()
+        << QStringList{annStored} << personCut;
+    QTest::newRow("persons: nine fields amid whole records")
+        << QStringLiteral("persons") << personFile({cut(bo, 9) + QStringLiteral("\r\n"), ann}).toUtf8() << chinese << QByteArray()
+        << QString() << QStringList{annStored}
+        << QStringLiteral("人员数据导入完成!\n导入 1 人,已存在 0 人,跳过 1 行\n第 2 行: 这一行有9个字段，不合文件的格式");
+    QByteArray personNul =
+        personFile({personLine(QStringLiteral("2"), QStringLiteral("B@o")),
+                    personLine(QStringLiteral("3"), QStringLiteral("Cy"), QStringLiteral("腰@痛")), ann})
+            .toUtf8();
+    personNul.replace('@', '\0');
+    QTest::newRow("persons: NUL in the name and in the note")
+        << QStringLiteral("persons") << personNul << chinese << QByteArray() << QString() << QStringList{annStored}
+        << QStringLiteral("人员数据导入完成!\n导入 1 人,已存在 0 人,跳过 2 行\n第 2 行: 第3个字段含有空字符(NUL)\n"
+                          "第 3 行: 第8个字段含有空字符(NUL)");
+    QTest::newRow("persons: UTF-16 without a mark")
+        << QStringLiteral("persons") << encoded(personFile({ann, bo}), "UTF-16BE") << chinese << QByteArray() << QString()
+        << QStringList{annStored, QStringLiteral("[2] Bo 1980 5 12 膝盖旧伤")}
+        << QStringLiteral("人员数据导入完成!\n导入 2 人,已存在 0 人,跳过 0 行");
+    QTest::newRow("persons: numbers with blanks at their ends")
+        << QStringLiteral("persons")
+        << personFile({personLine(QStringLiteral(" 7"), QStringLiteral("Ann")),
+                       personLine(QStringLiteral("8 "), QStringLiteral("Bo"))})
+               .toUtf8()
+        << chinese << QByteArray() << QString()
+        << QStringList{QStringLiteral("[ 7] Ann 1980 5 12 -"), QStringLiteral("[8 ] Bo 1980 5 12 -")}
+        << QStringLiteral("人员数据导入完成!\n导入 2 人,已存在 0 人,跳过 0 行");
+    QTest::newRow("persons: windows-1252 in the Chinese program")
+        << QStringLiteral("persons")
+        << encoded(QStringLiteral("UUID,UID,Name,Sex,BirthYear,Height,Phone,Note,BirthMonth,BirthDay\r\n")
+                       + personLine(QStringLiteral("1"), QStringLiteral("Müller"), QStringLiteral("Gärtner"))
+                       + personLine(QStringLiteral("2"), QStringLiteral("Björk"), QStringLiteral("Søren")),
+                   "windows-1252")
+        << chinese << QByteArray("windows-1252") << checkThePreview
+        << QStringList{QStringLiteral("[1] Müller 1980 5 12 Gärtner"), QStringLiteral("[2] Björk 1980 5 12 Søren")}
+        << QStringLiteral("人员数据导入完成!\n导入 2 人,已存在 0 人,跳过 0 行");
+
+    // The food file shares the reader: NUL, and a file cut in its last line.
+    QByteArray foodNul = (storage::foodcsv::header() + QStringLiteral("\r\n") + foodLine(QStringLiteral("试验米"), QStringLiteral("新@米"))
+                          + foodLine(QStringLiteral("试验面"), QStringLiteral("全麦")))
+                             .toUtf8();
+    foodNul.replace('@', '\0');
+    QTest::newRow("foods: NUL in the note")
+        << QStringLiteral("foods") << foodNul << chinese << QByteArray() << QString() << QStringList{QStringLiteral("试验面 120 全麦")}
+        << QStringLiteral("食物数据导入完成!\n导入 1 种,已存在 0 种,跳过 1 行\n第2行: 第11个字段含有空字符(NUL)");
+    QTest::newRow("foods: cut inside the last note")
+        << QStringLiteral("foods")
+        << (storage::foodcsv::header() + QStringLiteral("\r\n") + foodLine(QStringLiteral("试验面"), QStringLiteral("全麦"))
+            + cut(foodLine(QStringLiteral("试验米"), QStringLiteral("新米")), 10, 1))
+               .toUtf8()
+        << chinese << QByteArray() << QString() << QStringList{QStringLiteral("试验面 120 全麦")}
+        << QStringLiteral("食物数据导入完成!\n导入 1 种,已存在 0 种,跳过 1 行\n第3行: 文件在此行中断");
+}
+
+void TestImportFiles::throughEachImport()
+{
+    QFETCH(QString, import);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, language);
+    QFETCH(QByteArray, offered);
+    QFETCH(QString, summary);
+    QFETCH(QStringList, stored);
+    QFETCH(QString, told);
+    const QString path = day->filePath(QStringLiteral("import.csv"));
+    QVERIFY(writeFile(path, file));
+    RecordingNotifier notifier;
+    EnterInEncodingDialog files;
+    files.language = language;
+    files.answers << path;
+    QString query;
+    if (import == QLatin1String("results")) {
+        resultdlg dialog{QString()};
+        dialog.importButton->click();
+        query = QStringLiteral("SELECT TestID, '[' || UID || ']', Name, Doctor, Diagnosis FROM Result ORDER BY TestID");
+    } else if (import == QLatin1String("persons")) {
+        userdlg dialog;
+        dialog.importButton->click();
+        query = QStringLiteral("SELECT '[' || UID || ']', Name, BirthYear, BirthMonth, BirthDay, Note FROM Person "
+                               "ORDER BY ID");
+    } else {
+        foodAdvice dialog(1);
+        dialog.importFoodButton->click();
+        query = QStringLiteral("SELECT Name, Kcal, Note FROM food WHERE Name LIKE '试验%' ORDER BY Name DESC");
+    }
+    QCOMPARE(files.encodingAsked.size(), offered.isEmpty() ? 0 : 1);
+    QCOMPARE(files.offered, offered);
+    QCOMPARE(files.summary, summary);
+    QCOMPARE(rows(query), stored);
+    QCOMPARE(notifier.texts(), QStringList{told});
 }
 
 int main(int argc, char *argv[])

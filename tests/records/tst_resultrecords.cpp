@@ -578,12 +578,13 @@ void TestResultRecords::importLineKinds_data()
                              << QVariant();
     QTest::newRow("TestID prefix") << with(0, QStringLiteral("TestID:20260101080000")) << result
                                    << QStringLiteral("TestID") << QVariant(QStringLiteral("20260101080000"));
-    QTest::newRow("number prefix") << with(3, QStringLiteral("No. 7 ")) << result << QStringLiteral("UID")
+    QTest::newRow("number prefix") << with(3, QStringLiteral("No.7")) << result << QStringLiteral("UID")
                                    << QVariant(QStringLiteral("7"));
     const int refused = int(records::LineKind::Refused);
-    // Numbers of earlier registers come back; blanks around one are dropped.
-    QTest::newRow("blank inside the number") << with(3, QStringLiteral(" A 7 ")) << result << QStringLiteral("UID")
-                                             << QVariant(QStringLiteral("A 7"));
+    // Numbers of earlier registers come back as they are held, blanks at
+    // their ends included.
+    QTest::newRow("blanks in the number") << with(3, QStringLiteral("No. A 7 ")) << result << QStringLiteral("UID")
+                                          << QVariant(QStringLiteral(" A 7 "));
     QTest::newRow("number the person form refuses") << with(3, QStringLiteral("A/7#*")) << result
                                                     << QStringLiteral("UID") << QVariant(QStringLiteral("A/7#*"));
     QTest::newRow("control character in the number") << with(3, QStringLiteral("A\t7")) << refused << QString()
@@ -617,10 +618,9 @@ void TestResultRecords::importLineKinds_data()
                                 << QVariant(1980);
     QTest::newRow("number kept as written") << with(9, QStringLiteral("12.345")) << result << QStringLiteral("Fat")
                                             << QVariant(QStringLiteral("12.345"));
-    QTest::newRow("text for a number") << with(10, QStringLiteral("n/a")) << result << QStringLiteral("Bone")
-                                       << QVariant(QStringLiteral("0.00"));
-    QTest::newRow("text for the body age") << with(29, QStringLiteral("n/a")) << result
-                                           << QStringLiteral("Body_age") << QVariant(QStringLiteral("0"));
+    // Text where a number belongs is no value to store as 0.
+    QTest::newRow("text for a number") << with(10, QStringLiteral("n/a")) << refused << QString() << QVariant();
+    QTest::newRow("text for the body age") << with(29, QStringLiteral("n/a")) << refused << QString() << QVariant();
     // A whole number beyond what the program reads as one is refused, never
     // stored to be read (or sent) as some other number.
     QTest::newRow("body age out of range") << with(29, QStringLiteral("1e20")) << refused << QString() << QVariant();
@@ -637,10 +637,16 @@ void TestResultRecords::importLineKinds_data()
                                            << QVariant(QStringLiteral("0"));
     QTest::newRow("131 fields: no ASMI") << QStringList(whole.mid(0, 131)) << result << QStringLiteral("ASMI")
                                          << QVariant(QStringLiteral("0"));
-    QTest::newRow("157 fields: doctor, no ranges")
-        << QStringList(whole.mid(0, 157)) << result << QStringLiteral("Doctor") << QVariant(QStringLiteral("Dr. Lima"));
-    QTest::newRow("157 fields: no ranges") << QStringList(whole.mid(0, 157)) << result << QStringLiteral("WHR_Min")
+    QTest::newRow("132 fields: doctor, no ranges")
+        << QStringList(whole.mid(0, 132)) << result << QStringLiteral("Doctor") << QVariant(QStringLiteral("Dr. Lima"));
+    QTest::newRow("132 fields: no ranges") << QStringList(whole.mid(0, 132)) << result << QStringLiteral("WHR_Min")
                                            << QVariant(QStringLiteral("0"));
+    // A count between the layouts is a line cut short (or two run
+    // together); a last field with nothing in it is the "," a line ends in.
+    QTest::newRow("157 fields") << QStringList(whole.mid(0, 157)) << int(records::LineKind::Malformed) << QString()
+                                << QVariant();
+    QTest::newRow("132 fields and a final comma") << QStringList(whole.mid(0, 132) << QString()) << result
+                                                  << QStringLiteral("Doctor") << QVariant(QStringLiteral("Dr. Lima"));
     const QStringList layout = whole.mid(0, 158);
     QTest::newRow("158 fields: ranges") << layout << result << QStringLiteral("WHR_Max") << QVariant(whole.at(156));
     QTest::newRow("158 fields: no subcutaneous fat") << layout << result << QStringLiteral("Subcutaneous_fat")

@@ -5,6 +5,8 @@
 #include "postgrestestserver.h"
 #include "remotedatabase.h"
 #include "remotetables.h"
+#include "resultfields.h"
+#include "resultfixtures.h"
 #include "testenv.h"
 
 #include <QSignalSpy>
@@ -29,7 +31,8 @@ namespace {
 // other step is quicker.
 const int kWait = PostgresTestServer::kLoginWaitMs;
 
-storage::ResultValues sampleRow(const QString &testID, double weight, const QString &name)
+// The stored row of a result.
+QSqlRecord sampleRow(const QString &testID, double weight, const QString &name)
 {
     storage::ResultValues r;
     r.TestID = testID;
@@ -47,7 +50,7 @@ storage::ResultValues sampleRow(const QString &testID, double weight, const QStr
     r.DeviceType = QStringLiteral("BCA-K2");
     r.Doctor = QStringLiteral("Dr. O'Neil");
     r.Diagnosis = QStringLiteral("'); DROP TABLE \"Result\"; -- 注意");
-    return r;
+    return storedRecordOf(r);
 }
 
 // A loopback port in front of the PostgreSQL server: while "down" it
@@ -273,10 +276,13 @@ void TestRemoteDb::numberForms_data()
     QTest::newRow("65.4") << 65.4 << "65.4" << "65.40";
     QTest::newRow("20.0") << 20.0 << "20" << "20.00";
     QTest::newRow("0.0") << 0.0 << "0" << "0.00";
-    QTest::newRow("512.345678") << 512.345678 << "512.346" << "512.35";
-    QTest::newRow("0.000012") << 0.000012 << "1.2e-05" << "0.00";
-    QTest::newRow("1234567") << 1234567.0 << "1.23457e+06" << "1234567.00";
+    QTest::newRow("0.000012") << 0.000012 << "1.2e-05" << "0.000012";
     QTest::newRow("7.1") << 7.1 << "7.1" << "7.10";
+    // A stored number with more digits than the form shows keeps them: the
+    // remote row holds what is stored here.
+    QTest::newRow("65.45") << 65.45 << "65.45" << "65.45";
+    QTest::newRow("512.345678") << 512.345678 << "512.345678" << "512.345678";
+    QTest::newRow("1234567") << 1234567.0 << "1234567" << "1234567.00";
 }
 
 void TestRemoteDb::numberForms()
@@ -307,7 +313,7 @@ void TestRemoteDb::statementsBindEveryValue()
                                      sampleRow(QStringLiteral("20261213100000"), 65.4, QStringLiteral("A")),
                                      QStringLiteral("P1_20261213100000.jpg")};
     const QString idNumber = QStringLiteral("11010119900307123X");
-    record.row.UID = idNumber;
+    record.row.setValue(QStringLiteral("UID"), idNumber);
     const remotedb::WriteBackPlan plan = remotedb::planWriteBack(map, record);
     QCOMPARE(plan.check.text, QStringLiteral("SELECT TID FROM R WHERE TID=?"));
     QCOMPARE(plan.check.values, (QVariantList{"20261213100000"}));
@@ -451,7 +457,7 @@ void TestRemoteDb::writeBackInsertsThenUpdates()
     QCOMPARE(row.at(2).toString(), QStringLiteral("7.10"));
     QCOMPARE(row.at(3).toString(), QStringLiteral("20"));
     QCOMPARE(row.at(4).toInt(), 1985);
-    QCOMPARE(row.at(5).toString(), sampleRow(testID, 0, name).Diagnosis);
+    QCOMPARE(row.at(5).toString(), storage::resultText(sampleRow(testID, 0, name), storage::ResultColumn::Diagnosis));
     QCOMPARE(row.at(6).toString(), QStringLiteral("P1"));
     QCOMPARE(row.at(7).toString(), QStringLiteral("P1_1.jpg"));
     QCOMPARE(row.at(8).toString(), QStringLiteral("Dr. O'Neil"));

@@ -9,6 +9,7 @@
 #include "peerprocess.h"
 #include "remotedatabase.h"
 #include "remotetables.h"
+#include "resultfixtures.h"
 #include "testenv.h"
 
 #include <QSignalSpy>
@@ -27,7 +28,8 @@ namespace {
 // other step is quicker.
 const int kWait = peers::kLoginWaitMs;
 
-storage::ResultValues sampleRow(const QString &testID, double weight)
+// The stored row of a result.
+QSqlRecord sampleRow(const QString &testID, double weight)
 {
     storage::ResultValues r;
     r.TestID = testID;
@@ -41,7 +43,7 @@ storage::ResultValues sampleRow(const QString &testID, double weight)
     r.Fat = 20.0;
     r.Diagnosis = QStringLiteral("注意饮食");
     r.DeviceType = QStringLiteral("BCA-K2");
-    return r;
+    return storedRecordOf(r);
 }
 
 } // namespace

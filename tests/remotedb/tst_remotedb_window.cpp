@@ -4,6 +4,7 @@
 #include "global.h"
 #include "mainwindow.h"
 #include "measurementflow.h"
+#include "peerprocess.h"
 #include "postgrestestserver.h"
 #include "recordingnotifier.h"
 #include "remotedatabase.h"
@@ -17,6 +18,10 @@
 #include "station.h"
 #include "writeback.h"
 #include "resultinfocus.h"
+#include "resultexport.h"
+#include "resultimport.h"
+#include "connectconfig.h"
+#include "myqcombobox.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -45,12 +50,22 @@ private slots:
     void storedResultsAreWrittenBackByMode();
     void resultIsSentAgainByHand_data();
     void resultIsSentAgainByHand();
+    void writeBackModeChosenAgainWritesTheNextResult_data();
+    void writeBackModeChosenAgainWritesTheNextResult();
+    void settingsSavedInTheDialogAreUsedFromTheNextRequest_data();
+    void settingsSavedInTheDialogAreUsedFromTheNextRequest();
 
 private:
     // The remote settings in table DB, as the settings dialog stores them.
     void storeSettings(int mode);
     void giveStationItsSettings(MainWindow &w);
     int remoteRows(const QString &testID);
+    // The database mode chosen in the settings dialog, as the operator does.
+    void chooseMode(int mode);
+    // A stored result as the station's flow announces it after a
+    // measurement; its write-back's outcome once it is in.
+    remotedb::RemoteDatabase::WriteOutcome storeAndWait(measurement::MeasurementFlow &flow,
+                                                         measurement::Station &station, const QString &testID);
 
     std::unique_ptr<PostgresTestServer> m_pg;
     std::unique_ptr<TempWorkDir> m_dir;
@@ -85,6 +100,7 @@ void TestRemoteDbWindow::init()
     global::measure = QStringLiteral("SI");
     passwords::forgetAll();
     m_store.entries.clear();
+    m_store.reachable = true;
     m_store.entries.insert(passwords::storeKey(QStringLiteral("DBpassword")), m_pg->password());
     m_notifier = std::make_unique<RecordingNotifier>();
 }
@@ -215,6 +231,9 @@ void TestRemoteDbWindow::storedResultsAreWrittenBackByMode()
     row.UID = QStringLiteral("P7");
     row.Name = QStringLiteral("Zé");
     row.Weight = 61.5;
+    // Stored, as the flow stores it before it tells.
+    QString error;
+    QVERIFY2(storage::ResultTable().insert(row, &error), qPrintable(error));
     emit flow.resultStored(testID, row, QDir(m_dir->path()).filePath(QStringLiteral("P7_x.jpg")));
     // Requests run in order: once the lookup is answered, a write-back would have run.
     QSignalSpy looked(&station, &measurement::Station::remotePersonLookedUp);
@@ -225,7 +244,6 @@ void TestRemoteDbWindow::storedResultsAreWrittenBackByMode()
     QCOMPARE(w.destinationOutcomes.outcome(DestinationOutcomes::RemoteDatabase).state,
              rows ? DestinationOutcomes::State::Written : DestinationOutcomes::State::NotConfigured);
     if (rows) {
-        QString error;
         const QList<QVariantList> stored = m_pg->queryAsSuperUser(
             QStringLiteral("SELECT ImgFile, Name, Weight FROM Result WHERE TestID = '%1'").arg(testID),
             &error);
@@ -239,9 +257,13 @@ void TestRemoteDbWindow::resultIsSentAgainByHand_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<bool>("sent");
-    QTest::newRow("connect and write back") << 0 << true;
-    QTest::newRow("connect only") << 1 << true;
-    QTest::newRow("no connection") << 2 << false;
+    QTest::addColumn<bool>("imported"); // stored by the data list's import, not by a measurement
+    QTest::newRow("connect and write back") << 0 << true << false;
+    QTest::newRow("connect only") << 1 << true << false;
+    QTest::newRow("no connection") << 2 << false << false;
+    // A file's numbers are stored as the file writes them, more decimals
+    // than a measurement's and empty ones empty: they go out so.
+    QTest::newRow("imported, decimals and empty numbers") << 0 << true << true;
 }
 
 // "上传数据" on the result in focus: in modes 0 and 1 its stored row goes to
@@ -251,12 +273,27 @@ void TestRemoteDbWindow::resultIsSentAgainByHand()
 {
     QFETCH(int, mode);
     QFETCH(bool, sent);
+    QFETCH(bool, imported);
     storeSettings(mode);
-    const QString testID = QStringLiteral("2026121315000%1").arg(mode);
+    const QString testID = imported ? QStringLiteral("20250102030405") : QStringLiteral("2026121315000%1").arg(mode);
     storage::ResultValues row = distinctResultRow(testID);
     row.backupAddress = QDir(m_dir->path()).filePath(QStringLiteral("P1_%1.jpg").arg(testID));
     QString error;
-    QVERIFY2(storage::ResultTable().insert(row, &error), qPrintable(error));
+    if (imported) {
+        // The file of another site's program: a weight of two decimals, no body fat.
+        row.Height = 170;
+        QStringList line;
+        for (const QString &column : records::exportColumns())
+            line << storage::resultColumnValue(row, column).toString();
+        line[records::exportColumns().indexOf(QStringLiteral("Weight"))] = QStringLiteral("65.45");
+        line[records::exportColumns().indexOf(QStringLiteral("Fat"))] = QString();
+        const records::ImportOutcome outcome = records::importResults(
+            (records::exportHeader() + QStringLiteral("\r\n")).toUtf8() + records::exportLine(line));
+        QVERIFY2(outcome.ok && outcome.stored == 1,
+                 qPrintable(outcome.error + outcome.notStored.value(0).reason));
+    } else {
+        QVERIFY2(storage::ResultTable().insert(row, &error), qPrintable(error));
+    }
 
     MainWindow w;
     measurement::Station &station = w.station();
@@ -321,7 +358,142 @@ void TestRemoteDbWindow::resultIsSentAgainByHand()
         else
             QVERIFY2(there == here, qPrintable(QStringLiteral("%1: %2 here, %3 there").arg(fields.at(i), here, there)));
     }
-    QCOMPARE(remoteRow.last().toString(), QStringLiteral("P1_%1.jpg").arg(testID));
+    if (!imported)
+        QCOMPARE(remoteRow.last().toString(), QStringLiteral("P1_%1.jpg").arg(testID));
+    else { // as stored: no rounding to a measurement's decimals, nothing made of nothing
+        QCOMPARE(remoteRow.at(fields.indexOf(QStringLiteral("Weight"))).toString(), QStringLiteral("65.45"));
+        QVERIFY(remoteRow.at(fields.indexOf(QStringLiteral("Fat"))).isNull());
+    }
+}
+
+void TestRemoteDbWindow::chooseMode(int mode)
+{
+    connectconfig dialog;
+    dialog.dbModeCombo->setCurrentIndex(mode);
+    dialog.dbModeSureButton->click();
+    QCOMPARE(global::DBmode, mode);
+}
+
+remotedb::RemoteDatabase::WriteOutcome TestRemoteDbWindow::storeAndWait(measurement::MeasurementFlow &flow,
+                                                                         measurement::Station &station,
+                                                                         const QString &testID)
+{
+    storage::ResultValues row = distinctResultRow(testID);
+    row.backupAddress = QDir(m_dir->path()).filePath(QStringLiteral("P1_%1.jpg").arg(testID));
+    QString error;
+    if (!storage::ResultTable().insert(row, &error))
+        qFatal("result not stored: %s", qPrintable(error));
+    QSignalSpy written(&station, &measurement::Station::remoteWriteFinished);
+    emit flow.resultStored(testID, row, row.backupAddress);
+    if (!written.wait(PostgresTestServer::kLoginWaitMs) || written.first().at(0).toString() != testID)
+        return remotedb::RemoteDatabase::WriteOutcome::Skipped; // no write at all
+    if (!written.first().at(2).toString().isEmpty())
+        qWarning().noquote() << "write-back:" << written.first().at(2).toString();
+    return written.first().at(1).value<remotedb::RemoteDatabase::WriteOutcome>();
+}
+
+void TestRemoteDbWindow::writeBackModeChosenAgainWritesTheNextResult_data()
+{
+    QTest::addColumn<int>("startMode");
+    QTest::newRow("started without a connection") << 2;
+    QTest::newRow("connected, then \"不连接\" and the button") << 0;
+}
+
+// "自动连接-自动上传" chosen again after "不连接": the next stored result is
+// written, its write making the connection as after a database that was
+// down, without "远程数据库" pressed first.
+void TestRemoteDbWindow::writeBackModeChosenAgainWritesTheNextResult()
+{
+    QFETCH(int, startMode);
+    storeSettings(startMode);
+    measurement::MeasurementFlow flow;
+    measurement::Station station(&flow);
+    MainWindow w(&station);
+    giveStationItsSettings(w);
+    QSignalSpy connected(&station, &measurement::Station::remoteConnectFinished);
+    station.connectRemoteDatabase(); // as at start
+    QVERIFY(connected.wait(PostgresTestServer::kLoginWaitMs));
+    if (startMode == 0) {
+        QCOMPARE(w.remoteStateEdit->text(), QStringLiteral("连接远程数据库成功"));
+        chooseMode(2);
+        w.remoteDBButton->click();
+        QVERIFY(connected.wait(PostgresTestServer::kLoginWaitMs));
+    }
+    QCOMPARE(w.remoteStateEdit->text(), QStringLiteral("不连接远程数据库"));
+    chooseMode(0);
+
+    const QString testID = QStringLiteral("2026121316000%1").arg(startMode);
+    QCOMPARE(storeAndWait(flow, station, testID), remotedb::RemoteDatabase::WriteOutcome::Inserted);
+    QCOMPARE(remoteRows(testID), 1);
+    QCOMPARE(w.destinationOutcomes.outcome(DestinationOutcomes::RemoteDatabase).state,
+             DestinationOutcomes::State::Written);
+    QCOMPARE(w.remoteStateEdit->text(), QStringLiteral("连接远程数据库成功"));
+}
+
+void TestRemoteDbWindow::settingsSavedInTheDialogAreUsedFromTheNextRequest_data()
+{
+    QTest::addColumn<bool>("storeReachable"); // the system's credential store
+    QTest::addColumn<bool>("lookupFirst");    // a person looked up before a result is stored
+    QTest::newRow("next result") << true << false;
+    QTest::newRow("next result, credential store down") << false << false;
+    QTest::newRow("next person lookup") << true << true;
+}
+
+// The remote database's server, account and password saved in "连接与设置"
+// are used from the next write or lookup on, as the FTP settings are; with
+// the credential store down, the password typed holds for this run.
+void TestRemoteDbWindow::settingsSavedInTheDialogAreUsedFromTheNextRequest()
+{
+    QFETCH(bool, storeReachable);
+    QFETCH(bool, lookupFirst);
+    // At start: another site's server, and no password it would take.
+    storeSettings(0);
+    QSqlQuery q;
+    QVERIFY(q.exec(QStringLiteral("UPDATE DB SET DBserver='%1:%2', DBaccount='nobody'")
+                       .arg(m_pg->host())
+                       .arg(peers::freeLoopbackPort())));
+    m_store.entries.clear();
+    m_store.reachable = storeReachable;
+    measurement::MeasurementFlow flow;
+    measurement::Station station(&flow);
+    MainWindow w(&station);
+    giveStationItsSettings(w);
+    QSignalSpy connected(&station, &measurement::Station::remoteConnectFinished);
+    station.connectRemoteDatabase();
+    QVERIFY(connected.wait(PostgresTestServer::kLoginWaitMs));
+    QVERIFY2(w.remoteStateEdit->text().startsWith(QStringLiteral("连接远程数据库失败")),
+             qPrintable(w.remoteStateEdit->text()));
+
+    {
+        connectconfig dialog;
+        dialog.dbChangeButton->click();
+        dialog.dbServerEdit->setText(QStringLiteral("%1:%2").arg(m_pg->host()).arg(m_pg->port()));
+        dialog.dbTypeCombo->setCurrentText(QStringLiteral("PostgreSQL"));
+        dialog.dbNameEdit->setText(m_pg->database());
+        dialog.dbAccountEdit->setText(m_pg->user());
+        dialog.dbPasswordEdit->setText(m_pg->password());
+        dialog.dbSaveButton->click();
+    }
+    m_store.reachable = true;
+    const QString said = m_notifier->texts().value(m_notifier->texts().size() - 1);
+    QVERIFY2(storeReachable ? said == QStringLiteral("远程数据库信息修改成功！")
+                            : said.contains(QStringLiteral("只在本次运行中有效")),
+             qPrintable(said));
+
+    if (lookupFirst) {
+        QSignalSpy looked(&station, &measurement::Station::remotePersonLookedUp);
+        station.lookUpRemotePerson(QStringLiteral("R100"));
+        QVERIFY(looked.wait(PostgresTestServer::kLoginWaitMs));
+        QVERIFY2(looked.first().at(2).toBool(), qPrintable(w.remoteStateEdit->text())); // the database was asked
+        QCOMPARE(looked.first().at(1).value<personsearch::RemoteLookup>().status,
+                 personsearch::RemoteLookup::Found);
+    }
+    const QString testID = QStringLiteral("202612131700%1").arg(int(storeReachable) * 10 + int(lookupFirst), 2, 10,
+                                                                QLatin1Char('0'));
+    QCOMPARE(storeAndWait(flow, station, testID), remotedb::RemoteDatabase::WriteOutcome::Inserted);
+    QCOMPARE(remoteRows(testID), 1);
+    if (!lookupFirst) // (a person found tells in the box that it is taken over)
+        QCOMPARE(w.remoteStateEdit->text(), QStringLiteral("连接远程数据库成功"));
 }
 
 QTEST_MAIN(TestRemoteDbWindow)

@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace report;
 
@@ -99,6 +100,8 @@ private slots:
     void valuesStayAboveTheAxis_data();
     void valuesStayAboveTheAxis();
     void bodyFatBeyondItsBox();
+    void valuesClearOfDotsAndLines_data();
+    void valuesClearOfDotsAndLines();
 
 private:
     TempWorkDir *m_dir = nullptr;
@@ -505,6 +508,59 @@ void ReportHistory::bodyFatBeyondItsBox()
         if (line.x1() > 100 && line.y1() > historychart::UpperBaseY + 20 && line.y1() < historychart::LowerBaseY)
             QVERIFY2(line.y1() >= historychart::LowerTopY && line.y2() >= historychart::LowerTopY,
                      qPrintable(QStringLiteral("%1 to %2").arg(line.y1()).arg(line.y2())));
+}
+
+void ReportHistory::valuesClearOfDotsAndLines_data()
+{
+    QTest::addColumn<QString>("person");
+    QTest::newRow("a child of 6: fat and protein of 3 kg") << "P6Y";
+    QTest::newRow("a person of 20 kg") << "P20";
+    QTest::newRow("weights above 100 kg") << "P6";
+    QTest::newRow("fat falling under protein") << "PM";
+    QTest::newRow("body fat of 60 % and of 0.5 %") << "PBF";
+    QTest::newRow("fourteen results") << "P14";
+}
+
+// No value or label of a curve has a dot or a line of any curve in its
+// glyphs ("2.9" with a dot between its figures reads "2:9"): the lines and
+// dots are drawn with a pen of 2 pixels, so they reach a pixel beyond their
+// geometry.
+void ReportHistory::valuesClearOfDotsAndLines()
+{
+    QFETCH(QString, person);
+    const auto dev = drawChart(person);
+    QStringList faults;
+    int checked = 0;
+    for (const RecordingDevice::Text &t : dev->texts()) {
+        const bool value = int(t.at.x() + 10) % 80 == 60 && t.at.x() >= 130;
+        const bool label = t.at.x() == 60 && t.at.y() > 150;
+        if (!value && !label)
+            continue; // the title, the person, the axes' texts, the dates
+        ++checked;
+        const QRectF ink = tightInkOf(*dev, t);
+        const QRectF reach = ink.adjusted(-1, -1, 1, 1);
+        for (const RecordingDevice::Rect &dot : dev->ellipses())
+            if (reach.intersects(dot.rect))
+                faults << describeText(*dev, t) + QStringLiteral(": a dot at %1,%2").arg(dot.rect.x()).arg(dot.rect.y());
+        for (const QLineF &line : dev->lines()) {
+            const int steps = int(std::ceil(line.length() * 4)) + 1;
+            for (int k = 0; k <= steps; ++k) {
+                if (reach.contains(line.pointAt(double(k) / steps))) {
+                    faults << describeText(*dev, t)
+                                  + QStringLiteral(": a line from %1,%2 to %3,%4")
+                                        .arg(line.x1())
+                                        .arg(line.y1())
+                                        .arg(line.x2())
+                                        .arg(line.y2());
+                    break;
+                }
+            }
+        }
+    }
+    QVERIFY(checked >= 12);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    const QStringList meetings = textsRunningIntoEachOther(*dev);
+    QVERIFY2(meetings.isEmpty(), qPrintable(meetings.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(ReportHistory)

@@ -121,12 +121,18 @@ void ReportKid::dotsStayOnTheirScales_data()
     QTest::newRow("boy of 16 at 80 kg: on the scale") << "男" << 16 << 185.0 << 80.0 << 0 << 0;
     QTest::newRow("girl of 14, 95 kg: at 70 kg, marked") << "女" << 14 << 165.0 << 95.0 << 0 << 1;
     QTest::newRow("boy of 17, 220 cm: at 190 cm, marked") << "男" << 17 << 220.0 << 90.0 << 1 << 1;
-    QTest::newRow("girl of 3, 60 cm and 3 kg: on the axis, marked") << "女" << 3 << 60.0 << 3.0 << -1 << -1;
+    QTest::newRow("girl of 3, 55 cm and 3 kg: under the axis, marked") << "女" << 3 << 55.0 << 3.0 << -1 << -1;
+    // The scales reach down to the age axis: 10 kg is their lowest number.
+    QTest::newRow("girl of 3 at 10 kg: on the scale") << "女" << 3 << 95.0 << 10.0 << 0 << 0;
+    QTest::newRow("boy of 3 at 11.7 kg: on the scale") << "男" << 3 << 95.0 << 11.7 << 0 << 0;
+    QTest::newRow("boy of 4 at 8.5 kg: over the axis, on the scale") << "男" << 4 << 100.0 << 8.5 << 0 << 0;
+    QTest::newRow("girl of 3, 60 cm: over the axis, on the scale") << "女" << 3 << 60.0 << 12.0 << 0 << 0;
 }
 
 // A height or weight beyond its scale stands at the scale's edge (never in
 // the other chart above it or under the age axis), with a mark pointing the
-// way the value lies.
+// way the value lies: over a dot kept at the top, beside one kept just over
+// the age axis. A value on its scale has no mark.
 void ReportKid::dotsStayOnTheirScales()
 {
     QFETCH(QString, sex);
@@ -138,7 +144,7 @@ void ReportKid::dotsStayOnTheirScales()
     const bool male = sex == QStringLiteral("男");
     const auto dev = drawKid(child(sex, age, height, weight));
     QCOMPARE(dev->ellipses().size(), 2);
-    const double lowest = layout::kid::ChartAgeAxisY - 14;
+    const double lowest = layout::kid::ChartAgeAxisY - 6; // a dot of radius 5 a pixel over the axis
     const struct
     {
         QRectF dot;
@@ -157,11 +163,15 @@ void ReportKid::dotsStayOnTheirScales()
         if (dot.beyond == 0)
             continue;
         ++marks;
-        // The mark: over the dot pointing up, or under it above the axis.
+        // The mark: over the dot, or left of it over the axis (the weight
+        // scale's numbers stand right of the chart).
         const bool found = std::any_of(dev->polygons().begin(), dev->polygons().end(), [&](const RecordingDevice::Rect &m) {
-            return m.filled && std::fabs(m.rect.center().x() - dot.dot.center().x()) < 0.5
-                   && (dot.beyond > 0 ? m.rect.bottom() < dot.dot.top()
-                                      : m.rect.top() > dot.dot.bottom() && m.rect.bottom() < layout::kid::ChartAgeAxisY);
+            if (!m.filled)
+                return false;
+            if (dot.beyond > 0)
+                return std::fabs(m.rect.center().x() - dot.dot.center().x()) < 0.5 && m.rect.bottom() < dot.dot.top();
+            return m.rect.right() < dot.dot.left() && m.rect.left() > dot.dot.left() - 20
+                   && m.rect.bottom() > dot.dot.center().y() && m.rect.bottom() < layout::kid::ChartAgeAxisY;
         });
         QVERIFY2(found, qPrintable(QStringLiteral("no mark at the dot of %1").arg(dot.dot.center().y())));
     }

@@ -383,8 +383,13 @@ void ReportLoader::rangesBySexAgeAndEdition_data()
     QTest::newRow("woman") << "女" << 40 << "" << 5.7 << 18.5 << 24.0 << 10.0 << 20.0 << 63.0 << 77.0 << 0.0 << 0.0;
     QTest::newRow("Feminino is a woman")
         << "Feminino" << 40 << "" << 5.7 << 18.5 << 24.0 << 10.0 << 20.0 << 63.0 << 77.0 << 0.0 << 0.0;
-    QTest::newRow("unchosen sex takes the men's limit")
-        << "性别" << 40 << "" << 7.0 << 18.5 << 24.0 << 10.0 << 20.0 << 63.0 << 77.0 << 0.0 << 0.0;
+    // Every word that is not male is a woman's, as the sheets tick it.
+    QTest::newRow("unchosen sex takes the women's limit")
+        << "性别" << 40 << "" << 5.7 << 18.5 << 24.0 << 10.0 << 20.0 << 63.0 << 77.0 << 0.0 << 0.0;
+    QTest::newRow("Male is a man") << "Male" << 40 << "" << 7.0 << 18.5 << 24.0 << 10.0 << 20.0 << 63.0 << 77.0
+                                   << 0.0 << 0.0;
+    QTest::newRow("military, no sex: the women's norms")
+        << "" << 25 << "junren" << 5.7 << 18.5 << 24.9 << 14.0 << 30.6 << 63.0 << 77.0 << 0.0 << 0.0;
     QTest::newRow("military man 45")
         << "男" << 45 << "junren" << 7.0 << 18.5 << 28.9 << 6.0 << 23.7 << 63.0 << 77.0 << 0.0 << 0.0;
     QTest::newRow("military man 59") << "male" << 59 << "junren" << 7.0 << 18.5 << 29.4 << 6.0 << 24.3 << 63.0

@@ -64,6 +64,43 @@ const char *scenarioName(Scenario s)
     return "";
 }
 
+// The row a result of the fixture measurement is stored as on the link, with
+// the extra columns of a TCP batch record where `batch`.
+Row expectedRow(bool serial, bool batch)
+{
+    Row expected = readGolden(serial ? QStringLiteral("serial") : QStringLiteral("tcp"));
+    if (batch && !serial) {
+        const Row extra = readGolden(QStringLiteral("batch"));
+        for (auto it = extra.begin(); it != extra.end(); ++it)
+            expected.insert(it.key(), it.value());
+    }
+    return expected;
+}
+
+// Exactly `rows` rows are stored, each as `expected`, each under a TestID of
+// its own; a test's on the instrument's date, a batch's records one day
+// apart up to it (so a record stored twice or missed shows).
+void checkStoredRows(const Row &expected, int rows, bool batch)
+{
+    QVERIFY(!expected.isEmpty());
+    const QList<Row> all = storedRows();
+    QCOMPARE(all.size(), rows);
+    QSet<QString> dates, ids;
+    for (const Row &row : all) {
+        const QString mismatch = rowMismatch(expected, row);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+        dates << row.value(QStringLiteral("TestDate"));
+        ids << row.value(QStringLiteral("TestID"));
+    }
+    QCOMPARE(ids.size(), rows);
+    QSet<QString> expectedDates;
+    for (int i = 0; i < rows; ++i) {
+        const QDate date = batch ? kInstrumentTime.date().addDays(i - (rows - 1)) : kInstrumentTime.date();
+        expectedDates << date.toString(QStringLiteral("yyyy-MM-dd"));
+    }
+    QCOMPARE(dates, expectedDates);
+}
+
 } // namespace
 
 class TestLinkFaults : public QObject
@@ -93,6 +130,8 @@ private slots:
     void tcpSession() { runSession(false); }
     void tcpSessionLinks_data() { sessionTable(false, true); }
     void tcpSessionLinks() { runSession(false); }
+    void tcpClosed_data();
+    void tcpClosed();
 
 private:
     void faultTable(bool serial, bool batches);
@@ -169,13 +208,8 @@ void TestLinkFaults::runFault(bool serial)
     const Scenario s = Scenario(scenario);
     const bool batch = s == Scenario::Batch;
 
-    Row expected = readGolden(serial ? QStringLiteral("serial") : QStringLiteral("tcp"));
+    const Row expected = expectedRow(serial, batch);
     QVERIFY(!expected.isEmpty());
-    if (batch && !serial) {
-        const Row extra = readGolden(QStringLiteral("batch"));
-        for (auto it = extra.begin(); it != extra.end(); ++it)
-            expected.insert(it.key(), it.value());
-    }
 
     FakeInstrument fake;
     measurement::Station station;
@@ -232,22 +266,9 @@ void TestLinkFaults::runFault(bool serial)
              qPrintable(watch.state));
 
     QVERIFY2(watch.losses().isEmpty(), qPrintable(watch.losses().join(QLatin1Char('|'))));
-    const QList<Row> all = storedRows();
-    QCOMPARE(all.size(), rows);
-    QSet<QString> dates, ids;
-    for (const Row &row : all) {
-        const QString mismatch = rowMismatch(expected, row);
-        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
-        dates << row.value(QStringLiteral("TestDate"));
-        ids << row.value(QStringLiteral("TestID"));
-    }
-    QCOMPARE(ids.size(), rows);
-    QSet<QString> expectedDates;
-    for (int i = 0; i < rows; ++i) {
-        const QDate date = batch ? kInstrumentTime.date().addDays(i - (rows - 1)) : kInstrumentTime.date();
-        expectedDates << date.toString(QStringLiteral("yyyy-MM-dd"));
-    }
-    QCOMPARE(dates, expectedDates);
+    checkStoredRows(expected, rows, batch);
+    if (QTest::currentTestFailed())
+        return;
     station.disconnectInstrument();
 }
 
@@ -334,9 +355,15 @@ void TestLinkFaults::sessionTable(bool serial, bool links)
         // test asks for it again, and ends when it does not come.
         const QString noModel =
             QStringLiteral("仪器型号|仪器没有应答,仪器型号未能读取,测试结果无法保存。请检查仪器和连接后点击“连接仪器”。");
+        // Over TCP PC control is asked for once the model is known: the
+        // model is asked for first, and when it does not come the test ends
+        // with that reason; no person is measured for a result that could not
+        // be stored.
+        const QString noModelForTest = QStringLiteral(
+            "主控测试|仪器没有应答,仪器型号未能读取,主控测试已结束。请检查仪器和连接后点击“连接仪器”。");
         if (!serial) {
             QTest::newRow("PC-controlled test, the model never comes")
-                << int(SessionFault::ModelNeverComes) << QStringList() << QStringList{noModel, noAnswer};
+                << int(SessionFault::ModelNeverComes) << QStringList() << QStringList{noModel, noModelForTest};
         }
         // A test started on the instrument whose result does not come is given
         // up like every other wait, and the operator told once; the result is
@@ -467,10 +494,15 @@ void TestLinkFaults::runSession(bool serial)
         QVERIFY2(waitUntil([&] { return later.size() >= 8; }, kConnectMs), qPrintable(watch.state));
         QCOMPARE(fake.receivedCommands().count(command), asked);
     };
+    // A request whose answer never comes goes on the wire once and is
+    // written again at most maxResends times (not again at every state
+    // reply that would choose it).
+    const int onceAndResends = 1 + station.linkSettings().maxResends;
     // The instrument's model is given up and the operator told once; it is
     // not asked for again while nothing new needs it.
     const auto modelGivenUp = [&] {
         QVERIFY2(waitUntil([&] { return !watch.losses().isEmpty(); }, kResultMs), qPrintable(watch.state));
+        QCOMPARE(fake.receivedCommands().count(QStringLiteral("GETTYP")), onceAndResends);
         asksNoMore(QStringLiteral("GETTYP"));
         QCOMPARE(watch.state, QStringLiteral("体成分仪正常待机,型号未能读取"));
     };
@@ -510,6 +542,8 @@ void TestLinkFaults::runSession(bool serial)
         } else if (f == SessionFault::StartedModelNeverComes) {
             QCOMPARE(fake.receivedCommands().count(QStringLiteral("ETDATA")), 0); // never without the model
             asksNoMore(QStringLiteral("GETTYP"));
+        } else if (f == SessionFault::StartedNeverComes && !serial) {
+            QCOMPARE(fake.receivedCommands().count(resultRequest), onceAndResends);
         }
         if (QTest::currentTestFailed())
             return;
@@ -524,6 +558,17 @@ void TestLinkFaults::runSession(bool serial)
         if (QTest::currentTestFailed())
             return;
         pcTest();
+        if (QTest::currentTestFailed())
+            return;
+        // The model was asked for once more, and PC control never.
+        QCOMPARE(fake.receivedCommands().count(QStringLiteral("GETTYP")), 2 * onceAndResends);
+        QCOMPARE(fake.receivedCommands().count(pcCommand), 0);
+    } else if (f == SessionFault::ResultNeverComes) {
+        pcTest();
+        if (QTest::currentTestFailed())
+            return;
+        if (!serial)
+            QCOMPARE(fake.receivedCommands().count(resultRequest), onceAndResends);
     } else if (f == SessionFault::StartedComesLate) {
         startedTest();
         if (QTest::currentTestFailed())
@@ -588,15 +633,11 @@ void TestLinkFaults::runSession(bool serial)
     }
     // Every row holds the measurement's values, whatever its model; a
     // batch record over TCP holds the batch's extra columns too.
-    Row single = readGolden(serial ? QStringLiteral("serial") : QStringLiteral("tcp"));
+    Row single = expectedRow(serial, false);
     QVERIFY(!single.isEmpty());
     single.remove(QStringLiteral("DeviceType"));
-    Row ofBatch = single;
-    if (!serial) {
-        const Row extra = readGolden(QStringLiteral("batch"));
-        for (auto it = extra.begin(); it != extra.end(); ++it)
-            ofBatch.insert(it.key(), it.value());
-    }
+    Row ofBatch = expectedRow(serial, true);
+    ofBatch.remove(QStringLiteral("DeviceType"));
     const QList<Row> all = storedRows();
     QStringList deviceTypes;
     QSet<QString> dates;
@@ -625,6 +666,131 @@ void TestLinkFaults::runSession(bool serial)
         QVERIFY(!station.pcControl());
         QVERIFY(waitUntil([&] { return !fake.underPcControl(); }, kConnectMs));
     }
+    station.disconnectInstrument();
+}
+
+// The instrument closes the TCP connection itself right after a whole
+// reply (and lets PC control go with it). What it wrote before it closed is
+// taken as if the connection had stood: the result it finished is stored,
+// in a batch the record too, and the transfer goes on after the reconnect.
+// A PC-controlled test the instrument let go before its measurement ends
+// with one message that names the lost connection, within the link's own
+// wait, instead of asking for the start of a measurement for good.
+void TestLinkFaults::tcpClosed_data()
+{
+    QTest::addColumn<int>("scenario");
+    QTest::addColumn<QString>("reply"); // the command whose reply comes with the close
+    QTest::addColumn<bool>("away");     // the instrument does not listen again (for longer than the link waits)
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QStringList>("told");
+
+    const QStringList none;
+    const QStringList lost{QStringLiteral("主控测试|与仪器的连接已断开,主控测试已结束,本次测试结果未保存。")};
+    const QString impedances = QStringLiteral("ETDZKD");
+    QTest::newRow("PC-controlled test, closed with its impedances")
+        << int(Scenario::PcTest) << impedances << false << 1 << none;
+    QTest::newRow("test started on the instrument, closed with its impedances")
+        << int(Scenario::InstrumentTest) << impedances << false << 1 << none;
+    QTest::newRow("batch of 5, closed with the 3rd record's impedances")
+        << int(Scenario::Batch) << impedances << false << 5 << none;
+    QTest::newRow("PC-controlled test, closed with the grant of PC control")
+        << int(Scenario::PcTest) << QStringLiteral("PCCTRL") << false << 0 << lost;
+    QTest::newRow("PC-controlled test, closed with the person taken, before the start")
+        << int(Scenario::PcTest) << QStringLiteral("INFORM") << false << 0 << lost;
+    QTest::newRow("PC-controlled test, closed with the person taken, away for good")
+        << int(Scenario::PcTest) << QStringLiteral("INFORM") << true << 0 << lost;
+}
+
+void TestLinkFaults::tcpClosed()
+{
+    QFETCH(int, scenario);
+    QFETCH(QString, reply);
+    QFETCH(bool, away);
+    QFETCH(int, rows);
+    QFETCH(QStringList, told);
+    const Scenario s = Scenario(scenario);
+    constexpr int kRecords = 5;
+
+    FakeInstrument fake;
+    measurement::Station station;
+    StationWatch watch;
+    watch.watch(station);
+    m_case.runClock();
+    setUpFake(fake, kRecords);
+    if (away) {
+        FakeInstrument::Timings t = linkpace::fakeTimings();
+        t.netOutageMs = 10 * kConnectMs; // longer than the link waits for it
+        fake.setTimings(t);
+    }
+    connectStation(station, watch, fake, false, m_case.pictures());
+    if (QTest::currentTestFailed())
+        return;
+    QSignalSpy stored(&station, &measurement::Station::resultStored);
+    // Where the commands of the connection made anew begin.
+    int reconnectedAt = -1;
+    connect(&fake, &FakeInstrument::clientConnected, this,
+            [&] { reconnectedAt = fake.receivedCommands().size(); });
+    const auto closeAfterReply = [&] { fake.addFault(F::CloseAfterReply, reply, 1); };
+
+    if (s == Scenario::Batch) {
+        connect(&station, &measurement::Station::resultStored, &fake, [&] {
+            if (stored.size() == 2)
+                closeAfterReply();
+        });
+        fake.startScenario(FakeInstrument::Scenario::Batch);
+        const BatchEnd end = runStationBatch(station, fake, kBatchMs);
+        QVERIFY2(end.done, qPrintable(watch.losses().join(QLatin1Char('|'))));
+        QCOMPARE(end.handled, kRecords);
+    } else {
+        closeAfterReply();
+        if (s == Scenario::PcTest) {
+            fake.startScenario(FakeInstrument::Scenario::PcControlledTest);
+            station.startPcControl(fixturePcPerson());
+            QVERIFY(station.pcTestRunning());
+        } else {
+            fake.startScenario(FakeInstrument::Scenario::InstrumentTest);
+        }
+        QVERIFY2(waitUntil(
+                     [&] {
+                         return stored.size() >= rows && watch.losses().size() >= told.size()
+                                && !station.pcTestRunning();
+                     },
+                     kResultMs),
+                 qPrintable(watch.state));
+    }
+    if (s == Scenario::PcTest && rows == 0 && !away) {
+        QVERIFY(reconnectedAt >= 0);
+        // The start of the measurement was asked for into an instrument
+        // that had let PC control go: at most once a tick for as long as
+        // the link waits for an answer, and then no more.
+        const auto startsAsked = [&] {
+            return fake.receivedCommands().mid(reconnectedAt).count(QStringLiteral("STTEST"));
+        };
+        const qxlink::LinkSettings &link = station.linkSettings();
+        const int linkWaitTicks =
+            qxlink::ReplyWatch::ticksFor(link.replyTimeoutMs, link.netTickMs) * (link.maxResends + 1);
+        const int asked = startsAsked();
+        QVERIFY2(asked <= linkWaitTicks, qPrintable(QString::number(asked)));
+        QSignalSpy later(&fake, &FakeInstrument::commandReceived);
+        QVERIFY2(waitUntil([&] { return later.size() >= 8; }, kConnectMs), qPrintable(watch.state));
+        QCOMPARE(startsAsked(), asked);
+    }
+    if (!away) {
+        // The link is back on its own, and nothing more is stored or told
+        // afterwards.
+        QSignalSpy later(&fake, &FakeInstrument::commandReceived);
+        QVERIFY2(waitUntil([&] { return later.size() >= 4 && fake.repliesWritten() && reconnectedAt >= 0; },
+                           kConnectMs),
+                 qPrintable(watch.state));
+    }
+
+    checkStoredRows(expectedRow(false, s == Scenario::Batch), rows, s == Scenario::Batch);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(watch.losses(), told);
+    QVERIFY(!station.pcControl());
+    QVERIFY(!station.pcTestRunning());
+    QVERIFY(!fake.underPcControl());
     station.disconnectInstrument();
 }
 

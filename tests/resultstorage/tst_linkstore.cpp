@@ -1,7 +1,8 @@
 // The link session and the measurement flow against the fake instrument,
 // without a window: what is stored when a TCP batch is ended while a record
 // is on its way and then collected again, when two results differ only in
-// the instrument's time, and when the instrument has not said its model yet.
+// the instrument's time, when the instrument has not said its model yet, and
+// when its answers come only after the next poll tick.
 // The batch ends here as the batch dialog ends it (the count reached, or the
 // operator's Escape): the batch switch off and the session told.
 
@@ -152,6 +153,7 @@ private slots:
     void escapedBatchCollectedAgain();
     void instrumentTimeTellsMeasurementsApart();
     void batchBeforeTheModelIsKnown();
+    void batchOneExchangeAtATime();
 };
 
 // Escape ends a TCP batch while the request for its third record is out:
@@ -257,6 +259,34 @@ void TestLinkStore::batchBeforeTheModelIsKnown()
     QCOMPARE(rows.size(), records);
     for (const Row &row : rows)
         QCOMPARE(row.value(QStringLiteral("DeviceType")), QStringLiteral("BCA-K1"));
+}
+
+// An instrument that answers only after the link's next poll tick (a busy
+// PC, a slow instrument): the transfer goes on one exchange at a time, each
+// record asked for once and its impedances once, and no state poll in
+// between, which would be answered in the record's place and put every
+// answer after it an exchange behind.
+void TestLinkStore::batchOneExchangeAtATime()
+{
+    constexpr int records = 4;
+    Rig rig;
+    QVERIFY(rig.start(records, kInstrumentTime));
+    FakeInstrument::Timings t = linkpace::fakeTimings();
+    t.replyDelayMs = 3 * linkpace::kNetTickMs;
+    rig.fake.setTimings(t);
+    QVERIFY(rig.connectAndLearnModel());
+    rig.window.startBatch();
+    QVERIFY2(waitUntil([&] { return !rig.session.batchRunning(); }, kResultMs),
+             qPrintable(rig.fake.log().join('\n')));
+    QCOMPARE(rig.stored.size(), records);
+
+    const QStringList commands = rig.fake.receivedCommands();
+    const int start = commands.indexOf(QLatin1String(qxlink::netBatchAll));
+    QVERIFY(start >= 0);
+    QStringList expected;
+    for (int i = 0; i < records; ++i)
+        expected << QStringLiteral("BTDATA") << QStringLiteral("ETDZKD");
+    QCOMPARE(commands.mid(start + 1, expected.size()), expected);
 }
 
 QTEST_MAIN(TestLinkStore)

@@ -418,16 +418,28 @@ bool Stage::show(const QString &name, const Language &language, const std::funct
             exec(QStringLiteral("update Print set Xmove=0, thmove=0 where id=1"));
     } else if (name == QLatin1String("encoding")) {
         // A result file neither marked nor UTF-8, as an import asks for its
-        // encoding: Chinese names in GB18030 and a Western one in
-        // Windows-1252, the longest lines the file has.
+        // encoding, the longest lines the file has: in the Chinese program
+        // Chinese names in GB18030 and one Western line in Windows-1252
+        // (GB18030 offered, that line counted as refused); in the others
+        // Western names in Windows-1252 (a code page: the dialog asks to
+        // check the preview).
         QBuffer file;
-        QTextCodec *gb = QTextCodec::codecForName("GB18030");
-        QByteArray bytes = gb->fromUnicode(QCoreApplication::translate("resultdlg", "测试编号,仪器型号,单位标识,用户编号,姓名"));
-        for (const QString &name : {QStringLiteral("张三丰"), QStringLiteral("欧阳娜娜"), QStringLiteral("李四")})
-            bytes += gb->fromUnicode(
-                QStringLiteral("\r\n20260101080000,BCA-K2,site,No.1,%1,男,1980,170.0,2026-01-01,").arg(name)
-                + QString(60, QLatin1Char('1')));
-        bytes += "\r\n20260101080000,BCA-K2,site,No.1,Jos\xe9 M\xfcller,male,1980,170.0\r\n";
+        QByteArray bytes;
+        if (language.name == QStringLiteral("简体中文")) {
+            QTextCodec *gb = QTextCodec::codecForName("GB18030");
+            bytes = gb->fromUnicode(QCoreApplication::translate("resultdlg", "测试编号,仪器型号,单位标识,用户编号,姓名"));
+            for (const QString &name : {QStringLiteral("张三丰"), QStringLiteral("欧阳娜娜"), QStringLiteral("李四")})
+                bytes += gb->fromUnicode(
+                    QStringLiteral("\r\n20260101080000,BCA-K2,site,No.1,%1,男,1980,170.0,2026-01-01,").arg(name)
+                    + QString(60, QLatin1Char('1')));
+            bytes += "\r\n20260101080000,BCA-K2,site,No.1,Jos\xe9 M\xfcller,male,1980,170.0\r\n";
+        } else {
+            bytes = "TestID,DeviceType,UUID,UID,Name";
+            for (const char *name : {"Jos\xe9 M\xfcller", "S\xf8ren Bj\xf6rk", "Ana G\xe4rtner"})
+                bytes += QByteArray("\r\n20260101080000,BCA-K2,site,No.1,") + name + ",male,1980,170.0,2026-01-01,"
+                    + QByteArray(60, '1');
+            bytes += "\r\n";
+        }
         file.setData(bytes);
         file.open(QIODevice::ReadOnly);
         EncodingDialog dialog(nullptr, file, QStringLiteral("results.csv"), language.name);

@@ -475,11 +475,11 @@ void TestConnectConfig::eachButtonStoresItsSetting_data()
 
     QTest::newRow("database mode") << ButtonCase{
         "", [](connectconfig &d) { d.dbModeCombo->setCurrentIndex(1); }, [](connectconfig &d) { d.DBModeChange(); },
-        {{"DB", "DBmode", "1"}}, {{"DBmode", "1"}}, {"远程数据库设置|远程数据库修改成功,重启软件后生效"}};
+        {{"DB", "DBmode", "1"}}, {{"DBmode", "1"}}, {"远程数据库设置|远程数据库修改成功,从下一个结果起生效"}};
 
     QTest::newRow("ftp mode") << ButtonCase{
         "", [](connectconfig &d) { d.ftpModeCombo->setCurrentIndex(0); }, [](connectconfig &d) { d.FTPModeChange(); },
-        {{"FTP", "FTPmode", "0"}}, {{"FTPmode", "0"}}, {"FTP服务器设置|FTP服务器设置修改成功,重启软件后生效"}};
+        {{"FTP", "FTPmode", "0"}}, {{"FTPmode", "0"}}, {"FTP服务器设置|FTP服务器设置修改成功,从下一个结果起生效"}};
 
     QTest::newRow("database connection data") << ButtonCase{
         "",
@@ -493,7 +493,7 @@ void TestConnectConfig::eachButtonStoresItsSetting_data()
         [](connectconfig &d) { d.setDB(); },
         {{"DB", "DBserver", "127.0.0.1"}, {"DB", "DBtype", "MySQL"}, {"DB", "DBname", "bca"},
          {"DB", "DBaccount", "operator"}, {"DB", "DBpassword", ""}},
-        {{"DBserver", ""}}, // the connection data act at the next start
+        {{"DBserver", "127.0.0.1"}}, // in force at once: the next write connects with them
         {"远程数据库设置|远程数据库信息修改成功！"}};
 
     QTest::newRow("ftp connection data") << ButtonCase{
@@ -1068,7 +1068,7 @@ void TestConnectConfig::passwordsGoToTheStoreNotTheFiles()
              QStringList{ftp ? QStringLiteral("FTP服务器设置信息修改成功！") : QStringLiteral("远程数据库信息修改成功！")});
     QCOMPARE(store->entries.value(key), secret);
     QCOMPARE(store->entries.size(), 1);
-    QCOMPARE(ftp ? global::FTPpwd : global::DBpassword, ftp ? secret : QString()); // DB: at the next start
+    QCOMPARE(ftp ? global::FTPpwd : global::DBpassword, secret); // in force at once
     QCOMPARE(storedValue(ftp ? "FTP" : "DB", ftp ? "FTPpwd" : "DBpassword"), QString());
 
     const QByteArray log = readFile(QStringLiteral("log.txt"));

@@ -46,6 +46,12 @@ Read readAll(const QByteArray &bytes, const textencoding::Encoding &encoding)
         case csvtext::Record::Problem::TooLong:
             text = QStringLiteral("!too long");
             break;
+        case csvtext::Record::Problem::Nul:
+            text = QStringLiteral("!NUL in field %1").arg(r.problemField);
+            break;
+        case csvtext::Record::Problem::Cut:
+            text = QStringLiteral("!cut");
+            break;
         }
         out.records << QStringLiteral("%1-%2: %3").arg(r.line).arg(r.lastLine).arg(text);
         out.plain << QStringLiteral("%1: %2").arg(r.line).arg(text);
@@ -179,8 +185,9 @@ void TestCsvReader::encodings_data()
     lone += QByteArray("a\0\x00\xD8,\0b\0\r\0\n\0", 12);
     QTest::newRow("UTF-16LE with a lone surrogate")
         << lone << QByteArray("UTF-16LE") << 2 << QStringList{read.at(0), read.at(1), "4-4: !undecodable"};
+    // Half a unit after the last line: the file ends inside a record.
     QTest::newRow("UTF-16LE cut in a unit") << QByteArray("\xFF\xFE") + in("UTF-16LE") + "a" << QByteArray("UTF-16LE")
-                                            << 2 << QStringList{read.at(0), read.at(1), "4-4: !undecodable"};
+                                            << 2 << QStringList{read.at(0), read.at(1), "4-4: !cut"};
     // Windows-1252 picked for a Western file; GB18030 picked for the same
     // bytes takes no byte that stands for nothing there.
     const QByteArray western = "Jos\xe9 M\xfcller,1\r\nplain,2\r\n";

@@ -56,8 +56,8 @@ private slots:
     void olderDatabaseIsMended();
     void onlyTheProgramsFileIsMended_data();
     void onlyTheProgramsFileIsMended();
-    void waterFormEdemaUnitIsMended_data();
-    void waterFormEdemaUnitIsMended();
+    void m4FormVisceralFatUnitIsMended_data();
+    void m4FormVisceralFatUnitIsMended();
 };
 
 void TestLocalDatabase::splitStatements_data()
@@ -396,20 +396,21 @@ void TestLocalDatabase::onlyTheProgramsFileIsMended()
     QCOMPARE(mark.value(0).toInt(), localdb::applicationId());
 }
 
-void TestLocalDatabase::waterFormEdemaUnitIsMended_data()
+void TestLocalDatabase::m4FormVisceralFatUnitIsMended_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<double>("stored");
     QTest::addColumn<double>("expected");
-    QTest::newRow("the water form as an earlier version shipped it") << 5 << 17.0 << 3040.0;
-    QTest::newRow("the water form as shipped now") << 5 << 3040.0 << 3040.0;
+    QTest::newRow("the row as an earlier version shipped it") << 5 << 3040.0 << 17.0;
+    QTest::newRow("the row as shipped now") << 5 << 17.0 << 17.0;
     QTest::newRow("a unit set by hand") << 5 << 2500.0 << 2500.0;
-    QTest::newRow("the K2 form keeps its visceral-fat unit") << 2 << 17.0 << 17.0;
+    QTest::newRow("only the row of the M4 form") << 2 << 3040.0 << 3040.0;
 }
 
-// The water form's edema bar unit an earlier schema copied from the K2 form
-// is mended when the database is opened; anything else is left alone.
-void TestLocalDatabase::waterFormEdemaUnitIsMended()
+// The visceral-fat unit of the M4 form, which an earlier version shipped as
+// the water form's edema unit in the row both forms share, is mended when
+// the database is opened; anything else is left alone.
+void TestLocalDatabase::m4FormVisceralFatUnitIsMended()
 {
     QFETCH(int, row);
     QFETCH(double, stored);
@@ -418,7 +419,7 @@ void TestLocalDatabase::waterFormEdemaUnitIsMended()
     QVERIFY(localdb::openDefault().ok);
     QSqlQuery fresh(QStringLiteral("select VFILineUnit from Print where id = 5"));
     QVERIFY(fresh.next());
-    QCOMPARE(fresh.value(0).toDouble(), 3040.0);
+    QCOMPARE(fresh.value(0).toDouble(), 17.0);
     QSqlQuery q;
     q.prepare(QStringLiteral("update Print set VFILineUnit = ? where id = ?"));
     q.addBindValue(stored);

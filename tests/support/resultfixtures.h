@@ -25,6 +25,18 @@ inline QSqlRecord resultRecordOf(const QVariantMap &values = {})
     return row;
 }
 
+// The row `r` as table Result holds it once stored, as a whole-row read
+// gives it back: each column with the value its insert binds.
+inline QSqlRecord storedRecordOf(const storage::ResultValues &r)
+{
+    const QStringList names = storage::resultColumnNames();
+    const QVariantList values = storage::resultRowValues(r);
+    QVariantMap stored;
+    for (int i = 0; i < names.size(); ++i)
+        stored.insert(names.at(i), values.at(i));
+    return resultRecordOf(stored);
+}
+
 // Sets every number of `r` (the body's, the segments', the impedances,
 // the channels and the normal ranges) to its own value, counting up from
 // `start`; the segments' values `segmentStep` apart, the others further.

@@ -23,6 +23,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QtTest>
 
 #include <memory>
@@ -195,29 +197,34 @@ void TestUploadServers::jsonOutcome_data()
     QTest::addColumn<HttpTestResponse>("answer");
     QTest::addColumn<int>("timeoutMs"); // the program's transfer timeout
     QTest::addColumn<bool>("ok");
-    QTest::addColumn<QString>("reason"); // after "服务器<host:port>没有接收结果数据:"; empty: success
+    QTest::addColumn<bool>("known");    // false: sent, and no answer came
+    QTest::addColumn<QString>("reason"); // %1: the server's host:port; empty: success
     // Answers that come at once get the program's own timeout: on a busy
     // machine the test's server may take seconds to give them.
     const int program = upload::Uploader().timeoutMs();
-    QTest::newRow("200 with ok") << "/result" << HttpTestResponse::text("token") << program << true << "";
+    const QString refused = QStringLiteral("服务器%1没有接收结果数据:");
+    QTest::newRow("200 with ok") << "/result" << HttpTestResponse::text("token") << program << true << true << "";
     QTest::newRow("500 whose page says ok")
-        << "/result" << HttpTestResponse::text("ok", 500) << program << false
-        << "HTTP 500 服务器内部出错,服务器回答“ok”";
-    QTest::newRow("404") << "/elsewhere" << HttpTestResponse::text("ok") << program << false
-                         << "HTTP 404 服务器上没有这个地址,请检查上传地址,服务器回答“404 Not Found”";
+        << "/result" << HttpTestResponse::text("ok", 500) << program << false << true
+        << refused + "HTTP 500 服务器内部出错,服务器回答“ok”";
+    QTest::newRow("404") << "/elsewhere" << HttpTestResponse::text("ok") << program << false << true
+                         << refused + "HTTP 404 服务器上没有这个地址,请检查上传地址,服务器回答“404 Not Found”";
     QTest::newRow("503 with the server's words")
-        << "/result" << HttpTestResponse::text("database\n  in maintenance", 503) << program << false
-        << "HTTP 503 服务器暂时无法服务,请稍后再试,服务器回答“database in maintenance”";
-    QTest::newRow("empty answer") << "/result" << HttpTestResponse::text("") << program << false
-                                  << "服务器的回答为空";
-    QTest::newRow("OK in capitals") << "/result" << HttpTestResponse::text("OK") << program << false
-                                    << "服务器的回答不是ok";
-    QTest::newRow("refused port") << "closed" << HttpTestResponse() << program << false
-                                  << "服务器拒绝连接 (Connection refused)";
-    // The server holds its answer far longer than the timeout; both wait on
-    // the same event loop, so the timeout always comes first.
+        << "/result" << HttpTestResponse::text("database\n  in maintenance", 503) << program << false << true
+        << refused + "HTTP 503 服务器暂时无法服务,请稍后再试,服务器回答“database in maintenance”";
+    QTest::newRow("empty answer") << "/result" << HttpTestResponse::text("") << program << false << true
+                                  << refused + "服务器的回答为空";
+    QTest::newRow("OK in capitals") << "/result" << HttpTestResponse::text("OK") << program << false << true
+                                    << refused + "服务器的回答不是ok";
+    // Nothing listens there: nothing answered, nothing refused the data.
+    QTest::newRow("refused port") << "closed" << HttpTestResponse() << program << false << true
+                                  << refused + "连接被拒绝:这个地址和端口上没有服务器应答 (Connection refused)";
+    // The server holds its answer far longer than the timeout (it got the
+    // result and may well have stored it); both wait on the same event
+    // loop, so the timeout always comes first. Whether it arrived is not
+    // known, and that is what is said.
     QTest::newRow("no answer in time") << "/result" << HttpTestResponse::text("ok").delayed(5000) << 1000 << false
-                                       << "服务器在1秒内没有回答";
+                                       << false << "服务器%1在1秒内没有回答,不知道它是否收到了结果数据";
 }
 
 void TestUploadServers::jsonOutcome()
@@ -226,6 +233,7 @@ void TestUploadServers::jsonOutcome()
     QFETCH(HttpTestResponse, answer);
     QFETCH(int, timeoutMs);
     QFETCH(bool, ok);
+    QFETCH(bool, known);
     QFETCH(QString, reason);
     QUrl url = m_http->url(path);
     if (path == QLatin1String("closed")) {
@@ -236,11 +244,13 @@ void TestUploadServers::jsonOutcome()
     }
     upload::Uploader uploader(timeoutMs);
     QSignalSpy done(&uploader, &upload::Uploader::transferFinished);
-    uploader.postJson(m_testID, url, "[{}]");
+    uploader.postJson(m_testID, url, "[{}]", "ok", 7);
     const Outcome outcome = waitForOutcome(done);
     QCOMPARE(outcome.ok, ok);
-    QCOMPARE(outcome.reason, ok ? QString() : QStringLiteral("服务器%1没有接收结果数据:").arg(serverOf(url)) + reason);
+    QCOMPARE(outcome.reason, reason.isEmpty() ? QString() : reason.arg(serverOf(url)));
     QCOMPARE(done.size(), 1);
+    QCOMPARE(done.first().at(4).toULongLong(), quint64(7)); // the send it belongs to
+    QCOMPARE(done.first().at(5).toBool(), known);
     QCOMPARE(uploader.running(), 0);
 }
 
@@ -314,7 +324,7 @@ void TestUploadServers::timeoutCountsFromTheLastByte()
     } else {
         const QUrl url = m_http->url(QStringLiteral("/result"));
         QCOMPARE(outcome.reason,
-                 QStringLiteral("服务器%1没有接收结果数据:服务器在3秒内没有回答").arg(serverOf(url)));
+                 QStringLiteral("服务器%1在3秒内没有回答,不知道它是否收到了结果数据").arg(serverOf(url)));
         // A timer may end up to a twentieth early.
         QVERIFY2(quiet >= timeoutMs * 9 / 10, qPrintable(QStringLiteral("given up %1 ms after the last byte")
                                                               .arg(quiet)));
@@ -460,40 +470,86 @@ void TestUploadServers::ftpWrongPasswordStaysSecret()
 
 void TestUploadServers::ftpFailuresSayWhy_data()
 {
+    QTest::addColumn<QString>("peer");    // "pyftpdlib", "down" (nothing listens), "silent" (greets, then nothing)
     QTest::addColumn<QString>("folder");  // the FTP folder of the settings
+    QTest::addColumn<QString>("password"); // empty: the right one
     QTest::addColumn<int>("maxFileKiB");  // the server's disk: room for a file this large (0: any)
-    QTest::addColumn<QString>("reason");  // after "服务器<host:port>没有接收报告图片:"; %1: the file on the server
+    QTest::addColumn<QString>("reason");  // %1: the server's host:port, %2: the file on the server
+    const QString refused = QStringLiteral("服务器%1没有接收报告图片:");
     QTest::newRow("missing folder")
-        << "nowhere" << 0
-        << "服务器回答“No such file or directory.”,服务器上没有上传文件夹/nowhere,请检查FTP上传路径";
+        << "pyftpdlib" << "nowhere" << "" << 0
+        << refused + "服务器回答“550 No such file or directory.”,服务器上没有上传文件夹/nowhere,请检查FTP上传路径";
     // pyftpdlib's own words for a write that failed part way.
-    QTest::newRow("full disk") << "pictures" << 4
-                               << "服务器回答“None; transfer aborted.”。服务器上可能留下了不完整的文件%1,请删除它或重新上传";
+    QTest::newRow("full disk")
+        << "pyftpdlib" << "pictures" << "" << 4
+        << refused + "服务器回答“426 None; transfer aborted.”。服务器上可能留下了不完整的文件%2,请删除它或重新上传";
+    // The server's own reply to the login, not Qt's "authentication required".
+    QTest::newRow("wrong password") << "pyftpdlib" << "pictures" << "Wr0ng" << 0
+                                    << refused + "服务器不接受用户名或密码,服务器回答“530 Authentication failed.”";
+    // Nothing answered: no server's words are made up.
+    QTest::newRow("server down") << "down" << "pictures" << "" << 0
+                                 << refused + "连接被拒绝:这个地址和端口上没有服务器应答 (Connection refused)";
+    QTest::newRow("silent after its greeting") << "silent" << "pictures" << "" << 0
+                                               << "服务器%1在1秒内没有回答,报告图片没有上传";
 }
 
 // A refused upload says which server refused what and why, in the
 // program's words beside the server's own, and names a file it may have
-// left there cut.
+// left there cut; where nothing answered, it says so.
 void TestUploadServers::ftpFailuresSayWhy()
 {
+    QFETCH(QString, peer);
     QFETCH(QString, folder);
+    QFETCH(QString, password);
     QFETCH(int, maxFileKiB);
     QFETCH(QString, reason);
     FtpTestServer::Options options;
     options.maxFileKiB = maxFileKiB;
     FtpTestServer ftp(options);
-    QVERIFY2(ftp.start(), qPrintable(ftp.errorString()));
-    QVERIFY(QDir(ftp.rootPath()).mkpath(QStringLiteral("pictures")));
+    QTcpServer silent;
+    QList<QTcpSocket *> greeted;
+    QByteArray heard; // what the silent server was told
+    upload::UploadSettings settings;
+    if (peer == QLatin1String("pyftpdlib")) {
+        QVERIFY2(ftp.start(), qPrintable(ftp.errorString()));
+        QVERIFY(QDir(ftp.rootPath()).mkpath(QStringLiteral("pictures")));
+        settings = ftpSettings(ftp, 0, folder);
+    } else {
+        settings = ftpSettings(ftp, 0, folder);
+        settings.ftp.host = peers::loopbackHost();
+        settings.ftp.port = QString::number(peers::freeLoopbackPort());
+        if (peer == QLatin1String("silent")) {
+            QVERIFY(silent.listen(QHostAddress(peers::loopbackHost())));
+            settings.ftp.port = QString::number(silent.serverPort());
+            connect(&silent, &QTcpServer::newConnection, this, [&] {
+                while (QTcpSocket *s = silent.nextPendingConnection()) {
+                    // A greeting of several lines, as many servers give one.
+                    s->write("220-Welcome to the site's server\r\n220-second line\r\n220 ready\r\n");
+                    connect(s, &QTcpSocket::readyRead, this, [&heard, s] { heard += s->readAll(); });
+                    greeted << s;
+                }
+            });
+        }
+    }
+    if (!password.isEmpty())
+        settings.ftp.password = password;
     const QString name = QStringLiteral("A1_%1.jpg").arg(m_testID);
     const QString saved = savePicture(name);
     upload::ResultUploads uploads;
+    if (peer == QLatin1String("silent"))
+        uploads.uploader().setTimeoutMs(1000);
     QSignalSpy done(&uploads, &upload::ResultUploads::transferFinished);
-    uploads.uploadStored(m_testID, saved, ftpSettings(ftp, 0, folder));
+    uploads.uploadStored(m_testID, saved, settings);
     const Outcome outcome = waitForOutcome(done, 30000);
     QVERIFY(!outcome.ok);
-    QCOMPARE(outcome.reason, QStringLiteral("服务器%1:%2没有接收报告图片:").arg(ftp.host()).arg(ftp.port())
-                                 + reason.arg(QStringLiteral("/%1/%2").arg(folder, name)));
-    QVERIFY2(waitUntil([&] { return ftp.sessionsClosed(); }, 30000), qPrintable(ftp.logText()));
+    QCOMPARE(outcome.reason, reason.arg(QStringLiteral("%1:%2").arg(settings.ftp.host, settings.ftp.port),
+                                        QStringLiteral("/%1/%2").arg(folder, name)));
+    if (peer == QLatin1String("silent")) { // the greeting read whole, then the login began
+        QCOMPARE(greeted.size(), 1);
+        QCOMPARE(heard, QByteArray("USER ") + settings.ftp.user.toUtf8() + "\r\n");
+    }
+    if (peer == QLatin1String("pyftpdlib"))
+        QVERIFY2(waitUntil([&] { return ftp.sessionsClosed(); }, 30000), qPrintable(ftp.logText()));
 }
 
 void TestUploadServers::controlCharactersNeverReachTheServer_data()

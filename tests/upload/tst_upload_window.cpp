@@ -49,6 +49,8 @@ private slots:
     void failureStaysInSight_data();
     void failureStaysInSight();
     void uploadOfATestIDWithoutARowSaysSo();
+    void eachAnswerBelongsToItsSend_data();
+    void eachAnswerBelongsToItsSend();
     void batchEndsWithACountPerDestination();
 
 private:
@@ -404,6 +406,64 @@ void TestUploadWindow::uploadOfATestIDWithoutARowSaysSo()
     QCOMPARE(w.remoteStateEdit->text(), QStringLiteral("没有测试编号为20261213111111的结果,不上传"));
     QCOMPARE(goesOut.size(), 0);
     QCOMPARE(m_http->requests().size(), 0);
+}
+
+void TestUploadWindow::eachAnswerBelongsToItsSend_data()
+{
+    QTest::addColumn<bool>("automaticFirst"); // the first send: the automatic upload, or "上传数据"
+    QTest::newRow("the automatic upload, then 上传数据") << true;
+    QTest::newRow("上传数据 twice") << false;
+}
+
+// "上传数据" pressed again while the result server still holds its answer to
+// an earlier send of the same result: the later send is delivered, the
+// earlier one is refused afterwards. The destination line tells what became
+// of the later send; the earlier answer is about a send that is over.
+void TestUploadWindow::eachAnswerBelongsToItsSend()
+{
+    QFETCH(bool, automaticFirst);
+    QVERIFY(messagelog::truncateLog());
+    messagelog::install();
+    int posts = 0;
+    m_http->route("POST", QStringLiteral("/result"), [&](const HttpTestRequest &) {
+        return ++posts == 1 ? HttpTestResponse::text("busy", 503).delayed(3000)
+                            : HttpTestResponse::json(R"({"code":"ok"})");
+    });
+    measurement::MeasurementFlow flow;
+    measurement::Station station(&flow);
+    MainWindow w(&station);
+    global::DBmode = 2;
+    global::FTPmode = 2;
+    global::ServerAddress = m_http->url(QStringLiteral("/result")).toString();
+    global::ReportAddress.clear();
+    global::backupAddress = m_case.pictures();
+    const QString testID = automaticFirst ? QStringLiteral("20261213112501") : QStringLiteral("20261213112502");
+    storage::ResultValues row;
+    row.TestID = testID;
+    row.UID = QStringLiteral("12");
+    row.Weight = 61.5;
+    QString error;
+    QVERIFY2(storage::ResultTable().insert(row, &error), qPrintable(error));
+
+    QSignalSpy received(m_http.get(), &HttpTestServer::requestReceived);
+    global::resultInFocus().setTestID(testID);
+    if (automaticFirst)
+        emit flow.resultStored(testID, row, QString());
+    else
+        w.uploadAction->trigger();
+    QVERIFY(received.wait(kUploadWaitMs)); // the first send is at the server, its answer held back
+    w.uploadAction->trigger();
+    const QString delivered = DestinationOutcomes::caption(DestinationOutcomes::ResultServer) + QStringLiteral(": 已完成");
+    QVERIFY2(waitUntil([&] { return w.destinationLabel->toolTip().contains(delivered); }, kUploadWaitMs),
+             qPrintable(w.destinationLabel->toolTip()));
+    // The first send's refusal comes in now.
+    const QByteArray refused = QStringLiteral("upload finished: JSON %1 服务器").arg(testID).toUtf8();
+    QVERIFY(waitUntil([&] { return readFile(QDir::current().filePath(messagelog::logFileName())).contains(refused); },
+                      kUploadWaitMs));
+    qInstallMessageHandler(nullptr);
+    QCOMPARE(posts, 2);
+    QVERIFY2(w.destinationLabel->toolTip().contains(delivered), qPrintable(w.destinationLabel->toolTip()));
+    QVERIFY(!w.destinationOutcomes.anyFailed());
 }
 
 // A batch of 8 during which the remote database stops taking rows after

@@ -28,12 +28,8 @@ EncodingDialog::EncodingDialog(QWidget *parent, QIODevice &file, const QString &
     encodingCombo = new QComboBox;
     caption->setBuddy(encodingCombo);
     encodingCombo->setAccessibleName(caption->text());
-    // A UTF-8 file with a few stray bytes reads best as UTF-8 (those lines
-    // refused); any other file in the system's or the language's encoding.
-    const textencoding::Preview asUtf8 = textencoding::preview(file, "UTF-8", 0);
-    const QByteArray preferred = asUtf8.undecodable * 2 < asUtf8.beyondAscii
-        ? QByteArray("UTF-8")
-        : textencoding::preferredChoice(language);
+    // The encoding the file's own bytes point to.
+    const QByteArray preferred = textencoding::likelyChoice(file, language);
     for (const textencoding::Choice &choice : qAsConst(m_choices)) {
         encodingCombo->addItem(choice.label, choice.name);
         if (choice.name == preferred)
@@ -82,8 +78,13 @@ void EncodingDialog::showPreview()
     previewText->setPlainText(lines.join(QLatin1Char('\n')));
     if (!preview.error.isEmpty())
         summaryLabel->setText(tr("文件无法读取: %1").arg(preview.error));
-    else if (preview.undecodable == 0)
+    else if (preview.undecodable == 0 && chosen() == "UTF-8")
         summaryLabel->setText(tr("按此编码，每一行都能读取。"));
+    else if (preview.undecodable == 0 && textencoding::isSingleByte(chosen()))
+        // Any byte is some letter in a code page: reading says nothing.
+        summaryLabel->setText(tr("此编码把任何字节都读成文字，能读取并不说明选对了：请核对预览中的姓名等文字是否正确。"));
+    else if (preview.undecodable == 0)
+        summaryLabel->setText(tr("按此编码，每一行都能读取；请核对预览中的文字是否正确。"));
     else
         summaryLabel->setText(tr("按此编码，有%1行无法读取：这些行不会导入，导入结束时会逐行列出。")
                                   .arg(preview.undecodable));

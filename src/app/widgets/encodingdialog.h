@@ -10,9 +10,12 @@ class QLabel;
 class QPlainTextEdit;
 
 // Asks in which encoding a file that is neither marked nor UTF-8 is to be
-// read: the encodings of textencoding::choices(), with the file's first
+// read: the encodings of textencoding::choices(), the one the file's bytes
+// point to first (textencoding::likelyChoice()), with the file's first
 // lines beyond plain ASCII as they read in the one chosen and how many of
-// its lines would be refused.
+// its lines would be refused; a choice that reads every line is never
+// taken as proof, so the operator is asked to check the preview (but for
+// UTF-8, which only its own text reads as).
 class EncodingDialog : public QDialog
 {
     Q_OBJECT

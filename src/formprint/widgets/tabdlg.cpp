@@ -37,6 +37,12 @@ void tint(QLabel *label, const QColor &color)
     label->setPalette(palette);
 }
 
+// Shows the switch value `flag` ("Yes" or "No") in `chooser`.
+void choose(QComboBox *chooser, const QString &flag)
+{
+    chooser->setCurrentIndex(chooser->findData(flag));
+}
+
 // Names the sheet the tab shows, as the grid reads it while it is built,
 // and fills `tab` with the grid.
 void buildSheetTab(QWidget *tab, const QString &sheet)
@@ -128,7 +134,9 @@ TabContent::TabContent(QWidget *parent)
         const QString column = QLatin1String(item.column);
         auto *caption = new QLabel(captionText(item.caption));
         auto *chooser = new myQComboBox(nullptr);
-        chooser->addItems({QString::fromLatin1(formprint::flagYes), QString::fromLatin1(formprint::flagNo)});
+        // Shown in the program's language; the row holds "Yes" or "No".
+        chooser->addItem(tr("是"), QString::fromLatin1(formprint::flagYes));
+        chooser->addItem(tr("否"), QString::fromLatin1(formprint::flagNo));
         setPlainBuddy(caption, chooser);
         grid->addWidget(caption, line, 0);
         grid->addWidget(chooser, line, 1);
@@ -152,7 +160,17 @@ TabContent::TabContent(QWidget *parent)
     for (const QString &column : sheet.disabledColumns)
         m_choosers.value(column)->setEnabled(false);
     if (sheet.military)
-        m_choosers.value(QStringLiteral("UnitPrint"))->setCurrentText(QString::fromLatin1(formprint::flagNo));
+        choose(m_choosers.value(QStringLiteral("UnitPrint")), QString::fromLatin1(formprint::flagNo));
+
+    // What else the row's switches decide, named where they are changed.
+    QString shared;
+    for (const char *name : formprint::sharedWith(global::sheetTab))
+        shared = shared.isEmpty() ? captionText(name) : tr("%1、%2").arg(shared, captionText(name));
+    sharedNote = new QLabel(
+        tr("本页的项目开关与以下报告共用，保存后它们一同改变：%1。报告单也就是普通纸打印、保存和上传的报告图片。")
+            .arg(shared));
+    sharedNote->setWordWrap(true);
+    sharedNote->setVisible(!shared.isEmpty());
 
     // A stored move the boxes cannot show as it is.
     QStringList notes;
@@ -189,6 +207,7 @@ TabContent::TabContent(QWidget *parent)
     buttons->addStretch(1);
 
     auto *layout = new QVBoxLayout;
+    layout->addWidget(sharedNote);
     layout->addWidget(moveNote);
     layout->addWidget(scroll);
     layout->addLayout(buttons);
@@ -202,7 +221,7 @@ TabContent::TabContent(QWidget *parent)
 void TabContent::showValues(const formprint::EditorValues &values)
 {
     for (auto it = m_choosers.cbegin(); it != m_choosers.cend(); ++it)
-        it.value()->setCurrentText(formprint::shownSwitch(values.value(it.key())));
+        choose(it.value(), formprint::shownSwitch(values.value(it.key())));
     for (auto it = m_moves.cbegin(); it != m_moves.cend(); ++it)
         it.value()->setValue(formprint::shownMove(values.value(it.key())).value);
 }
@@ -211,7 +230,7 @@ formprint::EditorValues TabContent::edited() const
 {
     formprint::EditorValues values;
     for (auto it = m_choosers.cbegin(); it != m_choosers.cend(); ++it)
-        values.insert(it.key(), it.value()->currentText());
+        values.insert(it.key(), it.value()->currentData().toString());
     for (auto it = m_moves.cbegin(); it != m_moves.cend(); ++it)
         values.insert(it.key(), it.value()->value());
     return values;

@@ -39,6 +39,9 @@ public:
     // Shown when a stored move could not be shown as it is (out of range,
     // not a whole number): what it was and what a save stores instead.
     QLabel *moveNote = nullptr;
+    // The other forms and the report sheets the row's switches decide too;
+    // hidden when the tab's row is its form's alone.
+    QLabel *sharedNote = nullptr;
 
     // The chooser of switch `column` ("IDPrint", ...) and the box of move
     // `column` ("Xmove", ...); nullptr for another column.

@@ -75,6 +75,26 @@
         <source> 等共 %1 个(全部写在日志 log.txt 中)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>, 未发送 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, 结果不明 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 没有回答(是否送达不明)的测试编号: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>结果不明</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未发送</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EncodingDialog</name>
@@ -120,6 +140,14 @@
     </message>
     <message>
         <source>按此编码，有%1行无法读取：这些行不会导入，导入结束时会逐行列出。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>此编码把任何字节都读成文字，能读取并不说明选对了：请核对预览中的姓名等文字是否正确。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>按此编码，每一行都能读取；请核对预览中的文字是否正确。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1206,6 +1234,22 @@
     </message>
     <message>
         <source>体成分仪正常待机,型号未能读取</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>与仪器的连接已断开,主控测试已结束,本次测试结果未保存。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>仪器没有应答,仪器型号未能读取,主控测试已结束。请检查仪器和连接后点击“连接仪器”。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>与仪器的连接已断开,仪器上的测试结果未能读取。请检查仪器和连接后点击“连接仪器”再次读取。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>仪器已退出主控模式,主控测试已结束,本次测试结果未保存。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2723,6 +2767,86 @@
         <source>数据库错误</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>M1报告纸</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K1报告纸</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K2报告纸</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K3报告纸</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K4报告纸</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M4报告纸</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>水分报告纸</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M1军人版报告纸</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K4军人版报告纸</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M1报告单</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K1报告单</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K2报告单</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K3报告单</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K4报告单</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>水分报告单</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>少年儿童报告单</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1、%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本页的项目开关与以下报告共用，保存后它们一同改变：%1。报告单也就是普通纸打印、保存和上传的报告图片。</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>advice</name>
@@ -3164,15 +3288,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>远程数据库修改成功,重启软件后生效</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>FTP服务器设置</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>FTP服务器设置修改成功,重启软件后生效</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3247,6 +3363,14 @@
         <source>备份地址</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>远程数据库修改成功,从下一个结果起生效</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP服务器设置修改成功,从下一个结果起生效</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>csvtext</name>
@@ -3260,6 +3384,18 @@
     </message>
     <message>
         <source>这一行太长</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>第%1个字段含有空字符(NUL)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件在此行中断</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>这一行有%1个字段，不合文件的格式</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3788,6 +3924,10 @@
         <source>没有设置备份文件夹,不保存报告图片</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>结果%1无法读取,没有写入远程数据库:%2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>personcsv</name>
@@ -3923,6 +4063,18 @@
     </message>
     <message>
         <source>%1 的值“%2”超出整数范围</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 的值“%2”不是数字</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>出生日期%1晚于测试日期%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 含有空字符(NUL)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5179,10 +5331,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>服务器拒绝连接</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>服务器在回答之前关闭了连接</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5203,10 +5351,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>服务器没有说明原因</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>服务器回答“%1”</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5224,6 +5368,18 @@
     </message>
     <message>
         <source>。服务器上可能留下了不完整的文件%1,请删除它或重新上传</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>连接被拒绝:这个地址和端口上没有服务器应答</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据连接失败:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器不接受用户名或密码,服务器回答“%1”</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5317,10 +5473,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>服务器在%1秒内没有回答</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>服务器的回答为空</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5338,6 +5490,14 @@
     </message>
     <message>
         <source>服务器%1没有接收%2:%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器%1在%2秒内没有回答,不知道它是否收到了%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器%1在%2秒内没有回答,%3没有上传</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

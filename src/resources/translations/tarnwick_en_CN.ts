@@ -74,6 +74,26 @@
         <source> 等共 %1 个(全部写在日志 log.txt 中)</source>
         <translation> and more, %1 in all (the whole list is in log.txt)</translation>
     </message>
+    <message>
+        <source>, 未发送 %1</source>
+        <translation>, not sent %1</translation>
+    </message>
+    <message>
+        <source>, 结果不明 %1</source>
+        <translation>, outcome unknown %1</translation>
+    </message>
+    <message>
+        <source>%1 没有回答(是否送达不明)的测试编号: %2</source>
+        <translation>%1 without an answer (whether they arrived is not known) for TestIDs: %2</translation>
+    </message>
+    <message>
+        <source>结果不明</source>
+        <translation>outcome unknown</translation>
+    </message>
+    <message>
+        <source>未发送</source>
+        <translation>not sent</translation>
+    </message>
 </context>
 <context>
     <name>EncodingDialog</name>
@@ -120,6 +140,14 @@
     <message>
         <source>按此编码，有%1行无法读取：这些行不会导入，导入结束时会逐行列出。</source>
         <translation>In this encoding %1 lines cannot be read: they are not imported, and each is listed when the import ends.</translation>
+    </message>
+    <message>
+        <source>此编码把任何字节都读成文字，能读取并不说明选对了：请核对预览中的姓名等文字是否正确。</source>
+        <translation>This encoding reads any byte as some letter, so being readable does not show it is the right one: check that the names and other text in the preview are right.</translation>
+    </message>
+    <message>
+        <source>按此编码，每一行都能读取；请核对预览中的文字是否正确。</source>
+        <translation>In this encoding every line can be read; check that the text in the preview is right.</translation>
     </message>
 </context>
 <context>
@@ -1206,6 +1234,22 @@
     <message>
         <source>体成分仪正常待机,型号未能读取</source>
         <translation>Instrument ready, model not read</translation>
+    </message>
+    <message>
+        <source>与仪器的连接已断开,主控测试已结束,本次测试结果未保存。</source>
+        <translation>The connection to the instrument was lost. The PC-controlled test has ended; its result was not stored.</translation>
+    </message>
+    <message>
+        <source>仪器没有应答,仪器型号未能读取,主控测试已结束。请检查仪器和连接后点击“连接仪器”。</source>
+        <translation>The instrument does not answer: its model could not be read, so the PC-controlled test has ended. Check the instrument and the connection, then press Connect.</translation>
+    </message>
+    <message>
+        <source>与仪器的连接已断开,仪器上的测试结果未能读取。请检查仪器和连接后点击“连接仪器”再次读取。</source>
+        <translation>The connection to the instrument was lost: the result of the test on the instrument could not be read. Check the instrument and the connection, then press Connect to read it.</translation>
+    </message>
+    <message>
+        <source>仪器已退出主控模式,主控测试已结束,本次测试结果未保存。</source>
+        <translation>The instrument has left PC control. The PC-controlled test has ended; its result was not stored.</translation>
     </message>
 </context>
 <context>
@@ -2722,6 +2766,86 @@
         <source>数据库错误</source>
         <translation>Database error</translation>
     </message>
+    <message>
+        <source>M1报告纸</source>
+        <translation>M1 preprinted sheet</translation>
+    </message>
+    <message>
+        <source>K1报告纸</source>
+        <translation>K1 preprinted sheet</translation>
+    </message>
+    <message>
+        <source>K2报告纸</source>
+        <translation>K2 preprinted sheet</translation>
+    </message>
+    <message>
+        <source>K3报告纸</source>
+        <translation>K3 preprinted sheet</translation>
+    </message>
+    <message>
+        <source>K4报告纸</source>
+        <translation>K4 preprinted sheet</translation>
+    </message>
+    <message>
+        <source>M4报告纸</source>
+        <translation>M4 preprinted sheet</translation>
+    </message>
+    <message>
+        <source>水分报告纸</source>
+        <translation>water preprinted sheet</translation>
+    </message>
+    <message>
+        <source>M1军人版报告纸</source>
+        <translation>M1 military preprinted sheet</translation>
+    </message>
+    <message>
+        <source>K4军人版报告纸</source>
+        <translation>K4 military preprinted sheet</translation>
+    </message>
+    <message>
+        <source>M1报告单</source>
+        <translation>M1 report</translation>
+    </message>
+    <message>
+        <source>K1报告单</source>
+        <translation>K1 report</translation>
+    </message>
+    <message>
+        <source>K2报告单</source>
+        <translation>K2 report</translation>
+    </message>
+    <message>
+        <source>K3报告单</source>
+        <translation>K3 report</translation>
+    </message>
+    <message>
+        <source>K4报告单</source>
+        <translation>K4 report</translation>
+    </message>
+    <message>
+        <source>水分报告单</source>
+        <translation>water report</translation>
+    </message>
+    <message>
+        <source>少年儿童报告单</source>
+        <translation>children's report</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>%1、%2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>本页的项目开关与以下报告共用，保存后它们一同改变：%1。报告单也就是普通纸打印、保存和上传的报告图片。</source>
+        <translation>The item switches of this tab are shared with these reports, so saving changes them too: %1. A report is also what is printed on plain paper and saved or uploaded as a picture.</translation>
+    </message>
 </context>
 <context>
     <name>advice</name>
@@ -3164,16 +3288,8 @@
         <translation>Remote database settings</translation>
     </message>
     <message>
-        <source>远程数据库修改成功,重启软件后生效</source>
-        <translation>Remote database setting saved. Restart the program to apply it.</translation>
-    </message>
-    <message>
         <source>FTP服务器设置</source>
         <translation>FTP server settings</translation>
-    </message>
-    <message>
-        <source>FTP服务器设置修改成功,重启软件后生效</source>
-        <translation>FTP server setting saved. Restart the program to apply it.</translation>
     </message>
     <message>
         <source>远程数据库信息修改成功！</source>
@@ -3247,6 +3363,14 @@
         <source>备份地址</source>
         <translation>Backup folder</translation>
     </message>
+    <message>
+        <source>远程数据库修改成功,从下一个结果起生效</source>
+        <translation>Remote database setting saved. It applies from the next result on.</translation>
+    </message>
+    <message>
+        <source>FTP服务器设置修改成功,从下一个结果起生效</source>
+        <translation>FTP server setting saved. It applies from the next result on.</translation>
+    </message>
 </context>
 <context>
     <name>csvtext</name>
@@ -3261,6 +3385,18 @@
     <message>
         <source>这一行太长</source>
         <translation>the line is too long</translation>
+    </message>
+    <message>
+        <source>第%1个字段含有空字符(NUL)</source>
+        <translation>field %1 holds a NUL character</translation>
+    </message>
+    <message>
+        <source>文件在此行中断</source>
+        <translation>the file ends inside this line</translation>
+    </message>
+    <message>
+        <source>这一行有%1个字段，不合文件的格式</source>
+        <translation>this line has %1 fields, which fits no layout of the file</translation>
     </message>
 </context>
 <context>
@@ -3788,6 +3924,10 @@
         <source>没有设置备份文件夹,不保存报告图片</source>
         <translation>no backup folder set, no report picture is saved</translation>
     </message>
+    <message>
+        <source>结果%1无法读取,没有写入远程数据库:%2</source>
+        <translation>Result %1 could not be read and was not written to the remote database: %2</translation>
+    </message>
 </context>
 <context>
     <name>personcsv</name>
@@ -3924,6 +4064,18 @@
     <message>
         <source>%1 的值“%2”超出整数范围</source>
         <translation>the value "%2" of %1 is beyond the range of whole numbers</translation>
+    </message>
+    <message>
+        <source>%1 的值“%2”不是数字</source>
+        <translation>the value "%2" of %1 is not a number</translation>
+    </message>
+    <message>
+        <source>出生日期%1晚于测试日期%2</source>
+        <translation>the birth date %1 is after the test date %2</translation>
+    </message>
+    <message>
+        <source>%1 含有空字符(NUL)</source>
+        <translation>%1 holds a NUL character</translation>
     </message>
 </context>
 <context>
@@ -5185,10 +5337,6 @@ Close the program, replace quenmoraxdb.db with the latest backup (the .db file i
         <translation>server error</translation>
     </message>
     <message>
-        <source>服务器拒绝连接</source>
-        <translation>the server refused the connection</translation>
-    </message>
-    <message>
         <source>服务器在回答之前关闭了连接</source>
         <translation>the server closed the connection before answering</translation>
     </message>
@@ -5209,10 +5357,6 @@ Close the program, replace quenmoraxdb.db with the latest backup (the .db file i
         <translation>the server does not accept the user name or password</translation>
     </message>
     <message>
-        <source>服务器没有说明原因</source>
-        <translation>the server gave no reason</translation>
-    </message>
-    <message>
         <source>服务器回答“%1”</source>
         <translation>the server answered "%1"</translation>
     </message>
@@ -5231,6 +5375,18 @@ Close the program, replace quenmoraxdb.db with the latest backup (the .db file i
     <message>
         <source>。服务器上可能留下了不完整的文件%1,请删除它或重新上传</source>
         <translation>. An incomplete file %1 may be left on the server: delete it or upload again</translation>
+    </message>
+    <message>
+        <source>连接被拒绝:这个地址和端口上没有服务器应答</source>
+        <translation>connection refused: no server answers at this address and port</translation>
+    </message>
+    <message>
+        <source>数据连接失败:%1</source>
+        <translation>the data connection failed: %1</translation>
+    </message>
+    <message>
+        <source>服务器不接受用户名或密码,服务器回答“%1”</source>
+        <translation>the server does not accept the user name or password; the server answered "%1"</translation>
     </message>
 </context>
 <context>
@@ -5323,10 +5479,6 @@ Close the program, replace quenmoraxdb.db with the latest backup (the .db file i
         <translation>The report picture %1 cannot be read: %2</translation>
     </message>
     <message>
-        <source>服务器在%1秒内没有回答</source>
-        <translation>The server did not answer within %1 s</translation>
-    </message>
-    <message>
         <source>服务器的回答为空</source>
         <translation>The server's answer was empty</translation>
     </message>
@@ -5345,6 +5497,14 @@ Close the program, replace quenmoraxdb.db with the latest backup (the .db file i
     <message>
         <source>服务器%1没有接收%2:%3</source>
         <translation>Server %1 did not take %2: %3</translation>
+    </message>
+    <message>
+        <source>服务器%1在%2秒内没有回答,不知道它是否收到了%3</source>
+        <translation>Server %1 did not answer within %2 s: whether it received %3 is not known</translation>
+    </message>
+    <message>
+        <source>服务器%1在%2秒内没有回答,%3没有上传</source>
+        <translation>Server %1 did not answer within %2 s: %3 was not uploaded</translation>
     </message>
 </context>
 <context>

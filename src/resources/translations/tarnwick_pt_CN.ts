@@ -74,6 +74,26 @@
         <source> 等共 %1 个(全部写在日志 log.txt 中)</source>
         <translation> e outros, %1 ao todo (a lista completa está em log.txt)</translation>
     </message>
+    <message>
+        <source>, 未发送 %1</source>
+        <translation>, não enviados %1</translation>
+    </message>
+    <message>
+        <source>, 结果不明 %1</source>
+        <translation>, resultado desconhecido %1</translation>
+    </message>
+    <message>
+        <source>%1 没有回答(是否送达不明)的测试编号: %2</source>
+        <translation>%1 sem resposta (não se sabe se chegaram) para os códigos de teste: %2</translation>
+    </message>
+    <message>
+        <source>结果不明</source>
+        <translation>resultado desconhecido</translation>
+    </message>
+    <message>
+        <source>未发送</source>
+        <translation>não enviado</translation>
+    </message>
 </context>
 <context>
     <name>EncodingDialog</name>
@@ -120,6 +140,14 @@
     <message>
         <source>按此编码，有%1行无法读取：这些行不会导入，导入结束时会逐行列出。</source>
         <translation>Nesta codificação %1 linhas não podem ser lidas: não serão importadas, e cada uma é listada no fim da importação.</translation>
+    </message>
+    <message>
+        <source>此编码把任何字节都读成文字，能读取并不说明选对了：请核对预览中的姓名等文字是否正确。</source>
+        <translation>Esta codificação lê qualquer byte como alguma letra, então ser legível não mostra que é a certa: confira se os nomes e demais textos da prévia estão corretos.</translation>
+    </message>
+    <message>
+        <source>按此编码，每一行都能读取；请核对预览中的文字是否正确。</source>
+        <translation>Nesta codificação todas as linhas podem ser lidas; confira se o texto da prévia está correto.</translation>
     </message>
 </context>
 <context>
@@ -1206,6 +1234,22 @@
     <message>
         <source>体成分仪正常待机,型号未能读取</source>
         <translation>Instrumento pronto, modelo não lido</translation>
+    </message>
+    <message>
+        <source>与仪器的连接已断开,主控测试已结束,本次测试结果未保存。</source>
+        <translation>A conexão com o instrumento foi perdida. O teste pelo PC terminou; o resultado não foi salvo.</translation>
+    </message>
+    <message>
+        <source>仪器没有应答,仪器型号未能读取,主控测试已结束。请检查仪器和连接后点击“连接仪器”。</source>
+        <translation>O instrumento não responde: o modelo não pôde ser lido, então o teste pelo PC terminou. Verifique o instrumento e a conexão e clique em Conectar.</translation>
+    </message>
+    <message>
+        <source>与仪器的连接已断开,仪器上的测试结果未能读取。请检查仪器和连接后点击“连接仪器”再次读取。</source>
+        <translation>A conexão com o instrumento foi perdida: o resultado do teste no instrumento não pôde ser lido. Verifique o instrumento e a conexão e clique em Conectar para lê-lo.</translation>
+    </message>
+    <message>
+        <source>仪器已退出主控模式,主控测试已结束,本次测试结果未保存。</source>
+        <translation>O instrumento saiu do controle pelo PC. O teste pelo PC terminou; o resultado não foi salvo.</translation>
     </message>
 </context>
 <context>
@@ -2722,6 +2766,86 @@
         <source>数据库错误</source>
         <translation>Erro no banco de dados</translation>
     </message>
+    <message>
+        <source>M1报告纸</source>
+        <translation>folha pré-impressa M1</translation>
+    </message>
+    <message>
+        <source>K1报告纸</source>
+        <translation>folha pré-impressa K1</translation>
+    </message>
+    <message>
+        <source>K2报告纸</source>
+        <translation>folha pré-impressa K2</translation>
+    </message>
+    <message>
+        <source>K3报告纸</source>
+        <translation>folha pré-impressa K3</translation>
+    </message>
+    <message>
+        <source>K4报告纸</source>
+        <translation>folha pré-impressa K4</translation>
+    </message>
+    <message>
+        <source>M4报告纸</source>
+        <translation>folha pré-impressa M4</translation>
+    </message>
+    <message>
+        <source>水分报告纸</source>
+        <translation>folha pré-impressa de água</translation>
+    </message>
+    <message>
+        <source>M1军人版报告纸</source>
+        <translation>folha pré-impressa M1 militar</translation>
+    </message>
+    <message>
+        <source>K4军人版报告纸</source>
+        <translation>folha pré-impressa K4 militar</translation>
+    </message>
+    <message>
+        <source>M1报告单</source>
+        <translation>relatório M1</translation>
+    </message>
+    <message>
+        <source>K1报告单</source>
+        <translation>relatório K1</translation>
+    </message>
+    <message>
+        <source>K2报告单</source>
+        <translation>relatório K2</translation>
+    </message>
+    <message>
+        <source>K3报告单</source>
+        <translation>relatório K3</translation>
+    </message>
+    <message>
+        <source>K4报告单</source>
+        <translation>relatório K4</translation>
+    </message>
+    <message>
+        <source>水分报告单</source>
+        <translation>relatório de água</translation>
+    </message>
+    <message>
+        <source>少年儿童报告单</source>
+        <translation>relatório infantil</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>%1、%2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>本页的项目开关与以下报告共用，保存后它们一同改变：%1。报告单也就是普通纸打印、保存和上传的报告图片。</source>
+        <translation>Os itens desta aba são compartilhados com estes relatórios; ao salvar, eles também mudam: %1. Um relatório é também o que se imprime em papel comum e se salva ou envia como imagem.</translation>
+    </message>
 </context>
 <context>
     <name>advice</name>
@@ -3164,16 +3288,8 @@
         <translation>Configuração do banco de dados remoto</translation>
     </message>
     <message>
-        <source>远程数据库修改成功,重启软件后生效</source>
-        <translation>Configuração do banco de dados remoto salva. Reinicie o programa para aplicá-la.</translation>
-    </message>
-    <message>
         <source>FTP服务器设置</source>
         <translation>Configuração do servidor FTP</translation>
-    </message>
-    <message>
-        <source>FTP服务器设置修改成功,重启软件后生效</source>
-        <translation>Configuração do servidor FTP salva. Reinicie o programa para aplicá-la.</translation>
     </message>
     <message>
         <source>远程数据库信息修改成功！</source>
@@ -3247,6 +3363,14 @@
         <source>备份地址</source>
         <translation>Pasta de backup</translation>
     </message>
+    <message>
+        <source>远程数据库修改成功,从下一个结果起生效</source>
+        <translation>Configuração do banco de dados remoto salva. Vale a partir do próximo resultado.</translation>
+    </message>
+    <message>
+        <source>FTP服务器设置修改成功,从下一个结果起生效</source>
+        <translation>Configuração do servidor FTP salva. Vale a partir do próximo resultado.</translation>
+    </message>
 </context>
 <context>
     <name>csvtext</name>
@@ -3261,6 +3385,18 @@
     <message>
         <source>这一行太长</source>
         <translation>a linha é longa demais</translation>
+    </message>
+    <message>
+        <source>第%1个字段含有空字符(NUL)</source>
+        <translation>o campo %1 contém um caractere NUL</translation>
+    </message>
+    <message>
+        <source>文件在此行中断</source>
+        <translation>o arquivo termina no meio desta linha</translation>
+    </message>
+    <message>
+        <source>这一行有%1个字段，不合文件的格式</source>
+        <translation>esta linha tem %1 campos, o que não corresponde a nenhum formato do arquivo</translation>
     </message>
 </context>
 <context>
@@ -3788,6 +3924,10 @@
         <source>没有设置备份文件夹,不保存报告图片</source>
         <translation>nenhuma pasta de backup definida, nenhuma imagem de relatório é salva</translation>
     </message>
+    <message>
+        <source>结果%1无法读取,没有写入远程数据库:%2</source>
+        <translation>O resultado %1 não pôde ser lido e não foi gravado no banco de dados remoto: %2</translation>
+    </message>
 </context>
 <context>
     <name>personcsv</name>
@@ -3924,6 +4064,18 @@
     <message>
         <source>%1 的值“%2”超出整数范围</source>
         <translation>o valor "%2" de %1 está fora do intervalo dos números inteiros</translation>
+    </message>
+    <message>
+        <source>%1 的值“%2”不是数字</source>
+        <translation>o valor "%2" de %1 não é um número</translation>
+    </message>
+    <message>
+        <source>出生日期%1晚于测试日期%2</source>
+        <translation>a data de nascimento %1 é posterior à data do teste %2</translation>
+    </message>
+    <message>
+        <source>%1 含有空字符(NUL)</source>
+        <translation>%1 contém um caractere NUL</translation>
     </message>
 </context>
 <context>
@@ -5185,10 +5337,6 @@ Feche o programa, substitua quenmoraxdb.db pelo backup mais recente (o arquivo .
         <translation>erro do servidor</translation>
     </message>
     <message>
-        <source>服务器拒绝连接</source>
-        <translation>o servidor recusou a conexão</translation>
-    </message>
-    <message>
         <source>服务器在回答之前关闭了连接</source>
         <translation>o servidor fechou a conexão antes de responder</translation>
     </message>
@@ -5209,10 +5357,6 @@ Feche o programa, substitua quenmoraxdb.db pelo backup mais recente (o arquivo .
         <translation>o servidor não aceita o usuário ou a senha</translation>
     </message>
     <message>
-        <source>服务器没有说明原因</source>
-        <translation>o servidor não informou o motivo</translation>
-    </message>
-    <message>
         <source>服务器回答“%1”</source>
         <translation>o servidor respondeu "%1"</translation>
     </message>
@@ -5231,6 +5375,18 @@ Feche o programa, substitua quenmoraxdb.db pelo backup mais recente (o arquivo .
     <message>
         <source>。服务器上可能留下了不完整的文件%1,请删除它或重新上传</source>
         <translation>. Um arquivo incompleto %1 pode ter ficado no servidor: apague-o ou envie novamente</translation>
+    </message>
+    <message>
+        <source>连接被拒绝:这个地址和端口上没有服务器应答</source>
+        <translation>conexão recusada: nenhum servidor responde neste endereço e porta</translation>
+    </message>
+    <message>
+        <source>数据连接失败:%1</source>
+        <translation>a conexão de dados falhou: %1</translation>
+    </message>
+    <message>
+        <source>服务器不接受用户名或密码,服务器回答“%1”</source>
+        <translation>o servidor não aceita o usuário ou a senha; o servidor respondeu "%1"</translation>
     </message>
 </context>
 <context>
@@ -5323,10 +5479,6 @@ Feche o programa, substitua quenmoraxdb.db pelo backup mais recente (o arquivo .
         <translation>A imagem do relatório %1 não pode ser lida: %2</translation>
     </message>
     <message>
-        <source>服务器在%1秒内没有回答</source>
-        <translation>O servidor não respondeu em %1 s</translation>
-    </message>
-    <message>
         <source>服务器的回答为空</source>
         <translation>A resposta do servidor estava vazia</translation>
     </message>
@@ -5345,6 +5497,14 @@ Feche o programa, substitua quenmoraxdb.db pelo backup mais recente (o arquivo .
     <message>
         <source>服务器%1没有接收%2:%3</source>
         <translation>O servidor %1 não recebeu %2: %3</translation>
+    </message>
+    <message>
+        <source>服务器%1在%2秒内没有回答,不知道它是否收到了%3</source>
+        <translation>O servidor %1 não respondeu em %2 s: não se sabe se recebeu %3</translation>
+    </message>
+    <message>
+        <source>服务器%1在%2秒内没有回答,%3没有上传</source>
+        <translation>O servidor %1 não respondeu em %2 s: %3 não foi enviada</translation>
     </message>
 </context>
 <context>

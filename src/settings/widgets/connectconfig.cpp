@@ -876,7 +876,7 @@ void connectconfig::DBModeChange()
         warn(tr("远程数据库设置"), saveFailure());
         return;
     }
-    warn(tr("远程数据库设置"), tr("远程数据库修改成功,重启软件后生效"));
+    warn(tr("远程数据库设置"), tr("远程数据库修改成功,从下一个结果起生效"));
     close();
 }
 
@@ -889,7 +889,7 @@ void connectconfig::FTPModeChange()
         warn(tr("FTP服务器设置"), saveFailure());
         return;
     }
-    warn(tr("FTP服务器设置"), tr("FTP服务器设置修改成功,重启软件后生效"));
+    warn(tr("FTP服务器设置"), tr("FTP服务器设置修改成功,从下一个结果起生效"));
     close();
 }
 
@@ -917,7 +917,8 @@ void connectconfig::setDB()
     fields.type = dbTypeCombo->currentText();
     fields.name = dbNameEdit->text();
     fields.account = dbAccountEdit->text();
-    const bool stored = settingsstore::saveDatabaseFields(fields, &lastSaveError);
+    // In force at once: the next write or lookup connects with the stored data.
+    const bool stored = settingsstore::saveDatabaseFields(fields, typedPassword, &lastSaveError);
     qDebug() << "result:" << yesNo(stored);
     if (!stored) {
         warn(tr("远程数据库设置"), saveFailure());
