@@ -716,19 +716,9 @@ bool foodAdvice::storeDiagnosis()
 void foodAdvice::reject()
 {
     // Typed by the operator (not only filled in) and other than stored.
-    if (diagnosisEdit->document()->isModified() && diagnosisEdit->toPlainText() != Diagnosis) {
-        switch (askAboutUnsavedText(this, tr("诊断已修改,尚未保存。是否保存?"))) {
-        case UnsavedText::Stay:
-            return;
-        case UnsavedText::Save:
-            if (!storeDiagnosis())
-                return; // what was typed is still there to try again
-            break;
-        case UnsavedText::Discard:
-            qDebug() << "diet dialog closed, typed diagnosis not stored";
-            break;
-        }
-    }
+    const bool typed = diagnosisEdit->document()->isModified() && diagnosisEdit->toPlainText() != Diagnosis;
+    if (typed && !mayCloseWithUnsavedText(this, tr("诊断已修改,尚未保存。是否保存?"), [this] { return storeDiagnosis(); }))
+        return;
     QDialog::reject();
 }
 

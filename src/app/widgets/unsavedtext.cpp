@@ -2,9 +2,10 @@
 
 #include "notifier.h"
 
+#include <QDebug>
 #include <QWidget>
 
-UnsavedText askAboutUnsavedText(QWidget *window, const QString &question)
+bool mayCloseWithUnsavedText(QWidget *window, const QString &question, const std::function<bool()> &store)
 {
     Notifier::Message box;
     box.kind = Notifier::Kind::Question;
@@ -13,8 +14,12 @@ UnsavedText askAboutUnsavedText(QWidget *window, const QString &question)
     box.buttons = QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
     box.defaultButton = QMessageBox::Save;
     switch (Notifier::instance().show(window, box)) {
-    case QMessageBox::Save: return UnsavedText::Save;
-    case QMessageBox::Discard: return UnsavedText::Discard;
-    default: return UnsavedText::Stay;
+    case QMessageBox::Save:
+        return store(); // what was typed stays to try again when it was not stored
+    case QMessageBox::Discard:
+        qDebug() << "window closed, typed text not stored:" << (window ? window->metaObject()->className() : "");
+        return true;
+    default:
+        return false;
     }
 }

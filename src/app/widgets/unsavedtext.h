@@ -2,13 +2,13 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
-// What the operator chose when a window holding typed text that is not
-// stored yet was about to close.
-enum class UnsavedText { Save, Discard, Stay };
-
-// Asks over `window`, through the notifier, whether the typed text `question`
-// names is stored before the window closes, thrown away, or the window stays
+// Whether a window holding typed text that is not stored yet may close. It
+// asks over `window`, through the notifier, whether the text `question`
+// names is stored first (by `store`, which says whether it was: a text it
+// could not store keeps the window open), thrown away, or the window stays
 // open (the box's Escape and close button keep it open).
-UnsavedText askAboutUnsavedText(QWidget *window, const QString &question);
+bool mayCloseWithUnsavedText(QWidget *window, const QString &question, const std::function<bool()> &store);

@@ -246,19 +246,9 @@ bool reportdlg::textsChanged() const
 
 void reportdlg::reject()
 {
-    if (textsChanged()) {
-        switch (askAboutUnsavedText(this, tr("诊断或医师姓名已修改,尚未保存。是否保存?"))) {
-        case UnsavedText::Stay:
-            return;
-        case UnsavedText::Save:
-            if (!storeTexts())
-                return; // what was typed is still there to try again
-            break;
-        case UnsavedText::Discard:
-            qDebug() << "report dialog closed, typed diagnosis not stored";
-            break;
-        }
-    }
+    if (textsChanged()
+        && !mayCloseWithUnsavedText(this, tr("诊断或医师姓名已修改,尚未保存。是否保存?"), [this] { return storeTexts(); }))
+        return;
     QDialog::reject();
 }
 
