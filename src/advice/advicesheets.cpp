@@ -4,6 +4,7 @@
 #include "advicefigures.h"
 #include "advicelayout.h"
 #include "filenames.h"
+#include "reportloader.h"
 #include "resultfields.h"
 #include "resulttable.h"
 #include "settingstables.h"
@@ -188,7 +189,7 @@ bool savePicture(const QImage &picture, const QString &fileName)
     return file.commit();
 }
 
-std::optional<SheetPerson> loadSheetPerson(const QString &testID, QString *error)
+std::optional<SheetPerson> loadSheetPerson(const QString &testID, const QDate &today, QString *error)
 {
     const std::optional<QSqlRecord> row = storage::ResultTable().load(testID, error);
     if (!row)
@@ -202,6 +203,7 @@ std::optional<SheetPerson> loadSheetPerson(const QString &testID, QString *error
     p.bodyType = storage::resultText(*row, C::BodyType);
     p.bmr = double(storage::resultField(*row, C::BMR).toFloat());
     p.weight = double(storage::resultField(*row, C::Weight).toFloat());
+    p.age = report::resultPersonAge(*row, today);
     return p;
 }
 

@@ -21,7 +21,7 @@ QString fontFamily();
 struct SheetPerson
 {
     QString uid, name, sex, testID, bodyType;
-    int age = 200;       // years, as the main window holds it
+    int age = 200;       // years: the age of the result's person
     double weight = 0;   // kg
     double bmr = 0;      // kcal
 };
@@ -63,10 +63,12 @@ QString sheetFileName(Sheet sheet, const QString &folder, const QString &testID)
 // file of that name stays as it was when the write fails). False on failure.
 bool savePicture(const QImage &picture, const QString &fileName);
 
-// The result of `testID` as the sheets draw it; none when no row is stored
-// under it (or the database failed, with the text in `error`). BMR and
-// weight are read as stored, in single precision. `age` is left at 200.
-std::optional<SheetPerson> loadSheetPerson(const QString &testID, QString *error = nullptr);
+// The result of `testID` as the sheets draw it, its person aged as on
+// `today` (the age of that result's person, as the report counts it with the
+// age of today); none when no row is stored under it (or the database
+// failed, with the text in `error`). BMR and weight are read as stored, in
+// single precision.
+std::optional<SheetPerson> loadSheetPerson(const QString &testID, const QDate &today, QString *error = nullptr);
 
 // The site's name and phone from the first Unit row; none when there is
 // no row.

@@ -1,4 +1,5 @@
 #include "global.h"
+#include "personinfocus.h"
 #include "resultinfocus.h"
 
 #include <QSerialPort>
@@ -10,14 +11,10 @@ QString commMode;
 QString portName;
 QString deviceIP;
 QString commautoMode;
-QString deviceType;
 int batchTotal = 0;
 QByteArray personData;
 
-QString currentPerson;
-int personAge = 200;
 QString doctor;
-QString ageMode;
 
 QString presetSheet;
 QString junrenSheet;
@@ -66,15 +63,12 @@ void resetToDefaults()
     portName.clear();
     deviceIP.clear();
     commautoMode = QStringLiteral("auto");
-    deviceType.clear();
     batchTotal = 0;
     personData.clear();
 
-    currentPerson.clear();
+    personInFocus().clear();
     resultInFocus().clear();
-    personAge = 200;
     doctor.clear();
-    ageMode = QStringLiteral("current");
 
     presetSheet = QStringLiteral("BCA-M1");
     junrenSheet.clear();

@@ -21,16 +21,14 @@ QTcpSocket &tcpClient();      // the one TCP connection to the instrument, creat
 extern QString portName;
 extern QString deviceIP;
 extern QString commautoMode;  // "auto" or "manual"
-extern QString deviceType;
 extern int batchTotal;
 extern QByteArray personData;
 
-// Person and report in focus (the result in focus has its own owner,
-// resultinfocus.h)
-extern QString currentPerson;
-extern int personAge;         // 200 until a person has been selected
+// The doctor on the panel, stored with every result from now on. The person
+// and the result in focus have owners of their own (personinfocus.h,
+// resultinfocus.h); the instrument's model is the measurement station's, and
+// how a report counts the age is passed with that report.
 extern QString doctor;
-extern QString ageMode;       // "current" or "record"
 
 // Report sheet and printing
 extern QString presetSheet; // the sheet type chosen in the settings (Report.Selected)

@@ -38,8 +38,8 @@ Evaluation refused(EvaluationStatus status, const QString &problem, const QStrin
     return e;
 }
 
-// Age of a registered person on a day: the one the caller gave, else from
-// the date of birth (whole date when known, else the year alone).
+} // namespace
+
 int registeredAge(const RegisteredPerson &p, const QDate &on)
 {
     if (p.age)
@@ -51,8 +51,6 @@ int registeredAge(const RegisteredPerson &p, const QDate &on)
         return on.year() - p.birthYear;
     return UnknownAge;
 }
-
-} // namespace
 
 QString pictureAddress(const QString &backupFolder, const QString &pictureName)
 {

@@ -29,10 +29,16 @@ struct RegisteredPerson
     int birthMonth = 0; // 0 when not known
     int birthDay = 0;   // 0 when not known
     double height = 0;  // cm
-    // The age in whole years when the caller has worked it out (the person
-    // panel does); otherwise it is taken from the date of birth.
+    // The age in whole years when the caller has worked it out (the station
+    // does for a PC-controlled test, when it starts); otherwise it is taken
+    // from the date of birth.
     std::optional<int> age;
 };
+
+// The age of a registered person on the day `on`: the one the caller gave,
+// else from the date of birth (the whole date when known, else the year
+// alone); UnknownAge without a birth year.
+int registeredAge(const RegisteredPerson &p, const QDate &on);
 
 // Finds the `Person` row of a person number.
 using PersonLookup = std::function<std::optional<RegisteredPerson>(const QString &uid)>;

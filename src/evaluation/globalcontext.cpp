@@ -4,8 +4,8 @@
 
 namespace evaluation {
 
-EvaluationContext contextFromGlobals(const QString &testID, const QString &siteUuid, bool pcControl,
-                                     bool batchTransfer)
+EvaluationContext contextFromGlobals(const QString &testID, const QString &siteUuid, const QString &deviceType,
+                                     bool pcControl, bool batchTransfer)
 {
     EvaluationContext c;
     c.branch = linkBranchFor(global::commMode, global::deviceIP);
@@ -14,7 +14,7 @@ EvaluationContext contextFromGlobals(const QString &testID, const QString &siteU
     c.language = global::language;
     c.testID = testID;
     c.siteUuid = siteUuid;
-    c.deviceType = global::deviceType;
+    c.deviceType = deviceType;
     c.doctor = global::doctor;
     c.backupFolder = global::backupAddress;
     c.imageMode = global::ImageMode;

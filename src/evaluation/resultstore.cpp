@@ -120,7 +120,7 @@ StoreOutcome ResultStore::store(Evaluation &evaluation, LinkBranch branch, const
         row.backupAddress = pictureAddress(backupFolder, evaluation.pictureName);
     }
     qDebug() << "When saving db, Height=" << row.Height << "When saving db, 标准体重=" << row.Standard_weight
-             << "When saving, global::deviceType=" << row.DeviceType;
+             << "When saving, deviceType=" << row.DeviceType;
 
     if (!storage::ResultTable().insert(row, instrumentTime, &outcome.error)) {
         qDebug() << "Result insert failed:" << outcome.error;

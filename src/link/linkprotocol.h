@@ -57,9 +57,9 @@ quint16 instrumentPortFor(const QString &deviceIP, quint16 lanPort = 16888, quin
                           const QString &moduleAddress = QStringLiteral("192.168.9.1"));
 
 // The state of the link that both protocols keep up. The flags the rest of
-// the program asks about (PC control, the batch transfer, the open link) are
-// the session's own (LinkHost); the batch counts, the model and the person
-// record stay in namespace global.
+// the program asks about (PC control, the batch transfer, the open link) and
+// the instrument's model are the session's own (LinkHost); the batch count
+// and the person record stay in namespace global.
 struct LinkState
 {
     QString statusText;         // the instrument's status line, as last set
@@ -135,6 +135,11 @@ public:
     virtual bool linkOpen() const = 0;
     virtual void reportPcControl(bool on) = 0;
     virtual void reportLinkOpen(bool open) = 0;
+    // The model of the instrument on the link now open, as the instrument
+    // named itself (empty: not known yet). The session keeps it; the
+    // protocols report it (empty: forgotten, the link lost).
+    virtual QString deviceType() const = 0;
+    virtual void reportDeviceType(const QString &model) = 0;
     // The batch transfer is over (the instrument holds no further data, the
     // connection was lost, the instrument stopped answering).
     virtual void reportBatchOver() = 0;

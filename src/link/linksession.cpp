@@ -197,9 +197,14 @@ void LinkSession::giveUp(bool firstTime)
 
 void LinkSession::forgetModel()
 {
-    if (!global::deviceType.isEmpty())
-        qDebug() << "仪器型号待新连接的仪器告知, 原型号:" << global::deviceType;
-    global::deviceType.clear();
+    if (!m_deviceType.isEmpty())
+        qDebug() << "仪器型号待新连接的仪器告知, 原型号:" << m_deviceType;
+    m_deviceType.clear();
+}
+
+void LinkSession::reportDeviceType(const QString &model)
+{
+    m_deviceType = model;
 }
 
 void LinkSession::connectBCA()
@@ -364,6 +369,10 @@ void LinkSession::requestCancel() { m_tcpLink.requestCancel(); }
 void LinkSession::prepareBatch()
 {
     m_tcpLink.forgetLastReply();
+    // The count an earlier transfer was announced is that transfer's: this
+    // one counts against the instrument's answer to it, or against none
+    // (the serial line announces no count).
+    global::batchTotal = 0;
 }
 
 void LinkSession::beginNetBatch(const QString &command)

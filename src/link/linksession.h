@@ -25,8 +25,7 @@
 // LinkWindow.
 //
 // The other shared state the rest of the program reads (commMode, portName,
-// deviceIP, deviceType, batchTotal,
-// personData) is read and written in namespace global.
+// deviceIP, batchTotal, personData) is read and written in namespace global.
 //
 // Polling: the window calls checkBCAState() every tickIntervalMs() (250 ms
 // on a serial line, 500 ms over TCP). The session counts the ticks under PC
@@ -132,6 +131,12 @@ public:
     // link opened or closed.
     void reportPcControl(bool on) override;
     void reportLinkOpen(bool open) override;
+    // The model of the instrument on the link now open, as it named itself;
+    // empty until it has (every connect and disconnect forgets it). The
+    // session is its one keeper: the station asks it for the model a result
+    // is stored with, the window for what the operator is told.
+    QString deviceType() const override { return m_deviceType; }
+    void reportDeviceType(const QString &model) override;
 
     // ---- what the window tells the link ----
     // The TCP person text of the person locked for a PC-controlled test:
@@ -152,7 +157,8 @@ public:
     // text afresh (LinkWindow::netPersonText).
     void clearPersonText();
     // A batch transfer is about to start: the TCP reply handled last is
-    // forgotten, so a first reply of the batch that repeats it is acted on.
+    // forgotten, so a first reply of the batch that repeats it is acted on,
+    // and so is the count of records an earlier transfer was announced.
     void prepareBatch();
     // A batch transfer starts with `command` ("BATCHD#..."): it is the next
     // command the link sends, in step with the replies, and its answer is
@@ -205,6 +211,7 @@ private:
     ReplyWatch m_watch;
     SerialProtocol m_serialLink;
     TcpProtocol m_tcpLink;
+    QString m_deviceType;
     bool m_pcControl = false;
     bool m_batchRunning = false;
     bool m_linkOpen = false;

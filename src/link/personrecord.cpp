@@ -1,6 +1,5 @@
 #include "personrecord.h"
 
-#include "clock.h"
 #include "privacy.h"
 #include "serialframes.h"
 
@@ -76,10 +75,9 @@ QString personFrameHex(const QString &uid, const QByteArray &name, int sexCode,
     return text;
 }
 
-QString personToHex(const QString &uid, const QByteArray &name, int sexCode, int birthYear,
+QString personToHex(const QString &uid, const QByteArray &name, int sexCode, int birthYear, int age,
                     int height)
 {
-    const int age = Clock::instance().today().year() - birthYear;
     qDebug() << "Age = " << age;
     const QString text = personFrameHex(uid, name, sexCode, birthYear, age, height);
     if (text.isEmpty()) {

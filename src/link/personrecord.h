@@ -51,11 +51,11 @@ QByteArray personFrameBytes(const QString &uid, const QByteArray &name, int sexC
 QString personFrameHex(const QString &uid, const QByteArray &name, int sexCode,
                        int birthYear, int age, int height);
 
-// The frame text for the person as the main window sends it: the age is
-// the current year of the program's clock minus the birth year (month and
-// day play no part). Logs "Age = ", "inserted year=", "bufTail:" and
-// "personInfoStr: ". Empty when refused.
-QString personToHex(const QString &uid, const QByteArray &name, int sexCode, int birthYear,
+// The frame text for the person of a PC-controlled test, at `age` (the
+// station's: from the person's birth date on the day the test starts, as
+// the TCP person text has it). Logs "Age = ", "inserted year=", "bufTail:"
+// and "personInfoStr: ". Empty when refused.
+QString personToHex(const QString &uid, const QByteArray &name, int sexCode, int birthYear, int age,
                     int height);
 
 // The TCP person text ("#123#tester#1#45#170.0#0#0"), or empty when

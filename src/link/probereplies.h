@@ -67,7 +67,7 @@ struct ProbeNetReading
     QString signalText;        // what the raw pane shows for the read
     QString infoText;          // the interpretation line
     std::optional<bool> pcControl;      // PC control entered (true) or left (false)
-    std::optional<QString> deviceType;  // new global::deviceType
+    std::optional<QString> deviceType;  // the model the instrument named
     std::optional<int> batchTotal;      // new global::batchTotal
     QString resultText;        // the read, when it held "MYDATA"
     QString impedanceText;     // the read, when it held "MYDZKD"
@@ -85,8 +85,8 @@ public:
     // A state reply is told by its status byte.
     static ProbeSerialReading interpretSerial(const QByteArray &frameHex, const QString &language);
 
-    // Interprets one TCP read. `deviceType` is the model in force
-    // (global::deviceType), `batchRunning` whether a batch transfer runs.
+    // Interprets one TCP read. `deviceType` is the model in force (the
+    // link's), `batchRunning` whether a batch transfer runs.
     static ProbeNetReading interpretNet(const QByteArray &read, const QString &deviceType, bool batchRunning);
 
     // The person frame (command 03) as spaced upper-case hex text: fields

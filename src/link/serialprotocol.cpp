@@ -330,9 +330,9 @@ void SerialProtocol::answerFrame(const SerialFrame &frame, FrameKind kind, const
         // asked for.
         m_stateHeard = true;
         const QString model = frame.model();
-        if (!model.isEmpty() && model != global::deviceType) {
-            qDebug() << "仪器型号:" << model << "原型号:" << global::deviceType;
-            global::deviceType = model;
+        if (!model.isEmpty() && model != m_host.deviceType()) {
+            qDebug() << "仪器型号:" << model << "原型号:" << m_host.deviceType();
+            m_host.reportDeviceType(model);
         }
         if (kind != FrameKind::NewData)
             m_host.state().takeRecordState(false);
@@ -405,8 +405,8 @@ void SerialProtocol::answerStandby(const SerialFrame &frame)
     qDebug() << "正常待机状态";
     const QString model = frame.model();
     if (!model.isEmpty())
-        global::deviceType = model;
-    m_host.state().statusText = tr("体成分仪正常待机,型号:") + global::deviceType;
+        m_host.reportDeviceType(model);
+    m_host.state().statusText = tr("体成分仪正常待机,型号:") + m_host.deviceType();
     noteInstrumentThere(frame);
     writeCommand(global::cmd01);
 }
@@ -417,7 +417,7 @@ void SerialProtocol::noteInstrumentThere(const SerialFrame &frame)
 {
     const QString model = frame.model();
     if (!model.isEmpty())
-        global::deviceType = model;
+        m_host.reportDeviceType(model);
     m_host.reportLinkOpen(true);
     m_host.window().showLinkValid(true);
     if (auto *port = qobject_cast<QSerialPort *>(m_port))
@@ -487,7 +487,7 @@ void SerialProtocol::answerNextRecordReply()
         return;
     }
     status = tr("数据接收完毕");
-    if (m_host.pcControl() && global::deviceType != kModelK3) {
+    if (m_host.pcControl() && m_host.deviceType() != kModelK3) {
         writeCommand(global::cmd0C);
         qDebug() << "sending cancel PCCTRL-------------------------------------------";
         status = tr("测完取消主控(除K3外");
@@ -730,7 +730,7 @@ void SerialProtocol::storeRecord()
     qDebug() << "testID=" << state.testID;
     window.saveTestData(state.testID, m_host.receivedRecord());
     state.takeRecordState(false); // the waiting result is in (late, too)
-    if (m_host.pcControl() && global::deviceType != kModelK3) {
+    if (m_host.pcControl() && m_host.deviceType() != kModelK3) {
         window.stopPCctrl();
         state.statusText = tr("测完取消主控");
     } else if (!m_host.batchRunning()) {

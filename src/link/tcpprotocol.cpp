@@ -83,7 +83,7 @@ void TcpProtocol::send()
             // has taken PC control.
             m_personSent = false;
             m_operation = Operation::None;
-            if (global::deviceType.isEmpty()) {
+            if (m_host.deviceType().isEmpty()) {
                 // Its result is stored with the instrument's model: the
                 // model is asked for first (also after it was given up), so
                 // no person is measured for a result that cannot be stored.
@@ -348,7 +348,7 @@ QString TcpProtocol::takeRepliesBeforeClose()
 void TcpProtocol::connectionLost(const QString &unsent)
 {
     qDebug() << "TCP连接中断";
-    global::deviceType.clear();
+    m_host.reportDeviceType(QString());
     ReplyWatch &watch = m_host.watch();
     QString resume;
     if (m_host.batchRunning()) {
@@ -563,9 +563,9 @@ bool TcpProtocol::takeModel(const NetReply &reply)
         qDebug() << "仪器型号无法读取:" << m_reply;
         return false;
     }
-    global::deviceType = reply.model;
+    m_host.reportDeviceType(reply.model);
     m_host.state().modelGivenUp = false;
-    qDebug() << "获得的仪器型号是:" << global::deviceType;
+    qDebug() << "获得的仪器型号是:" << m_host.deviceType();
     m_host.window().showLinkValid(true);
     return true;
 }
@@ -589,7 +589,7 @@ QString TcpProtocol::resultOrModelRequest() const
         qDebug() << "测试结果读取已放弃, 不再请求, 仍查询状态";
         return kStatus;
     }
-    if (!global::deviceType.isEmpty())
+    if (!m_host.deviceType().isEmpty())
         return QString::fromLatin1(netGetResult);
     return modelRequest();
 }
@@ -606,7 +606,7 @@ QString TcpProtocol::modelRequest() const
 
 void TcpProtocol::beginBatch(const QString &command)
 {
-    if (global::deviceType.isEmpty()) {
+    if (m_host.deviceType().isEmpty()) {
         qDebug() << "批量传输前先查询仪器型号";
         // The operator asks for the batch: the model is asked for again,
         // also after it was given up.
@@ -796,7 +796,7 @@ void TcpProtocol::answerReply(const NetReply &reply)
             m_command = kStatus;
             break;
         }
-        status = tr("体成分仪正常待机,型号:") + global::deviceType;
+        status = tr("体成分仪正常待机,型号:") + m_host.deviceType();
         m_command = takeCommandAfterModel();
         break;
     case NetReplyKind::PcCtrlNo:
@@ -1023,7 +1023,7 @@ void TcpProtocol::answerTestStatus(int code)
             m_command = kStatus;
         } else {
             status = tr("已测试完,主控下空闲");
-            m_command = global::deviceType == kModelK3 ? kStatus : QLatin1String(netCancel);
+            m_command = m_host.deviceType() == kModelK3 ? kStatus : QLatin1String(netCancel);
         }
         break;
     case 1:
@@ -1084,16 +1084,16 @@ void TcpProtocol::answerIdleStatus(int code)
         break;
     case 0:
         qDebug() << "STATUS#0-------------------";
-        status = tr("体成分仪正常待机,型号:") + global::deviceType;
-        if (global::deviceType.isEmpty() && state.modelGivenUp)
+        status = tr("体成分仪正常待机,型号:") + m_host.deviceType();
+        if (m_host.deviceType().isEmpty() && state.modelGivenUp)
             status = tr("体成分仪正常待机,型号未能读取");
         state.testing = false;
-        qDebug() << global::deviceType;
+        qDebug() << m_host.deviceType();
         // Back after a drop the model is known already: the standby
         // answer alone shows the link as sound again.
-        if (!global::deviceType.isEmpty())
+        if (!m_host.deviceType().isEmpty())
             m_host.window().showLinkValid(true);
-        m_command = global::deviceType.isEmpty() ? modelRequest() : kStatus;
+        m_command = m_host.deviceType().isEmpty() ? modelRequest() : kStatus;
         break;
     default:
         status = tr("其他情况");

@@ -1,5 +1,7 @@
 #include "station.h"
 
+#include "ages.h"
+#include "clock.h"
 #include "databasehealth.h"
 #include "global.h"
 #include "globalcontext.h"
@@ -8,6 +10,7 @@
 #include "remotedatabase.h"
 #include "reportrender.h"
 #include "resultfields.h"
+#include "resultstore.h"
 #include "resulttable.h"
 #include "serialframes.h"
 #include "serialprotocol.h"
@@ -261,12 +264,15 @@ void Station::receive(const QString &testID, const qxlink::ReceivedRecord &recor
     m.record = record;
     if (m_siteId.isEmpty())
         m_siteId = settingstables::readRow(QStringLiteral("Unit")).value(QStringLiteral("UUID")).toString();
-    m.context = evaluation::contextFromGlobals(testID, m_siteId, m_link->pcControl(), m_link->batchRunning());
+    m.context = evaluation::contextFromGlobals(testID, m_siteId, m_link->deviceType(), m_link->pcControl(),
+                                               m_link->batchRunning());
     if (m.context.pcControl && m_pcPerson)
         m.lockedPerson = m_pcPerson->locked;
     m.picture.folder = global::backupAddress;
-    // The sheet as the settings draw it; the flow draws the stored result.
-    m.picture.report = report::requestFromGlobals();
+    // The sheet as the settings draw it, with the age of today (no answer
+    // about an old report holds for a new result); the flow draws the stored
+    // result.
+    m.picture.report = report::settingsRequest();
     m_flow->receive(m);
 }
 
@@ -365,7 +371,7 @@ QString Station::preparePerson(const PcTestPerson &person)
 {
     if (serialMode()) {
         m_personFrame = qxlink::personToHex(person.uid, QByteArray("*"), person.male ? 0 : 1, person.birthYear,
-                                            int(person.heightCm));
+                                            person.age, int(person.heightCm));
         m_link->setPersonFrame(m_personFrame);
         qDebug() << "person frame ready:" << m_personFrame.size() << "characters"; // it carries the person number
         return QStringLiteral("0");
@@ -377,10 +383,18 @@ QString Station::preparePerson(const PcTestPerson &person)
 
 void Station::startPcControl(const PcTestPerson &person)
 {
+    // The age of the test: the birth date the register holds for the person
+    // now (a save just before counts), on the day the test starts; the same
+    // for both links, for the instrument and for the evaluation.
+    const std::optional<evaluation::RegisteredPerson> stored = evaluation::findRegisteredPerson(person.uid);
+    const int age = stored ? evaluation::registeredAge(*stored, Clock::instance().today()) : ages::UnknownAge;
+    qDebug() << "age of the PC-controlled test:" << age;
     m_pcPerson = person;
+    m_pcPerson->age = age;
+    m_pcPerson->locked.age = age;
     if (serialMode()) {
         qDebug() << "start PC control in COM mode";
-        preparePerson(person);
+        preparePerson(*m_pcPerson);
         if (!m_link->pcControl()) {
             sendSerialText(*m_link, global::cmd02);
             qDebug() << "发送主控命令>>>>";
@@ -388,7 +402,7 @@ void Station::startPcControl(const PcTestPerson &person)
             const QString clothes = qxlink::makeFrame0E(person.clothes);
             qDebug() << "发送人员信息>>>>";
             qDebug() << "发送衣服重量" << clothes;
-            if (global::deviceType != QLatin1String("BCA-K3"))
+            if (m_link->deviceType() != QLatin1String("BCA-K3"))
                 m_link->sendSerial(qxlink::hexStringtoByteArray(clothes));
             qDebug() << "person frame ready:" << m_personFrame.size() << "characters";
             m_link->sendSerial(qxlink::hexStringtoByteArray(m_personFrame));
@@ -400,7 +414,7 @@ void Station::startPcControl(const PcTestPerson &person)
     m_link->requestPcControl();
     m_link->SendNetinfo();
     qDebug() << "start PC control in net mode";
-    preparePerson(person);
+    preparePerson(*m_pcPerson);
 }
 
 void Station::stopPcControl()
@@ -507,6 +521,7 @@ void Station::weighingEnded() { m_link->weighingEnded(); }
 bool Station::linkOpen() const { return m_link->linkOpen(); }
 bool Station::pcControl() const { return m_link->pcControl(); }
 bool Station::batchRunning() const { return m_link->batchRunning(); }
+QString Station::instrumentModel() const { return m_link->deviceType(); }
 
 bool Station::instrumentReachable() const
 {
@@ -641,12 +656,12 @@ void Station::readByHand()
     qDebug() << "Incomming data=" << socket.bytesAvailable();
     const QByteArray bytes = socket.readAll();
     const qxlink::ProbeNetReading reading =
-        qxlink::ProbeReplies::interpretNet(bytes, global::deviceType, m_link->batchRunning());
+        qxlink::ProbeReplies::interpretNet(bytes, m_link->deviceType(), m_link->batchRunning());
     // What the reply tells of the instrument holds for the link as well.
     if (reading.pcControl)
         m_link->reportPcControl(*reading.pcControl);
     if (reading.deviceType)
-        global::deviceType = *reading.deviceType;
+        m_link->reportDeviceType(*reading.deviceType);
     if (reading.batchTotal)
         global::batchTotal = *reading.batchTotal;
     qDebug() << "PCCtrlState =" << qxlink::onOff(m_link->pcControl());

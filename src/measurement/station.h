@@ -48,7 +48,10 @@ struct PcTestPerson
     bool male = true;
     int birthYear = 0;
     double heightCm = 0;
-    int age = 0;        // years, as the TCP person text gives it
+    // Years. The station works it out when the test starts, from the birth
+    // date the register holds for `uid` then (after any save), on the day
+    // of the start; both links send it and the result is evaluated with it.
+    int age = 0;
     QString clothes;    // the clothes weight as entered (kg)
     // What the received result is checked against (the panel as locked).
     evaluation::RegisteredPerson locked;
@@ -97,6 +100,9 @@ public:
     bool linkOpen() const;
     bool pcControl() const;
     bool batchRunning() const;
+    // The model of the instrument on the link now open, as it named itself
+    // (empty until it has); the station is its one keeper.
+    QString instrumentModel() const;
     // The instrument can be spoken to now: the serial link open, or the TCP
     // connection standing.
     bool instrumentReachable() const;
@@ -109,7 +115,9 @@ public:
 
     // ---- the PC-controlled test ----
     // The person goes to the instrument (serial: PC control is asked for
-    // first when the instrument is not under it yet).
+    // first when the instrument is not under it yet), at the age of the birth
+    // date the register holds for the person now: whatever `person.age` and
+    // `person.locked.age` say is replaced.
     void startPcControl(const PcTestPerson &person);
     // Ends PC control on the instrument and on this side (pcTestEnded).
     void stopPcControl();

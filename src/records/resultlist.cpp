@@ -1,6 +1,5 @@
 #include "resultlist.h"
 
-#include "ages.h"
 #include "resultcolumns.h"
 #include "resultmodel.h"
 
@@ -247,15 +246,6 @@ Statement countStatement(const ListView &view)
 bool asksAgeQuestion(const QString &testID, const QDate &today)
 {
     return testID.left(4) != QString::number(today.year());
-}
-
-int listAge(const QString &birthYear, const QDate &today)
-{
-    bool ok = false;
-    const int year = birthYear.trimmed().toInt(&ok);
-    if (!ok || year <= 0 || year > today.year())
-        return ages::UnknownAge;
-    return today.year() - year;
 }
 
 } // namespace records

@@ -85,9 +85,5 @@ Statement countStatement(const ListView &view);
 // Whether viewing result `testID` asks which year to count ages by: its
 // test year is not this year.
 bool asksAgeQuestion(const QString &testID, const QDate &today);
-// The age the report of a list row is drawn with: this year minus the
-// row's birth year; the program's unknown age when the birth year is no
-// year.
-int listAge(const QString &birthYear, const QDate &today);
 
 } // namespace records

@@ -101,6 +101,19 @@ std::optional<storage::PersonRecord> personRow(const QString &uid)
     return p;
 }
 
+// The age on `today` of the person of the result row `r`, whose Person row
+// is `p` (none: not registered).
+int personAge(const QSqlRecord &r, const std::optional<storage::PersonRecord> &p, const QDate &today)
+{
+    if (p && p->name != QLatin1String("*"))
+        return ages::ageOn(p->birthYear.toInt(), p->birthMonth.toInt(), p->birthDay.toInt(), today.year(),
+                           today.month(), today.day());
+    if (p) // the year difference alone, held at the limits of an int
+        return ages::ageOn(integer(r, C::BirthYear), 1, 1, today.year(), 1, 1);
+    return ages::ageOn(integer(r, C::BirthYear), integer(r, C::BirthMonth), integer(r, C::BirthDay), today.year(),
+                       today.month(), today.day());
+}
+
 QString twoDecimals(double v)
 {
     return QString::number(double(float(v)), 'f', 2);
@@ -124,6 +137,13 @@ QString feetAndInches(double cm)
     // Rounded to whole inches first, so 71.97 inches is 6'0, never 5'12.
     const long total = std::isfinite(inches) ? std::lround(inches) : 0;
     return QString::number(total / 12) + QLatin1Char('\'') + QString::number(total % 12);
+}
+
+int resultPersonAge(const QSqlRecord &row, const QDate &today)
+{
+    if (row.isEmpty())
+        return ages::UnknownAge;
+    return personAge(row, personRow(text(row, C::UID)), today);
 }
 
 LoadOutcome loadReport(ReportData &d, const LoadInputs &in)
@@ -158,25 +178,17 @@ LoadOutcome loadReport(ReportData &d, const LoadInputs &in)
     const std::optional<storage::PersonRecord> p = outcome.found ? personRow(d.UID) : std::nullopt;
     const QDate today = in.today;
     if (!outcome.found) {
-        d.Age = in.personAge;
+        d.Age = ages::UnknownAge;
     } else if (p && p->name != QLatin1String("*")) {
         d.Name = p->name;
         d.Sex = p->sex;
         d.Height = p->height.toDouble();
-        d.Age = ages::ageOn(p->birthYear.toInt(), p->birthMonth.toInt(), p->birthDay.toInt(), today.year(),
-                             today.month(), today.day());
+        d.Age = personAge(r, p, today);
     } else {
         d.Name = text(r, C::Name);
         d.Sex = text(r, C::Sex);
         d.Height = number(r, C::Height);
-        if (p) {
-            // The year difference alone, held at the limits of an int.
-            d.Age = ages::ageOn(d.BirthYear, 1, 1, today.year(), 1, 1);
-            qDebug() << "currentDate=" << today;
-        } else {
-            d.Age = ages::ageOn(d.BirthYear, integer(r, C::BirthMonth), integer(r, C::BirthDay), today.year(),
-                                today.month(), today.day());
-        }
+        d.Age = personAge(r, p, today);
         qDebug() << "实时采集查到的age=" << d.Age << " height=" << d.Height << " sex=" << d.Sex;
     }
     qDebug() << "画图阶段年龄age=" << d.Age;

@@ -3,6 +3,7 @@
 #include "reportdata.h"
 
 #include <QDate>
+#include <QSqlRecord>
 #include <QString>
 
 // Loading the values of a report from the local database (the default
@@ -16,7 +17,6 @@ struct LoadInputs
     QString currentPerson;  // the person whose newest result is taken when there is no TestID
     QString ageMode;        // "record": the age in the test year
     QString junrenSheet;    // "junren": military normal ranges
-    int personAge = 200;    // the selected person's age; used only when no result is found
     QDate today;
 };
 
@@ -30,6 +30,13 @@ struct LoadOutcome
 // the ranges (deriveRanges()). Every value of an earlier load is replaced;
 // the item flags are kept. Nothing found leaves empty texts and zeros.
 LoadOutcome loadReport(ReportData &d, const LoadInputs &in);
+
+// The age on `today` of the person of the stored result `row` (a whole
+// row of table Result), as the report counts it with the age of today: from
+// the birth date of the person's Person row, or from the result's own where
+// the person is anonymous ("*") or not registered. UnknownAge for an empty
+// row.
+int resultPersonAge(const QSqlRecord &row, const QDate &today);
 
 // The diagnosis and physician stored with the result `testID` (empty when
 // there is none or the read fails).

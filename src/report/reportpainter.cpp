@@ -46,7 +46,6 @@ LoadInputs loadInputsOf(const PaintInputs &in)
     load.currentPerson = in.currentPerson;
     load.ageMode = in.ageMode;
     load.junrenSheet = in.junrenSheet;
-    load.personAge = in.personAge;
     load.today = in.today;
     return load;
 }

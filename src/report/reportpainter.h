@@ -50,7 +50,6 @@ struct PaintInputs
 {
     QString sheetTag, presetSheet, measure, language, junrenSheet;
     QString currentTestID, currentPerson, ageMode;
-    int personAge = 200;
     double dpiVal = 1.0;
     QDate today;
     // A view on screen follows sheetTag "linechart" and draws the history
@@ -62,9 +61,6 @@ struct PaintInputs
 
 // The part of the paint inputs the loader reads.
 LoadInputs loadInputsOf(const PaintInputs &in);
-
-// The shared values as the settings in force give them.
-PaintInputs inputsFromGlobals();
 
 struct PaintOutcome
 {

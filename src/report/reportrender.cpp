@@ -1,4 +1,5 @@
 #include "reportrender.h"
+#include "personinfocus.h"
 #include "resultinfocus.h"
 
 #include "clock.h"
@@ -20,7 +21,6 @@ PaintInputs paintInputs(const RenderRequest &request)
     in.currentTestID = request.testID;
     in.currentPerson = request.person;
     in.ageMode = request.ageMode;
-    in.personAge = request.personAge;
     in.dpiVal = request.dpiVal > 0 ? request.dpiVal : 1.0;
     in.today = request.today;
     in.chartView = false; // a picture always shows the report
@@ -55,7 +55,7 @@ RenderRequest settingsRequest()
     request.language = global::language;
     request.measure = global::measure;
     request.junrenSheet = global::junrenSheet;
-    request.ageMode = global::ageMode;
+    request.ageMode = QStringLiteral("current");
     request.fontSize = global::fontSize;
     request.dpiVal = global::dpiVal > 0 ? global::dpiVal : 1.0;
     request.today = Clock::instance().today();
@@ -66,16 +66,10 @@ RenderRequest requestFromGlobals(const QString &sheet)
 {
     RenderRequest request = settingsRequest();
     request.testID = global::resultInFocus().testID();
-    request.person = global::currentPerson;
-    request.personAge = global::personAge;
+    request.person = global::personInFocus().uid();
     if (!sheet.isEmpty())
         request.sheet = sheet;
     return request;
-}
-
-PaintInputs inputsFromGlobals()
-{
-    return paintInputs(requestFromGlobals());
 }
 
 } // namespace report

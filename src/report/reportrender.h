@@ -18,9 +18,8 @@ struct RenderRequest
     QString language;      // "简体中文", "English" or "português"
     QString measure;       // "SI", or "BS" for pounds, feet and inches
     QString junrenSheet;   // "junren": the military edition
-    QString ageMode;       // "record": the age in the test year
+    QString ageMode;       // "record": the age in the test year; any other: the age of today
     QString fontSize;      // the print font setting
-    int personAge = 200;   // the age used when no result is found
     double dpiVal = 1.0;   // font sizes are divided by it on a screen (a picture needs none)
     QDate today;
 };
@@ -43,12 +42,13 @@ RenderedReport renderReport(const RenderRequest &request);
 struct PaintInputs;
 PaintInputs paintInputs(const RenderRequest &request);
 
-// The report as the settings in force draw it: sheet, language, units, age
-// rule, font size and scale (1 where none is set), today; no result.
+// The report as the settings in force draw it: sheet, language, units,
+// font size and scale (1 where none is set), today, the age of today; no
+// result.
 RenderRequest settingsRequest();
 
-// settingsRequest() for the result and person in focus; `sheet` empty: the
-// sheet chosen in the settings.
+// settingsRequest() for the result and the person in focus; `sheet` empty:
+// the sheet chosen in the settings.
 RenderRequest requestFromGlobals(const QString &sheet = QString());
 
 } // namespace report

@@ -363,11 +363,6 @@ void setPollMode(const QString &mode)
     global::commautoMode = mode;
 }
 
-void setDoctorForRun(const QString &name)
-{
-    global::doctor = name;
-}
-
 void setPrintModeForRun(const QString &mode)
 {
     global::printMode = mode;
@@ -383,7 +378,7 @@ QString storedDoctor()
 bool saveDoctor(const QString &name, QString *error)
 {
     const bool stored = storeValue(QStringLiteral("Unit"), 0, QStringLiteral("Doctor"), name, error);
-    setDoctorForRun(name);
+    global::doctor = name;
     return stored;
 }
 

@@ -120,17 +120,17 @@ bool saveDatabaseFields(const DatabaseFields &fields, const QString &password, Q
 bool saveFtpFields(const FtpFields &fields, const QString &password, QString *error = nullptr);
 
 // Values put in force for this run only, not stored: the polling mode
-// ("auto" or "manual"), the doctor's name a report was saved with, the
-// print mode of a test page ("2").
+// ("auto" or "manual"), the print mode of a test page ("2").
 void setPollMode(const QString &mode);
-void setDoctorForRun(const QString &name);
 void setPrintModeForRun(const QString &mode);
 
 // ---------------------------------------------------------------- the main window
 
 QString storedDoctor(); // Unit.Doctor
-// Unit.Doctor. The name is in force for this run even when it could not be
-// stored.
+// Unit.Doctor: the doctor on the main window's panel ("确定"), stored with
+// every result from now on. The name is in force for this run even when it
+// could not be stored. Nothing else changes the doctor in force (a
+// diagnosis saved for an old result keeps its physician to itself).
 bool saveDoctor(const QString &name, QString *error = nullptr);
 
 // ---------------------------------------------------------------- the remote mapping tables

@@ -6,6 +6,7 @@
 #include "advicedialog.h"
 #include "adviceprint.h"
 #include "advicesheets.h"
+#include "chooseperson.h"
 #include "global.h"
 #include "mainwindow.h"
 #include "printers.h"
@@ -96,9 +97,12 @@ private slots:
     void guidancePrintsOnePage();
 
 private:
-    // Opens the window and runs `nutrition` or the fitness action; records
-    // every advice window, printing from it when `print` is set.
-    QVector<Shown> run(bool nutrition, bool print, const std::function<void()> &focus = {});
+    // Opens the window, lets the operator do `operate` there (else picks
+    // the person P7 and so its result), and runs `nutrition` or the fitness
+    // action; records
+    // every advice window, printing from it when `print` is set. `operate`
+    // is what the operator does in the window before.
+    QVector<Shown> run(bool nutrition, bool print, const std::function<void(MainWindow &)> &operate = {});
     QString backup(const QString &name) const { return m_dir->filePath(QStringLiteral("backup/") + name); }
 
     TempWorkDir *m_dir = nullptr;
@@ -120,9 +124,6 @@ void AdviceSlots::init()
     QVERIFY(openFreshDefaultDatabase());
     QVERIFY(storeCompleteResult(TestID, QStringLiteral("P7")));
     global::resetToDefaults();
-    global::currentPerson = QStringLiteral("P7");
-    global::resultInFocus().setTestID(TestID);
-    global::personAge = 40;
     m_notifier = new RecordingNotifier;
     m_pdf = m_dir->filePath(QStringLiteral("print.pdf"));
 }
@@ -136,11 +137,13 @@ void AdviceSlots::cleanup()
     global::resetToDefaults();
 }
 
-QVector<Shown> AdviceSlots::run(bool nutrition, bool print, const std::function<void()> &focus)
+QVector<Shown> AdviceSlots::run(bool nutrition, bool print, const std::function<void(MainWindow &)> &operate)
 {
     MainWindow w;
-    if (focus) // what the window holds in focus once it is up
-        focus();
+    if (operate)
+        operate(w);
+    else if (!choosePerson(w, QStringLiteral("P7")))
+        qWarning() << "P7 is not in the list";
     m_notifier->clear();
     QVector<Shown> shown;
     PdfPrinterProvider printers(m_pdf);
@@ -169,36 +172,46 @@ QVector<Shown> AdviceSlots::run(bool nutrition, bool print, const std::function<
 
 void AdviceSlots::refusals_data()
 {
-    QTest::addColumn<QString>("person");
-    QTest::addColumn<QString>("testID");
-    QTest::addColumn<int>("age");
-    QTest::addColumn<QString>("sheetTag");
+    QTest::addColumn<QString>("state"); // what the operator did before
     QTest::addColumn<QString>("title"); // of the nutrition action; the fitness action's own otherwise
     QTest::addColumn<QString>("text");
     const QString own = QStringLiteral("*");
-    QTest::newRow("no person") << "" << TestID << 40 << "BCA-M1" << own << "请先选择人员！";
-    QTest::newRow("a child") << "P7" << TestID << 12 << "BCA-M1" << own << "仅适用于成年人！";
-    QTest::newRow("children's sheet") << "P7" << TestID << 40 << "少年儿童报告" << own << "仅适用于成年人！";
-    QTest::newRow("no result in focus") << "P7" << "0" << 40 << "BCA-M1" << "报告显示" << "没有测试数据，无法出具建议！";
-    QTest::newRow("no stored row") << "P7" << "20990101000000" << 40 << "BCA-M1" << "报告显示"
+    QTest::newRow("no person") << "nobody registered" << own << "请先选择人员！";
+    QTest::newRow("a child's result") << "a child chosen" << own << "仅适用于成年人！";
+    QTest::newRow("children's sheet") << "children's sheet chosen" << own << "仅适用于成年人！";
+    QTest::newRow("no result in focus") << "a person without results chosen" << "报告显示"
+                                        << "没有测试数据，无法出具建议！";
+    QTest::newRow("no stored row") << "the result deleted by another program" << "报告显示"
                                    << "没有测试数据，无法出具建议！";
 }
 
 // A refusal is one warning; no sheet is drawn, kept or shown.
 void AdviceSlots::refusals()
 {
-    QFETCH(QString, person);
-    QFETCH(QString, testID);
-    QFETCH(int, age);
-    QFETCH(QString, sheetTag);
+    QFETCH(QString, state);
     QFETCH(QString, title);
     QFETCH(QString, text);
+    if (state == QLatin1String("nobody registered"))
+        QVERIFY(QSqlQuery().exec(QStringLiteral("DELETE FROM Person")));
+    if (state == QLatin1String("a child chosen"))
+        QVERIFY(storeChildResult(QStringLiteral("20240615110000"), QStringLiteral("C1"), true));
+    if (state == QLatin1String("a person without results chosen"))
+        QVERIFY(QSqlQuery().exec(QStringLiteral("INSERT INTO Person (UID, Name, Sex, BirthYear) "
+                                                "VALUES ('N1', 'Nobody', '男', 1980)")));
     for (bool nutrition : {true, false}) {
-        const QVector<Shown> shown = run(nutrition, false, [&] {
-            global::currentPerson = person;
-            global::resultInFocus().setTestID(testID);
-            global::personAge = age;
-            global::presetSheet = sheetTag;
+        const QVector<Shown> shown = run(nutrition, false, [&](MainWindow &w) {
+            if (state == QLatin1String("a child chosen"))
+                QVERIFY(choosePerson(w, QStringLiteral("C1")));
+            if (state == QLatin1String("a person without results chosen"))
+                QVERIFY(choosePerson(w, QStringLiteral("N1")));
+            if (state == QLatin1String("children's sheet chosen")) {
+                QVERIFY(choosePerson(w, QStringLiteral("P7")));
+                global::presetSheet = QStringLiteral("少年儿童报告");
+            }
+            if (state == QLatin1String("the result deleted by another program")) {
+                QVERIFY(choosePerson(w, QStringLiteral("P7")));
+                QVERIFY(QSqlQuery().exec(QStringLiteral("DELETE FROM Result WHERE TestID = '%1'").arg(TestID)));
+            }
         });
         QVERIFY(shown.isEmpty());
         QCOMPARE(m_notifier->messages.size(), 1);
@@ -311,7 +324,7 @@ void AdviceSlots::anAdultsAdviceAfterAChildsPagePrinted()
     QVERIFY(storeChildResult(childsTest, QStringLiteral("C1"), true));
     global::printMode = QStringLiteral("0");
     int jobs = 0;
-    const QVector<Shown> shown = run(true, false, [&] {
+    const QVector<Shown> shown = run(true, false, [&](MainWindow &w) {
         // The data list opened over the main window prints the child's page.
         PdfPrinterProvider printers(m_dir->filePath(QStringLiteral("list.pdf")));
         PrinterProvider::setInstance(&printers);
@@ -325,9 +338,7 @@ void AdviceSlots::anAdultsAdviceAfterAChildsPagePrinted()
         jobs = printers.jobs();
         PrinterProvider::setInstance(nullptr);
         // Then the operator turns to the adult.
-        global::currentPerson = QStringLiteral("P7");
-        global::resultInFocus().setTestID(TestID);
-        global::personAge = 40;
+        QVERIFY(choosePerson(w, QStringLiteral("P7")));
     });
     QCOMPARE(jobs, 1);
     QCOMPARE(m_notifier->texts(), QStringList());

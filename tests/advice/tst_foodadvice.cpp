@@ -171,9 +171,6 @@ private slots:
         QVERIFY(storeResult(QStringLiteral("20240101090000"), QStringLiteral("P1"), QStringLiteral("1000.0")));
         QVERIFY(storeResult(QStringLiteral("20240601090000"), QStringLiteral("P1")));
         QVERIFY(storeResult(QStringLiteral("20240701090000"), QStringLiteral("P2")));
-        global::currentPerson = QStringLiteral("P1");
-        // The main window's focus may be on another person's result.
-        global::resultInFocus().setTestID(QStringLiteral("20240701090000"));
     }
     void cleanup()
     {
@@ -198,7 +195,7 @@ private slots:
         QFETCH(QStringList, meals);
         QFETCH(QString, energy);
         global::language = language;
-        foodAdvice dialog(1);
+        foodAdvice dialog(1, QStringLiteral("P1"));
         QCOMPARE(dialog.TestID, QStringLiteral("20240601090000"));
         QCOMPARE(dialog.diagnosisEdit->toPlainText(), QStringLiteral("旧诊断"));
         QCOMPARE(cell(dialog.mealKcalTable, 1), QString()); // nothing before "确定"
@@ -226,8 +223,7 @@ private slots:
 
     void personWithoutResultIsToldSo()
     {
-        global::currentPerson = QStringLiteral("P9");
-        foodAdvice dialog(1);
+        foodAdvice dialog(1, QStringLiteral("P9"));
         QVERIFY(dialog.TestID.isEmpty());
         QVERIFY(!dialog.summaryLabel->text().isEmpty());
         dialog.bushuEdit->setText(QStringLiteral("8000"));
@@ -249,7 +245,7 @@ private slots:
     void diagnosisGoesToTheResultShown()
     {
         global::language = QStringLiteral("English");
-        foodAdvice dialog(1);
+        foodAdvice dialog(1, QStringLiteral("P1"));
         dialog.diagnosisEdit->setPlainText(QStringLiteral("由操作员写的诊断"));
         dialog.saveDiagnosisButton->click();
         QCOMPARE(storedDiagnosis(QStringLiteral("20240601090000")), QStringLiteral("由操作员写的诊断|李医生"));
@@ -271,7 +267,7 @@ private slots:
     void escapeWithATypedDiagnosisAsks()
     {
         RecordingNotifier notifier;
-        foodAdvice dialog(1);
+        foodAdvice dialog(1, QStringLiteral("P1"));
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         dialog.diagnosisEdit->setFocus();
@@ -292,7 +288,7 @@ private slots:
     void foodEditorSavesSearchesAndDeletes()
     {
         RecordingNotifier notifier;
-        foodAdvice dialog(1);
+        foodAdvice dialog(1, QStringLiteral("P1"));
         for (QLineEdit *e : dialog.foodEditors())
             QVERIFY(e->isReadOnly());
         const int before = foodCount();
@@ -348,7 +344,7 @@ private slots:
         ScriptedFileDialogs files;
         const QString exported = work->filePath(QStringLiteral("foods.csv"));
         files.answers << exported << exported << QFINDTESTDATA("../storage/data/foods-bad.csv");
-        foodAdvice dialog(1);
+        foodAdvice dialog(1, QStringLiteral("P1"));
         const int before = foodCount();
         dialog.exportFoodButton->click();
         QVERIFY(readFile(exported).startsWith("\xEF\xBB\xBF"));
@@ -368,23 +364,29 @@ private slots:
 
     void openerChoosesThePlanByBodyFat_data()
     {
+        // P1 is a woman: her normal body fat is 18 to 28 %.
         QTest::addColumn<double>("pbf");
         QTest::addColumn<int>("planType");
-        QTest::newRow("above the range") << 20.5 << 2;
-        QTest::newRow("on its maximum") << 20.0 << 1;
-        QTest::newRow("on its minimum") << 10.0 << 1;
-        QTest::newRow("below it") << 9.5 << 0;
+        QTest::newRow("above the range") << 28.5 << 2;
+        QTest::newRow("on its maximum") << 28.0 << 1;
+        QTest::newRow("on its minimum") << 18.0 << 1;
+        QTest::newRow("below it") << 17.5 << 0;
     }
+    // The plan is chosen by the body fat of the result the dialog plans
+    // for: the newest of the person in focus, whatever result the window
+    // shows.
     void openerChoosesThePlanByBodyFat()
     {
         QFETCH(double, pbf);
         QFETCH(int, planType);
         RecordingNotifier notifier;
-        MainWindow w;
-        global::currentPerson = QStringLiteral("P1");
-        w.currentResult.PBF = pbf;
-        w.currentResult.PBF_Min = 10;
-        w.currentResult.PBF_Max = 20;
+        QVERIFY(QSqlQuery().exec(QStringLiteral("INSERT INTO Person (UID, Name, Sex, BirthYear) "
+                                                "VALUES ('P1', '王芳', '女', 1980)")));
+        QSqlQuery update;
+        update.prepare(QStringLiteral("UPDATE Result SET PBF = ? WHERE TestID = '20240601090000'"));
+        update.addBindValue(pbf);
+        QVERIFY(update.exec());
+        MainWindow w; // P1, the one person registered, on the panel
         int opened = -1;
         QString testID;
         connect(&w, &MainWindow::dialogOpened, [&](QDialog *dialog) {
@@ -405,7 +407,7 @@ private slots:
         PdfPrinterProvider printers(pdf);
         PrinterProvider::setInstance(&printers);
         RecordingNotifier notifier;
-        foodAdvice dialog(1);
+        foodAdvice dialog(1, QStringLiteral("P1"));
         dialog.bushuEdit->setText(QStringLiteral("8000"));
         dialog.printReportButton->click();
         PrinterProvider::setInstance(nullptr);
@@ -419,7 +421,7 @@ private slots:
 
     void mondaySums()
     {
-        foodAdvice dialog(1);
+        foodAdvice dialog(1, QStringLiteral("P1"));
         join(dialog, 0, 0, QStringLiteral("米饭"), {"116", "0.3", "2.6", "7"});
         join(dialog, 0, 1, QStringLiteral("牛肉"), {"200", "10", "20", "50"});
         QCOMPARE(cellAt(dialog.mealTable[0], 1, 0), QStringLiteral("米饭"));
@@ -443,7 +445,7 @@ private slots:
 
     void clearingADayLowersTheWeek()
     {
-        foodAdvice dialog(1);
+        foodAdvice dialog(1, QStringLiteral("P1"));
         join(dialog, 0, 0, QStringLiteral("米饭"), {"116", "0.3", "2.6", "7"});
         join(dialog, 2, 1, QStringLiteral("牛肉"), {"200", "10", "20", "50"});
         join(dialog, 2, 3, QStringLiteral("牛奶"), {"54", "3.2", "3", "104"});
@@ -468,7 +470,7 @@ private slots:
     void twelfthFoodIsRefused()
     {
         RecordingNotifier notifier;
-        foodAdvice dialog(1);
+        foodAdvice dialog(1, QStringLiteral("P1"));
         for (int i = 1; i <= 11; ++i)
             join(dialog, 4, 2, QStringLiteral("菜%1").arg(i), {"100", "1", "1", "10"});
         QVERIFY(notifier.messages.isEmpty());
@@ -494,7 +496,7 @@ private slots:
         ScriptedFileDialogs files;
         const QString pdf = work->filePath(QStringLiteral("week.pdf"));
         files.answers << QString() << pdf << work->filePath(QStringLiteral("no/such/folder/week.pdf"));
-        foodAdvice dialog(1);
+        foodAdvice dialog(1, QStringLiteral("P1"));
         dialog.bushuEdit->setText(QStringLiteral("8000"));
         join(dialog, 0, 0, QStringLiteral("米饭"), {"116", "0.3", "2.6", "7"});
         join(dialog, 0, 0, QStringLiteral("牛奶"), {"54", "3.2", "3", "104"});
@@ -544,7 +546,7 @@ private slots:
         ScriptedFileDialogs files;
         const QString pdf = work->filePath(QStringLiteral("full.pdf"));
         files.answers << pdf;
-        foodAdvice dialog(1);
+        foodAdvice dialog(1, QStringLiteral("P1"));
         join(dialog, 0, 0, QStringLiteral("米饭"), {"116", "0.3", "2.6", "7"});
         for (int i = 1; i <= 11; ++i)
             join(dialog, 2, 1, QStringLiteral("清炒时令蔬菜%1").arg(i), {"20", "0.3", "1.5", "30"});
@@ -580,7 +582,7 @@ private slots:
         PdfPrinterProvider printers(pdf);
         PrinterProvider::setInstance(&printers);
         RecordingNotifier notifier;
-        foodAdvice dialog(1);
+        foodAdvice dialog(1, QStringLiteral("P1"));
         dialog.bushuEdit->setText(QStringLiteral("8000"));
         join(dialog, 0, 0, QStringLiteral("米饭"), {"116", "0.3", "2.6", "7"});
         join(dialog, 0, 1, QStringLiteral("牛肉"), {"200", "10", "20", "50"});
@@ -609,7 +611,7 @@ private slots:
     {
         PdfPrinterProvider printers(work->filePath(QStringLiteral("guidance.pdf")));
         PrinterProvider::setInstance(&printers);
-        foodAdvice dialog(1);
+        foodAdvice dialog(1, QStringLiteral("P1"));
         join(dialog, 3, 0, QStringLiteral("米饭"), {"116", "0.3", "2.6", "7"});
         dialog.printReportButton->click();
         PrinterProvider::setInstance(nullptr);

@@ -6,6 +6,7 @@
 #include "settingstables.h"
 #include "startup.h"
 #include "testenv.h"
+#include "personinfocus.h"
 #include "resultinfocus.h"
 
 #include <QApplication>
@@ -20,13 +21,13 @@
 
 static bool startValuesAsShipped()
 {
-    return global::personAge == 200 && global::resultInFocus().testID() == QLatin1String("0")
+    return !global::personInFocus().any() && global::resultInFocus().testID() == QLatin1String("0")
            && global::printMode == QLatin1String("normal")
            && global::presetSheet == QLatin1String("BCA-M1") && global::fontSize == QLatin1String("12")
            && global::commMode == QLatin1String("net") && global::commautoMode == QLatin1String("auto")
-           && global::ageMode == QLatin1String("current") && global::dpiVal == 0.0 && global::DBmode == 0
+           && global::dpiVal == 0.0 && global::DBmode == 0
            && global::FTPmode == 0 && global::language.isEmpty() && global::measure.isEmpty()
-           && global::currentPerson.isEmpty() && global::batchTotal == 0;
+           && global::batchTotal == 0;
 }
 static bool shippedStartValues = false;
 
@@ -104,7 +105,7 @@ void TestStartup::resultInFocusAnnouncesEachMove()
 void TestStartup::globalStartValues()
 {
     QVERIFY(shippedStartValues);
-    global::personAge = 5;
+    global::batchTotal = 5;
     global::resetToDefaults();
     QVERIFY(startValuesAsShipped());
 }

@@ -142,11 +142,11 @@ void TestEvaluationInput::contextFromSharedState()
     global::commMode = QStringLiteral("net");
     global::deviceIP = QStringLiteral("192.168.9.1");
     global::language = QStringLiteral("English");
-    global::deviceType = QStringLiteral("BCA-K3");
     global::doctor = QStringLiteral("Dr. A");
     global::backupAddress = QStringLiteral("pics");
     global::ImageMode = QStringLiteral("ID");
-    const EvaluationContext c = contextFromGlobals(QStringLiteral("20240101120000"), QStringLiteral("site"), pcControl, batch);
+    const EvaluationContext c = contextFromGlobals(QStringLiteral("20240101120000"), QStringLiteral("site"),
+                                                   QStringLiteral("BCA-K3"), pcControl, batch);
     global::resetToDefaults();
     QCOMPARE(int(c.branch), int(LinkBranch::NetworkModule));
     QCOMPARE(c.pcControl, pcControl);

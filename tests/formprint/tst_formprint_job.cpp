@@ -183,7 +183,6 @@ void FormPrintJob::init()
     global::resetToDefaults();
     global::language = QStringLiteral("简体中文");
     global::measure = QStringLiteral("SI");
-    global::currentPerson = QStringLiteral("1001");
     global::resultInFocus().setTestID(QStringLiteral("0"));
     m_notifier = std::make_unique<RecordingNotifier>();
     QVERIFY(onlyItems({QStringLiteral("IDPrint")}));
@@ -223,17 +222,16 @@ void FormPrintJob::pages()
     QFETCH(QStringList, identities);
     PdfPrinterProvider printers(pdf());
     PrinterProvider::setInstance(&printers);
-    global::currentPerson = person;
     LogRecorder log;
 
-    const bool printed = printOnChosenForm(list);
+    const bool printed = printOnChosenForm(list, person);
 
     const QVector<Page> pages = pdfWords(pdf());
     QCOMPARE(pages.size(), identities.size());
     for (int i = 0; i < pages.size(); ++i)
         QCOMPARE(texts(pages[i]), QStringList{identities[i]});
     QVERIFY(printed);
-    QCOMPARE(global::resultInFocus().testID(), list.last());
+    QCOMPARE(global::resultInFocus().testID(), QStringLiteral("0")); // printing moves no focus
     QCOMPARE(log.lines().filter(QStringLiteral("At the end, printed:")).size(), 1);
     QCOMPARE(m_notifier->texts(), QStringList());
     QCOMPARE(printers.jobs(), 1);
@@ -309,7 +307,7 @@ void FormPrintJob::sheetChoice()
     PdfPrinterProvider printers(pdf());
     PrinterProvider::setInstance(&printers);
 
-    QCOMPARE(formprint::jobSheetFor(QStringList{A}, global::currentPerson), sheetTag);
+    QCOMPARE(formprint::jobSheetFor(QStringList{A}, QStringLiteral("1001")), sheetTag);
     const bool printed = printOnChosenForm(QStringList{A});
 
     QCOMPARE(m_notifier->texts(), messages);

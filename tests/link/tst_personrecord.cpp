@@ -16,7 +16,7 @@ private slots:
 
     void serialFrame_data();
     void serialFrame();
-    void ageIsCountedInCalendarYears();
+    void sampleFrame();
     void refusals_data();
     void refusals();
     void netText_data();
@@ -72,7 +72,7 @@ void TestPersonRecord::serialFrame()
     const QByteArray name("*");
     const int age = 2025 - birthYear;
     QCOMPARE(serialPersonText(uid, name, sexCode, birthYear, age, height), text);
-    QCOMPARE(personToHex(uid, name, sexCode, birthYear, height), hex);
+    QCOMPARE(personToHex(uid, name, sexCode, birthYear, age, height), hex);
 
     // Each token is one byte on the wire, a one-digit SUM too.
     const QByteArray wire = hexStringtoByteArray(hex);
@@ -87,14 +87,8 @@ void TestPersonRecord::serialFrame()
     QCOMPARE(decodePersonPayload(frame->payload), text.toLatin1());
 }
 
-void TestPersonRecord::ageIsCountedInCalendarYears()
+void TestPersonRecord::sampleFrame()
 {
-    // Born on 31 December 1980, measured on 1 January 2025: 45 on the frame.
-    m_clock.set(QDateTime(QDate(2025, 1, 1), QTime(0, 0, 1)));
-    const QString hex = personToHex(QStringLiteral("5"), "*", 0, 1980, 170);
-    QCOMPARE(decodePersonPayload(SerialFrame::parse(hexStringtoByteArray(hex))->payload),
-             QByteArray("5#*#0#1980#45#45#170#"));
-
     // The sample person of the protocol test dialog: age given, 54 bytes.
     const QString sample = personFrameHex(QStringLiteral("1"), "*", 0, 1995, 25, 173);
     QCOMPARE(sample,
@@ -130,7 +124,7 @@ void TestPersonRecord::refusals()
     QFETCH(int, birthYear);
     QFETCH(int, height);
     QFETCH(bool, refused);
-    QCOMPARE(personToHex(uid, "*", sexCode, birthYear, height).isEmpty(), refused);
+    QCOMPARE(personToHex(uid, "*", sexCode, birthYear, 2025 - birthYear, height).isEmpty(), refused);
     const QByteArray frame = personFrameBytes(uid, "*", sexCode, birthYear, 2025 - birthYear, height);
     QCOMPARE(frame.isEmpty(), refused);
     if (!refused)

@@ -150,7 +150,7 @@ void TestLinkE2e::connectShowsStandby()
     QVERIFY2(waitUntil([&] { return rig.window.states.contains(standbyText(shown)); }, kConnectMs),
              qPrintable(rig.window.states.join(QLatin1Char('\n'))));
     QVERIFY(rig.session.linkOpen());
-    QCOMPARE(global::deviceType, shown);
+    QCOMPARE(rig.session.deviceType(), shown);
     if (serial || !shown.isEmpty())
         QVERIFY(rig.window.valid);
     if (serial)
@@ -204,7 +204,7 @@ void TestLinkE2e::connectsToAnInstrumentShowingItsQuery()
     QCOMPARE(rig.session.linkOpen(), open);
     QCOMPARE(rig.window.valid, open);
     if (open) {
-        QCOMPARE(global::deviceType, model);
+        QCOMPARE(rig.session.deviceType(), model);
         QCOMPARE(global::portName, rig.serial.portName()); // the port that answered
     }
     QVERIFY(rig.fake.phase() == phase); // nothing was asked of it that changes its screen

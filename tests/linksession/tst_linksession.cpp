@@ -371,7 +371,7 @@ void TestLinkSession::serialDispatch()
 
     Rig f;
     f.setFlags(pcCtrl, batch);
-    global::deviceType = model;
+    f.session.reportDeviceType(model);
     f.session.setPersonFrame(QLatin1String(kPersonHex));
     // Something on the status line before: the instrument is querying (a
     // model the program does not know, so the link stays as it was).
@@ -383,7 +383,7 @@ void TestLinkSession::serialDispatch()
 
     // The status line follows every tick.
     QCOMPARE(f.shown(), status == QLatin1String("=") ? shownBefore : status);
-    QCOMPARE(global::deviceType, modelAfter);
+    QCOMPARE(f.session.deviceType(), modelAfter);
     QCOMPARE(f.window.tids, tids);
     // Standby, and any other state the program knows from a model it
     // knows, show that the instrument is there.
@@ -470,7 +470,7 @@ void TestLinkSession::serialRecordAssembly()
     Clock::setInstance(&clock);
     Rig f;
     f.setFlags(pcCtrl, batch);
-    global::deviceType = model;
+    f.session.reportDeviceType(model);
 
     QCOMPARE(f.deliver(codes), writes);
 
@@ -708,7 +708,7 @@ void TestLinkSession::netDispatch()
     f.session.settings().replyTimeoutMs = kNoResendMs;
     const QStringList b = before.split(QLatin1Char(' '));
     f.setFlags(b.at(0));
-    global::deviceType = b.at(3) == QLatin1String("-") ? QString() : b.at(3);
+    f.session.reportDeviceType(b.at(3) == QLatin1String("-") ? QString() : b.at(3));
     // The instrument measuring, or querying, before the reply (a state said
     // again right away is not acted on twice, so never the reply itself).
     const bool measuring = b.at(1) == QLatin1String("ON");
@@ -729,7 +729,7 @@ void TestLinkSession::netDispatch()
         f.netTick();
 
     const QString pcCtrlAfter = f.pcCtrl();
-    const QString modelAfter = global::deviceType.isEmpty() ? QStringLiteral("-") : global::deviceType;
+    const QString modelAfter = f.session.deviceType().isEmpty() ? QStringLiteral("-") : f.session.deviceType();
     QCOMPARE(QStringList({QString::number(f.window.unlocks), QString::number(f.window.warnings.size()),
                           QString::number(f.window.valid), QString::number(f.window.tids)})
                  .join(QLatin1Char(' ')),
@@ -1069,7 +1069,7 @@ void TestLinkSession::disconnect()
 
     Rig f;
     f.setFlags(pcCtrl);
-    global::deviceType = QStringLiteral("BCA-M1");
+    f.session.reportDeviceType(QStringLiteral("BCA-M1"));
     f.window.pcMode = pcMode;
     f.window.polling = true;
     // The instrument is testing: a state of a model the program knows, so
@@ -1094,7 +1094,7 @@ void TestLinkSession::disconnect()
     QVERIFY(!f.window.valid);
     QCOMPARE(f.window.states.last(), QStringLiteral("已断开,停止接收仪器信号"));
     // The model was the closed link's instrument's: the next one names its own.
-    QCOMPARE(global::deviceType, QString());
+    QCOMPARE(f.session.deviceType(), QString());
     // A tick still under way afterwards shows the link as not connected.
     QCOMPARE(f.ticks(1), QString());
     QCOMPARE(f.shown(), QStringLiteral("未连接"));
@@ -1351,7 +1351,7 @@ void TestLinkSession::netReplyWatch()
     QVERIFY(f.openTcp());
     f.session.settings().replyTimeoutMs = 2000; // four ticks of 500 ms
     f.session.settings().maxResends = 1;
-    global::deviceType = QStringLiteral("BCA-M1");
+    f.session.reportDeviceType(QStringLiteral("BCA-M1"));
     QCOMPARE(f.reply("STATUS#3"), QStringList{"STATUS"}); // measuring
     QCOMPARE(f.reply("STATUS#4"), QStringList{"ETDATA"});
 
@@ -1389,7 +1389,7 @@ void TestLinkSession::netStatusDoesNotRenewTheWait()
     f.setFlags(QStringLiteral("ON"));
     f.window.pcMode = true;
     f.window.onStop = [&] { f.window.unlockPersonInfo(); };
-    global::deviceType = QStringLiteral("BCA-M1");
+    f.session.reportDeviceType(QStringLiteral("BCA-M1"));
     QCOMPARE(f.reply("STATUS#4"), QStringList{"ETDATA"});
     // The instrument answers every state query, never the request, which
     // every answer chooses again: given up after the resends all the same.
@@ -1435,7 +1435,7 @@ void TestLinkSession::resultGivenUpStaysOnTheInstrument()
     LinkSession::Settings &settings = f.session.settings();
     settings.replyTimeoutMs = 2 * (serial ? settings.serialTickMs : settings.netTickMs);
     settings.maxResends = 1;
-    global::deviceType = QStringLiteral("BCA-M1");
+    f.session.reportDeviceType(QStringLiteral("BCA-M1"));
     const QString request = serial ? QStringLiteral("05") : QStringLiteral("ETDATA");
     const QString poll = serial ? QStringLiteral("01") : QStringLiteral("STATUS");
     // The instrument's state: a result waits, or it stands by. Over TCP a
@@ -1477,20 +1477,20 @@ void TestLinkSession::serialRecordWaitsForTheModel()
     Clock::setInstance(&clock);
     Rig f;
     global::portName = QStringLiteral("ttyQX0");
-    global::deviceType = QStringLiteral("BCA-M1");
+    f.session.reportDeviceType(QStringLiteral("BCA-M1"));
     f.session.connectBCA();
     QCOMPARE(frameCodes(f.serial.written).join(QLatin1Char(' ')), QStringLiteral("01"));
-    QCOMPARE(global::deviceType, QString());
+    QCOMPARE(f.session.deviceType(), QString());
     QCOMPARE(f.feed(recordFrame(0x85)), QStringLiteral("01"));
     QCOMPARE(f.feed(stateFrame(0x05, 0x04)), QStringLiteral("05"));
-    QCOMPARE(global::deviceType, QStringLiteral("BCA-K3"));
+    QCOMPARE(f.session.deviceType(), QStringLiteral("BCA-K3"));
     QCOMPARE(f.deliver({0x85, 0x86, 0x87, 0x88, 0x89}), QStringLiteral("06 07 08 09 01 0D"));
     QCOMPARE(f.window.handOvers.size(), 1);
     // On the open link the next state reply names the instrument again: a
     // result of another instrument is stored with its own model.
     QCOMPARE(f.feed(frame(0x8D)), QStringLiteral("01"));
     QCOMPARE(f.feed(stateFrame(0x05, 0x01)), QStringLiteral("05"));
-    QCOMPARE(global::deviceType, QStringLiteral("BCA-K1"));
+    QCOMPARE(f.session.deviceType(), QStringLiteral("BCA-K1"));
 }
 
 // The batch dialog writes its request itself; the session waits for the
@@ -1532,7 +1532,7 @@ void TestLinkSession::netDisconnectDuringBatch()
     Clock::setInstance(&clock);
     Rig f(QStringLiteral("net"));
     QVERIFY(f.openTcp());
-    global::deviceType = QStringLiteral("BCA-M1");
+    f.session.reportDeviceType(QStringLiteral("BCA-M1"));
     f.session.startBatch();
     QCOMPARE(f.reply("BATCHD#10"), QStringList{"BTDATA"});
     QCOMPARE(f.reply("MYDATA#12#0#1#"), QStringList{"ETDZKD"});
@@ -1540,14 +1540,14 @@ void TestLinkSession::netDisconnectDuringBatch()
     f.session.checkBCAState(); // finds the connection lost and connects again
     QCOMPARE(f.batch(), QStringLiteral("ON"));
     QVERIFY(f.window.interruptions.isEmpty());
-    QCOMPARE(global::deviceType, QString());
+    QCOMPARE(f.session.deviceType(), QString());
     QCOMPARE(f.shown(), QStringLiteral("仪器未连接"));
     QVERIFY(!f.window.valid);
 
     QVERIFY(f.pair.acceptAgain());
     QCOMPARE(f.netTick(), QStringList{"GETTYP"});
     QCOMPARE(f.reply("YP#BCA-K3"), QStringList{"BTDATA"});
-    QCOMPARE(global::deviceType, QStringLiteral("BCA-K3"));
+    QCOMPARE(f.session.deviceType(), QStringLiteral("BCA-K3"));
     QVERIFY(f.session.receivedRecord().wholeDataNet.isEmpty());
     QCOMPARE(f.reply("MYDATA#12#0#1#"), QStringList{"ETDZKD"});
     QVERIFY(f.window.interruptions.isEmpty());
@@ -1562,7 +1562,7 @@ void TestLinkSession::netReconnectAsksForTheModel()
     Clock::setInstance(&clock);
     Rig f(QStringLiteral("net"));
     QVERIFY(f.openTcp());
-    global::deviceType = QStringLiteral("BCA-M1");
+    f.session.reportDeviceType(QStringLiteral("BCA-M1"));
     QCOMPARE(f.reply("STATUS#4"), QStringList{"ETDATA"});
     QCOMPARE(f.reply("MYDATA#12#0#1#"), QStringList{"ETDZKD"});
     QVERIFY(f.dropConnection());
@@ -1577,7 +1577,7 @@ void TestLinkSession::netReconnectAsksForTheModel()
     // The operator's own reconnect asks again as well: the model of the
     // instrument before is not kept.
     f.session.connectBCA();
-    QCOMPARE(global::deviceType, QString());
+    QCOMPARE(f.session.deviceType(), QString());
     QCOMPARE(f.reply("STATUS#0"), QStringList{"GETTYP"});
 }
 
@@ -1588,19 +1588,19 @@ void TestLinkSession::netResultWaitsForTheModel()
 {
     Rig f(QStringLiteral("net"));
     QVERIFY(f.openTcp());
-    global::deviceType.clear();
+    f.session.reportDeviceType(QString());
     QCOMPARE(f.reply("STATUS#4"), QStringList{"GETTYP"});
     QCOMPARE(f.reply("YP#BCA-K1"), QStringList{"STATUS"});
-    QCOMPARE(global::deviceType, QStringLiteral("BCA-K1"));
+    QCOMPARE(f.session.deviceType(), QStringLiteral("BCA-K1"));
     QCOMPARE(f.reply("STATUS#4"), QStringList{"ETDATA"});
 
-    global::deviceType.clear();
+    f.session.reportDeviceType(QString());
     f.session.startBatch();
     f.session.prepareBatch();
     f.session.beginNetBatch(QStringLiteral("BATCHD#ALL"));
     QCOMPARE(f.reply("STATUS#0"), QStringList{"GETTYP"});
     QCOMPARE(f.reply("YP#BCA-K2"), QStringList{"BATCHD#ALL"});
-    QCOMPARE(global::deviceType, QStringLiteral("BCA-K2"));
+    QCOMPARE(f.session.deviceType(), QStringLiteral("BCA-K2"));
 }
 
 // A connection that does not come back during a PC-controlled test: after
@@ -1613,7 +1613,7 @@ void TestLinkSession::netConnectionThatStaysAway()
     f.setFlags(QStringLiteral("ON"));
     f.window.pcMode = true;
     f.window.onStop = [&] { f.window.unlockPersonInfo(); };
-    global::deviceType = QStringLiteral("BCA-M1");
+    f.session.reportDeviceType(QStringLiteral("BCA-M1"));
     QCOMPARE(f.reply("STATUS#4"), QStringList{"ETDATA"});
     // The instrument goes away; nobody listens at its address any more.
     f.pair.server.close();
@@ -1643,7 +1643,7 @@ void TestLinkSession::netBatchConnectionThatStaysAway()
 {
     Rig f(QStringLiteral("net"));
     QVERIFY(f.openTcp());
-    global::deviceType = QStringLiteral("BCA-M1");
+    f.session.reportDeviceType(QStringLiteral("BCA-M1"));
     f.session.startBatch();
     QCOMPARE(f.reply("BATCHD#10"), QStringList{"BTDATA"});
     f.pair.server.close();

@@ -9,6 +9,7 @@
 #include "personcsv.h"
 #include "recordingnotifier.h"
 #include "testenv.h"
+#include "personinfocus.h"
 #include "resultinfocus.h"
 
 #include <QAbstractButton>
@@ -289,7 +290,7 @@ void TestMainWindow::emptyRegisterForm()
     QCOMPARE(w.newFlag, 0);
     QVERIFY(global::dpiVal >= 1.0);
     QCOMPARE(global::resultInFocus().testID(), QStringLiteral("0"));
-    QCOMPARE(global::personAge, 200);
+    QVERIFY(!global::personInFocus().any());
 }
 
 void TestMainWindow::bsLayout()
@@ -329,15 +330,14 @@ void TestMainWindow::everyControlReachesOneSlot()
     QCOMPARE(notifier->messages.size(), 1);
     QCOMPARE(notifier->messages.first().title, QStringLiteral("上传数据"));
     QCOMPARE(notifier->messages.first().text, QStringLiteral("没有测试数据！"));
-    // The chart action runs its slot once: with nobody selected it says so.
+    // The chart action runs its slot once: with nobody registered, nobody
+    // is in focus, and it says so.
     notifier->clear();
-    global::currentPerson.clear();
     w.chartAction->trigger();
     QCOMPARE(notifier->messages.size(), 1);
     QCOMPARE(notifier->messages.first().title, QStringLiteral("曲线图"));
     QCOMPARE(notifier->messages.first().text, QStringLiteral("请选择现有用户!"));
     // The person's results need a person.
-    global::currentPerson.clear();
     notifier->clear();
     w.personDataButton->click();
     QCOMPARE(notifier->messages.size(), 1);
@@ -414,22 +414,21 @@ void TestMainWindow::selectingAPersonFocusesItsLatestResult()
     addResult(QStringLiteral("20261202100000"), QStringLiteral("A'1"), QStringLiteral("Ann"), QStringLiteral("61"), "5");
     addResult(QStringLiteral("20261203100000"), QStringLiteral("A'1"), QStringLiteral("*"), QStringLiteral("62"), "5");
     MainWindow w;
-    // The form shows the newest person first, without selecting it.
+    // The form shows the newest person first, and that person is in focus.
     QCOMPARE(w.uidEdit->text(), QStringLiteral("B2"));
-    QCOMPARE(global::currentPerson, QString());
+    QCOMPARE(global::personInFocus().uid(), QStringLiteral("B2"));
+    QCOMPARE(global::resultInFocus().testID(), QStringLiteral("0"));
 
     w.personView->selectRow(1);
-    QCOMPARE(global::currentPerson, QStringLiteral("A'1"));
+    QCOMPARE(global::personInFocus().uid(), QStringLiteral("A'1"));
     QCOMPARE(global::resultInFocus().testID(), QStringLiteral("20261202100000"));
-    QCOMPARE(global::personAge, 25);
     QCOMPARE(w.sexCombo->currentIndex(), 1);
     QCOMPARE(w.heightEdit->text(), QStringLiteral("165.0"));
     QCOMPARE(w.summaryTable->item(6, 1)->text(), QStringLiteral("61.0"));
 
     w.personView->selectRow(0);
-    QCOMPARE(global::currentPerson, QStringLiteral("B2"));
+    QCOMPARE(global::personInFocus().uid(), QStringLiteral("B2"));
     QCOMPARE(global::resultInFocus().testID(), QStringLiteral("0"));
-    QCOMPARE(global::personAge, 26);
 }
 
 void TestMainWindow::summaryShowsTheResultInUnits()
@@ -471,14 +470,14 @@ void TestMainWindow::lockCutsAndUnlockRestoresTheLink()
     addPerson(QStringLiteral("B2"), QStringLiteral("Bob"), QStringLiteral("男"), QDate(1980, 1, 1), QStringLiteral("180"));
     MainWindow w;
     w.personView->selectRow(1);
-    QCOMPARE(global::currentPerson, QStringLiteral("A1"));
+    QCOMPARE(global::personInFocus().uid(), QStringLiteral("A1"));
     w.newFlag = 2;
     w.lockPersonInfo(160.0);
     QVERIFY(w.nameEdit->isReadOnly());
     QCOMPARE(w.currentResult.Name, QStringLiteral("Ann"));
     w.personView->selectRow(0);
     QCOMPARE(w.uidEdit->text(), QStringLiteral("A1")); // the form no longer follows the list
-    QCOMPARE(global::currentPerson, QStringLiteral("A1"));
+    QCOMPARE(global::personInFocus().uid(), QStringLiteral("A1"));
 
     w.unlockPersonInfo();
     w.unlockPersonInfo();
@@ -487,7 +486,7 @@ void TestMainWindow::lockCutsAndUnlockRestoresTheLink()
     QSignalSpy moved(w.personMapper, SIGNAL(currentIndexChanged(int)));
     w.personView->selectRow(1);
     QCOMPARE(moved.count(), 1); // one link, not two
-    QCOMPARE(global::currentPerson, QStringLiteral("A1"));
+    QCOMPARE(global::personInFocus().uid(), QStringLiteral("A1"));
 }
 
 void TestMainWindow::refreshIsRefusedDuringATest()
@@ -505,7 +504,7 @@ void TestMainWindow::refreshIsRefusedDuringATest()
     w.refreshPerson();
     QCOMPARE(w.newFlag, 0);
     QCOMPARE(w.uidEdit->text(), QStringLiteral("C3"));
-    QCOMPARE(global::currentPerson, QStringLiteral("C3"));
+    QCOMPARE(global::personInFocus().uid(), QStringLiteral("C3"));
 }
 
 void TestMainWindow::operatorNameReachesTheTable()
@@ -703,7 +702,7 @@ void TestMainWindow::saveRefusals()
         QCOMPARE(q.value(0).toString(), w.sexCombo->itemText(sex));
         QCOMPARE(q.value(1).toString(), QString::number(height.toDouble(), 'f', 1));
         QCOMPARE(w.newFlag, 0);
-        QCOMPARE(global::currentPerson, uid);
+        QCOMPARE(global::personInFocus().uid(), uid);
     }
 }
 
@@ -1103,8 +1102,7 @@ void TestMainWindow::dataListShowsAllResultsOrThePersons()
     QSqlQuery q;
     QVERIFY(q.exec(QStringLiteral("insert into Result(TestID,UID,Name) values('20260101100000','A''1','A'),"
                                   "('20260102100000','A''10','B')")));
-    MainWindow w;
-    global::currentPerson.clear();
+    MainWindow w; // nobody registered yet: nobody in focus
     notifier->clear();
     w.personDataButton->click();
     QCOMPARE(notifier->texts(), QStringList{"您还没有选择人员!"});
@@ -1117,7 +1115,10 @@ void TestMainWindow::dataListShowsAllResultsOrThePersons()
         emit list->doubleClicked(list->model()->index(0, 1));
         QTimer::singleShot(0, dialog, &QDialog::reject);
     });
-    global::currentPerson = QStringLiteral("A'1");
+    // The person registered and the list read again: the person on the
+    // panel is in focus.
+    addPerson(QStringLiteral("A'1"), QStringLiteral("A"), QStringLiteral("男"), QDate(1990, 1, 1), QStringLiteral("170"));
+    w.refreshPerson();
     w.personDataButton->click();
     QCOMPARE(global::resultInFocus().testID(), QStringLiteral("20260101100000"));
     w.dataListAction->trigger();

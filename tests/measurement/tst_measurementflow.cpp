@@ -57,7 +57,8 @@ public:
         measurement::ReceivedMeasurement m;
         m.testID = testID;
         m.record = record;
-        m.context = evaluation::contextFromGlobals(testID, SiteUuid, session.pcControl(), session.batchRunning());
+        m.context = evaluation::contextFromGlobals(testID, SiteUuid, session.deviceType(), session.pcControl(),
+                                                   session.batchRunning());
         m.picture.folder = pictureFolder;
         m.picture.report.sheet = QStringLiteral("BCA-K1");
         m.picture.report.language = QStringLiteral("简体中文");

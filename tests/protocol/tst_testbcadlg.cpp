@@ -332,10 +332,13 @@ void TestTestBcaDlg::netItems()
     FakeInstrument fake;
     fake.setTimings(fastTimings());
     QVERIFY2(linkpace::listenAsInstrument(fake), qPrintable(fake.errorString()));
-    global::deviceType = QStringLiteral("BCA-M1");
     global::batchTotal = 99;
     testBCADlg dlg(*m_station);
     QVERIFY(connectNet(dlg, fake));
+    // The instrument names its model (the fake's, BCA-M1) when asked.
+    global::tcpClient().write(qxlink::netBlock(QStringLiteral("GETTYP")));
+    QVERIFY(waitUntil([&] { return lines(dlg.infoPane).size() == 1; }, kWaitMs));
+    const int before = lines(dlg.infoPane).size();
 
     QSignalSpy received(&fake, &FakeInstrument::commandReceived);
     dlg.netCommandBox->setCurrentIndex(index);
@@ -345,8 +348,8 @@ void TestTestBcaDlg::netItems()
     QVERIFY(waitUntil([&] { return !received.isEmpty(); }, kWaitMs));
     QCOMPARE(received.first().at(1).toString(), sent);
     if (!info.isEmpty()) {
-        QVERIFY(waitUntil([&] { return !lines(dlg.infoPane).isEmpty(); }, kWaitMs));
-        QCOMPARE(lines(dlg.infoPane), QStringList{info});
+        QVERIFY(waitUntil([&] { return lines(dlg.infoPane).size() > before; }, kWaitMs));
+        QCOMPARE(lines(dlg.infoPane).mid(before), QStringList{info});
     }
     if (index == 1)
         QVERIFY(m_station->pcControl());
@@ -377,7 +380,7 @@ void TestTestBcaDlg::netValuesFromFake()
     QVERIFY(waitUntil([&] { return lines(dlg.infoPane).size() == 1; }, kWaitMs));
     QCOMPARE(lines(dlg.infoPane).last(), QStringLiteral("体成分仪正常待机,型号:BCA-K5"));
     QCOMPARE(lines(dlg.signalPane).last(), QStringLiteral("YP#BCA-K5"));
-    QCOMPARE(global::deviceType, QStringLiteral("BCA-K5"));
+    QCOMPARE(m_station->instrumentModel(), QStringLiteral("BCA-K5"));
 
     global::tcpClient().write(qxlink::netBlock(QStringLiteral("BATCHD#ALL")));
     QVERIFY(waitUntil([&] { return lines(dlg.infoPane).size() == 2; }, kWaitMs));

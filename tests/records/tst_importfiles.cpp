@@ -520,7 +520,7 @@ void TestImportFiles::throughEachImport()
         query = QStringLiteral("SELECT '[' || UID || ']', Name, BirthYear, BirthMonth, BirthDay, Note FROM Person "
                                "ORDER BY ID");
     } else {
-        foodAdvice dialog(1);
+        foodAdvice dialog(1, QString());
         dialog.importFoodButton->click();
         query = QStringLiteral("SELECT Name, Kcal, Note FROM food WHERE Name LIKE '试验%' ORDER BY Name DESC");
     }

@@ -10,6 +10,7 @@
 #include "persontable.h"
 #include "printers.h"
 #include "recordingnotifier.h"
+#include "paintarea.h"
 #include "reportdlg.h"
 #include "reportrender.h"
 #include "resultdlg.h"
@@ -150,7 +151,7 @@ QImage reportAs(const QString &testID, const QSize &size)
     request.sheet = global::presetSheet;
     request.language = global::language;
     request.measure = global::measure;
-    request.ageMode = global::ageMode;
+    request.ageMode = QStringLiteral("current");
     request.today = Clock::instance().today();
     return report::renderReport(request)
         .image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
@@ -175,7 +176,6 @@ private slots:
         clock = std::make_unique<FixedClock>(QDateTime(QDate(2026, 6, 1), QTime(10, 0)));
         Clock::setInstance(clock.get());
         global::language = QStringLiteral("简体中文");
-        global::ageMode = QStringLiteral("current");
         global::resultInFocus().setTestID(QStringLiteral("0"));
     }
     void cleanup()
@@ -547,6 +547,9 @@ void TestResultDlg::ageQuestion_data()
                                                  << QStringLiteral("record");
 }
 
+// "查看报告" of a result of another year asks how to count the age; the
+// answer goes with that report alone. A double click only puts the result in
+// focus: no report is drawn, nothing is asked.
 void TestResultDlg::ageQuestion()
 {
     QFETCH(QString, testID);
@@ -561,8 +564,22 @@ void TestResultDlg::ageQuestion()
     emit dialog.tableView->doubleClicked(dialog.model->index(0, 1));
     QCOMPARE(shown.count(), 1);
     QCOMPARE(global::resultInFocus().testID(), testID);
+    QCOMPARE(notifier.messages.size(), 0);
+
+    QStringList reports;
+    connect(&dialog, &resultdlg::reportOpened, this, [&](QDialog *opened) {
+        auto *report = qobject_cast<reportdlg *>(opened);
+        QVERIFY(report);
+        reports << report->testID() + QLatin1Char('/') + report->reportWidget->ageMode();
+        QTimer::singleShot(0, opened, &QDialog::reject);
+    });
+    dialog.reportButton->click();
     QCOMPARE(notifier.messages.size(), asked ? 1 : 0);
-    QCOMPARE(global::ageMode, ageMode);
+    QCOMPARE(reports, QStringList{testID + QLatin1Char('/') + ageMode});
+    // The next report of the same result is asked for afresh.
+    notifier.answers = {int(QMessageBox::Yes)};
+    dialog.reportButton->click();
+    QCOMPARE(reports.last(), testID + QStringLiteral("/current"));
 }
 
 void TestResultDlg::reportOfTheCurrentRow()
@@ -573,7 +590,10 @@ void TestResultDlg::reportOfTheCurrentRow()
     resultdlg dialog{QString()};
     QStringList reports;
     connect(&dialog, &resultdlg::reportOpened, this, [&](QDialog *report) {
-        reports << global::resultInFocus().testID() + QLatin1Char('/') + QString::number(global::personAge);
+        // The report of the row, at the age of the row's own person.
+        auto *shown = qobject_cast<reportdlg *>(report);
+        shown->reportWidget->grab();
+        reports << shown->testID() + QLatin1Char('/') + QString::number(shown->reportWidget->data().Age);
         QTimer::singleShot(0, report, &QDialog::reject);
     });
     dialog.reportButton->click(); // the first row: the newest result
@@ -654,7 +674,6 @@ void TestResultDlg::batchPrintInSelectionOrder()
     global::fontSize = QStringLiteral("12");
     global::printMode = QStringLiteral("0");
     global::presetSheet = QStringLiteral("BCA-K2");
-    global::personAge = 8; // left by an earlier report: no page takes it
     const QString pdf = dir->filePath(QStringLiteral("batch.pdf"));
     PdfPrinterProvider printers(pdf);
     PrinterProvider::setInstance(&printers);
@@ -666,7 +685,10 @@ void TestResultDlg::batchPrintInSelectionOrder()
     PrinterProvider::setInstance(nullptr);
     QVERIFY(notifier.messages.isEmpty());
     QCOMPARE(printers.jobs(), 1);
-    QCOMPARE(global::resultInFocus().testID(), expected.last());
+    // The result in focus is the current row, which the window shows, not
+    // the last page printed.
+    QCOMPARE(global::resultInFocus().testID(), dialog.testIdEdit->text());
+    QVERIFY(global::resultInFocus().testID() != expected.last());
     // Each page took its own sheet; the one chosen in the settings is kept.
     QCOMPARE(global::presetSheet, QStringLiteral("BCA-K2"));
 

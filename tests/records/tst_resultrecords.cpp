@@ -361,27 +361,20 @@ void TestResultRecords::typedTextMatchesItselfOnly()
 void TestResultRecords::ageQuestion_data()
 {
     QTest::addColumn<QString>("testID");
-    QTest::addColumn<QString>("birthYear");
     QTest::addColumn<bool>("asks");
-    QTest::addColumn<int>("age");
 
-    QTest::newRow("this year") << QStringLiteral("20260315101010") << QStringLiteral("1980") << false << 46;
-    QTest::newRow("last year") << QStringLiteral("20251231235959") << QStringLiteral("1980") << true << 46;
-    QTest::newRow("a child") << QStringLiteral("20260101000000") << QStringLiteral("2016") << false << 10;
-    QTest::newRow("no birth year") << QStringLiteral("20200101000000") << QString() << true << 200;
-    QTest::newRow("a birth year that is no year") << QStringLiteral("2026") << QStringLiteral("abc") << false << 200;
-    QTest::newRow("a birth year after today") << QStringLiteral("2026") << QStringLiteral("2030") << false << 200;
+    QTest::newRow("this year") << QStringLiteral("20260315101010") << false;
+    QTest::newRow("last year") << QStringLiteral("20251231235959") << true;
+    QTest::newRow("an earlier year") << QStringLiteral("20200101000000") << true;
+    QTest::newRow("the year alone") << QStringLiteral("2026") << false;
 }
 
 void TestResultRecords::ageQuestion()
 {
     QFETCH(QString, testID);
-    QFETCH(QString, birthYear);
     QFETCH(bool, asks);
-    QFETCH(int, age);
     const QDate today(2026, 6, 1);
     QCOMPARE(records::asksAgeQuestion(testID, today), asks);
-    QCOMPARE(records::listAge(birthYear, today), age);
 }
 
 void TestResultRecords::deleteCountsAndStops_data()

@@ -142,13 +142,11 @@ void ReportDialog::init()
     Clock::setInstance(&m_clock);
     global::resetToDefaults();
     global::resultInFocus().setTestID(TestID);
-    global::currentPerson = QStringLiteral("P7");
     global::presetSheet = QStringLiteral("BCA-M1");
     global::language = QStringLiteral("简体中文");
     global::measure = QStringLiteral("SI");
     global::fontSize = QStringLiteral("12");
     global::printMode = QStringLiteral("0");
-    global::personAge = 40;
     m_notifier = new RecordingNotifier;
     m_files = new ScriptedFileDialogs;
 }
@@ -376,7 +374,9 @@ void ReportDialog::diagnosisRoundTrip()
         dlg.diagnosisEdit->setPlainText(QStringLiteral("建议增加蛋白质摄入。"));
         dlg.doctorEdit->setText(QStringLiteral("李医生"));
         dlg.saveDiagnosisButton->click();
-        QCOMPARE(global::doctor, QStringLiteral("李医生"));
+        // The physician goes with this result; the doctor the next result is
+        // stored under is the panel's, as it was.
+        QCOMPARE(global::doctor, QString());
         QCOMPARE(dlg.storedDiagnosis(), QStringLiteral("建议增加蛋白质摄入。"));
     }
     QCOMPARE(storedValue("Diagnosis"), QStringLiteral("建议增加蛋白质摄入。"));

@@ -6,6 +6,7 @@
 #include "paintarea.h"
 #include "reportfixture.h"
 #include "testenv.h"
+#include "personinfocus.h"
 #include "resultinfocus.h"
 
 #include <QApplication>
@@ -91,8 +92,6 @@ void ReportDispatch::init()
     global::measure = QStringLiteral("SI");
     global::fontSize = QStringLiteral("12");
     global::dpiVal = 1.0;
-    global::ageMode = QStringLiteral("current");
-    global::personAge = 40; // whoever is selected in the main window
 
     QVERIFY(insertPerson("1", "Adult", "男", 1980, 1, 1, 175.0));
     QVERIFY(insertResult(sampleResult("20240101100000", "1")));
@@ -118,27 +117,23 @@ void ReportDispatch::cleanup()
 void ReportDispatch::sheetByAgeOfTheDrawnPerson_data()
 {
     QTest::addColumn<QString>("testID");
-    QTest::addColumn<int>("selectedAge");
     QTest::addColumn<int>("sheet");
     QTest::addColumn<int>("age");
-    QTest::newRow("17: children's sheet") << "20240102100000" << 40 << int(Sheet::Kid) << 17;
-    QTest::newRow("18: the preset sheet") << "20240103100000" << 10 << int(Sheet::M1) << 18;
-    QTest::newRow("adult while a child is selected") << "20240101100000" << 10 << int(Sheet::M1) << 44;
-    QTest::newRow("2: children's sheet") << "20240104100000" << 40 << int(Sheet::Kid) << 2;
-    QTest::newRow("negative: children's sheet") << "20240105100000" << 40 << int(Sheet::Kid) << -6;
+    QTest::newRow("17: children's sheet") << "20240102100000" << int(Sheet::Kid) << 17;
+    QTest::newRow("18: the preset sheet") << "20240103100000" << int(Sheet::M1) << 18;
+    QTest::newRow("an adult") << "20240101100000" << int(Sheet::M1) << 44;
+    QTest::newRow("2: children's sheet") << "20240104100000" << int(Sheet::Kid) << 2;
+    QTest::newRow("negative: children's sheet") << "20240105100000" << int(Sheet::Kid) << -6;
 }
 
 void ReportDispatch::sheetByAgeOfTheDrawnPerson()
 {
     QFETCH(QString, testID);
-    QFETCH(int, selectedAge);
     QFETCH(int, sheet);
     QFETCH(int, age);
-    global::resultInFocus().setTestID(testID);
-    global::currentPerson = QStringLiteral("999");
-    global::personAge = selectedAge;
     LogRecorder log;
     PaintArea area;
+    area.setTestID(testID);
     QVector<DrawCall> calls;
     recordDrawers(area, calls);
     area.grab();
@@ -150,20 +145,20 @@ void ReportDispatch::sheetByAgeOfTheDrawnPerson()
     QCOMPARE(calls[0].fontFamily, QStringLiteral("Times"));
     QCOMPARE(calls[0].fontPointSize, 12);
     QCOMPARE(log.contains(QStringLiteral("使用儿童报告！")), sheet == int(Sheet::Kid));
-    // afterwards: the sheet chosen in the settings as it was, and the drawn result's person in focus
+    // afterwards: the sheet chosen in the settings as it was, and no person
+    // put in focus by the paint
     QCOMPARE(global::presetSheet, QStringLiteral("BCA-M1"));
-    QCOMPARE(global::currentPerson, area.data().UID);
-    QVERIFY(!global::currentPerson.isEmpty());
+    QVERIFY(!global::personInFocus().any());
 }
 
 void ReportDispatch::chartViewAndPictures()
 {
-    global::resultInFocus().setTestID(QStringLiteral("20240102100000")); // a 17-year-old
-    global::personAge = 10;
+    const QString teen = QStringLiteral("20240102100000"); // a 17-year-old
 
     // The chart window's view draws the chart, on white, and keeps "linechart".
     writeBackground(QStringLiteral("image/white.jpg"), QColor(0, 0, 255));
     PaintArea view;
+    view.setTestID(teen);
     view.setSheet(QStringLiteral("linechart")); // as the chart window opens it
     QVector<DrawCall> viewCalls;
     recordDrawers(view, viewCalls);
@@ -177,6 +172,7 @@ void ReportDispatch::chartViewAndPictures()
 
     // A picture taken meanwhile (a result saved, uploaded or printed) is the report.
     PaintArea picture;
+    picture.setTestID(teen);
     QVector<DrawCall> pictureCalls;
     recordDrawers(picture, pictureCalls);
     picture.grab(QRect(0, 0, 960, 1358));
@@ -194,16 +190,15 @@ void ReportDispatch::chartViewAndPictures()
 
 void ReportDispatch::noResultInFocus()
 {
-    global::resultInFocus().setTestID(QStringLiteral("0"));
-    global::currentPerson = QStringLiteral("1");
     global::measure = QStringLiteral("BS");
     LogRecorder log;
     PaintArea area;
+    area.setTestID(QStringLiteral("0"));
     QVector<DrawCall> calls;
     recordDrawers(area, calls);
     area.grab();
     QVERIFY(calls.isEmpty());
-    QCOMPARE(global::currentPerson, QStringLiteral("1")); // left alone
+    QVERIFY(!global::personInFocus().any()); // left alone
     QCOMPARE(area.data().IDPrint, QStringLiteral("Yes")); // flags were read
     QVERIFY(log.contains(QStringLiteral("recordBAC")));
     QVERIFY(!log.contains(QStringLiteral("不支持此报告纸")));
@@ -214,9 +209,9 @@ void ReportDispatch::unsupportedSheet()
     writeBackground(QStringLiteral("image/white.jpg"), QColor(255, 0, 0));
     writeBackground(QStringLiteral("image/M1-report.jpg"), QColor(0, 255, 0));
     global::presetSheet = QStringLiteral("BCA-X9");
-    global::resultInFocus().setTestID(QStringLiteral("20240101100000"));
     LogRecorder log;
     PaintArea area;
+    area.setTestID(QStringLiteral("20240101100000"));
     QVector<DrawCall> calls;
     recordDrawers(area, calls);
     const QImage image = area.grab().toImage();
@@ -229,8 +224,8 @@ void ReportDispatch::unsupportedSheet()
 
 void ReportDispatch::missingBackground()
 {
-    global::resultInFocus().setTestID(QStringLiteral("20240101100000"));
     PaintArea area;
+    area.setTestID(QStringLiteral("20240101100000"));
     QVector<DrawCall> calls;
     recordDrawers(area, calls);
     area.setAutoFillBackground(true);
@@ -261,8 +256,8 @@ void ReportDispatch::pounds()
     QFETCH(QString, measure);
     QFETCH(double, weightLb);
     global::measure = measure;
-    global::resultInFocus().setTestID(QStringLiteral("20240101100000"));
     PaintArea area;
+    area.setTestID(QStringLiteral("20240101100000"));
     QVector<DrawCall> calls;
     recordDrawers(area, calls);
     area.grab();
@@ -301,7 +296,7 @@ void ReportDispatch::grabbedPictureIsTheWholeSheet()
     QCOMPARE(area.size(), QSize(960, 1358));
     const QPixmap picture = PaintArea::grabReport();
     QCOMPARE(picture.size(), QSize(960, 1358));
-    QCOMPARE(global::currentPerson, QStringLiteral("1"));
+    QVERIFY(!global::personInFocus().any()); // a picture moves no person
 }
 
 QTEST_MAIN(ReportDispatch)

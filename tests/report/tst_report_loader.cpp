@@ -203,14 +203,13 @@ void ReportLoader::nothingInFocus()
     d.FatPrint = QStringLiteral("Yes");
     LoadInputs in = byTestID(testID);
     in.currentPerson = person;
-    in.personAge = 12;
     const LoadOutcome out = loadReport(d, in);
     QVERIFY(!out.found);
     QVERIFY(out.uid.isEmpty());
     QCOMPARE(d.Weight, 0.0);
     QVERIFY(d.Name.isEmpty());
     QVERIFY(d.TestDateTime == QStringLiteral("--  ::"));
-    QCOMPARE(d.Age, 12); // the selected person's
+    QCOMPARE(d.Age, 200); // nobody's: no age is known
     QCOMPARE(d.FatPrint, QStringLiteral("Yes")); // flags are read apart
 }
 
@@ -305,7 +304,6 @@ void ReportLoader::ageOfTheDrawnPerson()
     QVERIFY(insertResult(r));
     LoadInputs in = byTestID("20190301120000");
     in.ageMode = ageMode;
-    in.personAge = 5; // someone else is selected
     ReportData d;
     QVERIFY(loadReport(d, in).found);
     QCOMPARE(d.Age, age);

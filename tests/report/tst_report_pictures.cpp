@@ -27,6 +27,7 @@
 #include "sheetlayout.h"
 #include "storedresult.h"
 #include "testenv.h"
+#include "personinfocus.h"
 #include "resultinfocus.h"
 
 #include <QFile>
@@ -156,7 +157,6 @@ bool ReportPictures::render(const QString &tag, const QString &language, const Q
     in.junrenSheet = military ? QStringLiteral("junren") : QString();
     in.currentTestID = TestID;
     in.ageMode = QStringLiteral("current");
-    in.personAge = 40;
     in.today = m_clock.today();
 
     image = QImage(SheetWidth, SheetHeight, QImage::Format_RGB32);
@@ -244,7 +244,6 @@ void ReportPictures::renderedFromExplicitInputsOnly()
     global::presetSheet = QStringLiteral("BCA-K1");
     global::junrenSheet = QStringLiteral("junren");
     global::resultInFocus().setTestID(QStringLiteral("0"));
-    global::currentPerson = QStringLiteral("someone else");
     global::fontSize = QStringLiteral("30");
 
     RenderRequest request;
@@ -285,7 +284,7 @@ void ReportPictures::renderedFromExplicitInputsOnly()
     }
 
     QCOMPARE(global::resultInFocus().testID(), QStringLiteral("0"));
-    QCOMPARE(global::currentPerson, QStringLiteral("someone else"));
+    QVERIFY(!global::personInFocus().any());
     QCOMPARE(global::presetSheet, QStringLiteral("BCA-K1"));
     QCOMPARE(global::language, QStringLiteral("English"));
 
@@ -378,7 +377,6 @@ void ReportPictures::m4WaterGolden()
     in.junrenSheet = military ? QStringLiteral("junren") : QString();
     in.currentTestID = tag == QStringLiteral("水分报告") ? waterTestID : TestID;
     in.ageMode = QStringLiteral("current");
-    in.personAge = 40;
     in.today = m_clock.today();
     QImage image(SheetWidth, SheetHeight, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -459,7 +457,6 @@ void ReportPictures::kidGolden()
     request.measure = QStringLiteral("SI");
     request.ageMode = QStringLiteral("current");
     request.fontSize = QStringLiteral("12");
-    request.personAge = 40; // someone else selected
     request.today = m_clock.today();
     const RenderedReport rendered = renderReport(request);
     QVERIFY(rendered.resultFound);

@@ -2,6 +2,7 @@
 // opens with, the history chart and its sheet afterwards, and where a
 // print goes.
 
+#include "chooseperson.h"
 #include "clock.h"
 #include "global.h"
 #include "mainwindow.h"
@@ -12,6 +13,7 @@
 #include "sheetlayout.h"
 #include "storedresult.h"
 #include "testenv.h"
+#include "personinfocus.h"
 #include "resultinfocus.h"
 
 #include <QAction>
@@ -31,6 +33,7 @@ struct Opened
     int age = -1; // the age on the sheet
     QImage picture; // the window's sheet as shown
     QString settingsSheet; // the sheet chosen in the settings while the window is open
+    QString person; // the person of the result drawn
 };
 
 } // namespace
@@ -98,11 +101,13 @@ QVector<Opened> ReportSlots::run(const std::function<void(MainWindow &)> &trigge
     m_notifier->clear();
     QVector<Opened> opened;
     connect(&w, &MainWindow::dialogOpened, [&opened](QDialog *dialog) {
-        Opened o{dialog->windowTitle(), QString(), global::ageMode, -1, QImage(), global::presetSheet};
+        Opened o{dialog->windowTitle(), QString(), QString(), -1, QImage(), global::presetSheet};
         if (auto *report = qobject_cast<reportdlg *>(dialog)) {
             o.sheetTag = report->sheet(); // the window is told its sheet
+            o.ageMode = report->reportWidget->ageMode(); // and how to count the age
             report->reportWidget->grab(); // one paint, as the window's first
             o.age = report->reportWidget->data().Age;
+            o.person = report->reportWidget->data().UID;
             o.picture = report->reportWidget->grab().toImage();
         }
         opened << o;
@@ -114,7 +119,6 @@ QVector<Opened> ReportSlots::run(const std::function<void(MainWindow &)> &trigge
 
 void ReportSlots::viewReport_data()
 {
-    QTest::addColumn<int>("personAge");
     QTest::addColumn<QString>("testID");
     QTest::addColumn<int>("answer"); // to the age question
     QTest::addColumn<bool>("asked");
@@ -123,19 +127,17 @@ void ReportSlots::viewReport_data()
     QTest::addColumn<int>("age");
 
     const int yes = QMessageBox::Yes, no = QMessageBox::No;
-    // The selected person's age does not choose the sheet: the result's own
-    // person does when it is drawn (a man of 40 here).
-    QTest::newRow("17 selected: the chosen sheet") << 17 << ThisYear << yes << false << "BCA-K1" << "record" << 40;
-    QTest::newRow("18: the chosen sheet") << 18 << ThisYear << yes << false << "BCA-K1" << "record" << 40;
-    QTest::newRow("earlier year, No: age then") << 40 << EarlierYear << no << true << "BCA-K1" << "record" << 38;
-    QTest::newRow("earlier year, Yes: age now") << 40 << EarlierYear << yes << true << "BCA-K1" << "current" << 40;
-    QTest::newRow("earlier year, box closed") << 40 << EarlierYear << int(QMessageBox::Escape) << true << "BCA-K1"
+    // The result's own person chooses the sheet when it is drawn (a man of
+    // 40 here); a result of this year is drawn with the age of today.
+    QTest::newRow("this year: the chosen sheet") << ThisYear << yes << false << "BCA-K1" << "current" << 40;
+    QTest::newRow("earlier year, No: age then") << EarlierYear << no << true << "BCA-K1" << "record" << 38;
+    QTest::newRow("earlier year, Yes: age now") << EarlierYear << yes << true << "BCA-K1" << "current" << 40;
+    QTest::newRow("earlier year, box closed") << EarlierYear << int(QMessageBox::Escape) << true << "BCA-K1"
                                               << "record" << 38;
 }
 
 void ReportSlots::viewReport()
 {
-    QFETCH(int, personAge);
     QFETCH(QString, testID);
     QFETCH(int, answer);
     QFETCH(bool, asked);
@@ -145,16 +147,13 @@ void ReportSlots::viewReport()
     m_notifier->answers << answer;
     // The state the window's own start leaves is replaced by the case's.
     const QVector<Opened> opened = run([&](MainWindow &w) {
-        global::personAge = personAge;
         global::resultInFocus().setTestID(testID);
-        global::ageMode = QStringLiteral("record"); // kept when the years are the same
         w.viewReportButton->click();
     });
     QCOMPARE(opened.size(), 1);
     QCOMPARE(opened[0].title, QStringLiteral("体成分分析报告"));
     QCOMPARE(opened[0].sheetTag, sheetTag);
     QCOMPARE(opened[0].ageMode, ageMode);
-    QCOMPARE(global::ageMode, ageMode);
     if (sheetTag != QStringLiteral("少年儿童报告"))
         QCOMPARE(opened[0].age, age);
     if (asked) {
@@ -208,7 +207,6 @@ void ReportSlots::viewReportOfTheChosenSheet()
         }
         QTimer::singleShot(0, dialog, &QDialog::reject);
     });
-    global::personAge = 40;
     global::resultInFocus().setTestID(ThisYear);
     w.viewReportButton->click();
     QCOMPARE(sheets, QStringList{sheet});
@@ -218,24 +216,30 @@ void ReportSlots::viewReportOfTheChosenSheet()
 
 void ReportSlots::chart_data()
 {
-    QTest::addColumn<QString>("person");
-    QTest::addColumn<QString>("testID");
+    QTest::addColumn<QString>("person"); // chosen in the list; empty: nobody registered
     QTest::addColumn<QString>("message"); // empty: the chart window opens
-    QTest::newRow("no person") << "" << ThisYear << "请选择现有用户!";
-    QTest::newRow("no result") << "P8" << "0" << "当前用户无数据!";
-    QTest::newRow("a result in focus") << "P8" << ThisYear << "";
+    QTest::newRow("no person") << "" << "请选择现有用户!";
+    QTest::newRow("no result") << "P9" << "当前用户无数据!";
+    QTest::newRow("a result") << "P8" << "";
 }
 
-// The chart action opens the report window on the history chart; the sheet
-// chosen in the settings stays as it is, while it is open and after.
+// The chart action opens the report window on the history chart of the
+// person in focus; the sheet chosen in the settings stays as it is, while it
+// is open and after.
 void ReportSlots::chart()
 {
     QFETCH(QString, person);
-    QFETCH(QString, testID);
     QFETCH(QString, message);
+    QSqlQuery q;
+    if (person.isEmpty())
+        QVERIFY(q.exec(QStringLiteral("DELETE FROM Person")));
+    else
+        QVERIFY(q.exec(QStringLiteral("INSERT INTO Person (UID, Name, Sex, BirthYear) VALUES ('P9', 'N', '男', 1980)")));
     const QVector<Opened> opened = run([&](MainWindow &w) {
-        global::currentPerson = person;
-        global::resultInFocus().setTestID(testID);
+        if (!person.isEmpty())
+            QVERIFY(choosePerson(w, person));
+        // The window shows another person's result meanwhile.
+        global::resultInFocus().setTestID(EarlierYear);
         global::presetSheet = QStringLiteral("BCA-M1");
         w.chartAction->trigger();
     });
@@ -252,7 +256,8 @@ void ReportSlots::chart()
     QCOMPARE(opened[0].title, QStringLiteral("曲线图"));
     QCOMPARE(opened[0].sheetTag, QStringLiteral("linechart"));
     QCOMPARE(opened[0].settingsSheet, QStringLiteral("BCA-M1"));
-    QCOMPARE(global::currentPerson, QStringLiteral("P8"));
+    QCOMPARE(opened[0].person, QStringLiteral("P8")); // the chart's person
+    QCOMPARE(global::personInFocus().uid(), QStringLiteral("P8"));
 }
 
 void ReportSlots::printReport_data()
@@ -282,7 +287,6 @@ void ReportSlots::printReport()
     const QVector<Opened> opened = run([&](MainWindow &w) {
         global::printMode = printMode;
         global::resultInFocus().setTestID(testID);
-        global::personAge = 40;
         w.printReportButton->click();
     });
     QVERIFY(opened.isEmpty()); // the report window is never shown
@@ -303,7 +307,6 @@ void ReportSlots::chosenK3Sheet()
     QVERIFY(q.exec(QStringLiteral("UPDATE Report SET Selected = 'BCA-K3'")));
     const QVector<Opened> opened = run([](MainWindow &w) {
         global::presetSheet = QStringLiteral("BCA-K3");
-        global::personAge = 40;
         global::resultInFocus().setTestID(ThisYear);
         w.viewReportButton->click();
     });
@@ -350,7 +353,6 @@ void ReportSlots::k4Sheet()
         MainWindow w;
         global::junrenSheet = junren;
         global::resultInFocus().setTestID(ThisYear);
-        global::personAge = 40;
         connect(&w, &MainWindow::dialogOpened, [&](QDialog *dialog) {
             if (auto *report = qobject_cast<reportdlg *>(dialog)) {
                 shown = report->sheet();
@@ -373,7 +375,6 @@ void ReportSlots::k4Sheet()
     const QVector<Opened> opened = run([&](MainWindow &w) {
         global::junrenSheet = junren;
         global::resultInFocus().setTestID(ThisYear);
-        global::personAge = 40;
         w.printReportButton->click();
     });
     QVERIFY(opened.isEmpty());

@@ -4,6 +4,7 @@
 // share beyond the station's pieces (stationkit.h): the fixture person in
 // the panel, connecting the window, the operator's messages recorded.
 
+#include "chooseperson.h"
 #include "mainwindow.h"
 #include "recordingnotifier.h"
 #include "stationkit.h"
@@ -15,6 +16,7 @@
 #include <QMap>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTableView>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTextStream>
@@ -22,17 +24,10 @@
 
 namespace e2ekit {
 
-// The person panel shows the fixture person, as after choosing it in the list.
+// The person panel shows the fixture person, chosen in the list.
 inline void selectFixturePerson(MainWindow &w)
 {
-    global::measure = QStringLiteral("SI");
-    global::currentPerson = QStringLiteral("12");
-    global::personAge = 39;
-    w.uidEdit->setText(QStringLiteral("12"));
-    w.nameEdit->setText(QStringLiteral("张伟"));
-    w.sexCombo->setCurrentIndex(w.sexCombo->findText(QStringLiteral("男")));
-    w.birthYearSpin->setValue(1985);
-    w.heightEdit->setText(QStringLiteral("176.0"));
+    QVERIFY(choosePerson(w, QStringLiteral("12")));
 }
 
 // Connects the window to the fake on the serial line or TCP (the fake on

@@ -13,6 +13,7 @@
 #include "goldenrows.h"
 #include "linkpace.h"
 #include "resultinfocus.h"
+#include "settingstables.h"
 #include "netprotocol.h"
 #include "station.h"
 #include "testenv.h"
@@ -62,25 +63,20 @@ struct StationWatch
 };
 
 // The fixture person as the person panel gives it when a PC-controlled test
-// starts (the shared state as after choosing the person in the list).
+// starts (its age the station works out from the register).
 inline measurement::PcTestPerson fixturePcPerson()
 {
-    global::measure = QStringLiteral("SI");
-    global::currentPerson = QStringLiteral("12");
-    global::personAge = 39;
     measurement::PcTestPerson person;
     person.uid = QStringLiteral("12");
     person.male = true;
     person.birthYear = 1985;
     person.heightCm = 176.0;
-    person.age = 39;
     person.clothes = QStringLiteral("0");
     person.locked.uid = person.uid;
     person.locked.name = QStringLiteral("张伟");
     person.locked.sex = QStringLiteral("男");
     person.locked.birthYear = person.birthYear;
     person.locked.height = person.heightCm;
-    person.locked.age = person.age;
     return person;
 }
 
@@ -235,6 +231,10 @@ public:
         QVERIFY(m_dir->isValid());
         global::resetToDefaults();
         QVERIFY(openFreshDefaultDatabase());
+        // The language, units and print mode of the database, as the start
+        // of the program reads them.
+        const QStringList complaints = settingstables::readStartupSettings();
+        QVERIFY2(complaints.isEmpty(), qPrintable(complaints.join(QLatin1Char('|'))));
         registerFixturePerson();
         QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("pictures")));
         m_clock = std::make_unique<linkpace::InstrumentClock>(kPcTime);

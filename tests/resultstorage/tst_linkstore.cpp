@@ -75,7 +75,8 @@ public:
         m.testID = testID;
         m.record = record;
         m.context =
-            evaluation::contextFromGlobals(testID, QStringLiteral("site"), session->pcControl(), session->batchRunning());
+            evaluation::contextFromGlobals(testID, QStringLiteral("site"), session->deviceType(), session->pcControl(),
+                                           session->batchRunning());
         flow.receive(m);
     }
     void batchInterrupted(const QString &reason) override { interruptions << reason; }
@@ -113,7 +114,7 @@ struct Rig
     bool connectAndLearnModel()
     {
         session.connectBCA();
-        return waitUntil([] { return !global::deviceType.isEmpty(); }, kConnectMs);
+        return waitUntil([this] { return !session.deviceType().isEmpty(); }, kConnectMs);
     }
 
     // The link has gone on through a few more exchanges and the fake has
@@ -245,7 +246,7 @@ void TestLinkStore::batchBeforeTheModelIsKnown()
     QVERIFY(rig.start(records, kInstrumentTime));
     rig.session.connectBCA();
     QVERIFY(waitUntil([&] { return rig.socket.state() == QAbstractSocket::ConnectedState; }, kConnectMs));
-    global::deviceType.clear(); // the model's answer is still to come
+    rig.session.reportDeviceType(QString()); // the model's answer is still to come
     for (int round = 0; round < 2; ++round) {
         rig.window.startBatch();
         QVERIFY2(waitUntil([&] { return !rig.session.batchRunning(); }, kResultMs),

@@ -10,6 +10,7 @@
 #include "measurementflow.h"
 #include "messagelog.h"
 #include "postgrestestserver.h"
+#include "printers.h"
 #include "remotedatabase.h"
 #include "remotetables.h"
 #include "resulttable.h"
@@ -17,12 +18,15 @@
 #include "secretstore.h"
 #include "station.h"
 #include "resultinfocus.h"
+#include "resultdlg.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QTableView>
+#include <QTableWidget>
 
 #include <memory>
 
@@ -46,6 +50,7 @@ private slots:
     void storedResultIsUploadedOnce_data();
     void storedResultIsUploadedOnce();
     void uploadActionSendsTheResultInFocus();
+    void batchPrintLeavesTheResultShown();
     void failureStaysInSight_data();
     void failureStaysInSight();
     void uploadOfATestIDWithoutARowSaysSo();
@@ -295,6 +300,67 @@ void TestUploadWindow::uploadActionSendsTheResultInFocus()
                  && w.destinationLabel->toolTip().contains(QStringLiteral("报告图片上传: 已完成")),
              qPrintable(w.destinationLabel->toolTip()));
     QVERIFY2(!w.remoteStateEdit->text().contains(QStringLiteral("上传")), qPrintable(w.remoteStateEdit->text()));
+}
+
+// "批量打印" in the data list prints the results chosen and leaves the
+// result shown in focus: "上传数据" afterwards sends the result the window
+// shows, not the last page printed.
+void TestUploadWindow::batchPrintLeavesTheResultShown()
+{
+    global::printMode = QStringLiteral("0"); // plain paper
+    const QStringList testIDs{QStringLiteral("20241101090000"), QStringLiteral("20241102090000"),
+                              QStringLiteral("20241103090000")};
+    for (const QString &testID : testIDs) {
+        storage::ResultValues row;
+        row.TestID = testID;
+        row.UID = QStringLiteral("12");
+        row.Name = QStringLiteral("张伟");
+        row.Sex = QStringLiteral("男");
+        row.BirthYear = 1985;
+        row.Weight = 70;
+        QString error;
+        QVERIFY2(storage::ResultTable().insert(row, &error), qPrintable(error));
+    }
+    MainWindow w;
+    setUploadSettings();
+    global::FTPmode = 2;
+    global::DBmode = 2;
+    selectFixturePerson(w);
+    PdfPrinterProvider printers(QDir(m_case.pictures()).filePath(QStringLiteral("batch.pdf")));
+    PrinterProvider::setInstance(&printers);
+    connect(&w, &MainWindow::dialogOpened, this, [&](QDialog *dialog) {
+        QTimer::singleShot(0, dialog, [&, dialog] {
+            auto *list = qobject_cast<resultdlg *>(dialog);
+            QVERIFY(list);
+            // The middle result clicked, then every result chosen: the list
+            // prints newest first, so its last page is the oldest.
+            for (int row = 0; row < list->model->rowCount(); ++row) {
+                const QModelIndex index = list->model->index(row, 1);
+                if (index.data().toString() == testIDs.at(1))
+                    QTest::mouseClick(list->tableView->viewport(), Qt::LeftButton, {},
+                                      list->tableView->visualRect(index).center());
+            }
+            list->selectAllButton->click();
+            list->printButton->click();
+            dialog->reject();
+        });
+    });
+    w.dataListAction->trigger();
+    PrinterProvider::setInstance(nullptr);
+    QCOMPARE(printers.jobs(), 1);
+    const QString shown = w.summaryTable->item(1, 1)->text();
+    QCOMPARE(shown, testIDs.at(1));
+
+    m_case.notifier().clear();
+    w.uploadAction->trigger();
+    QVERIFY(waitUntil([&] { return !m_http->requests().isEmpty() && !w.destinationOutcomes.pending(); },
+                      kUploadWaitMs));
+    QStringList sent;
+    for (const HttpTestRequest &r : m_http->requests()) {
+        if (r.path == QLatin1String("/result"))
+            sent << r.json().array().at(0).toObject().value(QStringLiteral("testID")).toString();
+    }
+    QCOMPARE(sent, QStringList{shown});
 }
 
 void TestUploadWindow::failureStaysInSight_data()

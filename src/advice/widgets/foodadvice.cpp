@@ -77,7 +77,7 @@ void fitRows(QTableWidget *table)
 
 } // namespace
 
-foodAdvice::foodAdvice(int planType, QWidget *parent)
+foodAdvice::foodAdvice(int planType, const QString &person, QWidget *parent)
     : QDialog(parent)
     , planType(planType)
     , dayKcal(7, 0.0)
@@ -90,6 +90,7 @@ foodAdvice::foodAdvice(int planType, QWidget *parent)
                    | Qt::WindowCloseButtonHint);
     setStyleSheet(QStringLiteral("font-size:10.5pt;"));
     m_validator = new QIntValidator(0, 200000, this);
+    m_person = person;
 
     readResult();
 
@@ -213,7 +214,7 @@ QList<QLineEdit *> foodAdvice::foodEditors() const
 void foodAdvice::readResult()
 {
     // The person's latest result.
-    const QString person = global::currentPerson;
+    const QString &person = m_person;
     qDebug() << "foodAdvice: the latest result of person" << maskIdNumber(person);
     storage::ResultTable results;
     QString error;
@@ -1184,15 +1185,15 @@ void foodAdvice::printDaily()
         page.unitPhone = site->unitPhone;
     }
     QString error;
-    if (!global::currentPerson.isEmpty()) {
-        if (const std::optional<storage::PersonRecord> person = storage::PersonTable().find(global::currentPerson, &error)) {
+    if (!m_person.isEmpty()) {
+        if (const std::optional<storage::PersonRecord> person = storage::PersonTable().find(m_person, &error)) {
             page.name = person->name;
             page.sex = person->sex;
         } else if (!error.isEmpty()) {
             qDebug() << "printDaily: the person could not be read:" << error;
         }
     }
-    page.uid = global::currentPerson;
+    page.uid = m_person;
     page.age = age;
     for (int i = 0; i < 4; ++i) {
         page.recommended[i] = summaryText(1 + i, 2);

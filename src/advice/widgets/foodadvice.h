@@ -27,16 +27,18 @@ class QTableWidget;
 class QTableWidgetItem;
 class myQComboBox;
 
-// The diet planning dialog: the energy and nutrient plan of the person's
-// latest result and the day's activity, the diet diagnosis of that result,
-// the food table and the weekly menu page.
+// The diet planning dialog: the energy and nutrient plan of a person's
+// latest result (the person in focus, whom the opener names) and the day's
+// activity, the diet diagnosis of that result, the food table and the weekly
+// menu page.
 class foodAdvice : public QDialog
 {
     Q_OBJECT
 
 public:
-    // `planType`: 0 muscle gain, 1 standard, 2 fat loss (advice::PlanType).
-    explicit foodAdvice(int planType, QWidget *parent = nullptr);
+    // `planType`: 0 muscle gain, 1 standard, 2 fat loss (advice::PlanType);
+    // `person`: the number of the person planned for (empty: nobody).
+    foodAdvice(int planType, const QString &person, QWidget *parent = nullptr);
     ~foodAdvice() override;
 
     double basalKcal = 0;
@@ -162,4 +164,5 @@ private:
     advice::WeeklyMenuPage weeklyPage(bool withTotals) const;
 
     QIntValidator *m_validator = nullptr;
+    QString m_person;
 };

@@ -1,4 +1,5 @@
 #include "formprinter.h"
+#include "personinfocus.h"
 #include "resultinfocus.h"
 
 #include "formitems.h"
@@ -24,7 +25,7 @@ QString tr(const char *text)
 
 } // namespace
 
-bool FormPrinter::fillInPrint(const QString &sheetTag, const QStringList &entries)
+bool FormPrinter::fillInPrint(const QString &sheetTag, const QStringList &entries, const QString &person)
 {
     qDebug() << "fillInPrint function 报告套打------------------------- ";
     qDebug() << "result in focus:" << global::resultInFocus().testID();
@@ -59,7 +60,7 @@ bool FormPrinter::fillInPrint(const QString &sheetTag, const QStringList &entrie
 
     formprint::FormJob job;
     job.entries = entries;
-    job.currentPerson = global::currentPerson;
+    job.currentPerson = person;
     job.sheetTag = sheetTag;
     job.language = global::language;
     job.measure = global::measure;
@@ -79,13 +80,16 @@ bool FormPrinter::fillInPrint(const QString &sheetTag, const QStringList &entrie
         Notifier::instance().warning(nullptr, tr("打印"), tr("打印未能完成。"));
         return false;
     }
-    if (!printed.isEmpty())
-        global::resultInFocus().setTestID(printed.last());
     qDebug() << "At the end, printed:" << printed.size() << "pages";
     return true;
 }
 
+bool printOnChosenForm(const QStringList &testIDs, const QString &person)
+{
+    return FormPrinter().fillInPrint(formprint::jobSheetFor(testIDs, person), testIDs, person);
+}
+
 bool printOnChosenForm(const QStringList &testIDs)
 {
-    return FormPrinter().fillInPrint(formprint::jobSheetFor(testIDs, global::currentPerson), testIDs);
+    return printOnChosenForm(testIDs, global::personInFocus().uid());
 }

@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "personinfocus.h"
 #include "resultinfocus.h"
 
 #include "batchdlg.h"
@@ -6,7 +7,6 @@
 #include "databasehealth.h"
 #include "elidedline.h"
 
-#include "ages.h"
 #include "clock.h"
 #include "computations.h"
 #include "connectconfig.h"
@@ -247,6 +247,10 @@ MainWindow::MainWindow(measurement::Station *station, QWidget *parent)
     makeRoomForTexts(*this);
     fitToRoom();
     windowfit::fitToScreen(this);
+    // The person the panel shows from the start is the person in focus
+    // (with nobody registered nobody is); the result section stays empty
+    // until the operator picks a result, as before.
+    global::personInFocus().setUid(personMapper->currentIndex() >= 0 ? uidEdit->text() : QString());
 }
 
 void MainWindow::fitToRoom()
@@ -931,12 +935,13 @@ void MainWindow::changePerson()
             return;
     }
     endAddMode();
-    global::currentPerson = uidEdit->text();
+    const QString uid = uidEdit->text();
+    global::personInFocus().setUid(uid);
 
     QString error;
-    const std::optional<QString> latest = storage::ResultTable().newestTestID(
-        global::currentPerson, storage::ResultTable::AnonymousRows::Skipped, &error);
-    qDebug() << "latest result of" << maskIdNumber(global::currentPerson);
+    const std::optional<QString> latest =
+        storage::ResultTable().newestTestID(uid, storage::ResultTable::AnonymousRows::Skipped, &error);
+    qDebug() << "latest result of" << maskIdNumber(uid);
     if (latest) {
         global::resultInFocus().setTestID(*latest);
         qDebug() << "查到当前TestID=" << global::resultInFocus().testID();
@@ -949,19 +954,12 @@ void MainWindow::changePerson()
 
     showHeightAndSex();
     qDebug() << sexValueCombo->currentText();
-
-    const QDate today = Clock::instance().today();
-    qDebug() << "cYear=" << today.year() << " cMonth=" << today.month() << " cDay=" << today.day();
-    global::personAge = ages::ageOn(birthYearSpin->value(), birthMonthSpin->value(), birthDaySpin->value(),
-                                    today.year(), today.month(), today.day());
-    qDebug() << "计算出实际年龄为：" << global::personAge;
 }
 
 void MainWindow::lockPersonInfo(double heightinput)
 {
-    global::currentPerson = uidEdit->text();
-    currentResult.UID = global::currentPerson;
-    qDebug() << "主控模式下,个人信息来自于全局变量";
+    currentResult.UID = global::personInFocus().uid();
+    qDebug() << "主控模式下,个人信息来自于人员面板";
     currentResult.Name = nameEdit->text();
     currentResult.Sex = sexCombo->currentText();
     currentResult.Height = heightinput;
@@ -1030,6 +1028,9 @@ void MainWindow::refreshPerson()
     applyPersonColumns();
     mapPersonColumns();
     personMapper->toFirst();
+    // An empty list shows nobody on the panel: nobody is in focus.
+    if (personMapper->currentIndex() < 0)
+        global::personInFocus().clear();
     resetTestButtons();
     relinkTableToForm();
 }
@@ -1114,11 +1115,11 @@ void MainWindow::dataList()
 void MainWindow::dataListWithPerson()
 {
     qDebug() << "dataListWithPerson function";
-    if (global::currentPerson.isEmpty()) {
+    if (!global::personInFocus().any()) {
         Notifier::instance().warning(this, tr("人员数据"), tr("您还没有选择人员!"));
         return;
     }
-    openDataList(global::currentPerson);
+    openDataList(global::personInFocus().uid());
 }
 
 void MainWindow::openDataList(const QString &uid)
@@ -1260,11 +1261,11 @@ void MainWindow::savePerson()
         const QString heightWrong = heightProblem();
         if (!heightWrong.isEmpty())
             return box(heightWrong);
-        global::currentPerson = uidEdit->text();
-        qDebug() << "Adding perosn:" << maskIdNumber(global::currentPerson);
+        const QString uid = uidEdit->text();
+        qDebug() << "Adding perosn:" << maskIdNumber(uid);
 
         // The list shows the person with this number, if there is one.
-        personModel->setBoundFilter({QStringLiteral("UID = ?"), {global::currentPerson}});
+        personModel->setBoundFilter({QStringLiteral("UID = ?"), {uid}});
         personModel->select();
         qDebug() << "rows=" << personModel->rowCount();
         if (personModel->rowCount() > 0)
@@ -1272,7 +1273,7 @@ void MainWindow::savePerson()
 
         storage::PersonRecord person;
         person.uuid = unitUUID;
-        person.uid = global::currentPerson;
+        person.uid = uid;
         person.name = nameEdit->text();
         person.sex = sexCombo->currentText();
         person.birthYear = QString::number(birthYearSpin->value());
@@ -1307,7 +1308,9 @@ void MainWindow::savePerson()
         return box(heightWrong);
     if (!savePersonFields(h))
         return;
-    box(tr("数据已更新!"));
+    // The next test of the person takes the saved fields (its age from the
+    // saved birth date) from the register when it starts.
+    Notifier::instance().information(this, QString(), tr("数据已更新!"));
     // The person's row shows the change in place; the list stays where it
     // was, the person in focus.
     personModel->refreshRow(personMapper->currentIndex());

@@ -2,6 +2,7 @@
 // of the result in focus, kept as pictures in the advice folder, shown in
 // their window and printed from it.
 #include "mainwindow.h"
+#include "personinfocus.h"
 #include "resultinfocus.h"
 
 #include "advicedialog.h"
@@ -9,12 +10,14 @@
 #include "adviceprint.h"
 #include "advicesheets.h"
 #include "clock.h"
+#include "computations.h"
 #include "dietplan.h"
 #include "foodadvice.h"
 #include "global.h"
 #include "notifier.h"
 #include "privacy.h"
 #include "reportsheets.h"
+#include "resulttable.h"
 
 #include <QDebug>
 #include <QPushButton>
@@ -48,27 +51,32 @@ void MainWindow::viewAdvice(AdviceKind kind)
     const bool nutrition = kind == AdviceKind::Nutrition;
     const advice::Sheet sheet = nutrition ? advice::Sheet::Nutrition : advice::Sheet::Fitness;
     const QString title = nutrition ? tr("营养建议") : tr("运动建议");
-    if (global::currentPerson.isEmpty()) {
+    if (!global::personInFocus().any()) {
         Notifier::instance().warning(this, title, tr("请先选择人员！"));
         return;
     }
     // The sheets are for adults: not where the report shows the children's sheet.
-    if (global::presetSheet == report::kidSheetTag() || global::personAge < 18) {
+    if (global::presetSheet == report::kidSheetTag()) {
         Notifier::instance().warning(this, title, tr("仅适用于成年人！"));
         return;
     }
     const QString testID = global::resultInFocus().testID();
     qDebug() << (nutrition ? "打印营养建议,testid=" : "打印运动建议,testid=") << testID;
 
-    // Only a stored result gives a sheet.
+    // Only a stored result gives a sheet: the result the window shows, with
+    // the age of that result's person today.
     QString error;
     std::optional<advice::SheetPerson> person;
     if (testID != QLatin1String("0"))
-        person = advice::loadSheetPerson(testID, &error);
+        person = advice::loadSheetPerson(testID, Clock::instance().today(), &error);
     if (!person) {
         if (!error.isEmpty())
             qDebug() << "advice: the result could not be read:" << error;
         Notifier::instance().warning(this, tr("报告显示"), tr("没有测试数据，无法出具建议！"));
+        return;
+    }
+    if (person->age < 18) {
+        Notifier::instance().warning(this, title, tr("仅适用于成年人！"));
         return;
     }
     if (const std::optional<advice::SheetSite> site = advice::readSite()) {
@@ -80,7 +88,6 @@ void MainWindow::viewAdvice(AdviceKind kind)
     currentResult.Name = person->name;
     currentResult.Sex = person->sex;
     currentResult.BodyType = person->bodyType;
-    person->age = global::personAge;
     qDebug() << "Age=" << person->age << "Weight=" << person->weight << "BMR=" << person->bmr
              << "BodyType:" << person->bodyType << "UID" << maskIdNumber(person->uid);
 
@@ -141,8 +148,21 @@ void MainWindow::printAdvice(AdviceKind kind)
 void MainWindow::yinyang()
 {
     qDebug() << "yinyang function";
-    // The plan the body fat of the result in focus asks for.
-    const int planType = advice::planTypeFor(currentResult.PBF, currentResult.PBF_Min, currentResult.PBF_Max);
-    foodAdvice dialog(planType, this);
+    // The plan the body fat of the result the dialog plans for asks for: the
+    // newest result of the person in focus.
+    const QString person = global::personInFocus().uid();
+    std::optional<storage::ResultValues> newest;
+    QString error;
+    if (!person.isEmpty()) {
+        if (const std::optional<QString> testID =
+                storage::ResultTable().newestTestID(person, storage::ResultTable::AnonymousRows::Included, &error))
+            newest = storage::ResultTable().loadValues(*testID, &error);
+    }
+    if (!newest && !error.isEmpty())
+        qDebug() << "diet plan: the newest result could not be read:" << error;
+    const storage::ResultValues result = newest.value_or(storage::ResultValues());
+    const QPair<double, double> range = evaluation::pbfRange(result.Sex);
+    const int planType = advice::planTypeFor(result.PBF, range.first, range.second);
+    foodAdvice dialog(planType, person, this);
     openDialog(&dialog);
 }

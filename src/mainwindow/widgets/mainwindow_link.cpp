@@ -5,6 +5,7 @@
 // measurement station; the window calls the station's operations and shows
 // what the station announces.
 #include "mainwindow.h"
+#include "personinfocus.h"
 #include "resultinfocus.h"
 
 #include "databasehealth.h"
@@ -45,8 +46,9 @@ QWidget *MainWindow::boxParent()
 void MainWindow::startPCctrl()
 {
     qDebug() << "startPCctrl function";
-    qDebug() << "global::currentPerson=" << maskIdNumber(global::currentPerson);
-    if (global::currentPerson.isEmpty()) {
+    const QString person = global::personInFocus().uid();
+    qDebug() << "person in focus:" << maskIdNumber(person);
+    if (person.isEmpty()) {
         Notifier::instance().warning(this, tr("主控测试状态"), tr("请先选择接受测试的人员"));
         return;
     }
@@ -74,7 +76,7 @@ void MainWindow::startPCctrl()
     panel.measure = global::measure;
     panel.birthYear = birthYearSpin->value();
     pcteststart::PcTestRecord record;
-    if (const std::optional<evaluation::RegisteredPerson> row = evaluation::findRegisteredPerson(global::currentPerson)) {
+    if (const std::optional<evaluation::RegisteredPerson> row = evaluation::findRegisteredPerson(person)) {
         record.name = row->name;
         record.sex = row->sex;
         record.birthYear = QString::number(row->birthYear);
@@ -185,19 +187,19 @@ void MainWindow::timerStartConfig()
 
 measurement::PcTestPerson MainWindow::panelPerson() const
 {
+    // Its age is the station's: from the birth date the register holds when
+    // the test starts.
     measurement::PcTestPerson person;
-    person.uid = global::currentPerson;
+    person.uid = global::personInFocus().uid();
     person.male = sexwords::isMale(sexCombo->currentText());
     person.birthYear = currentResult.BirthYear;
     person.heightCm = currentResult.Height;
-    person.age = global::personAge;
     person.clothes = clothesEdit->text();
     person.locked.uid = currentResult.UID;
     person.locked.name = currentResult.Name;
     person.locked.sex = currentResult.Sex;
     person.locked.birthYear = currentResult.BirthYear;
     person.locked.height = currentResult.Height;
-    person.locked.age = global::personAge;
     return person;
 }
 
@@ -329,7 +331,7 @@ void MainWindow::BeginBatch()
     qDebug() << "BeginBatch function";
     m_station->prepareBatch();
     if (global::commMode == QLatin1String("serial")) {
-        if (global::deviceType != QLatin1String("BCA-M4"))
+        if (m_station->instrumentModel() != QLatin1String("BCA-M4"))
             Notifier::instance().warning(this, tr("批量传输"), tr("仪器请进入查询界面，输入编号范围查询"));
         timerStop();
         if (!m_station->linkOpen()) {

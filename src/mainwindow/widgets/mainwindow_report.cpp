@@ -1,6 +1,7 @@
 // The main window's report slots: viewing, charting and printing the
 // report of the result in focus.
 #include "mainwindow.h"
+#include "personinfocus.h"
 #include "resultinfocus.h"
 
 #include "clock.h"
@@ -8,6 +9,7 @@
 #include "notifier.h"
 #include "reportdlg.h"
 #include "reportsheets.h"
+#include "resulttable.h"
 #include "settingstables.h"
 
 #include <QAction>
@@ -41,35 +43,46 @@ void MainWindow::viewReport()
     const QString thisYear = QString::number(Clock::instance().today().year());
     const QString testYear = global::resultInFocus().testID().left(4);
     qDebug() << "当前年份=" << thisYear << " 测试年份=" << testYear;
+    // The answer is about this report: it is drawn so, nothing else is.
+    QString ageMode = QStringLiteral("current");
     if (testYear != thisYear) {
         Notifier::Message question;
         question.kind = Notifier::Kind::Question;
         question.text = tr("测试年份与当前年份不同") + QLatin1Char('\n') + tr("是否按当前年份显示年龄?");
         question.buttons = QMessageBox::Yes | QMessageBox::No;
         const int answer = Notifier::instance().show(this, question);
-        global::ageMode = answer == QMessageBox::Yes ? QStringLiteral("current") : QStringLiteral("record");
+        ageMode = answer == QMessageBox::Yes ? QStringLiteral("current") : QStringLiteral("record");
     }
     qDebug() << "年龄选择完毕---------------";
 
     reportdlg dialog;
     dialog.setSheet(sheet);
+    dialog.setAgeMode(ageMode);
     openDialog(&dialog);
 }
 
 void MainWindow::chart()
 {
     qDebug() << "chart function";
-    if (global::currentPerson.isEmpty()) {
+    const QString person = global::personInFocus().uid();
+    if (person.isEmpty()) {
         Notifier::instance().warning(this, chartAction->text(), tr("请选择现有用户!"));
         return;
     }
-    if (global::resultInFocus().testID() == QLatin1String("0")) {
+    // The charts of the person in focus, drawn from the person's newest
+    // result, whatever result the window shows.
+    QString error;
+    const std::optional<QString> newest =
+        storage::ResultTable().newestTestID(person, storage::ResultTable::AnonymousRows::Included, &error);
+    if (!newest) {
+        qDebug() << "no result of the person in focus" << error;
         Notifier::instance().warning(this, chartAction->text(), tr("当前用户无数据!"));
         return;
     }
     // The report window shows the person's history charts.
     reportdlg dialog;
     dialog.setWindowTitle(chartAction->text());
+    dialog.showResult(*newest);
     dialog.setSheet(report::lineChartTag());
     openDialog(&dialog);
 }

@@ -318,31 +318,41 @@ void resultdlg::emDisplayData()
         return;
     global::resultInFocus().setTestID(testID);
     qDebug() << "selected globalTestID= " << global::resultInFocus().testID();
-    const QDate today = Clock::instance().today();
-    qDebug() << "当前年份=" << today.year() << " 测试年份=" << testID.left(4);
-    if (records::asksAgeQuestion(testID, today)) {
-        Notifier::Message question;
-        question.kind = Notifier::Kind::Question;
-        question.text = tr("测试年份与当前年份不同") + QLatin1Char('\n') + tr("是否按当前年份显示年龄?");
-        question.buttons = QMessageBox::Yes | QMessageBox::No;
-        global::ageMode = Notifier::instance().show(this, question) == QMessageBox::Yes ? QStringLiteral("current")
-                                                                                         : QStringLiteral("record");
-    }
-    qDebug() << "年龄选择完毕---------------";
     qDebug() << "emDisplayData function";
     emit signDisplayData();
+}
+
+QString resultdlg::askAgeMode(const QStringList &testIDs)
+{
+    // The answer holds for the reports drawn now, nothing after them.
+    const QDate today = Clock::instance().today();
+    bool ask = false;
+    for (const QString &testID : testIDs)
+        ask = ask || records::asksAgeQuestion(testID, today);
+    qDebug() << "当前年份=" << today.year() << " 测试年份:" << testIDs.value(0).left(4) << "asked:" << ask;
+    if (!ask)
+        return QStringLiteral("current");
+    Notifier::Message question;
+    question.kind = Notifier::Kind::Question;
+    question.text = tr("测试年份与当前年份不同") + QLatin1Char('\n') + tr("是否按当前年份显示年龄?");
+    question.buttons = QMessageBox::Yes | QMessageBox::No;
+    const QString mode = Notifier::instance().show(this, question) == QMessageBox::Yes ? QStringLiteral("current")
+                                                                                       : QStringLiteral("record");
+    qDebug() << "年龄选择完毕---------------" << mode;
+    return mode;
 }
 
 void resultdlg::viewReport()
 {
     qDebug() << "viewReport function";
-    if (testIdEdit->text().isEmpty())
+    const QString testID = testIdEdit->text();
+    if (testID.isEmpty())
         return;
-    global::personAge = records::listAge(birthYearEdit->text(), Clock::instance().today());
-    qDebug() << "从列表中计算年龄=" << global::personAge;
+    // The report of the row: its own person's age chooses the children's
+    // sheet; the person in focus and the next test are not touched.
     reportdlg dialog;
-    if (global::personAge < 18)
-        dialog.setSheet(QStringLiteral("少年儿童报告"));
+    dialog.showResult(testID);
+    dialog.setAgeMode(askAgeMode({testID}));
     emit reportOpened(&dialog);
     dialog.exec();
 }
@@ -379,6 +389,15 @@ void resultdlg::deleteData()
     progress.close();
     // The list as the table now stands, also after a cancel.
     searchDataWhole();
+    // A result in focus that is gone is in focus no more: the window shows
+    // no result.
+    if (global::resultInFocus().any()) {
+        const std::optional<bool> kept = storage::ResultTable().isTaken(global::resultInFocus().testID());
+        if (kept && !*kept) {
+            global::resultInFocus().clear();
+            emit signDisplayData();
+        }
+    }
     if (!removed.ok) {
         Notifier::instance().warning(this, tr("删除数据"), tr("删除失败: %1").arg(removed.error));
         return;
@@ -529,6 +548,7 @@ void resultdlg::batchPrint()
     }
 
     qDebug() << "printReportWithPic function, sheet chosen:" << global::presetSheet;
+    const QString ageMode = askAgeMode(testIDs);
     const std::unique_ptr<QPrinter> printer = PrinterProvider::instance().createPrinter(QPrinter::ScreenResolution);
     printer->setPageSize(QPageSize(QPageSize::A4));
     printer->setFullPage(true);
@@ -548,10 +568,11 @@ void resultdlg::batchPrint()
     for (int i = 0; i < pages.size(); ++i) {
         const QString &testID = pages.at(i);
         qDebug() << "当前要打印的是：" << testID;
-        global::resultInFocus().setTestID(testID);
-        // Each page for its own result: its person's age and sheet.
+        // Each page for its own result: its person's age and sheet. The
+        // result in focus stays the one the window shows.
         report::RenderRequest request = report::settingsRequest();
         request.testID = testID;
+        request.ageMode = ageMode;
         const report::RenderedReport rendered = report::renderReport(request);
         // The sheet fills the page's width or height, anchored top left.
         const QSize size = rendered.image.size().scaled(page.size(), Qt::KeepAspectRatio);

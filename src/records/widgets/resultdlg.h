@@ -100,6 +100,10 @@ public slots:
 private:
     static QString skippedLinesText(const records::ImportOutcome &outcome);
     void showView(const records::ListView &view);
+    // How the reports of `testIDs` count the age: the operator is asked when
+    // one of them is of another year than this ("current": the age of
+    // today, "record": the age in the test year).
+    QString askAgeMode(const QStringList &testIDs);
     void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
     QString testIdAt(int row) const;
 

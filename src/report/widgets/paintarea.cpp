@@ -4,15 +4,15 @@
 #include "historychart.h"
 #include "reportloader.h"
 #include "reportrender.h"
+#include "resultinfocus.h"
 
 #include <QPainter>
-
-using report::inputsFromGlobals;
 
 PaintArea::PaintArea(QWidget *parent)
     : QWidget(parent)
     , m_painter(global::fontSize)
     , m_sheet(global::presetSheet)
+    , m_testID(global::resultInFocus().testID())
 {
     resize(report::SheetWidth, report::SheetHeight);
 }
@@ -25,9 +25,33 @@ void PaintArea::setSheet(const QString &sheet)
     update();
 }
 
+void PaintArea::setTestID(const QString &testID)
+{
+    if (testID == m_testID)
+        return;
+    m_testID = testID;
+    update();
+}
+
+void PaintArea::setAgeMode(const QString &ageMode)
+{
+    if (ageMode == m_ageMode)
+        return;
+    m_ageMode = ageMode;
+    update();
+}
+
+report::RenderRequest PaintArea::request(const QString &sheet) const
+{
+    report::RenderRequest request = report::requestFromGlobals(sheet);
+    request.testID = m_testID;
+    request.ageMode = m_ageMode;
+    return request;
+}
+
 report::PaintInputs PaintArea::paintInputs() const
 {
-    report::PaintInputs in = inputsFromGlobals();
+    report::PaintInputs in = report::paintInputs(request(QString()));
     in.sheetTag = m_sheet;
     // A picture taken of the chart's widget is the report of the sheet
     // chosen in the settings.
@@ -42,17 +66,14 @@ report::RenderRequest PaintArea::reportRequest(const QString &sheet)
 
 QPixmap PaintArea::reportPicture() const
 {
-    return grabReport(m_sheet == report::lineChartTag() ? QString() : m_sheet);
+    const report::RenderRequest request =
+        this->request(m_sheet == report::lineChartTag() ? QString() : m_sheet);
+    return QPixmap::fromImage(report::renderReport(request).image);
 }
 
 QPixmap PaintArea::grabReport(const QString &sheet)
 {
-    const report::RenderedReport rendered = report::renderReport(reportRequest(sheet));
-    // As after a paint of the widget: the window follows the person of the
-    // drawn result.
-    if (rendered.resultFound)
-        global::currentPerson = rendered.person;
-    return QPixmap::fromImage(rendered.image);
+    return QPixmap::fromImage(report::renderReport(reportRequest(sheet)).image);
 }
 
 void PaintArea::paintEvent(QPaintEvent *)
@@ -60,9 +81,7 @@ void PaintArea::paintEvent(QPaintEvent *)
     QPainter painter(this);
     report::PaintInputs in = paintInputs();
     in.chartView = isVisible();
-    const report::PaintOutcome out = m_painter.paint(painter, in);
-    if (out.resultFound)
-        global::currentPerson = out.loadedPerson;
+    m_painter.paint(painter, in);
 }
 
 QPixmap PaintArea::generatePicture()
@@ -75,7 +94,7 @@ QString PaintArea::getReportSheet()
     return report::backgroundPath(m_sheet, global::junrenSheet, global::language, global::measure);
 }
 
-void PaintArea::drawSheet(report::Sheet sheet, QPainter *painter)
+report::SheetContext PaintArea::sheetContext(report::Sheet sheet) const
 {
     report::SheetContext ctx;
     ctx.sheet = sheet;
@@ -83,11 +102,16 @@ void PaintArea::drawSheet(report::Sheet sheet, QPainter *painter)
     ctx.measure = global::measure;
     ctx.language = global::language;
     ctx.junrenSheet = global::junrenSheet;
-    ctx.currentPerson = global::currentPerson;
+    ctx.currentPerson = m_painter.data().UID; // the person of the result drawn
     ctx.dpiVal = global::dpiVal > 0 ? global::dpiVal : 1.0;
     ctx.baseFontSize = m_painter.baseFontSize();
     ctx.smallFontSize = m_painter.smallFontSize();
-    m_painter.draw(painter, ctx);
+    return ctx;
+}
+
+void PaintArea::drawSheet(report::Sheet sheet, QPainter *painter)
+{
+    m_painter.draw(painter, sheetContext(sheet));
 }
 
 void PaintArea::reportBCAM1(QPainter *painter) { drawSheet(report::Sheet::M1, painter); }
@@ -103,16 +127,7 @@ void PaintArea::drawLineChart(QPainter *painter) { drawSheet(report::Sheet::Line
 void PaintArea::drawLineChartPercentage(QPainter *painter)
 {
     // Not part of any paint: reached by its name only.
-    report::SheetContext ctx;
-    ctx.sheet = report::Sheet::LineChart;
-    ctx.sheetTag = report::lineChartTag();
-    ctx.measure = global::measure;
-    ctx.language = global::language;
-    ctx.junrenSheet = global::junrenSheet;
-    ctx.currentPerson = global::currentPerson;
-    ctx.dpiVal = global::dpiVal > 0 ? global::dpiVal : 1.0;
-    ctx.baseFontSize = m_painter.baseFontSize();
-    ctx.smallFontSize = m_painter.smallFontSize();
+    const report::SheetContext ctx = sheetContext(report::Sheet::LineChart);
     report::drawPercentageChart(painter, m_painter.data(), ctx);
 }
 
@@ -128,7 +143,5 @@ void PaintArea::toBS()
 
 void PaintArea::recordBAC()
 {
-    const report::LoadOutcome out = report::loadReport(m_painter.data(), report::loadInputsOf(inputsFromGlobals()));
-    if (out.found)
-        global::currentPerson = out.uid;
+    report::loadReport(m_painter.data(), report::loadInputsOf(paintInputs()));
 }

@@ -8,20 +8,18 @@
 
 class QPainter;
 
-// The report widget: a 960 x 1358 sheet that draws, on every paint, the
-// result in focus (else the newest result of currentPerson) on the widget's
-// own sheet.
+// The report widget: a 960 x 1358 sheet that draws, on every paint, its
+// result (the result in focus when it was made, unless told another) on the
+// widget's own sheet, counting the age of a result of an earlier year as it
+// is told (by default the age of today).
 //
-// The sheet is a property of the widget, set by whoever opens it (it starts
-// as the sheet chosen in the settings); a paint changes no shared state. Shown, the widget is the report on screen (the report
-// dialog puts it in a scroll area); only a widget that is on screen draws
-// the sheet "linechart" as the history chart, a picture of it is the report
-// of the sheet chosen in the settings. A picture of the report is drawn
-// without a widget (report::renderReport); grabReport() draws the one the
-// shared state selects.
-//
-// After a paint currentPerson is the person of the drawn result (unchanged
-// when no result was found).
+// The sheet, the result and the age rule are properties of the widget, set
+// by whoever opens it; a paint changes no shared state. Shown, the widget is
+// the report on screen (the report dialog puts it in a scroll area); only a
+// widget that is on screen draws the sheet "linechart" as the history chart
+// of the result's person, a picture of it is the report of the sheet chosen
+// in the settings. A picture of the report is drawn without a widget
+// (report::renderReport).
 class PaintArea : public QWidget
 {
     Q_OBJECT
@@ -33,23 +31,29 @@ public:
     // result of a person of 17 or less is drawn on the children's sheet.
     QString sheet() const { return m_sheet; }
     void setSheet(const QString &sheet);
+    // The result drawn ("0": none; empty: the newest of the person in focus).
+    QString testID() const { return m_testID; }
+    void setTestID(const QString &testID);
+    // "record": the age of a result is counted in its test year; anything
+    // else: the age of today.
+    QString ageMode() const { return m_ageMode; }
+    void setAgeMode(const QString &ageMode);
 
     const report::ReportData &data() const { return m_painter.data(); }
     report::ReportPainter &painter() { return m_painter; }
     int baseFontSize() const { return m_painter.baseFontSize(); }
     int smallFontSize() const { return m_painter.smallFontSize(); }
 
-    // The report that the shared state selects now, as a picture of the
-    // whole sheet (always the report, never the chart), on `sheet` (empty:
-    // the sheet chosen in the settings). currentPerson follows the drawn
-    // result, as after a paint.
+    // The report of the result in focus, as a picture of the whole sheet
+    // (always the report, never the chart), on `sheet` (empty: the sheet
+    // chosen in the settings), with the age of today.
     static QPixmap grabReport(const QString &sheet = QString());
     // The picture of the report as the settings in force draw it: the
     // result in focus, the sheet (empty: the preset sheet), the language,
     // units and flags.
     static report::RenderRequest reportRequest(const QString &sheet = QString());
-    // The picture of this widget's report: its own sheet ("linechart": the
-    // sheet chosen in the settings).
+    // The picture of this widget's report: its result, its age rule and its
+    // own sheet ("linechart": the sheet chosen in the settings).
     QPixmap reportPicture() const;
 
 public slots:
@@ -75,8 +79,13 @@ protected:
 private:
     void drawSheet(report::Sheet sheet, QPainter *painter);
 
+    // This widget's report as the settings in force draw it, on `sheet`.
+    report::RenderRequest request(const QString &sheet) const;
     report::PaintInputs paintInputs() const;
+    report::SheetContext sheetContext(report::Sheet sheet) const;
 
     report::ReportPainter m_painter;
     QString m_sheet;
+    QString m_testID;
+    QString m_ageMode = QStringLiteral("current");
 };

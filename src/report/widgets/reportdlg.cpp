@@ -7,7 +7,6 @@
 #include "paintarea.h"
 #include "printers.h"
 #include "reportloader.h"
-#include "settingsstore.h"
 #include "unsavedtext.h"
 #include "windowfit.h"
 
@@ -79,12 +78,8 @@ reportdlg::reportdlg(QWidget *parent)
     grid->addWidget(doctorEdit, 3, 1, 1, 4);
     grid->addWidget(defaultDiagnosisButton, 3, 5);
 
-    // The texts of the result in focus.
-    const report::DiagnosisTexts stored = report::readDiagnosis(global::resultInFocus().testID());
-    m_diagnosis = stored.diagnosis;
-    m_doctor = stored.doctor;
-    diagnosisEdit->setPlainText(m_diagnosis);
-    doctorEdit->setText(m_doctor);
+    // The result in focus, with its texts.
+    showResult(global::resultInFocus().testID());
 
     // Two lines of the diagnosis in sight at every screen dpi.
     windowfit::holdLines(diagnosisEdit, 2);
@@ -105,6 +100,22 @@ void reportdlg::setSheet(const QString &sheet)
 QString reportdlg::sheet() const
 {
     return reportWidget->sheet();
+}
+
+void reportdlg::showResult(const QString &testID)
+{
+    m_testID = testID;
+    reportWidget->setTestID(testID);
+    const report::DiagnosisTexts stored = report::readDiagnosis(testID);
+    m_diagnosis = stored.diagnosis;
+    m_doctor = stored.doctor;
+    diagnosisEdit->setPlainText(m_diagnosis);
+    doctorEdit->setText(m_doctor);
+}
+
+void reportdlg::setAgeMode(const QString &ageMode)
+{
+    reportWidget->setAgeMode(ageMode);
 }
 
 void reportdlg::setFormPrinter(FormPrinter printer)
@@ -181,7 +192,7 @@ void reportdlg::savePdf()
 void reportdlg::printReport2()
 {
     qDebug() << "printReport2 function";
-    const QStringList testIDs{global::resultInFocus().testID()};
+    const QStringList testIDs{m_testID};
     qDebug() << "printing" << testIDs;
     if (global::printMode == QLatin1String("0"))
         printReportWithPic();
@@ -220,12 +231,13 @@ void reportdlg::saveDiagnosis()
 bool reportdlg::storeTexts()
 {
     const report::DiagnosisTexts typed{diagnosisEdit->toPlainText(), doctorEdit->text()};
-    settingsstore::setDoctorForRun(typed.doctor);
     qDebug() << "Diagnosis=" << typed.diagnosis << " DoctorName=" << typed.doctor;
-    qDebug() << "result in focus:" << global::resultInFocus().testID();
-    // No row with this TestID: nothing is written, and nothing said.
+    qDebug() << "result shown:" << m_testID;
+    // The physician goes with this result alone; the next result is stored
+    // under the doctor on the main window's panel. No row with this TestID:
+    // nothing is written, and nothing said.
     QString error;
-    if (!report::storeDiagnosis(global::resultInFocus().testID(), typed, &error)) {
+    if (!report::storeDiagnosis(m_testID, typed, &error)) {
         // Still the typed texts, not stored: closing asks again.
         Notifier::instance().warning(this, tr("保存诊断"), tr("诊断未能保存：") + error);
         return false;

@@ -11,10 +11,13 @@ class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
 
-// The report window: the sheet of the result in focus (currentTestID), its
-// diagnosis and physician to edit and store, and the sheet as a JPEG
-// picture, a PDF file or a print. Every output draws a fresh report widget,
-// so it shows what the shared state selects at that moment.
+// The report window: the sheet of one result (the result in focus when the
+// window opens, unless it is told another), its diagnosis and physician to
+// edit and store with that result, and the sheet as a JPEG picture, a PDF
+// file or a print. What it draws and stores is that result's alone: the
+// physician saved with a diagnosis is not the one the next result is stored
+// under, and the age rule the operator chose for this report holds for it
+// alone.
 class reportdlg : public QDialog
 {
     Q_OBJECT
@@ -26,6 +29,12 @@ public:
     // history chart); it starts as the sheet chosen in the settings.
     void setSheet(const QString &sheet);
     QString sheet() const;
+    // The result the window shows, with its stored diagnosis and physician.
+    void showResult(const QString &testID);
+    QString testID() const { return m_testID; }
+    // How the age of a result of an earlier year is counted on this report:
+    // "record" in its test year, anything else the age of today (the start).
+    void setAgeMode(const QString &ageMode);
 
     // The diagnosis and physician as last loaded or stored.
     QString storedDiagnosis() const { return m_diagnosis; }
@@ -65,6 +74,7 @@ private:
     bool storeTexts();
     bool textsChanged() const;
 
+    QString m_testID;
     QString m_diagnosis;
     QString m_doctor;
 };

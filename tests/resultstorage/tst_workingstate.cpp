@@ -1,0 +1,662 @@
+// What one window leaves for the next: the person on the panel is the person
+// measured, at the age of the birth date stored for that person and under
+// the doctor on the panel, whatever the operator corrected, viewed, answered,
+// printed or deleted in between. Each case runs the sequence as the operator
+// does, in the main window against the fake instrument, and checks the row
+// stored, the bytes the instrument received and what the window shows.
+
+#include "e2ekit.h"
+#include "advicedialog.h"
+#include "advicelayout.h"
+#include "advicesheets.h"
+#include "batchdlg.h"
+#include "eventwait.h"
+#include "persontable.h"
+#include "reportdlg.h"
+#include "reportrender.h"
+#include "resultdlg.h"
+#include "resulttable.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QRadioButton>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QTableView>
+#include <QTableWidget>
+
+#include <functional>
+
+using namespace e2ekit;
+
+namespace {
+
+// Persons beside the fixture person 12 (张伟, born 1985-06-15, 176 cm), on
+// the fixture day 2024-11-08: a child, a man whose birthday is still to come
+// this year, and a boy of 17 who is 18 by the years alone.
+const QString kChild = QStringLiteral("13");     // 李四, born 2016-03-01: 8
+const QString kLateBirthday = QStringLiteral("14"); // 王五, born 1985-12-31: 38, not 39
+const QString kSeventeen = QStringLiteral("15");    // 赵六, born 2006-12-01: 17, not 18
+
+// A result stored before, of `uid` on the day of `testID`, under `doctor`.
+const QString kChildResult = QStringLiteral("20240301090000");
+const QString kOldResult = QStringLiteral("20231110090000"); // 王五's, last year
+const QString kFixtureOldResult = QStringLiteral("20240601090000"); // 张伟's, this year
+
+void registerPerson(const QString &uid, const QString &name, int year, int month, int day, const QString &height)
+{
+    storage::PersonRecord p;
+    p.uid = uid;
+    p.name = name;
+    p.sex = QStringLiteral("男");
+    p.birthYear = QString::number(year);
+    p.birthMonth = QString::number(month);
+    p.birthDay = QString::number(day);
+    p.height = height;
+    QString error;
+    QVERIFY2(storage::PersonTable().insert(p, &error), qPrintable(error));
+}
+
+void storeResult(const QString &testID, const QString &uid, const QString &name, int birthYear, double weight,
+                 const QString &doctor)
+{
+    storage::ResultValues r;
+    r.TestID = testID;
+    r.UID = uid;
+    r.Name = name;
+    r.Sex = QStringLiteral("男");
+    r.BirthYear = birthYear;
+    r.Height = 150;
+    r.Weight = weight;
+    r.PBF = 18;
+    r.BMR = 1200;
+    r.Score = 78;
+    r.Doctor = doctor;
+    r.Diagnosis = QStringLiteral("diagnosis of ") + testID;
+    r.TestDate = testID.left(4) + QLatin1Char('-') + testID.mid(4, 2) + QLatin1Char('-') + testID.mid(6, 2);
+    QString error;
+    QVERIFY2(storage::ResultTable().insert(r, &error), qPrintable(error));
+}
+
+Row storedRow(const QString &testID)
+{
+    for (const Row &row : storedRows()) {
+        if (row.value(QStringLiteral("TestID")) == testID)
+            return row;
+    }
+    return {};
+}
+
+// Runs `act` in the next dialog the window opens, once the dialog runs;
+// the dialog is closed afterwards unless `act` closed it.
+template <typename Dialog> void inNextDialog(MainWindow &w, std::function<void(Dialog *)> act)
+{
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(&w, &MainWindow::dialogOpened, [connection, act](QDialog *opened) {
+        QObject::disconnect(*connection);
+        QTimer::singleShot(0, opened, [opened, act] {
+            if (auto *dialog = qobject_cast<Dialog *>(opened))
+                act(dialog);
+            else
+                qWarning() << "another dialog opened:" << opened->metaObject()->className();
+            if (opened->isVisible())
+                opened->reject();
+        });
+    });
+}
+
+// The row of the data list that shows `testID`.
+QModelIndex listRow(resultdlg *list, const QString &testID)
+{
+    const int column = records::testIdColumn(list->view());
+    for (int row = 0; row < list->model->rowCount(); ++row) {
+        const QModelIndex index = list->model->index(row, column);
+        if (index.data().toString() == testID)
+            return index;
+    }
+    return {};
+}
+
+// Clicks the row of `testID` in the data list (its current row from then).
+void clickRow(resultdlg *list, const QString &testID)
+{
+    const QModelIndex index = listRow(list, testID);
+    QVERIFY2(index.isValid(), qPrintable(testID));
+    list->tableView->scrollTo(index);
+    QTest::mouseClick(list->tableView->viewport(), Qt::LeftButton, {}, list->tableView->visualRect(index).center());
+    QCOMPARE(list->testIdEdit->text(), testID);
+}
+
+// "查看报告" on the row of `testID`: the report window comes up, then is
+// closed (after `inReport`, when given).
+void viewReportOf(resultdlg *list, const QString &testID, const std::function<void(reportdlg *)> &inReport = {})
+{
+    clickRow(list, testID);
+    const QMetaObject::Connection c = QObject::connect(list, &resultdlg::reportOpened, [inReport](QDialog *report) {
+        QTimer::singleShot(0, report, [report, inReport] {
+            if (inReport)
+                inReport(qobject_cast<reportdlg *>(report));
+            report->reject();
+        });
+    });
+    list->reportButton->click();
+    QObject::disconnect(c);
+}
+
+// The UIDs of the rows the data list shows.
+QSet<QString> listedPersons(resultdlg *list)
+{
+    QSet<QString> uids;
+    for (int row = 0; row < list->model->rowCount(); ++row)
+        uids << list->model->index(row, 2).data().toString();
+    return uids;
+}
+
+// The advice sheet the window draws for `testID` with the person aged `age`.
+QImage adviceReference(const QString &testID, int age)
+{
+    QString error;
+    std::optional<advice::SheetPerson> person = advice::loadSheetPerson(testID, Clock::instance().today(), &error);
+    if (!person)
+        return {};
+    person->age = age;
+    advice::SheetInputs in;
+    in.person = *person;
+    if (const std::optional<advice::SheetSite> site = advice::readSite())
+        in.site = *site;
+    in.today = Clock::instance().today();
+    return advice::sheetPicture(advice::Sheet::Nutrition,
+                                QStringLiteral("./") + advice::layout::nutritionBackground(), in);
+}
+
+// The mean difference of two pictures, grey, at the size of `a`.
+double difference(const QImage &a, const QImage &b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_Grayscale8);
+    const QImage y = b.scaled(a.size()).convertToFormat(QImage::Format_Grayscale8);
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const uchar *p = x.constScanLine(row), *q = y.constScanLine(row);
+        for (int column = 0; column < x.width(); ++column)
+            sum += qAbs(int(p[column]) - int(q[column]));
+    }
+    return sum / (double(x.width()) * x.height());
+}
+
+// Of `candidates` (value -> picture), the one nearest to `picture`.
+template <typename Key> Key nearest(const QImage &picture, const QMap<Key, QImage> &candidates)
+{
+    Key best{};
+    double least = 1e12;
+    for (auto it = candidates.begin(); it != candidates.end(); ++it) {
+        const double d = difference(picture, it.value());
+        if (d < least) {
+            least = d;
+            best = it.key();
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+class TestWorkingState : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void correctedPersonIsMeasuredAsStored_data();
+    void correctedPersonIsMeasuredAsStored();
+    void viewedReportMovesNeitherPersonNorAge_data();
+    void viewedReportMovesNeitherPersonNorAge();
+    void ageAnswerHoldsForThatReportAlone();
+    void savedDiagnosisChangesThatResultAlone_data();
+    void savedDiagnosisChangesThatResultAlone();
+    void adviceIsForTheResultShown_data();
+    void adviceIsForTheResultShown();
+    void personOnThePanelAtStartIsMeasured();
+    void savedPersonShowsInTheResultPanel();
+    void deletedResultLeavesTheFocus();
+    void eachBatchHasItsOwnTotal();
+
+private:
+    // Connects the window to `fake` (a BCA-K1 with `stored` records) on the
+    // serial line or TCP.
+    void connectTo(MainWindow &w, FakeInstrument &fake, bool serial, int stored = 3);
+    // "开始主控测试" for the person on the panel: the TestID stored (empty
+    // when nothing was stored, the test failed).
+    QString measure(MainWindow &w, FakeInstrument &fake);
+    // The advice window "膳食建议" opens: its picture, or a null picture when
+    // the operator was told no instead (`refusal` then holds the text).
+    QImage openNutritionAdvice(MainWindow &w, QString *refusal);
+
+    CaseSetting m_case;
+};
+
+void TestWorkingState::init()
+{
+    m_case.start();
+    // The report and advice backgrounds, as beside the program.
+    const QString runDir = qEnvironmentVariable("QX_RUN_DIR");
+    QVERIFY(!runDir.isEmpty());
+    QVERIFY(QFile::link(QDir(runDir).filePath(QStringLiteral("image")), QStringLiteral("image")));
+    registerPerson(kChild, QStringLiteral("李四"), 2016, 3, 1, QStringLiteral("130.0"));
+    registerPerson(kLateBirthday, QStringLiteral("王五"), 1985, 12, 31, QStringLiteral("172.0"));
+    registerPerson(kSeventeen, QStringLiteral("赵六"), 2006, 12, 1, QStringLiteral("170.0"));
+    storeResult(kChildResult, kChild, QStringLiteral("李四"), 2016, 28, QStringLiteral("DrOld"));
+    storeResult(kOldResult, kLateBirthday, QStringLiteral("王五"), 1985, 70, QStringLiteral("DrOld"));
+    storeResult(kFixtureOldResult, QStringLiteral("12"), QStringLiteral("张伟"), 1985, 72, QString());
+}
+
+void TestWorkingState::cleanup()
+{
+    m_case.stop();
+}
+
+void TestWorkingState::connectTo(MainWindow &w, FakeInstrument &fake, bool serial, int stored)
+{
+    setUpFake(fake, stored);
+    m_case.follow(fake);
+    connectWindow(w, fake, serial, m_case.pictures());
+}
+
+QString TestWorkingState::measure(MainWindow &w, FakeInstrument &fake)
+{
+    QSignalSpy stored(&w, &MainWindow::testDataStored);
+    fake.startScenario(FakeInstrument::Scenario::PcControlledTest);
+    m_case.notifier().clear();
+    w.startTestButton->click();
+    if (w.newFlag != 2) {
+        qWarning() << "the test did not start:" << m_case.notifier().texts();
+        return {};
+    }
+    if (!waitUntil([&] { return !stored.isEmpty(); }, kResultMs) || !stored.first().at(1).toBool()) {
+        qWarning() << "nothing stored:" << w.bcaStateEdit->text() << m_case.notifier().texts();
+        return {};
+    }
+    // PC control ends on both sides before the next step.
+    if (!waitUntil([&] { return !fake.underPcControl() && w.newFlag == 0; }, kConnectMs))
+        qWarning() << "PC control did not end";
+    return stored.first().at(0).toString();
+}
+
+QImage TestWorkingState::openNutritionAdvice(MainWindow &w, QString *refusal)
+{
+    w.adviceFolder = QDir(m_case.pictures()).filePath(QStringLiteral("advice/"));
+    QDir().mkpath(w.adviceFolder);
+    QImage picture;
+    inNextDialog<adviceDialog>(w, [&](adviceDialog *advice) { picture = advice->picture(); });
+    m_case.notifier().clear();
+    w.nutritionAction->trigger();
+    refusal->clear();
+    if (picture.isNull()) {
+        const QStringList texts = m_case.notifier().texts();
+        *refusal = texts.isEmpty() ? QStringLiteral("(nothing)") : texts.join(QLatin1Char('|'));
+        // No dialog opened: the connection made for it goes.
+        QObject::disconnect(&w, &MainWindow::dialogOpened, nullptr, nullptr);
+    }
+    return picture;
+}
+
+void TestWorkingState::correctedPersonIsMeasuredAsStored_data()
+{
+    QTest::addColumn<bool>("serial");
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<QString>("sex");
+    QTest::addColumn<QString>("height");
+    // What the instrument gets (serial: the person record's sex code, year
+    // and ages; TCP: the person text) and what is stored.
+    QTest::addColumn<QString>("sent");
+    QTest::addColumn<QString>("bodyAge");
+    QTest::addColumn<QString>("bmr");
+    for (bool serial : {true, false}) {
+        const char *link = serial ? "serial" : "tcp";
+        // 72.5 kg: 1634.0 kcal from 30 to 59 years, 1392.5 from 60 on (a
+        // woman's 1289.4).
+        QTest::addRow("%s, birth year 1985 -> 1960", link)
+            << serial << 1960 << 6 << 15 << "男" << "176.0"
+            << (serial ? "12#*#0#1960#64#64#176#" : "#12#tester#1#64#176.0#0#0") << "64" << "1392.5";
+        // Born on the last day of the year: the birthday is still to come.
+        QTest::addRow("%s, birthday 06-15 -> 12-31", link)
+            << serial << 1985 << 12 << 31 << "男" << "176.0"
+            << (serial ? "12#*#0#1985#38#38#176#" : "#12#tester#1#38#176.0#0#0") << "38" << "1634.0";
+        QTest::addRow("%s, birth year, sex and height", link)
+            << serial << 1960 << 6 << 15 << "女" << "165.0"
+            << (serial ? "12#*#1#1960#64#64#165#" : "#12#tester#2#64#165.0#0#0") << "64" << "1289.4";
+    }
+}
+
+// A person corrected and saved is measured as saved: the age of the new
+// birth date goes to the instrument and into the evaluation at once, on
+// both links.
+void TestWorkingState::correctedPersonIsMeasuredAsStored()
+{
+    QFETCH(bool, serial);
+    QFETCH(int, year);
+    QFETCH(int, month);
+    QFETCH(int, day);
+    QFETCH(QString, sex);
+    QFETCH(QString, height);
+    MainWindow w;
+    FakeInstrument fake;
+    connectTo(w, fake, serial);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(choosePerson(w, QStringLiteral("12")));
+    w.birthYearSpin->setValue(year);
+    w.birthMonthSpin->setValue(month);
+    w.birthDaySpin->setValue(day);
+    w.sexCombo->setCurrentIndex(w.sexCombo->findText(sex));
+    w.heightEdit->setText(height);
+    m_case.notifier().clear();
+    w.savePersonButton->click();
+    QCOMPARE(m_case.notifier().texts(), QStringList{QStringLiteral("数据已更新!")});
+
+    const QString testID = measure(w, fake);
+    QVERIFY(!testID.isEmpty());
+    QTEST(fake.lastPersonRecord(), "sent");
+    const Row row = storedRow(testID);
+    QCOMPARE(row.value(QStringLiteral("BirthYear")), QString::number(year));
+    QCOMPARE(row.value(QStringLiteral("Sex")), sex);
+    QCOMPARE(row.value(QStringLiteral("Height")), height);
+    QTEST(row.value(QStringLiteral("Body_age")), "bodyAge");
+    QTEST(row.value(QStringLiteral("BMR")), "bmr");
+    w.disconnectButton->click();
+}
+
+void TestWorkingState::viewedReportMovesNeitherPersonNorAge_data()
+{
+    QTest::addColumn<bool>("serial");
+    QTest::addColumn<QString>("person");    // on the panel, measured
+    QTest::addColumn<bool>("ownList");      // the list opened with "查人员数据", else "数据列表"
+    QTest::addColumn<QString>("viewed");    // the result whose report is viewed
+    QTest::addColumn<QString>("bodyAge");   // the person's age on the day
+    for (bool serial : {true, false}) {
+        const char *link = serial ? "serial" : "tcp";
+        QTest::addRow("%s, a child's report", link) << serial << "12" << false << kChildResult << "39";
+        // The list's year difference (2024 - 1985) would be a year too much.
+        QTest::addRow("%s, the person's own older report", link)
+            << serial << kLateBirthday << true << kOldResult << "38";
+    }
+}
+
+// A report viewed from the data list shows that result and leaves the
+// person on the panel in focus: the next test measures that person at its
+// own age, the advice sheets are that person's and "查人员数据" lists that
+// person's results.
+void TestWorkingState::viewedReportMovesNeitherPersonNorAge()
+{
+    QFETCH(bool, serial);
+    QFETCH(QString, person);
+    QFETCH(bool, ownList);
+    QFETCH(QString, viewed);
+    QFETCH(QString, bodyAge);
+    MainWindow w;
+    FakeInstrument fake;
+    connectTo(w, fake, serial);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(choosePerson(w, person));
+    if (!viewed.startsWith(QLatin1String("2024"))) // an older year: by the current year
+        m_case.notifier().answers = {int(QMessageBox::Yes)};
+    inNextDialog<resultdlg>(w, [&](resultdlg *list) { viewReportOf(list, viewed); });
+    if (ownList)
+        w.personDataButton->click();
+    else
+        w.dataListAction->trigger();
+    QCOMPARE(w.uidEdit->text(), person);
+
+    const QString testID = measure(w, fake);
+    QVERIFY(!testID.isEmpty());
+    const Row row = storedRow(testID);
+    QCOMPARE(row.value(QStringLiteral("UID")), person);
+    QTEST(row.value(QStringLiteral("Body_age")), "bodyAge");
+    if (!serial) {
+        const QString inform = fake.lastPersonRecord();
+        QCOMPARE(inform.section(QLatin1Char('#'), 1, 1), person);
+        QCOMPARE(inform.section(QLatin1Char('#'), 4, 4), bodyAge);
+    }
+
+    // The advice sheet of the result just stored, at the person's age.
+    QString refusal;
+    const QImage advice = openNutritionAdvice(w, &refusal);
+    QVERIFY2(!advice.isNull(), qPrintable(refusal));
+    const int age = bodyAge.toInt();
+    const QMap<int, QImage> ages{{age, adviceReference(testID, age)},
+                                 {age + 1, adviceReference(testID, age + 1)},
+                                 {8, adviceReference(testID, 8)}};
+    QCOMPARE(nearest(advice, ages), age);
+
+    // "查人员数据" lists the person on the panel.
+    QSet<QString> listed;
+    inNextDialog<resultdlg>(w, [&](resultdlg *list) { listed = listedPersons(list); });
+    w.personDataButton->click();
+    QCOMPARE(listed, QSet<QString>{person});
+    w.disconnectButton->click();
+}
+
+// "否" to the age question of an old report draws that report by the test
+// year; the next result's picture is drawn by the age of today: a boy of 17
+// on the children's sheet, not on the adult's sheet at 18.
+void TestWorkingState::ageAnswerHoldsForThatReportAlone()
+{
+    MainWindow w;
+    FakeInstrument fake;
+    connectTo(w, fake, true);
+    if (QTest::currentTestFailed())
+        return;
+    m_case.notifier().answers = {int(QMessageBox::No)};
+    inNextDialog<resultdlg>(w, [&](resultdlg *list) { viewReportOf(list, kOldResult); });
+    w.dataListAction->trigger();
+    QCOMPARE(m_case.notifier().messages.value(0).kind, Notifier::Kind::Question);
+
+    QVERIFY(choosePerson(w, kSeventeen));
+    const QString testID = measure(w, fake);
+    QVERIFY(!testID.isEmpty());
+    const Row row = storedRow(testID);
+    QCOMPARE(row.value(QStringLiteral("Body_age")), QStringLiteral("17"));
+    const QImage picture(row.value(QStringLiteral("backupAddress")));
+    QVERIFY2(!picture.isNull(), qPrintable(row.value(QStringLiteral("backupAddress"))));
+    QMap<QString, QImage> drawn;
+    for (const QString &mode : {QStringLiteral("current"), QStringLiteral("record")}) {
+        report::RenderRequest request = report::settingsRequest();
+        request.testID = testID;
+        request.ageMode = mode;
+        drawn.insert(mode, report::renderReport(request).image);
+    }
+    QVERIFY(difference(drawn.value(QStringLiteral("current")), drawn.value(QStringLiteral("record"))) > 1);
+    QCOMPARE(nearest(picture, drawn), QStringLiteral("current"));
+    w.disconnectButton->click();
+}
+
+void TestWorkingState::savedDiagnosisChangesThatResultAlone_data()
+{
+    QTest::addColumn<bool>("byDefault"); // "默认诊断", else "保存诊断"
+    QTest::newRow("保存诊断") << false;
+    QTest::newRow("默认诊断") << true;
+}
+
+// Saving an old result's diagnosis writes that result's row alone: the next
+// test is stored under the doctor on the panel.
+void TestWorkingState::savedDiagnosisChangesThatResultAlone()
+{
+    QFETCH(bool, byDefault);
+    MainWindow w;
+    FakeInstrument fake;
+    connectTo(w, fake, true);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(choosePerson(w, QStringLiteral("12")));
+    w.doctorEdit->setText(QStringLiteral("DrMain"));
+    w.doctorButton->click();
+    inNextDialog<resultdlg>(w, [&](resultdlg *list) {
+        viewReportOf(list, kChildResult, [byDefault](reportdlg *report) {
+            report->diagnosisEdit->setPlainText(QStringLiteral("looked at again"));
+            (byDefault ? report->defaultDiagnosisButton : report->saveDiagnosisButton)->click();
+        });
+    });
+    w.dataListAction->trigger();
+    const Row old = storedRow(kChildResult);
+    QCOMPARE(old.value(QStringLiteral("Doctor")), QStringLiteral("DrOld"));
+    QCOMPARE(old.value(QStringLiteral("Diagnosis")),
+             byDefault ? QStringLiteral("diagnosis of ") + kChildResult : QStringLiteral("looked at again"));
+
+    const QString testID = measure(w, fake);
+    QVERIFY(!testID.isEmpty());
+    QCOMPARE(storedRow(testID).value(QStringLiteral("Doctor")), QStringLiteral("DrMain"));
+    QCOMPARE(w.doctorEdit->text(), QStringLiteral("DrMain"));
+    w.disconnectButton->click();
+}
+
+void TestWorkingState::adviceIsForTheResultShown_data()
+{
+    QTest::addColumn<QString>("person");  // chosen in the list
+    QTest::addColumn<QString>("shown");   // the result double-clicked in the data list
+    QTest::addColumn<int>("age");         // the age drawn; 0: refused as a child's
+    QTest::newRow("an adult chosen, a child's result") << "12" << kChildResult << 0;
+    QTest::newRow("a child chosen, an adult's result") << kChild << kFixtureOldResult << 39;
+}
+
+// The advice sheets are of the result the window shows, at the age of that
+// result's person: a child's result is refused, an adult's drawn.
+void TestWorkingState::adviceIsForTheResultShown()
+{
+    QFETCH(QString, person);
+    QFETCH(QString, shown);
+    QFETCH(int, age);
+    MainWindow w;
+    QVERIFY(choosePerson(w, person));
+    inNextDialog<resultdlg>(w, [&](resultdlg *list) {
+        const QModelIndex index = listRow(list, shown);
+        QVERIFY(index.isValid());
+        // A double click: the press of its first click, then the second.
+        const QPoint at = list->tableView->visualRect(index).center();
+        QTest::mouseClick(list->tableView->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->tableView->viewport(), Qt::LeftButton, {}, at);
+    });
+    w.dataListAction->trigger();
+    QCOMPARE(w.summaryTable->item(1, 1)->text(), shown);
+
+    QString refusal;
+    const QImage advice = openNutritionAdvice(w, &refusal);
+    if (age == 0) {
+        QVERIFY(advice.isNull());
+        QCOMPARE(refusal, QStringLiteral("仅适用于成年人！"));
+        return;
+    }
+    QVERIFY2(!advice.isNull(), qPrintable(refusal));
+    const QMap<int, QImage> ages{{age, adviceReference(shown, age)}, {8, adviceReference(shown, 8)}};
+    QCOMPARE(nearest(advice, ages), age);
+}
+
+// The person the panel shows when the window opens is the person in focus:
+// "开始主控测试" measures that person without a click in the list.
+void TestWorkingState::personOnThePanelAtStartIsMeasured()
+{
+    MainWindow w;
+    FakeInstrument fake;
+    connectTo(w, fake, true);
+    if (QTest::currentTestFailed())
+        return;
+    // The ages of the persons on the fixture day.
+    const QMap<QString, QString> ages{{QStringLiteral("12"), QStringLiteral("39")},
+                                      {kChild, QStringLiteral("8")},
+                                      {kLateBirthday, QStringLiteral("38")},
+                                      {kSeventeen, QStringLiteral("17")}};
+    const QString shown = w.uidEdit->text();
+    QVERIFY2(ages.contains(shown), qPrintable(shown));
+    const QString testID = measure(w, fake);
+    QVERIFY2(!testID.isEmpty(), qPrintable(m_case.notifier().texts().join(QLatin1Char('|'))));
+    QCOMPARE(storedRow(testID).value(QStringLiteral("UID")), shown);
+    QCOMPARE(storedRow(testID).value(QStringLiteral("Body_age")), ages.value(shown));
+    w.disconnectButton->click();
+}
+
+// "保存人员" says so in an information box, and the result section shows
+// the person's result under the saved name.
+void TestWorkingState::savedPersonShowsInTheResultPanel()
+{
+    MainWindow w;
+    QVERIFY(choosePerson(w, QStringLiteral("12")));
+    QCOMPARE(w.summaryTable->item(2, 1)->text(), QStringLiteral("张伟"));
+    w.nameEdit->setText(QStringLiteral("张伟强"));
+    m_case.notifier().clear();
+    w.savePersonButton->click();
+    QCOMPARE(m_case.notifier().texts(), QStringList{QStringLiteral("数据已更新!")});
+    QCOMPARE(w.summaryTable->item(1, 1)->text(), kFixtureOldResult);
+    QCOMPARE(w.summaryTable->item(2, 1)->text(), QStringLiteral("张伟强"));
+    QCOMPARE(m_case.notifier().messages.first().kind, Notifier::Kind::Information);
+}
+
+// Deleting the result in focus in the data list takes it out of focus: the
+// result section is emptied and "查看报告" says there is no result.
+void TestWorkingState::deletedResultLeavesTheFocus()
+{
+    MainWindow w;
+    QVERIFY(choosePerson(w, QStringLiteral("12")));
+    QCOMPARE(w.summaryTable->item(1, 1)->text(), kFixtureOldResult);
+    m_case.notifier().answers = {int(QMessageBox::Yes)};
+    inNextDialog<resultdlg>(w, [&](resultdlg *list) {
+        clickRow(list, kFixtureOldResult);
+        list->deleteButton->click();
+    });
+    w.personDataButton->click();
+    QVERIFY(storedRow(kFixtureOldResult).isEmpty());
+    QCOMPARE(w.summaryTable->item(1, 1)->text(), QString());
+    QCOMPARE(w.summaryTable->item(2, 1)->text(), QString());
+
+    bool reportShown = false;
+    QObject::connect(&w, &MainWindow::dialogOpened, [&](QDialog *dialog) {
+        reportShown = true;
+        QTimer::singleShot(0, dialog, &QDialog::reject);
+    });
+    m_case.notifier().clear();
+    w.viewReportButton->click();
+    QVERIFY(!reportShown);
+    QCOMPARE(m_case.notifier().texts(), QStringList{QStringLiteral("没有测试数据！")});
+}
+
+// A serial batch counts against no total: the one an earlier TCP batch was
+// announced does not carry over.
+void TestWorkingState::eachBatchHasItsOwnTotal()
+{
+    MainWindow w;
+    FakeInstrument netFake;
+    connectTo(w, netFake, false, 3);
+    if (QTest::currentTestFailed())
+        return;
+    netFake.startScenario(FakeInstrument::Scenario::Batch);
+    QString netEnd;
+    inNextDialog<batchdlg>(w, [&](batchdlg *batch) {
+        batch->allButton->setChecked(true);
+        batch->allButtomFunction();
+        batch->startButton->click();
+        waitUntil([&] { return batch->stateValue->text() == QStringLiteral("数据接收完毕"); }, kResultMs);
+        netEnd = QStringLiteral("%1/%2").arg(batch->progress->value()).arg(batch->progress->maximum());
+    });
+    w.batchAction->trigger();
+    QCOMPARE(netEnd, QStringLiteral("3/3"));
+    w.disconnectButton->click();
+
+    FakeInstrument serialFake;
+    connectTo(w, serialFake, true, 2);
+    if (QTest::currentTestFailed())
+        return;
+    QString serialStart;
+    inNextDialog<batchdlg>(w, [&](batchdlg *batch) {
+        serialStart = QStringLiteral("%1/%2").arg(batch->progress->value()).arg(batch->progress->maximum());
+    });
+    w.batchAction->trigger();
+    QCOMPARE(serialStart, QStringLiteral("0/1"));
+    w.disconnectButton->click();
+}
+
+QTEST_MAIN(TestWorkingState)
+#include "tst_workingstate.moc"
