@@ -129,10 +129,15 @@ FileLine readPersonRecord(const csvtext::Record &record, int thisYear)
 
 namespace {
 
+// The encoding the import button finds for the file (a byte-order mark, the
+// zero bytes of UTF-16 without one), else UTF-8: no operator to ask here.
 textencoding::Encoding markedOrUtf8(const QByteArray &file)
 {
-    const textencoding::Encoding marked = textencoding::fromByteOrderMark(file.left(4));
-    return marked.isValid() ? marked : textencoding::Encoding{"UTF-8", 0};
+    QBuffer buffer;
+    buffer.setData(file);
+    buffer.open(QIODevice::ReadOnly);
+    const textencoding::Inspection found = textencoding::inspect(buffer);
+    return found.encoding.isValid() ? found.encoding : textencoding::Encoding{"UTF-8", 0};
 }
 
 } // namespace
