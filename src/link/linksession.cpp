@@ -219,6 +219,7 @@ void LinkSession::connectBCA()
         return;
     case Mode::Net:
         m_tcpLink.connectLink();
+        m_netLinkHeld = m_tcpLink.socket() != nullptr;
         return;
     case Mode::Other:
         qDebug() << "通讯模式错误";
@@ -232,6 +233,7 @@ void LinkSession::closeLinks()
 {
     m_serialLink.close();
     m_tcpLink.close();
+    m_netLinkHeld = false;
     forgetModel();
     m_batchRunning = false;
 }
@@ -386,7 +388,7 @@ void LinkSession::beginNetBatch(const QString &command)
 
 void LinkSession::stopNetBatch()
 {
-    m_tcpLink.setNextCommand(QLatin1String(netStopBatch));
+    m_tcpLink.requestStopBatch();
 }
 
 void LinkSession::startBatch()
@@ -427,6 +429,11 @@ void LinkSession::reportPcControl(bool on)
 void LinkSession::reportLinkOpen(bool open)
 {
     m_linkOpen = open;
+}
+
+bool LinkSession::linkHeld() const
+{
+    return m_linkOpen || (mode() == Mode::Net && m_netLinkHeld);
 }
 
 void LinkSession::reportBatchOver()

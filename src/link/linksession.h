@@ -131,6 +131,16 @@ public:
     // link opened or closed.
     void reportPcControl(bool on) override;
     void reportLinkOpen(bool open) override;
+    // The link stands as the operator left it: the serial line answered on
+    // its open port, or the TCP connection was asked for ("连接仪器", or by
+    // hand) and not closed since, also while the instrument has closed it
+    // and the tick makes it anew (only the tick does: without polling a
+    // TCP link that dropped never comes back). Polling goes on after a
+    // pause (the batch dialog, the protocol test dialog) while it holds.
+    bool linkHeld() const;
+    // The protocol test dialog's hand asked for the TCP connection, or
+    // closed it.
+    void reportNetLinkHeld(bool held) { m_netLinkHeld = held; }
     // The model of the instrument on the link now open, as it named itself;
     // empty until it has (every connect and disconnect forgets it). The
     // session is its one keeper: the station asks it for the model a result
@@ -165,16 +175,18 @@ public:
     // waited for like every other; a stop still pending from a transfer
     // that was broken off gives way to it, so it cannot end the new one.
     void beginNetBatch(const QString &command);
-    // The next TCP command tells the instrument to stop its batch transfer
-    // ("STOPBA").
+    // The instrument is told to stop its batch transfer ("STOPBA") as soon
+    // as a TCP connection can carry it: on the connection standing once
+    // the record on its way is in, or on the next one once the instrument
+    // has named itself; nothing the link or the operator asks for
+    // meanwhile takes its place (PC control asked for follows it).
     void stopNetBatch();
     // A batch transfer runs from now on (the batch dialog's start).
     void startBatch();
     // The link's part of ending a batch transfer: it no longer runs, the
-    // person frame is no
-    // longer pending, and the instrument is told to stop its transfer with
-    // the next TCP command (also after a serial batch: a link turned to TCP
-    // sends it first, as it always has).
+    // person frame is no longer pending, and the instrument is told to stop
+    // its transfer over TCP (stopNetBatch; also after a serial batch: a link
+    // turned to TCP sends it first, as it always has).
     void endBatch();
     // The instrument's weighing is over as far as the link is concerned (the
     // link goes down now): a stop of PC control cancels at once instead of
@@ -215,6 +227,7 @@ private:
     bool m_pcControl = false;
     bool m_batchRunning = false;
     bool m_linkOpen = false;
+    bool m_netLinkHeld = false; // the TCP connection asked for and not closed
 };
 
 // How long the link waits for the instrument's answer before asking again,

@@ -71,10 +71,24 @@ void TcpProtocol::send()
         if (!m_command.isEmpty())
             m_unsent = m_command;
     } else {
+        // The stop of a transfer goes out as soon as it may, in the place of
+        // whatever else was chosen; a cancel of PC control the operator
+        // asked for goes first (the stop stays owed).
+        const bool stop = m_operation != Operation::Cancel && stopMayGo();
+        if (stop) {
+            qDebug() << "批量传输停止命令" << (m_command == kStatus ? QString() : "instead of " + m_command);
+            m_command = QLatin1String(netStopBatch);
+        }
         // The operator's own operation goes out as asked, also when the
-        // same command waits for its answer.
-        const bool operation = m_operation != Operation::None;
-        if (m_operation == Operation::Cancel) {
+        // same command waits for its answer; PC control waits for the stop
+        // of a transfer still owed (the instrument refuses PC control while
+        // its transfer runs).
+        const bool operation = m_operation == Operation::Cancel
+                               || (m_operation == Operation::PcControl && !m_stopOwed);
+        if (!operation) {
+            if (m_operation == Operation::PcControl)
+                qDebug() << "主控请求等待批量传输停止命令发出";
+        } else if (m_operation == Operation::Cancel) {
             qDebug() << "one-shot operation: CANCEL";
             m_command = QLatin1String(netCancel);
             m_operation = Operation::None;
@@ -96,7 +110,7 @@ void TcpProtocol::send()
             }
         }
         ReplyWatch &awaited = m_host.watch();
-        if (!operation && !m_command.isEmpty() && m_awaitedOnWire && awaited.awaiting()
+        if (!operation && !stop && !m_command.isEmpty() && m_awaitedOnWire && awaited.awaiting()
             && awaited.awaitedBytes() == netBlock(m_command) && replyWordFor(m_command) != "STATUS#") {
             // A reply chose again the command whose answer is awaited: it is
             // on the wire already, and the watch writes it again when its
@@ -105,14 +119,6 @@ void TcpProtocol::send()
             qDebug() << "命令已发出,等待应答:" << m_command;
             m_command = kStatus;
         }
-        if (m_command == QLatin1String(netStopBatch) && awaited.awaiting()
-            && (awaited.replyWord() == "MYDATA#" || awaited.replyWord() == "MYDZKD#")) {
-            // A record is on its way: it is received whole first, and the
-            // transfer is stopped after it.
-            qDebug() << "批量传输停止命令等待当前记录收完";
-            m_stopAfterRecord = true;
-            m_command.clear();
-        }
         if (m_command.isEmpty()) {
             qDebug() << "cmd=空";
         } else {
@@ -120,6 +126,8 @@ void TcpProtocol::send()
                      << "cmd=" << m_command;
             state.lastCommand = netBlock(m_command);
             m_socket->write(state.lastCommand);
+            if (stop)
+                m_stopOwed = false;
             if (m_command.startsWith(QLatin1String(netBatchNext)))
                 m_resultAskedInBatch = true;
             else if (m_command.startsWith(QLatin1String(netGetResult)))
@@ -143,6 +151,35 @@ bool TcpProtocol::awaitingModel() const
 {
     const ReplyWatch &watch = m_host.watch();
     return watch.awaiting() && watch.replyWord() == replyWordFor(QLatin1String(netGetType));
+}
+
+void TcpProtocol::requestStopBatch()
+{
+    m_stopOwed = true;
+    // Nothing more of the transfer is asked for.
+    const auto ofTheTransfer = [](const QString &command) {
+        return command.startsWith(QLatin1String(netBatchNext)) || command.startsWith(QLatin1String("BATCHD"));
+    };
+    if (ofTheTransfer(m_command))
+        m_command = kStatus;
+    if (ofTheTransfer(m_afterModel))
+        m_afterModel.clear();
+}
+
+// The stop of a transfer may go out on the connection standing once the
+// instrument on it has named itself (or its name was given up: every new
+// connection asks for it first), and once the record on its way, if any,
+// is in (it is received whole first; when it does not come, the wait for
+// it gives it up).
+bool TcpProtocol::stopMayGo() const
+{
+    if (!m_stopOwed || m_host.batchRunning())
+        return false;
+    const ReplyWatch &watch = m_host.watch();
+    const QByteArray word = watch.awaiting() ? watch.replyWord() : QByteArray();
+    const bool recordOnItsWay = word == "MYDATA#" || word == "MYDZKD#" || !m_wholeDataNet.isEmpty();
+    const bool named = !m_host.deviceType().isEmpty() || m_host.state().modelGivenUp;
+    return named && !recordOnItsWay && !awaitingModel();
 }
 
 void TcpProtocol::awaitReply(const QString &command)
@@ -353,9 +390,7 @@ void TcpProtocol::connectionLost(const QString &unsent)
     QString resume;
     if (m_host.batchRunning()) {
         const QByteArray word = watch.awaiting() ? watch.replyWord() : QByteArray();
-        if (m_stopAfterRecord)
-            resume = QLatin1String(netStopBatch); // the record was not to be kept waiting for
-        else if (word == "BATCHD#")
+        if (word == "BATCHD#")
             resume = commandInBlock(watch.awaitedBytes());
         else if (!m_afterModel.isEmpty())
             resume = m_afterModel;
@@ -364,10 +399,6 @@ void TcpProtocol::connectionLost(const QString &unsent)
         else
             resume = QLatin1String(netBatchNext); // the record on its way, from its start
         qDebug() << "批量传输在重新连接并获得仪器型号后继续:" << resume;
-    } else if (unsent == QLatin1String(netStopBatch)) {
-        // The transfer ended with its last record, read before the close:
-        // the instrument is told to stop it.
-        resume = unsent;
     } else if (m_afterModel == QLatin1String(netPcCtrl)) {
         resume = m_afterModel; // a PC-controlled test waits for the model
     }
@@ -378,7 +409,6 @@ void TcpProtocol::connectionLost(const QString &unsent)
         m_lostInAttempt = true;
         m_personSent = false;
     }
-    m_stopAfterRecord = false;
     m_afterModel = resume;
     m_command = QLatin1String(netGetType);
     // A result given up on the old connection is asked for afresh on the
@@ -397,7 +427,7 @@ void TcpProtocol::breakBatch()
 {
     m_host.reportBatchOver();
     m_host.state().personPending = false;
-    setNextCommand(QLatin1String(netStopBatch));
+    requestStopBatch();
     m_host.watch().stop();
     m_host.window().batchInterrupted(tr("与仪器的连接已断开"));
 }
@@ -612,12 +642,12 @@ void TcpProtocol::beginBatch(const QString &command)
         // also after it was given up.
         m_host.state().modelGivenUp = false;
         m_afterModel = command;
-        m_stopAfterRecord = false;
+        m_stopOwed = false;
         m_command = QLatin1String(netGetType);
         return;
     }
     m_afterModel.clear();
-    m_stopAfterRecord = false;
+    m_stopOwed = false;
     m_command = command;
 }
 
@@ -658,11 +688,6 @@ void TcpProtocol::receiveResult(const NetReply &reply)
         m_wholeDataNet = reply.recordText;
     }
     m_recordInBatch = m_resultAskedInBatch;
-    if (m_command == QLatin1String(netStopBatch)) {
-        // The transfer was ended while this record was on its way: its
-        // impedances are fetched first, the stop follows.
-        m_stopAfterRecord = true;
-    }
     qDebug() << "PC received data-wholeDataNet:" << m_wholeDataNet << (m_recordInBatch ? "(batch record)" : "");
     m_command = QLatin1String(netGetImpedance);
     m_host.state().statusText = tr("收到结果标识");
@@ -731,8 +756,8 @@ void TcpProtocol::handleBatchReply(const NetReply &reply)
         if (!stored)
             window.recordNotHandedOver();
         // The hand-over may have ended the transfer (its last record):
-        // then the command the end chose ("STOPBA") goes out, not another
-        // request for a record.
+        // then the stop the end owes goes out, not another request for a
+        // record.
         if (m_host.batchRunning()) {
             qDebug() << "收完一条，取下一条......";
             m_command = QLatin1String(netBatchNext);
@@ -918,10 +943,6 @@ void TcpProtocol::answerImpedance(const NetReply &reply)
     } else {
         status = tr("已测试完成");
         m_command = kStatus;
-    }
-    if (m_stopAfterRecord) {
-        m_stopAfterRecord = false;
-        m_command = QLatin1String(netStopBatch);
     }
     if (stored)
         m_host.window().displayData();
@@ -1120,12 +1141,8 @@ void TcpProtocol::forgetRecord()
 
 void TcpProtocol::forgetExchange()
 {
+    // The record will not come (a stop owed goes out now).
     forgetRecord();
-    if (m_stopAfterRecord) {
-        // The record will not come: the stop goes out now.
-        m_stopAfterRecord = false;
-        m_command = QLatin1String(netStopBatch);
-    }
 }
 
 void TcpProtocol::clearReceived()

@@ -80,12 +80,12 @@ public:
 
     // The command the next send() writes.
     QString nextCommand() const { return m_command; }
-    void setNextCommand(const QString &command)
-    {
-        m_command = command;
-        m_afterModel.clear();
-        m_stopAfterRecord = false;
-    }
+    // The instrument is to be told to stop its batch transfer ("STOPBA"):
+    // the stop is owed until it has gone out on a connection, as soon as it
+    // may (stopMayGo), before anything else the link chooses; a request of
+    // the transfer still waiting is dropped, and PC control asked for
+    // meanwhile follows it. Only a new transfer's request replaces it.
+    void requestStopBatch();
     // A batch transfer starts with `command` ("BATCHD#..."): while the
     // instrument's model is not known it is asked for first ("GETTYP"), so
     // no record of the transfer is stored without it.
@@ -132,6 +132,7 @@ private:
     QString takeRepliesBeforeClose();
     void connectionLost(const QString &unsent);
     void breakBatch();
+    bool stopMayGo() const;
     void watchPcControl(int code);
     void countTicksOutOfPcControl();
     void endPcTestOutOfControl();
@@ -180,7 +181,7 @@ private:
     // before the model was known, or what a batch was doing when its
     // connection was lost.
     QString m_afterModel;
-    bool m_stopAfterRecord = false; // "STOPBA" goes out once the record on its way is in
+    bool m_stopOwed = false; // "STOPBA" is to go out (requestStopBatch)
     bool m_recordInBatch = false;
     // Seconds are counted on the program's clock as whole seconds since the
     // epoch, so the count goes on across midnight; any change of the second

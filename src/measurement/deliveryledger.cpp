@@ -163,6 +163,22 @@ void DeliveryLedger::logBatch() const
         qDebug().noquote() << "  report pictures not saved:" << b.picturesNotSaved.join(QLatin1Char(','));
 }
 
+QStringList DeliveryLedger::underWay() const
+{
+    QStringList lines;
+    for (auto it = m_results.cbegin(); it != m_results.cend(); ++it) {
+        QStringList where;
+        for (int d = 0; d < DestinationOutcomes::DestinationCount; ++d) {
+            if (it->outcome(Destination(d)).state == DestinationOutcomes::State::Pending)
+                where << QLatin1String(destinationName(Destination(d)));
+        }
+        if (!where.isEmpty())
+            lines << it.key() + QStringLiteral(": ") + where.join(QStringLiteral(", "));
+    }
+    lines.sort();
+    return lines;
+}
+
 void DeliveryLedger::forgetSettled()
 {
     // Outside the batch, only the current result and those still awaiting

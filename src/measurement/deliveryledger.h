@@ -62,6 +62,10 @@ public:
     // tally then): the batch's end can be told.
     bool takeBatchFinished();
 
+    // The results whose destinations have not all answered yet, one line
+    // each: "<TestID>: remote database, FTP server", in TestID order.
+    QStringList underWay() const;
+
 private:
     void forgetSettled();
     void logBatch() const;

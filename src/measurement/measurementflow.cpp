@@ -91,6 +91,15 @@ void MeasurementFlow::resetCounts()
     m_stored = 0;
     m_notStored = 0;
     m_notStoredReasons.clear();
+    m_picturesNotSaved = 0;
+    m_pictureReasons.clear();
+}
+
+void MeasurementFlow::notePictureNotSaved(const PictureProblem &problem)
+{
+    ++m_picturesNotSaved;
+    if (!m_pictureReasons.contains(problem.why))
+        m_pictureReasons << problem.why;
 }
 
 void MeasurementFlow::noteNotStored(const QString &reason)
@@ -136,6 +145,7 @@ FlowOutcome MeasurementFlow::receive(const ReceivedMeasurement &m)
     FlowOutcome out;
     out.testID = m.testID;
     QString notStoredReason; // for a batch's end
+    PictureProblem picture;  // the report picture to be saved and not saved
     evaluation::Evaluation result = evaluation::evaluate(input);
     emit recordEvaluated(m.testID, result.ok());
     if (!result.ok()) {
@@ -159,10 +169,11 @@ FlowOutcome MeasurementFlow::receive(const ReceivedMeasurement &m)
                 qDebug() << "不生成图片";
             } else if (out.picturePath.isEmpty()) {
                 qDebug() << "report picture not made: its name leads out of the backup folder" << result.pictureName;
-                out.pictureProblem = tr("报告图片的文件名%1不能用在备份文件夹中").arg(result.pictureName);
+                picture = {tr("报告图片的文件名%1不能用在备份文件夹中").arg(result.pictureName),
+                           tr("文件名不能用在备份文件夹中")};
             } else {
-                out.pictureProblem = savePicture(out.testID, out.picturePath, m.picture);
-                out.pictureSaved = out.pictureProblem.isEmpty();
+                picture = savePicture(out.testID, out.picturePath, m.picture);
+                out.pictureSaved = picture.text.isEmpty();
             }
             break;
         case evaluation::StoreOutcome::Duplicate:
@@ -172,7 +183,7 @@ FlowOutcome MeasurementFlow::receive(const ReceivedMeasurement &m)
             // result can be shown.
             if (!stored.testID.isEmpty())
                 out.testID = stored.testID;
-            out.pictureProblem = remakeMissingPicture(stored.testID, m.picture);
+            picture = remakeMissingPicture(stored.testID, m.picture);
             break;
         case evaluation::StoreOutcome::Failed:
             // Why, in the operator's words: a full disk, another program
@@ -185,6 +196,9 @@ FlowOutcome MeasurementFlow::receive(const ReceivedMeasurement &m)
         }
     }
 
+    out.pictureProblem = picture.text;
+    if (!picture.text.isEmpty())
+        notePictureNotSaved(picture);
     switch (out.kind) {
     case FlowOutcome::Stored:
         // The operator hears of a picture that is not there, with the result.
@@ -211,7 +225,8 @@ FlowOutcome MeasurementFlow::receive(const ReceivedMeasurement &m)
 // The picture of a stored result is written after its row: a program
 // stopped in between leaves the row without it, or with a cut file. When the
 // measurement comes again (a batch collected anew) its picture is made again.
-QString MeasurementFlow::remakeMissingPicture(const QString &testID, const PictureSettings &settings) const
+MeasurementFlow::PictureProblem MeasurementFlow::remakeMissingPicture(const QString &testID,
+                                                                     const PictureSettings &settings) const
 {
     if (testID.isEmpty() || settings.folder.isEmpty())
         return {};
@@ -226,7 +241,8 @@ QString MeasurementFlow::remakeMissingPicture(const QString &testID, const Pictu
     return savePicture(testID, path, settings);
 }
 
-QString MeasurementFlow::savePicture(const QString &testID, const QString &path, const PictureSettings &settings) const
+MeasurementFlow::PictureProblem MeasurementFlow::savePicture(const QString &testID, const QString &path,
+                                                            const PictureSettings &settings) const
 {
     report::RenderRequest request = settings.report;
     request.testID = testID;
@@ -234,19 +250,21 @@ QString MeasurementFlow::savePicture(const QString &testID, const QString &path,
     const report::RenderedReport rendered = report::renderReport(request);
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
-    QString reason;
-    if (!rendered.resultFound)
-        reason = tr("结果%1无法读取,报告图片没有生成").arg(testID);
-    else if (!buffer.open(QIODevice::WriteOnly) || !rendered.image.save(&buffer, "JPG"))
-        reason = tr("报告图片无法生成");
-    else if (QString error; !m_writePicture(path, jpeg, &error))
-        reason = tr("报告图片%1无法写入: %2").arg(QFileInfo(path).fileName(), error);
-    if (!reason.isEmpty()) {
-        qDebug().noquote() << "report picture could not be saved:" << path << reason;
-        return reason;
+    PictureProblem problem;
+    if (!rendered.resultFound) {
+        problem = {tr("结果%1无法读取,报告图片没有生成").arg(testID), tr("结果无法读取")};
+    } else if (!buffer.open(QIODevice::WriteOnly) || !rendered.image.save(&buffer, "JPG")) {
+        problem.text = tr("报告图片无法生成");
+        problem.why = problem.text;
+    } else if (QString error; !m_writePicture(path, jpeg, &error)) {
+        problem = {tr("报告图片%1无法写入: %2").arg(QFileInfo(path).fileName(), error), error};
+    }
+    if (!problem.text.isEmpty()) {
+        qDebug().noquote() << "report picture could not be saved:" << path << problem.text;
+        return problem;
     }
     qDebug() << "报告图片已生成" << "reportPathName=" << path;
-    return QString();
+    return {};
 }
 
 } // namespace measurement

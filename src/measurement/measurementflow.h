@@ -117,6 +117,11 @@ public:
     // database, a record not received whole); a record refused without a
     // word adds "other reasons in the log".
     QStringList notStoredReasons() const { return m_notStoredReasons; }
+    // The report pictures that were to be saved and were not (a stored
+    // result's, or a missing one made again), and why, each reason once
+    // (a full disk, a file that cannot be written), for the operator.
+    int picturesNotSavedCount() const { return m_picturesNotSaved; }
+    QStringList picturesNotSavedReasons() const { return m_pictureReasons; }
 
 signals:
     void recordEvaluated(const QString &testID, bool evaluated);
@@ -128,12 +133,19 @@ signals:
     void batchProgress(int handled, int stored, int notStored);
 
 private:
-    // Empty when the picture is saved; else why not (for the operator).
-    QString savePicture(const QString &testID, const QString &path, const PictureSettings &settings) const;
+    // Why a picture was not saved: what the operator is told of it, and
+    // the reason alone, as many pictures share it.
+    struct PictureProblem
+    {
+        QString text, why;
+    };
+    // Empty when the picture is saved; else why not.
+    PictureProblem savePicture(const QString &testID, const QString &path, const PictureSettings &settings) const;
     // Why the picture that was to be made again is not saved (empty: saved,
     // or nothing to make).
-    QString remakeMissingPicture(const QString &testID, const PictureSettings &settings) const;
+    PictureProblem remakeMissingPicture(const QString &testID, const PictureSettings &settings) const;
     void noteNotStored(const QString &reason);
+    void notePictureNotSaved(const PictureProblem &problem);
 
     evaluation::PersonLookup m_lookup;
     evaluation::ResultStore m_store;
@@ -142,6 +154,8 @@ private:
     int m_stored = 0;
     int m_notStored = 0;
     QStringList m_notStoredReasons;
+    int m_picturesNotSaved = 0;
+    QStringList m_pictureReasons;
 };
 
 } // namespace measurement

@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QSerialPort>
+#include <QSettings>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -35,6 +36,13 @@ void sendSerialText(qxlink::LinkSession &link, const char *hexText)
 }
 
 } // namespace
+
+int readExitWait(const QString &iniPath, int fallback)
+{
+    bool ok = false;
+    const int ms = QSettings(iniPath, QSettings::IniFormat).value(QStringLiteral("exit/sendWaitMs")).toInt(&ok);
+    return ok && ms >= 0 && ms <= 120000 ? ms : fallback;
+}
 
 // The session's partner: what the session hands up (records, polling,
 // lost records, what to show) is the station's to act on and announce; what
@@ -181,15 +189,29 @@ Station::Station(MeasurementFlow *flow, QObject *parent)
 Station::~Station()
 {
     m_pollTimer->stop();
-    // Its thread ends first (a request under way is waited for).
+    // What did not go out is named; the results stay stored, to be sent
+    // again by hand.
+    const QStringList unsent = stillSending();
+    if (!unsent.isEmpty())
+        qWarning().noquote() << "not sent when the program ended:" << unsent.join(QStringLiteral("; "));
+    // Its thread ends first: a request under way is waited for as long as a
+    // connection attempt may take; a write the remote database holds up
+    // longer is left behind.
+    m_remote->stopWithin(m_remoteLoginTimeoutSeconds * 1000 + 2000);
     delete m_remote;
     m_remote = nullptr;
+}
+
+void Station::stopRemoteDatabase(int ms)
+{
+    m_remote->stopWithin(ms);
 }
 
 void Station::readSettings(const QString &iniPath)
 {
     qxlink::readLinkSettings(m_link->settings(), iniPath);
     m_remoteLoginTimeoutSeconds = remotedb::readLoginTimeout(iniPath);
+    m_exitWaitMs = readExitWait(iniPath);
     m_uploads->uploader().setTimeoutMs(upload::readUploadTimeout(iniPath));
 }
 
@@ -468,8 +490,18 @@ void Station::closeBatch()
 {
     if (m_link->batchRunning())
         endBatch();
-    if (global::commautoMode == QLatin1String("auto") && m_link->linkOpen())
+    resumePolling();
+}
+
+void Station::resumePolling()
+{
+    // The link as the operator left it, not the connection of this moment:
+    // a TCP link the instrument closed comes back only by the poll's tick,
+    // and what waits for it (the stop of a batch) with it.
+    if (global::commautoMode == QLatin1String("auto") && m_link->linkHeld())
         startPolling();
+    else
+        qDebug() << "不开始轮询";
 }
 
 void Station::abandonBatch()
@@ -479,10 +511,12 @@ void Station::abandonBatch()
 
 Station::BatchCounts Station::batchCounts() const
 {
-    return {m_flow->handledCount(), m_flow->storedCount(), m_flow->notStoredCount()};
+    return {m_flow->handledCount(), m_flow->storedCount(), m_flow->notStoredCount(), m_flow->picturesNotSavedCount()};
 }
 
 QStringList Station::notStoredReasons() const { return m_flow->notStoredReasons(); }
+
+QStringList Station::picturesNotSavedReasons() const { return m_flow->picturesNotSavedReasons(); }
 
 // The one place that says when a batch transfer is over: over TCP when the
 // count the instrument announced is handled, on the serial line when the
@@ -553,10 +587,7 @@ void Station::takeLinkBack()
     // The hand read the link: whatever the session had kept from before
     // belongs to an exchange that is over.
     m_link->clearReceived();
-    if (global::commautoMode == QLatin1String("auto") && m_link->linkOpen())
-        startPolling();
-    else
-        qDebug() << "不开始轮询";
+    resumePolling();
 }
 
 Station::HandOpen Station::openLinkByHand()
@@ -588,8 +619,9 @@ Station::HandOpen Station::openLinkByHand()
         }
         qDebug() << "tcp client state is:" << socket.state();
         // The link counts as open once the connection stands (its state
-        // change tells the link).
+        // change tells the link); it is the operator's from now on.
         m_link->reportLinkOpen(socket.state() == QAbstractSocket::ConnectedState);
+        m_link->reportNetLinkHeld(true);
         return HandOpen::Connecting;
     }
     return HandOpen::NoLinkMode;
@@ -612,6 +644,7 @@ Station::HandClosed Station::closeLinkByHand()
         qDebug() << "断开TCP连接！！！！！";
     }
     m_link->reportLinkOpen(false);
+    m_link->reportNetLinkHeld(false);
     return closed;
 }
 

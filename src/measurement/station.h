@@ -57,6 +57,11 @@ struct PcTestPerson
     evaluation::RegisteredPerson locked;
 };
 
+// How long the program, once its last window is closed, waits for what it
+// still sends: [exit] sendWaitMs of the settings file `iniPath` (0 to
+// 120000), else `fallback`.
+int readExitWait(const QString &iniPath, int fallback = 10000);
+
 class Station : public QObject
 {
     Q_OBJECT
@@ -134,7 +139,8 @@ public:
     void endBatch();
     // The batch is done with (its dialog closed): a transfer still running
     // ends, and polling goes on when the link mode is automatic and the
-    // link is open.
+    // link stands as the operator left it (a TCP link being made anew
+    // included).
     void closeBatch();
     // A batch was asked for on a link that is not there: the instrument is
     // told to stop once it is.
@@ -144,11 +150,15 @@ public:
         int handled = 0;
         int stored = 0;
         int notStored = 0;
+        int picturesNotSaved = 0; // report pictures that were to be saved and were not
     };
     // The counts of the transfer under way or ended last.
     BatchCounts batchCounts() const;
     // Why the records counted as not stored were not stored (each reason once).
     QStringList notStoredReasons() const;
+    // Why the report pictures counted as not saved were not saved (each
+    // reason once).
+    QStringList picturesNotSavedReasons() const;
 
     // ---- results going out ----
     // Opens the remote database with the settings in force
@@ -162,11 +172,25 @@ public:
     // says why (empty: no such row).
     bool uploadAgain(const QString &testID, QString *error);
 
+    // ---- the end of the program ----
+    // What still goes out: the results whose destinations (the remote
+    // database, the servers) have not answered yet, one line each
+    // ("<TestID>: remote database, FTP server").
+    QStringList stillSending() const { return m_deliveries.underWay(); }
+    // How long the program, once its last window is closed, waits for what
+    // still goes out ([exit] sendWaitMs of the settings file).
+    int exitWaitMs() const { return m_exitWaitMs; }
+    // The program ends: the remote database's thread ends within `ms`; a
+    // request under way that takes longer (a write the remote database
+    // holds up) is left behind, and nothing more is heard of it.
+    void stopRemoteDatabase(int ms);
+
     // ---- the link by hand (the protocol test dialog) ----
     // The operator's hand has the link: polling stops, and what comes is
     // handed over as it is (handSerialRead, handNetRead) until it is taken
     // back; what the hand left behind is forgotten then, and polling goes on
-    // when the link mode is automatic and the link is open.
+    // when the link mode is automatic and the link stands as the operator
+    // left it.
     void lendLinkToHand();
     void takeLinkBack();
     bool linkLentToHand() const { return m_lentToHand; }
@@ -275,6 +299,9 @@ private:
                           DestinationOutcomes::State state, const QString &reason);
     // The counts of a running transfer, and its end when they say so.
     void announceProgress(int handled, int stored, int notStored);
+    // Polling goes on after a pause (a dialog closed) when the link mode is
+    // automatic and the link stands as the operator left it.
+    void resumePolling();
     void batchOver();
     void onDatabaseDamaged(const QString &detail);
     void readByHand();
@@ -293,6 +320,7 @@ private:
     QString m_focus = QStringLiteral("0"); // the result the station last put in focus
     QString m_personFrame;                  // the serial person frame of the PC-controlled test
     int m_remoteLoginTimeoutSeconds = 5;
+    int m_exitWaitMs = 10000;
     bool m_batchUnderWay = false; // begun and not yet ended
     bool m_lentToHand = false;
 };

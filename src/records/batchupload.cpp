@@ -1,6 +1,7 @@
 #include "batchupload.h"
 
 #include "batchbody.h"
+#include "lockwait.h"
 #include "resultqueries.h"
 #include "uploader.h"
 
@@ -96,11 +97,15 @@ public:
             qDebug().noquote() << "批量上传体成分数据,第" << first + 1 << "至" << next << "条,测试编号:"
                                << QStringList(m_testIDs.mid(first, next - first)).join(QLatin1Char(','));
         QPointer<BatchUpload> front = m_front;
+        // Taken once no statement of the window's thread waits for the
+        // local database.
         QMetaObject::invokeMethod(
             front.data(),
             [front, first, next, results, withoutRow, body, error] {
-                if (front)
-                    front->partBuilt(first, next, results, withoutRow, body, error);
+                storage::LockWait::instance().whenFree(front, [front, first, next, results, withoutRow, body, error] {
+                    if (front)
+                        front->partBuilt(first, next, results, withoutRow, body, error);
+                });
             },
             Qt::QueuedConnection);
     }

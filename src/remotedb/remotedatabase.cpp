@@ -1,8 +1,10 @@
 #include "remotedatabase.h"
 
+#include "lockwait.h"
 #include "outgoingnames.h"
 #include "resultcolumns.h"
 
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QPointer>
 #include <QSettings>
@@ -255,46 +257,57 @@ private:
     bool followSettings(const std::optional<ConnectionSettings> &inForce, const NameMap &persons,
                         const NameMap &results, QString *error);
 
+    // Every answer goes to the front on its own thread, passed on there once
+    // no statement of the program waits for the local database (what
+    // listens may write to it: a person looked up is stored).
+    template <typename Emit>
+    void toFront(Emit emitIt)
+    {
+        // A front that stopped waiting for this thread may be gone.
+        if (closing)
+            return;
+        QPointer<RemoteDatabase> front = m_front;
+        QMetaObject::invokeMethod(
+            m_front,
+            [front, emitIt] {
+                if (!front)
+                    return;
+                storage::LockWait::instance().whenFree(front, [front, emitIt] {
+                    if (front)
+                        emitIt(front.data());
+                });
+            },
+            Qt::QueuedConnection);
+    }
     void status(const QString &text)
     {
         m_lastStatus = text;
-        QPointer<RemoteDatabase> front = m_front;
-        QMetaObject::invokeMethod(m_front, [front, text] { if (front) emit front->statusChanged(text); },
-                                  Qt::QueuedConnection);
+        toFront([text](RemoteDatabase *front) { emit front->statusChanged(text); });
     }
     // A text about the connection itself.
     void linkStatus(const QString &text)
     {
         status(text);
-        QPointer<RemoteDatabase> front = m_front;
-        QMetaObject::invokeMethod(m_front, [front, text] { if (front) emit front->connectionChanged(text); },
-                                  Qt::QueuedConnection);
+        toFront([text](RemoteDatabase *front) { emit front->connectionChanged(text); });
     }
     void connected(LinkState state)
     {
-        QPointer<RemoteDatabase> front = m_front;
-        QMetaObject::invokeMethod(m_front, [front, state] { if (front) emit front->connectFinished(state); },
-                                  Qt::QueuedConnection);
+        toFront([state](RemoteDatabase *front) { emit front->connectFinished(state); });
     }
     void written(const WriteBackRecord &record, WriteOutcome outcome)
     {
         // A write that did not happen says why in its last status text.
         const QString reason =
             outcome == WriteOutcome::Inserted || outcome == WriteOutcome::Updated ? QString() : m_lastStatus;
-        QPointer<RemoteDatabase> front = m_front;
         const QString testID = record.testID;
         const quint64 send = record.send;
-        QMetaObject::invokeMethod(
-            m_front,
-            [front, testID, outcome, reason, send] { if (front) emit front->writeFinished(testID, outcome, reason, send); },
-            Qt::QueuedConnection);
+        toFront([testID, outcome, reason, send](RemoteDatabase *front) {
+            emit front->writeFinished(testID, outcome, reason, send);
+        });
     }
     void lookedUp(const QString &text, const personsearch::RemoteLookup &lookup, bool reached)
     {
-        QPointer<RemoteDatabase> front = m_front;
-        QMetaObject::invokeMethod(
-            m_front, [front, text, lookup, reached] { if (front) emit front->personLookedUp(text, lookup, reached); },
-            Qt::QueuedConnection);
+        toFront([text, lookup, reached](RemoteDatabase *front) { emit front->personLookedUp(text, lookup, reached); });
     }
 
     QString m_name;
@@ -783,19 +796,57 @@ RemoteDatabase::RemoteDatabase(const QString &connectionName, QObject *parent)
 
 RemoteDatabase::~RemoteDatabase()
 {
-    // Waits for a request under way (an open waits at most its login
-    // timeout, whatever the driver does), then lets the connection go on
-    // its own thread; requests behind it are dropped.
+    // Waits for a request under way as long as it takes (an open waits at
+    // most its login timeout, whatever the driver does), unless stopWithin()
+    // gave it a bound before.
+    stopWithin(-1);
+}
+
+namespace {
+std::atomic<int> leftRunning{0};
+} // namespace
+
+int threadsLeftRunning()
+{
+    return leftRunning;
+}
+
+bool RemoteDatabase::stopWithin(int ms)
+{
+    if (!m_thread)
+        return true;
+    // Requests behind the one under way are dropped; the connection is let
+    // go on its own thread once that one is over, and the thread ends.
     m_worker->closing = true;
-    QMetaObject::invokeMethod(m_worker, [worker = m_worker] { worker->release(); }, Qt::BlockingQueuedConnection);
-    m_thread->quit();
-    m_thread->wait();
-    delete m_worker;
-    delete m_thread;
+    QThread *thread = m_thread;
+    Worker *worker = m_worker;
+    QMetaObject::invokeMethod(
+        worker,
+        [worker, thread] {
+            worker->release();
+            thread->quit();
+        },
+        Qt::QueuedConnection);
+    m_thread = nullptr;
+    m_worker = nullptr;
+    if (!thread->wait(ms < 0 ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(ms))) {
+        // A remote database that holds a statement up (a table another
+        // client keeps locked) may do so without end: its thread is left
+        // to end on its own, and tells nothing any more.
+        qWarning() << "the remote database did not end its request within" << ms
+                   << "ms; its thread is left to end on its own";
+        ++leftRunning;
+        return false;
+    }
+    delete worker;
+    delete thread;
+    return true;
 }
 
 void RemoteDatabase::connectDatabase(const ConnectionSettings &settings)
 {
+    if (!m_worker)
+        return; // stopped
     emit statusChanged(tr("连接后台数据库中......"));
     emit connectionChanged(tr("连接后台数据库中......"));
     // The mappings live in the local database, which belongs to this thread.
@@ -818,6 +869,8 @@ void RemoteDatabase::writeResult(const WriteBackRecord &record, const Connection
 
 void RemoteDatabase::request(const WriteBackRecord &record, const std::optional<ConnectionSettings> &inForce)
 {
+    if (!m_worker)
+        return; // stopped
     // Taken into use only when this write has to open the connection first.
     const NameMap persons = loadPersonMap();
     const NameMap results = loadResultMap();
@@ -829,6 +882,8 @@ void RemoteDatabase::request(const WriteBackRecord &record, const std::optional<
 
 void RemoteDatabase::lookupPerson(const QString &text, const QString &language)
 {
+    if (!m_worker)
+        return; // stopped
     QMetaObject::invokeMethod(
         m_worker, [worker = m_worker, text, language] { worker->lookupPerson(text, language, std::nullopt, {}, {}); },
         Qt::QueuedConnection);
@@ -836,6 +891,8 @@ void RemoteDatabase::lookupPerson(const QString &text, const QString &language)
 
 void RemoteDatabase::lookupPerson(const QString &text, const ConnectionSettings &inForce)
 {
+    if (!m_worker)
+        return; // stopped
     // Taken into use only when this lookup has to open the connection first.
     const NameMap persons = loadPersonMap();
     const NameMap results = loadResultMap();

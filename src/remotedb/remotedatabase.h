@@ -65,6 +65,9 @@ int trialsRunning();
 // Waits at most `ms` milliseconds until no trial open runs; true when none
 // runs any more.
 bool waitForTrials(int ms);
+// Threads of remote databases that were not waited for to their end
+// (RemoteDatabase::stopWithin()): still inside a request of the driver.
+int threadsLeftRunning();
 
 class Worker;
 
@@ -91,7 +94,16 @@ public:
     Q_ENUM(WriteOutcome)
 
     explicit RemoteDatabase(const QString &connectionName = QStringLiteral("conn2"), QObject *parent = nullptr);
+    // Waits for the request under way to its end (stopWithin() may bound
+    // that before).
     ~RemoteDatabase() override;
+
+    // Ends its thread: the requests behind the one under way are dropped,
+    // and the one under way is waited for at most `ms` (-1: to its end; a
+    // remote database may hold a write up without end). True when the thread
+    // ended; else it is left to end on its own (threadsLeftRunning()) and
+    // nothing more is heard from it. Nothing may be asked afterwards.
+    bool stopWithin(int ms);
 
     // Connects anew (a connection made before is released first). The
     // mappings are read from the local database now and taken into use when

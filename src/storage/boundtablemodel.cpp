@@ -1,6 +1,7 @@
 #include "boundtablemodel.h"
 
 #include "databasehealth.h"
+#include "lockwait.h"
 
 #include <QDebug>
 #include <QSqlError>
@@ -37,6 +38,11 @@ bool BoundTableModel::select()
     }
     setQuery(query);
     return ok && !lastError().isValid();
+}
+
+bool BoundTableModel::canFetchMore(const QModelIndex &parent) const
+{
+    return !LockWait::instance().inWait() && QSqlTableModel::canFetchMore(parent);
 }
 
 } // namespace storage

@@ -26,6 +26,9 @@ public:
     void setBoundFilter(const SqlFilter &filter);
 
     bool select() override;
+    // No more rows are read inside a statement's wait for the database (a
+    // view laid out meanwhile): the view asks again later.
+    bool canFetchMore(const QModelIndex &parent = QModelIndex()) const override;
 
 private:
     SqlFilter m_bound;

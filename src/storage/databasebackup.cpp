@@ -1,20 +1,168 @@
 #include "databasebackup.h"
 
+#include "databasehealth.h"
+#include "failurereason.h"
+#include "lockwait.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryFile>
 
-BackupResult backupDatabase(const QString &databaseFile, const QString &backupFolder, const QDateTime &now)
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+std::optional<int> rowCount(QSqlDatabase &db, const char *table, QSqlError *failure)
+{
+    QSqlQuery q(db);
+    // The table names are the program's own.
+    if (!q.exec(QStringLiteral("select count(*) from ") + QLatin1String(table)) || !q.next()) {
+        *failure = q.lastError();
+        return std::nullopt;
+    }
+    return q.value(0).toInt();
+}
+
+struct Copied
+{
+    QString error;
+    // The results the database held before and after the copy: the least
+    // and the most the copy may hold.
+    int least = -1, most = -1;
+};
+
+// The database at `databaseFile` copied by SQLite into the empty file
+// `into`: one consistent picture of it, whatever another program writes
+// meanwhile. The results are counted before and after, so the copy can be
+// checked against them.
+Copied copyDatabase(const QString &databaseFile, const QString &options, int lockWaitMs, const QString &into)
+{
+    Copied copied;
+    const QString connection = QStringLiteral("qx_backup_source");
+    {
+        QSqlDatabase source = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        source.setDatabaseName(databaseFile);
+        source.setConnectOptions(options);
+        QSqlError failure;
+        std::optional<int> before, after;
+        if (!source.open()) {
+            failure = source.lastError();
+        } else {
+            storage::LockWait::install(source, lockWaitMs);
+            before = rowCount(source, "Result", &failure);
+            if (before) {
+                QSqlQuery vacuum(source);
+                if (vacuum.prepare(QStringLiteral("VACUUM INTO ?"))) {
+                    vacuum.addBindValue(into);
+                    if (vacuum.exec())
+                        after = rowCount(source, "Result", &failure);
+                    else
+                        failure = vacuum.lastError();
+                } else {
+                    failure = vacuum.lastError();
+                }
+            }
+            source.close();
+        }
+        if (!after) {
+            qWarning() << "backup not made:" << failure.text();
+            copied.error = QCoreApplication::translate("backup", "备份没有完成:%1")
+                               .arg(storage::failureReason(storage::sqliteWords(failure)));
+        } else {
+            copied.least = std::min(*before, *after);
+            copied.most = std::max(*before, *after);
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return copied;
+}
+
+// Checks the backup at `path` (integrity, and its results between `least`
+// and `most`) and leaves it a file of its own (no write-ahead log). Empty
+// when it is sound; else why not.
+QString checkBackup(const QString &path, int least, int most, BackupResult *result)
+{
+    const QString connection = QStringLiteral("qx_backup_check");
+    QString problem;
+    {
+        QSqlDatabase copy = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        copy.setDatabaseName(path);
+        QSqlQuery q(copy);
+        auto unreadable = [&problem](const QSqlError &e) {
+            problem = QCoreApplication::translate("backup", "备份文件无法检查:%1")
+                          .arg(storage::failureReason(storage::sqliteWords(e)));
+        };
+        QStringList said;
+        QSqlError failure;
+        std::optional<int> results, persons;
+        if (!copy.open()) {
+            unreadable(copy.lastError());
+        } else if (!q.exec(QStringLiteral("PRAGMA integrity_check"))) {
+            unreadable(q.lastError());
+        } else {
+            while (q.next())
+                said << q.value(0).toString();
+            q.finish();
+            if (said != QStringList{QStringLiteral("ok")}) {
+                qWarning() << "backup damaged:" << said;
+                problem = QCoreApplication::translate("backup", "备份文件检查未通过(%1)")
+                              .arg(said.mid(0, 3).join(QStringLiteral("; ")));
+            } else if (!(results = rowCount(copy, "Result", &failure))
+                       || !(persons = rowCount(copy, "Person", &failure))) {
+                unreadable(failure);
+            } else if (*results < least || *results > most) {
+                problem = QCoreApplication::translate("backup", "备份中的测试结果(%1 条)与数据库中的(%2 条)不一致")
+                              .arg(*results)
+                              .arg(most);
+            } else if (!q.exec(QStringLiteral("PRAGMA journal_mode = DELETE"))) {
+                // One file, whatever the database's journal: a backup is
+                // restored by putting it in the database's place.
+                unreadable(q.lastError());
+            } else {
+                result->results = *results;
+                result->persons = *persons;
+            }
+        }
+        q.finish();
+        copy.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return problem;
+}
+
+// How long the program's connection waits for a lock (its driver option).
+int lockWaitOf(const QString &options)
+{
+    const QString key = QStringLiteral("QSQLITE_BUSY_TIMEOUT=");
+    for (const QString &option : options.split(QLatin1Char(';'))) {
+        const QString o = option.trimmed();
+        if (o.startsWith(key))
+            return o.mid(key.size()).toInt();
+    }
+    return 5000; // the driver's own
+}
+
+} // namespace
+
+BackupResult backupDatabase(const QSqlDatabase &database, const QString &backupFolder, const QDateTime &now)
 {
     BackupResult result;
+    const QString databaseFile = database.databaseName();
     qDebug() << (QFile::exists(databaseFile) ? "dbfile exists" : "dbfile does not exists");
     const QString stamp = now.toString(QStringLiteral("yyyyMMddhhmmss"));
     const QDir folder(QDir::cleanPath(QFileInfo(backupFolder).absoluteFilePath()));
-    result.target = folder.filePath(QStringLiteral("quenmoraxdb") + stamp + QStringLiteral(".db"));
+    const QString name = QStringLiteral("quenmoraxdb") + stamp;
+    result.target = folder.filePath(name + QStringLiteral(".db"));
     qDebug() << stamp << result.target;
-    if (!QFile::exists(databaseFile)) {
+    if (!QFileInfo(databaseFile).isFile()) {
         result.error = QCoreApplication::translate("backup", "数据库文件 %1 不存在").arg(databaseFile);
     } else if (!folder.exists() && !QDir().mkpath(folder.path())) {
         result.error = QCoreApplication::translate("backup", "备份文件夹 %1 无法创建")
@@ -23,12 +171,39 @@ BackupResult backupDatabase(const QString &databaseFile, const QString &backupFo
         result.error = QCoreApplication::translate("backup", "%1 已经存在,请稍后再试")
                            .arg(QDir::toNativeSeparators(result.target));
     } else {
-        QFile source(databaseFile);
-        result.ok = source.copy(result.target);
-        if (!result.ok)
+        // Written under a passing name, and named only once it is checked.
+        QTemporaryFile part(folder.filePath(name + QStringLiteral("-XXXXXX.part")));
+        part.setAutoRemove(false);
+        if (!part.open()) {
             result.error = QCoreApplication::translate("backup", "无法写入 %1: %2")
-                               .arg(QDir::toNativeSeparators(result.target), source.errorString());
+                               .arg(QDir::toNativeSeparators(result.target), part.errorString());
+        } else {
+            const QString partPath = part.fileName();
+            part.close();
+            bool named = false;
+            const auto leaveNothing = qScopeGuard([&] {
+                if (!named)
+                    QFile::remove(partPath);
+            });
+            const QString options = database.connectOptions();
+            const Copied copied = copyDatabase(databaseFile, options, lockWaitOf(options), partPath);
+            result.error = copied.error;
+            if (result.error.isEmpty())
+                result.error = checkBackup(partPath, copied.least, copied.most, &result);
+            if (result.error.isEmpty()) {
+                QFile backup(partPath);
+                named = backup.rename(result.target);
+                if (!named)
+                    result.error = QCoreApplication::translate("backup", "无法写入 %1: %2")
+                                       .arg(QDir::toNativeSeparators(result.target), backup.errorString());
+            }
+            result.ok = named;
+        }
     }
-    qDebug() << result.ok << result.error;
+    if (!result.ok) {
+        result.results = -1;
+        result.persons = -1;
+    }
+    qDebug() << result.ok << result.error << "results:" << result.results << "persons:" << result.persons;
     return result;
 }

@@ -1,16 +1,29 @@
 #pragma once
 
 #include <QDateTime>
+#include <QSqlDatabase>
 #include <QString>
 
-// A copy of the database file under the backup folder, named
-// "quenmoraxdb" + yyyyMMddhhmmss + ".db". The folder is made when it is
-// missing (a fresh installation has none); an existing copy is never
-// replaced, and a missing database file fails.
+// A backup of the database under the backup folder, named "quenmoraxdb" +
+// yyyyMMddhhmmss + ".db". The folder is made when it is missing (a fresh
+// installation has none); an existing backup is never replaced, and a
+// missing database file fails.
+//
+// The backup is made by SQLite itself (VACUUM INTO on a connection of its
+// own): one consistent picture of the database, with what a write-ahead log
+// holds and whatever another program writes meanwhile. It is written under a
+// passing name, checked (PRAGMA integrity_check, and its results counted
+// against the database's), and only then given its name: a backup that
+// failed leaves no file behind.
 struct BackupResult
 {
     bool ok = false;
-    QString target;   // the absolute path of the copy
+    QString target;   // the absolute path of the backup
     QString error;    // why it failed, in the UI language; empty on success
+    int results = -1; // the results (rows of Result) the backup holds
+    int persons = -1; // the persons (rows of Person) it holds
 };
-BackupResult backupDatabase(const QString &databaseFile, const QString &backupFolder, const QDateTime &now);
+// `database`: the program's connection; the backup reads its file on a
+// connection of its own, waiting for a lock another program holds as long
+// as the program's connection does.
+BackupResult backupDatabase(const QSqlDatabase &database, const QString &backupFolder, const QDateTime &now);

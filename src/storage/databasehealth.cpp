@@ -69,15 +69,10 @@ void DatabaseHealth::reset()
     m_detail.clear();
 }
 
-namespace {
-
-// SQLite's own words for a failure, without the driver's additions.
 QString sqliteWords(const QSqlError &e)
 {
     return e.databaseText().trimmed().isEmpty() ? e.text() : e.databaseText().trimmed();
 }
-
-} // namespace
 
 bool probeWritable(QSqlDatabase &db, QString *reason, bool *locked)
 {

@@ -16,6 +16,9 @@ class QSqlError;
 // once (damaged()) to restore a backup. Reading goes on where it can.
 namespace storage {
 
+// SQLite's own words for a failure, without the driver's additions.
+QString sqliteWords(const QSqlError &error);
+
 // True for the errors SQLite gives for a damaged file.
 bool isDamageError(const QSqlError &error);
 

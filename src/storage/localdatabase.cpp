@@ -3,6 +3,7 @@
 #include "csvtext.h"
 #include "databasehealth.h"
 #include "foodtable.h"
+#include "lockwait.h"
 #include "resultcolumns.h"
 #include "tablesupport.h"
 
@@ -113,26 +114,29 @@ QStringList splitStatements(const QString &script)
     return statements;
 }
 
-bool createSchema(QSqlDatabase &db, QString *error)
+bool createSchema(QSqlDatabase &db, QString *error, QSqlError *failure)
 {
+    auto failed = [&](const QSqlError &e) {
+        if (error)
+            *error = e.text();
+        if (failure)
+            *failure = e;
+        return false;
+    };
     const QStringList statements = splitStatements(schemaScript());
     if (statements.isEmpty()) {
         if (error)
             *error = QStringLiteral("the schema script is missing from the program");
         return false;
     }
-    if (!db.transaction()) {
-        if (error)
-            *error = db.lastError().text();
-        return false;
-    }
+    if (!db.transaction())
+        return failed(db.lastError());
     QSqlQuery query(db);
     for (const QString &statement : statements) {
         if (!query.exec(statement)) {
-            if (error)
-                *error = query.lastError().text();
+            const QSqlError e = query.lastError();
             db.rollback();
-            return false;
+            return failed(e);
         }
     }
     if (!loadStarterFoods(db, error)) {
@@ -142,25 +146,20 @@ bool createSchema(QSqlDatabase &db, QString *error)
     // The file is marked as the program's own: only such a file is ever
     // brought up to date in place.
     if (!query.exec(QStringLiteral("PRAGMA application_id = %1").arg(applicationId()))) {
-        if (error)
-            *error = query.lastError().text();
+        const QSqlError e = query.lastError();
         db.rollback();
-        return false;
+        return failed(e);
     }
     // Every installation gets its own site identifier.
     query.prepare(QStringLiteral("update Unit set UUID=?"));
     query.addBindValue(QUuid::createUuid().toString(QUuid::WithoutBraces));
     if (!query.exec()) {
-        if (error)
-            *error = query.lastError().text();
+        const QSqlError e = query.lastError();
         db.rollback();
-        return false;
+        return failed(e);
     }
-    if (!db.commit()) {
-        if (error)
-            *error = db.lastError().text();
-        return false;
-    }
+    if (!db.commit())
+        return failed(db.lastError());
     return true;
 }
 
@@ -524,12 +523,44 @@ QStringList missingTables(const QSqlDatabase &db)
     return missing;
 }
 
+namespace {
+
+// SQLITE_READONLY or SQLITE_CANTOPEN (a file that cannot be made or
+// written), with or without their extended codes.
+bool isCannotWriteError(const QSqlError &error)
+{
+    bool numeric = false;
+    const int code = error.nativeErrorCode().toInt(&numeric) & 0xff;
+    return numeric && (code == 8 || code == 14);
+}
+
+// What keeps the database at `path` from being made: the file (when it is
+// there) or its folder, when either is read-only.
+OpenResult::ReadOnly whatIsReadOnly(const QString &path)
+{
+    const QFileInfo file(path);
+    if (file.exists() && !file.isWritable())
+        return OpenResult::ReadOnly::File;
+    if (!QFileInfo(file.absolutePath()).isWritable())
+        return OpenResult::ReadOnly::Folder;
+    return OpenResult::ReadOnly::No;
+}
+
+} // namespace
+
 OpenResult openDefault(const QString &path, int lockWaitMs)
 {
     OpenResult result;
     const QFileInfo info(path);
     const bool existed = info.exists();
+    result.missing = !existed;
     const QString named = QDir::toNativeSeparators(path);
+    // A file to be made that cannot be written: said as such, not in the
+    // driver's words alone.
+    auto noteReadOnly = [&](const QSqlError &error) {
+        if (isCannotWriteError(error))
+            result.readOnly = whatIsReadOnly(path);
+    };
 
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
     db.setDatabaseName(path);
@@ -543,13 +574,19 @@ OpenResult openDefault(const QString &path, int lockWaitMs)
     }
     if (!db.open()) {
         result.error = db.lastError().text();
+        if (!existed)
+            noteReadOnly(db.lastError());
         return result;
     }
+    // The wait is the program's own: the windows keep painting and say why.
+    storage::LockWait::install(db, lockWaitMs);
     auto create = [&](const char *why) {
         qDebug() << why << "creating it from the schema:" << path;
         QString error;
-        if (!createSchema(db, &error)) {
+        QSqlError failure;
+        if (!createSchema(db, &error, &failure)) {
             result.error = error;
+            noteReadOnly(failure);
             return false;
         }
         result.created = true;

@@ -31,8 +31,9 @@ QStringList splitStatements(const QString &script);
 QString starterFoods();
 
 // Runs the schema script on an open, empty database in one transaction,
-// with the starter foods.
-bool createSchema(QSqlDatabase &db, QString *error);
+// with the starter foods. A failure of the database gives its error in
+// `failure` too.
+bool createSchema(QSqlDatabase &db, QString *error, QSqlError *failure = nullptr);
 
 // The names in requiredTables() that the open database lacks.
 QStringList missingTables(const QSqlDatabase &db);
@@ -55,6 +56,12 @@ struct OpenResult
     bool locked = false;
     bool damaged = false;
     QStringList lost;
+    // The file was to be made from the schema (missing, or with nothing in
+    // it: `missing` tells which) and could not be written: the file or its
+    // folder is read-only.
+    enum class ReadOnly { No, File, Folder };
+    ReadOnly readOnly = ReadOnly::No;
+    bool missing = false;
     QString error;        // the database's error text when !ok
 };
 

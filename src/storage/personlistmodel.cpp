@@ -124,7 +124,8 @@ QVariant PersonListModel::data(const QModelIndex &index, int role) const
         return QVariant();
     return m_pages
         .row(index.row(), m_ids.size(), columns().size(),
-             [this](int first, int last) { return fetchRows(first, last); })
+             [this](int first, int last) { return fetchRows(first, last); },
+             const_cast<QAbstractItemModel *>(static_cast<const QAbstractItemModel *>(this)))
         .at(index.column());
 }
 

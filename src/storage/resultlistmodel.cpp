@@ -158,7 +158,8 @@ QVariant ResultListModel::data(const QModelIndex &index, int role) const
         return QVariant();
     return m_pages
         .row(index.row(), m_keys.size(), m_columns.size(),
-             [this](int first, int last) { return fetchRows(first, last); })
+             [this](int first, int last) { return fetchRows(first, last); },
+             const_cast<QAbstractItemModel *>(static_cast<const QAbstractItemModel *>(this)))
         .at(index.column());
 }
 

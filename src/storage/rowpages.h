@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class QAbstractItemModel;
+
 namespace storage {
 
 // The rows a long list has fetched, a page at a time, of which only the
@@ -23,15 +25,23 @@ public:
     static constexpr int keptPages = 12;
 
     // The values of `row` of a list of `rowCount` rows with `columns`
-    // columns, fetched with its page when that page is not kept.
-    const QVector<QVariant> &row(int row, int rowCount, int columns, const Fetch &fetch);
+    // columns, fetched with its page when that page is not kept. Inside a
+    // statement's wait for the database (a view painted meanwhile) a page
+    // is not read: the row shows empty, and every row of `model` is shown
+    // again once the wait is over.
+    const QVector<QVariant> &row(int row, int rowCount, int columns, const Fetch &fetch,
+                                 QAbstractItemModel *model = nullptr);
     // Forgets every page (the rows changed).
     void clear();
     // Forgets the page holding `row` (that row changed).
     void forget(int row);
 
 private:
+    void showAgainAfterWait(QAbstractItemModel *model);
+
     QHash<int, QVector<QVector<QVariant>>> m_pages;
+    QVector<QVariant> m_blank;
+    bool m_showAgain = false;
     QList<int> m_used; // the pages kept, the one used last at the end
 };
 

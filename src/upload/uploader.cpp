@@ -1,7 +1,7 @@
 #include "uploader.h"
 
 #include "ftpput.h"
-
+#include "lockwait.h"
 #include "outgoingnames.h"
 #include "privacy.h"
 #include "tlsconfig.h"
@@ -15,6 +15,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QSettings>
 #include <QTimer>
 
@@ -236,7 +237,15 @@ Uploader::Uploader(int timeoutMs, QObject *parent)
 {
     qRegisterMetaType<upload::Transfer>();
     tls::watch(m_manager);
-    connect(m_manager, &QNetworkAccessManager::finished, this, &Uploader::onFinished);
+    // A transfer's end is told once no statement of the program waits for
+    // the local database (what listens may read or write it).
+    connect(m_manager, &QNetworkAccessManager::finished, this, [this](QNetworkReply *reply) {
+        const QPointer<QNetworkReply> finished = reply;
+        storage::LockWait::instance().whenFree(this, [this, finished] {
+            if (finished)
+                onFinished(finished);
+        });
+    });
 }
 
 Uploader::~Uploader()
@@ -361,7 +370,15 @@ void Uploader::putFtp(const QString &testID, const QUrl &url, const QString &pat
     auto *put = new FtpPut(url, bytes, m_timeoutMs, this);
     put->setProperty(testIDProperty, testID);
     put->setProperty(sendProperty, send);
-    connect(put, &FtpPut::finished, this, [this, put] { onFtpFinished(put); });
+    // Told once no statement of the program waits for the local database,
+    // as every transfer's end.
+    connect(put, &FtpPut::finished, this, [this, put] {
+        const QPointer<FtpPut> finished = put;
+        storage::LockWait::instance().whenFree(this, [this, finished] {
+            if (finished)
+                onFtpFinished(finished);
+        });
+    });
     put->start();
 }
 

@@ -32,18 +32,36 @@ static bool startValuesAsShipped()
 static bool shippedStartValues = false;
 
 // The program started in the working folder and ended as soon as its event
-// loop runs, with a credential store of its own; its exit code.
+// loop runs, with a credential store of its own; its exit code. The end is
+// a timer's: a wait for the database during start-up holds timers back
+// until the loop runs, where a call posted at once would run inside it.
 static int startAndQuit()
 {
     MemorySecretStore store;
     SecretStore::setInstance(&store);
     passwords::forgetAll();
-    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QTimer quit;
+    quit.setSingleShot(true);
+    QObject::connect(&quit, &QTimer::timeout, qApp, &QCoreApplication::quit);
+    quit.start(0);
     const int exitCode = runQuenmorax(*static_cast<QApplication *>(QCoreApplication::instance()));
     qInstallMessageHandler(nullptr);
     SecretStore::setInstance(nullptr);
     passwords::forgetAll();
     return exitCode;
+}
+
+// The current case of the test function `function` run again by this test
+// program as a user who cannot write what is read-only; fails when it does.
+static void runAsUnprivilegedUser(const char *function)
+{
+    QProcess child;
+    QStringList command = unprivilegedCommand(QCoreApplication::applicationFilePath());
+    command << QStringLiteral("%1:%2").arg(QLatin1String(function), QString::fromUtf8(QTest::currentDataTag()));
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(command.takeFirst(), command);
+    QVERIFY2(child.waitForFinished(120000), "the unprivileged run did not end");
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, child.readAll().constData());
 }
 
 // How long the program waits for a lock, set beside it.
@@ -75,6 +93,8 @@ private slots:
     void refusesAnUnusableDatabase_data();
     void refusesAnUnusableDatabase();
     void saysWhenAnotherProgramHoldsTheDatabase();
+    void refusesADatabaseItCannotMake_data();
+    void refusesADatabaseItCannotMake();
     void executableStartsInAnEmptyFolder();
     void saysWhatCannotBeWritten_data();
     void saysWhatCannotBeWritten();
@@ -422,6 +442,62 @@ void TestStartup::saysWhenAnotherProgramHoldsTheDatabase()
     QCOMPARE(read.value(1).toString(), QStringLiteral("after"));
 }
 
+// A database the program must make (no file, or an empty one) where it
+// cannot write: refused in the operator's words, naming what is read-only
+// and what to do, never in SQLite's words alone; nothing is made or changed.
+void TestStartup::refusesADatabaseItCannotMake_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("lead");
+    QTest::newRow("read-only folder without a file")
+        << "folder" << "本地数据库 quenmoraxdb.db 不存在,需要新建,但它所在的文件夹 %1 是只读的,无法新建,软件无法启动。";
+    QTest::newRow("read-only empty file")
+        << "file" << "本地数据库文件 quenmoraxdb.db 是空的,需要在其中新建数据库,但这个文件是只读的,软件无法启动。";
+    QTest::newRow("empty file in a read-only folder")
+        << "empty file, folder"
+        << "本地数据库文件 quenmoraxdb.db 是空的,需要在其中新建数据库,但它所在的文件夹 %1 是只读的,无法写入,软件无法启动。";
+}
+
+void TestStartup::refusesADatabaseItCannotMake()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, lead);
+    if (runningAsRoot()) {
+        // Root writes read-only files anyway: the case runs again as a user
+        // who cannot.
+        runAsUnprivilegedUser("refusesADatabaseItCannotMake");
+        return;
+    }
+    TempWorkDir dir;
+    if (kind != QLatin1String("folder")) {
+        QFile empty(localdb::fileName());
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+    }
+    const QFileDevice::Permissions readable = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    if (kind == QLatin1String("file"))
+        QVERIFY(QFile::setPermissions(localdb::fileName(), readable));
+    if (kind.contains(QLatin1String("folder")))
+        QVERIFY(QFile::setPermissions(dir.path(), readable | QFileDevice::ExeOwner | QFileDevice::ExeGroup
+                                                     | QFileDevice::ExeOther));
+    RecordingNotifier notifier;
+    const int exitCode = runQuenmorax(app());
+    qInstallMessageHandler(nullptr);
+    closeDefaultDatabase();
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    QCOMPARE(exitCode, 1);
+    QCOMPARE(notifier.messages.size(), 1);
+    const QString text = notifier.messages.first().text;
+    QVERIFY2(text.startsWith(lead.arg(QDir::toNativeSeparators(dir.path()))), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("然后重新启动软件")), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("unable to open")) && !text.contains(QStringLiteral("readonly")),
+             qPrintable(text));
+    if (kind == QLatin1String("folder"))
+        QVERIFY(!QFileInfo::exists(dir.filePath(localdb::fileName())));
+    else
+        QCOMPARE(QFileInfo(dir.filePath(localdb::fileName())).size(), 0);
+}
+
 void TestStartup::executableStartsInAnEmptyFolder()
 {
     const QString exe = QDir(qEnvironmentVariable("QX_RUN_DIR")).filePath(QStringLiteral("quenmorax"));
@@ -490,14 +566,7 @@ void TestStartup::saysWhatCannotBeWritten()
     if (runningAsRoot()) {
         // Root writes read-only files anyway: the case runs again as a user
         // who cannot.
-        QProcess child;
-        QStringList command = unprivilegedCommand(QCoreApplication::applicationFilePath());
-        command << QStringLiteral("saysWhatCannotBeWritten:%1").arg(QString::fromUtf8(QTest::currentDataTag()));
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(command.takeFirst(), command);
-        QVERIFY2(child.waitForFinished(120000), "the unprivileged run did not end");
-        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
-                 child.readAll().constData());
+        runAsUnprivilegedUser("saysWhatCannotBeWritten");
         return;
     }
     TempWorkDir dir;

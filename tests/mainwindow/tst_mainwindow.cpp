@@ -5,6 +5,7 @@
 #include "global.h"
 #include "idcardreader.h"
 #include "linksession.h"
+#include "localdatabase.h"
 #include "mainwindow.h"
 #include "personcsv.h"
 #include "recordingnotifier.h"
@@ -23,10 +24,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QSqlTableModel>
 #include <QStatusBar>
 #include <QTableView>
@@ -78,6 +82,58 @@ void addResult(const QString &testId, const QString &uid, const QString &name, c
     QVERIFY2(q.exec(), qPrintable(testId));
 }
 
+// Every row of `table` in `db` in the order of `key`, each row its values.
+QStringList tableRows(const QSqlDatabase &db, const QString &table, const QString &key)
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("select * from %1 order by %2").arg(table, key)))
+        return {QStringLiteral("unreadable: ") + q.lastError().text()};
+    QStringList rows;
+    while (q.next()) {
+        QStringList values;
+        for (int i = 0; i < q.record().count(); ++i)
+            values << (q.value(i).isNull() ? QStringLiteral("NULL") : q.value(i).toString());
+        rows << values.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+// What one statement on the file at `path` gives, on a connection of its own.
+QStringList pragmaOn(const QString &path, const QString &statement)
+{
+    const QString name = QStringLiteral("look_at_file");
+    QStringList said;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        QSqlQuery q(db);
+        if (db.open() && q.exec(statement)) {
+            while (q.next())
+                said << q.value(0).toString();
+        } else {
+            said << QStringLiteral("failed: ") + q.lastError().text();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return said;
+}
+
+// Another program writing results into the database at `path`, one
+// transaction each (TestIDs 2027000000001 on), until the file `stop` is
+// there; it says "WRITING" once the first is in.
+const char kWriter[] = R"py(import os, sqlite3, sys
+db = sqlite3.connect(sys.argv[1], timeout=60, isolation_level=None)
+db.execute('PRAGMA wal_autocheckpoint = 0')
+for i in range(1, 1000000):
+    if os.path.exists(sys.argv[2]):
+        break
+    db.execute('BEGIN IMMEDIATE')
+    db.execute("INSERT INTO Result(TestID, UID, Name) VALUES (?, 'W1', 'writer')", ('2027%010d' % i,))
+    db.execute('COMMIT')
+    if i == 1:
+        print('WRITING', flush=True)
+)py";
+
 QStringList toolbarTexts(const MainWindow &w)
 {
     QStringList texts;
@@ -128,6 +184,9 @@ private slots:
     void localSearch_data();
     void localSearch();
     void backupTwiceInOneSecond();
+    void backupHoldsWhatTheDatabaseHolds_data();
+    void backupHoldsWhatTheDatabaseHolds();
+    void aFailedBackupLeavesNothing();
     void helpPageByLanguage_data();
     void helpPageByLanguage();
     void f1OpensTheHelp();
@@ -1013,12 +1072,133 @@ void TestMainWindow::backupTwiceInOneSecond()
         QDir(dir->path()).absoluteFilePath(QStringLiteral("backup/quenmoraxdb20261208100000.db")));
     QCOMPARE(notifier->messages.size(), 2);
     QCOMPARE(notifier->messages.at(0).title, QStringLiteral("数据库备份"));
-    QCOMPARE(notifier->messages.at(0).text, QStringLiteral("数据库备份成功,信息已保存在%1!").arg(copy));
+    QCOMPARE(notifier->messages.at(0).text,
+             QStringLiteral("数据库备份成功,信息已保存在%1!\n备份中有 0 条测试结果、0 位人员,完整性检查通过。").arg(copy));
     QCOMPARE(notifier->messages.at(0).buttonTexts, QStringList{"确定"});
     QCOMPARE(notifier->messages.at(1).text,
              QStringLiteral("数据库备份失败!\n%1 已经存在,请稍后再试").arg(copy));
     QVERIFY(QFile::exists(dir->filePath(QStringLiteral("backup/quenmoraxdb20261208100000.db"))));
     QDir::setCurrent(dir->path());
+}
+
+// The backup is SQLite's own copy of the database: results a write-ahead
+// log still holds (another tool switched the file to it) and rows another
+// program writes while the backup is made are in it as the database held
+// them at one moment, and the message names the file and what it holds.
+void TestMainWindow::backupHoldsWhatTheDatabaseHolds_data()
+{
+    QTest::addColumn<QString>("journal");
+    QTest::addColumn<bool>("writing");
+    QTest::newRow("results in the write-ahead log") << "wal" << false;
+    QTest::newRow("another program writing, write-ahead log") << "wal" << true;
+    QTest::newRow("another program writing, rollback journal") << "delete" << true;
+}
+
+void TestMainWindow::backupHoldsWhatTheDatabaseHolds()
+{
+    QFETCH(QString, journal);
+    QFETCH(bool, writing);
+    // The program runs in "run", its backups go beside it.
+    closeDefaultDatabase();
+    QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("run")));
+    QDir::setCurrent(dir->filePath(QStringLiteral("run")));
+    QVERIFY(openFreshDefaultDatabase());
+    const QString database = QDir::current().absoluteFilePath(localdb::fileName());
+    QCOMPARE(pragmaOn(database, QStringLiteral("PRAGMA journal_mode = ") + journal), QStringList{journal});
+    MainWindow w;
+    addPerson(QStringLiteral("P1"), QStringLiteral("张伟"), QStringLiteral("男"), QDate(1985, 3, 1), QStringLiteral("176"));
+    addPerson(QStringLiteral("P2"), QStringLiteral("李娜"), QStringLiteral("女"), QDate(1990, 7, 9), QStringLiteral("162"));
+    for (int i = 1; i <= 6; ++i)
+        addResult(QStringLiteral("2026120110000%1").arg(i), i % 2 ? QStringLiteral("P1") : QStringLiteral("P2"),
+                  i % 2 ? QStringLiteral("张伟") : QStringLiteral("李娜"), QStringLiteral("6%1.5").arg(i),
+                  QStringLiteral("5"));
+
+    QProcess other;
+    const QString stop = dir->filePath(QStringLiteral("stop"));
+    if (writing) {
+        other.setProcessChannelMode(QProcess::SeparateChannels);
+        other.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromLatin1(kWriter), database, stop});
+        QVERIFY2(other.waitForStarted(10000), "python3 is needed (Debian package python3)");
+        QByteArray said;
+        QTRY_VERIFY2_WITH_TIMEOUT((said += other.readAllStandardOutput()).contains("WRITING")
+                                      || other.state() == QProcess::NotRunning,
+                                  other.readAllStandardError().constData(), 30000);
+        QVERIFY2(other.state() == QProcess::Running, other.readAllStandardError().constData());
+    }
+    const int before = tableRows(QSqlDatabase::database(), QStringLiteral("Result"), QStringLiteral("TestID")).size();
+    w.backupAction->trigger();
+    if (writing) {
+        QFile(stop).open(QIODevice::WriteOnly);
+        QVERIFY(finishProcess(other, 60000));
+        QVERIFY2(other.exitCode() == 0, other.readAllStandardError().constData());
+    }
+
+    const QString backup = dir->filePath(QStringLiteral("backup/quenmoraxdb20261208100000.db"));
+    QCOMPARE(QDir(dir->filePath(QStringLiteral("backup"))).entryList(QDir::Files),
+             QStringList{QStringLiteral("quenmoraxdb20261208100000.db")});
+    QCOMPARE(pragmaOn(backup, QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
+    // The program's own file, one file whatever the journal of the database.
+    QCOMPARE(pragmaOn(backup, QStringLiteral("PRAGMA application_id")),
+             QStringList{QString::number(localdb::applicationId())});
+    QCOMPARE(pragmaOn(backup, QStringLiteral("PRAGMA journal_mode")), QStringList{"delete"});
+    // Row by row as the database holds them: every result there before the
+    // backup, and those another program wrote in order up to one moment.
+    QStringList copied, persons;
+    {
+        QSqlDatabase copy = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("copy"));
+        copy.setDatabaseName(backup);
+        QVERIFY(copy.open());
+        copied = tableRows(copy, QStringLiteral("Result"), QStringLiteral("TestID"));
+        persons = tableRows(copy, QStringLiteral("Person"), QStringLiteral("ID"));
+        copy.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("copy"));
+    const QStringList source = tableRows(QSqlDatabase::database(), QStringLiteral("Result"), QStringLiteral("TestID"));
+    QVERIFY(before >= (writing ? 7 : 6));
+    QVERIFY2(copied.size() >= before, qPrintable(QString::number(copied.size())));
+    QCOMPARE(copied, source.mid(0, copied.size()));
+    QCOMPARE(persons, tableRows(QSqlDatabase::database(), QStringLiteral("Person"), QStringLiteral("ID")));
+
+    QCOMPARE(notifier->messages.size(), 1);
+    QCOMPARE(notifier->messages.first().title, QStringLiteral("数据库备份"));
+    QCOMPARE(notifier->messages.first().text,
+             QStringLiteral("数据库备份成功,信息已保存在%1!\n备份中有 %2 条测试结果、2 位人员,完整性检查通过。")
+                 .arg(QDir::toNativeSeparators(backup))
+                 .arg(copied.size()));
+}
+
+// A database SQLite finds damaged is not backed up: the operator is told
+// why, and no file (not even a part of one) is left in the backup folder.
+void TestMainWindow::aFailedBackupLeavesNothing()
+{
+    closeDefaultDatabase();
+    QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("run")));
+    QDir::setCurrent(dir->filePath(QStringLiteral("run")));
+    QVERIFY(openFreshDefaultDatabase());
+    for (int i = 1; i <= 40; ++i)
+        addResult(QStringLiteral("202612011%1").arg(i, 5, 10, QLatin1Char('0')), QStringLiteral("P1"),
+                  QStringLiteral("张伟"), QStringLiteral("61.5"), QStringLiteral("5"));
+    // The table's first page overwritten with bytes SQLite cannot read.
+    const QStringList root = pragmaOn(localdb::fileName(),
+                                      QStringLiteral("select rootpage from sqlite_master where name='Result'"));
+    const QStringList pageSize = pragmaOn(localdb::fileName(), QStringLiteral("PRAGMA page_size"));
+    QCOMPARE(root.size(), 1);
+    QFile file(localdb::fileName());
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.seek((root.first().toLongLong() - 1) * pageSize.first().toLongLong()));
+    QCOMPARE(file.write(QByteArray(pageSize.first().toInt(), '\x55')), pageSize.first().toLongLong());
+    file.close();
+
+    MainWindow w;
+    notifier->clear();
+    w.backupAction->trigger();
+    QCOMPARE(notifier->messages.size(), 1);
+    QVERIFY2(notifier->messages.first().text.startsWith(QStringLiteral("数据库备份失败!\n")),
+             qPrintable(notifier->messages.first().text));
+    QVERIFY2(notifier->messages.first().text.contains(QStringLiteral("已损坏"))
+                 || notifier->messages.first().text.contains(QStringLiteral("检查未通过")),
+             qPrintable(notifier->messages.first().text));
+    QCOMPARE(QDir(dir->filePath(QStringLiteral("backup"))).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 void TestMainWindow::helpPageByLanguage_data()

@@ -90,6 +90,7 @@ private slots:
     void closedDialogLeavesReplies();
     void windowGetsLinkBack_data();
     void windowGetsLinkBack();
+    void linkBackWhileTheInstrumentIsAway();
 
 private:
     // Opens the dialog's serial link to the fake.
@@ -534,6 +535,57 @@ void TestTestBcaDlg::windowGetsLinkBack()
         QVERIFY2(waitUntil([&] { return w.bcaStateEdit->text() == standby; }, kWaitMs),
                  qPrintable(w.bcaStateEdit->text()));
 
+        w.disconnectButton->click();
+        QVERIFY(notifier.messages.isEmpty());
+    }
+    closeDefaultDatabase();
+}
+
+// The dialog opened and closed while the TCP instrument is away (it closed
+// the connection itself and listens again a moment later): the window gets
+// its link back as the operator left it, connected, and the link's polling
+// makes the connection anew, so the instrument stands by in the state line
+// again without "连接仪器".
+void TestTestBcaDlg::linkBackWhileTheInstrumentIsAway()
+{
+    TempWorkDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(openFreshDefaultDatabase());
+    RecordingNotifier notifier;
+    FakeInstrument fake;
+    FakeInstrument::Timings timings = fastTimings();
+    timings.netOutageMs = linkpace::kReplyTimeoutMs;
+    fake.setTimings(timings);
+    QVERIFY2(linkpace::listenAsInstrument(fake), qPrintable(fake.errorString()));
+    {
+        MainWindow w;
+        linkpace::apply(w.station().linkSettings());
+        global::deviceIP = fake.tcpAddress().toString();
+        global::commMode = QStringLiteral("net");
+        global::commautoMode = QStringLiteral("auto");
+        w.connectButton->click();
+        const QString standby = QString::fromUtf8(kStandbyWindow);
+        QVERIFY2(waitUntil([&] { return w.bcaStateEdit->text() == standby; }, kWaitMs),
+                 qPrintable(w.bcaStateEdit->text()));
+        bool cut = false;
+        int back = 0;
+        connect(&fake, &FakeInstrument::lineCut, this, [&] { cut = true; });
+        connect(&fake, &FakeInstrument::clientConnected, this, [&] { back += cut ? 1 : 0; });
+        fake.addFault(FakeInstrument::Fault::CloseAfterReply, QStringLiteral("STATUS"), 1);
+        QVERIFY2(waitUntil([&] { return cut && w.bcaStateEdit->text().contains(QStringLiteral("未连接")); }, kWaitMs),
+                 qPrintable(w.bcaStateEdit->text()));
+
+        bool closedWhileAway = false;
+        connect(&w, &MainWindow::dialogOpened, this, [&](QDialog *opened) {
+            QTimer::singleShot(0, opened, [&, opened] {
+                closedWhileAway = back == 0;
+                opened->close();
+            });
+        });
+        w.testAction->trigger();
+        QVERIFY(closedWhileAway);
+        QVERIFY2(waitUntil([&] { return back > 0 && w.bcaStateEdit->text() == standby; }, kWaitMs),
+                 qPrintable(w.bcaStateEdit->text()));
         w.disconnectButton->click();
         QVERIFY(notifier.messages.isEmpty());
     }

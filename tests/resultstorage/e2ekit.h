@@ -10,6 +10,7 @@
 #include "stationkit.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -20,7 +21,11 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTextStream>
+#include <QTimer>
 #include <QtTest>
+
+#include <functional>
+#include <memory>
 
 namespace e2ekit {
 
@@ -46,6 +51,24 @@ inline void connectWindow(MainWindow &w, FakeInstrument &fake, bool serial, cons
     w.connectButton->click();
     QVERIFY2(waitUntil([&] { return w.bcaStateEdit->text() == kStandby; }, kConnectMs),
              qPrintable(w.bcaStateEdit->text()));
+}
+
+// Runs `act` in the next dialog the window opens, once the dialog runs;
+// the dialog is closed afterwards unless `act` closed it.
+template <typename Dialog> void inNextDialog(MainWindow &w, std::function<void(Dialog *)> act)
+{
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(&w, &MainWindow::dialogOpened, [connection, act](QDialog *opened) {
+        QObject::disconnect(*connection);
+        QTimer::singleShot(0, opened, [opened, act] {
+            if (auto *dialog = qobject_cast<Dialog *>(opened))
+                act(dialog);
+            else
+                qWarning() << "another dialog opened:" << opened->metaObject()->className();
+            if (opened->isVisible())
+                opened->reject();
+        });
+    });
 }
 
 // The station's case (StationCase) with the operator's messages recorded.

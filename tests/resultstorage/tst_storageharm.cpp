@@ -18,25 +18,35 @@
 #include "station.h"
 #include "measurementflow.h"
 #include "messagelog.h"
+#include "postgrestestserver.h"
 #include "recordingnotifier.h"
+#include "remotedatabase.h"
+#include "remotetables.h"
+#include "secretstore.h"
+#include "startup.h"
 #include "testenv.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QMainWindow>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSaveFile>
+#include <QSettings>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTimer>
 #include <QtTest>
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 
 using namespace e2ekit;
 
@@ -67,6 +77,145 @@ void say(const QString &line)
     std::fflush(stdout);
 }
 
+// Calls `shown` for each widget shown in the application.
+class ShowWatch : public QObject
+{
+public:
+    ShowWatch(QObject *parent, std::function<void(QWidget *)> shown)
+        : QObject(parent)
+        , m_shown(std::move(shown))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType())
+            m_shown(static_cast<QWidget *>(watched));
+        return false;
+    }
+
+private:
+    std::function<void(QWidget *)> m_shown;
+};
+
+// Calls `painted` after each paint of `widget`.
+class PaintWatch : public QObject
+{
+public:
+    PaintWatch(QWidget *widget, std::function<void()> painted)
+        : QObject(widget)
+        , m_painted(std::move(painted))
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_painted();
+        return false;
+    }
+
+private:
+    std::function<void()> m_painted;
+};
+
+// The window `w` connected to the instrument at `address` collects a batch
+// of all records, its pictures going to `dir`/pictures; prints "END
+// <state>|<summary>" at its end, and "WAIT <text>" each time the batch
+// dialog paints its line of a wait for the database. False when the
+// instrument did not answer.
+bool collectBatch(MainWindow &w, const QString &dir, const QString &address)
+{
+    linkpace::apply(w.station().linkSettings());
+    global::deviceIP = address;
+    global::backupAddress = QDir(dir).filePath(QStringLiteral("pictures"));
+    global::ImageMode = QStringLiteral("ID+time");
+    global::commMode = QStringLiteral("net");
+    global::commautoMode = QStringLiteral("auto");
+    w.connectButton->click();
+    const QString standby = QStringLiteral("体成分仪正常待机,型号:BCA-K1");
+    if (!waitUntil([&] { return w.bcaStateEdit->text() == standby; }, kConnectMs)) {
+        say(QStringLiteral("NOT CONNECTED ") + w.bcaStateEdit->text());
+        return false;
+    }
+
+    QString end;
+    const QMetaObject::Connection opened = QObject::connect(&w, &MainWindow::dialogOpened, &w, [&](QDialog *dialog) {
+        auto *batch = qobject_cast<batchdlg *>(dialog);
+        if (!batch)
+            return;
+        new PaintWatch(batch->databaseWaitValue, [label = batch->databaseWaitValue] {
+            if (label->isVisible())
+                say(QStringLiteral("WAIT ") + label->text());
+        });
+        QTimer::singleShot(0, batch, [&end, batch] {
+            batch->allButton->setChecked(true);
+            batch->allButtomFunction();
+            batch->startButton->click();
+            waitUntil([&] {
+                const QString state = batch->stateValue->text();
+                return state == QStringLiteral("数据接收完毕") || state == QStringLiteral("传输中断");
+            }, kResultMs);
+            end = batch->stateValue->text() + QLatin1Char('|') + batch->summaryValue->text();
+            batch->close();
+        });
+    });
+    w.batchAction->trigger();
+    QObject::disconnect(opened);
+    say(QStringLiteral("END ") + end.replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    return true;
+}
+
+// The program as it starts in `dir` (its database and settings file there)
+// collects a batch from the instrument at `address`, then the operator
+// closes its main window: prints "CLOSING" then, once the program has
+// ended as it does, "ENDED <exit code>".
+int runProgramChild(const QStringList &args)
+{
+    if (args.size() < 3)
+        return 3;
+    const QString dir = args.at(1);
+    QDir::setCurrent(dir);
+    MemorySecretStore store;
+    SecretStore::setInstance(&store);
+    RecordingNotifier notifier;
+    global::resetToDefaults();
+    std::unique_ptr<StartedProgram> program =
+        startQuenmorax(*static_cast<QApplication *>(QCoreApplication::instance()));
+    if (!program) {
+        say(QStringLiteral("OPEN FAILED"));
+        return 2;
+    }
+    MainWindow &w = program->window();
+    // The remote database of the settings is reached shortly after start.
+    if (!waitUntil([&] { return w.remoteStateEdit->text() == QStringLiteral("连接远程数据库成功"); }, kConnectMs * 4))
+        say(QStringLiteral("REMOTE ") + w.remoteStateEdit->text());
+    if (!collectBatch(w, dir, args.at(2)))
+        return 2;
+    // What the program shows once its window is gone.
+    new ShowWatch(qApp, [](QWidget *shown) {
+        if (shown->isWindow() && !qobject_cast<QMainWindow *>(shown)) {
+            QStringList texts;
+            for (const QLabel *label : shown->findChildren<QLabel *>())
+                texts << label->text();
+            say(QStringLiteral("SHOWN ") + shown->windowTitle() + QLatin1Char('|')
+                + texts.join(QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+        }
+    });
+    QTimer::singleShot(0, &w, [&w] {
+        say(QStringLiteral("CLOSING"));
+        w.close();
+    });
+    const int code = QCoreApplication::exec();
+    program.reset();
+    say(QStringLiteral("ENDED %1").arg(code));
+    return code;
+}
+
 // The program in `dir` against the instrument at `address`, collecting a
 // batch of all records; prints "END <state>|<summary>" and "BOX <title>|<text>"
 // for each message the operator got.
@@ -84,7 +233,8 @@ int runBatchChild(const QStringList &args)
     messagelog::install();
     RecordingNotifier notifier;
     global::resetToDefaults();
-    const localdb::OpenResult opened = localdb::openDefault();
+    const localdb::OpenResult opened =
+        localdb::openDefault(localdb::fileName(), localdb::readLockWait(QStringLiteral("./software.ini")));
     if (!opened.ok) {
         say(QStringLiteral("OPEN FAILED ") + opened.error);
         return 2;
@@ -114,38 +264,8 @@ int runBatchChild(const QStringList &args)
                      });
     measurement::Station station(&flow);
     MainWindow w(&station);
-    linkpace::apply(w.station().linkSettings());
-    global::deviceIP = address;
-    global::backupAddress = QDir(dir).filePath(QStringLiteral("pictures"));
-    global::ImageMode = QStringLiteral("ID+time");
-    global::commMode = QStringLiteral("net");
-    global::commautoMode = QStringLiteral("auto");
-    w.connectButton->click();
-    const QString standby = QStringLiteral("体成分仪正常待机,型号:BCA-K1");
-    if (!waitUntil([&] { return w.bcaStateEdit->text() == standby; }, kConnectMs)) {
-        say(QStringLiteral("NOT CONNECTED ") + w.bcaStateEdit->text());
+    if (!collectBatch(w, dir, address))
         return 2;
-    }
-
-    QString end;
-    QObject::connect(&w, &MainWindow::dialogOpened, &w, [&](QDialog *dialog) {
-        auto *batch = qobject_cast<batchdlg *>(dialog);
-        if (!batch)
-            return;
-        QTimer::singleShot(0, batch, [&end, batch] {
-            batch->allButton->setChecked(true);
-            batch->allButtomFunction();
-            batch->startButton->click();
-            waitUntil([&] {
-                const QString state = batch->stateValue->text();
-                return state == QStringLiteral("数据接收完毕") || state == QStringLiteral("传输中断");
-            }, kResultMs);
-            end = batch->stateValue->text() + QLatin1Char('|') + batch->summaryValue->text();
-            batch->close();
-        });
-    });
-    w.batchAction->trigger();
-    say(QStringLiteral("END ") + end.replace(QLatin1Char('\n'), QLatin1Char(' ')));
     for (const Notifier::Message &box : notifier.messages)
         say(QStringLiteral("BOX ") + box.title + QLatin1Char('|') + QString(box.text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     for (const QString &picture : notSaved)
@@ -168,21 +288,37 @@ struct ChildRun
     QStringList pictures; // pictures not saved: "<TestID>|<reason>"
 };
 
-ChildRun runChild(const QString &dir, const FakeInstrument &fake, Kill kill, int at, bool unprivileged)
+// Runs the program (`mode`: --batch-child or --program-child) in `dir`; each
+// line it prints goes to `onLine` as it comes.
+ChildRun runChild(const QString &mode, const QString &dir, const FakeInstrument &fake, Kill kill, int at,
+                  bool unprivileged, const std::function<void(const QString &)> &onLine = {})
 {
     const QString kills[] = {QStringLiteral("none"), QStringLiteral("after-commit"), QStringLiteral("cut-picture")};
     QStringList command = unprivileged ? unprivilegedCommand(QCoreApplication::applicationFilePath())
                                        : QStringList{QCoreApplication::applicationFilePath()};
-    command << QStringLiteral("--batch-child") << dir << fake.tcpAddress().toString() << kills[int(kill)]
-            << QString::number(at);
+    command << mode << dir << fake.tcpAddress().toString() << kills[int(kill)] << QString::number(at);
     QProcess child;
     child.setProcessChannelMode(QProcess::SeparateChannels);
-    child.start(command.takeFirst(), command);
     ChildRun run;
+    QByteArray pending;
+    auto takeLines = [&] {
+        pending += child.readAllStandardOutput();
+        for (int end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
+            const QString line = QString::fromUtf8(pending.left(end));
+            pending.remove(0, end + 1);
+            if (line.isEmpty())
+                continue;
+            run.lines << line;
+            if (onLine)
+                onLine(line);
+        }
+    };
+    QObject::connect(&child, &QProcess::readyReadStandardOutput, takeLines);
+    child.start(command.takeFirst(), command);
     run.finished = child.waitForStarted(10000) && finishProcess(child, kChildMs);
     run.killed = child.exitStatus() == QProcess::CrashExit;
     run.exitCode = child.exitCode();
-    run.lines = QString::fromUtf8(child.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    takeLines();
     for (const QString &line : run.lines) {
         if (line.startsWith(QLatin1String("END ")))
             run.end = line.mid(4);
@@ -195,6 +331,12 @@ ChildRun runChild(const QString &dir, const FakeInstrument &fake, Kill kill, int
         qWarning().noquote() << "child:" << run.lines.join(QLatin1Char('\n'))
                              << QString::fromUtf8(child.readAllStandardError()).right(4000);
     return run;
+}
+
+ChildRun runChild(const QString &dir, const FakeInstrument &fake, Kill kill, int at, bool unprivileged,
+                  const std::function<void(const QString &)> &onLine = {})
+{
+    return runChild(QStringLiteral("--batch-child"), dir, fake, kill, at, unprivileged, onLine);
 }
 
 QByteArray fileHash(const QString &path)
@@ -265,6 +407,8 @@ private slots:
     void damagedDatabase();
     void pictureFolderOnAFullDisk();
     void databaseOnAFullDisk();
+    void lockHeldAcrossABatch();
+    void programEndsWhenItsWindowCloses();
 
 private:
     void startFake();
@@ -419,6 +563,10 @@ void TestStorageHarm::pictureFolderOnAFullDisk()
     const QString full = QStringLiteral("备份文件夹 %1 所在的磁盘已满").arg(QDir::toNativeSeparators(m_case.pictures()));
     for (const QString &picture : run.pictures)
         QVERIFY2(picture.contains(QStringLiteral("无法写入: ")) && picture.endsWith(full), qPrintable(picture));
+    // The batch's end counts them beside the records, with the reason once.
+    QVERIFY2(run.end.endsWith(QStringLiteral(" 报告图片未能保存 5 张,原因:%1。排除问题后重新采集,缺少的报告图片会补上。")
+                                  .arg(full)),
+             qPrintable(run.end));
     QCOMPARE(QDir(m_case.pictures()).entryList(QDir::Files), QStringList()); // nothing cut left behind
 
     disk.free();
@@ -472,6 +620,124 @@ void TestStorageHarm::databaseOnAFullDisk()
     QCOMPARE(resultRows(database), kStoredRecords);
 }
 
+// Another program holds the database across a batch: each record waits for
+// it in sight. While the first one waits, the batch dialog keeps painting
+// and says why, and nothing else runs (the link's tick sends nothing);
+// once the other program lets go, every record is stored.
+void TestStorageHarm::lockHeldAcrossABatch()
+{
+    startFake();
+    if (QTest::currentTestFailed())
+        return;
+    QFile ini(QStringLiteral("software.ini"));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[database]\nlockWaitMs=60000\n");
+    ini.close();
+    auto other = std::make_unique<DatabaseHolder>(
+        dbPath(), QStringLiteral("BEGIN IMMEDIATE"), QStringList{QStringLiteral("update Unit set UnitName='other program'")});
+    QVERIFY(other->isHolding());
+
+    QStringList waits;
+    int commandsAtFirstWait = -1;
+    int commandsAtRelease = -1;
+    const ChildRun run = runChild(QDir::currentPath(), *m_fake, Kill::None, 0, false, [&](const QString &line) {
+        if (!line.startsWith(QLatin1String("WAIT ")) || !other)
+            return;
+        waits << line.mid(5);
+        if (commandsAtFirstWait < 0)
+            commandsAtFirstWait = m_fake->receivedCommands().size();
+        // Painted again and again while it waits: then the other program
+        // lets go.
+        if (waits.size() >= 3) {
+            commandsAtRelease = m_fake->receivedCommands().size();
+            QVERIFY(other->release(true));
+            other.reset();
+        }
+    });
+    QVERIFY2(run.finished && !run.killed && run.exitCode == 0, qPrintable(run.lines.join(QLatin1Char('\n'))));
+    QVERIFY2(waits.size() >= 3, qPrintable(run.lines.join(QLatin1Char('\n'))));
+    for (const QString &wait : waits)
+        QVERIFY2(wait.startsWith(QStringLiteral("本地数据库正被其他程序占用,正在等待它释放(已等待 ")), qPrintable(wait));
+    QCOMPARE(commandsAtRelease, commandsAtFirstWait);
+    QCOMPARE(run.end, QStringLiteral("数据接收完毕|共收到 5 条记录:新保存 5 条,之前已保存 0 条,未能保存 0 条。"));
+    QCOMPARE(resultRows(dbPath()), kStoredRecords);
+}
+
+// The main window closed after a batch whose results the remote database
+// does not take (another client holds its table): the program says that it
+// is still sending, waits a bounded time and ends; the results stay stored
+// here, to be sent again.
+void TestStorageHarm::programEndsWhenItsWindowCloses()
+{
+    PostgresTestServer pg;
+    QVERIFY2(pg.start(), qPrintable(pg.errorString()));
+    QString error;
+    QVERIFY2(pg.execAsSuperUser(remoteTables(false, pg.user()), &error), qPrintable(error));
+    const QString holderName = QStringLiteral("remote_holder");
+    {
+        QSqlDatabase holder = pg.openConnection(holderName, true);
+        QVERIFY(holder.isOpen());
+        QSqlQuery hold(holder);
+        QVERIFY(hold.exec(QStringLiteral("BEGIN")));
+        QVERIFY(hold.exec(QStringLiteral("LOCK TABLE Result IN ACCESS EXCLUSIVE MODE")));
+    }
+    const auto letGo = qScopeGuard([&] {
+        {
+            QSqlDatabase holder = QSqlDatabase::database(holderName, false);
+            QSqlQuery(holder).exec(QStringLiteral("ROLLBACK"));
+            holder.close();
+        }
+        QSqlDatabase::removeDatabase(holderName);
+    });
+    // Every stored result is written back to that database, as the settings
+    // dialog stores it.
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("settings"));
+        db.setDatabaseName(dbPath());
+        QSqlQuery q(db);
+        QVERIFY(db.open());
+        QVERIFY(q.prepare(QStringLiteral("UPDATE DB SET DBserver=?, DBtype='PostgreSQL', DBname=?, DBaccount=?, "
+                                         "DBpassword=?, DBmode=0")));
+        for (const QString &v : {QStringLiteral("%1:%2").arg(pg.host()).arg(pg.port()), pg.database(), pg.user(),
+                                  pg.password()})
+            q.addBindValue(v);
+        QVERIFY(q.exec());
+        q.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("settings"));
+    const QString ini = QDir::current().filePath(QStringLiteral("software.ini"));
+    QVERIFY(PostgresTestServer::writeLoginTimeout(ini));
+    {
+        QSettings settings(ini, QSettings::IniFormat);
+        settings.setValue(QStringLiteral("exit/sendWaitMs"), 3000);
+    }
+    startFake();
+    if (QTest::currentTestFailed())
+        return;
+
+    QElapsedTimer sinceClosing;
+    QStringList shown;
+    const ChildRun run = runChild(QStringLiteral("--program-child"), QDir::currentPath(), *m_fake, Kill::None, 0,
+                                  false, [&](const QString &line) {
+                                      if (line == QLatin1String("CLOSING"))
+                                          sinceClosing.start();
+                                      else if (line.startsWith(QLatin1String("SHOWN ")) && sinceClosing.isValid())
+                                          shown << line.mid(6);
+                                  });
+    const qint64 closingMs = sinceClosing.isValid() ? sinceClosing.elapsed() : -1;
+    QVERIFY2(run.finished && !run.killed && run.exitCode == 0, qPrintable(run.lines.join(QLatin1Char('\n'))));
+    QVERIFY2(run.lines.contains(QStringLiteral("ENDED 0")), qPrintable(run.lines.join(QLatin1Char('\n'))));
+    QCOMPARE(run.end, QStringLiteral("数据接收完毕|共收到 5 条记录:新保存 5 条,之前已保存 0 条,未能保存 0 条。"));
+    // Ended after its wait for what it sends (3 s), however long the remote
+    // database keeps its table (generous for a loaded machine).
+    QVERIFY2(closingMs >= 3000 && closingMs < 45000, qPrintable(QString::number(closingMs)));
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.first().contains(QStringLiteral("正在发送")), qPrintable(shown.first()));
+    QCOMPARE(resultRows(dbPath()), kStoredRecords);
+    QVERIFY(readFile(QStringLiteral("log.txt")).contains("not sent when the program ended"));
+}
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
@@ -479,6 +745,15 @@ int main(int argc, char *argv[])
     const QStringList args = QCoreApplication::arguments();
     if (args.size() > 1 && args.at(1) == QLatin1String("--batch-child"))
         return runBatchChild(args.mid(1));
+    if (args.size() > 1 && args.at(1) == QLatin1String("--program-child")) {
+        const int code = runProgramChild(args.mid(1));
+        // As the program's own main() leaves.
+        if (remotedb::trialsRunning() > 0 || remotedb::threadsLeftRunning() > 0) {
+            std::fflush(nullptr);
+            std::_Exit(code);
+        }
+        return code;
+    }
     TestStorageHarm test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

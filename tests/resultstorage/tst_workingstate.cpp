@@ -89,24 +89,6 @@ Row storedRow(const QString &testID)
     return {};
 }
 
-// Runs `act` in the next dialog the window opens, once the dialog runs;
-// the dialog is closed afterwards unless `act` closed it.
-template <typename Dialog> void inNextDialog(MainWindow &w, std::function<void(Dialog *)> act)
-{
-    auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = QObject::connect(&w, &MainWindow::dialogOpened, [connection, act](QDialog *opened) {
-        QObject::disconnect(*connection);
-        QTimer::singleShot(0, opened, [opened, act] {
-            if (auto *dialog = qobject_cast<Dialog *>(opened))
-                act(dialog);
-            else
-                qWarning() << "another dialog opened:" << opened->metaObject()->className();
-            if (opened->isVisible())
-                opened->reject();
-        });
-    });
-}
-
 // The row of the data list that shows `testID`.
 QModelIndex listRow(resultdlg *list, const QString &testID)
 {

@@ -11,6 +11,7 @@
 #include "computations.h"
 #include "connectconfig.h"
 #include "databasebackup.h"
+#include "lockwait.h"
 #include "idcardreader.h"
 #include "linksession.h"
 #include "localdatabase.h"
@@ -59,6 +60,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStringListModel>
@@ -369,7 +371,15 @@ void MainWindow::loadStartupState()
     setStyleSheet(QStringLiteral("font-size:12pt;"));
 
     personLookupManager = new QNetworkAccessManager;
-    connect(personLookupManager, SIGNAL(finished(QNetworkReply*)), this, SLOT(personSearchFinished(QNetworkReply*)));
+    // The answer is taken once no statement waits for the local database (a
+    // person found is stored in it).
+    connect(personLookupManager, &QNetworkAccessManager::finished, this, [this](QNetworkReply *reply) {
+        const QPointer<QNetworkReply> answer = reply;
+        storage::LockWait::instance().whenFree(this, [this, answer] {
+            if (answer)
+                personSearchFinished(answer);
+        });
+    });
     // Qt ends a refused handshake with "SSL handshake failed" only; why the
     // certificate was refused comes before, and travels with the reply.
     tls::watch(personLookupManager);
@@ -438,6 +448,27 @@ void MainWindow::buildToolbar()
         statusBarLabel->setStyleSheet(QStringLiteral("font-size:9pt;"));
         statusBar()->addWidget(statusBarLabel, 0);
     }
+    // While a statement waits for the local database (another program holds
+    // it), the status bar says so (made then where the layout has none);
+    // the window keeps painting meanwhile.
+    connect(&storage::LockWait::instance(), &storage::LockWait::waiting, this, [this](const QString &text) {
+        if (!databaseWaitLabel) {
+            databaseWaitLabel = new QLabel(this);
+            databaseWaitLabel->setTextFormat(Qt::PlainText);
+            databaseWaitLabel->setStyleSheet(QStringLiteral("font-size:12px; color:#C62828;"));
+            statusBar()->addWidget(databaseWaitLabel, 1);
+        }
+        databaseWaitLabel->setText(text);
+        databaseWaitLabel->show();
+        statusBar()->show();
+    });
+    connect(&storage::LockWait::instance(), &storage::LockWait::waitOver, this, [this] {
+        if (!databaseWaitLabel)
+            return;
+        databaseWaitLabel->hide();
+        databaseWaitLabel->clear();
+        statusBar()->setVisible(statusBarLabel != nullptr);
+    });
     toolBar->setCursor(Qt::PointingHandCursor);
 }
 
@@ -1591,11 +1622,16 @@ void MainWindow::DBbackup()
 {
     qDebug() << "DBbackup function";
     const BackupResult result =
-        backupDatabase(localdb::fileName(), QStringLiteral("../backup/"), Clock::instance().now());
+        backupDatabase(QSqlDatabase::database(), QStringLiteral("../backup/"), Clock::instance().now());
     Notifier::Message message;
     message.kind = Notifier::Kind::Information;
     message.title = tr("数据库备份");
+    // What the backup holds, as counted in it once it was checked.
     message.text = result.ok ? tr("数据库备份成功,信息已保存在%1!").arg(QDir::toNativeSeparators(result.target))
+                                   + QLatin1Char('\n')
+                                   + tr("备份中有 %1 条测试结果、%2 位人员,完整性检查通过。")
+                                         .arg(result.results)
+                                         .arg(result.persons)
                              : tr("数据库备份失败!") + QLatin1Char('\n') + result.error;
     message.buttonTexts = QStringList{tr("确定")};
     Notifier::instance().show(this, message);

@@ -154,6 +154,7 @@ public:
     QLabel *stateIconLabel = nullptr;
     QPushButton *connectButton = nullptr, *queryStateButton = nullptr, *disconnectButton = nullptr;
     QLabel *statusBarLabel = nullptr;
+    QLabel *databaseWaitLabel = nullptr; // a statement waiting for the local database, and why
 
     QGroupBox *personInfoGroup = nullptr, *personListGroup = nullptr;
     QLabel *uidLabel = nullptr, *nameLabel = nullptr, *sexLabel = nullptr, *birthLabel = nullptr,

@@ -2,6 +2,7 @@
 
 #include "clock.h"
 #include "global.h"
+#include "lockwait.h"
 #include "netprotocol.h"
 #include "plainbuddy.h"
 #include "station.h"
@@ -82,6 +83,22 @@ batchdlg::batchdlg(measurement::Station &station)
     panel->resize(500, 300);
     auto *outer = new QVBoxLayout(this);
     outer->addWidget(panel);
+    // While a record waits to be stored (another program holds the
+    // database), the dialog says so under its panel.
+    databaseWaitValue = new QLabel;
+    databaseWaitValue->setWordWrap(true);
+    databaseWaitValue->setTextFormat(Qt::PlainText);
+    databaseWaitValue->setStyleSheet(QStringLiteral("color:'red';"));
+    databaseWaitValue->hide();
+    outer->addWidget(databaseWaitValue);
+    connect(&storage::LockWait::instance(), &storage::LockWait::waiting, this, [this](const QString &text) {
+        databaseWaitValue->setText(text);
+        databaseWaitValue->show();
+    });
+    connect(&storage::LockWait::instance(), &storage::LockWait::waitOver, this, [this] {
+        databaseWaitValue->hide();
+        databaseWaitValue->clear();
+    });
     auto *grid = new QGridLayout(panel);
 
     // Without the empty line the text ends in: the dialog is low enough for
@@ -177,6 +194,7 @@ batchdlg::batchdlg(measurement::Station &station)
     });
     connect(&station, &Station::batchFinished, this, [this](int handled, int stored, int notStored) {
         setNotStoredReasons(m_station.notStoredReasons());
+        setPicturesNotSaved(m_station.batchCounts().picturesNotSaved, m_station.picturesNotSavedReasons());
         displayBatchEnd(handled, stored, notStored);
     });
     connect(&station, &Station::batchInterrupted, this, [this](const QString &, int handled, int stored, int notStored) {
@@ -233,6 +251,8 @@ void batchdlg::emBeginBatch()
         deliveriesValue->hide();
         showProgress(0, false);
         m_notStoredReasons.clear();
+        m_picturesNotSaved = 0;
+        m_pictureReasons.clear();
     }
     // What the poll tick read and has not yet handled is not the transfer's.
     m_station.forgetReceived();
@@ -320,15 +340,22 @@ void batchdlg::showCounts(int handled, int stored, int notStored, bool finished)
     else if (notStored > 0)
         text += QLatin1Char('\n')
                 + tr("未能保存的记录的原因写在日志 log.txt 中。排除问题后请重新采集,已保存的记录不会重复保存。");
+    // The results stored without their report picture, beside those not
+    // stored: each result's line says it, the end counts them.
+    if (m_picturesNotSaved > 0)
+        text += QLatin1Char('\n')
+                + tr("报告图片未能保存 %1 张,原因:%2。排除问题后重新采集,缺少的报告图片会补上。")
+                      .arg(m_picturesNotSaved)
+                      .arg(m_pictureReasons.join(tr("；")));
     summaryValue->setText(text);
-    summaryValue->setStyleSheet(notStored > 0 ? QStringLiteral("color:'red';") : QString());
+    summaryValue->setStyleSheet(notStored > 0 || m_picturesNotSaved > 0 ? QStringLiteral("color:'red';") : QString());
     keepLinesInSight(summaryValue, width());
     if (QLayout *panelLayout = summaryValue->parentWidget()->layout())
         panelLayout->activate();
     if (layout())
         layout()->activate();
     qDebug() << "batch ended: received" << handled << "stored" << stored << "stored before" << before
-             << "not stored" << notStored;
+             << "not stored" << notStored << "pictures not saved" << m_picturesNotSaved;
 }
 
 void batchdlg::showInterrupted(int handled, int stored, int notStored)

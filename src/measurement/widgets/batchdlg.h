@@ -39,6 +39,7 @@ public:
     // Where the stored results went: the counts per destination, then the
     // failed TestIDs; a box of a few lines that scrolls, however many failed.
     QPlainTextEdit *deliveriesValue = nullptr;
+    QLabel *databaseWaitValue = nullptr; // a statement waiting for the local database, and why
     QProgressBar *progress = nullptr;
     QPushButton *startButton = nullptr, *refreshButton = nullptr, *stopButton = nullptr;
 
@@ -71,6 +72,13 @@ public:
     // Why the records not stored so far were not stored (each reason once,
     // for the operator); the summary at the end names them.
     void setNotStoredReasons(const QStringList &reasons) { m_notStoredReasons = reasons; }
+    // The report pictures not saved so far and why (each reason once); the
+    // summary at the end counts them beside the records not stored.
+    void setPicturesNotSaved(int count, const QStringList &reasons)
+    {
+        m_picturesNotSaved = count;
+        m_pictureReasons = reasons;
+    }
 
     // However the dialog goes (its close button, Escape, a button that
     // accepts), a transfer still running ends with it.
@@ -91,4 +99,6 @@ private:
     QLabel *m_notice = nullptr;
     bool m_interrupted = false; // showing a broken-off transfer
     QStringList m_notStoredReasons;
+    int m_picturesNotSaved = 0;
+    QStringList m_pictureReasons;
 };

@@ -16,15 +16,22 @@
 #include "windowfit.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDebug>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QEvent>
+#include <QEventLoop>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QStyleFactory>
 #include <QTimer>
 #include <QTranslator>
+#include <QVBoxLayout>
 
 
 namespace {
@@ -73,6 +80,29 @@ QString openFailure(const localdb::OpenResult &opened)
                                            "请用最近的备份(备份文件夹中以 quenmoraxdb 开头、带日期时间的 .db 文件)"
                                            "替换 %1,然后重新启动软件。")
                    .arg(localdb::fileName(), opened.lost.join(QStringLiteral(", ")));
+    // A database to be made that cannot be written: what is read-only, and
+    // what to do about it.
+    const QString folder = QDir::toNativeSeparators(QFileInfo(localdb::fileName()).absolutePath());
+    if (opened.readOnly == localdb::OpenResult::ReadOnly::Folder && opened.missing)
+        return QCoreApplication::translate("startup",
+                                           "本地数据库 %1 不存在,需要新建,但它所在的文件夹 %2 是只读的,无法新建,软件无法启动。\n"
+                                           "请让这个文件夹可以写入,或者放入原来的数据库文件(或最近的备份),"
+                                           "然后重新启动软件。")
+                   .arg(localdb::fileName(), folder);
+    if (opened.readOnly == localdb::OpenResult::ReadOnly::Folder)
+        return QCoreApplication::translate("startup",
+                                           "本地数据库文件 %1 是空的,需要在其中新建数据库,但它所在的文件夹 %2 是只读的,"
+                                           "无法写入,软件无法启动。\n"
+                                           "请让这个文件夹可以写入,或者用原来的数据库文件(或最近的备份)替换它,"
+                                           "然后重新启动软件。")
+                   .arg(localdb::fileName(), folder);
+    if (opened.readOnly == localdb::OpenResult::ReadOnly::File)
+        return QCoreApplication::translate("startup",
+                                           "本地数据库文件 %1 是空的,需要在其中新建数据库,但这个文件是只读的,"
+                                           "软件无法启动。\n"
+                                           "请取消这个文件的只读属性,或者用原来的数据库文件(或最近的备份)替换它,"
+                                           "然后重新启动软件。")
+                   .arg(localdb::fileName());
     return QStringLiteral("本地数据库打开失败,无法启动软件！请联系锦岚科仪相关工作人员!") + opened.error;
 }
 
@@ -170,6 +200,57 @@ protected:
 private:
     QElapsedTimer m_since;
 };
+
+// Once the last window is closed: what still goes out (the remote
+// database's write-back, the uploads) is given the station's exit wait to
+// finish, and a small window says so meanwhile (closing it ends the wait).
+// What is not sent by then stays stored here, to be sent again; the log
+// names it.
+void finishSending(measurement::Station &station)
+{
+    // However long the wait, the remote database's thread is given a moment
+    // to end after it; a write it is still held up in is left behind.
+    constexpr int kRemoteEndMs = 1000;
+    const auto stopRemote = qScopeGuard([&station] { station.stopRemoteDatabase(kRemoteEndMs); });
+    if (station.stillSending().isEmpty())
+        return;
+    const int waitMs = station.exitWaitMs();
+    qWarning().noquote() << "the window is closed; waiting up to" << waitMs
+                         << "ms for what is still being sent:" << station.stillSending().join(QStringLiteral("; "));
+    QDialog notice;
+    notice.setObjectName(QStringLiteral("closingNotice"));
+    notice.setWindowTitle(Notifier::programTitle());
+    notice.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    auto *text = new QLabel(&notice);
+    text->setWordWrap(true);
+    text->setTextFormat(Qt::PlainText);
+    auto *layout = new QVBoxLayout(&notice);
+    layout->addWidget(text);
+    QElapsedTimer since;
+    since.start();
+    auto tell = [&] {
+        text->setText(QCoreApplication::translate("startup",
+                                                  "软件正在结束:还有 %1 条结果正在发送到远程数据库或服务器,"
+                                                  "最多再等 %2 秒。\n没有发送完的结果仍保存在本机,可以以后再发送。")
+                          .arg(station.stillSending().size())
+                          .arg((qMax<qint64>(0, waitMs - since.elapsed()) + 999) / 1000));
+    };
+    tell();
+    notice.setMinimumWidth(480);
+    notice.show();
+    QEventLoop loop;
+    QTimer beat;
+    QObject::connect(&beat, &QTimer::timeout, &loop, [&] {
+        if (station.stillSending().isEmpty() || since.elapsed() >= waitMs || !notice.isVisible())
+            loop.quit();
+        else
+            tell();
+    });
+    beat.start(200);
+    loop.exec();
+    notice.hide();
+    qInfo() << "the wait for what is still being sent ended after" << since.elapsed() << "ms";
+}
 
 } // namespace
 
@@ -271,6 +352,9 @@ std::unique_ptr<StartedProgram> startQuenmorax(QApplication &app)
     QString trustProblem;
     if (!tls::loadTrustSetting(QStringLiteral("./software.ini"), &trustProblem))
         startupComplaint(trustProblem);
+    // The program ends when its last window is closed, after a bounded wait
+    // for what it still sends.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, station, [station] { finishSending(*station); });
     new FirstPaintLog(&window, since);
     window.show();
 

@@ -2,6 +2,7 @@
 
 #include "global.h"
 #include "historychart.h"
+#include "lockwait.h"
 #include "reportloader.h"
 #include "reportrender.h"
 #include "resultinfocus.h"
@@ -78,6 +79,12 @@ QPixmap PaintArea::grabReport(const QString &sheet)
 
 void PaintArea::paintEvent(QPaintEvent *)
 {
+    // The sheet is drawn from the stored result: inside a statement's wait
+    // for the database it is drawn once the wait is over.
+    if (storage::LockWait::instance().inWait()) {
+        storage::LockWait::instance().whenFree(this, [this] { update(); });
+        return;
+    }
     QPainter painter(this);
     report::PaintInputs in = paintInputs();
     in.chartView = isVisible();

@@ -1252,6 +1252,10 @@
         <source>仪器已退出主控模式,主控测试已结束,本次测试结果未保存。</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>备份中有 %1 条测试结果、%2 位人员,完整性检查通过。</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MappingForm</name>
@@ -2900,6 +2904,22 @@
         <source>无法写入 %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>备份没有完成:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>备份文件无法检查:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>备份文件检查未通过(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>备份中的测试结果(%1 条)与数据库中的(%2 条)不一致</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>batchdlg</name>
@@ -2982,6 +3002,10 @@
     </message>
     <message>
         <source>；</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>报告图片未能保存 %1 张,原因:%2。排除问题后重新采集,缺少的报告图片会补上。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3917,6 +3941,14 @@
         <source>测试结果保存失败:%1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>文件名不能用在备份文件夹中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>结果无法读取</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>measurement::Station</name>
@@ -4711,6 +4743,26 @@
 在它释放之前,测量结果、人员和设置的修改无法保存;释放之后会照常保存。如果这个提示反复出现,请关闭正在使用这个文件的程序。</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>本地数据库 %1 不存在,需要新建,但它所在的文件夹 %2 是只读的,无法新建,软件无法启动。
+请让这个文件夹可以写入,或者放入原来的数据库文件(或最近的备份),然后重新启动软件。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本地数据库文件 %1 是空的,需要在其中新建数据库,但它所在的文件夹 %2 是只读的,无法写入,软件无法启动。
+请让这个文件夹可以写入,或者用原来的数据库文件(或最近的备份)替换它,然后重新启动软件。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本地数据库文件 %1 是空的,需要在其中新建数据库,但这个文件是只读的,软件无法启动。
+请取消这个文件的只读属性,或者用原来的数据库文件(或最近的备份)替换它,然后重新启动软件。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>软件正在结束:还有 %1 条结果正在发送到远程数据库或服务器,最多再等 %2 秒。
+没有发送完的结果仍保存在本机,可以以后再发送。</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>storage</name>
@@ -4750,6 +4802,10 @@
     </message>
     <message>
         <source>数据库报告:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本地数据库正被其他程序占用,正在等待它释放(已等待 %1 秒,最多等待 %2 秒)……</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1251,6 +1251,10 @@
         <source>仪器已退出主控模式,主控测试已结束,本次测试结果未保存。</source>
         <translation>The instrument has left PC control. The PC-controlled test has ended; its result was not stored.</translation>
     </message>
+    <message>
+        <source>备份中有 %1 条测试结果、%2 位人员,完整性检查通过。</source>
+        <translation>The backup holds %1 test results and %2 persons and passed its integrity check.</translation>
+    </message>
 </context>
 <context>
     <name>MappingForm</name>
@@ -2899,6 +2903,22 @@
         <source>无法写入 %1: %2</source>
         <translation>Cannot write %1: %2</translation>
     </message>
+    <message>
+        <source>备份没有完成:%1</source>
+        <translation>The backup was not completed: %1</translation>
+    </message>
+    <message>
+        <source>备份文件无法检查:%1</source>
+        <translation>The backup file could not be checked: %1</translation>
+    </message>
+    <message>
+        <source>备份文件检查未通过(%1)</source>
+        <translation>The backup file failed its check (%1)</translation>
+    </message>
+    <message>
+        <source>备份中的测试结果(%1 条)与数据库中的(%2 条)不一致</source>
+        <translation>The backup holds %1 test results, the database %2</translation>
+    </message>
 </context>
 <context>
     <name>batchdlg</name>
@@ -2983,6 +3003,10 @@
     <message>
         <source>；</source>
         <translation>; </translation>
+    </message>
+    <message>
+        <source>报告图片未能保存 %1 张,原因:%2。排除问题后重新采集,缺少的报告图片会补上。</source>
+        <translation>%1 report pictures were not saved: %2. Once the problem is solved, collect again and the missing pictures are made.</translation>
     </message>
     <message>
         <source>结果的去向</source>
@@ -3917,6 +3941,14 @@
         <source>测试结果保存失败:%1</source>
         <translation>The test result could not be saved: %1</translation>
     </message>
+    <message>
+        <source>文件名不能用在备份文件夹中</source>
+        <translation>the file name cannot be used in the backup folder</translation>
+    </message>
+    <message>
+        <source>结果无法读取</source>
+        <translation>the result could not be read</translation>
+    </message>
 </context>
 <context>
     <name>measurement::Station</name>
@@ -4715,6 +4747,30 @@ Replace %1 with the latest backup (the .db file in the backup folder whose name 
         <translation>The local database %1 is held by another program and could still not be written after waiting (%2).
 Until it is released, results, persons and changed settings cannot be saved; once it is released they are saved as usual. If this message keeps appearing, close the program that is using this file.</translation>
     </message>
+    <message>
+        <source>本地数据库 %1 不存在,需要新建,但它所在的文件夹 %2 是只读的,无法新建,软件无法启动。
+请让这个文件夹可以写入,或者放入原来的数据库文件(或最近的备份),然后重新启动软件。</source>
+        <translation>The local database %1 does not exist and has to be created, but its folder %2 is read-only, so it cannot be created and the program cannot start.
+Make the folder writable, or put the original database file (or the latest backup) there, then start the program again.</translation>
+    </message>
+    <message>
+        <source>本地数据库文件 %1 是空的,需要在其中新建数据库,但它所在的文件夹 %2 是只读的,无法写入,软件无法启动。
+请让这个文件夹可以写入,或者用原来的数据库文件(或最近的备份)替换它,然后重新启动软件。</source>
+        <translation>The local database file %1 is empty and a database has to be created in it, but its folder %2 is read-only, so nothing can be written and the program cannot start.
+Make the folder writable, or replace the file with the original database file (or the latest backup), then start the program again.</translation>
+    </message>
+    <message>
+        <source>本地数据库文件 %1 是空的,需要在其中新建数据库,但这个文件是只读的,软件无法启动。
+请取消这个文件的只读属性,或者用原来的数据库文件(或最近的备份)替换它,然后重新启动软件。</source>
+        <translation>The local database file %1 is empty and a database has to be created in it, but the file is read-only, so the program cannot start.
+Remove the read-only attribute of the file, or replace it with the original database file (or the latest backup), then start the program again.</translation>
+    </message>
+    <message>
+        <source>软件正在结束:还有 %1 条结果正在发送到远程数据库或服务器,最多再等 %2 秒。
+没有发送完的结果仍保存在本机,可以以后再发送。</source>
+        <translation>The program is ending: %1 results are still being sent to the remote database or servers; waiting at most %2 s more.
+Results not sent stay stored on this computer and can be sent later.</translation>
+    </message>
 </context>
 <context>
     <name>storage</name>
@@ -4757,6 +4813,10 @@ Close the program, replace quenmoraxdb.db with the latest backup (the .db file i
     <message>
         <source>数据库报告:%1</source>
         <translation>the database says: %1</translation>
+    </message>
+    <message>
+        <source>本地数据库正被其他程序占用,正在等待它释放(已等待 %1 秒,最多等待 %2 秒)……</source>
+        <translation>Another program is holding the local database; waiting for it to be released (waited %1 s of at most %2 s)…</translation>
     </message>
 </context>
 <context>

@@ -1251,6 +1251,10 @@
         <source>仪器已退出主控模式,主控测试已结束,本次测试结果未保存。</source>
         <translation>O instrumento saiu do controle pelo PC. O teste pelo PC terminou; o resultado não foi salvo.</translation>
     </message>
+    <message>
+        <source>备份中有 %1 条测试结果、%2 位人员,完整性检查通过。</source>
+        <translation>O backup contém %1 resultados de teste e %2 pessoas e passou na verificação de integridade.</translation>
+    </message>
 </context>
 <context>
     <name>MappingForm</name>
@@ -2899,6 +2903,22 @@
         <source>无法写入 %1: %2</source>
         <translation>Não é possível gravar %1: %2</translation>
     </message>
+    <message>
+        <source>备份没有完成:%1</source>
+        <translation>O backup não foi concluído: %1</translation>
+    </message>
+    <message>
+        <source>备份文件无法检查:%1</source>
+        <translation>Não foi possível verificar o arquivo de backup: %1</translation>
+    </message>
+    <message>
+        <source>备份文件检查未通过(%1)</source>
+        <translation>O arquivo de backup não passou na verificação (%1)</translation>
+    </message>
+    <message>
+        <source>备份中的测试结果(%1 条)与数据库中的(%2 条)不一致</source>
+        <translation>O backup contém %1 resultados de teste, o banco de dados %2</translation>
+    </message>
 </context>
 <context>
     <name>batchdlg</name>
@@ -2983,6 +3003,10 @@
     <message>
         <source>；</source>
         <translation>; </translation>
+    </message>
+    <message>
+        <source>报告图片未能保存 %1 张,原因:%2。排除问题后重新采集,缺少的报告图片会补上。</source>
+        <translation>%1 imagens de relatório não foram salvas: %2. Depois de resolver o problema, colete novamente e as imagens que faltam serão geradas.</translation>
     </message>
     <message>
         <source>结果的去向</source>
@@ -3917,6 +3941,14 @@
         <source>测试结果保存失败:%1</source>
         <translation>Não foi possível salvar o resultado do teste: %1</translation>
     </message>
+    <message>
+        <source>文件名不能用在备份文件夹中</source>
+        <translation>o nome do arquivo não pode ser usado na pasta de backup</translation>
+    </message>
+    <message>
+        <source>结果无法读取</source>
+        <translation>não foi possível ler o resultado</translation>
+    </message>
 </context>
 <context>
     <name>measurement::Station</name>
@@ -4715,6 +4747,30 @@ Substitua %1 pelo backup mais recente (o arquivo .db da pasta de backup cujo nom
         <translation>O banco de dados local %1 está em uso por outro programa e continuou sem poder ser gravado após a espera (%2).
 Até ele ser liberado, resultados, pessoas e configurações alteradas não podem ser salvos; depois de liberado, são salvos normalmente. Se esta mensagem continuar aparecendo, feche o programa que está usando este arquivo.</translation>
     </message>
+    <message>
+        <source>本地数据库 %1 不存在,需要新建,但它所在的文件夹 %2 是只读的,无法新建,软件无法启动。
+请让这个文件夹可以写入,或者放入原来的数据库文件(或最近的备份),然后重新启动软件。</source>
+        <translation>O banco de dados local %1 não existe e precisa ser criado, mas a pasta %2 é somente leitura; não é possível criá-lo e o programa não pode iniciar.
+Torne a pasta gravável ou coloque nela o arquivo de banco de dados original (ou o backup mais recente) e inicie o programa novamente.</translation>
+    </message>
+    <message>
+        <source>本地数据库文件 %1 是空的,需要在其中新建数据库,但它所在的文件夹 %2 是只读的,无法写入,软件无法启动。
+请让这个文件夹可以写入,或者用原来的数据库文件(或最近的备份)替换它,然后重新启动软件。</source>
+        <translation>O arquivo do banco de dados local %1 está vazio e um banco de dados precisa ser criado nele, mas a pasta %2 é somente leitura; nada pode ser gravado e o programa não pode iniciar.
+Torne a pasta gravável ou substitua o arquivo pelo banco de dados original (ou pelo backup mais recente) e inicie o programa novamente.</translation>
+    </message>
+    <message>
+        <source>本地数据库文件 %1 是空的,需要在其中新建数据库,但这个文件是只读的,软件无法启动。
+请取消这个文件的只读属性,或者用原来的数据库文件(或最近的备份)替换它,然后重新启动软件。</source>
+        <translation>O arquivo do banco de dados local %1 está vazio e um banco de dados precisa ser criado nele, mas o arquivo é somente leitura; o programa não pode iniciar.
+Remova o atributo somente leitura do arquivo ou substitua-o pelo banco de dados original (ou pelo backup mais recente) e inicie o programa novamente.</translation>
+    </message>
+    <message>
+        <source>软件正在结束:还有 %1 条结果正在发送到远程数据库或服务器,最多再等 %2 秒。
+没有发送完的结果仍保存在本机,可以以后再发送。</source>
+        <translation>O programa está encerrando: %1 resultados ainda estão sendo enviados ao banco de dados remoto ou aos servidores; aguardando no máximo mais %2 s.
+Os resultados não enviados continuam salvos neste computador e podem ser enviados depois.</translation>
+    </message>
 </context>
 <context>
     <name>storage</name>
@@ -4757,6 +4813,10 @@ Feche o programa, substitua quenmoraxdb.db pelo backup mais recente (o arquivo .
     <message>
         <source>数据库报告:%1</source>
         <translation>o banco de dados informa: %1</translation>
+    </message>
+    <message>
+        <source>本地数据库正被其他程序占用,正在等待它释放(已等待 %1 秒,最多等待 %2 秒)……</source>
+        <translation>Outro programa está usando o banco de dados local; aguardando a liberação (aguardou %1 s de no máximo %2 s)…</translation>
     </message>
 </context>
 <context>
