@@ -455,7 +455,7 @@ void MainWindow::buildToolbar()
         if (!databaseWaitLabel) {
             databaseWaitLabel = new QLabel(this);
             databaseWaitLabel->setTextFormat(Qt::PlainText);
-            databaseWaitLabel->setStyleSheet(QStringLiteral("font-size:12px; color:#C62828;"));
+            databaseWaitLabel->setStyleSheet(QStringLiteral("font-size:9pt; color:#C62828;"));
             statusBar()->addWidget(databaseWaitLabel, 1);
         }
         databaseWaitLabel->setText(text);
