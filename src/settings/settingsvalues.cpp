@@ -10,7 +10,7 @@ DialogLayout dialogLayout(const QSize &screen, const QString &language)
     layout.arialFont = language == QStringLiteral("português");
     if (screen.width() < 1020 || screen.height() < 780) {
         layout.smallScreen = true;
-        layout.styleSheet = QStringLiteral("font-size:10px;");
+        layout.styleSheet = QStringLiteral("font-size:7.5pt;");
     }
     return layout;
 }

@@ -13,7 +13,7 @@ namespace settingsvalues {
 struct DialogLayout
 {
     bool smallScreen = false; // a screen narrower than 1020 or lower than 780 pixels
-    QString styleSheet;       // "font-size:10px;" on a small screen
+    QString styleSheet;       // "font-size:7.5pt;" on a small screen
     bool arialFont = false;   // Portuguese: "Arial", 9 points
 };
 DialogLayout dialogLayout(const QSize &screen, const QString &language);

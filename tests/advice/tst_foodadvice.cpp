@@ -262,6 +262,29 @@ private slots:
         QCOMPARE(storedDiagnosis(QStringLiteral("20240701090000")), QStringLiteral("旧诊断|李医生"));
     }
 
+    // Escape with a typed diagnosis asks first: "Cancel" keeps the window
+    // and the text, "Save" stores it with the result shown and closes.
+    void escapeWithATypedDiagnosisAsks()
+    {
+        RecordingNotifier notifier;
+        foodAdvice dialog(1, QStringLiteral("P1"));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.diagnosisEdit->setFocus();
+        QTest::keyClicks(dialog.diagnosisEdit, QStringLiteral("Less salt. "));
+        const QString typed = dialog.diagnosisEdit->toPlainText();
+        notifier.answers << QMessageBox::Cancel << QMessageBox::Save;
+        QTest::keyClick(dialog.diagnosisEdit, Qt::Key_Escape);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.diagnosisEdit->toPlainText(), typed);
+        QCOMPARE(storedDiagnosis(QStringLiteral("20240601090000")), QStringLiteral("旧诊断|李医生"));
+        QTest::keyClick(dialog.diagnosisEdit, Qt::Key_Escape);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(notifier.messages.size(), 2);
+        QCOMPARE(notifier.messages.at(0).kind, Notifier::Kind::Question);
+        QCOMPARE(storedDiagnosis(QStringLiteral("20240601090000")), typed + QStringLiteral("|李医生"));
+    }
+
     void foodEditorSavesSearchesAndDeletes()
     {
         RecordingNotifier notifier;

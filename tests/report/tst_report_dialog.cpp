@@ -116,6 +116,9 @@ private slots:
     void cancelledPrint();
     void diagnosisRoundTrip();
     void diagnosisWithoutResult();
+    void closingWithTypedText_data();
+    void closingWithTypedText();
+    void typedTextRefusedByTheDatabase();
 
 private:
     TempWorkDir *m_dir = nullptr;
@@ -404,6 +407,101 @@ void ReportDialog::diagnosisWithoutResult()
     dlg.saveDiagnosisButton->click();
     QVERIFY(m_notifier->messages.isEmpty());
     QCOMPARE(storedValue("Diagnosis"), QStringLiteral("身体成分均衡，体脂率正常，建议保持规律运动。"));
+}
+
+// Escape or the close button with a diagnosis or physician typed and not
+// stored asks first; what the operator answers is what happens to the text.
+void ReportDialog::closingWithTypedText_data()
+{
+    QTest::addColumn<QString>("typedInto"); // "diagnosis", "doctor", "saved" (typed, then stored), ""
+    QTest::addColumn<QString>("closedBy");  // "escape", "close"
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("stored");
+    const int save = QMessageBox::Save, discard = QMessageBox::Discard, cancel = QMessageBox::Cancel;
+    QTest::newRow("diagnosis, Escape, save") << "diagnosis" << "escape" << save << true << true << true;
+    QTest::newRow("diagnosis, Escape, discard") << "diagnosis" << "escape" << discard << true << true << false;
+    QTest::newRow("diagnosis, Escape, cancel") << "diagnosis" << "escape" << cancel << true << false << false;
+    QTest::newRow("physician, close button, save") << "doctor" << "close" << save << true << true << true;
+    QTest::newRow("physician, close button, cancel") << "doctor" << "close" << cancel << true << false << false;
+    QTest::newRow("nothing typed, Escape") << "" << "escape" << cancel << false << true << false;
+    QTest::newRow("typed and saved, Escape") << "saved" << "escape" << cancel << false << true << true;
+}
+
+void ReportDialog::closingWithTypedText()
+{
+    QFETCH(QString, typedInto);
+    QFETCH(QString, closedBy);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, closes);
+    QFETCH(bool, stored);
+    const QString diagnosisBefore = storedValue("Diagnosis");
+    const QString doctorBefore = storedValue("Doctor");
+    reportdlg dlg;
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QLineEdit *doctor = dlg.doctorEdit;
+    QPlainTextEdit *diagnosis = dlg.diagnosisEdit;
+    QWidget *typedIn = typedInto == QLatin1String("doctor") ? static_cast<QWidget *>(doctor) : diagnosis;
+    if (!typedInto.isEmpty()) {
+        typedIn->setFocus();
+        QTest::keyClick(typedIn, Qt::Key_End, typedIn == diagnosis ? Qt::ControlModifier : Qt::NoModifier);
+        QTest::keyClicks(typedIn, QStringLiteral(" Keep training."));
+    }
+    if (typedInto == QLatin1String("saved"))
+        dlg.saveDiagnosisButton->click();
+    const QString typedDiagnosis = diagnosis->toPlainText();
+    const QString typedDoctor = doctor->text();
+    m_notifier->answers << answer;
+    if (closedBy == QLatin1String("escape"))
+        QTest::keyClick(typedIn, Qt::Key_Escape);
+    else
+        dlg.close();
+
+    QCOMPARE(m_notifier->messages.size(), asked ? 1 : 0);
+    if (asked) {
+        const Notifier::Message &question = m_notifier->messages.first();
+        QCOMPARE(question.kind, Notifier::Kind::Question);
+        QCOMPARE(question.buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        QCOMPARE(m_notifier->parentClasses.first(), QStringLiteral("reportdlg"));
+    }
+    QCOMPARE(dlg.isVisible(), !closes);
+    // Kept where the operator stays, as typed.
+    QCOMPARE(diagnosis->toPlainText(), typedDiagnosis);
+    QCOMPARE(doctor->text(), typedDoctor);
+    QCOMPARE(storedValue("Diagnosis"), stored ? typedDiagnosis : diagnosisBefore);
+    QCOMPARE(storedValue("Doctor"), stored ? typedDoctor : doctorBefore);
+}
+
+// "Save" while the database refuses the write: the refusal is said, the
+// window stays with the typed text, and closing again asks again.
+void ReportDialog::typedTextRefusedByTheDatabase()
+{
+    const QString before = storedValue("Diagnosis");
+    reportdlg dlg;
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    dlg.diagnosisEdit->setFocus();
+    QTest::keyClicks(dlg.diagnosisEdit, QStringLiteral("Keep training. "));
+    QSqlQuery refuse;
+    QVERIFY(refuse.exec(QStringLiteral("pragma query_only=1")));
+    m_notifier->answers << QMessageBox::Save;
+    QTest::keyClick(dlg.diagnosisEdit, Qt::Key_Escape);
+    QVERIFY(dlg.isVisible());
+    QCOMPARE(m_notifier->messages.size(), 2);
+    QCOMPARE(m_notifier->messages.at(1).kind, Notifier::Kind::Warning);
+    QVERIFY(dlg.diagnosisEdit->toPlainText().startsWith(QStringLiteral("Keep training. ")));
+    QCOMPARE(storedValue("Diagnosis"), before);
+
+    m_notifier->answers << QMessageBox::Discard;
+    QTest::keyClick(dlg.diagnosisEdit, Qt::Key_Escape);
+    QCOMPARE(m_notifier->messages.size(), 3);
+    QCOMPARE(m_notifier->messages.at(2).kind, Notifier::Kind::Question);
+    QVERIFY(!dlg.isVisible());
+    QVERIFY(refuse.exec(QStringLiteral("pragma query_only=0")));
+    QCOMPARE(storedValue("Diagnosis"), before);
 }
 
 // The sheet in the dialog shows the stored diagnosis as soon as it is

@@ -73,7 +73,7 @@ QStringList windowNames()
             QStringLiteral("main-result"), QStringLiteral("main-failed"), QStringLiteral("main-batch"),
             QStringLiteral("settings"),
             QStringLiteral("protocol"), QStringLiteral("batch"), QStringLiteral("batch-running"),
-            QStringLiteral("batch-end"), QStringLiteral("export"),
+            QStringLiteral("batch-end"), QStringLiteral("batch-failed"), QStringLiteral("export"),
             QStringLiteral("persons"), QStringLiteral("report"), QStringLiteral("help"),
             QStringLiteral("contact"), QStringLiteral("progress"), QStringLiteral("chart"),
             QStringLiteral("nutrition"), QStringLiteral("fitness"), QStringLiteral("datalist"),
@@ -310,11 +310,12 @@ QStringList Stage::messagesShown() const
 
 bool Stage::show(const QString &name, const Language &language, const std::function<void(QWidget *)> &look)
 {
-    // A site that has filled in its settings; in "main-failed" and
-    // "main-batch" every destination of a result is a server that is not
-    // there (an address of the loopback net nothing listens on), in
+    // A site that has filled in its settings; in "main-failed", "main-batch"
+    // and "batch-failed" every destination of a result is a server that is
+    // not there (an address of the loopback net nothing listens on), in
     // "main-result" none is set.
-    const bool failing = name == QLatin1String("main-failed") || name == QLatin1String("main-batch");
+    const bool failing = name == QLatin1String("main-failed") || name == QLatin1String("main-batch")
+                         || name == QLatin1String("batch-failed");
     const QString server = failing ? linkpace::freshLoopbackAddress().toString() : QStringLiteral("127.0.0.1");
     const QString addresses = name == QLatin1String("main-result") ? QString()
                               : failing ? QStringLiteral("http://%1:8080/up;http://%1:8080/person;http://%1:8080/picture")
@@ -547,8 +548,9 @@ bool Stage::show(const QString &name, const Language &language, const std::funct
         } else {
             window.show();
             FakeInstrument *fake = nullptr;
-            if (name == QLatin1String("batch-running")) {
-                // Twenty stored records, the transfer under way.
+            if (name == QLatin1String("batch-running") || name == QLatin1String("batch-failed")) {
+                // Twenty stored records: the transfer under way, or done
+                // with every result failing at each of the four destinations.
                 fake = linkToFake(window, false, 20);
                 if (!fake)
                     return false;
@@ -562,6 +564,26 @@ bool Stage::show(const QString &name, const Language &language, const std::funct
                         QTimer::singleShot(0, dialog, &QDialog::reject);
                         return;
                     }
+                }
+                if (auto *batch = qobject_cast<batchdlg *>(dialog); batch && name == QLatin1String("batch-failed")) {
+                    // Looked at once the transfer has ended and every
+                    // destination has answered for every result.
+                    present(dialog);
+                    const bool answered =
+                        runBatch(batch, 0)
+                        && waitFor(
+                            [&] {
+                                return window.destinationOutcomes.hasBatch()
+                                       && window.destinationOutcomes.batch().finished();
+                            },
+                            120000);
+                    if (!answered) {
+                        qWarning() << "gallery: the batch's destinations did not all answer:"
+                                   << window.destinationLabel->toolTip();
+                        QTimer::singleShot(0, dialog, &QDialog::reject);
+                        return;
+                    }
+                    settle();
                 }
                 auto *list = qobject_cast<resultdlg *>(dialog);
                 if (list && name.startsWith(QLatin1String("datalist-"))) {

@@ -28,7 +28,8 @@ const QList<Language> &languages();
 // set), "main-failed" (a result whose four destinations failed),
 // "main-batch" (after a batch of three, every destination failing),
 // "settings", "protocol", "batch", "batch-running" (a transfer under way),
-// "batch-end", "export" (the data list's CSV export file dialog),
+// "batch-end", "batch-failed" (a transfer of twenty ended, each result
+// failing at every destination), "export" (the data list's CSV export file dialog),
 // "persons", "report", "help", "contact", "progress", "chart", "nutrition",
 // "fitness", "datalist", "datalist-upload" (a long list, every row chosen
 // with "全选", "批量上传" under way: its progress and the list),

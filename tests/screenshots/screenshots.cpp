@@ -73,7 +73,7 @@ int main(int argc, char *argv[])
                                   << "at" << w->frameGeometry().x() << "," << w->frameGeometry().y()
                                   << "and needs at least" << w->minimumSizeHint().width() << "x"
                                   << w->minimumSizeHint().height();
-                QStringList found = unreadableParts(w, windowfit::roomFor(w)) + outOfReach(w);
+                QStringList found = unreadableParts(w, windowfit::roomFor(w)) + outOfReach(w) + textsOfFixedSize(w);
                 if (language.tag != QLatin1String("zh"))
                     found += untranslatedParts(w, data);
                 for (const QString &part : found)

@@ -30,6 +30,7 @@
 #include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
+#include <QtTest>
 
 namespace {
 
@@ -525,5 +526,62 @@ QStringList untranslatedParts(QWidget *window, const QStringList &data)
         }
     }
     found.removeDuplicates();
+    return found;
+}
+
+QStringList textsOfFixedSize(QWidget *window)
+{
+    QStringList found;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(window) || w->isWindow() || insideItemView(w, window))
+            continue;
+        // The parts that show a text of their own.
+        const bool showsText = qobject_cast<QLabel *>(w) || qobject_cast<QAbstractButton *>(w)
+                               || qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w)
+                               || qobject_cast<QGroupBox *>(w) || qobject_cast<QAbstractItemView *>(w)
+                               || qobject_cast<QTabBar *>(w) || qobject_cast<QPlainTextEdit *>(w)
+                               || qobject_cast<QTextEdit *>(w) || qobject_cast<QProgressBar *>(w);
+        if (!showsText)
+            continue;
+        w->ensurePolished();
+        const int pixels = w->font().pixelSize();
+        if (pixels > 0)
+            found << QStringLiteral("%1: its type is %2 px whatever the screen's dpi")
+                         .arg(nameOf(w, textsOf(w).value(0).second))
+                         .arg(pixels);
+    }
+    found.removeDuplicates();
+    return found;
+}
+
+QStringList tabTraps(QWidget *window)
+{
+    QStringList found;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(window) || w->isWindow() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus)
+            || insideItemView(w, window))
+            continue;
+        auto *plain = qobject_cast<QPlainTextEdit *>(w);
+        auto *rich = qobject_cast<QTextEdit *>(w);
+        const bool editable = (plain && !plain->isReadOnly()) || (rich && !rich->isReadOnly());
+        auto *view = qobject_cast<QAbstractItemView *>(w);
+        // A list with rows to move through.
+        const bool list = view && view->model() && view->model()->rowCount(view->rootIndex()) > 0;
+        if (!editable && !list)
+            continue;
+        w->setFocus(Qt::TabFocusReason);
+        if (window->focusWidget() != w)
+            continue; // it cannot take the focus now
+        const QString before = plain ? plain->toPlainText() : rich ? rich->toPlainText() : QString();
+        QTest::keyClick(w, Qt::Key_Tab);
+        const QWidget *now = window->focusWidget();
+        if (now == w || (now && w->isAncestorOf(now)))
+            found << QStringLiteral("%1: Tab does not leave it").arg(nameOf(w, w->accessibleName()));
+        // What a Tab typed is taken out again.
+        if (plain && plain->toPlainText() != before)
+            plain->setPlainText(before);
+        if (rich && rich->toPlainText() != before)
+            rich->setPlainText(before);
+    }
     return found;
 }

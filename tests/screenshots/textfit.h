@@ -25,3 +25,14 @@ QStringList outOfReach(QWidget *window);
 QStringList untranslatedParts(QWidget *window, const QStringList &data);
 // The same for texts shown elsewhere (the boxes a window raised).
 QStringList untranslatedTexts(const QStringList &texts, const QStringList &data);
+
+// Every text of a window whose type size is set in pixels: on a screen of
+// higher dpi it keeps its size while the program's other texts grow with the
+// screen. Empty when every text follows the screen's dpi.
+QStringList textsOfFixedSize(QWidget *window);
+
+// Every field of a window that Tab does not leave, found by pressing Tab in
+// each table and editable text field in sight: a table that Tab moves
+// through cell by cell, a text field that takes the Tab as a character.
+// The window's focus moves. Empty when Tab leaves every one.
+QStringList tabTraps(QWidget *window);

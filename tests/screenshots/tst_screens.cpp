@@ -1,9 +1,11 @@
 // Every window and dialog, in every UI language (and the main window in kg
 // and in lb, after a save, a refresh, a change of the link, a result, a
 // result whose destinations failed and a batch; the batch dialog during a
-// transfer), fits the smallest screen the program is laid out for with
-// every text whole and nothing to scroll; in English and Portuguese no
-// Chinese shows in it but stored data.
+// transfer and after one whose four destinations failed), fits the smallest
+// screen the program is laid out for with every text whole and nothing to
+// scroll; in English and Portuguese no Chinese shows in it but stored data.
+// Every text grows with the screen's dpi (none is sized in pixels), and Tab
+// leaves every table and text field for the next control.
 //
 // Run offscreen (as screens_fit), each window is sized as on that screen. Run
 // on a desktop with a window manager (through ondesktop.sh: 1366x768 at 96,
@@ -84,9 +86,11 @@ void TestScreens::everyTextFits()
     QStringList found;
     const bool shown = stage.show(window, gallery::languages().at(language), [&](QWidget *w) {
         // Each window the state shows, in turn.
-        found += unreadableParts(w, windowfit::roomFor(w)) + outOfReach(w);
+        found += unreadableParts(w, windowfit::roomFor(w)) + outOfReach(w) + textsOfFixedSize(w);
         if (translated)
             found += untranslatedParts(w, data);
+        // Last: it moves the focus (and a table's current row).
+        found += tabTraps(w);
     });
     QVERIFY(shown);
     if (translated)

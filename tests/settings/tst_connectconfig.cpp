@@ -225,7 +225,7 @@ void TestConnectConfig::opensOnTheTablesAndGlobals()
     QCOMPARE(dialog.windowTitle(), QStringLiteral("系统设置"));
     // The offscreen screen is 800 x 600: small-screen mode.
     QVERIFY(dialog.smallScreen);
-    QCOMPARE(dialog.styleSheet(), QStringLiteral("font-size:10px;"));
+    QCOMPARE(dialog.styleSheet(), QStringLiteral("font-size:7.5pt;"));
     // Opened at the size its layout asks for: the whole page in sight.
     QVERIFY(dialog.width() >= dialog.minimumSizeHint().width());
     QVERIFY(dialog.height() >= dialog.minimumSizeHint().height());
@@ -1173,8 +1173,8 @@ void TestConnectConfig::tabFollowsTheColumns()
     // The first field of each group, in reading order: column by column.
     const QList<QWidget *> expected{dialog.unitNameEdit, dialog.commModeCombo, dialog.printModeCombo,
                                     dialog.languageCombo, dialog.measureCombo, dialog.backupEdit,
-                                    dialog.personAddressEdit, dialog.dbModeCombo, dialog.ftpModeCombo,
-                                    dialog.fontSizeEdit};
+                                    dialog.personAddressEdit, dialog.fontSizeEdit, dialog.dbModeCombo,
+                                    dialog.ftpModeCombo};
     QList<QWidget *> reached;
     QWidget *w = dialog.unitNameEdit;
     for (int steps = 0; steps < 200 && reached.size() < expected.size(); ++steps) {

@@ -44,7 +44,7 @@ void TestSettingsValues::layoutForScreenAndLanguage()
     QFETCH(bool, small);
     const DialogLayout look = dialogLayout(screen, language);
     QCOMPARE(look.smallScreen, small);
-    QCOMPARE(look.styleSheet, small ? QStringLiteral("font-size:10px;") : QString());
+    QCOMPARE(look.styleSheet, small ? QStringLiteral("font-size:7.5pt;") : QString());
     QTEST(look.arialFont, "arial");
 }
 

@@ -17,6 +17,8 @@
 #include "progress.h"
 #include "resultfields.h"
 #include "resulttable.h"
+#include "tableviews.h"
+#include "unsavedtext.h"
 #include "weekmenu.h"
 #include "windowfit.h"
 
@@ -30,6 +32,7 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -38,6 +41,7 @@
 #include <QSqlRecord>
 #include <QSqlTableModel>
 #include <QStandardItemModel>
+#include <QTextDocument>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -84,7 +88,7 @@ foodAdvice::foodAdvice(int planType, const QString &person, QWidget *parent)
     setWindowTitle(tr("膳食建议(本功能临床校正中,部分数据仅供参考,需按实际情况调整)"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint
                    | Qt::WindowCloseButtonHint);
-    setStyleSheet(QStringLiteral("font-size:14px;"));
+    setStyleSheet(QStringLiteral("font-size:10.5pt;"));
     m_validator = new QIntValidator(0, 200000, this);
     m_person = person;
 
@@ -128,7 +132,75 @@ foodAdvice::foodAdvice(int planType, const QString &person, QWidget *parent)
         for (int m = 0; m < 4; ++m)
             connect(mealTable[4 * d + m], SIGNAL(itemSelectionChanged()), this, daySlots[d]);
 
+    fitToRoom();
     windowfit::fitToScreen(this, QSize(1240, 800));
+}
+
+void foodAdvice::fitToRoom()
+{
+    const QSize room = windowfit::roomFor(this);
+    const QSize needed = windowfit::neededSize(this);
+    if (needed.height() <= room.height() && needed.width() <= room.width())
+        return;
+    // The tables' rows close around their text.
+    for (QTableWidget *table : {mealKcalTable, breakfastTable, lunchTable, dinnerTable}) {
+        table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 2);
+        table->updateGeometry();
+    }
+    // The meals in the type of the food list beside them (not a size
+    // larger), rows as high as their text.
+    for (QTableWidget *table : mealTable) {
+        table->setStyleSheet(QStringLiteral("font-size:9pt; color:#0000CC;"));
+        QFont rowFont = table->font();
+        rowFont.setPointSize(9); // as its style sheet
+        const int row = QFontMetrics(rowFont).height();
+        table->verticalHeader()->setDefaultSectionSize(row);
+        for (int r = 0; r < table->rowCount(); ++r)
+            table->setRowHeight(r, row);
+        table->updateGeometry();
+    }
+    // The day's and week's nutrition in rows as high as their text.
+    for (int r = 0; r < summaryModel->rowCount(); ++r)
+        summaryView->setRowHeight(r, summaryView->fontMetrics().height() + 2);
+    summaryView->updateGeometry();
+    // The diagnosis' buttons in a row beside it, no higher than it.
+    for (QWidget *w : {static_cast<QWidget *>(diagnosisEdit), static_cast<QWidget *>(saveDiagnosisButton),
+                       static_cast<QWidget *>(defaultDiagnosisButton), static_cast<QWidget *>(printReportButton)})
+        m_diagnosisBlock->removeWidget(w);
+    m_diagnosisBlock->addWidget(diagnosisEdit, 0, 0);
+    m_diagnosisBlock->addWidget(saveDiagnosisButton, 0, 1, Qt::AlignTop);
+    m_diagnosisBlock->addWidget(defaultDiagnosisButton, 0, 2, Qt::AlignTop);
+    m_diagnosisBlock->addWidget(printReportButton, 0, 3, Qt::AlignTop);
+    m_diagnosisBlock->setColumnStretch(0, 1);
+    // The food table's import and export under its list, so the editor's
+    // row of buttons is no wider than its fields.
+    m_foodEditorButtons->removeWidget(importFoodButton);
+    m_foodEditorButtons->removeWidget(exportFoodButton);
+    auto *fileRow = new QHBoxLayout;
+    fileRow->addWidget(importFoodButton);
+    fileRow->addWidget(exportFoodButton);
+    m_foodListColumn->addLayout(fileRow);
+    // The editor's rows close together, its buttons beside its last field
+    // where they fit there.
+    m_foodEditorGrid->setVerticalSpacing(2);
+    m_foodEditorGrid->removeItem(m_foodEditorButtons);
+    m_foodEditorGrid->addLayout(m_foodEditorButtons, 3, 2, 1, 4);
+    if (windowfit::neededSize(this).width() > room.width()) {
+        m_foodEditorGrid->removeItem(m_foodEditorButtons);
+        m_foodEditorGrid->addLayout(m_foodEditorButtons, 4, 0, 1, 6);
+    }
+    // The weekdays' tabs by their short names where the whole names make
+    // the dialog too wide; the whole name on hovering.
+    if (windowfit::neededSize(this).width() > room.width()) {
+        const QLocale locale(english()      ? QLocale::English
+                             : portuguese() ? QLocale::Portuguese
+                                            : QLocale::Chinese);
+        for (int d = 0; d < weekTab->count(); ++d) {
+            weekTab->setTabToolTip(d, weekTab->tabText(d));
+            weekTab->setTabText(d, locale.dayName(d + 1, QLocale::ShortFormat));
+        }
+    }
+    windowfit::neededSize(this);
 }
 
 foodAdvice::~foodAdvice() = default;
@@ -171,13 +243,13 @@ void foodAdvice::readResult()
 
 QTableWidget *foodAdvice::guidanceTable(int columns, const QString &headerColour, const QString &title)
 {
-    auto *table = new QTableWidget(2, columns, this);
+    auto *table = new TableWidget(2, columns, this);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setStyleSheet(QStringLiteral("font-size:14px; color:#424242;"));
+    table->setStyleSheet(QStringLiteral("font-size:10.5pt; color:#424242;"));
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table->horizontalHeader()->setMinimumHeight(28);
     table->horizontalHeader()->setStyleSheet(
-        QStringLiteral("QHeaderView::section {font-size:16px;background-color:%1;color: black;}").arg(headerColour));
+        QStringLiteral("QHeaderView::section {font-size:12pt;background-color:%1;color: black;}").arg(headerColour));
     table->verticalHeader()->hide();
     // The title over the middle column; a table without one shows a plain
     // bar of its colour, not the columns' numbers.
@@ -289,10 +361,13 @@ QWidget *foodAdvice::buildGuidancePage()
 
     qDebug() << "-----膳食建议底部块----";
     auto *bottom = new QGridLayout;
+    m_diagnosisBlock = bottom;
     diagnosisEdit = new QPlainTextEdit(page);
     diagnosisEdit->setMaximumHeight(80);
     diagnosisEdit->setPlainText(Diagnosis);
     diagnosisEdit->setAccessibleName(tr("诊断"));
+    // Tab goes on to the next control; the diagnosis takes no tab characters.
+    diagnosisEdit->setTabChangesFocus(true);
     saveDiagnosisButton = new QPushButton(tr("保存诊断"), page);
     defaultDiagnosisButton = new QPushButton(tr("默认诊断"), page);
     printReportButton = new QPushButton(tr("打印膳食指导"), page);
@@ -332,7 +407,7 @@ QLayout *foodAdvice::buildFoodList(QWidget *page)
     searchEdit = new QLineEdit(page);
     searchButton = new QPushButton(tr("搜索"), page);
     searchEdit->setAccessibleName(tr("搜索"));
-    foodView = new QTableView(page);
+    foodView = new TableView(page);
     setPlainBuddy(listLabel, foodView);
     auto *searchRow = new QHBoxLayout;
     searchRow->addWidget(searchEdit);
@@ -348,6 +423,7 @@ QLayout *foodAdvice::buildFoodList(QWidget *page)
     left->addLayout(searchRow);
     left->addWidget(foodView);
     left->addLayout(sortRow);
+    m_foodListColumn = left;
     foodModel = new storage::BoundTableModel(this, QSqlDatabase::database());
     foodMapper = new QDataWidgetMapper(this);
     return left;
@@ -395,6 +471,8 @@ QGroupBox *foodAdvice::buildFoodEditor(QWidget *page)
                            exportFoodButton, delFoodButton})
         buttons->addWidget(b);
     grid->addLayout(buttons, 4, 0, 1, 6);
+    m_foodEditorButtons = buttons;
+    m_foodEditorGrid = grid;
     return editor;
 }
 
@@ -434,24 +512,27 @@ QTabWidget *foodAdvice::buildWeekTabs(QWidget *page)
 // the first row their captions.
 QTableWidget *foodAdvice::buildMealTable(QWidget *mealPage, const QString &accessibleName)
 {
-    QTableWidget *table = new QTableWidget(12, 3, mealPage);
-    table->setStyleSheet(QStringLiteral("font-size:16px; color:#0000CC;"));
-    // The weight column as wide as its caption; the name and the
-    // avoid-text share the rest.
+    QTableWidget *table = new TableWidget(12, 3, mealPage);
+    table->setStyleSheet(QStringLiteral("font-size:12pt; color:#0000CC;"));
+    // The name and weight columns as wide as what they hold; the
+    // avoid-text, the longest, takes the rest.
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     table->setHorizontalHeaderLabels({QString(), QString(), QString()});
     table->horizontalHeader()->hide();
     table->verticalHeader()->hide();
     // Rows of the height of their text, so a meal's twelve rows show whole.
     QFont rowFont = table->font();
-    rowFont.setPixelSize(16);
+    rowFont.setPointSize(12); // as its style sheet
     table->verticalHeader()->setMinimumSectionSize(1);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->verticalHeader()->setDefaultSectionSize(QFontMetrics(rowFont).height() + 2);
     for (int r = 0; r < table->rowCount(); ++r)
         table->setRowHeight(r, QFontMetrics(rowFont).height() + 2);
     table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    // No lower than its rows: the window makes room for all twelve.
+    table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
     table->setItem(0, 0, new QTableWidgetItem(tr("食物名称")));
     table->setItem(0, 1, new QTableWidgetItem(tr("食物重量(g)")));
     table->setItem(0, 2, new QTableWidgetItem(tr("食物禁忌")));
@@ -480,8 +561,8 @@ QLayout *foodAdvice::buildMenuSummary(QWidget *page)
         cell(base + 3, 0, tr("钙(mg)"));
     }
     summaryModel->setHorizontalHeaderLabels({QString(), QString(), QString()});
-    summaryView = new QTableView(page);
-    summaryView->setStyleSheet(QStringLiteral("font-size:12px;"));
+    summaryView = new TableView(page);
+    summaryView->setStyleSheet(QStringLiteral("font-size:9pt;"));
     summaryView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     summaryView->setSelectionMode(QAbstractItemView::SingleSelection);
     summaryView->horizontalHeader()->hide();
@@ -490,12 +571,14 @@ QLayout *foodAdvice::buildMenuSummary(QWidget *page)
     summaryView->setAccessibleName(tr("营养"));
     summaryView->resizeColumnsToContents();
     QFont summaryFont = summaryView->font();
-    summaryFont.setPixelSize(12);
+    summaryFont.setPointSize(9); // as its style sheet
     summaryView->verticalHeader()->setMinimumSectionSize(1);
     summaryView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     for (int r = 0; r < summaryModel->rowCount(); ++r)
         summaryView->setRowHeight(r, QFontMetrics(summaryFont).height() + 6);
     summaryView->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    // No lower than its ten rows.
+    summaryView->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     // Every column in sight, measured in the view's own type.
     summaryView->ensurePolished();
     summaryView->resizeColumnsToContents();
@@ -611,18 +694,33 @@ void foodAdvice::printReport()
 void foodAdvice::saveDiagnosis()
 {
     qDebug() << "saveDiagnosis function";
+    storeDiagnosis();
+}
+
+bool foodAdvice::storeDiagnosis()
+{
     const QString text = diagnosisEdit->toPlainText();
     // Only the result this dialog shows.
     if (TestID.isEmpty()) {
         Notifier::instance().warning(this, tr("保存诊断"), tr("没有测试数据！"));
-        return;
+        return false;
     }
     QString error;
     if (!storage::ResultTable().storeDiagnosisText(TestID, text, &error)) {
         Notifier::instance().warning(this, tr("保存诊断"), tr("诊断未能保存：") + error);
-        return;
+        return false;
     }
     Diagnosis = text;
+    return true;
+}
+
+void foodAdvice::reject()
+{
+    // Typed by the operator (not only filled in) and other than stored.
+    const bool typed = diagnosisEdit->document()->isModified() && diagnosisEdit->toPlainText() != Diagnosis;
+    if (typed && !mayCloseWithUnsavedText(this, tr("诊断已修改,尚未保存。是否保存?"), [this] { return storeDiagnosis(); }))
+        return;
+    QDialog::reject();
 }
 
 void foodAdvice::morenDiagnosis()
@@ -687,7 +785,7 @@ void foodAdvice::refreshFood()
     qDebug() << "refreshFood";
     foodList(foodModel);
     foodView->setModel(foodModel);
-    foodView->setStyleSheet(QStringLiteral("font-size:12px;"));
+    foodView->setStyleSheet(QStringLiteral("font-size:9pt;"));
     foodView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     foodView->setSelectionBehavior(QAbstractItemView::SelectRows);
     foodView->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -8,7 +8,9 @@
 #include "menupages.h"
 
 class QDataWidgetMapper;
+class QGridLayout;
 class QGroupBox;
+class QHBoxLayout;
 class QIntValidator;
 class QLabel;
 class QLayout;
@@ -19,6 +21,7 @@ class QPushButton;
 class QSqlTableModel;
 class QStandardItemModel;
 class QTabWidget;
+class QVBoxLayout;
 class QTableView;
 class QTableWidget;
 class QTableWidgetItem;
@@ -92,6 +95,10 @@ public:
     // The ten food editor fields, in the order of the editor.
     QList<QLineEdit *> foodEditors() const;
 
+    // Closing (Escape, the close button) with a diagnosis typed and not
+    // stored asks first: store it, throw it away, or stay.
+    void reject() override;
+
 public slots:
     void printReport();
     void bushuChanged();
@@ -128,6 +135,8 @@ public slots:
 
 private:
     void readResult();
+    // Stores the diagnosis as typed; false (and said) when it could not be.
+    bool storeDiagnosis();
     QWidget *buildGuidancePage();
     QWidget *buildMenuPage();
     QLayout *buildFoodList(QWidget *page);
@@ -137,6 +146,14 @@ private:
     QLayout *buildMenuSummary(QWidget *page);
     QTableWidget *guidanceTable(int columns, const QString &headerColour, const QString &title);
     void setEditing(bool editing);
+    // On a screen too small for the dialog as built: the tables' rows close
+    // around their text, the diagnosis' buttons in a row beside it, the food
+    // table's import and export under its list.
+    void fitToRoom();
+    QGridLayout *m_diagnosisBlock = nullptr;   // the diagnosis and its buttons
+    QVBoxLayout *m_foodListColumn = nullptr;   // the food list, its search and rankings
+    QHBoxLayout *m_foodEditorButtons = nullptr; // the food editor's buttons
+    QGridLayout *m_foodEditorGrid = nullptr;    // the food editor's fields and buttons
     void sortFoods(int column);
     // Weekday `day`'s totals into the day lists and the summary, then the week's.
     void configDay(int day);

@@ -68,6 +68,25 @@ QSize roomFor(const QWidget *window)
     return roomIn(freeArea);
 }
 
+QSize neededSize(QWidget *window)
+{
+    window->ensurePolished();
+    // What the parts asked of their layouts so far.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // The inner layouts first: each one's minimum goes into the next.
+    const QList<QWidget *> parts = window->findChildren<QWidget *>();
+    for (auto part = parts.crbegin(); part != parts.crend(); ++part) {
+        if (QLayout *inner = (*part)->layout())
+            inner->activate();
+        // A part without a layout of its own (a tab widget) tells its
+        // parent's layout too.
+        (*part)->updateGeometry();
+    }
+    if (QLayout *layout = window->layout())
+        layout->activate();
+    return window->minimumSizeHint();
+}
+
 namespace {
 
 // Moves a shown window whose frame the window manager put partly off the
@@ -230,6 +249,11 @@ int fullWidth(const QTableView *table)
     const int rowHeader = rows->isHidden() ? 0 : rows->sizeHint().width();
     return rowHeader + table->horizontalHeader()->length() + 2 * table->frameWidth()
            + table->verticalScrollBar()->sizeHint().width();
+}
+
+int dpiScaled(int pixels, const QWidget *widget)
+{
+    return qRound(pixels * widget->logicalDpiY() / 96.0);
 }
 
 void useLanguageFont(const QString &language)

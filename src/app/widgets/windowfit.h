@@ -39,6 +39,10 @@ QSize openingSize(QWidget *window, const QSize &room, const QSize &preferred = Q
 // The room for the inside of `window` on the screen it shows on.
 QSize roomFor(const QWidget *window);
 
+// The least size `window` takes as its layouts stand now, every inner
+// layout brought up to date first (after parts were moved or re-arranged).
+QSize neededSize(QWidget *window);
+
 // Sizes `window` for the free area of the screen it shows on and places it
 // in the middle of that area, its title bar in reach.
 void fitToScreen(QWidget *window, const QSize &preferred = QSize());
@@ -80,6 +84,11 @@ void makeRoomForHeaders(QTableView *table);
 // The width `table` takes with every column in sight, and no horizontal
 // scrolling.
 int fullWidth(const QTableView *table);
+
+// A length laid out in pixels for a 96-dpi screen (a button's height, a
+// column's width beside its texts), grown with the screen's dpi as the
+// texts are: `pixels` at 96 dpi, 1.25 times as many at 120.
+int dpiScaled(int pixels, const QWidget *widget);
 
 // The font of the whole program in a UI language: Arial in Portuguese, the
 // system's own otherwise. Set before the first window is built, so that

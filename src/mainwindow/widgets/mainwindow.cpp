@@ -29,6 +29,7 @@
 #include "personsearch.h"
 #include "remotedatabase.h"
 #include "resultuploads.h"
+#include "tableviews.h"
 #include "tlsconfig.h"
 #include "persontable.h"
 #include "resultmodel.h"
@@ -62,6 +63,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStringListModel>
+#include <QStyleOptionViewItem>
 #include <QStyle>
 #include <QSpinBox>
 #include <QSqlError>
@@ -91,9 +94,9 @@ QString summaryCaptionText(int row, int column)
     return MainWindow::tr(summaryCaption(row, column, global::measure).toUtf8().constData());
 }
 
-const char *const buttonStyle = "font-size:16px; color:#020202;background-color:#D0E0FF;";
-const char *const lockedButtonStyle = "font-size:16px; color:#a2a2a2;background-color:#EEEEFF;";
-const char *const testButtonStyle = "font-size:16px; color:#424242;";
+const char *const buttonStyle = "font-size:12pt; color:#020202;background-color:#D0E0FF;";
+const char *const lockedButtonStyle = "font-size:12pt; color:#a2a2a2;background-color:#EEEEFF;";
+const char *const testButtonStyle = "font-size:12pt; color:#424242;";
 
 // Shown in a birth month or day box whose value is not known.
 const QString unknownValueText = QStringLiteral("—");
@@ -131,10 +134,10 @@ public:
     }
 };
 
-// The result summary: every row in sight at the height of its text, the
-// caption columns as wide as their captions, the value columns sharing the
-// rest and each wide enough for a TestID.
-void fitSummaryTable(QTableWidget *table)
+// The result summary: every row in sight at the height of its text (and
+// `leading` pixels), the caption columns as wide as their captions, the
+// value columns sharing the rest and each wide enough for a TestID.
+void fitSummaryTable(QTableWidget *table, int leading = 2)
 {
     table->ensurePolished();
     QHeaderView *columns = table->horizontalHeader();
@@ -142,7 +145,7 @@ void fitSummaryTable(QTableWidget *table)
     for (int column = 0; column < table->columnCount(); ++column)
         columns->setSectionResizeMode(column, column % 2 == 0 ? QHeaderView::ResizeToContents : QHeaderView::Stretch);
     QHeaderView *rows = table->verticalHeader();
-    const int rowHeight = table->fontMetrics().height() + 2;
+    const int rowHeight = table->fontMetrics().height() + leading;
     rows->setMinimumSectionSize(rowHeight);
     rows->setDefaultSectionSize(rowHeight);
     rows->setSectionResizeMode(QHeaderView::Fixed);
@@ -161,11 +164,36 @@ void fitSummaryTable(QTableWidget *table)
     table->setMaximumHeight(height);
 }
 
-// Room for every text of the window: the status lines for the texts they
-// show most, the search field for its hint, the person list for its
-// headers and the summary for its captions and values.
+// A caption as wide as the widest of the texts it shows in turn (a field
+// locked during a test, the add mode), so that none of them widens the
+// window once it is open.
+void holdCaptions(QLabel *label, const QStringList &texts)
+{
+    const QString shown = label->text();
+    label->ensurePolished();
+    int widest = 0;
+    for (const QString &text : texts) {
+        label->setText(text);
+        widest = qMax(widest, label->sizeHint().width());
+    }
+    label->setText(shown);
+    label->setMinimumWidth(widest);
+}
+
+// Room for every text of the window: the person form's captions for each
+// text they show, the status lines for the texts they show most, the search
+// field for its hint, the person list for its headers and the summary for
+// its captions and values.
 void makeRoomForTexts(MainWindow &w)
 {
+    const auto tr = [](const char *text) { return MainWindow::tr(text); };
+    holdCaptions(w.uidLabel, {tr("<font color='grey'>* 编号</font>"), tr("<font color='red'>*</font> 编号")});
+    holdCaptions(w.nameLabel, {tr("<font color='red'>*</font> 姓名"), tr("<font color='grey'>* 姓名</font>")});
+    holdCaptions(w.sexLabel, {tr("<font color='red'>*</font> 性别"), tr("<font color='grey'>* 性别</font>")});
+    holdCaptions(w.birthLabel, {tr("<font color='red'>*</font>出生日期"), tr("<font color='red'>*</font> 出生年月日"),
+                                tr("<font color='grey'>* 出生年月日</font>")});
+    holdCaptions(w.heightLabel, {tr("<font color='red'>*</font> 身高"), tr("<font color='grey'>* 身高</font>")});
+    holdCaptions(w.clothesLabel, {tr("衣服重量"), tr("<font color='grey'>衣服重量</font>")});
     windowfit::makeRoomFor(w.remoteStateEdit,
                            {MainWindow::tr("Connecting Server DB..."), remotedb::RemoteDatabase::tr("连接后台数据库中......"),
                             remotedb::RemoteDatabase::tr("连接远程数据库成功"), remotedb::RemoteDatabase::tr("不连接远程数据库")});
@@ -179,7 +207,7 @@ void makeRoomForTexts(MainWindow &w)
     windowfit::keepStartInSight(w.bcaStateEdit);
     windowfit::makeRoomFor(w.searchEdit, {w.searchEdit->placeholderText()});
     windowfit::makeRoomForHeaders(w.personView);
-    w.personView->setMinimumWidth(qMax(460, windowfit::fullWidth(w.personView)));
+    w.personView->setMinimumWidth(qMax(windowfit::dpiScaled(460, w.personView), windowfit::fullWidth(w.personView)));
     fitSummaryTable(w.summaryTable);
 }
 
@@ -219,11 +247,54 @@ MainWindow::MainWindow(measurement::Station *station, QWidget *parent)
     wireUploads();
     connectFlow();
     makeRoomForTexts(*this);
+    fitToRoom();
     windowfit::fitToScreen(this);
     // The person the panel shows from the start is the person in focus
     // (with nobody registered nobody is); the result section stays empty
     // until the operator picks a result, as before.
     global::personInFocus().setUid(personMapper->currentIndex() >= 0 ? uidEdit->text() : QString());
+}
+
+void MainWindow::fitToRoom()
+{
+    const auto needed = [this] { return windowfit::neededSize(this); };
+    const QSize room = windowfit::roomFor(this);
+    if (needed().height() > room.height()) {
+        arrangePersonForm(true);
+        // The destination line takes the room between the test buttons and
+        // the report buttons of the result header row.
+        centralWidget()->layout()->removeWidget(destinationLabel);
+        m_resultHeaderRow->insertWidget(m_resultHeaderRow->indexOf(m_resultSpacer), destinationLabel, 1);
+        delete m_resultSpacer;
+        m_resultSpacer = nullptr;
+        // The fields that share a row keep room for their values: the
+        // height and the inches, a phone number, the start of a note.
+        windowfit::makeRoomFor(heightEdit, {QStringLiteral("888.8")});
+        windowfit::makeRoomFor(inchEdit, {QStringLiteral("88.8")});
+        windowfit::makeRoomFor(phoneEdit, {QStringLiteral("13800000000")});
+        windowfit::makeRoomFor(noteEdit, {QStringLiteral("1380000")});
+    }
+    // The summary's rows close around their text.
+    if (needed().height() > room.height())
+        fitSummaryTable(summaryTable, 0);
+    // The status lines show the beginning of a text too long for them and
+    // the whole of it on hovering: on a narrow screen they give up the room
+    // made for their longest usual texts first, then the person list's
+    // number and name columns give up some of theirs.
+    int excess = needed().width() - room.width();
+    if (excess > 0) {
+        for (QLineEdit *field : {remoteStateEdit, bcaStateEdit}) {
+            const int least = field->fontMetrics().averageCharWidth() * 12;
+            field->setMinimumWidth(qMax(least, field->minimumWidth() - (excess + 1) / 2));
+        }
+        excess = needed().width() - room.width();
+    }
+    if (excess > 0) {
+        // At most a third of the two columns.
+        m_personColumnsNarrowedBy = qMin(excess, windowfit::dpiScaled(164 + 160, personView) / 3);
+        applyPersonColumns();
+    }
+    needed();
 }
 
 void MainWindow::wireRemoteDatabase()
@@ -254,8 +325,8 @@ void MainWindow::showDestinationOutcomes()
         line = line.section(QStringLiteral(" - "), 0, 0);
     destinationLabel->setText(head + QLatin1Char(' ') + lines.join(QStringLiteral("  |  ")));
     destinationLabel->setToolTip(text);
-    destinationLabel->setStyleSheet(destinationOutcomes.anyFailed() ? QStringLiteral("font-size:13px; color:#C62828;")
-                                                                    : QStringLiteral("font-size:13px;"));
+    destinationLabel->setStyleSheet(destinationOutcomes.anyFailed() ? QStringLiteral("font-size:9.75pt; color:#C62828;")
+                                                                    : QStringLiteral("font-size:9.75pt;"));
     destinationLabel->setVisible(!text.isEmpty());
 }
 
@@ -297,7 +368,7 @@ void MainWindow::loadStartupState()
     setWindowTitle(Notifier::programTitle());
     firstOpen = true;
     setWindowIcon(QIcon(QStringLiteral(":/image/test1.png")));
-    setStyleSheet(QStringLiteral("font-size:16px;"));
+    setStyleSheet(QStringLiteral("font-size:12pt;"));
 
     personLookupManager = new QNetworkAccessManager;
     // The answer is taken once no statement waits for the local database (a
@@ -343,7 +414,7 @@ void MainWindow::buildToolbar()
 
     toolBar = addToolBar(tr("tool"));
     toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    toolBar->setStyleSheet(QStringLiteral("font-size:14px;"));
+    toolBar->setStyleSheet(QStringLiteral("font-size:10.5pt;"));
     toolBar->setIconSize(QSize(40, 40));
 
     const ContactAction contact = mainwindowrules::contactAction(global::language);
@@ -374,7 +445,7 @@ void MainWindow::buildToolbar()
     if (chineseLayout(global::language)) {
         statusBarLabel = new QLabel(this);
         statusBarLabel->setText(tr("人体成分测量与管理系统 · 数据保存在本机数据库中"));
-        statusBarLabel->setStyleSheet(QStringLiteral("font-size:12px;"));
+        statusBarLabel->setStyleSheet(QStringLiteral("font-size:9pt;"));
         statusBar()->addWidget(statusBarLabel, 0);
     }
     // While a statement waits for the local database (another program holds
@@ -384,7 +455,7 @@ void MainWindow::buildToolbar()
         if (!databaseWaitLabel) {
             databaseWaitLabel = new QLabel(this);
             databaseWaitLabel->setTextFormat(Qt::PlainText);
-            databaseWaitLabel->setStyleSheet(QStringLiteral("font-size:12px; color:#C62828;"));
+            databaseWaitLabel->setStyleSheet(QStringLiteral("font-size:9pt; color:#C62828;"));
             statusBar()->addWidget(databaseWaitLabel, 1);
         }
         databaseWaitLabel->setText(text);
@@ -407,7 +478,7 @@ void MainWindow::buildConnectionRow()
 {
     auto *central = new QWidget(this);
     setCentralWidget(central);
-    central->setStyleSheet(QStringLiteral("font-size:16px; color:#424242;"));
+    central->setStyleSheet(QStringLiteral("font-size:12pt; color:#424242;"));
     auto *mainLayout = new QVBoxLayout(central);
     mainLayout->setContentsMargins(6, 4, 6, 4);
     mainLayout->setSpacing(2);
@@ -420,7 +491,7 @@ void MainWindow::buildConnectionRow()
     if (global::language == QLatin1String("English"))
         remoteDBButton->setText(QStringLiteral("RemoteDB"));
     bcaStateLabel = new QLabel(tr("   体成分仪状态:"));
-    bcaStateLabel->setMaximumHeight(40);
+    bcaStateLabel->setMaximumHeight(windowfit::dpiScaled(40, bcaStateLabel));
     bcaStateEdit = new QLineEdit(tr("未连接"));
     bcaStateEdit->setReadOnly(true);
     bcaStateLabel->setBuddy(bcaStateEdit);
@@ -430,7 +501,7 @@ void MainWindow::buildConnectionRow()
         if (hidden)
             button->hide();
         button->setStyleSheet(QString::fromLatin1(buttonStyle));
-        button->setMaximumHeight(40);
+        button->setMaximumHeight(windowfit::dpiScaled(40, button));
         button->setCursor(Qt::PointingHandCursor);
         return button;
     };
@@ -454,7 +525,7 @@ void MainWindow::buildConnectionRow()
     // it on hovering and on a click), its line kept from the start, so it
     // never moves or grows the window.
     destinationLabel = new ElidedLine(this);
-    destinationLabel->setStyleSheet(QStringLiteral("font-size:13px;"));
+    destinationLabel->setStyleSheet(QStringLiteral("font-size:9.75pt;"));
     destinationLabel->hide();
     mainLayout->addWidget(destinationLabel, 0);
 }
@@ -464,7 +535,6 @@ void MainWindow::buildConnectionRow()
 void MainWindow::buildPersonForm()
 {
     personInfoGroup = new QGroupBox(tr("测试人员信息"));
-    auto *grid = new QGridLayout(personInfoGroup);
 
     uidLabel = new QLabel(tr("<font color='grey'>* 编号</font>"));
     uidEdit = new QLineEdit;
@@ -527,7 +597,7 @@ void MainWindow::buildPersonForm()
     auto personButton = [](const char *icon, const QString &caption) {
         auto *button = new QPushButton(QIcon(QString::fromLatin1(icon)), caption);
         button->setStyleSheet(QString::fromLatin1(buttonStyle));
-        button->setMaximumHeight(28);
+        button->setMaximumHeight(windowfit::dpiScaled(28, button));
         button->setCursor(Qt::PointingHandCursor);
         return button;
     };
@@ -537,41 +607,7 @@ void MainWindow::buildPersonForm()
     addPersonButton->setIcon(QIcon(addPersonPixmap));
     personDataButton = personButton(":/image/icon-search.png", tr("查人员数据"));
 
-    grid->addWidget(uidLabel, 0, 0);
-    grid->addWidget(uidEdit, 0, 1, 1, 3);
-    grid->addWidget(nameLabel, 1, 0);
-    grid->addWidget(nameEdit, 1, 1, 1, 3);
-    grid->addWidget(sexLabel, 2, 0);
-    grid->addWidget(sexCombo, 2, 1, 1, 3);
-    grid->addWidget(birthLabel, 3, 0);
-    grid->addWidget(birthYearSpin, 3, 1);
-    grid->addWidget(birthMonthSpin, 3, 2);
-    grid->addWidget(birthDaySpin, 3, 3);
-    grid->addWidget(heightLabel, 4, 0);
-    grid->addWidget(heightEdit, 4, 1, 1, 2);
-    // The unit, and in ft/in the inches, under the birth day box.
-    auto *heightUnitRow = new QHBoxLayout;
-    heightUnitRow->addWidget(heightUnitLabel);
-    heightUnitRow->addWidget(inchEdit, 1);
-    grid->addLayout(heightUnitRow, 4, 3);
-    grid->addWidget(clothesLabel, 5, 0);
-    grid->addWidget(clothesEdit, 5, 1, 1, 3);
-    grid->addWidget(phoneLabel, 6, 0);
-    grid->addWidget(phoneEdit, 6, 1, 1, 3);
-    grid->addWidget(noteLabel, 7, 0);
-    grid->addWidget(noteEdit, 7, 1, 1, 3);
-    // The person buttons in a column beside the fields: the panel stays as
-    // low as its eight rows, close under its title.
-    grid->setVerticalSpacing(1);
-    tightenVertically(grid);
-    auto *buttonColumn = new QVBoxLayout;
-    buttonColumn->addWidget(addPersonButton);
-    if (chineseLayout(global::language))
-        buttonColumn->addWidget(readIDCardButton);
-    buttonColumn->addWidget(savePersonButton);
-    buttonColumn->addWidget(personDataButton);
-    buttonColumn->addStretch();
-    grid->addLayout(buttonColumn, 0, 4, 8, 1);
+    arrangePersonForm(false);
 
     // Captions name their fields for screen readers and keyboard users.
     setPlainBuddy(uidLabel, uidEdit);
@@ -584,17 +620,84 @@ void MainWindow::buildPersonForm()
     noteLabel->setBuddy(noteEdit);
 }
 
+void MainWindow::arrangePersonForm(bool paired)
+{
+    delete personInfoGroup->layout();
+    auto *grid = new QGridLayout(personInfoGroup);
+    grid->addWidget(uidLabel, 0, 0);
+    grid->addWidget(uidEdit, 0, 1, 1, 3);
+    grid->addWidget(nameLabel, 1, 0);
+    grid->addWidget(nameEdit, 1, 1, 1, 3);
+    grid->addWidget(sexLabel, 2, 0);
+    grid->addWidget(sexCombo, 2, 1, 1, 3);
+    grid->addWidget(birthLabel, 3, 0);
+    grid->addWidget(birthYearSpin, 3, 1);
+    grid->addWidget(birthMonthSpin, 3, 2);
+    grid->addWidget(birthDaySpin, 3, 3);
+    grid->addWidget(heightLabel, 4, 0);
+    // The unit, and in ft/in the inches, beside the height.
+    auto *heightUnitRow = new QHBoxLayout;
+    heightUnitRow->addWidget(heightUnitLabel);
+    heightUnitRow->addWidget(inchEdit, 1);
+    int rows = 8;
+    if (!paired) {
+        // Eight rows, the unit under the birth day box.
+        grid->addWidget(heightEdit, 4, 1, 1, 2);
+        grid->addLayout(heightUnitRow, 4, 3);
+        grid->addWidget(clothesLabel, 5, 0);
+        grid->addWidget(clothesEdit, 5, 1, 1, 3);
+        grid->addWidget(phoneLabel, 6, 0);
+        grid->addWidget(phoneEdit, 6, 1, 1, 3);
+        grid->addWidget(noteLabel, 7, 0);
+        grid->addWidget(noteEdit, 7, 1, 1, 3);
+    } else {
+        // Six rows: the clothes beside the height, the note beside the
+        // phone, each with its caption a little apart from the field before.
+        const int gap = personInfoGroup->style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing);
+        auto *heightRow = new QHBoxLayout;
+        heightRow->setSpacing(gap);
+        heightUnitRow->setSpacing(gap);
+        heightRow->addWidget(heightEdit, 1);
+        heightRow->addLayout(heightUnitRow, 1);
+        heightRow->addSpacing(gap);
+        heightRow->addWidget(clothesLabel);
+        heightRow->addWidget(clothesEdit, 1);
+        grid->addLayout(heightRow, 4, 1, 1, 3);
+        grid->addWidget(phoneLabel, 5, 0);
+        auto *phoneRow = new QHBoxLayout;
+        phoneRow->setSpacing(gap);
+        phoneRow->addWidget(phoneEdit, 1);
+        phoneRow->addSpacing(gap);
+        phoneRow->addWidget(noteLabel);
+        phoneRow->addWidget(noteEdit, 1);
+        grid->addLayout(phoneRow, 5, 1, 1, 3);
+        rows = 6;
+    }
+    // The person buttons in a column beside the fields: the panel stays as
+    // low as its rows, close under its title.
+    grid->setVerticalSpacing(1);
+    tightenVertically(grid);
+    auto *buttonColumn = new QVBoxLayout;
+    buttonColumn->addWidget(addPersonButton);
+    if (chineseLayout(global::language))
+        buttonColumn->addWidget(readIDCardButton);
+    buttonColumn->addWidget(savePersonButton);
+    buttonColumn->addWidget(personDataButton);
+    buttonColumn->addStretch();
+    grid->addLayout(buttonColumn, 0, 4, rows, 1);
+}
+
 void MainWindow::buildPersonList()
 {
     personListGroup = new QGroupBox(tr("人员列表"));
-    personListGroup->setMaximumWidth(790);
+    personListGroup->setMaximumWidth(windowfit::dpiScaled(790, personListGroup));
     searchEdit = new QLineEdit;
     searchEdit->setPlaceholderText(tr("请输入姓名或编号查询,支持按姓氏模糊搜索"));
     searchButton = new QPushButton(QIcon(QStringLiteral(":/image/icon-search.png")), tr("搜索"));
-    personView = new QTableView;
+    personView = new TableView;
     personView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    personView->setMaximumWidth(760);
-    personView->setMinimumWidth(460);
+    personView->setMaximumWidth(windowfit::dpiScaled(760, personView));
+    personView->setMinimumWidth(windowfit::dpiScaled(460, personView));
 }
 
 // ---------------------------------------------------------------- result section
@@ -621,7 +724,7 @@ void MainWindow::buildResultSection()
     startTestPixmap.load(QStringLiteral(":/image/icon-start.png"));
     stopTestPixmap.load(QStringLiteral(":/image/icon-stop.png"));
     resultCaptionLabel = new QLabel(tr("【测量结果】"));
-    resultCaptionLabel->setStyleSheet(QStringLiteral("font-size:20px; color:#424242;"));
+    resultCaptionLabel->setStyleSheet(QStringLiteral("font-size:15pt; color:#424242;"));
     auto flatButton = [](const QIcon &icon, const QString &caption) {
         auto *button = new QPushButton(icon, caption);
         button->setStyleSheet(QString::fromLatin1(testButtonStyle));
@@ -636,23 +739,25 @@ void MainWindow::buildResultSection()
     printReportButton = flatButton(QIcon(QStringLiteral(":/image/icon-print.png")), tr("打印报告"));
     auto *resultSpacer = new QWidget;
     resultSpacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
+    m_resultSpacer = resultSpacer;
     auto *resultHeaderRow = new QHBoxLayout;
+    m_resultHeaderRow = resultHeaderRow;
     for (QWidget *w : {static_cast<QWidget *>(resultCaptionLabel), static_cast<QWidget *>(startTestButton),
                        static_cast<QWidget *>(stopTestButton), resultSpacer,
                        static_cast<QWidget *>(viewReportButton), static_cast<QWidget *>(printReportButton)})
         resultHeaderRow->addWidget(w, 0);
 
-    summaryTable = new QTableWidget(8, 6);
+    summaryTable = new TableWidget(8, 6);
     summaryTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    summaryTable->setStyleSheet(QStringLiteral("font-size:14px; color:#424242;"));
+    summaryTable->setStyleSheet(QStringLiteral("font-size:10.5pt; color:#424242;"));
     QStringList headerLabels;
     for (const QString &label : summaryHeaderLabels())
         headerLabels << tr(label.toUtf8().constData());
     summaryTable->setHorizontalHeaderLabels(headerLabels);
     summaryTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     summaryTable->horizontalHeader()->setStyleSheet(
-        QStringLiteral("QHeaderView::section {font-size:16px;background-color:#99CC99;color: black;}"));
-    summaryTable->horizontalHeader()->setMinimumHeight(28);
+        QStringLiteral("QHeaderView::section {font-size:12pt;background-color:#99CC99;color: black;}"));
+    summaryTable->horizontalHeader()->setMinimumHeight(windowfit::dpiScaled(28, summaryTable));
     summaryTable->verticalHeader()->hide();
     for (int row = 0; row < 8; ++row) {
         for (int column = 0; column <= 4; column += 2)
@@ -676,30 +781,43 @@ void MainWindow::buildResultSection()
 
 void MainWindow::applyPersonColumns()
 {
-    personView->setColumnWidth(2, 164);
-    personView->setColumnWidth(3, 160);
-    personView->setColumnWidth(4, 60);
-    personView->setColumnWidth(5, 60);
+    // Widths for a 96-dpi screen, grown with the screen's dpi as the texts.
+    const auto scaled = [this](int pixels) { return windowfit::dpiScaled(pixels, personView); };
+    // On a narrow screen the number and the name give up what the window
+    // lacks (a longer name ends in "…" there, and reads whole in the form
+    // once chosen).
+    personView->setColumnWidth(2, scaled(164) - m_personColumnsNarrowedBy / 2);
+    personView->setColumnWidth(3, scaled(160) - (m_personColumnsNarrowedBy + 1) / 2);
+    personView->setColumnWidth(4, scaled(60));
+    personView->setColumnWidth(5, scaled(60));
     for (int column : {0, 1, 6, 7, 8, 9, 10})
         personView->hideColumn(column);
     // The sex column holds the stored words of every language ("Masculino"
-    // once a person was saved in Portuguese).
+    // once a person was saved in Portuguese): the rows shown and the words
+    // of every language are measured as the view draws them (its style
+    // sheet font, its delegate's margins and its grid line), so a refresh
+    // that brings a longer word into sight widens nothing.
     personView->ensurePolished();
-    const QFontMetrics fm(personView->font());
-    const int margin = 2 * (personView->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, personView) + 1);
-    // The rows shown are measured as the view draws them (its style sheet
-    // font and margins), the words of every language by the font.
     personView->resizeColumnToContents(4);
-    int sexWidth = qMax(60, personView->columnWidth(4));
+    int sexWidth = qMax(scaled(60), personView->columnWidth(4));
+    QStringList words;
     for (const QString &language : {QStringLiteral("简体中文"), QStringLiteral("English"), QStringLiteral("português")})
         for (sexwords::Sex sex : {sexwords::Sex::Male, sexwords::Sex::Female})
-            sexWidth = qMax(sexWidth, fm.horizontalAdvance(sexwords::word(sex, language)) + margin);
+            words << sexwords::word(sex, language);
+    const QStringListModel wordModel(words);
+    QStyleOptionViewItem option;
+    option.initFrom(personView);
+    option.font = personView->font();
+    option.fontMetrics = personView->fontMetrics();
+    for (int i = 0; i < words.size(); ++i)
+        sexWidth = qMax(sexWidth, personView->itemDelegate()->sizeHint(option, wordModel.index(i)).width()
+                                      + (personView->showGrid() ? 1 : 0));
     personView->setColumnWidth(4, sexWidth);
     // A new model (a refresh, a save) resets the widths: every header reads
     // whole again, and the list stays as wide as its columns (a sex column
     // measured on the rows shown may have grown).
     windowfit::makeRoomForHeaders(personView);
-    personView->setMinimumWidth(qMax(460, windowfit::fullWidth(personView)));
+    personView->setMinimumWidth(qMax(scaled(460) - m_personColumnsNarrowedBy, windowfit::fullWidth(personView)));
 }
 
 void MainWindow::mapPersonColumns()
@@ -1555,13 +1673,13 @@ void MainWindow::showContact(const QString &title)
     dialog.resize(350, 400);
     dialog.setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
     dialog.setWindowTitle(title);
-    dialog.setStyleSheet(QStringLiteral("font-size:16px; color:#424242; background-color:#ffffff"));
+    dialog.setStyleSheet(QStringLiteral("font-size:12pt; color:#424242; background-color:#ffffff"));
     auto *layout = new QVBoxLayout(&dialog);
     auto *picture = new QLabel;
     picture->setPixmap(QPixmap(QStringLiteral(":/image/test1.png")));
     picture->setAlignment(Qt::AlignCenter);
     auto *name = new QLabel(mainwindowrules::programName());
-    name->setStyleSheet(QStringLiteral("font-size:22px; font-weight:bold;"));
+    name->setStyleSheet(QStringLiteral("font-size:16.5pt; font-weight:bold;"));
     name->setAlignment(Qt::AlignCenter);
     auto *details = new QLabel(tr("人体成分测量与管理系统") + QLatin1Char('\n')
                                + tr("版本 %1").arg(mainwindowrules::programVersion()));

@@ -23,6 +23,7 @@ class QComboBox;
 class QDataWidgetMapper;
 class QDialog;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QNetworkAccessManager;
@@ -197,6 +198,14 @@ private:
     void buildToolbar();
     void buildConnectionRow();
     void buildPersonForm();
+    // The person form in its grid: eight rows, or `paired` six (the clothes
+    // beside the height, the note beside the phone) on a screen too low for
+    // eight.
+    void arrangePersonForm(bool paired);
+    // On a screen too low or too narrow for the window as built: the person
+    // form in six rows, the destination line in the result header row, the
+    // status lines as narrow as the room asks.
+    void fitToRoom();
     void buildPersonList();
     void buildResultSection();
     void bindPersonModel();
@@ -249,6 +258,9 @@ public slots:
 
 private:
     measurement::Station *m_station = nullptr;
+    QHBoxLayout *m_resultHeaderRow = nullptr; // the result caption and its buttons
+    QWidget *m_resultSpacer = nullptr;        // the room between its test and report buttons
+    int m_personColumnsNarrowedBy = 0;        // what the list's number and name give up on a narrow screen
     // Where a box the window raises by itself (the link's warnings, a
     // result's note) goes: over the dialog the operator works in (the batch
     // dialog, the protocol test), else over the window.

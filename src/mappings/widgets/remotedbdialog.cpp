@@ -36,6 +36,8 @@ RTab1::RTab1(QWidget *parent)
     preview = new QPlainTextEdit;
     preview->setMaximumHeight(80);
     preview->setAccessibleName(QStringLiteral("Select"));
+    // Tab goes on to the next control, as from every field.
+    preview->setTabChangesFocus(true);
     build({}, preview);
     connect(modifyButton, SIGNAL(clicked()), this, SLOT(ModR()));
     connect(saveButton, SIGNAL(clicked()), this, SLOT(SaveR()));

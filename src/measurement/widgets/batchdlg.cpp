@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -32,13 +33,20 @@ QSpinBox *dateBox(int minimum, int maximum, int value)
 }
 
 // A word-wrapped label keeps all its lines in sight: its row is given the
-// height of its text wrapped a little narrower than the dialog (so no line
-// is lost to the margins), and the dialog grows for it.
+// height of its text wrapped as wide as the dialog leaves it inside the
+// margins of its layouts, and the dialog grows for it.
 void keepLinesInSight(QLabel *label, int dialogWidth)
 {
     // In the font the dialog's style sheet gives it, not the plain one.
     label->ensurePolished();
-    label->setMinimumHeight(label->heightForWidth(qMax(200, dialogWidth - 80)));
+    int width = dialogWidth;
+    for (const QWidget *w = label->parentWidget(); w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        if (const QLayout *layout = w->layout()) {
+            const QMargins margins = layout->contentsMargins();
+            width -= margins.left() + margins.right();
+        }
+    }
+    label->setMinimumHeight(label->heightForWidth(qMax(200, width)));
 }
 
 // A dialog that grew downwards (its summary lines) is moved up so its
@@ -56,6 +64,9 @@ void keepOnScreen(QWidget *window)
         window->move(window->x(), qMax(area.top(), frame.top() - (bottom - area.bottom())));
 }
 
+// The lines the box of where the results went shows at once.
+constexpr int deliveryLines = 4;
+
 } // namespace
 
 batchdlg::batchdlg(measurement::Station &station)
@@ -64,7 +75,7 @@ batchdlg::batchdlg(measurement::Station &station)
 {
     setWindowTitle(tr("体成分测量-批量数据采集"));
     setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
-    setStyleSheet(QStringLiteral("font-size:16px; color:#424242;"));
+    setStyleSheet(QStringLiteral("font-size:12pt; color:#424242;"));
     const QSize preferred = global::language == QStringLiteral("português") ? QSize(600, 400) : QSize(500, 300);
     resize(preferred);
 
@@ -90,7 +101,10 @@ batchdlg::batchdlg(measurement::Station &station)
     });
     auto *grid = new QGridLayout(panel);
 
-    auto *notice = new QLabel(tr("*请保持仪器连接。请不要在传输结束前点击结束或者关闭此窗口\n"));
+    // Without the empty line the text ends in: the dialog is low enough for
+    // the smallest screens at every dpi.
+    auto *notice = new QLabel(tr("*请保持仪器连接。请不要在传输结束前点击结束或者关闭此窗口\n").trimmed());
+    m_notice = notice;
     notice->setWordWrap(true);
     auto *rangeLabel = new QLabel(QStringLiteral("<font color='red'>*</font>") + tr(" 采集时间区间[K3请选择全部数据]"));
 
@@ -114,19 +128,24 @@ batchdlg::batchdlg(measurement::Station &station)
         dates->addWidget(w);
 
     countValue = new QLabel(QStringLiteral("0"));
-    countValue->setStyleSheet(QStringLiteral("font-size:20px; color:'red'; "));
+    countValue->setStyleSheet(QStringLiteral("font-size:15pt; color:'red'; "));
     stateValue = new QLabel(tr("等待采集"));
     stateValue->setStyleSheet(QStringLiteral("color:'red'; "));
     collectedValue = new QLabel(QStringLiteral("0"));
-    collectedValue->setStyleSheet(QStringLiteral("font-size:20px; color:'red'; "));
+    collectedValue->setStyleSheet(QStringLiteral("font-size:15pt; color:'red'; "));
     notStoredValue = new QLabel(QStringLiteral("0"));
     notStoredValue->setStyleSheet(collectedValue->styleSheet());
     summaryValue = new QLabel;
     summaryValue->setWordWrap(true);
-    deliveriesValue = new QLabel;
-    deliveriesValue->setWordWrap(true);
-    deliveriesValue->setTextFormat(Qt::PlainText);
-    deliveriesValue->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // However many results failed at however many destinations, the box
+    // keeps its few lines and scrolls: the counts come first, the failed
+    // TestIDs below them; all of it can be selected and copied.
+    deliveriesValue = new QPlainTextEdit;
+    deliveriesValue->setReadOnly(true);
+    deliveriesValue->setFrameShape(QFrame::NoFrame);
+    deliveriesValue->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    deliveriesValue->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    deliveriesValue->setAccessibleName(tr("结果的去向"));
     deliveriesValue->hide();
     progress = new QProgressBar;
     showProgress(0, false);
@@ -199,6 +218,7 @@ batchdlg::batchdlg(measurement::Station &station)
         windowfit::makeRoomForValues(box);
     // The notice's lines counted once it is in the dialog and wears its font.
     keepLinesInSight(notice, width());
+    windowfit::holdLines(deliveriesValue, deliveryLines);
     windowfit::fitToScreen(this, preferred);
 }
 
@@ -299,8 +319,8 @@ void batchdlg::showCounts(int handled, int stored, int notStored, bool finished)
     countValue->setText(QString::number(handled));
     collectedValue->setText(QString::number(stored));
     notStoredValue->setText(QString::number(notStored));
-    notStoredValue->setStyleSheet(notStored > 0 ? QStringLiteral("font-size:20px; color:'red'; font-weight:bold;")
-                                                : QStringLiteral("font-size:20px; color:'red'; "));
+    notStoredValue->setStyleSheet(notStored > 0 ? QStringLiteral("font-size:15pt; color:'red'; font-weight:bold;")
+                                                : QStringLiteral("font-size:15pt; color:'red'; "));
     if (!finished) {
         summaryValue->clear();
         return;
@@ -349,10 +369,9 @@ void batchdlg::showInterrupted(int handled, int stored, int notStored)
 
 void batchdlg::showDeliveries(const QString &text, bool failed)
 {
-    deliveriesValue->setText(text);
+    deliveriesValue->setPlainText(text);
     deliveriesValue->setStyleSheet(failed ? QStringLiteral("color:'red';") : QString());
     deliveriesValue->setVisible(!text.isEmpty());
-    keepLinesInSight(deliveriesValue, width());
     if (QLayout *panelLayout = deliveriesValue->parentWidget()->layout())
         panelLayout->activate();
     if (layout())
@@ -378,6 +397,14 @@ void batchdlg::done(int result)
 {
     endRunningTransfer();
     QDialog::done(result);
+}
+
+void batchdlg::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    keepLinesInSight(m_notice, width());
+    if (!summaryValue->text().isEmpty())
+        keepLinesInSight(summaryValue, width());
 }
 
 void batchdlg::closeEvent(QCloseEvent *event)

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class QLabel;
+class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
@@ -35,7 +36,9 @@ public:
     QLabel *countValue = nullptr, *stateValue = nullptr, *collectedValue = nullptr;
     QLabel *notStoredValue = nullptr; // records handed over that could not be stored
     QLabel *summaryValue = nullptr;   // at the end: received, stored, stored before, not stored
-    QLabel *deliveriesValue = nullptr; // where the stored results went: counts and failed TestIDs
+    // Where the stored results went: the counts per destination, then the
+    // failed TestIDs; a box of a few lines that scrolls, however many failed.
+    QPlainTextEdit *deliveriesValue = nullptr;
     QLabel *databaseWaitValue = nullptr; // a statement waiting for the local database, and why
     QProgressBar *progress = nullptr;
     QPushButton *startButton = nullptr, *refreshButton = nullptr, *stopButton = nullptr;
@@ -83,6 +86,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // The wrapped texts keep all their lines in sight at the dialog's width.
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void endRunningTransfer();
@@ -91,6 +96,7 @@ private:
     void showCounts(int handled, int stored, int notStored, bool finished);
 
     measurement::Station &m_station;
+    QLabel *m_notice = nullptr;
     bool m_interrupted = false; // showing a broken-off transfer
     QStringList m_notStoredReasons;
     int m_picturesNotSaved = 0;

@@ -10,6 +10,7 @@
 #include "persontable.h"
 #include "progress.h"
 #include "progresspace.h"
+#include "tableviews.h"
 #include "windowfit.h"
 
 #include <QDebug>

@@ -17,6 +17,7 @@
 #include "resultexport.h"
 #include "resultimport.h"
 #include "resulttable.h"
+#include "tableviews.h"
 #include "windowfit.h"
 
 #include <QBitArray>

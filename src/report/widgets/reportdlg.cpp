@@ -7,6 +7,7 @@
 #include "paintarea.h"
 #include "printers.h"
 #include "reportloader.h"
+#include "unsavedtext.h"
 #include "windowfit.h"
 
 #include <QDebug>
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScrollArea>
+#include <QTextDocument>
 
 namespace {
 
@@ -56,6 +58,9 @@ reportdlg::reportdlg(QWidget *parent)
     pdfButton = new QPushButton(tr("存为PDF文件"));
     diagnosisEdit = new QPlainTextEdit(this);
     diagnosisEdit->setAccessibleName(tr("诊断"));
+    // Tab goes on to the next control, as from every field; the diagnosis
+    // takes no tab characters.
+    diagnosisEdit->setTabChangesFocus(true);
     saveDiagnosisButton = new QPushButton(tr("保存诊断"));
     auto *doctorLabel = new QLabel(tr("医师姓名"));
     doctorEdit = new QLineEdit;
@@ -220,18 +225,43 @@ void reportdlg::printReportWithPic()
 void reportdlg::saveDiagnosis()
 {
     qDebug() << "保存诊断";
-    m_diagnosis = diagnosisEdit->toPlainText();
-    m_doctor = doctorEdit->text();
-    qDebug() << "Diagnosis=" << m_diagnosis << " DoctorName=" << m_doctor;
+    storeTexts();
+}
+
+bool reportdlg::storeTexts()
+{
+    const report::DiagnosisTexts typed{diagnosisEdit->toPlainText(), doctorEdit->text()};
+    qDebug() << "Diagnosis=" << typed.diagnosis << " DoctorName=" << typed.doctor;
     qDebug() << "result shown:" << m_testID;
     // The physician goes with this result alone; the next result is stored
     // under the doctor on the main window's panel. No row with this TestID:
     // nothing is written, and nothing said.
     QString error;
-    if (!report::storeDiagnosis(m_testID, {m_diagnosis, m_doctor}, &error))
+    if (!report::storeDiagnosis(m_testID, typed, &error)) {
+        // Still the typed texts, not stored: closing asks again.
         Notifier::instance().warning(this, tr("保存诊断"), tr("诊断未能保存：") + error);
+        return false;
+    }
+    m_diagnosis = typed.diagnosis;
+    m_doctor = typed.doctor;
     // The sheet shows what is stored now.
     reportWidget->update();
+    return true;
+}
+
+bool reportdlg::textsChanged() const
+{
+    // Typed by the operator (not only filled in) and other than stored.
+    return (diagnosisEdit->document()->isModified() && diagnosisEdit->toPlainText() != m_diagnosis)
+           || (doctorEdit->isModified() && doctorEdit->text() != m_doctor);
+}
+
+void reportdlg::reject()
+{
+    if (textsChanged()
+        && !mayCloseWithUnsavedText(this, tr("诊断或医师姓名已修改,尚未保存。是否保存?"), [this] { return storeTexts(); }))
+        return;
+    QDialog::reject();
 }
 
 void reportdlg::morenDiagnosis()

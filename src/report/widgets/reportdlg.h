@@ -55,6 +55,10 @@ public:
     QPushButton *printButton = nullptr, *jpegButton = nullptr, *pdfButton = nullptr, *saveDiagnosisButton = nullptr,
                 *defaultDiagnosisButton = nullptr;
 
+    // Closing (Escape, the close button) with a diagnosis or physician typed
+    // and not stored asks first: store it, throw it away, or stay.
+    void reject() override;
+
 public slots:
     void savePdf();
     void printReport2();
@@ -65,6 +69,10 @@ public slots:
 
 private:
     void saveFailed(const QString &fileName);
+    // Stores the diagnosis and physician as typed; false (and said) when
+    // they could not be stored.
+    bool storeTexts();
+    bool textsChanged() const;
 
     QString m_testID;
     QString m_diagnosis;

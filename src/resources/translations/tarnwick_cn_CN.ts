@@ -3008,6 +3008,10 @@
         <source>报告图片未能保存 %1 张,原因:%2。排除问题后重新采集,缺少的报告图片会补上。</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>结果的去向</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>connectconfig</name>
@@ -3884,6 +3888,10 @@
         <source>另有%1行未列出,见日志</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>诊断已修改,尚未保存。是否保存?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>httpRTab1</name>
@@ -4343,6 +4351,10 @@
     </message>
     <message>
         <source>“%1”在此版本中尚不可用。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>诊断或医师姓名已修改,尚未保存。是否保存?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -333,7 +333,7 @@
     </message>
     <message>
         <source>请输入姓名或编号查询,支持按姓氏模糊搜索</source>
-        <translation>Search by name or number (surname prefix allowed)</translation>
+        <translation>Name, number or start of a surname</translation>
     </message>
     <message>
         <source>搜索</source>
@@ -3008,6 +3008,10 @@
         <source>报告图片未能保存 %1 张,原因:%2。排除问题后重新采集,缺少的报告图片会补上。</source>
         <translation>%1 report pictures were not saved: %2. Once the problem is solved, collect again and the missing pictures are made.</translation>
     </message>
+    <message>
+        <source>结果的去向</source>
+        <translation>Where the results went</translation>
+    </message>
 </context>
 <context>
     <name>connectconfig</name>
@@ -3884,6 +3888,10 @@
         <source>另有%1行未列出,见日志</source>
         <translation>%1 more lines not listed, see the log</translation>
     </message>
+    <message>
+        <source>诊断已修改,尚未保存。是否保存?</source>
+        <translation>The diagnosis was changed and is not saved yet. Save it?</translation>
+    </message>
 </context>
 <context>
     <name>httpRTab1</name>
@@ -4344,6 +4352,10 @@
     <message>
         <source>“%1”在此版本中尚不可用。</source>
         <translation>“%1” is not available in this version.</translation>
+    </message>
+    <message>
+        <source>诊断或医师姓名已修改,尚未保存。是否保存?</source>
+        <translation>The diagnosis or the physician's name was changed and is not saved yet. Save it?</translation>
     </message>
 </context>
 <context>

@@ -333,7 +333,7 @@
     </message>
     <message>
         <source>请输入姓名或编号查询,支持按姓氏模糊搜索</source>
-        <translation>Pesquisar por nome ou número (início do sobrenome)</translation>
+        <translation>Nome, número ou início do sobrenome</translation>
     </message>
     <message>
         <source>搜索</source>
@@ -3008,6 +3008,10 @@
         <source>报告图片未能保存 %1 张,原因:%2。排除问题后重新采集,缺少的报告图片会补上。</source>
         <translation>%1 imagens de relatório não foram salvas: %2. Depois de resolver o problema, colete novamente e as imagens que faltam serão geradas.</translation>
     </message>
+    <message>
+        <source>结果的去向</source>
+        <translation>Destino dos resultados</translation>
+    </message>
 </context>
 <context>
     <name>connectconfig</name>
@@ -3884,6 +3888,10 @@
         <source>另有%1行未列出,见日志</source>
         <translation>Mais %1 linhas não listadas, veja o registro</translation>
     </message>
+    <message>
+        <source>诊断已修改,尚未保存。是否保存?</source>
+        <translation>O diagnóstico foi alterado e ainda não foi salvo. Salvar?</translation>
+    </message>
 </context>
 <context>
     <name>httpRTab1</name>
@@ -4344,6 +4352,10 @@
     <message>
         <source>“%1”在此版本中尚不可用。</source>
         <translation>“%1” não está disponível nesta versão.</translation>
+    </message>
+    <message>
+        <source>诊断或医师姓名已修改,尚未保存。是否保存?</source>
+        <translation>O diagnóstico ou o nome do médico foi alterado e ainda não foi salvo. Salvar?</translation>
     </message>
 </context>
 <context>

@@ -165,10 +165,10 @@ void connectconfig::buildPage()
     buildUnitsGroup();
     buildBackupGroup();
     buildHttpGroup();
+    buildFontSizeGroup();
     const QStringList modeItems{tr("自动连接-自动上传"), tr("自动连接-不自动上传"), tr("不连接")};
     buildDatabaseGroup(modeItems);
     buildFtpGroup(modeItems);
-    buildFontSizeGroup();
     buildHiddenChoices();
 
     for (int i = 1; i < focusOrder.size(); ++i)
@@ -361,7 +361,8 @@ void connectconfig::buildDatabaseGroup(const QStringList &modeItems)
                                   {tr("数据库密码"), dbPasswordEdit}});
     grid->addWidget(dbChangeButton, row, 1, 1, 3);
     grid->addWidget(dbSaveButton, row, 4, 1, 2);
-    grid->addWidget(dbMappingButton, row + 1, 1, 1, 3);
+    // As wide as the fields: its caption alone does not widen the group.
+    grid->addWidget(dbMappingButton, row + 1, 1, 1, 5);
     addGroup(box);
     focusOrder << dbModeCombo << dbModeSureButton << dbServerEdit << dbTypeCombo << dbNameEdit << dbAccountEdit
                << dbPasswordEdit << dbChangeButton << dbSaveButton << dbMappingButton;
@@ -422,9 +423,9 @@ void connectconfig::arrangeColumns(int count)
 {
     delete layout();
     // Where each column starts, as an index into the groups: site, link and
-    // sheet | language, units, backup, HTTP | remote database, FTP, font; or
+    // sheet | language, units, backup, HTTP, font | remote database, FTP; or
     // everything up to the backup folder | the rest.
-    const QList<int> starts = count == 3 ? QList<int>{0, 3, 7} : QList<int>{0, 6};
+    const QList<int> starts = count == 3 ? QList<int>{0, 3, 8} : QList<int>{0, 6};
     auto *columns = new QHBoxLayout(this);
     for (int c = 0; c < starts.size(); ++c) {
         auto *column = new QVBoxLayout;
