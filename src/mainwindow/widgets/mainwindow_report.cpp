@@ -4,11 +4,11 @@
 #include "personinfocus.h"
 #include "resultinfocus.h"
 
-#include "clock.h"
 #include "global.h"
 #include "notifier.h"
 #include "reportdlg.h"
 #include "reportsheets.h"
+#include "resultdlg.h"
 #include "resulttable.h"
 #include "settingstables.h"
 
@@ -40,20 +40,8 @@ void MainWindow::viewReport()
     if (!resultInFocus(tr("报告显示")))
         return;
 
-    const QString thisYear = QString::number(Clock::instance().today().year());
-    const QString testYear = global::resultInFocus().testID().left(4);
-    qDebug() << "当前年份=" << thisYear << " 测试年份=" << testYear;
     // The answer is about this report: it is drawn so, nothing else is.
-    QString ageMode = QStringLiteral("current");
-    if (testYear != thisYear) {
-        Notifier::Message question;
-        question.kind = Notifier::Kind::Question;
-        question.text = tr("测试年份与当前年份不同") + QLatin1Char('\n') + tr("是否按当前年份显示年龄?");
-        question.buttons = QMessageBox::Yes | QMessageBox::No;
-        const int answer = Notifier::instance().show(this, question);
-        ageMode = answer == QMessageBox::Yes ? QStringLiteral("current") : QStringLiteral("record");
-    }
-    qDebug() << "年龄选择完毕---------------";
+    const QString ageMode = resultdlg::askAgeMode(this, global::resultInFocus().testID());
 
     reportdlg dialog;
     dialog.setSheet(sheet);

@@ -48,7 +48,7 @@ namespace {
 // What the age question of a print looks at: a TestID of the chosen of
 // another year than this when there is one, else the first; gone through
 // without a text made for every one.
-QStringList ageQuestionTestIDs(const records::Selection &chosen)
+QString ageQuestionTestID(const records::Selection &chosen)
 {
     const QByteArray year = QByteArray::number(Clock::instance().today().year());
     QString first;
@@ -58,10 +58,10 @@ QStringList ageQuestionTestIDs(const records::Selection &chosen)
             if (first.isNull())
                 first = QString::fromUtf8(testID);
             if (!testID.startsWith(year))
-                return {QString::fromUtf8(testID)};
+                return QString::fromUtf8(testID);
         }
     }
-    return {first};
+    return first;
 }
 
 QPushButton *button(const QString &text)
@@ -428,22 +428,19 @@ void resultdlg::emDisplayData()
     emit signDisplayData();
 }
 
-QString resultdlg::askAgeMode(const QStringList &testIDs)
+QString resultdlg::askAgeMode(QWidget *parent, const QString &testID)
 {
-    // The answer holds for the reports drawn now, nothing after them.
     const QDate today = Clock::instance().today();
-    bool ask = false;
-    for (const QString &testID : testIDs)
-        ask = ask || records::asksAgeQuestion(testID, today);
-    qDebug() << "当前年份=" << today.year() << " 测试年份:" << testIDs.value(0).left(4) << "asked:" << ask;
+    const bool ask = records::asksAgeQuestion(testID, today);
+    qDebug() << "当前年份=" << today.year() << " 测试年份=" << testID.left(4) << "asked:" << ask;
     if (!ask)
         return QStringLiteral("current");
     Notifier::Message question;
     question.kind = Notifier::Kind::Question;
     question.text = tr("测试年份与当前年份不同") + QLatin1Char('\n') + tr("是否按当前年份显示年龄?");
     question.buttons = QMessageBox::Yes | QMessageBox::No;
-    const QString mode = Notifier::instance().show(this, question) == QMessageBox::Yes ? QStringLiteral("current")
-                                                                                       : QStringLiteral("record");
+    const QString mode = Notifier::instance().show(parent, question) == QMessageBox::Yes ? QStringLiteral("current")
+                                                                                         : QStringLiteral("record");
     qDebug() << "年龄选择完毕---------------" << mode;
     return mode;
 }
@@ -458,7 +455,7 @@ void resultdlg::viewReport()
     // sheet; the person in focus and the next test are not touched.
     reportdlg dialog;
     dialog.showResult(testID);
-    dialog.setAgeMode(askAgeMode({testID}));
+    dialog.setAgeMode(askAgeMode(this, testID));
     emit reportOpened(&dialog);
     dialog.exec();
 }
@@ -661,7 +658,7 @@ void resultdlg::batchPrint()
     }
 
     qDebug() << "printReportWithPic function, sheet chosen:" << global::presetSheet;
-    const QString ageMode = askAgeMode(ageQuestionTestIDs(chosen));
+    const QString ageMode = askAgeMode(this, ageQuestionTestID(chosen));
     const std::unique_ptr<QPrinter> printer = PrinterProvider::instance().createPrinter(QPrinter::ScreenResolution);
     printer->setPageSize(QPageSize(QPageSize::A4));
     printer->setFullPage(true);

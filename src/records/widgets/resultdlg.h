@@ -81,6 +81,12 @@ public:
     // through the TestIDs itself.
     records::Selection selection() const;
 
+    // How the report of `testID` (and those printed with it) counts the
+    // age, asked of the operator over `parent` when the result is of
+    // another year than this: "current" the age of today, "record" the age
+    // in the test year. The answer holds for the reports drawn now alone.
+    static QString askAgeMode(QWidget *parent, const QString &testID);
+
 signals:
     void signDisplayData();
     // The report window is about to run (modally) for the result in focus.
@@ -107,10 +113,6 @@ private:
     static QString skippedLinesText(const records::ImportOutcome &outcome);
     void showView(const records::ListView &view);
     void showOrder();
-    // How the reports of `testIDs` count the age: the operator is asked when
-    // one of them is of another year than this ("current": the age of
-    // today, "record": the age in the test year).
-    QString askAgeMode(const QStringList &testIDs);
     void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
     void sortStarted();
     void sortAboutToApply();

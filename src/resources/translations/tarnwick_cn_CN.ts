@@ -1041,14 +1041,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>测试年份与当前年份不同</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>是否按当前年份显示年龄?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>仪器没有应答,请检查仪器和连接</source>
         <translation type="unfinished"></translation>
     </message>
