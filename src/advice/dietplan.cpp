@@ -1,5 +1,8 @@
 #include "dietplan.h"
 
+#include "computations.h"
+#include "resulttable.h"
+
 #include <cmath>
 
 namespace advice {
@@ -11,6 +14,20 @@ PlanType planTypeFor(double pbf, double pbfMin, double pbfMax)
     if (pbf < pbfMin)
         return MuscleGainPlan;
     return StandardPlan;
+}
+
+PlanType newestPlanType(const QString &uid, QString *error)
+{
+    std::optional<storage::ResultValues> newest;
+    if (!uid.isEmpty()) {
+        const storage::ResultTable results;
+        if (const std::optional<QString> testID =
+                results.newestTestID(uid, storage::ResultTable::AnonymousRows::Included, error))
+            newest = results.loadValues(*testID, error);
+    }
+    const storage::ResultValues result = newest.value_or(storage::ResultValues());
+    const QPair<double, double> range = evaluation::pbfRange(result.Sex);
+    return planTypeFor(result.PBF, range.first, range.second);
 }
 
 PlanType chosenPlan(int choiceIndex, int planType)

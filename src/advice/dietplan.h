@@ -16,6 +16,12 @@ enum PlanType { MuscleGainPlan = 0, StandardPlan = 1, FatLossPlan = 2 };
 // standard plan inside it (the bounds belong to the range).
 PlanType planTypeFor(double pbf, double pbfMin, double pbfMax);
 
+// The plan the body fat of the newest result of person `uid` asks for,
+// against the normal range of that result's sex. Without a result (none
+// stored, or the database failed: the text in `error`) the plan of a body
+// fat of 0 with no sex.
+PlanType newestPlanType(const QString &uid, QString *error = nullptr);
+
 // The plan of the plan choice ("自动" 0, "减脂" 1, "健康" 2, "增肌" 3):
 // "自动" follows `planType`; any other index gives the standard plan.
 PlanType chosenPlan(int choiceIndex, int planType);

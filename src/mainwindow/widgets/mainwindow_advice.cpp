@@ -10,14 +10,12 @@
 #include "adviceprint.h"
 #include "advicesheets.h"
 #include "clock.h"
-#include "computations.h"
 #include "dietplan.h"
 #include "foodadvice.h"
 #include "global.h"
 #include "notifier.h"
 #include "privacy.h"
 #include "reportsheets.h"
-#include "resulttable.h"
 
 #include <QDebug>
 #include <QPushButton>
@@ -151,18 +149,10 @@ void MainWindow::yinyang()
     // The plan the body fat of the result the dialog plans for asks for: the
     // newest result of the person in focus.
     const QString person = global::personInFocus().uid();
-    std::optional<storage::ResultValues> newest;
     QString error;
-    if (!person.isEmpty()) {
-        if (const std::optional<QString> testID =
-                storage::ResultTable().newestTestID(person, storage::ResultTable::AnonymousRows::Included, &error))
-            newest = storage::ResultTable().loadValues(*testID, &error);
-    }
-    if (!newest && !error.isEmpty())
+    const int planType = advice::newestPlanType(person, &error);
+    if (!error.isEmpty())
         qDebug() << "diet plan: the newest result could not be read:" << error;
-    const storage::ResultValues result = newest.value_or(storage::ResultValues());
-    const QPair<double, double> range = evaluation::pbfRange(result.Sex);
-    const int planType = advice::planTypeFor(result.PBF, range.first, range.second);
     foodAdvice dialog(planType, person, this);
     openDialog(&dialog);
 }
