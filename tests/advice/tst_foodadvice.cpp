@@ -2,6 +2,7 @@
 // person without results, the diagnosis of the result shown, the food
 // editor and search, the food file export and import, and the weekly menu:
 // its sums, its limit, its prints and its PDF.
+#include "clock.h"
 #include "foodadvice.h"
 #include "global.h"
 #include "mainwindow.h"
@@ -605,6 +606,46 @@ private slots:
         for (const char *expected : {"王芳", "P1", "1736kcal", "早餐", "零食", "米饭100g,", "牛肉150g,", "热量:416kcal"})
             QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(QString::fromUtf8(expected) + " in " + text));
         QVERIFY(notifier.messages.isEmpty());
+    }
+
+    // The daily menu page gives the person's age as the report and the
+    // advice sheets count it: from the registered birth date, so a birthday
+    // still to come this year is not counted yet.
+    void dailyPageGivesThePersonsAge_data()
+    {
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("day");
+        QTest::addColumn<QString>("age");
+        QTest::newRow("birthday to come") << 12 << 20 << "45";
+        QTest::newRow("birthday past") << 3 << 5 << "46";
+    }
+    void dailyPageGivesThePersonsAge()
+    {
+        QFETCH(int, month);
+        QFETCH(int, day);
+        QFETCH(QString, age);
+        FixedClock clock(QDateTime(QDate(2026, 6, 1), QTime(10, 0)));
+        Clock::setInstance(&clock);
+        QSqlQuery person;
+        person.prepare(QStringLiteral("insert into Person (UID,Name,Sex,BirthYear,BirthMonth,BirthDay) "
+                                      "values ('P1','王芳','女','1980',?,?)"));
+        person.addBindValue(QString::number(month));
+        person.addBindValue(QString::number(day));
+        QVERIFY(person.exec());
+        const QString pdf = work->filePath(QStringLiteral("daily.pdf"));
+        PdfPrinterProvider printers(pdf);
+        PrinterProvider::setInstance(&printers);
+        RecordingNotifier notifier;
+        {
+            foodAdvice dialog(1, QStringLiteral("P1"));
+            dialog.bushuEdit->setText(QStringLiteral("8000"));
+            dialog.printDailyButton->click();
+        }
+        PrinterProvider::setInstance(nullptr);
+        Clock::setInstance(nullptr);
+        QCOMPARE(printers.jobs(), 1);
+        const QString words = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        QVERIFY2(words.contains(QStringLiteral(">%1</word>").arg(age)), qPrintable(words));
     }
 
     void guidancePrintSumsTheCurrentDay()

@@ -15,6 +15,7 @@
 #include "plainbuddy.h"
 #include "privacy.h"
 #include "progress.h"
+#include "reportloader.h"
 #include "resultfields.h"
 #include "resulttable.h"
 #include "tableviews.h"
@@ -237,7 +238,8 @@ void foodAdvice::readResult()
     BirthYear = int(storage::resultNumber(*row, C::BirthYear));
     const QDate today = Clock::instance().today();
     currentDate = today.toString(QStringLiteral("yyyy-MM-dd"));
-    age = today.year() - BirthYear;
+    // The person's age as the report and the advice sheets count it.
+    age = report::resultPersonAge(*row, today);
     Diagnosis = storage::resultText(*row, C::Diagnosis);
 }
 
