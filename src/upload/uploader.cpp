@@ -369,26 +369,22 @@ void Uploader::putFtp(const QString &testID, const QUrl &url, const QString &pat
     ++m_running;
     auto *put = new FtpPut(url, bytes, m_timeoutMs, this);
     put->setProperty(testIDProperty, testID);
-    put->setProperty(sendProperty, send);
     // Told once no statement of the program waits for the local database,
-    // as every transfer's end.
-    connect(put, &FtpPut::finished, this, [this, put] {
-        const QPointer<FtpPut> finished = put;
-        storage::LockWait::instance().whenFree(this, [this, finished] {
-            if (finished)
-                onFtpFinished(finished);
+    // as every transfer's end. The put goes on its own once it has finished
+    // (maybe before the wait is over): what it came to is kept here.
+    connect(put, &FtpPut::finished, this, [this, put, testID, send] {
+        const FtpPut::Outcome outcome = put->outcome();
+        const QUrl url = put->url();
+        storage::LockWait::instance().whenFree(this, [this, outcome, url, testID, send] {
+            onFtpFinished(outcome, url, testID, send);
         });
     });
     put->start();
 }
 
-void Uploader::onFtpFinished(FtpPut *put)
+void Uploader::onFtpFinished(const FtpPut::Outcome &o, const QUrl &url, const QString &testID, quint64 send)
 {
     --m_running;
-    const FtpPut::Outcome &o = put->outcome();
-    const QString testID = put->property(testIDProperty).toString();
-    const quint64 send = put->property(sendProperty).toULongLong();
-    const QUrl url = put->url();
     const QString server = serverName(url);
     bool known = true;
     QString reason;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ftpput.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -38,8 +40,6 @@ QUrl ftpUrl(const FtpTarget &target, const QString &fileName, QString *error = n
 // How long a transfer may take, from `iniPath` ([upload] timeoutMs, 1000 to
 // 600000); `fallback` when it is missing or not a number.
 int readUploadTimeout(const QString &iniPath, int fallback = 30000);
-
-class FtpPut;
 
 class Uploader : public QObject
 {
@@ -83,7 +83,7 @@ signals:
 private:
     void track(QNetworkReply *reply, Transfer kind, const QString &testID, quint64 send);
     void onFinished(QNetworkReply *reply);
-    void onFtpFinished(FtpPut *put);
+    void onFtpFinished(const FtpPut::Outcome &outcome, const QUrl &url, const QString &testID, quint64 send);
     void fail(Transfer kind, const QString &testID, const QString &reason, quint64 send);
 
     QNetworkAccessManager *m_manager = nullptr;

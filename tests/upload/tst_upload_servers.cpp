@@ -6,6 +6,7 @@
 #include "fixtureresult.h"
 #include "ftptestserver.h"
 #include "httptestserver.h"
+#include "lockwait.h"
 #include "messagelog.h"
 #include "peerprocess.h"
 #include "resultjson.h"
@@ -22,7 +23,10 @@
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
@@ -101,6 +105,7 @@ private slots:
     void controlCharactersNeverReachTheServer();
     void noSavedPictureSendsNothing();
     void manyUploadsLeaveNoThreads();
+    void ftpOutcomeHeldThroughALockWaitIsTold();
 
 private:
     QString savePicture(const QString &name);
@@ -664,6 +669,70 @@ void TestUploadServers::manyUploadsLeaveNoThreads()
     QCOMPARE(uploads.uploader().running(), 0);
     QVERIFY2(threadCount() <= before + 1, qPrintable(QStringLiteral("%1 threads before, %2 after")
                                                          .arg(before).arg(threadCount())));
+}
+
+// An FTP put that ends while a statement waits for another program's lock
+// on the local database is told once the wait is over, also when what was
+// held before it makes a statement wait again (the put is gone by then).
+void TestUploadServers::ftpOutcomeHeldThroughALockWaitIsTold()
+{
+    // An FTP server that takes the connection and never greets: the put
+    // stays under way until it is cancelled.
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost));
+    QVERIFY(!savePicture(QStringLiteral("A1_%1.jpg").arg(m_testID)).isEmpty());
+    QString error;
+    const QUrl url = upload::ftpUrl({QStringLiteral("127.0.0.1"), QString::number(silent.serverPort()),
+                                     QStringLiteral("user"), QStringLiteral("pass"), QStringLiteral("pictures")},
+                                    QStringLiteral("A1_%1.jpg").arg(m_testID), &error);
+    QVERIFY2(url.isValid(), qPrintable(error));
+    upload::Uploader uploader(60000);
+    QSignalSpy done(&uploader, &upload::Uploader::transferFinished);
+    uploader.putFtp(m_testID, url, m_dir->filePath(QStringLiteral("pictures/A1_%1.jpg").arg(m_testID)));
+    QVERIFY(silent.waitForNewConnection(30000));
+
+    // Another program holds the database; the program's statements wait
+    // for it a short while and give up.
+    const QString holderName = QStringLiteral("other_program");
+    const auto letGo = qScopeGuard([&] {
+        {
+            QSqlDatabase holder = QSqlDatabase::database(holderName, false);
+            QSqlQuery(holder).exec(QStringLiteral("ROLLBACK"));
+            holder.close();
+        }
+        QSqlDatabase::removeDatabase(holderName);
+    });
+    {
+        QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), holderName);
+        holder.setDatabaseName(QSqlDatabase::database().databaseName());
+        QVERIFY(holder.open());
+        QSqlQuery hold(holder);
+        QVERIFY(hold.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        QVERIFY(hold.exec(QStringLiteral("update Unit set UnitName='other program'")));
+    }
+    QSqlDatabase db = QSqlDatabase::database();
+    if (!storage::LockWait::install(db, 300))
+        QSKIP("the database driver runs on another SQLite");
+    auto write = [] { return QSqlQuery().exec(QStringLiteral("update Unit set UnitName='this program'")); };
+    QVERIFY(!write());
+    QVERIFY(storage::LockWait::instance().underWay());
+    // Held: something that writes (and waits again), then the put's end.
+    int written = 0;
+    storage::LockWait::instance().whenFree(&uploader, [&] {
+        write();
+        ++written;
+    });
+    uploader.abort(m_testID);
+    QVERIFY(done.isEmpty());
+    QVERIFY(done.wait(30000));
+    QCOMPARE(written, 1);
+    QCOMPARE(done.size(), 1);
+    QCOMPARE(done.at(0).at(0).value<Transfer>(), Transfer::Ftp);
+    QCOMPARE(done.at(0).at(1).toString(), m_testID);
+    QCOMPARE(done.at(0).at(2).toBool(), false);
+    QVERIFY2(done.at(0).at(3).toString().contains(QStringLiteral("已取消")),
+             qPrintable(done.at(0).at(3).toString()));
+    QCOMPARE(uploader.running(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestUploadServers)
