@@ -6,6 +6,8 @@
 
 #include <uchardet/uchardet.h>
 
+#include <functional>
+
 #ifdef Q_OS_WIN
 #include <windows.h>
 #endif
@@ -361,6 +363,60 @@ bool isSingleByte(const QByteArray &name)
 
 namespace {
 
+// One line of a file as `forEachLine` hands it over.
+struct RawLine
+{
+    QByteArray bytes; // without its line end ("\n" or "\r\n")
+    bool beyondAscii = false;
+    bool nul = false;
+};
+
+// Hands `each` every line of `in` from its start, read a piece at a time,
+// the last one too when the file does not end in a line end, until `each`
+// returns false. A read error is written to `error`; `in` is left at its
+// start.
+bool forEachLine(QIODevice &in, QString *error, const std::function<bool(const RawLine &)> &each)
+{
+    if (!seekStart(in, error))
+        return false;
+    QByteArray piece;
+    RawLine line;
+    bool more = true;
+    auto endLine = [&]() {
+        if (line.bytes.endsWith('\r'))
+            line.bytes.chop(1);
+        more = each(line);
+        line = RawLine();
+    };
+    while (more) {
+        piece.resize(int(kPiece));
+        const qint64 got = in.read(piece.data(), kPiece);
+        if (got < 0)
+            *error = in.errorString();
+        if (got <= 0)
+            break;
+        const char *p = piece.constData();
+        qint64 begin = 0;
+        for (qint64 i = 0; i < got && more; ++i) {
+            const uchar c = uchar(p[i]);
+            if (c >= 0x80) {
+                line.beyondAscii = true;
+            } else if (c == 0) {
+                line.nul = true;
+            } else if (c == '\n') {
+                line.bytes.append(p + begin, int(i - begin));
+                endLine();
+                begin = i + 1;
+            }
+        }
+        if (more)
+            line.bytes.append(p + begin, int(got - begin));
+    }
+    if (more && !line.bytes.isEmpty())
+        endLine();
+    return seekStart(in, error);
+}
+
 // The first lines of `in` that hold bytes beyond ASCII (and no NUL, which
 // no encoding offered reads), without their line ends, up to `most` bytes
 // of them; `in` is left at its start.
@@ -368,44 +424,14 @@ QVector<QByteArray> linesBeyondAscii(QIODevice &in, int most)
 {
     QVector<QByteArray> out;
     QString error;
-    if (!seekStart(in, &error))
-        return out;
     int taken = 0;
-    QByteArray piece, line;
-    bool beyondAscii = false, nul = false;
-    for (;;) {
-        piece.resize(int(kPiece));
-        const qint64 got = in.read(piece.data(), kPiece);
-        if (got <= 0)
-            break;
-        const char *p = piece.constData();
-        qint64 begin = 0;
-        for (qint64 i = 0; i < got && taken < most; ++i) {
-            const uchar c = uchar(p[i]);
-            if (c >= 0x80) {
-                beyondAscii = true;
-            } else if (c == 0) {
-                nul = true;
-            } else if (c == '\n') {
-                line.append(p + begin, int(i - begin));
-                if (line.endsWith('\r'))
-                    line.chop(1);
-                if (beyondAscii && !nul) {
-                    out << line;
-                    taken += line.size();
-                }
-                line.clear();
-                beyondAscii = nul = false;
-                begin = i + 1;
-            }
+    forEachLine(in, &error, [&](const RawLine &line) {
+        if (line.beyondAscii && !line.nul) {
+            out << line.bytes;
+            taken += line.bytes.size();
         }
-        if (taken >= most)
-            break;
-        line.append(p + begin, int(got - begin));
-    }
-    if (taken < most && beyondAscii && !nul)
-        out << line;
-    seekStart(in, &error);
+        return taken < most;
+    });
     return out;
 }
 
@@ -500,56 +526,26 @@ Preview preview(QIODevice &in, const QByteArray &name, int shown)
     Preview out;
     const bool utf8 = name == "UTF-8";
     QTextCodec *codec = utf8 ? nullptr : codecFor(name);
-    if ((!utf8 && !codec) || !seekStart(in, &out.error))
+    if (!utf8 && !codec)
         return out;
-    QByteArray piece, line;
-    bool beyondAscii = false;
     int number = 0;
-    auto endLine = [&]() {
+    forEachLine(in, &out.error, [&](const RawLine &line) {
         ++number;
-        if (beyondAscii) {
-            if (line.endsWith('\r'))
-                line.chop(1);
-            ++out.beyondAscii;
-            const std::optional<QString> text =
-                utf8 ? (isUtf8(line.constData(), line.size())
-                            ? std::optional<QString>(QString::fromUtf8(line.constData(), line.size()))
-                            : std::nullopt)
-                     : decodeCleanly(codec, line.constData(), line.size());
-            if (!text)
-                ++out.undecodable;
-            if (out.lines.size() < shown)
-                out.lines << Preview::Line{number, text.value_or(QString()), bool(text)};
-        }
-        line.clear();
-        beyondAscii = false;
-    };
-    for (;;) {
-        piece.resize(int(kPiece));
-        const qint64 got = in.read(piece.data(), kPiece);
-        if (got < 0) {
-            out.error = in.errorString();
-            break;
-        }
-        if (got == 0)
-            break;
-        const char *p = piece.constData();
-        qint64 begin = 0;
-        for (qint64 i = 0; i < got; ++i) {
-            const uchar c = uchar(p[i]);
-            if (c >= 0x80) {
-                beyondAscii = true;
-            } else if (c == '\n') {
-                line.append(p + begin, int(i - begin));
-                endLine();
-                begin = i + 1;
-            }
-        }
-        line.append(p + begin, int(got - begin));
-    }
-    if (!line.isEmpty())
-        endLine();
-    seekStart(in, &out.error);
+        if (!line.beyondAscii)
+            return true;
+        const QByteArray &bytes = line.bytes;
+        ++out.beyondAscii;
+        const std::optional<QString> text =
+            utf8 ? (isUtf8(bytes.constData(), bytes.size())
+                        ? std::optional<QString>(QString::fromUtf8(bytes.constData(), bytes.size()))
+                        : std::nullopt)
+                 : decodeCleanly(codec, bytes.constData(), bytes.size());
+        if (!text)
+            ++out.undecodable;
+        if (out.lines.size() < shown)
+            out.lines << Preview::Line{number, text.value_or(QString()), bool(text)};
+        return true;
+    });
     return out;
 }
 
