@@ -29,6 +29,7 @@ constexpr char netInform[] = "INFORM";         // + person text (personrecord.h)
 constexpr char netStartTest[] = "STTEST";      // start the measurement
 constexpr char netGetResult[] = "ETDATA";      // fetch the result fields
 constexpr char netGetImpedance[] = "ETDZKD";   // fetch the impedances of that result
+constexpr char netBatch[] = "BATCHD";          // announce a batch (+ "#ALL" or a period)
 constexpr char netBatchAll[] = "BATCHD#ALL";   // announce a batch of all stored results
 constexpr char netBatchNext[] = "BTDATA";      // next record of a batch
 constexpr char netStopBatch[] = "STOPBA";      // end of a batch

@@ -28,7 +28,7 @@ QByteArray replyWordFor(const QString &command)
         return QByteArrayLiteral("STATUS#");
     if (command.startsWith(QLatin1String(netGetType)))
         return QByteArrayLiteral("YP#");
-    for (const char *word : {netPcCtrl, netInform, netCancel, "BATCHD"}) {
+    for (const char *word : {netPcCtrl, netInform, netCancel, netBatch}) {
         if (command.startsWith(QLatin1String(word)))
             return QByteArray(word) + '#';
     }
@@ -158,7 +158,7 @@ void TcpProtocol::requestStopBatch()
     m_stopOwed = true;
     // Nothing more of the transfer is asked for.
     const auto ofTheTransfer = [](const QString &command) {
-        return command.startsWith(QLatin1String(netBatchNext)) || command.startsWith(QLatin1String("BATCHD"));
+        return command.startsWith(QLatin1String(netBatchNext)) || command.startsWith(QLatin1String(netBatch));
     };
     if (ofTheTransfer(m_command))
         m_command = kStatus;
@@ -390,11 +390,11 @@ void TcpProtocol::connectionLost(const QString &unsent)
     QString resume;
     if (m_host.batchRunning()) {
         const QByteArray word = watch.awaiting() ? watch.replyWord() : QByteArray();
-        if (word == "BATCHD#")
+        if (word == QByteArray(netBatch) + '#')
             resume = commandInBlock(watch.awaitedBytes());
         else if (!m_afterModel.isEmpty())
             resume = m_afterModel;
-        else if (unsent.startsWith(QLatin1String("BATCHD")))
+        else if (unsent.startsWith(QLatin1String(netBatch)))
             resume = unsent; // the transfer's request, chosen by the model's answer
         else
             resume = QLatin1String(netBatchNext); // the record on its way, from its start
