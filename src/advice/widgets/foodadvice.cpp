@@ -201,6 +201,8 @@ void foodAdvice::fitToRoom()
             weekTab->setTabText(d, locale.dayName(d + 1, QLocale::ShortFormat));
         }
     }
+    // The layouts take in what was given up before the window is fitted
+    // to its screen (the size itself is not needed here).
     windowfit::neededSize(this);
 }
 

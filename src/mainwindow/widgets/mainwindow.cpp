@@ -294,6 +294,8 @@ void MainWindow::fitToRoom()
         m_personColumnsNarrowedBy = qMin(excess, windowfit::dpiScaled(164 + 160, personView) / 3);
         applyPersonColumns();
     }
+    // The layouts take in what was given up before the window is fitted
+    // to its screen (the size itself is not needed here).
     needed();
 }
 
