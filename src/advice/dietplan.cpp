@@ -30,6 +30,16 @@ PlanType newestPlanType(const QString &uid, QString *error)
     return planTypeFor(result.PBF, range.first, range.second);
 }
 
+PlanType resultPlanType(const QString &testID, QString *error)
+{
+    std::optional<storage::ResultValues> shown;
+    if (!testID.isEmpty() && testID != QLatin1String("0"))
+        shown = storage::ResultTable().loadValues(testID, error);
+    const storage::ResultValues result = shown.value_or(storage::ResultValues());
+    const QPair<double, double> range = evaluation::pbfRange(result.Sex);
+    return planTypeFor(result.PBF, range.first, range.second);
+}
+
 PlanType chosenPlan(int choiceIndex, int planType)
 {
     switch (choiceIndex) {

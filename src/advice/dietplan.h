@@ -21,6 +21,8 @@ PlanType planTypeFor(double pbf, double pbfMin, double pbfMax);
 // stored, or the database failed: the text in `error`) the plan of a body
 // fat of 0 with no sex.
 PlanType newestPlanType(const QString &uid, QString *error = nullptr);
+// The same for the result `testID` ("0" or empty: none).
+PlanType resultPlanType(const QString &testID, QString *error = nullptr);
 
 // The plan of the plan choice ("自动" 0, "减脂" 1, "健康" 2, "增肌" 3):
 // "自动" follows `planType`; any other index gives the standard plan.

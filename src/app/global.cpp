@@ -1,4 +1,5 @@
 #include "global.h"
+#include "ageanswers.h"
 #include "personinfocus.h"
 #include "resultinfocus.h"
 
@@ -68,6 +69,7 @@ void resetToDefaults()
 
     personInFocus().clear();
     resultInFocus().clear();
+    ageAnswers().forgetAll();
     doctor.clear();
 
     presetSheet = QStringLiteral("BCA-M1");

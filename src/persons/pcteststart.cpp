@@ -31,8 +31,16 @@ PcStartRefusal pcStartRefusal(const PcTestPanel &panel, const PcTestRecord &reco
         return PcStartRefusal::SexDiffers;
     if (record.birthYear != QString::number(panel.birthYear))
         return PcStartRefusal::BirthYearDiffers;
-    const double tolerance = panel.measure == QLatin1String("BS") ? 3.0 : 0.01;
-    if (qAbs(record.heightCm - h) > tolerance)
+    if (panel.measure == QLatin1String("BS")) {
+        // Feet and inches show the register's height to the whole inch: the
+        // panel agrees when it shows what the register's height is shown
+        // as, and then the register's height is measured.
+        const double typedInches = panel.heightText.toDouble() * 12.0 + panel.inchText.toDouble();
+        if (qAbs(typedInches - double(qRound64(record.heightCm / 2.54))) > 1e-9)
+            return PcStartRefusal::HeightDiffers;
+        return PcStartRefusal::None;
+    }
+    if (qAbs(record.heightCm - h) > 0.01)
         return PcStartRefusal::HeightDiffers;
     return PcStartRefusal::None;
 }

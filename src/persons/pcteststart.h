@@ -28,7 +28,7 @@ enum class PcStartRefusal {
     NameDiffers,
     SexDiffers,
     BirthYearDiffers,
-    HeightDiffers,    // more than 0.01 cm apart, or 3 cm in ft/in
+    HeightDiffers,    // more than 0.01 cm apart; in ft/in, not the register's height as shown
 };
 PcStartRefusal pcStartRefusal(const PcTestPanel &panel, const PcTestRecord &record);
 

@@ -41,6 +41,9 @@ public:
 
     // The row number (column ID) of the person in `row`, or 0.
     int idAt(int row) const;
+    // The row of the person with row number (column ID) `id`, or -1 when
+    // the list does not show that person.
+    int rowOfId(int id) const { return m_ids.indexOf(id); }
     // Reads the person in `row` again (after it was changed): the list
     // shows the new values in place, at the same row.
     void refreshRow(int row);

@@ -90,9 +90,15 @@ void TestPcTestStart::pcStartChecks_data()
     QTest::newRow("birth year only in the panel") << ann << with(annRow, 2, "0") << int(PcStartRefusal::BirthYearDiffers);
     QTest::newRow("other birth year") << ann << with(annRow, 2, "1991") << int(PcStartRefusal::BirthYearDiffers);
     QTest::newRow("other height") << ann << with(annRow, 3, "160.1") << int(PcStartRefusal::HeightDiffers);
-    // In ft/in the panel rounds to whole inches: 3 cm apart still agree.
-    QTest::newRow("ft/in within 3 cm") << QStringList{"A1", "Ann", "女", "5", "3", "BS", "1990"}
-                                       << with(annRow, 3, "162.0") << int(PcStartRefusal::None);
+    // In ft/in the panel shows the register's height to the whole inch: it
+    // agrees when it shows what the register's height is shown as (5'3" is
+    // 158.8 to 161.2 cm), and not a whole inch off, however few cm that is.
+    QTest::newRow("ft/in as the register shows it") << QStringList{"A1", "Ann", "女", "5", "3", "BS", "1990"}
+                                                    << with(annRow, 3, "160.5") << int(PcStartRefusal::None);
+    QTest::newRow("ft/in, the register's lowest of that inch") << QStringList{"A1", "Ann", "女", "5", "3", "BS", "1990"}
+                                                               << with(annRow, 3, "158.8") << int(PcStartRefusal::None);
+    QTest::newRow("ft/in an inch below") << QStringList{"A1", "Ann", "女", "5", "3", "BS", "1990"}
+                                         << with(annRow, 3, "162.0") << int(PcStartRefusal::HeightDiffers);
     QTest::newRow("ft/in beyond 3 cm") << QStringList{"A1", "Ann", "女", "5", "3", "BS", "1990"}
                                        << with(annRow, 3, "164.0") << int(PcStartRefusal::HeightDiffers);
 }

@@ -10,7 +10,13 @@
 #include "advicelayout.h"
 #include "advicesheets.h"
 #include "batchdlg.h"
+#include "connectconfig.h"
 #include "eventwait.h"
+#include "personinfocus.h"
+#include "foodadvice.h"
+#include "myqcombobox.h"
+#include "printers.h"
+#include "userdlg.h"
 #include "persontable.h"
 #include "reportdlg.h"
 #include "reportrender.h"
@@ -23,6 +29,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QProgressBar>
 #include <QTableView>
 #include <QTableWidget>
@@ -205,6 +212,12 @@ private slots:
     void savedPersonShowsInTheResultPanel();
     void deletedResultLeavesTheFocus();
     void eachBatchHasItsOwnTotal();
+    void focusStaysThroughEveryRelist_data();
+    void focusStaysThroughEveryRelist();
+    void feetAndInchesMeasureTheRegisteredHeight_data();
+    void feetAndInchesMeasureTheRegisteredHeight();
+    void printedReportKeepsTheYearAnswer();
+    void dietPlanWorksOnTheResultShown();
 
 private:
     // Connects the window to `fake` (a BCA-K1 with `stored` records) on the
@@ -638,6 +651,234 @@ void TestWorkingState::eachBatchHasItsOwnTotal()
     w.batchAction->trigger();
     QCOMPARE(serialStart, QStringLiteral("0/1"));
     w.disconnectButton->click();
+}
+
+void TestWorkingState::focusStaysThroughEveryRelist_data()
+{
+    QTest::addColumn<bool>("serial");
+    QTest::addColumn<QString>("relist"); // what the operator does after choosing 王五
+    // The person in focus afterwards (empty: nobody, and a PC test is
+    // refused with a word).
+    QTest::addColumn<QString>("focus");
+    for (bool serial : {true, false}) {
+        const char *link = serial ? "serial" : "tcp";
+        QTest::addRow("%s, 人员管理 closed", link) << serial << "register closed" << kLateBirthday;
+        QTest::addRow("%s, 查询 with an empty field", link) << serial << "search empty" << kLateBirthday;
+        QTest::addRow("%s, 查询 of another person", link) << serial << "search other" << kLateBirthday;
+        QTest::addRow("%s, a taken number refused, 取消添加", link) << serial << "duplicate" << kLateBirthday;
+        QTest::addRow("%s, the person in focus deleted", link) << serial << "delete" << "";
+    }
+}
+
+// Whatever lists the persons anew, the person in focus stays in focus and
+// on the panel, and is the person the next test measures; a person deleted
+// is in focus no more, and the test is refused with a word.
+void TestWorkingState::focusStaysThroughEveryRelist()
+{
+    QFETCH(bool, serial);
+    QFETCH(QString, relist);
+    QFETCH(QString, focus);
+    MainWindow w;
+    FakeInstrument fake;
+    connectTo(w, fake, serial);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(choosePerson(w, kLateBirthday));
+    m_case.notifier().answers = {int(QMessageBox::Yes)};
+    if (relist == QLatin1String("register closed") || relist == QLatin1String("delete")) {
+        inNextDialog<userdlg>(w, [&](userdlg *dialog) {
+            if (relist != QLatin1String("delete"))
+                return;
+            for (int row = 0; row < dialog->personModel->rowCount(); ++row) {
+                const QModelIndex index = dialog->personModel->index(row, 2);
+                if (index.data().toString() != kLateBirthday)
+                    continue;
+                QTest::mouseClick(dialog->tableView->viewport(), Qt::LeftButton, {},
+                                  dialog->tableView->visualRect(index).center());
+                dialog->deleteButton->click();
+            }
+        });
+        w.usersAction->trigger();
+    } else if (relist == QLatin1String("duplicate")) {
+        w.addPersonButton->click();
+        w.uidEdit->setText(QStringLiteral("12"));
+        w.nameEdit->setText(QStringLiteral("重复"));
+        w.sexCombo->setCurrentIndex(1);
+        w.birthYearSpin->setValue(1990);
+        w.heightEdit->setText(QStringLiteral("170.0"));
+        m_case.notifier().clear();
+        w.savePersonButton->click();
+        QCOMPARE(m_case.notifier().texts(), QStringList{QStringLiteral("用户编号重复!请更换编号")});
+        w.addPersonButton->click(); // 取消添加
+    } else {
+        w.searchEdit->setText(relist == QLatin1String("search other") ? QStringLiteral("13") : QString());
+        w.searchButton->click();
+    }
+    QCOMPARE(global::personInFocus().uid(), focus);
+    QCOMPARE(w.uidEdit->text(), focus); // the panel shows it
+    if (!focus.isEmpty()) {
+        QCOMPARE(w.nameEdit->text(), QStringLiteral("王五"));
+        // Saved as it stands, whatever the list shows.
+        m_case.notifier().clear();
+        w.savePersonButton->click();
+        QCOMPARE(m_case.notifier().texts(), QStringList{QStringLiteral("数据已更新!")});
+    }
+
+    if (focus.isEmpty()) {
+        fake.startScenario(FakeInstrument::Scenario::PcControlledTest);
+        m_case.notifier().clear();
+        w.startTestButton->click();
+        QCOMPARE(w.newFlag, 0);
+        QCOMPARE(m_case.notifier().texts(), QStringList{QStringLiteral("请先选择接受测试的人员")});
+    } else {
+        const QString testID = measure(w, fake);
+        QVERIFY(!testID.isEmpty());
+        QCOMPARE(storedRow(testID).value(QStringLiteral("UID")), focus);
+        QCOMPARE(storedRow(testID).value(QStringLiteral("Name")), QStringLiteral("王五"));
+    }
+    w.disconnectButton->click();
+}
+
+void TestWorkingState::feetAndInchesMeasureTheRegisteredHeight_data()
+{
+    QTest::addColumn<bool>("serial");
+    QTest::addColumn<QString>("height"); // registered, cm
+    QTest::addColumn<QString>("sent");   // the height the instrument gets
+    for (bool serial : {true, false}) {
+        const char *link = serial ? "serial" : "tcp";
+        // 69.29 and 57.48 inches: shown as 5'9" and 4'9".
+        QTest::addRow("%s, 176.0 cm", link) << serial << "176.0" << (serial ? "176" : "176.0");
+        QTest::addRow("%s, 146.0 cm", link) << serial << "146.0" << (serial ? "146" : "146.0");
+        QTest::addRow("%s, 172.7 cm", link) << serial << "172.7" << (serial ? "173" : "172.7");
+    }
+}
+
+// In lb/ft-in a PC-controlled test measures the height the register holds,
+// not the whole inches the panel shows of it; the row stores it.
+void TestWorkingState::feetAndInchesMeasureTheRegisteredHeight()
+{
+    QFETCH(bool, serial);
+    QFETCH(QString, height);
+    QFETCH(QString, sent);
+    registerPerson(QStringLiteral("30"), QStringLiteral("孙八"), 1990, 5, 20, height);
+    MainWindow w;
+    // The units as the settings dialog sets them.
+    inNextDialog<connectconfig>(w, [](connectconfig *settings) {
+        settings->measureCombo->setCurrentIndex(1);
+        settings->measureSureButton->click();
+    });
+    w.configAction->trigger();
+    QCOMPARE(global::measure, QStringLiteral("BS"));
+    FakeInstrument fake;
+    connectTo(w, fake, serial);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(choosePerson(w, QStringLiteral("30")));
+    const QString testID = measure(w, fake);
+    QVERIFY(!testID.isEmpty());
+    QCOMPARE(storedRow(testID).value(QStringLiteral("Height")).toDouble(), height.toDouble());
+    const QString person = fake.lastPersonRecord();
+    QCOMPARE(person.section(QLatin1Char('#'), serial ? 6 : 5, serial ? 6 : 5), sent);
+
+    // A height typed otherwise is told as not the register's.
+    w.inchEdit->setText(QString::number(w.inchEdit->text().toInt() == 11 ? 10 : w.inchEdit->text().toInt() + 1));
+    m_case.notifier().clear();
+    w.startTestButton->click();
+    QCOMPARE(w.newFlag, 0);
+    QCOMPARE(m_case.notifier().texts(),
+             QStringList{QStringLiteral("该ID号人员的身高信息,与数据库信息不符,请查证并保存人员后再开始主控")});
+    w.disconnectButton->click();
+}
+
+// "否" to the year question of a report viewed, then "打印报告": the page
+// printed counts the age in the test year, and nothing is asked again.
+void TestWorkingState::printedReportKeepsTheYearAnswer()
+{
+    MainWindow w;
+    m_case.notifier().answers = {int(QMessageBox::No)};
+    inNextDialog<resultdlg>(w, [&](resultdlg *list) { viewReportOf(list, kOldResult); });
+    w.dataListAction->trigger();
+    QCOMPARE(m_case.notifier().messages.size(), 1);
+    QCOMPARE(w.summaryTable->item(1, 1)->text(), kOldResult);
+
+    const QString pdf = QDir::current().filePath(QStringLiteral("printed.pdf"));
+    PdfPrinterProvider printers(pdf);
+    PrinterProvider::setInstance(&printers);
+    global::printMode = QStringLiteral("0");
+    m_case.notifier().clear();
+    w.printReportButton->click();
+    PrinterProvider::setInstance(nullptr);
+    QCOMPARE(printers.jobs(), 1);
+    QVERIFY2(m_case.notifier().messages.isEmpty(), qPrintable(m_case.notifier().texts().join(QLatin1Char('|'))));
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-gray"),
+                                         QStringLiteral("-singlefile"), pdf, QStringLiteral("page")});
+    QVERIFY(finishProcess(p, 60000) && p.exitCode() == 0);
+    const QImage page(QStringLiteral("page.pgm"));
+    QVERIFY(!page.isNull());
+    QMap<QString, QImage> drawn;
+    for (const QString &mode : {QStringLiteral("current"), QStringLiteral("record")}) {
+        report::RenderRequest request = report::settingsRequest();
+        request.testID = kOldResult;
+        request.ageMode = mode;
+        drawn.insert(mode, report::renderReport(request).image);
+    }
+    // Compared where the two differ: the age.
+    const QImage current = drawn.value(QStringLiteral("current")).convertToFormat(QImage::Format_Grayscale8);
+    const QImage record = drawn.value(QStringLiteral("record")).convertToFormat(QImage::Format_Grayscale8);
+    QRect changed;
+    for (int y = 0; y < current.height(); ++y)
+        for (int x = 0; x < current.width(); ++x)
+            if (qAbs(int(current.pixelColor(x, y).value()) - int(record.pixelColor(x, y).value())) > 64)
+                changed |= QRect(x, y, 1, 1);
+    QVERIFY(!changed.isEmpty());
+    // The sheet fills the printable area: the page's ink scaled to the sheet.
+    QRect ink;
+    const QImage grey = page.convertToFormat(QImage::Format_Grayscale8);
+    for (int y = 0; y < grey.height(); ++y)
+        for (int x = 0; x < grey.width(); ++x)
+            if (grey.pixelColor(x, y).value() < 240)
+                ink |= QRect(x, y, 1, 1);
+    QRect sheetInk;
+    for (int y = 0; y < current.height(); ++y)
+        for (int x = 0; x < current.width(); ++x)
+            if (current.pixelColor(x, y).value() < 240)
+                sheetInk |= QRect(x, y, 1, 1);
+    const QImage printed = grey.copy(ink).scaled(sheetInk.size());
+    const QRect where = changed.adjusted(-4, -4, 4, 4).intersected(sheetInk);
+    const QImage part = printed.copy(where.translated(-sheetInk.topLeft()));
+    QMap<QString, QImage> parts{{QStringLiteral("current"), current.copy(where)},
+                                {QStringLiteral("record"), record.copy(where)}};
+    QCOMPARE(nearest(part, parts), QStringLiteral("record"));
+}
+
+// After another person's result is shown, "膳食计划" names that result and
+// stores its diagnosis there, not on the newest result of the person on
+// the panel.
+void TestWorkingState::dietPlanWorksOnTheResultShown()
+{
+    MainWindow w;
+    QVERIFY(choosePerson(w, QStringLiteral("12")));
+    inNextDialog<resultdlg>(w, [&](resultdlg *list) {
+        const QModelIndex index = listRow(list, kChildResult);
+        QVERIFY(index.isValid());
+        const QPoint at = list->tableView->visualRect(index).center();
+        QTest::mouseClick(list->tableView->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->tableView->viewport(), Qt::LeftButton, {}, at);
+    });
+    w.dataListAction->trigger();
+    QCOMPARE(w.summaryTable->item(1, 1)->text(), kChildResult);
+    QString title;
+    inNextDialog<foodAdvice>(w, [&](foodAdvice *diet) {
+        title = diet->windowTitle();
+        diet->diagnosisEdit->setPlainText(QStringLiteral("planned"));
+        diet->saveDiagnosisButton->click();
+    });
+    w.dietAction->trigger();
+    QVERIFY2(title.contains(kChildResult) && title.contains(QStringLiteral("李四")), qPrintable(title));
+    QCOMPARE(storedRow(kChildResult).value(QStringLiteral("Diagnosis")), QStringLiteral("planned"));
+    QCOMPARE(storedRow(kFixtureOldResult).value(QStringLiteral("Diagnosis")),
+             QStringLiteral("diagnosis of ") + kFixtureOldResult);
 }
 
 QTEST_MAIN(TestWorkingState)

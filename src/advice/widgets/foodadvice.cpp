@@ -78,13 +78,14 @@ void fitRows(QTableWidget *table)
 
 } // namespace
 
-foodAdvice::foodAdvice(int planType, const QString &person, QWidget *parent)
+foodAdvice::foodAdvice(int planType, const QString &person, QWidget *parent, const QString &testID)
     : QDialog(parent)
     , planType(planType)
     , dayKcal(7, 0.0)
     , dayFat(7, 0.0)
     , dayProtein(7, 0.0)
     , dayCa(7, 0.0)
+    , m_testID(testID)
 {
     setWindowTitle(tr("膳食建议(本功能临床校正中,部分数据仅供参考,需按实际情况调整)"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint
@@ -216,14 +217,20 @@ QList<QLineEdit *> foodAdvice::foodEditors() const
 
 void foodAdvice::readResult()
 {
-    // The person's latest result.
+    // The result asked for (the one the main window shows), else the
+    // person's latest result.
     const QString &person = m_person;
-    qDebug() << "foodAdvice: the latest result of person" << maskIdNumber(person);
     storage::ResultTable results;
     QString error;
     std::optional<QString> testID;
-    if (!person.isEmpty())
+    if (!m_testID.isEmpty()) {
+        qDebug() << "foodAdvice: result" << m_testID;
+        if (m_testID != QLatin1String("0"))
+            testID = m_testID;
+    } else if (!person.isEmpty()) {
+        qDebug() << "foodAdvice: the latest result of person" << maskIdNumber(person);
         testID = results.newestTestID(person, storage::ResultTable::AnonymousRows::Included, &error);
+    }
     std::optional<QSqlRecord> row;
     if (testID)
         row = results.load(*testID, &error);
@@ -243,6 +250,11 @@ void foodAdvice::readResult()
     // The person's age as the report and the advice sheets count it.
     age = report::resultPersonAge(*row, today);
     Diagnosis = storage::resultText(*row, C::Diagnosis);
+    // The dialog names the result it plans for and stores the diagnosis of.
+    const QString uid = storage::resultText(*row, C::UID);
+    if (!m_testID.isEmpty())
+        m_person = uid;
+    setWindowTitle(windowTitle() + QStringLiteral(" - ") + tr("%1(编号 %2),测试编号 %3").arg(Name, uid, TestID));
 }
 
 QTableWidget *foodAdvice::guidanceTable(int columns, const QString &headerColour, const QString &title)

@@ -38,7 +38,10 @@ class foodAdvice : public QDialog
 public:
     // `planType`: 0 muscle gain, 1 standard, 2 fat loss (advice::PlanType);
     // `person`: the number of the person planned for (empty: nobody).
-    foodAdvice(int planType, const QString &person, QWidget *parent = nullptr);
+    // `testID`: the result planned for and whose diagnosis is stored (the
+    // result the main window shows; "0": none), named in the title; empty:
+    // the person's newest result.
+    foodAdvice(int planType, const QString &person, QWidget *parent = nullptr, const QString &testID = QString());
     ~foodAdvice() override;
 
     double basalKcal = 0;
@@ -165,4 +168,5 @@ private:
 
     QIntValidator *m_validator = nullptr;
     QString m_person;
+    QString m_testID; // the result asked for ("0": none; empty: the person's newest)
 };

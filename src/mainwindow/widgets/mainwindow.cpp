@@ -38,10 +38,14 @@
 #include "settingsstore.h"
 #include "settingstables.h"
 #include "sexwords.h"
+#include "unsavedtext.h"
 #include "windowfit.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QItemSelectionModel>
+#include <QScopedValueRollback>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -880,10 +884,9 @@ void MainWindow::showHeightAndSex()
 
 void MainWindow::relinkTableToForm()
 {
-    disconnect(personView->selectionModel(), SIGNAL(currentRowChanged(QModelIndex,QModelIndex)), personMapper,
-               SLOT(setCurrentModelIndex(QModelIndex)));
-    connect(personView->selectionModel(), SIGNAL(currentRowChanged(QModelIndex,QModelIndex)), personMapper,
-            SLOT(setCurrentModelIndex(QModelIndex)));
+    disconnect(m_rowChosen);
+    m_rowChosen = connect(personView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                          &MainWindow::personRowChosen);
 }
 
 // ---------------------------------------------------------------- wiring
@@ -910,9 +913,11 @@ void MainWindow::wire()
     connect(stopTestButton, SIGNAL(clicked()), this, SLOT(stopPCctrl()));
     connect(searchButton, SIGNAL(clicked()), this, SLOT(searchPerson()));
     connect(readIDCardButton, SIGNAL(clicked()), this, SLOT(readIDCard()));
-    connect(personView->selectionModel(), SIGNAL(currentRowChanged(QModelIndex,QModelIndex)), personMapper,
-            SLOT(setCurrentModelIndex(QModelIndex)));
+    relinkTableToForm();
     connect(personMapper, SIGNAL(currentIndexChanged(int)), this, SLOT(changePerson()));
+    // Whatever lists the persons anew (a refresh, a search, persons an
+    // import or a lookup registered), the panel keeps the person in focus.
+    connect(personModel, &QAbstractItemModel::modelReset, this, &MainWindow::showPersonInFocus);
     connect(connectButton, SIGNAL(clicked()), this, SLOT(connectBCA()));
     connect(queryStateButton, SIGNAL(clicked()), this, SLOT(checkBCAState()));
     connect(disconnectButton, SIGNAL(clicked()), this, SLOT(disconnectBCA()));
@@ -960,6 +965,9 @@ void MainWindow::replaceSummaryItems(const QStringList &texts)
 void MainWindow::changePerson()
 {
     qDebug() << "changePerson()";
+    // The panel following the person in focus moves no focus.
+    if (m_fillingPanel)
+        return;
     if (newFlag == 1) {
         newFlag = 0;
     } else {
@@ -968,7 +976,13 @@ void MainWindow::changePerson()
             return;
     }
     endAddMode();
-    const QString uid = uidEdit->text();
+    focusPerson(uidEdit->text());
+    showHeightAndSex();
+    qDebug() << sexValueCombo->currentText();
+}
+
+void MainWindow::focusPerson(const QString &uid)
+{
     global::personInFocus().setUid(uid);
 
     QString error;
@@ -984,9 +998,179 @@ void MainWindow::changePerson()
         global::resultInFocus().setTestID(QStringLiteral("0"));
         replaceSummaryItems(QStringList()); // kept out of the table until the next fill
     }
+}
 
-    showHeightAndSex();
-    qDebug() << sexValueCombo->currentText();
+void MainWindow::personRowChosen(const QModelIndex &current, const QModelIndex &previous)
+{
+    if (m_fillingPanel || !current.isValid())
+        return;
+    const QString chosen = personModel->index(current.row(), 2).data().toString();
+    qDebug() << "person chosen in the list:" << maskIdNumber(chosen);
+    QItemSelectionModel *selection = personView->selectionModel();
+    const auto markRow = [&](const QModelIndex &index) {
+        const QScopedValueRollback<bool> following(m_fillingPanel, true);
+        if (index.isValid())
+            selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        else
+            selection->clear();
+    };
+    const bool typed = panelHoldsUnsavedWork();
+    // The panel's own person chosen again: its typed work stays.
+    if (typed && newFlag == 0 && chosen == global::personInFocus().uid() && uidEdit->text() == chosen)
+        return;
+    if (typed && !mayLeavePanel()) {
+        // Kept: the list goes back to the person the panel shows.
+        markRow(previous.isValid() && previous.model() == personModel ? previous : QModelIndex());
+        return;
+    }
+    // A save may have listed the persons anew: the row is looked up again.
+    int row = current.row();
+    if (personModel->index(row, 2).data().toString() != chosen) {
+        const std::optional<storage::PersonRecord> person = storage::PersonTable().find(chosen);
+        row = person ? personModel->rowOfId(person->id) : -1;
+        if (row < 0)
+            return;
+        markRow(personModel->index(row, 2));
+    }
+    if (personMapper->currentIndex() == row) {
+        // The mapper is at that row already (its typed work thrown away):
+        // shown again from the list, and in focus.
+        personMapper->revert();
+        changePerson();
+        return;
+    }
+    personMapper->setCurrentIndex(row); // -> changePerson
+}
+
+bool MainWindow::panelHoldsUnsavedWork() const
+{
+    if (newFlag == 2)
+        return false;
+    if (newFlag == 1) {
+        for (const QLineEdit *field : {uidEdit, nameEdit, heightEdit, inchEdit, phoneEdit, noteEdit}) {
+            if (!field->text().trimmed().isEmpty())
+                return true;
+        }
+        return personrules::sexIndex(sexCombo->currentText()) != 0
+               || birthYearSpin->value() != birthYearSpin->minimum();
+    }
+    const QString uid = global::personInFocus().uid();
+    if (uid.isEmpty() || uidEdit->text() != uid)
+        return false;
+    QString error;
+    const std::optional<storage::PersonRecord> stored = storage::PersonTable().find(uid, &error);
+    if (!stored)
+        return !error.isEmpty(); // not readable: what is typed is kept rather than lost
+    const auto spinText = [](const QSpinBox *spin, const QString &storedText) {
+        bool ok = false;
+        const int value = storedText.trimmed().toInt(&ok);
+        const int shownForStored = ok && value >= spin->minimum() && value <= spin->maximum() ? value : spin->minimum();
+        return spin->value() == shownForStored;
+    };
+    if (nameEdit->text().trimmed() != stored->name.trimmed()
+        || personrules::sexIndex(sexCombo->currentText()) != personrules::sexIndex(stored->sex)
+        || !spinText(birthYearSpin, stored->birthYear) || !spinText(birthMonthSpin, stored->birthMonth)
+        || !spinText(birthDaySpin, stored->birthDay) || phoneEdit->text() != stored->phone
+        || noteEdit->text() != stored->note)
+        return true;
+    const HeightDisplay shown = heightDisplay(stored->height, global::measure);
+    if (global::measure == QLatin1String("SI"))
+        return qAbs(heightEdit->text().toDouble() - stored->height.toDouble()) > 0.01;
+    return heightEdit->text() != shown.heightText || inchEdit->text() != shown.inchText;
+}
+
+bool MainWindow::mayLeavePanel()
+{
+    if (!panelHoldsUnsavedWork())
+        return true;
+    return mayCloseWithUnsavedText(this, tr("人员信息已修改,尚未保存。是否保存?"), [this] { return savePanel(); });
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (!mayLeavePanel()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+void MainWindow::clearPanel()
+{
+    for (QLineEdit *field : {uidEdit, nameEdit, heightEdit, inchEdit, heightValueEdit, phoneEdit, noteEdit})
+        field->clear();
+    sexValueCombo->setCurrentIndex(0);
+    sexCombo->setCurrentIndex(0);
+    for (QSpinBox *spin : {birthYearSpin, birthMonthSpin, birthDaySpin})
+        spin->setValue(spin->minimum());
+}
+
+void MainWindow::fillPanel(const storage::PersonRecord &person)
+{
+    uidEdit->setText(person.uid);
+    nameEdit->setText(person.name);
+    sexValueCombo->setCurrentIndex(qMax(0, sexValueCombo->findText(person.sex)));
+    const auto setSpin = [](QSpinBox *spin, const QString &text) {
+        bool ok = false;
+        const int value = text.trimmed().toInt(&ok);
+        spin->setValue(ok && value >= spin->minimum() && value <= spin->maximum() ? value : spin->minimum());
+    };
+    setSpin(birthYearSpin, person.birthYear);
+    setSpin(birthMonthSpin, person.birthMonth);
+    setSpin(birthDaySpin, person.birthDay);
+    heightValueEdit->setText(person.height);
+    phoneEdit->setText(person.phone);
+    noteEdit->setText(person.note);
+}
+
+void MainWindow::showPersonInFocus()
+{
+    // The add form and a running test keep the panel as it is.
+    if (newFlag != 0)
+        return;
+    const QString uid = global::personInFocus().uid();
+    QItemSelectionModel *selection = personView->selectionModel();
+    const QScopedValueRollback<bool> following(m_fillingPanel, true);
+    if (uid.isEmpty()) {
+        selection->clear();
+        clearPanel();
+        showHeightAndSex();
+        return;
+    }
+    QString error;
+    const std::optional<storage::PersonRecord> person = storage::PersonTable().find(uid, &error);
+    if (!person && !error.isEmpty()) {
+        // Not readable now: the panel stays as it is, nothing is taken for gone.
+        qDebug() << "the person in focus could not be read:" << error;
+        return;
+    }
+    if (!person) {
+        // No longer registered (deleted): nobody is in focus, the panel is empty.
+        qDebug() << "the person in focus is no longer registered:" << maskIdNumber(uid);
+        global::personInFocus().clear();
+        selection->clear();
+        clearPanel();
+        showHeightAndSex();
+        return;
+    }
+    const bool keepTyped = uidEdit->text() == uid && panelHoldsUnsavedWork();
+    const int row = personModel->rowOfId(person->id);
+    if (row >= 0) {
+        const QModelIndex index = personModel->index(row, 2);
+        if (!keepTyped) {
+            personMapper->setCurrentIndex(row);
+            if (uidEdit->text() != uid) // the mapper was at that row already
+                fillPanel(*person);
+        }
+        selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    } else {
+        // The list (a search) does not show the person: the panel does.
+        selection->clear();
+        if (!keepTyped)
+            fillPanel(*person);
+    }
+    if (!keepTyped)
+        showHeightAndSex();
 }
 
 void MainWindow::lockPersonInfo(double heightinput)
@@ -1008,8 +1192,8 @@ void MainWindow::lockPersonInfo(double heightinput)
         b->setStyleSheet(QString::fromLatin1(lockedButtonStyle));
     clothesLabel->setText(tr("<font color='grey'>衣服重量</font>"));
     clothesEdit->setReadOnly(true);
-    disconnect(personView->selectionModel(), SIGNAL(currentRowChanged(QModelIndex,QModelIndex)), personMapper,
-               SLOT(setCurrentModelIndex(QModelIndex)));
+    // The list cannot choose another person while the test runs.
+    disconnect(m_rowChosen);
 }
 
 void MainWindow::unlockPersonInfo()
@@ -1031,7 +1215,11 @@ void MainWindow::unlockPersonInfo()
 
 void MainWindow::changeMeasure()
 {
-    changePerson();
+    // The person and the result in focus stay; the panel and the summary
+    // show them in the new units.
+    if (newFlag == 0 && !panelHoldsUnsavedWork())
+        showPersonInFocus();
+    showHeightAndSex();
     for (const auto &cell : massCaptionCells())
         summaryTable->setItem(cell.first, cell.second,
                               new QTableWidgetItem(summaryCaptionText(cell.first, cell.second)));
@@ -1056,14 +1244,12 @@ void MainWindow::refreshPerson()
         return;
     }
     qDebug() << "refreshPerson function";
+    // Every person listed again; the person in focus stays in focus and
+    // on the panel (showPersonInFocus, on the list's reset), unless no
+    // longer registered.
     initializeModelPerson(personModel);
     personView->setModel(personModel);
     applyPersonColumns();
-    mapPersonColumns();
-    personMapper->toFirst();
-    // An empty list shows nobody on the panel: nobody is in focus.
-    if (personMapper->currentIndex() < 0)
-        global::personInFocus().clear();
     resetTestButtons();
     relinkTableToForm();
 }
@@ -1187,6 +1373,9 @@ void MainWindow::addPerson()
     qDebug() << "addPerson function,newFlag=" << newFlag;
     switch (newFlag) {
     case 0:
+        // The person's typed changes are saved, thrown away or kept first.
+        if (!mayLeavePanel())
+            return;
         newFlag = 1;
         addPersonButton->setIcon(QIcon(cancelAddPixmap));
         addPersonButton->setText(tr("取消添加"));
@@ -1212,7 +1401,11 @@ void MainWindow::addPerson()
         uidEdit->setFocus();
         break;
     case 1:
+        // 取消添加: the panel shows the person in focus again, nothing of
+        // the form kept (its number may be the person's own).
         leaveAddMode();
+        uidEdit->clear();
+        showPersonInFocus();
         break;
     case 2:
         Notifier::instance().warning(this, QString(), tr("正在测试中,禁止修改人员"));
@@ -1237,7 +1430,15 @@ double MainWindow::formHeightCm() const
 
 void MainWindow::savePerson()
 {
-    auto box = [this](const QString &text) { Notifier::instance().warning(this, QString(), text); };
+    savePanel();
+}
+
+bool MainWindow::savePanel()
+{
+    auto box = [this](const QString &text) {
+        Notifier::instance().warning(this, QString(), text);
+        return false;
+    };
     qDebug() << "savePerson function，newFlag=" << newFlag;
     unitUUID = settingstables::readRow(QStringLiteral("Unit")).value(QStringLiteral("UUID")).toString();
 
@@ -1245,18 +1446,18 @@ void MainWindow::savePerson()
     if (!sexChosen) {
         qDebug() << "性别未填写";
         Notifier::instance().warning(this, tr("新建人员"), tr("性别未填写!"));
-        return;
+        return false;
     }
     qDebug() << "BirthYear=" << birthYearSpin->value();
     if (birthYearSpin->value() == birthYearSpin->minimum()) {
         qDebug() << "出生年份未填写";
         Notifier::instance().warning(this, tr("新建人员"), tr("出生年份未填写!"));
-        return;
+        return false;
     }
     if (birthYearSpin->value() < 1900) {
         qDebug() << "出生年份不正确";
         Notifier::instance().warning(this, tr("新建人员"), tr("出生年份不正确!"));
-        return;
+        return false;
     }
     const QString yearProblem =
         personrules::birthYearProblem(QString::number(birthYearSpin->value()), Clock::instance().today().year());
@@ -1297,11 +1498,12 @@ void MainWindow::savePerson()
         const QString uid = uidEdit->text();
         qDebug() << "Adding perosn:" << maskIdNumber(uid);
 
-        // The list shows the person with this number, if there is one.
-        personModel->setBoundFilter({QStringLiteral("UID = ?"), {uid}});
-        personModel->select();
-        qDebug() << "rows=" << personModel->rowCount();
-        if (personModel->rowCount() > 0)
+        // A number registered already is refused; the list stays as it is.
+        QString readError;
+        const std::optional<bool> taken = storage::PersonTable().exists(uid, &readError);
+        if (!taken)
+            return box(tr("人员“%1”没有保存:%2").arg(uid, storage::failureReason(readError)));
+        if (*taken)
             return box(tr("用户编号重复!请更换编号"));
 
         storage::PersonRecord person;
@@ -1319,12 +1521,13 @@ void MainWindow::savePerson()
         if (!storage::PersonTable().insert(person, &error)) {
             Notifier::instance().warning(this, tr("保存人员"),
                                          tr("人员“%1”没有保存:%2").arg(person.uid, storage::failureReason(error)));
-            return;
+            return false;
         }
+        // The saved person is in focus and on the panel.
         leaveAddMode();
-        qDebug() << "mapper CurrentIndex() is:" << personMapper->currentIndex();
+        focusPerson(uid);
         refreshPerson();
-        return;
+        return true;
     }
     if (newFlag == 2)
         return box(tr("正在测试中,禁止修改人员"));
@@ -1332,7 +1535,9 @@ void MainWindow::savePerson()
         return box(tr("增加标识错误!"));
 
     qDebug() << "增加标识未打开,属于更新模式";
-    if (personMapper->currentIndex() == -1)
+    // The panel's person is saved, whatever the list shows.
+    const QString uid = global::personInFocus().uid();
+    if (uid.isEmpty() || uidEdit->text() != uid)
         return box(tr("请先点击“添加人员+”!"));
     if (!nameProblem.isEmpty())
         return box(nameProblem);
@@ -1340,16 +1545,22 @@ void MainWindow::savePerson()
     if (!heightWrong.isEmpty())
         return box(heightWrong);
     if (!savePersonFields(h))
-        return;
+        return false;
     // The next test of the person takes the saved fields (its age from the
     // saved birth date) from the register when it starts.
     Notifier::instance().information(this, QString(), tr("数据已更新!"));
     // The person's row shows the change in place; the list stays where it
     // was, the person in focus.
-    personModel->refreshRow(personMapper->currentIndex());
+    sexValueCombo->setCurrentIndex(qMax(0, sexValueCombo->findText(sexCombo->currentText())));
+    if (const std::optional<storage::PersonRecord> saved = storage::PersonTable().find(uid)) {
+        const int row = personModel->rowOfId(saved->id);
+        if (row >= 0)
+            personModel->refreshRow(row);
+    }
     showHeightAndSex();
     resetTestButtons();
     displayData();
+    return true;
 }
 
 // Writes the form into the person's row and carries name, sex, birth date

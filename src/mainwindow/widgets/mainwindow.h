@@ -16,10 +16,12 @@
 
 class IdCardReader;
 namespace measurement { class Station; struct PcTestPerson; } // link -> stored result -> uploads, write-back
-namespace storage { struct ResultValues; } // a Result row
+namespace storage { struct ResultValues; struct PersonRecord; } // a Result row, a Person row
 
 class QAction;
+class QCloseEvent;
 class QComboBox;
+class QModelIndex;
 class QDataWidgetMapper;
 class QDialog;
 class QGroupBox;
@@ -120,6 +122,12 @@ public slots:
     void clear();
     void personSearchFinished(QNetworkReply *reply);
 
+    // The operator chose the person in `current` of the list (a click, a
+    // key): the panel's typed work is saved, thrown away or kept (the
+    // list goes back to the person in focus) as the operator answers,
+    // then the panel shows the chosen person and it is in focus.
+    void personRowChosen(const QModelIndex &current, const QModelIndex &previous);
+
     // Result section
     void startPCctrl();
     void stopPCctrl();
@@ -193,6 +201,10 @@ public:
     // A new result goes out: `automatic` after a stored test, else by hand.
     void showDestinationOutcomes();
 
+protected:
+    // Closing the window with typed work on the person panel asks first.
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     void loadStartupState();
     void buildToolbar();
@@ -221,6 +233,29 @@ private:
     void leaveAddMode();
     double formHeightCm() const;
     bool savePersonFields(double heightCm);
+    // "保存人员": true when the panel's person was stored.
+    bool savePanel();
+    // Puts the person numbered `uid` in focus, and that person's newest
+    // result (none: no result): a click on the person, a save.
+    void focusPerson(const QString &uid);
+    // The panel shows the person in focus (nobody: an empty panel), the
+    // list marks that person's row when it lists it; typed work not yet
+    // saved stays on the panel. A person in focus who is no longer
+    // registered is in focus no more. Moves no focus of its own.
+    void showPersonInFocus();
+    // The panel filled from the register's row, for a person the list
+    // (filtered by a search) does not show.
+    void fillPanel(const storage::PersonRecord &person);
+    void clearPanel();
+    // Whether the panel holds what the operator typed and did not save:
+    // the add form with anything in it, or the person in focus with a
+    // field other than the register holds.
+    bool panelHoldsUnsavedWork() const;
+    // Whether the panel may show another person (or the window close):
+    // typed work not saved is asked about (保存 / 丢弃 / 取消).
+    bool mayLeavePanel();
+    bool m_fillingPanel = false; // the panel follows the focus, no operator's choice
+    QMetaObject::Connection m_rowChosen; // the list's current row -> personRowChosen
     void showContact(const QString &title);
     void openDialog(QDialog *dialog);
     void wireRemoteDatabase();

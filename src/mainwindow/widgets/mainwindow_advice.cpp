@@ -146,13 +146,15 @@ void MainWindow::printAdvice(AdviceKind kind)
 void MainWindow::yinyang()
 {
     qDebug() << "yinyang function";
-    // The plan the body fat of the result the dialog plans for asks for: the
-    // newest result of the person in focus.
-    const QString person = global::personInFocus().uid();
+    // The dialog plans for the result the result section shows (the result
+    // in focus), as the advice sheets do, and stores its diagnosis there;
+    // it names that result's person and TestID. Without a result in focus
+    // it plans for none and stores no diagnosis.
+    const QString testID = global::resultInFocus().any() ? global::resultInFocus().testID() : QStringLiteral("0");
     QString error;
-    const int planType = advice::newestPlanType(person, &error);
+    const int planType = advice::resultPlanType(testID, &error);
     if (!error.isEmpty())
-        qDebug() << "diet plan: the newest result could not be read:" << error;
-    foodAdvice dialog(planType, person, this);
+        qDebug() << "diet plan: the result in focus could not be read:" << error;
+    foodAdvice dialog(planType, global::personInFocus().uid(), this, testID);
     openDialog(&dialog);
 }

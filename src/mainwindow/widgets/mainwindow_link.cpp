@@ -57,6 +57,12 @@ void MainWindow::startPCctrl()
                                      tr("当前在新增人员状态,无法开始主控,请先保存人员信息或关闭添加模式"));
         return;
     }
+    // The panel shows the person in focus (a refresh or a search never
+    // leaves another person there).
+    if (uidEdit->text() != person) {
+        Notifier::instance().warning(this, tr("主控测试状态"), tr("请先选择接受测试的人员"));
+        return;
+    }
     // Every check comes before the window changes mode: a refused start
     // leaves the window as it was.
     const double h = personrules::heightInputCm(heightEdit->text(), inchEdit->text(), global::measure);
@@ -129,8 +135,12 @@ void MainWindow::startPCctrl()
         return;
     }
 
+    // The panel agrees with the register: the register's person is
+    // measured (feet and inches show its height only to the whole inch).
     newFlag = 2;
-    lockPersonInfo(h);
+    lockPersonInfo(record.heightCm);
+    currentResult.Name = record.name;
+    currentResult.BirthYear = record.birthYear.toInt();
     m_station->startPcControl(panelPerson());
 }
 

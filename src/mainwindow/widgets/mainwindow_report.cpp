@@ -83,8 +83,13 @@ void MainWindow::printReport()
     const QStringList testIDs{global::resultInFocus().testID()};
     qDebug() << "printing" << testIDs;
     if (global::printMode == QLatin1String("0")) {
-        // The system print dialog, then one A4 page with the sheet.
+        // The system print dialog, then one A4 page with the sheet, its
+        // age counted as the operator answered for this result (asked
+        // here when not asked before), as the report window shows it.
+        const QString ageMode = resultdlg::askAgeMode(this, testIDs.first());
         reportdlg dialog;
+        dialog.showResult(testIDs.first());
+        dialog.setAgeMode(ageMode);
         dialog.printReportWithPic();
     } else {
         reportdlg::handOverToFormPrinter(this, testIDs);

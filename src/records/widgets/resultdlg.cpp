@@ -1,4 +1,5 @@
 #include "resultdlg.h"
+#include "ageanswers.h"
 #include "resultinfocus.h"
 
 #include "batchbody.h"
@@ -435,6 +436,10 @@ QString resultdlg::askAgeMode(QWidget *parent, const QString &testID)
     qDebug() << "当前年份=" << today.year() << " 测试年份=" << testID.left(4) << "asked:" << ask;
     if (!ask)
         return QStringLiteral("current");
+    // Asked once for a result: its answer holds wherever that report is
+    // drawn again.
+    if (const std::optional<QString> given = global::ageAnswers().answerFor(testID))
+        return *given;
     Notifier::Message question;
     question.kind = Notifier::Kind::Question;
     question.text = tr("测试年份与当前年份不同") + QLatin1Char('\n') + tr("是否按当前年份显示年龄?");
@@ -442,6 +447,7 @@ QString resultdlg::askAgeMode(QWidget *parent, const QString &testID)
     const QString mode = Notifier::instance().show(parent, question) == QMessageBox::Yes ? QStringLiteral("current")
                                                                                          : QStringLiteral("record");
     qDebug() << "年龄选择完毕---------------" << mode;
+    global::ageAnswers().remember(testID, mode);
     return mode;
 }
 
@@ -689,7 +695,8 @@ void resultdlg::batchPrint()
         // result in focus stays the one the window shows.
         report::RenderRequest request = report::settingsRequest();
         request.testID = testID;
-        request.ageMode = ageMode;
+        // A result asked about before keeps its own answer.
+        request.ageMode = global::ageAnswers().answerFor(testID).value_or(ageMode);
         const report::RenderedReport rendered = report::renderReport(request);
         // The sheet fills the page's width or height, anchored top left.
         const QSize size = rendered.image.size().scaled(page.size(), Qt::KeepAspectRatio);
