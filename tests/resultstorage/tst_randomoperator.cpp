@@ -269,7 +269,8 @@ void addFixture()
                    QStringLiteral("172.0"));
     registerPerson(QStringLiteral("16"), QStringLiteral("钱七"), QStringLiteral("女"), 1990, 5, 20,
                    QStringLiteral("146.0"));
-    storeResult(QStringLiteral("20231110090000"), QStringLiteral("14"), QStringLiteral("王五"), 1985, 70);
+    // 37 in its test year, 38 today: the year question's answer shows.
+    storeResult(QStringLiteral("20221110090000"), QStringLiteral("14"), QStringLiteral("王五"), 1985, 70);
     storeResult(QStringLiteral("20240601090000"), QStringLiteral("12"), QStringLiteral("张伟"), 1985, 72);
     storeResult(QStringLiteral("20220301090000"), QStringLiteral("13"), QStringLiteral("李四"), 2016, 25);
 }
@@ -650,10 +651,15 @@ void Operator::clickPerson(Step &step)
         return;
     const QModelIndex index = w.personModel->index(step.below(rows), 2);
     const QString uid = index.data().toString();
+    const QString before = global::personInFocus().uid();
     const bool typed = m_typed && w.uidEdit->text() != uid;
     m_allowed->insert(uid);
     clickIn(w.personView, index);
-    if (global::personInFocus().uid() == uid)
+    // The typed work went to the register or was thrown away, with the
+    // operator's word, or the panel shows another person now.
+    if ((global::personInFocus().uid() == uid && uid != before)
+        || m_notifier->unsavedAnswers.contains(QMessageBox::Save)
+        || m_notifier->unsavedAnswers.contains(QMessageBox::Discard))
         m_typed = false;
     // Typed work goes only with the operator's word.
     if (typed && global::personInFocus().uid() == uid && !m_notifier->unsavedAnswers.contains(QMessageBox::Save)
@@ -671,7 +677,7 @@ void Operator::addPerson(Step &step, bool duplicate)
     if (w.newFlag != 1)
         return; // kept the typed work: the operator cancelled
     m_typed = false;
-    QString uid = QStringLiteral("R%1").arg(++m_added);
+    QString uid = QString::number(9000 + ++m_added); // numeric: the fake takes no other on the serial line
     if (duplicate) {
         const std::optional<QVector<storage::PersonRecord>> all = storage::PersonTable().all();
         if (all && !all->isEmpty())
@@ -1003,7 +1009,7 @@ void Operator::pcTest()
     const QString sent = m_fake->lastPersonRecord();
     const QString sentHeight = m_setup.serial ? sent.section(QLatin1Char('#'), 6, 6) : sent.section(QLatin1Char('#'), 5, 5);
     const QString heightExpected =
-        m_setup.serial ? QString::number(qRound(height)) : QString::number(height, 'f', 1);
+        m_setup.serial ? QString::number(int(height)) : QString::number(height, 'f', 1); // serial: whole cm, cut
     if (sent.section(QLatin1Char('#'), m_setup.serial ? 0 : 1, m_setup.serial ? 0 : 1) != p.uid
         || sentHeight != heightExpected)
         fail(QStringLiteral("the instrument got %1 for person %2 of %3 cm").arg(sent, p.uid, p.height));
@@ -1081,7 +1087,13 @@ void Operator::checkAfterStep(const Step &step, const QString &focusBefore, cons
         fail(QStringLiteral("the panel shows person \"%1\" otherwise than registered (name \"%2\")")
                  .arg(focus, w.nameEdit->text()));
     // Nothing stored twice: the rows grew by the results announced stored.
-    const int rows = resultRows().size();
+    const QMap<QString, Row> all = resultRows();
+    const int rows = all.size();
+    if (deletes) {
+        // A TestID deleted may be taken again by a later result.
+        for (auto it = m_storedAnnounced.begin(); it != m_storedAnnounced.end();)
+            it = all.contains(*it) ? std::next(it) : m_storedAnnounced.erase(it);
+    }
     if (!deletes && rows < rowsBefore)
         fail(QStringLiteral("results went missing: %1 rows, %2 before").arg(rows).arg(rowsBefore));
     // The year question once per result.

@@ -218,6 +218,8 @@ private slots:
     void feetAndInchesMeasureTheRegisteredHeight();
     void printedReportKeepsTheYearAnswer();
     void dietPlanWorksOnTheResultShown();
+    void typedPersonIsAskedAbout_data();
+    void typedPersonIsAskedAbout();
 
 private:
     // Connects the window to `fake` (a BCA-K1 with `stored` records) on the
@@ -749,7 +751,8 @@ void TestWorkingState::feetAndInchesMeasureTheRegisteredHeight_data()
         // 69.29 and 57.48 inches: shown as 5'9" and 4'9".
         QTest::addRow("%s, 176.0 cm", link) << serial << "176.0" << (serial ? "176" : "176.0");
         QTest::addRow("%s, 146.0 cm", link) << serial << "146.0" << (serial ? "146" : "146.0");
-        QTest::addRow("%s, 172.7 cm", link) << serial << "172.7" << (serial ? "173" : "172.7");
+        // The serial person record carries whole centimetres, cut.
+        QTest::addRow("%s, 172.7 cm", link) << serial << "172.7" << (serial ? "172" : "172.7");
     }
 }
 
@@ -794,12 +797,15 @@ void TestWorkingState::feetAndInchesMeasureTheRegisteredHeight()
 // printed counts the age in the test year, and nothing is asked again.
 void TestWorkingState::printedReportKeepsTheYearAnswer()
 {
+    // 张伟 (born 1985-06-15) in 2022: 37 in the test year, 39 today.
+    const QString twoYearsAgo = QStringLiteral("20220701090000");
+    storeResult(twoYearsAgo, QStringLiteral("12"), QStringLiteral("张伟"), 1985, 71, QStringLiteral("DrOld"));
     MainWindow w;
     m_case.notifier().answers = {int(QMessageBox::No)};
-    inNextDialog<resultdlg>(w, [&](resultdlg *list) { viewReportOf(list, kOldResult); });
+    inNextDialog<resultdlg>(w, [&](resultdlg *list) { viewReportOf(list, twoYearsAgo); });
     w.dataListAction->trigger();
     QCOMPARE(m_case.notifier().messages.size(), 1);
-    QCOMPARE(w.summaryTable->item(1, 1)->text(), kOldResult);
+    QCOMPARE(w.summaryTable->item(1, 1)->text(), twoYearsAgo);
 
     const QString pdf = QDir::current().filePath(QStringLiteral("printed.pdf"));
     PdfPrinterProvider printers(pdf);
@@ -819,7 +825,7 @@ void TestWorkingState::printedReportKeepsTheYearAnswer()
     QMap<QString, QImage> drawn;
     for (const QString &mode : {QStringLiteral("current"), QStringLiteral("record")}) {
         report::RenderRequest request = report::settingsRequest();
-        request.testID = kOldResult;
+        request.testID = twoYearsAgo;
         request.ageMode = mode;
         drawn.insert(mode, report::renderReport(request).image);
     }
@@ -879,6 +885,75 @@ void TestWorkingState::dietPlanWorksOnTheResultShown()
     QCOMPARE(storedRow(kChildResult).value(QStringLiteral("Diagnosis")), QStringLiteral("planned"));
     QCOMPARE(storedRow(kFixtureOldResult).value(QStringLiteral("Diagnosis")),
              QStringLiteral("diagnosis of ") + kFixtureOldResult);
+}
+
+void TestWorkingState::typedPersonIsAskedAbout_data()
+{
+    QTest::addColumn<QString>("leave");  // how the operator leaves the typed name
+    QTest::addColumn<int>("answer");     // to 保存 / 丢弃 / 取消
+    const QPair<const char *, int> answers[] = {{"保存", QMessageBox::Save},
+                                                {"丢弃", QMessageBox::Discard},
+                                                {"取消", QMessageBox::Cancel}};
+    for (const char *leave : {"click on another person", "添加人员", "close the window"}) {
+        for (const auto &answer : answers)
+            QTest::addRow("%s, %s", leave, answer.first) << QString::fromUtf8(leave) << answer.second;
+    }
+    // Nothing asked: the typed name stays.
+    QTest::newRow("查询 with an empty field") << QStringLiteral("查询 with an empty field") << int(QMessageBox::Save);
+}
+
+// A name typed on the person panel and not saved goes only with the
+// operator's word: a click on another person, 添加人员 and closing the main
+// window ask (保存 / 丢弃 / 取消); a relist of the persons keeps it.
+void TestWorkingState::typedPersonIsAskedAbout()
+{
+    QFETCH(QString, leave);
+    QFETCH(int, answer);
+    MainWindow w;
+    w.show();
+    QVERIFY(choosePerson(w, QStringLiteral("12")));
+    QTest::keyClicks(w.nameEdit, QStringLiteral("x"));
+    m_case.notifier().clear();
+    m_case.notifier().answers = {answer};
+    bool asks = true;
+    if (leave == QLatin1String("click on another person")) {
+        for (int row = 0; row < w.personModel->rowCount(); ++row) {
+            const QModelIndex index = w.personModel->index(row, 2);
+            if (index.data().toString() == kChild)
+                QTest::mouseClick(w.personView->viewport(), Qt::LeftButton, {}, w.personView->visualRect(index).center());
+        }
+    } else if (leave == QLatin1String("添加人员")) {
+        w.addPersonButton->click();
+    } else if (leave == QLatin1String("close the window")) {
+        w.close();
+    } else {
+        asks = false; // a relist keeps the typed name
+        w.searchEdit->clear();
+        w.searchButton->click();
+    }
+    const QString stored = storage::PersonTable().find(QStringLiteral("12"))->name;
+    if (!asks) {
+        QVERIFY2(m_case.notifier().messages.isEmpty(), qPrintable(m_case.notifier().texts().join(QLatin1Char('|'))));
+        QCOMPARE(w.nameEdit->text(), QStringLiteral("张伟x"));
+        QCOMPARE(stored, QStringLiteral("张伟"));
+        return;
+    }
+    QCOMPARE(m_case.notifier().texts().value(0), QStringLiteral("人员信息已修改,尚未保存。是否保存?"));
+    QCOMPARE(stored, answer == QMessageBox::Save ? QStringLiteral("张伟x") : QStringLiteral("张伟"));
+    const bool gone = answer != QMessageBox::Cancel;
+    if (leave == QLatin1String("close the window")) {
+        QCOMPARE(w.isVisible(), !gone);
+    } else if (leave == QLatin1String("添加人员")) {
+        QCOMPARE(w.newFlag, gone ? 1 : 0);
+    } else {
+        QCOMPARE(global::personInFocus().uid(), gone ? kChild : QStringLiteral("12"));
+        QCOMPARE(w.uidEdit->text(), global::personInFocus().uid());
+        QCOMPARE(w.personView->currentIndex().data().toString().isEmpty(), false);
+        QCOMPARE(w.personModel->index(w.personView->currentIndex().row(), 2).data().toString(),
+                 global::personInFocus().uid());
+    }
+    if (!gone)
+        QCOMPARE(w.nameEdit->text(), QStringLiteral("张伟x")); // kept
 }
 
 QTEST_MAIN(TestWorkingState)
