@@ -1127,6 +1127,9 @@ private:
     // Leaves steps out of a failing sequence while the same promise breaks.
     QVector<quint32> shrink(const FakeSetup &setup, QVector<quint32> seeds, const QString &failure);
     void runAndReport(const FakeSetup &setup, const QVector<quint32> &seeds);
+    // The failure of a sequence shrunk, with the seeds that replay it
+    // (empty: no promise broken).
+    QString failureReport(const FakeSetup &setup, const QVector<quint32> &seeds);
 };
 
 void TestRandomOperator::init()
@@ -1200,23 +1203,30 @@ QVector<quint32> TestRandomOperator::shrink(const FakeSetup &setup, QVector<quin
 
 void TestRandomOperator::runAndReport(const FakeSetup &setup, const QVector<quint32> &seeds)
 {
+    const QString report = failureReport(setup, seeds);
+    if (!report.isEmpty())
+        QFAIL(qPrintable(report));
+}
+
+QString TestRandomOperator::failureReport(const FakeSetup &setup, const QVector<quint32> &seeds)
+{
     int failedAt = -1;
     QStringList trail;
     const QString failure = runSequence(setup, seeds, &failedAt, &trail);
     if (qEnvironmentVariableIsSet("QX_RANDOM_OPERATOR_VERBOSE"))
         qInfo().noquote() << trail.join(QLatin1Char('\n'));
     if (failure.isEmpty())
-        return;
+        return {};
     qWarning().noquote() << "broken:" << failure << "\nsteps:\n" << trail.join(QLatin1Char('\n'));
     const QVector<quint32> shrunk = qEnvironmentVariableIsSet("QX_RANDOM_OPERATOR_NO_SHRINK")
                                         ? seeds.mid(0, failedAt + 1)
                                         : shrink(setup, seeds, failure);
     QStringList shrunkTrail;
     const QString shrunkFailure = runSequence(setup, shrunk, nullptr, &shrunkTrail);
-    QFAIL(qPrintable(QStringLiteral("%1\nshrunk to %2 steps:\n%3\nreplay: QX_RANDOM_OPERATOR_REPLAY=%4")
-                         .arg(shrunkFailure.isEmpty() ? failure : shrunkFailure)
-                         .arg(shrunk.size())
-                         .arg(shrunkTrail.join(QLatin1Char('\n')), seedsText(QLatin1String(setup.name), shrunk))));
+    return QStringLiteral("%1\nshrunk to %2 steps:\n%3\nreplay: QX_RANDOM_OPERATOR_REPLAY=%4")
+        .arg(shrunkFailure.isEmpty() ? failure : shrunkFailure)
+        .arg(shrunk.size())
+        .arg(shrunkTrail.join(QLatin1Char('\n')), seedsText(QLatin1String(setup.name), shrunk));
 }
 
 void TestRandomOperator::fixedSeeds_data()
@@ -1260,13 +1270,23 @@ void TestRandomOperator::longRun()
     const int steps = qMax(1, qEnvironmentVariableIsSet("QX_RANDOM_OPERATOR_STEPS")
                                   ? qEnvironmentVariableIntValue("QX_RANDOM_OPERATOR_STEPS")
                                   : 30);
+    // QX_RANDOM_OPERATOR_KEEP_GOING: every sequence runs, the failures are
+    // told together at the end.
+    const bool keepGoing = qEnvironmentVariableIsSet("QX_RANDOM_OPERATOR_KEEP_GOING");
+    QStringList failures;
     for (int i = 0; i < runs; ++i) {
         const quint32 seed = first + quint32(i);
         qInfo().noquote() << link << "sequence" << seed;
-        runAndReport(*findSetup(link), sequenceOf(seed, steps));
-        if (QTest::currentTestFailed())
-            return;
+        const QString report = failureReport(*findSetup(link), sequenceOf(seed, steps));
+        if (report.isEmpty())
+            continue;
+        failures << QStringLiteral("sequence %1: ").arg(seed) + report;
+        if (!keepGoing)
+            break;
     }
+    if (!failures.isEmpty())
+        QFAIL(qPrintable(QStringLiteral("%1 of %2 sequences broke a promise:\n").arg(failures.size()).arg(runs)
+                         + failures.join(QStringLiteral("\n\n"))));
 }
 
 // QX_RANDOM_OPERATOR_REPLAY="link:s1,s2,...": one sequence as printed.
