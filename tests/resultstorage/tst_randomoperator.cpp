@@ -1233,12 +1233,18 @@ void TestRandomOperator::fixedSeeds_data()
 {
     QTest::addColumn<QString>("link");
     QTest::addColumn<quint32>("seed");
-    for (const FakeSetup &setup : fakeSetups()) {
-        for (quint32 seed : {1u, 2u}) {
-            const quint32 s = seed + (setup.serial ? 0u : 100u);
-            QTest::addRow("%s, seed %u", setup.name, s) << QString::fromLatin1(setup.name) << s;
-        }
-    }
+    // Sequences of 18 steps. Before the person in focus, the height in
+    // ft/in, the year answer, the diet plan and the refused add were mended,
+    // each of these broke a promise: serial 1 a taken number and 取消添加
+    // left the rejected form on the panel; serial 2 a PC test in lb/ft-in
+    // stored 144.8 cm for 146.0; serial 5 the year question asked again for
+    // a report answered; tcp 4 a filtered list refused 保存人员; tcp 101
+    // 膳食计划 named no result; tcp 102 a person deleted in 人员管理 put the
+    // list's first person in focus.
+    const QPair<const char *, quint32> rows[] = {{"serial", 1}, {"serial", 2}, {"serial", 5},
+                                                {"tcp", 4},     {"tcp", 101},  {"tcp", 102}};
+    for (const auto &row : rows)
+        QTest::addRow("%s, seed %u", row.first, row.second) << QString::fromLatin1(row.first) << row.second;
 }
 
 // A short fixed set, run by `make test`.
