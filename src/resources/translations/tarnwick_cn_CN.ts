@@ -1248,6 +1248,10 @@
         <source>备份中有 %1 条测试结果、%2 位人员,完整性检查通过。</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>人员信息已修改,尚未保存。是否保存?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MappingForm</name>
@@ -3882,6 +3886,10 @@
     </message>
     <message>
         <source>诊断已修改,尚未保存。是否保存?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1(编号 %2),测试编号 %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

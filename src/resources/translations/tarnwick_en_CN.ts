@@ -1247,6 +1247,10 @@
         <source>备份中有 %1 条测试结果、%2 位人员,完整性检查通过。</source>
         <translation>The backup holds %1 test results and %2 persons and passed its integrity check.</translation>
     </message>
+    <message>
+        <source>人员信息已修改,尚未保存。是否保存?</source>
+        <translation>The person's details were changed and are not saved yet. Save them?</translation>
+    </message>
 </context>
 <context>
     <name>MappingForm</name>
@@ -3883,6 +3887,10 @@
     <message>
         <source>诊断已修改,尚未保存。是否保存?</source>
         <translation>The diagnosis was changed and is not saved yet. Save it?</translation>
+    </message>
+    <message>
+        <source>%1(编号 %2),测试编号 %3</source>
+        <translation>%1 (number %2), test ID %3</translation>
     </message>
 </context>
 <context>

@@ -1247,6 +1247,10 @@
         <source>备份中有 %1 条测试结果、%2 位人员,完整性检查通过。</source>
         <translation>O backup contém %1 resultados de teste e %2 pessoas e passou na verificação de integridade.</translation>
     </message>
+    <message>
+        <source>人员信息已修改,尚未保存。是否保存?</source>
+        <translation>Os dados da pessoa foram alterados e ainda não foram salvos. Salvar?</translation>
+    </message>
 </context>
 <context>
     <name>MappingForm</name>
@@ -3883,6 +3887,10 @@
     <message>
         <source>诊断已修改,尚未保存。是否保存?</source>
         <translation>O diagnóstico foi alterado e ainda não foi salvo. Salvar?</translation>
+    </message>
+    <message>
+        <source>%1(编号 %2),测试编号 %3</source>
+        <translation>%1 (número %2), ID do teste %3</translation>
     </message>
 </context>
 <context>
