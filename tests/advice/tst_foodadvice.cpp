@@ -4,6 +4,7 @@
 // its sums, its limit, its prints and its PDF.
 #include "clock.h"
 #include "foodadvice.h"
+#include "chooseperson.h"
 #include "global.h"
 #include "mainwindow.h"
 #include "printers.h"
@@ -374,8 +375,7 @@ private slots:
         QTest::newRow("below it") << 17.5 << 0;
     }
     // The plan is chosen by the body fat of the result the dialog plans
-    // for: the newest of the person in focus, whatever result the window
-    // shows.
+    // for: the result the window shows (the person clicked: its newest).
     void openerChoosesThePlanByBodyFat()
     {
         QFETCH(double, pbf);
@@ -387,7 +387,8 @@ private slots:
         update.prepare(QStringLiteral("UPDATE Result SET PBF = ? WHERE TestID = '20240601090000'"));
         update.addBindValue(pbf);
         QVERIFY(update.exec());
-        MainWindow w; // P1, the one person registered, on the panel
+        MainWindow w;
+        QVERIFY(choosePerson(w, QStringLiteral("P1")));
         int opened = -1;
         QString testID;
         connect(&w, &MainWindow::dialogOpened, [&](QDialog *dialog) {

@@ -1,4 +1,5 @@
 #include "batchdlg.h"
+#include "chooseperson.h"
 #include "fakeinstrument.h"
 #include "station.h"
 #include "clock.h"
@@ -558,12 +559,16 @@ void TestMainWindow::refreshIsRefusedDuringATest()
     w.newFlag = 7;
     w.refreshPerson();
     QCOMPARE(notifier->texts().last(), QStringLiteral("软件模式不正确,请重启软件"));
-    w.newFlag = 1;
+    // A refresh while a person is being added keeps the add form and moves
+    // no focus to the list's first person.
+    w.newFlag = 0;
+    w.addPerson();
+    w.nameEdit->setText(QStringLiteral("typed"));
     addPerson(QStringLiteral("C3"), QStringLiteral("Cat"), QStringLiteral("女"), QDate(1990, 1, 1), QStringLiteral("160"));
     w.refreshPerson();
-    QCOMPARE(w.newFlag, 0);
-    QCOMPARE(w.uidEdit->text(), QStringLiteral("C3"));
-    QCOMPARE(global::personInFocus().uid(), QStringLiteral("C3"));
+    QCOMPARE(w.newFlag, 1);
+    QCOMPARE(w.nameEdit->text(), QStringLiteral("typed"));
+    QCOMPARE(global::personInFocus().uid(), QStringLiteral("A1"));
 }
 
 void TestMainWindow::operatorNameReachesTheTable()
@@ -880,11 +885,18 @@ void TestMainWindow::duplicateNumberKeepsAddMode()
     w.heightEdit->setText(QStringLiteral("160"));
     w.savePerson();
     QCOMPARE(notifier->texts(), QStringList{"用户编号重复!请更换编号"});
-    QCOMPARE(w.personModel->rowCount(), 1);
-    QCOMPARE(w.personModel->data(w.personModel->index(0, 3)).toString(), QStringLiteral("Dan"));
+    // The form stays to be corrected; the list is not filtered by it.
+    QCOMPARE(w.newFlag, 1);
+    QCOMPARE(w.nameEdit->text(), QStringLiteral("Other"));
+    QCOMPARE(w.personModel->rowCount(), 2);
     QSqlQuery q(QStringLiteral("select count(*) from Person"));
     QVERIFY(q.next());
     QCOMPARE(q.value(0).toInt(), 2);
+    // 取消添加: the panel of the person in focus again.
+    w.addPerson();
+    QCOMPARE(w.newFlag, 0);
+    QCOMPARE(w.uidEdit->text(), global::personInFocus().uid());
+    QCOMPARE(w.nameEdit->text(), QStringLiteral("Xia"));
 }
 
 void TestMainWindow::updateRewritesTheResults()
@@ -982,11 +994,15 @@ void TestMainWindow::addButtonTwiceReturnsToNormal()
     QCOMPARE(w.newFlag, 0);
     QCOMPARE(w.addPersonButton->text(), QStringLiteral("添加人员"));
     QVERIFY(w.uidEdit->isReadOnly());
-    QVERIFY(w.nameEdit->text().isEmpty()); // not reloaded
+    // The panel of the person in focus again.
+    QCOMPARE(w.uidEdit->text(), QStringLiteral("A1"));
+    QCOMPARE(w.nameEdit->text(), QStringLiteral("Ann"));
     w.newFlag = 2;
     w.addPerson();
     w.savePerson();
-    QCOMPARE(notifier->texts().count(QStringLiteral("正在测试中,禁止修改人员")), 1);
+    // Both refuse while a test runs (the panel shows Ann, so the save's
+    // field checks pass and its own refusal is the one said).
+    QCOMPARE(notifier->texts().count(QStringLiteral("正在测试中,禁止修改人员")), 2);
 }
 
 void TestMainWindow::summaryFormats_data()
@@ -1295,10 +1311,12 @@ void TestMainWindow::dataListShowsAllResultsOrThePersons()
         emit list->doubleClicked(list->model()->index(0, 1));
         QTimer::singleShot(0, dialog, &QDialog::reject);
     });
-    // The person registered and the list read again: the person on the
-    // panel is in focus.
+    // The person registered and the list read again: nobody comes into
+    // focus by the refresh; the operator's click puts the person in focus.
     addPerson(QStringLiteral("A'1"), QStringLiteral("A"), QStringLiteral("男"), QDate(1990, 1, 1), QStringLiteral("170"));
     w.refreshPerson();
+    QCOMPARE(global::personInFocus().uid(), QString());
+    QVERIFY(choosePerson(w, QStringLiteral("A'1")));
     w.personDataButton->click();
     QCOMPARE(global::resultInFocus().testID(), QStringLiteral("20260101100000"));
     w.dataListAction->trigger();

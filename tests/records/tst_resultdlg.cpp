@@ -615,13 +615,13 @@ void TestResultDlg::ageQuestion_data()
                                             << QStringLiteral("current");
     QTest::newRow("last year, by the current year") << QStringLiteral("20250102000000") << int(QMessageBox::Yes)
                                                     << true << QStringLiteral("current");
-    QTest::newRow("last year, by the test year") << QStringLiteral("20250102000000") << int(QMessageBox::No) << true
+    QTest::newRow("last year, by the test year") << QStringLiteral("20250103000000") << int(QMessageBox::No) << true
                                                  << QStringLiteral("record");
 }
 
 // "查看报告" of a result of another year asks how to count the age; the
-// answer goes with that report alone. A double click only puts the result in
-// focus: no report is drawn, nothing is asked.
+// answer goes with that report alone, asked once. A double click only puts
+// the result in focus: no report is drawn, nothing is asked.
 void TestResultDlg::ageQuestion()
 {
     QFETCH(QString, testID);
@@ -648,10 +648,12 @@ void TestResultDlg::ageQuestion()
     dialog.reportButton->click();
     QCOMPARE(notifier.messages.size(), asked ? 1 : 0);
     QCOMPARE(reports, QStringList{testID + QLatin1Char('/') + ageMode});
-    // The next report of the same result is asked for afresh.
+    // The next report of the same result keeps the answer given for it:
+    // nothing is asked again.
     notifier.answers = {int(QMessageBox::Yes)};
     dialog.reportButton->click();
-    QCOMPARE(reports.last(), testID + QStringLiteral("/current"));
+    QCOMPARE(notifier.messages.size(), asked ? 1 : 0);
+    QCOMPARE(reports.last(), testID + QLatin1Char('/') + ageMode);
 }
 
 void TestResultDlg::reportOfTheCurrentRow()

@@ -1032,13 +1032,7 @@ void MainWindow::personRowChosen(const QModelIndex &current, const QModelIndex &
             return;
         markRow(personModel->index(row, 2));
     }
-    if (personMapper->currentIndex() == row) {
-        // The mapper is at that row already (its typed work thrown away):
-        // shown again from the list, and in focus.
-        personMapper->revert();
-        changePerson();
-        return;
-    }
+    // Filled from the list (typed work thrown away), and in focus.
     personMapper->setCurrentIndex(row); // -> changePerson
 }
 
@@ -1217,9 +1211,19 @@ void MainWindow::changeMeasure()
 {
     // The person and the result in focus stay; the panel and the summary
     // show them in the new units.
-    if (newFlag == 0 && !panelHoldsUnsavedWork())
-        showPersonInFocus();
-    showHeightAndSex();
+    if (newFlag == 1) {
+        // The add form's height was typed in the other units: it is typed
+        // again (nobody's stored height is put in its place).
+        const HeightDisplay d = heightDisplay(QString(), global::measure);
+        heightUnitLabel->setText(d.unitText);
+        inchEdit->setVisible(d.inchVisible);
+        heightEdit->clear();
+        inchEdit->clear();
+    } else {
+        if (newFlag == 0 && !panelHoldsUnsavedWork())
+            showPersonInFocus();
+        showHeightAndSex();
+    }
     for (const auto &cell : massCaptionCells())
         summaryTable->setItem(cell.first, cell.second,
                               new QTableWidgetItem(summaryCaptionText(cell.first, cell.second)));
