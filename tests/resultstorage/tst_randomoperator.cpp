@@ -861,7 +861,11 @@ void Operator::viewReport()
     MainWindow &w = *m_window;
     const QString testID = global::resultInFocus().testID();
     const int before = m_notifier->yearAnswers.size();
-    inDialog<reportdlg>([](reportdlg *) {}, [&] { w.viewReportButton->click(); });
+    QString shown;
+    inDialog<reportdlg>([&](reportdlg *report) { shown = report->testID(); }, [&] { w.viewReportButton->click(); });
+    // The report window shows the result the result section shows.
+    if (!shown.isEmpty() && shown != testID)
+        fail(QStringLiteral("查看报告 shows %1, the result in focus is %2").arg(shown, testID));
     if (m_notifier->yearAnswers.size() > before && m_answers.contains(testID))
         fail(QStringLiteral("查看报告 asked the year question again for %1").arg(testID));
     answeredYear(testID, before);

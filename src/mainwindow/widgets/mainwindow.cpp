@@ -1055,7 +1055,7 @@ bool MainWindow::panelHoldsUnsavedWork() const
     const std::optional<storage::PersonRecord> stored = storage::PersonTable().find(uid, &error);
     if (!stored)
         return !error.isEmpty(); // not readable: what is typed is kept rather than lost
-    const auto spinText = [](const QSpinBox *spin, const QString &storedText) {
+    const auto showsStored = [](const QSpinBox *spin, const QString &storedText) {
         bool ok = false;
         const int value = storedText.trimmed().toInt(&ok);
         const int shownForStored = ok && value >= spin->minimum() && value <= spin->maximum() ? value : spin->minimum();
@@ -1063,8 +1063,8 @@ bool MainWindow::panelHoldsUnsavedWork() const
     };
     if (nameEdit->text().trimmed() != stored->name.trimmed()
         || personrules::sexIndex(sexCombo->currentText()) != personrules::sexIndex(stored->sex)
-        || !spinText(birthYearSpin, stored->birthYear) || !spinText(birthMonthSpin, stored->birthMonth)
-        || !spinText(birthDaySpin, stored->birthDay) || phoneEdit->text() != stored->phone
+        || !showsStored(birthYearSpin, stored->birthYear) || !showsStored(birthMonthSpin, stored->birthMonth)
+        || !showsStored(birthDaySpin, stored->birthDay) || phoneEdit->text() != stored->phone
         || noteEdit->text() != stored->note)
         return true;
     const HeightDisplay shown = heightDisplay(stored->height, global::measure);
