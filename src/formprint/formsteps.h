@@ -23,6 +23,11 @@ constexpr double NameRoomBeforeSex = 72;
 // 96 DPI: the M1, K1 and K2 forms have one (false for the others). Its
 // first line starts at the place the forms always wrote the diagnosis.
 bool diagnosisArea(const QString &sheetTag, report::textfit::TextArea *area);
+// The diagnosis on the form `form` (a civil form's tag) as `device` prints
+// it in `font`: its box scaled by `scale` into the device's pixels and the
+// lines fitted there (none on a form without the box).
+report::textfit::WrappedText diagnosisLines(const QString &form, const QString &diagnosis, const QFont &font,
+                                            const QPaintDevice *device, double scale);
 
 // The eight bar rows (normal ranges, or on the water sheet the waters
 // against their expected shares with the segments' ICW:ECW ratios). Sets

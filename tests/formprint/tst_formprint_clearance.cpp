@@ -1,7 +1,7 @@
 // Every pre-printed form with every item on, printed for the persons at the
 // edges of what a clinic sees (BMI 60, visceral fat 30, a long name, a
 // diagnosis of two lines, no sex) into PDF files at the resolutions of the
-// usual desktop scales (96, 120 and 144 DPI), in kilograms and pounds, and
+// usual desktop scales (96 to 192 DPI), in kilograms and pounds, and
 // read back with pdftotext -bbox: no word runs into another word or into a
 // bar, every word stands on the paper where it stands at 96 DPI, and a long
 // name ends before the sex box; every text and bar drawn lies on the paper.
@@ -31,7 +31,7 @@ namespace {
 const QString Chinese = QStringLiteral("简体中文");
 const QString English = QStringLiteral("English");
 const QString Portuguese = QStringLiteral("português");
-const int Resolutions[] = {96, 120, 144};
+const int Resolutions[] = {96, 120, 144, 168, 192};
 
 // The name of 55 characters the person form takes.
 QString longName()
@@ -336,16 +336,25 @@ bool startsAText(const Word &w, const Page &page)
 
 // The texts of `page` that start elsewhere than on `reference` (the same
 // page at 96 DPI): each against the nearest word of the same text there,
-// by more than `tolerance` points.
-QStringList moved(const Page &page, const Page &reference, double tolerance)
+// by more than `tolerance` points. The lines of the diagnosis are left
+// out: they are fitted to their box on each printer, so they may break
+// elsewhere than at 96 DPI (the box is checked by the form fit test).
+QStringList moved(const Page &page, const Page &reference, double tolerance, const QString &diagnosis)
 {
     QStringList out;
     for (const Word &w : page) {
         if (!startsAText(w, page))
             continue;
+        QString part = w.text;
+        if (part.endsWith(QChar(0x2026)))
+            part.chop(1);
+        if (!diagnosis.isEmpty() && !part.isEmpty() && diagnosis.contains(part))
+            continue;
         double nearest = 1e9;
+        // (At 96 DPI a word may run on into the next text: a control
+        // amount's "+" into its number.)
         for (const Word &r : reference)
-            if (r.text == w.text)
+            if (r.text == w.text || r.text.startsWith(w.text))
                 nearest = std::min(nearest, std::hypot(r.box.left() - w.box.left(), r.box.bottom() - w.box.bottom()));
         if (nearest > tolerance)
             out << describe(w) + QStringLiteral(" stands %1 pt from its place at 96 DPI").arg(nearest, 0, 'f', 2);
@@ -423,10 +432,13 @@ void FormClearance::everyFormReadable_data()
 }
 
 // Each page in kilograms or pounds at every resolution: no word meets
-// another or a bar (the glyphs, from the words' boxes), and at 120 and 144
-// DPI every text starts within 1.2 pt of its place at 96 DPI: a bar's end
+// another or a bar (the glyphs, from the words' boxes), and from 120 to 192
+// DPI every text starts within 2 pt of its place at 96 DPI: a bar's end
 // and the value after it are each cut to whole printer units, which at 120
-// DPI can add up to 1.6 units of 96 DPI.
+// DPI can add up to 1.6 units of 96 DPI, and a bar cut short before the
+// column beside it ends where its value, as wide as that printer writes it
+// (its font rounded to whole printer units), keeps its gap to the column:
+// up to a unit more.
 void FormClearance::everyFormReadable()
 {
     QFETCH(QString, sheet);
@@ -461,7 +473,7 @@ void FormClearance::everyFormReadable()
             if (dpi == 96)
                 at96 << pages[i];
             else
-                for (const QString &m : moved(pages[i], at96[i], 1.2))
+                for (const QString &m : moved(pages[i], at96[i], 2.0, people[i].row.value("Diagnosis").toString()))
                     faults << where + m;
         }
     }
