@@ -3,8 +3,10 @@
 // diagnosis of two lines, no sex) into PDF files at the resolutions of the
 // usual desktop scales (96 to 192 DPI), in kilograms and pounds, and
 // read back with pdftotext -bbox: no word runs into another word or into a
-// bar, every word stands on the paper where it stands at 96 DPI, and a long
-// name ends before the sex box; every text and bar drawn lies on the paper.
+// bar, a level mark keeps its room from the value it stands under or
+// over, every word stands on the paper where it stands at 96 DPI, and a
+// long name ends before the sex box; every text and bar drawn lies on the
+// paper.
 
 #include "formjob.h"
 #include "formpagefixture.h"
@@ -362,6 +364,30 @@ QStringList moved(const Page &page, const Page &reference, double tolerance, con
     return out;
 }
 
+// The level marks that stand under or over the value beside them (the
+// skeletal muscle's mark under its value, the BMI mark over the basal
+// metabolism) closer than MarkClearance units, by the words' font boxes.
+QStringList marksOnValues(const Page &page, const QVariantMap &row, bool pounds)
+{
+    const double smm = row.value("SMM").toDouble();
+    const QStringList values{pounds ? f2(smm * PoundsPerKilogram) : g(smm), g(row.value("BMR").toDouble())};
+    const double clearance = MarkClearance * 0.75;
+    QStringList out;
+    for (const Word &mark : page) {
+        if (mark.text != QStringLiteral("√"))
+            continue;
+        for (const Word &value : page) {
+            if (!values.contains(value.text) || mark.box.left() >= value.box.right()
+                || value.box.left() >= mark.box.right())
+                continue;
+            const double gap = std::max(value.box.top() - mark.box.bottom(), mark.box.top() - value.box.bottom());
+            if (gap < clearance - 0.3)
+                out << describe(mark) + QStringLiteral(" stands %1 pt from ").arg(gap, 0, 'f', 2) + describe(value);
+        }
+    }
+    return out;
+}
+
 // On the long name's page: the words of the number and name end before the
 // sex caption printed before the male box, NameRoomBeforeSex units before
 // its tick, and the name is made smaller or cut, never dropped.
@@ -466,6 +492,8 @@ void FormClearance::everyFormReadable()
             for (const QString &m : meetings(pages[i], barsOf(*recorded, dpi)))
                 faults << where + m;
             for (const QString &m : offThePaper(*recorded))
+                faults << where + m;
+            for (const QString &m : marksOnValues(pages[i], people[i].row, pounds))
                 faults << where + m;
             if (people[i].row.value("Name") == longName())
                 for (const QString &m : nameOverTheSexCaption(pages[i]))
