@@ -388,6 +388,41 @@ QStringList marksOnValues(const Page &page, const QVariantMap &row, bool pounds)
     return out;
 }
 
+// On the K2, K3 and K4 forms the values after the bars end 4 units before
+// the column of ranges beside the bars (300 units after the bars' start on
+// the K3 form, 320 on the others), as wide as the printer writes them: a
+// value after a bar on the recorded page (of the printer's resolution)
+// that ends closer.
+QStringList valuesIntoTheColumn(const RecordingDevice &device, const FormJob &job, int dpi)
+{
+    const QString form = job.form();
+    if (form != QLatin1String("BCA-K2") && form != QLatin1String("BCA-K3") && form != QLatin1String("BCA-K4"))
+        return {};
+    const double d = dpi / 96.0;
+    const PositionSet &set = job.positions;
+    const double column = set.number(QStringLiteral("LineStartX")) + set.Xmove + set.thmove
+                          + (form == QLatin1String("BCA-K3") ? 300 : 320) * d;
+    QStringList out;
+    for (const RecordingDevice::Rect &bar : device.rects()) {
+        if (!bar.filled || std::fabs(bar.rect.height() - 6 * d) > 0.5 || bar.rect.right() >= column)
+            continue;
+        for (const RecordingDevice::Text &t : device.texts()) {
+            // The value is written 8 units after the bar's end (and moved
+            // by thmove once more).
+            const double after = t.at.x() - bar.rect.right();
+            if (after < 0 || after > 8 * d + set.thmove + 1 || t.at.y() < bar.rect.top()
+                || t.at.y() > bar.rect.bottom() + d)
+                continue;
+            const double end = t.at.x() + QFontMetricsF(t.font, &device).horizontalAdvance(t.text);
+            if (end > column - 4 * d + 0.5)
+                out << QStringLiteral("the value \"%1\" after a bar ends %2 units before the column")
+                           .arg(t.text)
+                           .arg((column - end) / d, 0, 'f', 2);
+        }
+    }
+    return out;
+}
+
 // On the long name's page: the words of the number and name end before the
 // sex caption printed before the male box, NameRoomBeforeSex units before
 // its tick, and the name is made smaller or cut, never dropped.
@@ -492,6 +527,8 @@ void FormClearance::everyFormReadable()
             for (const QString &m : meetings(pages[i], barsOf(*recorded, dpi)))
                 faults << where + m;
             for (const QString &m : offThePaper(*recorded))
+                faults << where + m;
+            for (const QString &m : valuesIntoTheColumn(*recorded, job, dpi))
                 faults << where + m;
             for (const QString &m : marksOnValues(pages[i], people[i].row, pounds))
                 faults << where + m;
