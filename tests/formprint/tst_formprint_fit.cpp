@@ -39,10 +39,12 @@
 #include "storedresult.h"
 #include "testenv.h"
 
+#include <QDir>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QTranslator>
 #include <QtTest>
 
 #include <cmath>
@@ -400,30 +402,62 @@ void PrintedFit::guidanceRow(int dpi, const QString &diagnosis)
 void PrintedFit::windowsSayWhenThePaperCutsIt_data()
 {
     QTest::addColumn<QString>("window"); // "report sheet", "report form", "diet"
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("qm");
     QTest::addColumn<int>("dpi");
     QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("said"); // at the save and at the print; empty: nothing
+    const QString cut = QStringLiteral("诊断太长，纸上只印得下其中一部分，其余以“…”截去。");
     for (const char *window : {"report sheet", "report form", "diet"})
         for (int dpi : {96, 144})
             for (int length : {20, 600})
-                QTest::addRow("%s %d dpi %d characters", window, dpi, length) << QString::fromLatin1(window) << dpi
-                                                                               << length;
+                QTest::addRow("%s %d dpi %d characters", window, dpi, length)
+                    << QString::fromLatin1(window) << Chinese << QString() << dpi << length
+                    << (length > 110 ? cut : QString());
+    // The sheets and forms print the diagnosis on Chinese reports alone;
+    // the guidance page in every language.
+    const struct
+    {
+        const char *language, *qm, *said;
+    } languages[] = {{"English", "tarnwick_en_CN.qm",
+                      "The diagnosis is too long for its box: the paper shows only part of it, cut with “…”."},
+                     {"português", "tarnwick_pt_CN.qm",
+                      "O diagnóstico é longo demais para o seu espaço: o papel mostra só uma parte dele, cortada com “…”."}};
+    for (const auto &l : languages) {
+        for (const char *window : {"report sheet", "report form"})
+            QTest::addRow("%s %s 120 dpi 600 characters", window, l.language)
+                << QString::fromLatin1(window) << QString::fromUtf8(l.language) << QString::fromLatin1(l.qm) << 120
+                << 600 << QString();
+        QTest::addRow("diet %s 120 dpi 600 characters", l.language)
+            << QStringLiteral("diet") << QString::fromUtf8(l.language) << QString::fromLatin1(l.qm) << 120 << 600
+            << QString::fromUtf8(l.said);
+    }
 }
 
 // The operator types a diagnosis, saves it, then prints: a diagnosis the
 // paper has room for is saved and printed without a word; one it cuts is
-// said to be shown only in part, at the save and at the print.
+// said to be shown only in part, at the save and at the print, in the
+// program's language.
 void PrintedFit::windowsSayWhenThePaperCutsIt()
 {
     QFETCH(QString, window);
+    QFETCH(QString, language);
+    QFETCH(QString, qm);
     QFETCH(int, dpi);
     QFETCH(int, length);
+    QFETCH(QString, said);
     const QString diagnosis = diagnosisOf(length);
+    QTranslator translator;
+    if (!qm.isEmpty()) {
+        QVERIFY(translator.load(QDir(qEnvironmentVariable("QX_RUN_DIR")).filePath(qm)));
+        QCoreApplication::installTranslator(&translator);
+    }
+    global::language = language;
     QVERIFY(storeResultWith(QStringLiteral("体脂率正常。")));
     global::resultInFocus().setTestID(TestID);
     DesktopPdfPrinters printers(pdf(), dpi);
     PrinterProvider::setInstance(&printers);
-    const QString cut = QStringLiteral("诊断太长，纸上只印得下其中一部分，其余以“…”截去。");
-    const QStringList said = length > 110 ? QStringList{cut} : QStringList();
+    const QStringList shown = said.isEmpty() ? QStringList() : QStringList{said};
 
     if (window == QLatin1String("diet")) {
         global::dpiVal = dpi / 96.0;
@@ -431,10 +465,10 @@ void PrintedFit::windowsSayWhenThePaperCutsIt()
         QCOMPARE(dialog.TestID, TestID);
         dialog.diagnosisEdit->setPlainText(diagnosis);
         dialog.saveDiagnosisButton->click();
-        QCOMPARE(m_notifier->texts(), said);
+        QCOMPARE(m_notifier->texts(), shown);
         m_notifier->clear();
         dialog.printReportButton->click();
-        QCOMPARE(m_notifier->texts(), said);
+        QCOMPARE(m_notifier->texts(), shown);
         QCOMPARE(printers.jobs(), 1);
         return;
     }
@@ -443,10 +477,10 @@ void PrintedFit::windowsSayWhenThePaperCutsIt()
     reportdlg dlg;
     dlg.diagnosisEdit->setPlainText(diagnosis);
     dlg.saveDiagnosisButton->click();
-    QCOMPARE(m_notifier->texts(), said);
+    QCOMPARE(m_notifier->texts(), shown);
     m_notifier->clear();
     dlg.printButton->click();
-    QCOMPARE(m_notifier->texts(), said);
+    QCOMPARE(m_notifier->texts(), shown);
     QCOMPARE(printers.jobs(), 1);
 }
 
