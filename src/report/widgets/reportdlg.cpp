@@ -258,6 +258,8 @@ bool reportdlg::storeTexts()
 
 void reportdlg::tellWhenDiagnosisCut(const QString &diagnosis)
 {
+    if (diagnosis.isEmpty())
+        return;
     bool whole = true;
     if (global::printMode == QLatin1String("0")) {
         whole = report::sheetShowsWholeDiagnosis(reportWidget->printedSheet(), global::language, global::fontSize,
