@@ -9,7 +9,9 @@
 // - the M1, K1, K2 and children's sheets, drawn from the stored result as
 //   the report window draws them on a desktop of that resolution (at 96 dpi:
 //   the picture that is printed and saved);
-// - the diet guidance page, printed through its print into PDF files.
+// - the diet guidance page and the weekly menu (its meal lines, of foods
+//   named by the same characters), printed through their prints into PDF
+//   files.
 // No line leaves its box, and the program's verdict on whether the paper
 // shows the whole diagnosis is what the paper shows. The report window and
 // the diet dialog say, when a diagnosis too long for the paper is saved or
@@ -17,6 +19,8 @@
 
 #include "advicelayout.h"
 #include "advicesheets.h"
+#include "menupages.h"
+#include "weekmenu.h"
 #include "adviceprint.h"
 #include "clock.h"
 #include "foodadvice.h"
@@ -216,6 +220,7 @@ private:
     void formRow(const QString &form, int dpi, const QString &diagnosis);
     void sheetRow(const QString &sheet, int dpi, const QString &diagnosis);
     void guidanceRow(int dpi, const QString &diagnosis);
+    void menuRow(int dpi, const QString &foods);
 
     std::unique_ptr<TempWorkDir> m_dir;
     std::unique_ptr<RecordingNotifier> m_notifier;
@@ -258,7 +263,7 @@ void PrintedFit::diagnosisStaysInItsBox_data()
         const char *paper, *sheet;
     } papers[] = {{"form", "BCA-K1"},  {"form", "BCA-K2"},  {"form", "BCA-M1"},         {"form", "BCA-M1军人版"},
                   {"sheet", "BCA-M1"}, {"sheet", "BCA-K1"}, {"sheet", "BCA-K2"},        {"sheet", "少年儿童报告"},
-                  {"guidance", ""}};
+                  {"guidance", ""},    {"menu", ""}};
     for (const auto &p : papers)
         for (int dpi : Resolutions)
             for (int length : Lengths)
@@ -278,8 +283,10 @@ void PrintedFit::diagnosisStaysInItsBox()
         formRow(sheet, dpi, diagnosis);
     else if (paper == QLatin1String("sheet"))
         sheetRow(sheet, dpi, diagnosis);
-    else
+    else if (paper == QLatin1String("guidance"))
         guidanceRow(dpi, diagnosis);
+    else
+        menuRow(dpi, diagnosis);
 }
 
 // The form chosen in the settings, printed as the operator prints it.
@@ -396,6 +403,48 @@ void PrintedFit::guidanceRow(int dpi, const QString &diagnosis)
     const QString verdict = verdictFault(printed, diagnosis, advice::guidanceShowsWholeDiagnosis(page, dpi));
     if (!verdict.isEmpty())
         faults << verdict;
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+// The weekly menu printed through its print on a printer of `dpi`, every
+// meal of the week the foods named by `foods` in pieces of six characters:
+// on the first page each meal's line ends on its guide line (the foods that
+// fit whole, and the page the meal goes on to).
+void PrintedFit::menuRow(int dpi, const QString &foods)
+{
+    advice::WeeklyMenuPage page;
+    advice::menu::Meal meal;
+    for (int i = 0; i < foods.size(); i += 6) {
+        meal.names << foods.mid(i, 6);
+        meal.weights << QStringLiteral("100");
+    }
+    page.meals = QVector<advice::menu::Meal>(advice::menu::Slots, meal);
+    page.doctor = QStringLiteral("Lin");
+    page.date = QStringLiteral("2024-06-15");
+    page.dpiVal = dpi / 96.0;
+    DesktopPdfPrinters printers(pdf(), dpi);
+    PrinterProvider::setInstance(&printers);
+    QCOMPARE(advice::printWeeklyMenu(page, m_dir->filePath(QStringLiteral("no-background.jpg")), nullptr),
+             advice::PrintOutcome::Printed);
+    const QVector<Page> pages = formtest::pdfWords(pdf());
+    QVERIFY(!pages.isEmpty());
+
+    using namespace advice::layout::weeklymenu;
+    const QSize size = advice::layout::PageSize.scaled(printers.pageRect.size().toSize(), Qt::KeepAspectRatio);
+    const double f = double(size.width()) / advice::layout::PageSize.width(), toPoints = 72.0 / dpi;
+    const auto x = [&](double units) { return (printers.pageRect.left() + units * f) * toPoints; };
+    const auto y = [&](double units) { return (printers.pageRect.top() + units * f) * toPoints; };
+    QStringList faults;
+    int lines = 0;
+    for (const Word &w : pages[0]) {
+        const double middle = w.box.center().y();
+        if (w.box.left() < x(MealX) - 1 || middle < y(MealY[0][0] - 20) || middle > y(MealY[6][3] + 5))
+            continue;
+        ++lines;
+        if (w.box.right() > x(MealRight) + 0.3)
+            faults << describe(w) + QStringLiteral(" passes the guide line at %1").arg(x(MealRight), 0, 'f', 2);
+    }
+    QVERIFY(lines >= advice::menu::Slots);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
