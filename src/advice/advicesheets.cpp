@@ -222,6 +222,29 @@ int pagePointSize(double base, double dpiVal)
     return report::textfit::scaledPoints(base, dpiVal);
 }
 
+namespace {
+
+// The plan lines' and the diagnosis' font of the guidance page.
+QFont guidanceTextFont(const GuidancePage &page)
+{
+    return pageFont(pagePointSize(13, page.dpiVal));
+}
+
+} // namespace
+
+bool guidanceShowsWholeDiagnosis(const GuidancePage &page, int dpi)
+{
+    if (page.diagnosis.isEmpty() || dpi <= 0)
+        return true;
+    // A device of the printer's resolution measures as the printer does.
+    QImage device(1, 1, QImage::Format_Mono);
+    device.setDotsPerMeterX(qRound(dpi / 0.0254));
+    device.setDotsPerMeterY(qRound(dpi / 0.0254));
+    return report::textfit::wrapText(page.diagnosis, guidanceTextFont(page), &device, layout::guidance::DiagnosisArea,
+                                     pagePointSize(report::textfit::SmallestPoints, page.dpiVal))
+        .whole;
+}
+
 void paintGuidance(QPainter &p, const GuidancePage &page)
 {
     using namespace layout::guidance;
@@ -261,7 +284,7 @@ void paintGuidance(QPainter &p, const GuidancePage &page)
     fieldText(p, QPointF(x[1], Sex.y()), PlanRight - x[1], header[1]);
     fieldText(p, QPointF(x[2], Date.y()), PlanRight - x[2], header[2]);
 
-    p.setFont(pageFont(pagePointSize(13, page.dpiVal)));
+    p.setFont(guidanceTextFont(page));
     for (int i = 0; i < 3; ++i)
         lineText(p, PlanLines[i], PlanRight, page.planLines[i], smallest);
     for (int m = 0; m < 3; ++m)

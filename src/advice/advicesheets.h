@@ -97,6 +97,11 @@ int pagePointSize(double base, double dpiVal);
 // background's pixels.
 void paintGuidance(QPainter &painter, const GuidancePage &page);
 
+// Whether the guidance page printed at `dpi` dots per inch shows the whole
+// of its diagnosis: false when the diagnosis box has room for only part of
+// it, which the page then cuts with "…". True for an empty diagnosis.
+bool guidanceShowsWholeDiagnosis(const GuidancePage &page, int dpi);
+
 // Draws `picture` onto the page of `painter` as large as it fits, keeping
 // its proportions, from the page's top-left corner; afterwards the
 // painter's coordinates are the picture's pixels. A null picture maps a

@@ -3,7 +3,6 @@
 #include "wholenumbers.h"
 
 #include <QDebug>
-#include <QImage>
 #include <QPainter>
 
 #include <cmath>
@@ -48,15 +47,14 @@ int barLength(double raw, double maxLine, double minLine)
     return length;
 }
 
-const QPaintDevice *measuringDevice()
+QFont formFont(int points)
 {
-    static const QImage at96 = [] {
-        QImage image(1, 1, QImage::Format_Mono);
-        image.setDotsPerMeterX(3780);
-        image.setDotsPerMeterY(3780);
-        return image;
-    }();
-    return &at96;
+    QFont font(QStringLiteral("Times"));
+    font.setWeight(QFont::Normal);
+    font.setItalic(false);
+    if (points > 0)
+        font.setPointSize(points);
+    return font;
 }
 
 int standardFontSizeOf(const QString &fontSize)
@@ -75,9 +73,7 @@ FormPage::FormPage(QPainter &painter, const PositionSet &positions, double scale
 
 void FormPage::startPage()
 {
-    m_font = QFont(QStringLiteral("Times"));
-    m_font.setWeight(QFont::Normal);
-    m_font.setItalic(false);
+    m_font = formFont(0);
     setStandardSize();
 }
 

@@ -28,10 +28,12 @@ inline QString checkMark() { return QStringLiteral("√"); }
 // value reaches an int conversion unchecked.
 int barLength(double raw, double maxLine, double minLine);
 
-// A paint device of 96 DPI on which the forms measure the texts they fit
-// to a room: the room given in units of 96 DPI, a text fitted there takes
-// the same place on the paper at every printer resolution.
-const QPaintDevice *measuringDevice();
+// The font every form text is printed in, at `points` (one that is not
+// above 0 keeps the toolkit's size). A text fitted to a room is measured in
+// it on the device that prints it (the printer's own font metrics): the
+// printer rounds a font to its whole pixels, so a text is as wide on paper
+// as it measures there, at every printer resolution.
+QFont formFont(int points);
 
 // The whole-number font size of the fontSize setting (base 10); 0 when it
 // is not one.

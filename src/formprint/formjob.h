@@ -43,6 +43,14 @@ PositionSet readPositionSet(int printRow, FormLayout layout, const QString &lang
 // the list when the device could not start a new page.
 QStringList drawPages(const FormJob &job, QPainter &painter, QPagedPaintDevice &device);
 
+// Whether the form of `sheetTag` (a military edition too) printed at `dpi`
+// dots per inch, with the print size `standardSize`, shows the whole of
+// `diagnosis` in the UI language `language`: false when its box has room
+// for only part of it, which is then cut with "…". True where the form
+// prints no diagnosis (no box, not Chinese) and for an empty one.
+bool formShowsWholeDiagnosis(const QString &sheetTag, const QString &language, int standardSize, int dpi,
+                             const QString &diagnosis);
+
 // The items of one page of `result`.
 void drawPage(const FormJob &job, const FormResult &result, QPainter &painter);
 

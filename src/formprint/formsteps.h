@@ -23,6 +23,11 @@ constexpr double NameRoomBeforeSex = 72;
 // 96 DPI: the M1, K1 and K2 forms have one (false for the others). Its
 // first line starts at the place the forms always wrote the diagnosis.
 bool diagnosisArea(const QString &sheetTag, report::textfit::TextArea *area);
+// The diagnosis on the form `form` (a civil form's tag) as `device` prints
+// it in `font`: its box scaled by `scale` into the device's pixels and the
+// lines fitted there (none on a form without the box).
+report::textfit::WrappedText diagnosisLines(const QString &form, const QString &diagnosis, const QFont &font,
+                                            const QPaintDevice *device, double scale);
 
 // The eight bar rows (normal ranges, or on the water sheet the waters
 // against their expected shares with the segments' ICW:ECW ratios). Sets
@@ -34,8 +39,21 @@ void drawTrunkFatAndLiverRisk(FormPage &page, const FormResult &result, const Fo
 void drawVfiBar(FormPage &page, const FormResult &result, const FormJob &job);
 // The skeletal-muscle text.
 void drawSkeletalMuscle(FormPage &page, const FormResult &result);
-// The skeletal-muscle, limb and balance marks.
+// The skeletal-muscle, limb and balance marks; the skeletal-muscle mark
+// kept clear of the skeletal-muscle text (markClearOfValue()).
 void drawMuscleLevels(FormPage &page, const FormResult &result);
+// The skeletal-muscle and basal-metabolism texts as the form prints them.
+QString skeletalMuscleText(const FormPage &page, const FormResult &result);
+QString metabolismText(const FormResult &result);
+// A level mark and the value it stands under or over keep this many units
+// of 96 DPI between their font boxes (ascent to descent).
+constexpr double MarkClearance = 4;
+// The baseline start of a level mark at `at` (printer pixels), moved up or
+// down away from the value `value` written at `valueAt` in the font in
+// force where the two share columns, so their font boxes keep
+// MarkClearance units between them: measured on the painter's device, so
+// at every printer resolution. An empty value moves nothing.
+QPoint markClearOfValue(FormPage &page, QPoint at, const QString &value, QPoint valueAt);
 // The sheet's own section: the K3 fat bar and ranges, the K4 bars and
 // ranges, the K2 water block and ranges, the water sheet's ranges.
 void drawSheetSection(FormPage &page, const FormResult &result, const FormJob &job);
@@ -51,7 +69,8 @@ void drawSegments(FormPage &page, const FormResult &result, const FormJob &job);
 void drawBodyType(FormPage &page, const FormResult &result);
 // The target weight and the three control amounts.
 void drawTargetAndControls(FormPage &page, const FormResult &result);
-// The BMI, PBF, WHR, protein, mineral and fat marks.
+// The BMI, PBF, WHR, protein, mineral and fat marks; the BMI mark kept
+// clear of the basal-metabolism text (markClearOfValue()).
 void drawGradedMarks(FormPage &page, const FormResult &result);
 // The basal metabolic rate and the impedance grid.
 void drawMetabolismAndImpedance(FormPage &page, const FormResult &result);

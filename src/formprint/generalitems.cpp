@@ -6,6 +6,7 @@
 #include "wholenumbers.h"
 
 #include <QDebug>
+#include <QImage>
 #include <QPainter>
 
 #include <cmath>
@@ -145,19 +146,41 @@ void drawGeneralItems(FormPage &page, const FormResult &r, const FormJob &job)
     if (job.language == QStringLiteral("简体中文")) {
         qDebug() << "打印医生诊断";
         page.setStandardSize();
-        report::textfit::TextArea area{};
-        if (diagnosisArea(job.form(), &area)) {
-            // Fitted at 96 DPI, so the lines break alike at every printer
-            // resolution, and written in points at their scaled places.
-            const report::textfit::WrappedText wrapped =
-                report::textfit::wrapText(r.text(C::Diagnosis), page.painter().font(), measuringDevice(), area);
+        const report::textfit::WrappedText wrapped =
+            diagnosisLines(job.form(), r.text(C::Diagnosis), page.painter().font(), page.painter().device(), d);
+        if (!wrapped.lines.isEmpty()) {
             page.setPointSize(wrapped.font.pointSize());
             for (const report::textfit::WrappedText::Line &line : wrapped.lines)
-                page.text(QPoint(wholenumbers::truncated(line.at.x() * d), wholenumbers::truncated(line.at.y() * d)),
-                          line.text);
-            page.setStandardSize();
+                page.painter().drawText(line.at, line.text);
         }
+        page.setStandardSize();
     }
+}
+
+report::textfit::WrappedText diagnosisLines(const QString &form, const QString &diagnosis, const QFont &font,
+                                            const QPaintDevice *device, double scale)
+{
+    report::textfit::TextArea area{};
+    if (!diagnosisArea(form, &area))
+        return {};
+    // The box in the device's pixels, scaled as every place of the form is;
+    // the lines are measured there, in the font as that device rounds it.
+    const auto scaled = [scale](int units) { return wholenumbers::truncated(units * scale); };
+    const QRect box(QPoint(scaled(area.rect.left()), scaled(area.rect.top())),
+                    QPoint(scaled(area.rect.right()), scaled(area.rect.bottom())));
+    return report::textfit::wrapText(diagnosis, font, device, {box, scaled(area.firstX), scaled(area.firstBaseline)});
+}
+
+bool formShowsWholeDiagnosis(const QString &sheetTag, const QString &language, int standardSize, int dpi,
+                             const QString &diagnosis)
+{
+    if (language != QStringLiteral("简体中文") || diagnosis.isEmpty() || dpi <= 0)
+        return true;
+    // A device of the printer's resolution measures as the printer does.
+    QImage device(1, 1, QImage::Format_Mono);
+    device.setDotsPerMeterX(qRound(dpi / 0.0254));
+    device.setDotsPerMeterY(qRound(dpi / 0.0254));
+    return diagnosisLines(civilSheetTag(sheetTag), diagnosis, formFont(standardSize), &device, dpi / 96.0).whole;
 }
 
 } // namespace formprint

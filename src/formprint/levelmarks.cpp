@@ -3,6 +3,8 @@
 #include "sexwords.h"
 
 #include <QDebug>
+#include <QFontMetricsF>
+#include <QPainter>
 
 #include <cmath>
 
@@ -30,17 +32,64 @@ int grade(double value, double lower, double upper)
     return value <= upper ? 1 : 2;
 }
 
-// The mark of a graded item: at its X plus `dx`, Y plus `dy` (form units),
-// with thmove added `k` times to x.
-void mark(FormPage &page, const char *prefix, double dx, double dy, int k)
+// A value printed beside a mark: its text and its point; none when its
+// item is off.
+struct Beside
+{
+    QString text;
+    QPoint at;
+};
+
+// The value of item `prefix` as the form prints it at its point moved by
+// `th`; none when the item is off.
+Beside besideItem(const FormPage &page, const char *prefix, const QString &text, ThmoveCount th)
 {
     const PositionSet &set = page.positions();
     const QString p = QString::fromLatin1(prefix);
-    page.textAt(set.number(p + QLatin1Char('X')) + dx * page.scale(),
-                set.number(p + QLatin1Char('Y')) + dy * page.scale(), checkMark(), thX(k));
+    if (!set.isOn(p + QLatin1String("Print")))
+        return {};
+    return {text, set.itemPoint(p, th)};
+}
+
+// The mark of a graded item: at its X plus `dx`, Y plus `dy` (form units),
+// with thmove added `k` times to x, kept clear of the value `beside`.
+void mark(FormPage &page, const char *prefix, double dx, double dy, int k, const Beside &beside = {})
+{
+    const PositionSet &set = page.positions();
+    const QString p = QString::fromLatin1(prefix);
+    const QPoint at = set.point(set.number(p + QLatin1Char('X')) + dx * page.scale(),
+                                set.number(p + QLatin1Char('Y')) + dy * page.scale(), thX(k));
+    page.text(markClearOfValue(page, at, beside.text, beside.at), checkMark());
 }
 
 } // namespace
+
+QPoint markClearOfValue(FormPage &page, QPoint at, const QString &value, QPoint valueAt)
+{
+    if (value.isEmpty())
+        return at;
+    QPainter &painter = page.painter();
+    const QFontMetricsF fm = painter.device() ? QFontMetricsF(painter.font(), painter.device())
+                                              : QFontMetricsF(painter.font());
+    // Only where they share columns.
+    if (at.x() >= valueAt.x() + fm.horizontalAdvance(value) || valueAt.x() >= at.x() + fm.horizontalAdvance(checkMark()))
+        return at;
+    const double gap = MarkClearance * (page.scale() > 0 ? page.scale() : 1.0);
+    if (at.y() >= valueAt.y()) {
+        // Under the value: its top below the value's bottom.
+        const double lowest = valueAt.y() + fm.descent() + gap;
+        const double top = at.y() - fm.ascent();
+        if (top < lowest)
+            at.ry() += int(std::ceil(lowest - top));
+    } else {
+        // Over it: its bottom above the value's top.
+        const double highest = valueAt.y() - fm.ascent() - gap;
+        const double bottom = at.y() + fm.descent();
+        if (bottom > highest)
+            at.ry() -= int(std::ceil(bottom - highest));
+    }
+    return at;
+}
 
 void drawMuscleLevels(FormPage &page, const FormResult &r)
 {
@@ -54,7 +103,8 @@ void drawMuscleLevels(FormPage &page, const FormResult &r)
     const double smm = v(C::SMM);
 
     static const double columns[] = {0, 48, 96};
-    mark(page, "SMMLevel", columns[grade(smm, v(C::SMM_Min), v(C::SMM_Max))], 0, 2);
+    mark(page, "SMMLevel", columns[grade(smm, v(C::SMM_Min), v(C::SMM_Max))], 0, 2,
+         besideItem(page, "SMM", skeletalMuscleText(page, r), thX(2)));
 
     static const double rows[] = {0, 16, 32};
     const double arms = v(C::RA_muscle) + v(C::LA_muscle);
@@ -114,7 +164,7 @@ void drawGradedMarks(FormPage &page, const FormResult &r)
         int band = 0;
         while (band < 5 && bmi >= limits[band])
             ++band;
-        mark(page, "BMILevel", dx[band], dy[band], 1);
+        mark(page, "BMILevel", dx[band], dy[band], 1, besideItem(page, "BMR", metabolismText(r), thY(2)));
     }
 
     const double pbf = v(C::PBF);

@@ -52,8 +52,18 @@ void drawTrunkFatAndLiverRisk(FormPage &page, const FormResult &r, const FormJob
 
 void drawSkeletalMuscle(FormPage &page, const FormResult &r)
 {
+    page.item(c("SMM"), skeletalMuscleText(page, r), thX(2), QStringLiteral("不打印骨骼肌"));
+}
+
+QString skeletalMuscleText(const FormPage &page, const FormResult &r)
+{
     const double smm = r.value(C::SMM);
-    page.item(c("SMM"), page.pounds() ? f2(smm * PoundsPerKilogram) : g(smm), thX(2), QStringLiteral("不打印骨骼肌"));
+    return page.pounds() ? f2(smm * PoundsPerKilogram) : g(smm);
+}
+
+QString metabolismText(const FormResult &r)
+{
+    return g(r.value(C::BMR));
 }
 
 void drawTargetAndControls(FormPage &page, const FormResult &r)
@@ -68,7 +78,7 @@ void drawTargetAndControls(FormPage &page, const FormResult &r)
 
 void drawMetabolismAndImpedance(FormPage &page, const FormResult &r)
 {
-    page.item(c("BMR"), g(r.value(C::BMR)), thY(2), QStringLiteral("不打印BMR"));
+    page.item(c("BMR"), metabolismText(r), thY(2), QStringLiteral("不打印BMR"));
 
     const PositionSet &set = page.positions();
     if (!set.isOn(c("ImpedancePrint"))) {

@@ -63,15 +63,17 @@ int clearOfColumn(FormPage &page, int length, const QString &text, double textGa
 {
     if (!std::isfinite(column))
         return length;
-    // The text measured at 96 DPI, in form units, and the room scaled as
-    // every place of the form is: a bar cut short ends on the same spot of
-    // the paper at every printer resolution.
+    // The text measured on the device that prints it, in its pixels (as the
+    // gap, the column and the length are): the value keeps its gap before
+    // the column as wide as the printer makes it, at every resolution.
     const double d = page.scale() > 0 ? page.scale() : 1.0;
-    const QFontMetricsF fm(page.painter().font(), const_cast<QPaintDevice *>(measuringDevice()));
-    const int room = report::textfit::lengthBeforeColumn(fm, text, textGap / d, column / d, 4, 0,
+    QPainter &painter = page.painter();
+    const QFontMetricsF fm = painter.device() ? QFontMetricsF(painter.font(), painter.device())
+                                              : QFontMetricsF(painter.font());
+    const int room = report::textfit::lengthBeforeColumn(fm, text, textGap, column, 4 * d, 0,
                                                          std::numeric_limits<int>::max());
     const int shortest = std::min(length, wholenumbers::truncated(page.positions().number(c("MinLine"))));
-    return std::max(shortest, std::min(length, wholenumbers::truncated(room * d)));
+    return std::max(shortest, std::min(length, room));
 }
 
 double rangeColumn(const FormPage &page, const FormJob &job)

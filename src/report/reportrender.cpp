@@ -5,6 +5,10 @@
 #include "clock.h"
 #include "global.h"
 #include "reportpainter.h"
+#include "reportsheets.h"
+#include "sheetlayout.h"
+#include "sheetwriter.h"
+#include "textfit.h"
 
 #include <QPainter>
 
@@ -46,6 +50,38 @@ RenderedReport renderReport(const RenderRequest &request)
     out.person = paint.loadedPerson;
     out.sheetTag = paint.sheetTag;
     return out;
+}
+
+bool sheetShowsWholeDiagnosis(const QString &sheetTag, const QString &language, const QString &fontSize,
+                              const QString &diagnosis)
+{
+    if (language != QStringLiteral("简体中文") || diagnosis.isEmpty())
+        return true;
+    layout::TextArea area{};
+    switch (sheetForTag(sheetTag)) {
+    case Sheet::M1:
+        area = layout::m1::DiagnosisArea;
+        break;
+    case Sheet::K1:
+        area = layout::k1::DiagnosisArea;
+        break;
+    case Sheet::K2:
+        area = layout::k2::DiagnosisArea;
+        break;
+    case Sheet::Kid:
+        area = layout::kid::DiagnosisArea;
+        break;
+    default:
+        return true;
+    }
+    // The picture's resolution and the sheets' small font (the print font
+    // less two points), as the drawers write the diagnosis.
+    QImage device(1, 1, QImage::Format_Mono);
+    device.setDotsPerMeterX(3780);
+    device.setDotsPerMeterY(3780);
+    const int points = textfit::scaledPoints(ReportPainter(fontSize).smallFontSize(), 1.0);
+    const QFont font(sheet::fontFamily(), points, -1, false);
+    return textfit::wrapText(diagnosis, font, &device, area, textfit::scaledPoints(textfit::SmallestPoints, 1.0)).whole;
 }
 
 RenderRequest settingsRequest()

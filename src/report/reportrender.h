@@ -37,6 +37,15 @@ struct RenderedReport
 // saved, sent or printed picture is the same from every PC.
 RenderedReport renderReport(const RenderRequest &request);
 
+// Whether the picture of sheet `sheetTag` in `language` with the print
+// font `fontSize` shows the whole of `diagnosis`: false when its box has
+// room for only part of it, which the sheet then cuts with "…". True on a
+// sheet that prints no diagnosis (K3, K4, M4, water; English and
+// Portuguese sheets) and for an empty one. Measured on a device of the
+// picture's resolution, as the sheet draws it.
+bool sheetShowsWholeDiagnosis(const QString &sheetTag, const QString &language, const QString &fontSize,
+                              const QString &diagnosis);
+
 // What one paint of the request reads: the sheet as sheet type and preset,
 // the scale 1 where none is given, and the report, never the chart.
 struct PaintInputs;

@@ -95,6 +95,7 @@ void diagnosis(Writer &w, const ReportData &d)
     if (!w.chinese())
         return;
     qDebug() << "打印医生诊断";
+    w.font(Writer::A);
     w.wrappedText(DiagnosisArea, d.Diagnosis);
 }
 

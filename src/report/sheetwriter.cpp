@@ -517,6 +517,8 @@ void drawDiagnosis(Writer &w, const ReportData &d, const layout::TextArea &diagn
 {
     if (!w.chinese())
         return;
+    // In the small font (sheetShowsWholeDiagnosis() measures it so).
+    w.font(Writer::A);
     w.wrappedText(diagnosis, d.Diagnosis);
     if (!d.Doctor.isEmpty()) {
         w.text(caption, QCoreApplication::translate("PaintArea", "医师："));

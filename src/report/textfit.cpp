@@ -150,6 +150,7 @@ WrappedText wrapText(const QString &s, QFont font, const QPaintDevice *device, c
                         + QChar(0x2026);
     }
     wrapped.font = font;
+    wrapped.whole = shown.size() == lines.size();
     for (const WrappedLine &line : shown)
         wrapped.lines << WrappedText::Line{line.text, line.at};
     return wrapped;

@@ -65,8 +65,11 @@ struct TextArea
 // line break in `s` starts a new line. Where the lines do not fit at that
 // font, the font is made a point smaller at a time, down to `smallest`
 // points, and what then still does not fit is cut with "…" at the end of
-// the last line. The font to write them in, and each line with the start
-// of its baseline.
+// the last line. The font to write them in, each line with the start of
+// its baseline, and whether the whole text is written (false when it was
+// cut). Measured on `device`, the device the lines are written on: a
+// font's size is rounded to whole pixels of its device, so lines fitted on
+// another device may not fit on this one.
 struct WrappedText
 {
     struct Line
@@ -76,6 +79,7 @@ struct WrappedText
     };
     QFont font;
     QVector<Line> lines;
+    bool whole = true;
 };
 WrappedText wrapText(const QString &s, QFont font, const QPaintDevice *device, const TextArea &area,
                      int smallest = SmallestPoints);

@@ -1,10 +1,12 @@
 // Every pre-printed form with every item on, printed for the persons at the
 // edges of what a clinic sees (BMI 60, visceral fat 30, a long name, a
 // diagnosis of two lines, no sex) into PDF files at the resolutions of the
-// usual desktop scales (96, 120 and 144 DPI), in kilograms and pounds, and
+// usual desktop scales (96 to 192 DPI), in kilograms and pounds, and
 // read back with pdftotext -bbox: no word runs into another word or into a
-// bar, every word stands on the paper where it stands at 96 DPI, and a long
-// name ends before the sex box; every text and bar drawn lies on the paper.
+// bar, a level mark keeps its room from the value it stands under or
+// over, every word stands on the paper where it stands at 96 DPI, and a
+// long name ends before the sex box; every text and bar drawn lies on the
+// paper.
 
 #include "formjob.h"
 #include "formpagefixture.h"
@@ -31,7 +33,7 @@ namespace {
 const QString Chinese = QStringLiteral("简体中文");
 const QString English = QStringLiteral("English");
 const QString Portuguese = QStringLiteral("português");
-const int Resolutions[] = {96, 120, 144};
+const int Resolutions[] = {96, 120, 144, 168, 192};
 
 // The name of 55 characters the person form takes.
 QString longName()
@@ -336,19 +338,87 @@ bool startsAText(const Word &w, const Page &page)
 
 // The texts of `page` that start elsewhere than on `reference` (the same
 // page at 96 DPI): each against the nearest word of the same text there,
-// by more than `tolerance` points.
-QStringList moved(const Page &page, const Page &reference, double tolerance)
+// by more than `tolerance` points. The lines of the diagnosis are left
+// out: they are fitted to their box on each printer, so they may break
+// elsewhere than at 96 DPI (the box is checked by the form fit test).
+QStringList moved(const Page &page, const Page &reference, double tolerance, const QString &diagnosis)
 {
     QStringList out;
     for (const Word &w : page) {
         if (!startsAText(w, page))
             continue;
+        QString part = w.text;
+        if (part.endsWith(QChar(0x2026)))
+            part.chop(1);
+        if (!diagnosis.isEmpty() && !part.isEmpty() && diagnosis.contains(part))
+            continue;
         double nearest = 1e9;
+        // (At 96 DPI a word may run on into the next text: a control
+        // amount's "+" into its number.)
         for (const Word &r : reference)
-            if (r.text == w.text)
+            if (r.text == w.text || r.text.startsWith(w.text))
                 nearest = std::min(nearest, std::hypot(r.box.left() - w.box.left(), r.box.bottom() - w.box.bottom()));
         if (nearest > tolerance)
             out << describe(w) + QStringLiteral(" stands %1 pt from its place at 96 DPI").arg(nearest, 0, 'f', 2);
+    }
+    return out;
+}
+
+// The level marks that stand under or over the value beside them (the
+// skeletal muscle's mark under its value, the BMI mark over the basal
+// metabolism) closer than MarkClearance units, by the words' font boxes.
+QStringList marksOnValues(const Page &page, const QVariantMap &row, bool pounds)
+{
+    const double smm = row.value("SMM").toDouble();
+    const QStringList values{pounds ? f2(smm * PoundsPerKilogram) : g(smm), g(row.value("BMR").toDouble())};
+    const double clearance = MarkClearance * 0.75;
+    QStringList out;
+    for (const Word &mark : page) {
+        if (mark.text != QStringLiteral("√"))
+            continue;
+        for (const Word &value : page) {
+            if (!values.contains(value.text) || mark.box.left() >= value.box.right()
+                || value.box.left() >= mark.box.right())
+                continue;
+            const double gap = std::max(value.box.top() - mark.box.bottom(), mark.box.top() - value.box.bottom());
+            if (gap < clearance - 0.3)
+                out << describe(mark) + QStringLiteral(" stands %1 pt from ").arg(gap, 0, 'f', 2) + describe(value);
+        }
+    }
+    return out;
+}
+
+// On the K2, K3 and K4 forms the values after the bars end 4 units before
+// the column of ranges beside the bars (300 units after the bars' start on
+// the K3 form, 320 on the others), as wide as the printer writes them: a
+// value after a bar on the recorded page (of the printer's resolution)
+// that ends closer.
+QStringList valuesIntoTheColumn(const RecordingDevice &device, const FormJob &job, int dpi)
+{
+    const QString form = job.form();
+    if (form != QLatin1String("BCA-K2") && form != QLatin1String("BCA-K3") && form != QLatin1String("BCA-K4"))
+        return {};
+    const double d = dpi / 96.0;
+    const PositionSet &set = job.positions;
+    const double column = set.number(QStringLiteral("LineStartX")) + set.Xmove + set.thmove
+                          + (form == QLatin1String("BCA-K3") ? 300 : 320) * d;
+    QStringList out;
+    for (const RecordingDevice::Rect &bar : device.rects()) {
+        if (!bar.filled || std::fabs(bar.rect.height() - 6 * d) > 0.5 || bar.rect.right() >= column)
+            continue;
+        for (const RecordingDevice::Text &t : device.texts()) {
+            // The value is written 8 units after the bar's end (and moved
+            // by thmove once more).
+            const double after = t.at.x() - bar.rect.right();
+            if (after < 0 || after > 8 * d + set.thmove + 1 || t.at.y() < bar.rect.top()
+                || t.at.y() > bar.rect.bottom() + d)
+                continue;
+            const double end = t.at.x() + QFontMetricsF(t.font, &device).horizontalAdvance(t.text);
+            if (end > column - 4 * d + 0.5)
+                out << QStringLiteral("the value \"%1\" after a bar ends %2 units before the column")
+                           .arg(t.text)
+                           .arg((column - end) / d, 0, 'f', 2);
+        }
     }
     return out;
 }
@@ -423,10 +493,13 @@ void FormClearance::everyFormReadable_data()
 }
 
 // Each page in kilograms or pounds at every resolution: no word meets
-// another or a bar (the glyphs, from the words' boxes), and at 120 and 144
-// DPI every text starts within 1.2 pt of its place at 96 DPI: a bar's end
+// another or a bar (the glyphs, from the words' boxes), and from 120 to 192
+// DPI every text starts within 2 pt of its place at 96 DPI: a bar's end
 // and the value after it are each cut to whole printer units, which at 120
-// DPI can add up to 1.6 units of 96 DPI.
+// DPI can add up to 1.6 units of 96 DPI, and a bar cut short before the
+// column beside it ends where its value, as wide as that printer writes it
+// (its font rounded to whole printer units), keeps its gap to the column:
+// up to a unit more.
 void FormClearance::everyFormReadable()
 {
     QFETCH(QString, sheet);
@@ -455,13 +528,17 @@ void FormClearance::everyFormReadable()
                 faults << where + m;
             for (const QString &m : offThePaper(*recorded))
                 faults << where + m;
+            for (const QString &m : valuesIntoTheColumn(*recorded, job, dpi))
+                faults << where + m;
+            for (const QString &m : marksOnValues(pages[i], people[i].row, pounds))
+                faults << where + m;
             if (people[i].row.value("Name") == longName())
                 for (const QString &m : nameOverTheSexCaption(pages[i]))
                     faults << where + m;
             if (dpi == 96)
                 at96 << pages[i];
             else
-                for (const QString &m : moved(pages[i], at96[i], 1.2))
+                for (const QString &m : moved(pages[i], at96[i], 2.0, people[i].row.value("Diagnosis").toString()))
                     faults << where + m;
         }
     }

@@ -241,8 +241,9 @@ void FormGeneral::longDiagnosisStaysInItsBox_data()
 // it would not fit) within the form's box: every character printed, the
 // first line where the diagnosis always began, and every line between the
 // items above it and the first bar, before the body-type grid (K1, K2) or
-// the control amounts (M1) beside it. At 120 and 144 DPI the lines are the
-// same, in the same size, at the same places on the paper.
+// the control amounts (M1) beside it. So at 120 to 192 DPI too, measured
+// on the printer's device (its font rounded to whole printer units), the
+// box scaled as every place of the form.
 void FormGeneral::longDiagnosisStaysInItsBox()
 {
     QFETCH(QString, sheet);
@@ -257,8 +258,7 @@ void FormGeneral::longDiagnosisStaysInItsBox()
             above = std::max(above, builtInPosition(layout, QLatin1String(item)));
     const QRectF box(QPointF(110, above), QPointF(builtInPosition(layout, QLatin1String(m1 ? "WeightControlX" : "BodyTypeX")),
                                                  builtInPosition(layout, QStringLiteral("WeightLineY"))));
-    QVector<RecordingDevice::Text> at96;
-    for (const double scale : {1.0, 1.25, 1.5}) {
+    for (const double scale : {1.0, 1.25, 1.5, 1.75, 2.0}) {
         const FormJob job = jobOf(sheet, PositionSet(), false, scale);
         const int dpi = int(96 * scale);
         RecordingDevice device(int(std::ceil(8.27 * dpi)), int(std::ceil(11.7 * dpi)), dpi);
@@ -267,33 +267,27 @@ void FormGeneral::longDiagnosisStaysInItsBox()
         });
         const QVector<RecordingDevice::Text> lines = device.texts();
         QVERIFY(!lines.isEmpty());
-        if (scale == 1.0) {
-            QString printed;
-            for (const RecordingDevice::Text &t : lines) {
-                printed += t.text;
-                const QRectF ink = QFontMetricsF(t.font, &device).tightBoundingRect(t.text).translated(t.at);
-                QVERIFY2(box.contains(ink), qPrintable(QStringLiteral("\"%1\" at %2,%3 to %4,%5 leaves %6,%7 to %8,%9")
-                                                           .arg(t.text)
-                                                           .arg(ink.left())
-                                                           .arg(ink.top())
-                                                           .arg(ink.right())
-                                                           .arg(ink.bottom())
-                                                           .arg(box.left())
-                                                           .arg(box.top())
-                                                           .arg(box.right())
-                                                           .arg(box.bottom())));
-            }
-            QCOMPARE(printed, diagnosis);
-            QCOMPARE(lines.first().at, QPointF(110, baseline));
-            at96 = lines;
-            continue;
+        // Places are cut to whole printer units.
+        const QRectF scaledBox(QPointF(int(box.left() * scale), int(box.top() * scale)), box.bottomRight() * scale);
+        QString printed;
+        for (const RecordingDevice::Text &t : lines) {
+            printed += t.text;
+            const QRectF ink = QFontMetricsF(t.font, &device).tightBoundingRect(t.text).translated(t.at);
+            QVERIFY2(scaledBox.contains(ink),
+                     qPrintable(QStringLiteral("at %1 dpi \"%2\" at %3,%4 to %5,%6 leaves %7,%8 to %9,%10")
+                                    .arg(dpi)
+                                    .arg(t.text)
+                                    .arg(ink.left())
+                                    .arg(ink.top())
+                                    .arg(ink.right())
+                                    .arg(ink.bottom())
+                                    .arg(scaledBox.left())
+                                    .arg(scaledBox.top())
+                                    .arg(scaledBox.right())
+                                    .arg(scaledBox.bottom())));
         }
-        QCOMPARE(lines.size(), at96.size());
-        for (int i = 0; i < lines.size(); ++i) {
-            QCOMPARE(lines[i].text, at96[i].text);
-            QCOMPARE(lines[i].pointSize, at96[i].pointSize);
-            QCOMPARE(lines[i].at, QPointF(int(at96[i].at.x() * scale), int(at96[i].at.y() * scale)));
-        }
+        QCOMPARE(printed, diagnosis);
+        QCOMPARE(lines.first().at, QPointF(int(110 * scale), int(baseline * scale)));
     }
 }
 

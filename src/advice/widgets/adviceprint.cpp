@@ -100,6 +100,16 @@ PrintOutcome printGuidance(const GuidancePage &page, const QString &backgroundPa
     });
 }
 
+void tellWhenDiagnosisCut(const GuidancePage &page, QWidget *parent)
+{
+    // The printer printGuidance() prints on, before its dialog.
+    const int dpi = PrinterProvider::instance().createPrinter(QPrinter::ScreenResolution)->resolution();
+    if (guidanceShowsWholeDiagnosis(page, dpi))
+        return;
+    qDebug() << "the diagnosis is longer than its box on the guidance page:" << page.diagnosis.size() << "characters";
+    Notifier::instance().information(parent, tr("诊断"), tr("诊断太长，纸上只印得下其中一部分，其余以“…”截去。"));
+}
+
 PrintOutcome printWeeklyMenu(const WeeklyMenuPage &page, const QString &backgroundPath, QWidget *parent)
 {
     const std::unique_ptr<QPrinter> printer = chosenPrinter(0);

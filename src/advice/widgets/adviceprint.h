@@ -25,6 +25,12 @@ PrintOutcome printPicture(const QImage &picture, QWidget *parent);
 // pages' below, on a page of their own size.
 PrintOutcome printGuidance(const GuidancePage &page, const QString &backgroundPath, QWidget *parent);
 
+// Says to the operator (through the notifier, over `parent`) that the
+// guidance page shows only part of the diagnosis of `page` where it is too
+// long for its box on the page as the printer prints it (its resolution,
+// the page's font sizes); says nothing when it fits.
+void tellWhenDiagnosisCut(const GuidancePage &page, QWidget *parent);
+
 // The weekly menu page over the picture at `backgroundPath` on the printer
 // the operator chooses (screen-resolution printer, A4).
 PrintOutcome printWeeklyMenu(const WeeklyMenuPage &page, const QString &backgroundPath, QWidget *parent);

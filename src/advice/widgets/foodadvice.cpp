@@ -700,6 +700,7 @@ void foodAdvice::printReport()
     page.activityKcal = activityKcal;
     page.diagnosis = Diagnosis;
     page.dpiVal = global::dpiVal;
+    advice::tellWhenDiagnosisCut(page, this);
     if (advice::printGuidance(page, QStringLiteral("./") + advice::layout::guidanceBackground(), this)
         == advice::PrintOutcome::Cancelled)
         qDebug() << "printDialog 未执行";
@@ -727,6 +728,10 @@ bool foodAdvice::storeDiagnosis()
         return false;
     }
     Diagnosis = text;
+    advice::GuidancePage printed;
+    printed.diagnosis = text;
+    printed.dpiVal = global::dpiVal;
+    advice::tellWhenDiagnosisCut(printed, this);
     return true;
 }
 

@@ -72,6 +72,11 @@ QPixmap PaintArea::reportPicture() const
     return QPixmap::fromImage(report::renderReport(request).image);
 }
 
+QString PaintArea::printedSheet() const
+{
+    return report::renderReport(request(m_sheet == report::lineChartTag() ? QString() : m_sheet)).sheetTag;
+}
+
 QPixmap PaintArea::grabReport(const QString &sheet)
 {
     return QPixmap::fromImage(report::renderReport(reportRequest(sheet)).image);

@@ -55,6 +55,9 @@ public:
     // The picture of this widget's report: its result, its age rule and its
     // own sheet ("linechart": the sheet chosen in the settings).
     QPixmap reportPicture() const;
+    // The sheet type reportPicture() draws (the children's sheet for a
+    // child's result).
+    QString printedSheet() const;
 
 public slots:
     QPixmap generatePicture();

@@ -2,11 +2,16 @@
 #include "resultinfocus.h"
 
 #include "filedialogs.h"
+#include "formitems.h"
+#include "formjob.h"
+#include "formresult.h"
 #include "global.h"
 #include "notifier.h"
 #include "paintarea.h"
+#include "personinfocus.h"
 #include "printers.h"
 #include "reportloader.h"
+#include "reportrender.h"
 #include "unsavedtext.h"
 #include "windowfit.h"
 
@@ -194,6 +199,7 @@ void reportdlg::printReport2()
     qDebug() << "printReport2 function";
     const QStringList testIDs{m_testID};
     qDebug() << "printing" << testIDs;
+    tellWhenDiagnosisCut(m_diagnosis);
     if (global::printMode == QLatin1String("0"))
         printReportWithPic();
     else
@@ -246,7 +252,30 @@ bool reportdlg::storeTexts()
     m_doctor = typed.doctor;
     // The sheet shows what is stored now.
     reportWidget->update();
+    tellWhenDiagnosisCut(typed.diagnosis);
     return true;
+}
+
+void reportdlg::tellWhenDiagnosisCut(const QString &diagnosis)
+{
+    if (diagnosis.isEmpty())
+        return;
+    bool whole = true;
+    if (global::printMode == QLatin1String("0")) {
+        whole = report::sheetShowsWholeDiagnosis(reportWidget->printedSheet(), global::language, global::fontSize,
+                                                 diagnosis);
+    } else {
+        // The form as the form printer prints it: at the resolution of its
+        // printer, in the print size of the settings.
+        const int dpi = PrinterProvider::instance().createPrinter(QPrinter::ScreenResolution)->resolution();
+        whole = formprint::formShowsWholeDiagnosis(
+            formprint::jobSheetFor(QStringList{m_testID}, global::personInFocus().uid()), global::language,
+            formprint::standardFontSizeOf(global::fontSize), dpi, diagnosis);
+    }
+    if (whole)
+        return;
+    qDebug() << "the diagnosis is longer than its box on the paper:" << diagnosis.size() << "characters";
+    Notifier::instance().information(this, tr("诊断"), tr("诊断太长，纸上只印得下其中一部分，其余以“…”截去。"));
 }
 
 bool reportdlg::textsChanged() const

@@ -73,6 +73,10 @@ private:
     // they could not be stored.
     bool storeTexts();
     bool textsChanged() const;
+    // Says that the paper shows only part of `diagnosis` where it is too
+    // long for its box on the paper the print mode prints (the sheet's
+    // picture, or the form at the printer's resolution).
+    void tellWhenDiagnosisCut(const QString &diagnosis);
 
     QString m_testID;
     QString m_diagnosis;

@@ -2874,6 +2874,14 @@
         <source>保存完毕</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>诊断</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>诊断太长，纸上只印得下其中一部分，其余以“…”截去。</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>adviceDialog</name>
@@ -4355,6 +4363,10 @@
     </message>
     <message>
         <source>诊断或医师姓名已修改,尚未保存。是否保存?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>诊断太长，纸上只印得下其中一部分，其余以“…”截去。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2873,6 +2873,14 @@
         <source>保存完毕</source>
         <translation>Saved</translation>
     </message>
+    <message>
+        <source>诊断</source>
+        <translation>Diagnosis</translation>
+    </message>
+    <message>
+        <source>诊断太长，纸上只印得下其中一部分，其余以“…”截去。</source>
+        <translation>The diagnosis is too long for its box: the paper shows only part of it, cut with “…”.</translation>
+    </message>
 </context>
 <context>
     <name>adviceDialog</name>
@@ -4356,6 +4364,10 @@
     <message>
         <source>诊断或医师姓名已修改,尚未保存。是否保存?</source>
         <translation>The diagnosis or the physician's name was changed and is not saved yet. Save it?</translation>
+    </message>
+    <message>
+        <source>诊断太长，纸上只印得下其中一部分，其余以“…”截去。</source>
+        <translation>The diagnosis is too long for its box: the paper shows only part of it, cut with “…”.</translation>
     </message>
 </context>
 <context>

@@ -2873,6 +2873,14 @@
         <source>保存完毕</source>
         <translation>Salvo</translation>
     </message>
+    <message>
+        <source>诊断</source>
+        <translation>Diagnóstico</translation>
+    </message>
+    <message>
+        <source>诊断太长，纸上只印得下其中一部分，其余以“…”截去。</source>
+        <translation>O diagnóstico é longo demais para o seu espaço: o papel mostra só uma parte dele, cortada com “…”.</translation>
+    </message>
 </context>
 <context>
     <name>adviceDialog</name>
@@ -4356,6 +4364,10 @@
     <message>
         <source>诊断或医师姓名已修改,尚未保存。是否保存?</source>
         <translation>O diagnóstico ou o nome do médico foi alterado e ainda não foi salvo. Salvar?</translation>
+    </message>
+    <message>
+        <source>诊断太长，纸上只印得下其中一部分，其余以“…”截去。</source>
+        <translation>O diagnóstico é longo demais para o seu espaço: o papel mostra só uma parte dele, cortada com “…”.</translation>
     </message>
 </context>
 <context>
