@@ -3,9 +3,12 @@
 #include "resultinfocus.h"
 
 #include "clock.h"
+#include "failurereason.h"
 #include "global.h"
 #include "reportpainter.h"
 
+#include <QCoreApplication>
+#include <QDebug>
 #include <QPainter>
 
 namespace report {
@@ -45,7 +48,16 @@ RenderedReport renderReport(const RenderRequest &request)
     out.resultFound = paint.resultFound;
     out.person = paint.loadedPerson;
     out.sheetTag = paint.sheetTag;
+    out.readFailure = paint.readFailure;
+    if (!out.whole())
+        qDebug() << "report of" << request.testID << "not read whole:" << out.readFailure;
     return out;
+}
+
+QString notWholeText(const QString &readFailure)
+{
+    return QCoreApplication::translate("report", "报告没有完整读取(%1),没有打印、保存或发送。请稍后再试。")
+        .arg(storage::failureReason(readFailure));
 }
 
 RenderRequest settingsRequest()

@@ -55,6 +55,12 @@ public:
     // The picture of this widget's report: its result, its age rule and its
     // own sheet ("linechart": the sheet chosen in the settings).
     QPixmap reportPicture() const;
+    // The same report as drawn, with whether every read ran (whole()): a
+    // picture that is not whole is never printed, saved or sent.
+    report::RenderedReport renderedReport() const;
+    // The database's text of a read of the last paint on screen that could
+    // not run (empty: the sheet shown is the stored report).
+    QString shownReadFailure() const { return m_shownReadFailure; }
 
 public slots:
     QPixmap generatePicture();
@@ -88,4 +94,5 @@ private:
     QString m_sheet;
     QString m_testID;
     QString m_ageMode = QStringLiteral("current");
+    QString m_shownReadFailure;
 };
