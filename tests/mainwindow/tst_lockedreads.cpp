@@ -20,6 +20,7 @@
 #include "reportdlg.h"
 #include "reportfixture.h"
 #include "reportrender.h"
+#include "resultdlg.h"
 #include "resultinfocus.h"
 #include "scriptedfiledialogs.h"
 #include "secretstore.h"
@@ -388,6 +389,21 @@ void TestLockedReads::eachActionSaysBusyAndChangesNothing_data()
         },
         [](QWidget *, QString pdf) {
             QVERIFY(printOnChosenForm({TestID}, Person));
+            QVERIFY(QFileInfo(pdf).size() > 0);
+        }};
+
+    QTest::newRow("data list: 打印 of every result") << Action{
+        [] {
+            auto *list = new resultdlg(QString());
+            list->selectAllButton->click();
+            return static_cast<QWidget *>(list);
+        },
+        [](QWidget *window) -> QWidget * {
+            static_cast<resultdlg *>(window)->printButton->click();
+            return window;
+        },
+        [](QWidget *window, QString pdf) {
+            static_cast<resultdlg *>(window)->printButton->click();
             QVERIFY(QFileInfo(pdf).size() > 0);
         }};
 

@@ -51,25 +51,29 @@ bool FormPrinter::fillInPrint(const QString &sheetTag, const QStringList &entrie
     job.measure = global::measure;
     job.unitName = unit.value(QStringLiteral("UnitName")).toString();
     job.unitPhone = unit.value(QStringLiteral("UnitPhone")).toString();
-    // Positions follow the printer's resolution, not the screen's scale, so
-    // they stay where the form wants them on every desktop.
-    job.scale = formprint::formScale(*printer);
     QVector<formprint::FormResult> results;
     if (readFailure.isEmpty())
-        job.positions = formprint::readPositionSet(sheet.printRow, sheet.layout, job.language, job.scale, &readFailure);
-    if (readFailure.isEmpty())
         results = formprint::readFormResults(job, &readFailure);
-    if (!readFailure.isEmpty()) {
+    auto notReadWhole = [&entries, &readFailure] {
         qDebug() << "nothing printed of" << entries << ": not read whole:" << readFailure;
         Notifier::instance().warning(nullptr, tr("打印"), report::notWholeText(readFailure));
         return false;
-    }
+    };
+    if (!readFailure.isEmpty())
+        return notReadWhole();
 
     if (!printers.choose(printer.get(), nullptr)) {
         // The operator changed their mind: nothing printed, nothing lost.
         qDebug() << "print dialog cancelled, nothing printed of" << entries;
         return false;
     }
+    // Positions follow the printer's resolution as chosen, not the screen's
+    // scale, so they stay where the form wants them on every desktop. Read
+    // before the printer starts: a read that could not run prints nothing.
+    job.scale = formprint::formScale(*printer);
+    job.positions = formprint::readPositionSet(sheet.printRow, sheet.layout, job.language, job.scale, &readFailure);
+    if (!readFailure.isEmpty())
+        return notReadWhole();
 
     QPainter painter;
     if (!painter.begin(printer.get())) {

@@ -303,8 +303,7 @@ void TabContent::SaveParameter()
         return;
     case formprint::EditorSave::Failed:
         qDebug() << "Print row not saved:" << save.error;
-        Notifier::instance().warning(this, tr("tableModel:"),
-                                     tr("数据库错误") + QStringLiteral(": ") + storage::failureReason(save.error));
+        Notifier::instance().warning(this, tr("tableModel:"), tr("数据库错误"));
         return;
     }
 }

@@ -1248,6 +1248,18 @@
         <source>备份中有 %1 条测试结果、%2 位人员,完整性检查通过。</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置无法读取:%1。软件使用默认设置;请关闭占用数据库的程序后重新启动软件。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>结果%1无法读取:%2。上面显示的不是这个结果,请稍后再选它。</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MappingForm</name>
@@ -1313,6 +1325,14 @@
     </message>
     <message>
         <source>数据库人员信息列表错误: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重新读取</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存的对应关系无法读取:%1。这里显示的不是保存的值,不能保存;请稍后按“重新读取”。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2089,6 +2109,10 @@
         <source>曲线图</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>数据库忙,报告没有完整读取(%1)。这里显示的不是完整的报告,请稍后再看。</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -2843,6 +2867,14 @@
         <source>本页的项目开关与以下报告共用，保存后它们一同改变：%1。报告单也就是普通纸打印、保存和上传的报告图片。</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>重新读取</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存的打印位置无法读取:%1。这里显示的不是保存的值,不能保存;请稍后按“重新读取”。</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>advice</name>
@@ -3387,6 +3419,14 @@
         <source>FTP服务器设置修改成功,从下一个结果起生效</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>重新读取</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存的设置无法读取:%1。这里显示的不是保存的值,为免覆盖,所有设置都不能保存;请稍后按“重新读取”。</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>csvtext</name>
@@ -3884,6 +3924,10 @@
         <source>诊断已修改,尚未保存。是否保存?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>打印</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>httpRTab1</name>
@@ -3939,6 +3983,10 @@
     </message>
     <message>
         <source>结果无法读取</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>结果%1的报告没有完整读取(%2),报告图片没有生成</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4114,6 +4162,13 @@
     </message>
 </context>
 <context>
+    <name>remotedb</name>
+    <message>
+        <source>远程数据库对应关系(%1)无法读取:%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>remotedb::RemoteDatabase</name>
     <message>
         <source>连接远程数据库成功</source>
@@ -4260,6 +4315,13 @@
     </message>
 </context>
 <context>
+    <name>report</name>
+    <message>
+        <source>报告没有完整读取(%1),没有打印、保存或发送。请稍后再试。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>reportdlg</name>
     <message>
         <source>体成分分析报告</source>
@@ -4347,6 +4409,14 @@
     </message>
     <message>
         <source>诊断或医师姓名已修改,尚未保存。是否保存?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重新读取</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>诊断和医师姓名无法读取:%1。为免覆盖保存的诊断,现在不能保存;请稍后按“重新读取”。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4806,6 +4876,10 @@
     </message>
     <message>
         <source>本地数据库正被其他程序占用,正在等待它释放(已等待 %1 秒,最多等待 %2 秒)……</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置无法读取:%1。软件使用默认设置;请关闭占用数据库的程序后重新启动软件。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1247,6 +1247,18 @@
         <source>备份中有 %1 条测试结果、%2 位人员,完整性检查通过。</source>
         <translation>The backup holds %1 test results and %2 persons and passed its integrity check.</translation>
     </message>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>设置无法读取:%1。软件使用默认设置;请关闭占用数据库的程序后重新启动软件。</source>
+        <translation>The settings could not be read: %1. The program uses its default settings; close the program that holds the database and start the program again.</translation>
+    </message>
+    <message>
+        <source>结果%1无法读取:%2。上面显示的不是这个结果,请稍后再选它。</source>
+        <translation>Result %1 could not be read: %2. What is shown above is not this result; select it again in a moment.</translation>
+    </message>
 </context>
 <context>
     <name>MappingForm</name>
@@ -1313,6 +1325,14 @@
     <message>
         <source>数据库人员信息列表错误: %1</source>
         <translation>Person list error: %1</translation>
+    </message>
+    <message>
+        <source>重新读取</source>
+        <translation>Read again</translation>
+    </message>
+    <message>
+        <source>保存的对应关系无法读取:%1。这里显示的不是保存的值,不能保存;请稍后按“重新读取”。</source>
+        <translation>The stored mapping could not be read: %1. What is shown here is not what is stored and cannot be saved; press "Read again" in a moment.</translation>
     </message>
 </context>
 <context>
@@ -2088,6 +2108,10 @@
         <source>曲线图</source>
         <translation>Chart</translation>
     </message>
+    <message>
+        <source>数据库忙,报告没有完整读取(%1)。这里显示的不是完整的报告,请稍后再看。</source>
+        <translation>The database is busy and the report could not be read in full (%1). What is shown is not the whole report; look again in a moment.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -2842,6 +2866,14 @@
         <source>本页的项目开关与以下报告共用，保存后它们一同改变：%1。报告单也就是普通纸打印、保存和上传的报告图片。</source>
         <translation>The item switches of this tab are shared with these reports, so saving changes them too: %1. A report is also what is printed on plain paper and saved or uploaded as a picture.</translation>
     </message>
+    <message>
+        <source>重新读取</source>
+        <translation>Read again</translation>
+    </message>
+    <message>
+        <source>保存的打印位置无法读取:%1。这里显示的不是保存的值,不能保存;请稍后按“重新读取”。</source>
+        <translation>The stored print positions could not be read: %1. What is shown here is not what is stored and cannot be saved; press "Read again" in a moment.</translation>
+    </message>
 </context>
 <context>
     <name>advice</name>
@@ -3387,6 +3419,14 @@
         <source>FTP服务器设置修改成功,从下一个结果起生效</source>
         <translation>FTP server setting saved. It applies from the next result on.</translation>
     </message>
+    <message>
+        <source>重新读取</source>
+        <translation>Read again</translation>
+    </message>
+    <message>
+        <source>保存的设置无法读取:%1。这里显示的不是保存的值,为免覆盖,所有设置都不能保存;请稍后按“重新读取”。</source>
+        <translation>The stored settings could not be read: %1. What is shown here is not what is stored, so no setting can be saved over it; press "Read again" in a moment.</translation>
+    </message>
 </context>
 <context>
     <name>csvtext</name>
@@ -3884,6 +3924,10 @@
         <source>诊断已修改,尚未保存。是否保存?</source>
         <translation>The diagnosis was changed and is not saved yet. Save it?</translation>
     </message>
+    <message>
+        <source>打印</source>
+        <translation>Print</translation>
+    </message>
 </context>
 <context>
     <name>httpRTab1</name>
@@ -3940,6 +3984,10 @@
     <message>
         <source>结果无法读取</source>
         <translation>the result could not be read</translation>
+    </message>
+    <message>
+        <source>结果%1的报告没有完整读取(%2),报告图片没有生成</source>
+        <translation>The report of result %1 could not be read in full (%2); the report picture was not made</translation>
     </message>
 </context>
 <context>
@@ -4114,6 +4162,13 @@
     </message>
 </context>
 <context>
+    <name>remotedb</name>
+    <message>
+        <source>远程数据库对应关系(%1)无法读取:%2</source>
+        <translation>The remote database mapping (%1) could not be read: %2</translation>
+    </message>
+</context>
+<context>
     <name>remotedb::RemoteDatabase</name>
     <message>
         <source>连接远程数据库成功</source>
@@ -4260,6 +4315,13 @@
     </message>
 </context>
 <context>
+    <name>report</name>
+    <message>
+        <source>报告没有完整读取(%1),没有打印、保存或发送。请稍后再试。</source>
+        <translation>The report could not be read in full (%1); it was not printed, saved or sent. Try again in a moment.</translation>
+    </message>
+</context>
+<context>
     <name>reportdlg</name>
     <message>
         <source>体成分分析报告</source>
@@ -4348,6 +4410,14 @@
     <message>
         <source>诊断或医师姓名已修改,尚未保存。是否保存?</source>
         <translation>The diagnosis or the physician's name was changed and is not saved yet. Save it?</translation>
+    </message>
+    <message>
+        <source>重新读取</source>
+        <translation>Read again</translation>
+    </message>
+    <message>
+        <source>诊断和医师姓名无法读取:%1。为免覆盖保存的诊断,现在不能保存;请稍后按“重新读取”。</source>
+        <translation>The diagnosis and physician could not be read: %1. So that the stored diagnosis is not overwritten, nothing can be saved now; press "Read again" in a moment.</translation>
     </message>
 </context>
 <context>
@@ -4817,6 +4887,10 @@ Close the program, replace quenmoraxdb.db with the latest backup (the .db file i
     <message>
         <source>本地数据库正被其他程序占用,正在等待它释放(已等待 %1 秒,最多等待 %2 秒)……</source>
         <translation>Another program is holding the local database; waiting for it to be released (waited %1 s of at most %2 s)…</translation>
+    </message>
+    <message>
+        <source>设置无法读取:%1。软件使用默认设置;请关闭占用数据库的程序后重新启动软件。</source>
+        <translation>The settings could not be read: %1. The program uses its default settings; close the program that holds the database and start the program again.</translation>
     </message>
 </context>
 <context>

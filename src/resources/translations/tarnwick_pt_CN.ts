@@ -1247,6 +1247,18 @@
         <source>备份中有 %1 条测试结果、%2 位人员,完整性检查通过。</source>
         <translation>O backup contém %1 resultados de teste e %2 pessoas e passou na verificação de integridade.</translation>
     </message>
+    <message>
+        <source>设置</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>设置无法读取:%1。软件使用默认设置;请关闭占用数据库的程序后重新启动软件。</source>
+        <translation>Não foi possível ler as configurações: %1. O programa usa as configurações padrão; feche o programa que está usando o banco de dados e inicie o programa novamente.</translation>
+    </message>
+    <message>
+        <source>结果%1无法读取:%2。上面显示的不是这个结果,请稍后再选它。</source>
+        <translation>Não foi possível ler o resultado %1: %2. O que aparece acima não é este resultado; selecione-o novamente daqui a pouco.</translation>
+    </message>
 </context>
 <context>
     <name>MappingForm</name>
@@ -1313,6 +1325,14 @@
     <message>
         <source>数据库人员信息列表错误: %1</source>
         <translation>Erro na lista de pessoas: %1</translation>
+    </message>
+    <message>
+        <source>重新读取</source>
+        <translation>Ler novamente</translation>
+    </message>
+    <message>
+        <source>保存的对应关系无法读取:%1。这里显示的不是保存的值,不能保存;请稍后按“重新读取”。</source>
+        <translation>Não foi possível ler o mapeamento salvo: %1. O que aparece aqui não é o que está salvo e não pode ser salvo; pressione "Ler novamente" daqui a pouco.</translation>
     </message>
 </context>
 <context>
@@ -2088,6 +2108,10 @@
         <source>曲线图</source>
         <translation>Gráfico</translation>
     </message>
+    <message>
+        <source>数据库忙,报告没有完整读取(%1)。这里显示的不是完整的报告,请稍后再看。</source>
+        <translation>O banco de dados está ocupado e não foi possível ler o relatório por completo (%1). O que aparece não é o relatório completo; veja novamente daqui a pouco.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -2842,6 +2866,14 @@
         <source>本页的项目开关与以下报告共用，保存后它们一同改变：%1。报告单也就是普通纸打印、保存和上传的报告图片。</source>
         <translation>Os itens desta aba são compartilhados com estes relatórios; ao salvar, eles também mudam: %1. Um relatório é também o que se imprime em papel comum e se salva ou envia como imagem.</translation>
     </message>
+    <message>
+        <source>重新读取</source>
+        <translation>Ler novamente</translation>
+    </message>
+    <message>
+        <source>保存的打印位置无法读取:%1。这里显示的不是保存的值,不能保存;请稍后按“重新读取”。</source>
+        <translation>Não foi possível ler as posições de impressão salvas: %1. O que aparece aqui não é o que está salvo e não pode ser salvo; pressione "Ler novamente" daqui a pouco.</translation>
+    </message>
 </context>
 <context>
     <name>advice</name>
@@ -3387,6 +3419,14 @@
         <source>FTP服务器设置修改成功,从下一个结果起生效</source>
         <translation>Configuração do servidor FTP salva. Vale a partir do próximo resultado.</translation>
     </message>
+    <message>
+        <source>重新读取</source>
+        <translation>Ler novamente</translation>
+    </message>
+    <message>
+        <source>保存的设置无法读取:%1。这里显示的不是保存的值,为免覆盖,所有设置都不能保存;请稍后按“重新读取”。</source>
+        <translation>Não foi possível ler as configurações salvas: %1. O que aparece aqui não é o que está salvo; por isso nenhuma configuração pode ser salva por cima. Pressione "Ler novamente" daqui a pouco.</translation>
+    </message>
 </context>
 <context>
     <name>csvtext</name>
@@ -3884,6 +3924,10 @@
         <source>诊断已修改,尚未保存。是否保存?</source>
         <translation>O diagnóstico foi alterado e ainda não foi salvo. Salvar?</translation>
     </message>
+    <message>
+        <source>打印</source>
+        <translation>Imprimir</translation>
+    </message>
 </context>
 <context>
     <name>httpRTab1</name>
@@ -3940,6 +3984,10 @@
     <message>
         <source>结果无法读取</source>
         <translation>não foi possível ler o resultado</translation>
+    </message>
+    <message>
+        <source>结果%1的报告没有完整读取(%2),报告图片没有生成</source>
+        <translation>Não foi possível ler por completo o relatório do resultado %1 (%2); a imagem do relatório não foi gerada</translation>
     </message>
 </context>
 <context>
@@ -4114,6 +4162,13 @@
     </message>
 </context>
 <context>
+    <name>remotedb</name>
+    <message>
+        <source>远程数据库对应关系(%1)无法读取:%2</source>
+        <translation>Não foi possível ler o mapeamento do banco de dados remoto (%1): %2</translation>
+    </message>
+</context>
+<context>
     <name>remotedb::RemoteDatabase</name>
     <message>
         <source>连接远程数据库成功</source>
@@ -4260,6 +4315,13 @@
     </message>
 </context>
 <context>
+    <name>report</name>
+    <message>
+        <source>报告没有完整读取(%1),没有打印、保存或发送。请稍后再试。</source>
+        <translation>Não foi possível ler o relatório por completo (%1); ele não foi impresso, salvo nem enviado. Tente novamente daqui a pouco.</translation>
+    </message>
+</context>
+<context>
     <name>reportdlg</name>
     <message>
         <source>体成分分析报告</source>
@@ -4348,6 +4410,14 @@
     <message>
         <source>诊断或医师姓名已修改,尚未保存。是否保存?</source>
         <translation>O diagnóstico ou o nome do médico foi alterado e ainda não foi salvo. Salvar?</translation>
+    </message>
+    <message>
+        <source>重新读取</source>
+        <translation>Ler novamente</translation>
+    </message>
+    <message>
+        <source>诊断和医师姓名无法读取:%1。为免覆盖保存的诊断,现在不能保存;请稍后按“重新读取”。</source>
+        <translation>Não foi possível ler o diagnóstico e o médico: %1. Para não sobrescrever o diagnóstico salvo, nada pode ser salvo agora; pressione "Ler novamente" daqui a pouco.</translation>
     </message>
 </context>
 <context>
@@ -4817,6 +4887,10 @@ Feche o programa, substitua quenmoraxdb.db pelo backup mais recente (o arquivo .
     <message>
         <source>本地数据库正被其他程序占用,正在等待它释放(已等待 %1 秒,最多等待 %2 秒)……</source>
         <translation>Outro programa está usando o banco de dados local; aguardando a liberação (aguardou %1 s de no máximo %2 s)…</translation>
+    </message>
+    <message>
+        <source>设置无法读取:%1。软件使用默认设置;请关闭占用数据库的程序后重新启动软件。</source>
+        <translation>Não foi possível ler as configurações: %1. O programa usa as configurações padrão; feche o programa que está usando o banco de dados e inicie o programa novamente.</translation>
     </message>
 </context>
 <context>
