@@ -125,6 +125,7 @@ private slots:
     void eachActionSaysBusyAndChangesNothing();
     void aBatchOfResultsUnderALockGivesOneLineNoBox();
     void aPictureDrawnWhileHeldIsNotWhole();
+    void onlyAResultReadAndDamagedIsCalledDamaged();
     void aReportWithoutItsSiteIsNeverSavedAsWhole_data();
     void aReportWithoutItsSiteIsNeverSavedAsWhole();
 
@@ -219,6 +220,9 @@ struct Action
     std::function<QWidget *()> openBefore;
     std::function<QWidget *(QWidget *window)> whileHeld; // the window left open
     std::function<void(QWidget *window, QString pdf)> afterwards;
+    // Once the database is free, the operator edits what the window shows
+    // as read while it was held and saves it (none: nothing to edit).
+    std::function<void(QWidget *window)> saveWhatWasShown;
 };
 Q_DECLARE_METATYPE(Action)
 
@@ -246,6 +250,11 @@ void TestLockedReads::eachActionSaysBusyAndChangesNothing_data()
                           change(*settings);
                           press(*settings);
                           check(*settings);
+                      },
+                      [change, press](QWidget *window) {
+                          auto *settings = static_cast<connectconfig *>(window);
+                          change(*settings);
+                          press(*settings);
                       }};
     };
     QTest::newRow("settings: unit group 确定") << settingsSave(
@@ -319,6 +328,12 @@ void TestLockedReads::eachActionSaysBusyAndChangesNothing_data()
             form->saveButton->click();
             QCOMPARE(settingsstore::readMappingRow(QStringLiteral("RemotedbP")).cells.value(1),
                      QStringLiteral("persons"));
+        },
+        [](QWidget *window) {
+            MappingForm *form = window->findChild<PTab1 *>();
+            form->modifyButton->click();
+            form->edit(2)->setText(QStringLiteral("uid"));
+            form->saveButton->click();
         }};
 
     QTest::newRow("print positions (套打位置调整) 保存") << Action{
@@ -335,6 +350,11 @@ void TestLockedReads::eachActionSaysBusyAndChangesNothing_data()
             tab->moveBox(QStringLiteral("Xmove"))->setValue(7);
             tab->saveButton->click();
             QCOMPARE(stored(QStringLiteral("Print"), QStringLiteral("Xmove")), QStringLiteral("7"));
+        },
+        [](QWidget *window) {
+            TabContent *tab = firstTab(*static_cast<tabdlg *>(window));
+            tab->moveBox(QStringLiteral("Ymove"))->setValue(3);
+            tab->saveButton->click();
         }};
 
     QTest::newRow("report: 保存诊断 after typing a doctor") << Action{
@@ -354,6 +374,11 @@ void TestLockedReads::eachActionSaysBusyAndChangesNothing_data()
             report->saveDiagnosisButton->click();
             QCOMPARE(storedOfResult(QStringLiteral("Doctor")), QStringLiteral("王医生"));
             QCOMPARE(storedOfResult(QStringLiteral("Diagnosis")), QStringLiteral("建议增加蛋白质摄入。"));
+        },
+        [](QWidget *window) {
+            auto *report = static_cast<reportdlg *>(window);
+            QTest::keyClicks(report->doctorEdit, QStringLiteral("Dr Wang"));
+            report->saveDiagnosisButton->click();
         }};
 
     // The report window opened before the lock: its sheet saved or printed
@@ -443,12 +468,34 @@ void TestLockedReads::eachActionSaysBusyAndChangesNothing()
     QVERIFY(!QFile::exists(pdf));
     release();
     QCOMPARE(everythingStored(), before);
+    // What the window showed as read while held is no stored value: saved
+    // now, it would erase what is stored.
+    if (action.saveWhatWasShown) {
+        action.saveWhatWasShown(window.get());
+        QCOMPARE(everythingStored(), before);
+    }
 
     m_notifier->messages.clear();
     action.afterwards(window.get(), pdf);
     if (QTest::currentTestFailed())
         return;
     QVERIFY2(!said(*m_notifier).contains(busyWords()), qPrintable(said(*m_notifier)));
+}
+
+// A result that was read and holds a text where a measured value belongs
+// (a file damaged or edited by another program) is named as damaged, once
+// for that result; a sound one never is.
+void TestLockedReads::onlyAResultReadAndDamagedIsCalledDamaged()
+{
+    MainWindow w;
+    global::resultInFocus().setTestID(TestID);
+    w.displayData();
+    QVERIFY(m_notifier->messages.isEmpty());
+    QSqlQuery q;
+    QVERIFY(q.exec(QStringLiteral("UPDATE Result SET Weight = 'seventy' WHERE TestID = '%1'").arg(TestID)));
+    w.displayData();
+    w.displayData();
+    QCOMPARE(m_notifier->texts(), QStringList{QStringLiteral("查询验证失败,该数据存在问题,建议直接删除")});
 }
 
 // The report picture the measurement flow keeps in the backup folder and
