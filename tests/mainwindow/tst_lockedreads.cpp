@@ -126,6 +126,7 @@ private slots:
     void aBatchOfResultsUnderALockGivesOneLineNoBox();
     void aPictureDrawnWhileHeldIsNotWhole();
     void onlyAResultReadAndDamagedIsCalledDamaged();
+    void settingsReadAtStartKeepWhatIsInForce();
     void aReportWithoutItsSiteIsNeverSavedAsWhole_data();
     void aReportWithoutItsSiteIsNeverSavedAsWhole();
 
@@ -496,6 +497,30 @@ void TestLockedReads::onlyAResultReadAndDamagedIsCalledDamaged()
     w.displayData();
     w.displayData();
     QCOMPARE(m_notifier->texts(), QStringList{QStringLiteral("查询验证失败,该数据存在问题,建议直接删除")});
+}
+
+// The program's settings read at start while another program holds the
+// database: nothing is taken as empty (the backup folder, the upload
+// addresses keep what is in force) and the operator hears why, once.
+void TestLockedReads::settingsReadAtStartKeepWhatIsInForce()
+{
+    const QString folder = global::backupAddress;
+    const QString language = global::language;
+    QVERIFY(!folder.isEmpty());
+    lock();
+    const QStringList complaints = settingstables::readStartupSettings();
+    settingstables::applyWindowSettings();
+    release();
+    QCOMPARE(complaints.size(), 1);
+    QVERIFY2(complaints.first().contains(busyWords()), qPrintable(complaints.first()));
+    QCOMPARE(storage::failureReason(settingstables::windowSettingsProblem()), busyWords());
+    QCOMPARE(global::backupAddress, folder);
+    QCOMPARE(global::language, language);
+
+    QVERIFY(settingstables::readStartupSettings().isEmpty());
+    settingstables::applyWindowSettings();
+    QVERIFY(settingstables::windowSettingsProblem().isEmpty());
+    QCOMPARE(global::backupAddress, folder);
 }
 
 // The report picture the measurement flow keeps in the backup folder and
