@@ -203,13 +203,19 @@ std::optional<SheetPerson> loadSheetPerson(const QString &testID, const QDate &t
     p.bodyType = storage::resultText(*row, C::BodyType);
     p.bmr = double(storage::resultField(*row, C::BMR).toFloat());
     p.weight = double(storage::resultField(*row, C::Weight).toFloat());
-    p.age = report::resultPersonAge(*row, today);
+    QString personError;
+    p.age = report::resultPersonAge(*row, today, &personError);
+    if (!personError.isEmpty()) {
+        if (error)
+            *error = personError;
+        return std::nullopt;
+    }
     return p;
 }
 
-std::optional<SheetSite> readSite()
+std::optional<SheetSite> readSite(QString *error)
 {
-    const QSqlRecord unit = settingstables::readRow(QStringLiteral("Unit"), 0);
+    const QSqlRecord unit = settingstables::readRow(QStringLiteral("Unit"), 0, error);
     if (unit.isEmpty())
         return std::nullopt;
     return SheetSite{unit.value(QStringLiteral("UnitName")).toString(), unit.value(QStringLiteral("UnitPhone")).toString()};

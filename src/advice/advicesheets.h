@@ -66,13 +66,15 @@ bool savePicture(const QImage &picture, const QString &fileName);
 // The result of `testID` as the sheets draw it, its person aged as on
 // `today` (the age of that result's person, as the report counts it with the
 // age of today); none when no row is stored under it (or the database
-// failed, with the text in `error`). BMR and weight are read as stored, in
+// failed, with the text in `error`; so does a read of its person that
+// could not run: no age is known then). BMR and weight are read as stored, in
 // single precision.
 std::optional<SheetPerson> loadSheetPerson(const QString &testID, const QDate &today, QString *error = nullptr);
 
 // The site's name and phone from the first Unit row; none when there is
-// no row.
-std::optional<SheetSite> readSite();
+// no row, or when it could not be read: then `error` (when given) has the
+// database's text (empty when the read ran).
+std::optional<SheetSite> readSite(QString *error = nullptr);
 
 // ---- the diet guidance page
 

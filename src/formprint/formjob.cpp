@@ -5,6 +5,7 @@
 #include "settingstables.h"
 
 #include <QDebug>
+#include <QSqlRecord>
 #include <QPagedPaintDevice>
 #include <QPainter>
 
@@ -16,9 +17,9 @@ double formScale(const QPagedPaintDevice &device)
     return dpi > 0 ? dpi / 96.0 : 1.0;
 }
 
-PositionSet readPositionSet(int printRow, FormLayout layout, const QString &language, double scale)
+PositionSet readPositionSet(int printRow, FormLayout layout, const QString &language, double scale, QString *error)
 {
-    PositionSet set = positionSetFromRow(settingstables::readRow(QStringLiteral("Print"), printRow));
+    PositionSet set = positionSetFromRow(settingstables::readRow(QStringLiteral("Print"), printRow, error));
     applyBuiltInPositions(set, layout, language, scale);
     return set;
 }
@@ -43,14 +44,32 @@ void drawPage(const FormJob &job, const FormResult &result, QPainter &painter)
     drawMetabolismAndImpedance(page, result);
 }
 
-QStringList drawPages(const FormJob &job, QPainter &painter, QPagedPaintDevice &device)
+QVector<FormResult> readFormResults(const FormJob &job, QString *error)
+{
+    QVector<FormResult> results;
+    for (const QString &entry : job.entries) {
+        QString failure;
+        const QSqlRecord row = readResultRow(entry, job.currentPerson, &failure);
+        if (!failure.isEmpty()) {
+            if (error)
+                *error = failure;
+            return {};
+        }
+        results << formResultFromRecord(row);
+    }
+    if (error)
+        error->clear();
+    return results;
+}
+
+QStringList drawPages(const FormJob &job, const QVector<FormResult> &results, QPainter &painter,
+                      QPagedPaintDevice &device)
 {
     qDebug() << "套打 printList " << job.entries;
     QStringList printed;
-    for (int i = 0; i < job.entries.size(); ++i) {
+    for (int i = 0; i < job.entries.size() && i < results.size(); ++i) {
         const QString &entry = job.entries.at(i);
-        const FormResult result = formResultFromRecord(readResultRow(entry, job.currentPerson));
-        drawPage(job, result, painter);
+        drawPage(job, results.at(i), painter);
         printed << entry;
         if (i + 1 < job.entries.size() && !device.newPage()) {
             qDebug() << "no new page after" << entry;

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 class QPagedPaintDevice;
 class QPainter;
@@ -35,13 +36,22 @@ struct FormJob
 double formScale(const QPagedPaintDevice &device);
 
 // The position set of row `printRow` of table Print with the built-in
-// positions of `layout` applied.
-PositionSet readPositionSet(int printRow, FormLayout layout, const QString &language, double scale);
+// positions of `layout` applied. The database's text of a read that could
+// not run in `error` (when given; else empty): the set is then no stored one.
+PositionSet readPositionSet(int printRow, FormLayout layout, const QString &language, double scale,
+                            QString *error = nullptr);
 
-// Draws one page per entry onto `painter` (begun on `device`), a new page
-// between two entries. Returns the entries printed, in order: fewer than
-// the list when the device could not start a new page.
-QStringList drawPages(const FormJob &job, QPainter &painter, QPagedPaintDevice &device);
+// The results of every entry of `job`, read before anything is printed;
+// the database's text of the first read that could not run in `error`
+// (then the list is empty and nothing may be printed).
+QVector<FormResult> readFormResults(const FormJob &job, QString *error);
+
+// Draws one page per entry onto `painter` (begun on `device`) from its
+// result read beforehand (readFormResults(), in the order of the entries),
+// a new page between two entries. Returns the entries printed, in order:
+// fewer than the list when the device could not start a new page.
+QStringList drawPages(const FormJob &job, const QVector<FormResult> &results, QPainter &painter,
+                      QPagedPaintDevice &device);
 
 // Whether the form of `sheetTag` (a military edition too) printed at `dpi`
 // dots per inch, with the print size `standardSize`, shows the whole of

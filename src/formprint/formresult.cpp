@@ -105,31 +105,43 @@ bool meansLastResultOfPerson(const QString &entry)
     return entry == QLatin1String("0") || entry.contains(QLatin1Char('-'));
 }
 
-QSqlRecord readResultRow(const QString &entry, const QString &currentPerson)
+QSqlRecord readResultRow(const QString &entry, const QString &currentPerson, QString *error)
 {
     const storage::ResultTable results;
-    QString error;
+    QString failure;
+    QSqlRecord row;
     if (meansLastResultOfPerson(entry)) {
         const std::optional<QString> newest =
-            results.newestTestID(currentPerson, storage::ResultTable::AnonymousRows::Included, &error);
+            results.newestTestID(currentPerson, storage::ResultTable::AnonymousRows::Included, &failure);
         qDebug() << "无testid找uid " << (newest ? *newest : QStringLiteral("none"));
-        if (!newest)
-            return {};
-        return results.load(*newest, &error).value_or(QSqlRecord());
+        if (newest)
+            row = results.load(*newest, &failure).value_or(QSqlRecord());
+    } else {
+        const std::optional<QSqlRecord> found = results.load(entry, &failure);
+        qDebug() << "有testid  " << (found ? 1 : 0);
+        row = found.value_or(QSqlRecord());
     }
-    const std::optional<QSqlRecord> row = results.load(entry, &error);
-    qDebug() << "有testid  " << (row ? 1 : 0);
-    return row.value_or(QSqlRecord());
+    if (!failure.isEmpty()) {
+        qDebug() << "form result not read:" << entry << failure;
+        row = QSqlRecord();
+    }
+    if (error)
+        *error = failure;
+    return row;
 }
 
-QString jobSheetFor(const QStringList &testIDs, const QString &currentPerson)
+QString jobSheetFor(const QStringList &testIDs, const QString &currentPerson, QString *error)
 {
-    const QString selected =
-        settingstables::readRow(QStringLiteral("Report"), 0).value(QStringLiteral("Selected")).toString();
+    QString failure;
+    const QString selected = settingstables::readRow(QStringLiteral("Report"), 0, &failure)
+                                 .value(QStringLiteral("Selected"))
+                                 .toString();
     QString deviceType;
-    if (followsDevice(selected) && !testIDs.isEmpty())
-        deviceType =
-            storage::resultText(readResultRow(testIDs.first(), currentPerson), storage::ResultColumn::DeviceType);
+    if (failure.isEmpty() && followsDevice(selected) && !testIDs.isEmpty())
+        deviceType = storage::resultText(readResultRow(testIDs.first(), currentPerson, &failure),
+                                         storage::ResultColumn::DeviceType);
+    if (error)
+        *error = failure;
     return jobSheetTag(selected, deviceType);
 }
 

@@ -61,12 +61,15 @@ bool meansLastResultOfPerson(const QString &entry);
 
 // The result row a print-list entry prints: the row of that TestID, or for
 // "0" and entries with "-" the newest result of `currentPerson`. Values are
-// bound, never spliced into the statement. No row: an empty record.
-QSqlRecord readResultRow(const QString &entry, const QString &currentPerson);
+// bound, never spliced into the statement. No row: an empty record. A read
+// that could not run gives an empty record too, with the database's text
+// in `error` (when given; empty when the read ran).
+QSqlRecord readResultRow(const QString &entry, const QString &currentPerson, QString *error = nullptr);
 
 // The sheet type a job on `testIDs` prints on: the one chosen in the
 // settings (Report.Selected), or for a choice that follows the instrument
-// the model that measured the first result of the list.
-QString jobSheetFor(const QStringList &testIDs, const QString &currentPerson);
+// the model that measured the first result of the list. The database's
+// text of a read that could not run in `error` (when given; else empty).
+QString jobSheetFor(const QStringList &testIDs, const QString &currentPerson, QString *error = nullptr);
 
 } // namespace formprint

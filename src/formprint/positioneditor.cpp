@@ -254,6 +254,7 @@ EditorRow readEditorRow(int printRow)
 {
     EditorRow row;
     const printpositions::Row stored = printpositions::readRow(printRow, editorColumns());
+    row.error = stored.error;
     if (!stored.found)
         return row;
     row.found = true;

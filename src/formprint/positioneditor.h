@@ -76,7 +76,8 @@ QString shownSwitch(const QVariant &stored);
 // The row of a tab as read when the tab is built.
 struct EditorRow
 {
-    bool found = false;     // false: the table has no such row
+    bool found = false;     // false: the table has no such row, or it could not be read
+    QString error;          // the database's text of a read that could not run
     QVariant key;           // its primary key
     EditorValues stored;    // the editor's columns as stored
     EditorValues shown;     // the same as the grid shows them

@@ -124,6 +124,23 @@ QVector<QPair<int, int>> massCaptionCells()
     return {{6, 0}, {7, 0}, {0, 2}, {1, 2}, {4, 2}, {5, 2}, {7, 2}, {0, 4}, {1, 4}, {6, 4}};
 }
 
+bool summaryNumbersValid(const QVariantList &columns)
+{
+    // Height (4), then Weight (6) to SMM (22).
+    for (int column = 4; column <= 22 && column < columns.size(); ++column) {
+        if (column == 5)
+            continue; // TestDate
+        const QVariant value = columns.at(column);
+        if (value.isNull() || value.toString().trimmed().isEmpty())
+            continue;
+        bool number = false;
+        value.toString().trimmed().toDouble(&number);
+        if (!number)
+            return false;
+    }
+    return true;
+}
+
 QStringList summaryTexts(const QVariantList &columns, const QString &measure, const QString &language)
 {
     const bool pounds = measure == QLatin1String("BS");

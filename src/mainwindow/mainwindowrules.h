@@ -69,4 +69,9 @@ QVector<QPair<int, int>> massCaptionCells();
 // "BS".
 QStringList summaryTexts(const QVariantList &columns, const QString &measure, const QString &language);
 
+// Whether the measured values of such a summary row (Height, Weight to SMM)
+// are numbers or empty: false for a row that was read and holds a text
+// where a measured value belongs (a damaged result).
+bool summaryNumbersValid(const QVariantList &columns);
+
 } // namespace mainwindowrules

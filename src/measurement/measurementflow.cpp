@@ -251,7 +251,11 @@ MeasurementFlow::PictureProblem MeasurementFlow::savePicture(const QString &test
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
     PictureProblem problem;
-    if (!rendered.resultFound) {
+    if (!rendered.whole()) {
+        // A sheet drawn after a read that could not run is not the report.
+        const QString why = storage::failureReason(rendered.readFailure);
+        problem = {tr("结果%1的报告没有完整读取(%2),报告图片没有生成").arg(testID, why), why};
+    } else if (!rendered.resultFound) {
         problem = {tr("结果%1无法读取,报告图片没有生成").arg(testID), tr("结果无法读取")};
     } else if (!buffer.open(QIODevice::WriteOnly) || !rendered.image.save(&buffer, "JPG")) {
         problem.text = tr("报告图片无法生成");

@@ -1,9 +1,11 @@
 #include "remotemaps.h"
 
+#include "failurereason.h"
 #include "resultcolumns.h"
 #include "settingsstore.h"
 #include "sqlidentifiers.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QSqlDriver>
 #include <QVariant>
@@ -71,7 +73,15 @@ NameMap loadNameMap(const QString &table, const QStringList &columns, const QSql
 {
     NameMap map;
     map.table = table;
-    const QHash<QString, QString> names = settingsstore::readMappingNames(table, columns, local);
+    QString error;
+    const QHash<QString, QString> names = settingsstore::readMappingNames(table, columns, local, &error);
+    if (!error.isEmpty()) {
+        // Not "no names": a mapping that could not be read is used for
+        // nothing until it is read.
+        map.refusal = QCoreApplication::translate("remotedb", "远程数据库对应关系(%1)无法读取:%2")
+                          .arg(table, storage::failureReason(error));
+        return map;
+    }
     for (const QString &column : columns) {
         const QString name = names.value(column);
         map.names.insert(column, name);

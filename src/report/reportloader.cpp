@@ -61,15 +61,19 @@ int integer(const QSqlRecord &r, C column)
 }
 
 // The row a read found; an empty record when there is none or the read
-// fails (logged).
-QSqlRecord foundOrEmpty(const std::optional<QSqlRecord> &row, const QString &error)
+// fails (logged, and its text kept in `failure`).
+QSqlRecord foundOrEmpty(const std::optional<QSqlRecord> &row, const QString &error, QString *failure)
 {
-    if (!error.isEmpty())
+    if (!error.isEmpty()) {
         qDebug() << "report query failed:" << error;
+        if (failure->isEmpty())
+            *failure = error;
+        return QSqlRecord();
+    }
     return row.value_or(QSqlRecord());
 }
 
-QSqlRecord resultRow(const LoadInputs &in)
+QSqlRecord resultRow(const LoadInputs &in, QString *failure)
 {
     const storage::ResultTable results;
     QString error;
@@ -82,22 +86,27 @@ QSqlRecord resultRow(const LoadInputs &in)
         if (const std::optional<QString> testID =
                 results.newestTestID(in.currentPerson, storage::ResultTable::AnonymousRows::Included, &error))
             newest = results.load(*testID, &error);
-        const QSqlRecord r = foundOrEmpty(newest, error);
+        const QSqlRecord r = foundOrEmpty(newest, error, failure);
         qDebug() << "lastRowBCA: " << text(r, C::TestID);
         return r;
     }
-    const QSqlRecord r = foundOrEmpty(results.load(in.currentTestID, &error), error);
+    const QSqlRecord r = foundOrEmpty(results.load(in.currentTestID, &error), error, failure);
     qDebug() << "RowBCA: " << (r.isEmpty() ? 0 : 1);
     return r;
 }
 
-// The Person row of `uid`, or none (a read failure is logged).
-std::optional<storage::PersonRecord> personRow(const QString &uid)
+// The Person row of `uid`, or none; a read that could not run is logged and
+// its text kept in `failure`.
+std::optional<storage::PersonRecord> personRow(const QString &uid, QString *failure)
 {
     QString error;
     const std::optional<storage::PersonRecord> p = storage::PersonTable().find(uid, &error);
-    if (!error.isEmpty())
+    if (!error.isEmpty()) {
         qDebug() << "report query failed:" << error;
+        if (failure->isEmpty())
+            *failure = error;
+        return std::nullopt;
+    }
     return p;
 }
 
@@ -139,11 +148,17 @@ QString feetAndInches(double cm)
     return QString::number(total / 12) + QLatin1Char('\'') + QString::number(total % 12);
 }
 
-int resultPersonAge(const QSqlRecord &row, const QDate &today)
+int resultPersonAge(const QSqlRecord &row, const QDate &today, QString *error)
 {
-    if (row.isEmpty())
-        return ages::UnknownAge;
-    return personAge(row, personRow(text(row, C::UID)), today);
+    QString failure;
+    const int age = row.isEmpty() ? ages::UnknownAge : [&] {
+        const std::optional<storage::PersonRecord> p = personRow(text(row, C::UID), &failure);
+        // The person could not be read: no age is known, not the result's own.
+        return failure.isEmpty() ? personAge(row, p, today) : ages::UnknownAge;
+    }();
+    if (error)
+        *error = failure;
+    return age;
 }
 
 LoadOutcome loadReport(ReportData &d, const LoadInputs &in)
@@ -158,12 +173,14 @@ LoadOutcome loadReport(ReportData &d, const LoadInputs &in)
         d = fresh;
     }
 
-    const QSqlRecord unit = settingstables::readRow(QStringLiteral("Unit"), 0);
+    LoadOutcome outcome;
+    const QSqlRecord unit = settingstables::readRow(QStringLiteral("Unit"), 0, &outcome.readFailure);
     d.UnitName = text(unit, "UnitName");
     d.UnitPhone = text(unit, "UnitPhone");
 
-    const QSqlRecord r = resultRow(in);
-    LoadOutcome outcome;
+    // After a read that could not run the others are not tried: each would
+    // wait for the same lock, and the report is not whole anyway.
+    const QSqlRecord r = outcome.readFailure.isEmpty() ? resultRow(in, &outcome.readFailure) : QSqlRecord();
     outcome.found = !r.isEmpty();
 
     d.Doctor = text(r, C::Doctor);
@@ -175,7 +192,10 @@ LoadOutcome loadReport(ReportData &d, const LoadInputs &in)
 
     // The person of the result: its Person row; the anonymous person "*"
     // (and a result whose person has gone) carries its own data.
-    const std::optional<storage::PersonRecord> p = outcome.found ? personRow(d.UID) : std::nullopt;
+    QString personFailure;
+    const std::optional<storage::PersonRecord> p = outcome.found ? personRow(d.UID, &personFailure) : std::nullopt;
+    if (outcome.readFailure.isEmpty())
+        outcome.readFailure = personFailure;
     const QDate today = in.today;
     if (!outcome.found) {
         d.Age = ages::UnknownAge;
@@ -323,18 +343,18 @@ void deriveRanges(ReportData &d, const QString &junrenSheet)
     qDebug() << "查询结果中计算的smm_middle=" << d.smm_middle << " bmi_middle=" << d.bmi_middle;
 }
 
-void readTrend(ReportData &d, const QString &uid, int count)
+QString readTrend(ReportData &d, const QString &uid, int count)
 {
     d.WeightList.clear();
     d.SMMList.clear();
     d.PBFList.clear();
     if (uid.isEmpty() || count <= 0)
-        return;
+        return QString();
     QString error;
     const std::optional<QVector<QSqlRecord>> rows = storage::ResultTable().trend(uid, count, &error);
     if (!rows) {
         qDebug() << "trend not read:" << error;
-        return;
+        return error.isEmpty() ? QStringLiteral("the trend could not be read") : error;
     }
     for (const QSqlRecord &r : *rows) {
         d.WeightList << text(r, C::Weight);
@@ -344,12 +364,14 @@ void readTrend(ReportData &d, const QString &uid, int count)
     qDebug() << "WeightList=" << d.WeightList;
     qDebug() << "SMMList=" << d.SMMList;
     qDebug() << "PBFList=" << d.PBFList;
+    return QString();
 }
 
-void readPrintFlags(ReportData &d, const QString &sheetTag, const QString &junrenSheet)
+QString readPrintFlags(ReportData &d, const QString &sheetTag, const QString &junrenSheet)
 {
     qDebug() << "报告纸类型为========================" << sheetTag;
-    const QSqlRecord row = settingstables::readRow(QStringLiteral("Print"), printRowForSheet(sheetTag));
+    QString error;
+    const QSqlRecord row = settingstables::readRow(QStringLiteral("Print"), printRowForSheet(sheetTag), &error);
 #define QX_REPORT_READ_FLAG(name) d.name = text(row, #name);
     QX_REPORT_PRINT_FLAGS(QX_REPORT_READ_FLAG)
 #undef QX_REPORT_READ_FLAG
@@ -358,15 +380,18 @@ void readPrintFlags(ReportData &d, const QString &sheetTag, const QString &junre
         d.ScorePrint = QStringLiteral("No");
         d.UnitPrint = QStringLiteral("No");
     }
+    return error;
 }
 
-DiagnosisTexts readDiagnosis(const QString &testID)
+DiagnosisTexts readDiagnosis(const QString &testID, QString *error)
 {
-    QString error;
-    const std::optional<storage::DiagnosisTexts> stored = storage::ResultTable().diagnosis(testID, &error);
-    if (!error.isEmpty())
-        qDebug() << "the diagnosis could not be read:" << error;
-    if (!stored)
+    QString failure;
+    const std::optional<storage::DiagnosisTexts> stored = storage::ResultTable().diagnosis(testID, &failure);
+    if (!failure.isEmpty())
+        qDebug() << "the diagnosis could not be read:" << failure;
+    if (error)
+        *error = failure;
+    if (!stored || !failure.isEmpty())
         return {};
     return {stored->diagnosis, stored->doctor};
 }

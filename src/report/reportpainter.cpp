@@ -107,6 +107,11 @@ PaintOutcome ReportPainter::paint(QPainter &painter, const PaintInputs &in)
     const LoadOutcome loaded = loadReport(m_data, loadInputsOf(in));
     out.resultFound = loaded.found;
     out.loadedPerson = loaded.uid;
+    out.readFailure = loaded.readFailure;
+    auto note = [&out](const QString &failure) {
+        if (out.readFailure.isEmpty())
+            out.readFailure = failure;
+    };
 
     out.sheetTag = chooseSheetTag(in.sheetTag, in.presetSheet, m_data.Age, in.chartView);
     qDebug() << "报告单类型global::SheetTag=" << out.sheetTag;
@@ -121,10 +126,14 @@ PaintOutcome ReportPainter::paint(QPainter &painter, const PaintInputs &in)
 
     if (in.measure == QLatin1String("BS"))
         toPounds(m_data);
-    readPrintFlags(m_data, out.sheetTag, in.junrenSheet);
+    // Once a read could not run the sheet is not whole, and the reads
+    // after it are not tried (each would wait for the same lock).
+    if (out.readFailure.isEmpty())
+        note(readPrintFlags(m_data, out.sheetTag, in.junrenSheet));
     // The M4 sheet shows the person's newest results beside this one.
-    if (sheetForTag(out.sheetTag) == Sheet::M4 && in.currentTestID != QLatin1String("0"))
-        readTrend(m_data, loaded.uid);
+    if (out.readFailure.isEmpty() && sheetForTag(out.sheetTag) == Sheet::M4
+        && in.currentTestID != QLatin1String("0"))
+        note(readTrend(m_data, loaded.uid));
 
     if (in.currentTestID != QLatin1String("0")) {
         SheetContext ctx;

@@ -69,6 +69,10 @@ struct PaintOutcome
     bool resultFound = false;
     QString loadedPerson;  // UID of the drawn result (empty when none)
     bool drawerRan = false;
+    // The database's text of the first read of the paint that could not
+    // run (site, result, person, item flags, trend); empty when every read
+    // ran. The sheet drawn is then not the stored report.
+    QString readFailure;
 };
 
 // The sheet type in force: "linechart" kept for a chart view, the

@@ -3,6 +3,7 @@
 #include "resultinfocus.h"
 
 #include "clock.h"
+#include "failurereason.h"
 #include "global.h"
 #include "reportpainter.h"
 #include "reportsheets.h"
@@ -10,6 +11,8 @@
 #include "sheetwriter.h"
 #include "textfit.h"
 
+#include <QCoreApplication>
+#include <QDebug>
 #include <QPainter>
 
 namespace report {
@@ -49,6 +52,9 @@ RenderedReport renderReport(const RenderRequest &request)
     out.resultFound = paint.resultFound;
     out.person = paint.loadedPerson;
     out.sheetTag = paint.sheetTag;
+    out.readFailure = paint.readFailure;
+    if (!out.whole())
+        qDebug() << "report of" << request.testID << "not read whole:" << out.readFailure;
     return out;
 }
 
@@ -82,6 +88,12 @@ bool sheetShowsWholeDiagnosis(const QString &sheetTag, const QString &language, 
     const int points = textfit::scaledPoints(ReportPainter(fontSize).smallFontSize(), 1.0);
     const QFont font(sheet::fontFamily(), points, -1, false);
     return textfit::wrapText(diagnosis, font, &device, area, textfit::scaledPoints(textfit::SmallestPoints, 1.0)).whole;
+}
+
+QString notWholeText(const QString &readFailure)
+{
+    return QCoreApplication::translate("report", "报告没有完整读取(%1),没有打印、保存或发送。请稍后再试。")
+        .arg(storage::failureReason(readFailure));
 }
 
 RenderRequest settingsRequest()

@@ -30,7 +30,18 @@ struct RenderedReport
     bool resultFound = false;
     QString person;        // UID of the drawn result (empty when none was found)
     QString sheetTag;      // the sheet type drawn
+    // The database's text of a read that could not run while it was drawn
+    // (another program held the database longer than the wait): the
+    // picture is then not the stored report and is never printed, saved or
+    // sent as one. Empty when every read ran.
+    QString readFailure;
+    bool whole() const { return readFailure.isEmpty(); }
 };
+
+// What the operator is told when a report was not read whole and is
+// therefore not printed, saved or sent (UI language), from the database's
+// text of the read that could not run.
+QString notWholeText(const QString &readFailure);
 
 // A picture is drawn as the sheet looks on a 96 dpi screen, whatever the
 // desktop's scale (the image's density fixed, no scale to divide by), so a

@@ -28,7 +28,7 @@ QString keyColumn()
 Row readRow(int row, const QStringList &columns)
 {
     Row out;
-    const QSqlRecord record = settingstables::readRow(printTable, row);
+    const QSqlRecord record = settingstables::readRow(printTable, row, &out.error);
     if (record.isEmpty())
         return out;
     out.found = true;

@@ -12,10 +12,12 @@ namespace printpositions {
 
 // Row `row` of table Print (in table order): its primary key (null when
 // the table has no one-column key) and the values of `columns`; `found` is
-// false when the table has no such row.
+// false when the table has no such row, or when it could not be read: then
+// `error` has the database's text (empty when the read ran).
 struct Row
 {
     bool found = false;
+    QString error;
     QVariant key;
     QHash<QString, QVariant> values;
 };

@@ -111,24 +111,17 @@ QMap<QString, QVariant> unitColumns(const UnitFields &fields)
             {QStringLiteral("backupAddress"), fields.backupAddress}, {QStringLiteral("add2"), fields.imageMode}};
 }
 
-QList<Choice> choices(const QString &table, const char *offered, const char *chosen)
+QList<Choice> choices(const QString &table, const char *offered, const char *chosen, QString *error)
 {
-    QSqlTableModel model;
-    model.setTable(table);
-    model.select();
-    while (model.canFetchMore())
-        model.fetchMore();
     QList<Choice> out;
-    for (int row = 0; row < model.rowCount(); ++row) {
-        const QSqlRecord record = model.record(row);
+    for (const QSqlRecord &record : settingstables::readRows(table, error))
         out << Choice{text(record, offered), text(record, chosen)};
-    }
     return out;
 }
 
-QSqlRecord unitRow()
+QSqlRecord unitRow(QString *error)
 {
-    return settingstables::readRow(QStringLiteral("Unit"));
+    return settingstables::readRow(QStringLiteral("Unit"), 0, error);
 }
 
 } // namespace
@@ -157,9 +150,9 @@ bool storeFirstRow(const QString &table, const QMap<QString, QVariant> &values, 
 
 // ---------------------------------------------------------------- what the settings dialog shows
 
-UnitFields readUnitFields()
+UnitFields readUnitFields(QString *error)
 {
-    const QSqlRecord unit = unitRow();
+    const QSqlRecord unit = unitRow(error);
     UnitFields fields;
     fields.unitName = text(unit, "UnitName");
     fields.unitPhone = text(unit, "UnitPhone");
@@ -170,46 +163,46 @@ UnitFields readUnitFields()
     return fields;
 }
 
-QString storedMilitaryEdition()
+QString storedMilitaryEdition(QString *error)
 {
-    return text(unitRow(), "add4");
+    return text(unitRow(error), "add4");
 }
 
-QString storedPrintMode()
+QString storedPrintMode(QString *error)
 {
-    return text(unitRow(), "printMode");
+    return text(unitRow(error), "printMode");
 }
 
-QString storedMeasure()
+QString storedMeasure(QString *error)
 {
-    return text(unitRow(), "measure");
+    return text(unitRow(error), "measure");
 }
 
-QList<Choice> reportChoices()
+QList<Choice> reportChoices(QString *error)
 {
-    return choices(QStringLiteral("Report"), "ReportType", "Selected");
+    return choices(QStringLiteral("Report"), "ReportType", "Selected", error);
 }
 
-QList<Choice> languageChoices()
+QList<Choice> languageChoices(QString *error)
 {
-    return choices(QStringLiteral("language"), "type", "xuanze");
+    return choices(QStringLiteral("language"), "type", "xuanze", error);
 }
 
-QString storedDeviceIP()
+QString storedDeviceIP(QString *error)
 {
-    return text(settingstables::readRow(QStringLiteral("IP")), "IP");
+    return text(settingstables::readRow(QStringLiteral("IP"), 0, error), "IP");
 }
 
-DatabaseFields readDatabaseFields()
+DatabaseFields readDatabaseFields(QString *error)
 {
-    const QSqlRecord db = settingstables::readRow(QStringLiteral("DB"));
+    const QSqlRecord db = settingstables::readRow(QStringLiteral("DB"), 0, error);
     return {text(db, "DBserver"), text(db, "DBtype"), text(db, "DBname"), text(db, "DBaccount"),
             text(db, "DBpassword")};
 }
 
-FtpFields readFtpFields()
+FtpFields readFtpFields(QString *error)
 {
-    const QSqlRecord ftp = settingstables::readRow(QStringLiteral("FTP"));
+    const QSqlRecord ftp = settingstables::readRow(QStringLiteral("FTP"), 0, error);
     return {text(ftp, "FTPserverIP"), text(ftp, "FTPport"), text(ftp, "FTPuser"), text(ftp, "FTPpath"),
             text(ftp, "FTPpwd")};
 }
@@ -370,9 +363,9 @@ void setPrintModeForRun(const QString &mode)
 
 // ---------------------------------------------------------------- the main window
 
-QString storedDoctor()
+QString storedDoctor(QString *error)
 {
-    return text(unitRow(), "Doctor");
+    return text(unitRow(error), "Doctor");
 }
 
 bool saveDoctor(const QString &name, QString *error)
@@ -387,17 +380,21 @@ bool saveDoctor(const QString &name, QString *error)
 MappingRow readMappingRow(const QString &table)
 {
     MappingRow row;
-    QSqlTableModel model;
-    model.setTable(table);
-    if (!model.select()) {
-        row.error = model.lastError().text();
+    // The columns as the table has them, also when it holds no row; a
+    // table that cannot be read has none.
+    QSqlQuery columns(QSqlDatabase::database());
+    if (columns.exec(QStringLiteral("SELECT * FROM %1 LIMIT 0").arg(table)))
+        row.columnCount = columns.record().count();
+    columns.finish();
+    const QSqlRecord record = settingstables::readRow(table, 0, &row.error);
+    if (!row.error.isEmpty()) {
         qDebug() << "mapping table" << table << "not readable:" << row.error;
+        return row;
     }
-    row.columnCount = model.columnCount();
-    if (model.rowCount() < 1)
+    if (record.isEmpty())
         return row;
     row.found = true;
-    const QSqlRecord record = model.record(0);
+    row.columnCount = record.count();
     for (int column = 0; column < record.count(); ++column)
         row.cells << record.value(column).toString();
     return row;
@@ -433,13 +430,21 @@ bool saveMappingRow(const QString &table, const QMap<int, QString> &cells, QStri
     return ok;
 }
 
-QHash<QString, QString> readMappingNames(const QString &table, const QStringList &columns, const QSqlDatabase &db)
+QHash<QString, QString> readMappingNames(const QString &table, const QStringList &columns, const QSqlDatabase &db,
+                                         QString *error)
 {
     // The table name is one of the program's own, never outside input.
     QSqlQuery query(db);
+    QString failure;
     if (!query.exec(QStringLiteral("SELECT * FROM %1 LIMIT 1").arg(table)))
-        qDebug() << "remote mapping" << table << "not readable:" << query.lastError().text();
+        failure = query.lastError().text();
     const bool hasRow = query.isActive() && query.next();
+    if (failure.isEmpty() && query.lastError().isValid())
+        failure = query.lastError().text();
+    if (!failure.isEmpty())
+        qDebug() << "remote mapping" << table << "not readable:" << failure;
+    if (error)
+        *error = failure;
     const QSqlRecord record = query.record();
     QHash<QString, QString> names;
     for (const QString &column : columns) {

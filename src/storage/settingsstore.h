@@ -41,6 +41,12 @@ bool storeFirstRow(const QString &table, const QMap<QString, QVariant> &values, 
 
 // ---------------------------------------------------------------- what the settings dialog shows
 
+// Reads. Each gives, in `error` when given, the database's text of a read
+// that could not run (another program holds the database longer than the
+// wait, a damaged file), and leaves it empty when the read ran. A failed
+// read answers empty values that are no answer: a window shows them as
+// not read and offers nothing to save over the stored row.
+
 // Row 0 of Unit, as the dialog shows it.
 struct UnitFields
 {
@@ -49,11 +55,11 @@ struct UnitFields
     QString backupAddress;                 // backupAddress
     QString imageMode;                     // add2: how report pictures are named
 };
-UnitFields readUnitFields();
+UnitFields readUnitFields(QString *error = nullptr);
 // Unit.add4, Unit.printMode and Unit.measure as stored.
-QString storedMilitaryEdition();
-QString storedPrintMode();
-QString storedMeasure();
+QString storedMilitaryEdition(QString *error = nullptr);
+QString storedPrintMode(QString *error = nullptr);
+QString storedMeasure(QString *error = nullptr);
 
 // A table of choices: every row's offered text and the chosen text it
 // carries (Report: ReportType / Selected; language: type / xuanze).
@@ -61,10 +67,10 @@ struct Choice
 {
     QString offered, chosen;
 };
-QList<Choice> reportChoices();
-QList<Choice> languageChoices();
+QList<Choice> reportChoices(QString *error = nullptr);
+QList<Choice> languageChoices(QString *error = nullptr);
 
-QString storedDeviceIP(); // IP.IP of row 0
+QString storedDeviceIP(QString *error = nullptr); // IP.IP of row 0
 
 // Row 0 of DB and of FTP without the passwords' place in the credential
 // store: the password columns are only the defaults the shipped row carries.
@@ -73,13 +79,13 @@ struct DatabaseFields
     QString server, type, name, account; // DBserver, DBtype, DBname, DBaccount
     QString defaultPassword;             // DBpassword
 };
-DatabaseFields readDatabaseFields();
+DatabaseFields readDatabaseFields(QString *error = nullptr);
 struct FtpFields
 {
     QString server, port, user, path; // FTPserverIP, FTPport, FTPuser, FTPpath
     QString defaultPassword;          // FTPpwd
 };
-FtpFields readFtpFields();
+FtpFields readFtpFields(QString *error = nullptr);
 
 // ---------------------------------------------------------------- saves of the settings dialog
 
@@ -126,7 +132,7 @@ void setPrintModeForRun(const QString &mode);
 
 // ---------------------------------------------------------------- the main window
 
-QString storedDoctor(); // Unit.Doctor
+QString storedDoctor(QString *error = nullptr); // Unit.Doctor
 // Unit.Doctor: the doctor on the main window's panel ("确定"), stored with
 // every result from now on. The name is in force for this run even when it
 // could not be stored. Nothing else changes the doctor in force (a
@@ -136,7 +142,8 @@ bool saveDoctor(const QString &name, QString *error = nullptr);
 // ---------------------------------------------------------------- the remote mapping tables
 
 // Row 0 of a mapping table, cell by column position; `found` is false when
-// the table or its row is missing.
+// the table has no row, or when it could not be read: then `error` has the
+// database's text (empty when the read ran).
 struct MappingRow
 {
     bool found = false;
@@ -149,8 +156,11 @@ MappingRow readMappingRow(const QString &table);
 // stored ones.
 bool saveMappingRow(const QString &table, const QMap<int, QString> &cells, QString *error = nullptr);
 // The names a mapping table's row 0 holds in `columns`, read on connection
-// `db` (a thread's own); a column, row or table that is missing gives an
-// empty name.
-QHash<QString, QString> readMappingNames(const QString &table, const QStringList &columns, const QSqlDatabase &db);
+// `db` (a thread's own); a column or row that is missing gives an empty
+// name. A read that could not run (the table missing, another program
+// holding the file) gives empty names that are no answer, with the
+// database's text in `error` (when given; empty when the read ran).
+QHash<QString, QString> readMappingNames(const QString &table, const QStringList &columns, const QSqlDatabase &db,
+                                         QString *error = nullptr);
 
 } // namespace settingsstore

@@ -16,6 +16,7 @@
 #include "privacy.h"
 #include "progress.h"
 #include "reportloader.h"
+#include "reportrender.h"
 #include "resultfields.h"
 #include "resulttable.h"
 #include "tableviews.h"
@@ -1201,18 +1202,22 @@ void foodAdvice::printDaily()
     bushuChanged();
     configFoodNow();
     advice::DailyMenuPage page;
-    if (const std::optional<advice::SheetSite> site = advice::readSite()) {
+    QString error;
+    if (const std::optional<advice::SheetSite> site = advice::readSite(&error)) {
         page.unitName = site->unitName;
         page.unitPhone = site->unitPhone;
     }
-    QString error;
-    if (!m_person.isEmpty()) {
+    if (error.isEmpty() && !m_person.isEmpty()) {
         if (const std::optional<storage::PersonRecord> person = storage::PersonTable().find(m_person, &error)) {
             page.name = person->name;
             page.sex = person->sex;
-        } else if (!error.isEmpty()) {
-            qDebug() << "printDaily: the person could not be read:" << error;
         }
+    }
+    if (!error.isEmpty()) {
+        // A menu without its site or person is not printed as whole.
+        qDebug() << "printDaily: not read whole:" << error;
+        Notifier::instance().warning(this, tr("打印"), report::notWholeText(error));
+        return;
     }
     page.uid = m_person;
     page.age = age;

@@ -9,6 +9,7 @@
 #include "global.h"
 #include "notifier.h"
 #include "printers.h"
+#include "reportrender.h"
 #include "settingstables.h"
 
 #include <QCoreApplication>
@@ -31,17 +32,48 @@ bool FormPrinter::fillInPrint(const QString &sheetTag, const QStringList &entrie
     qDebug() << "result in focus:" << global::resultInFocus().testID();
     qDebug() << "生成报告-----报告格式:" << sheetTag;
 
-    const QSqlRecord unit = settingstables::readRow(QStringLiteral("Unit"), 0);
+    // Everything the pages show is read before anything goes to the
+    // printer: a read that could not run prints nothing.
+    QString readFailure;
+    const QSqlRecord unit = settingstables::readRow(QStringLiteral("Unit"), 0, &readFailure);
 
     PrinterProvider &printers = PrinterProvider::instance();
     const std::unique_ptr<QPrinter> printer = printers.createPrinter(QPrinter::ScreenResolution);
     printer->setPageSize(QPageSize(QPageSize::A4));
     printer->setFullPage(true);
+
+    const formprint::FormSheet sheet = formprint::formSheetFor(sheetTag);
+    formprint::FormJob job;
+    job.entries = entries;
+    job.currentPerson = person;
+    job.sheetTag = sheetTag;
+    job.language = global::language;
+    job.measure = global::measure;
+    job.unitName = unit.value(QStringLiteral("UnitName")).toString();
+    job.unitPhone = unit.value(QStringLiteral("UnitPhone")).toString();
+    QVector<formprint::FormResult> results;
+    if (readFailure.isEmpty())
+        results = formprint::readFormResults(job, &readFailure);
+    auto notReadWhole = [&entries, &readFailure] {
+        qDebug() << "nothing printed of" << entries << ": not read whole:" << readFailure;
+        Notifier::instance().warning(nullptr, tr("打印"), report::notWholeText(readFailure));
+        return false;
+    };
+    if (!readFailure.isEmpty())
+        return notReadWhole();
+
     if (!printers.choose(printer.get(), nullptr)) {
         // The operator changed their mind: nothing printed, nothing lost.
         qDebug() << "print dialog cancelled, nothing printed of" << entries;
         return false;
     }
+    // Positions follow the printer's resolution as chosen, not the screen's
+    // scale, so they stay where the form wants them on every desktop. Read
+    // before the printer starts: a read that could not run prints nothing.
+    job.scale = formprint::formScale(*printer);
+    job.positions = formprint::readPositionSet(sheet.printRow, sheet.layout, job.language, job.scale, &readFailure);
+    if (!readFailure.isEmpty())
+        return notReadWhole();
 
     QPainter painter;
     if (!painter.begin(printer.get())) {
@@ -50,7 +82,6 @@ bool FormPrinter::fillInPrint(const QString &sheetTag, const QStringList &entrie
         return false;
     }
 
-    const formprint::FormSheet sheet = formprint::formSheetFor(sheetTag);
     if (!sheet.known)
         Notifier::instance().warning(nullptr, tr("报告纸选择"), tr("错误！未知报告纸"));
 
@@ -58,22 +89,10 @@ bool FormPrinter::fillInPrint(const QString &sheetTag, const QStringList &entrie
     smallFontSize = standardFontSize - 2;
     qDebug() << "套打字号， 标准：" << standardFontSize << " 小号：" << smallFontSize;
 
-    formprint::FormJob job;
-    job.entries = entries;
-    job.currentPerson = person;
-    job.sheetTag = sheetTag;
-    job.language = global::language;
-    job.measure = global::measure;
     job.standardFontSize = standardFontSize;
     job.smallFontSize = smallFontSize;
-    job.unitName = unit.value(QStringLiteral("UnitName")).toString();
-    job.unitPhone = unit.value(QStringLiteral("UnitPhone")).toString();
-    // Positions follow the printer's resolution, not the screen's scale, so
-    // they stay where the form wants them on every desktop.
-    job.scale = formprint::formScale(*printer);
-    job.positions = formprint::readPositionSet(sheet.printRow, sheet.layout, job.language, job.scale);
 
-    const QStringList printed = formprint::drawPages(job, painter, *printer);
+    const QStringList printed = formprint::drawPages(job, results, painter, *printer);
     const bool finished = painter.end();
     if (printed.size() != entries.size() || !finished) {
         qDebug() << "the print job did not finish, nothing printed of" << entries;
@@ -86,7 +105,14 @@ bool FormPrinter::fillInPrint(const QString &sheetTag, const QStringList &entrie
 
 bool printOnChosenForm(const QStringList &testIDs, const QString &person)
 {
-    return FormPrinter().fillInPrint(formprint::jobSheetFor(testIDs, person), testIDs, person);
+    QString readFailure;
+    const QString sheetTag = formprint::jobSheetFor(testIDs, person, &readFailure);
+    if (!readFailure.isEmpty()) {
+        qDebug() << "nothing printed of" << testIDs << ": the sheet was not read:" << readFailure;
+        Notifier::instance().warning(nullptr, tr("打印"), report::notWholeText(readFailure));
+        return false;
+    }
+    return FormPrinter().fillInPrint(sheetTag, testIDs, person);
 }
 
 bool printOnChosenForm(const QStringList &testIDs)

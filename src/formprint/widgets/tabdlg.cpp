@@ -1,6 +1,7 @@
 #include "tabdlg.h"
 #include "resultinfocus.h"
 
+#include "failurereason.h"
 #include "formprinter.h"
 #include "global.h"
 #include "myqcombobox.h"
@@ -150,12 +151,13 @@ TabContent::TabContent(QWidget *parent)
 
     // The sheet's row, and the items its form has no place for.
     const formprint::EditorSheet sheet = formprint::editorSheetFor(global::sheetTab);
+    m_printRow = sheet.printRow;
     m_row = formprint::readEditorRow(sheet.printRow);
     if (sheet.logsRow)
         qDebug().noquote() << QStringLiteral("setCurrentIndex(%1)").arg(sheet.printRow);
     if (m_row.found)
         showValues(m_row.shown);
-    else
+    else if (m_row.error.isEmpty())
         qDebug() << "table Print has no row" << sheet.printRow << "for" << global::sheetTab;
     for (const QString &column : sheet.disabledColumns)
         m_choosers.value(column)->setEnabled(false);
@@ -191,6 +193,14 @@ TabContent::TabContent(QWidget *parent)
     tint(moveNote, QColor(0xb0, 0, 0));
     moveNote->setVisible(!notes.isEmpty());
 
+    readNote = new QLabel;
+    readNote->setTextFormat(Qt::PlainText);
+    readNote->setWordWrap(true);
+    tint(readNote, QColor(0xb0, 0, 0));
+    readAgainButton = new QPushButton(tr("重新读取"));
+    readAgainButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    connect(readAgainButton, &QPushButton::clicked, this, &TabContent::readAgain);
+
     auto *scroll = new QScrollArea;
     scroll->setWidget(inner);
     scroll->setWidgetResizable(true);
@@ -209,13 +219,39 @@ TabContent::TabContent(QWidget *parent)
     auto *layout = new QVBoxLayout;
     layout->addWidget(sharedNote);
     layout->addWidget(moveNote);
+    auto *readRow = new QHBoxLayout;
+    readRow->addWidget(readNote, 1);
+    readRow->addWidget(readAgainButton);
+    layout->addLayout(readRow);
     layout->addWidget(scroll);
     layout->addLayout(buttons);
     setLayout(layout);
 
-    chain << saveButton << printButton << testButton;
+    chain << saveButton << printButton << testButton << readAgainButton;
     for (int i = 1; i < chain.size(); ++i)
         setTabOrder(chain.at(i - 1), chain.at(i));
+    showReadState();
+}
+
+void TabContent::showReadState()
+{
+    const bool read = m_row.error.isEmpty();
+    // The grid of a row that could not be read shows no stored value:
+    // nothing of it may be saved over the row.
+    saveButton->setEnabled(read);
+    readNote->setText(read ? QString()
+                           : tr("保存的打印位置无法读取:%1。这里显示的不是保存的值,不能保存;请稍后按“重新读取”。")
+                                 .arg(storage::failureReason(m_row.error)));
+    readNote->setVisible(!read);
+    readAgainButton->setVisible(!read);
+}
+
+void TabContent::readAgain()
+{
+    m_row = formprint::readEditorRow(m_printRow);
+    if (m_row.found)
+        showValues(m_row.shown);
+    showReadState();
 }
 
 void TabContent::showValues(const formprint::EditorValues &values)
@@ -239,6 +275,10 @@ formprint::EditorValues TabContent::edited() const
 void TabContent::SaveParameter()
 {
     qDebug() << "Save Parameter funtion.";
+    if (!m_row.error.isEmpty()) {
+        qDebug() << "Print row not saved: it was not read";
+        return;
+    }
     const formprint::EditorValues values = edited();
     const formprint::EditorSave save = formprint::saveEditorRow(m_row.key, m_row.stored, values);
     Notifier::Message message;

@@ -42,6 +42,11 @@ public:
     // The other forms and the report sheets the row's switches decide too;
     // hidden when the tab's row is its form's alone.
     QLabel *sharedNote = nullptr;
+    // Shown when the tab's row could not be read (another program holds the
+    // database): the grid is then no stored value and "保存" stays off
+    // until "重新读取" reads the row.
+    QLabel *readNote = nullptr;
+    QPushButton *readAgainButton = nullptr;
 
     // The chooser of switch `column` ("IDPrint", ...) and the box of move
     // `column` ("Xmove", ...); nullptr for another column.
@@ -52,8 +57,10 @@ public slots:
     void SaveParameter();
     void testReport();
     void printReport();
+    void readAgain();
 
 private:
+    void showReadState();
     formprint::EditorValues edited() const;
     void showValues(const formprint::EditorValues &values);
 
@@ -61,6 +68,7 @@ private:
     QHash<QString, QSpinBox *> m_moves;
     QHash<QString, QString> m_captions; // column -> caption as shown
     formprint::EditorRow m_row;         // the row as read, then as last saved
+    int m_printRow = -1;                // the row of table Print the tab edits
 };
 
 // The eight sheet tabs, in the editor's order; each names its sheet in

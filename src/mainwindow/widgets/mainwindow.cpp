@@ -370,6 +370,12 @@ void MainWindow::loadStartupState()
     qDebug() << "global::dpiVal" << global::dpiVal;
 
     unitUUID = settingstables::applyWindowSettings();
+    if (const QString problem = settingstables::windowSettingsProblem(); !problem.isEmpty())
+        // Settings that could not be read are not taken as empty ones.
+        Notifier::instance().warning(
+            nullptr, tr("设置"),
+            tr("设置无法读取:%1。软件使用默认设置;请关闭占用数据库的程序后重新启动软件。")
+                .arg(storage::failureReason(problem)));
 
     setWindowTitle(Notifier::programTitle());
     firstOpen = true;
@@ -473,7 +479,7 @@ void MainWindow::buildToolbar()
             return;
         databaseWaitLabel->hide();
         databaseWaitLabel->clear();
-        statusBar()->setVisible(statusBarLabel != nullptr);
+        statusBar()->setVisible(statusBarLabel != nullptr || (resultReadLabel && !resultReadLabel->isHidden()));
     });
     toolBar->setCursor(Qt::PointingHandCursor);
 }
@@ -780,7 +786,11 @@ void MainWindow::buildResultSection()
     mainLayout->addLayout(personRow, 0);
     mainLayout->addLayout(resultLayout, 0);
 
-    doctorEdit->setText(settingsstore::storedDoctor());
+    // A doctor that could not be read shows the one in force (read at start
+    // or set since), never an empty name to be saved over the stored one.
+    QString doctorError;
+    const QString doctor = settingsstore::storedDoctor(&doctorError);
+    doctorEdit->setText(doctorError.isEmpty() ? doctor : global::doctor);
 }
 
 // ---------------------------------------------------------------- person binding
@@ -1266,20 +1276,31 @@ void MainWindow::displayData()
     qDebug() << "currentTestID=" << global::resultInFocus().testID();
     // The columns of ResultTable::summaryColumns(), in their order.
     QString error;
-    const std::optional<QVariantList> summary = storage::ResultTable().summary(global::resultInFocus().testID(), &error);
+    const QString testID = global::resultInFocus().testID();
+    const std::optional<QVariantList> summary = storage::ResultTable().summary(testID, &error);
     if (!error.isEmpty()) {
+        // The read did not run (another program holds the database longer
+        // than the wait, or the file is damaged): nothing is known of the
+        // result, so nothing shown changes and nothing is offered to
+        // delete. Said in the status line, not in a box for every result
+        // of a batch; a damaged file has been told of once, with what to do.
         qDebug() << "查询失败!" << error;
-        // A damaged database file has been told of once, with what to do;
-        // a box for every result read would only hide that message.
-        if (!storage::DatabaseHealth::instance().isDamaged())
-            Notifier::instance().information(nullptr, tr("错误"), tr("查询验证失败,该数据存在问题,建议直接删除"));
+        showResultReadProblem(tr("结果%1无法读取:%2。上面显示的不是这个结果,请稍后再选它。")
+                                  .arg(testID, storage::failureReason(error)));
         return;
     }
+    showResultReadProblem(QString());
     // No row under this TestID (a person without results): every cell is
     // refilled, texts empty and numbers 0.
     if (!summary)
-        qDebug() << "no stored result for TestID" << global::resultInFocus().testID();
+        qDebug() << "no stored result for TestID" << testID;
     const QVariantList columns = summary.value_or(QVariantList());
+    // A row that was read and holds a text where a measured value belongs is
+    // damaged: told once for that result.
+    if (summary && !summaryNumbersValid(columns) && m_damagedResultTold != testID) {
+        m_damagedResultTold = testID;
+        Notifier::instance().information(nullptr, tr("错误"), tr("查询验证失败,该数据存在问题,建议直接删除"));
+    }
     const QStringList texts = summaryTexts(columns, global::measure, global::language);
     replaceSummaryItems(texts);
     currentResult.BMR = double(columns.value(19).toFloat());
@@ -1294,6 +1315,24 @@ void MainWindow::displayData()
     qDebug() << "UIDtable=" << static_cast<void *>(summaryItems.value(0)) << " tUID=" << maskIdNumber(texts.at(0));
     for (int i = 0; i < 24; ++i)
         summaryTable->setItem(i % 8, 1 + 2 * (i / 8), summaryItems.at(i));
+}
+
+void MainWindow::showResultReadProblem(const QString &text)
+{
+    if (text.isEmpty()) {
+        if (resultReadLabel)
+            resultReadLabel->hide();
+        return;
+    }
+    if (!resultReadLabel) {
+        resultReadLabel = new QLabel(this);
+        resultReadLabel->setTextFormat(Qt::PlainText);
+        resultReadLabel->setStyleSheet(QStringLiteral("font-size:9pt; color:#C62828;"));
+        statusBar()->addWidget(resultReadLabel, 1);
+    }
+    resultReadLabel->setText(text);
+    resultReadLabel->show();
+    statusBar()->show();
 }
 
 void MainWindow::setDoctor()
@@ -1444,7 +1483,11 @@ bool MainWindow::savePanel()
         return false;
     };
     qDebug() << "savePerson function，newFlag=" << newFlag;
-    unitUUID = settingstables::readRow(QStringLiteral("Unit")).value(QStringLiteral("UUID")).toString();
+    // The site read at start stays when the Unit row cannot be read now.
+    QString unitError;
+    const QSqlRecord unitRow = settingstables::readRow(QStringLiteral("Unit"), 0, &unitError);
+    if (unitError.isEmpty())
+        unitUUID = unitRow.value(QStringLiteral("UUID")).toString();
 
     const bool sexChosen = personrules::sexIndex(sexCombo->currentText()) != 0;
     if (!sexChosen) {

@@ -163,6 +163,11 @@ public:
     QPushButton *connectButton = nullptr, *queryStateButton = nullptr, *disconnectButton = nullptr;
     QLabel *statusBarLabel = nullptr;
     QLabel *databaseWaitLabel = nullptr; // a statement waiting for the local database, and why
+    // The result in focus could not be read (the database is busy): said
+    // here, once, until a read of a result succeeds; made when first needed.
+    QLabel *resultReadLabel = nullptr;
+    QString m_damagedResultTold; // the TestID whose damaged values a box has told of
+    void showResultReadProblem(const QString &text);
 
     QGroupBox *personInfoGroup = nullptr, *personListGroup = nullptr;
     QLabel *uidLabel = nullptr, *nameLabel = nullptr, *sexLabel = nullptr, *birthLabel = nullptr,

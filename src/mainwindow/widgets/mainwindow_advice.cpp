@@ -15,6 +15,7 @@
 #include "global.h"
 #include "notifier.h"
 #include "privacy.h"
+#include "reportrender.h"
 #include "reportsheets.h"
 
 #include <QDebug>
@@ -67,9 +68,13 @@ void MainWindow::viewAdvice(AdviceKind kind)
     std::optional<advice::SheetPerson> person;
     if (testID != QLatin1String("0"))
         person = advice::loadSheetPerson(testID, Clock::instance().today(), &error);
+    if (!person && !error.isEmpty()) {
+        // Not "no result": the result is there and could not be read.
+        qDebug() << "advice: the result could not be read:" << error;
+        Notifier::instance().warning(this, title, report::notWholeText(error));
+        return;
+    }
     if (!person) {
-        if (!error.isEmpty())
-            qDebug() << "advice: the result could not be read:" << error;
         Notifier::instance().warning(this, tr("报告显示"), tr("没有测试数据，无法出具建议！"));
         return;
     }
@@ -77,9 +82,13 @@ void MainWindow::viewAdvice(AdviceKind kind)
         Notifier::instance().warning(this, title, tr("仅适用于成年人！"));
         return;
     }
-    if (const std::optional<advice::SheetSite> site = advice::readSite()) {
+    if (const std::optional<advice::SheetSite> site = advice::readSite(&error)) {
         unitName = site->unitName;
         unitPhone = site->unitPhone;
+    } else if (!error.isEmpty()) {
+        qDebug() << "advice: the site could not be read:" << error;
+        Notifier::instance().warning(this, title, report::notWholeText(error));
+        return;
     }
     qDebug() << "UnitName=" << unitName;
     currentResult.UID = person->uid;

@@ -33,8 +33,11 @@ void MainWindow::viewReport()
     // is told which sheet to show, nothing shared is changed. Whether a
     // result goes on the children's sheet follows from its own person's
     // age when it is drawn, never from whoever is selected.
-    const QString sheet =
-        settingstables::readRow(QStringLiteral("Report"), 0).value(QStringLiteral("Selected")).toString();
+    QString error;
+    const QString stored =
+        settingstables::readRow(QStringLiteral("Report"), 0, &error).value(QStringLiteral("Selected")).toString();
+    // Not read: the sheet in force (read at start, or saved since).
+    const QString sheet = error.isEmpty() ? stored : global::presetSheet;
     qDebug() << "此时报告单类型=" << sheet;
 
     if (!resultInFocus(tr("报告显示")))

@@ -48,6 +48,17 @@ void MappingForm::build(const QList<QPushButton *> &extraButtons, QWidget *below
 
     modifyButton = new QPushButton(tr("修改"));
     saveButton = new QPushButton(tr("保存"));
+    readProblemLabel = new QLabel;
+    readProblemLabel->setTextFormat(Qt::PlainText);
+    readProblemLabel->setWordWrap(true);
+    readProblemLabel->setStyleSheet(QStringLiteral("color:#C62828;"));
+    readProblemLabel->hide();
+    readAgainButton = new QPushButton(tr("重新读取"));
+    readAgainButton->hide();
+    connect(readAgainButton, &QPushButton::clicked, this, [this] {
+        showStoredRow();
+        fitWidths();
+    });
     buttonRow->addWidget(modifyButton);
     for (QPushButton *button : extraButtons)
         buttonRow->addWidget(button);
@@ -99,6 +110,10 @@ void MappingForm::build(const QList<QPushButton *> &extraButtons, QWidget *below
     outer->addWidget(scroll);
     if (below)
         outer->addWidget(below);
+    auto *problemRow = new QHBoxLayout;
+    problemRow->addWidget(readProblemLabel, 1);
+    problemRow->addWidget(readAgainButton);
+    outer->addLayout(problemRow);
     outer->addLayout(buttonRow);
     setLayout(outer);
 
@@ -110,7 +125,7 @@ void MappingForm::build(const QList<QPushButton *> &extraButtons, QWidget *below
     chain << byCell.values();
     if (below)
         chain << below;
-    chain << modifyButton;
+    chain << readAgainButton << modifyButton;
     for (QPushButton *button : extraButtons)
         chain << button;
     chain << saveButton;
@@ -126,6 +141,20 @@ void MappingForm::showStoredRow()
     m_columnCount = row.columnCount;
     for (auto it = m_edits.cbegin(); it != m_edits.cend(); ++it)
         it.value()->setText(row.cells.value(it.key()));
+    // Empty fields from a read that could not run are no stored names:
+    // nothing of them may be saved over the table.
+    const bool read = row.error.isEmpty();
+    m_rowRead = read;
+    if (!read)
+        lock();
+    modifyButton->setEnabled(read);
+    saveButton->setEnabled(read);
+    readProblemLabel->setText(
+        read ? QString()
+             : tr("保存的对应关系无法读取:%1。这里显示的不是保存的值,不能保存;请稍后按“重新读取”。")
+                   .arg(storage::failureReason(row.error)));
+    readProblemLabel->setVisible(!read);
+    readAgainButton->setVisible(!read);
 }
 
 void MappingForm::fitWidths()
@@ -169,6 +198,10 @@ void MappingForm::lock()
 MappingForm::Outcome MappingForm::store()
 {
     qDebug() << "Save Parameter funtion.";
+    if (!m_rowRead) {
+        qDebug() << "mapping not stored: the stored row was not read";
+        return Outcome::NotStored;
+    }
     const QString refusal = mapping::nameRefusal(m_form, [this](int column) {
         QLineEdit *line = edit(column);
         return line ? line->text() : QString();

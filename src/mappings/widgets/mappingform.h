@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QGridLayout;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
@@ -37,6 +38,10 @@ public:
     int columnCount() const { return m_columnCount; }
     QPushButton *saveButton = nullptr;
     QPushButton *modifyButton = nullptr;
+    // Shown when the stored row could not be read (the database's reason):
+    // the form then offers nothing to save until it is read again.
+    QLabel *readProblemLabel = nullptr;
+    QPushButton *readAgainButton = nullptr;
 
 protected:
     enum class Outcome { Refused, Stored, NotStored };
@@ -59,6 +64,8 @@ protected:
 
 private:
     // Shows row 0 of the form's table, each cell in the edit of its column.
+    // A read that could not run shows why, and "修改" and "保存" stay off
+    // until a read again succeeds.
     void showStoredRow();
     // Every edit as wide as the widest caption or name, in the font it has.
     void fitWidths();
@@ -69,4 +76,5 @@ private:
     QGridLayout *m_grid = nullptr;
     QScrollArea *m_scroll = nullptr;
     int m_columnCount = 0;
+    bool m_rowRead = false; // the stored row was read: what is shown may be saved
 };

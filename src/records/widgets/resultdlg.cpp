@@ -44,6 +44,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace {
 
 // What the age question of a print looks at: a TestID of the chosen of
@@ -665,6 +667,28 @@ void resultdlg::batchPrint()
 
     qDebug() << "printReportWithPic function, sheet chosen:" << global::presetSheet;
     const QString ageMode = askAgeMode(this, ageQuestionTestID(chosen));
+    // Each page for its own result: its person's age and sheet. The result
+    // in focus stays the one the window shows.
+    auto render = [&ageMode](const QString &testID) {
+        report::RenderRequest request = report::settingsRequest();
+        request.testID = testID;
+        // A result asked about before keeps its own answer.
+        request.ageMode = global::ageAnswers().answerFor(testID).value_or(ageMode);
+        return report::renderReport(request);
+    };
+    // The first page is drawn before the printer is asked for: a database
+    // another program holds sends nothing to the printer.
+    int firstAt = 0;
+    const QVector<QByteArray> firstID = chosen.next(&firstAt, 1);
+    std::optional<report::RenderedReport> firstPage;
+    if (!firstID.isEmpty()) {
+        firstPage = render(QString::fromUtf8(firstID.first()));
+        if (!firstPage->whole()) {
+            qDebug() << "nothing printed: the first report was not read whole:" << firstPage->readFailure;
+            Notifier::instance().warning(this, tr("打印"), report::notWholeText(firstPage->readFailure));
+            return;
+        }
+    }
     const std::unique_ptr<QPrinter> printer = PrinterProvider::instance().createPrinter(QPrinter::ScreenResolution);
     printer->setPageSize(QPageSize(QPageSize::A4));
     printer->setFullPage(true);
@@ -681,6 +705,7 @@ void resultdlg::batchPrint()
     ProgressPace pace(progressIntervalMs);
     const QRect page = painter.viewport();
     bool finished = true;
+    QString readFailure; // a page that could not be read whole ends the job
     // The TestIDs a page of them at a time, in the order of the selection.
     int at = 0;
     QVector<QByteArray> next;
@@ -691,13 +716,11 @@ void resultdlg::batchPrint()
             break;
         const QString testID = QString::fromUtf8(next.takeFirst());
         qDebug() << "当前要打印的是：" << testID;
-        // Each page for its own result: its person's age and sheet. The
-        // result in focus stays the one the window shows.
-        report::RenderRequest request = report::settingsRequest();
-        request.testID = testID;
-        // A result asked about before keeps its own answer.
-        request.ageMode = global::ageAnswers().answerFor(testID).value_or(ageMode);
-        const report::RenderedReport rendered = report::renderReport(request);
+        const report::RenderedReport rendered = i == 0 && firstPage ? *firstPage : render(testID);
+        if (!rendered.whole()) {
+            readFailure = rendered.readFailure;
+            break;
+        }
         // The sheet fills the page's width or height, anchored top left.
         const QSize size = rendered.image.size().scaled(page.size(), Qt::KeepAspectRatio);
         painter.setViewport(page.x(), page.y(), size.width(), size.height());
@@ -717,6 +740,16 @@ void resultdlg::batchPrint()
         }
     }
     progress.close();
+    if (!readFailure.isEmpty()) {
+        // No sheet goes out that is not the whole stored report: the job
+        // is called off.
+        qDebug() << "batch print called off: a report was not read whole:" << readFailure;
+        printer->abort();
+        painter.end();
+        Notifier::instance().warning(this, tr("打印"),
+                                     tr("打印未能完成。") + QLatin1Char('\n') + report::notWholeText(readFailure));
+        return;
+    }
     if (!painter.end() || !finished)
         Notifier::instance().warning(this, tr("打印"), tr("打印未能完成。"));
 }

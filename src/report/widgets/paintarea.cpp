@@ -1,5 +1,6 @@
 #include "paintarea.h"
 
+#include "failurereason.h"
 #include "global.h"
 #include "historychart.h"
 #include "lockwait.h"
@@ -67,9 +68,12 @@ report::RenderRequest PaintArea::reportRequest(const QString &sheet)
 
 QPixmap PaintArea::reportPicture() const
 {
-    const report::RenderRequest request =
-        this->request(m_sheet == report::lineChartTag() ? QString() : m_sheet);
-    return QPixmap::fromImage(report::renderReport(request).image);
+    return QPixmap::fromImage(renderedReport().image);
+}
+
+report::RenderedReport PaintArea::renderedReport() const
+{
+    return report::renderReport(request(m_sheet == report::lineChartTag() ? QString() : m_sheet));
 }
 
 QString PaintArea::printedSheet() const
@@ -93,7 +97,19 @@ void PaintArea::paintEvent(QPaintEvent *)
     QPainter painter(this);
     report::PaintInputs in = paintInputs();
     in.chartView = isVisible();
-    m_painter.paint(painter, in);
+    const report::PaintOutcome out = m_painter.paint(painter, in);
+    m_shownReadFailure = out.readFailure;
+    if (!out.readFailure.isEmpty()) {
+        // What is shown is not the stored report: said on the sheet itself.
+        painter.resetTransform();
+        painter.setFont(font());
+        const QString text = tr("数据库忙,报告没有完整读取(%1)。这里显示的不是完整的报告,请稍后再看。")
+                                 .arg(storage::failureReason(out.readFailure));
+        const QRect band(0, 0, width(), painter.fontMetrics().height() * 3);
+        painter.fillRect(band, QColor(255, 235, 235));
+        painter.setPen(QColor(0xC6, 0x28, 0x28));
+        painter.drawText(band.adjusted(8, 4, -8, -4), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text);
+    }
 }
 
 QPixmap PaintArea::generatePicture()

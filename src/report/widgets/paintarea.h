@@ -58,6 +58,12 @@ public:
     // The sheet type reportPicture() draws (the children's sheet for a
     // child's result).
     QString printedSheet() const;
+    // The same report as drawn, with whether every read ran (whole()): a
+    // picture that is not whole is never printed, saved or sent.
+    report::RenderedReport renderedReport() const;
+    // The database's text of a read of the last paint on screen that could
+    // not run (empty: the sheet shown is the stored report).
+    QString shownReadFailure() const { return m_shownReadFailure; }
 
 public slots:
     QPixmap generatePicture();
@@ -91,4 +97,5 @@ private:
     QString m_sheet;
     QString m_testID;
     QString m_ageMode = QStringLiteral("current");
+    QString m_shownReadFailure;
 };

@@ -1,6 +1,7 @@
 #include "reportdlg.h"
 #include "resultinfocus.h"
 
+#include "failurereason.h"
 #include "filedialogs.h"
 #include "formitems.h"
 #include "formjob.h"
@@ -71,6 +72,11 @@ reportdlg::reportdlg(QWidget *parent)
     doctorEdit = new QLineEdit;
     doctorLabel->setBuddy(doctorEdit);
     defaultDiagnosisButton = new QPushButton(tr("默认诊断"));
+    readProblemLabel = new QLabel;
+    readProblemLabel->setTextFormat(Qt::PlainText);
+    readProblemLabel->setWordWrap(true);
+    readProblemLabel->setStyleSheet(QStringLiteral("color:#C62828;"));
+    readAgainButton = new QPushButton(tr("重新读取"));
 
     auto *grid = new QGridLayout(this);
     grid->addWidget(scrollArea, 0, 0, 1, 6);
@@ -82,6 +88,8 @@ reportdlg::reportdlg(QWidget *parent)
     grid->addWidget(doctorLabel, 3, 0);
     grid->addWidget(doctorEdit, 3, 1, 1, 4);
     grid->addWidget(defaultDiagnosisButton, 3, 5);
+    grid->addWidget(readProblemLabel, 4, 0, 1, 5);
+    grid->addWidget(readAgainButton, 4, 5);
 
     // The result in focus, with its texts.
     showResult(global::resultInFocus().testID());
@@ -95,6 +103,7 @@ reportdlg::reportdlg(QWidget *parent)
     connect(pdfButton, SIGNAL(clicked()), this, SLOT(savePdf()));
     connect(printButton, SIGNAL(clicked()), this, SLOT(printReport2()));
     connect(jpegButton, SIGNAL(clicked()), this, SLOT(saveJpeg()));
+    connect(readAgainButton, &QPushButton::clicked, this, &reportdlg::readAgain);
 }
 
 void reportdlg::setSheet(const QString &sheet)
@@ -111,11 +120,41 @@ void reportdlg::showResult(const QString &testID)
 {
     m_testID = testID;
     reportWidget->setTestID(testID);
-    const report::DiagnosisTexts stored = report::readDiagnosis(testID);
+    const report::DiagnosisTexts stored = report::readDiagnosis(testID, &m_unreadReason);
     m_diagnosis = stored.diagnosis;
     m_doctor = stored.doctor;
     diagnosisEdit->setPlainText(m_diagnosis);
     doctorEdit->setText(m_doctor);
+    // Texts that could not be read are not shown as stored, and nothing
+    // typed over them may be saved: it would erase what is stored.
+    const bool read = m_unreadReason.isEmpty();
+    diagnosisEdit->setReadOnly(!read);
+    doctorEdit->setReadOnly(!read);
+    saveDiagnosisButton->setEnabled(read);
+    defaultDiagnosisButton->setEnabled(read);
+    readProblemLabel->setText(
+        read ? QString()
+             : tr("诊断和医师姓名无法读取:%1。为免覆盖保存的诊断,现在不能保存;请稍后按“重新读取”。")
+                   .arg(storage::failureReason(m_unreadReason)));
+    readProblemLabel->setVisible(!read);
+    readAgainButton->setVisible(!read);
+}
+
+void reportdlg::readAgain()
+{
+    qDebug() << "report read again:" << m_testID;
+    showResult(m_testID);
+    reportWidget->update();
+}
+
+std::optional<QPixmap> reportdlg::wholeReport(const QString &title)
+{
+    const report::RenderedReport rendered = reportWidget->renderedReport();
+    if (!rendered.whole()) {
+        Notifier::instance().warning(this, title, report::notWholeText(rendered.readFailure));
+        return std::nullopt;
+    }
+    return QPixmap::fromImage(rendered.image);
 }
 
 void reportdlg::setAgeMode(const QString &ageMode)
@@ -149,15 +188,18 @@ void reportdlg::saveFailed(const QString &fileName)
 void reportdlg::saveJpeg()
 {
     qDebug() << "saveJpeg function";
+    // Only the whole stored report is saved.
+    const std::optional<QPixmap> picture = wholeReport(tr("保存失败"));
+    if (!picture)
+        return;
     const QString fileName = FileDialogProvider::instance().saveFileName(this, tr("JPEG file"), QStringLiteral("../"),
                                                                          tr("Files (*.jpg)"));
     if (fileName.isEmpty())
         return;
     // JPEG data whatever the name ends in; the file is replaced only once
     // the whole picture is written.
-    const QPixmap picture = reportWidget->reportPicture();
     QSaveFile file(fileName);
-    const bool ok = file.open(QIODevice::WriteOnly) && picture.save(&file, "JPG") && file.commit();
+    const bool ok = file.open(QIODevice::WriteOnly) && picture->save(&file, "JPG") && file.commit();
     if (!ok || !written(fileName)) {
         saveFailed(fileName);
         return;
@@ -168,6 +210,9 @@ void reportdlg::saveJpeg()
 void reportdlg::savePdf()
 {
     qDebug() << "savePdf function";
+    const std::optional<QPixmap> picture = wholeReport(tr("保存失败"));
+    if (!picture)
+        return;
     const std::unique_ptr<QPrinter> printer = PrinterProvider::instance().createPrinter(QPrinter::ScreenResolution);
     printer->setPageSize(QPageSize(QPageSize::A4));
     printer->setOutputFormat(QPrinter::PdfFormat);
@@ -183,7 +228,7 @@ void reportdlg::savePdf()
         saveFailed(fileName);
         return;
     }
-    painter.drawPixmap(0, 0, reportWidget->reportPicture());
+    painter.drawPixmap(0, 0, *picture);
     // The file is finished before anyone is told it is there.
     if (!painter.end() || !written(fileName)) {
         saveFailed(fileName);
@@ -210,6 +255,9 @@ void reportdlg::printReportWithPic()
 {
     qDebug() << "printReportWithPic function ";
     qDebug() << "sheet received is: " << reportWidget->sheet();
+    const std::optional<QPixmap> picture = wholeReport(tr("打印"));
+    if (!picture)
+        return;
     const std::unique_ptr<QPrinter> printer = PrinterProvider::instance().createPrinter(QPrinter::ScreenResolution);
     printer->setPageSize(QPageSize(QPageSize::A4));
     if (!PrinterProvider::instance().choose(printer.get(), nullptr))
@@ -221,9 +269,8 @@ void reportdlg::printReportWithPic()
         return;
     }
     // One page: the sheet of the result in focus, filling the paintable area.
-    const QPixmap picture = reportWidget->reportPicture();
-    painter.setWindow(picture.rect());
-    painter.drawPixmap(0, 0, picture);
+    painter.setWindow(picture->rect());
+    painter.drawPixmap(0, 0, *picture);
     if (!painter.end())
         Notifier::instance().warning(this, tr("打印"), tr("打印未能完成。"));
 }
@@ -236,6 +283,12 @@ void reportdlg::saveDiagnosis()
 
 bool reportdlg::storeTexts()
 {
+    if (!m_unreadReason.isEmpty()) {
+        // Never over texts that could not be read.
+        Notifier::instance().warning(this, tr("保存诊断"),
+                                     tr("诊断未能保存：") + storage::failureReason(m_unreadReason));
+        return false;
+    }
     const report::DiagnosisTexts typed{diagnosisEdit->toPlainText(), doctorEdit->text()};
     qDebug() << "Diagnosis=" << typed.diagnosis << " DoctorName=" << typed.doctor;
     qDebug() << "result shown:" << m_testID;

@@ -3,9 +3,13 @@
 #include <QDialog>
 #include <QString>
 
+#include <QPixmap>
+
 #include <functional>
+#include <optional>
 
 class PaintArea;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -54,6 +58,11 @@ public:
     QLineEdit *doctorEdit = nullptr;
     QPushButton *printButton = nullptr, *jpegButton = nullptr, *pdfButton = nullptr, *saveDiagnosisButton = nullptr,
                 *defaultDiagnosisButton = nullptr;
+    // Shown when the stored diagnosis and physician could not be read: the
+    // fields then hold no stored text and nothing can be saved over it
+    // until "重新读取" reads them (and draws the sheet again).
+    QLabel *readProblemLabel = nullptr;
+    QPushButton *readAgainButton = nullptr;
 
     // Closing (Escape, the close button) with a diagnosis or physician typed
     // and not stored asks first: store it, throw it away, or stay.
@@ -66,8 +75,12 @@ public slots:
     void saveDiagnosis();
     void morenDiagnosis();
     void printReportWithPic();
+    void readAgain();
 
 private:
+    // The report as drawn now when it was read whole; otherwise the
+    // operator is told (under `title`) and nothing is returned.
+    std::optional<QPixmap> wholeReport(const QString &title);
     void saveFailed(const QString &fileName);
     // Stores the diagnosis and physician as typed; false (and said) when
     // they could not be stored.
@@ -81,4 +94,5 @@ private:
     QString m_testID;
     QString m_diagnosis;
     QString m_doctor;
+    QString m_unreadReason; // the database's text of a diagnosis read that could not run
 };

@@ -81,6 +81,7 @@ connectconfig::connectconfig()
     fillFromGlobals();
     fillFromTables();
     connectButtons();
+    showReadState();
     // The server addresses show a usual address whole.
     for (QLineEdit *address : {personAddressEdit, serverAddressEdit, reportAddressEdit})
         windowfit::makeRoomFor(address, {QStringLiteral("http://192.168.10.100/person")});
@@ -170,6 +171,21 @@ void connectconfig::buildPage()
     buildDatabaseGroup(modeItems);
     buildFtpGroup(modeItems);
     buildHiddenChoices();
+
+    // Shown when the tables could not be read: why, and a way to read them
+    // again.
+    readProblemRow = new QWidget(this);
+    auto *problem = new QHBoxLayout(readProblemRow);
+    problem->setContentsMargins(0, 0, 0, 0);
+    readProblemLabel = new QLabel;
+    readProblemLabel->setTextFormat(Qt::PlainText);
+    readProblemLabel->setWordWrap(true);
+    readProblemLabel->setStyleSheet(QStringLiteral("color:#C62828;"));
+    readAgainButton = button(tr("重新读取"));
+    problem->addWidget(readProblemLabel, 1);
+    problem->addWidget(readAgainButton);
+    readProblemRow->hide();
+    focusOrder.prepend(readAgainButton);
 
     for (int i = 1; i < focusOrder.size(); ++i)
         QWidget::setTabOrder(focusOrder.at(i - 1), focusOrder.at(i));
@@ -422,11 +438,14 @@ void connectconfig::buildHiddenChoices()
 void connectconfig::arrangeColumns(int count)
 {
     delete layout();
+    auto *page = new QVBoxLayout(this);
+    page->addWidget(readProblemRow);
     // Where each column starts, as an index into the groups: site, link and
     // sheet | language, units, backup, HTTP, font | remote database, FTP; or
     // everything up to the backup folder | the rest.
     const QList<int> starts = count == 3 ? QList<int>{0, 3, 8} : QList<int>{0, 6};
-    auto *columns = new QHBoxLayout(this);
+    auto *columns = new QHBoxLayout;
+    page->addLayout(columns, 1);
     for (int c = 0; c < starts.size(); ++c) {
         auto *column = new QVBoxLayout;
         const int end = c + 1 < starts.size() ? starts.at(c + 1) : settingGroups.size();
@@ -492,16 +511,32 @@ settingsstore::UnitFields connectconfig::unitFields() const
     return fields;
 }
 
-void connectconfig::fillFromTables()
+bool connectconfig::fillFromTables()
 {
-    showUnitFields(settingsstore::readUnitFields());
+    // The first read that could not run names the reason; what it gave
+    // is no stored value. The reads after it are not tried: each would
+    // wait for the same lock, and the page offers nothing to save anyway.
+    QString failed;
+    auto read = [&failed](auto reader) {
+        using Value = decltype(reader(nullptr));
+        if (!failed.isEmpty())
+            return Value();
+        QString error;
+        Value value = reader(&error);
+        if (!error.isEmpty())
+            failed = error;
+        return value;
+    };
+    showUnitFields(read(settingsstore::readUnitFields));
     qDebug() << "单位信息配置";
 
-    ipEdit->setText(settingsstore::storedDeviceIP());
+    ipEdit->setText(read(settingsstore::storedDeviceIP));
     qDebug() << "仪器IP配置";
 
     qDebug() << "报告纸配置";
-    const QList<settingsstore::Choice> sheets = settingsstore::reportChoices();
+    sheetCombo->clear();
+    languageCombo->clear();
+    const QList<settingsstore::Choice> sheets = read(settingsstore::reportChoices);
     for (int row : offeredSheetRows(global::language, sheets.size())) {
         sheetCombo->addItem(sheets.at(row).offered);
         const int chosen = sheetCombo->findText(sheets.at(row).chosen);
@@ -509,25 +544,25 @@ void connectconfig::fillFromTables()
             sheetCombo->setCurrentIndex(chosen);
     }
 
-    for (const settingsstore::Choice &language : settingsstore::languageChoices()) {
+    for (const settingsstore::Choice &language : read(settingsstore::languageChoices)) {
         languageCombo->addItem(language.offered);
         const int chosen = languageCombo->findText(language.chosen);
         if (chosen >= 0)
             languageCombo->setCurrentIndex(chosen);
     }
 
-    junrenCheck->setChecked(settingsstore::storedMilitaryEdition() == QLatin1String("Junren"));
+    junrenCheck->setChecked(read(settingsstore::storedMilitaryEdition) == QLatin1String("Junren"));
 
     qDebug() << "通讯模式配置";
     // The link type shows the words of the language in force while the
     // table holds "串口"/"网口": it follows global::commMode (fillFromGlobals)
     // and is stored as the table's word.
-    printCodeCombo->setCurrentText(settingsstore::storedPrintMode());
-    measureCodeCombo->setCurrentText(settingsstore::storedMeasure());
+    printCodeCombo->setCurrentText(read(settingsstore::storedPrintMode));
+    measureCodeCombo->setCurrentText(read(settingsstore::storedMeasure));
 
     // Passwords come from the credential store (or the default the table
     // carries) and go back there.
-    const settingsstore::DatabaseFields db = settingsstore::readDatabaseFields();
+    const settingsstore::DatabaseFields db = read(settingsstore::readDatabaseFields);
     dbServerEdit->setText(db.server);
     dbTypeCombo->setCurrentText(db.type);
     dbNameEdit->setText(db.name);
@@ -535,7 +570,7 @@ void connectconfig::fillFromTables()
     dbPasswordShown = passwords::current(QStringLiteral("DBpassword"), db.defaultPassword);
     dbPasswordEdit->setText(dbPasswordShown);
 
-    const settingsstore::FtpFields ftp = settingsstore::readFtpFields();
+    const settingsstore::FtpFields ftp = read(settingsstore::readFtpFields);
     ftpServerEdit->setText(ftp.server);
     ftpPortEdit->setText(ftp.port);
     ftpUserEdit->setText(ftp.user);
@@ -552,10 +587,34 @@ void connectconfig::fillFromTables()
         enableButtonSerial(false);
     }
     pollModeCombo->setCurrentIndex(global::commautoMode == QLatin1String("auto") ? 0 : 1);
+    unreadReason = failed;
+    return failed.isEmpty();
+}
+
+void connectconfig::showReadState()
+{
+    const bool read = unreadReason.isEmpty();
+    // A group whose values were not read must not store what it shows: the
+    // groups take input again once the tables are read.
+    for (QWidget *group : qAsConst(settingGroups))
+        group->setEnabled(read);
+    readProblemLabel->setText(
+        read ? QString()
+             : tr("保存的设置无法读取:%1。这里显示的不是保存的值,为免覆盖,所有设置都不能保存;请稍后按“重新读取”。")
+                   .arg(storage::failureReason(unreadReason)));
+    readProblemRow->setVisible(!read);
+}
+
+void connectconfig::readTablesAgain()
+{
+    qDebug() << "settings read again";
+    fillFromTables();
+    showReadState();
 }
 
 void connectconfig::connectButtons()
 {
+    connect(readAgainButton, &QPushButton::clicked, this, &connectconfig::readTablesAgain);
     connect(unitSureButton, &QPushButton::clicked, this, &connectconfig::modifyUnit);
     connect(commModeSureButton, &QPushButton::clicked, this, &connectconfig::commModeSelect);
     connect(portScanButton, &QPushButton::clicked, this, &connectconfig::portScan);
@@ -663,9 +722,15 @@ bool connectconfig::saveUnitGroup()
 {
     const bool stored = settingsstore::saveUnitFields(unitFields(), &lastSaveError);
     qDebug() << "result:" << yesNo(stored);
-    if (stored)
-        showUnitFields(settingsstore::readUnitFields());
-    return stored;
+    if (!stored)
+        return false;
+    // Shown as stored; a read back that could not run keeps what was
+    // typed (and stored) in the fields.
+    QString error;
+    const settingsstore::UnitFields fields = settingsstore::readUnitFields(&error);
+    if (error.isEmpty())
+        showUnitFields(fields);
+    return true;
 }
 
 void connectconfig::modifyUnit()

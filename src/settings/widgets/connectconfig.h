@@ -11,6 +11,7 @@
 
 class QCheckBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class myQComboBox;
@@ -91,6 +92,11 @@ public:
     QLineEdit *fontSizeEdit;
     QPushButton *fontSizeSureButton;
 
+    // Shown over the groups when the settings tables could not be read:
+    // why, and "重新读取".
+    QLabel *readProblemLabel = nullptr;
+    QPushButton *readAgainButton = nullptr;
+
     // Kept outside the page and never shown: the stored print mode and
     // units as codes, and the polling mode.
     myQComboBox *printCodeCombo, *measureCodeCombo, *pollModeCombo;
@@ -152,7 +158,14 @@ private:
     // column by column.
     void arrangeColumns(int count);
     void fillFromGlobals();
-    void fillFromTables();
+    // Fills the fields from the settings tables; false, with the reason in
+    // unreadReason, when a table could not be read. The page then offers
+    // nothing to save (readTablesAgain()).
+    bool fillFromTables();
+    // Reads the tables again after a read that failed: the groups take
+    // saves again once every table was read.
+    void readTablesAgain();
+    void showReadState();
     void connectButtons();
     // The Unit fields of the page (site, serial port, backup folder,
     // picture naming): shown, as they stand, and saved together (and put
@@ -178,6 +191,11 @@ private:
     QString storePasswordIfChanged(const QString &name, QString &shown, const QString &typed);
 
     QList<QWidget *> focusOrder;
+    // A read of the settings tables that could not run (the database's
+    // reason; empty: everything shown is as stored). While it is set the
+    // groups are disabled, so nothing shown can be saved over the tables.
+    QString unreadReason;
+    QWidget *readProblemRow = nullptr;
     QString lastSaveError; // the database's reason of the last failed save
     QList<QWidget *> settingGroups; // in reading order
     QString dbPasswordShown, ftpPasswordShown; // the passwords in force when the fields were filled
