@@ -139,15 +139,18 @@ struct Preview
         int number = 0;    // in the file, the first is 1
         QString text;      // empty when it does not decode
         bool clean = true;
+        bool tooLong = false; // longer than the import takes (not decoded)
     };
     QVector<Line> lines;
     int beyondAscii = 0;   // lines of the whole file with bytes beyond ASCII
     int undecodable = 0;   // of them, those that do not decode
+    int tooLong = 0;       // of them, those longer than the import takes
     QString error;
 };
 // `in` read from its start in UTF-8 or the 8-bit or multi-byte encoding
 // `name`, up to `shown` lines with bytes beyond ASCII; back at its start
-// afterwards.
+// afterwards. Lines end at "\r\n", "\n" or "\r"; memory stays bounded
+// whatever the length of a line.
 Preview preview(QIODevice &in, const QByteArray &name, int shown = 8);
 
 } // namespace textencoding

@@ -74,7 +74,11 @@ void EncodingDialog::showPreview()
     const textencoding::Preview preview = textencoding::preview(m_file, chosen());
     QStringList lines;
     for (const textencoding::Preview::Line &line : preview.lines)
-        lines << tr("第%1行: %2").arg(line.number).arg(line.clean ? line.text : tr("（无法按此编码读取）"));
+        lines << tr("第%1行: %2")
+                     .arg(line.number)
+                     .arg(line.clean     ? line.text
+                              : line.tooLong ? tr("（这一行太长，不会导入）")
+                                             : tr("（无法按此编码读取）"));
     previewText->setPlainText(lines.join(QLatin1Char('\n')));
     if (!preview.error.isEmpty())
         summaryLabel->setText(tr("文件无法读取: %1").arg(preview.error));
