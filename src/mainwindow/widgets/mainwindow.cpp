@@ -1263,7 +1263,8 @@ void MainWindow::savePerson()
     if (!yearProblem.isEmpty())
         return box(yearProblem);
     const QString dateProblem =
-        personrules::birthDateProblem(birthYearSpin->value(), birthMonthSpin->value(), birthDaySpin->value());
+        personrules::birthDateProblem(birthYearSpin->value(), birthMonthSpin->value(), birthDaySpin->value(),
+                                      Clock::instance().today());
     if (!dateProblem.isEmpty())
         return box(dateProblem);
     const double h = formHeightCm();
