@@ -176,20 +176,29 @@ Inspection inspect(QIODevice &in)
         if (got == 0)
             break;
         out.bytes += got;
+        qint64 from = 0;
         if (first) {
             first = false;
             out.encoding = fromByteOrderMark(piece.left(int(got)));
             if (!out.encoding.isValid())
                 out.encoding = unmarkedUtf16(piece.left(int(got)));
-            if (out.encoding.isValid())
+            if (out.encoding.isValid() && out.encoding.name != "UTF-8")
                 break; // the mark, or the zero bytes, say it
+            // A UTF-8 mark is believed when the text after it is UTF-8.
+            from = out.encoding.bomSize;
         }
-        check.feed(piece.constData(), got);
+        check.feed(piece.constData() + from, got - from);
         if (!check.valid())
             break;
     }
-    if (!out.encoding.isValid() && check.whole())
+    if (out.encoding.name == "UTF-8" && out.encoding.bomSize > 0 && !check.whole()) {
+        // A UTF-8 mark before text of another encoding (a GB18030 body):
+        // the operator picks the encoding; the mark is not read as text.
+        out.markSize = out.encoding.bomSize;
+        out.encoding = {};
+    } else if (!out.encoding.isValid() && check.whole()) {
         out.encoding = {"UTF-8", 0};
+    }
     seekStart(in, &out.error);
     return out;
 }
@@ -389,6 +398,7 @@ bool forEachLine(QIODevice &in, QString *error, const std::function<bool(const R
     RawLine line;
     bool more = true;
     bool afterCr = false; // the last piece ended in "\r": a "\n" next belongs to it
+    bool first = true;
     auto keep = [&](const char *from, qint64 size) {
         const qint64 room = kLongestLine - line.bytes.size();
         if (size > room) {
@@ -412,6 +422,11 @@ bool forEachLine(QIODevice &in, QString *error, const std::function<bool(const R
         qint64 begin = 0;
         if (afterCr && p[0] == '\n')
             begin = 1;
+        // A UTF-8 mark is no part of the first line's text, whatever the
+        // encoding the file is read in.
+        if (first && got >= 3 && memcmp(p, "\xEF\xBB\xBF", 3) == 0)
+            begin = 3;
+        first = false;
         afterCr = false;
         for (qint64 i = begin; i < got && more; ++i) {
             const uchar c = uchar(p[i]);

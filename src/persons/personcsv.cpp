@@ -139,7 +139,7 @@ textencoding::Encoding markedOrUtf8(const QByteArray &file)
     buffer.setData(file);
     buffer.open(QIODevice::ReadOnly);
     const textencoding::Inspection found = textencoding::inspect(buffer);
-    return found.encoding.isValid() ? found.encoding : textencoding::Encoding{"UTF-8", 0};
+    return found.encoding.isValid() ? found.encoding : textencoding::Encoding{"UTF-8", found.markSize};
 }
 
 } // namespace

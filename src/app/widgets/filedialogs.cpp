@@ -68,7 +68,7 @@ textencoding::Encoding importEncoding(QWidget *parent, QIODevice &file, const QS
     qDebug() << "file encoding: neither marked nor UTF-8, chosen:" << (picked.isEmpty() ? "none" : picked.constData());
     if (!file.seek(0))
         return unreadable(file.errorString());
-    return {picked, 0};
+    return {picked, picked.isEmpty() ? 0 : found.markSize};
 }
 
 bool askImportUnended(QWidget *parent, const QString &title, const QString &question)
