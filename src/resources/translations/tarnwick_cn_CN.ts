@@ -150,6 +150,22 @@
         <source>按此编码，每一行都能读取；请核对预览中的文字是否正确。</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>无法确定文件的编码：请选择一种编码，并核对预览中的文字。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>（这一行太长，不会导入）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>跳过这一行</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导入这一行</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FormPrinter</name>
@@ -1246,6 +1262,10 @@
     </message>
     <message>
         <source>备份中有 %1 条测试结果、%2 位人员,完整性检查通过。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>出生日期不得晚于今天!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3412,6 +3432,17 @@
     </message>
     <message>
         <source>这一行有%1个字段，不合文件的格式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件的最后一行（第%1行）没有行尾：文件可能在写入或复制时被截断，这一行的最后一个值可能不完整。
+第%1行: %2
+最后一个值: “%3”
+导入这一行，还是跳过它？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件在此行结束而没有行尾，这一行可能不完整，未导入</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

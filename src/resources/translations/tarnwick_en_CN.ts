@@ -149,6 +149,22 @@
         <source>按此编码，每一行都能读取；请核对预览中的文字是否正确。</source>
         <translation>In this encoding every line can be read; check that the text in the preview is right.</translation>
     </message>
+    <message>
+        <source>无法确定文件的编码：请选择一种编码，并核对预览中的文字。</source>
+        <translation>The encoding of the file cannot be told for sure: choose one, and check the text in the preview.</translation>
+    </message>
+    <message>
+        <source>（这一行太长，不会导入）</source>
+        <translation>(this line is too long and will not be imported)</translation>
+    </message>
+    <message>
+        <source>跳过这一行</source>
+        <translation>Skip this line</translation>
+    </message>
+    <message>
+        <source>导入这一行</source>
+        <translation>Import this line</translation>
+    </message>
 </context>
 <context>
     <name>FormPrinter</name>
@@ -1246,6 +1262,10 @@
     <message>
         <source>备份中有 %1 条测试结果、%2 位人员,完整性检查通过。</source>
         <translation>The backup holds %1 test results and %2 persons and passed its integrity check.</translation>
+    </message>
+    <message>
+        <source>出生日期不得晚于今天!</source>
+        <translation>The date of birth cannot be later than today!</translation>
     </message>
 </context>
 <context>
@@ -3413,6 +3433,20 @@
     <message>
         <source>这一行有%1个字段，不合文件的格式</source>
         <translation>this line has %1 fields, which fits no layout of the file</translation>
+    </message>
+    <message>
+        <source>文件的最后一行（第%1行）没有行尾：文件可能在写入或复制时被截断，这一行的最后一个值可能不完整。
+第%1行: %2
+最后一个值: “%3”
+导入这一行，还是跳过它？</source>
+        <translation>The last line of the file (line %1) has no line end: the file may have been cut short while it was written or copied, and the last value of the line may be incomplete.
+Line %1: %2
+Last value: “%3”
+Import this line, or skip it?</translation>
+    </message>
+    <message>
+        <source>文件在此行结束而没有行尾，这一行可能不完整，未导入</source>
+        <translation>The file ends in this line without a line end; the line may be incomplete and was not imported</translation>
     </message>
 </context>
 <context>

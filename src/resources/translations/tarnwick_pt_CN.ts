@@ -149,6 +149,22 @@
         <source>按此编码，每一行都能读取；请核对预览中的文字是否正确。</source>
         <translation>Nesta codificação todas as linhas podem ser lidas; confira se o texto da prévia está correto.</translation>
     </message>
+    <message>
+        <source>无法确定文件的编码：请选择一种编码，并核对预览中的文字。</source>
+        <translation>Não é possível saber com certeza a codificação do arquivo: escolha uma e confira o texto na pré-visualização.</translation>
+    </message>
+    <message>
+        <source>（这一行太长，不会导入）</source>
+        <translation>(esta linha é longa demais e não será importada)</translation>
+    </message>
+    <message>
+        <source>跳过这一行</source>
+        <translation>Ignorar esta linha</translation>
+    </message>
+    <message>
+        <source>导入这一行</source>
+        <translation>Importar esta linha</translation>
+    </message>
 </context>
 <context>
     <name>FormPrinter</name>
@@ -1246,6 +1262,10 @@
     <message>
         <source>备份中有 %1 条测试结果、%2 位人员,完整性检查通过。</source>
         <translation>O backup contém %1 resultados de teste e %2 pessoas e passou na verificação de integridade.</translation>
+    </message>
+    <message>
+        <source>出生日期不得晚于今天!</source>
+        <translation>A data de nascimento não pode ser posterior a hoje!</translation>
     </message>
 </context>
 <context>
@@ -3413,6 +3433,20 @@
     <message>
         <source>这一行有%1个字段，不合文件的格式</source>
         <translation>esta linha tem %1 campos, o que não corresponde a nenhum formato do arquivo</translation>
+    </message>
+    <message>
+        <source>文件的最后一行（第%1行）没有行尾：文件可能在写入或复制时被截断，这一行的最后一个值可能不完整。
+第%1行: %2
+最后一个值: “%3”
+导入这一行，还是跳过它？</source>
+        <translation>A última linha do arquivo (linha %1) não tem fim de linha: o arquivo pode ter sido cortado ao ser gravado ou copiado, e o último valor da linha pode estar incompleto.
+Linha %1: %2
+Último valor: “%3”
+Importar esta linha ou ignorá-la?</translation>
+    </message>
+    <message>
+        <source>文件在此行结束而没有行尾，这一行可能不完整，未导入</source>
+        <translation>O arquivo termina nesta linha sem fim de linha; a linha pode estar incompleta e não foi importada</translation>
     </message>
 </context>
 <context>
