@@ -30,6 +30,7 @@
 #include <QtTest>
 
 #include <ctime>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -175,6 +176,8 @@ private slots:
     void files();
     void throughEachImport_data();
     void throughEachImport();
+    void lastLineWithoutItsEnd_data();
+    void lastLineWithoutItsEnd();
 
 private:
     std::unique_ptr<ImportTestDay> day;
@@ -529,6 +532,175 @@ void TestImportFiles::throughEachImport()
     QCOMPARE(files.summary, summary);
     QCOMPARE(rows(query), stored);
     QCOMPARE(notifier.texts(), QStringList{told});
+}
+
+namespace {
+
+// The three imports, each through its button, and where each keeps the
+// value its lines end with.
+struct ImportKind
+{
+    QString name;
+    QString header;
+    // Record `i` (from 1) without its line end and without the "," the
+    // program writes after the last value, ending in `last`.
+    std::function<QString(int i, const QString &last)> record;
+    QString lastValue; // as the whole record ends
+    QString storedLast; // SELECT of the last value of record ? (its key)
+    std::function<QString(int i)> key;
+    std::function<void()> clickImport;
+};
+
+QString testIdOf(int i)
+{
+    return QStringLiteral("2026010") + QString::number(i) + QStringLiteral("080000");
+}
+
+QList<ImportKind> importKinds()
+{
+    QList<ImportKind> kinds;
+    auto withoutEnd = [](QString line) {
+        line.chop(3); // ",\r\n"
+        return line;
+    };
+    kinds << ImportKind{QStringLiteral("results"), records::exportHeader(),
+                        [=](int i, const QString &last) {
+                            return withoutEnd(resultLine(testIdOf(i), QString::number(i),
+                                                         QStringLiteral("Name%1").arg(i),
+                                                         {{"BirthMonth", "5"}, {"BirthDay", last}}));
+                        },
+                        QStringLiteral("15"), QStringLiteral("SELECT BirthDay FROM Result WHERE TestID = ?"),
+                        [](int i) { return testIdOf(i); },
+                        [] {
+                            resultdlg dialog{QString()};
+                            dialog.importButton->click();
+                        }};
+    kinds << ImportKind{QStringLiteral("persons"), personcsv::header(),
+                        [=](int i, const QString &last) {
+                            return withoutEnd(personLine(QString::number(i), QStringLiteral("Name%1").arg(i),
+                                                         QStringLiteral("-"), QStringLiteral("5"), last));
+                        },
+                        QStringLiteral("15"), QStringLiteral("SELECT BirthDay FROM Person WHERE UID = ?"),
+                        [](int i) { return QString::number(i); },
+                        [] {
+                            userdlg dialog;
+                            dialog.importButton->click();
+                        }};
+    kinds << ImportKind{QStringLiteral("foods"), storage::foodcsv::header(),
+                        [=](int i, const QString &last) {
+                            return withoutEnd(foodLine(QStringLiteral("试验%1").arg(i), last));
+                        },
+                        QStringLiteral("note"), QStringLiteral("SELECT Note FROM food WHERE Name = ?"),
+                        [](int i) { return QStringLiteral("试验%1").arg(i); },
+                        [] {
+                            foodAdvice dialog(1, QString());
+                            dialog.importFoodButton->click();
+                        }};
+    return kinds;
+}
+
+} // namespace
+
+// A file whose last line has no line end may have been cut inside the last
+// value of that line, and the field count does not show it when the file
+// holds one record, or when its records lack the "," after their last
+// value (as a spreadsheet saves them). Such a line is never taken without
+// a word: the operator is shown the line and its last value and imports
+// or skips it. The whole axis: each import, one record and three, with and
+// without the "," and the last line end, cut at each place of the last
+// value, each answer.
+void TestImportFiles::lastLineWithoutItsEnd_data()
+{
+    QTest::addColumn<int>("kind");       // of importKinds()
+    QTest::addColumn<int>("count");      // records in the file
+    QTest::addColumn<bool>("comma");     // each record ends in ","
+    QTest::addColumn<bool>("ended");     // the last line has its line end
+    QTest::addColumn<int>("kept");       // characters of the last line's end (last value and ",") left
+    QTest::addColumn<bool>("take");      // the operator's answer when asked
+    const QList<ImportKind> kinds = importKinds();
+    for (int k = 0; k < kinds.size(); ++k) {
+        for (int count : {1, 3}) {
+            for (bool comma : {true, false}) {
+                const int whole = kinds.at(k).lastValue.size() + (comma ? 1 : 0);
+                QTest::addRow("%s, %d, %s, whole and ended", qPrintable(kinds.at(k).name), count,
+                              comma ? "with ','" : "without ','")
+                    << k << count << comma << true << whole << false;
+                for (int kept = 0; kept <= whole; ++kept) {
+                    for (bool take : {false, true}) {
+                        QTest::addRow("%s, %d, %s, %d of %d kept, %s", qPrintable(kinds.at(k).name), count,
+                                      comma ? "with ','" : "without ','", kept, whole, take ? "imported" : "skipped")
+                            << k << count << comma << false << kept << take;
+                    }
+                }
+            }
+        }
+    }
+}
+
+void TestImportFiles::lastLineWithoutItsEnd()
+{
+    QFETCH(int, kind);
+    QFETCH(int, count);
+    QFETCH(bool, comma);
+    QFETCH(bool, ended);
+    QFETCH(int, kept);
+    QFETCH(bool, take);
+    const ImportKind import = importKinds().at(kind);
+    QString text = import.header + QStringLiteral("\r\n");
+    for (int i = 1; i < count; ++i)
+        text += import.record(i, import.lastValue) + (comma ? QStringLiteral(",") : QString()) + QStringLiteral("\r\n");
+    const QString wholeEnd = import.lastValue + (comma ? QStringLiteral(",") : QString());
+    const QString lastLine = import.record(count, QString()) + wholeEnd.left(kept);
+    text += lastLine + (ended ? QStringLiteral("\r\n") : QString());
+    const QString path = day->filePath(QStringLiteral("import.csv"));
+    QVERIFY(writeFile(path, text.toUtf8()));
+    RecordingNotifier notifier;
+    notifier.answers << (take ? 1 : 0);
+    ScriptedFileDialogs files;
+    files.answers << path;
+    import.clickImport();
+
+    // What the file's last value is: whole, or cut to what is left of it.
+    const QString value = import.lastValue.left(kept);
+    // A file of several records whose last line lost its "," has fewer
+    // fields than the others: that line is refused as cut, no one asked.
+    const bool fewerFields = count > 1 && comma && kept < import.lastValue.size() + 1;
+    const bool asked = !ended && !fewerFields;
+    QStringList questions;
+    for (const Notifier::Message &m : qAsConst(notifier.messages)) {
+        if (m.buttonTexts.size() == 2)
+            questions << m.text;
+    }
+    QCOMPARE(questions.size(), asked ? 1 : 0);
+    if (asked) {
+        // The line and its last value, as the file holds them.
+        QVERIFY2(questions.first().contains(QStringLiteral("（第%1行）").arg(count + 1)), qPrintable(questions.first()));
+        const QString shownLast = value.isEmpty() ? QStringLiteral("5") : value; // "…,5," ends in the month
+        QVERIFY2(questions.first().contains(QStringLiteral("最后一个值: “%1”").arg(
+                     import.name == QLatin1String("foods") && value.isEmpty() ? QStringLiteral("10") : shownLast)),
+                 qPrintable(questions.first()));
+        QCOMPARE(notifier.messages.first().buttonTexts, (QStringList{QStringLiteral("跳过这一行"), QStringLiteral("导入这一行")}));
+    }
+    // The records before the last are taken whole; the last as the file
+    // holds it when the operator takes it, else not at all.
+    for (int i = 1; i <= count; ++i) {
+        QSqlQuery q;
+        q.prepare(import.storedLast);
+        q.addBindValue(import.key(i));
+        QVERIFY(q.exec());
+        const bool stored = q.next();
+        const QString got = stored ? (q.value(0).isNull() ? QStringLiteral("-") : q.value(0).toString()) : QString();
+        if (i < count || ended) {
+            QCOMPARE(got, import.lastValue);
+        } else if (asked && take) {
+            QCOMPARE(got, value.isEmpty() ? QStringLiteral("-") : value);
+        } else {
+            QVERIFY2(!stored, qPrintable(got));
+            const QString reason = fewerFields ? QStringLiteral("文件在此行中断")
+                                               : QStringLiteral("文件在此行结束而没有行尾，这一行可能不完整，未导入");
+            QVERIFY2(notifier.texts().last().contains(reason), qPrintable(notifier.texts().last()));
+        }
+    }
 }
 
 int main(int argc, char *argv[])
