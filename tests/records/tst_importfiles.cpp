@@ -480,6 +480,58 @@ void TestImportFiles::throughEachImport_data()
         << QStringList{QStringLiteral("[1] Müller 1980 5 12 Gärtner"), QStringLiteral("[2] Björk 1980 5 12 Søren")}
         << QStringLiteral("人员数据导入完成!\n导入 2 人,已存在 0 人,跳过 0 行");
 
+    // A file without its caption line begins with a record: it is read as
+    // one, never dropped as the caption.
+    const QString second = resultLine(QStringLiteral("20260102080000"), QStringLiteral("2"), QStringLiteral("Bo"));
+    QTest::newRow("results: no caption line")
+        << QStringLiteral("results") << (first + second).toUtf8() << chinese << QByteArray() << QString()
+        << QStringList{firstStored, QStringLiteral("20260102080000 [2] Bo Dr Dr")}
+        << QStringLiteral("信息已导入成功\n读取 2 行,导入 2 条,已存在 0 条,跳过 0 行");
+    QTest::newRow("persons: no header")
+        << QStringLiteral("persons") << (ann + bo).toUtf8() << chinese << QByteArray() << QString()
+        << QStringList{annStored, QStringLiteral("[2] Bo 1980 5 12 膝盖旧伤")}
+        << QStringLiteral("人员数据导入完成!\n导入 2 人,已存在 0 人,跳过 0 行");
+    QTest::newRow("foods: no header")
+        << QStringLiteral("foods")
+        << (foodLine(QStringLiteral("试验面"), QStringLiteral("全麦")) + foodLine(QStringLiteral("试验米"), QStringLiteral("新米"))).toUtf8()
+        << chinese << QByteArray() << QString()
+        << QStringList{QStringLiteral("试验面 120 全麦"), QStringLiteral("试验米 120 新米")}
+        << QStringLiteral("食物数据导入完成!\n导入 2 种,已存在 0 种,跳过 0 行");
+
+    // Nobody is registered before being born: on the test day (2026-06-01)
+    // a birth that day is taken, the next day's is not.
+    QTest::newRow("persons: born today and tomorrow")
+        << QStringLiteral("persons")
+        << personFile({QStringLiteral("s,No.8,Today,male,2026,50.0,,-,6,1,\r\n"),
+                       QStringLiteral("s,No.9,Tomorrow,male,2026,50.0,,-,6,2,\r\n"),
+                       QStringLiteral("s,No.10,July,male,2026,50.0,,-,7,,\r\n")})
+               .toUtf8()
+        << chinese << QByteArray() << QString() << QStringList{QStringLiteral("[8] Today 2026 6 1 -")}
+        << QStringLiteral("人员数据导入完成!\n导入 1 人,已存在 0 人,跳过 2 行\n第 3 行: 用户编号9: 出生日期不得晚于今天!\n"
+                          "第 4 行: 用户编号10: 出生日期不得晚于今天!");
+
+    // A UTF-8 mark before a GB18030 body: the mark does not hold, the
+    // operator is asked as for a file without one.
+    const QStringList gbLines{resultLine(QStringLiteral("20260101080000"), QStringLiteral("1"), QStringLiteral("张伟"),
+                                         {{"Doctor", "王医生"}, {"Diagnosis", "体脂率偏高"}}),
+                              resultLine(QStringLiteral("20260102080000"), QStringLiteral("2"), QStringLiteral("李娜"),
+                                         {{"Doctor", "王医生"}, {"Diagnosis", "体脂率偏高"}})};
+    QTest::newRow("results: a UTF-8 mark on a GB18030 body")
+        << QStringLiteral("results") << csvtext::utf8Mark() + foreignResults(gbLines, "GB18030") << portuguese
+        << QByteArray("GB18030") << readsWell
+        << QStringList{QStringLiteral("20260101080000 [1] 张伟 王医生 体脂率偏高"),
+                       QStringLiteral("20260102080000 [2] 李娜 王医生 体脂率偏高")}
+        << QStringLiteral("信息已导入成功\n读取 2 行,导入 2 条,已存在 0 条,跳过 0 行");
+    QTest::newRow("persons: a UTF-8 mark on a GB18030 body")
+        << QStringLiteral("persons")
+        << csvtext::utf8Mark()
+            + encoded(personFile({personLine(QStringLiteral("1"), QStringLiteral("张伟"), QStringLiteral("腰痛")),
+                                  personLine(QStringLiteral("2"), QStringLiteral("李娜"), QStringLiteral("膝盖旧伤"))}),
+                      "GB18030")
+        << chinese << QByteArray("GB18030") << readsWell
+        << QStringList{QStringLiteral("[1] 张伟 1980 5 12 腰痛"), QStringLiteral("[2] 李娜 1980 5 12 膝盖旧伤")}
+        << QStringLiteral("人员数据导入完成!\n导入 2 人,已存在 0 人,跳过 0 行");
+
     // The food file shares the reader: NUL, and a file cut in its last line.
     QByteArray foodNul = (storage::foodcsv::header() + QStringLiteral("\r\n") + foodLine(QStringLiteral("试验米"), QStringLiteral("新@米"))
                           + foodLine(QStringLiteral("试验面"), QStringLiteral("全麦")))
