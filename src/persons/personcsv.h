@@ -4,9 +4,8 @@
 #include "persontable.h"
 #include "textencoding.h"
 
-#include <QDate>
-
 #include <QByteArray>
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>

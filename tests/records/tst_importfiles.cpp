@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTranslator>
 #include <QTextCodec>
 #include <QtTest>
 
@@ -178,6 +179,8 @@ private slots:
     void throughEachImport();
     void lastLineWithoutItsEnd_data();
     void lastLineWithoutItsEnd();
+    void reasonsInTheProgramsLanguage_data();
+    void reasonsInTheProgramsLanguage();
 
 private:
     std::unique_ptr<ImportTestDay> day;
@@ -753,6 +756,96 @@ void TestImportFiles::lastLineWithoutItsEnd()
             QVERIFY2(notifier.texts().last().contains(reason), qPrintable(notifier.texts().last()));
         }
     }
+}
+
+// Every word the three imports say, the reasons of every refused line
+// included, is in the program's language: with ASCII data, no Chinese
+// character shows in the English or Portuguese program.
+void TestImportFiles::reasonsInTheProgramsLanguage_data()
+{
+    QTest::addColumn<QString>("qm");
+    QTest::addColumn<int>("kind"); // of importKinds()
+    QTest::addColumn<QByteArray>("file");
+
+    // Results: empty, short, of no layout, NUL, no number, born after the
+    // measurement, TestIDs no measurement has, a number of nothing but
+    // blanks, no TestDate, already stored, and a last line without its end.
+    const QString ana = resultLine(QStringLiteral("20260101080000"), QStringLiteral("1"), QStringLiteral("Ana"));
+    QByteArray results =
+        QString(records::exportHeader() + QStringLiteral("\r\n") + ana + QStringLiteral("\r\nx,y\r\n")
+         + cut(ana, 140) + QStringLiteral("\r\n")
+         + resultLine(QStringLiteral("20260102080000"), QStringLiteral("2"), QStringLiteral("B@o"))
+         + resultLine(QStringLiteral("20260103080000"), QStringLiteral("3"), QStringLiteral("Cy"), {{"Fat", "abc"}})
+         + resultLine(QStringLiteral("20260104080000"), QStringLiteral("4"), QStringLiteral("Di"), {{"Body_age", "1e20"}})
+         + resultLine(QStringLiteral("20260105080000"), QStringLiteral("5"), QStringLiteral("Ed"), {{"Birth", "2026-01-06"}})
+         + resultLine(QStringLiteral("2026013108000"), QStringLiteral("6"), QStringLiteral("Fa"))
+         + resultLine(QStringLiteral("20990101080000"), QStringLiteral("7"), QStringLiteral("Gu"))
+         + resultLine(QStringLiteral("20260108080000"), QStringLiteral("  "), QStringLiteral("Hu"))
+         + resultLine(QStringLiteral("20260109080000"), QStringLiteral("9"), QStringLiteral("Io"), {{"TestDate", "2026-02-30"}})
+         + resultLine(QStringLiteral("20260110080000"), QStringLiteral("10"), QStringLiteral("Jo"),
+                      {{"Birth", "1980-05-12"}, {"BirthMonth", "6"}, {"BirthDay", "1"}})
+         + resultLine(QStringLiteral("20260111080000"), QStringLiteral("11"), QStringLiteral("Ka"), {{"Birth", "1980-02-30"}})
+         + resultLine(QStringLiteral("20260112080000"), QStringLiteral("12"), QStringLiteral("Li"), {{"Birth", "abc"}})
+         + ana + resultLine(QStringLiteral("20260113080000"), QStringLiteral("13"), QStringLiteral("Mo")))
+            .replace(QStringLiteral("男"), QStringLiteral("male"))
+            .toUtf8();
+    results.replace('@', '\0');
+    results.chop(2); // the last line end
+    // Persons: short, nine fields, NUL, a year no number, born after
+    // today, already registered, a last line without its end.
+    QByteArray persons =
+        (personcsv::header() + QStringLiteral("\r\n") + personLine(QStringLiteral("1"), QStringLiteral("Ann"))
+         + QStringLiteral("s,No.2\r\n") + cut(personLine(QStringLiteral("3"), QStringLiteral("Bo")), 9) + QStringLiteral("\r\n")
+         + personLine(QStringLiteral("4"), QStringLiteral("C@y"))
+         + QStringLiteral("s,No.5,Di,male,abc,170.0,,-,5,12,\r\ns,No.6,Ed,male,2026,170.0,,-,12,1,\r\n")
+         + QStringLiteral("s,No.7,Fa,male,1980,20,,-,5,12,\r\ns,No.8,Gu,male,1980,170.0,,-,2,30,\r\n")
+         + personLine(QStringLiteral("1"), QStringLiteral("Ann")) + personLine(QStringLiteral("9"), QStringLiteral("Hu")))
+            .toUtf8();
+    persons.replace('@', '\0');
+    persons.chop(2);
+    // Foods: empty, short, no name, a nutrient no number, NUL, a last line
+    // without its end.
+    QByteArray foods = QString(storage::foodcsv::header() + QStringLiteral("\r\n\r\nx,y\r\n")
+                        + foodLine(QString(), QStringLiteral("n")) + foodLine(QStringLiteral("Rice"), QStringLiteral("n")).replace(QStringLiteral("120"), QStringLiteral("abc"))
+                        + foodLine(QStringLiteral("Ri@ce"), QStringLiteral("n")) + foodLine(QStringLiteral("Oats"), QStringLiteral("n")))
+                           .replace(QStringLiteral("谷类,主食,米,平,无"), QStringLiteral("Grain,Staple,Rice,Mild,None"))
+                           .toUtf8();
+    foods.replace('@', '\0');
+    foods.chop(2);
+    for (const char *qm : {"tarnwick_en_CN.qm", "tarnwick_pt_CN.qm"}) {
+        QTest::addRow("results, %s", qm) << QString::fromLatin1(qm) << 0 << results;
+        QTest::addRow("persons, %s", qm) << QString::fromLatin1(qm) << 1 << persons;
+        QTest::addRow("foods, %s", qm) << QString::fromLatin1(qm) << 2 << foods;
+    }
+}
+
+void TestImportFiles::reasonsInTheProgramsLanguage()
+{
+    QFETCH(QString, qm);
+    QFETCH(int, kind);
+    QFETCH(QByteArray, file);
+    QTranslator translator;
+    QVERIFY(translator.load(QDir(qEnvironmentVariable("QX_RUN_DIR")).filePath(qm)));
+    QCoreApplication::installTranslator(&translator);
+    const QString path = day->filePath(QStringLiteral("import.csv"));
+    QVERIFY(writeFile(path, file));
+    RecordingNotifier notifier;
+    ScriptedFileDialogs files;
+    files.answers << path;
+    importKinds().at(kind).clickImport();
+    QCoreApplication::removeTranslator(&translator);
+    // The question about the last line, then the closing message.
+    QCOMPARE(notifier.messages.size(), 2);
+    QCOMPARE(notifier.messages.first().buttonTexts.size(), 2);
+    for (const Notifier::Message &m : qAsConst(notifier.messages)) {
+        const QString shown = m.title + QLatin1Char('\n') + m.text + QLatin1Char('\n') + m.buttonTexts.join(QLatin1Char('\n'));
+        for (const QChar c : shown) {
+            const bool chinese = (c.unicode() >= 0x2E80 && c.unicode() <= 0x9FFF) || (c.unicode() >= 0xFF00 && c.unicode() <= 0xFFEF);
+            QVERIFY2(!chinese, qPrintable(shown));
+        }
+    }
+    // Every line was refused for a reason of its own.
+    QVERIFY2(notifier.messages.last().text.count(QLatin1Char('\n')) >= 6, qPrintable(notifier.messages.last().text));
 }
 
 int main(int argc, char *argv[])
