@@ -178,6 +178,14 @@ ImportResult importPersons(QIODevice &in, const textencoding::Encoding &encoding
         return result;
     }
     int total = qMax(0, *records - 1);
+    // A last line without a line end may have been cut inside its last
+    // value, which leaves its field count whole: the operator decides, and
+    // is asked before the transaction begins (nothing waits on him).
+    bool takeLast = true;
+    if (const std::optional<csvtext::Record> last = reader.unended()) {
+        if (readPersonRecord(*last, today).problem.isEmpty())
+            takeLast = takeUnended && takeUnended(*last);
+    }
     storage::PersonInserter inserter;
     if (!inserter.begin(&result.error))
         return result;
@@ -200,9 +208,7 @@ ImportResult importPersons(QIODevice &in, const textencoding::Encoding &encoding
             ++total;
             qDebug() << "person file without a header: its first line is a person";
         }
-        // A last line without a line end may have been cut inside its last
-        // value, which leaves its field count whole: the operator decides.
-        if (read.problem.isEmpty() && !record.ended && !(takeUnended && takeUnended(record)))
+        if (read.problem.isEmpty() && !record.ended && !takeLast)
             read.problem = csvtext::unendedSkippedText();
         if (!read.problem.isEmpty()) {
             ++result.skipped;

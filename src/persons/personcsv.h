@@ -88,7 +88,8 @@ QVector<FileLine> readPersonFile(const QByteArray &file, const QDate &today);
 // readPersonRecord() refuses it; names are stored trimmed. The first
 // record is the header unless it reads as a person (a file without a
 // header). A last record without a line end is added only when
-// `takeUnended` says so (csvtext::TakeUnended), else it is skipped. `today`
+// `takeUnended` says so (csvtext::TakeUnended; asked before the
+// transaction begins), else it is skipped. `today`
 // is the clock's when not given. A cancel keeps what was added so far.
 ImportResult importPersons(QIODevice &in, const textencoding::Encoding &encoding, const Progress &progress = {},
                            const csvtext::TakeUnended &takeUnended = {}, QDate today = QDate());

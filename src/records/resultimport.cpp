@@ -458,6 +458,15 @@ ImportOutcome importResults(QIODevice &in, const textencoding::Encoding &encodin
     int total = qMax(0, *records - 1);
     storage::ResultImportStore store(db);
     const QDate today = Clock::instance().today();
+    // A last line without a line end may have been cut inside its last
+    // value, which leaves its field count whole: the operator decides, and
+    // is asked before the transaction begins (nothing waits on him).
+    bool takeLast = true;
+    if (const std::optional<csvtext::Record> last = reader.unended()) {
+        if (last->problem == csvtext::Record::Problem::None
+            && readImportLine(last->fields, today).kind == LineKind::Result)
+            takeLast = takeUnended && takeUnended(*last);
+    }
     if (!store.begin(&outcome.error))
         return outcome;
     static const QStringList &columns = storage::ResultImportStore::columns();
@@ -508,9 +517,7 @@ ImportOutcome importResults(QIODevice &in, const textencoding::Encoding &encodin
                     line = refusedLine(LineKind::Refused, tr("用户%1: %2").arg(p.uid, problem));
             }
         }
-        // A last line without a line end may have been cut inside its last
-        // value, which leaves its field count whole: the operator decides.
-        if (line.kind == LineKind::Result && !record.ended && !(takeUnended && takeUnended(record)))
+        if (line.kind == LineKind::Result && !record.ended && !takeLast)
             line = refusedLine(LineKind::Malformed, csvtext::unendedSkippedText());
         if (line.kind != LineKind::Result) {
             ++outcome.skipped;

@@ -109,8 +109,8 @@ using ImportProgress = std::function<bool(int done, int total)>;
 // or, on a failure, none. The first line is the caption line, unless its
 // first field is a TestID: then the file has none and it is a result line
 // like the others. A last line without a line end that would be stored is
-// stored only when `takeUnended` says so (csvtext::TakeUnended), else it is
-// skipped and listed. A line whose person is not registered yet
+// stored only when `takeUnended` says so (csvtext::TakeUnended; asked before
+// the transaction begins), else it is skipped and listed. A line whose person is not registered yet
 // registers that person with the result when the register could hold it
 // (personrules::registerProblem()); a line that stores no result
 // registers no one. A result whose TestID is stored already is left as it

@@ -367,7 +367,8 @@ bool Reader::nextSpan(bool keep, Record *record, QByteArray *bytes)
             m_fewestFields = fields;
     }
     ++m_records;
-    if (keep && !tooLong)
+    // Counting keeps the last record when it has no line end (unended()).
+    if ((keep || breakSize == 0) && bytes && !tooLong)
         *bytes = m_buffer.mid(m_pos, end - m_pos);
     m_pos = end + breakSize;
     return true;
@@ -408,32 +409,37 @@ bool Reader::next(Record *record)
     QByteArray bytes;
     if (!nextSpan(true, record, &bytes))
         return false;
+    decode(bytes, record);
+    return true;
+}
+
+void Reader::decode(const QByteArray &bytes, Record *record) const
+{
     if (record->problem != Record::Problem::None)
-        return true;
+        return;
     // NUL is no character of any text the program takes (and a Qt string
     // made of bytes would end at it): the record is refused, naming the field.
     if (const char *nul = static_cast<const char *>(memchr(bytes.constData(), 0, size_t(bytes.size())))) {
         record->problem = Record::Problem::Nul;
         record->problemField = fieldOf(bytes, int(nul - bytes.constData()));
-        return true;
+        return;
     }
     QString text;
     if (m_codec) {
         const std::optional<QString> clean = textencoding::decodeCleanly(m_codec, bytes.constData(), bytes.size());
         if (!clean) {
             record->problem = Record::Problem::Undecodable;
-            return true;
+            return;
         }
         text = *clean;
     } else {
         if (!textencoding::isUtf8(bytes.constData(), bytes.size())) {
             record->problem = Record::Problem::Undecodable;
-            return true;
+            return;
         }
         text = QString::fromUtf8(bytes.constData(), bytes.size());
     }
     record->fields = splitLine(text);
-    return true;
 }
 
 std::optional<int> Reader::countRecords()
@@ -442,8 +448,15 @@ std::optional<int> Reader::countRecords()
         return std::nullopt;
     int count = 0;
     Record record;
-    while (nextSpan(false, &record, nullptr))
+    QByteArray bytes;
+    m_unended.reset();
+    while (nextSpan(false, &record, &bytes)) {
         ++count;
+        if (!record.ended) { // the last record: the file ends inside it
+            decode(bytes, &record);
+            m_unended = record;
+        }
+    }
     if (!m_error.isEmpty() || !rewind())
         return std::nullopt;
     return count;

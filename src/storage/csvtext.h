@@ -126,6 +126,10 @@ public:
     // How many records the file holds: read through to its end without
     // decoding, then back at its start. Before the first next().
     std::optional<int> countRecords();
+    // After countRecords(): the last record as next() will hand it out,
+    // when the file does not end in a line end (Record::ended); none
+    // otherwise. So an import can ask about it before it starts writing.
+    std::optional<Record> unended() const { return m_unended; }
 
     static constexpr int maxRecordBytes = 1 << 20;
 
@@ -133,6 +137,7 @@ private:
     bool rewind();
     bool fill();
     bool nextSpan(bool keep, Record *record, QByteArray *bytes);
+    void decode(const QByteArray &bytes, Record *record) const;
 
     QIODevice &m_in;
     textencoding::Encoding m_encoding;
@@ -145,6 +150,7 @@ private:
     int m_records = 0;      // handed out since the start
     int m_firstFields = 0;  // fields of the first record
     int m_fewestFields = 0; // fewest fields of the records after the first
+    std::optional<Record> m_unended;
     QString m_error;
 };
 

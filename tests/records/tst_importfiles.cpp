@@ -606,6 +606,32 @@ struct ImportKind
     std::function<void()> clickImport;
 };
 
+// Answers as RecordingNotifier does; while a question is shown, notes
+// whether another connection could write to the database: nothing must
+// wait on the operator.
+class LockCheckingNotifier : public RecordingNotifier
+{
+public:
+    int show(QWidget *parent, const Message &message) override
+    {
+        if (message.buttonTexts.size() == 2) {
+            const QString name = QStringLiteral("lockcheck");
+            {
+                QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+                other.setDatabaseName(QSqlDatabase::database().databaseName());
+                other.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+                QSqlQuery q(other);
+                writableWhileAsked = other.open() && q.exec(QStringLiteral("BEGIN IMMEDIATE"))
+                    && q.exec(QStringLiteral("ROLLBACK"));
+                other.close();
+            }
+            QSqlDatabase::removeDatabase(name);
+        }
+        return RecordingNotifier::show(parent, message);
+    }
+    bool writableWhileAsked = false;
+};
+
 QString testIdOf(int i)
 {
     return QStringLiteral("2026010") + QString::number(i) + QStringLiteral("080000");
@@ -709,7 +735,7 @@ void TestImportFiles::lastLineWithoutItsEnd()
     text += lastLine + (ended ? QStringLiteral("\r\n") : QString());
     const QString path = day->filePath(QStringLiteral("import.csv"));
     QVERIFY(writeFile(path, text.toUtf8()));
-    RecordingNotifier notifier;
+    LockCheckingNotifier notifier;
     notifier.answers << (take ? 1 : 0);
     ScriptedFileDialogs files;
     files.answers << path;
@@ -735,6 +761,7 @@ void TestImportFiles::lastLineWithoutItsEnd()
                      import.name == QLatin1String("foods") && value.isEmpty() ? QStringLiteral("10") : shownLast)),
                  qPrintable(questions.first()));
         QCOMPARE(notifier.messages.first().buttonTexts, (QStringList{QStringLiteral("跳过这一行"), QStringLiteral("导入这一行")}));
+        QVERIFY2(notifier.writableWhileAsked, "the database is held while the operator is asked");
     }
     // The records before the last are taken whole; the last as the file
     // holds it when the operator takes it, else not at all.
