@@ -18,6 +18,9 @@ namespace {
 
 // Files are read in pieces of this size: memory does not grow with them.
 constexpr qint64 kPiece = 256 * 1024;
+// The most of one line the encoding question keeps: the import refuses a
+// longer one whatever its encoding (csvtext::Reader::maxRecordBytes).
+constexpr qint64 kLongestLine = 1 << 20;
 
 QString tr(const char *text)
 {
@@ -173,20 +176,29 @@ Inspection inspect(QIODevice &in)
         if (got == 0)
             break;
         out.bytes += got;
+        qint64 from = 0;
         if (first) {
             first = false;
             out.encoding = fromByteOrderMark(piece.left(int(got)));
             if (!out.encoding.isValid())
                 out.encoding = unmarkedUtf16(piece.left(int(got)));
-            if (out.encoding.isValid())
+            if (out.encoding.isValid() && out.encoding.name != "UTF-8")
                 break; // the mark, or the zero bytes, say it
+            // A UTF-8 mark is believed when the text after it is UTF-8.
+            from = out.encoding.bomSize;
         }
-        check.feed(piece.constData(), got);
+        check.feed(piece.constData() + from, got - from);
         if (!check.valid())
             break;
     }
-    if (!out.encoding.isValid() && check.whole())
+    if (out.encoding.name == "UTF-8" && out.encoding.bomSize > 0 && !check.whole()) {
+        // A UTF-8 mark before text of another encoding (a GB18030 body):
+        // the operator picks the encoding; the mark is not read as text.
+        out.markSize = out.encoding.bomSize;
+        out.encoding = {};
+    } else if (!out.encoding.isValid() && check.whole()) {
         out.encoding = {"UTF-8", 0};
+    }
     seekStart(in, &out.error);
     return out;
 }
@@ -366,15 +378,18 @@ namespace {
 // One line of a file as `forEachLine` hands it over.
 struct RawLine
 {
-    QByteArray bytes; // without its line end ("\n" or "\r\n")
+    QByteArray bytes; // without its line end; at most kLongestLine bytes of it
     bool beyondAscii = false;
     bool nul = false;
+    bool tooLong = false; // longer than kLongestLine: the rest was not kept
 };
 
 // Hands `each` every line of `in` from its start, read a piece at a time,
 // the last one too when the file does not end in a line end, until `each`
-// returns false. A read error is written to `error`; `in` is left at its
-// start.
+// returns false. Lines end at "\r\n", "\n" or "\r", as the import reads
+// them. Of a line longer than kLongestLine only its beginning is kept, so
+// memory stays bounded whatever the file (a file without line ends holds
+// one line). A read error is written to `error`; `in` is left at its start.
 bool forEachLine(QIODevice &in, QString *error, const std::function<bool(const RawLine &)> &each)
 {
     if (!seekStart(in, error))
@@ -382,9 +397,17 @@ bool forEachLine(QIODevice &in, QString *error, const std::function<bool(const R
     QByteArray piece;
     RawLine line;
     bool more = true;
+    bool afterCr = false; // the last piece ended in "\r": a "\n" next belongs to it
+    bool first = true;
+    auto keep = [&](const char *from, qint64 size) {
+        const qint64 room = kLongestLine - line.bytes.size();
+        if (size > room) {
+            line.tooLong = true;
+            size = qMax<qint64>(0, room);
+        }
+        line.bytes.append(from, int(size));
+    };
     auto endLine = [&]() {
-        if (line.bytes.endsWith('\r'))
-            line.bytes.chop(1);
         more = each(line);
         line = RawLine();
     };
@@ -397,22 +420,34 @@ bool forEachLine(QIODevice &in, QString *error, const std::function<bool(const R
             break;
         const char *p = piece.constData();
         qint64 begin = 0;
-        for (qint64 i = 0; i < got && more; ++i) {
+        if (afterCr && p[0] == '\n')
+            begin = 1;
+        // A UTF-8 mark is no part of the first line's text, whatever the
+        // encoding the file is read in.
+        if (first && got >= 3 && memcmp(p, "\xEF\xBB\xBF", 3) == 0)
+            begin = 3;
+        first = false;
+        afterCr = false;
+        for (qint64 i = begin; i < got && more; ++i) {
             const uchar c = uchar(p[i]);
             if (c >= 0x80) {
                 line.beyondAscii = true;
             } else if (c == 0) {
                 line.nul = true;
-            } else if (c == '\n') {
-                line.bytes.append(p + begin, int(i - begin));
+            } else if (c == '\n' || c == '\r') {
+                keep(p + begin, i - begin);
                 endLine();
+                if (c == '\r' && i + 1 < got && p[i + 1] == '\n')
+                    ++i;
+                else if (c == '\r' && i + 1 == got)
+                    afterCr = true;
                 begin = i + 1;
             }
         }
-        if (more)
-            line.bytes.append(p + begin, int(got - begin));
+        if (more && begin < got)
+            keep(p + begin, got - begin);
     }
-    if (more && !line.bytes.isEmpty())
+    if (more && (!line.bytes.isEmpty() || line.tooLong))
         endLine();
     return seekStart(in, error);
 }
@@ -426,7 +461,8 @@ QVector<QByteArray> linesBeyondAscii(QIODevice &in, int most)
     QString error;
     int taken = 0;
     forEachLine(in, &error, [&](const RawLine &line) {
-        if (line.beyondAscii && !line.nul) {
+        // A line the import refuses as too long says nothing of the encoding.
+        if (line.beyondAscii && !line.nul && !line.tooLong) {
             out << line.bytes;
             taken += line.bytes.size();
         }
@@ -472,53 +508,237 @@ QTextCodec *detected(const QVector<QByteArray> &lines)
 
 } // namespace
 
+namespace {
+
+// How rare a character of an ideographic or syllabic script is in the
+// multi-byte encoding `codec` reads it from, by where its bytes stand: 0
+// for the common set (the first level of GB2312, Big5 and JIS kanji, kana
+// in Shift_JIS, the Hangul of KS X 1001), 1 for the second level (and the
+// hanja of KS X 1001), 2 for the rest (extensions, user-defined areas,
+// kana outside Shift_JIS). Names and words are written in the common set;
+// bytes of another encoding land anywhere.
+int rarity(QTextCodec *codec, const QString &character, bool kana)
+{
+    const QByteArray name = codec->name();
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+    const QByteArray b = codec->fromUnicode(character.constData(), character.size(), &state);
+    if (b.size() != 2)
+        return 2;
+    const int code = (uchar(b.at(0)) << 8) | uchar(b.at(1));
+    const uchar trail = uchar(b.at(1));
+    if (name == "GB18030") {
+        if (kana)
+            return 2;
+        if (code >= 0xB0A1 && code <= 0xD7F9 && trail >= 0xA1)
+            return 0;
+        return code >= 0xD8A1 && code <= 0xF7FE && trail >= 0xA1 ? 1 : 2;
+    }
+    if (name == "Big5" || name == "Big5-HKSCS") {
+        if (kana)
+            return 2;
+        if (code >= 0xA440 && code <= 0xC67E)
+            return 0;
+        return code >= 0xC940 && code <= 0xF9D5 ? 1 : 2;
+    }
+    if (name == "Shift_JIS") {
+        if (kana || (code >= 0x889F && code <= 0x9872))
+            return 0;
+        return code >= 0x989F && code <= 0xEAA4 ? 1 : 2;
+    }
+    if (name == "EUC-KR" || name == "windows-949") { // Qt's EUC-KR is Windows' superset of it
+        if (kana)
+            return 2;
+        if (code >= 0xB0A1 && code <= 0xC8FE && trail >= 0xA1)
+            return 0;
+        return code >= 0xCAA1 && code <= 0xFDFE && trail >= 0xA1 ? 1 : 2;
+    }
+    return 0;
+}
+
+// How little `text` (lines of a file as read in `codec`, nullptr for
+// UTF-8) looks like what people write: 0 for plain names and words, more
+// for each thing no writer puts there. Bytes of one encoding read in
+// another give away themselves so: a Latin letter read as an ideograph
+// ("João" read as GB18030 is "Jo鉶"), signs amid letters ("张伟" read as
+// Windows-1252 is "ÕÅÎ°"), rare ideographs, half-width kana, words of
+// accented letters alone ("Иван" read as Windows-1252 is "Èâàí").
+int oddness(const QString &text, QTextCodec *codec)
+{
+    int odd = 0;
+    // What the word being read holds.
+    bool ascii = false, latin = false, cyrillic = false, cjk = false;
+    int accentedOnly = 0; // accented Latin letters, while no ASCII letter is in the word
+    bool lower = false;   // the last letter was lower case
+    auto endWord = [&]() {
+        const int scripts = int(ascii || latin) + int(cyrillic) + int(cjk);
+        if (scripts > 1)
+            odd += 4; // letters of two scripts run together
+        if (!ascii && accentedOnly >= 2)
+            odd += 1;
+        ascii = latin = cyrillic = cjk = lower = false;
+        accentedOnly = 0;
+    };
+    const QVector<uint> points = text.toUcs4();
+    for (const uint u : points) {
+        if (u < 0x80) {
+            const bool letter = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z');
+            if (!letter) {
+                endWord();
+                continue;
+            }
+            ascii = true;
+            lower = u >= 'a';
+            continue;
+        }
+        const QString character = QString::fromUcs4(&u, 1);
+        const QChar::Script script = QChar::script(u);
+        const bool kana = (u >= 0x3040 && u <= 0x30FF);
+        const bool halfKana = u >= 0xFF61 && u <= 0xFF9F;
+        if (QChar::isLetter(u) && script == QChar::Script_Latin && !halfKana && u < 0xFF00) {
+            latin = true;
+            if (!ascii)
+                ++accentedOnly;
+            if (QChar::isUpper(u) && lower)
+                odd += 2; // "JoÃo": a capital after a small letter
+            lower = QChar::isLower(u);
+        } else if (QChar::isLetter(u) && script == QChar::Script_Cyrillic) {
+            cyrillic = true;
+            if (QChar::isUpper(u) && lower)
+                odd += 2;
+            lower = QChar::isLower(u);
+        } else if (halfKana) {
+            cjk = true;
+            odd += 1;
+        } else if (script == QChar::Script_Han || kana || script == QChar::Script_Hangul) {
+            cjk = true;
+            if (codec)
+                odd += rarity(codec, character, kana);
+        } else if ((u >= 0x3000 && u <= 0x303F) || (u >= 0xFF01 && u <= 0xFF60)) {
+            endWord(); // the punctuation of CJK text
+        } else {
+            // A sign (°, ¤, ±, ¼), a letter of a script no choice is made
+            // for (Armenian, Hebrew, Greek): not in a name or a word.
+            odd += 3;
+            endWord();
+        }
+    }
+    endWord();
+    return odd;
+}
+
+} // namespace
+
 QByteArray likelyChoice(QIODevice &in, const QString &language)
 {
     const QVector<QByteArray> lines = linesBeyondAscii(in, 64 * 1024);
     const QByteArray preferred = preferredChoice(language);
     if (lines.isEmpty())
+        return preferred; // plain ASCII reads the same in every choice
+    const QList<Choice> offered = choices();
+
+    // What each choice reads: the text of the lines that decode in it, and
+    // how many do not.
+    struct Reading
+    {
+        QByteArray name;
+        QString text;
+        int unread = 0;
+        int odd = 0;
+    };
+    QVector<Reading> readings;
+    int beyondAscii = 0;
+    for (const QByteArray &line : lines) {
+        for (const char c : line)
+            beyondAscii += uchar(c) >= 0x80;
+    }
+    for (const Choice &choice : offered) {
+        Reading r;
+        r.name = choice.name;
+        QTextCodec *codec = choice.name == "UTF-8" ? nullptr : codecFor(choice.name);
+        if (choice.name != "UTF-8" && !codec)
+            continue;
+        for (const QByteArray &line : lines) {
+            const std::optional<QString> text =
+                codec ? decodeCleanly(codec, line.constData(), line.size())
+                      : (isUtf8(line.constData(), line.size())
+                             ? std::optional<QString>(QString::fromUtf8(line.constData(), line.size()))
+                             : std::nullopt);
+            if (text)
+                r.text += *text + QLatin1Char('\n');
+            else
+                ++r.unread;
+        }
+        r.odd = oddness(r.text, codec);
+        readings << r;
+    }
+    if (readings.isEmpty())
         return preferred;
-    int notUtf8 = 0;
-    for (const QByteArray &line : lines)
-        notUtf8 += !isUtf8(line.constData(), line.size());
-    // A UTF-8 file with a few stray bytes: its other lines read as written.
-    if (notUtf8 * 2 < lines.size())
+
+    // A UTF-8 file with a few stray bytes: no more bad lines than good
+    // ones, and the good ones read as text. Its bad lines are refused.
+    const Reading &utf8 = readings.first();
+    const int good = lines.size() - utf8.unread;
+    if (good > 0 && utf8.unread <= good && utf8.odd <= good)
         return "UTF-8";
 
-    const QList<Choice> offered = choices();
-    auto unread = [&](QTextCodec *codec) {
-        int n = 0;
-        for (const QByteArray &line : lines)
-            n += !decodeCleanly(codec, line.constData(), line.size());
-        return n;
-    };
-    QVector<int> unreadIn(offered.size(), -1); // for each choice after UTF-8
-    auto unreadOf = [&](int i) {
-        if (unreadIn.at(i) < 0)
-            unreadIn[i] = unread(codecFor(offered.at(i).name));
-        return unreadIn.at(i);
-    };
-    // The detector's finding when most lines read in it: a file of one
-    // encoding with a few lines of another reads best in the first (those
-    // lines refused), not in a code page that reads them all as something.
-    if (QTextCodec *found = detected(lines)) {
-        for (int i = 1; i < offered.size(); ++i) {
-            if (codecFor(offered.at(i).name) == found && unreadOf(i) * 2 < lines.size())
-                return offered.at(i).name;
-        }
-    }
-    for (int i = 1; i < offered.size(); ++i) {
-        if (!isSingleByte(offered.at(i).name) && unreadOf(i) == 0)
-            return offered.at(i).name;
-    }
+    // The others by what they read: a line that does not decode weighs
+    // more than anything odd in a line that does. A file of one encoding
+    // with a few lines of another reads best in the first (those lines
+    // refused), not in a code page that reads them all as something.
+    constexpr int unreadWeight = 10;
+    auto cost = [&](const Reading &r) { return r.unread * unreadWeight + r.odd; };
     int best = -1;
-    for (int i = 1; i < offered.size(); ++i) {
-        if (offered.at(i).name == preferred && unreadOf(i) == 0)
-            return preferred;
-        if (best < 0 || unreadOf(i) < unreadOf(best))
+    for (int i = 1; i < readings.size(); ++i) {
+        if (readings.at(i).unread * 2 >= lines.size())
+            continue; // reads less than half of the lines
+        if (best < 0 || cost(readings.at(i)) < cost(readings.at(best)))
             best = i;
     }
-    return best > 0 ? offered.at(best).name : preferred;
+    if (best < 0)
+        return {}; // no choice reads most lines: the operator picks
+    // The choices as good as the best, or nearly: those that read the very
+    // same text are one answer (Windows-1252 and -1250 read "José Müller"
+    // alike).
+    constexpr int margin = 2;
+    QVector<int> close;
+    for (int i = 1; i < readings.size(); ++i) {
+        const Reading &r = readings.at(i);
+        if (r.unread * 2 >= lines.size() || cost(r) >= cost(readings.at(best)) + margin)
+            continue;
+        bool same = false;
+        for (int j : qAsConst(close))
+            same = same || (readings.at(j).unread == r.unread && readings.at(j).text == r.text);
+        if (!same)
+            close << i;
+    }
+    // Among choices that read alike, the program's own preference.
+    auto named = [&](int i) {
+        for (int j = 1; j < readings.size(); ++j) {
+            if (readings.at(j).name == preferred && readings.at(j).unread == readings.at(i).unread
+                && readings.at(j).text == readings.at(i).text)
+                return preferred;
+        }
+        return readings.at(i).name;
+    };
+    if (close.size() == 1)
+        return named(close.first());
+    // Not sure by what they read: the charset detector decides among
+    // those, where it can judge. On a few ideographs it guesses (a Korean
+    // name reads as Chinese as well): then the text must be longer. Else
+    // the operator picks.
+    constexpr int enoughForTheDetector = 16;
+    bool multiByte = false;
+    for (int i : qAsConst(close))
+        multiByte = multiByte || !isSingleByte(readings.at(i).name);
+    if (!multiByte || beyondAscii >= enoughForTheDetector) {
+        if (QTextCodec *found = detected(lines)) {
+            for (int i : qAsConst(close)) {
+                if (codecFor(readings.at(i).name) == found)
+                    return named(i);
+            }
+        }
+    }
+    return {};
 }
 
 Preview preview(QIODevice &in, const QByteArray &name, int shown)
@@ -535,6 +755,12 @@ Preview preview(QIODevice &in, const QByteArray &name, int shown)
             return true;
         const QByteArray &bytes = line.bytes;
         ++out.beyondAscii;
+        if (line.tooLong) { // refused by the import in any encoding
+            ++out.tooLong;
+            if (out.lines.size() < shown)
+                out.lines << Preview::Line{number, QString(), false, true};
+            return true;
+        }
         const std::optional<QString> text =
             utf8 ? (isUtf8(bytes.constData(), bytes.size())
                         ? std::optional<QString>(QString::fromUtf8(bytes.constData(), bytes.size()))

@@ -62,12 +62,16 @@ Encoding unmarkedUtf16(const QByteArray &head);
 struct Inspection
 {
     Encoding encoding; // none: the file is neither marked nor UTF-8, the operator picks
+    // With no encoding: the bytes of a UTF-8 mark the text after it belies
+    // (a GB18030 body), to be skipped in the encoding the operator picks.
+    int markSize = 0;
     qint64 bytes = 0;
     QString error;     // the device could not be read
 };
 // Reads `in` from its start to its end (a piece at a time) and goes back
-// to its start: a byte-order mark, else UTF-16 that unmarkedUtf16() sees
-// in the first piece, else UTF-8 when every byte is.
+// to its start: a byte-order mark (a UTF-8 one when the text after it is
+// UTF-8), else UTF-16 that unmarkedUtf16() sees in the first piece, else
+// UTF-8 when every byte is.
 Inspection inspect(QIODevice &in);
 
 // Writes UTF-16 or UTF-32 text (without its byte-order mark) as UTF-8, a
@@ -122,12 +126,20 @@ bool isSingleByte(const QByteArray &name);
 
 // The choice (of choices()) a file that is neither marked nor UTF-8 is
 // most likely written in, judged by its lines that hold bytes beyond ASCII
-// (the first of them, up to a sample's worth): UTF-8 when most of them are
-// UTF-8 (a few stray bytes); else what a charset detector (uchardet) finds
-// in them, when most of them read cleanly in it; else the first
-// multi-byte encoding in which every one reads cleanly, before a code page
-// (preferredChoice() first) in which they do; else the choice in which the
-// fewest do not read. `in` is read from its start and left there.
+// (the first of them, up to a sample's worth), or none when that is not
+// sure (the operator then picks, with nothing chosen for him):
+// - UTF-8 when at least as many of them are UTF-8 as not, and those read
+//   as text (a few stray bytes: the others are refused);
+// - else each choice by what it reads: a line that does not decode weighs
+//   most, then what no writer puts in a name or a word (a Latin letter
+//   read as an ideograph, signs amid letters, rare ideographs, half-width
+//   kana). The one that reads best when no other comes near; choices that
+//   read the very same text count as one (preferredChoice() among them);
+// - else, among those that come near, what a charset detector (uchardet)
+//   finds, where it can judge (among multi-byte encodings only on a longer
+//   text: on a name or two it guesses).
+// A file with nothing beyond ASCII reads alike in all: preferredChoice().
+// `in` is read from its start and left there.
 QByteArray likelyChoice(QIODevice &in, const QString &language);
 
 // How a file reads in one encoding: the first lines that hold more than
@@ -139,15 +151,18 @@ struct Preview
         int number = 0;    // in the file, the first is 1
         QString text;      // empty when it does not decode
         bool clean = true;
+        bool tooLong = false; // longer than the import takes (not decoded)
     };
     QVector<Line> lines;
     int beyondAscii = 0;   // lines of the whole file with bytes beyond ASCII
     int undecodable = 0;   // of them, those that do not decode
+    int tooLong = 0;       // of them, those longer than the import takes
     QString error;
 };
 // `in` read from its start in UTF-8 or the 8-bit or multi-byte encoding
 // `name`, up to `shown` lines with bytes beyond ASCII; back at its start
-// afterwards.
+// afterwards. Lines end at "\r\n", "\n" or "\r"; memory stays bounded
+// whatever the length of a line.
 Preview preview(QIODevice &in, const QByteArray &name, int shown = 8);
 
 } // namespace textencoding

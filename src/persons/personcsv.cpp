@@ -15,9 +15,11 @@ namespace personcsv {
 
 namespace {
 
+// Looked up in the context the translation files hold these texts in:
+// lupdate files a call of tr() under the namespace it stands in (personcsv).
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("userdlg", text);
+    return QCoreApplication::translate("personcsv", text);
 }
 
 // A field trimmed of blanks: no value (NULL) stays none, an empty text
@@ -81,7 +83,7 @@ ExportResult exportPersons(QIODevice &out, const Progress &progress)
     return result;
 }
 
-FileLine readPersonRecord(const csvtext::Record &record, int thisYear)
+FileLine readPersonRecord(const csvtext::Record &record, const QDate &today)
 {
     FileLine read;
     read.line = record.line;
@@ -106,7 +108,7 @@ FileLine readPersonRecord(const csvtext::Record &record, int thisYear)
         uid.remove(0, 3);
     const QString year = trimmedField(fields.at(4)), height = trimmedField(fields.at(5));
     const QString month = trimmedField(fields.value(8)), day = trimmedField(fields.value(9));
-    const QString problem = personrules::registerProblem(uid, year, month, day, height, thisYear);
+    const QString problem = personrules::registerProblem(uid, year, month, day, height, today);
     if (!problem.isEmpty()) {
         read.problem = tr("用户编号%1: %2").arg(uid, problem);
         return read;
@@ -137,12 +139,12 @@ textencoding::Encoding markedOrUtf8(const QByteArray &file)
     buffer.setData(file);
     buffer.open(QIODevice::ReadOnly);
     const textencoding::Inspection found = textencoding::inspect(buffer);
-    return found.encoding.isValid() ? found.encoding : textencoding::Encoding{"UTF-8", 0};
+    return found.encoding.isValid() ? found.encoding : textencoding::Encoding{"UTF-8", found.markSize};
 }
 
 } // namespace
 
-QVector<FileLine> readPersonFile(const QByteArray &file, int thisYear)
+QVector<FileLine> readPersonFile(const QByteArray &file, const QDate &today)
 {
     QBuffer buffer;
     buffer.setData(file);
@@ -152,28 +154,38 @@ QVector<FileLine> readPersonFile(const QByteArray &file, int thisYear)
     csvtext::Record record;
     bool header = true;
     while (reader.next(&record)) {
+        const FileLine read = readPersonRecord(record, today);
         if (header) {
             header = false;
-            continue;
+            if (!read.problem.isEmpty())
+                continue;
         }
-        out << readPersonRecord(record, thisYear);
+        out << read;
     }
     return out;
 }
 
 ImportResult importPersons(QIODevice &in, const textencoding::Encoding &encoding, const Progress &progress,
-                           int thisYear)
+                           const csvtext::TakeUnended &takeUnended, QDate today)
 {
     ImportResult result;
-    if (thisYear <= 0)
-        thisYear = Clock::instance().today().year();
+    if (!today.isValid())
+        today = Clock::instance().today();
     csvtext::Reader reader(in, encoding);
     const std::optional<int> records = reader.countRecords();
     if (!records) {
         result.error = reader.error();
         return result;
     }
-    const int total = qMax(0, *records - 1);
+    int total = qMax(0, *records - 1);
+    // A last line without a line end may have been cut inside its last
+    // value, which leaves its field count whole: the operator decides, and
+    // is asked before the transaction begins (nothing waits on him).
+    bool takeLast = true;
+    if (const std::optional<csvtext::Record> last = reader.unended()) {
+        if (readPersonRecord(*last, today).problem.isEmpty())
+            takeLast = takeUnended && takeUnended(*last);
+    }
     storage::PersonInserter inserter;
     if (!inserter.begin(&result.error))
         return result;
@@ -186,11 +198,18 @@ ImportResult importPersons(QIODevice &in, const textencoding::Encoding &encoding
     bool header = true;
     int done = 0;
     while (reader.next(&record)) {
+        FileLine read = readPersonRecord(record, today);
         if (header) {
             header = false;
-            continue;
+            // The header never reads as a person; a file without one
+            // begins with a person.
+            if (!read.problem.isEmpty())
+                continue;
+            ++total;
+            qDebug() << "person file without a header: its first line is a person";
         }
-        const FileLine read = readPersonRecord(record, thisYear);
+        if (read.problem.isEmpty() && !record.ended && !takeLast)
+            read.problem = csvtext::unendedSkippedText();
         if (!read.problem.isEmpty()) {
             ++result.skipped;
             listLine(read.line, read.problem);
@@ -228,12 +247,13 @@ ImportResult importPersons(QIODevice &in, const textencoding::Encoding &encoding
     return result;
 }
 
-ImportResult importPersons(const QByteArray &file, const Progress &progress, int thisYear)
+ImportResult importPersons(const QByteArray &file, const Progress &progress, const csvtext::TakeUnended &takeUnended,
+                           QDate today)
 {
     QBuffer buffer;
     buffer.setData(file);
     buffer.open(QIODevice::ReadOnly);
-    return importPersons(buffer, markedOrUtf8(file), progress, thisYear);
+    return importPersons(buffer, markedOrUtf8(file), progress, takeUnended, today);
 }
 
 } // namespace personcsv

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "csvtext.h"
 #include "persontable.h"
 #include "textencoding.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -12,10 +14,6 @@
 #include <functional>
 
 class QIODevice;
-
-namespace csvtext {
-struct Record;
-}
 
 // The person file: UTF-8 with its byte-order mark as the program writes
 // it; a header line, then one record per person (a quoted field may hold
@@ -73,24 +71,30 @@ struct FileLine
     storage::PersonRecord person;  // the person, when it is taken
 };
 // What one record of the file holds: a person the register can hold
-// (personrules::registerProblem(), birth years up to `thisYear`), each
+// (personrules::registerProblem(), born no later than `today`), each
 // value as the export wrote it (no value, an empty text or a text; the
 // number after its "No." with any blanks at its ends), or why not (a
 // record of nine fields is one cut short).
-FileLine readPersonRecord(const csvtext::Record &record, int thisYear);
+FileLine readPersonRecord(const csvtext::Record &record, const QDate &today);
 // Reads a whole person file's bytes (in the encoding their byte-order mark
 // names, else UTF-8) without storing anything: every record after the
-// header in file order.
-QVector<FileLine> readPersonFile(const QByteArray &file, int thisYear);
+// header in file order (the first record too when it is a person: a file
+// without a header).
+QVector<FileLine> readPersonFile(const QByteArray &file, const QDate &today);
 
 // Adds the persons of a person file read from `in` in `encoding`, a piece
 // at a time, whose number is not yet registered, in one transaction. A
 // record is skipped, with its reason, when it cannot be read or
-// readPersonRecord() refuses it; names are stored trimmed. A cancel keeps
-// what was added so far.
+// readPersonRecord() refuses it; names are stored trimmed. The first
+// record is the header unless it reads as a person (a file without a
+// header). A last record without a line end is added only when
+// `takeUnended` says so (csvtext::TakeUnended; asked before the
+// transaction begins), else it is skipped. `today`
+// is the clock's when not given. A cancel keeps what was added so far.
 ImportResult importPersons(QIODevice &in, const textencoding::Encoding &encoding, const Progress &progress = {},
-                           int thisYear = 0);
+                           const csvtext::TakeUnended &takeUnended = {}, QDate today = QDate());
 // The same for a whole file's bytes (the byte-order mark's encoding, else UTF-8).
-ImportResult importPersons(const QByteArray &file, const Progress &progress = {}, int thisYear = 0);
+ImportResult importPersons(const QByteArray &file, const Progress &progress = {},
+                           const csvtext::TakeUnended &takeUnended = {}, QDate today = QDate());
 
 } // namespace personcsv

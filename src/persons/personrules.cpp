@@ -33,13 +33,13 @@ QString registeredNumberProblem(const QString &uid)
 }
 
 QString registerProblem(const QString &uid, const QString &birthYear, const QString &birthMonth,
-                        const QString &birthDay, const QString &height, int thisYear)
+                        const QString &birthDay, const QString &height, const QDate &today)
 {
     const QString number = registeredNumberProblem(uid);
     if (!number.isEmpty())
         return number;
     if (!birthYear.trimmed().isEmpty()) {
-        const QString year = birthYearProblem(birthYear, thisYear);
+        const QString year = birthYearProblem(birthYear, today.year());
         if (!year.isEmpty())
             return year;
     }
@@ -54,7 +54,7 @@ QString registerProblem(const QString &uid, const QString &birthYear, const QStr
     if (!monthOk || !dayOk || month < 0 || month > 12 || day < 0 || day > 31)
         return QCoreApplication::translate("MainWindow", "出生日期不存在!");
     if (!birthYear.trimmed().isEmpty()) {
-        const QString date = birthDateProblem(birthYear.trimmed().toInt(), month, day);
+        const QString date = birthDateProblem(birthYear.trimmed().toInt(), month, day, today);
         if (!date.isEmpty())
             return date;
     }
@@ -83,12 +83,15 @@ QString birthYearProblem(const QString &year, int thisYear)
     return {};
 }
 
-QString birthDateProblem(int year, int month, int day)
+QString birthDateProblem(int year, int month, int day, const QDate &today)
 {
-    if (month == 0 || day == 0)
-        return {};
-    if (!QDate::isValid(year, month, day))
+    if (month > 0 && day > 0 && !QDate::isValid(year, month, day))
         return QCoreApplication::translate("MainWindow", "出生日期不存在!");
+    // The year, month and day as far as they are known.
+    if (year > today.year()
+        || (year == today.year()
+            && (month > today.month() || (month == today.month() && day > today.day()))))
+        return QCoreApplication::translate("MainWindow", "出生日期不得晚于今天!");
     return {};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 namespace personrules {
@@ -24,10 +25,11 @@ QString registeredNumberProblem(const QString &uid);
 // back. A number as registeredNumberProblem() has it; any name and sex
 // (persons found by a lookup may have none); a birth year, month, day and
 // height may be empty (not known, stored as NULL), and otherwise are what
-// the person form takes: a year from 1900 up to `thisYear`, a date that
-// exists, a height in cm within heightInRange().
+// the person form takes: a year from 1900 up to the year of `today`, a date
+// that exists and is not after `today`, a height in cm within
+// heightInRange().
 QString registerProblem(const QString &uid, const QString &birthYear, const QString &birthMonth,
-                        const QString &birthDay, const QString &height, int thisYear);
+                        const QString &birthDay, const QString &height, const QDate &today);
 
 // Each of these says why a value typed into the person form or read from a
 // person file cannot be stored, naming the field, or gives an empty text
@@ -41,8 +43,9 @@ QString nameProblem(const QString &name);
 QString birthYearProblem(const QString &year, int thisYear);
 
 // A birth date whose month and day may be 0 ("not known"): when both are
-// known the date must exist.
-QString birthDateProblem(int year, int month, int day);
+// known the date must exist; as far as it is known, it is not after
+// `today` (nobody is registered before being born).
+QString birthDateProblem(int year, int month, int day, const QDate &today);
 
 // A height in cm as a text: a number within heightInRange().
 QString heightProblem(const QString &cm);

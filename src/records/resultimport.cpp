@@ -104,9 +104,11 @@ const QVector<Position> &positions()
     return table;
 }
 
+// Looked up in the context the translation files hold these texts in:
+// lupdate files a call of tr() under the namespace it stands in (records).
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("resultdlg", text);
+    return QCoreApplication::translate("records", text);
 }
 
 // `text` without blanks around it; most fields have none and are not copied.
@@ -444,7 +446,7 @@ ImportLine readImportLine(const QStringList &fields, const QDate &today)
 }
 
 ImportOutcome importResults(QIODevice &in, const textencoding::Encoding &encoding, const ImportProgress &progress,
-                            const QSqlDatabase &db)
+                            const csvtext::TakeUnended &takeUnended, const QSqlDatabase &db)
 {
     ImportOutcome outcome;
     csvtext::Reader reader(in, encoding);
@@ -453,10 +455,18 @@ ImportOutcome importResults(QIODevice &in, const textencoding::Encoding &encodin
         outcome.error = reader.error();
         return outcome;
     }
-    const int total = qMax(0, *records - 1);
+    int total = qMax(0, *records - 1);
     storage::ResultImportStore store(db);
     const QDate today = Clock::instance().today();
-    const int thisYear = today.year();
+    // A last line without a line end may have been cut inside its last
+    // value, which leaves its field count whole: the operator decides, and
+    // is asked before the transaction begins (nothing waits on him).
+    bool takeLast = true;
+    if (const std::optional<csvtext::Record> last = reader.unended()) {
+        if (last->problem == csvtext::Record::Problem::None
+            && readImportLine(last->fields, today).kind == LineKind::Result)
+            takeLast = takeUnended && takeUnended(*last);
+    }
     if (!store.begin(&outcome.error))
         return outcome;
     static const QStringList &columns = storage::ResultImportStore::columns();
@@ -470,9 +480,18 @@ ImportOutcome importResults(QIODevice &in, const textencoding::Encoding &encodin
     csvtext::Record record;
     bool caption = true;
     while (reader.next(&record)) {
-        if (caption) { // the caption line is never read as a result
+        if (caption) {
             caption = false;
-            continue;
+            // The caption line is never read as a result; a file without
+            // one begins with a result line, whose first field is a TestID
+            // (a caption's never is).
+            QString first = record.fields.value(0);
+            if (first.startsWith(QLatin1String("TestID:")))
+                first.remove(0, 7);
+            if (record.problem != csvtext::Record::Problem::None || !testids::timeOf(first))
+                continue;
+            ++total;
+            qDebug() << "result file without a caption line: its first line is a result";
         }
         ++outcome.read;
         ImportLine line;
@@ -493,11 +512,13 @@ ImportOutcome importResults(QIODevice &in, const textencoding::Encoding &encodin
             if (newPerson) {
                 const storage::PersonRecord &p = line.person;
                 const QString problem =
-                    personrules::registerProblem(p.uid, p.birthYear, p.birthMonth, p.birthDay, p.height, thisYear);
+                    personrules::registerProblem(p.uid, p.birthYear, p.birthMonth, p.birthDay, p.height, today);
                 if (!problem.isEmpty())
                     line = refusedLine(LineKind::Refused, tr("用户%1: %2").arg(p.uid, problem));
             }
         }
+        if (line.kind == LineKind::Result && !record.ended && !takeLast)
+            line = refusedLine(LineKind::Malformed, csvtext::unendedSkippedText());
         if (line.kind != LineKind::Result) {
             ++outcome.skipped;
             listLine(record.line, line.problem);
@@ -551,7 +572,8 @@ ImportOutcome importResults(QIODevice &in, const textencoding::Encoding &encodin
     return outcome;
 }
 
-ImportOutcome importResults(const QByteArray &bytes, const ImportProgress &progress, const QSqlDatabase &db)
+ImportOutcome importResults(const QByteArray &bytes, const ImportProgress &progress,
+                            const csvtext::TakeUnended &takeUnended, const QSqlDatabase &db)
 {
     QBuffer buffer;
     buffer.setData(bytes);
@@ -559,7 +581,7 @@ ImportOutcome importResults(const QByteArray &bytes, const ImportProgress &progr
     textencoding::Encoding encoding = textencoding::fromByteOrderMark(bytes.left(4));
     if (!encoding.isValid())
         encoding = {"UTF-8", 0};
-    return importResults(buffer, encoding, progress, db);
+    return importResults(buffer, encoding, progress, takeUnended, db);
 }
 
 } // namespace records

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "csvtext.h"
 #include "persontable.h"
 #include "textencoding.h"
 
@@ -105,18 +106,24 @@ using ImportProgress = std::function<bool(int done, int total)>;
 
 // Imports the results of a file read from `in` in `encoding`
 // (textencoding.h), a piece at a time, in one transaction: all the lines
-// or, on a failure, none. A line whose person is not registered yet
+// or, on a failure, none. The first line is the caption line, unless its
+// first field is a TestID: then the file has none and it is a result line
+// like the others. A last line without a line end that would be stored is
+// stored only when `takeUnended` says so (csvtext::TakeUnended; asked before
+// the transaction begins), else it is skipped and listed. A line whose person is not registered yet
 // registers that person with the result when the register could hold it
 // (personrules::registerProblem()); a line that stores no result
 // registers no one. A result whose TestID is stored already is left as it
 // is and its line is listed, saying whether the file holds other values
 // for it.
 ImportOutcome importResults(QIODevice &in, const textencoding::Encoding &encoding,
-                            const ImportProgress &progress = {}, const QSqlDatabase &db = QSqlDatabase::database());
+                            const ImportProgress &progress = {}, const csvtext::TakeUnended &takeUnended = {},
+                            const QSqlDatabase &db = QSqlDatabase::database());
 
 // The same for a whole file's bytes, read in the encoding their byte-order
 // mark names, else as UTF-8 (a line that is not UTF-8 is refused).
 ImportOutcome importResults(const QByteArray &bytes, const ImportProgress &progress = {},
+                            const csvtext::TakeUnended &takeUnended = {},
                             const QSqlDatabase &db = QSqlDatabase::database());
 
 } // namespace records

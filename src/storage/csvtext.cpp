@@ -27,6 +27,42 @@ QString problemText(const Record &record)
     return {};
 }
 
+QString lastValue(const Record &record)
+{
+    const QStringList &f = record.fields;
+    if (f.size() > 1 && f.last().isNull())
+        return f.at(f.size() - 2);
+    return f.value(f.size() - 1);
+}
+
+QString unendedQuestion(const Record &record)
+{
+    // The line as written, shortened in the middle when it is long (a
+    // result line holds 162 fields); its last value whole.
+    constexpr int shown = 120;
+    QStringList written;
+    for (const QString &value : record.fields)
+        written << field(value);
+    QString text = written.join(QLatin1Char(','));
+    if (text.size() > shown)
+        text = text.left(shown / 2) + QStringLiteral(" … ") + text.right(shown / 2);
+    // Where a long value was cut shows at its end.
+    QString last = lastValue(record);
+    if (last.size() > 2 * shown)
+        last = QStringLiteral("… ") + last.right(2 * shown);
+    return QCoreApplication::translate("csvtext",
+                                       "文件的最后一行（第%1行）没有行尾：文件可能在写入或复制时被截断，"
+                                       "这一行的最后一个值可能不完整。\n第%1行: %2\n最后一个值: “%3”\n"
+                                       "导入这一行，还是跳过它？")
+        .arg(record.line)
+        .arg(text, last);
+}
+
+QString unendedSkippedText()
+{
+    return QCoreApplication::translate("csvtext", "文件在此行结束而没有行尾，这一行可能不完整，未导入");
+}
+
 QString fieldCountText(int count)
 {
     return QCoreApplication::translate("csvtext", "这一行有%1个字段，不合文件的格式").arg(count);
@@ -114,8 +150,10 @@ QVector<Record> records(const QString &text)
         record.line = line;
         for (;;) {
             record.fields << readField(s, n, i, true, line);
-            if (i >= n)
+            if (i >= n) {
+                record.ended = false;
                 break;
+            }
             if (s[i] == QLatin1Char(',')) {
                 ++i;
                 continue;
@@ -238,6 +276,7 @@ bool Reader::nextSpan(bool keep, Record *record, QByteArray *bytes)
     record->problem = Record::Problem::None;
     record->problemField = 0;
     record->fields.clear();
+    record->ended = true;
     bool quoted = false, fieldStart = true, tooLong = false;
     int commas = 0; // outside quotes
     int i = m_pos;
@@ -309,6 +348,7 @@ bool Reader::nextSpan(bool keep, Record *record, QByteArray *bytes)
     if (end < 0)
         end = i;
     record->lastLine = m_line;
+    record->ended = breakSize > 0;
     if (breakSize > 0)
         ++m_line;
     const int fields = commas + 1;
@@ -327,7 +367,8 @@ bool Reader::nextSpan(bool keep, Record *record, QByteArray *bytes)
             m_fewestFields = fields;
     }
     ++m_records;
-    if (keep && !tooLong)
+    // Counting keeps the last record when it has no line end (unended()).
+    if ((keep || breakSize == 0) && bytes && !tooLong)
         *bytes = m_buffer.mid(m_pos, end - m_pos);
     m_pos = end + breakSize;
     return true;
@@ -368,32 +409,37 @@ bool Reader::next(Record *record)
     QByteArray bytes;
     if (!nextSpan(true, record, &bytes))
         return false;
+    decode(bytes, record);
+    return true;
+}
+
+void Reader::decode(const QByteArray &bytes, Record *record) const
+{
     if (record->problem != Record::Problem::None)
-        return true;
+        return;
     // NUL is no character of any text the program takes (and a Qt string
     // made of bytes would end at it): the record is refused, naming the field.
     if (const char *nul = static_cast<const char *>(memchr(bytes.constData(), 0, size_t(bytes.size())))) {
         record->problem = Record::Problem::Nul;
         record->problemField = fieldOf(bytes, int(nul - bytes.constData()));
-        return true;
+        return;
     }
     QString text;
     if (m_codec) {
         const std::optional<QString> clean = textencoding::decodeCleanly(m_codec, bytes.constData(), bytes.size());
         if (!clean) {
             record->problem = Record::Problem::Undecodable;
-            return true;
+            return;
         }
         text = *clean;
     } else {
         if (!textencoding::isUtf8(bytes.constData(), bytes.size())) {
             record->problem = Record::Problem::Undecodable;
-            return true;
+            return;
         }
         text = QString::fromUtf8(bytes.constData(), bytes.size());
     }
     record->fields = splitLine(text);
-    return true;
 }
 
 std::optional<int> Reader::countRecords()
@@ -402,8 +448,15 @@ std::optional<int> Reader::countRecords()
         return std::nullopt;
     int count = 0;
     Record record;
-    while (nextSpan(false, &record, nullptr))
+    QByteArray bytes;
+    m_unended.reset();
+    while (nextSpan(false, &record, &bytes)) {
         ++count;
+        if (!record.ended) { // the last record: the file ends inside it
+            decode(bytes, &record);
+            m_unended = record;
+        }
+    }
     if (!m_error.isEmpty() || !rewind())
         return std::nullopt;
     return count;

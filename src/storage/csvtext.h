@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
 #include <optional>
 
 class QIODevice;
@@ -39,7 +40,26 @@ struct Record
     Problem problem = Problem::None;
     int problemField = 0; // the field (the first is 1) a Nul is in
     int lastLine = 0; // the line it ends on (Reader)
+    // Whether a line end follows it. The last record of a file may have
+    // none: then nothing shows whether the file was cut inside its last
+    // value (a birth day of 15 cut to 1 has the fields of a whole line),
+    // and an import asks before it takes it (TakeUnended).
+    bool ended = true;
 };
+
+// The value a record ends with: its last field, or the one before a last
+// field that holds nothing (a line ending in ",").
+QString lastValue(const Record &record);
+
+// Asked by an import for the last record of a file when it has no line end
+// and would be taken: true takes it, false skips it (listed with
+// unendedSkippedText()). Without one, such a record is skipped.
+using TakeUnended = std::function<bool(const Record &record)>;
+// What the operator is asked about such a record: its line, its text and
+// its last value (UI language).
+QString unendedQuestion(const Record &record);
+// Why such a record was not imported (UI language).
+QString unendedSkippedText();
 
 // Why a record with `problem` is not read, as the operator is told (UI
 // language); empty for Problem::None.
@@ -106,6 +126,10 @@ public:
     // How many records the file holds: read through to its end without
     // decoding, then back at its start. Before the first next().
     std::optional<int> countRecords();
+    // After countRecords(): the last record as next() will hand it out,
+    // when the file does not end in a line end (Record::ended); none
+    // otherwise. So an import can ask about it before it starts writing.
+    std::optional<Record> unended() const { return m_unended; }
 
     static constexpr int maxRecordBytes = 1 << 20;
 
@@ -113,6 +137,7 @@ private:
     bool rewind();
     bool fill();
     bool nextSpan(bool keep, Record *record, QByteArray *bytes);
+    void decode(const QByteArray &bytes, Record *record) const;
 
     QIODevice &m_in;
     textencoding::Encoding m_encoding;
@@ -125,6 +150,7 @@ private:
     int m_records = 0;      // handed out since the start
     int m_firstFields = 0;  // fields of the first record
     int m_fewestFields = 0; // fewest fields of the records after the first
+    std::optional<Record> m_unended;
     QString m_error;
 };
 

@@ -5,6 +5,7 @@
 #include "tablesupport.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QSqlDriver>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -55,22 +56,24 @@ bool readNumber(const QString &text, double *value)
 
 namespace {
 
+// Looked up in the context the translation files hold these texts in:
+// lupdate files a call of tr() under the namespace it stands in (storage::foodcsv).
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("foodAdvice", text);
+    return QCoreApplication::translate("storage::foodcsv", text);
 }
 
-// Takes one record after the header into `parsed`.
-void take(const csvtext::Record &r, Parsed *parsed)
+// What one record holds: a food, or why it is not one (`reason`).
+Food readFood(const csvtext::Record &r, QString *reason)
 {
-    QString reason = csvtext::problemText(r);
+    *reason = csvtext::problemText(r);
     const QStringList &f = r.fields;
     Food food;
-    if (reason.isEmpty() && f.size() < 11)
-        reason = f.size() == 1 && f.first().trimmed().isEmpty() ? tr("空行") : tr("格式不全");
-    if (reason.isEmpty() && f.at(0).trimmed().isEmpty())
-        reason = tr("没有食物名称");
-    if (reason.isEmpty()) {
+    if (reason->isEmpty() && f.size() < 11)
+        *reason = f.size() == 1 && f.first().trimmed().isEmpty() ? tr("空行") : tr("格式不全");
+    if (reason->isEmpty() && f.at(0).trimmed().isEmpty())
+        *reason = tr("没有食物名称");
+    if (reason->isEmpty()) {
         food.name = f.at(0).trimmed();
         food.category = f.at(1);
         food.group = f.at(2);
@@ -79,40 +82,71 @@ void take(const csvtext::Record &r, Parsed *parsed)
         food.taboo = f.at(5);
         if (!readNumber(f.at(6), &food.kcal) || !readNumber(f.at(7), &food.fat)
             || !readNumber(f.at(8), &food.protein) || !readNumber(f.at(9), &food.ca))
-            reason = tr("营养成分不是数字");
+            *reason = tr("营养成分不是数字");
         food.note = f.at(10);
     }
-    if (reason.isEmpty()) {
-        parsed->foods << food;
-    } else {
-        ++parsed->skipped;
-        parsed->skippedLines.append({r.line, reason});
-    }
+    return food;
 }
+
+// Reads the records one after the other into `parsed`: the first is the
+// header unless it reads as a food (a file without one; a header's
+// nutrient columns hold words), and a last record without a line end is
+// taken only when `takeUnended` says so.
+class Taker
+{
+public:
+    Taker(Parsed *parsed, const csvtext::TakeUnended &takeUnended)
+        : m_parsed(parsed)
+        , m_takeUnended(takeUnended)
+    {
+    }
+    void take(const csvtext::Record &r)
+    {
+        QString reason;
+        const Food food = readFood(r, &reason);
+        if (m_header) {
+            m_header = false;
+            if (!reason.isEmpty())
+                return;
+            qDebug() << "food file without a header: its first line is a food";
+        }
+        // A last line without a line end may have been cut inside its last
+        // value, which leaves its field count whole: the operator decides.
+        if (reason.isEmpty() && !r.ended && !(m_takeUnended && m_takeUnended(r)))
+            reason = csvtext::unendedSkippedText();
+        if (reason.isEmpty()) {
+            m_parsed->foods << food;
+        } else {
+            ++m_parsed->skipped;
+            m_parsed->skippedLines.append({r.line, reason});
+        }
+    }
+
+private:
+    Parsed *m_parsed;
+    const csvtext::TakeUnended &m_takeUnended;
+    bool m_header = true;
+};
 
 } // namespace
 
-Parsed read(const QString &text)
+Parsed read(const QString &text, const csvtext::TakeUnended &takeUnended)
 {
     Parsed parsed;
-    const QVector<csvtext::Record> records = csvtext::records(text);
-    for (int i = 1; i < records.size(); ++i)
-        take(records.at(i), &parsed);
+    Taker taker(&parsed, takeUnended);
+    for (const csvtext::Record &record : csvtext::records(text))
+        taker.take(record);
     return parsed;
 }
 
-Parsed read(QIODevice &in, const textencoding::Encoding &encoding)
+Parsed read(QIODevice &in, const textencoding::Encoding &encoding, const csvtext::TakeUnended &takeUnended)
 {
     Parsed parsed;
     csvtext::Reader reader(in, encoding);
     csvtext::Record record;
-    bool header = true;
-    while (reader.next(&record)) {
-        if (header)
-            header = false;
-        else
-            take(record, &parsed);
-    }
+    Taker taker(&parsed, takeUnended);
+    while (reader.next(&record))
+        taker.take(record);
     parsed.error = reader.error();
     return parsed;
 }

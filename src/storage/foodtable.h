@@ -1,6 +1,7 @@
 #pragma once
 
 #include "boundtablemodel.h"
+#include "csvtext.h"
 #include "textencoding.h"
 
 #include <QSqlDatabase>
@@ -57,13 +58,15 @@ struct Parsed
 };
 
 // The foods of a file's text. The first record is the header and is never
-// taken. A record is skipped (and counted) when it is empty, has fewer than
-// eleven fields, has no name, or holds a nutrient value that is no number
-// (an empty value is 0).
-Parsed read(const QString &text);
+// taken, unless it reads as a food (a file without a header). A record is
+// skipped (and counted) when it is empty, has fewer than eleven fields, has
+// no name, or holds a nutrient value that is no number (an empty value is
+// 0); so is a last record without a line end unless `takeUnended` takes it
+// (csvtext::TakeUnended).
+Parsed read(const QString &text, const csvtext::TakeUnended &takeUnended = {});
 // The same for a file read from `in` in `encoding` (textencoding.h); a
 // record that does not decode in it is skipped as well.
-Parsed read(QIODevice &in, const textencoding::Encoding &encoding);
+Parsed read(QIODevice &in, const textencoding::Encoding &encoding, const csvtext::TakeUnended &takeUnended = {});
 
 } // namespace foodcsv
 

@@ -135,7 +135,7 @@ void TestPersonCsv::everyStoredPersonComesBack()
     file.open(QIODevice::WriteOnly);
     QVERIFY(personcsv::exportPersons(file).ok);
     QVERIFY(QSqlQuery().exec(QStringLiteral("delete from Person")));
-    const personcsv::ImportResult imported = personcsv::importPersons(file.data(), {}, 2026);
+    const personcsv::ImportResult imported = personcsv::importPersons(file.data(), {}, {}, QDate(2026, 12, 31));
     QVERIFY(imported.ok);
     QCOMPARE(imported.taken, 5);
     QCOMPARE(imported.skipped, 0);
@@ -267,7 +267,7 @@ void TestPersonCsv::refusedLinesAreSkippedWithTheirReason()
                             "s,No.B10,Zo\xe9,男,1980,170.0,,,\n"    // 13: not UTF-8
                             "s,No.G1,Again,女,1980,160.0,,,\n"      // 14: registered by line 2
                             "s,No.G2,Cy,男,1975,175.5,,,\n";        // 15: taken
-    const personcsv::ImportResult r = personcsv::importPersons(file, {}, 2026);
+    const personcsv::ImportResult r = personcsv::importPersons(file, {}, {}, QDate(2026, 12, 31));
     QVERIFY(r.ok);
     QCOMPARE(r.taken, 3);
     QCOMPARE(r.skipped, 10);

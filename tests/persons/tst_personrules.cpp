@@ -316,6 +316,14 @@ void TestPersonRules::valueRules_data()
     QTest::newRow("2001-02-29") << "date" << "2001-2-29" << noDate;
     QTest::newRow("day not known") << "date" << "2001-2-0" << "";
     QTest::newRow("month and day not known") << "date" << "2001-0-0" << "";
+    // Against the day 2026-06-15: not after it, as far as the date is known.
+    const QString afterToday = QStringLiteral("出生日期不得晚于今天!");
+    QTest::newRow("today") << "date" << "2026-6-15" << "";
+    QTest::newRow("the day after today") << "date" << "2026-6-16" << afterToday;
+    QTest::newRow("a month after today") << "date" << "2026-7-1" << afterToday;
+    QTest::newRow("a later month, day not known") << "date" << "2026-7-0" << afterToday;
+    QTest::newRow("this month, day not known") << "date" << "2026-6-0" << "";
+    QTest::newRow("next year, month not known") << "date" << "2027-0-0" << afterToday;
     QTest::newRow("height 170") << "height" << "170" << "";
     QTest::newRow("height 50") << "height" << "50" << "";
     QTest::newRow("height 230.0") << "height" << "230.0" << "";
@@ -345,7 +353,8 @@ void TestPersonRules::valueRules()
         found = personrules::birthYearProblem(value, 2026);
     } else if (field == QLatin1String("date")) {
         const QStringList parts = value.split(QLatin1Char('-'));
-        found = personrules::birthDateProblem(parts.at(0).toInt(), parts.at(1).toInt(), parts.at(2).toInt());
+        found = personrules::birthDateProblem(parts.at(0).toInt(), parts.at(1).toInt(), parts.at(2).toInt(),
+                                              QDate(2026, 6, 15));
     } else if (field == QLatin1String("height")) {
         found = personrules::heightProblem(value);
     } else {

@@ -26,10 +26,12 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTranslator>
 #include <QTextCodec>
 #include <QtTest>
 
 #include <ctime>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -175,6 +177,10 @@ private slots:
     void files();
     void throughEachImport_data();
     void throughEachImport();
+    void lastLineWithoutItsEnd_data();
+    void lastLineWithoutItsEnd();
+    void reasonsInTheProgramsLanguage_data();
+    void reasonsInTheProgramsLanguage();
 
 private:
     std::unique_ptr<ImportTestDay> day;
@@ -477,6 +483,58 @@ void TestImportFiles::throughEachImport_data()
         << QStringList{QStringLiteral("[1] Müller 1980 5 12 Gärtner"), QStringLiteral("[2] Björk 1980 5 12 Søren")}
         << QStringLiteral("人员数据导入完成!\n导入 2 人,已存在 0 人,跳过 0 行");
 
+    // A file without its caption line begins with a record: it is read as
+    // one, never dropped as the caption.
+    const QString second = resultLine(QStringLiteral("20260102080000"), QStringLiteral("2"), QStringLiteral("Bo"));
+    QTest::newRow("results: no caption line")
+        << QStringLiteral("results") << (first + second).toUtf8() << chinese << QByteArray() << QString()
+        << QStringList{firstStored, QStringLiteral("20260102080000 [2] Bo Dr Dr")}
+        << QStringLiteral("信息已导入成功\n读取 2 行,导入 2 条,已存在 0 条,跳过 0 行");
+    QTest::newRow("persons: no header")
+        << QStringLiteral("persons") << (ann + bo).toUtf8() << chinese << QByteArray() << QString()
+        << QStringList{annStored, QStringLiteral("[2] Bo 1980 5 12 膝盖旧伤")}
+        << QStringLiteral("人员数据导入完成!\n导入 2 人,已存在 0 人,跳过 0 行");
+    QTest::newRow("foods: no header")
+        << QStringLiteral("foods")
+        << (foodLine(QStringLiteral("试验面"), QStringLiteral("全麦")) + foodLine(QStringLiteral("试验米"), QStringLiteral("新米"))).toUtf8()
+        << chinese << QByteArray() << QString()
+        << QStringList{QStringLiteral("试验面 120 全麦"), QStringLiteral("试验米 120 新米")}
+        << QStringLiteral("食物数据导入完成!\n导入 2 种,已存在 0 种,跳过 0 行");
+
+    // Nobody is registered before being born: on the test day (2026-06-01)
+    // a birth that day is taken, the next day's is not.
+    QTest::newRow("persons: born today and tomorrow")
+        << QStringLiteral("persons")
+        << personFile({QStringLiteral("s,No.8,Today,male,2026,50.0,,-,6,1,\r\n"),
+                       QStringLiteral("s,No.9,Tomorrow,male,2026,50.0,,-,6,2,\r\n"),
+                       QStringLiteral("s,No.10,July,male,2026,50.0,,-,7,,\r\n")})
+               .toUtf8()
+        << chinese << QByteArray() << QString() << QStringList{QStringLiteral("[8] Today 2026 6 1 -")}
+        << QStringLiteral("人员数据导入完成!\n导入 1 人,已存在 0 人,跳过 2 行\n第 3 行: 用户编号9: 出生日期不得晚于今天!\n"
+                          "第 4 行: 用户编号10: 出生日期不得晚于今天!");
+
+    // A UTF-8 mark before a GB18030 body: the mark does not hold, the
+    // operator is asked as for a file without one.
+    const QStringList gbLines{resultLine(QStringLiteral("20260101080000"), QStringLiteral("1"), QStringLiteral("张伟"),
+                                         {{"Doctor", "王医生"}, {"Diagnosis", "体脂率偏高"}}),
+                              resultLine(QStringLiteral("20260102080000"), QStringLiteral("2"), QStringLiteral("李娜"),
+                                         {{"Doctor", "王医生"}, {"Diagnosis", "体脂率偏高"}})};
+    QTest::newRow("results: a UTF-8 mark on a GB18030 body")
+        << QStringLiteral("results") << csvtext::utf8Mark() + foreignResults(gbLines, "GB18030") << portuguese
+        << QByteArray("GB18030") << readsWell
+        << QStringList{QStringLiteral("20260101080000 [1] 张伟 王医生 体脂率偏高"),
+                       QStringLiteral("20260102080000 [2] 李娜 王医生 体脂率偏高")}
+        << QStringLiteral("信息已导入成功\n读取 2 行,导入 2 条,已存在 0 条,跳过 0 行");
+    QTest::newRow("persons: a UTF-8 mark on a GB18030 body")
+        << QStringLiteral("persons")
+        << csvtext::utf8Mark()
+            + encoded(personFile({personLine(QStringLiteral("1"), QStringLiteral("张伟"), QStringLiteral("腰痛")),
+                                  personLine(QStringLiteral("2"), QStringLiteral("李娜"), QStringLiteral("膝盖旧伤"))}),
+                      "GB18030")
+        << chinese << QByteArray("GB18030") << readsWell
+        << QStringList{QStringLiteral("[1] 张伟 1980 5 12 腰痛"), QStringLiteral("[2] 李娜 1980 5 12 膝盖旧伤")}
+        << QStringLiteral("人员数据导入完成!\n导入 2 人,已存在 0 人,跳过 0 行");
+
     // The food file shares the reader: NUL, and a file cut in its last line.
     QByteArray foodNul = (storage::foodcsv::header() + QStringLiteral("\r\n") + foodLine(QStringLiteral("试验米"), QStringLiteral("新@米"))
                           + foodLine(QStringLiteral("试验面"), QStringLiteral("全麦")))
@@ -529,6 +587,292 @@ void TestImportFiles::throughEachImport()
     QCOMPARE(files.summary, summary);
     QCOMPARE(rows(query), stored);
     QCOMPARE(notifier.texts(), QStringList{told});
+}
+
+namespace {
+
+// The three imports, each through its button, and where each keeps the
+// value its lines end with.
+struct ImportKind
+{
+    QString name;
+    QString header;
+    // Record `i` (from 1) without its line end and without the "," the
+    // program writes after the last value, ending in `last`.
+    std::function<QString(int i, const QString &last)> record;
+    QString lastValue; // as the whole record ends
+    QString storedLast; // SELECT of the last value of record ? (its key)
+    std::function<QString(int i)> key;
+    std::function<void()> clickImport;
+};
+
+// Answers as RecordingNotifier does; while a question is shown, notes
+// whether another connection could write to the database: nothing must
+// wait on the operator.
+class LockCheckingNotifier : public RecordingNotifier
+{
+public:
+    int show(QWidget *parent, const Message &message) override
+    {
+        if (message.buttonTexts.size() == 2) {
+            const QString name = QStringLiteral("lockcheck");
+            {
+                QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+                other.setDatabaseName(QSqlDatabase::database().databaseName());
+                other.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+                QSqlQuery q(other);
+                writableWhileAsked = other.open() && q.exec(QStringLiteral("BEGIN IMMEDIATE"))
+                    && q.exec(QStringLiteral("ROLLBACK"));
+                other.close();
+            }
+            QSqlDatabase::removeDatabase(name);
+        }
+        return RecordingNotifier::show(parent, message);
+    }
+    bool writableWhileAsked = false;
+};
+
+QString testIdOf(int i)
+{
+    return QStringLiteral("2026010") + QString::number(i) + QStringLiteral("080000");
+}
+
+QList<ImportKind> importKinds()
+{
+    QList<ImportKind> kinds;
+    auto withoutEnd = [](QString line) {
+        line.chop(3); // ",\r\n"
+        return line;
+    };
+    kinds << ImportKind{QStringLiteral("results"), records::exportHeader(),
+                        [=](int i, const QString &last) {
+                            return withoutEnd(resultLine(testIdOf(i), QString::number(i),
+                                                         QStringLiteral("Name%1").arg(i),
+                                                         {{"BirthMonth", "5"}, {"BirthDay", last}}));
+                        },
+                        QStringLiteral("15"), QStringLiteral("SELECT BirthDay FROM Result WHERE TestID = ?"),
+                        [](int i) { return testIdOf(i); },
+                        [] {
+                            resultdlg dialog{QString()};
+                            dialog.importButton->click();
+                        }};
+    kinds << ImportKind{QStringLiteral("persons"), personcsv::header(),
+                        [=](int i, const QString &last) {
+                            return withoutEnd(personLine(QString::number(i), QStringLiteral("Name%1").arg(i),
+                                                         QStringLiteral("-"), QStringLiteral("5"), last));
+                        },
+                        QStringLiteral("15"), QStringLiteral("SELECT BirthDay FROM Person WHERE UID = ?"),
+                        [](int i) { return QString::number(i); },
+                        [] {
+                            userdlg dialog;
+                            dialog.importButton->click();
+                        }};
+    kinds << ImportKind{QStringLiteral("foods"), storage::foodcsv::header(),
+                        [=](int i, const QString &last) {
+                            return withoutEnd(foodLine(QStringLiteral("试验%1").arg(i), last));
+                        },
+                        QStringLiteral("note"), QStringLiteral("SELECT Note FROM food WHERE Name = ?"),
+                        [](int i) { return QStringLiteral("试验%1").arg(i); },
+                        [] {
+                            foodAdvice dialog(1, QString());
+                            dialog.importFoodButton->click();
+                        }};
+    return kinds;
+}
+
+} // namespace
+
+// A file whose last line has no line end may have been cut inside the last
+// value of that line, and the field count does not show it when the file
+// holds one record, or when its records lack the "," after their last
+// value (as a spreadsheet saves them). Such a line is never taken without
+// a word: the operator is shown the line and its last value and imports
+// or skips it. The whole axis: each import, one record and three, with and
+// without the "," and the last line end, cut at each place of the last
+// value, each answer.
+void TestImportFiles::lastLineWithoutItsEnd_data()
+{
+    QTest::addColumn<int>("kind");       // of importKinds()
+    QTest::addColumn<int>("count");      // records in the file
+    QTest::addColumn<bool>("comma");     // each record ends in ","
+    QTest::addColumn<bool>("ended");     // the last line has its line end
+    QTest::addColumn<int>("kept");       // characters of the last line's end (last value and ",") left
+    QTest::addColumn<bool>("take");      // the operator's answer when asked
+    const QList<ImportKind> kinds = importKinds();
+    for (int k = 0; k < kinds.size(); ++k) {
+        for (int count : {1, 3}) {
+            for (bool comma : {true, false}) {
+                const int whole = kinds.at(k).lastValue.size() + (comma ? 1 : 0);
+                QTest::addRow("%s, %d, %s, whole and ended", qPrintable(kinds.at(k).name), count,
+                              comma ? "with ','" : "without ','")
+                    << k << count << comma << true << whole << false;
+                for (int kept = 0; kept <= whole; ++kept) {
+                    for (bool take : {false, true}) {
+                        QTest::addRow("%s, %d, %s, %d of %d kept, %s", qPrintable(kinds.at(k).name), count,
+                                      comma ? "with ','" : "without ','", kept, whole, take ? "imported" : "skipped")
+                            << k << count << comma << false << kept << take;
+                    }
+                }
+            }
+        }
+    }
+}
+
+void TestImportFiles::lastLineWithoutItsEnd()
+{
+    QFETCH(int, kind);
+    QFETCH(int, count);
+    QFETCH(bool, comma);
+    QFETCH(bool, ended);
+    QFETCH(int, kept);
+    QFETCH(bool, take);
+    const ImportKind import = importKinds().at(kind);
+    QString text = import.header + QStringLiteral("\r\n");
+    for (int i = 1; i < count; ++i)
+        text += import.record(i, import.lastValue) + (comma ? QStringLiteral(",") : QString()) + QStringLiteral("\r\n");
+    const QString wholeEnd = import.lastValue + (comma ? QStringLiteral(",") : QString());
+    const QString lastLine = import.record(count, QString()) + wholeEnd.left(kept);
+    text += lastLine + (ended ? QStringLiteral("\r\n") : QString());
+    const QString path = day->filePath(QStringLiteral("import.csv"));
+    QVERIFY(writeFile(path, text.toUtf8()));
+    LockCheckingNotifier notifier;
+    notifier.answers << (take ? 1 : 0);
+    ScriptedFileDialogs files;
+    files.answers << path;
+    import.clickImport();
+
+    // What the file's last value is: whole, or cut to what is left of it.
+    const QString value = import.lastValue.left(kept);
+    // A file of several records whose last line lost its "," has fewer
+    // fields than the others: that line is refused as cut, no one asked.
+    const bool fewerFields = count > 1 && comma && kept < import.lastValue.size() + 1;
+    const bool asked = !ended && !fewerFields;
+    QStringList questions;
+    for (const Notifier::Message &m : qAsConst(notifier.messages)) {
+        if (m.buttonTexts.size() == 2)
+            questions << m.text;
+    }
+    QCOMPARE(questions.size(), asked ? 1 : 0);
+    if (asked) {
+        // The line and its last value, as the file holds them.
+        QVERIFY2(questions.first().contains(QStringLiteral("（第%1行）").arg(count + 1)), qPrintable(questions.first()));
+        const QString shownLast = value.isEmpty() ? QStringLiteral("5") : value; // "…,5," ends in the month
+        QVERIFY2(questions.first().contains(QStringLiteral("最后一个值: “%1”").arg(
+                     import.name == QLatin1String("foods") && value.isEmpty() ? QStringLiteral("10") : shownLast)),
+                 qPrintable(questions.first()));
+        QCOMPARE(notifier.messages.first().buttonTexts, (QStringList{QStringLiteral("跳过这一行"), QStringLiteral("导入这一行")}));
+        QVERIFY2(notifier.writableWhileAsked, "the database is held while the operator is asked");
+    }
+    // The records before the last are taken whole; the last as the file
+    // holds it when the operator takes it, else not at all.
+    for (int i = 1; i <= count; ++i) {
+        QSqlQuery q;
+        q.prepare(import.storedLast);
+        q.addBindValue(import.key(i));
+        QVERIFY(q.exec());
+        const bool stored = q.next();
+        const QString got = stored ? (q.value(0).isNull() ? QStringLiteral("-") : q.value(0).toString()) : QString();
+        if (i < count || ended) {
+            QCOMPARE(got, import.lastValue);
+        } else if (asked && take) {
+            QCOMPARE(got, value.isEmpty() ? QStringLiteral("-") : value);
+        } else {
+            QVERIFY2(!stored, qPrintable(got));
+            const QString reason = fewerFields ? QStringLiteral("文件在此行中断")
+                                               : QStringLiteral("文件在此行结束而没有行尾，这一行可能不完整，未导入");
+            QVERIFY2(notifier.texts().last().contains(reason), qPrintable(notifier.texts().last()));
+        }
+    }
+}
+
+// Every word the three imports say, the reasons of every refused line
+// included, is in the program's language: with ASCII data, no Chinese
+// character shows in the English or Portuguese program.
+void TestImportFiles::reasonsInTheProgramsLanguage_data()
+{
+    QTest::addColumn<QString>("qm");
+    QTest::addColumn<int>("kind"); // of importKinds()
+    QTest::addColumn<QByteArray>("file");
+
+    // Results: empty, short, of no layout, NUL, no number, born after the
+    // measurement, TestIDs no measurement has, a number of nothing but
+    // blanks, no TestDate, already stored, and a last line without its end.
+    const QString ana = resultLine(QStringLiteral("20260101080000"), QStringLiteral("1"), QStringLiteral("Ana"));
+    QByteArray results =
+        QString(records::exportHeader() + QStringLiteral("\r\n") + ana + QStringLiteral("\r\nx,y\r\n")
+         + cut(ana, 140) + QStringLiteral("\r\n")
+         + resultLine(QStringLiteral("20260102080000"), QStringLiteral("2"), QStringLiteral("B@o"))
+         + resultLine(QStringLiteral("20260103080000"), QStringLiteral("3"), QStringLiteral("Cy"), {{"Fat", "abc"}})
+         + resultLine(QStringLiteral("20260104080000"), QStringLiteral("4"), QStringLiteral("Di"), {{"Body_age", "1e20"}})
+         + resultLine(QStringLiteral("20260105080000"), QStringLiteral("5"), QStringLiteral("Ed"), {{"Birth", "2026-01-06"}})
+         + resultLine(QStringLiteral("2026013108000"), QStringLiteral("6"), QStringLiteral("Fa"))
+         + resultLine(QStringLiteral("20990101080000"), QStringLiteral("7"), QStringLiteral("Gu"))
+         + resultLine(QStringLiteral("20260108080000"), QStringLiteral("  "), QStringLiteral("Hu"))
+         + resultLine(QStringLiteral("20260109080000"), QStringLiteral("9"), QStringLiteral("Io"), {{"TestDate", "2026-02-30"}})
+         + resultLine(QStringLiteral("20260110080000"), QStringLiteral("10"), QStringLiteral("Jo"),
+                      {{"Birth", "1980-05-12"}, {"BirthMonth", "6"}, {"BirthDay", "1"}})
+         + resultLine(QStringLiteral("20260111080000"), QStringLiteral("11"), QStringLiteral("Ka"), {{"Birth", "1980-02-30"}})
+         + resultLine(QStringLiteral("20260112080000"), QStringLiteral("12"), QStringLiteral("Li"), {{"Birth", "abc"}})
+         + ana + resultLine(QStringLiteral("20260113080000"), QStringLiteral("13"), QStringLiteral("Mo")))
+            .replace(QStringLiteral("男"), QStringLiteral("male"))
+            .toUtf8();
+    results.replace('@', '\0');
+    results.chop(2); // the last line end
+    // Persons: short, nine fields, NUL, a year no number, born after
+    // today, already registered, a last line without its end.
+    QByteArray persons =
+        (personcsv::header() + QStringLiteral("\r\n") + personLine(QStringLiteral("1"), QStringLiteral("Ann"))
+         + QStringLiteral("s,No.2\r\n") + cut(personLine(QStringLiteral("3"), QStringLiteral("Bo")), 9) + QStringLiteral("\r\n")
+         + personLine(QStringLiteral("4"), QStringLiteral("C@y"))
+         + QStringLiteral("s,No.5,Di,male,abc,170.0,,-,5,12,\r\ns,No.6,Ed,male,2026,170.0,,-,12,1,\r\n")
+         + QStringLiteral("s,No.7,Fa,male,1980,20,,-,5,12,\r\ns,No.8,Gu,male,1980,170.0,,-,2,30,\r\n")
+         + personLine(QStringLiteral("1"), QStringLiteral("Ann")) + personLine(QStringLiteral("9"), QStringLiteral("Hu")))
+            .toUtf8();
+    persons.replace('@', '\0');
+    persons.chop(2);
+    // Foods: empty, short, no name, a nutrient no number, NUL, a last line
+    // without its end.
+    QByteArray foods = QString(storage::foodcsv::header() + QStringLiteral("\r\n\r\nx,y\r\n")
+                        + foodLine(QString(), QStringLiteral("n")) + foodLine(QStringLiteral("Rice"), QStringLiteral("n")).replace(QStringLiteral("120"), QStringLiteral("abc"))
+                        + foodLine(QStringLiteral("Ri@ce"), QStringLiteral("n")) + foodLine(QStringLiteral("Oats"), QStringLiteral("n")))
+                           .replace(QStringLiteral("谷类,主食,米,平,无"), QStringLiteral("Grain,Staple,Rice,Mild,None"))
+                           .toUtf8();
+    foods.replace('@', '\0');
+    foods.chop(2);
+    for (const char *qm : {"tarnwick_en_CN.qm", "tarnwick_pt_CN.qm"}) {
+        QTest::addRow("results, %s", qm) << QString::fromLatin1(qm) << 0 << results;
+        QTest::addRow("persons, %s", qm) << QString::fromLatin1(qm) << 1 << persons;
+        QTest::addRow("foods, %s", qm) << QString::fromLatin1(qm) << 2 << foods;
+    }
+}
+
+void TestImportFiles::reasonsInTheProgramsLanguage()
+{
+    QFETCH(QString, qm);
+    QFETCH(int, kind);
+    QFETCH(QByteArray, file);
+    QTranslator translator;
+    QVERIFY(translator.load(QDir(qEnvironmentVariable("QX_RUN_DIR")).filePath(qm)));
+    QCoreApplication::installTranslator(&translator);
+    const QString path = day->filePath(QStringLiteral("import.csv"));
+    QVERIFY(writeFile(path, file));
+    RecordingNotifier notifier;
+    ScriptedFileDialogs files;
+    files.answers << path;
+    importKinds().at(kind).clickImport();
+    QCoreApplication::removeTranslator(&translator);
+    // The question about the last line, then the closing message.
+    QCOMPARE(notifier.messages.size(), 2);
+    QCOMPARE(notifier.messages.first().buttonTexts.size(), 2);
+    for (const Notifier::Message &m : qAsConst(notifier.messages)) {
+        const QString shown = m.title + QLatin1Char('\n') + m.text + QLatin1Char('\n') + m.buttonTexts.join(QLatin1Char('\n'));
+        for (const QChar c : shown) {
+            const bool chinese = (c.unicode() >= 0x2E80 && c.unicode() <= 0x9FFF) || (c.unicode() >= 0xFF00 && c.unicode() <= 0xFFEF);
+            QVERIFY2(!chinese, qPrintable(shown));
+        }
+    }
+    // Every line was refused for a reason of its own.
+    QVERIFY2(notifier.messages.last().text.count(QLatin1Char('\n')) >= 6, qPrintable(notifier.messages.last().text));
 }
 
 int main(int argc, char *argv[])

@@ -1007,7 +1007,10 @@ void foodAdvice::importFood()
     const textencoding::Encoding encoding = importEncoding(this, file, path, tr("导入数据"));
     if (!encoding.isValid())
         return;
-    const storage::foodcsv::Parsed parsed = storage::foodcsv::read(file, encoding);
+    const storage::foodcsv::Parsed parsed =
+        storage::foodcsv::read(file, encoding, [this](const csvtext::Record &record) {
+            return askImportUnended(this, tr("导入数据"), csvtext::unendedQuestion(record));
+        });
     file.close();
     if (!parsed.error.isEmpty()) {
         Notifier::instance().warning(this, tr("导入数据"), tr("文件无法读取: %1").arg(parsed.error));

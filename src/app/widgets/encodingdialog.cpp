@@ -28,13 +28,12 @@ EncodingDialog::EncodingDialog(QWidget *parent, QIODevice &file, const QString &
     encodingCombo = new QComboBox;
     caption->setBuddy(encodingCombo);
     encodingCombo->setAccessibleName(caption->text());
-    // The encoding the file's own bytes point to.
+    // The encoding the file's own bytes point to; none when they do not
+    // say it surely (a short file): the operator picks.
     const QByteArray preferred = textencoding::likelyChoice(file, language);
-    for (const textencoding::Choice &choice : qAsConst(m_choices)) {
+    for (const textencoding::Choice &choice : qAsConst(m_choices))
         encodingCombo->addItem(choice.label, choice.name);
-        if (choice.name == preferred)
-            encodingCombo->setCurrentIndex(encodingCombo->count() - 1);
-    }
+    encodingCombo->setCurrentIndex(encodingCombo->findData(preferred));
     row->addWidget(caption);
     row->addWidget(encodingCombo, 1);
     layout->addLayout(row);
@@ -52,7 +51,8 @@ EncodingDialog::EncodingDialog(QWidget *parent, QIODevice &file, const QString &
     layout->addWidget(summaryLabel);
 
     auto *buttons = new QDialogButtonBox;
-    QPushButton *read = buttons->addButton(tr("读取"), QDialogButtonBox::AcceptRole);
+    readButton = buttons->addButton(tr("读取"), QDialogButtonBox::AcceptRole);
+    QPushButton *read = readButton;
     buttons->addButton(tr("取消"), QDialogButtonBox::RejectRole);
     read->setDefault(true);
     layout->addWidget(buttons);
@@ -71,10 +71,21 @@ QByteArray EncodingDialog::chosen() const
 
 void EncodingDialog::showPreview()
 {
+    // Nothing is read before an encoding is picked.
+    readButton->setEnabled(encodingCombo->currentIndex() >= 0);
+    if (encodingCombo->currentIndex() < 0) {
+        previewText->clear();
+        summaryLabel->setText(tr("无法确定文件的编码：请选择一种编码，并核对预览中的文字。"));
+        return;
+    }
     const textencoding::Preview preview = textencoding::preview(m_file, chosen());
     QStringList lines;
     for (const textencoding::Preview::Line &line : preview.lines)
-        lines << tr("第%1行: %2").arg(line.number).arg(line.clean ? line.text : tr("（无法按此编码读取）"));
+        lines << tr("第%1行: %2")
+                     .arg(line.number)
+                     .arg(line.clean     ? line.text
+                              : line.tooLong ? tr("（这一行太长，不会导入）")
+                                             : tr("（无法按此编码读取）"));
     previewText->setPlainText(lines.join(QLatin1Char('\n')));
     if (!preview.error.isEmpty())
         summaryLabel->setText(tr("文件无法读取: %1").arg(preview.error));

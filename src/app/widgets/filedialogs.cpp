@@ -68,5 +68,20 @@ textencoding::Encoding importEncoding(QWidget *parent, QIODevice &file, const QS
     qDebug() << "file encoding: neither marked nor UTF-8, chosen:" << (picked.isEmpty() ? "none" : picked.constData());
     if (!file.seek(0))
         return unreadable(file.errorString());
-    return {picked, 0};
+    return {picked, picked.isEmpty() ? 0 : found.markSize};
+}
+
+bool askImportUnended(QWidget *parent, const QString &title, const QString &question)
+{
+    Notifier::Message ask;
+    ask.kind = Notifier::Kind::Question;
+    ask.title = title;
+    ask.text = question;
+    // The first button is the default one: a line that may be cut is not
+    // taken by a press of Enter.
+    ask.buttonTexts = QStringList{QCoreApplication::translate("EncodingDialog", "跳过这一行"),
+                                  QCoreApplication::translate("EncodingDialog", "导入这一行")};
+    const bool take = Notifier::instance().show(parent, ask) == 1;
+    qDebug() << "last line without a line end:" << (take ? "imported" : "skipped") << "as the operator chose";
+    return take;
 }

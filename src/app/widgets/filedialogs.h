@@ -34,3 +34,8 @@ public:
 // titled `title` then says why. `file` is left at its start.
 textencoding::Encoding importEncoding(QWidget *parent, QIODevice &file, const QString &fileName,
                                       const QString &title);
+
+// Asks the operator whether to import the last line of a file that ends
+// without a line end (it may have been cut): `question` says which line and
+// its last value. True imports it; skipping is the default answer.
+bool askImportUnended(QWidget *parent, const QString &title, const QString &question);

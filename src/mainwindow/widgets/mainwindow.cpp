@@ -1511,7 +1511,8 @@ bool MainWindow::savePanel()
     if (!yearProblem.isEmpty())
         return box(yearProblem);
     const QString dateProblem =
-        personrules::birthDateProblem(birthYearSpin->value(), birthMonthSpin->value(), birthDaySpin->value());
+        personrules::birthDateProblem(birthYearSpin->value(), birthMonthSpin->value(), birthDaySpin->value(),
+                                      Clock::instance().today());
     if (!dateProblem.isEmpty())
         return box(dateProblem);
     const double h = formHeightCm();

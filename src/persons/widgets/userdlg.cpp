@@ -198,7 +198,10 @@ void userdlg::usersImport()
     // seen at the next step shown.
     ProgressPace pace;
     const personcsv::ImportResult result = personcsv::importPersons(
-        file, encoding, progressSteps(&progress, &pace, QStringLiteral("导入"), global::language));
+        file, encoding, progressSteps(&progress, &pace, QStringLiteral("导入"), global::language),
+        [this](const csvtext::Record &record) {
+            return askImportUnended(this, tr("导入数据"), csvtext::unendedQuestion(record));
+        });
     progress.close();
     refreshPersonU();
     if (!result.ok) {

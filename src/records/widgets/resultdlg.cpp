@@ -620,7 +620,10 @@ void resultdlg::dataImport()
     startProgress(&progress, 0, tr("正在导入数据，请等待..."));
     ProgressPace pace(progressIntervalMs);
     const records::ImportOutcome outcome = records::importResults(
-        file, encoding, progressSteps(&progress, &pace, QStringLiteral("导入"), global::language));
+        file, encoding, progressSteps(&progress, &pace, QStringLiteral("导入"), global::language),
+        [this](const csvtext::Record &record) {
+            return askImportUnended(this, tr("导入数据"), csvtext::unendedQuestion(record));
+        });
     progress.close();
     file.close();
     // The list as the table now stands.

@@ -237,16 +237,19 @@ void readCsv(const QByteArray &data)
     }
 
     // The person file: what is taken is what the register may hold.
-    const int thisYear = 2024;
-    const QVector<personcsv::FileLine> read = personcsv::readPersonFile(data, thisYear);
-    check(read.size() == qMax(0, records.size() - 1));
+    const QDate today(2024, 6, 1);
+    const QVector<personcsv::FileLine> read = personcsv::readPersonFile(data, today);
+    // Every record after the header; the first too when it is a person (a
+    // file without a header).
+    const int headless = read.size() == records.size() && !records.isEmpty() ? 0 : 1;
+    check(read.size() == qMax(0, records.size() - headless));
     for (int i = 0; i < read.size(); ++i) {
         const personcsv::FileLine &l = read.at(i);
-        check(l.line == records.at(i + 1).line);
+        check(l.line == records.at(i + headless).line);
         if (!l.problem.isEmpty())
             continue;
         const storage::PersonRecord &p = l.person;
-        check(personrules::registerProblem(p.uid, p.birthYear, p.birthMonth, p.birthDay, p.height, thisYear)
+        check(personrules::registerProblem(p.uid, p.birthYear, p.birthMonth, p.birthDay, p.height, today)
                   .isEmpty());
         personrules::sexIndex(p.sex);
     }
