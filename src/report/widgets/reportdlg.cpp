@@ -2,6 +2,7 @@
 #include "resultinfocus.h"
 
 #include "filedialogs.h"
+#include "filewrite.h"
 #include "global.h"
 #include "notifier.h"
 #include "paintarea.h"
@@ -135,10 +136,13 @@ void reportdlg::handOverToFormPrinter(QWidget *parent, const QStringList &testID
     Notifier::instance().information(parent, mode, tr("“%1”在此版本中尚不可用。").arg(mode));
 }
 
-void reportdlg::saveFailed(const QString &fileName)
+void reportdlg::saveFailed(const QString &fileName, const QString &reason)
 {
-    qDebug() << "report file not written:" << fileName;
-    Notifier::instance().warning(this, tr("保存失败"), tr("文件未能保存：") + fileName);
+    qDebug() << "report file not written:" << fileName << reason;
+    QString text = tr("文件未能保存：") + fileName;
+    if (!reason.isEmpty())
+        text += QLatin1Char('\n') + reason;
+    Notifier::instance().warning(this, tr("保存失败"), text);
 }
 
 void reportdlg::saveJpeg()
@@ -152,9 +156,20 @@ void reportdlg::saveJpeg()
     // the whole picture is written.
     const QPixmap picture = reportWidget->reportPicture();
     QSaveFile file(fileName);
-    const bool ok = file.open(QIODevice::WriteOnly) && picture.save(&file, "JPG") && file.commit();
-    if (!ok || !written(fileName)) {
-        saveFailed(fileName);
+    QString reason;
+    if (!file.open(QIODevice::WriteOnly)) {
+        saveFailed(fileName, filewrite::failureText(file, fileName));
+        return;
+    }
+    if (!picture.save(&file, "JPG")) {
+        // A picture the writer refused, or bytes that did not reach the disk.
+        reason = file.error() != QFileDevice::NoError ? filewrite::failureText(file, fileName) : QString();
+        file.cancelWriting();
+        saveFailed(fileName, reason);
+        return;
+    }
+    if (!filewrite::commit(file, &reason) || !written(fileName)) {
+        saveFailed(fileName, reason);
         return;
     }
     Notifier::instance().information(this, QStringLiteral(" "), tr("保存完毕"));
@@ -179,9 +194,11 @@ void reportdlg::savePdf()
         return;
     }
     painter.drawPixmap(0, 0, reportWidget->reportPicture());
-    // The file is finished before anyone is told it is there.
-    if (!painter.end() || !written(fileName)) {
-        saveFailed(fileName);
+    // The file is finished, and whole to its end mark, before anyone is
+    // told it is there (the printer keeps its write errors to itself).
+    QString reason;
+    if (!painter.end() || !filewrite::checkWritten(fileName, "%%EOF", &reason)) {
+        saveFailed(fileName, reason);
         return;
     }
     Notifier::Message done;

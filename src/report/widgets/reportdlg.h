@@ -68,7 +68,7 @@ public slots:
     void printReportWithPic();
 
 private:
-    void saveFailed(const QString &fileName);
+    void saveFailed(const QString &fileName, const QString &reason = QString());
     // Stores the diagnosis and physician as typed; false (and said) when
     // they could not be stored.
     bool storeTexts();
