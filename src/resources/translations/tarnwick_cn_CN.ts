@@ -3447,6 +3447,29 @@
     </message>
 </context>
 <context>
+    <name>filewrite</name>
+    <message>
+        <source>文件夹%1所在的磁盘已满</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件夹%1所在的磁盘是只读的</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有在文件夹%1中写入的权限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>原因不明</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件没有写完</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>foodAdvice</name>
     <message>
         <source>膳食建议(本功能临床校正中,部分数据仅供参考,需按实际情况调整)</source>
@@ -3882,6 +3905,10 @@
     </message>
     <message>
         <source>诊断已修改,尚未保存。是否保存?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已取消,没有导入任何食物</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5438,6 +5465,14 @@
         <source>服务器不接受用户名或密码,服务器回答“%1”</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>。服务器上可能留下了空文件%1,请删除它或重新上传</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器只接受加密的连接(FTPS),本程序以普通FTP上传,服务器回答“%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>upload::ResultUploads</name>
@@ -5554,6 +5589,18 @@
     </message>
     <message>
         <source>服务器%1在%2秒内没有回答,%3没有上传</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器%1在%2秒内没有回答</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>,%1没有发出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>,%1只发出了%2字节中的%3字节</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5677,6 +5724,18 @@
     </message>
     <message>
         <source>另有 %1 行未列出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已取消,已删除 %1 条</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已删除 %1 条记录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已取消,已导入 %1 条</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

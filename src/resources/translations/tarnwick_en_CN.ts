@@ -3447,6 +3447,29 @@
     </message>
 </context>
 <context>
+    <name>filewrite</name>
+    <message>
+        <source>文件夹%1所在的磁盘已满</source>
+        <translation>The disk of folder %1 is full</translation>
+    </message>
+    <message>
+        <source>文件夹%1所在的磁盘是只读的</source>
+        <translation>The disk of folder %1 is read-only</translation>
+    </message>
+    <message>
+        <source>没有在文件夹%1中写入的权限</source>
+        <translation>No permission to write in folder %1</translation>
+    </message>
+    <message>
+        <source>原因不明</source>
+        <translation>reason unknown</translation>
+    </message>
+    <message>
+        <source>文件没有写完</source>
+        <translation>The file was not written to its end</translation>
+    </message>
+</context>
+<context>
     <name>foodAdvice</name>
     <message>
         <source>膳食建议(本功能临床校正中,部分数据仅供参考,需按实际情况调整)</source>
@@ -3883,6 +3906,10 @@
     <message>
         <source>诊断已修改,尚未保存。是否保存?</source>
         <translation>The diagnosis was changed and is not saved yet. Save it?</translation>
+    </message>
+    <message>
+        <source>已取消,没有导入任何食物</source>
+        <translation>Cancelled; no food was imported</translation>
     </message>
 </context>
 <context>
@@ -5448,6 +5475,14 @@ Close the program, replace quenmoraxdb.db with the latest backup (the .db file i
         <source>服务器不接受用户名或密码,服务器回答“%1”</source>
         <translation>the server does not accept the user name or password; the server answered "%1"</translation>
     </message>
+    <message>
+        <source>。服务器上可能留下了空文件%1,请删除它或重新上传</source>
+        <translation>. An empty file %1 may be left on the server: delete it or upload again</translation>
+    </message>
+    <message>
+        <source>服务器只接受加密的连接(FTPS),本程序以普通FTP上传,服务器回答“%1”</source>
+        <translation>the server takes only encrypted connections (FTPS) and this program uploads by plain FTP; the server answered "%1"</translation>
+    </message>
 </context>
 <context>
     <name>upload::ResultUploads</name>
@@ -5565,6 +5600,18 @@ Close the program, replace quenmoraxdb.db with the latest backup (the .db file i
     <message>
         <source>服务器%1在%2秒内没有回答,%3没有上传</source>
         <translation>Server %1 did not answer within %2 s: %3 was not uploaded</translation>
+    </message>
+    <message>
+        <source>服务器%1在%2秒内没有回答</source>
+        <translation>Server %1 did not answer within %2 s</translation>
+    </message>
+    <message>
+        <source>,%1没有发出</source>
+        <translation>: %1 was not sent</translation>
+    </message>
+    <message>
+        <source>,%1只发出了%2字节中的%3字节</source>
+        <translation>: only %3 of the %2 bytes of %1 were sent</translation>
     </message>
 </context>
 <context>
@@ -5688,6 +5735,18 @@ Close the program, replace quenmoraxdb.db with the latest backup (the .db file i
     <message>
         <source>另有 %1 行未列出</source>
         <translation>%1 more rows not listed</translation>
+    </message>
+    <message>
+        <source>已取消,已删除 %1 条</source>
+        <translation>Cancelled; %1 rows deleted</translation>
+    </message>
+    <message>
+        <source>已删除 %1 条记录</source>
+        <translation>%1 records deleted</translation>
+    </message>
+    <message>
+        <source>已取消,已导入 %1 条</source>
+        <translation>Cancelled; %1 rows imported</translation>
     </message>
 </context>
 </TS>

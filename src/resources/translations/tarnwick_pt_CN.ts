@@ -3447,6 +3447,29 @@
     </message>
 </context>
 <context>
+    <name>filewrite</name>
+    <message>
+        <source>文件夹%1所在的磁盘已满</source>
+        <translation>O disco da pasta %1 está cheio</translation>
+    </message>
+    <message>
+        <source>文件夹%1所在的磁盘是只读的</source>
+        <translation>O disco da pasta %1 é somente leitura</translation>
+    </message>
+    <message>
+        <source>没有在文件夹%1中写入的权限</source>
+        <translation>Sem permissão para gravar na pasta %1</translation>
+    </message>
+    <message>
+        <source>原因不明</source>
+        <translation>motivo desconhecido</translation>
+    </message>
+    <message>
+        <source>文件没有写完</source>
+        <translation>O arquivo não foi gravado até o fim</translation>
+    </message>
+</context>
+<context>
     <name>foodAdvice</name>
     <message>
         <source>膳食建议(本功能临床校正中,部分数据仅供参考,需按实际情况调整)</source>
@@ -3883,6 +3906,10 @@
     <message>
         <source>诊断已修改,尚未保存。是否保存?</source>
         <translation>O diagnóstico foi alterado e ainda não foi salvo. Salvar?</translation>
+    </message>
+    <message>
+        <source>已取消,没有导入任何食物</source>
+        <translation>Cancelado; nenhum alimento foi importado</translation>
     </message>
 </context>
 <context>
@@ -5448,6 +5475,14 @@ Feche o programa, substitua quenmoraxdb.db pelo backup mais recente (o arquivo .
         <source>服务器不接受用户名或密码,服务器回答“%1”</source>
         <translation>o servidor não aceita o usuário ou a senha; o servidor respondeu "%1"</translation>
     </message>
+    <message>
+        <source>。服务器上可能留下了空文件%1,请删除它或重新上传</source>
+        <translation>. Um arquivo vazio %1 pode ter ficado no servidor: apague-o ou envie novamente</translation>
+    </message>
+    <message>
+        <source>服务器只接受加密的连接(FTPS),本程序以普通FTP上传,服务器回答“%1”</source>
+        <translation>o servidor só aceita conexões criptografadas (FTPS) e este programa envia por FTP simples; o servidor respondeu "%1"</translation>
+    </message>
 </context>
 <context>
     <name>upload::ResultUploads</name>
@@ -5565,6 +5600,18 @@ Feche o programa, substitua quenmoraxdb.db pelo backup mais recente (o arquivo .
     <message>
         <source>服务器%1在%2秒内没有回答,%3没有上传</source>
         <translation>O servidor %1 não respondeu em %2 s: %3 não foi enviada</translation>
+    </message>
+    <message>
+        <source>服务器%1在%2秒内没有回答</source>
+        <translation>O servidor %1 não respondeu em %2 s</translation>
+    </message>
+    <message>
+        <source>,%1没有发出</source>
+        <translation>: %1 não foi enviada</translation>
+    </message>
+    <message>
+        <source>,%1只发出了%2字节中的%3字节</source>
+        <translation>: só %3 dos %2 bytes de %1 foram enviados</translation>
     </message>
 </context>
 <context>
@@ -5688,6 +5735,18 @@ Feche o programa, substitua quenmoraxdb.db pelo backup mais recente (o arquivo .
     <message>
         <source>另有 %1 行未列出</source>
         <translation>Mais %1 linhas não listadas</translation>
+    </message>
+    <message>
+        <source>已取消,已删除 %1 条</source>
+        <translation>Cancelado; %1 linhas excluídas</translation>
+    </message>
+    <message>
+        <source>已删除 %1 条记录</source>
+        <translation>%1 registros excluídos</translation>
+    </message>
+    <message>
+        <source>已取消,已导入 %1 条</source>
+        <translation>Cancelado; %1 linhas importadas</translation>
     </message>
 </context>
 </TS>
