@@ -9,6 +9,7 @@
 #include "global.h"
 #include "notifier.h"
 #include "persontable.h"
+#include "printers.h"
 #include "recordingnotifier.h"
 #include "reportdlg.h"
 #include "resultdlg.h"
@@ -30,7 +31,11 @@
 
 namespace {
 
-enum class Save { Results, Persons, Foods, ReportJpeg, ReportPdf, WeeklyMenuPdf, AdviceSheet, DatabaseBackup };
+enum class Save {
+    Results, Persons, Foods, ReportJpeg, ReportPdf, WeeklyMenuPdf, AdviceSheet, DatabaseBackup,
+    // Printed with "print to file" chosen in the print dialog.
+    ReportPrinted, ResultsPrinted
+};
 
 // Saves into `path` (or, for the backup, into its folder) as the operator
 // does; what the operator is told last.
@@ -74,6 +79,25 @@ QString save(Save what, const QString &path, RecordingNotifier &notifier)
         p.end();
         QString reason;
         return advice::savePicture(sheet, path, &reason) ? QStringLiteral("saved") : reason;
+    }
+    case Save::ReportPrinted: {
+        PdfPrinterProvider printers(path);
+        PrinterProvider::setInstance(&printers);
+        global::printMode = QStringLiteral("0"); // on plain paper, as set in the settings
+        reportdlg dialog;
+        dialog.printButton->click();
+        PrinterProvider::setInstance(nullptr);
+        break;
+    }
+    case Save::ResultsPrinted: {
+        PdfPrinterProvider printers(path);
+        PrinterProvider::setInstance(&printers);
+        global::printMode = QStringLiteral("0");
+        resultdlg dialog{QString()};
+        dialog.selectAllButton->click();
+        dialog.printButton->click();
+        PrinterProvider::setInstance(nullptr);
+        break;
     }
     case Save::DatabaseBackup: {
         const BackupResult backup =
@@ -144,6 +168,8 @@ void TestFilesFullDisk::everySaveOnAFullDisk_data()
         {Save::WeeklyMenuPdf, "weekly menu PDF", "week.pdf"},
         {Save::AdviceSheet, "advice sheet", "nutrition-report_1.jpg"},
         {Save::DatabaseBackup, "database backup", ""},
+        {Save::ReportPrinted, "report printed to a file", "printed.pdf"},
+        {Save::ResultsPrinted, "results printed to a file", "results.pdf"},
     };
     for (const auto &s : saves) {
         for (const int room : {0, 4096})
@@ -188,7 +214,8 @@ void TestFilesFullDisk::everySaveOnAFullDisk()
         QCOMPARE(readFile(path), old);
         left.removeAll(name);
     } else {
-        const bool printed = Save(what) == Save::ReportPdf || Save(what) == Save::WeeklyMenuPdf;
+        const bool printed = Save(what) == Save::ReportPdf || Save(what) == Save::WeeklyMenuPdf
+                             || Save(what) == Save::ReportPrinted || Save(what) == Save::ResultsPrinted;
         QVERIFY2(printed || name.isEmpty(), "the file saved before is gone");
     }
     QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));

@@ -44,8 +44,10 @@ PrintOutcome print(QPrinter *printer, QWidget *parent, const std::function<void(
         return PrintOutcome::Failed;
     }
     paint(painter);
-    if (!painter.end()) {
-        Notifier::instance().warning(parent, tr("打印"), tr("打印未能完成。"));
+    QString reason;
+    if (!painter.end() || !printedWhole(*printer, &reason)) {
+        Notifier::instance().warning(parent, tr("打印"),
+                                     tr("打印未能完成。") + (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason));
         return PrintOutcome::Failed;
     }
     return PrintOutcome::Printed;

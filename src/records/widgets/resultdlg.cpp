@@ -710,8 +710,10 @@ void resultdlg::batchPrint()
         }
     }
     progress.close();
-    if (!painter.end() || !finished)
-        Notifier::instance().warning(this, tr("打印"), tr("打印未能完成。"));
+    QString reason;
+    if (!painter.end() || !printedWhole(*printer, &reason) || !finished)
+        Notifier::instance().warning(this, tr("打印"),
+                                     tr("打印未能完成。") + (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason));
 }
 
 void resultdlg::dataUpload()

@@ -235,8 +235,10 @@ void reportdlg::printReportWithPic()
     const QPixmap picture = reportWidget->reportPicture();
     painter.setWindow(picture.rect());
     painter.drawPixmap(0, 0, picture);
-    if (!painter.end())
-        Notifier::instance().warning(this, tr("打印"), tr("打印未能完成。"));
+    QString reason;
+    if (!painter.end() || !printedWhole(*printer, &reason))
+        Notifier::instance().warning(this, tr("打印"),
+                                     tr("打印未能完成。") + (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason));
 }
 
 void reportdlg::saveDiagnosis()
