@@ -159,7 +159,8 @@ void userdlg::usersExport()
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) {
         qDebug() << "Cannot open file for writing: " << file.errorString();
-        Notifier::instance().warning(this, tr("导出数据"), tr("文件无法打开!"));
+        Notifier::instance().warning(this, tr("导出数据"),
+                                     tr("文件无法打开!") + QLatin1Char('\n') + filewrite::failureText(file, fileName));
         return;
     }
     qDebug() << "open successfully and write";

@@ -5,6 +5,7 @@
 #include "clock.h"
 #include "exportjob.h"
 #include "filedialogs.h"
+#include "filewrite.h"
 #include "global.h"
 #include "longtableview.h"
 #include "notifier.h"
@@ -523,7 +524,8 @@ void resultdlg::dataExport()
     auto file = std::make_unique<QSaveFile>(fileName);
     if (!file->open(QIODevice::WriteOnly)) {
         qDebug() << "Cannot open file for writing: " << file->errorString();
-        Notifier::instance().warning(this, tr("导出数据"), tr("文件无法打开!"));
+        Notifier::instance().warning(this, tr("导出数据"),
+                                     tr("文件无法打开!") + QLatin1Char('\n') + filewrite::failureText(*file, fileName));
         return;
     }
     qDebug() << "exporting" << (everything ? QStringLiteral("every result") : QString::number(chosen.count()));
