@@ -4,6 +4,7 @@
 #include "advicefigures.h"
 #include "advicelayout.h"
 #include "filenames.h"
+#include "filewrite.h"
 #include "reportloader.h"
 #include "resultfields.h"
 #include "resulttable.h"
@@ -170,7 +171,7 @@ QString sheetFileName(Sheet sheet, const QString &folder, const QString &testID)
     return dir + stem + filenames::fileNamePart(testID) + QStringLiteral(".jpg");
 }
 
-bool savePicture(const QImage &picture, const QString &fileName)
+bool savePicture(const QImage &picture, const QString &fileName, QString *reason)
 {
     if (picture.isNull() || fileName.isEmpty())
         return false;
@@ -178,15 +179,20 @@ bool savePicture(const QImage &picture, const QString &fileName)
     if (!QDir().mkpath(QFileInfo(fileName).absolutePath()))
         return false;
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (reason)
+            *reason = filewrite::failureText(file, fileName);
         return false;
+    }
     QImageWriter writer(&file, "jpeg");
     writer.setQuality(100);
     if (!writer.write(picture)) {
+        if (reason && file.error() != QFileDevice::NoError)
+            *reason = filewrite::failureText(file, fileName);
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    return filewrite::commit(file, reason);
 }
 
 std::optional<SheetPerson> loadSheetPerson(const QString &testID, const QDate &today, QString *error)

@@ -60,8 +60,9 @@ QImage sheetPicture(Sheet sheet, const QString &backgroundPath, const SheetInput
 QString sheetFileName(Sheet sheet, const QString &folder, const QString &testID);
 
 // Writes `picture` as JPEG at quality 100, whole or not at all (an earlier
-// file of that name stays as it was when the write fails). False on failure.
-bool savePicture(const QImage &picture, const QString &fileName);
+// file of that name stays as it was when the write fails). False on
+// failure, with the reason in `*reason` where it is known.
+bool savePicture(const QImage &picture, const QString &fileName, QString *reason = nullptr);
 
 // The result of `testID` as the sheets draw it, its person aged as on
 // `today` (the age of that result's person, as the report counts it with the

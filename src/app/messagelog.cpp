@@ -8,6 +8,8 @@
 #include <QMutex>
 #include <QMutexLocker>
 
+#include <cstdio>
+
 namespace {
 QtMessageHandler previousMessageHandler = nullptr;
 
@@ -17,6 +19,7 @@ struct OpenLog
 {
     QMutex mutex;
     QFile file;
+    bool failing = false; // the last record did not reach the disk
 };
 
 OpenLog &openLog()
@@ -100,8 +103,19 @@ void logMessageHandler(QtMsgType type, const QMessageLogContext &context, const 
         }
         if (log.file.isOpen()) {
             // One record per message, on disk before the next one.
-            log.file.write(record.toUtf8() + "\r\n");
-            log.file.flush();
+            const QByteArray bytes = (log.failing ? QByteArray("\r\n") : QByteArray()) + record.toUtf8() + "\r\n";
+            if (log.file.write(bytes) != bytes.size() || !log.file.flush()) {
+                // A log that cannot be written (a full disk) is said once
+                // on the console; the file is opened again for the next
+                // record, which starts on a line of its own.
+                if (!log.failing)
+                    fprintf(stderr, "log %s not written: %s\n", qPrintable(log.file.fileName()),
+                            qPrintable(log.file.errorString()));
+                log.failing = true;
+                log.file.close();
+            } else if (log.failing) {
+                log.failing = false;
+            }
         }
     }
     if (previousMessageHandler)

@@ -1,6 +1,7 @@
 #include "measurementflow.h"
 
 #include "failurereason.h"
+#include "filewrite.h"
 #include "privacy.h"
 #include "resultfields.h"
 #include "resulttable.h"
@@ -11,11 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSqlRecord>
-#include <QStorageInfo>
-
-#include <cerrno>
 
 namespace measurement {
 
@@ -38,38 +35,20 @@ QString flowText(const char *text)
     return QCoreApplication::translate("measurement::MeasurementFlow", text);
 }
 
-// Whether a write to a file in `folder` failed for want of room: the system
-// says so, or the folder's disk has less room left than the bytes needed.
-bool diskFull(const QFileDevice &file, const QString &folder, qint64 needed)
-{
-    const QString said = file.errorString();
-    QList<int> codes{ENOSPC};
-#ifdef EDQUOT
-    codes << EDQUOT; // a user's quota used up: full for that user
-#endif
-    for (const int code : codes) {
-        if (!said.isEmpty() && said.contains(qt_error_string(code)))
-            return true;
-    }
-    const QStorageInfo disk(folder);
-    return disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < needed;
-}
-
 } // namespace
 
 bool writeWholeFile(const QString &path, const QByteArray &bytes, QString *error)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    QString reason;
+    bool full = false;
+    if (filewrite::writeWhole(path, bytes, &reason, &full))
         return true;
-    // A full disk is named as such: the system's words alone do not say
-    // which disk, and may not say it at all.
+    // A full disk is named as the backup folder's: the system's words alone
+    // do not say which disk, and may not say it at all.
     const QString folder = QFileInfo(path).absolutePath();
-    qWarning() << "file not written:" << path << file.errorString();
     if (error)
-        *error = diskFull(file, folder, bytes.size())
-                     ? flowText("备份文件夹 %1 所在的磁盘已满").arg(QDir::toNativeSeparators(folder))
-                     : file.errorString();
+        *error = full ? flowText("备份文件夹 %1 所在的磁盘已满").arg(QDir::toNativeSeparators(folder))
+                     : reason;
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "exportjob.h"
 
+#include "filewrite.h"
 #include "progresspace.h"
 #include "resultkeys.h"
 
@@ -26,16 +27,20 @@ ExportJob::~ExportJob()
 namespace {
 
 // The export itself, on the connection `db`; the file kept with the whole
-// lines written (also after a cancel), or dropped on a failure.
+// lines written (also after a cancel) once they all reached the disk, or
+// dropped on a failure.
 ExportOutcome writeFile(QSaveFile &file, const Selection &selection, bool everything, const QSqlDatabase &db,
                         const Progress &step, const Stopped &stopped)
 {
     ExportOutcome outcome = everything ? exportTable(file, step, db, stopped)
                                        : exportSelection(file, selection, step, db, stopped);
-    if (outcome.ok && !file.commit()) {
-        outcome.ok = false;
-        outcome.error = file.errorString();
-    } else if (!outcome.ok) {
+    if (outcome.ok) {
+        outcome.ok = filewrite::commit(file, &outcome.error);
+    } else {
+        // A write that failed is told in the operator's words; a read
+        // that failed keeps its own.
+        if (file.error() != QFileDevice::NoError)
+            outcome.error = filewrite::failureText(file, file.fileName());
         file.cancelWriting();
     }
     return outcome;

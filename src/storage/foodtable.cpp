@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QLocale>
 #include <QSqlDriver>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -23,13 +24,24 @@ QString header()
     return QStringLiteral("食物名称,食物类别,食物大类,食物子类,中药性味,食物禁忌,热量,脂肪,蛋白质,钙,备注");
 }
 
+namespace {
+
+// The shortest text that reads back as the same number ("1234567.25", not
+// the six digits "1.23457e+06").
+QString numberText(double value)
+{
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+} // namespace
+
 QString write(const QVector<Food> &foods, const QString &header)
 {
     QString out = header + QStringLiteral("\r\n");
     for (const Food &f : foods) {
         const QStringList values{f.name,  f.category, f.group, f.subgroup, f.nature, f.taboo,
-                                 QString::number(f.kcal), QString::number(f.fat),
-                                 QString::number(f.protein), QString::number(f.ca), f.note};
+                                 numberText(f.kcal), numberText(f.fat),
+                                 numberText(f.protein), numberText(f.ca), f.note};
         for (const QString &v : values)
             out += csvtext::field(v) + QLatin1Char(',');
         out += QStringLiteral("\r\n");

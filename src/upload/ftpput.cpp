@@ -31,6 +31,7 @@ FtpPut::FtpPut(const QUrl &url, const QByteArray &bytes, int timeoutMs, QObject 
         stillMoving();
         m_outcome.step = Step::Greeting;
     });
+    m_outcome.size = bytes.size();
     connect(m_control, &QTcpSocket::readyRead, this, &FtpPut::readReplies);
     connect(m_control, &QTcpSocket::bytesWritten, this, &FtpPut::stillMoving);
     connect(m_control, &QAbstractSocket::errorOccurred, this, &FtpPut::onControlError);
@@ -160,7 +161,7 @@ void FtpPut::onReply(int code, const QString &text)
         return refused(reply); // nothing was asked: the server speaks up to refuse
     case Step::Storing:
         if (code == 125 || code == 150) {
-            m_storeAccepted = true;
+            m_outcome.storeAccepted = true;
             writeFile();
             return;
         }
@@ -230,7 +231,7 @@ void FtpPut::onDataError(QAbstractSocket::SocketError error)
     if (error == QAbstractSocket::RemoteHostClosedError && m_outcome.step == Step::Storing)
         return;
     qDebug().noquote() << "FTP" << m_url.host() << "data connection:" << m_data->errorString();
-    if (m_outcome.step == Step::Storing && m_storeAccepted)
+    if (m_outcome.step == Step::Storing && m_outcome.storeAccepted)
         return; // the server's reply says what became of the file; the timeout ends a silent one
     m_outcome.dataConnection = true;
     m_outcome.socketError = error;

@@ -53,7 +53,11 @@ public:
         QString socketText;
         bool timedOut = false;
         bool cancelled = false;
-        qint64 bytesSent = 0; // of the file, on the data connection
+        // STOR was answered "ready" (125, 150): from then on the server may
+        // hold a file of that name, whole or not.
+        bool storeAccepted = false;
+        qint64 bytesSent = 0; // of the file, handed to the data connection
+        qint64 size = 0;      // of the whole file
     };
 
     // `url`: ftp://user:password@host:port/path (upload::ftpUrl()).
@@ -96,7 +100,6 @@ private:
     QStringList m_multiLines;
     QByteArray m_command; // the last command sent, without its argument
     Outcome m_outcome;
-    bool m_storeAccepted = false; // the server is ready for the file (125, 150)
     bool m_started = false;
     bool m_finished = false;
 };

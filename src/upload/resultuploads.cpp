@@ -74,10 +74,13 @@ void ResultUploads::send(const QString &testID, const QString &picturePath, cons
         qDebug() << "no backup folder set: no report picture is saved, none is sent" << testID;
     // The automatic upload puts the picture on the FTP server first; the
     // operator's command sends the JSON first.
+    // Why no picture goes by FTP, in the log: the mode, or (logged above)
+    // no backup folder.
+    const bool ftpOff = !plan.ftp && !plan.ftpWithoutFolder;
     if (automatic) {
         if (plan.ftp)
             sendFtp(testID, picturePath, settings, sendNumber);
-        else
+        else if (ftpOff)
             qDebug() << "设置为不自动上传ftp服务器,不上传";
     }
 
@@ -99,7 +102,7 @@ void ResultUploads::send(const QString &testID, const QString &picturePath, cons
     if (!automatic) {
         if (plan.ftp)
             sendFtp(testID, picturePath, settings, sendNumber);
-        else
+        else if (ftpOff)
             qDebug() << "设置不连接FTP服务器,不上传";
     }
 }

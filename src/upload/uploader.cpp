@@ -130,14 +130,40 @@ QString networkMeaning(const QNetworkReply *reply)
     return QStringLiteral("%1 (%2)").arg(meaning, tlsText);
 }
 
+// What a put given up after STOR may have left on the server at `path`,
+// as far as this side knows: nothing when the server never said it was
+// ready for the file; else an empty or a cut file. Empty when nothing.
+QString leftOnServer(const FtpPut::Outcome &o, const QString &path)
+{
+    if (o.ok || o.step != FtpPut::Step::Storing || !o.storeAccepted)
+        return QString();
+    if (o.bytesSent <= 0)
+        return tr("。服务器上可能留下了空文件%1,请删除它或重新上传").arg(path);
+    return tr("。服务器上可能留下了不完整的文件%1,请删除它或重新上传").arg(path);
+}
+
+// Whether the server's reply asks for an encrypted connection (FTPS), as
+// servers word it: "534", "550 SSL/TLS required on the control channel",
+// "530 Non-anonymous sessions must use encryption", "521 PROT P required".
+bool demandsTls(const QString &reply)
+{
+    const QString lower = reply.toLower();
+    const int code = reply.left(3).toInt();
+    return code == 534 || lower.contains(QLatin1String("tls")) || lower.contains(QLatin1String("ssl"))
+           || lower.contains(QLatin1String("encrypt")) || lower.contains(QLatin1String("ftps"))
+           || lower.contains(QLatin1String("prot p"));
+}
+
 // Why the FTP server did not take the file: its own reply, with what the
 // usual replies mean; or, where nothing answered, why the connection failed.
 QString ftpRefusal(const FtpPut::Outcome &o, const QString &path)
 {
     if (o.reply.isEmpty()) {
         const QString meaning = connectionMeaning(o.socketError, o.socketText);
-        return o.dataConnection ? tr("数据连接失败:%1").arg(meaning) : meaning;
+        return (o.dataConnection ? tr("数据连接失败:%1").arg(meaning) : meaning) + leftOnServer(o, path);
     }
+    if (demandsTls(o.reply))
+        return tr("服务器只接受加密的连接(FTPS),本程序以普通FTP上传,服务器回答“%1”").arg(o.reply);
     if (o.step == FtpPut::Step::Login)
         return tr("服务器不接受用户名或密码,服务器回答“%1”").arg(o.reply);
     QString reason = tr("服务器回答“%1”").arg(o.reply);
@@ -393,10 +419,20 @@ void Uploader::onFtpFinished(const FtpPut::Outcome &o, const QUrl &url, const QS
     } else if (o.cancelled) {
         reason = tr("服务器%1没有接收%2:%3").arg(server, cargo(Transfer::Ftp), tr("已取消"));
     } else if (o.timedOut && o.step == FtpPut::Step::Storing) {
-        // The file went out (or was going out) and no word came back.
-        known = false;
-        reason = tr("服务器%1在%2秒内没有回答,不知道它是否收到了%3")
-                     .arg(server).arg(m_timeoutMs / 1000.0).arg(cargo(Transfer::Ftp));
+        // No word came back after STOR: what went out is said as far as it
+        // is known here, with what may be left on the server.
+        const QString silent = tr("服务器%1在%2秒内没有回答").arg(server).arg(m_timeoutMs / 1000.0);
+        if (!o.storeAccepted || o.bytesSent <= 0) {
+            reason = silent + tr(",%1没有发出").arg(cargo(Transfer::Ftp));
+        } else if (o.bytesSent < o.size) {
+            reason = silent + tr(",%1只发出了%2字节中的%3字节").arg(cargo(Transfer::Ftp)).arg(o.size).arg(o.bytesSent);
+        } else {
+            // All of it went out: whether the server kept it whole is not known.
+            known = false;
+            reason = tr("服务器%1在%2秒内没有回答,不知道它是否收到了%3")
+                         .arg(server).arg(m_timeoutMs / 1000.0).arg(cargo(Transfer::Ftp));
+        }
+        reason += leftOnServer(o, url.path());
     } else if (o.timedOut) {
         reason = tr("服务器%1在%2秒内没有回答,%3没有上传").arg(server).arg(m_timeoutMs / 1000.0).arg(cargo(Transfer::Ftp));
     } else {

@@ -264,7 +264,11 @@ void AdviceSlots::aFailedSaveIsToldAndTheDrawnSheetShown()
     const QVector<Shown> shown = run(true, true);
     QCOMPARE(m_notifier->messages.size(), 1);
     QCOMPARE(m_notifier->messages.first().title, QStringLiteral("营养建议"));
-    QCOMPARE(m_notifier->messages.first().text, QStringLiteral("../backup/") + file + QStringLiteral("保存失败"));
+    // With the reason on a line of its own.
+    const QStringList said = m_notifier->messages.first().text.split(QLatin1Char('\n'));
+    QCOMPARE(said.size(), 2);
+    QCOMPARE(said.first(), QStringLiteral("../backup/") + file + QStringLiteral("保存失败"));
+    QVERIFY(!said.last().isEmpty());
     // The window shows the sheet just drawn, and prints it.
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown.first().pictureSize, QSize(960, 1358));

@@ -16,6 +16,7 @@ private slots:
     void recordFormat();
     void handlerAppendsRecordsAfterTruncation();
     void fatalRecordIsOnDiskBeforeTheProcessEnds();
+    void logOnAFullDiskIsOpenedAgainOnceThereIsRoom();
     void addressesAreLoggedWithoutPassword_data();
     void addressesAreLoggedWithoutPassword();
     void identityNumbersAreMaskedInEveryRecord_data();
@@ -181,6 +182,30 @@ void TestMessageLog::identityNumbersAreMaskedInEveryRecord()
     qInstallMessageHandler(nullptr);
     const QByteArray log = readFile(messagelog::logFileName());
     QVERIFY2(log.contains(logged.toUtf8()), log.constData());
+}
+
+// A log on a disk that is full (/dev/full fails every write with "no
+// space"): the program goes on, and once the log can be written again
+// (here: a file of its own in the place of the full device) the next record
+// reaches it, on a line of its own.
+void TestMessageLog::logOnAFullDiskIsOpenedAgainOnceThereIsRoom()
+{
+    if (!QFileInfo(QStringLiteral("/dev/full")).exists())
+        QSKIP("this system has no /dev/full, the device whose writes fail for want of room");
+    TempWorkDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QFile::link(QStringLiteral("/dev/full"), messagelog::logFileName()));
+    FixedClock clock(QDateTime(QDate(2026, 3, 15), QTime(9, 30, 12)));
+    Clock::setInstance(&clock);
+    QVERIFY(messagelog::truncateLog());
+    messagelog::install();
+    qDebug() << "lost on the full disk";
+    QVERIFY(QFile::remove(messagelog::logFileName()));
+    qDebug() << "kept once there is room";
+    qInstallMessageHandler(nullptr);
+    Clock::setInstance(nullptr);
+    QCOMPARE(readFile(messagelog::logFileName()),
+             QByteArray("\r\nDebug03-15 09:30:12 File:  Line:0  Function:\r\n  kept once there is room\r\n"));
 }
 
 int main(int argc, char *argv[])

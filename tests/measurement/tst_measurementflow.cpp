@@ -480,7 +480,22 @@ void TestMeasurementFlow::noBackupFolderIsNotAFailure()
     global::backupAddress.clear();
     QSignalSpy notSaved(&flow, &measurement::MeasurementFlow::pictureNotSaved);
     QSignalSpy shown(&station, &measurement::Station::destinationsChanged);
+    static QStringList logged;
+    logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) {
+        logged << m;
+    });
     const measurement::FlowOutcome outcome = flow.receive(serialRecord(QStringLiteral("U81"), QStringLiteral("1")));
+    // Sent again by the operator's command, too.
+    QString error;
+    const bool again = station.uploadAgain(outcome.testID, &error);
+    qInstallMessageHandler(previous);
+    QVERIFY2(again, qPrintable(error));
+    // The log says why no picture goes by FTP: no folder, not the FTP mode.
+    const QString said = logged.join(QLatin1Char('\n'));
+    const bool ftpOffSaid = said.contains(QStringLiteral("不上传ftp")) || said.contains(QStringLiteral("设置不连接FTP服务器"));
+    QVERIFY2(ftpOffSaid == (ftpMode == 2), qPrintable(said));
+    QVERIFY2(said.contains(QStringLiteral("no backup folder set")), qPrintable(said));
     QCOMPARE(outcome.kind, measurement::FlowOutcome::Stored);
     QCOMPARE(notSaved.size(), 0);
     QVERIFY(!shown.isEmpty());

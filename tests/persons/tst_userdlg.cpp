@@ -326,7 +326,8 @@ void TestUserDlg::cancelStopsTheImport()
     }
     QCOMPARE(uids().size(), 9);
     QCOMPARE(uids().last(), QStringLiteral("C1"));
-    QVERIFY(notifier.messages.isEmpty()); // a cancelled import ends without its closing message
+    // A cancelled import says what it kept.
+    QCOMPARE(notifier.texts(), QStringList{QStringLiteral("已取消,已导入 1 条\n导入 1 人,已存在 0 人,跳过 0 行")});
 }
 
 QTEST_MAIN(TestUserDlg)

@@ -54,6 +54,7 @@ private slots:
     void writeBackModeChosenAgainWritesTheNextResult();
     void settingsSavedInTheDialogAreUsedFromTheNextRequest_data();
     void settingsSavedInTheDialogAreUsedFromTheNextRequest();
+    void notConnectingChosenInTheSettingsIsShownBesideTheButton();
 
 private:
     // The remote settings in table DB, as the settings dialog stores them.
@@ -494,6 +495,35 @@ void TestRemoteDbWindow::settingsSavedInTheDialogAreUsedFromTheNextRequest()
     QCOMPARE(remoteRows(testID), 1);
     if (!lookupFirst) // (a person found tells in the box that it is taken over)
         QCOMPARE(w.remoteStateEdit->text(), QStringLiteral("连接远程数据库成功"));
+}
+
+// "不连接" chosen in the settings while the remote database is connected:
+// once the settings are closed the box beside "远程数据库" says so, and no
+// longer that the connection stands.
+void TestRemoteDbWindow::notConnectingChosenInTheSettingsIsShownBesideTheButton()
+{
+    storeSettings(0);
+    measurement::MeasurementFlow flow;
+    measurement::Station station(&flow);
+    MainWindow w(&station);
+    giveStationItsSettings(w);
+    QSignalSpy connected(&station, &measurement::Station::remoteConnectFinished);
+    station.connectRemoteDatabase();
+    QVERIFY(connected.wait(PostgresTestServer::kLoginWaitMs));
+    QCOMPARE(w.remoteStateEdit->text(), QStringLiteral("连接远程数据库成功"));
+
+    connect(&w, &MainWindow::dialogOpened, this, [](QDialog *dialog) {
+        QTimer::singleShot(0, dialog, [dialog] {
+            if (auto *settings = qobject_cast<connectconfig *>(dialog)) {
+                settings->dbModeCombo->setCurrentIndex(2); // "不连接"
+                settings->dbModeSureButton->click();
+            }
+            dialog->reject();
+        });
+    });
+    w.configAction->trigger();
+    QCOMPARE(global::DBmode, 2);
+    QTRY_COMPARE_WITH_TIMEOUT(w.remoteStateEdit->text(), QStringLiteral("不连接远程数据库"), 30000);
 }
 
 QTEST_MAIN(TestRemoteDbWindow)

@@ -112,7 +112,7 @@ SmallDisk::~SmallDisk()
         ::umount2(QFile::encodeName(m_path).constData(), MNT_DETACH);
 }
 
-bool SmallDisk::fill()
+bool SmallDisk::fill(qint64 leave)
 {
     if (!m_mounted)
         return false;
@@ -125,6 +125,11 @@ bool SmallDisk::fill()
     for (int i = 0; i < 1 << 20 && filler.write(block) == block.size(); ++i) {
     }
     for (int i = 0; i < 8192 && filler.write("\0", 1) == 1; ++i) {
+    }
+    if (leave > 0) {
+        // Whole pages given back from the end of the filler.
+        const qint64 pages = (leave + 4095) / 4096;
+        return filler.resize(qMax<qint64>(0, (filler.size() / 4096 - pages) * 4096));
     }
     return true;
 }

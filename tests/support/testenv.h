@@ -89,8 +89,9 @@ private:
 // A full disk: a small tmpfs mounted on `path` (an existing, empty folder)
 // for the lifetime of the object. Mounting takes root (and the right to
 // mount); without it isMounted() is false and why() says so. fill() then
-// takes every byte left, so the next write to the disk fails for want of
-// room; free() gives the room back.
+// takes every byte left but `leave` (rounded to the disk's pages), so the
+// next write to the disk fails for want of room, at once or after those
+// bytes; free() gives the room back.
 class SmallDisk
 {
 public:
@@ -101,7 +102,7 @@ public:
 
     bool isMounted() const { return m_mounted; }
     QString why() const { return m_why; }
-    bool fill();
+    bool fill(qint64 leave = 0);
     void free();
 
 private:

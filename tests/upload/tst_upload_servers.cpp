@@ -101,6 +101,8 @@ private slots:
     void ftpWrongPasswordStaysSecret();
     void ftpFailuresSayWhy_data();
     void ftpFailuresSayWhy();
+    void ftpGivenUpSaysWhatWentOut_data();
+    void ftpGivenUpSaysWhatWentOut();
     void controlCharactersNeverReachTheServer_data();
     void controlCharactersNeverReachTheServer();
     void noSavedPictureSendsNothing();
@@ -555,6 +557,63 @@ void TestUploadServers::ftpFailuresSayWhy()
     }
     if (peer == QLatin1String("pyftpdlib"))
         QVERIFY2(waitUntil([&] { return ftp.sessionsClosed(); }, 30000), qPrintable(ftp.logText()));
+}
+
+void TestUploadServers::ftpGivenUpSaysWhatWentOut_data()
+{
+    QTest::addColumn<QString>("behaviour"); // of the server (FtpTestServer::Options)
+    QTest::addColumn<int>("size");          // of the picture
+    QTest::addColumn<QString>("reason");    // %1: host:port, %2: the file on the server, %3: the size
+    QTest::addColumn<bool>("known");        // whether the picture is surely not on the server whole
+    const QString silent = QStringLiteral("服务器%1在3秒内没有回答");
+    const QString cut = QStringLiteral("。服务器上可能留下了不完整的文件%2,请删除它或重新上传");
+    QTest::newRow("none of it went out") << "silentAtStor" << 2000 << silent + ",报告图片没有发出" << true;
+    QTest::newRow("part of it went out")
+        << "stallsInFile" << 64 * 1024 * 1024 << silent + ",报告图片只发出了%3字节中的\\d+字节" + cut << true;
+    QTest::newRow("all of it went out, no word after")
+        << "silentAfterFile" << 2000 << silent + ",不知道它是否收到了报告图片" + cut << false;
+    // A server for FTPS only is no wrong password.
+    QTest::newRow("the server takes FTPS only")
+        << "demandsTls" << 2000
+        << "服务器%1没有接收报告图片:服务器只接受加密的连接\\(FTPS\\),本程序以普通FTP上传,"
+           "服务器回答“550 SSL/TLS required on the control channel.”"
+        << true;
+}
+
+// An FTP put given up after STOR says what this side knows went out (none,
+// part of it, all of it) and names a file it may have left on the server
+// cut; a server that takes only encrypted connections is told as such.
+void TestUploadServers::ftpGivenUpSaysWhatWentOut()
+{
+    QFETCH(QString, behaviour);
+    QFETCH(int, size);
+    QFETCH(QString, reason);
+    QFETCH(bool, known);
+    FtpTestServer::Options options;
+    options.behaviour = behaviour;
+    FtpTestServer ftp(options);
+    QVERIFY2(ftp.start(), qPrintable(ftp.errorString()));
+    QVERIFY(QDir(ftp.rootPath()).mkpath(QStringLiteral("pictures")));
+    const upload::UploadSettings settings = ftpSettings(ftp, 0, QStringLiteral("pictures"));
+    const QString name = QStringLiteral("A1_%1.jpg").arg(m_testID);
+    const QString saved = QDir(m_dir->filePath(QStringLiteral("pictures"))).filePath(name);
+    {
+        QFile file(saved);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(size));
+    }
+    upload::ResultUploads uploads;
+    uploads.uploader().setTimeoutMs(3000);
+    QSignalSpy done(&uploads, &upload::ResultUploads::transferFinished);
+    uploads.uploadStored(m_testID, saved, settings);
+    const Outcome outcome = waitForOutcome(done, 60000);
+    QVERIFY(!outcome.ok);
+    const QString pattern = reason.arg(QRegularExpression::escape(QStringLiteral("%1:%2").arg(ftp.host()).arg(ftp.port())),
+                                       QRegularExpression::escape(QStringLiteral("/pictures/%1").arg(name)),
+                                       QString::number(size));
+    QVERIFY2(QRegularExpression(QStringLiteral("^%1$").arg(pattern)).match(outcome.reason).hasMatch(),
+             qPrintable(outcome.reason + QStringLiteral("\n") + pattern));
+    QCOMPARE(done.first().at(5).toBool(), known);
 }
 
 void TestUploadServers::controlCharactersNeverReachTheServer_data()

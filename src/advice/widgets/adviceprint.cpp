@@ -1,6 +1,7 @@
 #include "adviceprint.h"
 
 #include "advicelayout.h"
+#include "filewrite.h"
 #include "notifier.h"
 #include "printers.h"
 
@@ -43,8 +44,10 @@ PrintOutcome print(QPrinter *printer, QWidget *parent, const std::function<void(
         return PrintOutcome::Failed;
     }
     paint(painter);
-    if (!painter.end()) {
-        Notifier::instance().warning(parent, tr("打印"), tr("打印未能完成。"));
+    QString reason;
+    if (!painter.end() || !printedWhole(*printer, &reason)) {
+        Notifier::instance().warning(parent, tr("打印"),
+                                     tr("打印未能完成。") + (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason));
         return PrintOutcome::Failed;
     }
     return PrintOutcome::Printed;
@@ -137,20 +140,22 @@ PrintOutcome saveWeeklyMenuPdf(const WeeklyMenuPage &page, const QString &backgr
     // quarter larger than the form's fields on a 96 dpi screen).
     printer->setOutputFileName(fileName);
     const QImage picture = background(backgroundPath);
+    QString reason;
     const auto failed = [&] {
-        qDebug() << "weekly menu PDF not written:" << fileName;
-        Notifier::instance().warning(parent, tr("保存失败"), tr("文件未能保存：") + fileName);
+        qDebug() << "weekly menu PDF not written:" << fileName << reason;
+        QString text = tr("文件未能保存：") + fileName;
+        if (!reason.isEmpty())
+            text += QLatin1Char('\n') + reason;
+        Notifier::instance().warning(parent, tr("保存失败"), text);
         return PrintOutcome::Failed;
     };
     QPainter painter;
     if (!painter.begin(printer.get()))
         return failed();
     const bool whole = paintWeek(painter, *printer, page, picture);
-    // The file is finished before anyone is told it is there.
-    if (!painter.end() || !whole)
-        return failed();
-    const QFileInfo written(fileName);
-    if (!written.isFile() || written.size() == 0)
+    // The file is finished, and whole to its end mark, before anyone is
+    // told it is there (the printer keeps its write errors to itself).
+    if (!painter.end() || !filewrite::checkWritten(fileName, "%%EOF", &reason) || !whole)
         return failed();
     Notifier::instance().information(parent, QStringLiteral(" "), tr("保存完毕"));
     return PrintOutcome::Printed;

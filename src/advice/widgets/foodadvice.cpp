@@ -5,6 +5,7 @@
 #include "clock.h"
 #include "dietplan.h"
 #include "filedialogs.h"
+#include "filewrite.h"
 #include "foodtable.h"
 #include "menupages.h"
 #include "persontable.h"
@@ -38,7 +39,6 @@
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSqlDatabase>
 #include <QSqlRecord>
 #include <QSqlTableModel>
@@ -980,11 +980,9 @@ void foodAdvice::exportFood()
         *foods, tr("食物名称,食物类别,食物大类,食物子类,中药性味,食物禁忌,热量,脂肪,蛋白质,钙,备注"));
     // UTF-8 with its byte-order mark, so spreadsheets read the names right;
     // the file is written whole or not at all.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write("\xEF\xBB\xBF") < 0 || file.write(text.toUtf8()) < 0
-        || !file.commit()) {
-        qDebug() << "Cannot open file for writing: " << file.errorString();
-        Notifier::instance().warning(this, tr("导出食物"), tr("%1保存失败").arg(path));
+    QString reason;
+    if (!filewrite::writeWhole(path, QByteArray("\xEF\xBB\xBF") + text.toUtf8(), &reason)) {
+        Notifier::instance().warning(this, tr("导出食物"), tr("%1保存失败").arg(path) + QLatin1Char('\n') + reason);
         return;
     }
     qDebug() << "foods exported:" << foods->size();
@@ -1032,9 +1030,11 @@ void foodAdvice::importFood()
     progress.close();
     refreshFood();
     if (!added) {
-        if (cancelled)
+        if (cancelled) {
+            // The foods are stored together or not at all.
             qDebug() << "food import cancelled: nothing kept";
-        else
+            Notifier::instance().information(this, tr("导入数据"), tr("已取消,没有导入任何食物"));
+        } else
             Notifier::instance().warning(this, tr("导入数据"), tr("导入失败,没有保存任何食物: %1").arg(error));
         return;
     }

@@ -1,5 +1,7 @@
 #include "printers.h"
 
+#include "filewrite.h"
+
 #include <QPrintDialog>
 
 namespace {
@@ -16,6 +18,14 @@ bool PrinterProvider::choose(QPrinter *printer, QWidget *parent)
 {
     QPrintDialog dialog(printer, parent);
     return dialog.exec() == QDialog::Accepted;
+}
+
+bool printedWhole(const QPrinter &printer, QString *reason)
+{
+    // Qt's PDF engine keeps its write errors to itself: the file is checked
+    // for the mark a whole PDF ends with.
+    const QString file = printer.outputFileName();
+    return file.isEmpty() || filewrite::checkWritten(file, "%%EOF", reason);
 }
 
 PrinterProvider &PrinterProvider::instance()

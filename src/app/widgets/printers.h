@@ -20,6 +20,12 @@ public:
     static void setInstance(PrinterProvider *provider); // not owned; nullptr = system printers
 };
 
+// Whether what `printer` printed (its painter ended) reached its end: true
+// for a printer; for a file (the print dialog's "print to file") whether the
+// file is whole. A cut file is removed and `*reason` says why (a full disk
+// named as such).
+bool printedWhole(const QPrinter &printer, QString *reason = nullptr);
+
 // Prints every job into one PDF file and accepts every print dialog.
 class PdfPrinterProvider : public PrinterProvider
 {

@@ -93,10 +93,12 @@ bool FormPrinter::fillInPrint(const QString &sheetTag, const QStringList &entrie
     job.smallFontSize = smallFontSize;
 
     const QStringList printed = formprint::drawPages(job, results, painter, *printer);
-    const bool finished = painter.end();
+    QString reason;
+    const bool finished = painter.end() && printedWhole(*printer, &reason);
     if (printed.size() != entries.size() || !finished) {
         qDebug() << "the print job did not finish, nothing printed of" << entries;
-        Notifier::instance().warning(nullptr, tr("打印"), tr("打印未能完成。"));
+        Notifier::instance().warning(nullptr, tr("打印"),
+                                     tr("打印未能完成。") + (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason));
         return false;
     }
     qDebug() << "At the end, printed:" << printed.size() << "pages";

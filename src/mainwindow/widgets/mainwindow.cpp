@@ -1874,7 +1874,12 @@ void MainWindow::config()
     connect(&dialog, SIGNAL(signchangeMeasure()), this, SLOT(changeMeasure()));
     connect(&dialog, SIGNAL(signTimerStop()), this, SLOT(timerStopConfig()));
     connect(&dialog, SIGNAL(signTimerStart()), this, SLOT(timerStartConfig()));
+    const int remoteMode = global::DBmode;
     openDialog(&dialog);
+    // "不连接" chosen: the station lets the remote database go, and its box
+    // says so instead of the connection of before.
+    if (global::DBmode != remoteMode && global::DBmode != 0 && global::DBmode != 1)
+        m_station->connectRemoteDatabase();
 }
 
 // ---------------------------------------------------------------- backup, help, contact

@@ -112,10 +112,12 @@ void MainWindow::viewAdvice(AdviceKind kind)
     const QString fileName = advice::sheetFileName(sheet, adviceFolder, testID);
     qDebug() << "保存的图片名称为：" << fileName;
     QImage shown;
-    if (advice::savePicture(picture, fileName))
+    QString reason;
+    if (advice::savePicture(picture, fileName, &reason))
         shown = QImage(fileName); // the sheet as kept
     else
-        Notifier::instance().warning(this, title, tr("%1保存失败").arg(fileName));
+        Notifier::instance().warning(this, title,
+                                     tr("%1保存失败").arg(fileName) + (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason));
     // A sheet that was not kept is shown as drawn, never an older file.
     if (shown.isNull())
         shown = picture;

@@ -1,6 +1,7 @@
 #include "userdlg.h"
 
 #include "filedialogs.h"
+#include "filewrite.h"
 #include "global.h"
 #include "longtableview.h"
 #include "notifier.h"
@@ -134,10 +135,18 @@ void userdlg::deletePerson()
         stepProgress(&progress, step, total, QStringLiteral("删除"), global::language);
         return !progress.wasCanceled();
     });
-    if (!result.ok)
-        Notifier::instance().warning(this, tr("删除用户"), tr("删除失败: %1").arg(result.error));
     progress.close();
     refreshPersonU();
+    if (!result.ok) {
+        Notifier::instance().warning(this, tr("删除用户"), tr("删除失败: %1").arg(result.error));
+        return;
+    }
+    // What was done, also when the operator stopped it half way.
+    qDebug() << "persons deleted:" << result.deleted << "cancelled:" << result.cancelled;
+    if (result.cancelled)
+        Notifier::instance().information(this, tr("删除用户"), tr("已取消,已删除 %1 条").arg(result.deleted));
+    else
+        Notifier::instance().information(this, tr("删除用户"), tr("已删除 %1 条记录").arg(result.deleted));
 }
 
 void userdlg::usersExport()
@@ -150,7 +159,8 @@ void userdlg::usersExport()
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) {
         qDebug() << "Cannot open file for writing: " << file.errorString();
-        Notifier::instance().warning(this, tr("导出数据"), tr("文件无法打开!"));
+        Notifier::instance().warning(this, tr("导出数据"),
+                                     tr("文件无法打开!") + QLatin1Char('\n') + filewrite::failureText(file, fileName));
         return;
     }
     qDebug() << "open successfully and write";
@@ -163,11 +173,22 @@ void userdlg::usersExport()
         return !progress.wasCanceled();
     });
     progress.close();
-    if (!result.ok || !file.commit()) {
-        Notifier::instance().warning(this, tr("导出数据"),
-                                     tr("导出失败: %1").arg(result.ok ? file.errorString() : result.error));
+    // Kept only once every byte is on the disk; a write that failed is
+    // told in the operator's words, a read that failed in its own.
+    QString reason = result.error;
+    const bool failedWrite = file.error() != QFileDevice::NoError;
+    if (failedWrite)
+        reason = filewrite::failureText(file, fileName);
+    if (!result.ok || failedWrite) {
+        file.cancelWriting();
+        Notifier::instance().warning(this, tr("导出数据"), tr("导出失败: %1").arg(reason));
         return;
     }
+    if (!filewrite::commit(file, &reason)) {
+        Notifier::instance().warning(this, tr("导出数据"), tr("导出失败: %1").arg(reason));
+        return;
+    }
+    qDebug() << "persons exported:" << result.rows << (result.cancelled ? "(cancelled)" : "");
     if (result.cancelled)
         Notifier::instance().information(this, tr("导出数据"), tr("已取消,已导出 %1 条").arg(result.rows));
 }
@@ -208,13 +229,12 @@ void userdlg::usersImport()
         Notifier::instance().warning(this, tr("导入数据"), tr("导入失败,没有保存任何人员: %1").arg(result.error));
         return;
     }
-    if (result.cancelled)
-        return;
     Notifier::Message done;
     done.kind = Notifier::Kind::Information;
-    done.title = tr("导入数据完成");
-    done.text = tr("人员数据导入完成!") + QLatin1Char('\n')
-                + tr("导入 %1 人,已存在 %2 人,跳过 %3 行").arg(result.taken).arg(result.duplicates).arg(result.skipped);
+    done.title = result.cancelled ? tr("导入数据") : tr("导入数据完成");
+    // A cancelled import keeps the persons taken before the cancel, and says so.
+    done.text = (result.cancelled ? tr("已取消,已导入 %1 条").arg(result.taken) : tr("人员数据导入完成!"))
+                + QLatin1Char('\n') + tr("导入 %1 人,已存在 %2 人,跳过 %3 行").arg(result.taken).arg(result.duplicates).arg(result.skipped);
     // The lines not taken and the numbers registered already, each with
     // its reason; a long list is cut so the message still fits the screen.
     const int listed = 20;

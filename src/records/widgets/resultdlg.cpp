@@ -6,6 +6,7 @@
 #include "clock.h"
 #include "exportjob.h"
 #include "filedialogs.h"
+#include "filewrite.h"
 #include "global.h"
 #include "longtableview.h"
 #include "notifier.h"
@@ -531,7 +532,8 @@ void resultdlg::dataExport()
     auto file = std::make_unique<QSaveFile>(fileName);
     if (!file->open(QIODevice::WriteOnly)) {
         qDebug() << "Cannot open file for writing: " << file->errorString();
-        Notifier::instance().warning(this, tr("导出数据"), tr("文件无法打开!"));
+        Notifier::instance().warning(this, tr("导出数据"),
+                                     tr("文件无法打开!") + QLatin1Char('\n') + filewrite::failureText(*file, fileName));
         return;
     }
     qDebug() << "exporting" << (everything ? QStringLiteral("every result") : QString::number(chosen.count()));
@@ -753,8 +755,10 @@ void resultdlg::batchPrint()
                                      tr("打印未能完成。") + QLatin1Char('\n') + report::notWholeText(readFailure));
         return;
     }
-    if (!painter.end() || !finished)
-        Notifier::instance().warning(this, tr("打印"), tr("打印未能完成。"));
+    QString reason;
+    if (!painter.end() || !printedWhole(*printer, &reason) || !finished)
+        Notifier::instance().warning(this, tr("打印"),
+                                     tr("打印未能完成。") + (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason));
 }
 
 void resultdlg::dataUpload()

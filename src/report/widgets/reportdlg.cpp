@@ -6,6 +6,7 @@
 #include "formitems.h"
 #include "formjob.h"
 #include "formresult.h"
+#include "filewrite.h"
 #include "global.h"
 #include "notifier.h"
 #include "paintarea.h"
@@ -179,10 +180,13 @@ void reportdlg::handOverToFormPrinter(QWidget *parent, const QStringList &testID
     Notifier::instance().information(parent, mode, tr("“%1”在此版本中尚不可用。").arg(mode));
 }
 
-void reportdlg::saveFailed(const QString &fileName)
+void reportdlg::saveFailed(const QString &fileName, const QString &reason)
 {
-    qDebug() << "report file not written:" << fileName;
-    Notifier::instance().warning(this, tr("保存失败"), tr("文件未能保存：") + fileName);
+    qDebug() << "report file not written:" << fileName << reason;
+    QString text = tr("文件未能保存：") + fileName;
+    if (!reason.isEmpty())
+        text += QLatin1Char('\n') + reason;
+    Notifier::instance().warning(this, tr("保存失败"), text);
 }
 
 void reportdlg::saveJpeg()
@@ -199,9 +203,20 @@ void reportdlg::saveJpeg()
     // JPEG data whatever the name ends in; the file is replaced only once
     // the whole picture is written.
     QSaveFile file(fileName);
-    const bool ok = file.open(QIODevice::WriteOnly) && picture->save(&file, "JPG") && file.commit();
-    if (!ok || !written(fileName)) {
-        saveFailed(fileName);
+    QString reason;
+    if (!file.open(QIODevice::WriteOnly)) {
+        saveFailed(fileName, filewrite::failureText(file, fileName));
+        return;
+    }
+    if (!picture->save(&file, "JPG")) {
+        // A picture the writer refused, or bytes that did not reach the disk.
+        reason = file.error() != QFileDevice::NoError ? filewrite::failureText(file, fileName) : QString();
+        file.cancelWriting();
+        saveFailed(fileName, reason);
+        return;
+    }
+    if (!filewrite::commit(file, &reason) || !written(fileName)) {
+        saveFailed(fileName, reason);
         return;
     }
     Notifier::instance().information(this, QStringLiteral(" "), tr("保存完毕"));
@@ -229,9 +244,11 @@ void reportdlg::savePdf()
         return;
     }
     painter.drawPixmap(0, 0, *picture);
-    // The file is finished before anyone is told it is there.
-    if (!painter.end() || !written(fileName)) {
-        saveFailed(fileName);
+    // The file is finished, and whole to its end mark, before anyone is
+    // told it is there (the printer keeps its write errors to itself).
+    QString reason;
+    if (!painter.end() || !filewrite::checkWritten(fileName, "%%EOF", &reason)) {
+        saveFailed(fileName, reason);
         return;
     }
     Notifier::Message done;
@@ -271,8 +288,10 @@ void reportdlg::printReportWithPic()
     // One page: the sheet of the result in focus, filling the paintable area.
     painter.setWindow(picture->rect());
     painter.drawPixmap(0, 0, *picture);
-    if (!painter.end())
-        Notifier::instance().warning(this, tr("打印"), tr("打印未能完成。"));
+    QString reason;
+    if (!painter.end() || !printedWhole(*printer, &reason))
+        Notifier::instance().warning(this, tr("打印"),
+                                     tr("打印未能完成。") + (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason));
 }
 
 void reportdlg::saveDiagnosis()

@@ -81,7 +81,7 @@ private:
     // The report as drawn now when it was read whole; otherwise the
     // operator is told (under `title`) and nothing is returned.
     std::optional<QPixmap> wholeReport(const QString &title);
-    void saveFailed(const QString &fileName);
+    void saveFailed(const QString &fileName, const QString &reason = QString());
     // Stores the diagnosis and physician as typed; false (and said) when
     // they could not be stored.
     bool storeTexts();

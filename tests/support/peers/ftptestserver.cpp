@@ -16,6 +16,64 @@ const int kAttempts = 3; // a free port can be taken by someone else before the 
 
 } // namespace
 
+namespace {
+
+// pyftpdlib with one step changed (Options::behaviour); its arguments: host,
+// port, root, user, password, behaviour.
+const char *const kBehaviourScript = R"PY(
+import sys
+from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.handlers import FTPHandler, DTPHandler
+from pyftpdlib.servers import FTPServer
+
+host, port, root, user, password, behaviour = sys.argv[1:7]
+
+class Dtp(DTPHandler):
+    stalled = False
+
+    def handle_read(self):
+        if behaviour == "stallsInFile" and self.tot_bytes_received >= 65536:
+            # Reads no more: the bytes wait in the connection, unread.
+            self.stalled = True
+            self.del_channel()
+            return
+        return super().handle_read()
+
+    handle_read_event = handle_read
+
+    def modify_ioloop_events(self, *args, **kwargs):
+        if not self.stalled:
+            return super().modify_ioloop_events(*args, **kwargs)
+
+class Handler(FTPHandler):
+    dtp_handler = Dtp
+
+    def ftp_USER(self, line):
+        if behaviour == "demandsTls":
+            self.respond("550 SSL/TLS required on the control channel.")
+            return
+        return super().ftp_USER(line)
+
+    def ftp_STOR(self, file, mode="w"):
+        if behaviour == "silentAtStor":
+            return
+        return super().ftp_STOR(file, mode)
+
+    def respond(self, resp, *args, **kwargs):
+        if behaviour in ("silentAfterFile", "stallsInFile") and resp.startswith("226"):
+            return
+        return super().respond(resp, *args, **kwargs)
+
+authorizer = DummyAuthorizer()
+authorizer.add_user(user, password, root, perm="elradfmwMT")
+Handler.authorizer = authorizer
+server = FTPServer((host, int(port)), Handler)
+print("serving", behaviour, flush=True)
+server.serve_forever()
+)PY";
+
+} // namespace
+
 FtpTestServer::FtpTestServer()
     : FtpTestServer(Options())
 {
@@ -115,6 +173,11 @@ bool FtpTestServer::start()
             arguments.insert(1, QStringLiteral("ftpserver"));
             arguments.prepend(QStringLiteral("-c"));
             program = QStringLiteral("/bin/sh");
+        }
+        if (!m_options.behaviour.isEmpty()) {
+            arguments = QStringList{QStringLiteral("-I"), QStringLiteral("-c"), QString::fromLatin1(kBehaviourScript),
+                                    peers::loopbackHost(), QString::number(m_port), rootPath(), m_options.user,
+                                    m_options.password, m_options.behaviour};
         }
         m_process->start(program, arguments);
         if (!m_process->waitForStarted(10000))

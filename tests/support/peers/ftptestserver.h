@@ -25,6 +25,13 @@ public:
         // (a file-size limit on its process, in whole KiB), so an upload
         // runs into "disk full" part way, as on a server whose disk fills.
         int maxFileKiB = 0;
+        // How the server behaves beyond plain pyftpdlib (the same server,
+        // one step changed): "" (as it is), "demandsTls" (answers USER as
+        // a server that takes only FTPS does), "silentAtStor" (takes STOR
+        // without a word and reads no byte), "stallsInFile" (says ready for
+        // the file, reads 64 KiB of it and then neither reads nor answers),
+        // "silentAfterFile" (reads the whole file, never says it has it).
+        QString behaviour;
     };
 
     FtpTestServer();
