@@ -150,6 +150,22 @@
         <source>按此编码，每一行都能读取；请核对预览中的文字是否正确。</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>无法确定文件的编码：请选择一种编码，并核对预览中的文字。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>（这一行太长，不会导入）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>跳过这一行</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导入这一行</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FormPrinter</name>
@@ -1252,6 +1268,22 @@
         <source>人员信息已修改,尚未保存。是否保存?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置无法读取:%1。软件使用默认设置;请关闭占用数据库的程序后重新启动软件。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>结果%1无法读取:%2。上面显示的不是这个结果,请稍后再选它。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>出生日期不得晚于今天!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MappingForm</name>
@@ -1317,6 +1349,14 @@
     </message>
     <message>
         <source>数据库人员信息列表错误: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重新读取</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存的对应关系无法读取:%1。这里显示的不是保存的值,不能保存;请稍后按“重新读取”。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2093,6 +2133,10 @@
         <source>曲线图</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>数据库忙,报告没有完整读取(%1)。这里显示的不是完整的报告,请稍后再看。</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -2847,6 +2891,14 @@
         <source>本页的项目开关与以下报告共用，保存后它们一同改变：%1。报告单也就是普通纸打印、保存和上传的报告图片。</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>重新读取</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存的打印位置无法读取:%1。这里显示的不是保存的值,不能保存;请稍后按“重新读取”。</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>advice</name>
@@ -3399,6 +3451,14 @@
         <source>FTP服务器设置修改成功,从下一个结果起生效</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>重新读取</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存的设置无法读取:%1。这里显示的不是保存的值,为免覆盖,所有设置都不能保存;请稍后按“重新读取”。</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>csvtext</name>
@@ -3424,6 +3484,17 @@
     </message>
     <message>
         <source>这一行有%1个字段，不合文件的格式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件的最后一行（第%1行）没有行尾：文件可能在写入或复制时被截断，这一行的最后一个值可能不完整。
+第%1行: %2
+最后一个值: “%3”
+导入这一行，还是跳过它？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件在此行结束而没有行尾，这一行可能不完整，未导入</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3455,6 +3526,29 @@
     </message>
     <message>
         <source>测试人员%1的性别未知,结果已保存,性别为空并按女性评估。请在人员信息中填写该人员的性别。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>filewrite</name>
+    <message>
+        <source>文件夹%1所在的磁盘已满</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件夹%1所在的磁盘是只读的</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有在文件夹%1中写入的权限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>原因不明</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件没有写完</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3900,6 +3994,14 @@
         <source>%1(编号 %2),测试编号 %3</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>已取消,没有导入任何食物</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>httpRTab1</name>
@@ -3955,6 +4057,10 @@
     </message>
     <message>
         <source>结果无法读取</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>结果%1的报告没有完整读取(%2),报告图片没有生成</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4130,6 +4236,13 @@
     </message>
 </context>
 <context>
+    <name>remotedb</name>
+    <message>
+        <source>远程数据库对应关系(%1)无法读取:%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>remotedb::RemoteDatabase</name>
     <message>
         <source>连接远程数据库成功</source>
@@ -4276,6 +4389,13 @@
     </message>
 </context>
 <context>
+    <name>report</name>
+    <message>
+        <source>报告没有完整读取(%1),没有打印、保存或发送。请稍后再试。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>reportdlg</name>
     <message>
         <source>体成分分析报告</source>
@@ -4367,6 +4487,14 @@
     </message>
     <message>
         <source>诊断太长，纸上只印得下其中一部分，其余以“…”截去。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重新读取</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>诊断和医师姓名无法读取:%1。为免覆盖保存的诊断,现在不能保存;请稍后按“重新读取”。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4826,6 +4954,10 @@
     </message>
     <message>
         <source>本地数据库正被其他程序占用,正在等待它释放(已等待 %1 秒,最多等待 %2 秒)……</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置无法读取:%1。软件使用默认设置;请关闭占用数据库的程序后重新启动软件。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5458,6 +5590,14 @@
         <source>服务器不接受用户名或密码,服务器回答“%1”</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>。服务器上可能留下了空文件%1,请删除它或重新上传</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器只接受加密的连接(FTPS),本程序以普通FTP上传,服务器回答“%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>upload::ResultUploads</name>
@@ -5574,6 +5714,18 @@
     </message>
     <message>
         <source>服务器%1在%2秒内没有回答,%3没有上传</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器%1在%2秒内没有回答</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>,%1没有发出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>,%1只发出了%2字节中的%3字节</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5697,6 +5849,18 @@
     </message>
     <message>
         <source>另有 %1 行未列出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已取消,已删除 %1 条</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已删除 %1 条记录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已取消,已导入 %1 条</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -149,6 +149,22 @@
         <source>按此编码，每一行都能读取；请核对预览中的文字是否正确。</source>
         <translation>In this encoding every line can be read; check that the text in the preview is right.</translation>
     </message>
+    <message>
+        <source>无法确定文件的编码：请选择一种编码，并核对预览中的文字。</source>
+        <translation>The encoding of the file cannot be told for sure: choose one, and check the text in the preview.</translation>
+    </message>
+    <message>
+        <source>（这一行太长，不会导入）</source>
+        <translation>(this line is too long and will not be imported)</translation>
+    </message>
+    <message>
+        <source>跳过这一行</source>
+        <translation>Skip this line</translation>
+    </message>
+    <message>
+        <source>导入这一行</source>
+        <translation>Import this line</translation>
+    </message>
 </context>
 <context>
     <name>FormPrinter</name>
@@ -1251,6 +1267,22 @@
         <source>人员信息已修改,尚未保存。是否保存?</source>
         <translation>The person's details were changed and are not saved yet. Save them?</translation>
     </message>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>设置无法读取:%1。软件使用默认设置;请关闭占用数据库的程序后重新启动软件。</source>
+        <translation>The settings could not be read: %1. The program uses its default settings; close the program that holds the database and start the program again.</translation>
+    </message>
+    <message>
+        <source>结果%1无法读取:%2。上面显示的不是这个结果,请稍后再选它。</source>
+        <translation>Result %1 could not be read: %2. What is shown above is not this result; select it again in a moment.</translation>
+    </message>
+    <message>
+        <source>出生日期不得晚于今天!</source>
+        <translation>The date of birth cannot be later than today!</translation>
+    </message>
 </context>
 <context>
     <name>MappingForm</name>
@@ -1317,6 +1349,14 @@
     <message>
         <source>数据库人员信息列表错误: %1</source>
         <translation>Person list error: %1</translation>
+    </message>
+    <message>
+        <source>重新读取</source>
+        <translation>Read again</translation>
+    </message>
+    <message>
+        <source>保存的对应关系无法读取:%1。这里显示的不是保存的值,不能保存;请稍后按“重新读取”。</source>
+        <translation>The stored mapping could not be read: %1. What is shown here is not what is stored and cannot be saved; press "Read again" in a moment.</translation>
     </message>
 </context>
 <context>
@@ -2092,6 +2132,10 @@
         <source>曲线图</source>
         <translation>Chart</translation>
     </message>
+    <message>
+        <source>数据库忙,报告没有完整读取(%1)。这里显示的不是完整的报告,请稍后再看。</source>
+        <translation>The database is busy and the report could not be read in full (%1). What is shown is not the whole report; look again in a moment.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -2846,6 +2890,14 @@
         <source>本页的项目开关与以下报告共用，保存后它们一同改变：%1。报告单也就是普通纸打印、保存和上传的报告图片。</source>
         <translation>The item switches of this tab are shared with these reports, so saving changes them too: %1. A report is also what is printed on plain paper and saved or uploaded as a picture.</translation>
     </message>
+    <message>
+        <source>重新读取</source>
+        <translation>Read again</translation>
+    </message>
+    <message>
+        <source>保存的打印位置无法读取:%1。这里显示的不是保存的值,不能保存;请稍后按“重新读取”。</source>
+        <translation>The stored print positions could not be read: %1. What is shown here is not what is stored and cannot be saved; press "Read again" in a moment.</translation>
+    </message>
 </context>
 <context>
     <name>advice</name>
@@ -3399,6 +3451,14 @@
         <source>FTP服务器设置修改成功,从下一个结果起生效</source>
         <translation>FTP server setting saved. It applies from the next result on.</translation>
     </message>
+    <message>
+        <source>重新读取</source>
+        <translation>Read again</translation>
+    </message>
+    <message>
+        <source>保存的设置无法读取:%1。这里显示的不是保存的值,为免覆盖,所有设置都不能保存;请稍后按“重新读取”。</source>
+        <translation>The stored settings could not be read: %1. What is shown here is not what is stored, so no setting can be saved over it; press "Read again" in a moment.</translation>
+    </message>
 </context>
 <context>
     <name>csvtext</name>
@@ -3425,6 +3485,20 @@
     <message>
         <source>这一行有%1个字段，不合文件的格式</source>
         <translation>this line has %1 fields, which fits no layout of the file</translation>
+    </message>
+    <message>
+        <source>文件的最后一行（第%1行）没有行尾：文件可能在写入或复制时被截断，这一行的最后一个值可能不完整。
+第%1行: %2
+最后一个值: “%3”
+导入这一行，还是跳过它？</source>
+        <translation>The last line of the file (line %1) has no line end: the file may have been cut short while it was written or copied, and the last value of the line may be incomplete.
+Line %1: %2
+Last value: “%3”
+Import this line, or skip it?</translation>
+    </message>
+    <message>
+        <source>文件在此行结束而没有行尾，这一行可能不完整，未导入</source>
+        <translation>The file ends in this line without a line end; the line may be incomplete and was not imported</translation>
     </message>
 </context>
 <context>
@@ -3456,6 +3530,29 @@
     <message>
         <source>测试人员%1的性别未知,结果已保存,性别为空并按女性评估。请在人员信息中填写该人员的性别。</source>
         <translation>The sex of person %1 is not known: the result was saved with the sex left empty and evaluated with the female ranges. Please enter the person's sex in the person data.</translation>
+    </message>
+</context>
+<context>
+    <name>filewrite</name>
+    <message>
+        <source>文件夹%1所在的磁盘已满</source>
+        <translation>The disk of folder %1 is full</translation>
+    </message>
+    <message>
+        <source>文件夹%1所在的磁盘是只读的</source>
+        <translation>The disk of folder %1 is read-only</translation>
+    </message>
+    <message>
+        <source>没有在文件夹%1中写入的权限</source>
+        <translation>No permission to write in folder %1</translation>
+    </message>
+    <message>
+        <source>原因不明</source>
+        <translation>reason unknown</translation>
+    </message>
+    <message>
+        <source>文件没有写完</source>
+        <translation>The file was not written to its end</translation>
     </message>
 </context>
 <context>
@@ -3900,6 +3997,14 @@
         <source>%1(编号 %2),测试编号 %3</source>
         <translation>%1 (number %2), test ID %3</translation>
     </message>
+    <message>
+        <source>已取消,没有导入任何食物</source>
+        <translation>Cancelled; no food was imported</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Print</translation>
+    </message>
 </context>
 <context>
     <name>httpRTab1</name>
@@ -3956,6 +4061,10 @@
     <message>
         <source>结果无法读取</source>
         <translation>the result could not be read</translation>
+    </message>
+    <message>
+        <source>结果%1的报告没有完整读取(%2),报告图片没有生成</source>
+        <translation>The report of result %1 could not be read in full (%2); the report picture was not made</translation>
     </message>
 </context>
 <context>
@@ -4130,6 +4239,13 @@
     </message>
 </context>
 <context>
+    <name>remotedb</name>
+    <message>
+        <source>远程数据库对应关系(%1)无法读取:%2</source>
+        <translation>The remote database mapping (%1) could not be read: %2</translation>
+    </message>
+</context>
+<context>
     <name>remotedb::RemoteDatabase</name>
     <message>
         <source>连接远程数据库成功</source>
@@ -4276,6 +4392,13 @@
     </message>
 </context>
 <context>
+    <name>report</name>
+    <message>
+        <source>报告没有完整读取(%1),没有打印、保存或发送。请稍后再试。</source>
+        <translation>The report could not be read in full (%1); it was not printed, saved or sent. Try again in a moment.</translation>
+    </message>
+</context>
+<context>
     <name>reportdlg</name>
     <message>
         <source>体成分分析报告</source>
@@ -4368,6 +4491,14 @@
     <message>
         <source>诊断太长，纸上只印得下其中一部分，其余以“…”截去。</source>
         <translation>The diagnosis is too long for its box: the paper shows only part of it, cut with “…”.</translation>
+    </message>
+    <message>
+        <source>重新读取</source>
+        <translation>Read again</translation>
+    </message>
+    <message>
+        <source>诊断和医师姓名无法读取:%1。为免覆盖保存的诊断,现在不能保存;请稍后按“重新读取”。</source>
+        <translation>The diagnosis and physician could not be read: %1. So that the stored diagnosis is not overwritten, nothing can be saved now; press "Read again" in a moment.</translation>
     </message>
 </context>
 <context>
@@ -4837,6 +4968,10 @@ Close the program, replace quenmoraxdb.db with the latest backup (the .db file i
     <message>
         <source>本地数据库正被其他程序占用,正在等待它释放(已等待 %1 秒,最多等待 %2 秒)……</source>
         <translation>Another program is holding the local database; waiting for it to be released (waited %1 s of at most %2 s)…</translation>
+    </message>
+    <message>
+        <source>设置无法读取:%1。软件使用默认设置;请关闭占用数据库的程序后重新启动软件。</source>
+        <translation>The settings could not be read: %1. The program uses its default settings; close the program that holds the database and start the program again.</translation>
     </message>
 </context>
 <context>
@@ -5468,6 +5603,14 @@ Close the program, replace quenmoraxdb.db with the latest backup (the .db file i
         <source>服务器不接受用户名或密码,服务器回答“%1”</source>
         <translation>the server does not accept the user name or password; the server answered "%1"</translation>
     </message>
+    <message>
+        <source>。服务器上可能留下了空文件%1,请删除它或重新上传</source>
+        <translation>. An empty file %1 may be left on the server: delete it or upload again</translation>
+    </message>
+    <message>
+        <source>服务器只接受加密的连接(FTPS),本程序以普通FTP上传,服务器回答“%1”</source>
+        <translation>the server takes only encrypted connections (FTPS) and this program uploads by plain FTP; the server answered "%1"</translation>
+    </message>
 </context>
 <context>
     <name>upload::ResultUploads</name>
@@ -5585,6 +5728,18 @@ Close the program, replace quenmoraxdb.db with the latest backup (the .db file i
     <message>
         <source>服务器%1在%2秒内没有回答,%3没有上传</source>
         <translation>Server %1 did not answer within %2 s: %3 was not uploaded</translation>
+    </message>
+    <message>
+        <source>服务器%1在%2秒内没有回答</source>
+        <translation>Server %1 did not answer within %2 s</translation>
+    </message>
+    <message>
+        <source>,%1没有发出</source>
+        <translation>: %1 was not sent</translation>
+    </message>
+    <message>
+        <source>,%1只发出了%2字节中的%3字节</source>
+        <translation>: only %3 of the %2 bytes of %1 were sent</translation>
     </message>
 </context>
 <context>
@@ -5708,6 +5863,18 @@ Close the program, replace quenmoraxdb.db with the latest backup (the .db file i
     <message>
         <source>另有 %1 行未列出</source>
         <translation>%1 more rows not listed</translation>
+    </message>
+    <message>
+        <source>已取消,已删除 %1 条</source>
+        <translation>Cancelled; %1 rows deleted</translation>
+    </message>
+    <message>
+        <source>已删除 %1 条记录</source>
+        <translation>%1 records deleted</translation>
+    </message>
+    <message>
+        <source>已取消,已导入 %1 条</source>
+        <translation>Cancelled; %1 rows imported</translation>
     </message>
 </context>
 </TS>

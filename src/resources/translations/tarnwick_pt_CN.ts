@@ -149,6 +149,22 @@
         <source>按此编码，每一行都能读取；请核对预览中的文字是否正确。</source>
         <translation>Nesta codificação todas as linhas podem ser lidas; confira se o texto da prévia está correto.</translation>
     </message>
+    <message>
+        <source>无法确定文件的编码：请选择一种编码，并核对预览中的文字。</source>
+        <translation>Não é possível saber com certeza a codificação do arquivo: escolha uma e confira o texto na pré-visualização.</translation>
+    </message>
+    <message>
+        <source>（这一行太长，不会导入）</source>
+        <translation>(esta linha é longa demais e não será importada)</translation>
+    </message>
+    <message>
+        <source>跳过这一行</source>
+        <translation>Ignorar esta linha</translation>
+    </message>
+    <message>
+        <source>导入这一行</source>
+        <translation>Importar esta linha</translation>
+    </message>
 </context>
 <context>
     <name>FormPrinter</name>
@@ -1251,6 +1267,22 @@
         <source>人员信息已修改,尚未保存。是否保存?</source>
         <translation>Os dados da pessoa foram alterados e ainda não foram salvos. Salvar?</translation>
     </message>
+    <message>
+        <source>设置</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>设置无法读取:%1。软件使用默认设置;请关闭占用数据库的程序后重新启动软件。</source>
+        <translation>Não foi possível ler as configurações: %1. O programa usa as configurações padrão; feche o programa que está usando o banco de dados e inicie o programa novamente.</translation>
+    </message>
+    <message>
+        <source>结果%1无法读取:%2。上面显示的不是这个结果,请稍后再选它。</source>
+        <translation>Não foi possível ler o resultado %1: %2. O que aparece acima não é este resultado; selecione-o novamente daqui a pouco.</translation>
+    </message>
+    <message>
+        <source>出生日期不得晚于今天!</source>
+        <translation>A data de nascimento não pode ser posterior a hoje!</translation>
+    </message>
 </context>
 <context>
     <name>MappingForm</name>
@@ -1317,6 +1349,14 @@
     <message>
         <source>数据库人员信息列表错误: %1</source>
         <translation>Erro na lista de pessoas: %1</translation>
+    </message>
+    <message>
+        <source>重新读取</source>
+        <translation>Ler novamente</translation>
+    </message>
+    <message>
+        <source>保存的对应关系无法读取:%1。这里显示的不是保存的值,不能保存;请稍后按“重新读取”。</source>
+        <translation>Não foi possível ler o mapeamento salvo: %1. O que aparece aqui não é o que está salvo e não pode ser salvo; pressione "Ler novamente" daqui a pouco.</translation>
     </message>
 </context>
 <context>
@@ -2092,6 +2132,10 @@
         <source>曲线图</source>
         <translation>Gráfico</translation>
     </message>
+    <message>
+        <source>数据库忙,报告没有完整读取(%1)。这里显示的不是完整的报告,请稍后再看。</source>
+        <translation>O banco de dados está ocupado e não foi possível ler o relatório por completo (%1). O que aparece não é o relatório completo; veja novamente daqui a pouco.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -2846,6 +2890,14 @@
         <source>本页的项目开关与以下报告共用，保存后它们一同改变：%1。报告单也就是普通纸打印、保存和上传的报告图片。</source>
         <translation>Os itens desta aba são compartilhados com estes relatórios; ao salvar, eles também mudam: %1. Um relatório é também o que se imprime em papel comum e se salva ou envia como imagem.</translation>
     </message>
+    <message>
+        <source>重新读取</source>
+        <translation>Ler novamente</translation>
+    </message>
+    <message>
+        <source>保存的打印位置无法读取:%1。这里显示的不是保存的值,不能保存;请稍后按“重新读取”。</source>
+        <translation>Não foi possível ler as posições de impressão salvas: %1. O que aparece aqui não é o que está salvo e não pode ser salvo; pressione "Ler novamente" daqui a pouco.</translation>
+    </message>
 </context>
 <context>
     <name>advice</name>
@@ -3399,6 +3451,14 @@
         <source>FTP服务器设置修改成功,从下一个结果起生效</source>
         <translation>Configuração do servidor FTP salva. Vale a partir do próximo resultado.</translation>
     </message>
+    <message>
+        <source>重新读取</source>
+        <translation>Ler novamente</translation>
+    </message>
+    <message>
+        <source>保存的设置无法读取:%1。这里显示的不是保存的值,为免覆盖,所有设置都不能保存;请稍后按“重新读取”。</source>
+        <translation>Não foi possível ler as configurações salvas: %1. O que aparece aqui não é o que está salvo; por isso nenhuma configuração pode ser salva por cima. Pressione "Ler novamente" daqui a pouco.</translation>
+    </message>
 </context>
 <context>
     <name>csvtext</name>
@@ -3425,6 +3485,20 @@
     <message>
         <source>这一行有%1个字段，不合文件的格式</source>
         <translation>esta linha tem %1 campos, o que não corresponde a nenhum formato do arquivo</translation>
+    </message>
+    <message>
+        <source>文件的最后一行（第%1行）没有行尾：文件可能在写入或复制时被截断，这一行的最后一个值可能不完整。
+第%1行: %2
+最后一个值: “%3”
+导入这一行，还是跳过它？</source>
+        <translation>A última linha do arquivo (linha %1) não tem fim de linha: o arquivo pode ter sido cortado ao ser gravado ou copiado, e o último valor da linha pode estar incompleto.
+Linha %1: %2
+Último valor: “%3”
+Importar esta linha ou ignorá-la?</translation>
+    </message>
+    <message>
+        <source>文件在此行结束而没有行尾，这一行可能不完整，未导入</source>
+        <translation>O arquivo termina nesta linha sem fim de linha; a linha pode estar incompleta e não foi importada</translation>
     </message>
 </context>
 <context>
@@ -3456,6 +3530,29 @@
     <message>
         <source>测试人员%1的性别未知,结果已保存,性别为空并按女性评估。请在人员信息中填写该人员的性别。</source>
         <translation>O sexo da pessoa %1 é desconhecido: o resultado foi salvo com o sexo em branco e avaliado com as faixas femininas. Informe o sexo da pessoa nos dados da pessoa.</translation>
+    </message>
+</context>
+<context>
+    <name>filewrite</name>
+    <message>
+        <source>文件夹%1所在的磁盘已满</source>
+        <translation>O disco da pasta %1 está cheio</translation>
+    </message>
+    <message>
+        <source>文件夹%1所在的磁盘是只读的</source>
+        <translation>O disco da pasta %1 é somente leitura</translation>
+    </message>
+    <message>
+        <source>没有在文件夹%1中写入的权限</source>
+        <translation>Sem permissão para gravar na pasta %1</translation>
+    </message>
+    <message>
+        <source>原因不明</source>
+        <translation>motivo desconhecido</translation>
+    </message>
+    <message>
+        <source>文件没有写完</source>
+        <translation>O arquivo não foi gravado até o fim</translation>
     </message>
 </context>
 <context>
@@ -3900,6 +3997,14 @@
         <source>%1(编号 %2),测试编号 %3</source>
         <translation>%1 (número %2), ID do teste %3</translation>
     </message>
+    <message>
+        <source>已取消,没有导入任何食物</source>
+        <translation>Cancelado; nenhum alimento foi importado</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Imprimir</translation>
+    </message>
 </context>
 <context>
     <name>httpRTab1</name>
@@ -3956,6 +4061,10 @@
     <message>
         <source>结果无法读取</source>
         <translation>não foi possível ler o resultado</translation>
+    </message>
+    <message>
+        <source>结果%1的报告没有完整读取(%2),报告图片没有生成</source>
+        <translation>Não foi possível ler por completo o relatório do resultado %1 (%2); a imagem do relatório não foi gerada</translation>
     </message>
 </context>
 <context>
@@ -4130,6 +4239,13 @@
     </message>
 </context>
 <context>
+    <name>remotedb</name>
+    <message>
+        <source>远程数据库对应关系(%1)无法读取:%2</source>
+        <translation>Não foi possível ler o mapeamento do banco de dados remoto (%1): %2</translation>
+    </message>
+</context>
+<context>
     <name>remotedb::RemoteDatabase</name>
     <message>
         <source>连接远程数据库成功</source>
@@ -4276,6 +4392,13 @@
     </message>
 </context>
 <context>
+    <name>report</name>
+    <message>
+        <source>报告没有完整读取(%1),没有打印、保存或发送。请稍后再试。</source>
+        <translation>Não foi possível ler o relatório por completo (%1); ele não foi impresso, salvo nem enviado. Tente novamente daqui a pouco.</translation>
+    </message>
+</context>
+<context>
     <name>reportdlg</name>
     <message>
         <source>体成分分析报告</source>
@@ -4368,6 +4491,14 @@
     <message>
         <source>诊断太长，纸上只印得下其中一部分，其余以“…”截去。</source>
         <translation>O diagnóstico é longo demais para o seu espaço: o papel mostra só uma parte dele, cortada com “…”.</translation>
+    </message>
+    <message>
+        <source>重新读取</source>
+        <translation>Ler novamente</translation>
+    </message>
+    <message>
+        <source>诊断和医师姓名无法读取:%1。为免覆盖保存的诊断,现在不能保存;请稍后按“重新读取”。</source>
+        <translation>Não foi possível ler o diagnóstico e o médico: %1. Para não sobrescrever o diagnóstico salvo, nada pode ser salvo agora; pressione "Ler novamente" daqui a pouco.</translation>
     </message>
 </context>
 <context>
@@ -4837,6 +4968,10 @@ Feche o programa, substitua quenmoraxdb.db pelo backup mais recente (o arquivo .
     <message>
         <source>本地数据库正被其他程序占用,正在等待它释放(已等待 %1 秒,最多等待 %2 秒)……</source>
         <translation>Outro programa está usando o banco de dados local; aguardando a liberação (aguardou %1 s de no máximo %2 s)…</translation>
+    </message>
+    <message>
+        <source>设置无法读取:%1。软件使用默认设置;请关闭占用数据库的程序后重新启动软件。</source>
+        <translation>Não foi possível ler as configurações: %1. O programa usa as configurações padrão; feche o programa que está usando o banco de dados e inicie o programa novamente.</translation>
     </message>
 </context>
 <context>
@@ -5468,6 +5603,14 @@ Feche o programa, substitua quenmoraxdb.db pelo backup mais recente (o arquivo .
         <source>服务器不接受用户名或密码,服务器回答“%1”</source>
         <translation>o servidor não aceita o usuário ou a senha; o servidor respondeu "%1"</translation>
     </message>
+    <message>
+        <source>。服务器上可能留下了空文件%1,请删除它或重新上传</source>
+        <translation>. Um arquivo vazio %1 pode ter ficado no servidor: apague-o ou envie novamente</translation>
+    </message>
+    <message>
+        <source>服务器只接受加密的连接(FTPS),本程序以普通FTP上传,服务器回答“%1”</source>
+        <translation>o servidor só aceita conexões criptografadas (FTPS) e este programa envia por FTP simples; o servidor respondeu "%1"</translation>
+    </message>
 </context>
 <context>
     <name>upload::ResultUploads</name>
@@ -5585,6 +5728,18 @@ Feche o programa, substitua quenmoraxdb.db pelo backup mais recente (o arquivo .
     <message>
         <source>服务器%1在%2秒内没有回答,%3没有上传</source>
         <translation>O servidor %1 não respondeu em %2 s: %3 não foi enviada</translation>
+    </message>
+    <message>
+        <source>服务器%1在%2秒内没有回答</source>
+        <translation>O servidor %1 não respondeu em %2 s</translation>
+    </message>
+    <message>
+        <source>,%1没有发出</source>
+        <translation>: %1 não foi enviada</translation>
+    </message>
+    <message>
+        <source>,%1只发出了%2字节中的%3字节</source>
+        <translation>: só %3 dos %2 bytes de %1 foram enviados</translation>
     </message>
 </context>
 <context>
@@ -5708,6 +5863,18 @@ Feche o programa, substitua quenmoraxdb.db pelo backup mais recente (o arquivo .
     <message>
         <source>另有 %1 行未列出</source>
         <translation>Mais %1 linhas não listadas</translation>
+    </message>
+    <message>
+        <source>已取消,已删除 %1 条</source>
+        <translation>Cancelado; %1 linhas excluídas</translation>
+    </message>
+    <message>
+        <source>已删除 %1 条记录</source>
+        <translation>%1 registros excluídos</translation>
+    </message>
+    <message>
+        <source>已取消,已导入 %1 条</source>
+        <translation>Cancelado; %1 linhas importadas</translation>
     </message>
 </context>
 </TS>
