@@ -129,7 +129,7 @@ private:
     bool open(QString *error)
     {
         if (!m_reader)
-            m_reader = std::make_unique<storage::ReaderConnection>(m_file);
+            m_reader = std::make_unique<storage::ReaderConnection>(m_file, m_cancel);
         return m_reader->open(error);
     }
 

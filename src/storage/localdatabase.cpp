@@ -129,8 +129,9 @@ bool createSchema(QSqlDatabase &db, QString *error, QSqlError *failure)
             *error = QStringLiteral("the schema script is missing from the program");
         return false;
     }
-    if (!db.transaction())
-        return failed(db.lastError());
+    QSqlError begun;
+    if (!storage::beginWriting(db, &begun))
+        return failed(begun);
     QSqlQuery query(db);
     for (const QString &statement : statements) {
         if (!query.exec(statement)) {
@@ -386,8 +387,8 @@ bool mendFromSchema(QSqlDatabase &db, QStringList *added, QString *error)
         if (!schema.open() || !createSchema(schema, &failure)) {
             if (failure.isEmpty())
                 failure = schema.lastError().text();
-        } else if (!db.transaction()) {
-            failure = db.lastError().text();
+        } else if (QSqlError begun; !storage::beginWriting(db, &begun)) {
+            failure = begun.text();
         } else {
             const QStringList present = db.tables();
             QSqlQuery change(db);

@@ -82,9 +82,9 @@ int PersonListModel::columnCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : columns().size();
 }
 
-QVector<QVector<QVariant>> PersonListModel::fetchRows(int first, int last) const
+bool PersonListModel::fetchRows(int first, int last, QVector<QVector<QVariant>> *values) const
 {
-    QVector<QVector<QVariant>> values(last - first);
+    *values = QVector<QVector<QVariant>>(last - first);
     QHash<int, int> at; // where each row number stands in the page
     QVariantList ids;
     QString marks;
@@ -100,33 +100,54 @@ QVector<QVector<QVariant>> PersonListModel::fetchRows(int first, int last) const
                   QStringLiteral("SELECT ") + columns().join(QLatin1Char(',')) + QStringLiteral(" FROM Person WHERE ID IN (")
                       + marks + QLatin1Char(')'),
                   ids, &error)) {
-        qDebug().noquote() << "person list rows failed:" << error;
-        return values;
+        qDebug().noquote() << "person list rows not read, shown as waiting:" << error;
+        return false;
     }
     const int count = columns().size();
     while (query.next()) {
         const auto found = at.constFind(query.value(0).toInt());
         if (found == at.constEnd())
             continue;
-        QVector<QVariant> &row = values[found.value()];
+        QVector<QVariant> &row = (*values)[found.value()];
         row.reserve(count);
         for (int column = 0; column < count; ++column)
             row.append(query.value(column));
     }
-    return values;
+    if (query.lastError().isValid()) {
+        qDebug().noquote() << "person list rows not read, shown as waiting:" << query.lastError().text();
+        return false;
+    }
+    return true;
 }
 
 QVariant PersonListModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= m_ids.size() || index.column() >= columns().size())
         return QVariant();
-    if (role != Qt::DisplayRole && role != Qt::EditRole)
+    if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::ToolTipRole)
         return QVariant();
-    return m_pages
-        .row(index.row(), m_ids.size(), columns().size(),
-             [this](int first, int last) { return fetchRows(first, last); },
-             const_cast<QAbstractItemModel *>(static_cast<const QAbstractItemModel *>(this)))
-        .at(index.column());
+    const QVector<QVariant> *values = m_pages.row(
+        index.row(), m_ids.size(), columns().size(),
+        [this](int first, int last, QVector<QVector<QVariant>> *read) { return fetchRows(first, last, read); },
+        const_cast<QAbstractItemModel *>(static_cast<const QAbstractItemModel *>(this)));
+    if (!values)
+        return RowPages::waitingData(role);
+    return role == Qt::ToolTipRole ? QVariant() : values->at(index.column());
+}
+
+Qt::ItemFlags PersonListModel::flags(const QModelIndex &index) const
+{
+    // A person not read is neither picked nor put in the form.
+    if (index.isValid() && m_pages.waiting(index.row()))
+        return Qt::ItemNeverHasChildren;
+    return QAbstractTableModel::flags(index);
+}
+
+bool PersonListModel::rowsRead(const QVector<int> &rows)
+{
+    return m_pages.readWaiting(
+        rows, m_ids.size(), columns().size(),
+        [this](int first, int last, QVector<QVector<QVariant>> *read) { return fetchRows(first, last, read); }, this);
 }
 
 QVariant PersonListModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -1,5 +1,7 @@
 #include "foodadvice.h"
 
+#include "failurereason.h"
+
 #include "advicelayout.h"
 #include "adviceprint.h"
 #include "clock.h"
@@ -1194,7 +1196,11 @@ void foodAdvice::printDaily()
             page.name = person->name;
             page.sex = person->sex;
         } else if (!error.isEmpty()) {
+            // A sheet without the person's name is not printed as if whole.
             qDebug() << "printDaily: the person could not be read:" << error;
+            Notifier::instance().warning(this, tr("打印"),
+                                         tr("人员信息无法从数据库读出,没有打印:%1").arg(storage::failureReason(error)));
+            return;
         }
     }
     page.uid = m_person;

@@ -1056,7 +1056,8 @@ void MainWindow::refreshPerson()
         return;
     }
     qDebug() << "refreshPerson function";
-    initializeModelPerson(personModel);
+    if (!initializeModelPerson(personModel))
+        Notifier::instance().warning(this, tr("刷新列表:"), personListUnreadText(personModel));
     personView->setModel(personModel);
     applyPersonColumns();
     mapPersonColumns();
@@ -1297,9 +1298,11 @@ void MainWindow::savePerson()
         const QString uid = uidEdit->text();
         qDebug() << "Adding perosn:" << maskIdNumber(uid);
 
-        // The list shows the person with this number, if there is one.
+        // The list shows the person with this number, if there is one; a
+        // register that could not be read registers nobody.
         personModel->setBoundFilter({QStringLiteral("UID = ?"), {uid}});
-        personModel->select();
+        if (!personModel->select())
+            return box(tr("人员信息无法从数据库读出,人员没有保存:%1").arg(storage::failureReason(personModel->lastError())));
         qDebug() << "rows=" << personModel->rowCount();
         if (personModel->rowCount() > 0)
             return box(tr("用户编号重复!请更换编号"));
@@ -1451,6 +1454,12 @@ void MainWindow::searchPerson()
     qDebug().noquote() << "person search" << personsearch::searchLogText(text);
     const int local = selectPersons(personModel, personsearch::localFilter(text));
     qDebug() << "首先进行本地查询" << local;
+    if (local < 0) {
+        // Not read is not "not here": no other place is asked, nothing is
+        // registered from it.
+        Notifier::instance().warning(this, tr("人员查询"), personListUnreadText(personModel));
+        return;
+    }
     if (local > 0)
         return;
     if (!global::PersonAddress.isEmpty()) {
