@@ -1,5 +1,7 @@
 #include "station.h"
 
+#include "failurereason.h"
+
 #include "ages.h"
 #include "clock.h"
 #include "databasehealth.h"
@@ -317,7 +319,7 @@ void Station::onResultStored(const QString &testID, const storage::ResultValues 
             writeBack(testID, *stored, QFileInfo(picturePath).fileName(), false, send);
         else
             deliveryAnswered(testID, send, DestinationOutcomes::RemoteDatabase, DestinationOutcomes::State::Failed,
-                             tr("结果%1无法读取,没有写入远程数据库:%2").arg(testID, error));
+                             tr("结果%1无法读取,没有写入远程数据库:%2").arg(testID, storage::failureReason(error)));
     }
     m_uploads->uploadStored(testID, picturePath, uploadSettings(), send);
 }

@@ -31,10 +31,8 @@ void PersonListModel::setBoundFilter(const SqlFilter &filter)
 
 bool PersonListModel::select()
 {
-    beginResetModel();
-    m_ids.clear();
-    m_pages.clear();
     m_error.clear();
+    QVector<int> ids;
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     const QString where = m_filter.text.isEmpty() ? QString() : QStringLiteral(" WHERE ") + m_filter.text;
@@ -43,7 +41,7 @@ bool PersonListModel::select()
                        m_filter.values, &m_error);
     if (ok) {
         while (query.next())
-            m_ids.append(query.value(0).toInt());
+            ids.append(query.value(0).toInt());
         if (query.lastError().isValid()) {
             m_error = query.lastError().text();
             DatabaseHealth::instance().noteFailure(query.lastError(), m_db);
@@ -51,12 +49,17 @@ bool PersonListModel::select()
         }
     }
     if (!ok) {
-        qDebug().noquote() << "person list failed:" << m_error;
-        m_ids.clear();
+        // Not read is not "nobody": the list stays as it was (the persons
+        // read before), and the caller says why.
+        qDebug().noquote() << "person list failed, the list shown is kept:" << m_error;
+        return false;
     }
-    m_ids.squeeze();
+    ids.squeeze();
+    beginResetModel();
+    m_ids = ids;
+    m_pages.clear();
     endResetModel();
-    return ok;
+    return true;
 }
 
 int PersonListModel::idAt(int row) const

@@ -35,7 +35,8 @@ public:
     // The filter's condition, empty when every person is listed.
     QString filter() const { return m_filter.text; }
     // Lists the persons of the filter, newest first. False with the
-    // database's reason in lastError() (and nothing listed) when it fails.
+    // database's reason in lastError() when it fails: the list then stays
+    // as it was.
     bool select();
     QString lastError() const { return m_error; }
 

@@ -162,6 +162,7 @@ void ResultListModel::sort(int column, Qt::SortOrder order)
     }
     m_sort.rows = sortedRows;
     m_sort.pending = true;
+    m_error.clear();
     const int serial = ++m_sort.serial;
     m_sort.stop = std::make_shared<std::atomic<bool>>(false);
     qDebug().noquote() << "result list sorted by" << sortedRows.orderColumn << (sortedRows.ascending ? "ASC" : "DESC");
@@ -231,6 +232,7 @@ void ResultListModel::applySort(int serial, const ResultRows &sortedRows, const 
         return;
     if (!error.isEmpty()) {
         qDebug().noquote() << "result list sort failed:" << error;
+        m_error = error;
         endSort(false);
         return;
     }

@@ -90,7 +90,8 @@ signals:
     // The new order is about to be shown (the selection may be set aside).
     void sortAboutToApply();
     // The sort ended: `applied` when the new order is shown, false when it
-    // was given up or failed.
+    // was given up or failed (then lastError() says why; empty when given
+    // up).
     void sortFinished(bool applied);
 
 private:

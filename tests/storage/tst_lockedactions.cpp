@@ -9,6 +9,7 @@
 #include "localdatabase.h"
 #include "lockwait.h"
 #include "measurementflow.h"
+#include "notifier.h"
 #include "persontable.h"
 #include "recordingnotifier.h"
 #include "resultdlg.h"
@@ -24,10 +25,15 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSqlQuery>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
 #include <QTableView>
 #include <QThread>
 #include <QtTest>
@@ -118,6 +124,20 @@ bool shownWaiting(QTableView *view, int row, int column)
            && !(index.flags() & Qt::ItemIsSelectable) && !(index.flags() & Qt::ItemIsEnabled);
 }
 
+// What the log says of something that slipped into a wait for the
+// database: a statement or a modal window inside it.
+QStringList slipped;
+QtMessageHandler previousHandler = nullptr;
+
+void noteSlipped(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtCriticalMsg
+        && (text.contains(QLatin1String("inside a wait")) || text.contains(QLatin1String("while another statement"))))
+        slipped << text;
+    if (previousHandler)
+        previousHandler(type, context, text);
+}
+
 } // namespace
 
 class TestLockedActions : public QObject
@@ -129,6 +149,8 @@ private slots:
     void eachActionUnderALock_data();
     void eachActionUnderALock();
     void twoCopiesTakeTheirOwnTestIDs();
+    void whatArrivesDuringAWaitWaitsForIt_data();
+    void whatArrivesDuringAWaitWaitsForIt();
 
 private:
     // The action of `name`, under the lock (`held`) or after its release;
@@ -188,7 +210,8 @@ void TestLockedActions::cleanup()
 void TestLockedActions::eachActionUnderALock_data()
 {
     QTest::addColumn<QString>("action");
-    for (const char *action : {"open the data list", "scroll the data list", "delete a row shown waiting",
+    for (const char *action : {"open the data list", "scroll the data list", "sort the data list",
+                               "close the data list after a cancelled sort", "delete a row shown waiting",
                                "import results", "export results", "open the person list",
                                "scroll the person list", "delete a person shown waiting", "start a PC test",
                                "receive a batch record"})
@@ -199,7 +222,7 @@ void TestLockedActions::eachActionUnderALock()
 {
     QFETCH(QString, action);
     // What the windows read before another program took the database.
-    if (action.contains(QLatin1String("data list")) || action.contains(QLatin1String("row shown"))) {
+    if (action.contains(QLatin1String("the data list")) || action.contains(QLatin1String("row shown"))) {
         dataList = std::make_unique<resultdlg>(QString());
         dataList->show();
         QVERIFY(QTest::qWaitForWindowExposed(dataList.get()));
@@ -247,7 +270,12 @@ void TestLockedActions::holdAndAct(const QString &name)
     holder = std::make_unique<DatabaseHolder>(localdb::fileName(), QStringLiteral("BEGIN EXCLUSIVE"));
     QVERIFY(holder->isHolding());
     QSignalSpy waited(&storage::LockWait::instance(), &storage::LockWait::waiting);
+    slipped.clear();
+    previousHandler = qInstallMessageHandler(noteSlipped);
     act(name, true);
+    qInstallMessageHandler(previousHandler);
+    // No statement started and no box opened inside the wait.
+    QVERIFY2(slipped.isEmpty(), qPrintable(slipped.join(QLatin1Char('\n'))));
     // The wait is counted for the whole action, not statement by statement.
     const QList<int> seconds = waitedSeconds(waited);
     for (int i = 1; i < seconds.size(); ++i)
@@ -293,6 +321,41 @@ void TestLockedActions::act(const QString &name, bool held)
             QTRY_COMPARE_WITH_TIMEOUT(view->model()->index(kRows - 1, 1).data().toString(), lastResult, 20000);
             QVERIFY(view->model()->index(kRows - 1, 1).flags() & Qt::ItemIsSelectable);
         }
+    } else if (name == QLatin1String("sort the data list")) {
+        QSignalSpy finished(dataList->model, &storage::ResultListModel::sortFinished);
+        dataList->tableView->sortByColumn(3, Qt::AscendingOrder); // by name
+        QVERIFY(finished.wait(30000));
+        QCOMPARE(finished.first().at(0).toBool(), !held);
+        if (held) {
+            // The rows keep their order, and the list says why.
+            QVERIFY(!dataList->listNotice->isHidden());
+            QVERIFY(dataList->listNotice->text().contains(kBusy));
+            QCOMPARE(dataList->model->index(0, 1).data().toString(), testIdOf(kRows - 1));
+        } else {
+            QCOMPARE(dataList->model->index(0, 3).data().toString(), QStringLiteral("Name 0"));
+        }
+    } else if (name == QLatin1String("close the data list after a cancelled sort")) {
+        if (!held) {
+            // Once free, the list opens and sorts again.
+            dataList = std::make_unique<resultdlg>(QString());
+            QSignalSpy finished(dataList->model, &storage::ResultListModel::sortFinished);
+            dataList->tableView->sortByColumn(3, Qt::AscendingOrder);
+            QVERIFY(finished.wait(30000));
+            QVERIFY(finished.first().at(0).toBool());
+            return;
+        }
+        dataList->tableView->sortByColumn(3, Qt::AscendingOrder);
+        QProgressDialog *progress = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((progress = dataList->findChild<QProgressDialog *>()) && progress->isVisible(), 20000);
+        QPushButton *cancel = progress->findChild<QPushButton *>();
+        QVERIFY(cancel);
+        cancel->click();
+        // The sort's reader gives up at once: closing the window does not
+        // hold it for the reader's wait (it would for the whole lock).
+        QElapsedTimer closing;
+        closing.start();
+        dataList.reset();
+        QVERIFY2(closing.elapsed() < kLockWaitMs, qPrintable(QString::number(closing.elapsed())));
     } else if (name == QLatin1String("delete a row shown waiting")) {
         QTableView *view = dataList->tableView;
         if (held) {
@@ -456,6 +519,79 @@ void TestLockedActions::twoCopiesTakeTheirOwnTestIDs()
     while (q.next())
         rows << q.value(0).toString() + QLatin1Char(' ') + q.value(1).toString();
     QCOMPARE(rows, (QStringList{wanted + QStringLiteral(" OTHER"), QStringLiteral("20241108093101 P3")}));
+}
+
+void TestLockedActions::whatArrivesDuringAWaitWaitsForIt_data()
+{
+    QTest::addColumn<bool>("socket");
+    // Data on a socket: the pass holds its notification back (GLib's event
+    // loop delivers it all the same; it is told again after the wait).
+    QTest::newRow("data arriving on a socket") << true;
+    // A call posted to the window's thread passes, as a finished transfer
+    // of the uploader does (a 0 ms single shot): its work goes through
+    // whenFree().
+    QTest::newRow("a finished transfer (0 ms single shot)") << false;
+}
+
+// While a statement waits for the database (the data list opened under a
+// lock), what arrives and would run a statement and open a box (as a
+// received record or a finished upload does) runs only once the wait is
+// over: nothing runs a statement or opens a box inside the wait.
+void TestLockedActions::whatArrivesDuringAWaitWaitsForIt()
+{
+    QFETCH(bool, socket);
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress(QStringLiteral("127.0.0.74")), 0));
+    QTcpSocket client;
+    client.connectToHost(server.serverAddress(), server.serverPort());
+    QVERIFY(client.waitForConnected(10000));
+    QVERIFY(server.waitForNewConnection(10000));
+    std::unique_ptr<QTcpSocket> peer(server.nextPendingConnection());
+    QVERIFY(peer);
+
+    // What the arrival leads to: a statement and a box, as the program's own
+    // handlers do; when it ran, whether a wait was under way.
+    QList<bool> ranInWait;
+    const auto work = [&] {
+        ranInWait << storage::LockWait::instance().inWait();
+        storage::ResultTable().isTaken(testIdOf(0));
+        Notifier::instance().information(nullptr, QStringLiteral("arrived"), QStringLiteral("arrived"));
+    };
+    connect(&client, &QTcpSocket::readyRead, this, [&] {
+        client.readAll();
+        work();
+    });
+    bool sent = false;
+    const QMetaObject::Connection arrive = connect(&storage::LockWait::instance(), &storage::LockWait::waiting, this,
+                                                   [&] {
+                                                       if (sent)
+                                                           return;
+                                                       sent = true;
+                                                       if (socket) {
+                                                           peer->write("record");
+                                                           peer->waitForBytesWritten(5000);
+                                                       } else {
+                                                           QTimer::singleShot(0, this, [&] {
+                                                               storage::LockWait::instance().whenFree(this, work);
+                                                           });
+                                                       }
+                                                   });
+    holder = std::make_unique<DatabaseHolder>(localdb::fileName(), QStringLiteral("BEGIN EXCLUSIVE"));
+    QVERIFY(holder->isHolding());
+    slipped.clear();
+    previousHandler = qInstallMessageHandler(noteSlipped);
+    {
+        resultdlg list{QString()}; // its list waits for the database, and gives up
+        QVERIFY(!list.listNotice->isHidden());
+    }
+    QVERIFY(sent);
+    QVERIFY(holder->release());
+    QTRY_COMPARE_WITH_TIMEOUT(ranInWait.size(), 1, 20000);
+    qInstallMessageHandler(previousHandler);
+    disconnect(arrive);
+    QCOMPARE(ranInWait, QList<bool>{false});
+    QVERIFY2(slipped.isEmpty(), qPrintable(slipped.join(QLatin1Char('\n'))));
+    QCOMPARE(notifier->messages.size(), 1);
 }
 
 QTEST_MAIN(TestLockedActions)

@@ -1056,8 +1056,12 @@ void MainWindow::refreshPerson()
         return;
     }
     qDebug() << "refreshPerson function";
-    if (!initializeModelPerson(personModel))
+    if (!initializeModelPerson(personModel)) {
+        // The list and the panel stay as they were: nobody leaves focus
+        // because the register could not be read.
         Notifier::instance().warning(this, tr("刷新列表:"), personListUnreadText(personModel));
+        return;
+    }
     personView->setModel(personModel);
     applyPersonColumns();
     mapPersonColumns();

@@ -338,8 +338,13 @@ void resultdlg::sortFinished(bool applied)
         m_sortProgress = nullptr;
     }
     unsetCursor();
-    // Given up or failed: the caption shows the order the rows keep.
+    // Given up or failed: the caption shows the order the rows keep; a
+    // sort that could not read the rows says so.
     showOrder();
+    if (!applied && !model->lastError().isEmpty()) {
+        listNotice->setText(tr("排序未能完成:%1。列表保持原来的顺序。").arg(storage::failureReason(model->lastError())));
+        listNotice->show();
+    }
     if (!m_reselect)
         return;
     m_reselect = false;

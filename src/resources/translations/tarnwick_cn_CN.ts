@@ -1248,6 +1248,18 @@
         <source>备份中有 %1 条测试结果、%2 位人员,完整性检查通过。</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>人员信息无法从数据库读出,人员没有保存:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>人员查询</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>人员信息无法从数据库读出,主控测试没有开始:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MappingForm</name>
@@ -2444,6 +2456,10 @@
         <source>“%1”中不能含有换行符或其他控制字符</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>人员列表未能从数据库读出:%1。请稍后刷新列表。</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TabContent</name>
@@ -3445,6 +3461,10 @@
         <source>测试人员%1的性别未知,结果已保存,性别为空并按女性评估。请在人员信息中填写该人员的性别。</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>测试人员%1的信息无法从数据库读出(%2),结果未保存</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>foodAdvice</name>
@@ -3884,6 +3904,14 @@
         <source>诊断已修改,尚未保存。是否保存?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>打印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>人员信息无法从数据库读出,没有打印:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>httpRTab1</name>
@@ -3950,6 +3978,14 @@
     </message>
     <message>
         <source>结果%1无法读取,没有写入远程数据库:%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主控测试状态</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>人员信息无法从数据库读出,主控测试没有开始:%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4700,6 +4736,18 @@
         <source>正在排序,请等待...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>测量结果列表未能读出:%1。请稍后按“返回”重新读取。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>排序未能完成:%1。列表保持原来的顺序。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>所选记录中有的还没有从数据库读出(数据库正被其他程序使用),没有删除任何记录。请稍后再试。</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>startup</name>
@@ -4806,6 +4854,14 @@
     </message>
     <message>
         <source>本地数据库正被其他程序占用,正在等待它释放(已等待 %1 秒,最多等待 %2 秒)……</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>等待数据库…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本地数据库正被其他程序占用,这一行还没有读出,数据库空闲后自动显示</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5677,6 +5733,10 @@
     </message>
     <message>
         <source>另有 %1 行未列出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>所选用户中有的还没有从数据库读出(数据库正被其他程序使用),没有删除任何用户。请稍后再试。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1247,6 +1247,18 @@
         <source>备份中有 %1 条测试结果、%2 位人员,完整性检查通过。</source>
         <translation>The backup holds %1 test results and %2 persons and passed its integrity check.</translation>
     </message>
+    <message>
+        <source>人员信息无法从数据库读出,人员没有保存:%1</source>
+        <translation>The person's details could not be read from the database, the person was not saved: %1</translation>
+    </message>
+    <message>
+        <source>人员查询</source>
+        <translation>Person search</translation>
+    </message>
+    <message>
+        <source>人员信息无法从数据库读出,主控测试没有开始:%1</source>
+        <translation>The person's details could not be read from the database, the PC-controlled test did not start: %1</translation>
+    </message>
 </context>
 <context>
     <name>MappingForm</name>
@@ -2443,6 +2455,10 @@
         <source>“%1”中不能含有换行符或其他控制字符</source>
         <translation>“%1” must not contain a line break or another control character</translation>
     </message>
+    <message>
+        <source>人员列表未能从数据库读出:%1。请稍后刷新列表。</source>
+        <translation>The list of persons could not be read from the database: %1. Refresh the list later.</translation>
+    </message>
 </context>
 <context>
     <name>TabContent</name>
@@ -3445,6 +3461,10 @@
         <source>测试人员%1的性别未知,结果已保存,性别为空并按女性评估。请在人员信息中填写该人员的性别。</source>
         <translation>The sex of person %1 is not known: the result was saved with the sex left empty and evaluated with the female ranges. Please enter the person's sex in the person data.</translation>
     </message>
+    <message>
+        <source>测试人员%1的信息无法从数据库读出(%2),结果未保存</source>
+        <translation>The details of person %1 could not be read from the database (%2): the result was not saved</translation>
+    </message>
 </context>
 <context>
     <name>foodAdvice</name>
@@ -3884,6 +3904,14 @@
         <source>诊断已修改,尚未保存。是否保存?</source>
         <translation>The diagnosis was changed and is not saved yet. Save it?</translation>
     </message>
+    <message>
+        <source>打印</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>人员信息无法从数据库读出,没有打印:%1</source>
+        <translation>The person's details could not be read from the database, nothing was printed: %1</translation>
+    </message>
 </context>
 <context>
     <name>httpRTab1</name>
@@ -3951,6 +3979,14 @@
     <message>
         <source>结果%1无法读取,没有写入远程数据库:%2</source>
         <translation>Result %1 could not be read and was not written to the remote database: %2</translation>
+    </message>
+    <message>
+        <source>主控测试状态</source>
+        <translation>PC test state</translation>
+    </message>
+    <message>
+        <source>人员信息无法从数据库读出,主控测试没有开始:%1</source>
+        <translation>The person's details could not be read from the database, the PC-controlled test did not start: %1</translation>
     </message>
 </context>
 <context>
@@ -4700,6 +4736,18 @@
         <source>正在排序,请等待...</source>
         <translation>Sorting, please wait...</translation>
     </message>
+    <message>
+        <source>测量结果列表未能读出:%1。请稍后按“返回”重新读取。</source>
+        <translation>The list of results could not be read: %1. Press "Back" later to read it again.</translation>
+    </message>
+    <message>
+        <source>排序未能完成:%1。列表保持原来的顺序。</source>
+        <translation>The sort could not be finished: %1. The list keeps its order.</translation>
+    </message>
+    <message>
+        <source>所选记录中有的还没有从数据库读出(数据库正被其他程序使用),没有删除任何记录。请稍后再试。</source>
+        <translation>Some of the selected records have not been read from the database yet (another program is using it). Nothing was deleted. Please try again later.</translation>
+    </message>
 </context>
 <context>
     <name>startup</name>
@@ -4817,6 +4865,14 @@ Close the program, replace quenmoraxdb.db with the latest backup (the .db file i
     <message>
         <source>本地数据库正被其他程序占用,正在等待它释放(已等待 %1 秒,最多等待 %2 秒)……</source>
         <translation>Another program is holding the local database; waiting for it to be released (waited %1 s of at most %2 s)…</translation>
+    </message>
+    <message>
+        <source>等待数据库…</source>
+        <translation>Waiting for the database…</translation>
+    </message>
+    <message>
+        <source>本地数据库正被其他程序占用,这一行还没有读出,数据库空闲后自动显示</source>
+        <translation>Another program is using the local database: this row has not been read yet and will show once the database is free</translation>
     </message>
 </context>
 <context>
@@ -5688,6 +5744,10 @@ Close the program, replace quenmoraxdb.db with the latest backup (the .db file i
     <message>
         <source>另有 %1 行未列出</source>
         <translation>%1 more rows not listed</translation>
+    </message>
+    <message>
+        <source>所选用户中有的还没有从数据库读出(数据库正被其他程序使用),没有删除任何用户。请稍后再试。</source>
+        <translation>Some of the selected users have not been read from the database yet (another program is using it). No user was deleted. Please try again later.</translation>
     </message>
 </context>
 </TS>

@@ -1247,6 +1247,18 @@
         <source>备份中有 %1 条测试结果、%2 位人员,完整性检查通过。</source>
         <translation>O backup contém %1 resultados de teste e %2 pessoas e passou na verificação de integridade.</translation>
     </message>
+    <message>
+        <source>人员信息无法从数据库读出,人员没有保存:%1</source>
+        <translation>Os dados da pessoa não puderam ser lidos do banco de dados, a pessoa não foi salva: %1</translation>
+    </message>
+    <message>
+        <source>人员查询</source>
+        <translation>Busca de pessoa</translation>
+    </message>
+    <message>
+        <source>人员信息无法从数据库读出,主控测试没有开始:%1</source>
+        <translation>Os dados da pessoa não puderam ser lidos do banco de dados, o teste controlado pelo PC não foi iniciado: %1</translation>
+    </message>
 </context>
 <context>
     <name>MappingForm</name>
@@ -2443,6 +2455,10 @@
         <source>“%1”中不能含有换行符或其他控制字符</source>
         <translation>“%1” não pode conter quebra de linha nem outro caractere de controle</translation>
     </message>
+    <message>
+        <source>人员列表未能从数据库读出:%1。请稍后刷新列表。</source>
+        <translation>A lista de pessoas não pôde ser lida do banco de dados: %1. Atualize a lista mais tarde.</translation>
+    </message>
 </context>
 <context>
     <name>TabContent</name>
@@ -3445,6 +3461,10 @@
         <source>测试人员%1的性别未知,结果已保存,性别为空并按女性评估。请在人员信息中填写该人员的性别。</source>
         <translation>O sexo da pessoa %1 é desconhecido: o resultado foi salvo com o sexo em branco e avaliado com as faixas femininas. Informe o sexo da pessoa nos dados da pessoa.</translation>
     </message>
+    <message>
+        <source>测试人员%1的信息无法从数据库读出(%2),结果未保存</source>
+        <translation>Os dados da pessoa %1 não puderam ser lidos do banco de dados (%2): o resultado não foi salvo</translation>
+    </message>
 </context>
 <context>
     <name>foodAdvice</name>
@@ -3884,6 +3904,14 @@
         <source>诊断已修改,尚未保存。是否保存?</source>
         <translation>O diagnóstico foi alterado e ainda não foi salvo. Salvar?</translation>
     </message>
+    <message>
+        <source>打印</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>人员信息无法从数据库读出,没有打印:%1</source>
+        <translation>Os dados da pessoa não puderam ser lidos do banco de dados, nada foi impresso: %1</translation>
+    </message>
 </context>
 <context>
     <name>httpRTab1</name>
@@ -3951,6 +3979,14 @@
     <message>
         <source>结果%1无法读取,没有写入远程数据库:%2</source>
         <translation>O resultado %1 não pôde ser lido e não foi gravado no banco de dados remoto: %2</translation>
+    </message>
+    <message>
+        <source>主控测试状态</source>
+        <translation>Estado do teste pelo PC</translation>
+    </message>
+    <message>
+        <source>人员信息无法从数据库读出,主控测试没有开始:%1</source>
+        <translation>Os dados da pessoa não puderam ser lidos do banco de dados, o teste controlado pelo PC não foi iniciado: %1</translation>
     </message>
 </context>
 <context>
@@ -4700,6 +4736,18 @@
         <source>正在排序,请等待...</source>
         <translation>Ordenando, aguarde...</translation>
     </message>
+    <message>
+        <source>测量结果列表未能读出:%1。请稍后按“返回”重新读取。</source>
+        <translation>A lista de resultados não pôde ser lida: %1. Pressione "Voltar" mais tarde para lê-la novamente.</translation>
+    </message>
+    <message>
+        <source>排序未能完成:%1。列表保持原来的顺序。</source>
+        <translation>A ordenação não pôde ser concluída: %1. A lista mantém a sua ordem.</translation>
+    </message>
+    <message>
+        <source>所选记录中有的还没有从数据库读出(数据库正被其他程序使用),没有删除任何记录。请稍后再试。</source>
+        <translation>Alguns dos registros selecionados ainda não foram lidos do banco de dados (outro programa o está usando). Nada foi excluído. Tente novamente mais tarde.</translation>
+    </message>
 </context>
 <context>
     <name>startup</name>
@@ -4817,6 +4865,14 @@ Feche o programa, substitua quenmoraxdb.db pelo backup mais recente (o arquivo .
     <message>
         <source>本地数据库正被其他程序占用,正在等待它释放(已等待 %1 秒,最多等待 %2 秒)……</source>
         <translation>Outro programa está usando o banco de dados local; aguardando a liberação (aguardou %1 s de no máximo %2 s)…</translation>
+    </message>
+    <message>
+        <source>等待数据库…</source>
+        <translation>Aguardando o banco de dados…</translation>
+    </message>
+    <message>
+        <source>本地数据库正被其他程序占用,这一行还没有读出,数据库空闲后自动显示</source>
+        <translation>Outro programa está usando o banco de dados local: esta linha ainda não foi lida e aparecerá quando o banco de dados estiver livre</translation>
     </message>
 </context>
 <context>
@@ -5688,6 +5744,10 @@ Feche o programa, substitua quenmoraxdb.db pelo backup mais recente (o arquivo .
     <message>
         <source>另有 %1 行未列出</source>
         <translation>Mais %1 linhas não listadas</translation>
+    </message>
+    <message>
+        <source>所选用户中有的还没有从数据库读出(数据库正被其他程序使用),没有删除任何用户。请稍后再试。</source>
+        <translation>Alguns dos usuários selecionados ainda não foram lidos do banco de dados (outro programa o está usando). Nenhum usuário foi excluído. Tente novamente mais tarde.</translation>
     </message>
 </context>
 </TS>
