@@ -355,7 +355,7 @@ void TestLockedActions::act(const QString &name, bool held)
         QElapsedTimer closing;
         closing.start();
         dataList.reset();
-        QVERIFY2(closing.elapsed() < kLockWaitMs, qPrintable(QString::number(closing.elapsed())));
+        QVERIFY2(closing.elapsed() < kLockWaitMs / 2, qPrintable(QString::number(closing.elapsed())));
     } else if (name == QLatin1String("delete a row shown waiting")) {
         QTableView *view = dataList->tableView;
         if (held) {
