@@ -139,7 +139,7 @@ Evaluation evaluate(const EvaluationInput &input)
             // age or sex.
             return refused(EvaluationStatus::PersonUnread,
                            QStringLiteral("the register could not be read for person \"%1\"").arg(r.UID),
-                           tr("测试人员%1的信息无法从数据库读出(%2),结果未保存").arg(r.UID, answer.unreadReason));
+                           tr("测试人员的信息无法从数据库读出(%1),结果未保存").arg(answer.unreadReason));
         }
         const std::optional<RegisteredPerson> &row = answer.person;
         if (p.birthDate.isValid()) {

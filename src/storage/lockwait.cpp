@@ -21,7 +21,7 @@ const QEvent::Type kCheck = QEvent::Type(QEvent::registerEventType());
 // painted.
 constexpr int kSliceMs = 20;
 // A read while a window paints waits no longer than this.
-constexpr int kQuietLimitMs = 200;
+constexpr int kQuietLimitMs = 100;
 // A wait shorter than this is not announced.
 constexpr int kTellAfterMs = 300;
 

@@ -32,7 +32,7 @@ public:
     static constexpr int pageRows = 64;
     static constexpr int keptPages = 12;
     // How soon a page that could not be read is read again.
-    static constexpr int retryMs = 500;
+    static constexpr int retryMs = 1000;
 
     // The values of `row` of a list of `rowCount` rows with `columns`
     // columns, fetched with its page when that page is not kept; null when

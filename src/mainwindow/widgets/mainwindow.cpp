@@ -981,6 +981,11 @@ void MainWindow::changePerson()
         displayData();
     } else {
         qDebug() << "No testid" << error;
+        // The window shows no result of the person; one that could not be
+        // read is said to be so, not taken for none.
+        if (!error.isEmpty())
+            Notifier::instance().warning(this, tr("测试结果"),
+                                         tr("该人员的测量结果无法从数据库读出:%1").arg(storage::failureReason(error)));
         global::resultInFocus().setTestID(QStringLiteral("0"));
         replaceSummaryItems(QStringList()); // kept out of the table until the next fill
     }
