@@ -387,8 +387,12 @@ bool mendFromSchema(QSqlDatabase &db, QStringList *added, QString *error)
         if (!schema.open() || !createSchema(schema, &failure)) {
             if (failure.isEmpty())
                 failure = schema.lastError().text();
-        } else if (QSqlError begun; !storage::beginWriting(db, &begun)) {
-            failure = begun.text();
+        } else if (!db.transaction()) {
+            // Deferred, unlike the program's other writes: it mostly reads,
+            // writes only what an earlier version lacks, and a file another
+            // program holds or that cannot be written is still opened when
+            // nothing is missing.
+            failure = db.lastError().text();
         } else {
             const QStringList present = db.tables();
             QSqlQuery change(db);
