@@ -1260,6 +1260,10 @@
         <source>人员信息无法从数据库读出,主控测试没有开始:%1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>该人员的测量结果无法从数据库读出:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MappingForm</name>
@@ -3462,7 +3466,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>测试人员%1的信息无法从数据库读出(%2),结果未保存</source>
+        <source>测试人员的信息无法从数据库读出(%1),结果未保存</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

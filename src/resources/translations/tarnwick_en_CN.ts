@@ -1259,6 +1259,10 @@
         <source>人员信息无法从数据库读出,主控测试没有开始:%1</source>
         <translation>The person's details could not be read from the database, the PC-controlled test did not start: %1</translation>
     </message>
+    <message>
+        <source>该人员的测量结果无法从数据库读出:%1</source>
+        <translation>The results of this person could not be read from the database: %1</translation>
+    </message>
 </context>
 <context>
     <name>MappingForm</name>
@@ -3462,8 +3466,8 @@
         <translation>The sex of person %1 is not known: the result was saved with the sex left empty and evaluated with the female ranges. Please enter the person's sex in the person data.</translation>
     </message>
     <message>
-        <source>测试人员%1的信息无法从数据库读出(%2),结果未保存</source>
-        <translation>The details of person %1 could not be read from the database (%2): the result was not saved</translation>
+        <source>测试人员的信息无法从数据库读出(%1),结果未保存</source>
+        <translation>The person's details could not be read from the database (%1): the result was not saved</translation>
     </message>
 </context>
 <context>

@@ -1259,6 +1259,10 @@
         <source>人员信息无法从数据库读出,主控测试没有开始:%1</source>
         <translation>Os dados da pessoa não puderam ser lidos do banco de dados, o teste controlado pelo PC não foi iniciado: %1</translation>
     </message>
+    <message>
+        <source>该人员的测量结果无法从数据库读出:%1</source>
+        <translation>Os resultados desta pessoa não puderam ser lidos do banco de dados: %1</translation>
+    </message>
 </context>
 <context>
     <name>MappingForm</name>
@@ -3462,8 +3466,8 @@
         <translation>O sexo da pessoa %1 é desconhecido: o resultado foi salvo com o sexo em branco e avaliado com as faixas femininas. Informe o sexo da pessoa nos dados da pessoa.</translation>
     </message>
     <message>
-        <source>测试人员%1的信息无法从数据库读出(%2),结果未保存</source>
-        <translation>Os dados da pessoa %1 não puderam ser lidos do banco de dados (%2): o resultado não foi salvo</translation>
+        <source>测试人员的信息无法从数据库读出(%1),结果未保存</source>
+        <translation>Os dados da pessoa não puderam ser lidos do banco de dados (%1): o resultado não foi salvo</translation>
     </message>
 </context>
 <context>
