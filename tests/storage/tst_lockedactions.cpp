@@ -333,6 +333,7 @@ void TestLockedActions::act(const QString &name, bool held)
             QCOMPARE(dataList->model->index(0, 1).data().toString(), testIdOf(kRows - 1));
         } else {
             QCOMPARE(dataList->model->index(0, 3).data().toString(), QStringLiteral("Name 0"));
+            QVERIFY(dataList->listNotice->isHidden());
         }
     } else if (name == QLatin1String("close the data list after a cancelled sort")) {
         if (!held) {

@@ -344,6 +344,8 @@ void resultdlg::sortFinished(bool applied)
     if (!applied && !model->lastError().isEmpty()) {
         listNotice->setText(tr("排序未能完成:%1。列表保持原来的顺序。").arg(storage::failureReason(model->lastError())));
         listNotice->show();
+    } else if (applied) {
+        listNotice->hide();
     }
     if (!m_reselect)
         return;
