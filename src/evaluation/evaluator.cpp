@@ -133,8 +133,15 @@ Evaluation evaluate(const EvaluationInput &input)
         QDate day = QDate::fromString(in.receivedDate.left(10), QStringLiteral("yyyy-MM-dd"));
         if (!day.isValid())
             day = testDay;
-        const std::optional<RegisteredPerson> row =
-            input.lookup ? input.lookup(r.UID) : std::optional<RegisteredPerson>();
+        const PersonLookupAnswer answer = input.lookup ? input.lookup(r.UID) : PersonLookupAnswer();
+        if (answer.unread()) {
+            // Not knowing the person is no reason to evaluate with a guessed
+            // age or sex.
+            return refused(EvaluationStatus::PersonUnread,
+                           QStringLiteral("the register could not be read for person \"%1\"").arg(r.UID),
+                           tr("测试人员的信息无法从数据库读出(%1),结果未保存").arg(answer.unreadReason));
+        }
+        const std::optional<RegisteredPerson> &row = answer.person;
         if (p.birthDate.isValid()) {
             age = ageInYears(p.birthDate, day);
         } else if (p.birthYear > 0) {

@@ -40,8 +40,31 @@ struct RegisteredPerson
 // alone); UnknownAge without a birth year.
 int registeredAge(const RegisteredPerson &p, const QDate &on);
 
+// What a look-up of a person number came to: the registered person, none
+// (the register was read and has no such number), or the register could
+// not be read (`unreadReason` says why, in the operator's words). A read
+// that failed is never "not registered".
+struct PersonLookupAnswer
+{
+    PersonLookupAnswer() = default;
+    PersonLookupAnswer(std::optional<RegisteredPerson> found)
+        : person(std::move(found))
+    {
+    }
+    static PersonLookupAnswer unread(const QString &reason)
+    {
+        PersonLookupAnswer answer;
+        answer.unreadReason = reason.isEmpty() ? QStringLiteral("?") : reason;
+        return answer;
+    }
+    bool unread() const { return !unreadReason.isEmpty(); }
+
+    std::optional<RegisteredPerson> person;
+    QString unreadReason;
+};
+
 // Finds the `Person` row of a person number.
-using PersonLookup = std::function<std::optional<RegisteredPerson>(const QString &uid)>;
+using PersonLookup = std::function<PersonLookupAnswer(const QString &uid)>;
 
 struct EvaluationContext
 {
@@ -71,6 +94,7 @@ enum class EvaluationStatus {
     Evaluated, // values hold the row to store
     Malformed, // a received text was too short or unreadable: store nothing
     NoPerson,  // no person for the result (or, under PC control, no sex): store nothing
+    PersonUnread, // the register could not be read for the result's person: store nothing
     BadTestID, // the TestID is not "yyyyMMddhhmmss": store nothing
 };
 

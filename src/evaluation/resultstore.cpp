@@ -2,10 +2,12 @@
 
 #include "persontable.h"
 #include "resulttable.h"
+#include "tablesupport.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QSqlDatabase>
 
 namespace evaluation {
 
@@ -18,20 +20,25 @@ QString freeTestID(const QString &testID)
     return free.value_or(QString());
 }
 
-std::optional<RegisteredPerson> findRegisteredPerson(const QString &uid)
+PersonLookupAnswer findRegisteredPerson(const QString &uid)
 {
-    const std::optional<storage::PersonRecord> row = storage::PersonTable().find(uid);
-    if (!row)
-        return std::nullopt;
+    const storage::ReadOutcome<storage::PersonRecord> read = storage::PersonTable().lookUp(uid);
+    if (read.failed()) {
+        qDebug().noquote() << "the register could not be read:" << read.error;
+        return PersonLookupAnswer::unread(read.reason());
+    }
+    if (!read.found())
+        return PersonLookupAnswer();
+    const storage::PersonRecord &row = read.value;
     RegisteredPerson p;
     p.uid = uid;
-    p.name = row->name;
-    p.sex = row->sex;
-    p.birthYear = row->birthYear.toInt();
-    p.birthMonth = row->birthMonth.toInt();
-    p.birthDay = row->birthDay.toInt();
-    p.height = row->height.toDouble();
-    return p;
+    p.name = row.name;
+    p.sex = row.sex;
+    p.birthYear = row.birthYear.toInt();
+    p.birthMonth = row.birthMonth.toInt();
+    p.birthDay = row.birthDay.toInt();
+    p.height = row.height.toDouble();
+    return PersonLookupAnswer(p);
 }
 
 QString picturePathInside(const QString &folder, const QString &fileName)
@@ -89,6 +96,15 @@ StoreOutcome ResultStore::store(Evaluation &evaluation, LinkBranch branch, const
         outcome.testID = m_lastTestID;
         return outcome;
     }
+    // The check and the insert are one write transaction: another copy of
+    // the program storing meanwhile waits for it (and this one for that),
+    // so a measurement is never stored twice and a TestID taken meanwhile
+    // is seen and moved on from.
+    storage::SqlTransaction transaction(QSqlDatabase::database());
+    if (!transaction.begin(&outcome.error)) {
+        qDebug() << "the result is not stored, the database could not be written:" << outcome.error;
+        return outcome;
+    }
     // Collected again (a batch started anew after a broken-off one): the
     // measurement is in the table already, under its first TestID.
     QString earlier;
@@ -108,21 +124,28 @@ StoreOutcome ResultStore::store(Evaluation &evaluation, LinkBranch branch, const
     qDebug() << "开始写入结果表";
 
     ResultValues &row = evaluation.values;
-    const QString free = freeTestID(row.TestID);
-    if (free.isEmpty()) {
+    QString failure;
+    const std::optional<QString> free = storage::ResultTable().firstFreeTestID(row.TestID, &failure);
+    if (!failure.isEmpty()) {
+        outcome.error = failure;
+        qDebug() << "free TestID not found, the result is not stored:" << failure;
+        return outcome;
+    }
+    if (!free || free->isEmpty()) {
         outcome.error = QStringLiteral("no free TestID at or after %1").arg(row.TestID);
         return outcome;
     }
-    if (free != row.TestID) {
-        qDebug() << "TestID" << row.TestID << "already stored, moved on to" << free;
-        row.TestID = free;
-        evaluation.pictureName = reportPictureName(row.UID, free, imageMode);
+    if (*free != row.TestID) {
+        qDebug() << "TestID" << row.TestID << "already stored, moved on to" << *free;
+        row.TestID = *free;
+        evaluation.pictureName = reportPictureName(row.UID, *free, imageMode);
         row.backupAddress = pictureAddress(backupFolder, evaluation.pictureName);
     }
     qDebug() << "When saving db, Height=" << row.Height << "When saving db, 标准体重=" << row.Standard_weight
              << "When saving, deviceType=" << row.DeviceType;
 
-    if (!storage::ResultTable().insert(row, instrumentTime, &outcome.error)) {
+    if (!storage::ResultTable().insertWithin(row, instrumentTime, &outcome.error)
+        || !transaction.commit(&outcome.error)) {
         qDebug() << "Result insert failed:" << outcome.error;
         return outcome;
     }

@@ -29,8 +29,10 @@ QString freeTestID(const QString &testID);
 // empty or the name would lead out of it.
 QString picturePathInside(const QString &folder, const QString &fileName);
 
-// The registered person of a number in the local Person table.
-std::optional<RegisteredPerson> findRegisteredPerson(const QString &uid);
+// The registered person of a number in the local Person table: none when
+// the number is not registered, "unread" (with the reason in the
+// operator's words) when the table could not be read.
+PersonLookupAnswer findRegisteredPerson(const QString &uid);
 
 class ResultStore
 {

@@ -1,5 +1,7 @@
 #include "station.h"
 
+#include "failurereason.h"
+
 #include "ages.h"
 #include "clock.h"
 #include "databasehealth.h"
@@ -317,7 +319,7 @@ void Station::onResultStored(const QString &testID, const storage::ResultValues 
             writeBack(testID, *stored, QFileInfo(picturePath).fileName(), false, send);
         else
             deliveryAnswered(testID, send, DestinationOutcomes::RemoteDatabase, DestinationOutcomes::State::Failed,
-                             tr("结果%1无法读取,没有写入远程数据库:%2").arg(testID, error));
+                             tr("结果%1无法读取,没有写入远程数据库:%2").arg(testID, storage::failureReason(error)));
     }
     m_uploads->uploadStored(testID, picturePath, uploadSettings(), send);
 }
@@ -403,12 +405,22 @@ QString Station::preparePerson(const PcTestPerson &person)
     return text;
 }
 
-void Station::startPcControl(const PcTestPerson &person)
+bool Station::startPcControl(const PcTestPerson &person)
 {
     // The age of the test: the birth date the register holds for the person
     // now (a save just before counts), on the day the test starts; the same
     // for both links, for the instrument and for the evaluation.
-    const std::optional<evaluation::RegisteredPerson> stored = evaluation::findRegisteredPerson(person.uid);
+    const evaluation::PersonLookupAnswer found = evaluation::findRegisteredPerson(person.uid);
+    if (found.unread()) {
+        // A register that could not be read says nothing of the age: the
+        // test does not start with a guessed one.
+        qDebug() << "PC-controlled test not started: the register could not be read";
+        emit warned(tr("主控测试状态"), tr("人员信息无法从数据库读出,主控测试没有开始:%1").arg(found.unreadReason),
+                    QString());
+        emit pcTestEnded(false);
+        return false;
+    }
+    const std::optional<evaluation::RegisteredPerson> &stored = found.person;
     const int age = stored ? evaluation::registeredAge(*stored, Clock::instance().today()) : ages::UnknownAge;
     qDebug() << "age of the PC-controlled test:" << age;
     m_pcPerson = person;
@@ -430,13 +442,14 @@ void Station::startPcControl(const PcTestPerson &person)
             m_link->sendSerial(qxlink::hexStringtoByteArray(m_personFrame));
             qDebug() << "sending personal info-------------------------------------------";
         }
-        return;
+        return true;
     }
     qDebug() << "start PC control in net mode,PCCtrlState=" << qxlink::onOff(m_link->pcControl());
     m_link->requestPcControl();
     m_link->SendNetinfo();
     qDebug() << "start PC control in net mode";
     preparePerson(*m_pcPerson);
+    return true;
 }
 
 void Station::stopPcControl()

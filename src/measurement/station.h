@@ -122,8 +122,10 @@ public:
     // The person goes to the instrument (serial: PC control is asked for
     // first when the instrument is not under it yet), at the age of the birth
     // date the register holds for the person now: whatever `person.age` and
-    // `person.locked.age` say is replaced.
-    void startPcControl(const PcTestPerson &person);
+    // `person.locked.age` say is replaced. When the register cannot be read
+    // (another program holds the database) nothing is sent: warned() says
+    // why, pcTestEnded(false) follows, and the answer is false.
+    bool startPcControl(const PcTestPerson &person);
     // Ends PC control on the instrument and on this side (pcTestEnded).
     void stopPcControl();
     bool pcTestRunning() const { return m_pcPerson.has_value(); }

@@ -3,6 +3,7 @@
 #include "clock.h"
 #include "csvtext.h"
 #include "personrules.h"
+#include "failurereason.h"
 #include "persontable.h"
 
 #include <QBuffer>
@@ -41,8 +42,10 @@ ExportResult exportPersons(QIODevice &out, const Progress &progress)
     ExportResult result;
     const storage::PersonTable persons;
     const std::optional<int> total = persons.count(&result.error);
-    if (!total)
+    if (!total) {
+        result.error = storage::failureReason(result.error);
         return result;
+    }
     // UTF-8 with its mark: spreadsheets and the program's own import read
     // every name as it was written.
     if (out.write(csvtext::utf8Mark() + (header() + QStringLiteral("\r\n")).toUtf8()) < 0) {
@@ -77,6 +80,8 @@ ExportResult exportPersons(QIODevice &out, const Progress &progress)
             return true;
         },
         &result.error);
+    if (!read && written && !result.cancelled)
+        result.error = storage::failureReason(result.error);
     if (!read || !written || !flush())
         return result;
     result.ok = true;
@@ -187,8 +192,10 @@ ImportResult importPersons(QIODevice &in, const textencoding::Encoding &encoding
             takeLast = takeUnended && takeUnended(*last);
     }
     storage::PersonInserter inserter;
-    if (!inserter.begin(&result.error))
+    if (!inserter.begin(&result.error)) {
+        result.error = storage::failureReason(result.error);
         return result;
+    }
     auto listLine = [&](int line, const QString &reason) {
         if (result.skippedLines.size() < ImportResult::listedLines)
             result.skippedLines.append({line, reason});
@@ -217,6 +224,7 @@ ImportResult importPersons(QIODevice &in, const textencoding::Encoding &encoding
             switch (inserter.add(read.person, &result.error)) {
             case storage::PersonInserter::Added::Failed:
                 result.taken = 0;
+                result.error = storage::failureReason(result.error);
                 return result; // rolled back: nothing stored
             case storage::PersonInserter::Added::Duplicate:
                 ++result.duplicates;
@@ -239,6 +247,7 @@ ImportResult importPersons(QIODevice &in, const textencoding::Encoding &encoding
     }
     if (!inserter.commit(&result.error)) {
         result.taken = 0;
+        result.error = storage::failureReason(result.error);
         return result;
     }
     qDebug() << "persons imported:" << result.taken << "duplicates:" << result.duplicates << "skipped:"

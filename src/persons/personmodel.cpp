@@ -1,14 +1,16 @@
 #include "personmodel.h"
 
+#include "failurereason.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QStringList>
 
-void initializeModelPerson(storage::PersonListModel *model)
+bool initializeModelPerson(storage::PersonListModel *model)
 {
     qDebug() << "initialize model person";
     model->setBoundFilter({});
-    model->select();
+    const bool read = model->select();
     static const char *const captions[] = {
         QT_TRANSLATE_NOOP("QObject", "序号"),   QT_TRANSLATE_NOOP("QObject", "单位识别码"),
         QT_TRANSLATE_NOOP("QObject", "编号"),   QT_TRANSLATE_NOOP("QObject", "姓名"),
@@ -19,12 +21,22 @@ void initializeModelPerson(storage::PersonListModel *model)
     for (int column = 0; column < 11; ++column)
         model->setHeaderData(column, Qt::Horizontal, QCoreApplication::translate("QObject", captions[column]),
                              Qt::EditRole);
+    return read;
+}
+
+QString personListUnreadText(const storage::PersonListModel *model)
+{
+    return QCoreApplication::translate("QObject", "人员列表未能从数据库读出:%1。请稍后刷新列表。")
+        .arg(storage::failureReason(model->lastError()));
 }
 
 int selectPersons(storage::PersonListModel *model, const storage::SqlFilter &filter)
 {
     model->setBoundFilter(filter);
-    model->select();
+    if (!model->select()) {
+        qDebug() << "persons not searched: the register could not be read";
+        return -1;
+    }
     // The list knows every person found; it reads their columns as they
     // are shown.
     const int rows = model->rowCount();

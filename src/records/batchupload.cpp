@@ -1,5 +1,7 @@
 #include "batchupload.h"
 
+#include "failurereason.h"
+
 #include "batchbody.h"
 #include "lockwait.h"
 #include "resultkeys.h"
@@ -92,6 +94,9 @@ public:
             }
         }
         body += ']';
+        // A read given up because of the cancel is the cancel.
+        if (*m_cancel)
+            error.clear();
         if (!error.isEmpty())
             body.clear();
         const bool last = m_ready.isEmpty() && m_exhausted;
@@ -129,7 +134,7 @@ private:
     bool open(QString *error)
     {
         if (!m_reader)
-            m_reader = std::make_unique<storage::ReaderConnection>(m_file);
+            m_reader = std::make_unique<storage::ReaderConnection>(m_file, m_cancel);
         return m_reader->open(error);
     }
 
@@ -234,7 +239,7 @@ void BatchUpload::partBuilt(int first, int next, int results, int withoutRow, co
     m_outcome.withoutRow += withoutRow;
     if (!error.isEmpty()) {
         qWarning().noquote() << "batch upload: the results could not be read:" << error;
-        finish(tr("结果无法读取: %1").arg(error));
+        finish(tr("结果无法读取: %1").arg(storage::failureReason(error)));
         return;
     }
     if (m_outcome.cancelled) {

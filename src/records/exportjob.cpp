@@ -75,10 +75,10 @@ void ExportJob::start(std::unique_ptr<QSaveFile> file, const Selection &selectio
         return;
     }
     QSaveFile *out = file.release();
-    m_thread = QThread::create([this, out, selection, everything, database, step = steps(), stopped] {
+    m_thread = QThread::create([this, out, selection, everything, database, step = steps(), stopped, stop = m_stop] {
         const std::unique_ptr<QSaveFile> owned(out);
         ExportOutcome outcome;
-        storage::ReaderConnection reader(database);
+        storage::ReaderConnection reader(database, stop);
         if (reader.open(&outcome.error)) {
             outcome = writeFile(*owned, selection, everything, reader.database(), step, stopped);
         } else {

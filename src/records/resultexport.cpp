@@ -1,6 +1,7 @@
 #include "resultexport.h"
 
 #include "csvtext.h"
+#include "failurereason.h"
 #include "resultqueries.h"
 
 #include <QCoreApplication>
@@ -183,12 +184,23 @@ ExportOutcome writeRows(QIODevice &out, int total, const std::function<bool(Line
     const auto stop = [&] { return stopped && stopped(); };
     while (!outcome.cancelled) {
         lines.clear();
-        if (stop() || (nextPage(&lines, &outcome.error) && stop())) {
+        // A read given up because of the cancel is the cancel.
+        bool cancelled = stop();
+        if (!cancelled) {
+            nextPage(&lines, &outcome.error);
+            cancelled = stop();
+        }
+        if (cancelled) {
             outcome.cancelled = true;
+            outcome.error.clear();
             break;
         }
-        if (!outcome.error.isEmpty())
+        if (!outcome.error.isEmpty()) {
+            // Told in the operator's words (another program holding the
+            // database), not in SQLite's.
+            outcome.error = storage::failureReason(outcome.error);
             return outcome;
+        }
         if (lines.isEmpty())
             break;
         for (const QByteArray &line : qAsConst(lines)) {
@@ -246,8 +258,10 @@ ExportOutcome exportTable(QIODevice &out, const Progress &progress, const QSqlDa
 {
     ExportOutcome counted;
     const std::optional<int> count = storage::resultCount(storage::ResultRows(), &counted.error, db);
-    if (!count)
+    if (!count) {
+        counted.error = storage::failureReason(counted.error);
         return counted;
+    }
     storage::ResultPageReader reader(exportColumns(), db);
     const int columns = exportColumns().size();
     qint64 after = storage::ResultPageReader::tableStart;

@@ -1,5 +1,7 @@
 #include "resultimport.h"
 
+#include "failurereason.h"
+
 #include "clock.h"
 #include "csvtext.h"
 #include "personrules.h"
@@ -467,8 +469,14 @@ ImportOutcome importResults(QIODevice &in, const textencoding::Encoding &encodin
             && readImportLine(last->fields, today).kind == LineKind::Result)
             takeLast = takeUnended && takeUnended(*last);
     }
-    if (!store.begin(&outcome.error))
+    // A failure of the database is told in the operator's words (another
+    // program holding it, a full disk), not in SQLite's.
+    auto databaseFailed = [&outcome] {
+        outcome.error = storage::failureReason(outcome.error);
         return outcome;
+    };
+    if (!store.begin(&outcome.error))
+        return databaseFailed();
     static const QStringList &columns = storage::ResultImportStore::columns();
     static const int uploadedColumn = columnOf(C::Uploaded);
 
@@ -507,7 +515,7 @@ ImportOutcome importResults(QIODevice &in, const textencoding::Encoding &encodin
             // A person registered by this line must be one the register can hold.
             const std::optional<bool> registered = store.personRegistered(line.person.uid, &outcome.error);
             if (!registered)
-                return outcome; // rolled back: nothing stored
+                return databaseFailed(); // rolled back: nothing stored
             newPerson = !*registered;
             if (newPerson) {
                 const storage::PersonRecord &p = line.person;
@@ -525,7 +533,7 @@ ImportOutcome importResults(QIODevice &in, const textencoding::Encoding &encodin
         } else {
             switch (store.addResult(line.values, &outcome.error)) {
             case storage::ResultImportStore::Added::Failed:
-                return outcome; // rolled back: nothing stored
+                return databaseFailed(); // rolled back: nothing stored
             case storage::ResultImportStore::Added::AlreadyStored: {
                 // Left as it is, and no person registered for it; the
                 // operator learns whether the file says something else.
@@ -536,7 +544,7 @@ ImportOutcome importResults(QIODevice &in, const textencoding::Encoding &encodin
                 }
                 const std::optional<QVector<QVariant>> stored = store.storedResult(line.testID, &outcome.error);
                 if (!stored)
-                    return outcome;
+                    return databaseFailed();
                 bool same = true;
                 for (int c = 0; c < columns.size() && same; ++c)
                     same = c == uploadedColumn || sameValue(stored->at(c), line.values.at(c));
@@ -548,7 +556,7 @@ ImportOutcome importResults(QIODevice &in, const textencoding::Encoding &encodin
                 ++outcome.stored;
                 if (newPerson) {
                     if (!store.addPerson(line.person, &outcome.error))
-                        return outcome;
+                        return databaseFailed();
                     ++outcome.persons;
                 }
                 break;
@@ -564,7 +572,7 @@ ImportOutcome importResults(QIODevice &in, const textencoding::Encoding &encodin
         return outcome; // rolled back: the file could not be read to its end
     }
     if (!store.commit(&outcome.error))
-        return outcome;
+        return databaseFailed();
     outcome.ok = true;
     qDebug() << "result file imported: read" << outcome.read << "stored" << outcome.stored << "already stored"
              << outcome.alreadyStored << "skipped" << outcome.skipped << "persons" << outcome.persons

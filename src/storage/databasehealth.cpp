@@ -1,5 +1,7 @@
 #include "databasehealth.h"
 
+#include "tablesupport.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QSqlError>
@@ -83,8 +85,8 @@ bool probeWritable(QSqlDatabase &db, QString *reason, bool *locked)
             *locked = isLockError(error);
         return false;
     };
-    if (!db.transaction())
-        return fail(db.lastError());
+    if (QSqlError begun; !beginWriting(db, &begun))
+        return fail(begun);
     QSqlQuery probe(db);
     const bool ok = probe.exec(QStringLiteral("CREATE TABLE qx_write_probe (x)"));
     const QSqlError error = probe.lastError();

@@ -129,8 +129,9 @@ bool createSchema(QSqlDatabase &db, QString *error, QSqlError *failure)
             *error = QStringLiteral("the schema script is missing from the program");
         return false;
     }
-    if (!db.transaction())
-        return failed(db.lastError());
+    QSqlError begun;
+    if (!storage::beginWriting(db, &begun))
+        return failed(begun);
     QSqlQuery query(db);
     for (const QString &statement : statements) {
         if (!query.exec(statement)) {
@@ -387,6 +388,10 @@ bool mendFromSchema(QSqlDatabase &db, QStringList *added, QString *error)
             if (failure.isEmpty())
                 failure = schema.lastError().text();
         } else if (!db.transaction()) {
+            // Deferred, unlike the program's other writes: it mostly reads,
+            // writes only what an earlier version lacks, and a file another
+            // program holds or that cannot be written is still opened when
+            // nothing is missing.
             failure = db.lastError().text();
         } else {
             const QStringList present = db.tables();

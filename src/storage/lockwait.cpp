@@ -20,6 +20,8 @@ const QEvent::Type kCheck = QEvent::Type(QEvent::registerEventType());
 // Between two tries the statement sleeps this long, then the windows are
 // painted.
 constexpr int kSliceMs = 20;
+// A read while a window paints waits no longer than this.
+constexpr int kQuietLimitMs = 100;
 // A wait shorter than this is not announced.
 constexpr int kTellAfterMs = 300;
 
@@ -68,10 +70,13 @@ LockWait &LockWait::instance()
     return wait;
 }
 
-bool LockWait::install(QSqlDatabase &db, int limitMs)
+namespace {
+
+// The handle of `db`, when the driver runs on the very SQLite the program
+// was built with (only then may it be used).
+sqlite3 *usableHandle(const QSqlDatabase &db)
 {
     sqlite3 *handle = sqliteHandle(db);
-    // The handle is only used with the very SQLite the driver runs on.
     QString driverSource;
     {
         QSqlQuery q(db);
@@ -80,10 +85,56 @@ bool LockWait::install(QSqlDatabase &db, int limitMs)
     }
     if (!handle || driverSource != QLatin1String(sqlite3_sourceid())) {
         qWarning() << "the database driver runs on another SQLite (" << driverSource
-                   << "): a lock another program holds is waited for without painting the windows";
-        return false;
+                   << "): a lock another program holds is waited for in SQLite's own way";
+        return nullptr;
     }
+    return handle;
+}
+
+int onStoppableBusy(void *context, int count)
+{
+    const auto *wait = static_cast<const LockWait::StoppableWait *>(context);
+    if (*wait->stop || qint64(count) * kSliceMs >= wait->limitMs)
+        return 0;
+    QThread::msleep(kSliceMs);
+    return *wait->stop ? 0 : 1;
+}
+
+} // namespace
+
+bool LockWait::install(QSqlDatabase &db, int limitMs)
+{
+    sqlite3 *handle = usableHandle(db);
+    if (!handle)
+        return false;
     sqlite3_busy_handler(handle, &LockWait::onBusy, reinterpret_cast<void *>(static_cast<quintptr>(limitMs)));
+    instance().m_limitMs = limitMs;
+    // A statement that starts while another waits is named in the log.
+    sqlite3_trace_v2(handle, SQLITE_TRACE_STMT, &LockWait::onStatement, nullptr);
+    return true;
+}
+
+int LockWait::onStatement(unsigned type, void *, void *statement, void *)
+{
+    LockWait &wait = instance();
+    if (type == SQLITE_TRACE_STMT && wait.m_inBusy > 0) {
+        const QCoreApplication *app = QCoreApplication::instance();
+        if (app && QThread::currentThread() == app->thread()) {
+            // The text of the statement, never its values.
+            const char *sql = sqlite3_sql(static_cast<sqlite3_stmt *>(statement));
+            qCritical().noquote() << "a statement started inside a wait for the local database:"
+                                  << QString::fromUtf8(sql ? sql : "?");
+        }
+    }
+    return 0;
+}
+
+bool LockWait::installStoppable(QSqlDatabase &db, const StoppableWait *wait)
+{
+    sqlite3 *handle = usableHandle(db);
+    if (!handle || !wait || !wait->stop)
+        return false;
+    sqlite3_busy_handler(handle, &onStoppableBusy, const_cast<StoppableWait *>(wait));
     return true;
 }
 
@@ -105,28 +156,46 @@ int LockWait::busy(int count, int limitMs)
         QThread::msleep(kSliceMs);
         return 1;
     }
-    if (count == 0)
+    if (m_quiet > 0) {
+        // A read while a window paints waits a moment at most, without a
+        // pass: what it could not read is shown as waiting and read again.
+        if (qint64(count) * kSliceMs >= qMin(limitMs, kQuietLimitMs))
+            return 0;
+        QThread::msleep(kSliceMs);
+        return 1;
+    }
+    if (count == 0) {
+        // The limit holds for what the operator asked for, not for each of
+        // its statements: a statement that meets the lock before the
+        // program is back in its event loop (the same click, import or
+        // store) goes on from what the earlier ones waited.
+        if (!m_underWay)
+            m_spentMs = 0;
+        else
+            m_spentMs += m_statementMs;
+        m_statementMs = 0;
         m_clock.start();
+    }
     m_underWay = true;
-    const qint64 waited = m_clock.elapsed();
+    const qint64 waited = m_spentMs + m_clock.elapsed();
     if (waited >= limitMs) {
+        m_statementMs = m_clock.elapsed();
         qWarning() << "the local database stayed locked for" << waited << "ms: the statement gives up";
         checkLater();
         return 0;
     }
     ++m_inBusy;
     QThread::msleep(ulong(qMin<qint64>(kSliceMs, limitMs - waited)));
-    if (m_quiet == 0) {
-        const qint64 now = m_clock.elapsed();
-        if (now >= kTellAfterMs && now / 1000 != m_toldSecond) {
-            if (!m_told)
-                qWarning() << "waiting for the local database: another program holds it";
-            m_told = true;
-            m_toldSecond = now / 1000;
-            emit waiting(operatorText(now, limitMs));
-        }
-        pass();
+    m_statementMs = m_clock.elapsed();
+    const qint64 now = m_spentMs + m_statementMs;
+    if (now >= kTellAfterMs && now / 1000 != m_toldSecond) {
+        if (!m_told)
+            qWarning() << "waiting for the local database: another program holds it";
+        m_told = true;
+        m_toldSecond = now / 1000;
+        emit waiting(operatorText(now, limitMs));
     }
+    pass();
     --m_inBusy;
     checkLater();
     return 1;
@@ -143,11 +212,20 @@ void LockWait::pass()
 
 bool LockWait::eventFilter(QObject *watched, QEvent *event)
 {
-    Q_UNUSED(watched)
     switch (event->type()) {
     case QEvent::Timer:
         // Held: the timer stays armed and fires after the wait.
         return true;
+    case QEvent::SockAct:
+    case QEvent::SockClose:
+        // Only GLib's event loop delivers these in a pass; it tells them
+        // again while the socket stays ready, so they come after the wait.
+        return true;
+    case QEvent::Show:
+        if (watched && watched->isWidgetType() && watched->property("modal").toBool())
+            qCritical().noquote() << "a modal window was shown inside a wait for the local database:"
+                                  << watched->metaObject()->className() << watched->objectName();
+        return false;
     case QEvent::Close:
         // A window is not closed under a statement that waits.
         event->ignore();
@@ -183,6 +261,8 @@ bool LockWait::event(QEvent *event)
 void LockWait::waitIsOver()
 {
     m_underWay = false;
+    m_spentMs = 0;
+    m_statementMs = 0;
     if (m_told) {
         m_told = false;
         m_toldSecond = -1;

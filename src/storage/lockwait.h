@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 
 class QSqlDatabase;
@@ -16,38 +17,63 @@ namespace storage {
 // the local database (a database tool, a second copy of the program).
 //
 // SQLite's own wait sleeps inside the statement: the window froze for the
-// whole wait. Here the wait is the program's: the statement still waits up
-// to its limit (`lockWaitMs`) and then fails as before ("database is
-// locked"), but between its tries the program's windows are painted and
-// the wait is announced (waiting(), each second) with its reason, so the
-// operator sees why nothing moves.
+// whole wait. Here the wait is the program's: between its tries the
+// program's windows are painted and the wait is announced (waiting(), each
+// second) with its reason, so the operator sees why nothing moves; at its
+// limit the statement fails as before ("database is locked").
+//
+// The limit (`lockWaitMs`) holds for what the operator asked for, not for
+// each statement: the statements that meet the lock before the program is
+// back in its event loop (one click, one import, one store) share it, and
+// once it is spent each of them gives up at the first lock it meets. What
+// waits in SQLite's own way (the connections of other threads, below) is
+// not counted here.
 //
 // Re-entrancy. A statement waits inside SQLite, on the one GUI thread: no
 // other statement may run on that connection until it is done. So the pass
 // between two tries lets through what keeps the windows painted and holds
-// back everything that could start a statement:
+// back everything that could start a statement or open a box:
 //   - the operator's input (clicks, keys) waits in the window system's
 //     queue and is delivered after the wait; closing a window is refused
 //     while the wait lasts;
 //   - socket notifications wait (nothing is read from the instrument link
-//     or the network meanwhile);
+//     or the network meanwhile). The event loop of most platforms keeps
+//     them itself; the GLib one (Linux) delivers them all the same, and
+//     the pass drops them there: such a notification says a socket can be
+//     read or written, and GLib says it again at every turn of the event
+//     loop while that holds, so it comes again after the wait;
 //   - every timer event is held back: a timer whose event is held stays
 //     armed and fires once the wait is over, a repeating one skips its
 //     beats (the link's tick, reply waits, upload timeouts, the remote
 //     database's start);
-//   - calls posted to the GUI thread are delivered (Qt's event loop offers
-//     no way to keep them): the answers that other threads post and that
-//     may lead to a statement (the remote database, finished network
-//     transfers, the parts of a batch upload) are passed on through
-//     whenFree(), which keeps them until the wait is over;
 //   - what a view paints is read only from what it holds: a list's page
 //     not read yet, and the report sheet, are read after the wait
 //     (inWait()).
-// Statements started while a window paints (a list's page) wait without a
-// pass (Quiet): a paint cannot paint again from within itself. The wait is
-// over once the statement is done and the program is back in its event
-// loop: then waitOver() is announced and what whenFree() kept runs, in the
-// order it came.
+// What passes: calls posted to the GUI thread are delivered, for Qt's
+// event loop offers no way to keep them. They are
+//   - queued signals from other threads (the remote database's answers,
+//     the parts of a batch upload, a sort's new order, an export's end),
+//   - calls queued with QMetaObject::invokeMethod() and single shots of
+//     0 ms (QTimer::singleShot(0, ...) is such a call: the uploader's
+//     finished transfers arrive so),
+//   - the window system's paint and layout events themselves.
+// Each of them that may lead to a statement or a box passes its work on
+// through whenFree(), which keeps it until the wait is over: the remote
+// database's answers (remotedatabase.cpp), finished transfers and uploads
+// (uploader.cpp), the parts of a batch upload (batchupload.cpp), the
+// remote person look-up (mainwindow.cpp), a list's rows read again
+// (rowpages.cpp) and the report sheet (paintarea.cpp). A sort's new order
+// and an export's end touch no statement and open no box. What slips
+// through is named in the log as a fault: a statement that starts on a
+// watched connection, and a modal window shown, while a statement waits
+// ("... inside a wait for the local database").
+//
+// Statements started while a window paints (a list's page) wait a moment
+// at most and without a pass (Quiet): a paint cannot paint again from
+// within itself, and what could not be read is shown as waiting and read
+// again (RowPages). The wait is over once the statement is done and the
+// program is back in its event loop: then waitOver() is announced and what
+// whenFree() kept runs, in the order it came.
 class LockWait : public QObject
 {
     Q_OBJECT
@@ -61,6 +87,21 @@ public:
     // when the SQLite the driver runs on is not the one the program was
     // built with (its handle cannot be used safely then).
     static bool install(QSqlDatabase &db, int limitMs);
+
+    // A connection of a thread of its own (a sort, an export, the parts of
+    // a batch upload): each statement waits up to `limitMs` for a lock and
+    // gives up at once when `*stop` is set, so that whoever set it and
+    // waits for the thread is not held. `wait` outlives the connection.
+    // False (SQLite's own wait in force) as for install().
+    struct StoppableWait
+    {
+        int limitMs = 0;
+        const std::atomic<bool> *stop = nullptr;
+    };
+    static bool installStoppable(QSqlDatabase &db, const StoppableWait *wait);
+
+    // The limit the program's own connection was given (install()), or 0.
+    int limitMs() const { return m_limitMs; }
 
     // A statement is waiting, or has waited and the program is not back in
     // its event loop yet.
@@ -102,6 +143,7 @@ protected:
 private:
     LockWait() = default;
     static int onBusy(void *context, int count);
+    static int onStatement(unsigned type, void *context, void *statement, void *text);
     int busy(int count, int limitMs);
     void pass();
     void checkLater();
@@ -114,7 +156,10 @@ private:
     };
 
     QElapsedTimer m_clock;      // since the waiting statement first met the lock
+    qint64 m_spentMs = 0;       // waited by the earlier statements of this wait
+    qint64 m_statementMs = 0;   // waited by the statement now (or last) waiting
     bool m_underWay = false;
+    std::atomic<int> m_limitMs{0}; // read by the readers of other threads
     bool m_told = false;        // waiting() was emitted for this wait
     bool m_checkPosted = false;
     int m_inBusy = 0;           // inside the busy handler now (nested: a statement of a pass)

@@ -31,10 +31,8 @@ void PersonListModel::setBoundFilter(const SqlFilter &filter)
 
 bool PersonListModel::select()
 {
-    beginResetModel();
-    m_ids.clear();
-    m_pages.clear();
     m_error.clear();
+    QVector<int> ids;
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     const QString where = m_filter.text.isEmpty() ? QString() : QStringLiteral(" WHERE ") + m_filter.text;
@@ -43,7 +41,7 @@ bool PersonListModel::select()
                        m_filter.values, &m_error);
     if (ok) {
         while (query.next())
-            m_ids.append(query.value(0).toInt());
+            ids.append(query.value(0).toInt());
         if (query.lastError().isValid()) {
             m_error = query.lastError().text();
             DatabaseHealth::instance().noteFailure(query.lastError(), m_db);
@@ -51,12 +49,17 @@ bool PersonListModel::select()
         }
     }
     if (!ok) {
-        qDebug().noquote() << "person list failed:" << m_error;
-        m_ids.clear();
+        // Not read is not "nobody": the list stays as it was (the persons
+        // read before), and the caller says why.
+        qDebug().noquote() << "person list failed, the list shown is kept:" << m_error;
+        return false;
     }
-    m_ids.squeeze();
+    ids.squeeze();
+    beginResetModel();
+    m_ids = ids;
+    m_pages.clear();
     endResetModel();
-    return ok;
+    return true;
 }
 
 int PersonListModel::idAt(int row) const
@@ -82,9 +85,9 @@ int PersonListModel::columnCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : columns().size();
 }
 
-QVector<QVector<QVariant>> PersonListModel::fetchRows(int first, int last) const
+bool PersonListModel::fetchRows(int first, int last, QVector<QVector<QVariant>> *values) const
 {
-    QVector<QVector<QVariant>> values(last - first);
+    *values = QVector<QVector<QVariant>>(last - first);
     QHash<int, int> at; // where each row number stands in the page
     QVariantList ids;
     QString marks;
@@ -100,33 +103,54 @@ QVector<QVector<QVariant>> PersonListModel::fetchRows(int first, int last) const
                   QStringLiteral("SELECT ") + columns().join(QLatin1Char(',')) + QStringLiteral(" FROM Person WHERE ID IN (")
                       + marks + QLatin1Char(')'),
                   ids, &error)) {
-        qDebug().noquote() << "person list rows failed:" << error;
-        return values;
+        qDebug().noquote() << "person list rows not read, shown as waiting:" << error;
+        return false;
     }
     const int count = columns().size();
     while (query.next()) {
         const auto found = at.constFind(query.value(0).toInt());
         if (found == at.constEnd())
             continue;
-        QVector<QVariant> &row = values[found.value()];
+        QVector<QVariant> &row = (*values)[found.value()];
         row.reserve(count);
         for (int column = 0; column < count; ++column)
             row.append(query.value(column));
     }
-    return values;
+    if (query.lastError().isValid()) {
+        qDebug().noquote() << "person list rows not read, shown as waiting:" << query.lastError().text();
+        return false;
+    }
+    return true;
 }
 
 QVariant PersonListModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= m_ids.size() || index.column() >= columns().size())
         return QVariant();
-    if (role != Qt::DisplayRole && role != Qt::EditRole)
+    if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::ToolTipRole)
         return QVariant();
-    return m_pages
-        .row(index.row(), m_ids.size(), columns().size(),
-             [this](int first, int last) { return fetchRows(first, last); },
-             const_cast<QAbstractItemModel *>(static_cast<const QAbstractItemModel *>(this)))
-        .at(index.column());
+    const QVector<QVariant> *values = m_pages.row(
+        index.row(), m_ids.size(), columns().size(),
+        [this](int first, int last, QVector<QVector<QVariant>> *read) { return fetchRows(first, last, read); },
+        const_cast<QAbstractItemModel *>(static_cast<const QAbstractItemModel *>(this)));
+    if (!values)
+        return RowPages::waitingData(role);
+    return role == Qt::ToolTipRole ? QVariant() : values->at(index.column());
+}
+
+Qt::ItemFlags PersonListModel::flags(const QModelIndex &index) const
+{
+    // A person not read is neither picked nor put in the form.
+    if (index.isValid() && m_pages.waiting(index.row()))
+        return Qt::ItemNeverHasChildren;
+    return QAbstractTableModel::flags(index);
+}
+
+bool PersonListModel::rowsRead(const QVector<int> &rows)
+{
+    return m_pages.readWaiting(
+        rows, m_ids.size(), columns().size(),
+        [this](int first, int last, QVector<QVector<QVariant>> *read) { return fetchRows(first, last, read); }, this);
 }
 
 QVariant PersonListModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -35,7 +35,8 @@ public:
     // The filter's condition, empty when every person is listed.
     QString filter() const { return m_filter.text; }
     // Lists the persons of the filter, newest first. False with the
-    // database's reason in lastError() (and nothing listed) when it fails.
+    // database's reason in lastError() when it fails: the list then stays
+    // as it was.
     bool select();
     QString lastError() const { return m_error; }
 
@@ -50,13 +51,23 @@ public:
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    // A person whose page could not be read (the database held by another
+    // program) says it is waiting, holds no value and cannot be selected;
+    // it is read again (RowPages).
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    // The person in `row` could not be read yet.
+    bool waiting(int row) const { return m_pages.waiting(row); }
+    // Reads the persons of `rows` that are waiting (an operator's action:
+    // the lock is waited for as by any statement); false when some are
+    // still not read.
+    bool rowsRead(const QVector<int> &rows);
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     bool setHeaderData(int section, Qt::Orientation orientation, const QVariant &value,
                        int role = Qt::EditRole) override;
 
 private:
-    QVector<QVector<QVariant>> fetchRows(int first, int last) const;
+    bool fetchRows(int first, int last, QVector<QVector<QVariant>> *values) const;
 
     QSqlDatabase m_db;
     SqlFilter m_filter;

@@ -2,6 +2,7 @@
 // person, or a file's worth in one transaction), the edit that carries into
 // the person's results, and deletion.
 #include "persontable.h"
+#include "databasehealth.h"
 
 #include "resulttable.h"
 #include "tablesupport.h"
@@ -52,12 +53,27 @@ PersonTable::PersonTable(const QSqlDatabase &db)
 
 std::optional<PersonRecord> PersonTable::find(const QString &uid, QString *error) const
 {
+    const ReadOutcome<PersonRecord> read = lookUp(uid);
+    if (read.failed() && error)
+        *error = read.error;
+    return read.found() ? std::optional<PersonRecord>(read.value) : std::nullopt;
+}
+
+ReadOutcome<PersonRecord> PersonTable::lookUp(const QString &uid) const
+{
     const QString statement =
         QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM Person WHERE UID = ? ORDER BY ID LIMIT 1");
     QSqlQuery q = reader(m_db);
-    if (!runBound(q, statement, {uid}, error) || !q.next())
-        return std::nullopt;
-    return fromRow(q);
+    QString error;
+    if (!runBound(q, statement, {uid}, &error))
+        return ReadOutcome<PersonRecord>::failure(error);
+    if (q.next())
+        return ReadOutcome<PersonRecord>::foundValue(fromRow(q));
+    if (q.lastError().isValid()) {
+        DatabaseHealth::instance().noteFailure(q.lastError(), m_db);
+        return ReadOutcome<PersonRecord>::failure(q.lastError().text());
+    }
+    return ReadOutcome<PersonRecord>::none();
 }
 
 std::optional<bool> PersonTable::exists(const QString &uid, QString *error) const

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVector>
 
+#include "readoutcome.h"
 #include "tablesupport.h"
 
 #include <functional>
@@ -39,6 +40,8 @@ public:
 
     // The person numbered `uid` (the first registered, should there be two).
     std::optional<PersonRecord> find(const QString &uid, QString *error = nullptr) const;
+    // The same, saying apart "no such person" and "could not read".
+    ReadOutcome<PersonRecord> lookUp(const QString &uid) const;
     std::optional<bool> exists(const QString &uid, QString *error = nullptr) const;
     std::optional<int> count(QString *error = nullptr) const;
     // Every person, in the order they were registered (column ID).

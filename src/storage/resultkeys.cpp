@@ -1,5 +1,6 @@
 #include "resultkeys.h"
 
+#include "lockwait.h"
 #include "sqlidentifiers.h"
 #include "tablesupport.h"
 
@@ -63,9 +64,10 @@ void ResultKeys::squeeze()
     m_ends.squeeze();
 }
 
-ReaderConnection::ReaderConnection(const QString &file)
+ReaderConnection::ReaderConnection(const QString &file, std::shared_ptr<std::atomic<bool>> stop)
     : m_file(file)
     , m_name(QStringLiteral("reader-%1").arg(quintptr(this)))
+    , m_stop(std::move(stop))
 {
 }
 
@@ -85,11 +87,18 @@ bool ReaderConnection::open(QString *error)
         return failWith(error, QStringLiteral("no database file to read"));
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
     db.setDatabaseName(m_file);
-    // A writer's lock is waited for, as long as the program's own
-    // connection would wait and more: a reader here keeps no window waiting.
-    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=10000"));
-    if (db.open())
+    // A writer's lock is waited for as long as the program's own connection
+    // waits (what the operator is told), and given up at once on a stop: a
+    // reader here keeps no window waiting.
+    const int waitMs = LockWait::instance().limitMs() > 0 ? LockWait::instance().limitMs() : 10000;
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(waitMs));
+    if (db.open()) {
+        if (m_stop) {
+            m_wait = std::make_unique<LockWait::StoppableWait>(LockWait::StoppableWait{waitMs, m_stop.get()});
+            LockWait::installStoppable(db, m_wait.get());
+        }
         return true;
+    }
     return failWith(error, db.lastError().text());
 }
 

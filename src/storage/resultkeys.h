@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lockwait.h"
 #include "resultqueries.h"
 
 #include <QByteArray>
@@ -9,7 +10,9 @@
 #include <QString>
 #include <QVector>
 
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <limits>
 #include <string_view>
 
@@ -50,11 +53,14 @@ private:
 // A connection of its own to the database file of the default connection,
 // read-only, for reading on a thread other than the window's: made, used
 // and dropped on that one thread. Each statement waits for a writer's lock
-// as the program's own connection does.
+// as the program's own connection does, and gives up within a moment once
+// `stop` (when given) is set: whoever ends the work (a cancel, a window
+// closed) and then waits for its thread is not held by the wait.
 class ReaderConnection
 {
 public:
-    explicit ReaderConnection(const QString &file = fileOfDefault());
+    explicit ReaderConnection(const QString &file = fileOfDefault(),
+                              std::shared_ptr<std::atomic<bool>> stop = {});
     ~ReaderConnection();
     ReaderConnection(const ReaderConnection &) = delete;
     ReaderConnection &operator=(const ReaderConnection &) = delete;
@@ -71,6 +77,8 @@ public:
 private:
     QString m_file;
     QString m_name;
+    std::shared_ptr<std::atomic<bool>> m_stop;
+    std::unique_ptr<LockWait::StoppableWait> m_wait; // the wait of the connection, while it is open
 };
 
 // How many rows one statement of the reads below takes at most: a writer

@@ -82,32 +82,48 @@ QString ResultListModel::testIdAt(int row) const
     return m_keys.testIdAt(row);
 }
 
-QVector<QVector<QVariant>> ResultListModel::fetchRows(int first, int last) const
+bool ResultListModel::fetchRows(int first, int last, QVector<QVector<QVariant>> *values) const
 {
     QVector<QByteArray> keys;
     keys.reserve(last - first);
     for (int row = first; row < last; ++row)
         keys << m_keys.at(row);
-    QVector<QVector<QVariant>> values;
     QString error;
-    if (!ResultPageReader(m_columns, m_db).read(keys, &values, &error)) {
-        qDebug().noquote() << "result list rows failed:" << error;
-        values = QVector<QVector<QVariant>>(last - first);
+    if (!ResultPageReader(m_columns, m_db).read(keys, values, &error)) {
+        qDebug().noquote() << "result list rows not read, shown as waiting:" << error;
+        return false;
     }
-    return values;
+    return true;
 }
 
 QVariant ResultListModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= m_keys.size() || index.column() >= m_columns.size())
         return QVariant();
-    if (role != Qt::DisplayRole && role != Qt::EditRole)
+    if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::ToolTipRole)
         return QVariant();
-    return m_pages
-        .row(index.row(), m_keys.size(), m_columns.size(),
-             [this](int first, int last) { return fetchRows(first, last); },
-             const_cast<QAbstractItemModel *>(static_cast<const QAbstractItemModel *>(this)))
-        .at(index.column());
+    const QVector<QVariant> *values = m_pages.row(
+        index.row(), m_keys.size(), m_columns.size(),
+        [this](int first, int last, QVector<QVector<QVariant>> *read) { return fetchRows(first, last, read); },
+        const_cast<QAbstractItemModel *>(static_cast<const QAbstractItemModel *>(this)));
+    if (!values)
+        return RowPages::waitingData(role);
+    return role == Qt::ToolTipRole ? QVariant() : values->at(index.column());
+}
+
+Qt::ItemFlags ResultListModel::flags(const QModelIndex &index) const
+{
+    // A row not read is neither picked nor put in a form.
+    if (index.isValid() && m_pages.waiting(index.row()))
+        return Qt::ItemNeverHasChildren;
+    return QAbstractTableModel::flags(index);
+}
+
+bool ResultListModel::rowsRead(const QVector<int> &rows)
+{
+    return m_pages.readWaiting(
+        rows, m_keys.size(), m_columns.size(),
+        [this](int first, int last, QVector<QVector<QVariant>> *read) { return fetchRows(first, last, read); }, this);
 }
 
 QVariant ResultListModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -146,6 +162,7 @@ void ResultListModel::sort(int column, Qt::SortOrder order)
     }
     m_sort.rows = sortedRows;
     m_sort.pending = true;
+    m_error.clear();
     const int serial = ++m_sort.serial;
     m_sort.stop = std::make_shared<std::atomic<bool>>(false);
     qDebug().noquote() << "result list sorted by" << sortedRows.orderColumn << (sortedRows.ascending ? "ASC" : "DESC");
@@ -163,7 +180,7 @@ void ResultListModel::sort(int column, Qt::SortOrder order)
     }
     forgetFinishedJobs();
     QThread *job = QThread::create([this, file, sortedRows, serial, stop = m_sort.stop] {
-        ReaderConnection reader(file);
+        ReaderConnection reader(file, stop);
         ResultKeys sorted;
         QString error;
         const bool ok = reader.open(&error)
@@ -215,6 +232,7 @@ void ResultListModel::applySort(int serial, const ResultRows &sortedRows, const 
         return;
     if (!error.isEmpty()) {
         qDebug().noquote() << "result list sort failed:" << error;
+        m_error = error;
         endSort(false);
         return;
     }

@@ -45,7 +45,17 @@ public:
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    // A row whose page could not be read (the database held by another
+    // program) says it is waiting, holds no value and cannot be selected;
+    // it is read again (RowPages).
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    // Reads the rows of `rows` that are waiting (an operator's action: the
+    // lock is waited for as by any statement); false when some are still
+    // not read.
+    bool rowsRead(const QVector<int> &rows);
+    // The row `row` could not be read yet.
+    bool waiting(int row) const { return m_pages.waiting(row); }
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     bool setHeaderData(int section, Qt::Orientation orientation, const QVariant &value,
                        int role = Qt::EditRole) override;
@@ -80,14 +90,15 @@ signals:
     // The new order is about to be shown (the selection may be set aside).
     void sortAboutToApply();
     // The sort ended: `applied` when the new order is shown, false when it
-    // was given up or failed.
+    // was given up or failed (then lastError() says why; empty when given
+    // up).
     void sortFinished(bool applied);
 
 private:
     void applySort(int serial, const ResultRows &sortedRows, const ResultKeys &sorted, const QString &error);
     void endSort(bool applied);
     void forgetFinishedJobs();
-    QVector<QVector<QVariant>> fetchRows(int first, int last) const;
+    bool fetchRows(int first, int last, QVector<QVector<QVariant>> *values) const;
 
     QSqlDatabase m_db;
     QStringList m_columns;

@@ -75,14 +75,21 @@ bool ResultTable::insert(const ResultValues &row, const QString &instrumentTime,
     SqlTransaction transaction(m_db);
     if (!transaction.begin(error))
         return false;
+    if (!insertWithin(row, instrumentTime, error))
+        return false; // rolled back
+    return transaction.commit(error);
+}
+
+bool ResultTable::insertWithin(const ResultValues &row, const QString &instrumentTime, QString *error)
+{
     QSqlQuery q(m_db);
     if (!runBound(q, resultInsertStatement(), resultRowValues(row), error))
-        return false; // rolled back
-    QSqlQuery t(m_db);
-    if (!runBound(t, QStringLiteral("INSERT OR REPLACE INTO InstrumentTime (TestID, Time) VALUES (?, ?)"),
-                  {row.TestID, instrumentTime}, error))
         return false;
-    return transaction.commit(error);
+    if (instrumentTime.isEmpty())
+        return true;
+    QSqlQuery t(m_db);
+    return runBound(t, QStringLiteral("INSERT OR REPLACE INTO InstrumentTime (TestID, Time) VALUES (?, ?)"),
+                    {row.TestID, instrumentTime}, error);
 }
 
 bool ResultTable::remove(const QStringList &testIDs, QString *error)

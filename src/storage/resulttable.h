@@ -57,6 +57,9 @@ public:
     // kept for the TestID too (table InstrumentTime), in one transaction.
     bool insert(const ResultValues &row, QString *error = nullptr);
     bool insert(const ResultValues &row, const QString &instrumentTime, QString *error);
+    // The same inside a transaction the caller began (beginWriting()): no
+    // transaction of its own.
+    bool insertWithin(const ResultValues &row, const QString &instrumentTime, QString *error);
     // Deletes the results with these TestIDs in one transaction: all or
     // nothing. A TestID without a row is no failure.
     bool remove(const QStringList &testIDs, QString *error = nullptr);

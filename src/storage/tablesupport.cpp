@@ -50,6 +50,16 @@ bool runBound(QSqlQuery &query, const QString &statement, const QVariantList &va
     return runPrepared(query, error);
 }
 
+bool beginWriting(const QSqlDatabase &db, QSqlError *failure)
+{
+    QSqlQuery begin(db);
+    if (begin.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return true;
+    if (failure)
+        *failure = begin.lastError();
+    return false;
+}
+
 SqlTransaction::SqlTransaction(const QSqlDatabase &db)
     : m_db(db)
 {
@@ -71,11 +81,12 @@ SqlTransaction::~SqlTransaction()
 
 bool SqlTransaction::begin(QString *error)
 {
-    m_open = m_db.transaction();
+    QSqlError failure;
+    m_open = beginWriting(m_db, &failure);
     if (!m_open) {
-        const QString text = failureText(m_db.lastError(), QStringLiteral("beginning a transaction"));
+        const QString text = failureText(failure, QStringLiteral("beginning a transaction"));
         qWarning() << "transaction could not begin:" << text;
-        DatabaseHealth::instance().noteFailure(m_db.lastError(), m_db);
+        DatabaseHealth::instance().noteFailure(failure, m_db);
         return failWith(error, text);
     }
     return true;

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class QSqlError;
 class QSqlQuery;
 
 // What ResultTable and PersonTable share: running a bound statement with its
@@ -24,7 +25,15 @@ bool runBound(QSqlQuery &query, const QString &statement, const QVariantList &va
 bool prepareOnce(QSqlQuery &query, const QString &statement, QString *error);
 bool runPrepared(QSqlQuery &query, QString *error);
 
-// One transaction of a multi-row change: begun by begin(), kept by
+// Begins a transaction on `db` that will write: "BEGIN IMMEDIATE", so the
+// write lock is taken at once and a lock another program holds is waited
+// for like any statement (a deferred "BEGIN" that reads and then writes is
+// refused at once with "database is locked"). False with the database's
+// failure in `failure` (when given). Ended by QSqlDatabase::commit() or
+// rollback().
+bool beginWriting(const QSqlDatabase &db, QSqlError *failure = nullptr);
+
+// One transaction of a multi-row change: begun by begin() (beginWriting()), kept by
 // commit(), and rolled back when the object goes without a commit (an early
 // return on a failed statement leaves nothing behind).
 class SqlTransaction

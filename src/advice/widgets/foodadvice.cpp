@@ -1,5 +1,7 @@
 #include "foodadvice.h"
 
+#include "failurereason.h"
+
 #include "advicelayout.h"
 #include "adviceprint.h"
 #include "clock.h"

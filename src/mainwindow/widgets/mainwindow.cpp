@@ -1005,6 +1005,11 @@ void MainWindow::focusPerson(const QString &uid)
         displayData();
     } else {
         qDebug() << "No testid" << error;
+        // The window shows no result of the person; one that could not be
+        // read is said to be so, not taken for none.
+        if (!error.isEmpty())
+            Notifier::instance().warning(this, tr("测试结果"),
+                                         tr("该人员的测量结果无法从数据库读出:%1").arg(storage::failureReason(error)));
         global::resultInFocus().setTestID(QStringLiteral("0"));
         replaceSummaryItems(QStringList()); // kept out of the table until the next fill
     }
@@ -1261,7 +1266,12 @@ void MainWindow::refreshPerson()
     // Every person listed again; the person in focus stays in focus and
     // on the panel (showPersonInFocus, on the list's reset), unless no
     // longer registered.
-    initializeModelPerson(personModel);
+    if (!initializeModelPerson(personModel)) {
+        // The list and the panel stay as they were: nobody leaves focus
+        // because the register could not be read.
+        Notifier::instance().warning(this, tr("刷新列表:"), personListUnreadText(personModel));
+        return;
+    }
     personView->setModel(personModel);
     applyPersonColumns();
     resetTestButtons();
@@ -1710,6 +1720,12 @@ void MainWindow::searchPerson()
     qDebug().noquote() << "person search" << personsearch::searchLogText(text);
     const int local = selectPersons(personModel, personsearch::localFilter(text));
     qDebug() << "首先进行本地查询" << local;
+    if (local < 0) {
+        // Not read is not "not here": no other place is asked, nothing is
+        // registered from it.
+        Notifier::instance().warning(this, tr("人员查询"), personListUnreadText(personModel));
+        return;
+    }
     if (local > 0)
         return;
     if (!global::PersonAddress.isEmpty()) {

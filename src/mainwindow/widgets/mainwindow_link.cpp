@@ -82,7 +82,14 @@ void MainWindow::startPCctrl()
     panel.measure = global::measure;
     panel.birthYear = birthYearSpin->value();
     pcteststart::PcTestRecord record;
-    if (const std::optional<evaluation::RegisteredPerson> row = evaluation::findRegisteredPerson(person)) {
+    const evaluation::PersonLookupAnswer found = evaluation::findRegisteredPerson(person);
+    if (found.unread()) {
+        // Not read is not "not registered": nothing is compared, nothing starts.
+        Notifier::instance().warning(this, title,
+                                     tr("人员信息无法从数据库读出,主控测试没有开始:%1").arg(found.unreadReason));
+        return;
+    }
+    if (const std::optional<evaluation::RegisteredPerson> &row = found.person) {
         record.name = row->name;
         record.sex = row->sex;
         record.birthYear = QString::number(row->birthYear);

@@ -4,6 +4,7 @@
 #include "personinfocus.h"
 #include "resultinfocus.h"
 
+#include "failurereason.h"
 #include "global.h"
 #include "notifier.h"
 #include "reportdlg.h"
@@ -65,6 +66,13 @@ void MainWindow::chart()
     QString error;
     const std::optional<QString> newest =
         storage::ResultTable().newestTestID(person, storage::ResultTable::AnonymousRows::Included, &error);
+    if (!newest && !error.isEmpty()) {
+        // Not read is not "no data".
+        qDebug() << "the results of the person in focus could not be read:" << error;
+        Notifier::instance().warning(this, chartAction->text(),
+                                     tr("该人员的测量结果无法从数据库读出:%1").arg(storage::failureReason(error)));
+        return;
+    }
     if (!newest) {
         qDebug() << "no result of the person in focus" << error;
         Notifier::instance().warning(this, chartAction->text(), tr("当前用户无数据!"));

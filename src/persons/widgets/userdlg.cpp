@@ -1,5 +1,7 @@
 #include "userdlg.h"
 
+#include "failurereason.h"
+
 #include "filedialogs.h"
 #include "filewrite.h"
 #include "global.h"
@@ -47,6 +49,10 @@ userdlg::userdlg()
     searchRow->addWidget(searchEdit);
     searchRow->addWidget(searchButton);
     layout->addLayout(searchRow);
+    listNotice = new QLabel;
+    listNotice->setWordWrap(true);
+    listNotice->hide();
+    layout->addWidget(listNotice);
     tableView = new LongTableView;
     layout->addWidget(tableView);
     auto *buttonRow = new QHBoxLayout;
@@ -60,7 +66,7 @@ userdlg::userdlg()
     layout->addLayout(buttonRow, 2);
 
     personModel = new storage::PersonListModel;
-    initializeModelPerson(personModel);
+    showListRead(initializeModelPerson(personModel));
     tableView->setModel(personModel);
     // Every row the same height: the view places the last of 200,000
     // persons without measuring the rows before it.
@@ -96,13 +102,22 @@ void userdlg::searchPerson2()
     const QString text = searchEdit->text();
     // The filter holds the text itself: the log gets it with a number masked.
     qDebug().noquote() << "person list search" << personsearch::searchLogText(text);
-    qDebug() << selectPersons(personModel, personsearch::dialogFilter(text));
+    const int found = selectPersons(personModel, personsearch::dialogFilter(text));
+    qDebug() << found;
+    showListRead(found >= 0);
+}
+
+void userdlg::showListRead(bool read)
+{
+    // An empty list that could not be read is not "nobody registered".
+    listNotice->setText(read ? QString() : personListUnreadText(personModel));
+    listNotice->setVisible(!read);
 }
 
 void userdlg::refreshPersonU()
 {
     qDebug() << "refreshPerson function";
-    initializeModelPerson(personModel);
+    showListRead(initializeModelPerson(personModel));
     emit signrefreshPerson();
     tableView->hideColumn(6);
     tableView->hideColumn(7);
@@ -124,6 +139,17 @@ void userdlg::deletePerson()
         return;
     }
     std::sort(rows.begin(), rows.end(), [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
+    // A person shown as waiting (not read) is not deleted by the number
+    // behind it: read first, or nothing is deleted.
+    QVector<int> picked;
+    for (const QModelIndex &index : qAsConst(rows))
+        picked << index.row();
+    if (!personModel->rowsRead(picked)) {
+        Notifier::instance().warning(
+            this, tr("删除用户"),
+            tr("所选用户中有的还没有从数据库读出(数据库正被其他程序使用),没有删除任何用户。请稍后再试。"));
+        return;
+    }
     QList<int> ids;
     for (const QModelIndex &index : rows)
         ids << personModel->idAt(index.row());
@@ -138,7 +164,7 @@ void userdlg::deletePerson()
     progress.close();
     refreshPersonU();
     if (!result.ok) {
-        Notifier::instance().warning(this, tr("删除用户"), tr("删除失败: %1").arg(result.error));
+        Notifier::instance().warning(this, tr("删除用户"), tr("删除失败: %1").arg(storage::failureReason(result.error)));
         return;
     }
     // What was done, also when the operator stopped it half way.

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
@@ -23,6 +24,9 @@ public:
     QPushButton *searchButton = nullptr, *importButton = nullptr, *exportButton = nullptr,
                 *deleteButton = nullptr;
     QTableView *tableView = nullptr;
+    // Says, above the list, that the persons could not be read; hidden
+    // otherwise.
+    QLabel *listNotice = nullptr;
 
 signals:
     void signrefreshPerson();
@@ -33,4 +37,8 @@ public slots:
     void refreshPersonU();
     void usersImport();
     void usersExport();
+
+private:
+    // Shows whether the list could be read (`read`).
+    void showListRead(bool read);
 };

@@ -5,6 +5,7 @@
 #include "batchbody.h"
 #include "clock.h"
 #include "exportjob.h"
+#include "failurereason.h"
 #include "filedialogs.h"
 #include "filewrite.h"
 #include "global.h"
@@ -167,6 +168,10 @@ resultdlg::resultdlg(QString uid)
     bottomRow->addWidget(deleteButton, 0, Qt::AlignRight);
     layout->addLayout(bottomRow);
 
+    listNotice = new QLabel;
+    listNotice->setWordWrap(true);
+    listNotice->hide();
+    layout->insertWidget(layout->indexOf(tableView), listNotice);
     model = new storage::ResultListModel;
     tableView->setModel(model);
     // Every row the same height: the view places row 200,000 without
@@ -239,7 +244,14 @@ void resultdlg::showView(const records::ListView &view)
     m_view = view;
     m_everyRow = false;
     m_leftOut.clear();
-    model->show(records::viewColumns(view), view.rows());
+    QString error;
+    if (model->show(records::viewColumns(view), view.rows(), &error)) {
+        listNotice->hide();
+    } else {
+        // No rows read is not "no rows": the list says so.
+        listNotice->setText(tr("测量结果列表未能读出:%1。请稍后按“返回”重新读取。").arg(storage::failureReason(error)));
+        listNotice->show();
+    }
     showOrder();
     // Captions of every section: those of this view, none left over from
     // another.
@@ -330,8 +342,15 @@ void resultdlg::sortFinished(bool applied)
         m_sortProgress = nullptr;
     }
     unsetCursor();
-    // Given up or failed: the caption shows the order the rows keep.
+    // Given up or failed: the caption shows the order the rows keep; a
+    // sort that could not read the rows says so.
     showOrder();
+    if (!applied && !model->lastError().isEmpty()) {
+        listNotice->setText(tr("排序未能完成:%1。列表保持原来的顺序。").arg(storage::failureReason(model->lastError())));
+        listNotice->show();
+    } else if (applied) {
+        listNotice->hide();
+    }
     if (!m_reselect)
         return;
     m_reselect = false;
@@ -375,6 +394,17 @@ records::Selection resultdlg::selection() const
     }
     chosen.squeeze();
     return records::Selection(chosen);
+}
+
+QVector<int> resultdlg::tickedRows() const
+{
+    QVector<int> rows;
+    const int count = model->rowCount();
+    for (const QItemSelectionRange &range : tableView->selectionModel()->selection()) {
+        for (int row = qMax(0, range.top()); row <= range.bottom() && row < count; ++row)
+            rows << row;
+    }
+    return rows;
 }
 
 void resultdlg::searchData()
@@ -485,6 +515,14 @@ void resultdlg::deleteData()
         return;
     }
     qDebug() << "you press yes";
+    // A row shown as waiting (its page could not be read) is not deleted
+    // by the key behind it: it is read first, or nothing is deleted.
+    if (!m_everyRow && !model->rowsRead(tickedRows())) {
+        Notifier::instance().warning(
+            this, tr("删除数据"),
+            tr("所选记录中有的还没有从数据库读出(数据库正被其他程序使用),没有删除任何记录。请稍后再试。"));
+        return;
+    }
     const QStringList testIDs = chosen.testIDs();
     QProgressDialog progress(this);
     startProgress(&progress, testIDs.size(), tr("正在删除数据，请等待..."));
@@ -508,7 +546,7 @@ void resultdlg::deleteData()
         }
     }
     if (!removed.ok) {
-        Notifier::instance().warning(this, tr("删除数据"), tr("删除失败: %1").arg(removed.error));
+        Notifier::instance().warning(this, tr("删除数据"), tr("删除失败: %1").arg(storage::failureReason(removed.error)));
         return;
     }
     qDebug() << "results deleted:" << removed.deleted << "cancelled:" << removed.cancelled;

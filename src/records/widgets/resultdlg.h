@@ -17,6 +17,7 @@ class QCheckBox;
 class QComboBox;
 class QDataWidgetMapper;
 class QItemSelection;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QModelIndex;
@@ -54,6 +55,9 @@ public:
                 *reportButton = nullptr, *printButton = nullptr, *selectAllButton = nullptr;
     QLineEdit *testIdEdit = nullptr, *birthYearEdit = nullptr;
     QTableView *tableView = nullptr;
+    // Says, above the list, that the list could not be read (the database
+    // held by another program, a damaged file); hidden otherwise.
+    QLabel *listNotice = nullptr;
     // The rows of the list, fetched a page at a time as they are shown.
     storage::ResultListModel *model = nullptr;
     QString selectedTestID;
@@ -113,6 +117,8 @@ private:
     static QString skippedLinesText(const records::ImportOutcome &outcome);
     void showView(const records::ListView &view);
     void showOrder();
+    // The rows ticked in the table (not after "全选").
+    QVector<int> tickedRows() const;
     void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
     void sortStarted();
     void sortAboutToApply();
