@@ -1284,6 +1284,18 @@
         <source>出生日期不得晚于今天!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>该人员的测量结果无法从数据库读出:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>人员查询</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>人员信息无法从数据库读出,主控测试没有开始:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MappingForm</name>
@@ -2492,6 +2504,10 @@
         <source>“%1”中不能含有换行符或其他控制字符</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>人员列表未能从数据库读出:%1。请稍后刷新列表。</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TabContent</name>
@@ -3528,6 +3544,10 @@
         <source>测试人员%1的性别未知,结果已保存,性别为空并按女性评估。请在人员信息中填写该人员的性别。</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>测试人员的信息无法从数据库读出(%1),结果未保存</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>filewrite</name>
@@ -4072,6 +4092,14 @@
     </message>
     <message>
         <source>结果%1无法读取,没有写入远程数据库:%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主控测试状态</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>人员信息无法从数据库读出,主控测试没有开始:%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4848,6 +4876,18 @@
         <source>正在排序,请等待...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>测量结果列表未能读出:%1。请稍后按“返回”重新读取。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>排序未能完成:%1。列表保持原来的顺序。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>所选记录中有的还没有从数据库读出(数据库正被其他程序使用),没有删除任何记录。请稍后再试。</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>startup</name>
@@ -4958,6 +4998,14 @@
     </message>
     <message>
         <source>设置无法读取:%1。软件使用默认设置;请关闭占用数据库的程序后重新启动软件。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>等待数据库…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本地数据库正被其他程序占用,这一行还没有读出,数据库空闲后自动显示</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5861,6 +5909,10 @@
     </message>
     <message>
         <source>已取消,已导入 %1 条</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>所选用户中有的还没有从数据库读出(数据库正被其他程序使用),没有删除任何用户。请稍后再试。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

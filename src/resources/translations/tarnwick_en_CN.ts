@@ -1283,6 +1283,18 @@
         <source>出生日期不得晚于今天!</source>
         <translation>The date of birth cannot be later than today!</translation>
     </message>
+    <message>
+        <source>该人员的测量结果无法从数据库读出:%1</source>
+        <translation>The results of this person could not be read from the database: %1</translation>
+    </message>
+    <message>
+        <source>人员查询</source>
+        <translation>Person search</translation>
+    </message>
+    <message>
+        <source>人员信息无法从数据库读出,主控测试没有开始:%1</source>
+        <translation>The person's details could not be read from the database, the PC-controlled test did not start: %1</translation>
+    </message>
 </context>
 <context>
     <name>MappingForm</name>
@@ -2491,6 +2503,10 @@
         <source>“%1”中不能含有换行符或其他控制字符</source>
         <translation>“%1” must not contain a line break or another control character</translation>
     </message>
+    <message>
+        <source>人员列表未能从数据库读出:%1。请稍后刷新列表。</source>
+        <translation>The list of persons could not be read from the database: %1. Refresh the list later.</translation>
+    </message>
 </context>
 <context>
     <name>TabContent</name>
@@ -3531,6 +3547,10 @@ Import this line, or skip it?</translation>
         <source>测试人员%1的性别未知,结果已保存,性别为空并按女性评估。请在人员信息中填写该人员的性别。</source>
         <translation>The sex of person %1 is not known: the result was saved with the sex left empty and evaluated with the female ranges. Please enter the person's sex in the person data.</translation>
     </message>
+    <message>
+        <source>测试人员的信息无法从数据库读出(%1),结果未保存</source>
+        <translation>The person's details could not be read from the database (%1): the result was not saved</translation>
+    </message>
 </context>
 <context>
     <name>filewrite</name>
@@ -4076,6 +4096,14 @@ Import this line, or skip it?</translation>
     <message>
         <source>结果%1无法读取,没有写入远程数据库:%2</source>
         <translation>Result %1 could not be read and was not written to the remote database: %2</translation>
+    </message>
+    <message>
+        <source>主控测试状态</source>
+        <translation>PC test state</translation>
+    </message>
+    <message>
+        <source>人员信息无法从数据库读出,主控测试没有开始:%1</source>
+        <translation>The person's details could not be read from the database, the PC-controlled test did not start: %1</translation>
     </message>
 </context>
 <context>
@@ -4851,6 +4879,18 @@ Import this line, or skip it?</translation>
         <source>正在排序,请等待...</source>
         <translation>Sorting, please wait...</translation>
     </message>
+    <message>
+        <source>测量结果列表未能读出:%1。请稍后按“返回”重新读取。</source>
+        <translation>The list of results could not be read: %1. Press "Back" later to read it again.</translation>
+    </message>
+    <message>
+        <source>排序未能完成:%1。列表保持原来的顺序。</source>
+        <translation>The sort could not be finished: %1. The list keeps its order.</translation>
+    </message>
+    <message>
+        <source>所选记录中有的还没有从数据库读出(数据库正被其他程序使用),没有删除任何记录。请稍后再试。</source>
+        <translation>Some of the selected records have not been read from the database yet (another program is using it). Nothing was deleted. Please try again later.</translation>
+    </message>
 </context>
 <context>
     <name>startup</name>
@@ -4972,6 +5012,14 @@ Close the program, replace quenmoraxdb.db with the latest backup (the .db file i
     <message>
         <source>设置无法读取:%1。软件使用默认设置;请关闭占用数据库的程序后重新启动软件。</source>
         <translation>The settings could not be read: %1. The program uses its default settings; close the program that holds the database and start the program again.</translation>
+    </message>
+    <message>
+        <source>等待数据库…</source>
+        <translation>Waiting for the database…</translation>
+    </message>
+    <message>
+        <source>本地数据库正被其他程序占用,这一行还没有读出,数据库空闲后自动显示</source>
+        <translation>Another program is using the local database: this row has not been read yet and will show once the database is free</translation>
     </message>
 </context>
 <context>
@@ -5875,6 +5923,10 @@ Close the program, replace quenmoraxdb.db with the latest backup (the .db file i
     <message>
         <source>已取消,已导入 %1 条</source>
         <translation>Cancelled; %1 rows imported</translation>
+    </message>
+    <message>
+        <source>所选用户中有的还没有从数据库读出(数据库正被其他程序使用),没有删除任何用户。请稍后再试。</source>
+        <translation>Some of the selected users have not been read from the database yet (another program is using it). No user was deleted. Please try again later.</translation>
     </message>
 </context>
 </TS>

@@ -1283,6 +1283,18 @@
         <source>出生日期不得晚于今天!</source>
         <translation>A data de nascimento não pode ser posterior a hoje!</translation>
     </message>
+    <message>
+        <source>该人员的测量结果无法从数据库读出:%1</source>
+        <translation>Os resultados desta pessoa não puderam ser lidos do banco de dados: %1</translation>
+    </message>
+    <message>
+        <source>人员查询</source>
+        <translation>Busca de pessoa</translation>
+    </message>
+    <message>
+        <source>人员信息无法从数据库读出,主控测试没有开始:%1</source>
+        <translation>Os dados da pessoa não puderam ser lidos do banco de dados, o teste controlado pelo PC não foi iniciado: %1</translation>
+    </message>
 </context>
 <context>
     <name>MappingForm</name>
@@ -2491,6 +2503,10 @@
         <source>“%1”中不能含有换行符或其他控制字符</source>
         <translation>“%1” não pode conter quebra de linha nem outro caractere de controle</translation>
     </message>
+    <message>
+        <source>人员列表未能从数据库读出:%1。请稍后刷新列表。</source>
+        <translation>A lista de pessoas não pôde ser lida do banco de dados: %1. Atualize a lista mais tarde.</translation>
+    </message>
 </context>
 <context>
     <name>TabContent</name>
@@ -3531,6 +3547,10 @@ Importar esta linha ou ignorá-la?</translation>
         <source>测试人员%1的性别未知,结果已保存,性别为空并按女性评估。请在人员信息中填写该人员的性别。</source>
         <translation>O sexo da pessoa %1 é desconhecido: o resultado foi salvo com o sexo em branco e avaliado com as faixas femininas. Informe o sexo da pessoa nos dados da pessoa.</translation>
     </message>
+    <message>
+        <source>测试人员的信息无法从数据库读出(%1),结果未保存</source>
+        <translation>Os dados da pessoa não puderam ser lidos do banco de dados (%1): o resultado não foi salvo</translation>
+    </message>
 </context>
 <context>
     <name>filewrite</name>
@@ -4076,6 +4096,14 @@ Importar esta linha ou ignorá-la?</translation>
     <message>
         <source>结果%1无法读取,没有写入远程数据库:%2</source>
         <translation>O resultado %1 não pôde ser lido e não foi gravado no banco de dados remoto: %2</translation>
+    </message>
+    <message>
+        <source>主控测试状态</source>
+        <translation>Estado do teste pelo PC</translation>
+    </message>
+    <message>
+        <source>人员信息无法从数据库读出,主控测试没有开始:%1</source>
+        <translation>Os dados da pessoa não puderam ser lidos do banco de dados, o teste controlado pelo PC não foi iniciado: %1</translation>
     </message>
 </context>
 <context>
@@ -4851,6 +4879,18 @@ Importar esta linha ou ignorá-la?</translation>
         <source>正在排序,请等待...</source>
         <translation>Ordenando, aguarde...</translation>
     </message>
+    <message>
+        <source>测量结果列表未能读出:%1。请稍后按“返回”重新读取。</source>
+        <translation>A lista de resultados não pôde ser lida: %1. Pressione "Voltar" mais tarde para lê-la novamente.</translation>
+    </message>
+    <message>
+        <source>排序未能完成:%1。列表保持原来的顺序。</source>
+        <translation>A ordenação não pôde ser concluída: %1. A lista mantém a sua ordem.</translation>
+    </message>
+    <message>
+        <source>所选记录中有的还没有从数据库读出(数据库正被其他程序使用),没有删除任何记录。请稍后再试。</source>
+        <translation>Alguns dos registros selecionados ainda não foram lidos do banco de dados (outro programa o está usando). Nada foi excluído. Tente novamente mais tarde.</translation>
+    </message>
 </context>
 <context>
     <name>startup</name>
@@ -4972,6 +5012,14 @@ Feche o programa, substitua quenmoraxdb.db pelo backup mais recente (o arquivo .
     <message>
         <source>设置无法读取:%1。软件使用默认设置;请关闭占用数据库的程序后重新启动软件。</source>
         <translation>Não foi possível ler as configurações: %1. O programa usa as configurações padrão; feche o programa que está usando o banco de dados e inicie o programa novamente.</translation>
+    </message>
+    <message>
+        <source>等待数据库…</source>
+        <translation>Aguardando o banco de dados…</translation>
+    </message>
+    <message>
+        <source>本地数据库正被其他程序占用,这一行还没有读出,数据库空闲后自动显示</source>
+        <translation>Outro programa está usando o banco de dados local: esta linha ainda não foi lida e aparecerá quando o banco de dados estiver livre</translation>
     </message>
 </context>
 <context>
@@ -5875,6 +5923,10 @@ Feche o programa, substitua quenmoraxdb.db pelo backup mais recente (o arquivo .
     <message>
         <source>已取消,已导入 %1 条</source>
         <translation>Cancelado; %1 linhas importadas</translation>
+    </message>
+    <message>
+        <source>所选用户中有的还没有从数据库读出(数据库正被其他程序使用),没有删除任何用户。请稍后再试。</source>
+        <translation>Alguns dos usuários selecionados ainda não foram lidos do banco de dados (outro programa o está usando). Nenhum usuário foi excluído. Tente novamente mais tarde.</translation>
     </message>
 </context>
 </TS>
