@@ -82,6 +82,10 @@ const SizedLimit kExportMemoryLimitMb{{1000, 4}, {10000, 7.5}};
 // The window's thread busy between two ticks of its 10 ms timer while a
 // sort or an export runs: a frame and a half, no more.
 const double kFreezeLimitMs = 24;
+// A sweep sideways through the columns after "全选" beside the same sweep
+// with nothing selected: the captions cost the same either way (before,
+// each caption's repaint walked every row: 21 to 29 times as long).
+const double kSidewaysRatioLimit = 1.6;
 
 bool openDatabase(const QString &path)
 {
@@ -124,6 +128,9 @@ struct Figures
 {
     int size = 0;
     Series open, ctrlEnd, drag, sort, selectAll, person, exportNone, exportAll;
+    // Sideways through the columns and back, with nothing selected and after
+    // "全选" (each step repaints the captions); Ctrl+Shift+End after "全选".
+    Series sideways, sidewaysAll, shiftEnd;
     WorstFreeze sortFreeze, exportNoneFreeze, exportAllFreeze;
     Series sqliteLast, keyReads, sortReads, sqlitePerson, sqliteCsv, sqliteCsvSorted;
     // The rows of the list sorted by weight, as "全选" exports them.
@@ -233,10 +240,25 @@ void wholeListRound(Figures *f, ScriptedFileDialogs &files, const QString &out)
                                                                        : weightAt(0) >= weightAt(last));
     f->sortedRows = dialog.model->rows();
 
+    // Sideways through the columns, step by step, each step painted.
+    const auto sweepSideways = [&] {
+        QScrollBar *across = table->horizontalScrollBar();
+        TimedWork sweep;
+        sweep.start();
+        for (int step = 0; step <= 20; ++step) {
+            across->setValue(int(qint64(across->maximum()) * (step <= 10 ? step : 20 - step) / 10));
+            table->horizontalHeader()->repaint();
+            table->viewport()->repaint();
+        }
+        return sweep.stop();
+    };
+    f->sideways.runs << sweepSideways();
+
     work.start();
     dialog.selectAllButton->click();
     QCoreApplication::processEvents();
     f->selectAll.runs << work.stop();
+    f->sidewaysAll.runs << sweepSideways();
     f->allSelected = f->allSelected && dialog.everyRowSelected()
                      && table->selectionModel()->isRowSelected(last, QModelIndex());
     f->listMb = std::max(f->listMb, peakAboveMb(rest));
@@ -247,6 +269,15 @@ void wholeListRound(Figures *f, ScriptedFileDialogs &files, const QString &out)
     files.answers = QStringList{out};
     f->exportAll.runs << exportClick(dialog, &f->exportAllFreeze);
     f->exportMb = std::max(f->exportMb, peakAboveMb(beforeExport));
+
+    // Every row chosen again, then Ctrl+Shift+End from the top.
+    dialog.selectAllButton->click();
+    pressKey(table, Qt::Key_Home, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    work.start();
+    pressKey(table, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+    QCoreApplication::processEvents();
+    f->shiftEnd.runs << work.stop();
 }
 
 // The export with nothing selected (every result), to `out`.
@@ -295,7 +326,7 @@ void personRound(Figures *f, const QString &uid)
 void clearRounds(Figures *f)
 {
     for (Series *s : {&f->open, &f->ctrlEnd, &f->drag, &f->sort, &f->selectAll, &f->person, &f->exportNone,
-                      &f->exportAll, &f->sqliteLast, &f->keyReads, &f->sortReads, &f->sqlitePerson,
+                      &f->exportAll, &f->sideways, &f->sidewaysAll, &f->shiftEnd, &f->sqliteLast, &f->keyReads, &f->sortReads, &f->sqlitePerson,
                       &f->sqliteCsv})
         s->runs.clear();
     f->listMb = f->personMb = f->exportMb = 0;
@@ -407,6 +438,8 @@ int main(int argc, char *argv[])
         printTable("the whole list", all, cpu,
                    {{"open", &Figures::open}, {"Ctrl+End", &Figures::ctrlEnd}, {"drag end", &Figures::drag},
                     {"sort weight", &Figures::sort}, {"select all", &Figures::selectAll},
+                    {"sideways", &Figures::sideways}, {"sideways all", &Figures::sidewaysAll},
+                    {"C+S+End all", &Figures::shiftEnd},
                     {"sqlite3 last", &Figures::sqliteLast}, {"key reads", &Figures::keyReads},
                     {"sort reads", &Figures::sortReads}});
         printTable("one person's list, opened to its last row", all, cpu,
@@ -463,6 +496,13 @@ int main(int argc, char *argv[])
         limits.atMost(at + QStringLiteral("全选, wall"), selectAll.wallMs, kSelectAllLimitMs, QStringLiteral("ms"));
         limits.atMost(at + QStringLiteral("全选 / the list's keys read, CPU"), selectAll.cpuMs / keyReads.cpuMs,
                       kSelectAllRatioLimit.at(f.size), QStringLiteral("x"));
+        // After "全选" a caption's repaint costs what it costs with
+        // nothing selected; the same sweep beside itself.
+        limits.atMost(at + QStringLiteral("sideways after 全选 / with nothing selected, CPU"),
+                      f.sidewaysAll.median().cpuMs / f.sideways.median().cpuMs, kSidewaysRatioLimit,
+                      QStringLiteral("x"));
+        limits.atMost(at + QStringLiteral("Ctrl+Shift+End after 全选, CPU"), f.shiftEnd.median().cpuMs, kFreezeLimitMs,
+                      QStringLiteral("ms"));
         const Timing person = f.person.median();
         limits.atMost(at + QStringLiteral("one person's list, wall"), person.wallMs, kInteractiveLimitMs,
                       QStringLiteral("ms"));

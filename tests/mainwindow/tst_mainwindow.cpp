@@ -37,6 +37,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolBar>
+#include <QPlainTextEdit>
 #include <QToolTip>
 #include <QTranslator>
 #include <QtTest>
@@ -1405,10 +1406,14 @@ void TestMainWindow::destinationLineKeepsToOneLine()
     QVERIFY(!w.destinationLabel->text().contains(reason.trimmed()));
     QVERIFY(w.destinationLabel->toolTip().contains(reason.trimmed()));
 
+    // A click shows the whole text in a window of its own, which scrolls.
     QTest::mouseClick(w.destinationLabel, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 10000);
-    QCOMPARE(QToolTip::text(), w.destinationLabel->toolTip());
-    QToolTip::hideText();
+    QTRY_VERIFY_WITH_TIMEOUT(w.destinationLabel->detailsWindow() && w.destinationLabel->detailsWindow()->isVisible(),
+                             10000);
+    auto *whole = w.destinationLabel->detailsWindow()->findChild<QPlainTextEdit *>();
+    QVERIFY(whole);
+    QCOMPARE(whole->toPlainText(), w.destinationLabel->toolTip());
+    w.destinationLabel->detailsWindow()->close();
 }
 
 void TestMainWindow::identityCardFillsTheNewPerson()

@@ -1,6 +1,7 @@
 #include "longtableview.h"
 
 #include <QAccessible>
+#include <QHeaderView>
 #include <QItemSelection>
 
 namespace {
@@ -26,6 +27,12 @@ QModelIndex firstCell(const QItemSelection &selection)
 }
 
 } // namespace
+
+LongTableView::LongTableView(QWidget *parent)
+    : TableView(parent)
+{
+    horizontalHeader()->setHighlightSections(false);
+}
 
 void LongTableView::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
 {

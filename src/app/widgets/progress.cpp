@@ -4,7 +4,9 @@
 #include "progresstext.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QProgressDialog>
+#include <QWindow>
 
 void startProgress(QProgressDialog *dialog, int total, const QString &title)
 {
@@ -14,6 +16,16 @@ void startProgress(QProgressDialog *dialog, int total, const QString &title)
     dialog->setRange(0, total);
     dialog->show();
     dialog->setValue(0);
+    // Drawn on the screen before the work begins: a window shown is drawn
+    // only once the window system has mapped it, and the work that follows
+    // (a file read for its encoding, the first rows) may hold the thread
+    // for longer than a moment. Waited for a moment at most.
+    QElapsedTimer waited;
+    waited.start();
+    while (dialog->isVisible() && dialog->windowHandle() && !dialog->windowHandle()->isExposed()
+           && waited.elapsed() < 100)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 5);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void stepProgress(QProgressDialog *dialog, int done, int total, const QString &action,

@@ -10,7 +10,8 @@ class QProgressDialog;
 // The two helpers every long list operation uses to show its progress.
 
 // Titles the dialog, fixes its width at 300, sets the range 0..total,
-// shows it and sets the value 0.
+// shows it and sets the value 0; returns once it is drawn on the screen
+// (or after 100 ms), so the work that follows never runs without a sign.
 void startProgress(QProgressDialog *dialog, int total, const QString &title);
 
 // Closes the dialog when done == total or when cancel was pressed (the

@@ -2,7 +2,9 @@
 
 #include "notifier.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QKeyEvent>
 #include <QWidget>
 
 bool mayCloseWithUnsavedText(QWidget *window, const QString &question, const std::function<bool()> &store)
@@ -22,4 +24,42 @@ bool mayCloseWithUnsavedText(QWidget *window, const QString &question, const std
     default:
         return false;
     }
+}
+
+bool mayCloseWithUnsavedWork(QWidget *window, const QList<UnsavedPiece> &pieces)
+{
+    QList<UnsavedPiece> pending;
+    QStringList names;
+    for (const UnsavedPiece &piece : pieces) {
+        if (piece.pending && piece.pending()) {
+            pending << piece;
+            names << piece.name;
+        }
+    }
+    if (pending.isEmpty())
+        return true;
+    const QString question = pending.size() == 1 && !pending.first().question.isEmpty()
+        ? pending.first().question
+        : QCoreApplication::translate("UnsavedWork", "以下内容已修改,尚未保存:%1。是否保存?")
+            .arg(names.join(QCoreApplication::translate("UnsavedWork", "、")));
+    qDebug() << "closing with typed work not stored:" << names;
+    return mayCloseWithUnsavedText(window, question, [&pending] {
+        for (const UnsavedPiece &piece : qAsConst(pending)) {
+            if (piece.pending() && !piece.store())
+                return false;
+        }
+        return true;
+    });
+}
+
+bool MappedFieldDelegate::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->matches(QKeySequence::Cancel))
+            return false; // on to the window
+        if (event->type() == QEvent::KeyPress && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab))
+            return false; // the focus moves on; leaving the field commits it as any focus change does
+    }
+    return QItemDelegate::eventFilter(watched, event);
 }

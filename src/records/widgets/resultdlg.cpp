@@ -18,6 +18,7 @@
 #include "resultimport.h"
 #include "resulttable.h"
 #include "tableviews.h"
+#include "unsavedtext.h"
 #include "windowfit.h"
 
 #include <QBitArray>
@@ -176,6 +177,7 @@ resultdlg::resultdlg(QString uid)
     tableView->setSortingEnabled(true);
 
     mapper = new QDataWidgetMapper(this);
+    mapper->setItemDelegate(new MappedFieldDelegate(mapper));
     mapper->setModel(model);
     connect(tableView->selectionModel(), &QItemSelectionModel::currentRowChanged, mapper,
             &QDataWidgetMapper::setCurrentModelIndex);
@@ -486,9 +488,10 @@ void resultdlg::deleteData()
                 stepProgress(&progress, step - 1, total, QStringLiteral("删除"), global::language);
             return !progress.wasCanceled();
         });
-    progress.close();
-    // The list as the table now stands, also after a cancel.
+    // The list as the table now stands, also after a cancel, read while
+    // the progress still shows (at a million rows that takes a moment).
     searchDataWhole();
+    progress.close();
     // A result in focus that is gone is in focus no more: the window shows
     // no result.
     if (global::resultInFocus().any()) {
@@ -602,21 +605,22 @@ void resultdlg::dataImport()
         Notifier::instance().warning(this, tr("导入数据"), tr("文件无法打开!"));
         return;
     }
+    // The progress shows from the click on: reading a large file for its
+    // encoding takes a while before the first row is stored.
+    QProgressDialog progress(this);
+    startProgress(&progress, 0, tr("正在导入数据，请等待..."));
     // Read as it was written: the encoding its mark names, UTF-8, or the
     // one the operator picks.
     const textencoding::Encoding encoding = importEncoding(this, file, fileName, tr("导入数据"));
     if (!encoding.isValid())
         return;
-
-    QProgressDialog progress(this);
-    startProgress(&progress, 0, tr("正在导入数据，请等待..."));
     ProgressPace pace(progressIntervalMs);
     const records::ImportOutcome outcome = records::importResults(
         file, encoding, progressSteps(&progress, &pace, QStringLiteral("导入"), global::language));
-    progress.close();
     file.close();
-    // The list as the table now stands.
+    // The list as the table now stands, read while the progress still shows.
     searchDataWhole();
+    progress.close();
     if (outcome.ok && outcome.persons > 0)
         emit personsRegistered(outcome.persons);
     if (!outcome.ok) {
