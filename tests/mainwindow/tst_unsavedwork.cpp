@@ -7,13 +7,17 @@
 #include "foodadvice.h"
 #include "mainwindow.h"
 #include "mappingform.h"
+#include "myqcombobox.h"
 #include "recordingnotifier.h"
 #include "remotedbdialog.h"
 #include "remotehttpdialog.h"
 #include "reportdlg.h"
+#include "resultdlg.h"
 #include "scriptedfiledialogs.h"
+#include "secretstore.h"
 #include "chooseperson.h"
 #include "global.h"
+#include "positioneditor.h"
 #include "printers.h"
 #include "settingsstore.h"
 #include "tabdlg.h"
@@ -56,12 +60,15 @@ private slots:
 
     void closingWithTypedWork_data();
     void closingWithTypedWork();
+    void keysLeaveEveryCheckedField_data();
+    void keysLeaveEveryCheckedField();
 
 private:
     std::unique_ptr<TempWorkDir> dir;
     std::unique_ptr<RecordingNotifier> notifier;
     std::unique_ptr<ScriptedFileDialogs> files;
     std::unique_ptr<FixedClock> clock;
+    MemorySecretStore secrets;
 };
 
 void TestUnsavedWork::init()
@@ -75,6 +82,8 @@ void TestUnsavedWork::init()
     files = std::make_unique<ScriptedFileDialogs>();
     clock = std::make_unique<FixedClock>(QDateTime(QDate(2026, 12, 8), QTime(10, 0)));
     Clock::setInstance(clock.get());
+    SecretStore::setInstance(&secrets);
+    passwords::forgetAll();
     // A person with a result, so the report and the diet plan have one.
     QSqlQuery q;
     QVERIFY(q.exec(QStringLiteral("insert into Person(UUID,UID,Name,Sex,BirthYear,BirthMonth,BirthDay,Height,Phone,Note)"
@@ -86,6 +95,7 @@ void TestUnsavedWork::init()
 void TestUnsavedWork::cleanup()
 {
     Clock::setInstance(nullptr);
+    SecretStore::setInstance(nullptr);
     files.reset();
     notifier.reset();
     closeDefaultDatabase();
@@ -191,9 +201,11 @@ void TestUnsavedWork::closingWithTypedWork()
         w.config();
     };
 
+    int column = -1; // a mapping form's field: its table and column
+    QString table;
     if (window == QLatin1String("settings-unit") || window == QLatin1String("settings-ip")) {
         const bool unit = window == QLatin1String("settings-unit");
-        typed = unit ? queryValue(QStringLiteral("select UnitName from Unit")) + QStringLiteral(" 门诊")
+        typed = unit ? queryValue(QStringLiteral("select UnitName from Unit")) + QStringLiteral(" Clinic")
                      : QStringLiteral("127.0.0.9");
         stored = [unit] {
             return unit ? queryValue(QStringLiteral("select UnitName from Unit")) : global::deviceIP;
@@ -202,7 +214,7 @@ void TestUnsavedWork::closingWithTypedWork()
             auto *settings = qobject_cast<connectconfig *>(dialog);
             QVERIFY(settings);
             if (unit) {
-                work(dialog, settings->unitNameEdit, [&] { typeInto(settings->unitNameEdit, QStringLiteral(" 门诊")); });
+                work(dialog, settings->unitNameEdit, [&] { typeInto(settings->unitNameEdit, QStringLiteral(" Clinic")); });
             } else {
                 // The network link, so the address can be typed.
                 settings->commModeCombo->setCurrentIndex(1);
@@ -219,6 +231,7 @@ void TestUnsavedWork::closingWithTypedWork()
         const bool db = window == QLatin1String("dbmapping");
         MappingForm *form = nullptr;
         QLineEdit *field = nullptr;
+
         fromSettings(
             [db](connectconfig *settings) {
                 if (db)
@@ -230,20 +243,17 @@ void TestUnsavedWork::closingWithTypedWork()
                 form = dialog->findChild<MappingForm *>();
                 QVERIFY(form);
                 field = form->edits().first();
+                for (int c = 0; c < form->columnCount() && column < 0; ++c)
+                    if (form->edit(c) == field)
+                        column = c;
+                table = mapping::tableName(form->form());
                 work(dialog, field, [&] {
                     form->modifyButton->click();
                     typeInto(field, QStringLiteral("_x"));
                 });
                 typed = field->text();
             });
-        const QString table = mapping::tableName(db ? mapping::Form::Persons : mapping::Form::JsonKeys);
-        const int column = [&] {
-            for (int c = 0; c < 100; ++c)
-                if (form && form->edit(c) == field)
-                    return c;
-            return -1;
-        }();
-        stored = [table, column] { return settingsstore::readMappingRow(table).cells.value(column); };
+        stored = [&table, &column] { return settingsstore::readMappingRow(table).cells.value(column); };
     } else if (window == QLatin1String("poseditor")) {
         fromSettings([](connectconfig *settings) { settings->printSettingButton->click(); },
                      [&](QDialog *dialog) {
@@ -258,7 +268,10 @@ void TestUnsavedWork::closingWithTypedWork()
                              QTest::keyClicks(box, typed);
                          });
                      });
-        stored = [] { return queryValue(QStringLiteral("select Xmove from Print where id = 1")); };
+        stored = [] {
+            const formprint::EditorSheet m1 = formprint::editorSheetFor(QStringLiteral("BCA-M1"));
+            return formprint::readEditorRow(m1.printRow).stored.value(QStringLiteral("Xmove")).toString();
+        };
     } else if (window.startsWith(QLatin1String("diet"))) {
         const QString part = window.mid(5);
         if (part == QLatin1String("menu")) {
@@ -267,7 +280,7 @@ void TestUnsavedWork::closingWithTypedWork()
             stored = [menuPdf] { return QFile::exists(menuPdf) ? QStringLiteral("written") : QString(); };
         } else if (part == QLatin1String("food")) {
             typed = QStringLiteral("1");
-            stored = [] { return queryValue(QStringLiteral("select count(*) from food where name = '荞麦面'")); };
+            stored = [] { return queryValue(QStringLiteral("select count(*) from food where name = 'Buckwheat'")); };
         } else {
             stored = [] { return queryValue(QStringLiteral("select Diagnosis from Result")); };
         }
@@ -286,14 +299,14 @@ void TestUnsavedWork::closingWithTypedWork()
                 diet->pageTab->setCurrentIndex(1);
                 work(dialog, diet->nameEdit, [&] {
                     diet->addFoodButton->click();
-                    typeInto(diet->nameEdit, QStringLiteral("荞麦面"));
+                    typeInto(diet->nameEdit, QStringLiteral("Buckwheat"));
                     typeInto(diet->fatEdit, QStringLiteral("2.5"));
                 });
             } else {
                 work(dialog, diet->diagnosisEdit, [&] {
                     diet->diagnosisEdit->setFocus();
                     QTest::keyClick(diet->diagnosisEdit, Qt::Key_End, Qt::ControlModifier);
-                    QTest::keyClicks(diet->diagnosisEdit, QStringLiteral("少油"));
+                    QTest::keyClicks(diet->diagnosisEdit, QStringLiteral(" Less oil."));
                 });
                 typed = diet->diagnosisEdit->toPlainText();
             }
@@ -310,7 +323,7 @@ void TestUnsavedWork::closingWithTypedWork()
             work(dialog, report->diagnosisEdit, [&] {
                 report->diagnosisEdit->setFocus();
                 QTest::keyClick(report->diagnosisEdit, Qt::Key_End, Qt::ControlModifier);
-                QTest::keyClicks(report->diagnosisEdit, QStringLiteral("多运动"));
+                QTest::keyClicks(report->diagnosisEdit, QStringLiteral(" Walk more."));
             });
             typed = report->diagnosisEdit->toPlainText();
         });
@@ -329,6 +342,85 @@ void TestUnsavedWork::closingWithTypedWork()
         QCOMPARE(stored(), typed);
     else if (typing)
         QVERIFY2(stored() != typed, qPrintable(stored()));
+}
+
+// Every field whose input is checked (a validator) or bound to a stored
+// row (a mapper): Tab and Shift+Tab leave it, Escape closes its window,
+// also while it shows a stored value the check would not take as typed.
+void TestUnsavedWork::keysLeaveEveryCheckedField_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("key");
+    const QStringList fields{"diet food name", "diet food kcal", "diet food fat", "diet food protein",
+                             "diet food calcium", "diet steps", "diet exercise", "settings font size",
+                             "data list TestID", "data list birth year"};
+    for (const QString &field : fields)
+        for (const QPair<const char *, int> &key : QList<QPair<const char *, int>>{
+                 {"Tab", int(Qt::Key_Tab)}, {"Shift+Tab", int(Qt::Key_Backtab)}, {"Escape", int(Qt::Key_Escape)}})
+            QTest::addRow("%s, %s", qPrintable(field), key.first) << field << key.second;
+}
+
+void TestUnsavedWork::keysLeaveEveryCheckedField()
+{
+    QFETCH(QString, field);
+    QFETCH(int, key);
+    MainWindow w;
+    QVERIFY(choosePerson(w, QStringLiteral("P1")));
+    bool handled = false, left = false, closed = false;
+    QString shown;
+    QMetaObject::Connection hook = connect(&w, &MainWindow::dialogOpened, this, [&](QDialog *dialog) {
+        QTimer::singleShot(0, dialog, [&, dialog] {
+            QLineEdit *edit = nullptr;
+            if (auto *diet = qobject_cast<foodAdvice *>(dialog)) {
+                diet->pageTab->setCurrentIndex(field.startsWith(QLatin1String("diet food")) ? 1 : 0);
+                if (field == QLatin1String("diet food name"))
+                    edit = diet->nameEdit;
+                else if (field == QLatin1String("diet food kcal"))
+                    edit = diet->kcalEdit;
+                else if (field == QLatin1String("diet food fat"))
+                    edit = diet->fatEdit;
+                else if (field == QLatin1String("diet food protein"))
+                    edit = diet->proteinEdit;
+                else if (field == QLatin1String("diet food calcium"))
+                    edit = diet->caEdit;
+                else if (field == QLatin1String("diet steps"))
+                    edit = diet->bushuEdit;
+                else
+                    edit = diet->exerciseEdit;
+            } else if (auto *settings = qobject_cast<connectconfig *>(dialog)) {
+                edit = settings->fontSizeEdit;
+            } else if (auto *list = qobject_cast<resultdlg *>(dialog)) {
+                edit = field == QLatin1String("data list TestID") ? list->testIdEdit : list->birthYearEdit;
+            }
+            if (!edit) {
+                dialog->done(QDialog::Rejected);
+                return;
+            }
+            dialog->activateWindow();
+            edit->setFocus(Qt::TabFocusReason);
+            shown = edit->text();
+            QTest::keyClick(edit, Qt::Key(key), key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            left = !edit->hasFocus();
+            closed = !dialog->isVisible();
+            handled = true;
+            if (!closed)
+                dialog->done(QDialog::Rejected);
+        });
+    });
+    if (field.startsWith(QLatin1String("diet")))
+        w.yinyang();
+    else if (field.startsWith(QLatin1String("settings")))
+        w.config();
+    else
+        w.dataList();
+    disconnect(hook);
+    QVERIFY2(handled, "the window or its field was not found");
+    if (key == Qt::Key_Escape) {
+        QVERIFY2(closed, qPrintable(shown));
+        QVERIFY(notifier->messages.isEmpty() || notifier->messages.last().kind != Notifier::Kind::Question);
+    } else {
+        QVERIFY2(left, qPrintable(shown));
+    }
 }
 
 QTEST_MAIN(TestUnsavedWork)
