@@ -37,6 +37,8 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolBar>
+#include "elidedline.h"
+
 #include <QPlainTextEdit>
 #include <QToolTip>
 #include <QTranslator>
@@ -1407,13 +1409,14 @@ void TestMainWindow::destinationLineKeepsToOneLine()
     QVERIFY(w.destinationLabel->toolTip().contains(reason.trimmed()));
 
     // A click shows the whole text in a window of its own, which scrolls.
-    QTest::mouseClick(w.destinationLabel, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(w.destinationLabel->detailsWindow() && w.destinationLabel->detailsWindow()->isVisible(),
-                             10000);
-    auto *whole = w.destinationLabel->detailsWindow()->findChild<QPlainTextEdit *>();
+    auto *line = dynamic_cast<ElidedLine *>(w.destinationLabel);
+    QVERIFY(line);
+    QTest::mouseClick(line, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(line->detailsWindow() && line->detailsWindow()->isVisible(), 10000);
+    auto *whole = line->detailsWindow()->findChild<QPlainTextEdit *>();
     QVERIFY(whole);
-    QCOMPARE(whole->toPlainText(), w.destinationLabel->toolTip());
-    w.destinationLabel->detailsWindow()->close();
+    QCOMPARE(whole->toPlainText(), line->toolTip());
+    line->detailsWindow()->close();
 }
 
 void TestMainWindow::identityCardFillsTheNewPerson()
