@@ -413,10 +413,13 @@ void TestMappingDialogs::closingWithoutSavingChangesNothing()
             line->setText(QStringLiteral("changed"));
         if (auto *keys = qobject_cast<httpRTab1 *>(o.form))
             keys->defaultButton->click();
+        // Closing asks about the changed form; thrown away, nothing is stored.
+        notifier->answers << QMessageBox::Discard;
         o.dialog->close();
     }
     QCOMPARE(dump(table), before);
-    QVERIFY(notifier->messages.isEmpty());
+    QCOMPARE(notifier->messages.size(), 1);
+    QCOMPARE(notifier->messages.first().kind, Notifier::Kind::Question);
     // Opened again, the form shows the table as it was.
     Opened again = open(Form(form));
     QCOMPARE(again.form->edit(0)->text(), cell(table, 0));

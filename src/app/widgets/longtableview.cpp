@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QHeaderView>
 #include <QItemSelection>
+#include <QItemSelectionModel>
 
 namespace {
 
@@ -32,6 +33,16 @@ LongTableView::LongTableView(QWidget *parent)
     : TableView(parent)
 {
     horizontalHeader()->setHighlightSections(false);
+}
+
+void LongTableView::setSelectionModel(QItemSelectionModel *selectionModel)
+{
+    TableView::setSelectionModel(selectionModel);
+    // The captions' own selection, on the same model, never anything in it.
+    QItemSelectionModel *previous = m_captionSelection;
+    m_captionSelection = new QItemSelectionModel(model(), this);
+    horizontalHeader()->setSelectionModel(m_captionSelection);
+    delete previous;
 }
 
 void LongTableView::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)

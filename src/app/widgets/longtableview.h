@@ -15,14 +15,19 @@
 // from one paint to the next), and Qt answers that row by row, so with
 // every row of a million selected each caption's repaint (a scroll
 // sideways, the window losing its focus to a progress dialog) walked the
-// whole list. With rows selected whole every caption would show selected
-// anyway; the rows' own highlight shows what is chosen.
+// whole list. The captions answer from a selection of their own that stays
+// empty; the rows' own highlight shows what is chosen.
 class LongTableView : public TableView
 {
     Q_OBJECT
 public:
     explicit LongTableView(QWidget *parent = nullptr);
 
+    void setSelectionModel(QItemSelectionModel *selectionModel) override;
+
 protected:
     void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
+
+private:
+    QItemSelectionModel *m_captionSelection = nullptr;
 };

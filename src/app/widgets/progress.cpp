@@ -24,8 +24,11 @@ void startProgress(QProgressDialog *dialog, int total, const QString &title)
     waited.start();
     while (dialog->isVisible() && dialog->windowHandle() && !dialog->windowHandle()->isExposed()
            && waited.elapsed() < 100)
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 5);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers
+                                            | QEventLoop::X11ExcludeTimers,
+                                        5);
+    if (dialog->isVisible())
+        dialog->repaint(); // drawn now, not at the next turn of the event loop
 }
 
 void stepProgress(QProgressDialog *dialog, int done, int total, const QString &action,
