@@ -16,10 +16,12 @@ void startProgress(QProgressDialog *dialog, int total, const QString &title)
     dialog->setRange(0, total);
     dialog->show();
     dialog->setValue(0);
-    // Drawn on the screen before the work begins: a window shown is drawn
-    // only once the window system has mapped it, and the work that follows
-    // (a file read for its encoding, the first rows) may hold the thread
-    // for longer than a moment. Waited for a moment at most.
+}
+
+void drawProgressNow(QProgressDialog *dialog)
+{
+    // A window shown is drawn only once the window system has mapped it:
+    // waited for a moment at most, then drawn at once.
     QElapsedTimer waited;
     waited.start();
     while (dialog->isVisible() && dialog->windowHandle() && !dialog->windowHandle()->isExposed()
@@ -28,7 +30,7 @@ void startProgress(QProgressDialog *dialog, int total, const QString &title)
                                             | QEventLoop::X11ExcludeTimers,
                                         5);
     if (dialog->isVisible())
-        dialog->repaint(); // drawn now, not at the next turn of the event loop
+        dialog->repaint();
 }
 
 void stepProgress(QProgressDialog *dialog, int done, int total, const QString &action,

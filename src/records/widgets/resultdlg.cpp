@@ -478,9 +478,10 @@ void resultdlg::deleteData()
         return;
     }
     qDebug() << "you press yes";
-    const QStringList testIDs = chosen.testIDs();
     QProgressDialog progress(this);
-    startProgress(&progress, testIDs.size(), tr("正在删除数据，请等待..."));
+    startProgress(&progress, chosen.count(), tr("正在删除数据，请等待..."));
+    drawProgressNow(&progress);
+    const QStringList testIDs = chosen.testIDs();
     ProgressPace pace(progressIntervalMs);
     const storage::ResultTable::Removed removed =
         storage::ResultTable().removeEach(testIDs, [&](int step, int total) {
@@ -609,6 +610,7 @@ void resultdlg::dataImport()
     // encoding takes a while before the first row is stored.
     QProgressDialog progress(this);
     startProgress(&progress, 0, tr("正在导入数据，请等待..."));
+    drawProgressNow(&progress);
     // Read as it was written: the encoding its mark names, UTF-8, or the
     // one the operator picks.
     const textencoding::Encoding encoding = importEncoding(this, file, fileName, tr("导入数据"));
