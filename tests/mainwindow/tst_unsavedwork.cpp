@@ -366,7 +366,7 @@ void TestUnsavedWork::keysLeaveEveryCheckedField()
     QFETCH(int, key);
     MainWindow w;
     QVERIFY(choosePerson(w, QStringLiteral("P1")));
-    bool handled = false, left = false, closed = false;
+    bool handled = false, focused = false, left = false, closed = false;
     QString shown;
     QMetaObject::Connection hook = connect(&w, &MainWindow::dialogOpened, this, [&](QDialog *dialog) {
         QTimer::singleShot(0, dialog, [&, dialog] {
@@ -396,8 +396,9 @@ void TestUnsavedWork::keysLeaveEveryCheckedField()
                 dialog->done(QDialog::Rejected);
                 return;
             }
-            dialog->activateWindow();
+            QApplication::setActiveWindow(dialog);
             edit->setFocus(Qt::TabFocusReason);
+            focused = edit->hasFocus();
             shown = edit->text();
             QTest::keyClick(edit, Qt::Key(key), key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
             left = !edit->hasFocus();
@@ -415,6 +416,7 @@ void TestUnsavedWork::keysLeaveEveryCheckedField()
         w.dataList();
     disconnect(hook);
     QVERIFY2(handled, "the window or its field was not found");
+    QVERIFY2(focused, "the field did not take the focus");
     if (key == Qt::Key_Escape) {
         QVERIFY2(closed, qPrintable(shown));
         QVERIFY(notifier->messages.isEmpty() || notifier->messages.last().kind != Notifier::Kind::Question);
