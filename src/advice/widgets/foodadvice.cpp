@@ -19,6 +19,7 @@
 #include "resultfields.h"
 #include "resulttable.h"
 #include "tableviews.h"
+#include "mappedfielddelegate.h"
 #include "unsavedtext.h"
 #include "weekmenu.h"
 #include "windowfit.h"

@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QKeyEvent>
 #include <QWidget>
 
 bool mayCloseWithUnsavedText(QWidget *window, const QString &question, const std::function<bool()> &store)
@@ -50,16 +49,4 @@ bool mayCloseWithUnsavedWork(QWidget *window, const QList<UnsavedPiece> &pieces)
         }
         return true;
     });
-}
-
-bool MappedFieldDelegate::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->matches(QKeySequence::Cancel))
-            return false; // on to the window
-        if (event->type() == QEvent::KeyPress && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab))
-            return false; // the focus moves on; leaving the field commits it as any focus change does
-    }
-    return QItemDelegate::eventFilter(watched, event);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QItemDelegate>
 #include <QList>
 #include <QString>
 
@@ -34,18 +33,3 @@ struct UnsavedPiece
 // the operator types into calls it from its reject() (Escape, the close
 // button, a "关闭" button all end there).
 bool mayCloseWithUnsavedWork(QWidget *window, const QList<UnsavedPiece> &pieces);
-
-// The delegate every QDataWidgetMapper of the program uses: the mapper's
-// own one keeps Tab and Shift+Tab in a field whose text its validator does
-// not take (a stored 46.1 under a whole-number validator), and Escape in
-// every mapped field (it only takes the field back to the model). Here Tab
-// and Shift+Tab move on as from any field, and Escape reaches the window,
-// which closes or asks about what was typed.
-class MappedFieldDelegate : public QItemDelegate
-{
-public:
-    using QItemDelegate::QItemDelegate;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-};

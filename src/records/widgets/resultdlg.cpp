@@ -18,7 +18,7 @@
 #include "resultimport.h"
 #include "resulttable.h"
 #include "tableviews.h"
-#include "unsavedtext.h"
+#include "mappedfielddelegate.h"
 #include "windowfit.h"
 
 #include <QBitArray>
