@@ -40,24 +40,22 @@ namespace {
 // What the operator waits for at most: the window opened with the oldest
 // person in focus.
 constexpr double kOpenedLimitMs = 1000;
-// Each figure's own limit by size: 1.6 times its middle figure of the runs
-// on the shared 8-core development machine at load 15 to 30 (beside
-// other builds and tests), above the highest of them, so that a doubling
-// misses it: the list refreshed to the oldest beside the reads (wall,
-// CPU), the window opened with the oldest in focus beside the same reads
-// (CPU; in milliseconds it moved with the machine's load, 11 ms calm and
-// 22 ms loaded for the same dialog), the memory. The reads are timed over
-// 25 ms of repeats (a read of 40 persons takes a fraction of a
-// millisecond). At 1,000 persons the wall ratios move with the load by
-// more than that (3 to 27 for the dialog's refresh of 1 to 5 ms): their
-// limits pass the loaded runs and would miss only a larger regression;
-// the CPU ratios beside them are the ones a doubling misses.
-const SizedLimit kDialogRatioLimit{{1000, 40}, {200000, 3.6}};
+// Each figure's own limit by size: about 1.6 times its middle figure of
+// three runs on the shared 8-core development machine at load 6 to 13,
+// above the highest of them, so that a doubling misses it: the list
+// refreshed to the oldest beside the reads (wall, CPU), the window opened
+// with the oldest in focus beside the same reads (CPU; in milliseconds it
+// moved with the machine's load, 11 ms calm and 22 ms at load 20 for the
+// same dialog), the memory. The reads are timed over 25 ms of repeats (a
+// read of 40 persons takes a fraction of a millisecond). The dialog opened
+// at 1,000 persons moves most (122 to 223 times the reads): its limit
+// passes every run seen and misses a doubling of their middle.
+const SizedLimit kDialogRatioLimit{{1000, 15}, {200000, 5.2}};
 const SizedLimit kDialogCpuRatioLimit{{1000, 14}, {200000, 4.6}};
-const SizedLimit kWindowRatioLimit{{1000, 250}, {200000, 6}};
-const SizedLimit kWindowCpuRatioLimit{{1000, 140}, {200000, 6}};
-const SizedLimit kDialogOpenedCpuLimit{{1000, 210}, {200000, 18}};
-const SizedLimit kWindowOpenedCpuLimit{{1000, 1000}, {200000, 22}};
+const SizedLimit kWindowRatioLimit{{1000, 140}, {200000, 7}};
+const SizedLimit kWindowCpuRatioLimit{{1000, 140}, {200000, 7}};
+const SizedLimit kDialogOpenedCpuLimit{{1000, 240}, {200000, 23}};
+const SizedLimit kWindowOpenedCpuLimit{{1000, 1150}, {200000, 28}};
 const SizedLimit kMemoryLimitMb{{1000, 6.5}, {200000, 12.5}};
 
 // The number of the oldest person of a register made by makeBigDatabase().
