@@ -76,11 +76,12 @@ const SizedLimit kOpenRatioLimit{{1000, 100}, {10000, 22}, {100000, 7}, {200000,
 const SizedLimit kSortRatioLimit{{1000, 15}, {10000, 3.4}, {100000, 2.4}, {200000, 2.5}};
 // "全选" and Ctrl+Shift+End after it beside one repaint of the list in the
 // same run: both are a change of the selection and a repaint, whatever the
-// list's length (1.3 to 2.2 and 1.5 to 2.1 repaints at load 15 to 30).
+// list's length (1.3 to 2.2 and 1.5 to 2.1 repaints at load 15 to 30; 1.25
+// to 1.65 and 1.1 to 2.9 in three runs at load 10 to 13).
 const SizedLimit kSelectAllRatioLimit{{1000, 2.4}};
-const SizedLimit kShiftEndRatioLimit{{1000, 3.0}};
-// One person's list beside sqlite3 reading that person's rows, CPU (0.64
-// to 0.72 at load 15 to 30; in milliseconds, 13 calm and 34 loaded).
+const SizedLimit kShiftEndRatioLimit{{1000, 3.2}};
+// One person's list beside sqlite3 reading that person's rows, CPU (0.60
+// to 0.79 at load 10 to 30; in milliseconds, 13 calm and 34 loaded).
 const double kPersonCpuRatioLimit = 1.2;
 const double kPersonGrowthLimit = 1.8;
 const SizedLimit kExportRatioLimit{{1000, 1.8}, {10000, 2.4}, {100000, 2.5}, {200000, 2.7}};
