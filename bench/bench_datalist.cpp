@@ -26,10 +26,12 @@
 // within its own limit by size (kOpenRatioLimit and the rest below): the
 // exports beside sqlite3 doing the same ("csv sorted" in the table: sqlite3
 // -csv in the sorted list's order), the sort beside the same order read in
-// this process, the opening and "全选" beside the list's keys read in this
-// process, CPU times and memory above rest; one person's list within
-// 1.8 times its CPU time at the smallest size (some 15 ms there, which the
-// load moves by half). Exits 1 when a figure misses its limit.
+// this process, the opening beside the list's keys read in this process,
+// "全选" and Ctrl+Shift+End after it beside one repaint of the list, the
+// sweep sideways after "全选" beside the same sweep with nothing selected,
+// one person's list beside sqlite3 reading that person's rows, CPU times
+// and memory above rest; one person's list within 1.8 times its CPU time
+// at the smallest size. Exits 1 when a figure misses its limit.
 #include "benchdata.h"
 #include "benchmeasure.h"
 #include "global.h"
@@ -70,10 +72,17 @@ const double kSelectAllLimitMs = 250;
 // (some 20 ms) beside a read of a few milliseconds; at 1,000 results the
 // list's keys are read in under a millisecond, so the opening beside them is
 // mostly the window's own making.
-const SizedLimit kOpenRatioLimit{{1000, 110}, {10000, 22}, {100000, 7}, {200000, 4.5}};
+const SizedLimit kOpenRatioLimit{{1000, 100}, {10000, 22}, {100000, 7}, {200000, 4.5}};
 const SizedLimit kSortRatioLimit{{1000, 15}, {10000, 3.4}, {100000, 2.4}, {200000, 2.5}};
-const SizedLimit kSelectAllRatioLimit{{1000, 9}, {10000, 2.6}, {100000, 1.1}, {200000, 1.3}};
-const double kPersonCpuLimitMs = 30;
+// "全选" and Ctrl+Shift+End after it beside one repaint of the list in the
+// same run: both are a change of the selection and a repaint, whatever the
+// list's length (1.3 to 2.2 and 1.5 to 2.1 repaints at load 15 to 30; 1.25
+// to 1.65 and 1.1 to 2.9 in three runs at load 10 to 13).
+const SizedLimit kSelectAllRatioLimit{{1000, 2.4}};
+const SizedLimit kShiftEndRatioLimit{{1000, 3.2}};
+// One person's list beside sqlite3 reading that person's rows, CPU (0.60
+// to 0.79 at load 10 to 30; in milliseconds, 13 calm and 34 loaded).
+const double kPersonCpuRatioLimit = 1.2;
 const double kPersonGrowthLimit = 1.8;
 const SizedLimit kExportRatioLimit{{1000, 1.8}, {10000, 2.4}, {100000, 2.5}, {200000, 2.7}};
 const SizedLimit kListMemoryLimitMb{{1000, 13}, {10000, 16}, {100000, 32}, {200000, 50}};
@@ -82,6 +91,10 @@ const SizedLimit kExportMemoryLimitMb{{1000, 4}, {10000, 7.5}};
 // The window's thread busy between two ticks of its 10 ms timer while a
 // sort or an export runs: a frame and a half, no more.
 const double kFreezeLimitMs = 24;
+// A sweep sideways through the columns after "全选" beside the same sweep
+// with nothing selected: the captions cost the same either way (before,
+// each caption's repaint walked every row: 21 to 29 times as long).
+const double kSidewaysRatioLimit = 1.6;
 
 bool openDatabase(const QString &path)
 {
@@ -124,6 +137,12 @@ struct Figures
 {
     int size = 0;
     Series open, ctrlEnd, drag, sort, selectAll, person, exportNone, exportAll;
+    // Sideways through the columns and back, with nothing selected and after
+    // "全选" (each step repaints the captions); Ctrl+Shift+End after "全选".
+    Series sideways, sidewaysAll, shiftEnd;
+    // One repaint of the list as it stands (its rows and captions): what
+    // "全选" and Ctrl+Shift+End have to do at the least.
+    Series repaint;
     WorstFreeze sortFreeze, exportNoneFreeze, exportAllFreeze;
     Series sqliteLast, keyReads, sortReads, sqlitePerson, sqliteCsv, sqliteCsvSorted;
     // The rows of the list sorted by weight, as "全选" exports them.
@@ -233,10 +252,38 @@ void wholeListRound(Figures *f, ScriptedFileDialogs &files, const QString &out)
                                                                        : weightAt(0) >= weightAt(last));
     f->sortedRows = dialog.model->rows();
 
+    // Sideways through the columns, step by step, each step painted.
+    const auto sweepSideways = [&] {
+        QScrollBar *across = table->horizontalScrollBar();
+        TimedWork sweep;
+        sweep.start();
+        for (int step = 0; step <= 20; ++step) {
+            across->setValue(int(qint64(across->maximum()) * (step <= 10 ? step : 20 - step) / 10));
+            table->horizontalHeader()->repaint();
+            table->viewport()->repaint();
+        }
+        return sweep.stop();
+    };
+    f->sideways.runs << sweepSideways();
+    {
+        TimedWork paint;
+        paint.start();
+        int times = 0;
+        Timing painted;
+        do {
+            table->viewport()->repaint();
+            table->horizontalHeader()->repaint();
+            ++times;
+            painted = paint.stop();
+        } while (painted.wallMs < 25 && times < 1000);
+        f->repaint.runs << Timing{painted.wallMs / times, painted.cpuMs / times};
+    }
+
     work.start();
     dialog.selectAllButton->click();
     QCoreApplication::processEvents();
     f->selectAll.runs << work.stop();
+    f->sidewaysAll.runs << sweepSideways();
     f->allSelected = f->allSelected && dialog.everyRowSelected()
                      && table->selectionModel()->isRowSelected(last, QModelIndex());
     f->listMb = std::max(f->listMb, peakAboveMb(rest));
@@ -247,6 +294,15 @@ void wholeListRound(Figures *f, ScriptedFileDialogs &files, const QString &out)
     files.answers = QStringList{out};
     f->exportAll.runs << exportClick(dialog, &f->exportAllFreeze);
     f->exportMb = std::max(f->exportMb, peakAboveMb(beforeExport));
+
+    // Every row chosen again, then Ctrl+Shift+End from the top.
+    dialog.selectAllButton->click();
+    pressKey(table, Qt::Key_Home, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    work.start();
+    pressKey(table, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+    QCoreApplication::processEvents();
+    f->shiftEnd.runs << work.stop();
 }
 
 // The export with nothing selected (every result), to `out`.
@@ -295,7 +351,7 @@ void personRound(Figures *f, const QString &uid)
 void clearRounds(Figures *f)
 {
     for (Series *s : {&f->open, &f->ctrlEnd, &f->drag, &f->sort, &f->selectAll, &f->person, &f->exportNone,
-                      &f->exportAll, &f->sqliteLast, &f->keyReads, &f->sortReads, &f->sqlitePerson,
+                      &f->exportAll, &f->sideways, &f->sidewaysAll, &f->shiftEnd, &f->repaint, &f->sqliteLast, &f->keyReads, &f->sortReads, &f->sqlitePerson,
                       &f->sqliteCsv})
         s->runs.clear();
     f->listMb = f->personMb = f->exportMb = 0;
@@ -407,6 +463,8 @@ int main(int argc, char *argv[])
         printTable("the whole list", all, cpu,
                    {{"open", &Figures::open}, {"Ctrl+End", &Figures::ctrlEnd}, {"drag end", &Figures::drag},
                     {"sort weight", &Figures::sort}, {"select all", &Figures::selectAll},
+                    {"sideways", &Figures::sideways}, {"sideways all", &Figures::sidewaysAll},
+                    {"C+S+End all", &Figures::shiftEnd}, {"repaint", &Figures::repaint},
                     {"sqlite3 last", &Figures::sqliteLast}, {"key reads", &Figures::keyReads},
                     {"sort reads", &Figures::sortReads}});
         printTable("one person's list, opened to its last row", all, cpu,
@@ -461,13 +519,24 @@ int main(int argc, char *argv[])
                           kFreezeLimitMs, QStringLiteral("ms"));
         const Timing selectAll = f.selectAll.median();
         limits.atMost(at + QStringLiteral("全选, wall"), selectAll.wallMs, kSelectAllLimitMs, QStringLiteral("ms"));
-        limits.atMost(at + QStringLiteral("全选 / the list's keys read, CPU"), selectAll.cpuMs / keyReads.cpuMs,
+        const Timing repaint = f.repaint.median();
+        limits.atMost(at + QStringLiteral("全选 / one repaint of the list, CPU"), selectAll.cpuMs / repaint.cpuMs,
                       kSelectAllRatioLimit.at(f.size), QStringLiteral("x"));
+        // After "全选" a caption's repaint costs what it costs with
+        // nothing selected; the same sweep beside itself.
+        limits.atMost(at + QStringLiteral("sideways after 全选 / with nothing selected, CPU"),
+                      f.sidewaysAll.median().cpuMs / f.sideways.median().cpuMs, kSidewaysRatioLimit,
+                      QStringLiteral("x"));
+        limits.atMost(at + QStringLiteral("Ctrl+Shift+End after 全选, CPU"), f.shiftEnd.median().cpuMs, kFreezeLimitMs,
+                      QStringLiteral("ms"));
+        limits.atMost(at + QStringLiteral("Ctrl+Shift+End after 全选 / one repaint of the list, CPU"),
+                      f.shiftEnd.median().cpuMs / f.repaint.median().cpuMs, kShiftEndRatioLimit.at(f.size),
+                      QStringLiteral("x"));
         const Timing person = f.person.median();
         limits.atMost(at + QStringLiteral("one person's list, wall"), person.wallMs, kInteractiveLimitMs,
                       QStringLiteral("ms"));
-        limits.atMost(at + QStringLiteral("one person's list, CPU"), person.cpuMs, kPersonCpuLimitMs,
-                      QStringLiteral("ms"));
+        limits.atMost(at + QStringLiteral("one person's list / sqlite3 reading its rows, CPU"),
+                      person.cpuMs / f.sqlitePerson.median().cpuMs, kPersonCpuRatioLimit, QStringLiteral("x"));
         limits.atMost(at + QStringLiteral("one person's list, CPU growth"), person.cpuMs / first.person.median().cpuMs,
                       kPersonGrowthLimit, QStringLiteral("x"));
         struct Export

@@ -32,11 +32,15 @@
 namespace {
 
 int persons = 10000; // of the size being measured
-// Each size's own limit, from its figures on the shared 8-core development
-// machine (load 5 to 25) with room for a loaded one, so that a doubling
-// misses it.
-const SizedLimit kWallRatioLimit{{1000, 0.7}, {10000, 1.5}, {100000, 2.5}, {200000, 3.2}};
-const SizedLimit kCpuRatioLimit{{1000, 0.8}, {10000, 1.65}, {100000, 3.0}, {200000, 3.4}};
+// Each size's own limit, under twice the figure of a calm run of the
+// shared 8-core development machine (0.55 / 0.61 at 1,000 persons, 0.93 /
+// 0.95 at 10,000, 1.66 / 1.71 at 100,000, 1.73 / 1.78 at 200,000), so that
+// a doubling misses it, and above its calm runs, which at 1,000 and 10,000
+// went past the earlier 0.7 / 0.8 and 1.5 / 1.65: there sqlite3's own time
+// is mostly its start, which a loaded machine slows (0.35 to 0.39 at load
+// 15 to 30, 0.51 to 1.55 at 10,000).
+const SizedLimit kWallRatioLimit{{1000, 1.0}, {10000, 1.8}, {100000, 2.5}, {200000, 3.2}};
+const SizedLimit kCpuRatioLimit{{1000, 1.1}, {10000, 1.85}, {100000, 3.0}, {200000, 3.4}};
 
 int personCount(const QSqlDatabase &db)
 {

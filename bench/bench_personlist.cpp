@@ -40,16 +40,22 @@ namespace {
 // What the operator waits for at most: the window opened with the oldest
 // person in focus.
 constexpr double kOpenedLimitMs = 1000;
-// Each figure's own limit by size, from its figures on the shared 8-core
-// development machine (load 1 to 25) with room for a loaded one, so that a
-// doubling misses it: the list refreshed to the oldest beside the reads (wall,
-// CPU), the window opened with the oldest in focus (CPU), the memory.
-const SizedLimit kDialogRatioLimit{{1000, 7}, {200000, 6}};
-const SizedLimit kDialogCpuRatioLimit{{1000, 7}, {200000, 5.2}};
-const SizedLimit kWindowRatioLimit{{1000, 68}, {200000, 6.9}};
-const SizedLimit kWindowCpuRatioLimit{{1000, 65}, {200000, 6.7}};
-const SizedLimit kDialogOpenedCpuLimitMs{{1000, 20}, {200000, 160}};
-const SizedLimit kWindowOpenedCpuLimitMs{{1000, 80}, {200000, 200}};
+// Each figure's own limit by size: about 1.6 times its middle figure of
+// three runs on the shared 8-core development machine at load 6 to 13,
+// above the highest of them, so that a doubling misses it: the list
+// refreshed to the oldest beside the reads (wall, CPU), the window opened
+// with the oldest in focus beside the same reads (CPU; in milliseconds it
+// moved with the machine's load, 11 ms calm and 22 ms at load 20 for the
+// same dialog), the memory. The reads are timed over 25 ms of repeats (a
+// read of 40 persons takes a fraction of a millisecond). The dialog opened
+// at 1,000 persons moves most (122 to 223 times the reads): its limit
+// passes every run seen and misses a doubling of their middle.
+const SizedLimit kDialogRatioLimit{{1000, 15}, {200000, 5.2}};
+const SizedLimit kDialogCpuRatioLimit{{1000, 14}, {200000, 4.6}};
+const SizedLimit kWindowRatioLimit{{1000, 140}, {200000, 7}};
+const SizedLimit kWindowCpuRatioLimit{{1000, 140}, {200000, 7}};
+const SizedLimit kDialogOpenedCpuLimit{{1000, 240}, {200000, 23}};
+const SizedLimit kWindowOpenedCpuLimit{{1000, 1150}, {200000, 28}};
 const SizedLimit kMemoryLimitMb{{1000, 6.5}, {200000, 12.5}};
 
 // The number of the oldest person of a register made by makeBigDatabase().
@@ -176,8 +182,9 @@ int main(int argc, char *argv[])
                     [](MainWindow &w) { w.refreshPerson(); },
                     [](MainWindow &w) { return w.uidEdit->text() == oldestNumber(); });
                 // The same last screen of 40 persons read here.
-                lastScreen << timedReads({{QStringLiteral("SELECT * FROM Person ORDER BY ID DESC LIMIT 40 OFFSET ?"),
-                                           {std::max(0, size - 40)}}});
+                lastScreen << timedReadsRepeated(
+                    {{QStringLiteral("SELECT * FROM Person ORDER BY ID DESC LIMIT 40 OFFSET ?"),
+                      {std::max(0, size - 40)}}});
                 db.close();
             }
             QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
@@ -234,17 +241,17 @@ int main(int argc, char *argv[])
             const SizedLimit &ratio, &cpuRatio, &openedCpu;
         };
         for (const List &list : {List{QStringLiteral("person list dialog"), f.dialogEnd, f.dialogOpen,
-                                      kDialogRatioLimit, kDialogCpuRatioLimit, kDialogOpenedCpuLimitMs},
+                                      kDialogRatioLimit, kDialogCpuRatioLimit, kDialogOpenedCpuLimit},
                                  List{QStringLiteral("main window"), f.windowEnd, f.windowOpen, kWindowRatioLimit,
-                                      kWindowCpuRatioLimit, kWindowOpenedCpuLimitMs}}) {
+                                      kWindowCpuRatioLimit, kWindowOpenedCpuLimit}}) {
             limits.atMost(at + list.name + QStringLiteral(", refreshed to the oldest / reads, wall"),
                           list.end.wallMs / f.sqliteLast.wallMs, list.ratio.at(f.size), QStringLiteral("x"));
             limits.atMost(at + list.name + QStringLiteral(", refreshed to the oldest / reads, CPU"),
                           list.end.cpuMs / f.sqliteLast.cpuMs, list.cpuRatio.at(f.size), QStringLiteral("x"));
             limits.atMost(at + list.name + QStringLiteral(", opened with the oldest in focus, wall"),
                           list.opened.wallMs, kOpenedLimitMs, QStringLiteral("ms"));
-            limits.atMost(at + list.name + QStringLiteral(", opened with the oldest in focus, CPU"),
-                          list.opened.cpuMs, list.openedCpu.at(f.size), QStringLiteral("ms"));
+            limits.atMost(at + list.name + QStringLiteral(", opened with the oldest in focus / reads, CPU"),
+                          list.opened.cpuMs / f.sqliteLast.cpuMs, list.openedCpu.at(f.size), QStringLiteral("x"));
         }
         limits.atMost(at + QStringLiteral("memory above rest"), f.memoryMb, kMemoryLimitMb.at(f.size),
                       QStringLiteral("MB"));

@@ -22,7 +22,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProgressDialog>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QSqlDatabase>
@@ -68,6 +70,24 @@ bool writeResultFile(const QString &dbPath, const QString &csvPath)
 }
 
 double peakMb = 0; // the import's peak memory above the dialog at rest, of every round
+// The longest time from the click to the progress drawn, of every round.
+double untilProgressMs = 0;
+
+// Notes when a progress dialog is first drawn after `clicked` started.
+class ProgressWatch : public QObject
+{
+public:
+    QElapsedTimer clicked;
+    double drawnAfterMs = -1;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && drawnAfterMs < 0 && qobject_cast<QProgressDialog *>(watched))
+            drawnAfterMs = clicked.nsecsElapsed() / 1e6;
+        return false;
+    }
+};
 
 // The dialog's import into a copy of `fresh`, timed; failed when it did not
 // store every result or did not end with its closing message.
@@ -91,10 +111,15 @@ Timing dialogImport(const QString &fresh, const QString &dbPath, const QString &
             QCoreApplication::processEvents();
             resetMemoryPeak();
             const long rest = processStatusKb("VmRSS:");
+            ProgressWatch watch;
+            qApp->installEventFilter(&watch);
             TimedWork work;
+            watch.clicked.start();
             work.start();
             dialog.importButton->click();
             t = work.stop();
+            qApp->removeEventFilter(&watch);
+            untilProgressMs = std::max(untilProgressMs, watch.drawnAfterMs < 0 ? t.wallMs : watch.drawnAfterMs);
             peakMb = std::max(peakMb, (processStatusKb("VmHWM:") - rest) / 1024.0);
         }
         const bool done = notifier.messages.size() == 1
@@ -204,5 +229,9 @@ int main(int argc, char *argv[])
         limits.atMost(at + QStringLiteral("memory above the dialog at rest"), f.memoryMb, kMemoryLimitMb.at(f.size),
                       QStringLiteral("MB"));
     }
+    // The sign that the import is under way, from the click on (the file's
+    // encoding check, a read of the whole file, comes after it).
+    limits.atMost(QStringLiteral("the click until the progress is drawn, longest of every size and round"),
+                  untilProgressMs, 100, QStringLiteral("ms"));
     return limits.exitCode();
 }

@@ -123,6 +123,21 @@ Timing timedReads(const QVector<Read> &reads)
     return values >= 0 ? t : Timing();
 }
 
+Timing timedReadsRepeated(const QVector<Read> &reads, double atLeastMs)
+{
+    TimedWork work;
+    work.start();
+    int runs = 0;
+    Timing t;
+    do {
+        if (!timedReads(reads).ok())
+            return Timing();
+        ++runs;
+        t = work.stop();
+    } while (t.wallMs < atLeastMs && runs < 100000);
+    return Timing{t.wallMs / runs, t.cpuMs / runs};
+}
+
 Timing medianTiming(const QVector<Timing> &runs)
 {
     QVector<double> wall, cpu;

@@ -62,6 +62,10 @@ struct Read
 // sqlite3 process's own start would be most of the time of a small read).
 // Failed when a statement fails.
 Timing timedReads(const QVector<Read> &reads);
+// The same, run again and again until `atLeastMs` of wall time have passed:
+// the time of one run of them (a read of a millisecond or less, timed once,
+// is mostly the clock's and the scheduler's grain).
+Timing timedReadsRepeated(const QVector<Read> &reads, double atLeastMs = 25);
 
 // The medians of wall and CPU time of `runs` (medianOf, benchdata.h); a
 // failed timing when one run failed or there is none.

@@ -83,15 +83,16 @@ bool DestinationOutcomes::Batch::anyFailed() const
     return !picturesNotSaved.isEmpty();
 }
 
-// The TestIDs of a list as a line shows them: a long list (a large batch
-// with a server down) is cut, and the log holds it whole.
+// The TestIDs of a list as a line shows them: every one, so each can be
+// read where the line is shown (the batch dialog's list scrolls, the main
+// window's destination line opens its whole text on a click); a long list
+// says how many it holds.
 QString DestinationOutcomes::someTestIDs(const QStringList &testIDs)
 {
-    const int shown = 20;
-    if (testIDs.size() <= shown)
+    const int counted = 10;
+    if (testIDs.size() <= counted)
         return testIDs.join(QStringLiteral(", "));
-    return testIDs.mid(0, shown).join(QStringLiteral(", "))
-        + tr(" 等共 %1 个(全部写在日志 log.txt 中)").arg(testIDs.size());
+    return tr("共 %1 个: ").arg(testIDs.size()) + testIDs.join(QStringLiteral(", "));
 }
 
 QStringList DestinationOutcomes::batchLines(const Batch &batch)

@@ -91,8 +91,8 @@ public:
     // first result.
     QString text() const;
 
-    // The batch's lines: per destination the counts, then the TestIDs that
-    // failed and those without a saved picture (UI language).
+    // The batch's lines: per destination the counts, then every TestID that
+    // failed and every one without a saved picture (UI language).
     static QStringList batchLines(const Batch &batch);
 
     // The caption of a destination and the word of a state (UI language).

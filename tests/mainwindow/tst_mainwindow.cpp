@@ -38,6 +38,9 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolBar>
+#include "elidedline.h"
+
+#include <QPlainTextEdit>
 #include <QToolTip>
 #include <QTranslator>
 #include <QtTest>
@@ -1423,10 +1426,15 @@ void TestMainWindow::destinationLineKeepsToOneLine()
     QVERIFY(!w.destinationLabel->text().contains(reason.trimmed()));
     QVERIFY(w.destinationLabel->toolTip().contains(reason.trimmed()));
 
-    QTest::mouseClick(w.destinationLabel, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 10000);
-    QCOMPARE(QToolTip::text(), w.destinationLabel->toolTip());
-    QToolTip::hideText();
+    // A click shows the whole text in a window of its own, which scrolls.
+    auto *line = dynamic_cast<ElidedLine *>(w.destinationLabel);
+    QVERIFY(line);
+    QTest::mouseClick(line, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(line->detailsWindow() && line->detailsWindow()->isVisible(), 10000);
+    auto *whole = line->detailsWindow()->findChild<QPlainTextEdit *>();
+    QVERIFY(whole);
+    QCOMPARE(whole->toPlainText(), line->toolTip());
+    line->detailsWindow()->close();
 }
 
 void TestMainWindow::identityCardFillsTheNewPerson()

@@ -405,6 +405,7 @@ void TestMappingDialogs::closingWithoutSavingChangesNothing()
     QFETCH(int, form);
     const QString table = mapping::tableName(Form(form));
     const QStringList before = dump(table);
+    bool asked = false;
     {
         Opened o = open(Form(form));
         o.dialog->show();
@@ -413,10 +414,16 @@ void TestMappingDialogs::closingWithoutSavingChangesNothing()
             line->setText(QStringLiteral("changed"));
         if (auto *keys = qobject_cast<httpRTab1 *>(o.form))
             keys->defaultButton->click();
+        // Closing asks about a form that differs from the table (the
+        // default keys may be what is stored); thrown away, nothing is stored.
+        asked = o.form->changed();
+        notifier->answers << QMessageBox::Discard;
         o.dialog->close();
     }
     QCOMPARE(dump(table), before);
-    QVERIFY(notifier->messages.isEmpty());
+    QCOMPARE(notifier->messages.size(), asked ? 1 : 0);
+    if (asked)
+        QCOMPARE(notifier->messages.first().kind, Notifier::Kind::Question);
     // Opened again, the form shows the table as it was.
     Opened again = open(Form(form));
     QCOMPARE(again.form->edit(0)->text(), cell(table, 0));

@@ -701,7 +701,7 @@ bool Stage::show(const QString &name, const Language &language, const std::funct
                     }
                 }
                 lookAt(dialog);
-                QTimer::singleShot(0, dialog, &QDialog::reject);
+                QTimer::singleShot(0, dialog, [dialog] { dialog->done(QDialog::Rejected); });
             });
             if (name == QLatin1String("settings"))
                 window.config();

@@ -23,6 +23,7 @@
 #include "resultfields.h"
 #include "resulttable.h"
 #include "tableviews.h"
+#include "mappedfielddelegate.h"
 #include "unsavedtext.h"
 #include "weekmenu.h"
 #include "windowfit.h"
@@ -34,6 +35,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QDoubleValidator>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
@@ -95,6 +97,13 @@ foodAdvice::foodAdvice(int planType, const QString &person, QWidget *parent, con
                    | Qt::WindowCloseButtonHint);
     setStyleSheet(QStringLiteral("font-size:10.5pt;"));
     m_validator = new QIntValidator(0, 200000, this);
+    // The food table's amounts have decimals (46.1 g of fat), written with a
+    // point as the table stores them.
+    m_decimalValidator = new QDoubleValidator(0, 200000, 3, this);
+    m_decimalValidator->setNotation(QDoubleValidator::StandardNotation);
+    QLocale point = QLocale::c();
+    point.setNumberOptions(QLocale::RejectGroupSeparator);
+    m_decimalValidator->setLocale(point);
     m_person = person;
 
     readResult();
@@ -136,6 +145,10 @@ foodAdvice::foodAdvice(int planType, const QString &person, QWidget *parent, con
     for (int d = 0; d < 7; ++d)
         for (int m = 0; m < 4; ++m)
             connect(mealTable[4 * d + m], SIGNAL(itemSelectionChanged()), this, daySlots[d]);
+    // A food joined, a weight typed, a day cleared: the week differs from
+    // what was last printed or saved.
+    for (QTableWidget *table : mealTable)
+        connect(table, &QTableWidget::itemChanged, this, [this] { m_menuChanged = true; });
 
     fitToRoom();
     windowfit::fitToScreen(this, QSize(1240, 800));
@@ -445,6 +458,7 @@ QLayout *foodAdvice::buildFoodList(QWidget *page)
     m_foodListColumn = left;
     foodModel = new storage::BoundTableModel(this, QSqlDatabase::database());
     foodMapper = new QDataWidgetMapper(this);
+    foodMapper->setItemDelegate(new MappedFieldDelegate(foodMapper));
     return left;
 }
 
@@ -471,7 +485,7 @@ QGroupBox *foodAdvice::buildFoodEditor(QWidget *page)
         auto *edit = new QLineEdit(editor);
         edit->setReadOnly(true);
         if (fields[i].numeric)
-            edit->setValidator(m_validator);
+            edit->setValidator(m_decimalValidator);
         setPlainBuddy(caption, edit);
         *fields[i].edit = edit;
         // Three fields a row, so the week's tables below keep their height.
@@ -740,9 +754,39 @@ bool foodAdvice::storeDiagnosis()
 
 void foodAdvice::reject()
 {
-    // Typed by the operator (not only filled in) and other than stored.
-    const bool typed = diagnosisEdit->document()->isModified() && diagnosisEdit->toPlainText() != Diagnosis;
-    if (typed && !mayCloseWithUnsavedText(this, tr("诊断已修改,尚未保存。是否保存?"), [this] { return storeDiagnosis(); }))
+    // The diagnosis typed by the operator (not only filled in) and other
+    // than stored; the food being added or edited; and the week's menu
+    // built food by food, which lives in this dialog alone until it is
+    // printed or saved.
+    const QList<UnsavedPiece> work{
+        {tr("诊断"),
+         [this] { return diagnosisEdit->document()->isModified() && diagnosisEdit->toPlainText() != Diagnosis; },
+         [this] { return storeDiagnosis(); }, tr("诊断已修改,尚未保存。是否保存?")},
+        {tr("正在编辑的食物"),
+         [this] {
+             if (nameEdit->isReadOnly())
+                 return false;
+             const QList<QLineEdit *> editors = foodEditors();
+             for (int i = 0; i < editors.size(); ++i)
+                 if (editors.at(i)->text() != m_foodShown.value(i))
+                     return true;
+             return false;
+         },
+         [this] {
+             saveFood();
+             return nameEdit->isReadOnly(); // locked again once stored
+         }},
+        {tr("一周食谱"),
+         [this] {
+             if (!m_menuChanged)
+                 return false;
+             for (const QVector<QVector<double>> &meal : mealValues)
+                 if (!meal.isEmpty())
+                     return true;
+             return false;
+         },
+         [this] { return saveMenuPdf(); }}};
+    if (!mayCloseWithUnsavedWork(this, work))
         return;
     QDialog::reject();
 }
@@ -879,17 +923,26 @@ void foodAdvice::setEditing(bool editing)
         e->setReadOnly(!editing);
 }
 
+void foodAdvice::rememberFoodShown()
+{
+    m_foodShown.clear();
+    for (QLineEdit *e : foodEditors())
+        m_foodShown << e->text();
+}
+
 void foodAdvice::addFood()
 {
     setEditing(true);
     for (QLineEdit *e : foodEditors())
         e->clear();
+    rememberFoodShown();
     nameEdit->setFocus();
 }
 
 void foodAdvice::modFood()
 {
     setEditing(true);
+    rememberFoodShown();
     nameEdit->setFocus();
 }
 
@@ -1185,20 +1238,31 @@ void foodAdvice::printFood()
     qDebug() << "printFood function";
     bushuChanged();
     configFoodNow();
-    advice::printWeeklyMenu(weeklyPage(true), QStringLiteral("./") + advice::layout::weeklyMenuBackground(), this);
+    if (advice::printWeeklyMenu(weeklyPage(true), QStringLiteral("./") + advice::layout::weeklyMenuBackground(), this)
+        == advice::PrintOutcome::Printed)
+        m_menuChanged = false;
 }
 
 void foodAdvice::savePdf()
 {
     qDebug() << "savePdf function";
+    saveMenuPdf();
+}
+
+bool foodAdvice::saveMenuPdf()
+{
     bushuChanged();
     configFoodNow();
     const QString fileName = FileDialogProvider::instance().saveFileName(this, tr("PDF file"), QStringLiteral("../"),
                                                                          tr("Files (*.pdf)"));
     if (fileName.isEmpty())
-        return;
-    advice::saveWeeklyMenuPdf(weeklyPage(false), QStringLiteral("./") + advice::layout::weeklyMenuBackground(),
-                              fileName, this);
+        return false;
+    if (advice::saveWeeklyMenuPdf(weeklyPage(false), QStringLiteral("./") + advice::layout::weeklyMenuBackground(),
+                                  fileName, this)
+        != advice::PrintOutcome::Printed)
+        return false;
+    m_menuChanged = false;
+    return true;
 }
 
 void foodAdvice::printDaily()

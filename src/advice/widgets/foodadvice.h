@@ -3,6 +3,7 @@
 #include "boundtablemodel.h"
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include "menupages.h"
@@ -11,6 +12,7 @@ class QDataWidgetMapper;
 class QGridLayout;
 class QGroupBox;
 class QHBoxLayout;
+class QDoubleValidator;
 class QIntValidator;
 class QLabel;
 class QLayout;
@@ -99,7 +101,9 @@ public:
     QList<QLineEdit *> foodEditors() const;
 
     // Closing (Escape, the close button) with a diagnosis typed and not
-    // stored asks first: store it, throw it away, or stay.
+    // stored asks first: store it, throw it away, or stay; so does closing
+    // with a food added or edited and not saved, or a week's menu built and
+    // neither printed nor saved as PDF.
     void reject() override;
 
 public slots:
@@ -166,7 +170,14 @@ private:
     QString summaryText(int row, int column) const;
     advice::WeeklyMenuPage weeklyPage(bool withTotals) const;
 
-    QIntValidator *m_validator = nullptr;
+    QIntValidator *m_validator = nullptr;           // steps and exercise: whole numbers
+    QDoubleValidator *m_decimalValidator = nullptr; // the food's amounts
+    // The week's menu as the PDF file the operator picks; true when saved.
+    bool saveMenuPdf();
+    bool m_menuChanged = false; // since last printed or saved
+    // The food editor's fields as they stood when adding or editing began.
+    void rememberFoodShown();
+    QStringList m_foodShown;
     QString m_person;
     QString m_testID; // the result asked for ("0": none; empty: the person's newest)
 };

@@ -1,7 +1,9 @@
 #include "longtableview.h"
 
 #include <QAccessible>
+#include <QHeaderView>
 #include <QItemSelection>
+#include <QItemSelectionModel>
 
 namespace {
 
@@ -26,6 +28,22 @@ QModelIndex firstCell(const QItemSelection &selection)
 }
 
 } // namespace
+
+LongTableView::LongTableView(QWidget *parent)
+    : TableView(parent)
+{
+    horizontalHeader()->setHighlightSections(false);
+}
+
+void LongTableView::setSelectionModel(QItemSelectionModel *selectionModel)
+{
+    TableView::setSelectionModel(selectionModel);
+    // The captions' own selection, on the same model, never anything in it.
+    QItemSelectionModel *previous = m_captionSelection;
+    m_captionSelection = new QItemSelectionModel(model(), this);
+    horizontalHeader()->setSelectionModel(m_captionSelection);
+    delete previous;
+}
 
 void LongTableView::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
 {

@@ -4,7 +4,9 @@
 #include "progresstext.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QProgressDialog>
+#include <QWindow>
 
 void startProgress(QProgressDialog *dialog, int total, const QString &title)
 {
@@ -14,6 +16,21 @@ void startProgress(QProgressDialog *dialog, int total, const QString &title)
     dialog->setRange(0, total);
     dialog->show();
     dialog->setValue(0);
+}
+
+void drawProgressNow(QProgressDialog *dialog)
+{
+    // A window shown is drawn only once the window system has mapped it:
+    // waited for a moment at most, then drawn at once.
+    QElapsedTimer waited;
+    waited.start();
+    while (dialog->isVisible() && dialog->windowHandle() && !dialog->windowHandle()->isExposed()
+           && waited.elapsed() < 100)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers
+                                            | QEventLoop::X11ExcludeTimers,
+                                        5);
+    if (dialog->isVisible())
+        dialog->repaint();
 }
 
 void stepProgress(QProgressDialog *dialog, int done, int total, const QString &action,

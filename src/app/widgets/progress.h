@@ -13,6 +13,13 @@ class QProgressDialog;
 // shows it and sets the value 0.
 void startProgress(QProgressDialog *dialog, int total, const QString &title);
 
+// Draws a progress just started on the screen before work that holds the
+// window's thread for a while without a step (a file read for its
+// encoding, a delete's first rows): returns once it is drawn (waiting for
+// the window system at most 100 ms), so that work never runs without a
+// sign.
+void drawProgressNow(QProgressDialog *dialog);
+
 // Closes the dialog when done == total or when cancel was pressed (the
 // caller checks wasCanceled() itself and leaves its loop), sets the value
 // and the label, and lets pending events run once.

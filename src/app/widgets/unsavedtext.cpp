@@ -2,6 +2,7 @@
 
 #include "notifier.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QWidget>
 
@@ -22,4 +23,30 @@ bool mayCloseWithUnsavedText(QWidget *window, const QString &question, const std
     default:
         return false;
     }
+}
+
+bool mayCloseWithUnsavedWork(QWidget *window, const QList<UnsavedPiece> &pieces)
+{
+    QList<UnsavedPiece> pending;
+    QStringList names;
+    for (const UnsavedPiece &piece : pieces) {
+        if (piece.pending && piece.pending()) {
+            pending << piece;
+            names << piece.name;
+        }
+    }
+    if (pending.isEmpty())
+        return true;
+    const QString question = pending.size() == 1 && !pending.first().question.isEmpty()
+        ? pending.first().question
+        : QCoreApplication::translate("UnsavedWork", "以下内容已修改,尚未保存:%1。是否保存?")
+            .arg(names.join(QCoreApplication::translate("UnsavedWork", "、")));
+    qDebug() << "closing with typed work not stored:" << names;
+    return mayCloseWithUnsavedText(window, question, [&pending] {
+        for (const UnsavedPiece &piece : qAsConst(pending)) {
+            if (piece.pending() && !piece.store())
+                return false;
+        }
+        return true;
+    });
 }

@@ -8,6 +8,7 @@
 #include "notifier.h"
 #include "plainbuddy.h"
 #include "settingsstore.h"
+#include "unsavedtext.h"
 #include "windowfit.h"
 
 #include <QCoreApplication>
@@ -81,6 +82,19 @@ tabdlg::tabdlg(QWidget *parent)
     layout->addWidget(tabWidget);
     setLayout(layout);
     windowfit::fitToScreen(this, QSize(500, 700));
+}
+
+void tabdlg::reject()
+{
+    QList<UnsavedPiece> tabs;
+    for (int i = 0; i < tabWidget->count(); ++i) {
+        auto *content = tabWidget->widget(i)->findChild<TabContent *>();
+        if (content)
+            tabs << UnsavedPiece{tabWidget->tabText(i), [content] { return content->changed(); },
+                                 [content] { return content->store(); }};
+    }
+    if (mayCloseWithUnsavedWork(this, tabs))
+        QDialog::reject();
 }
 
 BCAM1Tab::BCAM1Tab(QWidget *parent) : QWidget(parent) { buildSheetTab(this, QStringLiteral("BCA-M1")); }
@@ -227,6 +241,8 @@ TabContent::TabContent(QWidget *parent)
     layout->addLayout(buttons);
     setLayout(layout);
 
+    m_shown = edited();
+
     chain << saveButton << printButton << testButton << readAgainButton;
     for (int i = 1; i < chain.size(); ++i)
         setTabOrder(chain.at(i - 1), chain.at(i));
@@ -251,6 +267,7 @@ void TabContent::readAgain()
     m_row = formprint::readEditorRow(m_printRow);
     if (m_row.found)
         showValues(m_row.shown);
+    m_shown = edited();
     showReadState();
 }
 
@@ -272,12 +289,22 @@ formprint::EditorValues TabContent::edited() const
     return values;
 }
 
+bool TabContent::changed() const
+{
+    return edited() != m_shown;
+}
+
 void TabContent::SaveParameter()
+{
+    store();
+}
+
+bool TabContent::store()
 {
     qDebug() << "Save Parameter funtion.";
     if (!m_row.error.isEmpty()) {
         qDebug() << "Print row not saved: it was not read";
-        return;
+        return false;
     }
     const formprint::EditorValues values = edited();
     const formprint::EditorSave save = formprint::saveEditorRow(m_row.key, m_row.stored, values);
@@ -286,26 +313,29 @@ void TabContent::SaveParameter()
     switch (save.outcome) {
     case formprint::EditorSave::Stored:
         m_row.stored = values;
+        m_shown = values;
         moveNote->hide();
         message.text = tr("数据已更新！");
         Notifier::instance().show(nullptr, message);
-        return;
+        return true;
     case formprint::EditorSave::NothingChanged:
+        m_shown = values;
         message.text = tr("没有需要保存的修改。");
         Notifier::instance().show(nullptr, message);
-        return;
+        return true;
     case formprint::EditorSave::Refused:
         Notifier::instance().warning(this, tr("报告纸打印模块调整"),
                                      tr("“%1”的值“%2”超出范围(%3到%4),没有保存。")
                                          .arg(m_captions.value(save.column), save.value.toString(),
                                               QString::number(formprint::moveMinimum),
                                               QString::number(formprint::moveMaximum)));
-        return;
+        return false;
     case formprint::EditorSave::Failed:
         qDebug() << "Print row not saved:" << save.error;
         Notifier::instance().warning(this, tr("tableModel:"), tr("数据库错误"));
-        return;
+        return false;
     }
+    return false;
 }
 
 void TabContent::testReport()

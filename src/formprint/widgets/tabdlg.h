@@ -22,6 +22,10 @@ public:
     explicit tabdlg(QWidget *parent = nullptr);
 
     QTabWidget *tabWidget = nullptr;
+
+    // Closing (Escape, the close button) with a tab changed and not saved
+    // asks first: save every changed tab, throw the changes away, or stay.
+    void reject() override;
 };
 
 // One tab's grid: the three moves and the item switches of the row of the
@@ -53,6 +57,11 @@ public:
     myQComboBox *chooser(const QString &column) const { return m_choosers.value(column); }
     QSpinBox *moveBox(const QString &column) const { return m_moves.value(column); }
 
+    // Whether a move or switch differs from what the tab last showed as
+    // stored; and the save, true when stored (or nothing was changed).
+    bool changed() const;
+    bool store();
+
 public slots:
     void SaveParameter();
     void testReport();
@@ -69,6 +78,7 @@ private:
     QHash<QString, QString> m_captions; // column -> caption as shown
     formprint::EditorRow m_row;         // the row as read, then as last saved
     int m_printRow = -1;                // the row of table Print the tab edits
+    formprint::EditorValues m_shown;    // what the grid showed as stored
 };
 
 // The eight sheet tabs, in the editor's order; each names its sheet in

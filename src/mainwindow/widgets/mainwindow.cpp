@@ -1396,7 +1396,12 @@ void MainWindow::dataListWithPerson()
 
 void MainWindow::openDataList(const QString &uid)
 {
+    // A long list takes a moment to read its rows before it shows: the
+    // pointer says so from the click on.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     resultdlg dialog(uid);
+    QApplication::restoreOverrideCursor();
     // The window shows each result the list puts in focus, while the list
     // is open.
     connect(&dialog, SIGNAL(signDisplayData()), this, SLOT(displayData()));

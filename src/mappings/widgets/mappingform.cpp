@@ -3,6 +3,7 @@
 #include "failurereason.h"
 #include "notifier.h"
 #include "settingsstore.h"
+#include "unsavedtext.h"
 #include "plainbuddy.h"
 #include "windowfit.h"
 
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 MappingForm::MappingForm(mapping::Form form, QWidget *parent)
@@ -139,8 +141,11 @@ void MappingForm::showStoredRow()
 {
     const settingsstore::MappingRow row = settingsstore::readMappingRow(mapping::tableName(m_form));
     m_columnCount = row.columnCount;
-    for (auto it = m_edits.cbegin(); it != m_edits.cend(); ++it)
+    m_shown.clear();
+    for (auto it = m_edits.cbegin(); it != m_edits.cend(); ++it) {
         it.value()->setText(row.cells.value(it.key()));
+        m_shown.insert(it.key(), it.value()->text());
+    }
     // Empty fields from a read that could not run are no stored names:
     // nothing of them may be saved over the table.
     const bool read = row.error.isEmpty();
@@ -155,6 +160,24 @@ void MappingForm::showStoredRow()
                    .arg(storage::failureReason(row.error)));
     readProblemLabel->setVisible(!read);
     readAgainButton->setVisible(!read);
+}
+
+bool MappingForm::changed() const
+{
+    for (auto it = m_edits.cbegin(); it != m_edits.cend(); ++it)
+        if (it.value()->text() != m_shown.value(it.key()))
+            return true;
+    return false;
+}
+
+bool MappingForm::mayClose(QWidget *dialog, QTabWidget *tabs)
+{
+    QList<UnsavedPiece> forms;
+    for (int i = 0; i < tabs->count(); ++i)
+        for (MappingForm *form : tabs->widget(i)->findChildren<MappingForm *>())
+            forms << UnsavedPiece{tabs->tabText(i), [form] { return form->changed(); },
+                                  [form] { return form->storeForClose(); }};
+    return mayCloseWithUnsavedWork(dialog, forms);
 }
 
 void MappingForm::fitWidths()
@@ -218,6 +241,7 @@ MappingForm::Outcome MappingForm::store()
     const bool stored = settingsstore::saveMappingRow(mapping::tableName(m_form), cells, &error);
     qDebug() << "result:" << stored;
     if (stored) {
+        m_shown = cells;
         Notifier::Message done;
         done.kind = Notifier::Kind::Plain;
         done.text = tr("远程数据库参数信息已更新！重启软件后生效");

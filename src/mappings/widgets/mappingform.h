@@ -11,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
+class QTabWidget;
 
 // What the three mapping forms share: row 0 of the form's table shown as a
 // scrolling list of labels and edits, read-only in grey until "修改", and
@@ -42,6 +43,16 @@ public:
     // the form then offers nothing to save until it is read again.
     QLabel *readProblemLabel = nullptr;
     QPushButton *readAgainButton = nullptr;
+
+    // Whether a field holds other than the form last showed as stored
+    // (typed after "修改", or kept after a save that failed).
+    bool changed() const;
+    // "保存" for a window that closes: true when stored.
+    bool storeForClose() { return store() == Outcome::Stored; }
+
+    // Whether a dialog of mapping forms (one a tab of `tabs`) may close:
+    // asks about the forms changed and not stored.
+    static bool mayClose(QWidget *dialog, QTabWidget *tabs);
 
 protected:
     enum class Outcome { Refused, Stored, NotStored };
@@ -77,4 +88,5 @@ private:
     QScrollArea *m_scroll = nullptr;
     int m_columnCount = 0;
     bool m_rowRead = false; // the stored row was read: what is shown may be saved
+    QMap<int, QString> m_shown; // the cells as last shown as stored
 };

@@ -114,4 +114,10 @@ remotedb::remotedb(QWidget *parent)
     windowfit::fitToScreen(this, size);
 }
 
+void remotedb::reject()
+{
+    if (MappingForm::mayClose(this, tabWidget))
+        QDialog::reject();
+}
+
 } // namespace mapping

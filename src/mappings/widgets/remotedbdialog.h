@@ -63,6 +63,9 @@ public:
     explicit remotedb(QWidget *parent = nullptr);
 
     QTabWidget *tabWidget;
+
+    // Closing with a form changed and not saved asks first.
+    void reject() override;
 };
 
 } // namespace mapping

@@ -72,3 +72,9 @@ remotehttp::remotehttp(QWidget *parent)
     setLayout(layout);
     windowfit::fitToScreen(this, size);
 }
+
+void remotehttp::reject()
+{
+    if (MappingForm::mayClose(this, tabWidget))
+        QDialog::reject();
+}

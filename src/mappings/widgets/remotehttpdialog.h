@@ -39,4 +39,7 @@ public:
     explicit remotehttp(QWidget *parent = nullptr);
 
     QTabWidget *tabWidget;
+
+    // Closing with the form changed and not saved asks first.
+    void reject() override;
 };

@@ -21,6 +21,7 @@
 #include "resultimport.h"
 #include "resulttable.h"
 #include "tableviews.h"
+#include "mappedfielddelegate.h"
 #include "windowfit.h"
 
 #include <QBitArray>
@@ -185,6 +186,7 @@ resultdlg::resultdlg(QString uid)
     tableView->setSortingEnabled(true);
 
     mapper = new QDataWidgetMapper(this);
+    mapper->setItemDelegate(new MappedFieldDelegate(mapper));
     mapper->setModel(model);
     connect(tableView->selectionModel(), &QItemSelectionModel::currentRowChanged, mapper,
             &QDataWidgetMapper::setCurrentModelIndex);
@@ -523,9 +525,10 @@ void resultdlg::deleteData()
             tr("所选记录中有的还没有从数据库读出(数据库正被其他程序使用),没有删除任何记录。请稍后再试。"));
         return;
     }
-    const QStringList testIDs = chosen.testIDs();
     QProgressDialog progress(this);
-    startProgress(&progress, testIDs.size(), tr("正在删除数据，请等待..."));
+    startProgress(&progress, chosen.count(), tr("正在删除数据，请等待..."));
+    drawProgressNow(&progress);
+    const QStringList testIDs = chosen.testIDs();
     ProgressPace pace(progressIntervalMs);
     const storage::ResultTable::Removed removed =
         storage::ResultTable().removeEach(testIDs, [&](int step, int total) {
@@ -533,9 +536,10 @@ void resultdlg::deleteData()
                 stepProgress(&progress, step - 1, total, QStringLiteral("删除"), global::language);
             return !progress.wasCanceled();
         });
-    progress.close();
-    // The list as the table now stands, also after a cancel.
+    // The list as the table now stands, also after a cancel, read while
+    // the progress still shows (at a million rows that takes a moment).
     searchDataWhole();
+    progress.close();
     // A result in focus that is gone is in focus no more: the window shows
     // no result.
     if (global::resultInFocus().any()) {
@@ -650,24 +654,26 @@ void resultdlg::dataImport()
         Notifier::instance().warning(this, tr("导入数据"), tr("文件无法打开!"));
         return;
     }
+    // The progress shows from the click on: reading a large file for its
+    // encoding takes a while before the first row is stored.
+    QProgressDialog progress(this);
+    startProgress(&progress, 0, tr("正在导入数据，请等待..."));
+    drawProgressNow(&progress);
     // Read as it was written: the encoding its mark names, UTF-8, or the
     // one the operator picks.
     const textencoding::Encoding encoding = importEncoding(this, file, fileName, tr("导入数据"));
     if (!encoding.isValid())
         return;
-
-    QProgressDialog progress(this);
-    startProgress(&progress, 0, tr("正在导入数据，请等待..."));
     ProgressPace pace(progressIntervalMs);
     const records::ImportOutcome outcome = records::importResults(
         file, encoding, progressSteps(&progress, &pace, QStringLiteral("导入"), global::language),
         [this](const csvtext::Record &record) {
             return askImportUnended(this, tr("导入数据"), csvtext::unendedQuestion(record));
         });
-    progress.close();
     file.close();
-    // The list as the table now stands.
+    // The list as the table now stands, read while the progress still shows.
     searchDataWhole();
+    progress.close();
     if (outcome.ok && outcome.persons > 0)
         emit personsRegistered(outcome.persons);
     if (!outcome.ok) {

@@ -13,6 +13,7 @@
 #include "failurereason.h"
 #include "settingsvalues.h"
 #include "tabdlg.h"
+#include "unsavedtext.h"
 #include "windowfit.h"
 
 #include <QCheckBox>
@@ -96,6 +97,8 @@ connectconfig::connectconfig()
     // fields keep the key press to themselves otherwise.
     for (QLineEdit *field : findChildren<QLineEdit *>())
         field->installEventFilter(this);
+
+    keepAsStored(findChildren<QWidget *>());
 }
 
 bool connectconfig::eventFilter(QObject *watched, QEvent *event)
@@ -730,6 +733,7 @@ bool connectconfig::saveUnitGroup()
     const settingsstore::UnitFields fields = settingsstore::readUnitFields(&error);
     if (error.isEmpty())
         showUnitFields(fields);
+    keepAsStored({unitNameEdit, unitPhoneEdit, unitCodeEdit, portCombo, backupEdit, imageModeCombo});
     return true;
 }
 
@@ -757,6 +761,8 @@ void connectconfig::sheetSelect()
         settingsstore::saveMilitaryEdition(militaryColumnText(military), militarySheet(military), &lastSaveError);
     if (!sheetStored || !militaryStored)
         warn(tr("报告纸样式"), saveFailure());
+    else
+        keepAsStored({sheetCombo, junrenCheck});
 }
 
 void connectconfig::printModeSelect()
@@ -773,6 +779,7 @@ void connectconfig::printModeSelect()
         return;
     }
     printCodeCombo->setCurrentIndex(index);
+    keepAsStored({printModeCombo});
     emit signchangeprintMode();
     qDebug() << "选择打印模式：" << global::printMode;
 }
@@ -791,6 +798,7 @@ void connectconfig::measureModeSelect()
         return;
     }
     measureCodeCombo->setCurrentIndex(index);
+    keepAsStored({measureCombo});
     emit signchangeMeasure();
     qDebug() << "选择度量衡：" << global::measure;
 }
@@ -802,6 +810,7 @@ void connectconfig::langModeSelect()
         warn(tr("语言设置"), saveFailure());
         return;
     }
+    keepAsStored({languageCombo});
     qDebug() << "选择语言：" << global::language;
     warn(tr("语言设置"), tr("语言设置为'%1',重启软件后生效").arg(global::language));
 }
@@ -818,6 +827,7 @@ void connectconfig::fontSizeSelect()
         warn(tr("字号设置"), saveFailure());
         return;
     }
+    keepAsStored({fontSizeEdit});
     qDebug() << "设置字号：" << global::fontSize;
     warn(tr("字号设置"), tr("基础字号修改成功！"));
 }
@@ -868,6 +878,7 @@ void connectconfig::commModeSelect()
         warn(tr("仪器设置"), saveFailure());
         return;
     }
+    keepAsStored({commModeCombo});
     const bool serial = mode == QLatin1String("serial");
     ipSureButton->setEnabled(!serial);
     enableButtonSerial(serial);
@@ -927,6 +938,7 @@ void connectconfig::setIP()
         warn(tr("仪器设置"), saveFailure());
         return;
     }
+    keepAsStored({ipEdit});
     warn(tr("仪器设置"), tr("仪器IP地址修改成功！"));
 }
 
@@ -941,6 +953,7 @@ void connectconfig::DBModeChange()
         warn(tr("远程数据库设置"), saveFailure());
         return;
     }
+    keepAsStored({dbModeCombo});
     warn(tr("远程数据库设置"), tr("远程数据库修改成功,从下一个结果起生效"));
     close();
 }
@@ -954,6 +967,7 @@ void connectconfig::FTPModeChange()
         warn(tr("FTP服务器设置"), saveFailure());
         return;
     }
+    keepAsStored({ftpModeCombo});
     warn(tr("FTP服务器设置"), tr("FTP服务器设置修改成功,从下一个结果起生效"));
     close();
 }
@@ -988,6 +1002,7 @@ void connectconfig::setDB()
     if (!stored) {
         warn(tr("远程数据库设置"), saveFailure());
     } else {
+        keepAsStored({dbServerEdit, dbTypeCombo, dbNameEdit, dbAccountEdit, dbPasswordEdit});
         const QString problem = storePasswordIfChanged(QStringLiteral("DBpassword"), dbPasswordShown, typedPassword);
         if (problem.isEmpty())
             warn(tr("远程数据库设置"), tr("远程数据库信息修改成功！"));
@@ -1021,6 +1036,7 @@ void connectconfig::setFTP()
     if (!stored) {
         warn(tr("FTP服务器设置"), saveFailure());
     } else {
+        keepAsStored({ftpServerEdit, ftpPortEdit, ftpUserEdit, ftpPasswordEdit, ftpPathEdit});
         const QString problem = storePasswordIfChanged(QStringLiteral("FTPpwd"), ftpPasswordShown, typedPassword);
         if (problem.isEmpty())
             warn(tr("FTP服务器设置"), tr("FTP服务器设置信息修改成功！"));
@@ -1059,6 +1075,8 @@ void connectconfig::setHttpAddress()
              << joinServerAddress(maskUrlPassword(server), maskUrlPassword(person), maskUrlPassword(report));
     const bool stored = settingsstore::saveServerAddresses(joined, server, person, report, &lastSaveError);
     qDebug() << "result:" << yesNo(stored);
+    if (stored)
+        keepAsStored({personAddressEdit, serverAddressEdit, reportAddressEdit});
     warn(tr("http服务器设置"), stored ? tr("http服务器地址修改成功！") : saveFailure());
 }
 
@@ -1108,4 +1126,83 @@ void connectconfig::setBaoBaoMing()
     const bool stored = saveUnitGroup();
     warn(tr("备份报告名设置"), stored ? tr("备份报告名修改成功！") : saveFailure());
     qDebug() << "图片命名模式修改为：" << global::ImageMode;
+}
+
+// ---------------------------------------------------------------- typed and not stored
+
+QString connectconfig::fieldValue(const QWidget *field) const
+{
+    if (const auto *line = qobject_cast<const QLineEdit *>(field))
+        return line->text();
+    if (const auto *choice = qobject_cast<const QComboBox *>(field))
+        return choice->currentText();
+    if (const auto *check = qobject_cast<const QCheckBox *>(field))
+        return check->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    return QString();
+}
+
+void connectconfig::keepAsStored(const QList<QWidget *> &fields)
+{
+    for (const QWidget *field : fields)
+        m_storedValues.insert(field, fieldValue(field));
+}
+
+QList<UnsavedPiece> connectconfig::unsavedSettings()
+{
+    // Each setting as its group names it, the fields its own button stores
+    // together, and that button's slot: stored when every field then
+    // shows as stored.
+    struct Setting
+    {
+        QString name;
+        QList<QWidget *> fields;
+        void (connectconfig::*save)();
+    };
+    const QList<Setting> settings{
+        {tr("单位信息"), {unitNameEdit, unitPhoneEdit, unitCodeEdit}, &connectconfig::modifyUnit},
+        {tr("通讯端口"), {commModeCombo}, &connectconfig::commModeSelect},
+        {tr("串口"), {portCombo}, &connectconfig::portSure},
+        {tr("仪器IP"), {ipEdit}, &connectconfig::setIP},
+        {tr("选择打印纸"), {printModeCombo}, &connectconfig::printModeSelect},
+        {tr("选择报告纸样式"), {sheetCombo, junrenCheck}, &connectconfig::sheetSelect},
+        {tr("选择语言"), {languageCombo}, &connectconfig::langModeSelect},
+        {tr("选择度量衡"), {measureCombo}, &connectconfig::measureModeSelect},
+        {tr("备份地址设置"), {backupEdit}, &connectconfig::setBeiFen},
+        {tr("选择备份报告名称样式规范"), {imageModeCombo}, &connectconfig::setBaoBaoMing},
+        {tr("HTTP服务器地址设置"), {personAddressEdit, serverAddressEdit, reportAddressEdit},
+         &connectconfig::setHttpAddress},
+        {tr("远程数据库连接"), {dbModeCombo}, &connectconfig::DBModeChange},
+        {tr("远程数据库信息"), {dbServerEdit, dbTypeCombo, dbNameEdit, dbAccountEdit, dbPasswordEdit},
+         &connectconfig::setDB},
+        {tr("ftp服务器连接"), {ftpModeCombo}, &connectconfig::FTPModeChange},
+        {tr("FTP连接"), {ftpServerEdit, ftpPortEdit, ftpUserEdit, ftpPasswordEdit, ftpPathEdit},
+         &connectconfig::setFTP},
+        {tr("报告打印基础字号"), {fontSizeEdit}, &connectconfig::fontSizeSelect}};
+    QList<UnsavedPiece> pieces;
+    for (const Setting &setting : settings) {
+        const auto changed = [this, fields = setting.fields] {
+            for (const QWidget *field : fields)
+                if (fieldValue(field) != m_storedValues.value(field))
+                    return true;
+            return false;
+        };
+        pieces << UnsavedPiece{setting.name, changed, [this, changed, save = setting.save] {
+                                   (this->*save)();
+                                   return !changed();
+                               }};
+    }
+    return pieces;
+}
+
+void connectconfig::reject()
+{
+    // A mode stored while the question is open closes the dialog itself
+    // (close() ends here again): the question decides.
+    if (m_asking)
+        return;
+    m_asking = true;
+    const bool mayClose = mayCloseWithUnsavedWork(this, unsavedSettings());
+    m_asking = false;
+    if (mayClose)
+        QDialog::reject();
 }

@@ -3,6 +3,7 @@
 #include "settingsstore.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QList>
 #include <QPalette>
 
@@ -10,6 +11,7 @@
 #include <utility>
 
 class QCheckBox;
+struct UnsavedPiece;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -31,6 +33,11 @@ class connectconfig : public QDialog
 public:
     connectconfig();
     ~connectconfig() override;
+
+    // Closing (Escape, the close button, a mode stored) with a setting
+    // typed or chosen and not stored by its own button asks first: store
+    // each such setting, throw them away, or stay.
+    void reject() override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -189,6 +196,14 @@ private:
     // Stores a typed password when it differs from the one the field showed
     // (`shown`, updated); returns the store's reason when it refused it.
     QString storePasswordIfChanged(const QString &name, QString &shown, const QString &typed);
+
+    // What each setting's fields showed as stored, and marking them so
+    // after a save; the settings with a field that differs.
+    QString fieldValue(const QWidget *field) const;
+    void keepAsStored(const QList<QWidget *> &fields);
+    QList<UnsavedPiece> unsavedSettings();
+    QHash<const QWidget *, QString> m_storedValues;
+    bool m_asking = false; // the close question is open
 
     QList<QWidget *> focusOrder;
     // A read of the settings tables that could not run (the database's

@@ -1,0 +1,126 @@
+// Every failed TestID can be read in the program: the batch's lines list
+// every one (the batch dialog's list scrolls), and the main window's
+// destination line shows on hovering as much as fits the screen at every
+// dpi, and the whole text, every TestID in it, on a click.
+
+#include "destinationoutcomes.h"
+#include "elidedline.h"
+
+#include <QFontMetrics>
+#include <QPlainTextEdit>
+#include <QtTest>
+
+namespace {
+
+DestinationOutcomes::Batch batchOf(int failedEach)
+{
+    DestinationOutcomes::Batch batch;
+    batch.results = failedEach;
+    batch.transferEnded = true;
+    for (int d = 0; d < DestinationOutcomes::DestinationCount; ++d) {
+        DestinationOutcomes::Batch::Tally &t = batch.tallies[d];
+        t.failed = failedEach;
+        for (int i = 0; i < failedEach; ++i)
+            t.failedTestIDs << QStringLiteral("2026120%1%2").arg(d).arg(i, 7, 10, QLatin1Char('0'));
+    }
+    return batch;
+}
+
+// The destination line's whole text of the last result of such a batch:
+// each destination failing with a server's long reason, then the batch.
+QString wholeText(int failedEach)
+{
+    DestinationOutcomes outcomes;
+    outcomes.start(QStringLiteral("20261209000001"), {true, true, true, true});
+    const QString reason = QStringLiteral("服务器拒绝了请求: ") + QString(160, QLatin1Char('x'));
+    for (int d = 0; d < DestinationOutcomes::DestinationCount; ++d)
+        outcomes.report(QStringLiteral("20261209000001"), DestinationOutcomes::Destination(d), false, reason);
+    if (failedEach > 0)
+        outcomes.setBatch(batchOf(failedEach));
+    return outcomes.text();
+}
+
+} // namespace
+
+class TestFailedTestIds : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyFailedTestIdIsListed_data();
+    void everyFailedTestIdIsListed();
+    void destinationLineFitsTheScreen_data();
+    void destinationLineFitsTheScreen();
+};
+
+void TestFailedTestIds::everyFailedTestIdIsListed_data()
+{
+    QTest::addColumn<int>("failedEach");
+    for (int n : {1, 20, 21, 30, 200})
+        QTest::addRow("%d failed at each destination", n) << n;
+}
+
+void TestFailedTestIds::everyFailedTestIdIsListed()
+{
+    QFETCH(int, failedEach);
+    const DestinationOutcomes::Batch batch = batchOf(failedEach);
+    const QString lines = DestinationOutcomes::batchLines(batch).join(QLatin1Char('\n'));
+    for (const DestinationOutcomes::Batch::Tally &t : batch.tallies)
+        for (const QString &testID : t.failedTestIDs)
+            QVERIFY2(lines.contains(testID), qPrintable(testID));
+}
+
+void TestFailedTestIds::destinationLineFitsTheScreen_data()
+{
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<QSize>("screen"); // free area: the screen less a task bar
+    QTest::addColumn<int>("failedEach");
+    const QList<QPair<int, QSize>> desktops{
+        {96, {1366, 728}}, {100, {1366, 728}}, {120, {1366, 728}}, {144, {1920, 1040}}};
+    for (const auto &desktop : desktops)
+        for (int n : {0, 30, 200})
+            QTest::addRow("%d dpi, %d failed at each destination", desktop.first, n)
+                << desktop.first << desktop.second << n;
+}
+
+void TestFailedTestIds::destinationLineFitsTheScreen()
+{
+    QFETCH(int, dpi);
+    QFETCH(QSize, screen);
+    QFETCH(int, failedEach);
+    const QString text = wholeText(failedEach);
+    // The tool tip's type at that dpi: 9 points.
+    QFont font;
+    font.setPixelSize(qRound(9.0 * dpi / 72.0));
+    const QFontMetrics metrics(font);
+    const QString shown = ElidedLine::fittedToolTip(text, font, screen * 2 / 3);
+    const QStringList lines = shown.split(QLatin1Char('\n'));
+    int widest = 0;
+    for (const QString &line : lines)
+        widest = qMax(widest, metrics.horizontalAdvance(line));
+    // With its frame and margins, on the screen.
+    QVERIFY2(widest + 4 * metrics.height() <= screen.width(), qPrintable(QString::number(widest)));
+    QVERIFY2(lines.size() * metrics.lineSpacing() + 4 * metrics.height() <= screen.height(),
+             qPrintable(QString::number(lines.size())));
+
+    // A click shows the whole text, every TestID in it.
+    ElidedLine line;
+    line.setText(QStringLiteral("x"));
+    line.setToolTip(text);
+    line.resize(400, 30);
+    line.show();
+    QTest::mouseClick(&line, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(line.detailsWindow() && line.detailsWindow()->isVisible(), 10000);
+    auto *whole = line.detailsWindow()->findChild<QPlainTextEdit *>();
+    QVERIFY(whole);
+    QCOMPARE(whole->toPlainText(), text);
+    if (failedEach > 0)
+        for (const DestinationOutcomes::Batch::Tally &t : batchOf(failedEach).tallies)
+            QVERIFY(whole->toPlainText().contains(t.failedTestIDs.last()));
+    // Within the screen, the rest scrolls.
+    QVERIFY(line.detailsWindow()->frameGeometry().height() <= 2000);
+    line.detailsWindow()->close();
+}
+
+QTEST_MAIN(TestFailedTestIds)
+#include "tst_failedtestids.moc"
