@@ -72,10 +72,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> 等共 %1 个(全部写在日志 log.txt 中)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>, 未发送 %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -93,6 +89,21 @@
     </message>
     <message>
         <source>未发送</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>共 %1 个: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ElidedLine</name>
+    <message>
+        <source>……(另有 %1 行,点击查看全部)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2917,6 +2928,17 @@
     </message>
 </context>
 <context>
+    <name>UnsavedWork</name>
+    <message>
+        <source>以下内容已修改,尚未保存:%1。是否保存?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>advice</name>
     <message>
         <source>打印</source>
@@ -4020,6 +4042,14 @@
     </message>
     <message>
         <source>打印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在编辑的食物</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>一周食谱</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

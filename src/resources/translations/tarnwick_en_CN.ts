@@ -71,10 +71,6 @@
         <translation>Report picture: not saved - %1</translation>
     </message>
     <message>
-        <source> 等共 %1 个(全部写在日志 log.txt 中)</source>
-        <translation> and more, %1 in all (the whole list is in log.txt)</translation>
-    </message>
-    <message>
         <source>, 未发送 %1</source>
         <translation>, not sent %1</translation>
     </message>
@@ -93,6 +89,21 @@
     <message>
         <source>未发送</source>
         <translation>not sent</translation>
+    </message>
+    <message>
+        <source>共 %1 个: </source>
+        <translation>%1 in all: </translation>
+    </message>
+</context>
+<context>
+    <name>ElidedLine</name>
+    <message>
+        <source>……(另有 %1 行,点击查看全部)</source>
+        <translation>… (%1 more lines: click to see them all)</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -2916,6 +2927,17 @@
     </message>
 </context>
 <context>
+    <name>UnsavedWork</name>
+    <message>
+        <source>以下内容已修改,尚未保存:%1。是否保存?</source>
+        <translation>These were changed and are not saved yet: %1. Save them?</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>advice</name>
     <message>
         <source>打印</source>
@@ -4024,6 +4046,14 @@ Import this line, or skip it?</translation>
     <message>
         <source>打印</source>
         <translation>Print</translation>
+    </message>
+    <message>
+        <source>正在编辑的食物</source>
+        <translation>the food being edited</translation>
+    </message>
+    <message>
+        <source>一周食谱</source>
+        <translation>the week's menu</translation>
     </message>
 </context>
 <context>

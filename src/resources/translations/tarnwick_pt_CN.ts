@@ -71,10 +71,6 @@
         <translation>Imagem do relatório: não salva - %1</translation>
     </message>
     <message>
-        <source> 等共 %1 个(全部写在日志 log.txt 中)</source>
-        <translation> e outros, %1 ao todo (a lista completa está em log.txt)</translation>
-    </message>
-    <message>
         <source>, 未发送 %1</source>
         <translation>, não enviados %1</translation>
     </message>
@@ -93,6 +89,21 @@
     <message>
         <source>未发送</source>
         <translation>não enviado</translation>
+    </message>
+    <message>
+        <source>共 %1 个: </source>
+        <translation>%1 no total: </translation>
+    </message>
+</context>
+<context>
+    <name>ElidedLine</name>
+    <message>
+        <source>……(另有 %1 行,点击查看全部)</source>
+        <translation>… (mais %1 linhas: clique para ver tudo)</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
@@ -2916,6 +2927,17 @@
     </message>
 </context>
 <context>
+    <name>UnsavedWork</name>
+    <message>
+        <source>以下内容已修改,尚未保存:%1。是否保存?</source>
+        <translation>Foram alterados e ainda não foram salvos: %1. Salvar?</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>advice</name>
     <message>
         <source>打印</source>
@@ -4024,6 +4046,14 @@ Importar esta linha ou ignorá-la?</translation>
     <message>
         <source>打印</source>
         <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>正在编辑的食物</source>
+        <translation>o alimento em edição</translation>
+    </message>
+    <message>
+        <source>一周食谱</source>
+        <translation>o cardápio da semana</translation>
     </message>
 </context>
 <context>
