@@ -257,7 +257,9 @@ void TestLockedActions::eachActionUnderALock()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(out.data());
     }
-    if (action == QLatin1String("export results"))
+    // The list is open before the lock: opening it is an action of its own,
+    // with a wait of its own.
+    if (action == QLatin1String("export results") || action == QLatin1String("import results"))
         dataList = std::make_unique<resultdlg>(QString());
     holdAndAct(action);
     act(action, false);
@@ -376,8 +378,7 @@ void TestLockedActions::act(const QString &name, bool held)
         }
     } else if (name == QLatin1String("import results")) {
         files->answers = QStringList{importFile};
-        resultdlg list{QString()};
-        list.importButton->click();
+        dataList->importButton->click();
         if (held) {
             QVERIFY(saidBusy());
         } else {
