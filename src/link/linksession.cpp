@@ -140,7 +140,8 @@ void LinkSession::giveUp(bool firstTime)
     m_tcpLink.forgetExchange();
     // An answer that did not come for want of a connection is told as such.
     const bool away = !pollingLink().connected();
-    m_state.statusText = away ? tr("与仪器的连接已断开") : tr("仪器没有应答,请检查仪器和连接");
+    const QString shown = away ? tr("与仪器的连接已断开") : tr("仪器没有应答,请检查仪器和连接");
+    m_state.statusText = shown;
     m_window.showLinkValid(false);
     // A test's result the instrument said was waiting has not come: it is
     // not asked for again while the instrument goes on saying so.
@@ -165,9 +166,12 @@ void LinkSession::giveUp(bool firstTime)
                 : mode() == Mode::Net && m_tcpLink.awaitingModel()
                     ? tr("仪器没有应答,仪器型号未能读取,主控测试已结束。请检查仪器和连接后点击“连接仪器”。")
                     : tr("仪器没有应答,主控测试已结束,本次测试结果未保存。");
-            m_window.stopPCctrl(); // the cancel goes out; the panel is released
+            // The test is over on this side before it is stopped: the stop
+            // does not wait for a weighing or a measurement that will not be
+            // heard of, and tells nothing of them.
             m_state.testing = false;
             m_state.weighing = false;
+            m_window.stopPCctrl(); // the cancel goes out; the panel is released
             m_window.warn(tr("主控测试"), why);
         } else if (resultLost) {
             // A test started on the instrument: its result stays there.
@@ -188,6 +192,9 @@ void LinkSession::giveUp(bool firstTime)
             m_window.batchInterrupted(away ? tr("与仪器的连接已断开") : tr("仪器没有应答"));
         }
     }
+    // The status line says why, also after the stop of a test (whose cancel
+    // waits for a connection).
+    m_state.statusText = shown;
     // From now on the state is asked for at the same pace, so an
     // instrument that comes back is found again.
     pollingLink().awaitStateQuery();

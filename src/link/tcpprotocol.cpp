@@ -95,16 +95,23 @@ void TcpProtocol::send()
         } else if (m_operation == Operation::PcControl) {
             // A new attempt: its person goes out once, after the instrument
             // has taken PC control.
-            m_personSent = false;
             m_operation = Operation::None;
             if (m_host.deviceType().isEmpty()) {
                 // Its result is stored with the instrument's model: the
                 // model is asked for first (also after it was given up), so
                 // no person is measured for a result that cannot be stored.
-                qDebug() << "主控测试前先查询仪器型号";
                 state.modelGivenUp = false;
                 m_afterModel = QLatin1String(netPcCtrl);
-                m_command = QLatin1String(netGetType);
+                setPcTest(PcTest::Model);
+                if (awaitingModel() && m_awaitedOnWire) {
+                    // The question is on the wire already (a new connection
+                    // asked it): its answer brings PC control.
+                    qDebug() << "仪器型号查询已发出, 主控请求随其应答";
+                    m_command.clear();
+                } else {
+                    qDebug() << "主控测试前先查询仪器型号";
+                    m_command = QLatin1String(netGetType);
+                }
             } else {
                 m_command = QLatin1String(netPcCtrl);
             }
@@ -128,6 +135,8 @@ void TcpProtocol::send()
             m_socket->write(state.lastCommand);
             if (stop)
                 m_stopOwed = false;
+            if (m_command == QLatin1String(netPcCtrl))
+                setPcTest(PcTest::Control);
             if (m_command.startsWith(QLatin1String(netBatchNext)))
                 m_resultAskedInBatch = true;
             else if (m_command.startsWith(QLatin1String(netGetResult)))
@@ -304,13 +313,58 @@ void TcpProtocol::reset()
 }
 
 // The PC-control attempt is over (its result came, it was stopped or given
-// up, the link starts afresh): nothing of it waits any more.
+// up, the link starts afresh): nothing of it waits any more, and whatever
+// answer of it comes late finds no test to move.
 void TcpProtocol::forgetPcAttempt()
 {
+    setPcTest(PcTest::None);
+    m_cancelWhy.clear();
     m_lostInAttempt = false;
     m_ticksOutOfPcControl = -1;
     if (m_afterModel == QLatin1String(netPcCtrl))
         m_afterModel.clear();
+}
+
+void TcpProtocol::setPcTest(PcTest step)
+{
+    if (step != m_pcTest)
+        qDebug() << "PC test step" << int(m_pcTest) << "->" << int(step);
+    m_pcTest = step;
+}
+
+// The instrument has been asked for PC control for the test under way, or
+// holds it: from then on a standby without PC control says it let the test
+// go.
+bool TcpProtocol::pcTestHeld() const
+{
+    return m_pcTest != PcTest::None && m_pcTest != PcTest::Model;
+}
+
+// The test failed on the instrument (`why`, for the operator): the link
+// cancels PC control, and the cancel's answer ends the test.
+void TcpProtocol::cancelToEndPcTest(const QString &why)
+{
+    m_cancelWhy = why;
+    setPcTest(PcTest::Cancelling);
+    m_command = QLatin1String(netCancel);
+}
+
+// The answer to the cancel the link sent to end a failed test: the test is
+// over on both sides, and the operator is told why.
+void TcpProtocol::endCancelledPcTest()
+{
+    const QString why = m_cancelWhy;
+    forgetPcAttempt();
+    LinkState &state = m_host.state();
+    state.testing = false;
+    state.weighing = false;
+    m_host.reportPcControl(false);
+    LinkWindow &window = m_host.window();
+    if (!window.pcTestMode())
+        return;
+    window.unlockPersonInfo();
+    const QString ended = tr("仪器已退出主控模式,主控测试已结束,本次测试结果未保存。");
+    window.warn(tr("主控测试"), why.isEmpty() ? ended : why + QLatin1Char('\n') + ended);
 }
 
 QString TcpProtocol::stateText(QAbstractSocket::SocketState state) const
@@ -407,7 +461,8 @@ void TcpProtocol::connectionLost(const QString &unsent)
         // states tell (watchPcControl), and a person it did not take goes
         // out again when it asks for one.
         m_lostInAttempt = true;
-        m_personSent = false;
+        if (m_pcTest == PcTest::Person || m_pcTest == PcTest::WeightIn || m_pcTest == PcTest::Measuring)
+            setPcTest(PcTest::Control);
     }
     m_afterModel = resume;
     m_command = QLatin1String(netGetType);
@@ -568,7 +623,8 @@ void TcpProtocol::tick(const QDateTime &now)
                 m_command = resultOrModelRequest();
         }
     } else {
-        if (m_host.pcControl() && window.pcTestMode()) {
+        if (m_pcTest == PcTest::WeightIn && window.pcTestMode()) {
+            // The weight is in and the test not yet started.
             m_command = QLatin1String(netStartTest);
             qDebug() << "sending Start Test-------------------------------------------";
         } else if (m_silentSeconds < 4) {
@@ -849,6 +905,14 @@ void TcpProtocol::answerReply(const NetReply &reply)
 // weighing failed in the same breath.
 void TcpProtocol::answerPcControlOk()
 {
+    if (m_pcTest != PcTest::Control) {
+        // No request of the test under way waits for it: the answer to an
+        // earlier request, read late (the person went out already, or the
+        // test ended).
+        qDebug() << "PCCTRL#OK without a request waiting for it, not acted on";
+        m_command = kStatus;
+        return;
+    }
     bool weightFailed = m_lastReply.contains("STATUS#8") || m_reply.contains("STATUS#8");
     for (const QByteArray &other : qAsConst(m_sameRead))
         weightFailed = weightFailed || other.contains("STATUS#8");
@@ -869,12 +933,12 @@ void TcpProtocol::sendPerson()
     state.pcCtrlTicks = 0;
     state.statusText = tr("体成分仪已进入主控模式,发送人员信息");
     m_host.reportPcControl(true);
+    setPcTest(PcTest::Person);
     if (m_personText.isEmpty()) {
         m_personText = m_host.window().netPersonText();
         state.personPending = true;
     }
     m_command = informCommand(m_personText);
-    m_personSent = true;
 }
 
 // The instrument refused the person: the attempt ends here, with one
@@ -886,34 +950,44 @@ void TcpProtocol::refusePerson(const QString &why)
     qDebug() << "person refused by the instrument:" << m_reply;
     window.warn(tr("人员信息"), why);
     m_host.reportPcControl(false);
+    forgetPcAttempt();
     window.unlockPersonInfo();
-    m_personSent = false;
     m_command = QLatin1String(netCancel);
 }
 
 // The answers to the commands of a PC-controlled test: PC control refused,
-// the cancel taken or refused, the person taken or refused.
+// the cancel taken or refused, the person taken or refused. Each moves the
+// test only from the step that awaits it; at any other step it answers a
+// command of an earlier test and is not acted on.
 void TcpProtocol::answerPcControlStep(NetReplyKind kind)
 {
     QString &status = m_host.state().statusText;
+    m_command = kStatus;
+    const bool cancel = kind == NetReplyKind::CancelOk || kind == NetReplyKind::CancelNo;
+    const PcTest awaits = kind == NetReplyKind::PcCtrlNo ? PcTest::Control
+                          : cancel                       ? m_pcTest == PcTest::Cancelling ? PcTest::Cancelling
+                                                                                          : PcTest::None
+                                                         : PcTest::Person;
+    if (m_pcTest != awaits) {
+        qDebug() << "answer of an earlier PC-control step, not acted on:" << m_reply;
+        return;
+    }
     switch (kind) {
     case NetReplyKind::PcCtrlNo:
         status = tr("进入主控模式失败");
+        forgetPcAttempt();
         m_host.window().unlockPersonInfo();
-        m_command = kStatus;
         break;
     case NetReplyKind::CancelOk:
-        status = tr("主控已取消");
-        m_host.reportPcControl(false);
-        m_command = kStatus;
-        break;
     case NetReplyKind::CancelNo:
-        status = tr("主控取消失败");
-        m_command = kStatus;
+        status = kind == NetReplyKind::CancelOk ? tr("主控已取消") : tr("主控取消失败");
+        if (m_pcTest == PcTest::Cancelling)
+            endCancelledPcTest(); // the instrument ended the failed test, or had ended it
+        else if (kind == NetReplyKind::CancelOk)
+            m_host.reportPcControl(false);
         break;
     case NetReplyKind::InformOk:
         status = tr("成功接收测试者信息");
-        m_command = kStatus;
         break;
     case NetReplyKind::InformNo:
         status = tr("重复接收测试者信息失败");
@@ -932,11 +1006,22 @@ void TcpProtocol::answerPcControlStep(NetReplyKind kind)
 // PC-controlled test is cancelled on the instrument.
 void TcpProtocol::answerImpedance(const NetReply &reply)
 {
-    QString &status = m_host.state().statusText;
+    LinkState &state = m_host.state();
+    QString &status = state.statusText;
     const bool stored = receiveImpedance(reply);
-    if (stored)
+    if (stored) {
+        // The test is over with its result: nothing the instrument said of
+        // it before, read late, moves the next one.
         forgetPcAttempt();
-    if (m_host.pcControl()) {
+        state.testing = false;
+        state.weighing = false;
+    }
+    if (m_pcTest != PcTest::None && m_pcTest != PcTest::Cancelling) {
+        // The record of the test under way came without its result: the
+        // test cannot be stored.
+        status = tr("已测试完,发出-取消主控命令");
+        cancelToEndPcTest(QString());
+    } else if (m_host.pcControl()) {
         status = tr("已测试完,发出-取消主控命令");
         m_host.reportPcControl(false);
         m_command = QLatin1String(netCancel);
@@ -986,7 +1071,7 @@ void TcpProtocol::watchPcControl(int code)
         m_ticksOutOfPcControl = -1;
         return;
     }
-    const bool held = m_host.window().pcTestMode() && (m_host.pcControl() || m_lostInAttempt);
+    const bool held = m_host.window().pcTestMode() && (pcTestHeld() || m_lostInAttempt);
     if (held && m_ticksOutOfPcControl < 0) {
         qDebug() << "主控测试中仪器报告非主控待机";
         m_ticksOutOfPcControl = 0;
@@ -1017,7 +1102,6 @@ void TcpProtocol::endPcTestOutOfControl()
     const QString why = m_lostInAttempt ? tr("与仪器的连接已断开,主控测试已结束,本次测试结果未保存。")
                                         : tr("仪器已退出主控模式,主控测试已结束,本次测试结果未保存。");
     forgetPcAttempt();
-    m_personSent = false;
     LinkState &state = m_host.state();
     state.testing = false;
     state.weighing = false;
@@ -1032,24 +1116,52 @@ void TcpProtocol::answerTestStatus(int code)
 {
     LinkState &state = m_host.state();
     QString &status = state.statusText;
+    // The test under way before the weight is in: asked for, or under PC
+    // control with its person sent.
+    const bool beforeWeight =
+        m_pcTest == PcTest::Control || m_pcTest == PcTest::Person || m_pcTest == PcTest::WeightIn;
+    const bool measuring = beforeWeight || m_pcTest == PcTest::Measuring;
     switch (code) {
     case 10:
-        if (!state.testing && !m_personSent) {
+        // Standby under PC control.
+        m_command = kStatus;
+        switch (m_pcTest) {
+        case PcTest::Control:
+            // PC control shows (its acknowledgement lost, or the connection
+            // made anew): the person goes out.
             sendPerson();
             qDebug() << "Send person info-----------in net mode";
-        } else if (!state.testing) {
-            // The person went out in this attempt already: the
-            // instrument waits for the person to step on.
+            break;
+        case PcTest::Person:
+            // The person went out in this attempt already: the instrument
+            // waits for the person to step on.
             status = tr("成功接收测试者信息");
-            m_command = kStatus;
-        } else {
+            break;
+        case PcTest::Model:
+        case PcTest::Cancelling:
+            // PC control waits for the model; the cancel for its answer.
+            break;
+        case PcTest::WeightIn:
+        case PcTest::Measuring:
+        case PcTest::None:
+            // Tested (or given up on the instrument) and idle under PC
+            // control: PC control is let go. A test under way has lost its
+            // result.
             status = tr("已测试完,主控下空闲");
-            m_command = m_host.deviceType() == kModelK3 ? kStatus : QLatin1String(netCancel);
+            if (m_host.deviceType() == kModelK3)
+                break;
+            if (m_pcTest == PcTest::None)
+                m_command = QLatin1String(netCancel);
+            else
+                cancelToEndPcTest(QString());
+            break;
         }
         break;
     case 1:
         status = tr("体成分仪正在测量体重");
         state.weighing = true;
+        if (m_pcTest == PcTest::Control)
+            setPcTest(PcTest::Person); // the person was taken before the connection was made anew
         m_command = kStatus;
         break;
     case 2:
@@ -1057,23 +1169,34 @@ void TcpProtocol::answerTestStatus(int code)
         qDebug() << "体重测量完毕";
         status = tr("体重测量完毕");
         state.weighing = false;
-        m_command = m_host.pcControl() ? QLatin1String(netStartTest) : kStatus;
+        // The weight of the test under way is in: it is started.
+        if (beforeWeight)
+            setPcTest(PcTest::WeightIn);
+        m_command = beforeWeight ? QLatin1String(netStartTest) : kStatus;
         break;
     case 3:
         state.pcCtrlTicks = 0;
         status = tr("正在测量体成分");
         state.testing = true;
         state.weighing = false;
+        if (beforeWeight)
+            setPcTest(PcTest::Measuring);
         m_command = kStatus;
         break;
     case 8:
         status = tr("体重测量失败");
         state.weighing = false;
-        m_command = m_host.pcControl() ? QLatin1String(netCancel) : kStatus;
+        if (measuring)
+            cancelToEndPcTest(status);
+        else
+            m_command = m_host.pcControl() ? QLatin1String(netCancel) : kStatus;
         break;
     case 9:
         status = tr("体成分测量失败");
-        m_command = QLatin1String(netCancel);
+        if (measuring)
+            cancelToEndPcTest(status);
+        else
+            m_command = QLatin1String(netCancel);
         break;
     default:
         break;

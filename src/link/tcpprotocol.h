@@ -111,6 +111,22 @@ public:
     const QString &impedanceText() const { return m_impDataNet; }
 
 private:
+    // The PC-controlled test of this link, one step at a time. A reply moves
+    // it only from the step it answers: the answer to a command of an
+    // earlier test (its cancel, its request for PC control, a state it
+    // reported), read late, finds the test at another step and moves
+    // nothing.
+    enum class PcTest {
+        None,      // no PC-controlled test: none asked for, or it ended (its result stored, stopped, given up)
+        Model,     // PC control waits for the instrument's model ("GETTYP")
+        Control,   // "PCCTRL" went out (or the connection was made anew): PC control is yet to show
+        Person,    // under PC control: the person went out ("INFORM"); the instrument waits for the
+                   // person to step on, or weighs
+        WeightIn,  // the weight is in: the test is started ("STTEST")
+        Measuring, // the body composition is measured, or its result is read
+        Cancelling // the link cancelled PC control itself (the test failed): its answer ends the test
+    };
+
     // handle() and its steps, one for each kind of reply outside a batch.
     void handle();
     void answerReply(const NetReply &reply);
@@ -133,6 +149,10 @@ private:
     void connectionLost(const QString &unsent);
     void breakBatch();
     bool stopMayGo() const;
+    void setPcTest(PcTest step);
+    bool pcTestHeld() const;
+    void cancelToEndPcTest(const QString &why);
+    void endCancelledPcTest();
     void watchPcControl(int code);
     void countTicksOutOfPcControl();
     void endPcTestOutOfControl();
@@ -152,7 +172,8 @@ private:
     QString m_personText;                          // person text for "INFORM"
     enum class Operation { None, PcControl, Cancel };
     Operation m_operation = Operation::None;       // one-shot, sent before the next command
-    bool m_personSent = false;                     // "INFORM" went out in this PC-control attempt
+    PcTest m_pcTest = PcTest::None;
+    QString m_cancelWhy; // Cancelling: what failed, for the operator
     // The connection was lost during this PC-control attempt, before its
     // result came.
     bool m_lostInAttempt = false;

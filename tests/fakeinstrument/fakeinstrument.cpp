@@ -77,6 +77,7 @@ FakeInstrument::Timings FakeInstrument::fastTimings(int factor)
     t.queryMs = scale(t.queryMs);
     t.outageMs = scale(t.outageMs);
     t.netOutageMs = t.netOutageMs > 0 ? scale(t.netOutageMs) : 0;
+    t.lateReplyMs = scale(t.lateReplyMs);
     return t;
 }
 
@@ -988,7 +989,17 @@ void FakeInstrument::queueReply(Link link, Reply reply)
             }
         }
     }
-    o.due.append(qMakePair(now + m_timings.replyDelayMs, reply));
+    qint64 at = now + m_timings.replyDelayMs;
+    // LateReplies: the reply hit comes lateReplyMs late; while a late one
+    // waits, every reply keeps its place behind it, each lateReplyMs after
+    // the one before (an instrument that answers a poller one answer a tick).
+    const bool late = takeFault(Fault::LateReplies, link, reply.key, reply.recordPart);
+    if (late || o.lateAt >= now) {
+        at = qMax(late ? now + m_timings.lateReplyMs : at, o.lateAt + m_timings.lateReplyMs);
+        o.lateAt = at;
+        logLine(QStringLiteral("-- reply to %1 written %2 ms late").arg(reply.key).arg(at - now));
+    }
+    o.due.append(qMakePair(at, reply));
     o.dueTimer.start(qMax<qint64>(0, o.due.first().first - now));
 }
 
@@ -1251,6 +1262,7 @@ void FakeInstrument::resetOut(Link link)
     o.held.clear();
     o.lateStates.clear();
     o.heldUntilReleased.clear();
+    o.lateAt = -1;
     o.queue.clear();
     o.pending.clear();
     o.dueTimer.stop();

@@ -57,6 +57,8 @@ public:
                              // meanwhile: an answer that comes late, after the program has given it up
         CloseAfterReply,     // TCP: the reply written whole, then the instrument closes the connection and
                              // lets PC control go
+        LateReplies,         // the reply written lateReplyMs late, and every reply behind it in order, one per
+                             // lateReplyMs: answers of one test read after the next has begun
     };
     Q_ENUM(Fault)
 
@@ -91,6 +93,7 @@ public:
         int queryMs = 1500;        // serial batch: the instrument's own query
         int outageMs = 3000;       // DisconnectMidRecord on the serial line: silence after the cut
         int netOutageMs = 0;       // DisconnectMidRecord over TCP: no one listens this long after the cut
+        int lateReplyMs = 500;     // LateReplies: how late a reply comes, and the least time between two
     };
 
     // All timings divided by `factor` (at least 1 ms each), for fast tests.
@@ -237,6 +240,7 @@ private:
         QByteArray pending;              // serial: not yet taken by the pty
         QList<Reply> lateStates;         // LateState: state replies waiting for the next command
         QList<Reply> heldUntilReleased;  // HoldReply: replies waiting for releaseHeldReplies()
+        qint64 lateAt = -1;              // LateReplies: when the last reply paced late is due
         QTimer dueTimer;
         QTimer holdTimer;
         QTimer byteTimer;

@@ -18,7 +18,8 @@ bool setTiming(FakeInstrument::Timings *t, const QString &name, int ms)
         {QStringLiteral("mergeHoldMs"), &t->mergeHoldMs},   {QStringLiteral("startDelayMs"), &t->startDelayMs},
         {QStringLiteral("weighMs"), &t->weighMs},           {QStringLiteral("weightShownMs"), &t->weightShownMs},
         {QStringLiteral("measureMs"), &t->measureMs},       {QStringLiteral("queryMs"), &t->queryMs},
-        {QStringLiteral("outageMs"), &t->outageMs},         {QStringLiteral("netOutageMs"), &t->netOutageMs}};
+        {QStringLiteral("outageMs"), &t->outageMs},         {QStringLiteral("netOutageMs"), &t->netOutageMs},
+        {QStringLiteral("lateReplyMs"), &t->lateReplyMs}};
     int *field = fields.value(name, nullptr);
     if (!field || ms < 0)
         return false;

@@ -534,6 +534,7 @@ private slots:
     void tcpStaysAwayAfterTheCut();
     void tcpClosedAfterAWholeReply();
     void heldReplyComesLate();
+    void lateRepliesKeepTheirOrder();
     void program_data();
     void program();
 
@@ -1191,6 +1192,41 @@ void TestFakeScenarios::heldReplyComesLate()
     QVERIFY(!fake.log().filter(QStringLiteral("reply to BTDATA released, late")).isEmpty());
     QVERIFY(c.ask("ETDZKD", "MYDZKD#", &r));
     QCOMPARE(c.all.filter(QStringLiteral("MYDATA#")).size(), 1);
+}
+
+// A late reply keeps its place: the replies to the commands after it come
+// behind it, in order, each paced a late interval after the one before.
+void TestFakeScenarios::lateRepliesKeepTheirOrder()
+{
+    FakeInstrument fake;
+    FakeInstrument::Timings t = testTimings();
+    t.lateReplyMs = 40;
+    fake.setTimings(t);
+    fake.addFault(Fault::LateReplies, QStringLiteral("CANCEL"));
+    QVERIFY2(fake.startTcp(0), qPrintable(fake.errorString()));
+    fake.startScenario(Scenario::PcControlledTest);
+    TcpClient c;
+    c.fake = &fake;
+    c.port = fake.tcpPort();
+    QVERIFY(c.connectNow());
+    QString r;
+    QVERIFY(c.ask(QStringLiteral("PCCTRL"), "PCCTRL#", &r));
+    QCOMPARE(r, QStringLiteral("PCCTRL#OK"));
+    // The end of one test and the start of the next, in one breath.
+    c.write(TcpClient::block(QStringLiteral("CANCEL")) + TcpClient::block(QStringLiteral("STATUS"))
+            + TcpClient::block(QStringLiteral("PCCTRL")) + TcpClient::block(QStringLiteral("STATUS")));
+    QVERIFY(c.next(QStringLiteral("CANCEL#"), &r));
+    QCOMPARE(r, QStringLiteral("CANCEL#OK"));
+    QVERIFY(c.next(QStringLiteral("STATUS#"), &r));
+    QCOMPARE(r, QStringLiteral("STATUS#0"));
+    QVERIFY(c.next(QStringLiteral("PCCTRL#"), &r));
+    QCOMPARE(r, QStringLiteral("PCCTRL#OK"));
+    QVERIFY(c.next(QStringLiteral("STATUS#"), &r));
+    QCOMPARE(r, QStringLiteral("STATUS#10"));
+    // The cancel's answer came late, and each answer behind it as well.
+    const QStringList late = fake.log().filter(QStringLiteral(" ms late"));
+    QCOMPARE(late.size(), 4);
+    QVERIFY2(late.first().contains(QStringLiteral("reply to CANCEL")), qPrintable(late.join(QLatin1Char('|'))));
 }
 
 void TestFakeScenarios::program_data()

@@ -235,6 +235,9 @@ private slots:
     void netBatchRequestIsWatched();
     void netDisconnectDuringBatch();
     void netReconnectAsksForTheModel();
+    void netStartDuringTheModelWait_data();
+    void netStartDuringTheModelWait();
+    void netConnectionThatStaysAway_data();
     void netConnectionThatStaysAway();
     void netBatchConnectionThatStaysAway();
     void netResultWaitsForTheModel();
@@ -600,7 +603,9 @@ void TestLinkSession::netDispatch_data()
 {
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<QList<QByteArray>>("sameRead"); // further replies that came in the same read
-    QTest::addColumn<QString>("before");   // "pcControl measuring batch deviceType [one-shot operation]"
+    // "pcControl measuring batch deviceType [one-shot operation [PC test step]]": the step reached as the
+    // operator and the instrument reach it ("asked": PC control asked for; "person": granted, the person sent)
+    QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("status");   // status line after ("=" unchanged)
     QTest::addColumn<QString>("sent");     // the command sent
     QTest::addColumn<QString>("after");    // "pcControl measuring weighing deviceType"
@@ -608,15 +613,45 @@ void TestLinkSession::netDispatch_data()
 
     const QList<QByteArray> none;
     const QString inform = QStringLiteral("INFORM#123#tester#1#45#170.0#0#0");
-    QTest::newRow("PC control entered") << QByteArray("PCCTRL#OK") << none << "OFF OFF OFF BCA-M1"
+    QTest::newRow("PC control entered") << QByteArray("PCCTRL#OK") << none << "OFF OFF OFF BCA-M1 - asked"
                                         << "体成分仪已进入主控模式,发送人员信息" << inform << "ON OFF OFF BCA-M1"
                                         << "0 0 0 0";
     QTest::newRow("PC control entered, weight failed in the same read")
-        << QByteArray("PCCTRL#OK") << QList<QByteArray>{"STATUS#8"} << "OFF OFF OFF BCA-M1"
+        << QByteArray("PCCTRL#OK") << QList<QByteArray>{"STATUS#8"} << "OFF OFF OFF BCA-M1 - asked"
         << "体重测试失败,自动退出主控模式" << "STATUS" << "OFF OFF OFF BCA-M1" << "0 0 0 0";
-    QTest::newRow("idle under PC control before the test") << QByteArray("STATUS#10") << none << "OFF OFF OFF BCA-M1"
+    QTest::newRow("idle under PC control before the test") << QByteArray("STATUS#10") << none
+                                                           << "OFF OFF OFF BCA-M1 - asked"
                                                            << "体成分仪已进入主控模式,发送人员信息" << inform
                                                            << "ON OFF OFF BCA-M1" << "0 0 0 0";
+    // Answers of an earlier test, read once the next is under way: each
+    // finds the test at another step and moves nothing (no second person,
+    // no cancel, PC control not given up, the panel kept).
+    QTest::newRow("earlier cancel taken, PC control asked") << QByteArray("CANCEL#OK") << none
+                                                            << "OFF OFF OFF BCA-M1 - asked" << "=" << "STATUS"
+                                                            << "OFF OFF OFF BCA-M1" << "0 0 0 0";
+    QTest::newRow("earlier cancel taken, the person sent") << QByteArray("CANCEL#OK") << none
+                                                           << "OFF OFF OFF BCA-M1 - person" << "=" << "STATUS"
+                                                           << "ON OFF OFF BCA-M1" << "0 0 0 0";
+    QTest::newRow("PC control granted again, the person sent") << QByteArray("PCCTRL#OK") << none
+                                                               << "OFF OFF OFF BCA-M1 - person" << "=" << "STATUS"
+                                                               << "ON OFF OFF BCA-M1" << "0 0 0 0";
+    QTest::newRow("idle under PC control, the person sent") << QByteArray("STATUS#10") << none
+                                                            << "OFF OFF OFF BCA-M1 - person" << "成功接收测试者信息"
+                                                            << "STATUS" << "ON OFF OFF BCA-M1" << "0 0 0 0";
+    QTest::newRow("earlier person refused, PC control asked") << QByteArray("INFORM#NO") << none
+                                                              << "OFF OFF OFF BCA-M1 - asked" << "=" << "STATUS"
+                                                              << "OFF OFF OFF BCA-M1" << "0 0 0 0";
+    QTest::newRow("earlier refusal of PC control, the person sent") << QByteArray("PCCTRL#NO") << none
+                                                                    << "OFF OFF OFF BCA-M1 - person" << "="
+                                                                    << "STATUS" << "ON OFF OFF BCA-M1" << "0 0 0 0";
+    // The link cancels a test that failed on the instrument; the cancel's
+    // answer ends it: the panel released, the operator told once.
+    QTest::newRow("weight failed in a PC test") << QByteArray("STATUS#8") << QList<QByteArray>{"CANCEL#OK"}
+                                                << "OFF OFF OFF BCA-M1 - person" << "体重测量失败" << "CANCEL"
+                                                << "OFF OFF OFF BCA-M1" << "1 1 0 0";
+    QTest::newRow("composition failed in a PC test") << QByteArray("STATUS#9") << QList<QByteArray>{"CANCEL#NO"}
+                                                     << "OFF OFF OFF BCA-M1 - person" << "体成分测量失败" << "CANCEL"
+                                                     << "OFF OFF OFF BCA-M1" << "1 1 0 0";
     QTest::newRow("idle under PC control after the test") << QByteArray("STATUS#10") << none << "ON ON OFF BCA-M1"
                                                           << "已测试完,主控下空闲" << "CANCEL" << "ON ON OFF BCA-M1"
                                                           << "0 0 0 0";
@@ -625,8 +660,14 @@ void TestLinkSession::netDispatch_data()
                                                               << "ON ON OFF BCA-K3" << "0 0 0 0";
     QTest::newRow("weighing") << QByteArray("STATUS#1") << none << "OFF OFF OFF BCA-M1" << "体成分仪正在测量体重"
                               << "STATUS" << "OFF OFF ON BCA-M1" << "0 0 0 0";
-    QTest::newRow("weight measured under PC control") << QByteArray("STATUS#2") << none << "ON OFF OFF BCA-M1"
-                                                      << "体重测量完毕" << "STTEST" << "ON OFF OFF BCA-M1" << "0 0 0 0";
+    // Until the measurement shows, a silent tick asks for its start again.
+    QTest::newRow("weight measured under PC control") << QByteArray("STATUS#2") << none
+                                                      << "ON OFF OFF BCA-M1 - person" << "体重测量完毕" << "STTEST"
+                                                      << "ON ? STTEST,STTEST OFF BCA-M1" << "0 0 0 0";
+    // PC control without a test the window holds: nothing is started.
+    QTest::newRow("weight measured under PC control, no PC test") << QByteArray("STATUS#2") << none
+                                                                  << "ON OFF OFF BCA-M1" << "体重测量完毕" << "STATUS"
+                                                                  << "ON OFF OFF BCA-M1" << "0 0 0 0";
     QTest::newRow("weight measured") << QByteArray("STATUS#2") << none << "OFF OFF OFF BCA-M1" << "体重测量完毕"
                                      << "STATUS" << "OFF OFF OFF BCA-M1" << "0 0 0 0";
     QTest::newRow("measuring") << QByteArray("STATUS#3") << none << "OFF OFF OFF BCA-M1" << "正在测量体成分"
@@ -658,21 +699,22 @@ void TestLinkSession::netDispatch_data()
                                              << "0 0 1 0";
     QTest::newRow("model") << QByteArray("YP#BCA-K5") << none << "OFF OFF OFF -" << "体成分仪正常待机,型号:BCA-K5"
                            << "STATUS" << "OFF OFF OFF BCA-K5" << "0 0 1 0";
-    QTest::newRow("PC control refused") << QByteArray("PCCTRL#NO") << none << "OFF OFF OFF BCA-M1"
+    QTest::newRow("PC control refused") << QByteArray("PCCTRL#NO") << none << "OFF OFF OFF BCA-M1 - asked"
                                         << "进入主控模式失败" << "STATUS" << "OFF OFF OFF BCA-M1" << "1 0 0 0";
     QTest::newRow("cancelled") << QByteArray("CANCEL#OK") << none << "ON OFF OFF BCA-M1" << "主控已取消" << "STATUS"
                                << "OFF OFF OFF BCA-M1" << "0 0 0 0";
     QTest::newRow("cancel failed") << QByteArray("CANCEL#NO") << none << "ON OFF OFF BCA-M1" << "主控取消失败"
                                    << "STATUS" << "ON OFF OFF BCA-M1" << "0 0 0 0";
-    QTest::newRow("person accepted") << QByteArray("INFORM#OK") << none << "ON OFF OFF BCA-M1" << "成功接收测试者信息"
+    QTest::newRow("person accepted") << QByteArray("INFORM#OK") << none << "ON OFF OFF BCA-M1 - person"
+                                     << "成功接收测试者信息"
                                      << "STATUS" << "ON OFF OFF BCA-M1" << "0 0 0 0";
     // A refused person ends the attempt: one message, PC control cancelled,
     // the panel released.
-    QTest::newRow("person refused") << QByteArray("INFORM#NO") << none << "ON OFF OFF BCA-M1"
+    QTest::newRow("person refused") << QByteArray("INFORM#NO") << none << "ON OFF OFF BCA-M1 - person"
                                     << "重复接收测试者信息失败" << "CANCEL" << "OFF OFF OFF BCA-M1" << "1 1 0 0";
-    QTest::newRow("person wrong") << QByteArray("INFORM#ER") << none << "ON OFF OFF BCA-M1" << "人员信息有误"
+    QTest::newRow("person wrong") << QByteArray("INFORM#ER") << none << "ON OFF OFF BCA-M1 - person" << "人员信息有误"
                                   << "CANCEL" << "OFF OFF OFF BCA-M1" << "1 1 0 0";
-    QTest::newRow("person wrong, bare") << QByteArray("ER") << none << "ON OFF OFF BCA-M1" << "人员信息有误"
+    QTest::newRow("person wrong, bare") << QByteArray("ER") << none << "ON OFF OFF BCA-M1 - person" << "人员信息有误"
                                         << "CANCEL" << "OFF OFF OFF BCA-M1" << "1 1 0 0";
     QTest::newRow("something else") << QByteArray("CANCEL#XX") << none << "OFF OFF OFF BCA-M1" << "其他情况" << "STATUS"
                                     << "OFF OFF OFF BCA-M1" << "0 0 0 0";
@@ -714,6 +756,20 @@ void TestLinkSession::netDispatch()
     const bool measuring = b.at(1) == QLatin1String("ON");
     const QByteArray stateBefore = measuring ? "STATUS#3" : reply == "STATUS#5" ? "STATUS#11" : "STATUS#5";
     QCOMPARE(f.reply(stateBefore), QStringList{"STATUS"});
+    // The step of a PC-controlled test, reached as the window and the
+    // instrument reach it: PC control asked for, then granted and the
+    // person sent.
+    const QString step = b.value(5);
+    if (!step.isEmpty()) {
+        f.window.pcMode = true;
+        f.session.requestPcControl();
+        f.session.SendNetinfo();
+        QCOMPARE(f.pair.sent(), QStringList{"PCCTRL"});
+    }
+    if (step == QLatin1String("person"))
+        QCOMPARE(f.reply("PCCTRL#OK"), QStringList{QStringLiteral("INFORM#123#tester#1#45#170.0#0#0")});
+    if (!step.isEmpty())
+        f.netTick(); // a tick passes: what comes next is no repeat of the step's last answer
     const QString shownBefore = f.shown();
     f.setFlags(f.pcCtrl(), b.at(2));
     // The one-shot operation asked for before the reply.
@@ -957,8 +1013,9 @@ void TestLinkSession::netTickGathersSplitReplies()
     QCOMPARE(f.shown(), QStringLiteral("体重测量完毕"));
 
     // "STATUS#1" could still become "STATUS#10": it is taken after a silent
-    // tick that is long enough.
-    const int silenceMs = 300;
+    // tick that is long enough (long enough also for the two ticks below to
+    // come before it on a loaded machine).
+    const int silenceMs = 1500;
     f.session.settings().replySilenceMs = silenceMs;
     QVERIFY(f.pair.reply("STATUS#1"));
     QElapsedTimer silence;
@@ -1603,18 +1660,68 @@ void TestLinkSession::netResultWaitsForTheModel()
     QCOMPARE(f.session.deviceType(), QStringLiteral("BCA-K2"));
 }
 
+// "开始主控测试" pressed while the instrument on a new connection is asked
+// for its model: the one question on the wire brings PC control with its
+// answer; the model is asked for once. Pressed before the question went
+// out, it asks it itself, once too.
+void TestLinkSession::netStartDuringTheModelWait_data()
+{
+    QTest::addColumn<bool>("asked"); // the model's question is on the wire when start is pressed
+    QTest::newRow("model asked") << true;
+    QTest::newRow("model not yet asked") << false;
+}
+
+void TestLinkSession::netStartDuringTheModelWait()
+{
+    QFETCH(bool, asked);
+    FixedClock clock(kNow);
+    Clock::setInstance(&clock);
+    Rig f(QStringLiteral("net"));
+    QVERIFY(f.openTcp());
+    f.session.reportDeviceType(QStringLiteral("BCA-M1"));
+    QCOMPARE(f.reply("STATUS#0"), QStringList{"STATUS"});
+    QVERIFY(f.dropConnection());
+    f.session.checkBCAState();
+    QVERIFY(f.pair.acceptAgain());
+    if (asked)
+        QCOMPARE(f.netTick(), QStringList{"GETTYP"});
+    f.window.pcMode = true;
+    f.session.requestPcControl();
+    f.session.SendNetinfo();
+    QCOMPARE(f.pair.sent(), asked ? QStringList() : QStringList{"GETTYP"});
+    QCOMPARE(f.reply("YP#BCA-M1"), QStringList{"PCCTRL"});
+    QCOMPARE(f.reply("PCCTRL#OK"), QStringList{"INFORM#123#tester#1#45#170.0#0#0"});
+}
+
+void TestLinkSession::netConnectionThatStaysAway_data()
+{
+    QTest::addColumn<QByteArray>("state"); // what the instrument said last
+    QTest::addColumn<QString>("sent");     // and what the link asked next
+    QTest::newRow("result waiting") << QByteArray("STATUS#4") << "ETDATA";
+    QTest::newRow("weighing") << QByteArray("STATUS#1") << "STATUS";
+    QTest::newRow("measuring") << QByteArray("STATUS#3") << "STATUS";
+}
+
 // A connection that does not come back during a PC-controlled test: after
 // the same bounded wait as for a silent instrument the operator is told that
-// the connection was lost, and PC control ends.
+// the connection was lost, and PC control ends. Told that alone, whatever the
+// instrument was doing: not to wait for a weighing it cannot end any more.
 void TestLinkSession::netConnectionThatStaysAway()
 {
+    QFETCH(QByteArray, state);
+    QFETCH(QString, sent);
     Rig f(QStringLiteral("net"));
     QVERIFY(f.openTcp());
     f.setFlags(QStringLiteral("ON"));
     f.window.pcMode = true;
-    f.window.onStop = [&] { f.window.unlockPersonInfo(); };
+    // The window's stop, as the station's: the link's cancel, the panel
+    // released.
+    f.window.onStop = [&] {
+        f.session.cancelPcControl();
+        f.window.unlockPersonInfo();
+    };
     f.session.reportDeviceType(QStringLiteral("BCA-M1"));
-    QCOMPARE(f.reply("STATUS#4"), QStringList{"ETDATA"});
+    QCOMPARE(f.reply(state), QStringList{sent});
     // The instrument goes away; nobody listens at its address any more.
     f.pair.server.close();
     QVERIFY(f.dropConnection());

@@ -247,9 +247,12 @@ void TestPeersHttp::delayedAnswerOutlastsClientTimeout()
     HttpTestServer server;
     QVERIFY2(server.listen(), qPrintable(server.errorString()));
     server.route("GET", QStringLiteral("/slow"), HttpTestResponse::text("late").delayed(600));
+    // The impatient client's answer is held far longer than its timeout, so
+    // a loaded machine that runs its timer late still sees it cut.
+    server.route("GET", QStringLiteral("/slower"), HttpTestResponse::text("later").delayed(600000));
 
     QNetworkAccessManager manager;
-    QNetworkRequest impatient(server.url(QStringLiteral("/slow")));
+    QNetworkRequest impatient(server.url(QStringLiteral("/slower")));
     impatient.setTransferTimeout(100);
     std::unique_ptr<QNetworkReply> cut(manager.get(impatient));
     QVERIFY(waitFinished(cut.get()));

@@ -760,20 +760,15 @@ void TestLinkFaults::tcpClosed()
     }
     if (s == Scenario::PcTest && rows == 0 && !away) {
         QVERIFY(reconnectedAt >= 0);
-        // The start of the measurement was asked for into an instrument
-        // that had let PC control go: at most once a tick for as long as
-        // the link waits for an answer, and then no more.
+        // The instrument came back in plain standby, its weight never in:
+        // the start of a measurement is not asked of it, then or later.
         const auto startsAsked = [&] {
             return fake.receivedCommands().mid(reconnectedAt).count(QStringLiteral("STTEST"));
         };
-        const qxlink::LinkSettings &link = station.linkSettings();
-        const int linkWaitTicks =
-            qxlink::ReplyWatch::ticksFor(link.replyTimeoutMs, link.netTickMs) * (link.maxResends + 1);
-        const int asked = startsAsked();
-        QVERIFY2(asked <= linkWaitTicks, qPrintable(QString::number(asked)));
+        QCOMPARE(startsAsked(), 0);
         QSignalSpy later(&fake, &FakeInstrument::commandReceived);
         QVERIFY2(waitUntil([&] { return later.size() >= 8; }, kConnectMs), qPrintable(watch.state));
-        QCOMPARE(startsAsked(), asked);
+        QCOMPARE(startsAsked(), 0);
     }
     if (!away) {
         // The link is back on its own, and nothing more is stored or told

@@ -173,7 +173,8 @@ bool collectBatch(MainWindow &w, const QString &dir, const QString &address)
 // The program as it starts in `dir` (its database and settings file there)
 // collects a batch from the instrument at `address`, then the operator
 // closes its main window: prints "CLOSING" then, once the program has
-// ended as it does, "ENDED <exit code>".
+// ended as it does, "WAITED <ms>" (how long it took to end after the close,
+// on its own clock) and "ENDED <exit code>".
 int runProgramChild(const QStringList &args)
 {
     if (args.size() < 3)
@@ -206,11 +207,14 @@ int runProgramChild(const QStringList &args)
                 + texts.join(QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' ')));
         }
     });
-    QTimer::singleShot(0, &w, [&w] {
+    QElapsedTimer sinceClosing;
+    QTimer::singleShot(0, &w, [&w, &sinceClosing] {
         say(QStringLiteral("CLOSING"));
+        sinceClosing.start();
         w.close();
     });
     const int code = QCoreApplication::exec();
+    say(QStringLiteral("WAITED %1").arg(sinceClosing.isValid() ? sinceClosing.elapsed() : -1));
     program.reset();
     say(QStringLiteral("ENDED %1").arg(code));
     return code;
@@ -716,16 +720,20 @@ void TestStorageHarm::programEndsWhenItsWindowCloses()
     if (QTest::currentTestFailed())
         return;
 
-    QElapsedTimer sinceClosing;
+    // How long the program took to end is its own count (the line it
+    // prints), not when this process got round to reading its lines.
+    bool closing = false;
+    qint64 closingMs = -1;
     QStringList shown;
     const ChildRun run = runChild(QStringLiteral("--program-child"), QDir::currentPath(), *m_fake, Kill::None, 0,
                                   false, [&](const QString &line) {
                                       if (line == QLatin1String("CLOSING"))
-                                          sinceClosing.start();
-                                      else if (line.startsWith(QLatin1String("SHOWN ")) && sinceClosing.isValid())
+                                          closing = true;
+                                      else if (line.startsWith(QLatin1String("SHOWN ")) && closing)
                                           shown << line.mid(6);
+                                      else if (line.startsWith(QLatin1String("WAITED ")))
+                                          closingMs = line.mid(7).toLongLong();
                                   });
-    const qint64 closingMs = sinceClosing.isValid() ? sinceClosing.elapsed() : -1;
     QVERIFY2(run.finished && !run.killed && run.exitCode == 0, qPrintable(run.lines.join(QLatin1Char('\n'))));
     QVERIFY2(run.lines.contains(QStringLiteral("ENDED 0")), qPrintable(run.lines.join(QLatin1Char('\n'))));
     QCOMPARE(run.end, QStringLiteral("数据接收完毕|共收到 5 条记录:新保存 5 条,之前已保存 0 条,未能保存 0 条。"));

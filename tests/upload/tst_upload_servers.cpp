@@ -310,14 +310,19 @@ void TestUploadServers::timeoutCountsFromTheLastByte()
     uploader.postJson(m_testID, m_http->url(QStringLiteral("/result")), body);
     const QList<QNetworkReply *> replies = uploader.manager()->findChildren<QNetworkReply *>();
     QCOMPARE(replies.size(), 1);
-    // The last byte that went either way (an abort reports no new ones).
+    // The last byte that went either way, as the uploader hears of it: the
+    // same signals, while the transfer runs. On a loaded machine news of
+    // bytes may still wait in the queue when the uploader's timer ends the
+    // transfer; it is delivered after the abort, and the uploader's timer
+    // did not count it, so neither does this test.
+    QNetworkReply *reply = replies.first();
     qint64 sent = 0, received = 0;
-    connect(replies.first(), &QNetworkReply::uploadProgress, this, [&](qint64 bytes) {
-        if (bytes > sent)
+    connect(reply, &QNetworkReply::uploadProgress, this, [&, reply](qint64 bytes) {
+        if (reply->isRunning() && bytes > sent)
             sent = bytes, sinceLastByte.restart();
     });
-    connect(replies.first(), &QNetworkReply::downloadProgress, this, [&](qint64 bytes) {
-        if (bytes > received)
+    connect(reply, &QNetworkReply::downloadProgress, this, [&, reply](qint64 bytes) {
+        if (reply->isRunning() && bytes > received)
             received = bytes, sinceLastByte.restart();
     });
     const Outcome outcome = waitForOutcome(done, 120000);
