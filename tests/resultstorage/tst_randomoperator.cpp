@@ -25,6 +25,7 @@
 // "tcp:...") replays one sequence as printed.
 
 #include "e2ekit.h"
+#include "linkpace.h"
 #include "batchdlg.h"
 #include "connectconfig.h"
 #include "foodadvice.h"
@@ -69,11 +70,25 @@ struct FakeSetup
     std::function<void(FakeInstrument &)> configure; // after the fixture's settings
 };
 
+void lateAnswers(FakeInstrument &fake, bool serial)
+{
+    FakeInstrument::Timings t = fake.timings();
+    t.lateReplyMs = serial ? linkpace::kSerialTickMs : linkpace::kNetTickMs;
+    fake.setTimings(t);
+    for (const char *command : serial ? QList<const char *>{"0C", "02", "01"}
+                                      : QList<const char *>{"CANCEL", "PCCTRL", "STATUS"})
+        fake.addFault(FakeInstrument::Fault::LateReplies, QLatin1String(command));
+}
+
 const QVector<FakeSetup> &fakeSetups()
 {
     static const QVector<FakeSetup> setups{
         {"serial", true, {}},
         {"tcp", false, {}},
+        // The last test's answers (the cancel, PC control, the state) read
+        // a tick late, one per tick: none may move the next test.
+        {"serial-late", true, [](FakeInstrument &fake) { lateAnswers(fake, true); }},
+        {"tcp-late", false, [](FakeInstrument &fake) { lateAnswers(fake, false); }},
     };
     return setups;
 }
@@ -1245,8 +1260,11 @@ void TestRandomOperator::fixedSeeds_data()
     // a report answered; tcp 4 a filtered list refused 保存人员; tcp 101
     // 膳食计划 named no result; tcp 102 a person deleted in 人员管理 put the
     // list's first person in focus.
-    const QPair<const char *, quint32> rows[] = {{"serial", 1}, {"serial", 2}, {"serial", 5},
-                                                {"tcp", 4},     {"tcp", 101},  {"tcp", 102}};
+    // The two late rows run a sequence against an instrument whose answers
+    // of the last test come a tick late.
+    const QPair<const char *, quint32> rows[] = {{"serial", 1}, {"serial", 2},      {"serial", 5},
+                                                {"tcp", 4},     {"tcp", 101},       {"tcp", 102},
+                                                {"serial-late", 7}, {"tcp-late", 7}};
     for (const auto &row : rows)
         QTest::addRow("%s, seed %u", row.first, row.second) << QString::fromLatin1(row.first) << row.second;
 }
