@@ -354,17 +354,24 @@ void TcpProtocol::cancelToEndPcTest(const QString &why)
 void TcpProtocol::endCancelledPcTest()
 {
     const QString why = m_cancelWhy;
+    const QString ended = tr("仪器已退出主控模式,主控测试已结束,本次测试结果未保存。");
+    endPcTest(why.isEmpty() ? ended : why + QLatin1Char('\n') + ended, true);
+}
+
+// The PC test over on the link's side; the window's panel is released and
+// the operator told `why` (only when the window still tests, if asked so).
+void TcpProtocol::endPcTest(const QString &why, bool onlyWhileTesting)
+{
     forgetPcAttempt();
     LinkState &state = m_host.state();
     state.testing = false;
     state.weighing = false;
     m_host.reportPcControl(false);
     LinkWindow &window = m_host.window();
-    if (!window.pcTestMode())
+    if (onlyWhileTesting && !window.pcTestMode())
         return;
     window.unlockPersonInfo();
-    const QString ended = tr("仪器已退出主控模式,主控测试已结束,本次测试结果未保存。");
-    window.warn(tr("主控测试"), why.isEmpty() ? ended : why + QLatin1Char('\n') + ended);
+    window.warn(tr("主控测试"), why);
 }
 
 QString TcpProtocol::stateText(QAbstractSocket::SocketState state) const
@@ -1101,14 +1108,7 @@ void TcpProtocol::endPcTestOutOfControl()
     qDebug() << "仪器已不在主控模式, 主控测试结束; 连接曾中断:" << m_lostInAttempt;
     const QString why = m_lostInAttempt ? tr("与仪器的连接已断开,主控测试已结束,本次测试结果未保存。")
                                         : tr("仪器已退出主控模式,主控测试已结束,本次测试结果未保存。");
-    forgetPcAttempt();
-    LinkState &state = m_host.state();
-    state.testing = false;
-    state.weighing = false;
-    m_host.reportPcControl(false);
-    LinkWindow &window = m_host.window();
-    window.unlockPersonInfo();
-    window.warn(tr("主控测试"), why);
+    endPcTest(why, false);
 }
 
 // The states of a test under way: PC control, weighing, measuring, failing.

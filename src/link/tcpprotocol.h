@@ -156,6 +156,7 @@ private:
     void watchPcControl(int code);
     void countTicksOutOfPcControl();
     void endPcTestOutOfControl();
+    void endPcTest(const QString &why, bool onlyWhileTesting);
     void forgetPcAttempt();
     // A batch transfer runs and the answer to its last command (not a poll)
     // is awaited.
