@@ -141,6 +141,12 @@ void present(QWidget *window)
         3000);
     if (!inReach)
         qWarning() << window->objectName() << "not inside its screen after 3 s";
+    // A progress grows with its label as the work reports (it asks the
+    // window manager for the room): looked at once the room is given.
+    if (auto *progress = qobject_cast<QProgressDialog *>(window)) {
+        if (!QTest::qWaitFor([progress] { return progress->width() >= progress->sizeHint().width(); }, 3000))
+            qWarning() << "the progress did not get the width its label asked for after 3 s";
+    }
     settle();
 }
 
