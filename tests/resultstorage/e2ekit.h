@@ -6,6 +6,8 @@
 
 #include "chooseperson.h"
 #include "mainwindow.h"
+#include "persontable.h"
+#include "resulttable.h"
 #include "recordingnotifier.h"
 #include "stationkit.h"
 
@@ -101,6 +103,46 @@ inline void startFakeAndWindow(FakeInstrument &fake, MainWindow &w, bool serial,
     if (QTest::currentTestFailed())
         return;
     selectFixturePerson(w);
+}
+
+// A person registered beside the fixture's, as an earlier import would
+// have left them.
+inline void registerPerson(const QString &uid, const QString &name, const QString &sex, int year, int month,
+                           int day, const QString &height)
+{
+    storage::PersonRecord p;
+    p.uid = uid;
+    p.name = name;
+    p.sex = sex;
+    p.birthYear = QString::number(year);
+    p.birthMonth = QString::number(month);
+    p.birthDay = QString::number(day);
+    p.height = height;
+    QString error;
+    QVERIFY2(storage::PersonTable().insert(p, &error), qPrintable(error));
+}
+
+// A result of a man stored before, of `uid` on the day of `testID`, `height`
+// cm tall and under `doctor`.
+inline void storeEarlierResult(const QString &testID, const QString &uid, const QString &name, int birthYear,
+                               double weight, double height, const QString &doctor = QString())
+{
+    storage::ResultValues r;
+    r.TestID = testID;
+    r.UID = uid;
+    r.Name = name;
+    r.Sex = QStringLiteral("男");
+    r.BirthYear = birthYear;
+    r.Height = height;
+    r.Weight = weight;
+    r.PBF = 18;
+    r.BMR = 1200;
+    r.Score = 78;
+    r.Doctor = doctor;
+    r.Diagnosis = QStringLiteral("diagnosis of ") + testID;
+    r.TestDate = testID.left(4) + QLatin1Char('-') + testID.mid(4, 2) + QLatin1Char('-') + testID.mid(6, 2);
+    QString error;
+    QVERIFY2(storage::ResultTable().insert(r, &error), qPrintable(error));
 }
 
 } // namespace e2ekit

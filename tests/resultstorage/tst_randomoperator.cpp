@@ -242,40 +242,6 @@ QString seedsText(const QString &link, const QVector<quint32> &seeds)
 // child, a man whose birthday is still to come this year (his result of last
 // year is a report the year question is asked for), a person of 146 cm (not
 // a whole number of inches).
-void registerPerson(const QString &uid, const QString &name, const QString &sex, int year, int month, int day,
-                    const QString &height)
-{
-    storage::PersonRecord p;
-    p.uid = uid;
-    p.name = name;
-    p.sex = sex;
-    p.birthYear = QString::number(year);
-    p.birthMonth = QString::number(month);
-    p.birthDay = QString::number(day);
-    p.height = height;
-    QString error;
-    QVERIFY2(storage::PersonTable().insert(p, &error), qPrintable(error));
-}
-
-void storeResult(const QString &testID, const QString &uid, const QString &name, int birthYear, double weight)
-{
-    storage::ResultValues r;
-    r.TestID = testID;
-    r.UID = uid;
-    r.Name = name;
-    r.Sex = QStringLiteral("男");
-    r.BirthYear = birthYear;
-    r.Height = 170;
-    r.Weight = weight;
-    r.PBF = 18;
-    r.BMR = 1200;
-    r.Score = 78;
-    r.Diagnosis = QStringLiteral("diagnosis of ") + testID;
-    r.TestDate = testID.left(4) + QLatin1Char('-') + testID.mid(4, 2) + QLatin1Char('-') + testID.mid(6, 2);
-    QString error;
-    QVERIFY2(storage::ResultTable().insert(r, &error), qPrintable(error));
-}
-
 void addFixture()
 {
     registerPerson(QStringLiteral("13"), QStringLiteral("李四"), QStringLiteral("男"), 2016, 3, 1,
@@ -285,9 +251,9 @@ void addFixture()
     registerPerson(QStringLiteral("16"), QStringLiteral("钱七"), QStringLiteral("女"), 1990, 5, 20,
                    QStringLiteral("146.0"));
     // 37 in its test year, 38 today: the year question's answer shows.
-    storeResult(QStringLiteral("20221110090000"), QStringLiteral("14"), QStringLiteral("王五"), 1985, 70);
-    storeResult(QStringLiteral("20240601090000"), QStringLiteral("12"), QStringLiteral("张伟"), 1985, 72);
-    storeResult(QStringLiteral("20220301090000"), QStringLiteral("13"), QStringLiteral("李四"), 2016, 25);
+    storeEarlierResult(QStringLiteral("20221110090000"), QStringLiteral("14"), QStringLiteral("王五"), 1985, 70, 170);
+    storeEarlierResult(QStringLiteral("20240601090000"), QStringLiteral("12"), QStringLiteral("张伟"), 1985, 72, 170);
+    storeEarlierResult(QStringLiteral("20220301090000"), QStringLiteral("13"), QStringLiteral("李四"), 2016, 25, 170);
 }
 
 // ------------------------------------------------------------ what the operator is asked

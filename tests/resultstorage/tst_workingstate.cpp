@@ -52,41 +52,6 @@ const QString kChildResult = QStringLiteral("20240301090000");
 const QString kOldResult = QStringLiteral("20231110090000"); // 王五's, last year
 const QString kFixtureOldResult = QStringLiteral("20240601090000"); // 张伟's, this year
 
-void registerPerson(const QString &uid, const QString &name, int year, int month, int day, const QString &height)
-{
-    storage::PersonRecord p;
-    p.uid = uid;
-    p.name = name;
-    p.sex = QStringLiteral("男");
-    p.birthYear = QString::number(year);
-    p.birthMonth = QString::number(month);
-    p.birthDay = QString::number(day);
-    p.height = height;
-    QString error;
-    QVERIFY2(storage::PersonTable().insert(p, &error), qPrintable(error));
-}
-
-void storeResult(const QString &testID, const QString &uid, const QString &name, int birthYear, double weight,
-                 const QString &doctor)
-{
-    storage::ResultValues r;
-    r.TestID = testID;
-    r.UID = uid;
-    r.Name = name;
-    r.Sex = QStringLiteral("男");
-    r.BirthYear = birthYear;
-    r.Height = 150;
-    r.Weight = weight;
-    r.PBF = 18;
-    r.BMR = 1200;
-    r.Score = 78;
-    r.Doctor = doctor;
-    r.Diagnosis = QStringLiteral("diagnosis of ") + testID;
-    r.TestDate = testID.left(4) + QLatin1Char('-') + testID.mid(4, 2) + QLatin1Char('-') + testID.mid(6, 2);
-    QString error;
-    QVERIFY2(storage::ResultTable().insert(r, &error), qPrintable(error));
-}
-
 Row storedRow(const QString &testID)
 {
     for (const Row &row : storedRows()) {
@@ -242,12 +207,12 @@ void TestWorkingState::init()
     const QString runDir = qEnvironmentVariable("QX_RUN_DIR");
     QVERIFY(!runDir.isEmpty());
     QVERIFY(QFile::link(QDir(runDir).filePath(QStringLiteral("image")), QStringLiteral("image")));
-    registerPerson(kChild, QStringLiteral("李四"), 2016, 3, 1, QStringLiteral("130.0"));
-    registerPerson(kLateBirthday, QStringLiteral("王五"), 1985, 12, 31, QStringLiteral("172.0"));
-    registerPerson(kSeventeen, QStringLiteral("赵六"), 2006, 12, 1, QStringLiteral("170.0"));
-    storeResult(kChildResult, kChild, QStringLiteral("李四"), 2016, 28, QStringLiteral("DrOld"));
-    storeResult(kOldResult, kLateBirthday, QStringLiteral("王五"), 1985, 70, QStringLiteral("DrOld"));
-    storeResult(kFixtureOldResult, QStringLiteral("12"), QStringLiteral("张伟"), 1985, 72, QString());
+    registerPerson(kChild, QStringLiteral("李四"), QStringLiteral("男"), 2016, 3, 1, QStringLiteral("130.0"));
+    registerPerson(kLateBirthday, QStringLiteral("王五"), QStringLiteral("男"), 1985, 12, 31, QStringLiteral("172.0"));
+    registerPerson(kSeventeen, QStringLiteral("赵六"), QStringLiteral("男"), 2006, 12, 1, QStringLiteral("170.0"));
+    storeEarlierResult(kChildResult, kChild, QStringLiteral("李四"), 2016, 28, 150, QStringLiteral("DrOld"));
+    storeEarlierResult(kOldResult, kLateBirthday, QStringLiteral("王五"), 1985, 70, 150, QStringLiteral("DrOld"));
+    storeEarlierResult(kFixtureOldResult, QStringLiteral("12"), QStringLiteral("张伟"), 1985, 72, 150, QString());
 }
 
 void TestWorkingState::cleanup()
@@ -763,7 +728,7 @@ void TestWorkingState::feetAndInchesMeasureTheRegisteredHeight()
     QFETCH(bool, serial);
     QFETCH(QString, height);
     QFETCH(QString, sent);
-    registerPerson(QStringLiteral("30"), QStringLiteral("孙八"), 1990, 5, 20, height);
+    registerPerson(QStringLiteral("30"), QStringLiteral("孙八"), QStringLiteral("男"), 1990, 5, 20, height);
     MainWindow w;
     // The units as the settings dialog sets them.
     inNextDialog<connectconfig>(w, [](connectconfig *settings) {
@@ -799,7 +764,7 @@ void TestWorkingState::printedReportKeepsTheYearAnswer()
 {
     // 张伟 (born 1985-06-15) in 2022: 37 in the test year, 39 today.
     const QString twoYearsAgo = QStringLiteral("20220701090000");
-    storeResult(twoYearsAgo, QStringLiteral("12"), QStringLiteral("张伟"), 1985, 71, QStringLiteral("DrOld"));
+    storeEarlierResult(twoYearsAgo, QStringLiteral("12"), QStringLiteral("张伟"), 1985, 71, 150, QStringLiteral("DrOld"));
     MainWindow w;
     m_case.notifier().answers = {int(QMessageBox::No)};
     inNextDialog<resultdlg>(w, [&](resultdlg *list) { viewReportOf(list, twoYearsAgo); });
