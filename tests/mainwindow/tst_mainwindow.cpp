@@ -37,6 +37,8 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
+#include <QApplication>
+#include <QCursor>
 #include <QToolBar>
 #include "elidedline.h"
 
@@ -196,6 +198,8 @@ private slots:
     void f1OpensTheHelp();
     void contactShowsTheProgram();
     void dataListShowsAllResultsOrThePersons();
+    void longListsShowTheBusyPointerUntilTheyShow_data();
+    void longListsShowTheBusyPointerUntilTheyShow();
     void fieldsHavePlainAccessibleNames();
     void aFailedPersonSaveSaysWhatAndWhy_data();
     void aFailedPersonSaveSaysWhatAndWhy();
@@ -1325,6 +1329,47 @@ void TestMainWindow::dataListShowsAllResultsOrThePersons()
     w.dataListAction->trigger();
     QCOMPARE(global::resultInFocus().testID(), QStringLiteral("20260102100000"));
     QCOMPARE(rows, (QList<int>{1, 2}));
+}
+
+// Every window that reads a long list before it shows (the data list, one
+// person's list, the person list dialog) shows the busy pointer from the
+// first turn of the event loop after the click, and no longer once it
+// shows: the operator is never left with a still window and no sign.
+void TestMainWindow::longListsShowTheBusyPointerUntilTheyShow_data()
+{
+    QTest::addColumn<QString>("click");
+    QTest::newRow("数据列表") << "dataList";
+    QTest::newRow("查人员数据") << "personData";
+    QTest::newRow("用户列表") << "users";
+}
+
+void TestMainWindow::longListsShowTheBusyPointerUntilTheyShow()
+{
+    QFETCH(QString, click);
+    addPerson(QStringLiteral("B1"), QStringLiteral("B"), QStringLiteral("女"), QDate(1980, 5, 5), QStringLiteral("160"));
+    MainWindow w;
+    QVERIFY(choosePerson(w, QStringLiteral("B1")));
+    QVERIFY(!QApplication::overrideCursor());
+    bool busyAtFirstTurn = false, busyWhenShown = true;
+    int shown = 0;
+    QTimer::singleShot(0, &w, [&] {
+        busyAtFirstTurn = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+    });
+    connect(&w, &MainWindow::dialogOpened, [&](QDialog *dialog) {
+        ++shown;
+        busyWhenShown = QApplication::overrideCursor() != nullptr;
+        QTimer::singleShot(0, dialog, &QDialog::reject);
+    });
+    if (click == QLatin1String("dataList"))
+        w.dataListAction->trigger();
+    else if (click == QLatin1String("personData"))
+        w.personDataButton->click();
+    else
+        w.usersAction->trigger();
+    QCOMPARE(shown, 1);
+    QVERIFY(busyAtFirstTurn);
+    QVERIFY(!busyWhenShown);
+    QVERIFY(!QApplication::overrideCursor());
 }
 
 // A screen reader names each field by its caption, without the caption's

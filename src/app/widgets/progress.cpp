@@ -3,7 +3,7 @@
 #include "progresspace.h"
 #include "progresstext.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QProgressDialog>
 #include <QWindow>
@@ -31,6 +31,17 @@ void drawProgressNow(QProgressDialog *dialog)
                                         5);
     if (dialog->isVisible())
         dialog->repaint();
+}
+
+BusyPointer::BusyPointer()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+BusyPointer::~BusyPointer()
+{
+    QApplication::restoreOverrideCursor();
 }
 
 void stepProgress(QProgressDialog *dialog, int done, int total, const QString &action,

@@ -20,6 +20,19 @@ void startProgress(QProgressDialog *dialog, int total, const QString &title);
 // sign.
 void drawProgressNow(QProgressDialog *dialog);
 
+// The pointer shows the program busy from the making of this object to its
+// end, shown at once (the window system gets the change before the work
+// starts): for a window that reads a long list before it can show, made
+// right after the click and ended before the window opens.
+class BusyPointer
+{
+public:
+    BusyPointer();
+    ~BusyPointer();
+    BusyPointer(const BusyPointer &) = delete;
+    BusyPointer &operator=(const BusyPointer &) = delete;
+};
+
 // Closes the dialog when done == total or when cancel was pressed (the
 // caller checks wasCanceled() itself and leaves its loop), sets the value
 // and the label, and lets pending events run once.

@@ -16,6 +16,7 @@
 #include "linksession.h"
 #include "localdatabase.h"
 #include "privacy.h"
+#include "progress.h"
 #include "resultfields.h"
 #include "userdlg.h"
 #include "global.h"
@@ -83,6 +84,8 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <optional>
 
 using namespace mainwindowrules;
 
@@ -1398,10 +1401,9 @@ void MainWindow::openDataList(const QString &uid)
 {
     // A long list takes a moment to read its rows before it shows: the
     // pointer says so from the click on.
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    std::optional<BusyPointer> busy(std::in_place);
     resultdlg dialog(uid);
-    QApplication::restoreOverrideCursor();
+    busy.reset();
     // The window shows each result the list puts in focus, while the list
     // is open.
     connect(&dialog, SIGNAL(signDisplayData()), this, SLOT(displayData()));
@@ -1706,7 +1708,11 @@ void MainWindow::displaySetup(QString testID)
 void MainWindow::usersList()
 {
     qDebug() << "usersList function";
+    // The register is read before the window shows (a moment with many
+    // persons): the pointer says so from the click on.
+    std::optional<BusyPointer> busy(std::in_place);
     auto *dialog = new userdlg;
+    busy.reset();
     connect(dialog, SIGNAL(signrefreshPerson()), this, SLOT(refreshPerson()));
     openDialog(dialog);
     disconnect(dialog, SIGNAL(signrefreshPerson()), this, SLOT(refreshPerson()));
