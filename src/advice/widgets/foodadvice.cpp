@@ -775,7 +775,8 @@ void foodAdvice::reject()
          [this] {
              saveFood();
              return nameEdit->isReadOnly(); // locked again once stored
-         }},
+         },
+         QString()},
         {tr("一周食谱"),
          [this] {
              if (!m_menuChanged)
@@ -785,7 +786,7 @@ void foodAdvice::reject()
                      return true;
              return false;
          },
-         [this] { return saveMenuPdf(); }}};
+         [this] { return saveMenuPdf(); }, QString()}};
     if (!mayCloseWithUnsavedWork(this, work))
         return;
     QDialog::reject();
