@@ -53,6 +53,9 @@ public:
     int show(QWidget *, const Message &) override { return QMessageBox::Ok; }
 };
 
+// Ceilings (the calm limits are in the table of limits): exchanges beyond
+// the protocol's floor for the whole batch, and its wall time beside the
+// floor's.
 const int kSerialExtraLimit = 5;
 const int kTcpExtraLimit = 3;
 const double kWallRatioLimit = 1.2;

@@ -60,9 +60,9 @@
 
 namespace {
 
-// The window's thread busy no longer than a frame and a half; the others
-// from the figures on the shared 8-core development machine (load 5 to 25)
-// with room for a loaded one, so that a doubling misses them.
+// Ceilings (the calm limits are in the table of limits): the window's
+// thread busy no longer than a frame and a half, memory, the time beside the
+// plain loop.
 constexpr double kStallLimitMs = 24.0;
 constexpr double kMemoryLimitMb = 13.0;
 constexpr double kMemoryGrowthLimitMb = 4.0;
@@ -212,6 +212,7 @@ struct Figures
 {
     int size = 0;
     double ms = 0, theirs = 0, stallMs = 0, busyMs = 0, memoryMb = 0;
+    double busyMedianMs = 0; // the median of the rounds' most busy moments
     double selectAllMs = 0, uploadClickMs = 0;
     qint64 bytes = 0, theirBytes = 0, parts = 0;
     QString load; // the machine's load average after the rounds
@@ -275,7 +276,7 @@ int main(int argc, char *argv[])
             dialog.show();
             QCoreApplication::processEvents();
             // The first round warms the fonts, the styles and the connection.
-            QVector<double> ours, theirs, stalls;
+            QVector<double> ours, theirs, stalls, busies;
             for (int round = 0; round <= rounds; ++round) {
                 const Round mine = dialogUpload(dialog, notifier, base, size);
                 dialog.selectAllButton->click();
@@ -289,6 +290,7 @@ int main(int argc, char *argv[])
                 ours << mine.ms;
                 theirs << plain.ms;
                 stalls << mine.stallMs;
+                busies << mine.busyMs;
                 f.busyMs = std::max(f.busyMs, mine.busyMs);
                 f.selectAllMs = std::max(f.selectAllMs, mine.selectAllMs);
                 f.uploadClickMs = std::max(f.uploadClickMs, mine.uploadClickMs);
@@ -300,6 +302,7 @@ int main(int argc, char *argv[])
             f.ms = medianOf(ours);
             f.theirs = medianOf(theirs);
             f.stallMs = *std::max_element(stalls.begin(), stalls.end());
+            f.busyMedianMs = medianOf(busies);
             f.load = loadAverage();
         }
         QSqlDatabase::database().close();
@@ -334,11 +337,18 @@ int main(int argc, char *argv[])
         const QString at = QStringLiteral("%1 results: ").arg(f.size);
         if (f.bytes != f.theirBytes)
             limits.failed(at + QStringLiteral("the same bytes as the plain loop"));
-        limits.atMost(at + QStringLiteral("window's thread busy at most"), f.busyMs, kStallLimitMs,
+        // Never longer than a frame and a half; and the moment a round is
+        // busiest, in the middle round, held to its calm figure (the worst
+        // of the rounds is one moment of the machine's).
+        limits.within(at + QStringLiteral("window's thread busy at most, the worst round"), f.busyMs, kStallLimitMs,
                       QStringLiteral("ms"));
+        limits.atMost(at + QStringLiteral("window's thread busy at most, the middle round"), f.busyMedianMs,
+                      kStallLimitMs, QStringLiteral("ms"));
         limits.atMost(at + QStringLiteral("memory above rest"), f.memoryMb, kMemoryLimitMb, QStringLiteral("MB"));
+        // Bounded by the parts, not by the results: a bound, not a figure
+        // (the difference of two memory peaks, around nothing).
         if (&f != &base0)
-            limits.atMost(at + QStringLiteral("memory beyond that at %1 results").arg(base0.size),
+            limits.within(at + QStringLiteral("memory beyond that at %1 results").arg(base0.size),
                           f.memoryMb - base0.memoryMb, kMemoryGrowthLimitMb, QStringLiteral("MB"));
         if (f.size >= kRatioFrom)
             limits.atMost(at + QStringLiteral("time / plain loop"), f.ms / f.theirs, kRatioLimit, QStringLiteral("x"));

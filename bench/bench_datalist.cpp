@@ -14,6 +14,12 @@
 //   selected, beside sqlite3 -csv writing the same columns, and once after
 //   "全选", in the order of the sorted list, beside sqlite3 -csv writing them
 //   in that order;
+// - the whole list opened from the main window's "数据列表": the time from the
+//   click until the operator sees a sign (the busy pointer), and until the
+//   list is ready to show;
+// - 1,000 rows ticked and "删除" clicked, the question answered (on a copy
+//   of the database): the time until the progress is drawn, and until the
+//   closing message (the list read again meanwhile);
 // - memory: this process's resident memory above its state at rest (the
 //   database open, no list), at its peak during each of the three.
 // Each figure is printed with its growth from the smallest size.
@@ -35,6 +41,7 @@
 #include "benchdata.h"
 #include "benchmeasure.h"
 #include "global.h"
+#include "mainwindow.h"
 #include "recordingnotifier.h"
 #include "resultdlg.h"
 #include "resultexport.h"
@@ -44,12 +51,14 @@
 #include "scriptedfiledialogs.h"
 #include "settingstables.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSqlDatabase>
@@ -66,25 +75,26 @@ namespace {
 // one person's list, "全选".
 const double kInteractiveLimitMs = 1000;
 const double kSelectAllLimitMs = 250;
-// Each figure's own limit by size, from its figures on the shared 8-core
-// development machine with room for a loaded one, so that a doubling misses
-// it. A small sort is mostly the fixed cost of its thread and connection
-// (some 20 ms) beside a read of a few milliseconds; at 1,000 results the
-// list's keys are read in under a millisecond, so the opening beside them is
-// mostly the window's own making.
+// The sign of work (the busy pointer, a progress) after a click whose work
+// takes longer than a frame and a half.
+const double kSignLimitMs = 100;
+// Each figure's ceiling by size: the calm limit is in the table of limits,
+// and these hold a size the table does not. A small sort is mostly the
+// fixed cost of its thread and connection (some 20 ms) beside a read of a
+// few milliseconds; at 1,000 results the list's keys are read in under a
+// millisecond, so the opening beside them is mostly the window's own making.
 const SizedLimit kOpenRatioLimit{{1000, 100}, {10000, 22}, {100000, 7}, {200000, 4.5}};
-const SizedLimit kSortRatioLimit{{1000, 15}, {10000, 3.4}, {100000, 2.4}, {200000, 2.5}};
+const SizedLimit kSortRatioLimit{{1000, 22}, {10000, 5}, {100000, 3.6}, {200000, 3.6}};
 // "全选" and Ctrl+Shift+End after it beside one repaint of the list in the
 // same run: both are a change of the selection and a repaint, whatever the
-// list's length (1.3 to 2.2 and 1.5 to 2.1 repaints at load 15 to 30; 1.25
-// to 1.65 and 1.1 to 2.9 in three runs at load 10 to 13).
+// list's length.
 const SizedLimit kSelectAllRatioLimit{{1000, 2.4}};
 const SizedLimit kShiftEndRatioLimit{{1000, 3.2}};
-// One person's list beside sqlite3 reading that person's rows, CPU (0.60
-// to 0.79 at load 10 to 30; in milliseconds, 13 calm and 34 loaded).
-const double kPersonCpuRatioLimit = 1.2;
+// One person's list beside sqlite3 reading that person's rows, CPU (in
+// milliseconds it moves with the load: 13 calm and 34 loaded).
+const double kPersonCpuRatioLimit = 2.0;
 const double kPersonGrowthLimit = 1.8;
-const SizedLimit kExportRatioLimit{{1000, 1.8}, {10000, 2.4}, {100000, 2.5}, {200000, 2.7}};
+const SizedLimit kExportRatioLimit{{1000, 2.7}, {10000, 3.6}, {100000, 3.8}, {200000, 4}};
 const SizedLimit kListMemoryLimitMb{{1000, 13}, {10000, 16}, {100000, 32}, {200000, 50}};
 const double kPersonMemoryLimitMb = 4;
 const SizedLimit kExportMemoryLimitMb{{1000, 4}, {10000, 7.5}};
@@ -143,6 +153,11 @@ struct Figures
     // One repaint of the list as it stands (its rows and captions): what
     // "全选" and Ctrl+Shift+End have to do at the least.
     Series repaint;
+    // From the main window's click: until the busy pointer, until the list
+    // is ready; "删除" of 1,000 ticked rows: until its progress is drawn,
+    // until its closing message.
+    Series openSign, openReady, deleteSign, deleteDone;
+    bool deleted = true;
     WorstFreeze sortFreeze, exportNoneFreeze, exportAllFreeze;
     Series sqliteLast, keyReads, sortReads, sqlitePerson, sqliteCsv, sqliteCsvSorted;
     // The rows of the list sorted by weight, as "全选" exports them.
@@ -348,11 +363,53 @@ void personRound(Figures *f, const QString &uid)
     f->person.runs << medianTiming(times);
 }
 
+// The main window's "数据列表" clicked: the time until the operator sees a
+// sign that the window works (the busy pointer at the first turn of the
+// event loop after the click, or else the list itself), and until the list
+// is ready to show; the list is then closed.
+void openFromMainWindowRound(Figures *f)
+{
+    MainWindow window;
+    window.show();
+    QCoreApplication::processEvents();
+    const OpeningSigns signs = openingSigns([&] { window.dataListAction->trigger(); });
+    f->openSign.runs << signs.sign;
+    f->openReady.runs << signs.shown;
+}
+
+// 1,000 rows of the whole list ticked and "删除" clicked, the question
+// answered: the time until the progress is drawn and until the closing
+// message. It deletes: run on a copy of the database.
+void deleteRound(Figures *f, RecordingNotifier &notifier)
+{
+    resultdlg dialog{QString()};
+    dialog.show();
+    QCoreApplication::processEvents();
+    const int ticked = std::min(1000, dialog.model->rowCount());
+    dialog.tableView->selectionModel()->select(
+        QItemSelection(dialog.model->index(0, 0), dialog.model->index(ticked - 1, 0)),
+        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QCoreApplication::processEvents();
+    notifier.clear();
+    notifier.answers = {QMessageBox::Yes};
+    ProgressWatch watch;
+    TimedWork work;
+    watch.start();
+    work.start();
+    dialog.deleteButton->click();
+    const Timing done = work.stop();
+    const Timing sign{watch.drawnAfterMs() < 0 ? done.wallMs : watch.drawnAfterMs(), done.cpuMs};
+    f->deleted = f->deleted && !notifier.messages.isEmpty()
+                 && notifier.messages.last().text.contains(QStringLiteral("已删除 %1 条记录").arg(ticked));
+    f->deleteSign.runs << sign;
+    f->deleteDone.runs << done;
+}
+
 void clearRounds(Figures *f)
 {
     for (Series *s : {&f->open, &f->ctrlEnd, &f->drag, &f->sort, &f->selectAll, &f->person, &f->exportNone,
                       &f->exportAll, &f->sideways, &f->sidewaysAll, &f->shiftEnd, &f->repaint, &f->sqliteLast, &f->keyReads, &f->sortReads, &f->sqlitePerson,
-                      &f->sqliteCsv})
+                      &f->sqliteCsv, &f->openSign, &f->openReady, &f->deleteSign, &f->deleteDone})
         s->runs.clear();
     f->listMb = f->personMb = f->exportMb = 0;
     f->sortFreeze = f->exportNoneFreeze = f->exportAllFreeze = WorstFreeze();
@@ -428,7 +485,15 @@ int main(int argc, char *argv[])
             wholeListRound(&f, files, dir.filePath(QStringLiteral("all.csv")));
             exportEverythingRound(&f, files, dir.filePath(QStringLiteral("ours.csv")));
             personRound(&f, uid);
+            openFromMainWindowRound(&f);
             closeDatabase();
+            const QString copy = dir.filePath(QStringLiteral("deleting.db"));
+            QFile::remove(copy);
+            if (!QFile::copy(db, copy) || !openDatabase(copy))
+                return 1;
+            deleteRound(&f, notifier);
+            closeDatabase();
+            QFile::remove(copy);
             const QString lastScreen =
                 list.sql + QStringLiteral(" LIMIT 40 OFFSET %1;").arg(std::max(0, size - 40));
             f.sqliteLast.runs << timedProcess(sqlite, {db, lastScreen}, sqliteOut);
@@ -467,6 +532,9 @@ int main(int argc, char *argv[])
                     {"C+S+End all", &Figures::shiftEnd}, {"repaint", &Figures::repaint},
                     {"sqlite3 last", &Figures::sqliteLast}, {"key reads", &Figures::keyReads},
                     {"sort reads", &Figures::sortReads}});
+        printTable("signs of work from the click (wall: until the sign; CPU: the whole action)", all, cpu,
+                   {{"list sign", &Figures::openSign}, {"list ready", &Figures::openReady},
+                    {"delete sign", &Figures::deleteSign}, {"delete done", &Figures::deleteDone}});
         printTable("one person's list, opened to its last row", all, cpu,
                    {{"open+End", &Figures::person}, {"sqlite3", &Figures::sqlitePerson}});
         printTable("export of every result", all, cpu,
@@ -501,6 +569,18 @@ int main(int argc, char *argv[])
             limits.failed(at + QStringLiteral("every row selected"));
         if (!f.personLast)
             limits.failed(at + QStringLiteral("the last row of one person's list"));
+        if (!f.deleted)
+            limits.failed(at + QStringLiteral("1,000 ticked results deleted"));
+        // Where the window's thread works longer than a frame and a half,
+        // the operator sees a sign within 100 ms of the click.
+        limits.within(at + QStringLiteral("数据列表 from the main window: the click until the busy pointer, wall"),
+                      f.openSign.median().wallMs, kSignLimitMs, QStringLiteral("ms"));
+        limits.atMost(at + QStringLiteral("数据列表 from the main window: the click until the list is ready, wall"),
+                      f.openReady.median().wallMs, kInteractiveLimitMs, QStringLiteral("ms"));
+        limits.within(at + QStringLiteral("删除 of 1,000 ticked: the answer until the progress is drawn, wall"),
+                      f.deleteSign.median().wallMs, kSignLimitMs, QStringLiteral("ms"));
+        limits.atMost(at + QStringLiteral("删除 of 1,000 ticked: until the closing message, CPU"),
+                      f.deleteDone.median().cpuMs, kInteractiveLimitMs, QStringLiteral("ms"));
         const Timing open = f.open.median(), end = f.ctrlEnd.median();
         limits.atMost(at + QStringLiteral("list open and last row, wall"), open.wallMs + end.wallMs,
                       kInteractiveLimitMs, QStringLiteral("ms"));

@@ -8,11 +8,13 @@
 // can do, without a sqlite3 process's start in the figure). And the memory:
 // the program's resident memory above its state at rest (the database open,
 // no list), at its peak while the lists are opened, scrolled to the end and
-// swept through ten positions.
+// swept through ten positions. And "用户列表" clicked in the main window:
+// the time until the busy pointer shows (the register is read before the
+// dialog shows; within 100 ms) and until the dialog shows.
 //   bench_personlist [rounds=3] [sizes=1000,200000]
-// Limits: the window opened with the oldest person in focus within 1 s (what
-// the operator waits for), and each figure within its own limit by size
-// (below): the refresh to the oldest beside the last screen read, wall and
+// Limits (the table of limits, held to the ceilings below): the window
+// opened with the oldest person in focus within 1 s (what the operator
+// waits for), and each figure by size: the refresh to the oldest beside the last screen read, wall and
 // CPU, the opening in CPU time, the memory above rest. Each figure is
 // printed with its limit; the exit code is 1 when one misses it.
 #include "benchdata.h"
@@ -22,6 +24,7 @@
 #include "settingstables.h"
 #include "userdlg.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -40,20 +43,20 @@ namespace {
 // What the operator waits for at most: the window opened with the oldest
 // person in focus.
 constexpr double kOpenedLimitMs = 1000;
-// Each figure's own limit by size: about 1.6 times its middle figure of
-// three runs on the shared 8-core development machine at load 6 to 13,
-// above the highest of them, so that a doubling misses it: the list
-// refreshed to the oldest beside the reads (wall, CPU), the window opened
-// with the oldest in focus beside the same reads (CPU; in milliseconds it
-// moved with the machine's load, 11 ms calm and 22 ms at load 20 for the
-// same dialog), the memory. The reads are timed over 25 ms of repeats (a
-// read of 40 persons takes a fraction of a millisecond). The dialog opened
-// at 1,000 persons moves most (122 to 223 times the reads): its limit
-// passes every run seen and misses a doubling of their middle.
-const SizedLimit kDialogRatioLimit{{1000, 15}, {200000, 5.2}};
-const SizedLimit kDialogCpuRatioLimit{{1000, 14}, {200000, 4.6}};
-const SizedLimit kWindowRatioLimit{{1000, 140}, {200000, 7}};
-const SizedLimit kWindowCpuRatioLimit{{1000, 140}, {200000, 7}};
+// The sign of work (the busy pointer) after a click whose work takes
+// longer than a frame and a half.
+constexpr double kSignLimitMs = 100;
+// Each figure's ceiling by size (the calm limit is in the table of limits;
+// these hold a size the table does not): the list refreshed to the oldest
+// beside the reads (wall, CPU), the window opened with the oldest in focus
+// beside the same reads (CPU; in milliseconds it moved with the machine's
+// load, 11 ms calm and 22 ms at load 20 for the same dialog), the memory.
+// The reads are timed over 25 ms of repeats (a read of 40 persons takes a
+// fraction of a millisecond).
+const SizedLimit kDialogRatioLimit{{1000, 22}, {200000, 8}};
+const SizedLimit kDialogCpuRatioLimit{{1000, 22}, {200000, 8}};
+const SizedLimit kWindowRatioLimit{{1000, 210}, {200000, 10}};
+const SizedLimit kWindowCpuRatioLimit{{1000, 210}, {200000, 10}};
 const SizedLimit kDialogOpenedCpuLimit{{1000, 240}, {200000, 23}};
 const SizedLimit kWindowOpenedCpuLimit{{1000, 1150}, {200000, 28}};
 const SizedLimit kMemoryLimitMb{{1000, 6.5}, {200000, 12.5}};
@@ -135,6 +138,9 @@ struct Figures
     Timing dialogOpen, dialogEnd, dialogDrag; // opened and at the end; refreshed and at the end
     Timing windowOpen, windowEnd, windowDrag;
     Timing sqliteLast;
+    // "用户列表" clicked in the main window: until the busy pointer, until
+    // the dialog shows.
+    Timing usersSign, usersShown;
     double memoryMb = 0;
     bool reachedOldest = false;
 };
@@ -165,7 +171,7 @@ int main(int argc, char *argv[])
             return 1;
         }
         Run dialog, window;
-        QVector<Timing> lastScreen;
+        QVector<Timing> lastScreen, usersSign, usersShown;
         const int runs = rounds + (warmed ? 0 : 1);
         for (int round = 0; round < runs; ++round) {
             {
@@ -181,6 +187,14 @@ int main(int argc, char *argv[])
                     &window, &f.memoryMb, [] { return std::make_unique<MainWindow>(); }, windowTable,
                     [](MainWindow &w) { w.refreshPerson(); },
                     [](MainWindow &w) { return w.uidEdit->text() == oldestNumber(); });
+                {
+                    MainWindow main;
+                    main.show();
+                    QCoreApplication::processEvents();
+                    const OpeningSigns signs = openingSigns([&] { main.usersAction->trigger(); });
+                    usersSign << signs.sign;
+                    usersShown << signs.shown;
+                }
                 // The same last screen of 40 persons read here.
                 lastScreen << timedReadsRepeated(
                     {{QStringLiteral("SELECT * FROM Person ORDER BY ID DESC LIMIT 40 OFFSET ?"),
@@ -197,6 +211,8 @@ int main(int argc, char *argv[])
                 dialog = Run();
                 window = Run();
                 lastScreen.clear();
+                usersSign.clear();
+                usersShown.clear();
                 f.memoryMb = 0;
             }
         }
@@ -207,6 +223,8 @@ int main(int argc, char *argv[])
         f.windowEnd = medianTiming(window.refreshEnd);
         f.windowDrag = medianTiming(window.drag);
         f.sqliteLast = medianTiming(lastScreen);
+        f.usersSign = medianTiming(usersSign);
+        f.usersShown = medianTiming(usersShown);
         f.reachedOldest = dialog.reachedOldest && window.reachedOldest;
         all << f;
         QFile::remove(dbPath);
@@ -228,6 +246,9 @@ int main(int argc, char *argv[])
                         ms(f.dialogDrag), ms(f.windowEnd), ms(f.windowEnd) / ms(f.sqliteLast), ms(f.windowOpen),
                         ms(f.windowDrag), f.reachedOldest ? "yes" : "NO", f.memoryMb);
     }
+    std::printf("\n用户列表 clicked in the main window (wall ms): until the busy pointer, until the dialog shows\n");
+    for (const Figures &f : all)
+        std::printf("%8d %9.2f %9.1f\n", f.size, f.usersSign.wallMs, f.usersShown.wallMs);
     std::printf("\n");
     Limits limits;
     for (const Figures &f : all) {
@@ -253,6 +274,11 @@ int main(int argc, char *argv[])
             limits.atMost(at + list.name + QStringLiteral(", opened with the oldest in focus / reads, CPU"),
                           list.opened.cpuMs / f.sqliteLast.cpuMs, list.openedCpu.at(f.size), QStringLiteral("x"));
         }
+        // The register is read before the dialog shows: a sign within 100 ms.
+        limits.within(at + QStringLiteral("用户列表 from the main window: the click until the busy pointer, wall"),
+                      f.usersSign.wallMs, kSignLimitMs, QStringLiteral("ms"));
+        limits.atMost(at + QStringLiteral("用户列表 from the main window: the click until the dialog shows, wall"),
+                      f.usersShown.wallMs, kOpenedLimitMs, QStringLiteral("ms"));
         limits.atMost(at + QStringLiteral("memory above rest"), f.memoryMb, kMemoryLimitMb.at(f.size),
                       QStringLiteral("MB"));
     }

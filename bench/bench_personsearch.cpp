@@ -38,9 +38,9 @@
 
 namespace {
 
-// Each size's own limit, from its figures on the shared 8-core development
-// machine (load 5 to 25) with room for a loaded one, so that a doubling
-// misses it. At 1,000 persons the query itself takes a millisecond or two.
+// Each size's ceiling (the calm limit is in the table of limits): what a
+// size the table does not hold is held to. At 1,000 persons the query
+// itself takes a millisecond or two.
 const SizedLimit kRatioLimit{{1000, 6.0}, {10000, 0.95}, {100000, 0.36}, {200000, 0.27}};
 
 struct SearchRun

@@ -37,9 +37,8 @@
 
 namespace {
 
-// Each size's own limits, from its figures on the shared 8-core development
-// machine (load 5 to 25) with room for a loaded one, so that a doubling
-// misses them.
+// Each size's ceilings (the calm limits are in the table of limits; these
+// hold a size the table does not).
 const SizedLimit kWallRatioLimit{{10000, 3.3}, {200000, 5.0}};
 const SizedLimit kCpuRatioLimit{{10000, 3.8}, {200000, 5.0}};
 const SizedLimit kMemoryLimitMb{{10000, 6}, {200000, 15}};
@@ -73,22 +72,6 @@ double peakMb = 0; // the import's peak memory above the dialog at rest, of ever
 // The longest time from the click to the progress drawn, of every round.
 double untilProgressMs = 0;
 
-// Notes when a progress dialog is first drawn after `clicked` started.
-class ProgressWatch : public QObject
-{
-public:
-    QElapsedTimer clicked;
-    double drawnAfterMs = -1;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && drawnAfterMs < 0 && qobject_cast<QProgressDialog *>(watched))
-            drawnAfterMs = clicked.nsecsElapsed() / 1e6;
-        return false;
-    }
-};
-
 // The dialog's import into a copy of `fresh`, timed; failed when it did not
 // store every result or did not end with its closing message.
 Timing dialogImport(const QString &fresh, const QString &dbPath, const QString &csvPath)
@@ -112,14 +95,12 @@ Timing dialogImport(const QString &fresh, const QString &dbPath, const QString &
             resetMemoryPeak();
             const long rest = processStatusKb("VmRSS:");
             ProgressWatch watch;
-            qApp->installEventFilter(&watch);
             TimedWork work;
-            watch.clicked.start();
+            watch.start();
             work.start();
             dialog.importButton->click();
             t = work.stop();
-            qApp->removeEventFilter(&watch);
-            untilProgressMs = std::max(untilProgressMs, watch.drawnAfterMs < 0 ? t.wallMs : watch.drawnAfterMs);
+            untilProgressMs = std::max(untilProgressMs, watch.drawnAfterMs() < 0 ? t.wallMs : watch.drawnAfterMs());
             peakMb = std::max(peakMb, (processStatusKb("VmHWM:") - rest) / 1024.0);
         }
         const bool done = notifier.messages.size() == 1
@@ -231,7 +212,7 @@ int main(int argc, char *argv[])
     }
     // The sign that the import is under way, from the click on (the file's
     // encoding check, a read of the whole file, comes after it).
-    limits.atMost(QStringLiteral("the click until the progress is drawn, longest of every size and round"),
+    limits.within(QStringLiteral("the click until the progress is drawn, longest of every size and round"),
                   untilProgressMs, 100, QStringLiteral("ms"));
     return limits.exitCode();
 }

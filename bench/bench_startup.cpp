@@ -28,6 +28,8 @@
 
 namespace {
 
+// The ceiling of the growth from the empty database to the large one (the
+// calm limit is in the table of limits).
 const double kGrowthLimit = 1.6;
 const char kPainted[] = "main window painted";
 

@@ -122,7 +122,7 @@ QVector<int> benchSizes(int argc, char *argv[], int arg)
 }
 
 void printSideBySide(QTextStream &out, const QString &sizeName, const QString &oursName,
-                     const QVector<SideBySide> &rows)
+                     const QVector<SideBySide> &rows, const QString &theirsName)
 {
     if (rows.isEmpty())
         return;
@@ -134,7 +134,7 @@ void printSideBySide(QTextStream &out, const QString &sizeName, const QString &o
                    .arg(sizeName, 8)
                    .arg(oursName, 10)
                    .arg(QStringLiteral("growth"), 7)
-                   .arg(QStringLiteral("sqlite3 ms"), 11)
+                   .arg(theirsName, 11)
                    .arg(QStringLiteral("growth"), 7)
                    .arg(QStringLiteral("ratio"), 7);
         for (const SideBySide &f : rows)

@@ -34,10 +34,10 @@ std::optional<SideBySide> measureSideBySide(int size, int rounds, const std::fun
                                             const std::function<Timing()> &theirs);
 
 // Prints `rows` as two tables, wall and CPU time: the size (`sizeName`),
-// ours (`oursName`) with its growth from the first size, sqlite3's with its
-// growth, and their ratio.
+// ours (`oursName`) with its growth from the first size, the reference's
+// (`theirsName`) with its growth, and their ratio.
 void printSideBySide(QTextStream &out, const QString &sizeName, const QString &oursName,
-                     const QVector<SideBySide> &rows);
+                     const QVector<SideBySide> &rows, const QString &theirsName = QStringLiteral("sqlite3 ms"));
 
 // One timed import of `csvPath` into a copy of `fresh` at `dbPath`; failed
 // when it failed.

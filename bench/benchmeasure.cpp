@@ -2,17 +2,20 @@
 
 #include "benchdata.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QTimer>
 #include <QKeyEvent>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include <sys/resource.h>
@@ -188,6 +191,75 @@ Freeze watchFreezes(const std::function<void()> &work, const std::function<bool(
     return f;
 }
 
+ProgressWatch::ProgressWatch()
+{
+    qApp->installEventFilter(this);
+}
+
+ProgressWatch::~ProgressWatch()
+{
+    qApp->removeEventFilter(this);
+}
+
+void ProgressWatch::start()
+{
+    m_drawnAfterMs = -1;
+    m_startNs = monotonicNs();
+}
+
+bool ProgressWatch::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Paint && m_drawnAfterMs < 0 && qobject_cast<QProgressDialog *>(watched))
+        m_drawnAfterMs = (monotonicNs() - m_startNs) / 1e6;
+    return false;
+}
+
+namespace {
+
+// Notes the first modal window shown and closes it once its loop runs.
+class ShownWatch : public QObject
+{
+public:
+    explicit ShownWatch(const std::function<void()> &shown) : m_shown(shown) { qApp->installEventFilter(this); }
+    ~ShownWatch() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *dialog = qobject_cast<QDialog *>(watched);
+        if (event->type() == QEvent::Show && dialog && dialog->isModal() && !m_seen) {
+            m_seen = true;
+            m_shown();
+            QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_shown;
+    bool m_seen = false;
+};
+
+} // namespace
+
+OpeningSigns openingSigns(const std::function<void()> &click)
+{
+    OpeningSigns signs;
+    TimedWork work;
+    QObject context;
+    // Runs on the event loop's first turn after the click.
+    QTimer::singleShot(0, &context, [&] {
+        if (QApplication::overrideCursor())
+            signs.sign = work.stop();
+    });
+    ShownWatch watch([&] { signs.shown = work.stop(); });
+    work.start();
+    click(); // back once the window is closed
+    if (!signs.sign.ok())
+        signs.sign = signs.shown;
+    return signs;
+}
+
 QString loadAverage()
 {
     QFile file(QStringLiteral("/proc/loadavg"));
@@ -229,14 +301,69 @@ double SizedLimit::at(int size) const
     return limit;
 }
 
-bool Limits::atMost(const QString &what, double value, double limit, const QString &unit)
+Limits::Limits()
 {
+    if (qEnvironmentVariableIntValue("QX_BENCH_CEILINGS_ONLY") == 1) {
+        std::printf("every figure held to its ceiling alone (QX_BENCH_CEILINGS_ONLY)\n");
+        return;
+    }
+    // Rows of "benchmark <TAB> figure <TAB> limit <TAB> ..."; "#" starts a
+    // comment line.
+    const QString benchmark = QCoreApplication::applicationName();
+    QFile table(QStringLiteral(QX_BENCH_LIMITS));
+    if (!table.open(QIODevice::ReadOnly)) {
+        std::printf("no table of limits (%s): every figure held to its ceiling\n", QX_BENCH_LIMITS);
+        return;
+    }
+    for (const QByteArray &line : table.readAll().split('\n')) {
+        if (line.startsWith('#'))
+            continue;
+        const QList<QByteArray> fields = line.split('\t');
+        bool number = false;
+        const double limit = fields.value(2).toDouble(&number);
+        if (fields.size() >= 3 && number && QString::fromUtf8(fields.at(0)) == benchmark)
+            m_calm.insert(QString::fromUtf8(fields.at(1)), limit);
+    }
+}
+
+namespace {
+
+// A figure or limit with three significant digits, without an exponent.
+QByteArray figureText(double v)
+{
+    const double a = std::abs(v);
+    const char *format = a >= 100 ? "%.0f" : a >= 10 ? "%.1f" : "%.3g";
+    return QString::asprintf(format, v).toLatin1();
+}
+
+} // namespace
+
+bool Limits::atMost(const QString &what, double value, double ceiling, const QString &unit)
+{
+    const auto calm = m_calm.constFind(what);
+    const bool calibrated = calm != m_calm.constEnd();
+    const double limit = calibrated ? std::min(*calm, ceiling) : ceiling;
+    if (!calibrated && !m_calm.isEmpty())
+        ++m_uncalibrated;
     const bool kept = value <= limit;
     if (!kept)
         ++m_missed;
     const QString u = unit.isEmpty() ? QString() : QLatin1Char(' ') + unit;
-    std::printf("%s: %.2f%s (limit %.2f%s) %s\n", qPrintable(what), value, qPrintable(u), limit, qPrintable(u),
-                kept ? "ok" : "MISSED");
+    std::printf("%s: %s%s (limit %s%s%s) %s\n", qPrintable(what), figureText(value).constData(), qPrintable(u),
+                figureText(limit).constData(), qPrintable(u),
+                calibrated || m_calm.isEmpty() ? "" : ", its ceiling: no calm limit at this size", kept ? "ok" : "MISSED");
+    std::fflush(stdout);
+    return kept;
+}
+
+bool Limits::within(const QString &what, double value, double bound, const QString &unit)
+{
+    const bool kept = value <= bound;
+    if (!kept)
+        ++m_missed;
+    const QString u = unit.isEmpty() ? QString() : QLatin1Char(' ') + unit;
+    std::printf("%s: %s%s, within %s%s: %s\n", qPrintable(what), figureText(value).constData(), qPrintable(u),
+                figureText(bound).constData(), qPrintable(u), kept ? "yes" : "NO");
     std::fflush(stdout);
     return kept;
 }
@@ -250,6 +377,9 @@ void Limits::failed(const QString &what)
 
 int Limits::exitCode() const
 {
+    if (m_uncalibrated > 0)
+        std::printf("%d figure(s) held to their ceiling alone: the table of limits has none for them\n",
+                    m_uncalibrated);
     if (m_missed == 0) {
         std::printf("every figure within its limit\n");
     } else {

@@ -4,6 +4,8 @@
 // of the programs it runs beside it (sqlite3, the program itself), the
 // resident memory of this process, and the limits a figure is held to.
 
+#include <QHash>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -13,7 +15,6 @@
 #include <initializer_list>
 #include <utility>
 
-class QObject;
 
 // Wall and CPU time of one timed run, in milliseconds; negative when the run
 // failed.
@@ -89,6 +90,38 @@ struct Freeze
 // at every tick), at most `timeoutMs`.
 Freeze watchFreezes(const std::function<void()> &work, const std::function<bool()> &ended, int timeoutMs = 1800000);
 
+// Notes when a progress dialog is first drawn after start(): installed on
+// the application while a click runs, it measures how long the operator
+// waits for the sign that work goes on.
+class ProgressWatch : public QObject
+{
+public:
+    ProgressWatch();
+    ~ProgressWatch() override;
+    void start();
+    // Milliseconds from start() to the first paint of a progress dialog;
+    // negative while none was drawn.
+    double drawnAfterMs() const { return m_drawnAfterMs; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    qint64 m_startNs = 0;
+    double m_drawnAfterMs = -1;
+};
+
+// A click that opens a modal window (a list read before it shows): the time
+// until the pointer shows the program busy, looked at on the event loop's
+// first turn after the click (when it is not busy then, the sign is the
+// window itself), and until the window shows; the window is then closed.
+// Failed timings when no window showed.
+struct OpeningSigns
+{
+    Timing sign, shown;
+};
+OpeningSigns openingSigns(const std::function<void()> &click);
+
 // The machine's load average over the last minute, as /proc/loadavg says.
 QString loadAverage();
 
@@ -117,12 +150,26 @@ private:
 // The limits of one benchmark run: each figure is printed with its limit
 // and whether it kept it; the run exits with exitCode(), 1 when a figure
 // missed its limit (or a measurement failed), so a regression shows at once.
+//
+// A figure's limit is its calm limit from the table of limits
+// (bench/limits.tsv, written by bench/calibrate.py from calm runs of the
+// benchmark: see the README), held to the ceiling the benchmark gives (what
+// the operator may wait, or the figure's own bound at a size the table does
+// not hold). With QX_BENCH_CEILINGS_ONLY=1 the table is left aside and every
+// figure is held to its ceiling alone, as the calibration runs them.
 class Limits
 {
 public:
+    Limits();
     // Prints "<what>: <value> <unit> (limit <limit> <unit>) ok|MISSED" and
-    // counts a value above the limit.
-    bool atMost(const QString &what, double value, double limit, const QString &unit = QString());
+    // counts a value above the limit: the calm limit of this benchmark's
+    // figure `what`, at most `ceiling`.
+    bool atMost(const QString &what, double value, double ceiling, const QString &unit = QString());
+    // A bound the operator is promised, not a limit of the figure (a sign of
+    // work within 100 ms of a click: a figure of a millisecond whose
+    // doubling means nothing): prints "<what>: <value> <unit>, within
+    // <bound> <unit>: yes|NO" and counts a value past it as missed.
+    bool within(const QString &what, double value, double bound, const QString &unit = QString());
     // A measurement that could not be made counts as missed.
     void failed(const QString &what);
     int missed() const { return m_missed; }
@@ -131,4 +178,6 @@ public:
 
 private:
     int m_missed = 0;
+    int m_uncalibrated = 0;
+    QHash<QString, double> m_calm; // figure -> calm limit, of this benchmark
 };
