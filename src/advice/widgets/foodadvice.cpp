@@ -775,8 +775,7 @@ void foodAdvice::reject()
          [this] {
              saveFood();
              return nameEdit->isReadOnly(); // locked again once stored
-         },
-         QString()},
+         }},
         {tr("一周食谱"),
          [this] {
              if (!m_menuChanged)
@@ -786,7 +785,7 @@ void foodAdvice::reject()
                      return true;
              return false;
          },
-         [this] { return saveMenuPdf(); }, QString()}};
+         [this] { return saveMenuPdf(); }}};
     if (!mayCloseWithUnsavedWork(this, work))
         return;
     QDialog::reject();

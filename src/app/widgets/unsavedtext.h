@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 class QWidget;
 
@@ -19,6 +20,12 @@ bool mayCloseWithUnsavedText(QWidget *window, const QString &question, const std
 // it was; a store that failed has said why).
 struct UnsavedPiece
 {
+    UnsavedPiece(QString name, std::function<bool()> pending, std::function<bool()> store,
+                 QString question = QString())
+        : name(std::move(name)), pending(std::move(pending)), store(std::move(store)), question(std::move(question))
+    {
+    }
+
     QString name;
     std::function<bool()> pending;
     std::function<bool()> store;
