@@ -53,6 +53,22 @@ inline QVector<Page> pdfWords(const QString &pdf)
     return pages;
 }
 
+// A box in points as a failure names it: its left, top, right and bottom.
+inline QString describeBox(const QRectF &box)
+{
+    return QStringLiteral("%1,%2 to %3,%4")
+        .arg(box.left(), 0, 'f', 2)
+        .arg(box.top(), 0, 'f', 2)
+        .arg(box.right(), 0, 'f', 2)
+        .arg(box.bottom(), 0, 'f', 2);
+}
+
+// A word as a failure names it: its text and its box.
+inline QString describe(const Word &w)
+{
+    return QStringLiteral("\"%1\" at ").arg(w.text) + describeBox(w.box);
+}
+
 inline QStringList texts(const Page &page)
 {
     QStringList t;

@@ -291,16 +291,6 @@ QRectF glyphsOf(const Word &w)
     return w.box.adjusted(0, h * 0.25, 0, -h * 0.04);
 }
 
-QString describe(const Word &w)
-{
-    return QStringLiteral("\"%1\" at %2,%3 %4x%5")
-        .arg(w.text)
-        .arg(w.box.x(), 0, 'f', 1)
-        .arg(w.box.y(), 0, 'f', 1)
-        .arg(w.box.width(), 0, 'f', 1)
-        .arg(w.box.height(), 0, 'f', 1);
-}
-
 // Every word that meets another or a bar.
 QStringList meetings(const Page &page, const QVector<QRectF> &bars)
 {
@@ -312,11 +302,7 @@ QStringList meetings(const Page &page, const QVector<QRectF> &bars)
                 out << describe(page[i]) + QStringLiteral(" runs into ") + describe(page[j]);
         for (const QRectF &bar : bars)
             if (a.adjusted(-0.5, 0, 0.5, 0).intersects(bar))
-                out << describe(page[i]) + QStringLiteral(" runs into a bar at %1,%2 %3x%4")
-                                               .arg(bar.x(), 0, 'f', 1)
-                                               .arg(bar.y(), 0, 'f', 1)
-                                               .arg(bar.width(), 0, 'f', 1)
-                                               .arg(bar.height(), 0, 'f', 1);
+                out << describe(page[i]) + QStringLiteral(" runs into a bar at ") + describeBox(bar);
     }
     return out;
 }

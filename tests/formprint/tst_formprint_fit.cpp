@@ -55,6 +55,8 @@
 
 using formtest::Page;
 using formtest::Word;
+using formtest::describe;
+using formtest::describeBox;
 
 namespace {
 
@@ -154,25 +156,6 @@ QRectF glyphsOf(const Word &w)
 {
     const double h = w.box.height();
     return w.box.adjusted(0, h * 0.2, 0, -h * 0.15);
-}
-
-QString describe(const Word &w)
-{
-    return QStringLiteral("\"%1\" at %2,%3 to %4,%5")
-        .arg(w.text)
-        .arg(w.box.left(), 0, 'f', 2)
-        .arg(w.box.top(), 0, 'f', 2)
-        .arg(w.box.right(), 0, 'f', 2)
-        .arg(w.box.bottom(), 0, 'f', 2);
-}
-
-QString describeBox(const QRectF &box)
-{
-    return QStringLiteral("%1,%2 to %3,%4")
-        .arg(box.left(), 0, 'f', 2)
-        .arg(box.top(), 0, 'f', 2)
-        .arg(box.right(), 0, 'f', 2)
-        .arg(box.bottom(), 0, 'f', 2);
 }
 
 // The faults of words that should stand inside `box` (points): a word's
@@ -507,30 +490,28 @@ void PrintedFit::windowsSayWhenThePaperCutsIt()
     DesktopPdfPrinters printers(pdf(), dpi);
     PrinterProvider::setInstance(&printers);
     const QStringList shown = said.isEmpty() ? QStringList() : QStringList{said};
+    // The diagnosis stored, then printed: each says the same of the cut.
+    const auto storeAndPrint = [&](QPlainTextEdit *edit, QAbstractButton *store, QAbstractButton *print) {
+        edit->setPlainText(diagnosis);
+        store->click();
+        QCOMPARE(m_notifier->texts(), shown);
+        m_notifier->clear();
+        print->click();
+        QCOMPARE(m_notifier->texts(), shown);
+        QCOMPARE(printers.jobs(), 1);
+    };
 
     if (window == QLatin1String("diet")) {
         global::dpiVal = dpi / 96.0;
         foodAdvice dialog(1, Uid);
         QCOMPARE(dialog.TestID, TestID);
-        dialog.diagnosisEdit->setPlainText(diagnosis);
-        dialog.saveDiagnosisButton->click();
-        QCOMPARE(m_notifier->texts(), shown);
-        m_notifier->clear();
-        dialog.printReportButton->click();
-        QCOMPARE(m_notifier->texts(), shown);
-        QCOMPARE(printers.jobs(), 1);
+        storeAndPrint(dialog.diagnosisEdit, dialog.saveDiagnosisButton, dialog.printReportButton);
         return;
     }
     global::printMode = window == QLatin1String("report sheet") ? QStringLiteral("0") : QStringLiteral("1");
     reportdlg::setFormPrinter([](QWidget *, const QStringList &testIDs) { printOnChosenForm(testIDs, Uid); });
     reportdlg dlg;
-    dlg.diagnosisEdit->setPlainText(diagnosis);
-    dlg.saveDiagnosisButton->click();
-    QCOMPARE(m_notifier->texts(), shown);
-    m_notifier->clear();
-    dlg.printButton->click();
-    QCOMPARE(m_notifier->texts(), shown);
-    QCOMPARE(printers.jobs(), 1);
+    storeAndPrint(dlg.diagnosisEdit, dlg.saveDiagnosisButton, dlg.printButton);
 }
 
 QTEST_MAIN(PrintedFit)
