@@ -297,6 +297,12 @@ public:
         clock.start();
         connect(&socket, &QTcpSocket::readyRead, this, [this] { onRead(); });
     }
+    // A client of the fake in this process, on the port it listens on.
+    explicit TcpClient(const FakeInstrument *own) : TcpClient()
+    {
+        fake = own;
+        port = own->tcpPort();
+    }
 
     bool connectNow()
     {
@@ -668,9 +674,7 @@ void TestFakeScenarios::runScenario()
     } else {
         QVERIFY2(fake.startTcp(0), qPrintable(fake.errorString()));
         QVERIFY(fake.tcpPort() != 0);
-        TcpClient c;
-        c.fake = &fake;
-        c.port = fake.tcpPort();
+        TcpClient c(&fake);
         c.blocks = blockReplies;
         QVERIFY(c.connectNow());
         fake.startScenario(s);
@@ -1084,9 +1088,7 @@ void TestFakeScenarios::anotherModelAfterReconnect()
         QCOMPARE(int(quint8(f.raw.at(4))), 0x04);
     } else {
         QVERIFY2(fake.startTcp(0), qPrintable(fake.errorString()));
-        TcpClient c;
-        c.fake = &fake;
-        c.port = fake.tcpPort();
+        TcpClient c(&fake);
         QVERIFY(c.connectNow());
         fake.setModelAfterReconnect(QStringLiteral("BCA-K3"));
         QString r;
@@ -1146,9 +1148,7 @@ void TestFakeScenarios::tcpClosedAfterAWholeReply()
     fake.addFault(Fault::CloseAfterReply, QStringLiteral("INFORM"), 1);
     QVERIFY2(fake.startTcp(0), qPrintable(fake.errorString()));
     fake.startScenario(Scenario::PcControlledTest);
-    TcpClient c;
-    c.fake = &fake;
-    c.port = fake.tcpPort();
+    TcpClient c(&fake);
     QVERIFY(c.connectNow());
     QString r;
     QVERIFY(c.ask(QStringLiteral("PCCTRL"), "PCCTRL#", &r));
@@ -1172,9 +1172,7 @@ void TestFakeScenarios::heldReplyComesLate()
     fake.addFault(Fault::HoldReply, QStringLiteral("BTDATA"), 1);
     QVERIFY2(fake.startTcp(0), qPrintable(fake.errorString()));
     fake.startScenario(Scenario::Batch);
-    TcpClient c;
-    c.fake = &fake;
-    c.port = fake.tcpPort();
+    TcpClient c(&fake);
     QVERIFY(c.connectNow());
     QString r;
     QVERIFY(c.ask("BATCHD#ALL", "BATCHD#", &r));
@@ -1205,9 +1203,7 @@ void TestFakeScenarios::lateRepliesKeepTheirOrder()
     fake.addFault(Fault::LateReplies, QStringLiteral("CANCEL"));
     QVERIFY2(fake.startTcp(0), qPrintable(fake.errorString()));
     fake.startScenario(Scenario::PcControlledTest);
-    TcpClient c;
-    c.fake = &fake;
-    c.port = fake.tcpPort();
+    TcpClient c(&fake);
     QVERIFY(c.connectNow());
     QString r;
     QVERIFY(c.ask(QStringLiteral("PCCTRL"), "PCCTRL#", &r));
