@@ -25,20 +25,6 @@ namespace {
 const QString kNext = QStringLiteral("13");
 const QString kNextName = QStringLiteral("李四");
 
-void registerNextPerson()
-{
-    storage::PersonRecord p;
-    p.uid = kNext;
-    p.name = kNextName;
-    p.sex = QStringLiteral("女");
-    p.birthYear = QStringLiteral("1990");
-    p.birthMonth = QStringLiteral("4");
-    p.birthDay = QStringLiteral("2");
-    p.height = QStringLiteral("164.0");
-    QString error;
-    QVERIFY2(storage::PersonTable().insert(p, &error), qPrintable(error));
-}
-
 bool isCancel(bool serial, const QString &command)
 {
     return serial ? command == QLatin1String("0C")
@@ -69,7 +55,7 @@ private:
 void TestBackToBack::init()
 {
     m_case.start();
-    registerNextPerson();
+    registerPerson(kNext, kNextName, QStringLiteral("女"), 1990, 4, 2, QStringLiteral("164.0"));
 }
 
 void TestBackToBack::cleanup()
