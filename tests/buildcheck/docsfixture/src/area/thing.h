@@ -1,0 +1,1 @@
+// A header the fixture documents name.
