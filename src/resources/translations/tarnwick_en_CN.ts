@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
     <name>DestinationOutcomes</name>
@@ -65,7 +64,7 @@
     </message>
     <message>
         <source>请排除问题后用“上传数据”(逐条)或数据列表的“批量上传”重新发送失败的结果。</source>
-        <translation>Once the problem is solved, send the failed results again with &quot;Upload&quot; (one by one) or &quot;Batch upload&quot; in the data list.</translation>
+        <translation>Once the problem is solved, send the failed results again with "Upload" (one by one) or "Batch upload" in the data list.</translation>
     </message>
     <message>
         <source>报告图片: 没有保存 - %1</source>
@@ -111,7 +110,7 @@
     <name>EncodingDialog</name>
     <message>
         <source>选择文件编码</source>
-        <translation>Choose the file&apos;s encoding</translation>
+        <translation>Choose the file's encoding</translation>
     </message>
     <message>
         <source>文件“%1”既没有标明编码，也不是UTF-8文本。请选择它的编码：</source>
@@ -304,28 +303,28 @@
         <translation>Person tested</translation>
     </message>
     <message>
-        <source>&lt;font color=&apos;grey&apos;&gt;* 编号&lt;/font&gt;</source>
-        <translation>&lt;font color=&apos;grey&apos;&gt;* Number&lt;/font&gt;</translation>
+        <source>&lt;font color='grey'&gt;* 编号&lt;/font&gt;</source>
+        <translation>&lt;font color='grey'&gt;* Number&lt;/font&gt;</translation>
     </message>
     <message>
-        <source>&lt;font color=&apos;red&apos;&gt;*&lt;/font&gt; 姓名</source>
-        <translation>&lt;font color=&apos;red&apos;&gt;*&lt;/font&gt; Name</translation>
+        <source>&lt;font color='red'&gt;*&lt;/font&gt; 姓名</source>
+        <translation>&lt;font color='red'&gt;*&lt;/font&gt; Name</translation>
     </message>
     <message>
-        <source>&lt;font color=&apos;red&apos;&gt;*&lt;/font&gt; 性别</source>
-        <translation>&lt;font color=&apos;red&apos;&gt;*&lt;/font&gt; Sex</translation>
+        <source>&lt;font color='red'&gt;*&lt;/font&gt; 性别</source>
+        <translation>&lt;font color='red'&gt;*&lt;/font&gt; Sex</translation>
     </message>
     <message>
         <source>性别</source>
         <translation>Sex</translation>
     </message>
     <message>
-        <source>&lt;font color=&apos;red&apos;&gt;*&lt;/font&gt;出生日期</source>
-        <translation>&lt;font color=&apos;red&apos;&gt;*&lt;/font&gt;Date of birth</translation>
+        <source>&lt;font color='red'&gt;*&lt;/font&gt;出生日期</source>
+        <translation>&lt;font color='red'&gt;*&lt;/font&gt;Date of birth</translation>
     </message>
     <message>
-        <source>&lt;font color=&apos;red&apos;&gt;*&lt;/font&gt; 身高</source>
-        <translation>&lt;font color=&apos;red&apos;&gt;*&lt;/font&gt; Height</translation>
+        <source>&lt;font color='red'&gt;*&lt;/font&gt; 身高</source>
+        <translation>&lt;font color='red'&gt;*&lt;/font&gt; Height</translation>
     </message>
     <message>
         <source>衣服重量</source>
@@ -353,7 +352,7 @@
     </message>
     <message>
         <source>查人员数据</source>
-        <translation>Person&apos;s data</translation>
+        <translation>Person's data</translation>
     </message>
     <message>
         <source>人员列表</source>
@@ -392,28 +391,28 @@
         <translation>Print report</translation>
     </message>
     <message>
-        <source>&lt;font color=&apos;grey&apos;&gt;* 姓名&lt;/font&gt;</source>
-        <translation>&lt;font color=&apos;grey&apos;&gt;* Name&lt;/font&gt;</translation>
+        <source>&lt;font color='grey'&gt;* 姓名&lt;/font&gt;</source>
+        <translation>&lt;font color='grey'&gt;* Name&lt;/font&gt;</translation>
     </message>
     <message>
-        <source>&lt;font color=&apos;grey&apos;&gt;* 身高&lt;/font&gt;</source>
-        <translation>&lt;font color=&apos;grey&apos;&gt;* Height&lt;/font&gt;</translation>
+        <source>&lt;font color='grey'&gt;* 身高&lt;/font&gt;</source>
+        <translation>&lt;font color='grey'&gt;* Height&lt;/font&gt;</translation>
     </message>
     <message>
-        <source>&lt;font color=&apos;grey&apos;&gt;* 出生年月日&lt;/font&gt;</source>
-        <translation>&lt;font color=&apos;grey&apos;&gt;* Date of birth&lt;/font&gt;</translation>
+        <source>&lt;font color='grey'&gt;* 出生年月日&lt;/font&gt;</source>
+        <translation>&lt;font color='grey'&gt;* Date of birth&lt;/font&gt;</translation>
     </message>
     <message>
-        <source>&lt;font color=&apos;grey&apos;&gt;* 性别&lt;/font&gt;</source>
-        <translation>&lt;font color=&apos;grey&apos;&gt;* Sex&lt;/font&gt;</translation>
+        <source>&lt;font color='grey'&gt;* 性别&lt;/font&gt;</source>
+        <translation>&lt;font color='grey'&gt;* Sex&lt;/font&gt;</translation>
     </message>
     <message>
-        <source>&lt;font color=&apos;grey&apos;&gt;衣服重量&lt;/font&gt;</source>
-        <translation>&lt;font color=&apos;grey&apos;&gt;Clothes weight&lt;/font&gt;</translation>
+        <source>&lt;font color='grey'&gt;衣服重量&lt;/font&gt;</source>
+        <translation>&lt;font color='grey'&gt;Clothes weight&lt;/font&gt;</translation>
     </message>
     <message>
-        <source>&lt;font color=&apos;red&apos;&gt;*&lt;/font&gt; 出生年月日</source>
-        <translation>&lt;font color=&apos;red&apos;&gt;*&lt;/font&gt; Date of birth</translation>
+        <source>&lt;font color='red'&gt;*&lt;/font&gt; 出生年月日</source>
+        <translation>&lt;font color='red'&gt;*&lt;/font&gt; Date of birth</translation>
     </message>
     <message>
         <source>刷新列表:</source>
@@ -580,8 +579,8 @@
         <translation>Cancel adding</translation>
     </message>
     <message>
-        <source>&lt;font color=&apos;red&apos;&gt;*&lt;/font&gt; 编号</source>
-        <translation>&lt;font color=&apos;red&apos;&gt;*&lt;/font&gt; Number</translation>
+        <source>&lt;font color='red'&gt;*&lt;/font&gt; 编号</source>
+        <translation>&lt;font color='red'&gt;*&lt;/font&gt; Number</translation>
     </message>
     <message>
         <source>正在测试中,禁止修改人员</source>
@@ -625,7 +624,7 @@
     </message>
     <message>
         <source>请先点击“添加人员+”!</source>
-        <translation>Please click &quot;Add person&quot; first!</translation>
+        <translation>Please click "Add person" first!</translation>
     </message>
     <message>
         <source>数据已更新!</source>
@@ -636,8 +635,8 @@
         <translation>The number must not be longer than 32 characters!</translation>
     </message>
     <message>
-        <source>用户编号不能含有空格或字符 # * / \ : ? &quot; &lt; &gt; |</source>
-        <translation>The number must not contain blanks or the characters # * / \ : ? &quot; &lt; &gt; |</translation>
+        <source>用户编号不能含有空格或字符 # * / \ : ? " &lt; &gt; |</source>
+        <translation>The number must not contain blanks or the characters # * / \ : ? " &lt; &gt; |</translation>
     </message>
     <message>
         <source>远程人员表的名称“%1”不可用</source>
@@ -665,7 +664,7 @@
     </message>
     <message>
         <source>人员查询服务器的回答无法识别</source>
-        <translation>The person lookup server&apos;s answer was not understood</translation>
+        <translation>The person lookup server's answer was not understood</translation>
     </message>
     <message>
         <source>人员已存入本地数据库</source>
@@ -677,7 +676,7 @@
     </message>
     <message>
         <source>请先点击添加人员</source>
-        <translation>Please click &quot;Add person&quot; first</translation>
+        <translation>Please click "Add person" first</translation>
     </message>
     <message>
         <source>资源文件</source>
@@ -1093,7 +1092,7 @@
     </message>
     <message>
         <source>该人员编号无法发送给仪器(为空、含有“#”或过长),请修改人员编号并保存后再开始主控</source>
-        <translation>This person number cannot be sent to the instrument (empty, containing &quot;#&quot; or too long); change the person number and save before starting the PC test</translation>
+        <translation>This person number cannot be sent to the instrument (empty, containing "#" or too long); change the person number and save before starting the PC test</translation>
     </message>
     <message>
         <source>出生年份晚于今年,请修改出生日期并保存后再开始主控</source>
@@ -1141,7 +1140,7 @@
     </message>
     <message>
         <source>操作医师姓名没有保存:%1</source>
-        <translation>The operator&apos;s name was not saved: %1</translation>
+        <translation>The operator's name was not saved: %1</translation>
     </message>
     <message>
         <source>人员“%1”没有保存:%2</source>
@@ -1209,7 +1208,7 @@
     </message>
     <message>
         <source>人员数据</source>
-        <translation>Person&apos;s results</translation>
+        <translation>Person's results</translation>
     </message>
     <message>
         <source>您还没有选择人员!</source>
@@ -1277,7 +1276,7 @@
     </message>
     <message>
         <source>人员信息已修改,尚未保存。是否保存?</source>
-        <translation>The person&apos;s details were changed and are not saved yet. Save them?</translation>
+        <translation>The person's details were changed and are not saved yet. Save them?</translation>
     </message>
     <message>
         <source>设置</source>
@@ -1305,15 +1304,15 @@
     </message>
     <message>
         <source>人员信息无法从数据库读出,主控测试没有开始:%1</source>
-        <translation>The person&apos;s details could not be read from the database, the PC-controlled test did not start: %1</translation>
+        <translation>The person's details could not be read from the database, the PC-controlled test did not start: %1</translation>
     </message>
     <message>
         <source>人员查询没有进行:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>The person lookup was not made: %1</translation>
     </message>
     <message>
         <source>该测量结果之前已保存(测试编号 %1),不再重复保存;已保存的结果现在无法读取:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>This measurement was stored before (test number %1) and is not stored again; the stored result cannot be read now: %2</translation>
     </message>
 </context>
 <context>
@@ -1388,7 +1387,7 @@
     </message>
     <message>
         <source>保存的对应关系无法读取:%1。这里显示的不是保存的值,不能保存;请稍后按“重新读取”。</source>
-        <translation>The stored mapping could not be read: %1. What is shown here is not what is stored and cannot be saved; press &quot;Read again&quot; in a moment.</translation>
+        <translation>The stored mapping could not be read: %1. What is shown here is not what is stored and cannot be saved; press "Read again" in a moment.</translation>
     </message>
 </context>
 <context>
@@ -2820,7 +2819,7 @@
     </message>
     <message>
         <source>表中的“%1”值“%2”不是%3到%4之间的整数，这里显示为%5，保存后按此值存储。</source>
-        <translation>The stored &quot;%1&quot; value &quot;%2&quot; is not a whole number from %3 to %4; it is shown as %5 and saved as such.</translation>
+        <translation>The stored "%1" value "%2" is not a whole number from %3 to %4; it is shown as %5 and saved as such.</translation>
     </message>
     <message>
         <source>数据已更新！</source>
@@ -2836,7 +2835,7 @@
     </message>
     <message>
         <source>“%1”的值“%2”超出范围(%3到%4),没有保存。</source>
-        <translation>The value &quot;%2&quot; of &quot;%1&quot; is outside %3 to %4; nothing was saved.</translation>
+        <translation>The value "%2" of "%1" is outside %3 to %4; nothing was saved.</translation>
     </message>
     <message>
         <source>tableModel:</source>
@@ -2908,7 +2907,7 @@
     </message>
     <message>
         <source>少年儿童报告单</source>
-        <translation>children&apos;s report</translation>
+        <translation>children's report</translation>
     </message>
     <message>
         <source>是</source>
@@ -2932,7 +2931,7 @@
     </message>
     <message>
         <source>保存的打印位置无法读取:%1。这里显示的不是保存的值,不能保存;请稍后按“重新读取”。</source>
-        <translation>The stored print positions could not be read: %1. What is shown here is not what is stored and cannot be saved; press &quot;Read again&quot; in a moment.</translation>
+        <translation>The stored print positions could not be read: %1. What is shown here is not what is stored and cannot be saved; press "Read again" in a moment.</translation>
     </message>
 </context>
 <context>
@@ -3375,8 +3374,8 @@
         <translation>Language</translation>
     </message>
     <message>
-        <source>语言设置为&apos;%1&apos;,重启软件后生效</source>
-        <translation>Language set to &apos;%1&apos;. Restart the program to apply it.</translation>
+        <source>语言设置为'%1',重启软件后生效</source>
+        <translation>Language set to '%1'. Restart the program to apply it.</translation>
     </message>
     <message>
         <source>字号设置</source>
@@ -3424,7 +3423,7 @@
     </message>
     <message>
         <source>远程数据库信息已保存,但系统的凭据存储无法访问,密码没有保存:它只在本次运行中有效,下次启动需要重新输入。</source>
-        <translation>The remote database details were saved, but the system&apos;s credential store could not be reached, so the password was not stored: it holds only until the program is closed and must be entered again at the next start.</translation>
+        <translation>The remote database details were saved, but the system's credential store could not be reached, so the password was not stored: it holds only until the program is closed and must be entered again at the next start.</translation>
     </message>
     <message>
         <source>FTP服务器设置信息修改成功！</source>
@@ -3432,7 +3431,7 @@
     </message>
     <message>
         <source>FTP服务器设置已保存,但系统的凭据存储无法访问,密码没有保存:它只在本次运行中有效,下次启动需要重新输入。</source>
-        <translation>The FTP server details were saved, but the system&apos;s credential store could not be reached, so the password was not stored: it holds only until the program is closed and must be entered again at the next start.</translation>
+        <translation>The FTP server details were saved, but the system's credential store could not be reached, so the password was not stored: it holds only until the program is closed and must be entered again at the next start.</translation>
     </message>
     <message>
         <source>http服务器设置</source>
@@ -3459,8 +3458,8 @@
         <translation>%1 must be an IPv4 address (such as 192.168.1.100) or a host name; it was not saved.</translation>
     </message>
     <message>
-        <source>%1:地址中不能含有&quot;;&quot;(它分隔三个地址),地址没有保存。</source>
-        <translation>%1: an address must not contain &quot;;&quot; (it separates the three addresses); the addresses were not saved.</translation>
+        <source>%1:地址中不能含有";"(它分隔三个地址),地址没有保存。</source>
+        <translation>%1: an address must not contain ";" (it separates the three addresses); the addresses were not saved.</translation>
     </message>
     <message>
         <source>设置没有保存:%1</source>
@@ -3504,14 +3503,14 @@
     </message>
     <message>
         <source>保存的设置无法读取:%1。这里显示的不是保存的值,为免覆盖,所有设置都不能保存;请稍后按“重新读取”。</source>
-        <translation>The stored settings could not be read: %1. What is shown here is not what is stored, so no setting can be saved over it; press &quot;Read again&quot; in a moment.</translation>
+        <translation>The stored settings could not be read: %1. What is shown here is not what is stored, so no setting can be saved over it; press "Read again" in a moment.</translation>
     </message>
 </context>
 <context>
     <name>csvtext</name>
     <message>
         <source>无法按文件的编码读取</source>
-        <translation>cannot be read in the file&apos;s encoding</translation>
+        <translation>cannot be read in the file's encoding</translation>
     </message>
     <message>
         <source>引号没有结束</source>
@@ -3564,11 +3563,11 @@ Import this line, or skip it?</translation>
     </message>
     <message>
         <source>测试人员性别未知,结果未保存</source>
-        <translation>The tested person&apos;s sex is unknown; the result was not saved</translation>
+        <translation>The tested person's sex is unknown; the result was not saved</translation>
     </message>
     <message>
         <source>经仪器网络模块收到的测试数据无法读取,本条结果未保存</source>
-        <translation>The test data received through the instrument&apos;s network module cannot be read; this result was not saved</translation>
+        <translation>The test data received through the instrument's network module cannot be read; this result was not saved</translation>
     </message>
     <message>
         <source>连接方式未知,收到的测试数据无法读取,本条结果未保存</source>
@@ -3576,11 +3575,11 @@ Import this line, or skip it?</translation>
     </message>
     <message>
         <source>测试人员%1的性别未知,结果已保存,性别为空并按女性评估。请在人员信息中填写该人员的性别。</source>
-        <translation>The sex of person %1 is not known: the result was saved with the sex left empty and evaluated with the female ranges. Please enter the person&apos;s sex in the person data.</translation>
+        <translation>The sex of person %1 is not known: the result was saved with the sex left empty and evaluated with the female ranges. Please enter the person's sex in the person data.</translation>
     </message>
     <message>
         <source>测试人员的信息无法从数据库读出(%1),结果未保存</source>
-        <translation>The person&apos;s details could not be read from the database (%1): the result was not saved</translation>
+        <translation>The person's details could not be read from the database (%1): the result was not saved</translation>
     </message>
 </context>
 <context>
@@ -3958,7 +3957,7 @@ Import this line, or skip it?</translation>
     </message>
     <message>
         <source>请填写食物名称!</source>
-        <translation>Please enter the food&apos;s name!</translation>
+        <translation>Please enter the food's name!</translation>
     </message>
     <message>
         <source>保存失败</source>
@@ -4062,23 +4061,23 @@ Import this line, or skip it?</translation>
     </message>
     <message>
         <source>一周食谱</source>
-        <translation>the week&apos;s menu</translation>
+        <translation>the week's menu</translation>
     </message>
     <message>
         <source>重新读取</source>
-        <translation type="unfinished">Read again</translation>
+        <translation>Read again</translation>
     </message>
     <message>
         <source>测试结果无法读取:%1。为免覆盖保存的诊断,现在不能保存诊断;请稍后按“重新读取”。</source>
-        <translation type="unfinished"></translation>
+        <translation>The test result cannot be read: %1. So as not to overwrite the stored diagnosis, the diagnosis cannot be saved now; please press "Read again" later.</translation>
     </message>
     <message>
         <source>食物列表无法读取:%1。请稍后按“重新读取”。</source>
-        <translation type="unfinished"></translation>
+        <translation>The food list cannot be read: %1. Please press "Read again" later.</translation>
     </message>
     <message>
         <source>测试结果无法读取:%1。诊断没有改变。</source>
-        <translation type="unfinished"></translation>
+        <translation>The test result cannot be read: %1. The diagnosis was not changed.</translation>
     </message>
 </context>
 <context>
@@ -4103,7 +4102,7 @@ Import this line, or skip it?</translation>
     <name>measurement::MeasurementFlow</name>
     <message>
         <source>报告图片的文件名%1不能用在备份文件夹中</source>
-        <translation>The report picture&apos;s file name %1 cannot be used in the backup folder</translation>
+        <translation>The report picture's file name %1 cannot be used in the backup folder</translation>
     </message>
     <message>
         <source>结果%1无法读取,报告图片没有生成</source>
@@ -4158,7 +4157,7 @@ Import this line, or skip it?</translation>
     </message>
     <message>
         <source>人员信息无法从数据库读出,主控测试没有开始:%1</source>
-        <translation>The person&apos;s details could not be read from the database, the PC-controlled test did not start: %1</translation>
+        <translation>The person's details could not be read from the database, the PC-controlled test did not start: %1</translation>
     </message>
 </context>
 <context>
@@ -4295,11 +4294,11 @@ Import this line, or skip it?</translation>
     </message>
     <message>
         <source>%1 的值“%2”超出整数范围</source>
-        <translation>the value &quot;%2&quot; of %1 is beyond the range of whole numbers</translation>
+        <translation>the value "%2" of %1 is beyond the range of whole numbers</translation>
     </message>
     <message>
         <source>%1 的值“%2”不是数字</source>
-        <translation>the value &quot;%2&quot; of %1 is not a number</translation>
+        <translation>the value "%2" of %1 is not a number</translation>
     </message>
     <message>
         <source>出生日期%1晚于测试日期%2</source>
@@ -4569,7 +4568,7 @@ Import this line, or skip it?</translation>
     </message>
     <message>
         <source>诊断或医师姓名已修改,尚未保存。是否保存?</source>
-        <translation>The diagnosis or the physician&apos;s name was changed and is not saved yet. Save it?</translation>
+        <translation>The diagnosis or the physician's name was changed and is not saved yet. Save it?</translation>
     </message>
     <message>
         <source>诊断太长，纸上只印得下其中一部分，其余以“…”截去。</source>
@@ -4581,7 +4580,7 @@ Import this line, or skip it?</translation>
     </message>
     <message>
         <source>诊断和医师姓名无法读取:%1。为免覆盖保存的诊断,现在不能保存;请稍后按“重新读取”。</source>
-        <translation>The diagnosis and physician could not be read: %1. So that the stored diagnosis is not overwritten, nothing can be saved now; press &quot;Read again&quot; in a moment.</translation>
+        <translation>The diagnosis and physician could not be read: %1. So that the stored diagnosis is not overwritten, nothing can be saved now; press "Read again" in a moment.</translation>
     </message>
 </context>
 <context>
@@ -4936,7 +4935,7 @@ Import this line, or skip it?</translation>
     </message>
     <message>
         <source>测量结果列表未能读出:%1。请稍后按“返回”重新读取。</source>
-        <translation>The list of results could not be read: %1. Press &quot;Back&quot; later to read it again.</translation>
+        <translation>The list of results could not be read: %1. Press "Back" later to read it again.</translation>
     </message>
     <message>
         <source>排序未能完成:%1。列表保持原来的顺序。</source>
@@ -4955,17 +4954,17 @@ Import this line, or skip it?</translation>
     </message>
     <message>
         <source>系统的凭据存储无法访问:远程数据库和FTP服务器的密码没有读取,本次运行使用设置表中的默认值。请检查系统的密钥环(凭据管理器)后重新启动软件。</source>
-        <translation>The system&apos;s credential store could not be reached: the passwords of the remote database and the FTP server were not read, and this run uses the defaults from the settings tables. Check the system&apos;s keyring (credential manager) and start the program again.</translation>
+        <translation>The system's credential store could not be reached: the passwords of the remote database and the FTP server were not read, and this run uses the defaults from the settings tables. Check the system's keyring (credential manager) and start the program again.</translation>
     </message>
     <message>
         <source>本地数据库 %1 不能写入(%2)。
 测量结果、人员和设置的修改都不会保存。请检查数据库文件和软件所在文件夹是否只读,然后重新启动软件。</source>
         <translation>The local database %1 cannot be written (%2).
-Results, persons and changed settings will not be saved. Check whether the database file or the program&apos;s folder is read-only, then start the program again.</translation>
+Results, persons and changed settings will not be saved. Check whether the database file or the program's folder is read-only, then start the program again.</translation>
     </message>
     <message>
         <source>日志文件 %1 不能写入,本次运行不记录日志。请检查该文件和软件所在文件夹是否只读。</source>
-        <translation>The log file %1 cannot be written; nothing is logged in this run. Check whether the file or the program&apos;s folder is read-only.</translation>
+        <translation>The log file %1 cannot be written; nothing is logged in this run. Check whether the file or the program's folder is read-only.</translation>
     </message>
     <message>
         <source>无法保存</source>
@@ -5434,8 +5433,8 @@ Close the program, replace quenmoraxdb.db with the latest backup (the .db file i
         <translation>Received</translation>
     </message>
     <message>
-        <source>未选择串口,请在&apos;连接与设置-端口设置-扫描串口&apos;</source>
-        <translation>No serial port chosen; see &apos;Settings - Port settings - Scan ports&apos;</translation>
+        <source>未选择串口,请在'连接与设置-端口设置-扫描串口'</source>
+        <translation>No serial port chosen; see 'Settings - Port settings - Scan ports'</translation>
     </message>
     <message>
         <source>串口打开出错！</source>
@@ -5525,27 +5524,27 @@ Close the program, replace quenmoraxdb.db with the latest backup (the .db file i
     <name>tls</name>
     <message>
         <source>服务器的证书不受信任(自签名或签发机构未知)</source>
-        <translation>the server&apos;s certificate is not trusted (self-signed or issued by an unknown authority)</translation>
+        <translation>the server's certificate is not trusted (self-signed or issued by an unknown authority)</translation>
     </message>
     <message>
         <source>服务器的证书已过期</source>
-        <translation>the server&apos;s certificate has expired</translation>
+        <translation>the server's certificate has expired</translation>
     </message>
     <message>
         <source>服务器的证书尚未生效(请检查本机的日期和时间)</source>
-        <translation>the server&apos;s certificate is not valid yet (check this computer&apos;s date and time)</translation>
+        <translation>the server's certificate is not valid yet (check this computer's date and time)</translation>
     </message>
     <message>
         <source>服务器的证书不是为这个地址签发的</source>
-        <translation>the server&apos;s certificate was issued for another address</translation>
+        <translation>the server's certificate was issued for another address</translation>
     </message>
     <message>
         <source>服务器的证书已被吊销</source>
-        <translation>the server&apos;s certificate has been revoked</translation>
+        <translation>the server's certificate has been revoked</translation>
     </message>
     <message>
         <source>服务器的证书无法验证(%1)</source>
-        <translation>the server&apos;s certificate cannot be verified (%1)</translation>
+        <translation>the server's certificate cannot be verified (%1)</translation>
     </message>
     <message>
         <source>证书文件“%1”无法读取:%2</source>
@@ -5676,7 +5675,7 @@ Close the program, replace quenmoraxdb.db with the latest backup (the .db file i
     </message>
     <message>
         <source>服务器回答“%1”</source>
-        <translation>the server answered &quot;%1&quot;</translation>
+        <translation>the server answered "%1"</translation>
     </message>
     <message>
         <source>,服务器上没有上传文件夹%1,请检查FTP上传路径</source>
@@ -5704,7 +5703,7 @@ Close the program, replace quenmoraxdb.db with the latest backup (the .db file i
     </message>
     <message>
         <source>服务器不接受用户名或密码,服务器回答“%1”</source>
-        <translation>the server does not accept the user name or password; the server answered &quot;%1&quot;</translation>
+        <translation>the server does not accept the user name or password; the server answered "%1"</translation>
     </message>
     <message>
         <source>。服务器上可能留下了空文件%1,请删除它或重新上传</source>
@@ -5712,7 +5711,7 @@ Close the program, replace quenmoraxdb.db with the latest backup (the .db file i
     </message>
     <message>
         <source>服务器只接受加密的连接(FTPS),本程序以普通FTP上传,服务器回答“%1”</source>
-        <translation>the server takes only encrypted connections (FTPS) and this program uploads by plain FTP; the server answered &quot;%1&quot;</translation>
+        <translation>the server takes only encrypted connections (FTPS) and this program uploads by plain FTP; the server answered "%1"</translation>
     </message>
 </context>
 <context>
@@ -5806,7 +5805,7 @@ Close the program, replace quenmoraxdb.db with the latest backup (the .db file i
     </message>
     <message>
         <source>服务器的回答为空</source>
-        <translation>The server&apos;s answer was empty</translation>
+        <translation>The server's answer was empty</translation>
     </message>
     <message>
         <source>服务器的回答不是%1</source>
@@ -5818,7 +5817,7 @@ Close the program, replace quenmoraxdb.db with the latest backup (the .db file i
     </message>
     <message>
         <source>,服务器回答“%1”</source>
-        <translation>; the server answered &quot;%1&quot;</translation>
+        <translation>; the server answered "%1"</translation>
     </message>
     <message>
         <source>服务器%1没有接收%2:%3</source>

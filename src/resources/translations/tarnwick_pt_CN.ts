@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="pt_BR" sourcelanguage="zh_CN">
 <context>
     <name>DestinationOutcomes</name>
@@ -65,7 +64,7 @@
     </message>
     <message>
         <source>请排除问题后用“上传数据”(逐条)或数据列表的“批量上传”重新发送失败的结果。</source>
-        <translation>Resolvido o problema, envie novamente os resultados com falha com &quot;Enviar dados&quot; (um a um) ou &quot;Envio em lote&quot; na lista de dados.</translation>
+        <translation>Resolvido o problema, envie novamente os resultados com falha com "Enviar dados" (um a um) ou "Envio em lote" na lista de dados.</translation>
     </message>
     <message>
         <source>报告图片: 没有保存 - %1</source>
@@ -304,28 +303,28 @@
         <translation>Pessoa testada</translation>
     </message>
     <message>
-        <source>&lt;font color=&apos;grey&apos;&gt;* 编号&lt;/font&gt;</source>
-        <translation>&lt;font color=&apos;grey&apos;&gt;* Número&lt;/font&gt;</translation>
+        <source>&lt;font color='grey'&gt;* 编号&lt;/font&gt;</source>
+        <translation>&lt;font color='grey'&gt;* Número&lt;/font&gt;</translation>
     </message>
     <message>
-        <source>&lt;font color=&apos;red&apos;&gt;*&lt;/font&gt; 姓名</source>
-        <translation>&lt;font color=&apos;red&apos;&gt;*&lt;/font&gt; Nome</translation>
+        <source>&lt;font color='red'&gt;*&lt;/font&gt; 姓名</source>
+        <translation>&lt;font color='red'&gt;*&lt;/font&gt; Nome</translation>
     </message>
     <message>
-        <source>&lt;font color=&apos;red&apos;&gt;*&lt;/font&gt; 性别</source>
-        <translation>&lt;font color=&apos;red&apos;&gt;*&lt;/font&gt; Sexo</translation>
+        <source>&lt;font color='red'&gt;*&lt;/font&gt; 性别</source>
+        <translation>&lt;font color='red'&gt;*&lt;/font&gt; Sexo</translation>
     </message>
     <message>
         <source>性别</source>
         <translation>Sexo</translation>
     </message>
     <message>
-        <source>&lt;font color=&apos;red&apos;&gt;*&lt;/font&gt;出生日期</source>
-        <translation>&lt;font color=&apos;red&apos;&gt;*&lt;/font&gt;Data de nascimento</translation>
+        <source>&lt;font color='red'&gt;*&lt;/font&gt;出生日期</source>
+        <translation>&lt;font color='red'&gt;*&lt;/font&gt;Data de nascimento</translation>
     </message>
     <message>
-        <source>&lt;font color=&apos;red&apos;&gt;*&lt;/font&gt; 身高</source>
-        <translation>&lt;font color=&apos;red&apos;&gt;*&lt;/font&gt; Altura</translation>
+        <source>&lt;font color='red'&gt;*&lt;/font&gt; 身高</source>
+        <translation>&lt;font color='red'&gt;*&lt;/font&gt; Altura</translation>
     </message>
     <message>
         <source>衣服重量</source>
@@ -392,28 +391,28 @@
         <translation>Imprimir relatório</translation>
     </message>
     <message>
-        <source>&lt;font color=&apos;grey&apos;&gt;* 姓名&lt;/font&gt;</source>
-        <translation>&lt;font color=&apos;grey&apos;&gt;* Nome&lt;/font&gt;</translation>
+        <source>&lt;font color='grey'&gt;* 姓名&lt;/font&gt;</source>
+        <translation>&lt;font color='grey'&gt;* Nome&lt;/font&gt;</translation>
     </message>
     <message>
-        <source>&lt;font color=&apos;grey&apos;&gt;* 身高&lt;/font&gt;</source>
-        <translation>&lt;font color=&apos;grey&apos;&gt;* Altura&lt;/font&gt;</translation>
+        <source>&lt;font color='grey'&gt;* 身高&lt;/font&gt;</source>
+        <translation>&lt;font color='grey'&gt;* Altura&lt;/font&gt;</translation>
     </message>
     <message>
-        <source>&lt;font color=&apos;grey&apos;&gt;* 出生年月日&lt;/font&gt;</source>
-        <translation>&lt;font color=&apos;grey&apos;&gt;* Data de nascimento&lt;/font&gt;</translation>
+        <source>&lt;font color='grey'&gt;* 出生年月日&lt;/font&gt;</source>
+        <translation>&lt;font color='grey'&gt;* Data de nascimento&lt;/font&gt;</translation>
     </message>
     <message>
-        <source>&lt;font color=&apos;grey&apos;&gt;* 性别&lt;/font&gt;</source>
-        <translation>&lt;font color=&apos;grey&apos;&gt;* Sexo&lt;/font&gt;</translation>
+        <source>&lt;font color='grey'&gt;* 性别&lt;/font&gt;</source>
+        <translation>&lt;font color='grey'&gt;* Sexo&lt;/font&gt;</translation>
     </message>
     <message>
-        <source>&lt;font color=&apos;grey&apos;&gt;衣服重量&lt;/font&gt;</source>
-        <translation>&lt;font color=&apos;grey&apos;&gt;Peso da roupa&lt;/font&gt;</translation>
+        <source>&lt;font color='grey'&gt;衣服重量&lt;/font&gt;</source>
+        <translation>&lt;font color='grey'&gt;Peso da roupa&lt;/font&gt;</translation>
     </message>
     <message>
-        <source>&lt;font color=&apos;red&apos;&gt;*&lt;/font&gt; 出生年月日</source>
-        <translation>&lt;font color=&apos;red&apos;&gt;*&lt;/font&gt; Data de nascimento</translation>
+        <source>&lt;font color='red'&gt;*&lt;/font&gt; 出生年月日</source>
+        <translation>&lt;font color='red'&gt;*&lt;/font&gt; Data de nascimento</translation>
     </message>
     <message>
         <source>刷新列表:</source>
@@ -580,8 +579,8 @@
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>&lt;font color=&apos;red&apos;&gt;*&lt;/font&gt; 编号</source>
-        <translation>&lt;font color=&apos;red&apos;&gt;*&lt;/font&gt; Número</translation>
+        <source>&lt;font color='red'&gt;*&lt;/font&gt; 编号</source>
+        <translation>&lt;font color='red'&gt;*&lt;/font&gt; Número</translation>
     </message>
     <message>
         <source>正在测试中,禁止修改人员</source>
@@ -625,7 +624,7 @@
     </message>
     <message>
         <source>请先点击“添加人员+”!</source>
-        <translation>Clique primeiro em &quot;Adicionar pessoa&quot;!</translation>
+        <translation>Clique primeiro em "Adicionar pessoa"!</translation>
     </message>
     <message>
         <source>数据已更新!</source>
@@ -636,8 +635,8 @@
         <translation>O número não pode ter mais de 32 caracteres!</translation>
     </message>
     <message>
-        <source>用户编号不能含有空格或字符 # * / \ : ? &quot; &lt; &gt; |</source>
-        <translation>O número não pode conter espaços nem os caracteres # * / \ : ? &quot; &lt; &gt; |</translation>
+        <source>用户编号不能含有空格或字符 # * / \ : ? " &lt; &gt; |</source>
+        <translation>O número não pode conter espaços nem os caracteres # * / \ : ? " &lt; &gt; |</translation>
     </message>
     <message>
         <source>远程人员表的名称“%1”不可用</source>
@@ -677,7 +676,7 @@
     </message>
     <message>
         <source>请先点击添加人员</source>
-        <translation>Clique primeiro em &quot;Adicionar pessoa&quot;</translation>
+        <translation>Clique primeiro em "Adicionar pessoa"</translation>
     </message>
     <message>
         <source>资源文件</source>
@@ -1093,7 +1092,7 @@
     </message>
     <message>
         <source>该人员编号无法发送给仪器(为空、含有“#”或过长),请修改人员编号并保存后再开始主控</source>
-        <translation>Este número de pessoa não pode ser enviado ao instrumento (vazio, com &quot;#&quot; ou longo demais); altere o número da pessoa e salve antes de iniciar o teste pelo PC</translation>
+        <translation>Este número de pessoa não pode ser enviado ao instrumento (vazio, com "#" ou longo demais); altere o número da pessoa e salve antes de iniciar o teste pelo PC</translation>
     </message>
     <message>
         <source>出生年份晚于今年,请修改出生日期并保存后再开始主控</source>
@@ -1309,11 +1308,11 @@
     </message>
     <message>
         <source>人员查询没有进行:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>A consulta da pessoa não foi feita: %1</translation>
     </message>
     <message>
         <source>该测量结果之前已保存(测试编号 %1),不再重复保存;已保存的结果现在无法读取:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta medição já foi salva antes (número do teste %1) e não é salva novamente; o resultado salvo não pode ser lido agora: %2</translation>
     </message>
 </context>
 <context>
@@ -1388,7 +1387,7 @@
     </message>
     <message>
         <source>保存的对应关系无法读取:%1。这里显示的不是保存的值,不能保存;请稍后按“重新读取”。</source>
-        <translation>Não foi possível ler o mapeamento salvo: %1. O que aparece aqui não é o que está salvo e não pode ser salvo; pressione &quot;Ler novamente&quot; daqui a pouco.</translation>
+        <translation>Não foi possível ler o mapeamento salvo: %1. O que aparece aqui não é o que está salvo e não pode ser salvo; pressione "Ler novamente" daqui a pouco.</translation>
     </message>
 </context>
 <context>
@@ -2820,7 +2819,7 @@
     </message>
     <message>
         <source>表中的“%1”值“%2”不是%3到%4之间的整数，这里显示为%5，保存后按此值存储。</source>
-        <translation>O valor de &quot;%1&quot; armazenado, &quot;%2&quot;, não é um número inteiro de %3 a %4; é mostrado como %5 e será salvo assim.</translation>
+        <translation>O valor de "%1" armazenado, "%2", não é um número inteiro de %3 a %4; é mostrado como %5 e será salvo assim.</translation>
     </message>
     <message>
         <source>数据已更新！</source>
@@ -2836,7 +2835,7 @@
     </message>
     <message>
         <source>“%1”的值“%2”超出范围(%3到%4),没有保存。</source>
-        <translation>O valor &quot;%2&quot; de &quot;%1&quot; está fora de %3 a %4; nada foi salvo.</translation>
+        <translation>O valor "%2" de "%1" está fora de %3 a %4; nada foi salvo.</translation>
     </message>
     <message>
         <source>tableModel:</source>
@@ -2932,7 +2931,7 @@
     </message>
     <message>
         <source>保存的打印位置无法读取:%1。这里显示的不是保存的值,不能保存;请稍后按“重新读取”。</source>
-        <translation>Não foi possível ler as posições de impressão salvas: %1. O que aparece aqui não é o que está salvo e não pode ser salvo; pressione &quot;Ler novamente&quot; daqui a pouco.</translation>
+        <translation>Não foi possível ler as posições de impressão salvas: %1. O que aparece aqui não é o que está salvo e não pode ser salvo; pressione "Ler novamente" daqui a pouco.</translation>
     </message>
 </context>
 <context>
@@ -3375,8 +3374,8 @@
         <translation>Idioma</translation>
     </message>
     <message>
-        <source>语言设置为&apos;%1&apos;,重启软件后生效</source>
-        <translation>Idioma definido como &apos;%1&apos;. Reinicie o programa para aplicá-lo.</translation>
+        <source>语言设置为'%1',重启软件后生效</source>
+        <translation>Idioma definido como '%1'. Reinicie o programa para aplicá-lo.</translation>
     </message>
     <message>
         <source>字号设置</source>
@@ -3459,8 +3458,8 @@
         <translation>%1 deve ser um endereço IPv4 (como 192.168.1.100) ou um nome de host; não foi salvo.</translation>
     </message>
     <message>
-        <source>%1:地址中不能含有&quot;;&quot;(它分隔三个地址),地址没有保存。</source>
-        <translation>%1: um endereço não pode conter &quot;;&quot; (ele separa os três endereços); os endereços não foram salvos.</translation>
+        <source>%1:地址中不能含有";"(它分隔三个地址),地址没有保存。</source>
+        <translation>%1: um endereço não pode conter ";" (ele separa os três endereços); os endereços não foram salvos.</translation>
     </message>
     <message>
         <source>设置没有保存:%1</source>
@@ -3504,7 +3503,7 @@
     </message>
     <message>
         <source>保存的设置无法读取:%1。这里显示的不是保存的值,为免覆盖,所有设置都不能保存;请稍后按“重新读取”。</source>
-        <translation>Não foi possível ler as configurações salvas: %1. O que aparece aqui não é o que está salvo; por isso nenhuma configuração pode ser salva por cima. Pressione &quot;Ler novamente&quot; daqui a pouco.</translation>
+        <translation>Não foi possível ler as configurações salvas: %1. O que aparece aqui não é o que está salvo; por isso nenhuma configuração pode ser salva por cima. Pressione "Ler novamente" daqui a pouco.</translation>
     </message>
 </context>
 <context>
@@ -4066,19 +4065,19 @@ Importar esta linha ou ignorá-la?</translation>
     </message>
     <message>
         <source>重新读取</source>
-        <translation type="unfinished">Ler novamente</translation>
+        <translation>Ler novamente</translation>
     </message>
     <message>
         <source>测试结果无法读取:%1。为免覆盖保存的诊断,现在不能保存诊断;请稍后按“重新读取”。</source>
-        <translation type="unfinished"></translation>
+        <translation>O resultado do teste não pode ser lido: %1. Para não sobrescrever o diagnóstico salvo, o diagnóstico não pode ser salvo agora; pressione "Ler novamente" mais tarde.</translation>
     </message>
     <message>
         <source>食物列表无法读取:%1。请稍后按“重新读取”。</source>
-        <translation type="unfinished"></translation>
+        <translation>A lista de alimentos não pode ser lida: %1. Pressione "Ler novamente" mais tarde.</translation>
     </message>
     <message>
         <source>测试结果无法读取:%1。诊断没有改变。</source>
-        <translation type="unfinished"></translation>
+        <translation>O resultado do teste não pode ser lido: %1. O diagnóstico não foi alterado.</translation>
     </message>
 </context>
 <context>
@@ -4295,11 +4294,11 @@ Importar esta linha ou ignorá-la?</translation>
     </message>
     <message>
         <source>%1 的值“%2”超出整数范围</source>
-        <translation>o valor &quot;%2&quot; de %1 está fora do intervalo dos números inteiros</translation>
+        <translation>o valor "%2" de %1 está fora do intervalo dos números inteiros</translation>
     </message>
     <message>
         <source>%1 的值“%2”不是数字</source>
-        <translation>o valor &quot;%2&quot; de %1 não é um número</translation>
+        <translation>o valor "%2" de %1 não é um número</translation>
     </message>
     <message>
         <source>出生日期%1晚于测试日期%2</source>
@@ -4581,7 +4580,7 @@ Importar esta linha ou ignorá-la?</translation>
     </message>
     <message>
         <source>诊断和医师姓名无法读取:%1。为免覆盖保存的诊断,现在不能保存;请稍后按“重新读取”。</source>
-        <translation>Não foi possível ler o diagnóstico e o médico: %1. Para não sobrescrever o diagnóstico salvo, nada pode ser salvo agora; pressione &quot;Ler novamente&quot; daqui a pouco.</translation>
+        <translation>Não foi possível ler o diagnóstico e o médico: %1. Para não sobrescrever o diagnóstico salvo, nada pode ser salvo agora; pressione "Ler novamente" daqui a pouco.</translation>
     </message>
 </context>
 <context>
@@ -4936,7 +4935,7 @@ Importar esta linha ou ignorá-la?</translation>
     </message>
     <message>
         <source>测量结果列表未能读出:%1。请稍后按“返回”重新读取。</source>
-        <translation>A lista de resultados não pôde ser lida: %1. Pressione &quot;Voltar&quot; mais tarde para lê-la novamente.</translation>
+        <translation>A lista de resultados não pôde ser lida: %1. Pressione "Voltar" mais tarde para lê-la novamente.</translation>
     </message>
     <message>
         <source>排序未能完成:%1。列表保持原来的顺序。</source>
@@ -5434,8 +5433,8 @@ Feche o programa, substitua quenmoraxdb.db pelo backup mais recente (o arquivo .
         <translation>Recebido</translation>
     </message>
     <message>
-        <source>未选择串口,请在&apos;连接与设置-端口设置-扫描串口&apos;</source>
-        <translation>Nenhuma porta serial escolhida; veja &apos;Ajustes - Configuração da porta - Procurar portas&apos;</translation>
+        <source>未选择串口,请在'连接与设置-端口设置-扫描串口'</source>
+        <translation>Nenhuma porta serial escolhida; veja 'Ajustes - Configuração da porta - Procurar portas'</translation>
     </message>
     <message>
         <source>串口打开出错！</source>
@@ -5676,7 +5675,7 @@ Feche o programa, substitua quenmoraxdb.db pelo backup mais recente (o arquivo .
     </message>
     <message>
         <source>服务器回答“%1”</source>
-        <translation>o servidor respondeu &quot;%1&quot;</translation>
+        <translation>o servidor respondeu "%1"</translation>
     </message>
     <message>
         <source>,服务器上没有上传文件夹%1,请检查FTP上传路径</source>
@@ -5704,7 +5703,7 @@ Feche o programa, substitua quenmoraxdb.db pelo backup mais recente (o arquivo .
     </message>
     <message>
         <source>服务器不接受用户名或密码,服务器回答“%1”</source>
-        <translation>o servidor não aceita o usuário ou a senha; o servidor respondeu &quot;%1&quot;</translation>
+        <translation>o servidor não aceita o usuário ou a senha; o servidor respondeu "%1"</translation>
     </message>
     <message>
         <source>。服务器上可能留下了空文件%1,请删除它或重新上传</source>
@@ -5712,7 +5711,7 @@ Feche o programa, substitua quenmoraxdb.db pelo backup mais recente (o arquivo .
     </message>
     <message>
         <source>服务器只接受加密的连接(FTPS),本程序以普通FTP上传,服务器回答“%1”</source>
-        <translation>o servidor só aceita conexões criptografadas (FTPS) e este programa envia por FTP simples; o servidor respondeu &quot;%1&quot;</translation>
+        <translation>o servidor só aceita conexões criptografadas (FTPS) e este programa envia por FTP simples; o servidor respondeu "%1"</translation>
     </message>
 </context>
 <context>
@@ -5818,7 +5817,7 @@ Feche o programa, substitua quenmoraxdb.db pelo backup mais recente (o arquivo .
     </message>
     <message>
         <source>,服务器回答“%1”</source>
-        <translation>; o servidor respondeu &quot;%1&quot;</translation>
+        <translation>; o servidor respondeu "%1"</translation>
     </message>
     <message>
         <source>服务器%1没有接收%2:%3</source>
