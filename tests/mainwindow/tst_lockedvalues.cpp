@@ -20,6 +20,7 @@
 #include "resultinfocus.h"
 #include "secretstore.h"
 #include "settingstables.h"
+#include "station.h"
 #include "testenv.h"
 
 #include <QLabel>
@@ -121,6 +122,8 @@ private slots:
     void anotherPersonChosenDuringALock();
     void settingsNeverReadAtStartAreNotShownAsStored_data();
     void settingsNeverReadAtStartAreNotShownAsStored();
+    void aMeasurementStoredBeforeIsShownOrSaidUnreadable_data();
+    void aMeasurementStoredBeforeIsShownOrSaidUnreadable();
 
 private:
     void lock();
@@ -466,6 +469,39 @@ void TestLockedValues::settingsNeverReadAtStartAreNotShownAsStored()
         QCOMPARE(storedOfUnit(QStringLiteral("ServerAddress")),
                  QStringLiteral("http://up.example/u;http://person.example/p;http://rep2.example/r;"));
     }
+}
+
+void TestLockedValues::aMeasurementStoredBeforeIsShownOrSaidUnreadable_data()
+{
+    QTest::addColumn<bool>("held");
+    QTest::newRow("database free") << false;
+    QTest::newRow("held by another program") << true;
+}
+
+// The station announces a measurement stored before (and its report
+// picture not made again): the window shows the stored result, or says it
+// cannot read it now, never nothing.
+void TestLockedValues::aMeasurementStoredBeforeIsShownOrSaidUnreadable()
+{
+    QFETCH(bool, held);
+    MainWindow w;
+    w.show();
+    global::resultInFocus().setTestID(QStringLiteral("0"));
+    m_notifier->clear();
+    const QString picture = QStringLiteral("报告图片没有生成");
+    if (held)
+        lock();
+    emit w.station().duplicateReceived(TestID, picture);
+    const QString told = said(*m_notifier, &w);
+    if (held)
+        release();
+    QCOMPARE(m_notifier->messages.size(), 1);
+    QVERIFY2(told.contains(QStringLiteral("该测量结果之前已保存(测试编号 %1)").arg(TestID)), qPrintable(told));
+    QVERIFY2(told.contains(picture), qPrintable(told));
+    QCOMPARE(told.contains(busyWords()), held);
+    QCOMPARE(told.contains(QStringLiteral("现在显示的是已保存的结果")), !held);
+    if (held)
+        QVERIFY2(told.contains(QStringLiteral("结果%1无法读取").arg(TestID)), qPrintable(told));
 }
 
 QTEST_MAIN(TestLockedValues)
