@@ -131,6 +131,12 @@ FlowOutcome MeasurementFlow::receive(const ReceivedMeasurement &m)
         qDebug() << "result not evaluated:" << result.problem;
         out.operatorText = result.operatorMessage;
         notStoredReason = result.operatorMessage;
+    } else if (!m.siteReadFailure.isEmpty()) {
+        // Stored without its site it would be a wrong row: refused as a
+        // store the database refused, with the same words.
+        qDebug() << "the site could not be read, the result is not stored:" << m.siteReadFailure;
+        notStoredReason = storage::failureReason(m.siteReadFailure);
+        out.operatorText = tr("测试结果保存失败:%1").arg(notStoredReason);
     } else {
         qDebug() << "result evaluated, TestID" << m.testID << "UID" << maskIdNumber(result.values.UID);
         // The same measurement received again is stored once (the store
@@ -187,7 +193,11 @@ FlowOutcome MeasurementFlow::receive(const ReceivedMeasurement &m)
         if (!out.operatorNote.isEmpty())
             emit resultStoredWithNote(out.testID, out.operatorNote);
         break;
-    case FlowOutcome::Duplicate: emit duplicateReceived(out.testID); break;
+    case FlowOutcome::Duplicate:
+        if (!out.pictureProblem.isEmpty())
+            emit pictureNotSaved(out.testID, out.pictureProblem);
+        emit duplicateReceived(out.testID);
+        break;
     case FlowOutcome::Refused: emit resultRefused(out.testID, out.operatorText); break;
     }
     if (out.kind == FlowOutcome::Refused) {
@@ -209,7 +219,15 @@ MeasurementFlow::PictureProblem MeasurementFlow::remakeMissingPicture(const QStr
 {
     if (testID.isEmpty() || settings.folder.isEmpty())
         return {};
-    const std::optional<QSqlRecord> row = storage::ResultTable().load(testID);
+    QString error;
+    const std::optional<QSqlRecord> row = storage::ResultTable().load(testID, &error);
+    if (!row && !error.isEmpty()) {
+        // Whether its picture is there is not known: said, never passed
+        // over as whole.
+        const QString why = storage::failureReason(error);
+        qDebug() << "the earlier result could not be read, its picture not checked:" << error;
+        return {tr("结果%1的报告没有完整读取(%2),报告图片没有生成").arg(testID, why), why};
+    }
     if (!row)
         return {};
     const QString recorded = storage::resultText(*row, storage::ResultColumn::backupAddress);

@@ -17,7 +17,10 @@
 //                                   folder is set and the report picture
 //                                   could not be saved there (reason: why,
 //                                   for the operator, a full disk named as
-//                                   such)
+//                                   such); before duplicateReceived, when
+//                                   the earlier result's missing picture
+//                                   could not be made again (its row not
+//                                   read, the file not written)
 //   resultStored(testID, row, pic)  the row is in table Result under testID;
 //                                   pic: the picture file saved, or empty
 //   resultStoredWithNote(testID, text)  after resultStored, when the stored
@@ -61,6 +64,9 @@ struct ReceivedMeasurement
     // The person locked in the panel for a PC-controlled test.
     std::optional<evaluation::RegisteredPerson> lockedPerson;
     PictureSettings picture;
+    // The site identifier the context carries could not be read (the
+    // database's reason): the result is not stored with an empty one.
+    QString siteReadFailure;
 };
 
 struct FlowOutcome
@@ -72,7 +78,7 @@ struct FlowOutcome
     QString picturePath;       // where the picture went (Stored with a folder)
     QString pictureProblem;    // the picture to be saved (Stored with a folder, or a Duplicate's
                                // missing one made again) is not: why, for the operator (empty: saved);
-                               // pictureNotSaved tells it for a Stored result
+                               // pictureNotSaved tells it
     QString operatorText;      // Refused: what the operator is told (may be empty)
     QString operatorNote;      // Stored: what the operator is told of the stored result (may be empty)
 };

@@ -147,7 +147,7 @@ Station::Station(MeasurementFlow *flow, QObject *parent)
         // The person's test is done with: its result is the one stored before.
         if (!testID.isEmpty())
             m_link->clearPersonText();
-        emit duplicateReceived(testID);
+        emit duplicateReceived(testID, m_pictureProblems.take(testID));
     });
     connect(m_flow, &MeasurementFlow::resultRefused, this, &Station::resultRefused);
     // Every answer of every destination, whichever result and send it is about.
@@ -286,8 +286,16 @@ void Station::receive(const QString &testID, const qxlink::ReceivedRecord &recor
     ReceivedMeasurement m;
     m.testID = testID;
     m.record = record;
-    if (m_siteId.isEmpty())
-        m_siteId = settingstables::readRow(QStringLiteral("Unit")).value(QStringLiteral("UUID")).toString();
+    if (m_siteId.isEmpty()) {
+        // A site read that could not run gives no identifier: the result
+        // is refused rather than stored under an empty site.
+        QString error;
+        const QSqlRecord unit = settingstables::readRow(QStringLiteral("Unit"), 0, &error);
+        if (error.isEmpty())
+            m_siteId = unit.value(QStringLiteral("UUID")).toString();
+        else
+            m.siteReadFailure = error;
+    }
     m.context = evaluation::contextFromGlobals(testID, m_siteId, m_link->deviceType(), m_link->pcControl(),
                                                m_link->batchRunning());
     if (m.context.pcControl && m_pcPerson)

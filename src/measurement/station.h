@@ -238,7 +238,10 @@ signals:
     // to the remote database and the uploads.
     void resultStored(const QString &testID, const storage::ResultValues &row, const QString &picturePath);
     void resultStoredWithNote(const QString &testID, const QString &text);
-    void duplicateReceived(const QString &testID);
+    // The measurement was stored before, under `testID`; `pictureProblem`:
+    // why its missing report picture could not be made again (empty: none
+    // was missing, or it was made).
+    void duplicateReceived(const QString &testID, const QString &pictureProblem);
     void resultRefused(const QString &testID, const QString &operatorText);
     // A stored result goes out to the remote database and the servers now:
     // `automatic` after it was stored, else by hand (uploadAgain).

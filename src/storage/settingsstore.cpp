@@ -178,6 +178,19 @@ QString storedMeasure(QString *error)
     return text(unitRow(error), "measure");
 }
 
+UnitChoices readUnitChoices(QString *error)
+{
+    const QSqlRecord unit = unitRow(error);
+    UnitChoices choices;
+    choices.printMode = text(unit, "printMode");
+    choices.measure = text(unit, "measure");
+    choices.serverAddress = text(unit, "ServerAddress");
+    // As the program takes it at start.
+    choices.commMode = text(unit, "CommMode") == QStringLiteral("网口") ? QStringLiteral("net") : QStringLiteral("serial");
+    choices.fontSize = text(unit, "add3");
+    return choices;
+}
+
 QList<Choice> reportChoices(QString *error)
 {
     return choices(QStringLiteral("Report"), "ReportType", "Selected", error);
@@ -196,15 +209,15 @@ QString storedDeviceIP(QString *error)
 DatabaseFields readDatabaseFields(QString *error)
 {
     const QSqlRecord db = settingstables::readRow(QStringLiteral("DB"), 0, error);
-    return {text(db, "DBserver"), text(db, "DBtype"), text(db, "DBname"), text(db, "DBaccount"),
-            text(db, "DBpassword")};
+    return {text(db, "DBserver"), text(db, "DBtype"),     text(db, "DBname"),
+            text(db, "DBaccount"), text(db, "DBpassword"), db.value(QStringLiteral("DBmode")).toInt()};
 }
 
 FtpFields readFtpFields(QString *error)
 {
     const QSqlRecord ftp = settingstables::readRow(QStringLiteral("FTP"), 0, error);
-    return {text(ftp, "FTPserverIP"), text(ftp, "FTPport"), text(ftp, "FTPuser"), text(ftp, "FTPpath"),
-            text(ftp, "FTPpwd")};
+    return {text(ftp, "FTPserverIP"), text(ftp, "FTPport"), text(ftp, "FTPuser"),
+            text(ftp, "FTPpath"),     text(ftp, "FTPpwd"),  ftp.value(QStringLiteral("FTPmode")).toInt()};
 }
 
 // ---------------------------------------------------------------- saves of the settings dialog
@@ -370,9 +383,10 @@ QString storedDoctor(QString *error)
 
 bool saveDoctor(const QString &name, QString *error)
 {
-    const bool stored = storeValue(QStringLiteral("Unit"), 0, QStringLiteral("Doctor"), name, error);
+    if (!storeValue(QStringLiteral("Unit"), 0, QStringLiteral("Doctor"), name, error))
+        return false;
     global::doctor = name;
-    return stored;
+    return true;
 }
 
 // ---------------------------------------------------------------- the remote mapping tables

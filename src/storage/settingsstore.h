@@ -60,6 +60,15 @@ UnitFields readUnitFields(QString *error = nullptr);
 QString storedMilitaryEdition(QString *error = nullptr);
 QString storedPrintMode(QString *error = nullptr);
 QString storedMeasure(QString *error = nullptr);
+// The other settings of row 0 of Unit as stored, read at once: the print
+// mode (printMode), the units (measure), the three server addresses
+// (ServerAddress, as stored), the link type (CommMode, as "serial" or
+// "net") and the base print font size (add3; empty: none stored).
+struct UnitChoices
+{
+    QString printMode, measure, serverAddress, commMode, fontSize;
+};
+UnitChoices readUnitChoices(QString *error = nullptr);
 
 // A table of choices: every row's offered text and the chosen text it
 // carries (Report: ReportType / Selected; language: type / xuanze).
@@ -78,12 +87,14 @@ struct DatabaseFields
 {
     QString server, type, name, account; // DBserver, DBtype, DBname, DBaccount
     QString defaultPassword;             // DBpassword
+    int mode = 0;                        // DBmode (read only; saveDatabaseMode writes it)
 };
 DatabaseFields readDatabaseFields(QString *error = nullptr);
 struct FtpFields
 {
     QString server, port, user, path; // FTPserverIP, FTPport, FTPuser, FTPpath
     QString defaultPassword;          // FTPpwd
+    int mode = 0;                     // FTPmode (read only; saveFtpMode writes it)
 };
 FtpFields readFtpFields(QString *error = nullptr);
 
@@ -134,9 +145,10 @@ void setPrintModeForRun(const QString &mode);
 
 QString storedDoctor(QString *error = nullptr); // Unit.Doctor
 // Unit.Doctor: the doctor on the main window's panel ("确定"), stored with
-// every result from now on. The name is in force for this run even when it
-// could not be stored. Nothing else changes the doctor in force (a
-// diagnosis saved for an old result keeps its physician to itself).
+// every result from now on, once it is stored: a name that could not be
+// stored is not in force (the doctor in force stays). Nothing else changes
+// the doctor in force (a diagnosis saved for an old result keeps its
+// physician to itself).
 bool saveDoctor(const QString &name, QString *error = nullptr);
 
 // ---------------------------------------------------------------- the remote mapping tables

@@ -597,7 +597,9 @@ void TestMainWindow::operatorNameReachesTheTable()
     w.doctorEdit->setText(QStringLiteral("Dr. New"));
     w.doctorButton->click();
     QCOMPARE(notifier->texts(), QStringList{"操作医师姓名没有保存:数据库报告:no such table: Unit"});
-    QCOMPARE(global::doctor, QStringLiteral("Dr. New"));
+    // Not stored, not in force: the panel shows the doctor in force.
+    QCOMPARE(global::doctor, QStringLiteral("Dr. O'Neil"));
+    QCOMPARE(w.doctorEdit->text(), QStringLiteral("Dr. O'Neil"));
 }
 
 void TestMainWindow::operatorNameAfterAnotherModelWroteUnit()

@@ -147,6 +147,7 @@ private slots:
     void networkModuleRecordIsRefused_data();
     void networkModuleRecordIsRefused();
     void whyAResultOrItsPictureIsNotSaved();
+    void aResultWithoutItsSiteIsNotStored();
 
 private:
     std::unique_ptr<TempWorkDir> m_dir;
@@ -611,11 +612,32 @@ void TestMeasurementFlow::whyAResultOrItsPictureIsNotSaved()
     QCOMPARE(notSaved.size(), 2);
     QCOMPARE(notSaved.last().at(1).toString(), written.pictureProblem);
     // The same measurement again: its missing picture is to be made again,
-    // and is not; the outcome says why.
+    // and is not; the outcome and the announcement say why.
     const measurement::FlowOutcome again = flow.receive(next);
     QCOMPARE(again.kind, measurement::FlowOutcome::Duplicate);
     QCOMPARE(again.pictureProblem, written.pictureProblem);
-    QCOMPARE(notSaved.size(), 2);
+    QCOMPARE(notSaved.size(), 3);
+    QCOMPARE(notSaved.last().at(1).toString(), written.pictureProblem);
+}
+
+// The site identifier could not be read (another program held the
+// database through that read): the result is refused in the words of a
+// store refused for the lock, never stored with an empty site.
+void TestMeasurementFlow::aResultWithoutItsSiteIsNotStored()
+{
+    measurement::MeasurementFlow flow;
+    QSignalSpy refused(&flow, &measurement::MeasurementFlow::resultRefused);
+    measurement::ReceivedMeasurement m = serialRecord(QStringLiteral("U82"), QStringLiteral("1"));
+    m.siteReadFailure = QStringLiteral("database is locked");
+    const measurement::FlowOutcome outcome = flow.receive(m);
+    QCOMPARE(outcome.kind, measurement::FlowOutcome::Refused);
+    QCOMPARE(outcome.operatorText, QStringLiteral("测试结果保存失败:数据库正被其他程序使用,请稍后再试"));
+    QCOMPARE(refused.size(), 1);
+    QCOMPARE(storedRows().size(), 0);
+    // Read: stored with it.
+    m = serialRecord(QStringLiteral("U82"), QStringLiteral("1"));
+    QCOMPARE(flow.receive(m).kind, measurement::FlowOutcome::Stored);
+    QCOMPARE(storedRows().size(), 1);
 }
 
 // A damaged database file ends a running batch transfer in the station

@@ -307,8 +307,10 @@ void TestConnectConfig::linkChoiceFollowsTheLinkInForce()
 
 void TestConnectConfig::invalidStartValuesAreReportedAtOpening()
 {
-    global::printMode = QStringLiteral("normal");
-    global::measure = QStringLiteral("metric");
+    // Values stored that the program does not know (the window shows what
+    // is stored, not what is in force).
+    QSqlQuery q;
+    QVERIFY(q.exec(QStringLiteral("update Unit set printMode='normal', measure='metric'")));
     connectconfig dialog;
     QCOMPARE(shown(*notifier), (QStringList{"打印模式|设置值“normal”无法识别,请重新选择并保存。",
                                             "度量衡|设置值“metric”无法识别,请重新选择并保存。"}));

@@ -5,7 +5,10 @@
 #include "testenv.h"
 
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QtTest>
+
+#include <functional>
 
 using namespace settingsstore;
 
@@ -21,6 +24,8 @@ private slots:
     void firstRowWritesOnlyWhatChanged();
     void savesPutTheirValueInForce();
     void refusedSaveKeepsTheValueInForce();
+    void aValueIsInForceOnlyOnceStored_data();
+    void aValueIsInForceOnlyOnceStored();
     void mappingRowByColumnPosition();
     void aMappingSaveSaysWhenAnotherProgramHoldsTheFile_data();
     void aMappingSaveSaysWhenAnotherProgramHoldsTheFile();
@@ -151,10 +156,148 @@ void TestSettingsStore::refusedSaveKeepsTheValueInForce()
     fields.portName = QStringLiteral("ttyUSB0");
     QVERIFY(!saveUnitFields(fields));
     QCOMPARE(global::portName, QStringLiteral("ttyS0"));
-    // The doctor's name is in force for the run even when not stored.
+    // Nor is the doctor's name.
+    global::doctor = QStringLiteral("Dr. A");
     QVERIFY(!saveDoctor(QStringLiteral("Dr. B")));
-    QCOMPARE(global::doctor, QStringLiteral("Dr. B"));
+    QCOMPARE(global::doctor, QStringLiteral("Dr. A"));
     QCOMPARE(storedDoctor(), QString());
+    closeDefaultDatabase();
+}
+
+namespace {
+
+// Every row of every settings table, as stored.
+QString settingsTables()
+{
+    QString out;
+    for (const char *table : {"Unit", "IP", "Report", "language", "DB", "FTP"}) {
+        QSqlQuery q;
+        if (!q.exec(QStringLiteral("SELECT * FROM %1").arg(QLatin1String(table))))
+            return QStringLiteral("<not read>");
+        while (q.next())
+            for (int i = 0; i < q.record().count(); ++i)
+                out += q.value(i).toString() + QLatin1Char('|');
+        out += QLatin1Char('\n');
+    }
+    return out;
+}
+
+// A setter of a value in force: the save, and the value in force it sets
+// (as the program uses it), with what it must be once stored.
+struct Setter
+{
+    std::function<bool(QString *)> save;
+    std::function<QString()> inForce;
+    QString stored;
+};
+
+} // namespace
+Q_DECLARE_METATYPE(Setter)
+
+void TestSettingsStore::aValueIsInForceOnlyOnceStored_data()
+{
+    QTest::addColumn<Setter>("setter");
+    QTest::addColumn<bool>("held");
+    auto unit = [](std::function<void(UnitFields &)> change) {
+        return [change](QString *error) {
+            UnitFields fields = readUnitFields();
+            change(fields);
+            return saveUnitFields(fields, error);
+        };
+    };
+    const QList<std::pair<const char *, Setter>> setters{
+        {"operator's doctor", {[](QString *e) { return saveDoctor(QStringLiteral("Dr. New"), e); },
+                               [] { return global::doctor; }, QStringLiteral("Dr. New")}},
+        {"serial port", {unit([](UnitFields &f) { f.portName = QStringLiteral("ttyUSB9"); }),
+                         [] { return global::portName; }, QStringLiteral("ttyUSB9")}},
+        {"backup folder", {unit([](UnitFields &f) { f.backupAddress = QStringLiteral("/srv/pictures"); }),
+                           [] { return global::backupAddress; }, QStringLiteral("/srv/pictures")}},
+        {"picture naming", {unit([](UnitFields &f) { f.imageMode = QStringLiteral("name"); }),
+                            [] { return global::ImageMode; }, QStringLiteral("name")}},
+        {"report sheet", {[](QString *e) { return saveSheet(QStringLiteral("BCA-M2"), e); },
+                          [] { return global::presetSheet; }, QStringLiteral("BCA-M2")}},
+        {"military sheet", {[](QString *e) { return saveMilitaryEdition(QStringLiteral("Junren"), QStringLiteral("junren"), e); },
+                            [] { return global::junrenSheet; }, QStringLiteral("junren")}},
+        {"print mode", {[](QString *e) { return savePrintMode(QStringLiteral("1"), e); },
+                        [] { return global::printMode; }, QStringLiteral("1")}},
+        {"units", {[](QString *e) { return saveMeasure(QStringLiteral("BS"), e); }, [] { return global::measure; },
+                   QStringLiteral("BS")}},
+        {"font size", {[](QString *e) { return saveFontSize(QStringLiteral("15"), e); },
+                       [] { return global::fontSize; }, QStringLiteral("15")}},
+        {"language", {[](QString *e) { return saveLanguage(QStringLiteral("English"), e); },
+                      [] { return global::language; }, QStringLiteral("English")}},
+        {"link type", {[](QString *e) { return saveCommMode(QStringLiteral("serial"), QStringLiteral("串口"), e); },
+                       [] { return global::commMode; }, QStringLiteral("serial")}},
+        {"instrument address", {[](QString *e) { return saveDeviceIP(QStringLiteral("10.1.2.3"), e); },
+                                [] { return global::deviceIP; }, QStringLiteral("10.1.2.3")}},
+        {"server addresses",
+         {[](QString *e) {
+              return saveServerAddresses(QStringLiteral("http://u.example/u;http://p.example/p;http://r.example/r;"),
+                                         QStringLiteral("http://u.example/u"), QStringLiteral("http://p.example/p"),
+                                         QStringLiteral("http://r.example/r"), e);
+          },
+          [] { return global::ServerAddress + QLatin1Char(' ') + global::PersonAddress + QLatin1Char(' ') + global::ReportAddress; },
+          QStringLiteral("http://u.example/u http://p.example/p http://r.example/r")}},
+        {"remote database mode", {[](QString *e) { return saveDatabaseMode(1, e); },
+                                  [] { return QString::number(global::DBmode); }, QStringLiteral("1")}},
+        {"FTP mode", {[](QString *e) { return saveFtpMode(1, e); }, [] { return QString::number(global::FTPmode); },
+                      QStringLiteral("1")}},
+        {"remote database fields",
+         {[](QString *e) {
+              DatabaseFields f = readDatabaseFields();
+              f.name = QStringLiteral("clinic");
+              return saveDatabaseFields(f, QStringLiteral("pw"), e);
+          },
+          [] { return global::DBname + QLatin1Char(' ') + global::DBpassword; }, QStringLiteral("clinic pw")}},
+        {"FTP fields",
+         {[](QString *e) {
+              FtpFields f = readFtpFields();
+              f.path = QStringLiteral("reports");
+              return saveFtpFields(f, QStringLiteral("pw"), e);
+          },
+          [] { return global::FTPpath + QLatin1Char(' ') + global::FTPpwd; }, QStringLiteral("reports/ pw")}},
+    };
+    for (const auto &[name, setter] : setters) {
+        QTest::addRow("%s, database free", name) << setter << false;
+        QTest::addRow("%s, held by another program", name) << setter << true;
+    }
+}
+
+// Every setter of a value in force: what is in force changes only once the
+// store succeeded; another program holding the database past the wait
+// leaves the value in force and the tables as they were.
+void TestSettingsStore::aValueIsInForceOnlyOnceStored()
+{
+    QFETCH(Setter, setter);
+    QFETCH(bool, held);
+    TempWorkDir dir;
+    QVERIFY(openFreshDefaultDatabase());
+    closeDefaultDatabase();
+    QVERIFY(localdb::openDefault(localdb::fileName(), 200).ok);
+    settingstables::readStartupSettings();
+    settingstables::applyWindowSettings();
+    const QString before = setter.inForce();
+    QVERIFY(before != setter.stored);
+    const QString tables = settingsTables();
+    std::unique_ptr<DatabaseHolder> other;
+    if (held) {
+        other = std::make_unique<DatabaseHolder>(localdb::fileName(), QStringLiteral("BEGIN EXCLUSIVE"));
+        QVERIFY(other->isHolding());
+    }
+    QString error;
+    const bool stored = setter.save(&error);
+    if (other)
+        QVERIFY(other->release());
+    if (held) {
+        QVERIFY(!stored);
+        QVERIFY2(error.contains(QLatin1String("locked")), qPrintable(error));
+        QCOMPARE(setter.inForce(), before);
+        QCOMPARE(settingsTables(), tables);
+    } else {
+        QVERIFY2(stored, qPrintable(error));
+        QCOMPARE(setter.inForce(), setter.stored);
+        QVERIFY(settingsTables() != tables);
+    }
     closeDefaultDatabase();
 }
 

@@ -44,6 +44,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlRecord>
 #include <QSqlTableModel>
 #include <QStandardItemModel>
@@ -93,6 +94,7 @@ foodAdvice::foodAdvice(int planType, const QString &person, QWidget *parent, con
     , m_testID(testID)
 {
     setWindowTitle(tr("膳食建议(本功能临床校正中,部分数据仅供参考,需按实际情况调整)"));
+    m_baseTitle = windowTitle();
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint
                    | Qt::WindowCloseButtonHint);
     setStyleSheet(QStringLiteral("font-size:10.5pt;"));
@@ -109,12 +111,23 @@ foodAdvice::foodAdvice(int planType, const QString &person, QWidget *parent, con
     readResult();
 
     auto *outer = new QVBoxLayout(this);
+    readProblemLabel = new QLabel(this);
+    readProblemLabel->setTextFormat(Qt::PlainText);
+    readProblemLabel->setWordWrap(true);
+    readProblemLabel->setStyleSheet(QStringLiteral("color:#C62828;"));
+    readAgainButton = new QPushButton(tr("重新读取"), this);
+    auto *problemRow = new QHBoxLayout;
+    problemRow->addWidget(readProblemLabel, 1);
+    problemRow->addWidget(readAgainButton);
+    outer->addLayout(problemRow);
     pageTab = new QTabWidget(this);
     outer->addWidget(pageTab);
     pageTab->addTab(buildGuidancePage(), tr("膳食指导"));
     pageTab->addTab(buildMenuPage(), tr("编辑食谱"));
 
     refreshFood();
+    showReadState();
+    connect(readAgainButton, &QPushButton::clicked, this, &foodAdvice::readAgain);
 
     connect(saveFoodButton, SIGNAL(clicked()), this, SLOT(saveFood()));
     connect(foodView->selectionModel(), SIGNAL(currentRowChanged(QModelIndex, QModelIndex)), foodMapper,
@@ -238,6 +251,7 @@ void foodAdvice::readResult()
     const QString &person = m_person;
     storage::ResultTable results;
     QString error;
+    m_unreadReason.clear();
     std::optional<QString> testID;
     if (!m_testID.isEmpty()) {
         qDebug() << "foodAdvice: result" << m_testID;
@@ -252,7 +266,17 @@ void foodAdvice::readResult()
         row = results.load(*testID, &error);
     if (!row) {
         qDebug() << "No testid" << error;
+        // Not "no result": the result is there and could not be read.
+        m_unreadReason = error;
         return;
+    }
+    if (planType < 0) {
+        // The opener could not read the plan the result asks for.
+        planType = advice::resultPlanType(storage::resultText(*row, C::TestID), &error);
+        if (!error.isEmpty()) {
+            m_unreadReason = error;
+            return;
+        }
     }
     TestID = storage::resultText(*row, C::TestID);
     Name = storage::resultText(*row, C::Name);
@@ -270,7 +294,90 @@ void foodAdvice::readResult()
     const QString uid = storage::resultText(*row, C::UID);
     if (!m_testID.isEmpty())
         m_person = uid;
-    setWindowTitle(windowTitle() + QStringLiteral(" - ") + tr("%1(编号 %2),测试编号 %3").arg(Name, uid, TestID));
+    m_resultTitle = tr("%1(编号 %2),测试编号 %3").arg(Name, uid, TestID);
+}
+
+QString foodAdvice::resultProblemText() const
+{
+    return tr("测试结果无法读取:%1。为免覆盖保存的诊断,现在不能保存诊断;请稍后按“重新读取”。")
+        .arg(storage::failureReason(m_unreadReason));
+}
+
+QString foodAdvice::readProblemText() const
+{
+    QStringList parts;
+    if (!m_unreadReason.isEmpty())
+        parts << resultProblemText();
+    if (!m_foodUnreadReason.isEmpty())
+        parts << tr("食物列表无法读取:%1。请稍后按“重新读取”。").arg(storage::failureReason(m_foodUnreadReason));
+    return parts.join(QLatin1Char('\n'));
+}
+
+void foodAdvice::showReadState()
+{
+    const bool read = m_unreadReason.isEmpty();
+    // The title names the result planned for, or why none is named; never
+    // "no result" for one that could not be read.
+    if (!read)
+        setWindowTitle(m_baseTitle + QStringLiteral(" - ") + storage::failureReason(m_unreadReason));
+    else if (!m_resultTitle.isEmpty())
+        setWindowTitle(m_baseTitle + QStringLiteral(" - ") + m_resultTitle);
+    else
+        setWindowTitle(m_baseTitle);
+    // A diagnosis that could not be read is not shown as stored, and
+    // nothing typed or computed over it may be saved.
+    diagnosisEdit->setReadOnly(!read);
+    for (QPushButton *b : {saveDiagnosisButton, defaultDiagnosisButton, printReportButton, planButton})
+        b->setEnabled(read);
+    if (!read) {
+        summaryLabel->setText(resultProblemText());
+        nameLabel->setText(resultProblemText());
+        energyLabel->clear();
+        fatCaLabel->clear();
+    }
+    const QString problem = readProblemText();
+    readProblemLabel->setText(problem);
+    readProblemLabel->setVisible(!problem.isEmpty());
+    readAgainButton->setVisible(!problem.isEmpty());
+}
+
+void foodAdvice::readAgain()
+{
+    qDebug() << "diet plan read again";
+    if (!m_unreadReason.isEmpty()) {
+        readResult();
+        if (m_unreadReason.isEmpty()) {
+            // Now shown as stored.
+            diagnosisEdit->setPlainText(Diagnosis);
+            diagnosisEdit->document()->setModified(false);
+            const QString none = TestID.isEmpty() ? tr("没有该人员的测试结果，无法计算膳食计划。") : QString();
+            summaryLabel->setText(none);
+            nameLabel->setText(none);
+        }
+    }
+    if (!m_foodUnreadReason.isEmpty())
+        refreshFood();
+    showReadState();
+}
+
+bool foodAdvice::selectFoods()
+{
+    if (foodModel->select()) {
+        m_foodUnreadReason.clear();
+    } else {
+        const QSqlError failure = foodModel->lastError();
+        m_foodUnreadReason = failure.databaseText().isEmpty() ? failure.text() : failure.databaseText();
+        if (m_foodUnreadReason.trimmed().isEmpty())
+            m_foodUnreadReason = QStringLiteral("food table not read");
+        qDebug() << "the food table could not be read:" << m_foodUnreadReason;
+    }
+    if (readProblemLabel) {
+        const QString problem = readProblemText();
+        readProblemLabel->setText(problem);
+        readProblemLabel->setVisible(!problem.isEmpty());
+        readAgainButton->setVisible(!problem.isEmpty());
+    }
+    return m_foodUnreadReason.isEmpty();
 }
 
 QTableWidget *foodAdvice::guidanceTable(int columns, const QString &headerColour, const QString &title)
@@ -344,7 +451,7 @@ QWidget *foodAdvice::buildGuidancePage()
         energyLabel->hide();
         fatCaLabel->hide();
     }
-    if (TestID.isEmpty()) {
+    if (TestID.isEmpty() && m_unreadReason.isEmpty()) {
         // Nothing to plan from: say so where the plan would stand.
         const QString none = tr("没有该人员的测试结果，无法计算膳食计划。");
         summaryLabel->setText(none);
@@ -663,7 +770,8 @@ void foodAdvice::bushuChanged()
         }
         for (int row : {1, 2, 3, 4, 6, 7, 8, 9})
             putSummary(row, QString());
-        const QString none = tr("没有该人员的测试结果，无法计算膳食计划。");
+        const QString none =
+            m_unreadReason.isEmpty() ? tr("没有该人员的测试结果，无法计算膳食计划。") : resultProblemText();
         summaryLabel->setText(none);
         nameLabel->setText(none);
         energyLabel->clear();
@@ -704,6 +812,11 @@ void foodAdvice::bushuChanged()
 void foodAdvice::printReport()
 {
     qDebug() << "printReport function";
+    if (!m_unreadReason.isEmpty()) {
+        // No guidance is printed from a result that could not be read.
+        Notifier::instance().warning(this, tr("打印"), report::notWholeText(m_unreadReason));
+        return;
+    }
     bushuChanged();
     configFoodNow();
     advice::GuidancePage page;
@@ -734,6 +847,12 @@ void foodAdvice::saveDiagnosis()
 bool foodAdvice::storeDiagnosis()
 {
     const QString text = diagnosisEdit->toPlainText();
+    if (!m_unreadReason.isEmpty()) {
+        // Never over a diagnosis that could not be read.
+        Notifier::instance().warning(this, tr("保存诊断"),
+                                     tr("诊断未能保存：") + storage::failureReason(m_unreadReason));
+        return false;
+    }
     // Only the result this dialog shows.
     if (TestID.isEmpty()) {
         Notifier::instance().warning(this, tr("保存诊断"), tr("没有测试数据！"));
@@ -741,7 +860,7 @@ bool foodAdvice::storeDiagnosis()
     }
     QString error;
     if (!storage::ResultTable().storeDiagnosisText(TestID, text, &error)) {
-        Notifier::instance().warning(this, tr("保存诊断"), tr("诊断未能保存：") + error);
+        Notifier::instance().warning(this, tr("保存诊断"), tr("诊断未能保存：") + storage::failureReason(error));
         return false;
     }
     Diagnosis = text;
@@ -794,15 +913,24 @@ void foodAdvice::reject()
 void foodAdvice::morenDiagnosis()
 {
     qDebug() << "morenDiagnosis function";
-    Diagnosis.clear();
+    if (!m_unreadReason.isEmpty() || TestID.isEmpty()) {
+        storeDiagnosis(); // says why nothing is stored
+        return;
+    }
     advice::DiagnosisValues v;
-    std::optional<QSqlRecord> row;
     QString error;
-    if (!TestID.isEmpty())
-        row = storage::ResultTable().load(TestID, &error);
-    if (!error.isEmpty())
+    const std::optional<QSqlRecord> row = storage::ResultTable().load(TestID, &error);
+    if (!row) {
+        // Nothing is computed from a result that could not be read: the
+        // diagnosis shown and the one stored stay as they are.
         qDebug() << "morenDiagnosis: the result could not be read:" << error;
-    if (row) {
+        Notifier::instance().warning(this, tr("默认诊断"),
+                                     error.isEmpty() ? tr("没有测试数据！")
+                                                     : tr("测试结果无法读取:%1。诊断没有改变。")
+                                                           .arg(storage::failureReason(error)));
+        return;
+    }
+    {
         const auto value = [&](C column) { return storage::resultNumber(*row, column); };
         v.weightMax = value(C::Weight_Max);
         v.fat = value(C::Fat);
@@ -845,7 +973,10 @@ void foodAdvice::foodList(QSqlTableModel *model)
     model->setEditStrategy(QSqlTableModel::OnManualSubmit);
     model->setTable(QStringLiteral("food"));
     model->setSort(0, Qt::DescendingOrder);
-    model->select();
+    if (model == foodModel)
+        selectFoods();
+    else
+        model->select();
 }
 
 void foodAdvice::refreshFood()
@@ -906,7 +1037,7 @@ void foodAdvice::searchFood()
         }
         qDebug() << "filter:" << filters.at(i).text;
         foodModel->setBoundFilter(filters.at(i));
-        foodModel->select();
+        selectFoods();
         if (foodModel->rowCount() > 0)
             break;
     }
@@ -968,13 +1099,13 @@ void foodAdvice::saveFood()
     QString error;
     const storage::FoodTable::Saved saved = storage::FoodTable().save(food, &error);
     if (saved == storage::FoodTable::Saved::Failed) {
-        Notifier::instance().warning(this, tr("保存失败"), tr("%1保存失败").arg(food.name) + QLatin1Char('\n') + error);
+        Notifier::instance().warning(this, tr("保存失败"), tr("%1保存失败").arg(food.name) + QLatin1Char('\n') + storage::failureReason(error));
         return; // the fields stay for another try
     }
     qDebug() << (saved == storage::FoodTable::Saved::Updated ? "有项目" : "没有食物,添加");
     setEditing(false);
     foodModel->setBoundFilter(storage::FoodTable::nameFilter(food.name));
-    foodModel->select();
+    selectFoods();
     if (foodModel->rowCount() > 0) {
         foodView->setCurrentIndex(foodModel->index(0, 0));
         foodMapper->setCurrentIndex(0);
@@ -986,14 +1117,14 @@ void foodAdvice::delFood()
     qDebug() << "delFood";
     QString error;
     if (!storage::FoodTable().remove(nameEdit->text(), &error))
-        Notifier::instance().warning(this, tr("删除食物"), tr("删除失败：") + error);
+        Notifier::instance().warning(this, tr("删除食物"), tr("删除失败：") + storage::failureReason(error));
     refreshFood();
 }
 
 void foodAdvice::sortFoods(int column)
 {
     foodModel->setSort(column, Qt::AscendingOrder);
-    foodModel->select();
+    selectFoods();
 }
 
 void foodAdvice::kcalSort()
@@ -1028,7 +1159,7 @@ void foodAdvice::exportFood()
     QString error;
     const std::optional<QVector<storage::Food>> foods = storage::FoodTable().all(&error);
     if (!foods) {
-        Notifier::instance().warning(this, tr("导出食物"), tr("%1保存失败").arg(path) + QLatin1Char('\n') + error);
+        Notifier::instance().warning(this, tr("导出食物"), tr("%1保存失败").arg(path) + QLatin1Char('\n') + storage::failureReason(error));
         return;
     }
     const QString text = storage::foodcsv::write(
@@ -1090,7 +1221,7 @@ void foodAdvice::importFood()
             qDebug() << "food import cancelled: nothing kept";
             Notifier::instance().information(this, tr("导入数据"), tr("已取消,没有导入任何食物"));
         } else
-            Notifier::instance().warning(this, tr("导入数据"), tr("导入失败,没有保存任何食物: %1").arg(error));
+            Notifier::instance().warning(this, tr("导入数据"), tr("导入失败,没有保存任何食物: %1").arg(storage::failureReason(error)));
         return;
     }
     QString text = tr("食物数据导入完成!") + QLatin1Char('\n')
@@ -1268,6 +1399,10 @@ bool foodAdvice::saveMenuPdf()
 void foodAdvice::printDaily()
 {
     qDebug() << "printDaily function";
+    if (!m_unreadReason.isEmpty()) {
+        Notifier::instance().warning(this, tr("打印"), report::notWholeText(m_unreadReason));
+        return;
+    }
     bushuChanged();
     configFoodNow();
     advice::DailyMenuPage page;

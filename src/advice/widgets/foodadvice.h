@@ -39,6 +39,8 @@ class foodAdvice : public QDialog
 
 public:
     // `planType`: 0 muscle gain, 1 standard, 2 fat loss (advice::PlanType);
+    // negative: not known (the opener could not read the result), taken
+    // from the result once this dialog has read it;
     // `person`: the number of the person planned for (empty: nobody).
     // `testID`: the result planned for and whose diagnosis is stored (the
     // result the main window shows; "0": none), named in the title; empty:
@@ -72,6 +74,11 @@ public:
     QLabel *nameLabel = nullptr, *energyLabel = nullptr, *fatCaLabel = nullptr;
     QPlainTextEdit *diagnosisEdit = nullptr;
     QPushButton *saveDiagnosisButton = nullptr, *defaultDiagnosisButton = nullptr, *printReportButton = nullptr;
+    // Over both pages: why the result or the food table could not be read
+    // (another program holds the database), and the button that reads
+    // them again. Hidden while everything was read.
+    QLabel *readProblemLabel = nullptr;
+    QPushButton *readAgainButton = nullptr;
     QTableWidgetItem *breakfastKcalItem = nullptr, *lunchKcalItem = nullptr, *dinnerKcalItem = nullptr;
     QTableWidgetItem *breakfastGramItems[4] = {}, *lunchGramItems[4] = {}, *dinnerGramItems[4] = {};
 
@@ -123,6 +130,8 @@ public slots:
     void proteinSort();
     void kcalSort();
     void caSort();
+    // "重新读取": the result and the food table read again.
+    void readAgain();
 
     // The weekly menu.
     void joinFood();
@@ -141,7 +150,21 @@ public slots:
     void printDaily();
 
 private:
+    // Reads the result planned for; a read that could not run leaves the
+    // result unread (m_unreadReason), never "no result".
     void readResult();
+    // The title, the plan's line, the diagnosis and its buttons, and the
+    // problem line as the reads left them.
+    void showReadState();
+    QString readProblemText() const;
+    QString resultProblemText() const;
+    // Selects the food list; false (and the reason kept and shown) when
+    // the read could not run.
+    bool selectFoods();
+    QString m_resultTitle; // the result planned for, as the title names it
+    QString m_unreadReason;     // the result could not be read: why
+    QString m_foodUnreadReason; // the food list could not be read: why
+    QString m_baseTitle;
     // Stores the diagnosis as typed; false (and said) when it could not be.
     bool storeDiagnosis();
     QWidget *buildGuidancePage();

@@ -373,6 +373,7 @@ void MainWindow::loadStartupState()
     qDebug() << "global::dpiVal" << global::dpiVal;
 
     unitUUID = settingstables::applyWindowSettings();
+    m_siteRead = settingstables::windowSettingsProblem().isEmpty();
     if (const QString problem = settingstables::windowSettingsProblem(); !problem.isEmpty())
         // Settings that could not be read are not taken as empty ones.
         Notifier::instance().warning(
@@ -794,6 +795,8 @@ void MainWindow::buildResultSection()
     QString doctorError;
     const QString doctor = settingsstore::storedDoctor(&doctorError);
     doctorEdit->setText(doctorError.isEmpty() ? doctor : global::doctor);
+    // The doctor in force is the stored one when it was read at start.
+    m_doctorRead = doctorError.isEmpty() || settingstables::windowSettingsProblem().isEmpty();
 }
 
 // ---------------------------------------------------------------- person binding
@@ -875,6 +878,7 @@ void MainWindow::bindPersonModel()
     mapPersonColumns();
     personMapper->toFirst();
     showHeightAndSex();
+    rememberPanelAsFilled();
 }
 
 void MainWindow::showHeightAndSex()
@@ -991,6 +995,7 @@ void MainWindow::changePerson()
     endAddMode();
     focusPerson(uidEdit->text());
     showHeightAndSex();
+    rememberPanelAsFilled();
     qDebug() << sexValueCombo->currentText();
 }
 
@@ -1070,9 +1075,16 @@ bool MainWindow::panelHoldsUnsavedWork() const
     if (uid.isEmpty() || uidEdit->text() != uid)
         return false;
     QString error;
-    const std::optional<storage::PersonRecord> stored = storage::PersonTable().find(uid, &error);
+    std::optional<storage::PersonRecord> stored = storage::PersonTable().find(uid, &error);
+    if (!stored && !error.isEmpty()) {
+        // Not readable now: told against the fields the panel was filled
+        // with. Without them what is shown is kept rather than lost.
+        if (m_panelAsFilled.uid != uid)
+            return true;
+        stored = m_panelAsFilled;
+    }
     if (!stored)
-        return !error.isEmpty(); // not readable: what is typed is kept rather than lost
+        return false;
     const auto showsStored = [](const QSpinBox *spin, const QString &storedText) {
         bool ok = false;
         const int value = storedText.trimmed().toInt(&ok);
@@ -1147,6 +1159,7 @@ void MainWindow::showPersonInFocus()
         selection->clear();
         clearPanel();
         showHeightAndSex();
+        rememberPanelAsFilled();
         return;
     }
     QString error;
@@ -1163,6 +1176,7 @@ void MainWindow::showPersonInFocus()
         selection->clear();
         clearPanel();
         showHeightAndSex();
+        rememberPanelAsFilled();
         return;
     }
     const bool keepTyped = uidEdit->text() == uid && panelHoldsUnsavedWork();
@@ -1181,8 +1195,25 @@ void MainWindow::showPersonInFocus()
         if (!keepTyped)
             fillPanel(*person);
     }
-    if (!keepTyped)
+    if (!keepTyped) {
         showHeightAndSex();
+        rememberPanelAsFilled();
+    }
+}
+
+void MainWindow::rememberPanelAsFilled()
+{
+    storage::PersonRecord shown;
+    shown.uid = uidEdit->text();
+    shown.name = nameEdit->text();
+    shown.sex = sexCombo->currentText();
+    shown.birthYear = QString::number(birthYearSpin->value());
+    shown.birthMonth = QString::number(birthMonthSpin->value());
+    shown.birthDay = QString::number(birthDaySpin->value());
+    shown.height = heightValueEdit->text();
+    shown.phone = phoneEdit->text();
+    shown.note = noteEdit->text();
+    m_panelAsFilled = shown;
 }
 
 void MainWindow::lockPersonInfo(double heightinput)
@@ -1353,8 +1384,23 @@ void MainWindow::setDoctor()
     qDebug() << "set Doctor";
     const QString name = doctorEdit->text();
     QString error;
+    if (!m_doctorRead) {
+        // The field never showed the stored doctor: nothing is stored over
+        // one that could not be read.
+        settingsstore::storedDoctor(&error);
+        if (!error.isEmpty()) {
+            Notifier::instance().warning(this, tr("操作医师姓名设置"),
+                                         tr("操作医师姓名没有保存:%1").arg(storage::failureReason(error)));
+            return;
+        }
+        m_doctorRead = true;
+    }
     const bool stored = settingsstore::saveDoctor(name, &error);
     qDebug() << "result:" << stored;
+    // A name that was not stored is not in force: the panel shows the
+    // doctor the next result is stored with.
+    if (!stored)
+        doctorEdit->setText(global::doctor);
     Notifier::instance().warning(this, tr("操作医师姓名设置"),
                                  stored ? tr("操作医师修改成功！")
                                         : tr("操作医师姓名没有保存:%1").arg(storage::failureReason(error)));
@@ -1503,8 +1549,10 @@ bool MainWindow::savePanel()
     // The site read at start stays when the Unit row cannot be read now.
     QString unitError;
     const QSqlRecord unitRow = settingstables::readRow(QStringLiteral("Unit"), 0, &unitError);
-    if (unitError.isEmpty())
+    if (unitError.isEmpty()) {
         unitUUID = unitRow.value(QStringLiteral("UUID")).toString();
+        m_siteRead = true;
+    }
 
     const bool sexChosen = personrules::sexIndex(sexCombo->currentText()) != 0;
     if (!sexChosen) {
@@ -1571,6 +1619,10 @@ bool MainWindow::savePanel()
         if (*taken)
             return box(tr("用户编号重复!请更换编号"));
 
+        // A person is registered under the site read, never under an
+        // empty site for one that could not be read.
+        if (!m_siteRead)
+            return box(tr("人员“%1”没有保存:%2").arg(uid, storage::failureReason(unitError)));
         storage::PersonRecord person;
         person.uuid = unitUUID;
         person.uid = uid;
@@ -1623,6 +1675,8 @@ bool MainWindow::savePanel()
             personModel->refreshRow(row);
     }
     showHeightAndSex();
+    rememberPanelAsFilled();
+    m_panelAsFilled.height = heightText; // as saved
     resetTestButtons();
     displayData();
     return true;
@@ -1740,6 +1794,19 @@ void MainWindow::searchPerson()
     if (local > 0)
         return;
     if (!global::PersonAddress.isEmpty()) {
+        if (!m_siteRead) {
+            // The server is asked for this site's person: never for an
+            // empty site in place of one that could not be read.
+            QString error;
+            const QSqlRecord unitRow = settingstables::readRow(QStringLiteral("Unit"), 0, &error);
+            if (!error.isEmpty()) {
+                Notifier::instance().warning(this, tr("人员查询"),
+                                             tr("人员查询没有进行:%1").arg(storage::failureReason(error)));
+                return;
+            }
+            unitUUID = unitRow.value(QStringLiteral("UUID")).toString();
+            m_siteRead = true;
+        }
         const QUrl url = personsearch::lookupUrl(global::PersonAddress, unitUUID, text);
         // The address as asked, but with the number masked.
         qDebug() << "人员查询personSearchUrl="
@@ -1795,7 +1862,7 @@ void MainWindow::storeRemotePerson(const QString &text, const personsearch::Remo
         break;
     case personsearch::InsertOutcome::Failed:
         qDebug() << "远程人员插入本地失败" << error;
-        remoteStateEdit->setText(tr("远程人员插入本地失败: %1").arg(error));
+        remoteStateEdit->setText(tr("远程人员插入本地失败: %1").arg(storage::failureReason(error)));
         break;
     }
     personModel->select();
@@ -1832,7 +1899,7 @@ void MainWindow::personSearchFinished(QNetworkReply *reply)
         break;
     case personsearch::InsertOutcome::Failed:
         qDebug() << "云端人员新增失败--Person insert fail" << error;
-        remoteStateEdit->setText(tr("云端人员新增失败: %1").arg(error));
+        remoteStateEdit->setText(tr("云端人员新增失败: %1").arg(storage::failureReason(error)));
         break;
     }
 }

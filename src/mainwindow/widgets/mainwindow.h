@@ -11,6 +11,7 @@
 #include "destinationoutcomes.h"
 #include "personlistmodel.h"
 #include "personsearch.h"
+#include "persontable.h"
 
 #include <memory>
 
@@ -65,6 +66,8 @@ public:
     int newFlag = 0;        // 0 normal, 1 adding a person, 2 PC-controlled test
     bool firstOpen = true;  // no value items in the summary yet
     QString unitUUID;       // the site identifier, Unit.UUID
+    bool m_siteRead = false; // unitUUID was read (at start or since)
+    bool m_doctorRead = false; // the doctor field was filled from a read (at start or since)
     CurrentResult currentResult;
     QString reportPicName, reportPathName;
     QString unitName, unitPhone;
@@ -260,6 +263,12 @@ private:
     // typed work not saved is asked about (保存 / 丢弃 / 取消).
     bool mayLeavePanel();
     bool m_fillingPanel = false; // the panel follows the focus, no operator's choice
+    // The person's fields as the panel was last filled with them from the
+    // register (the list's row, a read, a save): what is typed is told
+    // against them when the register cannot be read, so a lock is no
+    // typed work. Empty uid: the panel shows nobody's stored fields.
+    storage::PersonRecord m_panelAsFilled;
+    void rememberPanelAsFilled();
     QMetaObject::Connection m_rowChosen; // the list's current row -> personRowChosen
     void showContact(const QString &title);
     void openDialog(QDialog *dialog);
@@ -316,7 +325,7 @@ private:
     void showStoredResultNote(const QString &testID, const QString &text);
     // The measurement received was stored before, under `testID`: the
     // stored result is shown and the operator told.
-    void showStoredBefore(const QString &testID);
+    void showStoredBefore(const QString &testID, const QString &pictureProblem = QString());
     // What the window keeps of the result it shows.
     void takeShownResult(const QString &testID, const storage::ResultValues &v, const QString &picturePath);
     void showRefusedResult(const QString &testID, const QString &operatorText);

@@ -163,9 +163,13 @@ void MainWindow::yinyang()
     // it plans for none and stores no diagnosis.
     const QString testID = global::resultInFocus().any() ? global::resultInFocus().testID() : QStringLiteral("0");
     QString error;
-    const int planType = advice::resultPlanType(testID, &error);
-    if (!error.isEmpty())
+    int planType = advice::resultPlanType(testID, &error);
+    if (!error.isEmpty()) {
+        // No plan from a result that could not be read: the dialog takes
+        // it from the result once it has read it itself.
         qDebug() << "diet plan: the result in focus could not be read:" << error;
+        planType = -1;
+    }
     foodAdvice dialog(planType, global::personInFocus().uid(), this, testID);
     openDialog(&dialog);
 }

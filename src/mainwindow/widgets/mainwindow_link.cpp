@@ -9,6 +9,7 @@
 #include "resultinfocus.h"
 
 #include "databasehealth.h"
+#include "failurereason.h"
 #include "resulttable.h"
 
 #include "batchdlg.h"
@@ -287,22 +288,34 @@ void MainWindow::showStoredResult(const QString &testID, const storage::ResultVa
     emit testDataStored(testID, true);
 }
 
-void MainWindow::showStoredBefore(const QString &testID)
+void MainWindow::showStoredBefore(const QString &testID, const QString &pictureProblem)
 {
     qDebug() << "the measurement was stored before, under TestID" << testID;
     // The window shows the stored result, never a TestID without a row.
     QString error;
     const std::optional<storage::ResultValues> stored =
         testID.isEmpty() ? std::nullopt : storage::ResultTable().loadValues(testID, &error);
-    if (stored)
+    if (stored) {
         takeShownResult(testID, *stored, stored->backupAddress);
-    else
+    } else if (!error.isEmpty()) {
+        // What the window shows is not that result: said where a result
+        // that could not be read is said.
         qDebug() << "the earlier result could not be read:" << error;
+        showResultReadProblem(tr("结果%1无法读取:%2。上面显示的不是这个结果,请稍后再选它。")
+                                  .arg(testID, storage::failureReason(error)));
+    }
     emit testDataStored(testID, false);
-    // A batch counts it in its dialog, without a box for each record.
-    if (stored && !m_station->batchRunning())
-        Notifier::instance().information(
-            boxParent(), tr("测试结果"), tr("该测量结果之前已保存(测试编号 %1),不再重复保存;现在显示的是已保存的结果。").arg(testID));
+    // A batch counts it (and a picture not made again) in its dialog,
+    // without a box for each record.
+    if (m_station->batchRunning() || testID.isEmpty())
+        return;
+    QString text = stored ? tr("该测量结果之前已保存(测试编号 %1),不再重复保存;现在显示的是已保存的结果。").arg(testID)
+                          : tr("该测量结果之前已保存(测试编号 %1),不再重复保存;已保存的结果现在无法读取:%2")
+                                .arg(testID, storage::failureReason(error));
+    if (!pictureProblem.isEmpty())
+        text += QLatin1Char('\n') + pictureProblem;
+    if (stored || !error.isEmpty())
+        Notifier::instance().information(boxParent(), tr("测试结果"), text);
 }
 
 void MainWindow::takeShownResult(const QString &testID, const storage::ResultValues &v, const QString &picturePath)

@@ -317,7 +317,7 @@ bool reportdlg::storeTexts()
     QString error;
     if (!report::storeDiagnosis(m_testID, typed, &error)) {
         // Still the typed texts, not stored: closing asks again.
-        Notifier::instance().warning(this, tr("保存诊断"), tr("诊断未能保存：") + error);
+        Notifier::instance().warning(this, tr("保存诊断"), tr("诊断未能保存：") + storage::failureReason(error));
         return false;
     }
     m_diagnosis = typed.diagnosis;

@@ -1307,6 +1307,14 @@
         <source>人员信息无法从数据库读出,主控测试没有开始:%1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>人员查询没有进行:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>该测量结果之前已保存(测试编号 %1),不再重复保存;已保存的结果现在无法读取:%2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MappingForm</name>
@@ -4050,6 +4058,22 @@
     </message>
     <message>
         <source>一周食谱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重新读取</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>测试结果无法读取:%1。为免覆盖保存的诊断,现在不能保存诊断;请稍后按“重新读取”。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>食物列表无法读取:%1。请稍后按“重新读取”。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>测试结果无法读取:%1。诊断没有改变。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

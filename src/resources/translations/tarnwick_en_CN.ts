@@ -1306,6 +1306,14 @@
         <source>人员信息无法从数据库读出,主控测试没有开始:%1</source>
         <translation>The person's details could not be read from the database, the PC-controlled test did not start: %1</translation>
     </message>
+    <message>
+        <source>人员查询没有进行:%1</source>
+        <translation>The person lookup was not made: %1</translation>
+    </message>
+    <message>
+        <source>该测量结果之前已保存(测试编号 %1),不再重复保存;已保存的结果现在无法读取:%2</source>
+        <translation>This measurement was stored before (test number %1) and is not stored again; the stored result cannot be read now: %2</translation>
+    </message>
 </context>
 <context>
     <name>MappingForm</name>
@@ -4054,6 +4062,22 @@ Import this line, or skip it?</translation>
     <message>
         <source>一周食谱</source>
         <translation>the week's menu</translation>
+    </message>
+    <message>
+        <source>重新读取</source>
+        <translation>Read again</translation>
+    </message>
+    <message>
+        <source>测试结果无法读取:%1。为免覆盖保存的诊断,现在不能保存诊断;请稍后按“重新读取”。</source>
+        <translation>The test result cannot be read: %1. So as not to overwrite the stored diagnosis, the diagnosis cannot be saved now; please press "Read again" later.</translation>
+    </message>
+    <message>
+        <source>食物列表无法读取:%1。请稍后按“重新读取”。</source>
+        <translation>The food list cannot be read: %1. Please press "Read again" later.</translation>
+    </message>
+    <message>
+        <source>测试结果无法读取:%1。诊断没有改变。</source>
+        <translation>The test result cannot be read: %1. The diagnosis was not changed.</translation>
     </message>
 </context>
 <context>

@@ -1306,6 +1306,14 @@
         <source>人员信息无法从数据库读出,主控测试没有开始:%1</source>
         <translation>Os dados da pessoa não puderam ser lidos do banco de dados, o teste controlado pelo PC não foi iniciado: %1</translation>
     </message>
+    <message>
+        <source>人员查询没有进行:%1</source>
+        <translation>A consulta da pessoa não foi feita: %1</translation>
+    </message>
+    <message>
+        <source>该测量结果之前已保存(测试编号 %1),不再重复保存;已保存的结果现在无法读取:%2</source>
+        <translation>Esta medição já foi salva antes (número do teste %1) e não é salva novamente; o resultado salvo não pode ser lido agora: %2</translation>
+    </message>
 </context>
 <context>
     <name>MappingForm</name>
@@ -4054,6 +4062,22 @@ Importar esta linha ou ignorá-la?</translation>
     <message>
         <source>一周食谱</source>
         <translation>o cardápio da semana</translation>
+    </message>
+    <message>
+        <source>重新读取</source>
+        <translation>Ler novamente</translation>
+    </message>
+    <message>
+        <source>测试结果无法读取:%1。为免覆盖保存的诊断,现在不能保存诊断;请稍后按“重新读取”。</source>
+        <translation>O resultado do teste não pode ser lido: %1. Para não sobrescrever o diagnóstico salvo, o diagnóstico não pode ser salvo agora; pressione "Ler novamente" mais tarde.</translation>
+    </message>
+    <message>
+        <source>食物列表无法读取:%1。请稍后按“重新读取”。</source>
+        <translation>A lista de alimentos não pode ser lida: %1. Pressione "Ler novamente" mais tarde.</translation>
+    </message>
+    <message>
+        <source>测试结果无法读取:%1。诊断没有改变。</source>
+        <translation>O resultado do teste não pode ser lido: %1. O diagnóstico não foi alterado.</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include "remotehttpdialog.h"
 #include "secretstore.h"
 #include "settingsstore.h"
+#include "settingstables.h"
 #include "failurereason.h"
 #include "settingsvalues.h"
 #include "tabdlg.h"
@@ -79,7 +80,10 @@ connectconfig::connectconfig()
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     buildPage();
-    fillFromGlobals();
+    lockDB(true);
+    lockFTP(true);
+    // Every value shown as stored is read here, never taken from what is
+    // in force: a start-up read that gave up leaves defaults in force.
     fillFromTables();
     connectButtons();
     showReadState();
@@ -459,39 +463,6 @@ void connectconfig::arrangeColumns(int count)
     }
 }
 
-void connectconfig::fillFromGlobals()
-{
-    const int printIndex = printModeIndex(global::printMode);
-    if (printIndex >= 0)
-        printModeCombo->setCurrentIndex(printIndex);
-    else
-        warn(tr("打印模式"), unknownValue(global::printMode));
-
-    const int unitsIndex = measureIndex(global::measure);
-    if (unitsIndex >= 0)
-        measureCombo->setCurrentIndex(unitsIndex);
-    else
-        warn(tr("度量衡"), unknownValue(global::measure));
-
-    qDebug() << "global::ServerAddress=" << maskUrlPassword(global::ServerAddress);
-    qDebug() << "global::PersonAddress=" << maskUrlPassword(global::PersonAddress);
-    qDebug() << "global::ReportAddress=" << maskUrlPassword(global::ReportAddress);
-    personAddressEdit->setText(global::PersonAddress);
-    serverAddressEdit->setText(global::ServerAddress);
-    reportAddressEdit->setText(global::ReportAddress);
-
-    const int linkIndex = global::commMode == QLatin1String("net") ? 1 : 0;
-    if (commModeFromIndex(linkIndex) == global::commMode)
-        commModeCombo->setCurrentIndex(linkIndex);
-
-    dbModeCombo->setCurrentIndex(global::DBmode);
-    ftpModeCombo->setCurrentIndex(global::FTPmode);
-    fontSizeEdit->setText(global::fontSize);
-
-    lockDB(true);
-    lockFTP(true);
-}
-
 void connectconfig::showUnitFields(const settingsstore::UnitFields &fields)
 {
     unitNameEdit->setText(fields.unitName);
@@ -532,6 +503,32 @@ bool connectconfig::fillFromTables()
     };
     showUnitFields(read(settingsstore::readUnitFields));
     qDebug() << "单位信息配置";
+    const settingsstore::UnitChoices unit = read(settingsstore::readUnitChoices);
+    if (failed.isEmpty()) {
+        const int printIndex = printModeIndex(unit.printMode);
+        if (printIndex >= 0)
+            printModeCombo->setCurrentIndex(printIndex);
+        else
+            warn(tr("打印模式"), unknownValue(unit.printMode));
+        const int unitsIndex = measureIndex(unit.measure);
+        if (unitsIndex >= 0)
+            measureCombo->setCurrentIndex(unitsIndex);
+        else
+            warn(tr("度量衡"), unknownValue(unit.measure));
+        storedCommMode = unit.commMode;
+        commModeCombo->setCurrentIndex(unit.commMode == QLatin1String("net") ? 1 : 0);
+        // No size stored: the program's own, in force.
+        fontSizeEdit->setText(unit.fontSize.isEmpty() ? global::fontSize : unit.fontSize);
+    }
+    // The three addresses as stored; an address without ";" is the upload
+    // address alone (the other two are not stored).
+    const settingstables::ServerAddresses addresses = settingstables::splitServerAddress(unit.serverAddress);
+    qDebug() << "ServerAddress=" << maskUrlPassword(addresses.server)
+             << "PersonAddress=" << maskUrlPassword(addresses.person)
+             << "ReportAddress=" << maskUrlPassword(addresses.report);
+    personAddressEdit->setText(addresses.person);
+    serverAddressEdit->setText(addresses.server);
+    reportAddressEdit->setText(addresses.report);
 
     ipEdit->setText(read(settingsstore::storedDeviceIP));
     qDebug() << "仪器IP配置";
@@ -570,6 +567,7 @@ bool connectconfig::fillFromTables()
     dbTypeCombo->setCurrentText(db.type);
     dbNameEdit->setText(db.name);
     dbAccountEdit->setText(db.account);
+    dbModeCombo->setCurrentIndex(db.mode);
     dbPasswordShown = passwords::current(QStringLiteral("DBpassword"), db.defaultPassword);
     dbPasswordEdit->setText(dbPasswordShown);
 
@@ -578,11 +576,12 @@ bool connectconfig::fillFromTables()
     ftpPortEdit->setText(ftp.port);
     ftpUserEdit->setText(ftp.user);
     ftpPathEdit->setText(ftp.path);
+    ftpModeCombo->setCurrentIndex(ftp.mode);
     ftpPasswordShown = passwords::current(QStringLiteral("FTPpwd"), ftp.defaultPassword);
     ftpPasswordEdit->setText(ftpPasswordShown);
 
-    qDebug() << "CommMode=" << global::commMode;
-    if (global::commMode == QLatin1String("serial")) {
+    qDebug() << "CommMode=" << storedCommMode;
+    if (storedCommMode == QLatin1String("serial")) {
         ipSureButton->setEnabled(false);
         enableButtonSerial(true);
     } else {
@@ -613,6 +612,10 @@ void connectconfig::readTablesAgain()
     qDebug() << "settings read again";
     fillFromTables();
     showReadState();
+    // What is shown now is what was read: a close asks only about what is
+    // typed after it.
+    if (unreadReason.isEmpty())
+        keepAsStored(findChildren<QWidget *>());
 }
 
 void connectconfig::connectButtons()
@@ -873,12 +876,13 @@ void connectconfig::commModeSelect()
     }
     qDebug() << "要保存的通讯模式：" << mode;
     if (!settingsstore::saveCommMode(mode, commModeColumnText(mode), &lastSaveError)) {
-        // The choice shows what is in force again.
-        commModeCombo->setCurrentIndex(global::commMode == QLatin1String("net") ? 1 : 0);
+        // The choice shows what is stored again.
+        commModeCombo->setCurrentIndex(storedCommMode == QLatin1String("net") ? 1 : 0);
         warn(tr("仪器设置"), saveFailure());
         return;
     }
     keepAsStored({commModeCombo});
+    storedCommMode = mode;
     const bool serial = mode == QLatin1String("serial");
     ipSureButton->setEnabled(!serial);
     enableButtonSerial(serial);

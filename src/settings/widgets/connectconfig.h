@@ -164,7 +164,6 @@ private:
     // Lays the groups of settings out in `count` columns (2 or 3), read
     // column by column.
     void arrangeColumns(int count);
-    void fillFromGlobals();
     // Fills the fields from the settings tables; false, with the reason in
     // unreadReason, when a table could not be read. The page then offers
     // nothing to save (readTablesAgain()).
@@ -212,6 +211,7 @@ private:
     QString unreadReason;
     QWidget *readProblemRow = nullptr;
     QString lastSaveError; // the database's reason of the last failed save
+    QString storedCommMode; // the link type as read ("serial"/"net"; empty: not read)
     QList<QWidget *> settingGroups; // in reading order
     QString dbPasswordShown, ftpPasswordShown; // the passwords in force when the fields were filled
 };

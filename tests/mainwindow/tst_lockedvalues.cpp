@@ -1,0 +1,508 @@
+// Values the program relies on that should have come from the database,
+// while another program holds it longer than the program waits: nothing is
+// computed from a read that failed, a value in force changes only once it
+// is stored, a window shows as stored only what it read itself, and every
+// refusal is told in the same words.
+
+#include "chooseperson.h"
+#include "clock.h"
+#include "connectconfig.h"
+#include "failurereason.h"
+#include "foodadvice.h"
+#include "global.h"
+#include "localdatabase.h"
+#include "mainwindow.h"
+#include "myqcombobox.h"
+#include "personinfocus.h"
+#include "recordingnotifier.h"
+#include "reportdlg.h"
+#include "reportfixture.h"
+#include "resultinfocus.h"
+#include "secretstore.h"
+#include "settingstables.h"
+#include "station.h"
+#include "testenv.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTableView>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QString TestID = QStringLiteral("20240615100000");
+const QString Person = QStringLiteral("P7");
+const QString Diagnosis = QStringLiteral("诊断 6, 注意饮食");
+constexpr int lockWaitMs = 300;
+
+QString busyWords()
+{
+    return storage::failureReason(QStringLiteral("database is locked"));
+}
+
+QString everythingStored()
+{
+    QString out;
+    for (const char *table : {"Unit", "IP", "Report", "language", "DB", "FTP", "Result", "Person", "food"}) {
+        QSqlQuery q;
+        if (!q.exec(QStringLiteral("SELECT * FROM %1").arg(QLatin1String(table))))
+            return QStringLiteral("<%1 not read>").arg(QLatin1String(table));
+        out += QLatin1String(table) + QLatin1Char('\n');
+        while (q.next()) {
+            for (int i = 0; i < q.record().count(); ++i)
+                out += q.value(i).toString() + QLatin1Char('|');
+            out += QLatin1Char('\n');
+        }
+    }
+    return out;
+}
+
+QString storedOfResult(const QString &column)
+{
+    QSqlQuery q;
+    q.prepare(QStringLiteral("SELECT %1 FROM Result WHERE TestID = ?").arg(column));
+    q.addBindValue(TestID);
+    return q.exec() && q.next() ? q.value(0).toString() : QStringLiteral("<none>");
+}
+
+QString storedOfUnit(const QString &column)
+{
+    QSqlQuery q;
+    return q.exec(QStringLiteral("SELECT %1 FROM Unit").arg(column)) && q.next() ? q.value(0).toString()
+                                                                                 : QStringLiteral("<none>");
+}
+
+// What the operator can read: every box, and every visible label of `window`.
+QString said(const RecordingNotifier &notifier, const QWidget *window = nullptr)
+{
+    QStringList texts;
+    for (const Notifier::Message &m : notifier.messages)
+        texts << m.title + QLatin1Char('|') + m.text;
+    if (window) {
+        texts << window->windowTitle();
+        for (const QLabel *label : window->findChildren<QLabel *>())
+            if (label->isVisibleTo(window) && !label->text().isEmpty())
+                texts << label->text();
+    }
+    return texts.join(QLatin1Char('\n'));
+}
+
+// A window opened while the database is free, one store pressed while
+// another program holds it, and what must hold afterwards.
+struct RefusedStore
+{
+    std::function<QWidget *()> open;
+    std::function<void(QWidget *)> press;
+    std::function<void(QWidget *)> check; // after the release
+};
+
+} // namespace
+Q_DECLARE_METATYPE(RefusedStore)
+
+class TestLockedValues : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void dietPlanOpenedDuringALockSaysBusy_data();
+    void dietPlanOpenedDuringALockSaysBusy();
+    void aStoreRefusedForALockChangesNothingAndSaysSo_data();
+    void aStoreRefusedForALockChangesNothingAndSaysSo();
+    void anotherPersonChosenDuringALock_data();
+    void anotherPersonChosenDuringALock();
+    void settingsNeverReadAtStartAreNotShownAsStored_data();
+    void settingsNeverReadAtStartAreNotShownAsStored();
+    void aMeasurementStoredBeforeIsShownOrSaidUnreadable_data();
+    void aMeasurementStoredBeforeIsShownOrSaidUnreadable();
+
+private:
+    void lock();
+    void release();
+
+    std::unique_ptr<TempWorkDir> m_dir;
+    std::unique_ptr<RecordingNotifier> m_notifier;
+    std::unique_ptr<FixedClock> m_clock;
+    std::unique_ptr<DatabaseHolder> m_other;
+};
+
+void TestLockedValues::init()
+{
+    m_dir = std::make_unique<TempWorkDir>();
+    QVERIFY(openFreshDefaultDatabase());
+    closeDefaultDatabase();
+    QVERIFY(localdb::openDefault(localdb::fileName(), lockWaitMs).ok);
+    m_clock = std::make_unique<FixedClock>(QDateTime(QDate(2024, 6, 20), QTime(10, 0)));
+    Clock::setInstance(m_clock.get());
+    global::resetToDefaults();
+    passwords::forgetAll();
+    settingstables::readStartupSettings();
+    settingstables::applyWindowSettings();
+    global::presetSheet = QStringLiteral("BCA-M1");
+    m_notifier = std::make_unique<RecordingNotifier>();
+
+    QVERIFY(insertPerson(Person, QStringLiteral("林明"), QStringLiteral("男"), 1984, 3, 2, 175.0));
+    QVERIFY(insertPerson(QStringLiteral("P8"), QStringLiteral("王芳"), QStringLiteral("女"), 1990, 5, 6, 162.0));
+    QVERIFY(insertResult(sampleResult(TestID, Person)));
+    global::resultInFocus().setTestID(TestID);
+    {
+        reportdlg report;
+        report.diagnosisEdit->setPlainText(Diagnosis);
+        report.doctorEdit->setText(QStringLiteral("李医生"));
+        report.saveDiagnosisButton->click();
+    }
+    QCOMPARE(storedOfResult(QStringLiteral("Diagnosis")), Diagnosis);
+    m_notifier->clear();
+}
+
+void TestLockedValues::cleanup()
+{
+    m_other.reset();
+    m_notifier.reset();
+    Clock::setInstance(nullptr);
+    closeDefaultDatabase();
+    m_dir.reset();
+    global::resetToDefaults();
+    passwords::forgetAll();
+}
+
+void TestLockedValues::lock()
+{
+    m_other = std::make_unique<DatabaseHolder>(localdb::fileName(), QStringLiteral("BEGIN EXCLUSIVE"));
+    QVERIFY(m_other->isHolding());
+}
+
+void TestLockedValues::release()
+{
+    QVERIFY(m_other->release());
+    m_other.reset();
+}
+
+void TestLockedValues::dietPlanOpenedDuringALockSaysBusy_data()
+{
+    QTest::addColumn<QString>("testID");
+    QTest::newRow("the result in focus (主窗口)") << TestID;
+    QTest::newRow("the person's newest result") << QString();
+}
+
+// 膳食计划 opened while the database is held: it says the database is
+// busy (never that the person has no results), shows and stores no
+// diagnosis, and after 重新读取 shows the result, its diagnosis and the
+// food table.
+void TestLockedValues::dietPlanOpenedDuringALockSaysBusy()
+{
+    QFETCH(QString, testID);
+    const QString before = everythingStored();
+    lock();
+    // As the main window opens it when its own read of the plan failed.
+    foodAdvice dialog(-1, Person, nullptr, testID);
+    dialog.show();
+    const QString told = said(*m_notifier, &dialog);
+    QVERIFY2(told.contains(busyWords()), qPrintable(told));
+    QVERIFY2(dialog.windowTitle().contains(busyWords()), qPrintable(dialog.windowTitle()));
+    QVERIFY2(!told.contains(QStringLiteral("没有该人员的测试结果")), qPrintable(told));
+    QVERIFY(dialog.readProblemLabel->text().contains(QStringLiteral("食物列表无法读取")));
+    QVERIFY(dialog.readAgainButton->isVisibleTo(&dialog));
+    QVERIFY(dialog.diagnosisEdit->toPlainText().isEmpty());
+    QVERIFY(!dialog.saveDiagnosisButton->isEnabled());
+    QVERIFY(!dialog.defaultDiagnosisButton->isEnabled());
+    dialog.planButton->click(); // off
+    dialog.saveDiagnosis();
+    dialog.morenDiagnosis();
+    const QString pressed = said(*m_notifier, &dialog);
+    QVERIFY2(!pressed.contains(QStringLiteral("没有测试数据")), qPrintable(pressed));
+    QVERIFY2(!pressed.contains(QStringLiteral("没有该人员的测试结果")), qPrintable(pressed));
+    QVERIFY2(m_notifier->texts().contains(QStringLiteral("诊断未能保存：") + busyWords()), qPrintable(pressed));
+    release();
+    QCOMPARE(everythingStored(), before);
+
+    m_notifier->clear();
+    dialog.readAgainButton->click();
+    QVERIFY(!dialog.readAgainButton->isVisibleTo(&dialog));
+    QVERIFY2(dialog.windowTitle().contains(TestID), qPrintable(dialog.windowTitle()));
+    QCOMPARE(dialog.diagnosisEdit->toPlainText(), Diagnosis);
+    QVERIFY(dialog.foodView->model()->rowCount() > 0);
+    QVERIFY(dialog.saveDiagnosisButton->isEnabled());
+    dialog.planButton->click();
+    QVERIFY2(dialog.summaryLabel->text().contains(QStringLiteral("推荐热量")), qPrintable(dialog.summaryLabel->text()));
+    QVERIFY2(m_notifier->messages.isEmpty(), qPrintable(said(*m_notifier)));
+    dialog.saveDiagnosisButton->click();
+    QCOMPARE(storedOfResult(QStringLiteral("Diagnosis")), Diagnosis);
+}
+
+void TestLockedValues::aStoreRefusedForALockChangesNothingAndSaysSo_data()
+{
+    QTest::addColumn<RefusedStore>("action");
+    QTest::addColumn<QString>("words"); // what the box says, before the busy reason
+
+    auto diet = [] { return static_cast<QWidget *>(new foodAdvice(1, Person, nullptr, TestID)); };
+    QTest::newRow("膳食计划: 默认诊断") << RefusedStore{
+        diet, [](QWidget *w) { static_cast<foodAdvice *>(w)->defaultDiagnosisButton->click(); },
+        [](QWidget *w) {
+            auto *d = static_cast<foodAdvice *>(w);
+            // Nothing computed from the result not read: the box keeps the
+            // diagnosis, and a save after the release erases nothing.
+            QCOMPARE(d->diagnosisEdit->toPlainText(), Diagnosis);
+            d->saveDiagnosisButton->click();
+            QCOMPARE(storedOfResult(QStringLiteral("Diagnosis")), Diagnosis);
+        }} << QStringLiteral("测试结果无法读取:");
+    QTest::newRow("膳食计划: 保存诊断") << RefusedStore{
+        diet,
+        [](QWidget *w) {
+            auto *d = static_cast<foodAdvice *>(w);
+            d->diagnosisEdit->setPlainText(QStringLiteral("多喝水"));
+            d->saveDiagnosisButton->click();
+        },
+        [](QWidget *w) {
+            auto *d = static_cast<foodAdvice *>(w);
+            d->saveDiagnosisButton->click();
+            QCOMPARE(storedOfResult(QStringLiteral("Diagnosis")), QStringLiteral("多喝水"));
+        }} << QStringLiteral("诊断未能保存：");
+    QTest::newRow("查看报告: 保存诊断") << RefusedStore{
+        [] { return static_cast<QWidget *>(new reportdlg); },
+        [](QWidget *w) {
+            auto *r = static_cast<reportdlg *>(w);
+            r->diagnosisEdit->setPlainText(QStringLiteral("多喝水"));
+            r->saveDiagnosisButton->click();
+        },
+        [](QWidget *w) {
+            static_cast<reportdlg *>(w)->saveDiagnosisButton->click();
+            QCOMPARE(storedOfResult(QStringLiteral("Diagnosis")), QStringLiteral("多喝水"));
+        }} << QStringLiteral("诊断未能保存：");
+    QTest::newRow("主窗口: 操作医师 确定") << RefusedStore{
+        [] { return static_cast<QWidget *>(new MainWindow); },
+        [](QWidget *w) {
+            auto *m = static_cast<MainWindow *>(w);
+            m->doctorEdit->setText(QStringLiteral("王医生"));
+            m->doctorButton->click();
+        },
+        [](QWidget *w) {
+            auto *m = static_cast<MainWindow *>(w);
+            // Not stored, not in force: the panel shows the doctor in force.
+            QCOMPARE(global::doctor, QString());
+            QCOMPARE(m->doctorEdit->text(), global::doctor);
+            m->doctorEdit->setText(QStringLiteral("王医生"));
+            m->doctorButton->click();
+            QCOMPARE(global::doctor, QStringLiteral("王医生"));
+            QCOMPARE(storedOfUnit(QStringLiteral("Doctor")), QStringLiteral("王医生"));
+        }} << QStringLiteral("操作医师姓名没有保存:");
+}
+
+// A store pressed while another program holds the database: nothing stored
+// and nothing put in force, the box says why in the words every window
+// uses, never the driver's; once free, the same store is kept.
+void TestLockedValues::aStoreRefusedForALockChangesNothingAndSaysSo()
+{
+    QFETCH(RefusedStore, action);
+    QFETCH(QString, words);
+    std::unique_ptr<QWidget> window(action.open());
+    const QString before = everythingStored();
+    const QString doctor = global::doctor;
+    m_notifier->clear();
+    lock();
+    action.press(window.get());
+    release();
+    QCOMPARE(everythingStored(), before);
+    QCOMPARE(global::doctor, doctor);
+    QStringList told = m_notifier->texts();
+    QVERIFY2(told.size() == 1 && told.first().startsWith(words) && told.first().contains(busyWords()),
+             qPrintable(told.join(QLatin1Char('\n'))));
+    QVERIFY2(!told.first().contains(QLatin1String("locked")), qPrintable(told.first()));
+    m_notifier->clear();
+    action.check(window.get());
+    told = m_notifier->texts();
+    QVERIFY2(!told.join(QLatin1Char('\n')).contains(busyWords()), qPrintable(told.join(QLatin1Char('\n'))));
+}
+
+void TestLockedValues::anotherPersonChosenDuringALock_data()
+{
+    QTest::addColumn<bool>("typed");
+    QTest::newRow("nothing typed") << false;
+    QTest::newRow("a name typed") << true;
+}
+
+// Another person clicked in the list while the database is held: with
+// nothing typed nobody is asked about typed work (the person's results
+// are said to be unreadable); typed work is still asked about.
+void TestLockedValues::anotherPersonChosenDuringALock()
+{
+    QFETCH(bool, typed);
+    MainWindow w;
+    w.show();
+    QVERIFY(choosePerson(w, Person));
+    if (typed)
+        w.nameEdit->setText(QStringLiteral("林明明"));
+    m_notifier->clear();
+    m_notifier->answers << QMessageBox::Cancel;
+    const QString before = everythingStored();
+    lock();
+    const bool moved = choosePerson(w, QStringLiteral("P8"));
+    release();
+    QCOMPARE(everythingStored(), before);
+    const QString told = said(*m_notifier);
+    QCOMPARE(told.contains(QStringLiteral("人员信息已修改,尚未保存。是否保存?")), typed);
+    if (typed) {
+        // Kept: the typed name stays on the panel.
+        QVERIFY(!moved);
+        QCOMPARE(w.nameEdit->text(), QStringLiteral("林明明"));
+    } else {
+        QVERIFY(moved);
+        QVERIFY2(told.contains(busyWords()), qPrintable(told));
+        QCOMPARE(global::personInFocus().uid(), QStringLiteral("P8"));
+    }
+}
+
+// One setting the settings window shows: how it is stored by an earlier
+// run (through the window), and what the window then shows.
+struct StoredSetting
+{
+    std::function<void(connectconfig &)> store;
+    std::function<QString(connectconfig &)> shown;
+    QString expected;
+};
+Q_DECLARE_METATYPE(StoredSetting)
+
+void TestLockedValues::settingsNeverReadAtStartAreNotShownAsStored_data()
+{
+    QTest::addColumn<StoredSetting>("setting");
+    QTest::newRow("http addresses") << StoredSetting{
+        [](connectconfig &s) {
+            s.serverAddressEdit->setText(QStringLiteral("http://up.example/u"));
+            s.personAddressEdit->setText(QStringLiteral("http://person.example/p"));
+            s.reportAddressEdit->setText(QStringLiteral("http://rep.example/r"));
+            s.httpSaveButton->click();
+        },
+        [](connectconfig &s) {
+            return s.serverAddressEdit->text() + QLatin1Char(' ') + s.personAddressEdit->text() + QLatin1Char(' ')
+                + s.reportAddressEdit->text();
+        },
+        QStringLiteral("http://up.example/u http://person.example/p http://rep.example/r")};
+    QTest::newRow("print mode") << StoredSetting{
+        [](connectconfig &s) {
+            s.printModeCombo->setCurrentIndex(1);
+            s.printModeSureButton->click();
+        },
+        [](connectconfig &s) { return QString::number(s.printModeCombo->currentIndex()); }, QStringLiteral("1")};
+    QTest::newRow("units") << StoredSetting{
+        [](connectconfig &s) {
+            s.measureCombo->setCurrentIndex(1);
+            s.measureSureButton->click();
+        },
+        [](connectconfig &s) { return QString::number(s.measureCombo->currentIndex()); }, QStringLiteral("1")};
+    QTest::newRow("link type") << StoredSetting{
+        [](connectconfig &s) {
+            s.commModeCombo->setCurrentIndex(0);
+            s.commModeSureButton->click();
+        },
+        [](connectconfig &s) {
+            return QString::number(s.commModeCombo->currentIndex()) + (s.ipSureButton->isEnabled() ? " ip" : " port");
+        },
+        QStringLiteral("0 port")};
+    QTest::newRow("remote database mode") << StoredSetting{
+        [](connectconfig &s) {
+            s.dbModeCombo->setCurrentIndex(1);
+            s.dbModeSureButton->click();
+        },
+        [](connectconfig &s) { return QString::number(s.dbModeCombo->currentIndex()); }, QStringLiteral("1")};
+    QTest::newRow("FTP mode") << StoredSetting{
+        [](connectconfig &s) {
+            s.ftpModeCombo->setCurrentIndex(1);
+            s.ftpModeSureButton->click();
+        },
+        [](connectconfig &s) { return QString::number(s.ftpModeCombo->currentIndex()); }, QStringLiteral("1")};
+    QTest::newRow("font size") << StoredSetting{
+        [](connectconfig &s) {
+            s.fontSizeEdit->setText(QStringLiteral("15"));
+            s.fontSizeSureButton->click();
+        },
+        [](connectconfig &s) { return s.fontSizeEdit->text(); }, QStringLiteral("15")};
+}
+
+// A run whose start-up read of the settings gave up (another program held
+// the database): 连接与设置 opened once the database is free shows what
+// is stored, read by itself, never the defaults in force; a save of one
+// group stores that group's change alone and puts it in force.
+void TestLockedValues::settingsNeverReadAtStartAreNotShownAsStored()
+{
+    QFETCH(StoredSetting, setting);
+    {
+        // An earlier run stores the setting through its window.
+        connectconfig earlier;
+        setting.store(earlier);
+    }
+    QVERIFY2(!m_notifier->texts().join(QLatin1Char('\n')).contains(QStringLiteral("没有保存")),
+             qPrintable(m_notifier->texts().join(QLatin1Char('\n'))));
+    const QString storedBefore = everythingStored();
+
+    // This run: its start-up read finds the database held.
+    global::resetToDefaults();
+    passwords::forgetAll();
+    lock();
+    QCOMPARE(settingstables::readStartupSettings().size(), 1);
+    settingstables::applyWindowSettings();
+    release();
+    QVERIFY(!settingstables::windowSettingsProblem().isEmpty());
+
+    connectconfig settings;
+    QVERIFY(!settings.readProblemLabel->isVisibleTo(&settings));
+    QCOMPARE(setting.shown(settings), setting.expected);
+    // Saving another group stores that group alone: the setting read stays.
+    settings.reportAddressEdit->setText(QStringLiteral("http://rep2.example/r"));
+    settings.httpSaveButton->click();
+    QCOMPARE(global::ReportAddress, QStringLiteral("http://rep2.example/r"));
+    connectconfig again;
+    QCOMPARE(setting.shown(again), QString(setting.expected).replace(QStringLiteral("http://rep.example/r"),
+                                                                     QStringLiteral("http://rep2.example/r")));
+    if (QTest::currentDataTag() != QByteArray("http addresses")) {
+        QString stored = everythingStored();
+        QCOMPARE(stored.replace(QStringLiteral(";;http://rep2.example/r;"), QStringLiteral(";;;")), storedBefore);
+    } else {
+        QCOMPARE(storedOfUnit(QStringLiteral("ServerAddress")),
+                 QStringLiteral("http://up.example/u;http://person.example/p;http://rep2.example/r;"));
+    }
+}
+
+void TestLockedValues::aMeasurementStoredBeforeIsShownOrSaidUnreadable_data()
+{
+    QTest::addColumn<bool>("held");
+    QTest::newRow("database free") << false;
+    QTest::newRow("held by another program") << true;
+}
+
+// The station announces a measurement stored before (and its report
+// picture not made again): the window shows the stored result, or says it
+// cannot read it now, never nothing.
+void TestLockedValues::aMeasurementStoredBeforeIsShownOrSaidUnreadable()
+{
+    QFETCH(bool, held);
+    MainWindow w;
+    w.show();
+    global::resultInFocus().setTestID(QStringLiteral("0"));
+    m_notifier->clear();
+    const QString picture = QStringLiteral("报告图片没有生成");
+    if (held)
+        lock();
+    emit w.station().duplicateReceived(TestID, picture);
+    const QString told = said(*m_notifier, &w);
+    if (held)
+        release();
+    QCOMPARE(m_notifier->messages.size(), 1);
+    QVERIFY2(told.contains(QStringLiteral("该测量结果之前已保存(测试编号 %1)").arg(TestID)), qPrintable(told));
+    QVERIFY2(told.contains(picture), qPrintable(told));
+    QCOMPARE(told.contains(busyWords()), held);
+    QCOMPARE(told.contains(QStringLiteral("现在显示的是已保存的结果")), !held);
+    if (held)
+        QVERIFY2(told.contains(QStringLiteral("结果%1无法读取").arg(TestID)), qPrintable(told));
+}
+
+QTEST_MAIN(TestLockedValues)
+#include "tst_lockedvalues.moc"
