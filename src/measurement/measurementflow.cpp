@@ -187,7 +187,12 @@ FlowOutcome MeasurementFlow::receive(const ReceivedMeasurement &m)
         if (!out.operatorNote.isEmpty())
             emit resultStoredWithNote(out.testID, out.operatorNote);
         break;
-    case FlowOutcome::Duplicate: emit duplicateReceived(out.testID); break;
+    case FlowOutcome::Duplicate:
+        // A picture made again that could not be saved is told as well.
+        if (!out.pictureProblem.isEmpty())
+            emit pictureNotSaved(out.testID, out.pictureProblem);
+        emit duplicateReceived(out.testID);
+        break;
     case FlowOutcome::Refused: emit resultRefused(out.testID, out.operatorText); break;
     }
     if (out.kind == FlowOutcome::Refused) {

@@ -316,7 +316,7 @@ private:
     void showStoredResultNote(const QString &testID, const QString &text);
     // The measurement received was stored before, under `testID`: the
     // stored result is shown and the operator told.
-    void showStoredBefore(const QString &testID);
+    void showStoredBefore(const QString &testID, const QString &pictureProblem = QString());
     // What the window keeps of the result it shows.
     void takeShownResult(const QString &testID, const storage::ResultValues &v, const QString &picturePath);
     void showRefusedResult(const QString &testID, const QString &operatorText);

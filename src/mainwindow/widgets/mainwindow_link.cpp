@@ -287,7 +287,7 @@ void MainWindow::showStoredResult(const QString &testID, const storage::ResultVa
     emit testDataStored(testID, true);
 }
 
-void MainWindow::showStoredBefore(const QString &testID)
+void MainWindow::showStoredBefore(const QString &testID, const QString &pictureProblem)
 {
     qDebug() << "the measurement was stored before, under TestID" << testID;
     // The window shows the stored result, never a TestID without a row.
@@ -300,9 +300,14 @@ void MainWindow::showStoredBefore(const QString &testID)
         qDebug() << "the earlier result could not be read:" << error;
     emit testDataStored(testID, false);
     // A batch counts it in its dialog, without a box for each record.
-    if (stored && !m_station->batchRunning())
-        Notifier::instance().information(
-            boxParent(), tr("测试结果"), tr("该测量结果之前已保存(测试编号 %1),不再重复保存;现在显示的是已保存的结果。").arg(testID));
+    // Its report picture, missing and made again, not saved: said with it.
+    if (stored && !m_station->batchRunning()) {
+        const QString text = tr("该测量结果之前已保存(测试编号 %1),不再重复保存;现在显示的是已保存的结果。").arg(testID);
+        if (pictureProblem.isEmpty())
+            Notifier::instance().information(boxParent(), tr("测试结果"), text);
+        else
+            Notifier::instance().warning(boxParent(), tr("测试结果"), text + QLatin1Char('\n') + pictureProblem);
+    }
 }
 
 void MainWindow::takeShownResult(const QString &testID, const storage::ResultValues &v, const QString &picturePath)
