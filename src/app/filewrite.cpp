@@ -65,6 +65,8 @@ QString failureText(const QFileDevice &file, const QString &path, qint64 needed)
         return tr("文件夹%1所在的磁盘是只读的").arg(folderOf(path));
     if (says(said, {EACCES, EPERM}))
         return tr("没有在文件夹%1中写入的权限").arg(folderOf(path));
+    if (!QFileInfo(folder).isDir())
+        return tr("文件夹%1不存在").arg(folderOf(path));
     // A write the system cut short without saying why.
     if (file.error() == QFileDevice::NoError)
         return tr("文件没有写完");

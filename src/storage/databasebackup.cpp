@@ -2,6 +2,7 @@
 
 #include "databasehealth.h"
 #include "failurereason.h"
+#include "filewrite.h"
 #include "lockwait.h"
 
 #include <QCoreApplication>
@@ -195,7 +196,8 @@ BackupResult backupDatabase(const QSqlDatabase &database, const QString &backupF
         part.setAutoRemove(false);
         if (!part.open()) {
             result.error = QCoreApplication::translate("backup", "无法写入 %1: %2")
-                               .arg(QDir::toNativeSeparators(result.target), part.errorString());
+                               .arg(QDir::toNativeSeparators(result.target),
+                                    filewrite::failureText(part, result.target));
         } else {
             const QString partPath = part.fileName();
             part.close();
@@ -214,7 +216,8 @@ BackupResult backupDatabase(const QSqlDatabase &database, const QString &backupF
                 named = backup.rename(result.target);
                 if (!named)
                     result.error = QCoreApplication::translate("backup", "无法写入 %1: %2")
-                                       .arg(QDir::toNativeSeparators(result.target), backup.errorString());
+                                       .arg(QDir::toNativeSeparators(result.target),
+                                            filewrite::failureText(backup, result.target));
             }
             result.ok = named;
         }

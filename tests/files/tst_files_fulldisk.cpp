@@ -224,6 +224,8 @@ private slots:
     void cleanup();
     void everyWriterKeepsWhatWasThere_data();
     void everyWriterKeepsWhatWasThere();
+    void aLinkToAFileIsWrittenThrough_data();
+    void aLinkToAFileIsWrittenThrough();
 
 private:
     std::unique_ptr<TempWorkDir> m_work;
@@ -393,6 +395,43 @@ void TestFilesFullDisk::everyWriterKeepsWhatWasThere()
     left.sort();
     there.sort();
     QCOMPARE(left, there);
+}
+
+void TestFilesFullDisk::aLinkToAFileIsWrittenThrough_data()
+{
+    QTest::addColumn<int>("what");
+    QTest::newRow("results (a file of its own, put in place)") << int(Save::Results);
+    QTest::newRow("foods (written whole)") << int(Save::Foods);
+    QTest::newRow("report PDF (a printer's file)") << int(Save::ReportPdf);
+    QTest::newRow("report printed to a file") << int(Save::ReportPrinted);
+}
+
+// A target that is a link to a regular file is no odd target: the file it
+// leads to is replaced, the link stays as it was.
+void TestFilesFullDisk::aLinkToAFileIsWrittenThrough()
+{
+    QFETCH(int, what);
+    const QDir folder(m_work->filePath(QStringLiteral("linked")));
+    QVERIFY(QDir().mkpath(folder.filePath(QStringLiteral("real"))));
+    const QString real = folder.filePath(QStringLiteral("real/file"));
+    const QString link = folder.filePath(QStringLiteral("link"));
+    const QByteArray old = "saved before\r\n";
+    QFile earlier(real);
+    QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write(old) == old.size());
+    earlier.close();
+    QVERIFY(QFile::link(real, link));
+    RecordingNotifier notifier;
+    save(Save(what), link, notifier);
+    if (!notifier.messages.isEmpty())
+        QVERIFY2(notifier.messages.last().kind != Notifier::Kind::Warning, qPrintable(notifier.messages.last().text));
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(QFileInfo(link).symLinkTarget(), real);
+    const QByteArray now = readFile(real);
+    QVERIFY(now.size() > old.size() && now != old);
+    QCOMPARE(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             (QStringList{QStringLiteral("link"), QStringLiteral("real")}));
+    QCOMPARE(QDir(folder.filePath(QStringLiteral("real"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("file")});
 }
 
 QTEST_MAIN(TestFilesFullDisk)

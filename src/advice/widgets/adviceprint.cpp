@@ -43,8 +43,7 @@ PrintOutcome print(QPrinter *printer, QWidget *parent, const std::function<bool(
     QPainter painter;
     if (!file.ready(&reason) || !painter.begin(printer)) {
         Notifier::instance().warning(parent, tr("打印"),
-                                     reason.isEmpty() ? tr("打印机无法开始打印。")
-                                                      : tr("打印未能完成。") + QLatin1Char('\n') + reason);
+                                     tr("打印机无法开始打印。") + (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason));
         return PrintOutcome::Failed;
     }
     // A page that could not begin keeps the file that was there.

@@ -34,9 +34,11 @@ PrintedFile::PrintedFile(QPrinter &printer)
     m_refused = filewrite::notAFile(m_target);
     if (!m_refused.isEmpty())
         return;
-    const QFileInfo target(m_target);
-    // Beside the target, on its disk, so that it takes the target's place
-    // in one step; hidden, as it is not the operator's file yet.
+    // Beside the target (what a link leads to), on its disk, so that it
+    // takes the target's place in one step; hidden, as it is not the
+    // operator's file yet.
+    const QFileInfo named(m_target);
+    const QFileInfo target(named.isSymLink() && named.exists() ? named.canonicalFilePath() : m_target);
     // Its ending kept, as the printer takes its format from it.
     const QString ending = target.suffix().isEmpty() ? QString() : QLatin1Char('.') + target.suffix();
     QTemporaryFile file(

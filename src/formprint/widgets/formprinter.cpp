@@ -82,8 +82,7 @@ bool FormPrinter::fillInPrint(const QString &sheetTag, const QStringList &entrie
     if (!file.ready(&reason) || !painter.begin(printer.get())) {
         qDebug() << "the printer could not start, nothing printed of" << entries;
         Notifier::instance().warning(nullptr, tr("打印"),
-                                     reason.isEmpty() ? tr("打印机无法开始打印。")
-                                                      : tr("打印未能完成。") + QLatin1Char('\n') + reason);
+                                     tr("打印机无法开始打印。") + (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason));
         return false;
     }
 

@@ -749,8 +749,7 @@ void resultdlg::batchPrint()
     QPainter painter;
     if (!file.ready(&refused) || !painter.begin(printer.get())) {
         Notifier::instance().warning(this, tr("打印"),
-                                     refused.isEmpty() ? tr("打印机无法开始打印。")
-                                                       : tr("打印未能完成。") + QLatin1Char('\n') + refused);
+                                     tr("打印机无法开始打印。") + (refused.isEmpty() ? QString() : QLatin1Char('\n') + refused));
         return;
     }
     const int pages = chosen.count();

@@ -287,8 +287,7 @@ void reportdlg::printReportWithPic()
     QPainter painter;
     if (!file.ready(&reason) || !painter.begin(printer.get())) {
         Notifier::instance().warning(this, tr("打印"),
-                                     reason.isEmpty() ? tr("打印机无法开始打印。")
-                                                      : tr("打印未能完成。") + QLatin1Char('\n') + reason);
+                                     tr("打印机无法开始打印。") + (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason));
         return;
     }
     // One page: the sheet of the result in focus, filling the paintable area.

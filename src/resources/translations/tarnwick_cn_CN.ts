@@ -3601,6 +3601,10 @@
         <source>%1不是普通文件(而是设备、管道之类),不会被写入</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>文件夹%1不存在</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>foodAdvice</name>

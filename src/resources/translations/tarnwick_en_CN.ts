@@ -3604,6 +3604,10 @@ Import this line, or skip it?</translation>
         <source>%1不是普通文件(而是设备、管道之类),不会被写入</source>
         <translation>%1 is not a regular file (it is a device, a pipe or the like); nothing is written to it</translation>
     </message>
+    <message>
+        <source>文件夹%1不存在</source>
+        <translation>The folder %1 does not exist</translation>
+    </message>
 </context>
 <context>
     <name>foodAdvice</name>

@@ -3604,6 +3604,10 @@ Importar esta linha ou ignorá-la?</translation>
         <source>%1不是普通文件(而是设备、管道之类),不会被写入</source>
         <translation>%1 não é um arquivo comum (é um dispositivo, um pipe ou algo assim); nada é gravado nele</translation>
     </message>
+    <message>
+        <source>文件夹%1不存在</source>
+        <translation>A pasta %1 não existe</translation>
+    </message>
 </context>
 <context>
     <name>foodAdvice</name>
