@@ -1,8 +1,8 @@
 // Every file the program writes for the operator, in one table over the
 // four ways a write goes wrong: a disk with no room at all, a disk that
 // fills part way (one page of room: a file cut after its first 4096
-// bytes), a target that is not a regular file (a pipe, a folder, a link to
-// a device or to a folder), and a cancel at once (where the work has one).
+// bytes), a target that is not a regular file (a pipe, a device, a folder,
+// a link to a device or to a folder), and a cancel at once (where the work has one).
 // Each is refused with its reason, nothing is reported as saved, nothing is
 // left beside the target, and what was at the target stays as it was.
 
@@ -37,6 +37,7 @@
 #include <functional>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace {
 
@@ -50,7 +51,7 @@ enum class Save {
 enum class Trouble { NoRoom, FillsPartWay, NotAFile, Cancel };
 
 // What stands at the target when it is not a regular file.
-enum class Odd { Pipe, Folder, LinkToDevice, LinkToFolder };
+enum class Odd { Pipe, Device, Folder, LinkToDevice, LinkToFolder };
 
 // The backup's own name for the moment save() makes it at.
 const char *const kBackupName = "quenmoraxdb20260601000000.db";
@@ -93,9 +94,12 @@ bool makeOdd(Odd odd, const QString &path)
 {
     switch (odd) {
     case Odd::Pipe: return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    case Odd::Device: // the null device's numbers on Linux
+        return ::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
     case Odd::Folder: return QDir().mkdir(path);
     case Odd::LinkToDevice: return QFile::link(QStringLiteral("/dev/null"), path);
-    case Odd::LinkToFolder: return QDir().mkdir(path + QStringLiteral(".d")) && QFile::link(path + QStringLiteral(".d"), path);
+    case Odd::LinkToFolder:
+        return QDir().mkdir(path + QStringLiteral(".d")) && QFile::link(path + QStringLiteral(".d"), path);
     }
     return false;
 }
@@ -109,7 +113,13 @@ bool oddStands(Odd odd, const QString &path)
         struct stat st;
         return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISFIFO(st.st_mode);
     }
-    case Odd::Folder: return at.isDir() && !at.isSymLink() && QDir(path).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    case Odd::Device: {
+        struct stat st;
+        return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISCHR(st.st_mode);
+    }
+    case Odd::Folder:
+        return at.isDir() && !at.isSymLink()
+               && QDir(path).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     case Odd::LinkToDevice: return at.isSymLink() && at.symLinkTarget() == QStringLiteral("/dev/null");
     case Odd::LinkToFolder:
         return at.isSymLink() && at.isDir()
@@ -294,6 +304,7 @@ void TestFilesFullDisk::everyWriterKeepsWhatWasThere_data()
         Odd odd;
         const char *label;
     } odds[] = {{Odd::Pipe, "a pipe"},
+                {Odd::Device, "a device"},
                 {Odd::Folder, "a folder"},
                 {Odd::LinkToDevice, "a link to a device"},
                 {Odd::LinkToFolder, "a link to a folder"}};
@@ -330,7 +341,10 @@ void TestFilesFullDisk::everyWriterKeepsWhatWasThere()
     const QByteArray old = "saved before\r\n";
     QStringList there;
     if (t == Trouble::NotAFile) {
-        QVERIFY(makeOdd(Odd(odd), path));
+        if (!makeOdd(Odd(odd), path)) {
+            QVERIFY2(Odd(odd) == Odd::Device, qPrintable(path));
+            QSKIP("a device node can only be made with the right to make one (root)");
+        }
         there << name;
         if (Odd(odd) == Odd::LinkToFolder)
             there << name + QStringLiteral(".d");
@@ -430,7 +444,8 @@ void TestFilesFullDisk::aLinkToAFileIsWrittenThrough()
     QVERIFY(now.size() > old.size() && now != old);
     QCOMPARE(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
              (QStringList{QStringLiteral("link"), QStringLiteral("real")}));
-    QCOMPARE(QDir(folder.filePath(QStringLiteral("real"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+    QCOMPARE(QDir(folder.filePath(QStringLiteral("real")))
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("file")});
 }
 

@@ -176,7 +176,8 @@ void TestUploadJson::onlyATlsDemandIsToldAsOne_data()
                                       << true;
     QTest::newRow("IIS, RFC 4217 code") << "534 Policy requires SSL." << true;
     // Replies that only contain the letters: a name quoted back, other words.
-    QTest::newRow("a folder named tls, missing") << "550 /tls/A1_20260101000001.jpg: No such file or directory" << false;
+    QTest::newRow("a folder named tls, missing")
+        << "550 /tls/A1_20260101000001.jpg: No such file or directory" << false;
     QTest::newRow("a file named ssl, refused") << "553 Can't open \"ssl_report.jpg\": Permission denied" << false;
     QTest::newRow("a user named tls") << "530 Login incorrect for user tls." << false;
     QTest::newRow("vsftpd, anonymous refused encryption") << "530 Anonymous sessions may not use encryption." << false;
