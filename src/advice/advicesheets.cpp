@@ -179,15 +179,12 @@ bool savePicture(const QImage &picture, const QString &fileName, QString *reason
     if (!QDir().mkpath(QFileInfo(fileName).absolutePath()))
         return false;
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (reason)
-            *reason = filewrite::failureText(file, fileName);
+    if (!filewrite::open(file, reason))
         return false;
-    }
     QImageWriter writer(&file, "jpeg");
     writer.setQuality(100);
     if (!writer.write(picture)) {
-        if (reason && file.error() != QFileDevice::NoError)
+        if (reason)
             *reason = filewrite::failureText(file, fileName);
         file.cancelWriting();
         return false;

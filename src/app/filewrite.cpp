@@ -9,6 +9,11 @@
 #include <QStorageInfo>
 
 #include <cerrno>
+#include <cstdio>
+
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#endif
 
 namespace filewrite {
 
@@ -60,7 +65,78 @@ QString failureText(const QFileDevice &file, const QString &path, qint64 needed)
         return tr("文件夹%1所在的磁盘是只读的").arg(folderOf(path));
     if (says(said, {EACCES, EPERM}))
         return tr("没有在文件夹%1中写入的权限").arg(folderOf(path));
+    if (!QFileInfo(folder).isDir())
+        return tr("文件夹%1不存在").arg(folderOf(path));
+    // A write the system cut short without saying why.
+    if (file.error() == QFileDevice::NoError)
+        return tr("文件没有写完");
     return said.isEmpty() ? tr("原因不明") : said;
+}
+
+QString notAFile(const QString &path)
+{
+    // Asked of what the name leads to: a link to a regular file is
+    // written through, as QSaveFile does.
+    const QFileInfo target(path);
+    if (!target.exists() || target.isFile())
+        return QString();
+    const QString name = QDir::toNativeSeparators(target.absoluteFilePath());
+    if (target.isDir())
+        return tr("%1是一个文件夹,不是文件").arg(name);
+    return tr("%1不是普通文件(而是设备、管道之类),不会被写入").arg(name);
+}
+
+bool open(QSaveFile &file, QString *reason)
+{
+    const QString refused = notAFile(file.fileName());
+    if (!refused.isEmpty()) {
+        qWarning().noquote() << "file not written, not a regular file:" << file.fileName();
+        if (reason)
+            *reason = refused;
+        return false;
+    }
+    if (file.open(QIODevice::WriteOnly))
+        return true;
+    qWarning().noquote() << "file not opened for writing:" << file.fileName() << file.errorString();
+    if (reason)
+        *reason = failureText(file, file.fileName());
+    return false;
+}
+
+bool replace(const QString &temporary, const QString &target, QString *reason)
+{
+    const QString refused = notAFile(target);
+    bool replaced = false;
+    QString said;
+    if (refused.isEmpty()) {
+        // What a link leads to is replaced, the link stays.
+        const QFileInfo info(target);
+        const QString at = info.isSymLink() ? info.canonicalFilePath() : target;
+#ifdef Q_OS_WIN
+        replaced = MoveFileExW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(temporary).utf16()),
+                               reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(at).utf16()),
+                               MOVEFILE_REPLACE_EXISTING);
+        if (!replaced)
+            said = qt_error_string(int(GetLastError()));
+#else
+        replaced = std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(at).constData()) == 0;
+        if (!replaced)
+            said = qt_error_string(errno);
+#endif
+    }
+    if (replaced)
+        return true;
+    qWarning().noquote() << "file not put in place:" << target << said;
+    QFile::remove(temporary);
+    if (reason) {
+        if (!refused.isEmpty())
+            *reason = refused;
+        else if (says(said, {EACCES, EPERM}))
+            *reason = tr("没有在文件夹%1中写入的权限").arg(folderOf(target));
+        else
+            *reason = said.isEmpty() ? tr("原因不明") : said;
+    }
+    return false;
 }
 
 namespace {
@@ -93,7 +169,12 @@ bool commit(QSaveFile &file, QString *reason, bool *full)
 bool writeWhole(const QString &path, const QByteArray &bytes, QString *reason, bool *full)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+    if (!open(file, reason)) {
+        if (full)
+            *full = notAFile(path).isEmpty() && diskFull(file.errorString(), QFileInfo(path).absolutePath());
+        return false;
+    }
+    if (file.write(bytes) != bytes.size()) {
         failed(file, bytes.size(), reason, full);
         return false;
     }

@@ -10,8 +10,24 @@
 
 #include <cstdio>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace {
 QtMessageHandler previousMessageHandler = nullptr;
+
+// Whether `path` leads to a pipe (or a socket): the log is never opened there.
+bool isPipe(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode));
+#else
+    Q_UNUSED(path)
+    return false;
+#endif
+}
 
 // The log file stays open from truncation or the first record on: opening
 // and closing it for every record cost more than the work being logged.
@@ -20,6 +36,7 @@ struct OpenLog
     QMutex mutex;
     QFile file;
     bool failing = false; // the last record did not reach the disk
+    bool refused = false;  // the log's name stands for a pipe (said once)
 };
 
 OpenLog &openLog()
@@ -74,6 +91,10 @@ bool truncateLog()
     QMutexLocker lock(&log.mutex);
     log.file.close();
     log.file.setFileName(logFileName());
+    // A pipe there is not the log: never opened (nobody may read it, and
+    // the program would wait for a reader).
+    if (isPipe(log.file.fileName()))
+        return false;
     return log.file.open(QIODevice::WriteOnly | QIODevice::Truncate);
 }
 
@@ -99,7 +120,14 @@ void logMessageHandler(QtMsgType type, const QMessageLogContext &context, const 
         QMutexLocker lock(&log.mutex);
         if (!log.file.isOpen()) {
             log.file.setFileName(messagelog::logFileName());
-            log.file.open(QIODevice::WriteOnly | QIODevice::Append);
+            // A pipe there is not the log: said once on the console, never
+            // opened (the program would wait for a reader).
+            const bool refused = isPipe(log.file.fileName());
+            if (!refused)
+                log.file.open(QIODevice::WriteOnly | QIODevice::Append);
+            else if (!log.refused)
+                fprintf(stderr, "log %s not written: it is a pipe, not a file\n", qPrintable(log.file.fileName()));
+            log.refused = refused;
         }
         if (log.file.isOpen()) {
             // One record per message, on disk before the next one.

@@ -194,6 +194,7 @@ FlowOutcome MeasurementFlow::receive(const ReceivedMeasurement &m)
             emit resultStoredWithNote(out.testID, out.operatorNote);
         break;
     case FlowOutcome::Duplicate:
+        // A picture made again that could not be saved is told as well.
         if (!out.pictureProblem.isEmpty())
             emit pictureNotSaved(out.testID, out.pictureProblem);
         emit duplicateReceived(out.testID);

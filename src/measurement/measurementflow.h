@@ -13,7 +13,9 @@
 // remote write-back all learn of a stored result the same way:
 //
 //   recordEvaluated(testID, ok)     every record handed over
-//   pictureNotSaved(testID, reason) before resultStored, when a backup
+//   pictureNotSaved(testID, reason) before resultStored (or, for a
+//                                   missing picture made again, before
+//                                   duplicateReceived), when a backup
 //                                   folder is set and the report picture
 //                                   could not be saved there (reason: why,
 //                                   for the operator, a full disk named as
@@ -78,7 +80,8 @@ struct FlowOutcome
     QString picturePath;       // where the picture went (Stored with a folder)
     QString pictureProblem;    // the picture to be saved (Stored with a folder, or a Duplicate's
                                // missing one made again) is not: why, for the operator (empty: saved);
-                               // pictureNotSaved tells it
+                               // pictureNotSaved tells it, before resultStored or
+                               // duplicateReceived
     QString operatorText;      // Refused: what the operator is told (may be empty)
     QString operatorNote;      // Stored: what the operator is told of the stored result (may be empty)
 };
@@ -128,6 +131,15 @@ public:
     // (a full disk, a file that cannot be written), for the operator.
     int picturesNotSavedCount() const { return m_picturesNotSaved; }
     QStringList picturesNotSavedReasons() const { return m_pictureReasons; }
+
+    // Makes the report picture of the stored result `testID` again when it
+    // is missing or cut (the program stopped between the row and its
+    // picture), as it is needed again; why it could not be, for the
+    // operator (empty: there, made, or none to make).
+    QString remakePicture(const QString &testID, const PictureSettings &settings) const
+    {
+        return remakeMissingPicture(testID, settings).text;
+    }
 
 signals:
     void recordEvaluated(const QString &testID, bool evaluated);

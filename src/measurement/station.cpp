@@ -270,7 +270,9 @@ bool Station::uploadAgain(const QString &testID, QString *error)
     if (!row)
         return false;
     emit resultGoesOut(testID, false);
-    const quint64 send = startDeliveries(testID, false, QString());
+    // Its picture, missing or cut (the program stopped between the row and
+    // the picture), is made again for the sends that need it.
+    const quint64 send = startDeliveries(testID, false, m_flow->remakePicture(testID, pictureSettings()));
     m_uploads->uploadFocused(testID, uploadSettings(), send);
     if (!remoteWanted(false)) {
         qDebug() << "设置不连接远程数据库,不上传";
@@ -279,6 +281,32 @@ bool Station::uploadAgain(const QString &testID, QString *error)
     writeBack(testID, *row, QFileInfo(storage::resultText(*row, storage::ResultColumn::backupAddress)).fileName(),
               true, send);
     return true;
+}
+
+PictureSettings Station::pictureSettings()
+{
+    PictureSettings picture;
+    picture.folder = global::backupAddress;
+    // The sheet as the settings draw it, with the age of today (no answer
+    // about an old report holds for a new result); the flow draws the stored
+    // result.
+    picture.report = report::settingsRequest();
+    return picture;
+}
+
+QString Station::remakeNewestPicture()
+{
+    QString error;
+    const std::optional<QString> newest = storage::ResultTable().newestStoredTestID(&error);
+    if (!newest) {
+        if (!error.isEmpty())
+            qWarning() << "the newest result could not be read, its picture not checked:" << error;
+        return QString();
+    }
+    const QString problem = m_flow->remakePicture(*newest, pictureSettings());
+    if (!problem.isEmpty())
+        qWarning().noquote() << "report picture not made again:" << problem;
+    return problem;
 }
 
 void Station::receive(const QString &testID, const qxlink::ReceivedRecord &record)
@@ -300,11 +328,7 @@ void Station::receive(const QString &testID, const qxlink::ReceivedRecord &recor
                                                m_link->batchRunning());
     if (m.context.pcControl && m_pcPerson)
         m.lockedPerson = m_pcPerson->locked;
-    m.picture.folder = global::backupAddress;
-    // The sheet as the settings draw it, with the age of today (no answer
-    // about an old report holds for a new result); the flow draws the stored
-    // result.
-    m.picture.report = report::settingsRequest();
+    m.picture = pictureSettings();
     m_flow->receive(m);
 }
 

@@ -173,6 +173,11 @@ public:
     // (modes 0 and 1). False (nothing sent) when it cannot be read; `error`
     // says why (empty: no such row).
     bool uploadAgain(const QString &testID, QString *error);
+    // The report picture of the newest stored result made again when it is
+    // missing or cut: the program stopped (killed, the power gone) between
+    // storing a result and writing its picture. Asked at start. Why it
+    // could not be made (empty: there, made, or nothing to make).
+    QString remakeNewestPicture();
 
     // ---- the end of the program ----
     // What still goes out: the results whose destinations (the remote
@@ -241,7 +246,7 @@ signals:
     // The measurement was stored before, under `testID`; `pictureProblem`:
     // why its missing report picture could not be made again (empty: none
     // was missing, or it was made).
-    void duplicateReceived(const QString &testID, const QString &pictureProblem);
+    void duplicateReceived(const QString &testID, const QString &pictureProblem = QString());
     void resultRefused(const QString &testID, const QString &operatorText);
     // A stored result goes out to the remote database and the servers now:
     // `automatic` after it was stored, else by hand (uploadAgain).
@@ -281,6 +286,9 @@ signals:
 
 private:
     class SessionPartner;
+    // How report pictures are made now (the backup folder and the sheet as
+    // the settings say).
+    static PictureSettings pictureSettings();
     // Puts `testID` in focus and announces it (focusMoved).
     void moveFocus(const QString &testID);
     // A complete record from the link: evaluated, stored and drawn by the flow.

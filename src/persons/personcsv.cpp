@@ -48,14 +48,11 @@ ExportResult exportPersons(QIODevice &out, const Progress &progress)
     }
     // UTF-8 with its mark: spreadsheets and the program's own import read
     // every name as it was written.
-    if (out.write(csvtext::utf8Mark() + (header() + QStringLiteral("\r\n")).toUtf8()) < 0) {
-        result.error = out.errorString();
-        return result;
-    }
-    QByteArray chunk;
+    QByteArray chunk = csvtext::utf8Mark() + (header() + QStringLiteral("\r\n")).toUtf8();
     auto flush = [&]() {
         if (!chunk.isEmpty() && out.write(chunk) != chunk.size()) {
             result.error = out.errorString();
+            result.writeFailed = true;
             return false;
         }
         chunk.clear();

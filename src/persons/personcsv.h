@@ -35,6 +35,7 @@ struct ExportResult
     bool ok = false;
     int rows = 0;        // persons written
     bool cancelled = false;
+    bool writeFailed = false; // the error is a write to `out` that failed (its words are the writer's to give)
     QString error;
 };
 // Writes every person of table Person to `out`, read one at a time.

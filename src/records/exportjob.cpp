@@ -26,20 +26,20 @@ ExportJob::~ExportJob()
 
 namespace {
 
-// The export itself, on the connection `db`; the file kept with the whole
-// lines written (also after a cancel) once they all reached the disk, or
-// dropped on a failure.
+// The export itself, on the connection `db`; the file put in place of the
+// old one once every line reached the disk. A failure or a cancel drops it:
+// the file that was there stays.
 ExportOutcome writeFile(QSaveFile &file, const Selection &selection, bool everything, const QSqlDatabase &db,
                         const Progress &step, const Stopped &stopped)
 {
     ExportOutcome outcome = everything ? exportTable(file, step, db, stopped)
                                        : exportSelection(file, selection, step, db, stopped);
-    if (outcome.ok) {
+    if (outcome.ok && !outcome.cancelled) {
         outcome.ok = filewrite::commit(file, &outcome.error);
     } else {
         // A write that failed is told in the operator's words; a read
         // that failed keeps its own.
-        if (file.error() != QFileDevice::NoError)
+        if (outcome.writeFailed || file.error() != QFileDevice::NoError)
             outcome.error = filewrite::failureText(file, file.fileName());
         file.cancelWriting();
     }

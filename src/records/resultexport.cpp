@@ -177,6 +177,7 @@ ExportOutcome writeRows(QIODevice &out, int total, const std::function<bool(Line
     LineWriter writer(out);
     if (!writer.add((exportHeader() + QLatin1String("\r\n")).toUtf8())) {
         outcome.error = writer.error();
+        outcome.writeFailed = true;
         return outcome;
     }
     int done = 0;
@@ -207,6 +208,7 @@ ExportOutcome writeRows(QIODevice &out, int total, const std::function<bool(Line
             if (!line.isEmpty()) {
                 if (!writer.add(line)) {
                     outcome.error = writer.error();
+                    outcome.writeFailed = true;
                     return outcome;
                 }
                 ++outcome.rows;
@@ -220,6 +222,7 @@ ExportOutcome writeRows(QIODevice &out, int total, const std::function<bool(Line
     }
     if (!writer.flush()) {
         outcome.error = writer.error();
+        outcome.writeFailed = true;
         return outcome;
     }
     outcome.ok = true;

@@ -45,6 +45,7 @@ struct ExportOutcome
     int rows = 0;          // results written, each line whole
     int total = 0;         // results there were to write
     bool cancelled = false;
+    bool writeFailed = false; // the error is a write to the device that failed (its words are the writer's to give)
     QString error;
 };
 

@@ -2,6 +2,7 @@
 
 #include "databasehealth.h"
 #include "failurereason.h"
+#include "filewrite.h"
 #include "lockwait.h"
 
 #include <QCoreApplication>
@@ -150,6 +151,24 @@ int lockWaitOf(const QString &options)
     return 5000; // the driver's own
 }
 
+// A backup stopped half way (the program killed) leaves its passing file
+// and SQLite's journal of it. Each backup removes those of the folder that
+// no backup has written to for a while: one still being made (by a second
+// copy of the program) is written to all the time.
+void removeLeftParts(const QDir &folder)
+{
+    const QDateTime stale = QDateTime::currentDateTimeUtc().addSecs(-10 * 60);
+    const QFileInfoList parts =
+        folder.entryInfoList({QStringLiteral("quenmoraxdb*.part"), QStringLiteral("quenmoraxdb*.part-journal")},
+                             QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo &part : parts) {
+        if (part.isSymLink() || part.lastModified().toUTC() >= stale)
+            continue;
+        qDebug() << "left by a backup stopped half way, removed:" << part.fileName();
+        QFile::remove(part.absoluteFilePath());
+    }
+}
+
 } // namespace
 
 BackupResult backupDatabase(const QSqlDatabase &database, const QString &backupFolder, const QDateTime &now)
@@ -171,12 +190,14 @@ BackupResult backupDatabase(const QSqlDatabase &database, const QString &backupF
         result.error = QCoreApplication::translate("backup", "%1 已经存在,请稍后再试")
                            .arg(QDir::toNativeSeparators(result.target));
     } else {
+        removeLeftParts(folder);
         // Written under a passing name, and named only once it is checked.
         QTemporaryFile part(folder.filePath(name + QStringLiteral("-XXXXXX.part")));
         part.setAutoRemove(false);
         if (!part.open()) {
             result.error = QCoreApplication::translate("backup", "无法写入 %1: %2")
-                               .arg(QDir::toNativeSeparators(result.target), part.errorString());
+                               .arg(QDir::toNativeSeparators(result.target),
+                                    filewrite::failureText(part, result.target));
         } else {
             const QString partPath = part.fileName();
             part.close();
@@ -195,7 +216,8 @@ BackupResult backupDatabase(const QSqlDatabase &database, const QString &backupF
                 named = backup.rename(result.target);
                 if (!named)
                     result.error = QCoreApplication::translate("backup", "无法写入 %1: %2")
-                                       .arg(QDir::toNativeSeparators(result.target), backup.errorString());
+                                       .arg(QDir::toNativeSeparators(result.target),
+                                            filewrite::failureText(backup, result.target));
             }
             result.ok = named;
         }

@@ -250,6 +250,15 @@ std::optional<QString> ResultTable::newestTestID(const QString &uid, AnonymousRo
     return q.value(0).toString();
 }
 
+std::optional<QString> ResultTable::newestStoredTestID(QString *error) const
+{
+    QSqlQuery q = reader(m_db);
+    if (!runBound(q, QStringLiteral("SELECT TestID FROM Result ORDER BY TestID DESC LIMIT 1"), {}, error)
+        || !q.next())
+        return std::nullopt;
+    return q.value(0).toString();
+}
+
 std::optional<QSqlRecord> ResultTable::load(const QString &testID, QString *error) const
 {
     QSqlQuery q = reader(m_db);

@@ -120,6 +120,8 @@ public:
     // The newest TestID of person `uid` (TestIDs are times, so their text
     // order is their time order).
     std::optional<QString> newestTestID(const QString &uid, AnonymousRows rows, QString *error = nullptr) const;
+    // The newest TestID of all; none when no result is stored or the read failed (`error` says so).
+    std::optional<QString> newestStoredTestID(QString *error = nullptr) const;
 
     // ---- reading rows
 

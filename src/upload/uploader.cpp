@@ -16,6 +16,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTimer>
 
@@ -142,18 +143,6 @@ QString leftOnServer(const FtpPut::Outcome &o, const QString &path)
     return tr("。服务器上可能留下了不完整的文件%1,请删除它或重新上传").arg(path);
 }
 
-// Whether the server's reply asks for an encrypted connection (FTPS), as
-// servers word it: "534", "550 SSL/TLS required on the control channel",
-// "530 Non-anonymous sessions must use encryption", "521 PROT P required".
-bool demandsTls(const QString &reply)
-{
-    const QString lower = reply.toLower();
-    const int code = reply.left(3).toInt();
-    return code == 534 || lower.contains(QLatin1String("tls")) || lower.contains(QLatin1String("ssl"))
-           || lower.contains(QLatin1String("encrypt")) || lower.contains(QLatin1String("ftps"))
-           || lower.contains(QLatin1String("prot p"));
-}
-
 // Why the FTP server did not take the file: its own reply, with what the
 // usual replies mean; or, where nothing answered, why the connection failed.
 QString ftpRefusal(const FtpPut::Outcome &o, const QString &path)
@@ -195,6 +184,17 @@ QString withoutSecret(QString text, const QString &secret)
 }
 
 } // namespace
+
+bool demandsTls(const QString &reply)
+{
+    // The words of a demand, not any "ssl" or "tls" in a reply: a file or
+    // folder named so, quoted back by the server, is no demand.
+    static const QRegularExpression demand(
+        QStringLiteral("(ssl|tls|ssl/tls|encryption) (is )?required|must use (encryption|ssl|tls)|must be encrypted"
+                       "|reconnect using tls|ftp over tls|policy requires (ssl|tls)|prot p required"),
+        QRegularExpression::CaseInsensitiveOption);
+    return reply.left(3) == QLatin1String("534") || demand.match(reply).hasMatch();
+}
 
 QString joinFtpPath(const QString &folder, const QString &fileName)
 {

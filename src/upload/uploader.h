@@ -29,6 +29,13 @@ struct FtpTarget
     QString host, port, user, password, folder;
 };
 
+// Whether an FTP server's reply asks for an encrypted connection (FTPS), as
+// servers word it: "534 Policy requires SSL.", "550 SSL/TLS required on
+// the control channel.", "530 Non-anonymous sessions must use encryption.",
+// "522 Data connections must be encrypted.", "421 ... Please reconnect using
+// TLS security mechanisms.", "521 PROT P required".
+bool demandsTls(const QString &reply);
+
 // The folder and the file name joined with exactly one "/", starting with
 // "/" ("upload" or "/upload/" and "A1.jpg" give "/upload/A1.jpg").
 QString joinFtpPath(const QString &folder, const QString &fileName);

@@ -3,8 +3,11 @@
 #include "privacy.h"
 #include "testenv.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 class TestMessageLog : public QObject
 {
@@ -17,6 +20,7 @@ private slots:
     void handlerAppendsRecordsAfterTruncation();
     void fatalRecordIsOnDiskBeforeTheProcessEnds();
     void logOnAFullDiskIsOpenedAgainOnceThereIsRoom();
+    void aLogNameThatIsNoFileIsLeftAlone();
     void addressesAreLoggedWithoutPassword_data();
     void addressesAreLoggedWithoutPassword();
     void identityNumbersAreMaskedInEveryRecord_data();
@@ -98,6 +102,31 @@ void TestMessageLog::handlerAppendsRecordsAfterTruncation()
     const QByteArray expected = "Debug03-15 09:30:12 File:  Line:0  Function:\r\n  first 1\r\n"
                                 "Warning:03-15 09:30:12 File:  Line:0  Function:\r\n  second 50%1\r\n";
     QCOMPARE(readFile(messagelog::logFileName()), expected);
+}
+
+// Where the log's name stands for a pipe or a folder, the log is never
+// opened there (a pipe nobody reads would hold the program at its first
+// record) nor emptied, and what stands there stays. (A device is written
+// to: /dev/full stands for a full disk below.)
+void TestMessageLog::aLogNameThatIsNoFileIsLeftAlone()
+{
+    for (const char *what : {"pipe", "folder"}) {
+        TempWorkDir dir;
+        QVERIFY(dir.isValid());
+        const QString name = messagelog::logFileName();
+        const bool pipe = QByteArray(what) == "pipe";
+        if (pipe)
+            QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+        else
+            QVERIFY(QDir().mkdir(name));
+        QVERIFY2(!messagelog::truncateLog(), what);
+        messagelog::install();
+        qDebug() << "not to the log";
+        qInstallMessageHandler(nullptr);
+        struct stat st;
+        QCOMPARE(::lstat(QFile::encodeName(name).constData(), &st), 0);
+        QVERIFY2(pipe ? S_ISFIFO(st.st_mode) : S_ISDIR(st.st_mode), what);
+    }
 }
 
 void TestMessageLog::fatalRecordIsOnDiskBeforeTheProcessEnds()

@@ -58,11 +58,6 @@ int count(const QString &table)
     return q.next() ? q.value(0).toInt() : -1;
 }
 
-int lineCount(const QString &path)
-{
-    return readFile(path).count('\n');
-}
-
 // The number a message says was done ("已取消,已导入 12 条"); -1 if none.
 int saidDone(const QString &text)
 {
@@ -119,8 +114,9 @@ void TestFilesCancel::cancelSaysWhatWasDone_data()
 {
     QTest::addColumn<int>("work");
     QTest::newRow("result import") << int(Work::ResultImport);
-    // (The result export reads on a thread of its own; its cancel is told
-    // as "已取消,已导出 N 条", TestResultDlg::exportUnderWayAnswersWhileTheDatabaseIsHeld.)
+    // (The result export reads on a thread of its own; its cancel keeps
+    // the file that was there, TestResultDlg::exportUnderWayAnswersWhileTheDatabaseIsHeld
+    // and TestFilesFullDisk::everyWriterKeepsWhatWasThere.)
     QTest::newRow("result delete") << int(Work::ResultDelete);
     QTest::newRow("person import") << int(Work::PersonImport);
     QTest::newRow("person export") << int(Work::PersonExport);
@@ -218,6 +214,12 @@ void TestFilesCancel::cancelSaysWhatWasDone()
         QCOMPARE(count(QStringLiteral("food")), foods);
         return;
     }
+    if (w == Work::PersonExport) {
+        // A file is written whole or not at all: the one there stays.
+        QCOMPARE(told, QStringLiteral("已取消,没有导出任何数据"));
+        QVERIFY(!QFile::exists(csv));
+        return;
+    }
     const int done = saidDone(told);
     QVERIFY2(done >= 0, qPrintable(told));
     switch (w) {
@@ -225,7 +227,7 @@ void TestFilesCancel::cancelSaysWhatWasDone()
     case Work::ResultDelete: QCOMPARE(results - count(QStringLiteral("Result")), done); break;
     case Work::PersonImport: QCOMPARE(count(QStringLiteral("Person")) - persons, done); break;
     case Work::PersonDelete: QCOMPARE(persons - count(QStringLiteral("Person")), done); break;
-    default: QCOMPARE(lineCount(csv) - 1, done); break; // the caption line and the lines written
+    default: break;
     }
     // Stopped before the end: the cancel was taken.
     QVERIFY2(w == Work::ResultDelete || w == Work::PersonDelete ? done < 50 : done < 400, qPrintable(told));

@@ -1,12 +1,17 @@
-// Every file the operator saves, on a disk that fills up: with no room at
-// all, and with one page of room (a file cut after its first 4096 bytes).
-// Each is refused with the full disk named, nothing is reported as saved,
-// no cut file is left, and a file saved there before stays as it was.
+// Every file the program writes for the operator, in one table over the
+// four ways a write goes wrong: a disk with no room at all, a disk that
+// fills part way (one page of room: a file cut after its first 4096
+// bytes), a target that is not a regular file (a pipe, a device, a folder,
+// a link to a device or to a folder), and a cancel at once (where the work has one).
+// Each is refused with its reason, nothing is reported as saved, nothing is
+// left beside the target, and what was at the target stays as it was.
 
 #include "advicesheets.h"
 #include "databasebackup.h"
 #include "foodadvice.h"
+#include "formprinter.h"
 #include "global.h"
+#include "measurementflow.h"
 #include "notifier.h"
 #include "persontable.h"
 #include "printers.h"
@@ -22,30 +27,119 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QtTest>
 
 #include <functional>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 namespace {
 
 enum class Save {
-    Results, Persons, Foods, ReportJpeg, ReportPdf, WeeklyMenuPdf, AdviceSheet, DatabaseBackup,
+    Results, Persons, Foods, ReportJpeg, ReportPdf, WeeklyMenuPdf, AdviceSheet, DatabaseBackup, ReportPicture,
     // Printed with "print to file" chosen in the print dialog.
-    ReportPrinted, ResultsPrinted
+    ReportPrinted, ResultsPrinted, FormPrinted, GuidancePrinted
 };
+
+// How the write goes wrong.
+enum class Trouble { NoRoom, FillsPartWay, NotAFile, Cancel };
+
+// What stands at the target when it is not a regular file.
+enum class Odd { Pipe, Device, Folder, LinkToDevice, LinkToFolder };
+
+// The backup's own name for the moment save() makes it at.
+const char *const kBackupName = "quenmoraxdb20260601000000.db";
+
+// Cancels a progress dialog as soon as it shows, then does `then`.
+class Canceller : public QObject
+{
+public:
+    explicit Canceller(std::function<void()> then = {}) : m_then(std::move(then)) { qApp->installEventFilter(this); }
+    ~Canceller() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *) override
+    {
+        for (QObject *o = watched; o; o = o->parent()) {
+            if (auto *progress = qobject_cast<QProgressDialog *>(o)) {
+                if (progress->isVisible() && !progress->wasCanceled()) {
+                    // As its Cancel button does: asked by work that looks
+                    // (wasCanceled), and told to work that listens
+                    // (canceled) once the work has begun.
+                    progress->cancel();
+                    cancelled = true;
+                    QTimer::singleShot(0, progress, [progress, then = m_then] {
+                        emit progress->canceled();
+                        if (then)
+                            then();
+                    });
+                }
+                break;
+            }
+        }
+        return false;
+    }
+    bool cancelled = false;
+
+private:
+    std::function<void()> m_then;
+};
+
+// Something that is not a regular file at `path`.
+bool makeOdd(Odd odd, const QString &path)
+{
+    switch (odd) {
+    case Odd::Pipe: return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    case Odd::Device: // the null device's numbers on Linux
+        return ::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    case Odd::Folder: return QDir().mkdir(path);
+    case Odd::LinkToDevice: return QFile::link(QStringLiteral("/dev/null"), path);
+    case Odd::LinkToFolder:
+        return QDir().mkdir(path + QStringLiteral(".d")) && QFile::link(path + QStringLiteral(".d"), path);
+    }
+    return false;
+}
+
+// Whether what makeOdd() made at `path` is there as it was made.
+bool oddStands(Odd odd, const QString &path)
+{
+    const QFileInfo at(path);
+    switch (odd) {
+    case Odd::Pipe: {
+        struct stat st;
+        return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISFIFO(st.st_mode);
+    }
+    case Odd::Device: {
+        struct stat st;
+        return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISCHR(st.st_mode);
+    }
+    case Odd::Folder:
+        return at.isDir() && !at.isSymLink()
+               && QDir(path).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    case Odd::LinkToDevice: return at.isSymLink() && at.symLinkTarget() == QStringLiteral("/dev/null");
+    case Odd::LinkToFolder:
+        return at.isSymLink() && at.isDir()
+               && QDir(path).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+    return false;
+}
 
 // Saves into `path` (or, for the backup, into its folder) as the operator
 // does; what the operator is told last.
-QString save(Save what, const QString &path, RecordingNotifier &notifier)
+QString save(Save what, const QString &path, RecordingNotifier &notifier,
+             const std::function<void()> &beforeClick = {})
 {
     ScriptedFileDialogs files;
     files.answers << path;
     switch (what) {
     case Save::Results: {
         resultdlg dialog{QString()};
+        if (beforeClick)
+            beforeClick();
         dialog.exportButton->click(); // nothing chosen: every result
         break;
     }
@@ -79,6 +173,28 @@ QString save(Save what, const QString &path, RecordingNotifier &notifier)
         p.end();
         QString reason;
         return advice::savePicture(sheet, path, &reason) ? QStringLiteral("saved") : reason;
+    }
+    case Save::ReportPicture: {
+        // A stored result's report picture, as the measurement writes it.
+        QString reason;
+        return measurement::writeWholeFile(path, QByteArray(64 * 1024, 'j'), &reason) ? QStringLiteral("saved")
+                                                                                        : reason;
+    }
+    case Save::FormPrinted: {
+        PdfPrinterProvider printers(path);
+        PrinterProvider::setInstance(&printers);
+        printOnChosenForm({QStringLiteral("20260101000001")}, QStringLiteral("P1"));
+        PrinterProvider::setInstance(nullptr);
+        break;
+    }
+    case Save::GuidancePrinted: {
+        PdfPrinterProvider printers(path);
+        PrinterProvider::setInstance(&printers);
+        foodAdvice dialog(1, QStringLiteral("P1"));
+        dialog.bushuEdit->setText(QStringLiteral("8000"));
+        dialog.printReportButton->click();
+        PrinterProvider::setInstance(nullptr);
+        break;
     }
     case Save::ReportPrinted: {
         PdfPrinterProvider printers(path);
@@ -116,8 +232,10 @@ class TestFilesFullDisk : public QObject
 private slots:
     void init();
     void cleanup();
-    void everySaveOnAFullDisk_data();
-    void everySaveOnAFullDisk();
+    void everyWriterKeepsWhatWasThere_data();
+    void everyWriterKeepsWhatWasThere();
+    void aLinkToAFileIsWrittenThrough_data();
+    void aLinkToAFileIsWrittenThrough();
 
 private:
     std::unique_ptr<TempWorkDir> m_work;
@@ -128,12 +246,16 @@ void TestFilesFullDisk::init()
     m_work = std::make_unique<TempWorkDir>();
     QVERIFY(openFreshDefaultDatabase());
     global::resetToDefaults();
-    // Results, persons and (shipped) foods enough for files of several pages.
+    // Results, persons and (shipped) foods enough for files of several
+    // pages, the exports larger than a file's buffer (so a disk that fills
+    // cuts a write short without a word from the system).
     QString error;
-    for (int i = 1; i <= 5; ++i)
-        QVERIFY2(storage::ResultTable().insert(distinctResultRow(QStringLiteral("2026010100000%1").arg(i)), &error),
+    QVERIFY(QSqlDatabase::database().transaction());
+    for (int i = 1; i <= 24; ++i)
+        QVERIFY2(storage::ResultTable().insert(
+                     distinctResultRow(QStringLiteral("202601010000%1").arg(i, 2, 10, QLatin1Char('0'))), &error),
                  qPrintable(error));
-    for (int i = 1; i <= 120; ++i) {
+    for (int i = 1; i <= 400; ++i) {
         storage::PersonRecord p;
         p.uid = QStringLiteral("F%1").arg(i);
         p.name = QStringLiteral("满盘 %1").arg(i);
@@ -142,6 +264,7 @@ void TestFilesFullDisk::init()
         p.height = QStringLiteral("160.0");
         QVERIFY2(storage::PersonTable().insert(p, &error), qPrintable(error));
     }
+    QVERIFY(QSqlDatabase::database().commit());
 }
 
 void TestFilesFullDisk::cleanup()
@@ -150,75 +273,180 @@ void TestFilesFullDisk::cleanup()
     m_work.reset();
 }
 
-void TestFilesFullDisk::everySaveOnAFullDisk_data()
+void TestFilesFullDisk::everyWriterKeepsWhatWasThere_data()
 {
     QTest::addColumn<int>("what");
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("room");
+    QTest::addColumn<int>("trouble");
+    QTest::addColumn<int>("odd");
     const struct
     {
         Save what;
         const char *label, *name;
+        bool cancels; // the work shows a progress with a cancel
     } saves[] = {
-        {Save::Results, "results", "results.csv"},
-        {Save::Persons, "persons", "persons.csv"},
-        {Save::Foods, "foods", "foods.csv"},
-        {Save::ReportJpeg, "report picture", "report.jpg"},
-        {Save::ReportPdf, "report PDF", "report.pdf"},
-        {Save::WeeklyMenuPdf, "weekly menu PDF", "week.pdf"},
-        {Save::AdviceSheet, "advice sheet", "nutrition-report_1.jpg"},
-        {Save::DatabaseBackup, "database backup", ""},
-        {Save::ReportPrinted, "report printed to a file", "printed.pdf"},
-        {Save::ResultsPrinted, "results printed to a file", "results.pdf"},
+        {Save::Results, "results", "results.csv", true},
+        {Save::Persons, "persons", "persons.csv", true},
+        {Save::Foods, "foods", "foods.csv", false},
+        {Save::ReportJpeg, "report picture saved", "report.jpg", false},
+        {Save::ReportPdf, "report PDF", "report.pdf", false},
+        {Save::WeeklyMenuPdf, "weekly menu PDF", "week.pdf", false},
+        {Save::AdviceSheet, "advice sheet", "nutrition-report_1.jpg", false},
+        {Save::DatabaseBackup, "database backup", kBackupName, false},
+        {Save::ReportPicture, "stored result's report picture", "A1_20260101000001.jpg", false},
+        {Save::ReportPrinted, "report printed to a file", "printed.pdf", false},
+        {Save::ResultsPrinted, "results printed to a file", "results.pdf", true},
+        {Save::FormPrinted, "form printed to a file", "form.pdf", false},
+        {Save::GuidancePrinted, "guidance printed to a file", "guidance.pdf", false},
     };
+    const struct
+    {
+        Odd odd;
+        const char *label;
+    } odds[] = {{Odd::Pipe, "a pipe"},
+                {Odd::Device, "a device"},
+                {Odd::Folder, "a folder"},
+                {Odd::LinkToDevice, "a link to a device"},
+                {Odd::LinkToFolder, "a link to a folder"}};
     for (const auto &s : saves) {
-        for (const int room : {0, 4096})
-            QTest::addRow("%s, %d bytes of room", s.label, room) << int(s.what) << QString::fromLatin1(s.name) << room;
+        const QString name = QString::fromLatin1(s.name);
+        QTest::addRow("%s, no room", s.label) << int(s.what) << name << int(Trouble::NoRoom) << 0;
+        QTest::addRow("%s, disk fills part way", s.label) << int(s.what) << name << int(Trouble::FillsPartWay) << 0;
+        for (const auto &o : odds)
+            QTest::addRow("%s, target %s", s.label, o.label)
+                << int(s.what) << name << int(Trouble::NotAFile) << int(o.odd);
+        if (s.cancels)
+            QTest::addRow("%s, cancelled at once", s.label) << int(s.what) << name << int(Trouble::Cancel) << 0;
     }
 }
 
-void TestFilesFullDisk::everySaveOnAFullDisk()
+void TestFilesFullDisk::everyWriterKeepsWhatWasThere()
 {
     QFETCH(int, what);
     QFETCH(QString, name);
-    QFETCH(int, room);
+    QFETCH(int, trouble);
+    QFETCH(int, odd);
+    const Trouble t = Trouble(trouble);
     const QString folder = m_work->filePath(QStringLiteral("disk"));
     QVERIFY(QDir().mkpath(folder));
-    SmallDisk disk(folder, 1024);
-    if (!disk.isMounted())
-        QSKIP(qPrintable(disk.why()));
-    // A file saved there before.
-    const QString path = QDir(folder).filePath(name.isEmpty() ? QStringLiteral("unused") : name);
+    std::unique_ptr<SmallDisk> disk;
+    if (t == Trouble::NoRoom || t == Trouble::FillsPartWay) {
+        disk = std::make_unique<SmallDisk>(folder, 1024);
+        if (!disk->isMounted())
+            QSKIP(qPrintable(disk->why()));
+    }
+    // What stood at the target before: a file saved there, or something
+    // that is not a regular file.
+    const QString path = QDir(folder).filePath(name);
     const QByteArray old = "saved before\r\n";
-    if (!name.isEmpty()) {
+    QStringList there;
+    if (t == Trouble::NotAFile) {
+        if (!makeOdd(Odd(odd), path)) {
+            QVERIFY2(Odd(odd) == Odd::Device, qPrintable(path));
+            QSKIP("a device node can only be made with the right to make one (root)");
+        }
+        there << name;
+        if (Odd(odd) == Odd::LinkToFolder)
+            there << name + QStringLiteral(".d");
+    } else if (Save(what) != Save::DatabaseBackup) {
         QFile earlier(path);
         QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write(old) == old.size());
+        there << name;
     }
-    QVERIFY(disk.fill(room));
+    if (disk)
+        QVERIFY(disk->fill(t == Trouble::NoRoom ? 0 : 4096));
 
     RecordingNotifier notifier;
-    const QString told = save(Save(what), path, notifier);
-    QVERIFY2(told.contains(QStringLiteral("磁盘已满")), qPrintable(told));
+    QString told;
+    if (t == Trouble::Cancel) {
+        // The result export reads on a thread of its own: held at its first
+        // read by another program until the cancel, so that it is at once.
+        std::unique_ptr<DatabaseHolder> held;
+        Canceller cancel([&held] {
+            if (held)
+                held->release();
+        });
+        told = save(Save(what), path, notifier, [&held] {
+            held = std::make_unique<DatabaseHolder>(QSqlDatabase::database().databaseName(),
+                                                    QStringLiteral("BEGIN EXCLUSIVE"));
+        });
+        QVERIFY(cancel.cancelled);
+    } else {
+        told = save(Save(what), path, notifier);
+    }
+    // What the operator was told: the cause, in their words.
+    switch (t) {
+    case Trouble::NoRoom:
+    case Trouble::FillsPartWay: QVERIFY2(told.contains(QStringLiteral("磁盘已满")), qPrintable(told)); break;
+    case Trouble::NotAFile:
+        QVERIFY2(Save(what) == Save::DatabaseBackup ? told.contains(QStringLiteral("已经存在"))
+                 : Odd(odd) == Odd::Folder || Odd(odd) == Odd::LinkToFolder
+                     ? told.contains(QStringLiteral("是一个文件夹,不是文件"))
+                     : told.contains(QStringLiteral("不是普通文件")),
+                 qPrintable(told));
+        break;
+    case Trouble::Cancel:
+        // A print cancelled is not told; an export says nothing was exported.
+        if (Save(what) != Save::ResultsPrinted)
+            QCOMPARE(told, QStringLiteral("已取消,没有导出任何数据"));
+        break;
+    }
     for (const Notifier::Message &m : qAsConst(notifier.messages)) {
         QVERIFY2(!m.title.contains(QStringLiteral("成功")) && !m.text.contains(QStringLiteral("保存完毕"))
                      && !m.text.contains(QStringLiteral("已保存在")),
                  qPrintable(m.title + QLatin1Char('|') + m.text));
     }
-    if (!notifier.messages.isEmpty())
+    if (t != Trouble::Cancel && !notifier.messages.isEmpty())
         QCOMPARE(notifier.messages.last().kind, Notifier::Kind::Warning);
-    // The file of before as it was; a file a printer wrote over it is gone
-    // rather than left cut. Nothing else is left on the disk.
-    QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
-    left.removeAll(QStringLiteral(".filler"));
-    if (!name.isEmpty() && left.contains(name)) {
+    // What was there stays as it was, and nothing else is left beside it.
+    if (t == Trouble::NotAFile)
+        QVERIFY(oddStands(Odd(odd), path));
+    else if (!there.isEmpty())
         QCOMPARE(readFile(path), old);
-        left.removeAll(name);
-    } else {
-        const bool printed = Save(what) == Save::ReportPdf || Save(what) == Save::WeeklyMenuPdf
-                             || Save(what) == Save::ReportPrinted || Save(what) == Save::ResultsPrinted;
-        QVERIFY2(printed || name.isEmpty(), "the file saved before is gone");
-    }
-    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
+    QStringList left = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    left.removeAll(QStringLiteral(".filler"));
+    left.removeAll(QStringLiteral("lost+found"));
+    left.sort();
+    there.sort();
+    QCOMPARE(left, there);
+}
+
+void TestFilesFullDisk::aLinkToAFileIsWrittenThrough_data()
+{
+    QTest::addColumn<int>("what");
+    QTest::newRow("results (a file of its own, put in place)") << int(Save::Results);
+    QTest::newRow("foods (written whole)") << int(Save::Foods);
+    QTest::newRow("report PDF (a printer's file)") << int(Save::ReportPdf);
+    QTest::newRow("report printed to a file") << int(Save::ReportPrinted);
+}
+
+// A target that is a link to a regular file is no odd target: the file it
+// leads to is replaced, the link stays as it was.
+void TestFilesFullDisk::aLinkToAFileIsWrittenThrough()
+{
+    QFETCH(int, what);
+    const QDir folder(m_work->filePath(QStringLiteral("linked")));
+    QVERIFY(QDir().mkpath(folder.filePath(QStringLiteral("real"))));
+    const QString real = folder.filePath(QStringLiteral("real/file"));
+    const QString link = folder.filePath(QStringLiteral("link"));
+    const QByteArray old = "saved before\r\n";
+    QFile earlier(real);
+    QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write(old) == old.size());
+    earlier.close();
+    QVERIFY(QFile::link(real, link));
+    RecordingNotifier notifier;
+    save(Save(what), link, notifier);
+    if (!notifier.messages.isEmpty())
+        QVERIFY2(notifier.messages.last().kind != Notifier::Kind::Warning, qPrintable(notifier.messages.last().text));
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(QFileInfo(link).symLinkTarget(), real);
+    const QByteArray now = readFile(real);
+    QVERIFY(now.size() > old.size() && now != old);
+    QCOMPARE(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             (QStringList{QStringLiteral("link"), QStringLiteral("real")}));
+    QCOMPARE(QDir(folder.filePath(QStringLiteral("real")))
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("file")});
 }
 
 QTEST_MAIN(TestFilesFullDisk)

@@ -15,6 +15,7 @@
 #include "testenv.h"
 #include "resultinfocus.h"
 
+#include <QDir>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -568,7 +569,9 @@ void FormPrintJob::printerThatCannotStartKeepsTheList()
     const bool printed = printOnChosenForm(QStringList{A, B});
     QVERIFY(!printed);
     QCOMPARE(global::resultInFocus().testID(), C);
-    QCOMPARE(m_notifier->texts(), QStringList{"打印机无法开始打印。"});
+    QCOMPARE(m_notifier->texts(),
+             QStringList{QStringLiteral("打印机无法开始打印。\n文件夹%1不存在")
+                             .arg(QDir::toNativeSeparators(m_dir->filePath(QStringLiteral("missing/folder"))))});
 }
 
 void FormPrintJob::reportDialogHandsOver()

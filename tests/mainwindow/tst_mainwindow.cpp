@@ -190,6 +190,7 @@ private slots:
     void localSearch_data();
     void localSearch();
     void backupTwiceInOneSecond();
+    void backupRemovesWhatAStoppedOneLeft();
     void backupHoldsWhatTheDatabaseHolds_data();
     void backupHoldsWhatTheDatabaseHolds();
     void aFailedBackupLeavesNothing();
@@ -1103,6 +1104,36 @@ void TestMainWindow::backupTwiceInOneSecond()
     QCOMPARE(notifier->messages.at(1).text,
              QStringLiteral("数据库备份失败!\n%1 已经存在,请稍后再试").arg(copy));
     QVERIFY(QFile::exists(dir->filePath(QStringLiteral("backup/quenmoraxdb20261208100000.db"))));
+    QDir::setCurrent(dir->path());
+}
+
+// A backup stopped half way (the program killed) leaves its passing file
+// and SQLite's journal of it; the next backup removes them, and leaves a
+// part another copy of the program is writing now, and files not its own.
+void TestMainWindow::backupRemovesWhatAStoppedOneLeft()
+{
+    QDir(dir->path()).mkdir(QStringLiteral("run"));
+    QFile::copy(dir->filePath(QStringLiteral("quenmoraxdb.db")), dir->filePath(QStringLiteral("run/quenmoraxdb.db")));
+    QDir::setCurrent(dir->filePath(QStringLiteral("run")));
+    const QDir backups(dir->filePath(QStringLiteral("backup")));
+    QVERIFY(QDir().mkpath(backups.path()));
+    const QStringList left{QStringLiteral("quenmoraxdb20261201080000-a1B2c3.part"),
+                           QStringLiteral("quenmoraxdb20261201080000-a1B2c3.part-journal")};
+    const QStringList kept{QStringLiteral("quenmoraxdb20261208095959-x9Y8z7.part"), QStringLiteral("notes.part")};
+    for (const QString &name : left + kept) {
+        QFile file(backups.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(QByteArray(4096, 'p')) == 4096 && file.flush());
+        if (left.contains(name) || name == kept.last())
+            QVERIFY(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600),
+                                     QFileDevice::FileModificationTime));
+    }
+    MainWindow w;
+    w.backupAction->trigger();
+    QVERIFY2(notifier->messages.last().text.startsWith(QStringLiteral("数据库备份成功")),
+             qPrintable(notifier->messages.last().text));
+    QStringList expected = kept + QStringList{QStringLiteral("quenmoraxdb20261208100000.db")};
+    expected.sort();
+    QCOMPARE(backups.entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
     QDir::setCurrent(dir->path());
 }
 

@@ -148,6 +148,7 @@ private slots:
     void networkModuleRecordIsRefused();
     void whyAResultOrItsPictureIsNotSaved();
     void aResultWithoutItsSiteIsNotStored();
+    void aPictureTheLastRunDidNotWriteIsMadeAgain();
 
 private:
     std::unique_ptr<TempWorkDir> m_dir;
@@ -612,12 +613,20 @@ void TestMeasurementFlow::whyAResultOrItsPictureIsNotSaved()
     QCOMPARE(notSaved.size(), 2);
     QCOMPARE(notSaved.last().at(1).toString(), written.pictureProblem);
     // The same measurement again: its missing picture is to be made again,
-    // and is not; the outcome and the announcement say why.
+    // and is not; the outcome says why, and so does the announcement, before
+    // the duplicate's (the operator hears it with the result shown).
+    QSignalSpy duplicate(&flow, &measurement::MeasurementFlow::duplicateReceived);
+    QStringList heard;
+    connect(&flow, &measurement::MeasurementFlow::pictureNotSaved, this, [&] { heard << "picture"; });
+    connect(&flow, &measurement::MeasurementFlow::duplicateReceived, this, [&] { heard << "duplicate"; });
     const measurement::FlowOutcome again = flow.receive(next);
     QCOMPARE(again.kind, measurement::FlowOutcome::Duplicate);
     QCOMPARE(again.pictureProblem, written.pictureProblem);
     QCOMPARE(notSaved.size(), 3);
+    QCOMPARE(notSaved.last().at(0).toString(), again.testID);
     QCOMPARE(notSaved.last().at(1).toString(), written.pictureProblem);
+    QCOMPARE(heard, (QStringList{"picture", "duplicate"}));
+    QCOMPARE(duplicate.size(), 1);
 }
 
 // The site identifier could not be read (another program held the
@@ -638,6 +647,57 @@ void TestMeasurementFlow::aResultWithoutItsSiteIsNotStored()
     m = serialRecord(QStringLiteral("U82"), QStringLiteral("1"));
     QCOMPARE(flow.receive(m).kind, measurement::FlowOutcome::Stored);
     QCOMPARE(storedRows().size(), 1);
+}
+
+// The program stopped (killed, the power gone) between storing a result and
+// writing its picture: the station makes the newest result's picture again
+// at the next start, and any result's when it is sent again by hand; one
+// that cannot be made says why.
+void TestMeasurementFlow::aPictureTheLastRunDidNotWriteIsMadeAgain()
+{
+    global::backupAddress = m_dir->filePath(QStringLiteral("pictures"));
+    measurement::MeasurementFlow flow;
+    measurement::Station station(&flow);
+    measurement::ReceivedMeasurement m = serialRecord(QStringLiteral("U82"), QStringLiteral("1"));
+    m.picture.folder = global::backupAddress;
+    const measurement::FlowOutcome stored = flow.receive(m);
+    QCOMPARE(stored.kind, measurement::FlowOutcome::Stored);
+    QVERIFY(stored.pictureSaved);
+    const QString picture = stored.picturePath;
+    const QByteArray whole = readFile(picture);
+    const auto isWhole = [&picture] {
+        QImageReader reader(picture);
+        return reader.format() == "jpeg" && reader.read().size() == QSize(960, 1358);
+    };
+    for (const bool gone : {false, true}) {
+        if (gone) {
+            QVERIFY(QFile::remove(picture));
+        } else {
+            QFile cut(picture);
+            QVERIFY(cut.open(QIODevice::WriteOnly));
+            cut.write(whole.left(whole.size() / 3));
+        }
+        QCOMPARE(station.remakeNewestPicture(), QString());
+        QVERIFY(isWhole());
+    }
+    // A whole picture stays as it is.
+    const QDateTime written = QFileInfo(picture).lastModified();
+    QCOMPARE(station.remakeNewestPicture(), QString());
+    QCOMPARE(QFileInfo(picture).lastModified(), written);
+    // Sent again by hand: made again first (nothing is set to send to).
+    QVERIFY(QFile::remove(picture));
+    QString error;
+    QVERIFY(station.uploadAgain(stored.testID, &error));
+    QVERIFY(isWhole());
+    // Not made: why.
+    flow.setPictureWriter([](const QString &, const QByteArray &, QString *problem) {
+        *problem = QStringLiteral("elsewhere full");
+        return false;
+    });
+    QVERIFY(QFile::remove(picture));
+    QVERIFY2(station.remakeNewestPicture().endsWith(QStringLiteral("无法写入: elsewhere full")),
+             qPrintable(station.remakeNewestPicture()));
+    QVERIFY(!QFile::exists(picture));
 }
 
 // A damaged database file ends a running batch transfer in the station

@@ -563,8 +563,9 @@ void TestResultDlg::exportUnderWayAnswersWhileTheDatabaseIsHeld()
     });
     dialog.exportButton->click();
     QCOMPARE(shown, QStringLiteral("已导出0 条,共有数据：10 条"));
-    QCOMPARE(notifier.messages.last().text, QStringLiteral("已取消,已导出 0 条"));
-    QCOMPARE(lineCount(readFile(fileName)), 1);
+    // A cancelled export writes no file.
+    QCOMPARE(notifier.messages.last().text, QStringLiteral("已取消,没有导出任何数据"));
+    QVERIFY(!QFile::exists(fileName));
     QVERIFY(!dialog.findChild<QProgressDialog *>() || !dialog.findChild<QProgressDialog *>()->isVisible());
 }
 

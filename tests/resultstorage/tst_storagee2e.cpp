@@ -69,6 +69,7 @@ private slots:
     void settingsDialogEndsPcTest();
     void unknownSexIsToldToTheOperator();
     void storedBeforeIsShown();
+    void storedBeforeWithoutItsPictureSaysSo();
 
 private:
     void connectWindow(MainWindow &w, FakeInstrument &fake, bool serial);
@@ -471,6 +472,33 @@ void TestStorageE2e::storedBeforeIsShown()
     QCOMPARE(shown.size(), 1);
     QVERIFY2(shown.first().contains(QStringLiteral("之前已保存")) && shown.first().contains(QStringLiteral("20241108093100")),
              qPrintable(shown.first()));
+}
+
+// The measurement received again, its report picture gone (the program
+// stopped before writing it) and not to be made again (the disk full): the
+// operator is told why with the stored result, not only the log.
+void TestStorageE2e::storedBeforeWithoutItsPictureSaysSo()
+{
+    measurement::MeasurementFlow flow;
+    measurement::Station station(&flow);
+    MainWindow w(&station);
+    measurement::ReceivedMeasurement m = serialMeasurement(QStringLiteral("12"), "12#*#1#1985#39#39#176#");
+    m.picture.folder = m_case.pictures();
+    const measurement::FlowOutcome first = flow.receive(m);
+    QVERIFY(first.pictureSaved);
+    QVERIFY(QFile::remove(first.picturePath));
+    flow.setPictureWriter([](const QString &, const QByteArray &, QString *problem) {
+        *problem = QStringLiteral("the disk is full");
+        return false;
+    });
+    m_case.notifier().clear();
+    m.testID = QStringLiteral("20241108100000"); // later that day
+    flow.receive(m);
+    QCOMPARE(m_case.notifier().messages.size(), 1);
+    const Notifier::Message shown = m_case.notifier().messages.first();
+    QCOMPARE(shown.kind, Notifier::Kind::Warning);
+    QVERIFY2(shown.text.contains(QStringLiteral("之前已保存")) && shown.text.endsWith(QStringLiteral("the disk is full")),
+             qPrintable(shown.text));
 }
 
 QTEST_MAIN(TestStorageE2e)

@@ -27,6 +27,8 @@ private slots:
     void valueForms();
     void ftpPathJoinsWithOneSlash_data();
     void ftpPathJoinsWithOneSlash();
+    void onlyATlsDemandIsToldAsOne_data();
+    void onlyATlsDemandIsToldAsOne();
     void ftpUrlRefusesBadPort();
 
 private:
@@ -155,6 +157,39 @@ void TestUploadJson::ftpPathJoinsWithOneSlash()
     QFETCH(QString, folder);
     QFETCH(QString, path);
     QCOMPARE(upload::joinFtpPath(folder, QStringLiteral("A1.jpg")), path);
+}
+
+void TestUploadJson::onlyATlsDemandIsToldAsOne_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<bool>("demand");
+    // The demands, as the servers word them.
+    QTest::newRow("pyftpdlib, control") << "550 SSL/TLS required on the control channel." << true;
+    QTest::newRow("pyftpdlib, data") << "522 SSL/TLS required on the data channel." << true;
+    QTest::newRow("vsftpd, login") << "530 Non-anonymous sessions must use encryption." << true;
+    QTest::newRow("vsftpd, data") << "522 Data connections must be encrypted." << true;
+    QTest::newRow("pure-ftpd")
+        << "421 Sorry, cleartext sessions and weak ciphers are not accepted on this server.\r\n"
+           "Please reconnect using TLS security mechanisms."
+        << true;
+    QTest::newRow("FileZilla Server") << "530 This server does not allow plain FTP. You have to use FTP over TLS."
+                                      << true;
+    QTest::newRow("IIS, RFC 4217 code") << "534 Policy requires SSL." << true;
+    // Replies that only contain the letters: a name quoted back, other words.
+    QTest::newRow("a folder named tls, missing")
+        << "550 /tls/A1_20260101000001.jpg: No such file or directory" << false;
+    QTest::newRow("a file named ssl, refused") << "553 Can't open \"ssl_report.jpg\": Permission denied" << false;
+    QTest::newRow("a user named tls") << "530 Login incorrect for user tls." << false;
+    QTest::newRow("vsftpd, anonymous refused encryption") << "530 Anonymous sessions may not use encryption." << false;
+    QTest::newRow("a full disk") << "452 Transfer aborted. No space left on device (tlsdata)" << false;
+    QTest::newRow("pyftpdlib, wrong password") << "530 Authentication failed." << false;
+}
+
+void TestUploadJson::onlyATlsDemandIsToldAsOne()
+{
+    QFETCH(QString, reply);
+    QFETCH(bool, demand);
+    QCOMPARE(upload::demandsTls(reply), demand);
 }
 
 void TestUploadJson::ftpUrlRefusesBadPort()

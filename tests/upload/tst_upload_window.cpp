@@ -21,6 +21,8 @@
 #include "resultdlg.h"
 
 #include <QAction>
+#include <QBuffer>
+#include <QImage>
 #include <QLabel>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -36,6 +38,19 @@ namespace {
 // The wait for every destination's outcome: beyond the program's own
 // transfer timeout (30 s), so a slow transfer is told by the program.
 constexpr int kUploadWaitMs = 60000;
+
+// A small whole JPEG, as a saved report picture is (one cut short would be
+// made again before it is sent by hand).
+QByteArray smallJpeg()
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    return bytes;
+}
 } // namespace
 
 class TestUploadWindow : public QObject
@@ -265,9 +280,10 @@ void TestUploadWindow::uploadActionSendsTheResultInFocus()
     row.Weight = 61.5;
     row.backupAddress = QDir(m_case.pictures()).filePath(QStringLiteral("12_20261213101010.jpg"));
     QVERIFY2(storage::ResultTable().insert(row, &error), qPrintable(error));
+    const QByteArray picture = smallJpeg();
     QFile saved(row.backupAddress);
     QVERIFY(saved.open(QIODevice::WriteOnly));
-    saved.write("picture bytes");
+    saved.write(picture);
     saved.close();
     global::backupAddress = m_case.pictures();
     global::doctor = QStringLiteral("now on duty");
@@ -289,7 +305,7 @@ void TestUploadWindow::uploadActionSendsTheResultInFocus()
             QCOMPARE(o.value(QStringLiteral("Doctor")).toString(), QStringLiteral("王医生"));
             QCOMPARE(o.value(QStringLiteral("Weight")).toString(), QStringLiteral("61.5"));
         } else {
-            QCOMPARE(r.multipartParts().value(0).data, QByteArray("picture bytes"));
+            QCOMPARE(r.multipartParts().value(0).data, picture);
         }
     }
     // The destination line tells what became of it; the box beside the

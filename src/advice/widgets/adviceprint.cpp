@@ -36,16 +36,20 @@ std::unique_ptr<QPrinter> chosenPrinter(int resolution)
     return printer;
 }
 
-PrintOutcome print(QPrinter *printer, QWidget *parent, const std::function<void(QPainter &)> &paint)
+PrintOutcome print(QPrinter *printer, QWidget *parent, const std::function<bool(QPainter &)> &paint)
 {
+    PrintedFile file(*printer);
+    QString reason;
     QPainter painter;
-    if (!painter.begin(printer)) {
-        Notifier::instance().warning(parent, tr("打印"), tr("打印机无法开始打印。"));
+    if (!file.ready(&reason) || !painter.begin(printer)) {
+        Notifier::instance().warning(parent, tr("打印"),
+                                     tr("打印机无法开始打印。") + (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason));
         return PrintOutcome::Failed;
     }
-    paint(painter);
-    QString reason;
-    if (!painter.end() || !printedWhole(*printer, &reason)) {
+    // A page that could not begin keeps the file that was there.
+    const bool whole = paint(painter);
+    const bool ended = painter.end() && whole;
+    if (!file.finish(ended, &reason)) {
         Notifier::instance().warning(parent, tr("打印"),
                                      tr("打印未能完成。") + (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason));
         return PrintOutcome::Failed;
@@ -86,7 +90,10 @@ PrintOutcome printPicture(const QImage &picture, QWidget *parent)
     if (!printer)
         return PrintOutcome::Cancelled;
     return print(printer.get(), parent,
-                 [&](QPainter &p) { mapPictureOntoPage(p, picture, layout::SheetSize); });
+                 [&](QPainter &p) {
+                     mapPictureOntoPage(p, picture, layout::SheetSize);
+                     return true;
+                 });
 }
 
 PrintOutcome printGuidance(const GuidancePage &page, const QString &backgroundPath, QWidget *parent)
@@ -100,6 +107,7 @@ PrintOutcome printGuidance(const GuidancePage &page, const QString &backgroundPa
     return print(printer.get(), parent, [&](QPainter &p) {
         mapPictureOntoPage(p, background, layout::PageSize);
         paintGuidance(p, page);
+        return true;
     });
 }
 
@@ -119,14 +127,7 @@ PrintOutcome printWeeklyMenu(const WeeklyMenuPage &page, const QString &backgrou
     if (!printer)
         return PrintOutcome::Cancelled;
     const QImage picture = background(backgroundPath);
-    bool whole = true;
-    const PrintOutcome outcome =
-        print(printer.get(), parent, [&](QPainter &p) { whole = paintWeek(p, *printer, page, picture); });
-    if (outcome == PrintOutcome::Printed && !whole) {
-        Notifier::instance().warning(parent, tr("打印"), tr("打印未能完成。"));
-        return PrintOutcome::Failed;
-    }
-    return outcome;
+    return print(printer.get(), parent, [&](QPainter &p) { return paintWeek(p, *printer, page, picture); });
 }
 
 PrintOutcome saveWeeklyMenuPdf(const WeeklyMenuPage &page, const QString &backgroundPath, const QString &fileName,
@@ -149,13 +150,16 @@ PrintOutcome saveWeeklyMenuPdf(const WeeklyMenuPage &page, const QString &backgr
         Notifier::instance().warning(parent, tr("保存失败"), text);
         return PrintOutcome::Failed;
     };
+    // Written beside the file, which it replaces only once whole.
+    PrintedFile file(*printer);
     QPainter painter;
-    if (!painter.begin(printer.get()))
+    if (!file.ready(&reason) || !painter.begin(printer.get()))
         return failed();
     const bool whole = paintWeek(painter, *printer, page, picture);
     // The file is finished, and whole to its end mark, before anyone is
     // told it is there (the printer keeps its write errors to itself).
-    if (!painter.end() || !filewrite::checkWritten(fileName, "%%EOF", &reason) || !whole)
+    const bool ended = painter.end() && whole;
+    if (!file.finish(ended, &reason))
         return failed();
     Notifier::instance().information(parent, QStringLiteral(" "), tr("保存完毕"));
     return PrintOutcome::Printed;
@@ -170,6 +174,7 @@ PrintOutcome printDailyMenu(const DailyMenuPage &page, const QString &background
     return print(printer.get(), parent, [&](QPainter &p) {
         mapPictureOntoPage(p, picture, layout::SheetSize);
         paintDailyMenu(p, page);
+        return true;
     });
 }
 

@@ -20,11 +20,37 @@ public:
     static void setInstance(PrinterProvider *provider); // not owned; nullptr = system printers
 };
 
-// Whether what `printer` printed (its painter ended) reached its end: true
-// for a printer; for a file (the print dialog's "print to file") whether the
-// file is whole. A cut file is removed and `*reason` says why (a full disk
-// named as such).
-bool printedWhole(const QPrinter &printer, QString *reason = nullptr);
+// A print into a file (a PDF saved, or "print to file" chosen in the print
+// dialog) is written at a temporary name beside its target and put in the
+// target's place only once it is whole: a failure, a cancel or an abort
+// keeps the file that was there, and a target that is not a regular file
+// (a folder, a device) is refused. Made once the printer's file is set,
+// before the painter begins; a print on paper passes through.
+class PrintedFile
+{
+public:
+    explicit PrintedFile(QPrinter &printer);
+    ~PrintedFile(); // a file not put in place is removed
+    PrintedFile(const PrintedFile &) = delete;
+    PrintedFile &operator=(const PrintedFile &) = delete;
+
+    // Whether the printer prints into a file.
+    bool intoFile() const { return !m_target.isEmpty(); }
+    // Whether the print may begin; otherwise `*reason` says why (the target
+    // refused, or no file can be made beside it).
+    bool ready(QString *reason = nullptr) const;
+    // Once the painter ended (`ended`: it ended well, every page begun):
+    // whether what was printed reached its end (for a file: it is whole,
+    // and now in the target's place). Otherwise the old file stays and
+    // `*reason` says why where it is known (a full disk named as such).
+    bool finish(bool ended, QString *reason = nullptr);
+
+private:
+    QPrinter &m_printer;
+    QString m_target;
+    QString m_temporary;
+    QString m_refused;
+};
 
 // Prints every job into one PDF file and accepts every print dialog.
 class PdfPrinterProvider : public PrinterProvider

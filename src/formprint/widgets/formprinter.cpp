@@ -75,10 +75,14 @@ bool FormPrinter::fillInPrint(const QString &sheetTag, const QStringList &entrie
     if (!readFailure.isEmpty())
         return notReadWhole();
 
+    // Printed into a file: beside it, replacing it only once whole.
+    PrintedFile file(*printer);
+    QString reason;
     QPainter painter;
-    if (!painter.begin(printer.get())) {
+    if (!file.ready(&reason) || !painter.begin(printer.get())) {
         qDebug() << "the printer could not start, nothing printed of" << entries;
-        Notifier::instance().warning(nullptr, tr("打印"), tr("打印机无法开始打印。"));
+        Notifier::instance().warning(nullptr, tr("打印"),
+                                     tr("打印机无法开始打印。") + (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason));
         return false;
     }
 
@@ -93,9 +97,9 @@ bool FormPrinter::fillInPrint(const QString &sheetTag, const QStringList &entrie
     job.smallFontSize = smallFontSize;
 
     const QStringList printed = formprint::drawPages(job, results, painter, *printer);
-    QString reason;
-    const bool finished = painter.end() && printedWhole(*printer, &reason);
-    if (printed.size() != entries.size() || !finished) {
+    const bool ended = painter.end() && printed.size() == entries.size();
+    const bool finished = file.finish(ended, &reason);
+    if (!finished) {
         qDebug() << "the print job did not finish, nothing printed of" << entries;
         Notifier::instance().warning(nullptr, tr("打印"),
                                      tr("打印未能完成。") + (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason));

@@ -307,14 +307,17 @@ void MainWindow::showStoredBefore(const QString &testID, const QString &pictureP
     emit testDataStored(testID, false);
     // A batch counts it (and a picture not made again) in its dialog,
     // without a box for each record.
-    if (m_station->batchRunning() || testID.isEmpty())
+    if (m_station->batchRunning() || testID.isEmpty() || (!stored && error.isEmpty()))
         return;
     QString text = stored ? tr("该测量结果之前已保存(测试编号 %1),不再重复保存;现在显示的是已保存的结果。").arg(testID)
                           : tr("该测量结果之前已保存(测试编号 %1),不再重复保存;已保存的结果现在无法读取:%2")
                                 .arg(testID, storage::failureReason(error));
     if (!pictureProblem.isEmpty())
         text += QLatin1Char('\n') + pictureProblem;
-    if (stored || !error.isEmpty())
+    // A picture missing and made again that could not be saved is a warning.
+    if (!pictureProblem.isEmpty())
+        Notifier::instance().warning(boxParent(), tr("测试结果"), text);
+    else
         Notifier::instance().information(boxParent(), tr("测试结果"), text);
 }
 

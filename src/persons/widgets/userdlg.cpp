@@ -183,10 +183,9 @@ void userdlg::usersExport()
     if (fileName.isEmpty())
         return;
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qDebug() << "Cannot open file for writing: " << file.errorString();
-        Notifier::instance().warning(this, tr("导出数据"),
-                                     tr("文件无法打开!") + QLatin1Char('\n') + filewrite::failureText(file, fileName));
+    QString refused;
+    if (!filewrite::open(file, &refused)) {
+        Notifier::instance().warning(this, tr("导出数据"), tr("文件无法打开!") + QLatin1Char('\n') + refused);
         return;
     }
     qDebug() << "open successfully and write";
@@ -202,21 +201,26 @@ void userdlg::usersExport()
     // Kept only once every byte is on the disk; a write that failed is
     // told in the operator's words, a read that failed in its own.
     QString reason = result.error;
-    const bool failedWrite = file.error() != QFileDevice::NoError;
+    const bool failedWrite = result.writeFailed || file.error() != QFileDevice::NoError;
     if (failedWrite)
         reason = filewrite::failureText(file, fileName);
-    if (!result.ok || failedWrite) {
+    if ((!result.ok && !result.cancelled) || failedWrite) {
         file.cancelWriting();
         Notifier::instance().warning(this, tr("导出数据"), tr("导出失败: %1").arg(reason));
+        return;
+    }
+    // A cancelled export writes nothing: the file that was there stays.
+    if (result.cancelled) {
+        file.cancelWriting();
+        qDebug() << "person export cancelled after" << result.rows << ", no file written";
+        Notifier::instance().information(this, tr("导出数据"), tr("已取消,没有导出任何数据"));
         return;
     }
     if (!filewrite::commit(file, &reason)) {
         Notifier::instance().warning(this, tr("导出数据"), tr("导出失败: %1").arg(reason));
         return;
     }
-    qDebug() << "persons exported:" << result.rows << (result.cancelled ? "(cancelled)" : "");
-    if (result.cancelled)
-        Notifier::instance().information(this, tr("导出数据"), tr("已取消,已导出 %1 条").arg(result.rows));
+    qDebug() << "persons exported:" << result.rows;
 }
 
 void userdlg::usersImport()

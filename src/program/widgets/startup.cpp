@@ -347,6 +347,8 @@ std::unique_ptr<StartedProgram> startQuenmorax(QApplication &app)
     measurement::Station *station = program->m_station.get();
     station->setSiteId(settingstables::readRow(QStringLiteral("Unit")).value(QStringLiteral("UUID")).toString());
     QTimer::singleShot(2000, station, [station] { station->connectRemoteDatabase(); });
+    // A report picture the last run did not get to write is made now.
+    QTimer::singleShot(0, station, [station] { station->remakeNewestPicture(); });
     // A site whose server has a certificate of its own names it here; every
     // HTTPS request of the program trusts it beside the system's.
     QString trustProblem;

@@ -572,10 +572,9 @@ void resultdlg::dataExport()
     if (fileName.isEmpty())
         return;
     auto file = std::make_unique<QSaveFile>(fileName);
-    if (!file->open(QIODevice::WriteOnly)) {
-        qDebug() << "Cannot open file for writing: " << file->errorString();
-        Notifier::instance().warning(this, tr("导出数据"),
-                                     tr("文件无法打开!") + QLatin1Char('\n') + filewrite::failureText(*file, fileName));
+    QString refused;
+    if (!filewrite::open(*file, &refused)) {
+        Notifier::instance().warning(this, tr("导出数据"), tr("文件无法打开!") + QLatin1Char('\n') + refused);
         return;
     }
     qDebug() << "exporting" << (everything ? QStringLiteral("every result") : QString::number(chosen.count()));
@@ -606,16 +605,17 @@ void resultdlg::dataExport()
     job.start(std::move(file), chosen, everything);
     wait.exec();
     progress.close();
-    // A cancelled export keeps the lines written so far, each whole.
     if (!outcome.ok) {
         Notifier::instance().warning(this, tr("导出数据"), tr("导出失败: %1").arg(outcome.error));
         return;
     }
-    qDebug() << "results exported:" << outcome.rows << "of" << outcome.total;
+    // A cancelled export writes nothing: the file that was there stays.
     if (outcome.cancelled) {
-        Notifier::instance().information(this, tr("导出数据"), tr("已取消,已导出 %1 条").arg(outcome.rows));
+        qDebug() << "result export cancelled after" << outcome.rows << "of" << outcome.total << ", no file written";
+        Notifier::instance().information(this, tr("导出数据"), tr("已取消,没有导出任何数据"));
         return;
     }
+    qDebug() << "results exported:" << outcome.rows << "of" << outcome.total;
     Notifier::Message done;
     done.kind = Notifier::Kind::Information;
     done.title = tr("导出数据成功");
@@ -743,9 +743,13 @@ void resultdlg::batchPrint()
     printer->setFullPage(true);
     if (!PrinterProvider::instance().choose(printer.get(), nullptr))
         return;
+    // Printed into a file: beside it, replacing it only once whole.
+    PrintedFile file(*printer);
+    QString refused;
     QPainter painter;
-    if (!painter.begin(printer.get())) {
-        Notifier::instance().warning(this, tr("打印"), tr("打印机无法开始打印。"));
+    if (!file.ready(&refused) || !painter.begin(printer.get())) {
+        Notifier::instance().warning(this, tr("打印"),
+                                     tr("打印机无法开始打印。") + (refused.isEmpty() ? QString() : QLatin1Char('\n') + refused));
         return;
     }
     const int pages = chosen.count();
@@ -754,6 +758,7 @@ void resultdlg::batchPrint()
     ProgressPace pace(progressIntervalMs);
     const QRect page = painter.viewport();
     bool finished = true;
+    bool cancelled = false;
     QString readFailure; // a page that could not be read whole ends the job
     // The TestIDs a page of them at a time, in the order of the selection.
     int at = 0;
@@ -780,6 +785,7 @@ void resultdlg::batchPrint()
         if (i + 1 < pages) {
             if (progress.wasCanceled()) {
                 qDebug() << "batch print cancelled after" << i + 1 << "pages";
+                cancelled = true;
                 break;
             }
             if (!printer->newPage()) {
@@ -799,8 +805,14 @@ void resultdlg::batchPrint()
                                      tr("打印未能完成。") + QLatin1Char('\n') + report::notWholeText(readFailure));
         return;
     }
+    // Pages on paper are out; a file cancelled is not put in place.
+    if (cancelled && file.intoFile()) {
+        painter.end();
+        return;
+    }
     QString reason;
-    if (!painter.end() || !printedWhole(*printer, &reason) || !finished)
+    const bool ended = painter.end() && finished;
+    if (!file.finish(ended, &reason))
         Notifier::instance().warning(this, tr("打印"),
                                      tr("打印未能完成。") + (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason));
 }

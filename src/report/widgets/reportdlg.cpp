@@ -204,13 +204,13 @@ void reportdlg::saveJpeg()
     // the whole picture is written.
     QSaveFile file(fileName);
     QString reason;
-    if (!file.open(QIODevice::WriteOnly)) {
-        saveFailed(fileName, filewrite::failureText(file, fileName));
+    if (!filewrite::open(file, &reason)) {
+        saveFailed(fileName, reason);
         return;
     }
     if (!picture->save(&file, "JPG")) {
-        // A picture the writer refused, or bytes that did not reach the disk.
-        reason = file.error() != QFileDevice::NoError ? filewrite::failureText(file, fileName) : QString();
+        // Bytes that did not reach the disk.
+        reason = filewrite::failureText(file, fileName);
         file.cancelWriting();
         saveFailed(fileName, reason);
         return;
@@ -237,17 +237,19 @@ void reportdlg::savePdf()
     if (fileName.isEmpty())
         return;
     printer->setOutputFileName(fileName);
-
+    // Written beside the file, which it replaces only once whole.
+    PrintedFile file(*printer);
+    QString reason;
     QPainter painter;
-    if (!painter.begin(printer.get())) {
-        saveFailed(fileName);
+    if (!file.ready(&reason) || !painter.begin(printer.get())) {
+        saveFailed(fileName, reason);
         return;
     }
     painter.drawPixmap(0, 0, *picture);
     // The file is finished, and whole to its end mark, before anyone is
     // told it is there (the printer keeps its write errors to itself).
-    QString reason;
-    if (!painter.end() || !filewrite::checkWritten(fileName, "%%EOF", &reason)) {
+    const bool ended = painter.end();
+    if (!file.finish(ended, &reason)) {
         saveFailed(fileName, reason);
         return;
     }
@@ -280,16 +282,19 @@ void reportdlg::printReportWithPic()
     if (!PrinterProvider::instance().choose(printer.get(), nullptr))
         return;
 
+    PrintedFile file(*printer);
+    QString reason;
     QPainter painter;
-    if (!painter.begin(printer.get())) {
-        Notifier::instance().warning(this, tr("打印"), tr("打印机无法开始打印。"));
+    if (!file.ready(&reason) || !painter.begin(printer.get())) {
+        Notifier::instance().warning(this, tr("打印"),
+                                     tr("打印机无法开始打印。") + (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason));
         return;
     }
     // One page: the sheet of the result in focus, filling the paintable area.
     painter.setWindow(picture->rect());
     painter.drawPixmap(0, 0, *picture);
-    QString reason;
-    if (!painter.end() || !printedWhole(*printer, &reason))
+    const bool ended = painter.end();
+    if (!file.finish(ended, &reason))
         Notifier::instance().warning(this, tr("打印"),
                                      tr("打印未能完成。") + (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason));
 }

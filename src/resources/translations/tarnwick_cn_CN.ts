@@ -3601,6 +3601,18 @@
         <source>文件没有写完</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1是一个文件夹,不是文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1不是普通文件(而是设备、管道之类),不会被写入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件夹%1不存在</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>foodAdvice</name>
@@ -4807,10 +4819,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>已取消,已导出 %1 条</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>导出数据成功</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4940,6 +4948,10 @@
     </message>
     <message>
         <source>所选记录中有的还没有从数据库读出(数据库正被其他程序使用),没有删除任何记录。请稍后再试。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已取消,没有导出任何数据</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5910,10 +5922,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>已取消,已导出 %1 条</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>选择CSV文件</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5967,6 +5975,10 @@
     </message>
     <message>
         <source>所选用户中有的还没有从数据库读出(数据库正被其他程序使用),没有删除任何用户。请稍后再试。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已取消,没有导出任何数据</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3604,6 +3604,18 @@ Import this line, or skip it?</translation>
         <source>文件没有写完</source>
         <translation>The file was not written to its end</translation>
     </message>
+    <message>
+        <source>%1是一个文件夹,不是文件</source>
+        <translation>%1 is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>%1不是普通文件(而是设备、管道之类),不会被写入</source>
+        <translation>%1 is not a regular file (it is a device, a pipe or the like); nothing is written to it</translation>
+    </message>
+    <message>
+        <source>文件夹%1不存在</source>
+        <translation>The folder %1 does not exist</translation>
+    </message>
 </context>
 <context>
     <name>foodAdvice</name>
@@ -4810,10 +4822,6 @@ Import this line, or skip it?</translation>
         <translation>Export failed: %1</translation>
     </message>
     <message>
-        <source>已取消,已导出 %1 条</source>
-        <translation>Cancelled; %1 rows exported</translation>
-    </message>
-    <message>
         <source>导出数据成功</source>
         <translation>Export finished</translation>
     </message>
@@ -4944,6 +4952,10 @@ Import this line, or skip it?</translation>
     <message>
         <source>所选记录中有的还没有从数据库读出(数据库正被其他程序使用),没有删除任何记录。请稍后再试。</source>
         <translation>Some of the selected records have not been read from the database yet (another program is using it). Nothing was deleted. Please try again later.</translation>
+    </message>
+    <message>
+        <source>已取消,没有导出任何数据</source>
+        <translation>Cancelled; nothing was exported</translation>
     </message>
 </context>
 <context>
@@ -5923,10 +5935,6 @@ Close the program, replace quenmoraxdb.db with the latest backup (the .db file i
         <translation>Export failed: %1</translation>
     </message>
     <message>
-        <source>已取消,已导出 %1 条</source>
-        <translation>Cancelled; %1 rows exported</translation>
-    </message>
-    <message>
         <source>选择CSV文件</source>
         <translation>Choose a CSV file</translation>
     </message>
@@ -5981,6 +5989,10 @@ Close the program, replace quenmoraxdb.db with the latest backup (the .db file i
     <message>
         <source>所选用户中有的还没有从数据库读出(数据库正被其他程序使用),没有删除任何用户。请稍后再试。</source>
         <translation>Some of the selected users have not been read from the database yet (another program is using it). No user was deleted. Please try again later.</translation>
+    </message>
+    <message>
+        <source>已取消,没有导出任何数据</source>
+        <translation>Cancelled; nothing was exported</translation>
     </message>
 </context>
 </TS>

@@ -3604,6 +3604,18 @@ Importar esta linha ou ignorá-la?</translation>
         <source>文件没有写完</source>
         <translation>O arquivo não foi gravado até o fim</translation>
     </message>
+    <message>
+        <source>%1是一个文件夹,不是文件</source>
+        <translation>%1 é uma pasta, não um arquivo</translation>
+    </message>
+    <message>
+        <source>%1不是普通文件(而是设备、管道之类),不会被写入</source>
+        <translation>%1 não é um arquivo comum (é um dispositivo, um pipe ou algo assim); nada é gravado nele</translation>
+    </message>
+    <message>
+        <source>文件夹%1不存在</source>
+        <translation>A pasta %1 não existe</translation>
+    </message>
 </context>
 <context>
     <name>foodAdvice</name>
@@ -4810,10 +4822,6 @@ Importar esta linha ou ignorá-la?</translation>
         <translation>Falha na exportação: %1</translation>
     </message>
     <message>
-        <source>已取消,已导出 %1 条</source>
-        <translation>Cancelado; %1 linhas exportadas</translation>
-    </message>
-    <message>
         <source>导出数据成功</source>
         <translation>Exportação concluída</translation>
     </message>
@@ -4944,6 +4952,10 @@ Importar esta linha ou ignorá-la?</translation>
     <message>
         <source>所选记录中有的还没有从数据库读出(数据库正被其他程序使用),没有删除任何记录。请稍后再试。</source>
         <translation>Alguns dos registros selecionados ainda não foram lidos do banco de dados (outro programa o está usando). Nada foi excluído. Tente novamente mais tarde.</translation>
+    </message>
+    <message>
+        <source>已取消,没有导出任何数据</source>
+        <translation>Cancelado; nada foi exportado</translation>
     </message>
 </context>
 <context>
@@ -5923,10 +5935,6 @@ Feche o programa, substitua quenmoraxdb.db pelo backup mais recente (o arquivo .
         <translation>Falha na exportação: %1</translation>
     </message>
     <message>
-        <source>已取消,已导出 %1 条</source>
-        <translation>Cancelado; %1 linhas exportadas</translation>
-    </message>
-    <message>
         <source>选择CSV文件</source>
         <translation>Escolha um arquivo CSV</translation>
     </message>
@@ -5981,6 +5989,10 @@ Feche o programa, substitua quenmoraxdb.db pelo backup mais recente (o arquivo .
     <message>
         <source>所选用户中有的还没有从数据库读出(数据库正被其他程序使用),没有删除任何用户。请稍后再试。</source>
         <translation>Alguns dos usuários selecionados ainda não foram lidos do banco de dados (outro programa o está usando). Nenhum usuário foi excluído. Tente novamente mais tarde.</translation>
+    </message>
+    <message>
+        <source>已取消,没有导出任何数据</source>
+        <translation>Cancelado; nada foi exportado</translation>
     </message>
 </context>
 </TS>
