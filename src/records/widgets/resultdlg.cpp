@@ -755,6 +755,7 @@ void resultdlg::batchPrint()
     const QRect page = painter.viewport();
     bool finished = true;
     QString readFailure; // a page that could not be read whole ends the job
+    QStringList cut;     // the pages whose diagnosis the sheet cuts
     // The TestIDs a page of them at a time, in the order of the selection.
     int at = 0;
     QVector<QByteArray> next;
@@ -770,6 +771,8 @@ void resultdlg::batchPrint()
             readFailure = rendered.readFailure;
             break;
         }
+        if (!rendered.diagnosisWhole)
+            cut << testID;
         // The sheet fills the page's width or height, anchored top left.
         const QSize size = rendered.image.size().scaled(page.size(), Qt::KeepAspectRatio);
         painter.setViewport(page.x(), page.y(), size.width(), size.height());
@@ -800,9 +803,14 @@ void resultdlg::batchPrint()
         return;
     }
     QString reason;
-    if (!painter.end() || !printedWhole(*printer, &reason) || !finished)
+    if (!painter.end() || !printedWhole(*printer, &reason) || !finished) {
         Notifier::instance().warning(this, tr("打印"),
                                      tr("打印未能完成。") + (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason));
+        return;
+    }
+    // Said once for the job, naming the pages it is about.
+    if (!cut.isEmpty())
+        Notifier::instance().information(this, report::diagnosisCutTitle(), report::diagnosisCutText(cut, pages));
 }
 
 void resultdlg::dataUpload()
