@@ -265,6 +265,10 @@ MeasurementFlow::PictureProblem MeasurementFlow::savePicture(const QString &test
         qDebug().noquote() << "report picture could not be saved:" << path << problem.text;
         return problem;
     }
+    // Made when the result is stored, with the evaluation's own diagnosis,
+    // which every sheet holds; a picture made again later shows a typed one.
+    if (!rendered.diagnosisWhole)
+        qDebug() << "report picture of" << testID << "shows only part of its diagnosis";
     qDebug() << "报告图片已生成" << "reportPathName=" << path;
     return {};
 }

@@ -53,6 +53,10 @@ RenderedReport renderReport(const RenderRequest &request)
     out.person = paint.loadedPerson;
     out.sheetTag = paint.sheetTag;
     out.readFailure = paint.readFailure;
+    // Measured as the drawer wrote it, from the row the paint read.
+    if (paint.resultFound)
+        out.diagnosisWhole = sheetShowsWholeDiagnosis(paint.sheetTag, request.language, request.fontSize,
+                                                      reportPainter.data().Diagnosis);
     if (!out.whole())
         qDebug() << "report of" << request.testID << "not read whole:" << out.readFailure;
     return out;
@@ -94,6 +98,24 @@ QString notWholeText(const QString &readFailure)
 {
     return QCoreApplication::translate("report", "报告没有完整读取(%1),没有打印、保存或发送。请稍后再试。")
         .arg(storage::failureReason(readFailure));
+}
+
+QString diagnosisCutText(const QStringList &cut, int reports)
+{
+    if (reports <= 1)
+        return QCoreApplication::translate("report", "诊断太长，纸上只印得下其中一部分，其余以“…”截去。");
+    const int named = 20;
+    QString list = cut.mid(0, named).join(QStringLiteral(", "));
+    if (cut.size() > named)
+        list += QStringLiteral(", …");
+    return QCoreApplication::translate("report", "以下报告的诊断太长，纸上只印得下其中一部分，其余以“…”截去（共 %1 份）：")
+               .arg(cut.size())
+        + QLatin1Char('\n') + list;
+}
+
+QString diagnosisCutTitle()
+{
+    return QCoreApplication::translate("report", "诊断");
 }
 
 RenderRequest settingsRequest()

@@ -36,6 +36,10 @@ struct RenderedReport
     // sent as one. Empty when every read ran.
     QString readFailure;
     bool whole() const { return readFailure.isEmpty(); }
+    // Whether the sheet shows the whole of the result's diagnosis: false
+    // when its box had room for only part of it, cut with "…"
+    // (sheetShowsWholeDiagnosis()).
+    bool diagnosisWhole = true;
 };
 
 // What the operator is told when a report was not read whole and is
@@ -56,6 +60,14 @@ RenderedReport renderReport(const RenderRequest &request);
 // picture's resolution, as the sheet draws it.
 bool sheetShowsWholeDiagnosis(const QString &sheetTag, const QString &language, const QString &fontSize,
                               const QString &diagnosis);
+
+// What the operator is told when the paper (or a saved picture) shows only
+// part of a diagnosis, in the UI language: for one report, that its
+// diagnosis is cut; for a job of several reports, the same of the TestIDs
+// in `cut` (the first twenty named, and how many in all), so a batch says
+// it once. The title of that message.
+QString diagnosisCutText(const QStringList &cut, int reports);
+QString diagnosisCutTitle();
 
 // What one paint of the request reads: the sheet as sheet type and preset,
 // the scale 1 where none is given, and the report, never the chart.

@@ -126,11 +126,17 @@ bool wrapLines(const QString &s, const QFont &font, QPaintDevice *device, const 
 WrappedText wrapText(const QString &s, QFont font, const QPaintDevice *device, const TextArea &area, int smallest)
 {
     WrappedText wrapped;
-    if (s.isEmpty())
+    // Line breaks and blanks after the last character are no text that must
+    // fit: they are never seen, so they take no room, make the font no
+    // smaller and never turn a text whose characters all fit into a cut one.
+    QString text = s;
+    while (!text.isEmpty() && text.back().isSpace())
+        text.chop(1);
+    if (text.isEmpty())
         return wrapped;
     QPaintDevice *on = const_cast<QPaintDevice *>(device);
     QVector<WrappedLine> lines;
-    while (!wrapLines(s, font, on, area, lines) && font.pointSize() > smallest)
+    while (!wrapLines(text, font, on, area, lines) && font.pointSize() > smallest)
         font.setPointSize(font.pointSize() - 1);
 
     const QFontMetricsF fm(font, on);

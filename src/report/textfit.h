@@ -62,7 +62,9 @@ struct TextArea
 
 // `s` as lines that stay inside `area` on `device`, in `font`: lines break
 // between words, and anywhere in a run that has no word breaks (Chinese); a
-// line break in `s` starts a new line. Where the lines do not fit at that
+// line break in `s` starts a new line; line breaks and blanks at its end are
+// left out (they need no room: a text whose characters before them are all
+// written is whole). Where the lines do not fit at that
 // font, the font is made a point smaller at a time, down to `smallest`
 // points, and what then still does not fit is cut with "…" at the end of
 // the last line. The font to write them in, each line with the start of

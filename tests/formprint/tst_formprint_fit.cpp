@@ -13,9 +13,14 @@
 //   named by the same characters), printed through their prints into PDF
 //   files.
 // No line leaves its box, and the program's verdict on whether the paper
-// shows the whole diagnosis is what the paper shows. The report window and
-// the diet dialog say, when a diagnosis too long for the paper is saved or
-// printed, that the paper shows only part of it.
+// shows the whole diagnosis is what the paper shows. Line breaks typed at
+// the end of a diagnosis are no text: they take no room and never make a
+// whole diagnosis a cut one, on every paper. The report window and the diet
+// dialog say, when a diagnosis too long for the paper is saved or printed,
+// that the paper shows only part of it; so does every path that prints or
+// saves one report (the report window's print and files, the main window's
+// 打印报告, the data list's 批量打印 once for the batch, the position
+// editor's print), on plain paper and on the forms.
 
 #include "advicelayout.h"
 #include "advicesheets.h"
@@ -24,6 +29,10 @@
 #include "adviceprint.h"
 #include "clock.h"
 #include "foodadvice.h"
+#include "mainwindow.h"
+#include "resultdlg.h"
+#include "scriptedfiledialogs.h"
+#include "tabdlg.h"
 #include "formjob.h"
 #include "formprinter.h"
 #include "formsteps.h"
@@ -172,10 +181,20 @@ QStringList outside(const QVector<Word> &words, const QRectF &box)
     return faults;
 }
 
-// Whether `printed` is `diagnosis` whole (`whole`), or else its start cut
-// with "…"; a fault otherwise.
-QString verdictFault(const QString &printed, const QString &diagnosis, bool whole)
+// The characters of a diagnosis that are written: without the line breaks
+// and blanks at its end.
+QString writtenPart(QString diagnosis)
 {
+    while (!diagnosis.isEmpty() && diagnosis.back().isSpace())
+        diagnosis.chop(1);
+    return diagnosis;
+}
+
+// Whether `printed` is `stored` whole (`whole`), or else its start cut
+// with "…"; a fault otherwise. Line breaks are never printed.
+QString verdictFault(const QString &printed, const QString &stored, bool whole)
+{
+    const QString diagnosis = writtenPart(stored);
     if (whole && printed == diagnosis)
         return {};
     if (!whole && printed.endsWith(QChar(0x2026)) && printed.size() > 1 && diagnosis.startsWith(printed.chopped(1)))
@@ -197,12 +216,21 @@ private slots:
     void diagnosisStaysInItsBox();
     void windowsSayWhenThePaperCutsIt_data();
     void windowsSayWhenThePaperCutsIt();
+    void trailingLineBreaksAreNoText_data();
+    void trailingLineBreaksAreNoText();
+    void everyPrintOfAReportSaysWhenThePaperCutsIt_data();
+    void everyPrintOfAReportSaysWhenThePaperCutsIt();
 
 private:
     QString pdf() const { return m_dir->filePath(QStringLiteral("page.pdf")); }
     void formRow(const QString &form, int dpi, const QString &diagnosis);
     void sheetRow(const QString &sheet, int dpi, const QString &diagnosis);
     void guidanceRow(int dpi, const QString &diagnosis);
+    QString formPrinted(const Page &page, const QString &form, int dpi, const QString &diagnosis,
+                        QStringList *faults);
+    QString sheetPrinted(const QString &sheet, int dpi, QStringList *faults);
+    QString guidancePrinted(const Page &page, const QRectF &pageRect, int dpi, const QString &diagnosis,
+                            QStringList *faults);
     void menuRow(int dpi, const QString &foods);
 
     std::unique_ptr<TempWorkDir> m_dir;
@@ -282,19 +310,8 @@ void PrintedFit::formRow(const QString &form, int dpi, const QString &diagnosis)
     QVERIFY(printOnChosenForm(QStringList{TestID}, Uid));
     const QVector<Page> pages = formtest::pdfWords(pdf());
     QCOMPARE(pages.size(), 1);
-
-    report::textfit::TextArea area{};
-    QVERIFY(formprint::diagnosisArea(formprint::civilSheetTag(form), &area));
-    const double scale = dpi / 96.0, toPoints = 72.0 / dpi;
-    const auto px = [scale](int units) { return double(int(units * scale)); };
-    const QRectF box(QPointF(px(area.rect.left()) * toPoints, px(area.rect.top()) * toPoints),
-                     QPointF((px(area.rect.right()) + 1) * toPoints, (px(area.rect.bottom()) + 1) * toPoints));
-    const QVector<Word> words = diagnosisWords(pages[0], diagnosis, box.top(), box.bottom());
-    QVERIFY2(!words.isEmpty(), qPrintable(formtest::texts(pages[0]).join(QLatin1Char(' '))));
-    QString printed;
-    for (const Word &w : words)
-        printed += w.text;
-    QStringList faults = outside(words, box);
+    QStringList faults;
+    const QString printed = formPrinted(pages[0], form, dpi, diagnosis, &faults);
     const bool whole = formprint::formShowsWholeDiagnosis(form, Chinese, 12, dpi, diagnosis);
     const QString verdict = verdictFault(printed, diagnosis, whole);
     if (!verdict.isEmpty())
@@ -302,13 +319,55 @@ void PrintedFit::formRow(const QString &form, int dpi, const QString &diagnosis)
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
+// The diagnosis on a page of form `form` printed at `dpi`, as read back
+// from its PDF: the words in its box, in reading order; the faults of words
+// that leave it, or of a page without them.
+QString PrintedFit::formPrinted(const Page &page, const QString &form, int dpi, const QString &diagnosis,
+                                QStringList *faults)
+{
+    report::textfit::TextArea area{};
+    if (!formprint::diagnosisArea(formprint::civilSheetTag(form), &area)) {
+        *faults << form + QStringLiteral(" has no diagnosis box");
+        return {};
+    }
+    const double scale = dpi / 96.0, toPoints = 72.0 / dpi;
+    const auto px = [scale](int units) { return double(int(units * scale)); };
+    const QRectF box(QPointF(px(area.rect.left()) * toPoints, px(area.rect.top()) * toPoints),
+                     QPointF((px(area.rect.right()) + 1) * toPoints, (px(area.rect.bottom()) + 1) * toPoints));
+    const QVector<Word> words = diagnosisWords(page, diagnosis, box.top(), box.bottom());
+    if (words.isEmpty())
+        *faults << QStringLiteral("no diagnosis on the page: ") + formtest::texts(page).join(QLatin1Char(' '));
+    QString printed;
+    for (const Word &w : words)
+        printed += w.text;
+    *faults << outside(words, box);
+    return printed;
+}
+
 // The sheet drawn from the stored result as the report window draws it on a
 // desktop of `dpi` (its fonts divided by the desktop's scale); at 96 dpi
 // the picture that is printed.
 void PrintedFit::sheetRow(const QString &sheet, int dpi, const QString &diagnosis)
 {
+    QVERIFY(storeResultWith(diagnosis, sheet == report::kidSheetTag()));
+    QStringList faults;
+    const QString printed = sheetPrinted(sheet, dpi, &faults);
+    // The picture (96 dpi) is what the verdict is about; on a scaled
+    // desktop the window shows the same lines or fewer.
+    const bool whole = dpi == 96 ? report::sheetShowsWholeDiagnosis(sheet, Chinese, QStringLiteral("12"), diagnosis)
+                                 : printed == writtenPart(diagnosis);
+    const QString verdict = verdictFault(printed, diagnosis, whole);
+    if (!verdict.isEmpty())
+        faults << verdict;
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+// The diagnosis of the stored result as sheet `sheet` shows it, drawn on a
+// recording device as the report window draws it on a desktop of `dpi`:
+// the texts in its box; the faults of texts whose ink leaves it.
+QString PrintedFit::sheetPrinted(const QString &sheet, int dpi, QStringList *faults)
+{
     const bool child = sheet == report::kidSheetTag();
-    QVERIFY(storeResultWith(diagnosis, child));
     report::PaintInputs in;
     in.sheetTag = in.presetSheet = child ? QStringLiteral("BCA-M1") : sheet; // a child's result chooses its sheet
     in.measure = QStringLiteral("SI");
@@ -323,7 +382,8 @@ void PrintedFit::sheetRow(const QString &sheet, int dpi, const QString &diagnosi
     QPainter p(&device);
     const report::PaintOutcome drawn = painter.paint(p, in);
     p.end();
-    QCOMPARE(drawn.sheetTag, sheet);
+    if (drawn.sheetTag != sheet)
+        *faults << QStringLiteral("drawn on %1, not %2").arg(drawn.sheetTag, sheet);
 
     const report::layout::TextArea area = sheet == QLatin1String("BCA-M1")   ? report::layout::m1::DiagnosisArea
                                           : sheet == QLatin1String("BCA-K1") ? report::layout::k1::DiagnosisArea
@@ -331,28 +391,20 @@ void PrintedFit::sheetRow(const QString &sheet, int dpi, const QString &diagnosi
                                                                               : report::layout::kid::DiagnosisArea;
     const QRectF box(area.rect);
     QString printed;
-    QStringList faults;
     for (const RecordingDevice::Text &t : device.texts()) {
         if (!box.contains(t.at))
             continue;
         printed += t.text;
         const QRectF ink = tightInkOf(device, t);
         if (!box.contains(ink))
-            faults << describeText(device, t) + QStringLiteral(" leaves its box ") + describeBox(box);
+            *faults << describeText(device, t) + QStringLiteral(" leaves its box ") + describeBox(box);
     }
-    // The picture (96 dpi) is what the verdict is about; on a scaled
-    // desktop the window shows the same lines or fewer.
-    const bool whole = dpi == 96 ? report::sheetShowsWholeDiagnosis(sheet, Chinese, QStringLiteral("12"), diagnosis)
-                                 : printed == diagnosis;
-    const QString verdict = verdictFault(printed, diagnosis, whole);
-    if (!verdict.isEmpty())
-        faults << verdict;
-    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    return printed;
 }
 
-// The guidance page printed through its print on a printer of `dpi`, its
-// fonts divided by the desktop's scale as the diet dialog gives them.
-void PrintedFit::guidanceRow(int dpi, const QString &diagnosis)
+// The guidance page of `diagnosis` with fonts divided by the scale of a
+// desktop of `dpi`, as the diet dialog gives it.
+static advice::GuidancePage guidancePageOf(int dpi, const QString &diagnosis)
 {
     advice::GuidancePage page;
     page.name = QStringLiteral("Lin");
@@ -362,31 +414,49 @@ void PrintedFit::guidanceRow(int dpi, const QString &diagnosis)
     page.activityKcal = 300;
     page.diagnosis = diagnosis;
     page.dpiVal = dpi / 96.0;
+    return page;
+}
+
+// The guidance page printed through its print on a printer of `dpi`, its
+// fonts divided by the desktop's scale as the diet dialog gives them.
+void PrintedFit::guidanceRow(int dpi, const QString &diagnosis)
+{
+    const advice::GuidancePage page = guidancePageOf(dpi, diagnosis);
     DesktopPdfPrinters printers(pdf(), dpi);
     PrinterProvider::setInstance(&printers);
     QCOMPARE(advice::printGuidance(page, m_dir->filePath(QStringLiteral("no-background.jpg")), nullptr),
              advice::PrintOutcome::Printed);
     const QVector<Page> pages = formtest::pdfWords(pdf());
     QCOMPARE(pages.size(), 1);
-
-    // The page's pixels mapped onto the printable area as large as they fit.
-    const QSize size = advice::layout::PageSize.scaled(printers.pageRect.size().toSize(), Qt::KeepAspectRatio);
-    const double f = double(size.width()) / advice::layout::PageSize.width(), toPoints = 72.0 / dpi;
-    const QRect r = advice::layout::guidance::DiagnosisArea.rect;
-    const QRectF box(QPointF((printers.pageRect.left() + r.left() * f) * toPoints,
-                             (printers.pageRect.top() + r.top() * f) * toPoints),
-                     QPointF((printers.pageRect.left() + (r.right() + 1) * f) * toPoints,
-                             (printers.pageRect.top() + (r.bottom() + 1) * f) * toPoints));
-    const QVector<Word> words = diagnosisWords(pages[0], diagnosis, box.top(), box.bottom());
-    QVERIFY2(!words.isEmpty(), qPrintable(formtest::texts(pages[0]).join(QLatin1Char(' '))));
-    QString printed;
-    for (const Word &w : words)
-        printed += w.text;
-    QStringList faults = outside(words, box);
+    QStringList faults;
+    const QString printed = guidancePrinted(pages[0], printers.pageRect, dpi, diagnosis, &faults);
     const QString verdict = verdictFault(printed, diagnosis, advice::guidanceShowsWholeDiagnosis(page, dpi));
     if (!verdict.isEmpty())
         faults << verdict;
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+// The diagnosis on a guidance page printed at `dpi` onto the printable area
+// `pageRect`, as read back from its PDF; the faults of words that leave its
+// box, or of a page without them.
+QString PrintedFit::guidancePrinted(const Page &page, const QRectF &pageRect, int dpi, const QString &diagnosis,
+                                    QStringList *faults)
+{
+    // The page's pixels mapped onto the printable area as large as they fit.
+    const QSize size = advice::layout::PageSize.scaled(pageRect.size().toSize(), Qt::KeepAspectRatio);
+    const double f = double(size.width()) / advice::layout::PageSize.width(), toPoints = 72.0 / dpi;
+    const QRect r = advice::layout::guidance::DiagnosisArea.rect;
+    const QRectF box(QPointF((pageRect.left() + r.left() * f) * toPoints, (pageRect.top() + r.top() * f) * toPoints),
+                     QPointF((pageRect.left() + (r.right() + 1) * f) * toPoints,
+                             (pageRect.top() + (r.bottom() + 1) * f) * toPoints));
+    const QVector<Word> words = diagnosisWords(page, diagnosis, box.top(), box.bottom());
+    if (words.isEmpty())
+        *faults << QStringLiteral("no diagnosis on the page: ") + formtest::texts(page).join(QLatin1Char(' '));
+    QString printed;
+    for (const Word &w : words)
+        printed += w.text;
+    *faults << outside(words, box);
+    return printed;
 }
 
 // The weekly menu printed through its print on a printer of `dpi`, every
@@ -512,6 +582,212 @@ void PrintedFit::windowsSayWhenThePaperCutsIt()
     reportdlg::setFormPrinter([](QWidget *, const QStringList &testIDs) { printOnChosenForm(testIDs, Uid); });
     reportdlg dlg;
     storeAndPrint(dlg.diagnosisEdit, dlg.saveDiagnosisButton, dlg.printButton);
+}
+
+void PrintedFit::trailingLineBreaksAreNoText_data()
+{
+    QTest::addColumn<QString>("paper");
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("ending");
+    const struct
+    {
+        const char *paper, *sheet;
+    } papers[] = {{"form", "BCA-K1"},  {"form", "BCA-K2"},  {"form", "BCA-M1"},  {"form", "BCA-M1军人版"},
+                  {"sheet", "BCA-M1"}, {"sheet", "BCA-K1"}, {"sheet", "BCA-K2"}, {"sheet", "少年儿童报告"},
+                  {"guidance", ""}};
+    const struct
+    {
+        const char *name, *text;
+    } endings[] = {{"1 line break", "\n"},
+                   {"2 line breaks", "\n\n"},
+                   {"3 line breaks", "\n\n\n"},
+                   {"4 line breaks", "\n\n\n\n"},
+                   {"2 Windows line breaks", "\r\n\r\n"},
+                   {"a last line of blanks", "\n \u3000\n"}};
+    for (const auto &p : papers)
+        for (int dpi : {96, 192})
+            for (int length : {20, 54})
+                for (const auto &e : endings)
+                    QTest::addRow("%s %s %d dpi %d characters, %s", p.paper, p.sheet, dpi, length, e.name)
+                        << QString::fromLatin1(p.paper) << QString::fromUtf8(p.sheet) << dpi << length
+                        << QString::fromUtf8(e.text);
+}
+
+// A diagnosis typed with line breaks after its last character: the breaks
+// are no text that must fit. The program's verdict is that of the
+// characters alone (a diagnosis of 20 characters is whole on every paper),
+// and the paper shows every character and no "…".
+void PrintedFit::trailingLineBreaksAreNoText()
+{
+    QFETCH(QString, paper);
+    QFETCH(QString, sheet);
+    QFETCH(int, dpi);
+    QFETCH(int, length);
+    QFETCH(QString, ending);
+    const QString text = diagnosisOf(length);
+    const QString diagnosis = text + ending;
+    const auto showsWhole = [&](const QString &d) {
+        if (paper == QLatin1String("form"))
+            return formprint::formShowsWholeDiagnosis(sheet, Chinese, 12, dpi, d);
+        if (paper == QLatin1String("sheet"))
+            return report::sheetShowsWholeDiagnosis(sheet, Chinese, QStringLiteral("12"), d);
+        return advice::guidanceShowsWholeDiagnosis(guidancePageOf(dpi, d), dpi);
+    };
+    QCOMPARE(showsWhole(diagnosis), showsWhole(text));
+    if (length == 20)
+        QVERIFY(showsWhole(diagnosis));
+    if (paper == QLatin1String("form")) {
+        formRow(sheet, dpi, diagnosis);
+    } else if (paper == QLatin1String("guidance")) {
+        guidanceRow(dpi, diagnosis);
+    } else {
+        sheetRow(sheet, dpi, diagnosis);
+        // A window on a scaled desktop too shows one line whole.
+        QStringList faults;
+        if (length == 20)
+            QCOMPARE(sheetPrinted(sheet, dpi, &faults), text);
+    }
+}
+
+void PrintedFit::everyPrintOfAReportSaysWhenThePaperCutsIt_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("breaks"); // line breaks typed after the diagnosis
+    const char *paths[] = {"report window print, plain paper",
+                           "report window print, form",
+                           "report window JPEG",
+                           "report window PDF",
+                           "main window print, plain paper",
+                           "main window print, form",
+                           "batch print, plain paper",
+                           "batch print, form",
+                           "position editor print",
+                           "diet guidance print"};
+    const struct
+    {
+        int length, breaks;
+    } diagnoses[] = {{20, 0}, {20, 1}, {20, 2}, {20, 3}, {20, 4}, {54, 0}, {54, 2}, {600, 0}, {600, 2}};
+    for (const char *path : paths)
+        for (const auto &d : diagnoses)
+            QTest::addRow("%s, %d characters, %d line breaks", path, d.length, d.breaks)
+                << QString::fromLatin1(path) << d.length << d.breaks;
+}
+
+// Every path that prints or saves one report, with the diagnosis whole, cut
+// and ending in line breaks: the page is read back (the form's and the
+// guidance page's PDF; the sheet's picture drawn on a recording device, as
+// it is printed and saved), and the operator hears the report window's
+// "too long" message exactly when that page cuts the diagnosis, once (a
+// batch: one message naming the TestIDs whose diagnosis is cut).
+void PrintedFit::everyPrintOfAReportSaysWhenThePaperCutsIt()
+{
+    QFETCH(QString, path);
+    QFETCH(int, length);
+    QFETCH(int, breaks);
+    const QString text = diagnosisOf(length);
+    const QString diagnosis = text + QString(breaks, QLatin1Char('\n'));
+    const bool batch = path.startsWith(QLatin1String("batch"));
+    const bool form = path.endsWith(QLatin1String(", form")) || path.startsWith(QLatin1String("position editor"));
+    const bool guidance = path.startsWith(QLatin1String("diet"));
+    const bool file = path.endsWith(QLatin1String("JPEG")) || path.endsWith(QLatin1String("PDF"));
+    const QString form_ = QStringLiteral("BCA-M1");
+    QVERIFY(storeResultWith(diagnosis));
+    if (batch) {
+        // A second result in the batch, of another person, without a diagnosis.
+        evaluation::ResultValues other = completeResult(QStringLiteral("20240615110000"), QStringLiteral("P8"));
+        other.Diagnosis.clear();
+        QVERIFY(insertPerson(QStringLiteral("P8"), other.Name, QStringLiteral("女"), 1990, 1, 10, 165.0));
+        QVERIFY(insertResult(other));
+    }
+    QVERIFY(chooseSheet(form_));
+    global::presetSheet = form_;
+    global::printMode = form ? QStringLiteral("1") : QStringLiteral("0");
+    global::dpiVal = 1.0;
+    global::resultInFocus().setTestID(TestID);
+    reportdlg::setFormPrinter([](QWidget *, const QStringList &testIDs) { printOnChosenForm(testIDs); });
+    const int dpi = 96;
+    DesktopPdfPrinters printers(pdf(), dpi);
+    PrinterProvider::setInstance(&printers);
+    ScriptedFileDialogs files;
+    const QString saved = m_dir->filePath(path.endsWith(QLatin1String("JPEG")) ? QStringLiteral("report.jpg")
+                                                                               : QStringLiteral("report.pdf"));
+    files.answers << saved;
+
+    if (path.startsWith(QLatin1String("report window"))) {
+        reportdlg dlg;
+        m_notifier->clear();
+        (path.endsWith(QLatin1String("JPEG"))  ? dlg.jpegButton
+         : path.endsWith(QLatin1String("PDF")) ? dlg.pdfButton
+                                                : dlg.printButton)
+            ->click();
+    } else if (path.startsWith(QLatin1String("main window"))) {
+        MainWindow w;
+        m_notifier->clear();
+        w.printReportButton->click();
+    } else if (batch) {
+        resultdlg dialog{QString()};
+        m_notifier->clear();
+        dialog.selectAllButton->click();
+        QCOMPARE(dialog.selection().count(), 2);
+        dialog.printButton->click();
+    } else if (guidance) {
+        foodAdvice dialog(1, Uid);
+        QCOMPARE(dialog.TestID, TestID);
+        m_notifier->clear();
+        dialog.printReportButton->click();
+    } else {
+        tabdlg dialog;
+        m_notifier->clear();
+        dialog.tabWidget->widget(0)->findChild<TabContent *>()->printButton->click();
+    }
+    if (file)
+        QVERIFY(QFileInfo(saved).size() > 0);
+    else
+        QCOMPARE(printers.jobs(), 1);
+
+    // The page as printed or saved, and the program's verdict on it.
+    QStringList faults;
+    QString printed;
+    bool whole = true;
+    if (form) {
+        const QVector<Page> pages = formtest::pdfWords(pdf());
+        QCOMPARE(pages.size(), batch ? 2 : 1);
+        // The page of the result with the diagnosis.
+        for (const Page &page : pages) {
+            QStringList pageFaults;
+            const QString onPage = formPrinted(page, form_, dpi, diagnosis, &pageFaults);
+            if (onPage.size() > printed.size()) {
+                printed = onPage;
+                faults = pageFaults;
+            }
+        }
+        whole = formprint::formShowsWholeDiagnosis(form_, Chinese, 12, dpi, diagnosis);
+    } else if (guidance) {
+        const QVector<Page> pages = formtest::pdfWords(pdf());
+        QCOMPARE(pages.size(), 1);
+        printed = guidancePrinted(pages[0], printers.pageRect, dpi, diagnosis, &faults);
+        whole = advice::guidanceShowsWholeDiagnosis(guidancePageOf(dpi, diagnosis), dpi);
+    } else {
+        printed = sheetPrinted(form_, dpi, &faults);
+        whole = report::sheetShowsWholeDiagnosis(form_, Chinese, QStringLiteral("12"), diagnosis);
+    }
+    const QString verdict = verdictFault(printed, diagnosis, whole);
+    if (!verdict.isEmpty())
+        faults << verdict;
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    // Twenty characters fit every box, whatever breaks follow; 600 none.
+    QCOMPARE(whole, length == 20 ? true : length == 600 ? false : whole);
+
+    QStringList said;
+    if (file)
+        said << QStringLiteral("保存完毕");
+    if (!whole)
+        said << (batch ? QStringLiteral("以下报告的诊断太长，纸上只印得下其中一部分，其余以“…”截去（共 1 份）：\n") + TestID
+                       : QStringLiteral("诊断太长，纸上只印得下其中一部分，其余以“…”截去。"));
+    QCOMPARE(m_notifier->texts(), said);
 }
 
 QTEST_MAIN(PrintedFit)

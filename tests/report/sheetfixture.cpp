@@ -343,7 +343,11 @@ void dropDebug(QtMsgType type, const QMessageLogContext &context, const QString 
 
 void quietDrawerLog()
 {
-    passOn = qInstallMessageHandler(dropDebug);
+    // Called again (a test's init() before each row): the handler it
+    // passes on to stays the one before the first call, never itself.
+    const QtMessageHandler before = qInstallMessageHandler(dropDebug);
+    if (before != dropDebug)
+        passOn = before;
 }
 
 QString outsideAreas(const RecordingDevice &dev, const QVector<layout::WrittenArea> &areas)

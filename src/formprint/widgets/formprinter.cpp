@@ -106,6 +106,19 @@ bool FormPrinter::fillInPrint(const QString &sheetTag, const QStringList &entrie
         return false;
     }
     qDebug() << "At the end, printed:" << printed.size() << "pages";
+    // The pages whose diagnosis the form cut, said once for the whole job,
+    // measured as the pages were drawn: at the printer's resolution.
+    QStringList cut;
+    for (const formprint::FormResult &r : results) {
+        if (!formprint::formShowsWholeDiagnosis(sheetTag, job.language, standardFontSize, printer->resolution(),
+                                                r.text(storage::ResultColumn::Diagnosis)))
+            cut << r.text(storage::ResultColumn::TestID);
+    }
+    if (!cut.isEmpty()) {
+        qDebug() << "the form shows only part of the diagnosis of" << cut;
+        Notifier::instance().information(nullptr, report::diagnosisCutTitle(),
+                                         report::diagnosisCutText(cut, entries.size()));
+    }
     return true;
 }
 

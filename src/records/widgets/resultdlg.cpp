@@ -760,6 +760,7 @@ void resultdlg::batchPrint()
     bool finished = true;
     bool cancelled = false;
     QString readFailure; // a page that could not be read whole ends the job
+    QStringList cut;     // the pages whose diagnosis the sheet cuts
     // The TestIDs a page of them at a time, in the order of the selection.
     int at = 0;
     QVector<QByteArray> next;
@@ -775,6 +776,8 @@ void resultdlg::batchPrint()
             readFailure = rendered.readFailure;
             break;
         }
+        if (!rendered.diagnosisWhole)
+            cut << testID;
         // The sheet fills the page's width or height, anchored top left.
         const QSize size = rendered.image.size().scaled(page.size(), Qt::KeepAspectRatio);
         painter.setViewport(page.x(), page.y(), size.width(), size.height());
@@ -812,9 +815,14 @@ void resultdlg::batchPrint()
     }
     QString reason;
     const bool ended = painter.end() && finished;
-    if (!file.finish(ended, &reason))
+    if (!file.finish(ended, &reason)) {
         Notifier::instance().warning(this, tr("打印"),
                                      tr("打印未能完成。") + (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason));
+        return;
+    }
+    // Said once for the job, naming the pages it is about.
+    if (!cut.isEmpty())
+        Notifier::instance().information(this, report::diagnosisCutTitle(), report::diagnosisCutText(cut, pages));
 }
 
 void resultdlg::dataUpload()

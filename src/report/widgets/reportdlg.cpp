@@ -148,14 +148,22 @@ void reportdlg::readAgain()
     reportWidget->update();
 }
 
-std::optional<QPixmap> reportdlg::wholeReport(const QString &title)
+std::optional<report::RenderedReport> reportdlg::wholeReport(const QString &title)
 {
-    const report::RenderedReport rendered = reportWidget->renderedReport();
+    report::RenderedReport rendered = reportWidget->renderedReport();
     if (!rendered.whole()) {
         Notifier::instance().warning(this, title, report::notWholeText(rendered.readFailure));
         return std::nullopt;
     }
-    return QPixmap::fromImage(rendered.image);
+    return rendered;
+}
+
+void reportdlg::tellWhenPictureCut(const report::RenderedReport &picture)
+{
+    if (picture.diagnosisWhole)
+        return;
+    qDebug() << "the picture of" << m_testID << "shows only part of its diagnosis";
+    Notifier::instance().information(this, report::diagnosisCutTitle(), report::diagnosisCutText({m_testID}, 1));
 }
 
 void reportdlg::setAgeMode(const QString &ageMode)
@@ -193,9 +201,10 @@ void reportdlg::saveJpeg()
 {
     qDebug() << "saveJpeg function";
     // Only the whole stored report is saved.
-    const std::optional<QPixmap> picture = wholeReport(tr("保存失败"));
-    if (!picture)
+    const std::optional<report::RenderedReport> rendered = wholeReport(tr("保存失败"));
+    if (!rendered)
         return;
+    const QPixmap picture = QPixmap::fromImage(rendered->image);
     const QString fileName = FileDialogProvider::instance().saveFileName(this, tr("JPEG file"), QStringLiteral("../"),
                                                                          tr("Files (*.jpg)"));
     if (fileName.isEmpty())
@@ -208,7 +217,7 @@ void reportdlg::saveJpeg()
         saveFailed(fileName, reason);
         return;
     }
-    if (!picture->save(&file, "JPG")) {
+    if (!picture.save(&file, "JPG")) {
         // Bytes that did not reach the disk.
         reason = filewrite::failureText(file, fileName);
         file.cancelWriting();
@@ -220,14 +229,16 @@ void reportdlg::saveJpeg()
         return;
     }
     Notifier::instance().information(this, QStringLiteral(" "), tr("保存完毕"));
+    tellWhenPictureCut(*rendered);
 }
 
 void reportdlg::savePdf()
 {
     qDebug() << "savePdf function";
-    const std::optional<QPixmap> picture = wholeReport(tr("保存失败"));
-    if (!picture)
+    const std::optional<report::RenderedReport> rendered = wholeReport(tr("保存失败"));
+    if (!rendered)
         return;
+    const QPixmap picture = QPixmap::fromImage(rendered->image);
     const std::unique_ptr<QPrinter> printer = PrinterProvider::instance().createPrinter(QPrinter::ScreenResolution);
     printer->setPageSize(QPageSize(QPageSize::A4));
     printer->setOutputFormat(QPrinter::PdfFormat);
@@ -245,7 +256,7 @@ void reportdlg::savePdf()
         saveFailed(fileName, reason);
         return;
     }
-    painter.drawPixmap(0, 0, *picture);
+    painter.drawPixmap(0, 0, picture);
     // The file is finished, and whole to its end mark, before anyone is
     // told it is there (the printer keeps its write errors to itself).
     const bool ended = painter.end();
@@ -256,6 +267,7 @@ void reportdlg::savePdf()
     Notifier::Message done;
     done.text = tr("保存完毕");
     Notifier::instance().show(this, done);
+    tellWhenPictureCut(*rendered);
 }
 
 void reportdlg::printReport2()
@@ -263,7 +275,7 @@ void reportdlg::printReport2()
     qDebug() << "printReport2 function";
     const QStringList testIDs{m_testID};
     qDebug() << "printing" << testIDs;
-    tellWhenDiagnosisCut(m_diagnosis);
+    // Each print says itself when the paper cuts the diagnosis.
     if (global::printMode == QLatin1String("0"))
         printReportWithPic();
     else
@@ -274,9 +286,10 @@ void reportdlg::printReportWithPic()
 {
     qDebug() << "printReportWithPic function ";
     qDebug() << "sheet received is: " << reportWidget->sheet();
-    const std::optional<QPixmap> picture = wholeReport(tr("打印"));
-    if (!picture)
+    const std::optional<report::RenderedReport> rendered = wholeReport(tr("打印"));
+    if (!rendered)
         return;
+    const QPixmap picture = QPixmap::fromImage(rendered->image);
     const std::unique_ptr<QPrinter> printer = PrinterProvider::instance().createPrinter(QPrinter::ScreenResolution);
     printer->setPageSize(QPageSize(QPageSize::A4));
     if (!PrinterProvider::instance().choose(printer.get(), nullptr))
@@ -291,12 +304,15 @@ void reportdlg::printReportWithPic()
         return;
     }
     // One page: the sheet of the result in focus, filling the paintable area.
-    painter.setWindow(picture->rect());
-    painter.drawPixmap(0, 0, *picture);
+    painter.setWindow(picture.rect());
+    painter.drawPixmap(0, 0, picture);
     const bool ended = painter.end();
-    if (!file.finish(ended, &reason))
+    if (!file.finish(ended, &reason)) {
         Notifier::instance().warning(this, tr("打印"),
                                      tr("打印未能完成。") + (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason));
+        return;
+    }
+    tellWhenPictureCut(*rendered);
 }
 
 void reportdlg::saveDiagnosis()
@@ -352,7 +368,7 @@ void reportdlg::tellWhenDiagnosisCut(const QString &diagnosis)
     if (whole)
         return;
     qDebug() << "the diagnosis is longer than its box on the paper:" << diagnosis.size() << "characters";
-    Notifier::instance().information(this, tr("诊断"), tr("诊断太长，纸上只印得下其中一部分，其余以“…”截去。"));
+    Notifier::instance().information(this, report::diagnosisCutTitle(), report::diagnosisCutText({m_testID}, 1));
 }
 
 bool reportdlg::textsChanged() const

@@ -5,6 +5,8 @@
 
 #include <QPixmap>
 
+#include "reportrender.h"
+
 #include <functional>
 #include <optional>
 
@@ -80,7 +82,10 @@ public slots:
 private:
     // The report as drawn now when it was read whole; otherwise the
     // operator is told (under `title`) and nothing is returned.
-    std::optional<QPixmap> wholeReport(const QString &title);
+    std::optional<report::RenderedReport> wholeReport(const QString &title);
+    // Says that the picture printed or saved shows only part of its
+    // diagnosis, where it does.
+    void tellWhenPictureCut(const report::RenderedReport &picture);
     void saveFailed(const QString &fileName, const QString &reason = QString());
     // Stores the diagnosis and physician as typed; false (and said) when
     // they could not be stored.

@@ -4488,6 +4488,18 @@
         <source>报告没有完整读取(%1),没有打印、保存或发送。请稍后再试。</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>诊断太长，纸上只印得下其中一部分，其余以“…”截去。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>以下报告的诊断太长，纸上只印得下其中一部分，其余以“…”截去（共 %1 份）：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>诊断</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>reportdlg</name>
@@ -4577,10 +4589,6 @@
     </message>
     <message>
         <source>诊断或医师姓名已修改,尚未保存。是否保存?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>诊断太长，纸上只印得下其中一部分，其余以“…”截去。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -4491,6 +4491,18 @@ Import this line, or skip it?</translation>
         <source>报告没有完整读取(%1),没有打印、保存或发送。请稍后再试。</source>
         <translation>The report could not be read in full (%1); it was not printed, saved or sent. Try again in a moment.</translation>
     </message>
+    <message>
+        <source>诊断太长，纸上只印得下其中一部分，其余以“…”截去。</source>
+        <translation>The diagnosis is too long for its box: the paper shows only part of it, cut with “…”.</translation>
+    </message>
+    <message>
+        <source>以下报告的诊断太长，纸上只印得下其中一部分，其余以“…”截去（共 %1 份）：</source>
+        <translation>The diagnosis of these reports is too long for its box: the paper shows only part of it, cut with “…” (%1 in all):</translation>
+    </message>
+    <message>
+        <source>诊断</source>
+        <translation>Diagnosis</translation>
+    </message>
 </context>
 <context>
     <name>reportdlg</name>
@@ -4581,10 +4593,6 @@ Import this line, or skip it?</translation>
     <message>
         <source>诊断或医师姓名已修改,尚未保存。是否保存?</source>
         <translation>The diagnosis or the physician's name was changed and is not saved yet. Save it?</translation>
-    </message>
-    <message>
-        <source>诊断太长，纸上只印得下其中一部分，其余以“…”截去。</source>
-        <translation>The diagnosis is too long for its box: the paper shows only part of it, cut with “…”.</translation>
     </message>
     <message>
         <source>重新读取</source>

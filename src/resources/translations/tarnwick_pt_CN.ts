@@ -4491,6 +4491,18 @@ Importar esta linha ou ignorá-la?</translation>
         <source>报告没有完整读取(%1),没有打印、保存或发送。请稍后再试。</source>
         <translation>Não foi possível ler o relatório por completo (%1); ele não foi impresso, salvo nem enviado. Tente novamente daqui a pouco.</translation>
     </message>
+    <message>
+        <source>诊断太长，纸上只印得下其中一部分，其余以“…”截去。</source>
+        <translation>O diagnóstico é longo demais para o seu espaço: o papel mostra só uma parte dele, cortada com “…”.</translation>
+    </message>
+    <message>
+        <source>以下报告的诊断太长，纸上只印得下其中一部分，其余以“…”截去（共 %1 份）：</source>
+        <translation>O diagnóstico destes relatórios é longo demais para o seu espaço: o papel mostra só uma parte dele, cortada com “…” (%1 ao todo):</translation>
+    </message>
+    <message>
+        <source>诊断</source>
+        <translation>Diagnóstico</translation>
+    </message>
 </context>
 <context>
     <name>reportdlg</name>
@@ -4581,10 +4593,6 @@ Importar esta linha ou ignorá-la?</translation>
     <message>
         <source>诊断或医师姓名已修改,尚未保存。是否保存?</source>
         <translation>O diagnóstico ou o nome do médico foi alterado e ainda não foi salvo. Salvar?</translation>
-    </message>
-    <message>
-        <source>诊断太长，纸上只印得下其中一部分，其余以“…”截去。</source>
-        <translation>O diagnóstico é longo demais para o seu espaço: o papel mostra só uma parte dele, cortada com “…”.</translation>
     </message>
     <message>
         <source>重新读取</source>
