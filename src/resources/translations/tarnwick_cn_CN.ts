@@ -4178,6 +4178,10 @@
         <source>已上传</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>正在停止,请稍候...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>records</name>
@@ -5943,6 +5947,18 @@
     </message>
     <message>
         <source>所选用户中有的还没有从数据库读出(数据库正被其他程序使用),没有删除任何用户。请稍后再试。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导出数据成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已导出 %1 条</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>信息已保存在%1!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -4181,6 +4181,10 @@ Import this line, or skip it?</translation>
         <source>已上传</source>
         <translation>Uploaded</translation>
     </message>
+    <message>
+        <source>正在停止,请稍候...</source>
+        <translation>Stopping, please wait...</translation>
+    </message>
 </context>
 <context>
     <name>records</name>
@@ -5957,6 +5961,18 @@ Close the program, replace quenmoraxdb.db with the latest backup (the .db file i
     <message>
         <source>所选用户中有的还没有从数据库读出(数据库正被其他程序使用),没有删除任何用户。请稍后再试。</source>
         <translation>Some of the selected users have not been read from the database yet (another program is using it). No user was deleted. Please try again later.</translation>
+    </message>
+    <message>
+        <source>导出数据成功</source>
+        <translation>Export finished</translation>
+    </message>
+    <message>
+        <source>已导出 %1 条</source>
+        <translation>%1 rows exported</translation>
+    </message>
+    <message>
+        <source>信息已保存在%1!</source>
+        <translation>Saved to %1!</translation>
     </message>
 </context>
 </TS>

@@ -4181,6 +4181,10 @@ Importar esta linha ou ignorá-la?</translation>
         <source>已上传</source>
         <translation>Enviados</translation>
     </message>
+    <message>
+        <source>正在停止,请稍候...</source>
+        <translation>Parando, aguarde...</translation>
+    </message>
 </context>
 <context>
     <name>records</name>
@@ -5957,6 +5961,18 @@ Feche o programa, substitua quenmoraxdb.db pelo backup mais recente (o arquivo .
     <message>
         <source>所选用户中有的还没有从数据库读出(数据库正被其他程序使用),没有删除任何用户。请稍后再试。</source>
         <translation>Alguns dos usuários selecionados ainda não foram lidos do banco de dados (outro programa o está usando). Nenhum usuário foi excluído. Tente novamente mais tarde.</translation>
+    </message>
+    <message>
+        <source>导出数据成功</source>
+        <translation>Exportação concluída</translation>
+    </message>
+    <message>
+        <source>已导出 %1 条</source>
+        <translation>%1 linhas exportadas</translation>
+    </message>
+    <message>
+        <source>信息已保存在%1!</source>
+        <translation>Salvo em %1!</translation>
     </message>
 </context>
 </TS>
