@@ -27,7 +27,8 @@
 
 namespace {
 
-// Cancels a shown progress dialog once it has reached a given value.
+// Cancels a shown progress dialog by its button once it has reached a given
+// value.
 class Canceller : public QObject
 {
 public:
@@ -35,11 +36,17 @@ public:
     ~Canceller() override { qApp->removeEventFilter(this); }
     bool eventFilter(QObject *watched, QEvent *) override
     {
+        // Once: the press itself sends events this filter sees again.
+        if (cancelled)
+            return false;
         for (QObject *o = watched; o; o = o->parent()) {
             if (auto *progress = qobject_cast<QProgressDialog *>(o)) {
-                if (progress->isVisible() && progress->value() >= m_at && !progress->wasCanceled()) {
-                    progress->cancel();
+                // Pressed as the operator does, on the dialog's button.
+                QPushButton *button = progress->findChild<QPushButton *>();
+                if (button && button->isEnabled() && progress->isVisible() && progress->value() >= m_at
+                    && !progress->wasCanceled()) {
                     cancelled = true;
+                    button->click();
                 }
                 break;
             }
@@ -64,6 +71,36 @@ int saidDone(const QString &text)
     const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("已(?:导入|导出|删除) (\\d+) 条")).match(text);
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
+
+// Whether a progress dialog shows (the sign that the window works).
+bool progressShown()
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QProgressDialog *>(w) && w->isVisible())
+            return true;
+    }
+    return false;
+}
+
+// Notes, each time the list is read again, whether a sign of work showed.
+class ReadAgainWatch : public QObject
+{
+public:
+    explicit ReadAgainWatch(QAbstractItemModel *model)
+    {
+        connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { note(); });
+        connect(model, &QAbstractItemModel::modelReset, this, [this] { note(); });
+    }
+    int reads = 0, withoutSign = 0;
+
+private:
+    void note()
+    {
+        ++reads;
+        if (!progressShown())
+            ++withoutSign;
+    }
+};
 
 enum class Work { ResultImport, ResultDelete, PersonImport, PersonExport, PersonDelete, FoodImport };
 
@@ -175,15 +212,21 @@ void TestFilesCancel::cancelSaysWhatWasDone()
             notifier.answers << QMessageBox::Yes;
         }
         Canceller cancel(w == Work::ResultImport ? 1 : 2);
+        // The list read again after the cancel is read under the progress,
+        // which says the work is stopping: never a stretch without a sign.
+        ReadAgainWatch watch(dialog.model);
         (w == Work::ResultImport ? dialog.importButton
                                  : dialog.deleteButton)->click();
         QVERIFY(cancel.cancelled);
+        QVERIFY(watch.reads > 0);
+        QCOMPARE(watch.withoutSign, 0);
         break;
     }
     case Work::PersonImport:
     case Work::PersonExport:
     case Work::PersonDelete: {
         userdlg dialog;
+        dialog.progressIntervalMs = 0;
         if (w == Work::PersonDelete) {
             for (int row = 0; row < 50; ++row)
                 dialog.tableView->selectionModel()->select(dialog.personModel->index(row, 0),
@@ -191,9 +234,13 @@ void TestFilesCancel::cancelSaysWhatWasDone()
             notifier.answers << QMessageBox::Yes;
         }
         Canceller cancel(w == Work::PersonImport ? 1 : 2);
+        ReadAgainWatch watch(dialog.personModel);
         (w == Work::PersonImport ? dialog.importButton
                                  : w == Work::PersonExport ? dialog.exportButton : dialog.deleteButton)->click();
         QVERIFY(cancel.cancelled);
+        if (w != Work::PersonExport)
+            QVERIFY(watch.reads > 0);
+        QCOMPARE(watch.withoutSign, 0);
         break;
     }
     case Work::FoodImport: {

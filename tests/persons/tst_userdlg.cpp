@@ -222,7 +222,11 @@ void TestUserDlg::exportAndImportThroughTheDialog()
     files.answers << csv;
     userdlg dialog;
     dialog.exportButton->click();
-    QVERIFY(notifier.messages.isEmpty());
+    // The export ends with what it wrote, and where.
+    QCOMPARE(notifier.messages.size(), 1);
+    QCOMPARE(notifier.messages.first().title, QStringLiteral("导出数据成功"));
+    QCOMPARE(notifier.messages.first().text, QStringLiteral("已导出 8 条\n信息已保存在%1!").arg(csv));
+    notifier.clear();
     QVERIFY(readFile(csv).startsWith("\xEF\xBB\xBF" + QStringLiteral("单位标识").toUtf8()));
 
     QVERIFY(QSqlQuery().exec(QStringLiteral("delete from Person where UID in ('U1','U2')")));

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QWindow>
 
 void startProgress(QProgressDialog *dialog, int total, const QString &title)
@@ -44,12 +45,33 @@ BusyPointer::~BusyPointer()
     QApplication::restoreOverrideCursor();
 }
 
+void keepUntilClosed(QProgressDialog *dialog)
+{
+    dialog->setAutoClose(false);
+    dialog->setAutoReset(false);
+    // The dialog's cancel hides it (its own handler runs first, connected
+    // when the dialog was made): shown again at once, saying it stops.
+    // Only the operator's press does this; the caller's close at the end
+    // does not bring it back.
+    QPushButton *cancel = dialog->findChild<QPushButton *>();
+    if (!cancel)
+        return;
+    QObject::connect(cancel, &QPushButton::clicked, dialog, [dialog, cancel] {
+        dialog->setLabelText(QCoreApplication::translate("progress", "正在停止,请稍候..."));
+        cancel->setEnabled(false);
+        dialog->show();
+        drawProgressNow(dialog);
+    });
+}
+
 void stepProgress(QProgressDialog *dialog, int done, int total, const QString &action,
                   const QString &language)
 {
-    if (done == total)
-        dialog->close();
-    if (dialog->wasCanceled())
+    // A dialog kept until closed says it stops once cancelled: no step
+    // overwrites that.
+    if (!dialog->autoClose() && dialog->wasCanceled())
+        return;
+    if (dialog->autoClose() && (done == total || dialog->wasCanceled()))
         dialog->close();
     dialog->setValue(done);
     dialog->setLabelText(progressLabel(done, total, action, language));

@@ -33,9 +33,16 @@ public:
     BusyPointer &operator=(const BusyPointer &) = delete;
 };
 
-// Closes the dialog when done == total or when cancel was pressed (the
-// caller checks wasCanceled() itself and leaves its loop), sets the value
-// and the label, and lets pending events run once.
+// Keeps the dialog up from the click until the caller closes it, after the
+// last step of what follows the work (the list read again, a count): it
+// does not close itself at the last step, and a cancel does not take it
+// away but turns it into a note that the work is stopping.
+void keepUntilClosed(QProgressDialog *dialog);
+
+// Closes the dialog when done == total or when cancel was pressed, unless
+// it is kept until closed (the caller checks wasCanceled() itself and
+// leaves its loop), sets the value and the label, and lets pending events
+// run once.
 void stepProgress(QProgressDialog *dialog, int done, int total, const QString &action,
                   const QString &language);
 

@@ -155,14 +155,17 @@ void userdlg::deletePerson()
         ids << personModel->idAt(index.row());
 
     QProgressDialog progress(this);
+    keepUntilClosed(&progress);
     startProgress(&progress, ids.size(), tr("正在删除数据，请等待..."));
+    drawProgressNow(&progress);
     // A cancel seen in a step deletes nothing more: neither that row nor later ones.
     const storage::PersonTable::Removed result = storage::PersonTable().remove(ids, [&](int step, int total) {
         stepProgress(&progress, step, total, QStringLiteral("删除"), global::language);
         return !progress.wasCanceled();
     });
-    progress.close();
+    // The register as it now stands, read while the progress still shows.
     refreshPersonU();
+    progress.close();
     if (!result.ok) {
         Notifier::instance().warning(this, tr("删除用户"), tr("删除失败: %1").arg(storage::failureReason(result.error)));
         return;
@@ -190,11 +193,17 @@ void userdlg::usersExport()
     }
     qDebug() << "open successfully and write";
     QProgressDialog progress(this);
+    keepUntilClosed(&progress);
     startProgress(&progress, 0, tr("正在导出数据，请等待..."));
+    drawProgressNow(&progress);
+    // A step shown at a human pace, not one per person: a step per person
+    // re-laid out the dialog many times the export's own work.
+    ProgressPace pace(progressIntervalMs);
     const personcsv::ExportResult result = personcsv::exportPersons(file, [&](int done, int all) {
         if (progress.maximum() != all)
             progress.setMaximum(all);
-        stepProgress(&progress, done, all, QStringLiteral("导出"), global::language);
+        if (pace.due(done, all))
+            stepProgress(&progress, done, all, QStringLiteral("导出"), global::language);
         return !progress.wasCanceled();
     });
     progress.close();
@@ -221,6 +230,9 @@ void userdlg::usersExport()
         return;
     }
     qDebug() << "persons exported:" << result.rows;
+    Notifier::instance().information(this, tr("导出数据成功"),
+                                     tr("已导出 %1 条").arg(result.rows) + QLatin1Char('\n')
+                                         + tr("信息已保存在%1!").arg(fileName));
 }
 
 void userdlg::usersImport()
@@ -237,24 +249,29 @@ void userdlg::usersImport()
         return;
     }
     qDebug() << "open successfully and write";
+    // The progress shows from the click on: reading a large file for its
+    // encoding takes a while before the first person is stored.
+    QProgressDialog progress(this);
+    keepUntilClosed(&progress);
+    startProgress(&progress, 0, tr("正在导入数据，请等待..."));
+    drawProgressNow(&progress);
     // Read as it was written: the encoding its mark names, UTF-8, or the
     // one the operator picks.
     const textencoding::Encoding encoding = importEncoding(this, file, fileName, tr("导入数据"));
     if (!encoding.isValid())
         return;
-    QProgressDialog progress(this);
-    startProgress(&progress, 0, tr("正在导入数据，请等待..."));
     // Shown at a human pace: a step per line re-laid out the dialog
     // thousands of times, many times the import's own work. A cancel is
     // seen at the next step shown.
-    ProgressPace pace;
+    ProgressPace pace(progressIntervalMs);
     const personcsv::ImportResult result = personcsv::importPersons(
         file, encoding, progressSteps(&progress, &pace, QStringLiteral("导入"), global::language),
         [this](const csvtext::Record &record) {
             return askImportUnended(this, tr("导入数据"), csvtext::unendedQuestion(record));
         });
-    progress.close();
+    // The register as it now stands, read while the progress still shows.
     refreshPersonU();
+    progress.close();
     if (!result.ok) {
         Notifier::instance().warning(this, tr("导入数据"), tr("导入失败,没有保存任何人员: %1").arg(result.error));
         return;

@@ -28,6 +28,9 @@ public:
     // otherwise.
     QLabel *listNotice = nullptr;
 
+    // How often a long import, export or delete shows its progress, at most.
+    int progressIntervalMs = 100;
+
 signals:
     void signrefreshPerson();
 

@@ -526,6 +526,7 @@ void resultdlg::deleteData()
         return;
     }
     QProgressDialog progress(this);
+    keepUntilClosed(&progress);
     startProgress(&progress, chosen.count(), tr("正在删除数据，请等待..."));
     drawProgressNow(&progress);
     const QStringList testIDs = chosen.testIDs();
@@ -657,6 +658,7 @@ void resultdlg::dataImport()
     // The progress shows from the click on: reading a large file for its
     // encoding takes a while before the first row is stored.
     QProgressDialog progress(this);
+    keepUntilClosed(&progress);
     startProgress(&progress, 0, tr("正在导入数据，请等待..."));
     drawProgressNow(&progress);
     // Read as it was written: the encoding its mark names, UTF-8, or the

@@ -4214,6 +4214,10 @@
         <source>已上传</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>正在停止,请稍候...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>records</name>
@@ -5987,6 +5991,18 @@
     </message>
     <message>
         <source>已取消,没有导出任何数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导出数据成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已导出 %1 条</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>信息已保存在%1!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -4217,6 +4217,10 @@ Import this line, or skip it?</translation>
         <source>已上传</source>
         <translation>Uploaded</translation>
     </message>
+    <message>
+        <source>正在停止,请稍候...</source>
+        <translation>Stopping, please wait...</translation>
+    </message>
 </context>
 <context>
     <name>records</name>
@@ -6001,6 +6005,18 @@ Close the program, replace quenmoraxdb.db with the latest backup (the .db file i
     <message>
         <source>已取消,没有导出任何数据</source>
         <translation>Cancelled; nothing was exported</translation>
+    </message>
+    <message>
+        <source>导出数据成功</source>
+        <translation>Export finished</translation>
+    </message>
+    <message>
+        <source>已导出 %1 条</source>
+        <translation>%1 rows exported</translation>
+    </message>
+    <message>
+        <source>信息已保存在%1!</source>
+        <translation>Saved to %1!</translation>
     </message>
 </context>
 </TS>

@@ -4217,6 +4217,10 @@ Importar esta linha ou ignorá-la?</translation>
         <source>已上传</source>
         <translation>Enviados</translation>
     </message>
+    <message>
+        <source>正在停止,请稍候...</source>
+        <translation>Parando, aguarde...</translation>
+    </message>
 </context>
 <context>
     <name>records</name>
@@ -6001,6 +6005,18 @@ Feche o programa, substitua quenmoraxdb.db pelo backup mais recente (o arquivo .
     <message>
         <source>已取消,没有导出任何数据</source>
         <translation>Cancelado; nada foi exportado</translation>
+    </message>
+    <message>
+        <source>导出数据成功</source>
+        <translation>Exportação concluída</translation>
+    </message>
+    <message>
+        <source>已导出 %1 条</source>
+        <translation>%1 linhas exportadas</translation>
+    </message>
+    <message>
+        <source>信息已保存在%1!</source>
+        <translation>Salvo em %1!</translation>
     </message>
 </context>
 </TS>
