@@ -1307,6 +1307,10 @@
         <source>人员信息无法从数据库读出,主控测试没有开始:%1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>操作医师姓名已修改,尚未确定。是否保存?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MappingForm</name>
@@ -4050,6 +4054,10 @@
     </message>
     <message>
         <source>一周食谱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在编辑的食物已修改,尚未保存。是否保存?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1306,6 +1306,10 @@
         <source>人员信息无法从数据库读出,主控测试没有开始:%1</source>
         <translation>The person's details could not be read from the database, the PC-controlled test did not start: %1</translation>
     </message>
+    <message>
+        <source>操作医师姓名已修改,尚未确定。是否保存?</source>
+        <translation>The operator's name was changed and is not confirmed yet. Save it?</translation>
+    </message>
 </context>
 <context>
     <name>MappingForm</name>
@@ -4054,6 +4058,10 @@ Import this line, or skip it?</translation>
     <message>
         <source>一周食谱</source>
         <translation>the week's menu</translation>
+    </message>
+    <message>
+        <source>正在编辑的食物已修改,尚未保存。是否保存?</source>
+        <translation>The food being edited was changed and is not saved yet. Save it?</translation>
     </message>
 </context>
 <context>

@@ -1306,6 +1306,10 @@
         <source>人员信息无法从数据库读出,主控测试没有开始:%1</source>
         <translation>Os dados da pessoa não puderam ser lidos do banco de dados, o teste controlado pelo PC não foi iniciado: %1</translation>
     </message>
+    <message>
+        <source>操作医师姓名已修改,尚未确定。是否保存?</source>
+        <translation>O nome do operador foi alterado e ainda não foi confirmado. Salvar?</translation>
+    </message>
 </context>
 <context>
     <name>MappingForm</name>
@@ -4054,6 +4058,10 @@ Importar esta linha ou ignorá-la?</translation>
     <message>
         <source>一周食谱</source>
         <translation>o cardápio da semana</translation>
+    </message>
+    <message>
+        <source>正在编辑的食物已修改,尚未保存。是否保存?</source>
+        <translation>O alimento em edição foi alterado e ainda não foi salvo. Salvar?</translation>
     </message>
 </context>
 <context>
