@@ -1287,7 +1287,7 @@ void MainWindow::changeMeasure()
     // new units (the stored one exactly, when it is the one shown), the
     // sex and every other field as they are. A panel without typed work
     // shows the person in focus as stored.
-    const QString before = m_panelMeasure;
+    const QString before = m_panelMeasure.isEmpty() ? global::measure : m_panelMeasure;
     const bool typed = newFlag == 1 || panelHoldsUnsavedWork(before);
     const HeightDisplay d = mainwindowrules::heightInOtherUnits(
         heightEdit->text(), inchEdit->text(), newFlag == 1 ? QString() : heightValueEdit->text(), before,
