@@ -191,6 +191,15 @@ EditorSheet editorSheetFor(const QString &sheetTab)
     return sheet;
 }
 
+QStringList savedColumns(const EditorSheet &sheet)
+{
+    QStringList columns;
+    for (const QString &column : editorColumns())
+        if (!sheet.disabledColumns.contains(column))
+            columns << column;
+    return columns;
+}
+
 QVector<const char *> sharedWith(const QString &sheetTab)
 {
     struct Named

@@ -48,6 +48,11 @@ struct EditorSheet
     QStringList disabledColumns;
 };
 EditorSheet editorSheetFor(const QString &sheetTab);
+// The columns a tab of `sheet` writes: the moves and the switches it lets
+// the operator change. A disabled switch (the unit on a military form
+// among them) belongs to the other forms of the row, and is never written
+// from this tab, whatever the tab shows for it.
+QStringList savedColumns(const EditorSheet &sheet);
 
 // What else reads the switches a tab saves: the other forms printed with
 // the tab's row of table Print and the report sheets (on screen, on plain

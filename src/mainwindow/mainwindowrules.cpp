@@ -47,6 +47,49 @@ HeightDisplay heightDisplay(const QString &storedHeightCm, const QString &measur
     return d;
 }
 
+HeightDisplay heightInOtherUnits(const QString &heightText, const QString &inchText, const QString &storedHeightCm,
+                                 const QString &from, const QString &to)
+{
+    const bool fromSI = from == QLatin1String("SI");
+    const bool toSI = to == QLatin1String("SI");
+    HeightDisplay d = heightDisplay(QString(), to);
+    d.heightText = heightText;
+    d.inchText = toSI ? QString() : inchText;
+    if (fromSI == toSI)
+        return d;
+    // The stored height, shown as stored.
+    if (!storedHeightCm.trimmed().isEmpty()) {
+        const HeightDisplay stored = heightDisplay(storedHeightCm, from);
+        bool ok = false;
+        const double typedCm = heightText.trimmed().toDouble(&ok);
+        const bool showsStored = fromSI ? ok && qAbs(typedCm - storedHeightCm.trimmed().toDouble()) <= 0.01
+                                        : heightText == stored.heightText && inchText == stored.inchText;
+        if (showsStored)
+            return heightDisplay(storedHeightCm, to);
+    }
+    if (heightText.trimmed().isEmpty() && inchText.trimmed().isEmpty()) {
+        d.heightText.clear();
+        d.inchText.clear();
+        return d;
+    }
+    bool ok = false;
+    double cm = 0;
+    if (fromSI) {
+        cm = heightText.trimmed().toDouble(&ok);
+    } else {
+        bool inchesOk = true;
+        const double feet = heightText.trimmed().isEmpty() ? 0.0 : heightText.trimmed().toDouble(&ok);
+        if (heightText.trimmed().isEmpty())
+            ok = true;
+        const double inches = inchText.trimmed().isEmpty() ? 0.0 : inchText.trimmed().toDouble(&inchesOk);
+        ok = ok && inchesOk;
+        cm = (feet * 12.0 + inches) * 2.54;
+    }
+    if (!ok || !std::isfinite(cm))
+        return d; // not a length: kept as typed, for the save to refuse
+    return heightDisplay(QString::number(cm, 'f', 1), to);
+}
+
 QStringList sexChoiceItems(const QString &language)
 {
     QString placeholder = QStringLiteral("性别");

@@ -27,6 +27,13 @@ struct HeightDisplay
     bool inchVisible = false;
 };
 HeightDisplay heightDisplay(const QString &storedHeightCm, const QString &measure);
+// The height the person form shows in the units `from` (as typed: cm, or
+// feet and inches), shown again in the units `to`: the stored height
+// `storedHeightCm` as heightDisplay() shows it when the form shows that
+// one (no rounding drifts into it), a typed length converted, empty fields
+// empty, and a text that is no length kept as typed.
+HeightDisplay heightInOtherUnits(const QString &heightText, const QString &inchText, const QString &storedHeightCm,
+                                 const QString &from, const QString &to);
 
 // The items of the visible sex choice: the placeholder ("性别", "Gender",
 // "gênero") and the fixed sex words of the UI language.

@@ -191,7 +191,12 @@ FoodTable::Saved FoodTable::save(const Food &food, QString *error)
         QVariantList values = fields;
         values << food.name;
         return runBound(q,
-                        QStringLiteral("UPDATE food SET Name=?,type1=?,type2=?,type3=?,type4=?,type5=?,"
+                        QStringLiteral("UPDATE food SET Name=?,"
+                                       "type1=COALESCE(NULLIF(?,''),CASE WHEN type1 IS NULL THEN NULL ELSE '' END),"
+                                       "type2=COALESCE(NULLIF(?,''),CASE WHEN type2 IS NULL THEN NULL ELSE '' END),"
+                                       "type3=COALESCE(NULLIF(?,''),CASE WHEN type3 IS NULL THEN NULL ELSE '' END),"
+                                       "type4=COALESCE(NULLIF(?,''),CASE WHEN type4 IS NULL THEN NULL ELSE '' END),"
+                                       "type5=COALESCE(NULLIF(?,''),CASE WHEN type5 IS NULL THEN NULL ELSE '' END),"
                                        "Kcal=?,Fat=?,Protein=?,Ca=? WHERE Name=?"),
                         values, error)
             ? Saved::Updated

@@ -78,6 +78,7 @@ public:
     enum class Saved { Updated, Inserted, Failed };
     // Writes the ten editor fields of `food` under its name: the food of
     // that name is overwritten (its Note stays), a new name is inserted.
+    // An empty text leaves a stored empty cell as it is: NULL stays NULL.
     Saved save(const Food &food, QString *error = nullptr);
 
     // Deletes the food of exactly this name; a name no food has deletes

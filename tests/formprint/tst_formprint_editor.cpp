@@ -20,6 +20,7 @@
 #include "testenv.h"
 
 #include <QLabel>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
@@ -128,6 +129,8 @@ private slots:
     void saveIntoTheTabsRow();
     void siblingTabsKeepBothChanges_data();
     void siblingTabsKeepBothChanges();
+    void tabsWriteOnlyWhatTheyOwn_data();
+    void tabsWriteOnlyWhatTheyOwn();
     void updatedOnlyWhenTheRowChanged_data();
     void updatedOnlyWhenTheRowChanged();
     void missingRows();
@@ -304,8 +307,76 @@ void FormPositionEditor::siblingTabsKeepBothChanges()
     QCOMPARE(cell(row, QStringLiteral("Ymove")).toInt(), -7);
     QCOMPARE(cell(row, QStringLiteral("AgePrint")).toString(), QStringLiteral("No"));
     QCOMPARE(cell(row, QStringLiteral("DatePrint")).toString(), QStringLiteral("No"));
-    // The military tab, shown "No" for the unit, stores it for the row.
-    QCOMPARE(cell(row, QStringLiteral("UnitPrint")).toString(), QStringLiteral("No"));
+    // The military tab shows "No" for the unit, which is the ordinary
+    // form's switch: the row keeps it as it was.
+    QCOMPARE(cell(row, QStringLiteral("UnitPrint")).toString(), QStringLiteral("Yes"));
+}
+
+void FormPositionEditor::tabsWriteOnlyWhatTheyOwn_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("savedBy"); // "保存", or Escape and 保存 to its question
+    const QStringList names{"M1", "K1", "K2", "K3", "K4", "M4", "M1 military", "K4 military"};
+    for (int i = 0; i < names.size(); ++i)
+        for (const char *savedBy : {"保存", "Escape"})
+            QTest::addRow("%s, %s", qPrintable(names.at(i)), savedBy) << i << QString::fromUtf8(savedBy);
+}
+
+// Every tab, every switch it does not let the operator change (a disabled
+// item, the unit on a military form): a save of the tab's move leaves it as
+// the row holds it, NULL and "Yes" alike, and every other row untouched.
+void FormPositionEditor::tabsWriteOnlyWhatTheyOwn()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, savedBy);
+    const QStringList tags{"BCA-M1", "BCA-K1", "BCA-K2", "BCA-K3", "BCA-K4", "水分报告", "BCA-M1军人版", "BCA-K4军人版"};
+    const formprint::EditorSheet sheet = formprint::editorSheetFor(tags.at(tab));
+    // The items the tab does not own hold values it would show otherwise:
+    // no value at all, and the unit switched on for the ordinary form.
+    for (const QString &column : sheet.disabledColumns)
+        QVERIFY(run(QStringLiteral("UPDATE Print SET %1 = %2")
+                        .arg(column, column == QLatin1String("UnitPrint") ? QStringLiteral("'Yes'")
+                                                                          : QStringLiteral("NULL"))));
+    QVERIFY(!sheet.disabledColumns.isEmpty());
+    const QStringList columns = formprint::editorColumns();
+    QMap<QString, QVariant> before;
+    for (int r = 0; r < 6; ++r)
+        for (const QString &column : columns)
+            before.insert(QStringLiteral("%1/%2").arg(r).arg(column), cell(r, column));
+
+    tabdlg dialog;
+    dialog.show();
+    dialog.tabWidget->setCurrentIndex(tab);
+    TabContent *grid = content(dialog, tab);
+    QSpinBox *down = grid->moveBox(QStringLiteral("Ymove"));
+    down->setFocus();
+    down->selectAll();
+    QTest::keyClicks(down, QStringLiteral("4"));
+    QCOMPARE(down->value(), 4);
+    if (savedBy == QLatin1String("保存")) {
+        grid->saveButton->click();
+    } else {
+        m_notifier->answers = {int(QMessageBox::Save)};
+        QTest::keyClick(down, Qt::Key_Escape);
+        QVERIFY(!dialog.isVisible());
+    }
+    QVERIFY2(m_notifier->texts().contains(QStringLiteral("数据已更新！")), qPrintable(m_notifier->texts().join('|')));
+
+    for (int r = 0; r < 6; ++r) {
+        for (const QString &column : columns) {
+            const QVariant was = before.value(QStringLiteral("%1/%2").arg(r).arg(column));
+            const QVariant now = cell(r, column);
+            if (r == sheet.printRow && column == QLatin1String("Ymove")) {
+                QCOMPARE(now.toInt(), 4);
+                continue;
+            }
+            QVERIFY2(now.isNull() == was.isNull() && now.toString() == was.toString(),
+                     qPrintable(QStringLiteral("row %1 %2: %3, was %4")
+                                    .arg(r)
+                                    .arg(column, now.isNull() ? QStringLiteral("NULL") : now.toString(),
+                                         was.isNull() ? QStringLiteral("NULL") : was.toString())));
+        }
+    }
 }
 
 void FormPositionEditor::updatedOnlyWhenTheRowChanged_data()

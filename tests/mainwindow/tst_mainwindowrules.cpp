@@ -16,6 +16,8 @@ private slots:
     void dpi();
     void height_data();
     void height();
+    void heightInOtherUnits_data();
+    void heightInOtherUnits();
     void toolbar_data();
     void toolbar();
     void summaryCaptions();
@@ -70,6 +72,43 @@ void TestMainWindowRules::height()
     QTEST(d.inchVisible, "inchVisible");
     QCOMPARE(d.unitText, measure == QLatin1String("SI") ? QStringLiteral("<font color='grey'>cm</font>")
                                                         : QStringLiteral("<font color='grey'>ft/in</font>"));
+}
+
+void TestMainWindowRules::heightInOtherUnits_data()
+{
+    QTest::addColumn<QString>("height"); // as the form shows it, in `from`
+    QTest::addColumn<QString>("inches");
+    QTest::addColumn<QString>("stored"); // cm; empty: the add form
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("shown"); // feet'inches, or cm
+    QTest::newRow("stored, SI to BS") << "172.7" << "" << "172.7" << "SI" << "BS" << "5'8";
+    // Shown in whole inches, the stored height comes back as stored.
+    QTest::newRow("stored, BS to SI") << "5" << "8" << "172.7" << "BS" << "SI" << "172.7";
+    QTest::newRow("typed, SI to BS") << "180" << "" << "172.7" << "SI" << "BS" << "5'11";
+    QTest::newRow("typed, BS to SI") << "6" << "0" << "172.7" << "BS" << "SI" << "182.9";
+    QTest::newRow("typed feet alone, BS to SI") << "5" << "" << "" << "BS" << "SI" << "152.4";
+    QTest::newRow("add form, SI to BS") << "170" << "" << "" << "SI" << "BS" << "5'7";
+    QTest::newRow("empty stays empty") << "" << "" << "" << "SI" << "BS" << "'";
+    QTest::newRow("no length, kept as typed") << "tall" << "" << "172.7" << "SI" << "BS" << "tall'";
+    QTest::newRow("the same units: as typed") << "5" << "13" << "172.7" << "BS" << "BS" << "5'13";
+}
+
+// A unit switch with a height on the form: the stored one redrawn, a typed
+// one converted, anything else kept as it is.
+void TestMainWindowRules::heightInOtherUnits()
+{
+    QFETCH(QString, height);
+    QFETCH(QString, inches);
+    QFETCH(QString, stored);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, shown);
+    const HeightDisplay d = mainwindowrules::heightInOtherUnits(height, inches, stored, from, to);
+    const bool si = to == QLatin1String("SI");
+    QCOMPARE(si ? d.heightText : d.heightText + QLatin1Char('\'') + d.inchText, shown);
+    QCOMPARE(d.inchVisible, !si);
+    QCOMPARE(d.unitText, heightDisplay(QString(), to).unitText);
 }
 
 void TestMainWindowRules::toolbar_data()

@@ -17,6 +17,7 @@
 #include "secretstore.h"
 #include "chooseperson.h"
 #include "global.h"
+#include "personinfocus.h"
 #include "positioneditor.h"
 #include "printers.h"
 #include "settingsstore.h"
@@ -62,6 +63,8 @@ private slots:
     void closingWithTypedWork();
     void keysLeaveEveryCheckedField_data();
     void keysLeaveEveryCheckedField();
+    void typedWorkStaysUntilTheOperatorSays_data();
+    void typedWorkStaysUntilTheOperatorSays();
 
 private:
     std::unique_ptr<TempWorkDir> dir;
@@ -423,6 +426,244 @@ void TestUnsavedWork::keysLeaveEveryCheckedField()
     } else {
         QVERIFY2(left, qPrintable(shown));
     }
+}
+
+// Every piece of typed work, and every other way than closing its window
+// that could put something else in its place: a click in its list, a
+// setting applied, the program closing. A question asks first (保存 / 丢弃
+// / 取消: answer 0, none is asked and the work stays as typed); what the
+// answer keeps stays on the screen, the list marks what the window shows,
+// and what is stored is what the answer says.
+void TestUnsavedWork::typedWorkStaysUntilTheOperatorSays_data()
+{
+    QTest::addColumn<QString>("work");
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<int>("answer");
+    const QList<QPair<const char *, int>> answers{
+        {"保存", QMessageBox::Save}, {"丢弃", QMessageBox::Discard}, {"取消", QMessageBox::Cancel}};
+    for (const char *work : {"person sex", "person height", "person name", "add form height"})
+        QTest::addRow("%s, unit switch", work) << QString::fromUtf8(work) << QStringLiteral("unit switch") << 0;
+    for (const auto &answer : answers) {
+        QTest::addRow("person name, click another person, %s", answer.first)
+            << QStringLiteral("person name") << QStringLiteral("click another person") << answer.second;
+        QTest::addRow("doctor, close the program, %s", answer.first)
+            << QStringLiteral("doctor") << QStringLiteral("close the program") << answer.second;
+        QTest::addRow("doctor and person, close the program, %s", answer.first)
+            << QStringLiteral("doctor and person") << QStringLiteral("close the program") << answer.second;
+        QTest::addRow("diet food fat, click another food, %s", answer.first)
+            << QStringLiteral("diet food fat") << QStringLiteral("click another food") << answer.second;
+    }
+    QTest::newRow("person name, click another person, 保存 refused (database held)")
+        << QStringLiteral("person name") << QStringLiteral("click another person, database held")
+        << int(QMessageBox::Save);
+    QTest::newRow("diet food opened, click another food, nothing typed")
+        << QStringLiteral("diet food opened") << QStringLiteral("click another food") << 0;
+}
+
+void TestUnsavedWork::typedWorkStaysUntilTheOperatorSays()
+{
+    QFETCH(QString, work);
+    QFETCH(QString, way);
+    QFETCH(int, answer);
+    QSqlQuery q;
+    QVERIFY(q.exec(QStringLiteral("insert into Person(UUID,UID,Name,Sex,BirthYear,BirthMonth,BirthDay,Height,Phone,Note)"
+                                  " values('site','P2','李明','男',1990,1,2,'180.0','','')")));
+    MainWindow w;
+    w.show();
+    QVERIFY(choosePerson(w, QStringLiteral("P1")));
+    const auto typeInto = [](QLineEdit *field, const QString &text) {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, text);
+    };
+    const auto personRow = [&](const QString &uid) {
+        for (int row = 0; row < w.personModel->rowCount(); ++row)
+            if (w.personModel->index(row, 2).data().toString() == uid)
+                return w.personModel->index(row, 2);
+        return QModelIndex();
+    };
+    const auto marked = [&] {
+        QStringList uids;
+        for (const QModelIndex &index : w.personView->selectionModel()->selectedRows(2))
+            uids << index.data().toString();
+        return uids;
+    };
+    const auto asked = [&] {
+        int n = 0;
+        for (const Notifier::Message &m : qAsConst(notifier->messages))
+            n += m.kind == Notifier::Kind::Question
+                 && m.buttons == (QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        return n;
+    };
+    notifier->clear();
+    notifier->answers = {answer};
+
+    if (way == QLatin1String("unit switch")) {
+        // 系统设置 → 度量衡 → 确定: feet and inches.
+        if (work == QLatin1String("add form height")) {
+            w.addPersonButton->click();
+            QCOMPARE(w.newFlag, 1);
+            typeInto(w.heightEdit, QStringLiteral("180"));
+        } else if (work == QLatin1String("person sex")) {
+            w.sexCombo->setCurrentIndex(1); // 男, 王芳 is stored 女
+        } else if (work == QLatin1String("person height")) {
+            typeInto(w.heightEdit, QStringLiteral("170"));
+        } else {
+            typeInto(w.nameEdit, QStringLiteral("Wang Fang"));
+        }
+        bool switched = false;
+        connect(&w, &MainWindow::dialogOpened, this, [&](QDialog *dialog) {
+            QTimer::singleShot(0, dialog, [&, dialog] {
+                if (auto *settings = qobject_cast<connectconfig *>(dialog)) {
+                    settings->measureCombo->setCurrentIndex(1);
+                    settings->measureSureButton->click();
+                    switched = true;
+                }
+                dialog->done(QDialog::Rejected);
+            });
+        });
+        w.config();
+        QVERIFY(switched);
+        QCOMPARE(global::measure, QStringLiteral("BS"));
+        QCOMPARE(asked(), 0);
+        QVERIFY(w.inchEdit->isVisibleTo(&w));
+        // The typed work as typed, the height in the new units.
+        if (work == QLatin1String("add form height")) {
+            QCOMPARE(w.newFlag, 1);
+            QCOMPARE(w.heightEdit->text() + QLatin1Char('\'') + w.inchEdit->text(), QStringLiteral("5'11"));
+            return;
+        }
+        QCOMPARE(w.uidEdit->text(), QStringLiteral("P1"));
+        QCOMPARE(w.sexCombo->currentIndex(), work == QLatin1String("person sex") ? 1 : 2);
+        QCOMPARE(w.heightEdit->text() + QLatin1Char('\'') + w.inchEdit->text(),
+                 QString::fromLatin1(work == QLatin1String("person height") ? "5'7" : "5'5"));
+        QCOMPARE(w.nameEdit->text(), QString(work == QLatin1String("person name") ? QStringLiteral("Wang Fang")
+                                                                                  : QStringLiteral("王芳")));
+        // Nothing stored: the work waits for 保存人员, and is asked about.
+        QCOMPARE(queryValue(QStringLiteral("select Sex || Height || Name from Person where UID='P1'")),
+                 QStringLiteral("女165.0王芳"));
+        notifier->answers = {int(QMessageBox::Cancel)};
+        QTest::mouseClick(w.personView->viewport(), Qt::LeftButton, {},
+                          w.personView->visualRect(personRow(QStringLiteral("P2"))).center());
+        QCOMPARE(asked(), 1);
+        QCOMPARE(w.uidEdit->text(), QStringLiteral("P1"));
+        return;
+    }
+
+    if (way.startsWith(QLatin1String("click another person"))) {
+        typeInto(w.nameEdit, QStringLiteral("Wang Fang"));
+        std::unique_ptr<DatabaseHolder> held;
+        if (way.endsWith(QLatin1String("database held"))) {
+            held = std::make_unique<DatabaseHolder>(QSqlDatabase::database().databaseName(),
+                                                    QStringLiteral("BEGIN IMMEDIATE"));
+            QVERIFY(held->isHolding());
+        }
+        const QModelIndex other = personRow(QStringLiteral("P2"));
+        QTest::mouseClick(w.personView->viewport(), Qt::LeftButton, {}, w.personView->visualRect(other).center());
+        // Once the click is over, the list marks the person the panel shows.
+        QTest::qWait(0);
+        QCoreApplication::processEvents();
+        held.reset();
+        QCOMPARE(asked(), 1);
+        const bool stored = answer == QMessageBox::Save && way == QLatin1String("click another person");
+        const bool kept = answer == QMessageBox::Cancel || (answer == QMessageBox::Save && !stored);
+        QCOMPARE(queryValue(QStringLiteral("select Name from Person where UID='P1'")),
+                 QString(stored ? QStringLiteral("Wang Fang") : QStringLiteral("王芳")));
+        const QString shown = kept ? QStringLiteral("P1") : QStringLiteral("P2");
+        QCOMPARE(w.uidEdit->text(), shown);
+        QCOMPARE(global::personInFocus().uid(), shown);
+        QCOMPARE(marked(), QStringList{shown});
+        QCOMPARE(w.personModel->index(w.personView->currentIndex().row(), 2).data().toString(), shown);
+        if (kept)
+            QCOMPARE(w.nameEdit->text(), QStringLiteral("Wang Fang"));
+        return;
+    }
+
+    if (way == QLatin1String("close the program")) {
+        const QString doctorBefore = queryValue(QStringLiteral("select Doctor from Unit"));
+        typeInto(w.doctorEdit, QStringLiteral("Dr. Lima"));
+        if (work == QLatin1String("doctor and person"))
+            typeInto(w.nameEdit, QStringLiteral("Wang Fang"));
+        w.close();
+        QCOMPARE(asked(), 1);
+        QCOMPARE(notifier->messages.first().text,
+                 work == QLatin1String("doctor") ? QStringLiteral("操作医师姓名已修改,尚未确定。是否保存?")
+                                                 : QStringLiteral("以下内容已修改,尚未保存:人员信息、操作医师姓名。是否保存?"));
+        const bool save = answer == QMessageBox::Save;
+        QCOMPARE(w.isVisible(), answer == QMessageBox::Cancel);
+        QCOMPARE(queryValue(QStringLiteral("select Doctor from Unit")),
+                 save ? QStringLiteral("Dr. Lima") : doctorBefore);
+        if (work == QLatin1String("doctor and person"))
+            QCOMPARE(queryValue(QStringLiteral("select Name from Person where UID='P1'")),
+                     QString(save ? QStringLiteral("Wang Fang") : QStringLiteral("王芳")));
+        if (answer == QMessageBox::Cancel)
+            QCOMPARE(w.doctorEdit->text(), QStringLiteral("Dr. Lima"));
+        return;
+    }
+
+    // 膳食计划 → 编辑食谱: one food edited, another clicked in the list, the
+    // one clicked with an empty text that was never stored (NULL).
+    QVERIFY(q.exec(QStringLiteral("insert into food(Name,type1,type2,type3,type4,type5,Kcal,Fat,Protein,Ca) "
+                                  "values('AAA edited','c','g','s',NULL,NULL,100,1.5,2,3),"
+                                  "('AAB other','c','g','s',NULL,NULL,200,4.5,5,6)")));
+    bool handled = false;
+    connect(&w, &MainWindow::dialogOpened, this, [&](QDialog *dialog) {
+        QTimer::singleShot(0, dialog, [&, dialog] {
+            auto *diet = qobject_cast<foodAdvice *>(dialog);
+            if (!diet) {
+                dialog->done(QDialog::Rejected);
+                return;
+            }
+            handled = true;
+            diet->pageTab->setCurrentIndex(1);
+            const auto foodRow = [diet](const QString &name) {
+                for (int row = 0; row < diet->foodModel->rowCount(); ++row)
+                    if (diet->foodModel->index(row, 0).data().toString() == name)
+                        return diet->foodModel->index(row, 0);
+                return QModelIndex();
+            };
+            const auto click = [diet](const QModelIndex &index) {
+                diet->foodView->scrollTo(index);
+                QTest::mouseClick(diet->foodView->viewport(), Qt::LeftButton, {},
+                                  diet->foodView->visualRect(index).center());
+            };
+            click(foodRow(QStringLiteral("AAA edited")));
+            QCOMPARE(diet->nameEdit->text(), QStringLiteral("AAA edited"));
+            diet->modFoodButton->click();
+            if (work == QLatin1String("diet food fat"))
+                typeInto(diet->fatEdit, QStringLiteral("12.5"));
+            click(foodRow(QStringLiteral("AAB other")));
+            QTest::qWait(0);
+            QCoreApplication::processEvents();
+            const bool typed = work == QLatin1String("diet food fat");
+            QCOMPARE(asked(), typed ? 1 : 0);
+            const bool kept = typed && answer == QMessageBox::Cancel;
+            const bool saved = typed && answer == QMessageBox::Save;
+            QCOMPARE(queryValue(QStringLiteral("select Fat from food where Name='AAA edited'")),
+                     QString(saved ? QStringLiteral("12.5") : QStringLiteral("1.5")));
+            if (kept) {
+                // The typed fat of the food edited, and the list marks it.
+                QCOMPARE(diet->nameEdit->text(), QStringLiteral("AAA edited"));
+                QCOMPARE(diet->fatEdit->text(), QStringLiteral("12.5"));
+                QCOMPARE(diet->foodView->selectionModel()->selectedRows(0).value(0).data().toString(),
+                         QStringLiteral("AAA edited"));
+            } else if (!saved) {
+                QCOMPARE(diet->nameEdit->text(), QStringLiteral("AAB other"));
+                QCOMPARE(diet->fatEdit->text(), QStringLiteral("4.5"));
+                // A 保存 now stores the food shown as it is: NULL stays NULL.
+                diet->saveFoodButton->click();
+                QCOMPARE(queryValue(QStringLiteral("select quote(type4) || quote(type5) || Fat from food "
+                                                   "where Name='AAB other'")),
+                         QStringLiteral("NULLNULL4.5"));
+            }
+            QCOMPARE(queryValue(QStringLiteral("select quote(type5) || Fat from food where Name='AAB other'")),
+                     QStringLiteral("NULL4.5"));
+            notifier->answers = {int(QMessageBox::Discard)};
+            dialog->done(QDialog::Rejected);
+        });
+    });
+    w.yinyang();
+    QVERIFY(handled);
 }
 
 QTEST_MAIN(TestUnsavedWork)

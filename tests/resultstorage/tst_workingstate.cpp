@@ -18,6 +18,7 @@
 #include "printers.h"
 #include "userdlg.h"
 #include "persontable.h"
+#include "paintarea.h"
 #include "reportdlg.h"
 #include "reportrender.h"
 #include "resultdlg.h"
@@ -154,6 +155,56 @@ template <typename Key> Key nearest(const QImage &picture, const QMap<Key, QImag
     return best;
 }
 
+// Page `page` (from 1) of the PDF file `pdf`, grey, as pdftoppm draws it.
+QImage printedPage(const QString &pdf, int page)
+{
+    const QString prefix = QStringLiteral("page%1").arg(page);
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-gray"),
+                                         QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                         QString::number(page), QStringLiteral("-singlefile"), pdf, prefix});
+    if (!finishProcess(p, 60000) || p.exitCode() != 0)
+        return {};
+    return QImage(prefix + QStringLiteral(".pgm")).convertToFormat(QImage::Format_Grayscale8);
+}
+
+// How a printed page of the report of `testID` counts the age: "current"
+// or "record", whichever it is nearer to where the two draw differently.
+QString printedAgeMode(const QImage &page, const QString &testID)
+{
+    QMap<QString, QImage> drawn;
+    for (const QString &mode : {QStringLiteral("current"), QStringLiteral("record")}) {
+        report::RenderRequest request = report::settingsRequest();
+        request.testID = testID;
+        request.ageMode = mode;
+        drawn.insert(mode, report::renderReport(request).image.convertToFormat(QImage::Format_Grayscale8));
+    }
+    const QImage current = drawn.value(QStringLiteral("current"));
+    const QImage record = drawn.value(QStringLiteral("record"));
+    const auto inkOf = [](const QImage &picture) {
+        QRect ink;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (picture.pixelColor(x, y).value() < 240)
+                    ink |= QRect(x, y, 1, 1);
+        return ink;
+    };
+    QRect changed;
+    for (int y = 0; y < current.height(); ++y)
+        for (int x = 0; x < current.width(); ++x)
+            if (qAbs(int(current.pixelColor(x, y).value()) - int(record.pixelColor(x, y).value())) > 64)
+                changed |= QRect(x, y, 1, 1);
+    if (changed.isEmpty() || page.isNull())
+        return QString();
+    // The sheet fills the printable area: the page's ink scaled to the sheet's.
+    const QRect sheetInk = inkOf(current);
+    const QImage printed = page.copy(inkOf(page)).scaled(sheetInk.size());
+    const QRect where = changed.adjusted(-4, -4, 4, 4).intersected(sheetInk);
+    const QImage part = printed.copy(where.translated(-sheetInk.topLeft()));
+    return nearest(part, QMap<QString, QImage>{{QStringLiteral("current"), current.copy(where)},
+                                               {QStringLiteral("record"), record.copy(where)}});
+}
+
 } // namespace
 
 class TestWorkingState : public QObject
@@ -182,6 +233,8 @@ private slots:
     void feetAndInchesMeasureTheRegisteredHeight_data();
     void feetAndInchesMeasureTheRegisteredHeight();
     void printedReportKeepsTheYearAnswer();
+    void everyPathDrawsTheAgeOfItsReportWindow_data();
+    void everyPathDrawsTheAgeOfItsReportWindow();
     void dietPlanWorksOnTheResultShown();
     void typedPersonIsAskedAbout_data();
     void typedPersonIsAskedAbout();
@@ -821,6 +874,131 @@ void TestWorkingState::printedReportKeepsTheYearAnswer()
     QMap<QString, QImage> parts{{QStringLiteral("current"), current.copy(where)},
                                 {QStringLiteral("record"), record.copy(where)}};
     QCOMPARE(nearest(part, parts), QStringLiteral("record"));
+}
+
+void TestWorkingState::everyPathDrawsTheAgeOfItsReportWindow_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("answer"); // to the year question about the result of 2022
+    const QStringList paths{"查看报告", "打印报告", "批量打印", "查看报告, then 批量打印", "批量打印, then 查看报告",
+                            "批量打印, then 打印报告"};
+    for (const QString &path : paths) {
+        QTest::addRow("%s, 是", qPrintable(path)) << path << int(QMessageBox::Yes);
+        QTest::addRow("%s, 否", qPrintable(path)) << path << int(QMessageBox::No);
+    }
+}
+
+// Every path that draws one report draws it by the rule its report window
+// uses: a result of this year by the age of today, asked nothing; a result
+// of another year by the answer given for it, asked once. Here 赵六's result
+// of this year (17 today, 18 by the years alone: another sheet) and 张伟's
+// of 2022 (39 today, 37 then), through the report window, 打印报告 and the
+// data list's 批量打印 of both, and one after the other. (The form printer
+// prints the age in the test year on every path, asked nothing.)
+void TestWorkingState::everyPathDrawsTheAgeOfItsReportWindow()
+{
+    QFETCH(QString, path);
+    QFETCH(int, answer);
+    const QString thisYear = QStringLiteral("20240601100000");
+    const QString twoYearsAgo = QStringLiteral("20220701090000");
+    storeEarlierResult(thisYear, kSeventeen, QStringLiteral("赵六"), 2006, 60, 170, QStringLiteral("DrOld"));
+    storeEarlierResult(twoYearsAgo, QStringLiteral("12"), QStringLiteral("张伟"), 1985, 71, 176, QStringLiteral("DrOld"));
+    global::printMode = QStringLiteral("0");
+    MainWindow w;
+    m_case.notifier().answers = {answer, answer, answer, answer};
+    const QMap<QString, QString> expected{
+        {thisYear, QStringLiteral("current")},
+        {twoYearsAgo, answer == QMessageBox::Yes ? QStringLiteral("current") : QStringLiteral("record")}};
+
+    QMap<QString, QString> drawn; // TestID -> how its report counted the age
+    int prints = 0;
+    const auto viewReports = [&](const QStringList &testIDs) {
+        inNextDialog<resultdlg>(w, [&](resultdlg *list) {
+            for (const QString &testID : testIDs)
+                viewReportOf(list, testID, [&drawn, testID](reportdlg *report) {
+                    drawn.insert(testID, report->reportWidget->ageMode());
+                });
+        });
+        w.dataListAction->trigger();
+    };
+    const auto printed = [&](const std::function<void()> &print, const QStringList &testIDs) {
+        const QString pdf = QDir::current().filePath(QStringLiteral("print%1.pdf").arg(++prints));
+        PdfPrinterProvider printers(pdf);
+        PrinterProvider::setInstance(&printers);
+        print();
+        PrinterProvider::setInstance(nullptr);
+        QCOMPARE(printers.jobs(), 1);
+        for (int i = 0; i < testIDs.size(); ++i)
+            drawn.insert(testIDs.at(i), printedAgeMode(printedPage(pdf, i + 1), testIDs.at(i)));
+    };
+    const auto printReports = [&](const QStringList &testIDs) {
+        for (const QString &testID : testIDs) {
+            // The result in focus: a double click in the data list.
+            inNextDialog<resultdlg>(w, [&](resultdlg *list) {
+                clickRow(list, testID);
+                const QModelIndex index = listRow(list, testID);
+                QTest::mouseDClick(list->tableView->viewport(), Qt::LeftButton, {},
+                                   list->tableView->visualRect(index).center());
+                QCOMPARE(list->testIdEdit->text(), testID);
+            });
+            w.dataListAction->trigger();
+            QCOMPARE(global::resultInFocus().testID(), testID);
+            printed([&] { w.printReportButton->click(); }, {testID});
+        }
+    };
+    const auto batch = [&] {
+        printed(
+            [&] {
+                inNextDialog<resultdlg>(w, [&](resultdlg *list) {
+                    clickRow(list, thisYear);
+                    clickRow(list, twoYearsAgo);
+                    QCOMPARE(list->selection().count(), 2);
+                    list->printButton->click();
+                });
+                w.dataListAction->trigger();
+            },
+            {thisYear, twoYearsAgo});
+    };
+    const auto check = [&](const QString &step) {
+        if (QTest::currentTestFailed())
+            return;
+        for (auto it = drawn.cbegin(); it != drawn.cend(); ++it)
+            QVERIFY2(it.value() == expected.value(it.key()),
+                     qPrintable(QStringLiteral("%1: %2 drawn by %3, its report window draws it by %4")
+                                    .arg(step, it.key(), it.value(), expected.value(it.key()))));
+        drawn.clear();
+    };
+
+    if (path == QString::fromUtf8("查看报告")) {
+        viewReports({thisYear, twoYearsAgo});
+        check(path);
+    } else if (path == QString::fromUtf8("打印报告")) {
+        printReports({thisYear, twoYearsAgo});
+        check(path);
+    } else if (path == QString::fromUtf8("批量打印")) {
+        batch();
+        check(path);
+    } else if (path == QString::fromUtf8("查看报告, then 批量打印")) {
+        viewReports({twoYearsAgo});
+        check(QStringLiteral("查看报告"));
+        batch();
+        check(QStringLiteral("批量打印"));
+    } else if (path == QString::fromUtf8("批量打印, then 查看报告")) {
+        batch();
+        check(QStringLiteral("批量打印"));
+        viewReports({thisYear, twoYearsAgo});
+        check(QStringLiteral("查看报告"));
+    } else {
+        batch();
+        check(QStringLiteral("批量打印"));
+        printReports({thisYear, twoYearsAgo});
+        check(QStringLiteral("打印报告"));
+    }
+    // Asked once, about the result of another year alone.
+    int asked = 0;
+    for (const Notifier::Message &m : qAsConst(m_case.notifier().messages))
+        asked += m.text.startsWith(QStringLiteral("测试年份与当前年份不同")) ? 1 : 0;
+    QCOMPARE(asked, 1);
 }
 
 // After another person's result is shown, "膳食计划" names that result and

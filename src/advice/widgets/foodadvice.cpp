@@ -43,6 +43,7 @@
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -50,6 +51,7 @@
 #include <QStandardItemModel>
 #include <QTextDocument>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -130,8 +132,7 @@ foodAdvice::foodAdvice(int planType, const QString &person, QWidget *parent, con
     connect(readAgainButton, &QPushButton::clicked, this, &foodAdvice::readAgain);
 
     connect(saveFoodButton, SIGNAL(clicked()), this, SLOT(saveFood()));
-    connect(foodView->selectionModel(), SIGNAL(currentRowChanged(QModelIndex, QModelIndex)), foodMapper,
-            SLOT(setCurrentModelIndex(QModelIndex)));
+    connect(foodView->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &foodAdvice::foodRowChosen);
     connect(modFoodButton, SIGNAL(clicked()), this, SLOT(modFood()));
     connect(addFoodButton, SIGNAL(clicked()), this, SLOT(addFood()));
     connect(searchButton, SIGNAL(clicked()), this, SLOT(searchFood()));
@@ -881,16 +882,7 @@ void foodAdvice::reject()
         {tr("诊断"),
          [this] { return diagnosisEdit->document()->isModified() && diagnosisEdit->toPlainText() != Diagnosis; },
          [this] { return storeDiagnosis(); }, tr("诊断已修改,尚未保存。是否保存?")},
-        {tr("正在编辑的食物"),
-         [this] {
-             if (nameEdit->isReadOnly())
-                 return false;
-             const QList<QLineEdit *> editors = foodEditors();
-             for (int i = 0; i < editors.size(); ++i)
-                 if (editors.at(i)->text() != m_foodShown.value(i))
-                     return true;
-             return false;
-         },
+        {tr("正在编辑的食物"), [this] { return foodEdited(); },
          [this] {
              saveFood();
              return nameEdit->isReadOnly(); // locked again once stored
@@ -1059,6 +1051,54 @@ void foodAdvice::rememberFoodShown()
     m_foodShown.clear();
     for (QLineEdit *e : foodEditors())
         m_foodShown << e->text();
+}
+
+bool foodAdvice::foodEdited() const
+{
+    if (nameEdit->isReadOnly())
+        return false;
+    const QList<QLineEdit *> editors = foodEditors();
+    for (int i = 0; i < editors.size(); ++i)
+        if (editors.at(i)->text() != m_foodShown.value(i))
+            return true;
+    return false;
+}
+
+void foodAdvice::foodRowChosen(const QModelIndex &current, const QModelIndex &previous)
+{
+    if (m_followingFood)
+        return;
+    if (!nameEdit->isReadOnly() && current.isValid()) {
+        const QList<UnsavedPiece> work{{tr("正在编辑的食物"), [this] { return foodEdited(); },
+                                        [this] {
+                                            saveFood();
+                                            return nameEdit->isReadOnly(); // locked again once stored
+                                        },
+                                        tr("正在编辑的食物已修改,尚未保存。是否保存?")}};
+        const bool typed = foodEdited();
+        if (!mayCloseWithUnsavedWork(this, work)) {
+            // Kept: the list goes back to the food the editor holds, also
+            // after the click has selected its own row.
+            const QPersistentModelIndex back(previous);
+            const auto markBack = [this, back] {
+                const QScopedValueRollback<bool> following(m_followingFood, true);
+                if (back.isValid())
+                    foodView->selectionModel()->setCurrentIndex(
+                        back, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+                else
+                    foodView->selectionModel()->clear();
+            };
+            markBack();
+            QTimer::singleShot(0, this, markBack);
+            return;
+        }
+        if (typed && nameEdit->isReadOnly())
+            return; // saved: the list shows the food saved
+        // Thrown away, or nothing typed: the editing ends with the food it
+        // began on, and the food chosen is shown.
+        setEditing(false);
+    }
+    foodMapper->setCurrentModelIndex(current);
 }
 
 void foodAdvice::addFood()

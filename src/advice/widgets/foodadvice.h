@@ -176,6 +176,13 @@ private:
     QLayout *buildMenuSummary(QWidget *page);
     QTableWidget *guidanceTable(int columns, const QString &headerColour, const QString &title);
     void setEditing(bool editing);
+    // Whether the food editor holds a food added or edited and not saved.
+    bool foodEdited() const;
+    // A food chosen in the list: a food added or edited and not saved is
+    // asked about first (保存 / 丢弃 / 取消); 取消 keeps it, and the list
+    // marks the food it is about again.
+    void foodRowChosen(const QModelIndex &current, const QModelIndex &previous);
+    bool m_followingFood = false; // the list marked again, no operator's choice
     // On a screen too small for the dialog as built: the tables' rows close
     // around their text, the diagnosis' buttons in a row beside it, the food
     // table's import and export under its list.

@@ -165,6 +165,7 @@ TabContent::TabContent(QWidget *parent)
 
     // The sheet's row, and the items its form has no place for.
     const formprint::EditorSheet sheet = formprint::editorSheetFor(global::sheetTab);
+    m_sheet = sheet;
     m_printRow = sheet.printRow;
     m_row = formprint::readEditorRow(sheet.printRow);
     if (sheet.logsRow)
@@ -175,8 +176,6 @@ TabContent::TabContent(QWidget *parent)
         qDebug() << "table Print has no row" << sheet.printRow << "for" << global::sheetTab;
     for (const QString &column : sheet.disabledColumns)
         m_choosers.value(column)->setEnabled(false);
-    if (sheet.military)
-        choose(m_choosers.value(QStringLiteral("UnitPrint")), QString::fromLatin1(formprint::flagNo));
 
     // What else the row's switches decide, named where they are changed.
     QString shared;
@@ -277,6 +276,10 @@ void TabContent::showValues(const formprint::EditorValues &values)
         choose(it.value(), formprint::shownSwitch(values.value(it.key())));
     for (auto it = m_moves.cbegin(); it != m_moves.cend(); ++it)
         it.value()->setValue(formprint::shownMove(values.value(it.key())).value);
+    // A military form prints no unit information, whatever the row holds
+    // for the ordinary form (the switch is that form's, and not saved here).
+    if (m_sheet.military)
+        choose(m_choosers.value(QStringLiteral("UnitPrint")), QString::fromLatin1(formprint::flagNo));
 }
 
 formprint::EditorValues TabContent::edited() const
@@ -307,12 +310,18 @@ bool TabContent::store()
         return false;
     }
     const formprint::EditorValues values = edited();
-    const formprint::EditorSave save = formprint::saveEditorRow(m_row.key, m_row.stored, values);
+    // Only what the operator can change here is written: a switch this tab
+    // does not own keeps what the row holds.
+    formprint::EditorValues written;
+    for (const QString &column : formprint::savedColumns(m_sheet))
+        written.insert(column, values.value(column));
+    const formprint::EditorSave save = formprint::saveEditorRow(m_row.key, m_row.stored, written);
     Notifier::Message message;
     message.kind = Notifier::Kind::Plain;
     switch (save.outcome) {
     case formprint::EditorSave::Stored:
-        m_row.stored = values;
+        for (auto it = written.cbegin(); it != written.cend(); ++it)
+            m_row.stored.insert(it.key(), it.value());
         m_shown = values;
         moveNote->hide();
         message.text = tr("数据已更新！");

@@ -78,6 +78,7 @@ private:
     QHash<QString, QString> m_captions; // column -> caption as shown
     formprint::EditorRow m_row;         // the row as read, then as last saved
     int m_printRow = -1;                // the row of table Print the tab edits
+    formprint::EditorSheet m_sheet;     // its row and the switches it does not own
     formprint::EditorValues m_shown;    // what the grid showed as stored
 };
 

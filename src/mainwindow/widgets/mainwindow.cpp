@@ -797,6 +797,7 @@ void MainWindow::buildResultSection()
     doctorEdit->setText(doctorError.isEmpty() ? doctor : global::doctor);
     // The doctor in force is the stored one when it was read at start.
     m_doctorRead = doctorError.isEmpty() || settingstables::windowSettingsProblem().isEmpty();
+    m_doctorShown = doctorEdit->text();
 }
 
 // ---------------------------------------------------------------- person binding
@@ -884,6 +885,7 @@ void MainWindow::bindPersonModel()
 void MainWindow::showHeightAndSex()
 {
     const HeightDisplay d = heightDisplay(heightValueEdit->text(), global::measure);
+    m_panelMeasure = global::measure;
     heightUnitLabel->setText(d.unitText);
     if (global::measure != QLatin1String("SI"))
         qDebug() << "(BS)heightinput=" << heightValueEdit->text().toDouble() / 2.54;
@@ -1042,8 +1044,11 @@ void MainWindow::personRowChosen(const QModelIndex &current, const QModelIndex &
     if (typed && newFlag == 0 && chosen == global::personInFocus().uid() && uidEdit->text() == chosen)
         return;
     if (typed && !mayLeavePanel()) {
-        // Kept: the list goes back to the person the panel shows.
+        // Kept: the list goes back to the person the panel shows. A mouse
+        // click selects its row after making it current, so the row is
+        // marked again once the click is over.
         markRow(previous.isValid() && previous.model() == personModel ? previous : QModelIndex());
+        QTimer::singleShot(0, this, &MainWindow::markPersonShown);
         return;
     }
     // A save may have listed the persons anew: the row is looked up again.
@@ -1060,6 +1065,11 @@ void MainWindow::personRowChosen(const QModelIndex &current, const QModelIndex &
 }
 
 bool MainWindow::panelHoldsUnsavedWork() const
+{
+    return panelHoldsUnsavedWork(m_panelMeasure.isEmpty() ? global::measure : m_panelMeasure);
+}
+
+bool MainWindow::panelHoldsUnsavedWork(const QString &measure) const
 {
     if (newFlag == 2)
         return false;
@@ -1097,8 +1107,8 @@ bool MainWindow::panelHoldsUnsavedWork() const
         || !showsStored(birthDaySpin, stored->birthDay) || phoneEdit->text() != stored->phone
         || noteEdit->text() != stored->note)
         return true;
-    const HeightDisplay shown = heightDisplay(stored->height, global::measure);
-    if (global::measure == QLatin1String("SI"))
+    const HeightDisplay shown = heightDisplay(stored->height, measure);
+    if (measure == QLatin1String("SI"))
         return qAbs(heightEdit->text().toDouble() - stored->height.toDouble()) > 0.01;
     return heightEdit->text() != shown.heightText || inchEdit->text() != shown.inchText;
 }
@@ -1110,9 +1120,33 @@ bool MainWindow::mayLeavePanel()
     return mayCloseWithUnsavedText(this, tr("人员信息已修改,尚未保存。是否保存?"), [this] { return savePanel(); });
 }
 
+bool MainWindow::doctorHoldsUnsavedName() const
+{
+    return doctorEdit->text() != m_doctorShown;
+}
+
+bool MainWindow::storeDoctor()
+{
+    QString error;
+    if (!settingsstore::saveDoctor(doctorEdit->text(), &error)) {
+        Notifier::instance().warning(this, tr("操作医师姓名设置"),
+                                     tr("操作医师姓名没有保存:%1").arg(storage::failureReason(error)));
+        return false;
+    }
+    m_doctorShown = doctorEdit->text();
+    return true;
+}
+
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (!mayLeavePanel()) {
+    // Every piece of work typed into the window and not stored: the person
+    // panel, and the doctor's name not confirmed by its "确定".
+    const QList<UnsavedPiece> work{
+        {tr("人员信息"), [this] { return panelHoldsUnsavedWork(); }, [this] { return savePanel(); },
+         tr("人员信息已修改,尚未保存。是否保存?")},
+        {tr("操作医师姓名"), [this] { return doctorHoldsUnsavedName(); }, [this] { return storeDoctor(); },
+         tr("操作医师姓名已修改,尚未确定。是否保存?")}};
+    if (!mayCloseWithUnsavedWork(this, work)) {
         event->ignore();
         return;
     }
@@ -1145,6 +1179,26 @@ void MainWindow::fillPanel(const storage::PersonRecord &person)
     heightValueEdit->setText(person.height);
     phoneEdit->setText(person.phone);
     noteEdit->setText(person.note);
+}
+
+void MainWindow::markPersonShown()
+{
+    QItemSelectionModel *selection = personView->selectionModel();
+    const QScopedValueRollback<bool> following(m_fillingPanel, true);
+    const QString uid = newFlag == 0 ? global::personInFocus().uid() : QString();
+    int row = -1;
+    if (!uid.isEmpty()) {
+        QString error;
+        const std::optional<storage::PersonRecord> person = storage::PersonTable().find(uid, &error);
+        if (!person && !error.isEmpty())
+            return; // not readable now: the list stays as it is
+        row = person ? personModel->rowOfId(person->id) : -1;
+    }
+    if (row >= 0)
+        selection->setCurrentIndex(personModel->index(row, 2),
+                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    else
+        selection->clear();
 }
 
 void MainWindow::showPersonInFocus()
@@ -1260,17 +1314,22 @@ void MainWindow::changeMeasure()
 {
     // The person and the result in focus stay; the panel and the summary
     // show them in the new units.
-    if (newFlag == 1) {
-        // The add form's height was typed in the other units: it is typed
-        // again (nobody's stored height is put in its place).
-        const HeightDisplay d = heightDisplay(QString(), global::measure);
-        heightUnitLabel->setText(d.unitText);
-        inchEdit->setVisible(d.inchVisible);
-        heightEdit->clear();
-        inchEdit->clear();
-    } else {
-        if (newFlag == 0 && !panelHoldsUnsavedWork())
-            showPersonInFocus();
+    // What the operator typed stays: a typed height is shown again in the
+    // new units (the stored one exactly, when it is the one shown), the
+    // sex and every other field as they are. A panel without typed work
+    // shows the person in focus as stored.
+    const QString before = m_panelMeasure.isEmpty() ? global::measure : m_panelMeasure;
+    const bool typed = newFlag == 1 || panelHoldsUnsavedWork(before);
+    const HeightDisplay d = mainwindowrules::heightInOtherUnits(
+        heightEdit->text(), inchEdit->text(), newFlag == 1 ? QString() : heightValueEdit->text(), before,
+        global::measure);
+    heightUnitLabel->setText(d.unitText);
+    inchEdit->setVisible(d.inchVisible);
+    heightEdit->setText(d.heightText);
+    inchEdit->setText(d.inchText);
+    m_panelMeasure = global::measure;
+    if (!typed && newFlag == 0) {
+        showPersonInFocus();
         showHeightAndSex();
     }
     for (const auto &cell : massCaptionCells())
@@ -1401,6 +1460,8 @@ void MainWindow::setDoctor()
     // doctor the next result is stored with.
     if (!stored)
         doctorEdit->setText(global::doctor);
+    if (stored)
+        m_doctorShown = name;
     Notifier::instance().warning(this, tr("操作医师姓名设置"),
                                  stored ? tr("操作医师修改成功！")
                                         : tr("操作医师姓名没有保存:%1").arg(storage::failureReason(error)));

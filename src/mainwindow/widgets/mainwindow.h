@@ -259,6 +259,15 @@ private:
     // the add form with anything in it, or the person in focus with a
     // field other than the register holds.
     bool panelHoldsUnsavedWork() const;
+    // The same, the panel's height read in the units `measure`.
+    bool panelHoldsUnsavedWork(const QString &measure) const;
+    // The list marks the row of the person the panel shows (none: no row).
+    void markPersonShown();
+    // The doctor's name typed and not yet stored by its "确定", and its store.
+    bool doctorHoldsUnsavedName() const;
+    bool storeDoctor();
+    QString m_doctorShown;  // the doctor's name as stored or last confirmed
+    QString m_panelMeasure; // the units the panel's height is shown in
     // Whether the panel may show another person (or the window close):
     // typed work not saved is asked about (保存 / 丢弃 / 取消).
     bool mayLeavePanel();

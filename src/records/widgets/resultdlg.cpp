@@ -51,23 +51,24 @@
 
 namespace {
 
-// What the age question of a print looks at: a TestID of the chosen of
-// another year than this when there is one, else the first; gone through
-// without a text made for every one.
+// What the age question of a batch print looks at: the first TestID of the
+// chosen whose report is drawn by no rule yet (another year than this, not
+// answered before); none: nothing is asked. Gone through without a text
+// made for every one.
 QString ageQuestionTestID(const records::Selection &chosen)
 {
     const QByteArray year = QByteArray::number(Clock::instance().today().year());
-    QString first;
     int at = 0;
     for (QVector<QByteArray> page = chosen.next(&at, 4096); !page.isEmpty(); page = chosen.next(&at, 4096)) {
         for (const QByteArray &testID : qAsConst(page)) {
-            if (first.isNull())
-                first = QString::fromUtf8(testID);
-            if (!testID.startsWith(year))
-                return QString::fromUtf8(testID);
+            if (testID.startsWith(year))
+                continue;
+            const QString id = QString::fromUtf8(testID);
+            if (!resultdlg::knownAgeMode(id))
+                return id;
         }
     }
-    return first;
+    return QString();
 }
 
 QPushButton *button(const QString &text)
@@ -464,17 +465,21 @@ void resultdlg::emDisplayData()
     emit signDisplayData();
 }
 
-QString resultdlg::askAgeMode(QWidget *parent, const QString &testID)
+std::optional<QString> resultdlg::knownAgeMode(const QString &testID)
 {
-    const QDate today = Clock::instance().today();
-    const bool ask = records::asksAgeQuestion(testID, today);
-    qDebug() << "当前年份=" << today.year() << " 测试年份=" << testID.left(4) << "asked:" << ask;
-    if (!ask)
+    if (!records::asksAgeQuestion(testID, Clock::instance().today()))
         return QStringLiteral("current");
     // Asked once for a result: its answer holds wherever that report is
     // drawn again.
-    if (const std::optional<QString> given = global::ageAnswers().answerFor(testID))
-        return *given;
+    return global::ageAnswers().answerFor(testID);
+}
+
+QString resultdlg::askAgeMode(QWidget *parent, const QString &testID)
+{
+    const QDate today = Clock::instance().today();
+    qDebug() << "当前年份=" << today.year() << " 测试年份=" << testID.left(4);
+    if (const std::optional<QString> known = knownAgeMode(testID))
+        return *known;
     Notifier::Message question;
     question.kind = Notifier::Kind::Question;
     question.text = tr("测试年份与当前年份不同") + QLatin1Char('\n') + tr("是否按当前年份显示年龄?");
@@ -717,14 +722,22 @@ void resultdlg::batchPrint()
     }
 
     qDebug() << "printReportWithPic function, sheet chosen:" << global::presetSheet;
-    const QString ageMode = askAgeMode(this, ageQuestionTestID(chosen));
-    // Each page for its own result: its person's age and sheet. The result
-    // in focus stays the one the window shows.
-    auto render = [&ageMode](const QString &testID) {
+    // Asked at most once, about a result of another year not answered
+    // before; the answer holds for every such page of the batch, and after
+    // it for their reports wherever they are drawn.
+    const QString asked = ageQuestionTestID(chosen);
+    const QString answer = asked.isEmpty() ? QStringLiteral("current") : askAgeMode(this, asked);
+    // Each page for its own result: its person's age and sheet, its age by
+    // the rule its own report window draws it by (this year's result by this
+    // year, one answered before by its answer). The result in focus stays
+    // the one the window shows.
+    auto render = [&answer](const QString &testID) {
         report::RenderRequest request = report::settingsRequest();
         request.testID = testID;
-        // A result asked about before keeps its own answer.
-        request.ageMode = global::ageAnswers().answerFor(testID).value_or(ageMode);
+        const std::optional<QString> known = knownAgeMode(testID);
+        if (!known)
+            global::ageAnswers().remember(testID, answer);
+        request.ageMode = known.value_or(answer);
         return report::renderReport(request);
     };
     // The first page is drawn before the printer is asked for: a database

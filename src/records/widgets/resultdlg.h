@@ -8,6 +8,8 @@
 #include "uploader.h"
 
 #include <QDialog>
+
+#include <optional>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -85,11 +87,16 @@ public:
     // through the TestIDs itself.
     records::Selection selection() const;
 
-    // How the report of `testID` (and those printed with it) counts the
-    // age, asked of the operator over `parent` when the result is of
-    // another year than this: "current" the age of today, "record" the age
-    // in the test year. The answer holds for the reports drawn now alone.
+    // How the report of `testID` counts the age, asked of the operator over
+    // `parent` when the result is of another year than this and was not
+    // asked about before: "current" the age of today, "record" the age in
+    // the test year. The answer holds for that result's report wherever it
+    // is drawn in this run.
     static QString askAgeMode(QWidget *parent, const QString &testID);
+    // The age rule a report of `testID` is drawn by without a question: by
+    // this year for a result of this year, else by the answer given for
+    // that result; none when it is to be asked.
+    static std::optional<QString> knownAgeMode(const QString &testID);
 
 signals:
     void signDisplayData();

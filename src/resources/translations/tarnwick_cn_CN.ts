@@ -1315,6 +1315,10 @@
         <source>该测量结果之前已保存(测试编号 %1),不再重复保存;已保存的结果现在无法读取:%2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>操作医师姓名已修改,尚未确定。是否保存?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MappingForm</name>
@@ -4086,6 +4090,10 @@
     </message>
     <message>
         <source>测试结果无法读取:%1。诊断没有改变。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在编辑的食物已修改,尚未保存。是否保存?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

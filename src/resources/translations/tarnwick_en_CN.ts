@@ -1314,6 +1314,10 @@
         <source>该测量结果之前已保存(测试编号 %1),不再重复保存;已保存的结果现在无法读取:%2</source>
         <translation>This measurement was stored before (test number %1) and is not stored again; the stored result cannot be read now: %2</translation>
     </message>
+    <message>
+        <source>操作医师姓名已修改,尚未确定。是否保存?</source>
+        <translation>The operator's name was changed and is not confirmed yet. Save it?</translation>
+    </message>
 </context>
 <context>
     <name>MappingForm</name>
@@ -4090,6 +4094,10 @@ Import this line, or skip it?</translation>
     <message>
         <source>测试结果无法读取:%1。诊断没有改变。</source>
         <translation>The test result cannot be read: %1. The diagnosis was not changed.</translation>
+    </message>
+    <message>
+        <source>正在编辑的食物已修改,尚未保存。是否保存?</source>
+        <translation>The food being edited was changed and is not saved yet. Save it?</translation>
     </message>
 </context>
 <context>

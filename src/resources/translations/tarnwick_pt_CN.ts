@@ -1314,6 +1314,10 @@
         <source>该测量结果之前已保存(测试编号 %1),不再重复保存;已保存的结果现在无法读取:%2</source>
         <translation>Esta medição já foi salva antes (número do teste %1) e não é salva novamente; o resultado salvo não pode ser lido agora: %2</translation>
     </message>
+    <message>
+        <source>操作医师姓名已修改,尚未确定。是否保存?</source>
+        <translation>O nome do operador foi alterado e ainda não foi confirmado. Salvar?</translation>
+    </message>
 </context>
 <context>
     <name>MappingForm</name>
@@ -4090,6 +4094,10 @@ Importar esta linha ou ignorá-la?</translation>
     <message>
         <source>测试结果无法读取:%1。诊断没有改变。</source>
         <translation>O resultado do teste não pode ser lido: %1. O diagnóstico não foi alterado.</translation>
+    </message>
+    <message>
+        <source>正在编辑的食物已修改,尚未保存。是否保存?</source>
+        <translation>O alimento em edição foi alterado e ainda não foi salvo. Salvar?</translation>
     </message>
 </context>
 <context>
