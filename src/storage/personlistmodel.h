@@ -53,7 +53,8 @@ public:
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     // A person whose page could not be read (the database held by another
     // program) says it is waiting, holds no value and cannot be selected;
-    // it is read again (RowPages).
+    // it is read again (RowPages). data() runs no statement: a row whose
+    // page is not kept is read right after the paint that asked for it.
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     // The person in `row` could not be read yet.
