@@ -154,6 +154,15 @@ Qt::ItemFlags PersonListModel::flags(const QModelIndex &index) const
     return QAbstractTableModel::flags(index);
 }
 
+bool PersonListModel::rowRead(int row)
+{
+    if (row < 0 || row >= m_ids.size())
+        return false;
+    return m_pages.ensureRead(
+        row, m_ids.size(), columns().size(),
+        [this](int first, int last, QVector<QVector<QVariant>> *read) { return fetchRows(first, last, read); }, this);
+}
+
 bool PersonListModel::rowsRead(const QVector<int> &rows)
 {
     return m_pages.readWaiting(

@@ -63,6 +63,10 @@ public:
     // the lock is waited for as by any statement); false when some are
     // still not read.
     bool rowsRead(const QVector<int> &rows);
+    // The row `row` read, now when it was not (an operator's action: the
+    // row picked, put in a form; the lock waited for as by any statement);
+    // false when it could not be read (it is shown waiting).
+    bool rowRead(int row);
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     bool setHeaderData(int section, Qt::Orientation orientation, const QVariant &value,
                        int role = Qt::EditRole) override;

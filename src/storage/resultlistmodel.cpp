@@ -125,6 +125,15 @@ Qt::ItemFlags ResultListModel::flags(const QModelIndex &index) const
     return QAbstractTableModel::flags(index);
 }
 
+bool ResultListModel::rowRead(int row)
+{
+    if (row < 0 || row >= m_keys.size())
+        return false;
+    return m_pages.ensureRead(
+        row, m_keys.size(), m_columns.size(),
+        [this](int first, int last, QVector<QVector<QVariant>> *read) { return fetchRows(first, last, read); }, this);
+}
+
 bool ResultListModel::rowsRead(const QVector<int> &rows)
 {
     return m_pages.readWaiting(

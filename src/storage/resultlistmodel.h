@@ -55,6 +55,10 @@ public:
     // lock is waited for as by any statement); false when some are still
     // not read.
     bool rowsRead(const QVector<int> &rows);
+    // The row `row` read, now when it was not (an operator's action: the
+    // row picked, put in a form; the lock waited for as by any statement);
+    // false when it could not be read (it is shown waiting).
+    bool rowRead(int row);
     // The row `row` could not be read yet.
     bool waiting(int row) const { return m_pages.waiting(row); }
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;

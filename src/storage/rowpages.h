@@ -48,7 +48,15 @@ public:
     // list shown, a row changed): a lock is waited for as by every
     // statement. False when it could not be read (it is then waiting).
     bool readPage(int row, int rowCount, int columns, const Fetch &fetch, QAbstractItemModel *model);
-    // Reads the pages of `rows` that are waiting, for an action of the
+    // The page holding `row` kept, read now when it is not (for an action
+    // of the operator: a row picked, put in a form); false when it could
+    // not be read (it is then waiting).
+    bool ensureRead(int row, int rowCount, int columns, const Fetch &fetch, QAbstractItemModel *model)
+    {
+        return m_pages.contains(row / pageRows) || readPage(row, rowCount, columns, fetch, model);
+    }
+    // Reads the pages of `rows` that are asked for and not read (waiting,
+    // or their first read on its way), for an action of the
     // operator (a lock is waited for as by every statement, the windows
     // painted meanwhile); true when none of them is waiting any more.
     bool readWaiting(const QVector<int> &rows, int rowCount, int columns, const Fetch &fetch,
@@ -58,9 +66,11 @@ public:
     // language). No value to edit either way.
     QVariant notReadData(int row, int role) const;
     static QVariant waitingData(int role);
-    // The page of `row` is asked for and not read: the row shows nothing read.
-    bool waiting(int row) const { return m_waiting.contains(row / pageRows); }
-    bool anyWaiting() const { return !m_waiting.isEmpty(); }
+    // The page of `row` could not be read: the row says it is waiting, and
+    // is neither selectable nor enabled. (A row whose first read is on its
+    // way is neither: it is read before the next event comes.)
+    bool waiting(int row) const { return m_failed.contains(row / pageRows); }
+    bool anyWaiting() const { return !m_failed.isEmpty(); }
     // Forgets every page (the rows changed).
     void clear();
     // Forgets the page holding `row` (that row changed).
