@@ -391,13 +391,15 @@ double historychart::pixelsPerKg(const HistoryWindow &w)
     return largest * PixelsPerKg > room ? room / largest : double(PixelsPerKg);
 }
 
-QVector<HistoryRow> readHistory(const QString &uid)
+QVector<HistoryRow> readHistory(const QString &uid, QString *failure)
 {
     QString error;
     const std::optional<QVector<QSqlRecord>> records =
         storage::ResultTable().history(uid, storage::ResultTable::AnonymousRows::Included, &error);
     if (!error.isEmpty())
         qDebug() << "history query failed:" << error;
+    if (failure)
+        *failure = records || !error.isEmpty() ? error : QStringLiteral("the history could not be read");
     QVector<HistoryRow> rows;
     if (!records)
         return rows;
@@ -458,7 +460,7 @@ void drawHistoryChart(QPainter *painter, const ReportData &d, const SheetContext
     if (!painter)
         return;
     qDebug() << "drawLineChart";
-    const HistoryWindow w = historyWindow(readHistory(ctx.currentPerson));
+    const HistoryWindow w = historyWindow(d.History);
     const double dpi = ctx.dpiVal > 0 ? ctx.dpiVal : 1.0;
 
     painter->setPen(QPen(Qt::black, 2.0));
@@ -521,7 +523,7 @@ void drawPercentageChart(QPainter *painter, const ReportData &d, const SheetCont
     if (!painter)
         return;
     qDebug() << "drawLineChart";
-    percentageWindow(readHistory(ctx.currentPerson));
+    percentageWindow(d.History);
     const double dpi = ctx.dpiVal > 0 ? ctx.dpiVal : 1.0;
     painter->setPen(QPen(Qt::black, 2.0));
     painter->setFont(chartFont(36, dpi));

@@ -15,12 +15,6 @@ class QPainter;
 // percentage window, the same results as shares of the weight.
 namespace report {
 
-// One stored result as the charts read it.
-struct HistoryRow
-{
-    QString testID; // "yyyyMMddhhmmss"
-    double weight = 0, water = 0, fat = 0, protein = 0, muscle = 0;
-};
 
 // Ten columns, oldest at the left; a column without a result holds the
 // date "19700101" and zeros (and stands right of every result).
@@ -33,8 +27,9 @@ struct HistoryWindow
 };
 
 // The person's results, oldest first (a bound query on Result, ordered by
-// TestID); none when the read fails.
-QVector<HistoryRow> readHistory(const QString &uid);
+// TestID); none when the read fails (the database's text then in `error`,
+// when given; empty when the read ran).
+QVector<HistoryRow> readHistory(const QString &uid, QString *error = nullptr);
 
 // The window of the history chart: every result in order, a result whose
 // TestID repeats the one just before it skipped; the last ten kept.
@@ -62,7 +57,8 @@ double pixelsPerKg(const HistoryWindow &w);
 } // namespace historychart
 
 // The drawer of the sheet "linechart": title, the person's line, both
-// charts with their axes, dots, values, lines and dates.
+// charts with their axes, dots, values, lines and dates, from the results
+// read with the report (d.History); a drawer reads nothing itself.
 void drawHistoryChart(QPainter *painter, const ReportData &d, const SheetContext &ctx);
 
 // The percentage chart: its window goes to the log; drawn are only the

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 // The values one report sheet is drawn from: the result in focus with its
 // person and the site, the ranges derived for the sheet, the pound twins of
@@ -95,6 +96,13 @@ namespace report {
     X(smm_middle) X(bone_middle) X(protein_middle) X(water_middle) X(bmi_middle) X(vfi_middle)     \
     X(pbf_middle) X(whr_middle)
 
+// One stored result as the history charts read it.
+struct HistoryRow
+{
+    QString testID; // "yyyyMMddhhmmss"
+    double weight = 0, water = 0, fat = 0, protein = 0, muscle = 0;
+};
+
 #define QX_REPORT_DECLARE_DOUBLE(name) double name = 0;
 #define QX_REPORT_DECLARE_POUNDS(name) double name##_lb = 0;
 #define QX_REPORT_DECLARE_TEXT(name) QString name;
@@ -141,6 +149,10 @@ struct ReportData
     // The trend of the M4 sheet: Weight, SMM and PBF of the person's newest
     // results (at most five) as stored, oldest first (readTrend()).
     QStringList WeightList, SMMList, PBFList;
+
+    // The person's results, oldest first, as the history charts draw them
+    // (read with the report when its sheet may be the chart).
+    QVector<HistoryRow> History;
 };
 
 constexpr double PoundsPerKilogram = units::poundsPerKilogram;

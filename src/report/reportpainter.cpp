@@ -78,11 +78,16 @@ void ReportPainter::setDrawer(Sheet sheet, Drawer drawer)
 
 bool ReportPainter::draw(QPainter *painter, const SheetContext &ctx) const
 {
-    const Drawer &d = m_drawers[int(ctx.sheet)];
-    if (!d || !painter)
+    return drawValues(painter, m_data, ctx);
+}
+
+bool ReportPainter::drawValues(QPainter *painter, const ReportData &d, const SheetContext &ctx) const
+{
+    const Drawer &drawer = m_drawers[int(ctx.sheet)];
+    if (!drawer || !painter)
         return false;
     painter->save();
-    d(painter, m_data, ctx);
+    drawer(painter, d, ctx);
     painter->restore();
     return true;
 }
@@ -98,9 +103,8 @@ const QImage &ReportPainter::background(const QString &path)
     return m_background;
 }
 
-PaintOutcome ReportPainter::paint(QPainter &painter, const PaintInputs &in)
+PaintOutcome ReportPainter::read(const PaintInputs &in)
 {
-    qDebug() << "进入paintEvent实例";
     PaintOutcome out;
 
     // The result comes first: its person's age chooses the children's sheet.
@@ -113,8 +117,33 @@ PaintOutcome ReportPainter::paint(QPainter &painter, const PaintInputs &in)
             out.readFailure = failure;
     };
 
-    out.sheetTag = chooseSheetTag(in.sheetTag, in.presetSheet, m_data.Age, in.chartView);
+    out.sheetTag = chooseSheetTag(in.sheetTag, in.presetSheet, m_data.Age, false);
     qDebug() << "报告单类型global::SheetTag=" << out.sheetTag;
+
+    // Once a read could not run the sheet is not whole, and the reads
+    // after it are not tried (each would wait for the same lock).
+    if (out.readFailure.isEmpty())
+        note(readPrintFlags(m_data, out.sheetTag, in.junrenSheet));
+    const bool result = in.currentTestID != QLatin1String("0");
+    // The M4 sheet shows the person's newest results beside this one.
+    if (out.readFailure.isEmpty() && sheetForTag(out.sheetTag) == Sheet::M4 && result)
+        note(readTrend(m_data, loaded.uid));
+    // A view of the chart draws the person's history.
+    if (out.readFailure.isEmpty() && result && in.sheetTag == lineChartTag()) {
+        QString failure;
+        m_data.History = readHistory(loaded.found ? loaded.uid : in.currentPerson, &failure);
+        note(failure);
+    }
+    m_read = out;
+    return out;
+}
+
+PaintOutcome ReportPainter::draw(QPainter &painter, const PaintInputs &in)
+{
+    qDebug() << "进入paintEvent实例";
+    PaintOutcome out = m_read;
+    out.drawerRan = false;
+    out.sheetTag = chooseSheetTag(in.sheetTag, in.presetSheet, m_data.Age, in.chartView);
 
     out.background = backgroundPath(out.sheetTag, in.junrenSheet, in.language, in.measure);
     const QImage &background = this->background(out.background);
@@ -124,35 +153,34 @@ PaintOutcome ReportPainter::paint(QPainter &painter, const PaintInputs &in)
 
     painter.setFont(QFont(QStringLiteral("Times"), 12, -1, false));
 
-    if (in.measure == QLatin1String("BS"))
-        toPounds(m_data);
-    // Once a read could not run the sheet is not whole, and the reads
-    // after it are not tried (each would wait for the same lock).
-    if (out.readFailure.isEmpty())
-        note(readPrintFlags(m_data, out.sheetTag, in.junrenSheet));
-    // The M4 sheet shows the person's newest results beside this one.
-    if (out.readFailure.isEmpty() && sheetForTag(out.sheetTag) == Sheet::M4
-        && in.currentTestID != QLatin1String("0"))
-        note(readTrend(m_data, loaded.uid));
-
     if (in.currentTestID != QLatin1String("0")) {
+        // The values as read; pounds on what is drawn only, so the next
+        // draw in other units starts from the stored values again.
+        ReportData shown = m_data;
+        if (in.measure == QLatin1String("BS"))
+            toPounds(shown);
         SheetContext ctx;
         ctx.sheet = sheetForTag(out.sheetTag);
         ctx.sheetTag = out.sheetTag;
         ctx.measure = in.measure;
         ctx.language = in.language;
         ctx.junrenSheet = in.junrenSheet;
-        ctx.currentPerson = loaded.found ? loaded.uid : in.currentPerson;
+        ctx.currentPerson = out.resultFound ? out.loadedPerson : in.currentPerson;
         ctx.dpiVal = in.dpiVal;
         ctx.baseFontSize = m_baseFontSize;
         ctx.smallFontSize = m_smallFontSize;
         if (ctx.sheet == Sheet::Unsupported)
             qDebug() << "不支持此报告纸";
         else
-            out.drawerRan = draw(&painter, ctx);
+            out.drawerRan = drawValues(&painter, shown, ctx);
     }
-
     return out;
+}
+
+PaintOutcome ReportPainter::paint(QPainter &painter, const PaintInputs &in)
+{
+    read(in);
+    return draw(painter, in);
 }
 
 } // namespace report

@@ -98,18 +98,32 @@ public:
     // Runs the drawer of `ctx.sheet` on `painter`, when there is one.
     bool draw(QPainter *painter, const SheetContext &ctx) const;
 
-    // One whole paint. Every step runs whatever is in focus; the drawer only
-    // when a result is in focus (currentTestID not "0").
+    // Reads what the sheet of `in` shows: the result, its person and the
+    // site, the item flags of the sheet a picture of it draws, the trend of
+    // the M4 sheet, and the person's history where the sheet is the chart.
+    // Every statement of a report runs here; the values replace those of
+    // the last read. readFailure says which read could not run (then the
+    // values are not the stored report). The sheet tag is that of a
+    // picture (in.chartView false).
+    PaintOutcome read(const PaintInputs &in);
+    // Draws the values of the last read onto `painter`: the background of
+    // the sheet `in` chooses, pounds where `in` asks for them, and the
+    // drawer when a result is in focus (currentTestID not "0"). Runs no
+    // statement, so a widget's paint may call it.
+    PaintOutcome draw(QPainter &painter, const PaintInputs &in);
+    // read() and draw() in one step: a picture drawn at once.
     PaintOutcome paint(QPainter &painter, const PaintInputs &in);
 
 private:
     // The background decoded once per file (and again when the file
     // changes), not on every paint of a scrolled or repainted sheet.
     const QImage &background(const QString &path);
+    bool drawValues(QPainter *painter, const ReportData &d, const SheetContext &ctx) const;
 
     int m_baseFontSize = 0;
     int m_smallFontSize = -2;
     ReportData m_data;
+    PaintOutcome m_read; // what the last read came to
     Drawer m_drawers[int(Sheet::Unsupported) + 1];
     QString m_backgroundPath;
     QDateTime m_backgroundModified;

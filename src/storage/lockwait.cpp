@@ -117,6 +117,8 @@ bool LockWait::install(QSqlDatabase &db, int limitMs)
 int LockWait::onStatement(unsigned type, void *, void *statement, void *)
 {
     LockWait &wait = instance();
+    if (type == SQLITE_TRACE_STMT)
+        ++wait.m_statements;
     if (type == SQLITE_TRACE_STMT && wait.m_inBusy > 0) {
         const QCoreApplication *app = QCoreApplication::instance();
         if (app && QThread::currentThread() == app->thread()) {

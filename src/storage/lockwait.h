@@ -46,9 +46,9 @@ namespace storage {
 //     armed and fires once the wait is over, a repeating one skips its
 //     beats (the link's tick, reply waits, upload timeouts, the remote
 //     database's start);
-//   - what a view paints is read only from what it holds: a list's page
-//     not read yet, and the report sheet, are read after the wait
-//     (inWait()).
+//   - a paint runs no statement: a view draws only what was read before
+//     (a list's page not read yet is read after the paint, the report
+//     sheet when its window is told what to show).
 // What passes: calls posted to the GUI thread are delivered, for Qt's
 // event loop offers no way to keep them. They are
 //   - queued signals from other threads (the remote database's answers,
@@ -68,10 +68,11 @@ namespace storage {
 // watched connection, and a modal window shown, while a statement waits
 // ("... inside a wait for the local database").
 //
-// Statements started while a window paints (a list's page) wait a moment
-// at most and without a pass (Quiet): a paint cannot paint again from
-// within itself, and what could not be read is shown as waiting and read
-// again (RowPages). The wait is over once the statement is done and the
+// Reads a window makes on its own, not asked by the operator (a list's
+// page a view showed), wait a moment at most and without a pass (Quiet),
+// so the window stays responsive; what could not be read is shown as
+// waiting and read again a moment later (RowPages). The wait is over once
+// the statement is done and the
 // program is back in its event loop: then waitOver() is announced and what
 // whenFree() kept runs, in the order it came.
 class LockWait : public QObject
@@ -114,8 +115,13 @@ public:
     // the order given; dropped when `context` is gone by then.
     void whenFree(QObject *context, std::function<void()> work);
 
-    // Statements started while an object of this class lives wait without
-    // a pass (they run while a window paints).
+    // The statements started on the program's own connection (install())
+    // since the program began: a test sees from it whether a step (a paint)
+    // ran one.
+    quint64 statementsStarted() const { return m_statements.load(); }
+
+    // Statements started while an object of this class lives wait a moment
+    // at most and without a pass (a read the operator did not ask for).
     class Quiet
     {
     public:
@@ -166,6 +172,7 @@ private:
     int m_quiet = 0;
     qint64 m_toldSecond = -1;
     QList<Held> m_held;
+    std::atomic<quint64> m_statements{0};
 };
 
 } // namespace storage

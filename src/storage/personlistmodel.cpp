@@ -59,6 +59,10 @@ bool PersonListModel::select()
     m_ids = ids;
     m_pages.clear();
     endResetModel();
+    // The first persons are read with the list, before any view paints them.
+    m_pages.readPage(
+        0, m_ids.size(), columns().size(),
+        [this](int first, int last, QVector<QVector<QVariant>> *read) { return fetchRows(first, last, read); }, this);
     return true;
 }
 
@@ -72,6 +76,10 @@ void PersonListModel::refreshRow(int row)
     if (row < 0 || row >= m_ids.size())
         return;
     m_pages.forget(row);
+    // Read now, after the change, not by the paint that shows it.
+    m_pages.readPage(
+        row, m_ids.size(), columns().size(),
+        [this](int first, int last, QVector<QVector<QVariant>> *read) { return fetchRows(first, last, read); }, this);
     emit dataChanged(index(row, 0), index(row, columns().size() - 1));
 }
 
@@ -134,7 +142,7 @@ QVariant PersonListModel::data(const QModelIndex &index, int role) const
         [this](int first, int last, QVector<QVector<QVariant>> *read) { return fetchRows(first, last, read); },
         const_cast<QAbstractItemModel *>(static_cast<const QAbstractItemModel *>(this)));
     if (!values)
-        return RowPages::waitingData(role);
+        return m_pages.notReadData(index.row(), role);
     return role == Qt::ToolTipRole ? QVariant() : values->at(index.column());
 }
 
@@ -144,6 +152,15 @@ Qt::ItemFlags PersonListModel::flags(const QModelIndex &index) const
     if (index.isValid() && m_pages.waiting(index.row()))
         return Qt::ItemNeverHasChildren;
     return QAbstractTableModel::flags(index);
+}
+
+bool PersonListModel::rowRead(int row)
+{
+    if (row < 0 || row >= m_ids.size())
+        return false;
+    return m_pages.ensureRead(
+        row, m_ids.size(), columns().size(),
+        [this](int first, int last, QVector<QVector<QVariant>> *read) { return fetchRows(first, last, read); }, this);
 }
 
 bool PersonListModel::rowsRead(const QVector<int> &rows)

@@ -53,7 +53,8 @@ public:
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     // A person whose page could not be read (the database held by another
     // program) says it is waiting, holds no value and cannot be selected;
-    // it is read again (RowPages).
+    // it is read again (RowPages). data() runs no statement: a row whose
+    // page is not kept is read right after the paint that asked for it.
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     // The person in `row` could not be read yet.
@@ -62,6 +63,10 @@ public:
     // the lock is waited for as by any statement); false when some are
     // still not read.
     bool rowsRead(const QVector<int> &rows);
+    // The row `row` read, now when it was not (an operator's action: the
+    // row picked, put in a form; the lock waited for as by any statement);
+    // false when it could not be read (it is shown waiting).
+    bool rowRead(int row);
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     bool setHeaderData(int section, Qt::Orientation orientation, const QVariant &value,
                        int role = Qt::EditRole) override;

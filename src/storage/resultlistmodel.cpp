@@ -59,6 +59,12 @@ bool ResultListModel::show(const QStringList &columns, const ResultRows &rows, Q
     }
     m_captions = QVector<QString>(m_columns.size());
     endResetModel();
+    // The first rows are read with the list, before any view paints them.
+    if (ok && !m_keys.isEmpty() && !m_columns.isEmpty())
+        m_pages.readPage(
+            0, m_keys.size(), m_columns.size(),
+            [this](int first, int last, QVector<QVector<QVariant>> *read) { return fetchRows(first, last, read); },
+            this);
     if (!ok) {
         qDebug().noquote() << "result list failed:" << m_error;
         if (error)
@@ -107,7 +113,7 @@ QVariant ResultListModel::data(const QModelIndex &index, int role) const
         [this](int first, int last, QVector<QVector<QVariant>> *read) { return fetchRows(first, last, read); },
         const_cast<QAbstractItemModel *>(static_cast<const QAbstractItemModel *>(this)));
     if (!values)
-        return RowPages::waitingData(role);
+        return m_pages.notReadData(index.row(), role);
     return role == Qt::ToolTipRole ? QVariant() : values->at(index.column());
 }
 
@@ -117,6 +123,15 @@ Qt::ItemFlags ResultListModel::flags(const QModelIndex &index) const
     if (index.isValid() && m_pages.waiting(index.row()))
         return Qt::ItemNeverHasChildren;
     return QAbstractTableModel::flags(index);
+}
+
+bool ResultListModel::rowRead(int row)
+{
+    if (row < 0 || row >= m_keys.size())
+        return false;
+    return m_pages.ensureRead(
+        row, m_keys.size(), m_columns.size(),
+        [this](int first, int last, QVector<QVector<QVariant>> *read) { return fetchRows(first, last, read); }, this);
 }
 
 bool ResultListModel::rowsRead(const QVector<int> &rows)

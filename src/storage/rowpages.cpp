@@ -4,6 +4,7 @@
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
 
@@ -11,27 +12,35 @@
 
 namespace storage {
 
+namespace {
+
+// A clock that only goes forward, for the retry ticks.
+qint64 nowMs()
+{
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    return clock.elapsed();
+}
+
+} // namespace
+
 const QVector<QVariant> *RowPages::row(int row, int rowCount, int columns, const Fetch &fetch, QAbstractItemModel *model)
 {
+    Q_UNUSED(columns)
     const int page = row / pageRows;
     auto found = m_pages.constFind(page);
     if (found == m_pages.constEnd()) {
-        bool read = false;
-        QVector<QVector<QVariant>> values;
-        const int first = page * pageRows;
-        const int last = std::min(first + pageRows, rowCount);
-        if (!LockWait::instance().inWait()) {
-            // Read while a view paints: a lock is waited for a moment at
-            // most, without painting.
-            const LockWait::Quiet quiet;
-            read = fetch(first, last, &values);
+        // Asked for while a view paints: read after the paint.
+        m_waiting.insert(page);
+        if (!m_askedSet.contains(page)) {
+            m_askedSet.insert(page);
+            m_asked.append(page);
         }
-        if (!read) {
-            m_waiting.insert(page);
-            readAgainLater(model, rowCount);
-            return nullptr;
-        }
-        return &keep(page, std::move(values), last - first, columns).at(row - first);
+        if (!m_fetch)
+            m_fetch = fetch;
+        readSoon(model, rowCount);
+        return nullptr;
     }
     if (m_used.last() != page) {
         m_used.removeOne(page);
@@ -43,6 +52,9 @@ const QVector<QVariant> *RowPages::row(int row, int rowCount, int columns, const
 const QVector<QVector<QVariant>> &RowPages::keep(int page, QVector<QVector<QVariant>> values, int rows, int columns)
 {
     m_waiting.remove(page);
+    m_failed.remove(page);
+    if (m_askedSet.remove(page))
+        m_asked.removeAll(page);
     values.resize(rows);
     // A row deleted since the list was made shows empty.
     for (QVector<QVariant> &v : values) {
@@ -53,6 +65,39 @@ const QVector<QVector<QVariant>> &RowPages::keep(int page, QVector<QVector<QVari
         m_pages.remove(m_used.takeFirst());
     m_used.append(page);
     return m_pages.insert(page, values).value();
+}
+
+void RowPages::told(QAbstractItemModel *model, int page, int rowCount, int columns)
+{
+    const int first = page * pageRows;
+    const int last = std::min(first + pageRows, rowCount) - 1;
+    if (model && first <= last && columns > 0)
+        emit model->dataChanged(model->index(first, 0), model->index(last, columns - 1));
+}
+
+bool RowPages::readPage(int row, int rowCount, int columns, const Fetch &fetch, QAbstractItemModel *model)
+{
+    if (row < 0 || row >= rowCount)
+        return true;
+    if (!m_fetch)
+        m_fetch = fetch;
+    const int page = row / pageRows;
+    const int first = page * pageRows;
+    const int last = std::min(first + pageRows, rowCount);
+    QVector<QVector<QVariant>> values;
+    if (!LockWait::instance().inWait() && fetch(first, last, &values)) {
+        m_pages.remove(page);
+        m_used.removeOne(page);
+        keep(page, std::move(values), last - first, columns);
+        told(model, page, rowCount, columns);
+        return true;
+    }
+    m_waiting.insert(page);
+    m_failed.insert(page);
+    m_retryAt = nowMs() + retryMs;
+    told(model, page, rowCount, columns);
+    askAgainLater(model, rowCount);
+    return false;
 }
 
 bool RowPages::readWaiting(const QVector<int> &rows, int rowCount, int columns, const Fetch &fetch,
@@ -73,10 +118,15 @@ bool RowPages::readWaiting(const QVector<int> &rows, int rowCount, int columns, 
             continue;
         }
         keep(page, std::move(values), last - first, columns);
-        if (model && first < last && columns > 0)
-            emit model->dataChanged(model->index(first, 0), model->index(last - 1, columns - 1));
+        told(model, page, rowCount, columns);
     }
     return all;
+}
+
+QVariant RowPages::notReadData(int row, int role) const
+{
+    // Not read yet, its read on its way: nothing shown, and nothing said.
+    return m_failed.contains(row / pageRows) ? waitingData(role) : QVariant();
 }
 
 QVariant RowPages::waitingData(int role)
@@ -91,31 +141,89 @@ QVariant RowPages::waitingData(int role)
     }
 }
 
-void RowPages::readAgainLater(QAbstractItemModel *model, int rowCount)
+void RowPages::readSoon(QAbstractItemModel *model, int rowCount)
+{
+    // While a retry tick is pending, the pages asked for wait for it.
+    if (!model || m_readPending || m_retryPending)
+        return;
+    m_readPending = true;
+    const int generation = m_generation;
+    QPointer<QAbstractItemModel> list(model);
+    const qint64 delay = std::max<qint64>(0, m_retryAt - nowMs());
+    // From the event loop, after the paint that asked, and not before a
+    // wait for the database is over.
+    QTimer::singleShot(int(delay), model, [this, list, generation, rowCount] {
+        LockWait::instance().whenFree(list, [this, list, generation, rowCount] {
+            if (!list || generation != m_generation)
+                return;
+            m_readPending = false;
+            readAsked(list, rowCount);
+        });
+    });
+}
+
+void RowPages::readAsked(QAbstractItemModel *model, int rowCount)
+{
+    const int columns = model->columnCount();
+    const QList<int> asked = m_asked;
+    m_asked.clear();
+    m_askedSet.clear();
+    if (columns <= 0 || rowCount != model->rowCount() || !m_fetch)
+        return;
+    // The pages a view asked for last; those asked long before are read
+    // when a view asks for them again.
+    const QList<int> pages = asked.mid(std::max(0, asked.size() - keptPages));
+    QList<int> unread;
+    for (const int page : qAsConst(pages)) {
+        if (m_pages.contains(page))
+            continue;
+        if (!unread.isEmpty() || LockWait::instance().inWait()) {
+            // Once one page could not be read, the others wait for the
+            // next tick: each would wait for the same lock.
+            unread << page;
+            continue;
+        }
+        const int first = page * pageRows;
+        const int last = std::min(first + pageRows, rowCount);
+        QVector<QVector<QVariant>> values;
+        bool read = false;
+        {
+            // A moment at most, without painting: the window stays responsive.
+            const LockWait::Quiet quiet;
+            read = m_fetch(first, last, &values);
+        }
+        if (!read) {
+            unread << page;
+            continue;
+        }
+        keep(page, std::move(values), last - first, columns);
+        told(model, page, rowCount, columns);
+    }
+    if (unread.isEmpty())
+        return;
+    m_retryAt = nowMs() + retryMs;
+    for (const int page : qAsConst(unread)) {
+        m_waiting.insert(page);
+        m_failed.insert(page);
+        // Shown as waiting; the views that still show it ask for it again.
+        told(model, page, rowCount, columns);
+    }
+    askAgainLater(model, rowCount);
+}
+
+void RowPages::askAgainLater(QAbstractItemModel *model, int rowCount)
 {
     if (!model || m_retryPending)
         return;
     m_retryPending = true;
     const int generation = m_generation;
     QPointer<QAbstractItemModel> list(model);
-    // The rows waiting are asked for again by the views that show them:
-    // a moment later, and not before a wait for the database is over.
     QTimer::singleShot(retryMs, model, [this, list, generation, rowCount] {
-        LockWait::instance().whenFree(list, [this, list, generation, rowCount] {
-            if (!list || generation != m_generation)
-                return;
-            m_retryPending = false;
-            const int columns = list->columnCount();
-            if (columns <= 0 || rowCount != list->rowCount())
-                return;
-            const QList<int> pages = m_waiting.values();
-            for (const int page : pages) {
-                const int first = page * pageRows;
-                const int last = std::min(first + pageRows, rowCount) - 1;
-                if (first <= last)
-                    emit list->dataChanged(list->index(first, 0), list->index(last, columns - 1));
-            }
-        });
+        if (!list || generation != m_generation)
+            return;
+        m_retryPending = false;
+        if (!m_asked.isEmpty())
+            readSoon(list, rowCount);
     });
 }
 
@@ -124,7 +232,12 @@ void RowPages::clear()
     m_pages.clear();
     m_used.clear();
     m_waiting.clear();
+    m_failed.clear();
+    m_asked.clear();
+    m_askedSet.clear();
+    m_readPending = false;
     m_retryPending = false;
+    m_retryAt = 0;
     ++m_generation;
 }
 

@@ -16,11 +16,15 @@ namespace storage {
 // last few pages used are kept: a list of 200,000 rows shows any of them
 // after one fetch, and memory does not grow with the rows scrolled past.
 //
-// A page that could not be read (another program holds the database) is
-// never kept: its rows are "waiting" (shown as such, neither enabled nor
-// selectable, empty to a form that maps them), and the page is read again
-// a moment later, and once a wait for the database is over, for as long
-// as a view shows it.
+// A view asks for rows while it paints (data()), and a paint runs no
+// statement: a page not kept is asked for, shown as not read yet, and read
+// by the list's reader right after the paint, from the event loop. That
+// read waits for a lock a moment at most and without painting
+// (LockWait::Quiet), so the window stays responsive. A page that could not
+// be read (another program holds the database) is never kept: its rows
+// are "waiting" (shown as such, neither enabled nor selectable, empty to a
+// form that maps them), and the reader tries again once per retry tick,
+// while a view still shows them, and never inside a statement's wait.
 class RowPages
 {
 public:
@@ -35,24 +39,38 @@ public:
     static constexpr int retryMs = 1000;
 
     // The values of `row` of a list of `rowCount` rows with `columns`
-    // columns, fetched with its page when that page is not kept; null when
-    // the row is waiting. A page is read while a view paints, so its read
-    // waits for the database a moment at most (LockWait::Quiet); inside a
-    // statement's wait (a view painted meanwhile) it is not read at all.
-    // `model` (the list) is told the rows changed when a page waiting is
-    // to be read again.
+    // columns when its page is kept; null when it is not (the row is not
+    // read yet, or waiting). Runs no statement: a page not kept is read
+    // after the paint by the reader (with `fetch`), and `model` is told its
+    // rows changed once it is read.
     const QVector<QVariant> *row(int row, int rowCount, int columns, const Fetch &fetch, QAbstractItemModel *model);
-    // Reads the pages of `rows` that are waiting, for an action of the
+    // Reads the page holding `row` now, for an action of the operator (a
+    // list shown, a row changed): a lock is waited for as by every
+    // statement. False when it could not be read (it is then waiting).
+    bool readPage(int row, int rowCount, int columns, const Fetch &fetch, QAbstractItemModel *model);
+    // The page holding `row` kept, read now when it is not (for an action
+    // of the operator: a row picked, put in a form); false when it could
+    // not be read (it is then waiting).
+    bool ensureRead(int row, int rowCount, int columns, const Fetch &fetch, QAbstractItemModel *model)
+    {
+        return m_pages.contains(row / pageRows) || readPage(row, rowCount, columns, fetch, model);
+    }
+    // Reads the pages of `rows` that are asked for and not read (waiting,
+    // or their first read on its way), for an action of the
     // operator (a lock is waited for as by every statement, the windows
     // painted meanwhile); true when none of them is waiting any more.
     bool readWaiting(const QVector<int> &rows, int rowCount, int columns, const Fetch &fetch,
                      QAbstractItemModel *model);
-    // What a waiting row holds for `role`: it says it is waiting (UI
-    // language) and holds no value to edit.
+    // What a row not read holds for `role`: nothing while its first read is
+    // on its way; once a read could not run it says it is waiting (UI
+    // language). No value to edit either way.
+    QVariant notReadData(int row, int role) const;
     static QVariant waitingData(int role);
-    // The page of `row` could not be read yet: the row shows nothing read.
-    bool waiting(int row) const { return m_waiting.contains(row / pageRows); }
-    bool anyWaiting() const { return !m_waiting.isEmpty(); }
+    // The page of `row` could not be read: the row says it is waiting, and
+    // is neither selectable nor enabled. (A row whose first read is on its
+    // way is neither: it is read before the next event comes.)
+    bool waiting(int row) const { return m_failed.contains(row / pageRows); }
+    bool anyWaiting() const { return !m_failed.isEmpty(); }
     // Forgets every page (the rows changed).
     void clear();
     // Forgets the page holding `row` (that row changed).
@@ -60,13 +78,22 @@ public:
 
 private:
     const QVector<QVector<QVariant>> &keep(int page, QVector<QVector<QVariant>> values, int rows, int columns);
-    void readAgainLater(QAbstractItemModel *model, int rowCount);
+    void readSoon(QAbstractItemModel *model, int rowCount);
+    void readAsked(QAbstractItemModel *model, int rowCount);
+    void askAgainLater(QAbstractItemModel *model, int rowCount);
+    void told(QAbstractItemModel *model, int page, int rowCount, int columns);
 
     QHash<int, QVector<QVector<QVariant>>> m_pages;
     QSet<int> m_waiting;        // pages asked for and not read
+    QList<int> m_asked;         // pages a view asked for since the reader last ran, in order
+    QSet<int> m_askedSet;       // the same pages, to look up
+    QSet<int> m_failed;         // pages a read could not read (shown as waiting)
     QList<int> m_used;          // the pages kept, the one used last at the end
+    Fetch m_fetch;              // how the reader reads a page
+    bool m_readPending = false; // the reader is on its way
     bool m_retryPending = false;
-    int m_generation = 0;       // clear() drops a retry asked for before
+    qint64 m_retryAt = 0;       // no page is read before this (ms since the epoch)
+    int m_generation = 0;       // clear() drops a read asked for before
 };
 
 } // namespace storage

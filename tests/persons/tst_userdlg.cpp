@@ -299,7 +299,8 @@ void TestUserDlg::everyPersonInReach()
     const int last = dialog.tableView->currentIndex().row();
     QCOMPARE(last, all - 1);
     const QString oldest = uids().first();
-    QCOMPARE(dialog.personModel->index(last, 2).data().toString(), oldest);
+    // Read right after the view asked for it.
+    QTRY_COMPARE_WITH_TIMEOUT(dialog.personModel->index(last, 2).data().toString(), oldest, 20000);
     dialog.tableView->selectionModel()->clearSelection();
     selectRows(dialog, {last});
     notifier.answers << QMessageBox::Yes;

@@ -69,11 +69,21 @@ int storedCount()
     return q.next() ? q.value(0).toInt() : -1;
 }
 
+// A cell as a view shows it: a row whose page is not read yet is read
+// right after it is asked for.
+QString shown(const QModelIndex &index)
+{
+    QVariant value = index.data();
+    if (!value.isValid())
+        QTest::qWaitFor([&] { return (value = index.data()).isValid(); }, 20000);
+    return value.toString();
+}
+
 QStringList listed(const resultdlg &dialog)
 {
     QStringList out;
     for (int row = 0; row < dialog.model->rowCount(); ++row)
-        out << dialog.model->index(row, 1).data().toString();
+        out << shown(dialog.model->index(row, 1));
     return out;
 }
 
@@ -373,7 +383,7 @@ void TestResultDlg::lastRowAndAChoiceAcrossPages()
     for (int i = stored - 1; i >= 0; --i)
         newestFirst << testIdOf(i);
     QCOMPARE(all, newestFirst);
-    QCOMPARE(dialog.model->index(700, 3).data().toString(), QStringLiteral("Name %1").arg(stored - 1 - 700));
+    QCOMPARE(shown(dialog.model->index(700, 3)), QStringLiteral("Name %1").arg(stored - 1 - 700));
 
     selectRows(dialog, {3, 500});
     dialog.tableView->setFocus();
@@ -602,7 +612,7 @@ void TestResultDlg::sortUnderWayShowsItselfAndCancels()
     QCOMPARE(header->sortIndicatorSection(), 1);
     QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
     QVERIFY(sortBy(dialog, 3, Qt::AscendingOrder));
-    QCOMPARE(dialog.model->index(0, 3).data().toString(), QStringLiteral("Name 0"));
+    QCOMPARE(shown(dialog.model->index(0, 3)), QStringLiteral("Name 0"));
     QCOMPARE(header->sortIndicatorSection(), 3);
 }
 

@@ -194,6 +194,7 @@ void ReportDispatch::noResultInFocus()
     LogRecorder log;
     PaintArea area;
     area.setTestID(QStringLiteral("0"));
+    area.read(); // as its window does when it opens
     QVector<DrawCall> calls;
     recordDrawers(area, calls);
     area.grab();

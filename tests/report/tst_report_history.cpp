@@ -55,6 +55,7 @@ std::unique_ptr<RecordingDevice> drawChart(const QString &person, const QString 
     auto dev = std::make_unique<RecordingDevice>();
     ReportData d;
     d.Name = QStringLiteral("Lin");
+    d.History = readHistory(person); // read with the report, before any drawing
     SheetContext ctx;
     ctx.sheet = Sheet::LineChart;
     ctx.sheetTag = lineChartTag();

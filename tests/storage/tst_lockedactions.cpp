@@ -120,8 +120,14 @@ bool shownWaiting(QTableView *view, int row, int column)
 {
     const QModelIndex index = view->model()->index(row, column);
     view->scrollTo(index);
-    return index.data(Qt::DisplayRole).toString() == kWaitingRow && !index.data(Qt::EditRole).isValid()
-           && !(index.flags() & Qt::ItemIsSelectable) && !(index.flags() & Qt::ItemIsEnabled);
+    // The view's paint asks for the row; the list reads it right after and
+    // shows it waiting once that read could not run.
+    return QTest::qWaitFor(
+        [&] {
+            return index.data(Qt::DisplayRole).toString() == kWaitingRow && !index.data(Qt::EditRole).isValid()
+                   && !(index.flags() & Qt::ItemIsSelectable) && !(index.flags() & Qt::ItemIsEnabled);
+        },
+        20000);
 }
 
 // What the log says of something that slipped into a wait for the
@@ -334,7 +340,8 @@ void TestLockedActions::act(const QString &name, bool held)
             QVERIFY(dataList->listNotice->text().contains(kBusy));
             QCOMPARE(dataList->model->index(0, 1).data().toString(), testIdOf(kRows - 1));
         } else {
-            QCOMPARE(dataList->model->index(0, 3).data().toString(), QStringLiteral("Name 0"));
+            // The rows in the new order are read right after the view asks.
+            QTRY_COMPARE_WITH_TIMEOUT(dataList->model->index(0, 3).data().toString(), QStringLiteral("Name 0"), 20000);
             QVERIFY(dataList->listNotice->isHidden());
         }
     } else if (name == QLatin1String("close the data list after a cancelled sort")) {

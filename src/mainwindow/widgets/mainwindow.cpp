@@ -896,7 +896,8 @@ void MainWindow::showHeightAndSex()
     // The stored word decides, also when it is none the hidden choice knows
     // (an empty Sex would otherwise leave the previous person's choice).
     const int row = personMapper ? personMapper->currentIndex() : -1;
-    const QString stored = row >= 0 ? personModel->data(personModel->index(row, 4)).toString()
+    const QString stored = row >= 0 && personModel->rowRead(row)
+                               ? personModel->data(personModel->index(row, 4)).toString()
                                     : sexValueCombo->currentText();
     sexCombo->setCurrentIndex(personrules::sexIndex(stored));
 }
@@ -1029,6 +1030,11 @@ void MainWindow::personRowChosen(const QModelIndex &current, const QModelIndex &
 {
     if (m_fillingPanel || !current.isValid())
         return;
+    // The row picked is read now when its page is not yet (a list's rows are
+    // read after the paint that shows them); one that cannot be read shows
+    // waiting, and the panel keeps what it shows.
+    if (!personModel->rowRead(current.row()))
+        return;
     const QString chosen = personModel->index(current.row(), 2).data().toString();
     qDebug() << "person chosen in the list:" << maskIdNumber(chosen);
     QItemSelectionModel *selection = personView->selectionModel();
@@ -1061,6 +1067,8 @@ void MainWindow::personRowChosen(const QModelIndex &current, const QModelIndex &
         markRow(personModel->index(row, 2));
     }
     // Filled from the list (typed work thrown away), and in focus.
+    if (!personModel->rowRead(row))
+        return;
     personMapper->setCurrentIndex(row); // -> changePerson
 }
 
@@ -1238,6 +1246,9 @@ void MainWindow::showPersonInFocus()
     if (row >= 0) {
         const QModelIndex index = personModel->index(row, 2);
         if (!keepTyped) {
+            // Its row read first: the panel shows what is stored, not a row
+            // whose page a view has not read yet.
+            personModel->rowRead(row);
             personMapper->setCurrentIndex(row);
             if (uidEdit->text() != uid) // the mapper was at that row already
                 fillPanel(*person);

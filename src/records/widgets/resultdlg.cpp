@@ -189,8 +189,15 @@ resultdlg::resultdlg(QString uid)
     mapper = new QDataWidgetMapper(this);
     mapper->setItemDelegate(new MappedFieldDelegate(mapper));
     mapper->setModel(model);
+    // The row picked is read before it fills the form (a row whose page a
+    // view asked for and not read yet); one that cannot be read leaves the
+    // form empty, and shows waiting.
     connect(tableView->selectionModel(), &QItemSelectionModel::currentRowChanged, mapper,
-            &QDataWidgetMapper::setCurrentModelIndex);
+            [this](const QModelIndex &current) {
+                if (current.isValid())
+                    model->rowRead(current.row());
+                mapper->setCurrentModelIndex(current);
+            });
     connect(tableView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &resultdlg::selectionChanged);
     // A sort by a caption runs off the window's thread; a long one shows

@@ -9,6 +9,8 @@
 #include "resultinfocus.h"
 
 #include <QPainter>
+#include <QPointer>
+#include <QTimer>
 
 PaintArea::PaintArea(QWidget *parent)
     : QWidget(parent)
@@ -24,7 +26,7 @@ void PaintArea::setSheet(const QString &sheet)
     if (sheet == m_sheet)
         return;
     m_sheet = sheet;
-    update();
+    read();
 }
 
 void PaintArea::setTestID(const QString &testID)
@@ -32,7 +34,7 @@ void PaintArea::setTestID(const QString &testID)
     if (testID == m_testID)
         return;
     m_testID = testID;
-    update();
+    read();
 }
 
 void PaintArea::setAgeMode(const QString &ageMode)
@@ -40,7 +42,7 @@ void PaintArea::setAgeMode(const QString &ageMode)
     if (ageMode == m_ageMode)
         return;
     m_ageMode = ageMode;
-    update();
+    read();
 }
 
 report::RenderRequest PaintArea::request(const QString &sheet) const
@@ -86,25 +88,63 @@ QPixmap PaintArea::grabReport(const QString &sheet)
     return QPixmap::fromImage(report::renderReport(reportRequest(sheet)).image);
 }
 
+QString PaintArea::readKey(const report::PaintInputs &in)
+{
+    // The person in focus counts only where the result is the person's newest.
+    const bool newest = in.currentTestID.isEmpty() || in.currentTestID.contains(QLatin1Char('-'));
+    return QStringList{in.currentTestID, newest ? in.currentPerson : QString(), in.ageMode, in.junrenSheet, in.today.toString(Qt::ISODate),
+                       in.sheetTag, in.presetSheet}
+        .join(QChar(0x1f));
+}
+
+void PaintArea::read()
+{
+    report::PaintInputs in = paintInputs();
+    in.chartView = false; // the chart and the picture read the same
+    m_readKey = readKey(in);
+    m_readAsked = false;
+    m_readFailure = m_painter.read(in).readFailure;
+    update();
+    emit sheetRead(m_readFailure);
+}
+
+void PaintArea::readLater()
+{
+    if (m_readAsked)
+        return;
+    m_readAsked = true;
+    // After the paint, from the event loop, and never inside a statement's
+    // wait: a read is no part of a paint.
+    QPointer<PaintArea> self(this);
+    QTimer::singleShot(0, this, [self] {
+        storage::LockWait::instance().whenFree(self, [self] {
+            if (self && self->m_readAsked)
+                self->read();
+        });
+    });
+}
+
 void PaintArea::paintEvent(QPaintEvent *)
 {
-    // The sheet is drawn from the stored result: inside a statement's wait
-    // for the database it is drawn once the wait is over.
-    if (storage::LockWait::instance().inWait()) {
-        storage::LockWait::instance().whenFree(this, [this] { update(); });
-        return;
-    }
-    QPainter painter(this);
+    // A paint draws what was read and reads nothing. What it is to show
+    // changed since (a setting, the day): it is read after this paint.
     report::PaintInputs in = paintInputs();
     in.chartView = isVisible();
-    const report::PaintOutcome out = m_painter.paint(painter, in);
-    m_shownReadFailure = out.readFailure;
-    if (!out.readFailure.isEmpty()) {
-        // What is shown is not the stored report: said on the sheet itself.
+    if (readKey(in) != m_readKey)
+        readLater();
+    QPainter painter(this);
+    if (m_readKey.isEmpty() || !m_readFailure.isEmpty()) {
+        // Nothing read, or read in part: no value is shown as stored.
+        painter.fillRect(rect(), Qt::white);
+    } else {
+        m_painter.draw(painter, in);
+    }
+    if (!m_readFailure.isEmpty()) {
+        // Said on the sheet itself; the window offers to read it again.
         painter.resetTransform();
         painter.setFont(font());
-        const QString text = tr("数据库忙,报告没有完整读取(%1)。这里显示的不是完整的报告,请稍后再看。")
-                                 .arg(storage::failureReason(out.readFailure));
+        const QString text = tr("报告无法从数据库读出:%1。报告上不显示保存的数值;请稍后按“重新读取”。")
+                                 .arg(storage::failureReason(m_readFailure));
         const QRect band(0, 0, width(), painter.fontMetrics().height() * 3);
         painter.fillRect(band, QColor(255, 235, 235));
         painter.setPen(QColor(0xC6, 0x28, 0x28));
@@ -171,5 +211,5 @@ void PaintArea::toBS()
 
 void PaintArea::recordBAC()
 {
-    report::loadReport(m_painter.data(), report::loadInputsOf(paintInputs()));
+    read();
 }

@@ -8,10 +8,18 @@
 
 class QPainter;
 
-// The report widget: a 960 x 1358 sheet that draws, on every paint, its
-// result (the result in focus when it was made, unless told another) on the
-// widget's own sheet, counting the age of a result of an earlier year as it
-// is told (by default the age of today).
+// The report widget: a 960 x 1358 sheet that draws its result (the result
+// in focus when it was made, unless told another) on the widget's own
+// sheet, counting the age of a result of an earlier year as it is told (by
+// default the age of today).
+//
+// The values are read before they are painted, when the widget is told
+// what to show (its result, sheet or age rule changed, or read() asked by
+// its window): a paint runs no statement, for a statement that meets a lock
+// waits with the windows painted meanwhile, and a paint cannot paint again
+// from within itself. A read that could not run (another program holds the
+// database past the wait) shows no stored value: the sheet says the report
+// could not be read, and its window offers to read it again.
 //
 // The sheet, the result and the age rule are properties of the widget, set
 // by whoever opens it; a paint changes no shared state. Shown, the widget is
@@ -39,6 +47,15 @@ public:
     QString ageMode() const { return m_ageMode; }
     void setAgeMode(const QString &ageMode);
 
+    // Reads the report as it is to be shown now (the settings in force and
+    // this widget's result, sheet and age rule) and paints it again; a read
+    // that could not run leaves nothing stored shown (readFailure()).
+    void read();
+    // The database's text of the last read that could not run; empty when
+    // it ran (the sheet shows the stored report).
+    QString readFailure() const { return m_readFailure; }
+    bool hasRead() const { return !m_readKey.isEmpty(); }
+
     const report::ReportData &data() const { return m_painter.data(); }
     report::ReportPainter &painter() { return m_painter; }
     int baseFontSize() const { return m_painter.baseFontSize(); }
@@ -63,7 +80,12 @@ public:
     report::RenderedReport renderedReport() const;
     // The database's text of a read of the last paint on screen that could
     // not run (empty: the sheet shown is the stored report).
-    QString shownReadFailure() const { return m_shownReadFailure; }
+    QString shownReadFailure() const { return m_readFailure; }
+
+signals:
+    // A read of the sheet ended (`failure`: the database's text of a read
+    // that could not run, else empty).
+    void sheetRead(const QString &failure);
 
 public slots:
     QPixmap generatePicture();
@@ -92,10 +114,16 @@ private:
     report::RenderRequest request(const QString &sheet) const;
     report::PaintInputs paintInputs() const;
     report::SheetContext sheetContext(report::Sheet sheet) const;
+    // What a read depends on, as one text: a paint whose inputs differ from
+    // those of the last read asks for a read after it.
+    static QString readKey(const report::PaintInputs &in);
+    void readLater();
 
     report::ReportPainter m_painter;
     QString m_sheet;
     QString m_testID;
     QString m_ageMode = QStringLiteral("current");
-    QString m_shownReadFailure;
+    QString m_readFailure;
+    QString m_readKey;          // the inputs of the last read (empty: none yet)
+    bool m_readAsked = false;   // a read after a paint is on its way
 };

@@ -105,6 +105,8 @@ reportdlg::reportdlg(QWidget *parent)
     connect(printButton, SIGNAL(clicked()), this, SLOT(printReport2()));
     connect(jpegButton, SIGNAL(clicked()), this, SLOT(saveJpeg()));
     connect(readAgainButton, &QPushButton::clicked, this, &reportdlg::readAgain);
+    // A sheet read again when its settings changed says how that went.
+    connect(reportWidget, &PaintArea::sheetRead, this, &reportdlg::showReadProblem);
 }
 
 void reportdlg::setSheet(const QString &sheet)
@@ -120,7 +122,11 @@ QString reportdlg::sheet() const
 void reportdlg::showResult(const QString &testID)
 {
     m_testID = testID;
-    reportWidget->setTestID(testID);
+    // The sheet's values are read now, never while it paints.
+    if (reportWidget->testID() == testID)
+        reportWidget->read();
+    else
+        reportWidget->setTestID(testID);
     const report::DiagnosisTexts stored = report::readDiagnosis(testID, &m_unreadReason);
     m_diagnosis = stored.diagnosis;
     m_doctor = stored.doctor;
@@ -133,19 +139,28 @@ void reportdlg::showResult(const QString &testID)
     doctorEdit->setReadOnly(!read);
     saveDiagnosisButton->setEnabled(read);
     defaultDiagnosisButton->setEnabled(read);
-    readProblemLabel->setText(
-        read ? QString()
-             : tr("诊断和医师姓名无法读取:%1。为免覆盖保存的诊断,现在不能保存;请稍后按“重新读取”。")
-                   .arg(storage::failureReason(m_unreadReason)));
-    readProblemLabel->setVisible(!read);
-    readAgainButton->setVisible(!read);
+    showReadProblem();
+}
+
+void reportdlg::showReadProblem()
+{
+    QStringList problems;
+    if (!m_unreadReason.isEmpty())
+        problems << tr("诊断和医师姓名无法读取:%1。为免覆盖保存的诊断,现在不能保存;请稍后按“重新读取”。")
+                        .arg(storage::failureReason(m_unreadReason));
+    const QString sheetFailure = reportWidget->readFailure();
+    if (!sheetFailure.isEmpty())
+        problems << tr("报告无法从数据库读出:%1。报告上不显示保存的数值;请稍后按“重新读取”。")
+                        .arg(storage::failureReason(sheetFailure));
+    readProblemLabel->setText(problems.join(QLatin1Char('\n')));
+    readProblemLabel->setVisible(!problems.isEmpty());
+    readAgainButton->setVisible(!problems.isEmpty());
 }
 
 void reportdlg::readAgain()
 {
     qDebug() << "report read again:" << m_testID;
     showResult(m_testID);
-    reportWidget->update();
 }
 
 std::optional<report::RenderedReport> reportdlg::wholeReport(const QString &title)
@@ -344,7 +359,7 @@ bool reportdlg::storeTexts()
     m_diagnosis = typed.diagnosis;
     m_doctor = typed.doctor;
     // The sheet shows what is stored now.
-    reportWidget->update();
+    reportWidget->read();
     tellWhenDiagnosisCut(typed.diagnosis);
     return true;
 }

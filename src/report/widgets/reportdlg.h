@@ -60,9 +60,10 @@ public:
     QLineEdit *doctorEdit = nullptr;
     QPushButton *printButton = nullptr, *jpegButton = nullptr, *pdfButton = nullptr, *saveDiagnosisButton = nullptr,
                 *defaultDiagnosisButton = nullptr;
-    // Shown when the stored diagnosis and physician could not be read: the
-    // fields then hold no stored text and nothing can be saved over it
-    // until "重新读取" reads them (and draws the sheet again).
+    // Shown when the stored diagnosis and physician, or the sheet's values,
+    // could not be read: the fields then hold no stored text and nothing
+    // can be saved over it, the sheet shows no stored value, until
+    // "重新读取" reads them again.
     QLabel *readProblemLabel = nullptr;
     QPushButton *readAgainButton = nullptr;
 
@@ -95,6 +96,8 @@ private:
     // long for its box on the paper the print mode prints (the sheet's
     // picture, or the form at the printer's resolution).
     void tellWhenDiagnosisCut(const QString &diagnosis);
+    // Says what could not be read (the texts, the sheet), or nothing.
+    void showReadProblem();
 
     QString m_testID;
     QString m_diagnosis;

@@ -2169,7 +2169,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>数据库忙,报告没有完整读取(%1)。这里显示的不是完整的报告,请稍后再看。</source>
+        <source>报告无法从数据库读出:%1。报告上不显示保存的数值;请稍后按“重新读取”。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4609,6 +4609,10 @@
     </message>
     <message>
         <source>诊断和医师姓名无法读取:%1。为免覆盖保存的诊断,现在不能保存;请稍后按“重新读取”。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>报告无法从数据库读出:%1。报告上不显示保存的数值;请稍后按“重新读取”。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

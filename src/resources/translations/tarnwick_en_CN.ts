@@ -2168,8 +2168,8 @@
         <translation>Chart</translation>
     </message>
     <message>
-        <source>数据库忙,报告没有完整读取(%1)。这里显示的不是完整的报告,请稍后再看。</source>
-        <translation>The database is busy and the report could not be read in full (%1). What is shown is not the whole report; look again in a moment.</translation>
+        <source>报告无法从数据库读出:%1。报告上不显示保存的数值;请稍后按“重新读取”。</source>
+        <translation>The report could not be read from the database: %1. No stored value is shown on it; press "Read again" in a moment.</translation>
     </message>
 </context>
 <context>
@@ -4613,6 +4613,10 @@ Import this line, or skip it?</translation>
     <message>
         <source>诊断和医师姓名无法读取:%1。为免覆盖保存的诊断,现在不能保存;请稍后按“重新读取”。</source>
         <translation>The diagnosis and physician could not be read: %1. So that the stored diagnosis is not overwritten, nothing can be saved now; press "Read again" in a moment.</translation>
+    </message>
+    <message>
+        <source>报告无法从数据库读出:%1。报告上不显示保存的数值;请稍后按“重新读取”。</source>
+        <translation>The report could not be read from the database: %1. No stored value is shown on it; press "Read again" in a moment.</translation>
     </message>
 </context>
 <context>

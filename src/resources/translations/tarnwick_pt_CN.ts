@@ -2168,8 +2168,8 @@
         <translation>Gráfico</translation>
     </message>
     <message>
-        <source>数据库忙,报告没有完整读取(%1)。这里显示的不是完整的报告,请稍后再看。</source>
-        <translation>O banco de dados está ocupado e não foi possível ler o relatório por completo (%1). O que aparece não é o relatório completo; veja novamente daqui a pouco.</translation>
+        <source>报告无法从数据库读出:%1。报告上不显示保存的数值;请稍后按“重新读取”。</source>
+        <translation>Não foi possível ler o relatório do banco de dados: %1. Nenhum valor salvo é mostrado nele; pressione "Ler novamente" daqui a pouco.</translation>
     </message>
 </context>
 <context>
@@ -4613,6 +4613,10 @@ Importar esta linha ou ignorá-la?</translation>
     <message>
         <source>诊断和医师姓名无法读取:%1。为免覆盖保存的诊断,现在不能保存;请稍后按“重新读取”。</source>
         <translation>Não foi possível ler o diagnóstico e o médico: %1. Para não sobrescrever o diagnóstico salvo, nada pode ser salvo agora; pressione "Ler novamente" daqui a pouco.</translation>
+    </message>
+    <message>
+        <source>报告无法从数据库读出:%1。报告上不显示保存的数值;请稍后按“重新读取”。</source>
+        <translation>Não foi possível ler o relatório do banco de dados: %1. Nenhum valor salvo é mostrado nele; pressione "Ler novamente" daqui a pouco.</translation>
     </message>
 </context>
 <context>
