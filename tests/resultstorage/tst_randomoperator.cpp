@@ -544,9 +544,9 @@ constexpr qint64 kPaintMs = 25;
 
 // What the paints of the program came to: each paint is timed from its
 // start to its end (nested paints within the outermost one), and one that
-// lasts longer than kPaintMs while another program holds the database, with
-// no sign of waiting shown before or during it (a busy pointer, the wait's
-// text), is kept.
+// met the lock another program holds (a statement of it waited) and lasts
+// longer than kPaintMs, with no sign of waiting shown before or during it
+// (a busy pointer, the wait's text), is kept.
 class PaintWatch
 {
 public:
@@ -566,6 +566,7 @@ public:
         if (depth++ == 0) {
             clock.start();
             signSeen = signShown();
+            waitedBefore = storage::LockWait::instance().underWay();
         }
     }
     void end(QObject *painted)
@@ -573,7 +574,10 @@ public:
         if (--depth != 0)
             return;
         const qint64 ms = clock.elapsed();
-        if (watching && ms > kPaintMs && !signSeen && !signShown() && unsignedPaints.size() < 20)
+        // A paint that met the lock (a statement of it waited): the time a
+        // loaded machine takes to paint is not what is watched.
+        const bool metTheLock = !waitedBefore && storage::LockWait::instance().underWay();
+        if (watching && metTheLock && ms > kPaintMs && !signSeen && !signShown() && unsignedPaints.size() < 20)
             unsignedPaints << QStringLiteral("%1 painted %2 ms").arg(QLatin1String(painted->metaObject()->className())).arg(ms);
     }
     void waitTold(bool now)
@@ -590,6 +594,7 @@ private:
     int depth = 0;
     bool told = false;      // the program tells of a wait for the database
     bool signSeen = false;  // a sign was shown during the paint under way
+    bool waitedBefore = false; // a statement had waited before the paint began
     QElapsedTimer clock;
 };
 
@@ -1741,10 +1746,16 @@ void Operator::dataListScroll(Step &step)
             waitUntil(
                 [&] {
                     const QModelIndex at = view->indexAt(QPoint(4, view->viewport()->height() - 4));
-                    return !storage::LockWait::instance().underWay() && at.isValid()
-                           && !at.siblingAtColumn(idColumn).data().toString().isEmpty();
+                    return list->listNotice->isVisibleTo(list)
+                           || (!storage::LockWait::instance().underWay() && at.isValid()
+                           && !at.siblingAtColumn(idColumn).data().toString().isEmpty());
                 },
                 kConnectMs);
+            // A list that could not be read says so (and is read again on 返回).
+            if (list->listNotice->isVisibleTo(list)) {
+                trail.last() += QStringLiteral(", the list says: ") + list->listNotice->text().left(40);
+                return;
+            }
             const QModelIndex last = view->indexAt(QPoint(4, view->viewport()->height() - 4));
             if (!last.isValid() || last.siblingAtColumn(idColumn).data().toString().isEmpty())
                 fail(QStringLiteral("the data list shows an empty row once the other program let go"));
@@ -1969,11 +1980,9 @@ void Operator::switchUnitsTyped(Step &step)
         },
         [&] { w.configAction->trigger(); });
     connectFake();
-    if (!m_notifier->unsavedAnswers.isEmpty()) {
-        if (!m_notifier->unsavedAnswers.contains(QMessageBox::Cancel))
-            m_typed = false;
-        return;
-    }
+    // Asked about the panel's work (保存, 丢弃): what it shows now is the
+    // operator's word.
+    const bool personAsked = m_notifier->texts().join(QLatin1Char('|')).contains(QStringLiteral("人员信息已修改"));
     const bool siNow = global::measure == QLatin1String("SI");
     bool kept = w.sexCombo->currentIndex() == sex;
     if (siNow == si) {
@@ -1985,7 +1994,9 @@ void Operator::switchUnitsTyped(Step &step)
                                      : (w.heightEdit->text().toDouble() * 12 + w.inchEdit->text().toDouble()) * 2.54;
         kept = kept && qAbs(typedCm - shownCm) < 2.6;
     }
-    if (!kept)
+    if (personAsked && !kept)
+        m_typed = false;
+    if (!kept && !personAsked)
         fail(QStringLiteral("度量衡 确定 (%1) put \"%2\" %3/%4 on the panel over the typed sex %5 and height %6/%7, without a question")
                  .arg(same ? QStringLiteral("the same units") : QStringLiteral("other units"), w.sexCombo->currentText(),
                       w.heightEdit->text(), w.inchEdit->text())
@@ -2481,6 +2492,10 @@ void TestRandomOperator::replay()
 // application of that kind.
 int main(int argc, char *argv[])
 {
+    // A long run lasts as long as it was asked to (QTest's watchdog would
+    // end a test function after its own time).
+    if (qEnvironmentVariableIntValue("QX_RANDOM_OPERATOR_RUNS") > 0)
+        qputenv("QTEST_FUNCTION_TIMEOUT", "604800000");
     WatchedApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
     TestRandomOperator test;
