@@ -260,8 +260,37 @@ const char *actionName(Action a)
 }
 
 // The steps a sequence is drawn from: the classic deck of the fixed set
-// before the adverse steps came, or every step.
-enum class Deck { Classic, Full };
+// before the adverse steps came, every step, or every step but those of
+// typed work the issue-83 steps add (a long run that looks for what
+// another program holding the database does, past the faults of typed
+// work that end a sequence early).
+enum class Deck { Classic, Full, Locks };
+
+// The steps of typed work the Locks deck leaves out.
+bool typedWorkStep(Action a)
+{
+    return a == Action::SwitchUnitsTyped || a == Action::FoodListClickTyped;
+}
+
+bool inDeck(const StepKind &k, Deck deck)
+{
+    switch (deck) {
+    case Deck::Classic: return k.classic;
+    case Deck::Full: return true;
+    case Deck::Locks: return !typedWorkStep(k.action);
+    }
+    return true;
+}
+
+const char *deckSuffix(Deck deck)
+{
+    switch (deck) {
+    case Deck::Classic: return "/classic";
+    case Deck::Full: return "";
+    case Deck::Locks: return "/locks";
+    }
+    return "";
+}
 
 // One step, drawn from its seed: the action and the numbers that choose
 // its row, its values and the operator's answers.
@@ -277,10 +306,10 @@ struct Step
     {
         int total = 0;
         for (const StepKind &k : stepTable())
-            total += deck == Deck::Full || k.classic ? k.weight : 0;
+            total += inDeck(k, deck) ? k.weight : 0;
         int pick = int(random.bounded(quint32(total)));
         for (const StepKind &k : stepTable()) {
-            if (deck == Deck::Classic && !k.classic)
+            if (!inDeck(k, deck))
                 continue;
             if (pick < k.weight) {
                 action = k.action;
@@ -888,7 +917,7 @@ void addManyResults(int count)
 
 bool Operator::start()
 {
-    if (m_deck == Deck::Full) {
+    if (m_deck != Deck::Classic) {
         // The program's wait for a lock, as its settings file sets it, and
         // the database opened with it as the program's start does.
         {
@@ -905,7 +934,7 @@ bool Operator::start()
     if (QTest::currentTestFailed())
         return false;
     m_notifier = std::make_unique<OperatorNotifier>();
-    if (m_deck == Deck::Full) {
+    if (m_deck != Deck::Classic) {
         addManyResults(800);
         if (QTest::currentTestFailed())
             return false;
@@ -956,7 +985,7 @@ bool Operator::startWindow()
             fail(QStringLiteral("result %1 announced stored twice").arg(testID));
         m_storedAnnounced << testID;
     });
-    if (m_deck == Deck::Full)
+    if (m_deck != Deck::Classic)
         m_window->show(); // painted, as the operator sees it
     return connectFake();
 }
@@ -994,7 +1023,7 @@ void Operator::run(const QVector<quint32> &seeds)
         const QString focusBefore = global::personInFocus().uid();
         m_rowsBefore = resultRows();
         const int rowsBefore = m_rowsBefore.size();
-        if (m_deck == Deck::Full)
+        if (m_deck != Deck::Classic)
             m_tablesBefore = storedTables();
         QSet<QString> allowed{focusBefore};
         const bool deletes = step.action == Action::PersonRegisterDelete || step.action == Action::DataListDelete;
@@ -1021,7 +1050,7 @@ void Operator::run(const QVector<quint32> &seeds)
             for (const auto &check : m_afterwards)
                 check();
             checkAfterStep(step, focusBefore, allowed, rowsBefore, deletes);
-            if (m_deck == Deck::Full) {
+            if (m_deck != Deck::Classic) {
                 promisePaintsSigned(step);
                 promiseStoredOnlySaved(step);
                 promiseInForceIsStored(step);
@@ -1168,7 +1197,7 @@ void Operator::clickPerson(Step &step)
     const bool nothingTyped = !m_typed && w.newFlag == 0;
     m_allowed->insert(uid);
     clickIn(w.personView, index);
-    if (m_deck == Deck::Full && nothingTyped && !m_notifier->unsavedAnswers.isEmpty())
+    if (m_deck != Deck::Classic && nothingTyped && !m_notifier->unsavedAnswers.isEmpty())
         fail(QStringLiteral("a click on person %1 asked about typed work, nothing was typed: %2")
                  .arg(uid, m_notifier->texts().join(QLatin1Char('|'))));
     // The typed work went to the register or was thrown away, with the
@@ -1348,7 +1377,7 @@ void Operator::dataList(Step &step, int what)
             switch (what) {
             case 0: {
                 clickIn(list->tableView, index);
-                const bool full = m_deck == Deck::Full;
+                const bool full = m_deck != Deck::Classic;
                 const QMetaObject::Connection c = QObject::connect(list, &resultdlg::reportOpened, [full](QDialog *r) {
                     QTimer::singleShot(0, r, [r, full] {
                         if (full)
@@ -1396,7 +1425,7 @@ void Operator::viewReport()
     inDialog<reportdlg>(
         [&](reportdlg *report) {
             shown = report->testID();
-            if (m_deck == Deck::Full)
+            if (m_deck != Deck::Classic)
                 report->repaint(); // the sheet as the operator sees it
         },
         [&] { w.viewReportButton->click(); });
@@ -1491,6 +1520,13 @@ void Operator::switchSetting(Step &, bool units)
                 settings->measureCombo->setCurrentIndex(global::measure == QLatin1String("SI") ? 1 : 0);
                 settings->measureSureButton->click();
             } else {
+                // The choices could not be read (another program holds the
+                // database): the window says so.
+                if (settings->languageCombo->count() == 0) {
+                    if (!settings->readProblemLabel || !settings->readProblemLabel->isVisibleTo(settings))
+                        fail(QStringLiteral("连接与设置 lists no language and says nothing of it"));
+                    return;
+                }
                 const int at = settings->languageCombo->currentIndex();
                 settings->languageCombo->setCurrentIndex((at + 1) % settings->languageCombo->count());
                 settings->languageSureButton->click();
@@ -1620,7 +1656,7 @@ void Operator::promiseAlive(const Step &step)
     QTimer::singleShot(0, &m_context, [&answered] { answered = true; });
     if (!waitUntil([&] { return answered; }, kConnectMs))
         fail(QStringLiteral("the program does not answer after \"%1\"").arg(QString::fromUtf8(actionName(step.action))));
-    if (m_deck == Deck::Full && !m_window->isVisible())
+    if (m_deck != Deck::Classic && !m_window->isVisible())
         fail(QStringLiteral("the main window is gone after \"%1\"").arg(QString::fromUtf8(actionName(step.action))));
 }
 
@@ -1874,6 +1910,12 @@ void Operator::printPositions(Step &step)
                     if (auto *positions = qobject_cast<tabdlg *>(opened)) {
                         QTabWidget *tabs = positions->tabWidget;
                         tabs->setCurrentIndex(step.below(tabs->count()));
+                        // (The Locks deck leaves the military tabs, whose
+                        // save is issue 83's.)
+                        for (int i = 0; m_deck == Deck::Locks && i < tabs->count()
+                                        && tabs->tabText(tabs->currentIndex()).contains(QStringLiteral("军人"));
+                             ++i)
+                            tabs->setCurrentIndex((tabs->currentIndex() + 1) % tabs->count());
                         TabContent *tab = tabs->currentWidget()->findChild<TabContent *>();
                         const QString column = step.below(2) == 0 ? QStringLiteral("Xmove") : QStringLiteral("Ymove");
                         if (tab && tab->moveBox(column) && tab->saveButton->isEnabled()) {
@@ -2057,7 +2099,7 @@ void Operator::foodListClickTyped(Step &step)
 void Operator::restart(Step &step)
 {
     // Work typed and not confirmed: the doctor's name, maybe.
-    if (step.below(2) == 0) {
+    if (m_deck != Deck::Locks && step.below(2) == 0) {
         m_window->doctorEdit->setText(QStringLiteral("未确定%1").arg(step.below(100)));
         m_doctorTyped = true;
     }
@@ -2137,14 +2179,15 @@ struct Sequence
 
     QString text() const
     {
-        return seedsText(QLatin1String(setup->name) + (deck == Deck::Classic ? QStringLiteral("/classic") : QString()),
-                         seeds);
+        return seedsText(QLatin1String(setup->name) + QLatin1String(deckSuffix(deck)), seeds);
     }
     static Sequence parse(const QString &text)
     {
         Sequence s;
         const QString head = text.section(QLatin1Char(':'), 0, 0);
-        s.deck = head.endsWith(QLatin1String("/classic")) ? Deck::Classic : Deck::Full;
+        s.deck = head.endsWith(QLatin1String("/classic")) ? Deck::Classic
+                 : head.endsWith(QLatin1String("/locks"))  ? Deck::Locks
+                                                           : Deck::Full;
         s.setup = findSetup(head.section(QLatin1Char('/'), 0, 0));
         for (const QString &seed : text.section(QLatin1Char(':'), 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
             s.seeds << seed.toUInt();
@@ -2413,10 +2456,14 @@ void TestRandomOperator::fixedSeeds_data()
     for (const auto &row : rows)
         QTest::addRow("%s/classic, seed %u", row.first, row.second) << QString::fromLatin1(row.first) << row.second
                                                                     << true << 18;
-    // Sequences of 12 steps of every step: the database held by another
-    // program within and past the program's wait, the windows that read
-    // stored values on their own, the program closed and started again.
-    const QPair<const char *, quint32> full[] = {{"tcp", 3008}, {"tcp", 3016}, {"tcp", 3018}, {"tcp", 3022}};
+    // Sequences of 12 steps of every step, chosen among those that keep
+    // every promise today: the database held by another program within and
+    // past the program's wait (under 查看报告, 人员管理, a click, an add,
+    // 查人员数据, 膳食计划, 操作医师) and the windows that read stored values
+    // on their own (the data list scrolled, 套打位置调整, the mappings,
+    // 连接与设置, 默认诊断).
+    const QPair<const char *, quint32> full[] = {{"tcp", 3008},    {"tcp", 3016},    {"tcp", 3018},
+                                                 {"tcp", 3022},    {"serial", 3002}, {"serial", 3005}};
     for (const auto &row : full)
         QTest::addRow("%s, seed %u", row.first, row.second) << QString::fromLatin1(row.first) << row.second << false
                                                             << 12;
@@ -2453,6 +2500,9 @@ void TestRandomOperator::longRun()
     const int steps = qMax(1, qEnvironmentVariableIsSet("QX_RANDOM_OPERATOR_STEPS")
                                   ? qEnvironmentVariableIntValue("QX_RANDOM_OPERATOR_STEPS")
                                   : 30);
+    // QX_RANDOM_OPERATOR_DECK=locks: every step but the issue-83 steps of
+    // typed work (see Deck).
+    const Deck deck = qEnvironmentVariable("QX_RANDOM_OPERATOR_DECK") == QLatin1String("locks") ? Deck::Locks : Deck::Full;
     // QX_RANDOM_OPERATOR_KEEP_GOING: every sequence runs, the failures are
     // told together at the end.
     const bool keepGoing = qEnvironmentVariableIsSet("QX_RANDOM_OPERATOR_KEEP_GOING");
@@ -2460,7 +2510,7 @@ void TestRandomOperator::longRun()
     for (int i = 0; i < runs; ++i) {
         const quint32 seed = first + quint32(i);
         qInfo().noquote() << link << "sequence" << seed << "started" << QTime::currentTime().toString();
-        const QString report = failureReport(Sequence{findSetup(link), Deck::Full, sequenceOf(seed, steps)});
+        const QString report = failureReport(Sequence{findSetup(link), deck, sequenceOf(seed, steps)});
         if (report.isEmpty())
             continue;
         failures << QStringLiteral("sequence %1: ").arg(seed) + report;
