@@ -570,12 +570,15 @@ private:
 
 // A paint longer than a frame and a half.
 constexpr qint64 kPaintMs = 25;
+// A paint longer than a loaded machine makes any paint of the program.
+constexpr qint64 kFrozenPaintMs = 250;
 
 // What the paints of the program came to: each paint is timed from its
-// start to its end (nested paints within the outermost one), and one that
-// met the lock another program holds (a statement of it waited) and lasts
-// longer than kPaintMs, with no sign of waiting shown before or during it
-// (a busy pointer, the wait's text), is kept.
+// start to its end (nested paints within the outermost one), and one made
+// while another program holds the database that met the lock (a statement
+// of it waited) and lasts longer than kPaintMs, or lasts longer than
+// kFrozenPaintMs, with no sign of waiting shown before or during it (a busy
+// pointer, the wait's text), is kept.
 class PaintWatch
 {
 public:
@@ -603,10 +606,13 @@ public:
         if (--depth != 0)
             return;
         const qint64 ms = clock.elapsed();
-        // A paint that met the lock (a statement of it waited): the time a
-        // loaded machine takes to paint is not what is watched.
+        // A paint that met the lock (a statement of it waited through the
+        // program's wait) longer than a frame and a half, or any paint longer
+        // than a loaded machine explains (statements in a paint wait
+        // without the program's wait, and are not seen meeting the lock).
         const bool metTheLock = !waitedBefore && storage::LockWait::instance().underWay();
-        if (watching && metTheLock && ms > kPaintMs && !signSeen && !signShown() && unsignedPaints.size() < 20)
+        const bool tooLong = (metTheLock && ms > kPaintMs) || ms > kFrozenPaintMs;
+        if (watching && tooLong && !signSeen && !signShown() && unsignedPaints.size() < 20)
             unsignedPaints << QStringLiteral("%1 painted %2 ms").arg(QLatin1String(painted->metaObject()->className())).arg(ms);
     }
     void waitTold(bool now)
@@ -885,6 +891,7 @@ private:
     QMap<QString, Row> m_rowsBefore;
     bool m_defaultsTold = false;       // since its start the program said it uses its defaults
     bool m_doctorTyped = false;        // 操作医师 typed and not confirmed
+    bool m_holdOnScroll = false;       // the hold starts once the data list is open
     QString m_doctorSaved;             // the doctor 确定 was last pressed for
     QObject m_context;                 // what the step's connections live with
 };
@@ -1035,9 +1042,15 @@ void Operator::run(const QVector<quint32> &seeds)
             trail.last() += QStringLiteral(", the database held %1 ms (%2 the wait)")
                                 .arg(m_pendingHoldMs)
                                 .arg(m_holdPast ? QStringLiteral("past") : QStringLiteral("within"));
-            startHold();
+            // The data list is scrolled under the hold once it is open and
+            // read (a list read under a lock says so and shows nothing).
+            if (step.action == Action::DataListScroll)
+                m_holdOnScroll = true;
+            else
+                startHold();
         }
         runStep(step);
+        m_holdOnScroll = false;
         endHold();
         m_allowed = nullptr;
         // What the step came to: the person in focus and what was said.
@@ -1771,6 +1784,8 @@ void Operator::dataListScroll(Step &step)
         [&](resultdlg *list) {
             QTableView *view = list->tableView;
             const int idColumn = records::testIdColumn(list->view());
+            if (m_holdOnScroll)
+                startHold();
             if (step.below(2) == 0)
                 view->scrollToBottom();
             else
