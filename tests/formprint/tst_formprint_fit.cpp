@@ -98,9 +98,11 @@ public:
     {
         const bool chosen = PdfPrinterProvider::choose(printer, parent);
         pageRect = printer->pageRect(QPrinter::DevicePixel);
+        resolution = printer->resolution();
         return chosen;
     }
     QRectF pageRect; // the printable area of the last printer chosen, in its pixels
+    int resolution = 0; // and its resolution (an advice page takes its own, whatever the desktop's)
 
 private:
     int m_dpi;
@@ -285,7 +287,7 @@ void PrintedFit::formRow(const QString &form, int dpi, const QString &diagnosis)
 
     report::textfit::TextArea area{};
     QVERIFY(formprint::diagnosisArea(formprint::civilSheetTag(form), &area));
-    const double scale = dpi / 96.0, toPoints = 72.0 / dpi;
+    const double scale = dpi / 96.0, toPoints = 72.0 / printers.resolution;
     const auto px = [scale](int units) { return double(int(units * scale)); };
     const QRectF box(QPointF(px(area.rect.left()) * toPoints, px(area.rect.top()) * toPoints),
                      QPointF((px(area.rect.right()) + 1) * toPoints, (px(area.rect.bottom()) + 1) * toPoints));
@@ -350,8 +352,7 @@ void PrintedFit::sheetRow(const QString &sheet, int dpi, const QString &diagnosi
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
-// The guidance page printed through its print on a printer of `dpi`, its
-// fonts divided by the desktop's scale as the diet dialog gives them.
+// The guidance page printed through its print from a desktop of `dpi`.
 void PrintedFit::guidanceRow(int dpi, const QString &diagnosis)
 {
     advice::GuidancePage page;
@@ -361,7 +362,6 @@ void PrintedFit::guidanceRow(int dpi, const QString &diagnosis)
     page.basalKcal = 1650;
     page.activityKcal = 300;
     page.diagnosis = diagnosis;
-    page.dpiVal = dpi / 96.0;
     DesktopPdfPrinters printers(pdf(), dpi);
     PrinterProvider::setInstance(&printers);
     QCOMPARE(advice::printGuidance(page, m_dir->filePath(QStringLiteral("no-background.jpg")), nullptr),
@@ -371,7 +371,7 @@ void PrintedFit::guidanceRow(int dpi, const QString &diagnosis)
 
     // The page's pixels mapped onto the printable area as large as they fit.
     const QSize size = advice::layout::PageSize.scaled(printers.pageRect.size().toSize(), Qt::KeepAspectRatio);
-    const double f = double(size.width()) / advice::layout::PageSize.width(), toPoints = 72.0 / dpi;
+    const double f = double(size.width()) / advice::layout::PageSize.width(), toPoints = 72.0 / printers.resolution;
     const QRect r = advice::layout::guidance::DiagnosisArea.rect;
     const QRectF box(QPointF((printers.pageRect.left() + r.left() * f) * toPoints,
                              (printers.pageRect.top() + r.top() * f) * toPoints),
@@ -383,7 +383,7 @@ void PrintedFit::guidanceRow(int dpi, const QString &diagnosis)
     for (const Word &w : words)
         printed += w.text;
     QStringList faults = outside(words, box);
-    const QString verdict = verdictFault(printed, diagnosis, advice::guidanceShowsWholeDiagnosis(page, dpi));
+    const QString verdict = verdictFault(printed, diagnosis, advice::guidanceShowsWholeDiagnosis(page, printers.resolution));
     if (!verdict.isEmpty())
         faults << verdict;
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
@@ -404,7 +404,6 @@ void PrintedFit::menuRow(int dpi, const QString &foods)
     page.meals = QVector<advice::menu::Meal>(advice::menu::Slots, meal);
     page.doctor = QStringLiteral("Lin");
     page.date = QStringLiteral("2024-06-15");
-    page.dpiVal = dpi / 96.0;
     DesktopPdfPrinters printers(pdf(), dpi);
     PrinterProvider::setInstance(&printers);
     QCOMPARE(advice::printWeeklyMenu(page, m_dir->filePath(QStringLiteral("no-background.jpg")), nullptr),
@@ -414,7 +413,7 @@ void PrintedFit::menuRow(int dpi, const QString &foods)
 
     using namespace advice::layout::weeklymenu;
     const QSize size = advice::layout::PageSize.scaled(printers.pageRect.size().toSize(), Qt::KeepAspectRatio);
-    const double f = double(size.width()) / advice::layout::PageSize.width(), toPoints = 72.0 / dpi;
+    const double f = double(size.width()) / advice::layout::PageSize.width(), toPoints = 72.0 / printers.resolution;
     const auto x = [&](double units) { return (printers.pageRect.left() + units * f) * toPoints; };
     const auto y = [&](double units) { return (printers.pageRect.top() + units * f) * toPoints; };
     QStringList faults;

@@ -716,7 +716,6 @@ void foodAdvice::printReport()
     page.basalKcal = basalKcal;
     page.activityKcal = activityKcal;
     page.diagnosis = Diagnosis;
-    page.dpiVal = global::dpiVal;
     advice::tellWhenDiagnosisCut(page, this);
     if (advice::printGuidance(page, QStringLiteral("./") + advice::layout::guidanceBackground(), this)
         == advice::PrintOutcome::Cancelled)
@@ -747,7 +746,6 @@ bool foodAdvice::storeDiagnosis()
     Diagnosis = text;
     advice::GuidancePage printed;
     printed.diagnosis = text;
-    printed.dpiVal = global::dpiVal;
     advice::tellWhenDiagnosisCut(printed, this);
     return true;
 }
@@ -1229,7 +1227,6 @@ advice::WeeklyMenuPage foodAdvice::weeklyPage(bool withTotals) const
         page.totals[i] = summaryText(6 + i, 1);
     page.doctor = global::doctor;
     page.date = currentDate;
-    page.dpiVal = global::dpiVal;
     return page;
 }
 
@@ -1300,6 +1297,5 @@ void foodAdvice::printDaily()
             page.meals << mealOf(advice::menu::slotOf(d, m));
     page.doctor = global::doctor;
     page.date = currentDate;
-    page.dpiVal = global::dpiVal;
     advice::printDailyMenu(page, QStringLiteral("./") + advice::layout::dailyMenuBackground(), this);
 }

@@ -166,8 +166,8 @@ void useProgramScaling()
     // No scaling by the toolkit, whatever the desktop's environment asks: a
     // screen of 1366x768 at 120 dpi keeps its 1366x768 pixels for the
     // windows (scaled by 1.25 it would leave 1093x614), the texts grow with
-    // the screen's dpi, and the report sheets divide their font sizes by
-    // the screen's scale themselves (global::dpiVal).
+    // the screen's dpi, and the report sheet's window draws the sheet on a
+    // page of 96 dpi (its picture's) and shows that page.
     QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling, true);
 }
 

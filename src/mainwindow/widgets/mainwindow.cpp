@@ -365,9 +365,10 @@ void MainWindow::loadStartupState()
     qDebug() << "global Language=" << global::language;
 
     const QScreen *screen = QGuiApplication::primaryScreen();
-    // The screen's scale against 96 dpi: the report sheets, drawn in pixels,
-    // divide their font sizes by it, so a sheet looks the same on every
-    // desktop scale.
+    // The screen's scale against 96 dpi, for a sheet drawn in pixels straight
+    // onto a painter of the screen (its font sizes are divided by it). The
+    // report window and every print draw on a page of their own resolution
+    // and do not take it.
     const double raw = screen ? screen->logicalDotsPerInch() * screen->devicePixelRatio() / 96.0 : 1.0;
     global::dpiVal = quantiseDpi(raw);
     qDebug() << "global::dpiVal" << global::dpiVal;

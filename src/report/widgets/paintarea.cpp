@@ -94,10 +94,24 @@ void PaintArea::paintEvent(QPaintEvent *)
         storage::LockWait::instance().whenFree(this, [this] { update(); });
         return;
     }
-    QPainter painter(this);
+    // The sheet is drawn as its picture is, on a page of 96 dots per inch,
+    // and that page shown: its texts keep their place and size against the
+    // sheet's lines at every desktop scale (a widget of a 240 dpi screen
+    // would set every point a third larger than the sheet was laid out for).
+    const qreal ratio = devicePixelRatioF();
+    QImage sheet(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    sheet.setDevicePixelRatio(ratio);
+    sheet.setDotsPerMeterX(3780); // 96 dpi
+    sheet.setDotsPerMeterY(3780);
+    sheet.fill(Qt::transparent);
     report::PaintInputs in = paintInputs();
     in.chartView = isVisible();
-    const report::PaintOutcome out = m_painter.paint(painter, in);
+    in.dpiVal = 1.0;
+    QPainter onSheet(&sheet);
+    const report::PaintOutcome out = m_painter.paint(onSheet, in);
+    onSheet.end();
+    QPainter painter(this);
+    painter.drawImage(QPointF(0, 0), sheet);
     m_shownReadFailure = out.readFailure;
     if (!out.readFailure.isEmpty()) {
         // What is shown is not the stored report: said on the sheet itself.
