@@ -386,6 +386,15 @@ QWidget *foodAdvice::buildGuidancePage()
             table->setItem(1, g + 1, m.items[g]);
         }
         table->setItem(1, 0, new QTableWidgetItem(tr("克")));
+        // The four groups share the width beside the caption column: the
+        // table never narrower than four of its longest group name (the
+        // dialog scrolls on a screen too small for it).
+        int widest = 0;
+        for (const QString &group : groups)
+            widest = qMax(widest, table->fontMetrics().horizontalAdvance(group));
+        const int cell = widest + table->fontMetrics().height();
+        const int caption = table->fontMetrics().horizontalAdvance(tr("克")) + table->fontMetrics().height();
+        table->setMinimumWidth(caption + 4 * cell + 2 * table->frameWidth());
         *m.table = table;
         layout->addWidget(table);
     }

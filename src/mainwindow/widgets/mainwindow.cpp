@@ -266,6 +266,25 @@ void MainWindow::fitToRoom()
 {
     const auto needed = [this] { return windowfit::neededSize(this); };
     const QSize room = windowfit::roomFor(this);
+    // A toolbar wider than the room (a screen of high dpi) takes two rows:
+    // its second half goes to a toolbar of its own under the first, rather
+    // than behind the toolbar's extension arrow.
+    toolBar->ensurePolished();
+    if (toolBar->sizeHint().width() > room.width()) {
+        auto *second = new QToolBar(toolBar->windowTitle(), this);
+        second->setObjectName(QStringLiteral("toolBarSecondRow"));
+        second->setToolButtonStyle(toolBar->toolButtonStyle());
+        second->setStyleSheet(toolBar->styleSheet());
+        second->setIconSize(toolBar->iconSize());
+        second->setCursor(Qt::PointingHandCursor);
+        const QList<QAction *> actions = toolBar->actions();
+        for (int i = (actions.size() + 1) / 2; i < actions.size(); ++i) {
+            toolBar->removeAction(actions.at(i));
+            second->addAction(actions.at(i));
+        }
+        addToolBarBreak();
+        addToolBar(second);
+    }
     if (needed().height() > room.height()) {
         arrangePersonForm(true);
         // The destination line takes the room between the test buttons and
@@ -1964,7 +1983,6 @@ void MainWindow::showContact(const QString &title)
 {
     qDebug() << "contract()";
     QDialog dialog;
-    dialog.resize(350, 400);
     dialog.setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
     dialog.setWindowTitle(title);
     dialog.setStyleSheet(QStringLiteral("font-size:12pt; color:#424242; background-color:#ffffff"));
@@ -1986,6 +2004,8 @@ void MainWindow::showContact(const QString &title)
     layout->addWidget(name);
     layout->addWidget(details);
     layout->addWidget(helpButton, 0, Qt::AlignCenter);
+    // 350 x 400 on a 96 dpi screen, grown with the screen's dpi as its texts.
+    windowfit::fitToScreen(&dialog, QSize(windowfit::dpiScaled(350, &dialog), windowfit::dpiScaled(400, &dialog)));
     openDialog(&dialog);
 }
 
