@@ -140,11 +140,16 @@ for i in range(1, 1000000):
         print('WRITING', flush=True)
 )py";
 
+// The toolbar's buttons in order, on its second row too where the window is
+// too narrow for one.
 QStringList toolbarTexts(const MainWindow &w)
 {
     QStringList texts;
     for (QAction *a : w.toolBar->actions())
         texts << a->text();
+    if (const auto *second = w.findChild<QToolBar *>(QStringLiteral("toolBarSecondRow")))
+        for (QAction *a : second->actions())
+            texts << a->text();
     return texts;
 }
 
