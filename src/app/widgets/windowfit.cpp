@@ -231,11 +231,16 @@ protected:
         if ((event->type() == QEvent::LayoutRequest || event->type() == QEvent::Resize) && !m_pending) {
             m_pending = true;
             const QPointer<QWidget> window = static_cast<QWidget *>(watched);
-            QTimer::singleShot(0, this, [this, window] {
-                m_pending = false;
-                if (window)
-                    keepOnScreen(window);
-            });
+            // A posted call, after the window's own layout: it runs inside a
+            // wait for the database too, where timers are held.
+            QMetaObject::invokeMethod(
+                this,
+                [this, window] {
+                    m_pending = false;
+                    if (window)
+                        keepOnScreen(window);
+                },
+                Qt::QueuedConnection);
         }
         return false;
     }
