@@ -181,7 +181,7 @@ void makeRoomForChoices(QWidget *window)
 // is scrolled to. False when it was there already or there is no content.
 bool scrollContent(QWidget *window)
 {
-    if (window->findChild<QScrollArea *>(QLatin1String(screenScrollName)))
+    if (window->findChild<QScrollArea *>(QLatin1String(screenScrollName), Qt::FindDirectChildrenOnly))
         return false;
     auto *scroll = new QScrollArea;
     scroll->setObjectName(QLatin1String(screenScrollName));
