@@ -88,7 +88,7 @@ struct GuidancePage
     double basalKcal = 0;  // the plan's basal energy B
     double activityKcal = 0; // its activity energy A
     QString diagnosis;
-    double dpiVal = 1.0;   // font sizes are divided by it
+    double dpiVal = 1.0;   // font sizes are divided by it: the device's dpi / 96 (a printer at 96 dpi: 1)
 };
 
 // The point size of a page font: `base` on the page, divided by the

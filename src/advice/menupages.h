@@ -25,7 +25,7 @@ struct WeeklyMenuPage
     QString totals[4];          // energy, protein, fat, calcium as the summary shows them
     QString doctor;
     QString date;               // the day the dialog was opened, "yyyy-MM-dd"
-    double dpiVal = 1.0;        // font sizes are divided by it
+    double dpiVal = 1.0;        // font sizes are divided by it: the device's dpi / 96 (a printer at 96 dpi: 1)
 };
 
 // How many pages the week takes on `device` (1 when every meal fits its line).
@@ -48,7 +48,7 @@ struct DailyMenuPage
     QVector<menu::Meal> meals;    // the weekday's four meals; none: no meal blocks
     QString unitName, unitPhone, doctor;
     QString date;                 // "yyyy-MM-dd"
-    double dpiVal = 1.0;
+    double dpiVal = 1.0;          // as the weekly page's
 };
 
 // Where the daily page writes a weekday's meals: each meal's label

@@ -22,7 +22,9 @@ double quantiseDpi(double r)
         return 1.5;
     if (r < 1.8)
         return 1.75;
-    return 2.0;
+    if (r < 2.25)
+        return 2.0;
+    return r;
 }
 
 HeightDisplay heightDisplay(const QString &storedHeightCm, const QString &measure)

@@ -14,8 +14,9 @@ namespace mainwindowrules {
 inline QString programName() { return QStringLiteral("Quenmorax"); }
 inline QString programVersion() { return QStringLiteral("7.9.6"); }
 
-// The screen scale from logical DPI ÷ 96, quantised to
-// 1.0, 1.25, 1.5, 1.75 or 2.0.
+// The screen scale from logical DPI ÷ 96, quantised to 1.0, 1.25, 1.5,
+// 1.75 or 2.0 up to 2.25; above, the screen's own scale (no cap: a 240 or
+// 300 dpi desktop is 2.5 or 3.125).
 double quantiseDpi(double rawScale);
 
 // How a stored height in cm is shown in the person form.

@@ -7,6 +7,7 @@
 #include "chooseperson.h"
 #include "global.h"
 #include "mainwindow.h"
+#include "mainwindowrules.h"
 #include "printers.h"
 #include "myqcombobox.h"
 #include "recordingnotifier.h"
@@ -158,6 +159,88 @@ bool isOneA4Page(const QString &pdf)
         && info.contains(QRegularExpression(QStringLiteral("Page size:\\s+[\\d.]+ x [\\d.]+ pts \\(A4\\)")));
 }
 
+
+// Printers at the screen resolution of a desktop of `dpi` dots per inch (as
+// the toolkit makes a screen-resolution printer there), into one PDF file.
+class DesktopPdfPrinters : public PdfPrinterProvider
+{
+public:
+    DesktopPdfPrinters(const QString &path, int dpi) : PdfPrinterProvider(path), m_dpi(dpi) {}
+    std::unique_ptr<QPrinter> createPrinter(QPrinter::PrinterMode mode) override
+    {
+        auto printer = PdfPrinterProvider::createPrinter(mode);
+        printer->setResolution(m_dpi);
+        return printer;
+    }
+
+private:
+    int m_dpi;
+};
+
+struct PdfWord
+{
+    QString text;
+    QRectF box; // points from the page's top left corner
+};
+
+// Every word of every page of `pdf` (pdftotext -bbox), pages one after the
+// other: a word of page n is moved down by n pages.
+QVector<PdfWord> pdfWords(const QString &pdf)
+{
+    const QString out = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    static const QRegularExpression tag(QStringLiteral(
+        "<page width=\"([^\"]+)\" height=\"([^\"]+)\"|<word xMin=\"([^\"]+)\" yMin=\"([^\"]+)\" xMax=\"([^\"]+)\" yMax=\"([^\"]+)\">([^<]*)</word>"));
+    QVector<PdfWord> words;
+    double pageTop = -1e9;
+    double pageHeight = 0;
+    QRegularExpressionMatchIterator it = tag.globalMatch(out);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        if (!m.captured(1).isEmpty()) {
+            pageTop = pageTop < 0 ? 0 : pageTop + pageHeight;
+            pageHeight = m.captured(2).toDouble();
+            continue;
+        }
+        const QRectF box(QPointF(m.captured(3).toDouble(), m.captured(4).toDouble() + pageTop),
+                         QPointF(m.captured(5).toDouble(), m.captured(6).toDouble() + pageTop));
+        words.append({m.captured(7), box});
+    }
+    return words;
+}
+
+QString describeWord(const PdfWord &w)
+{
+    return QStringLiteral("\"%1\" at %2,%3 to %4,%5")
+        .arg(w.text)
+        .arg(w.box.left(), 0, 'f', 1)
+        .arg(w.box.top(), 0, 'f', 1)
+        .arg(w.box.right(), 0, 'f', 1)
+        .arg(w.box.bottom(), 0, 'f', 1);
+}
+
+// Where the printed words of a page fail: a word past the A4 page's edge, a
+// word whose letters stand on another's (the middle of each word's height:
+// pdftotext gives the font's whole height, from its ascent to its descent),
+// a word cut with "…".
+QStringList printFaults(const QVector<PdfWord> &words)
+{
+    QStringList faults;
+    const QRectF a4(0, 0, 595.3, 841.9);
+    for (int i = 0; i < words.size(); ++i) {
+        const PdfWord &w = words.at(i);
+        QRectF onPage = w.box;
+        onPage.moveTop(std::fmod(onPage.top(), 841.89));
+        if (!a4.contains(onPage))
+            faults << describeWord(w) + QStringLiteral(" runs past the page's edge");
+        if (w.text.contains(QChar(0x2026)))
+            faults << describeWord(w) + QStringLiteral(" is cut");
+        const auto letters = [](const QRectF &b) { return b.adjusted(0.3, b.height() * 0.2, -0.3, -b.height() * 0.2); };
+        for (int j = i + 1; j < words.size(); ++j)
+            if (letters(w.box).intersects(letters(words.at(j).box)))
+                faults << describeWord(w) + QStringLiteral(" stands on ") + describeWord(words.at(j));
+    }
+    return faults;
+}
 } // namespace
 
 class TestFoodAdvice : public QObject
@@ -574,6 +657,70 @@ private slots:
         QCOMPARE(printers.jobs(), 1);
         QVERIFY(run(QStringLiteral("pdfinfo"), {printed}).contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))));
         QVERIFY(pdfText(printed).contains(QStringLiteral("清炒时令蔬菜11100g,")));
+    }
+
+    // Every advice page printed from a desktop of 96 to 300 dpi (its
+    // printers at the screen's resolution, the program's scale taken from
+    // the screen as the main window takes it) is the page printed from a
+    // 96 dpi desktop, word for word and place for place, and no word stands
+    // on another, runs past the paper's edge or is cut: a full week of
+    // foods, week totals of five figures.
+    void printedPagesHoldAtEveryDesktopScale_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("dpi");
+        for (const char *page : {"guidance", "weekly menu", "weekly menu PDF", "daily menu"})
+            for (int dpi : {96, 144, 192, 240, 300})
+                QTest::addRow("%s %d dpi", page, dpi) << QString::fromLatin1(page) << dpi;
+    }
+    void printedPagesHoldAtEveryDesktopScale()
+    {
+        QFETCH(QString, page);
+        QFETCH(int, dpi);
+        QSqlQuery person;
+        QVERIFY(person.exec(QStringLiteral("insert into Person (UID,Name,Sex) values ('P1','王芳','女')")));
+        RecordingNotifier notifier;
+        const auto print = [&](int desktopDpi) {
+            global::dpiVal = mainwindowrules::quantiseDpi(desktopDpi / 96.0);
+            const QString pdf = work->filePath(QStringLiteral("%1-%2.pdf").arg(page).arg(desktopDpi));
+            DesktopPdfPrinters printers(pdf, desktopDpi);
+            PrinterProvider::setInstance(&printers);
+            ScriptedFileDialogs files;
+            files.answers << pdf;
+            foodAdvice dialog(1, QStringLiteral("P1"));
+            dialog.bushuEdit->setText(QStringLiteral("8000"));
+            dialog.planButton->click();
+            for (int day = 0; day < 7; ++day)
+                for (int meal = 0; meal < 4; ++meal)
+                    join(dialog, day, meal, QStringLiteral("清炒时令蔬菜%1").arg(meal + 1), {"6170", "2310", "1630", "1540"});
+            if (page == QLatin1String("guidance"))
+                dialog.printReportButton->click();
+            else if (page == QLatin1String("weekly menu"))
+                dialog.printFoodButton->click();
+            else if (page == QLatin1String("weekly menu PDF"))
+                dialog.savePdfButton->click();
+            else
+                dialog.printDailyButton->click();
+            PrinterProvider::setInstance(nullptr);
+            return pdfWords(pdf);
+        };
+        const QVector<PdfWord> designed = print(96);
+        const QVector<PdfWord> printed = dpi == 96 ? designed : print(dpi);
+        global::dpiVal = 0;
+        QVERIFY(designed.size() > 20);
+        QStringList faults = printFaults(printed);
+        if (page != QLatin1String("guidance"))
+            QVERIFY2(std::any_of(printed.cbegin(), printed.cend(),
+                                 [](const PdfWord &w) { return w.text.contains(QStringLiteral("12")); }),
+                     "no week total of five figures");
+        QCOMPARE(printed.size(), designed.size());
+        for (int i = 0; i < printed.size(); ++i) {
+            const PdfWord &a = printed.at(i), &b = designed.at(i);
+            if (a.text != b.text || std::fabs(a.box.left() - b.box.left()) > 0.5
+                || std::fabs(a.box.top() - b.box.top()) > 0.5 || std::fabs(a.box.height() - b.box.height()) > 0.5)
+                faults << describeWord(a) + QStringLiteral(" where a 96 dpi desktop prints ") + describeWord(b);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(QLatin1Char('\n') + faults.mid(0, 30).join(QLatin1Char('\n'))));
     }
 
     void menuPrintsAreOnePage()

@@ -7,6 +7,9 @@
 #include "elidedline.h"
 
 #include <QFontMetrics>
+#include <QHelpEvent>
+#include <QScreen>
+#include <QToolTip>
 #include <QPlainTextEdit>
 #include <QtTest>
 
@@ -51,6 +54,8 @@ private slots:
     void everyFailedTestIdIsListed();
     void destinationLineFitsTheScreen_data();
     void destinationLineFitsTheScreen();
+    void shownToolTipFitsTheScreen_data();
+    void shownToolTipFitsTheScreen();
 };
 
 void TestFailedTestIds::everyFailedTestIdIsListed_data()
@@ -120,6 +125,60 @@ void TestFailedTestIds::destinationLineFitsTheScreen()
     // Within the screen, the rest scrolls.
     QVERIFY(line.detailsWindow()->frameGeometry().height() <= 2000);
     line.detailsWindow()->close();
+}
+
+void TestFailedTestIds::shownToolTipFitsTheScreen_data()
+{
+    QTest::addColumn<QString>("windowStyle");
+    QTest::addColumn<QString>("lineStyle");
+    QTest::addColumn<int>("failedEach");
+    // The destination line's own type (a failure shown in red), in a window
+    // whose type is larger again (twice as large: as on a screen of twice the
+    // dpi); the tool tip takes the line's.
+    for (const char *window : {"font-size:12pt;", "font-size:24pt;"})
+        for (const char *style : {"font-size:9.75pt;", "font-size:9.75pt; color:#C62828;", ""})
+            for (int n : {0, 30, 200})
+                QTest::addRow("window \"%s\", line \"%s\", %d failed at each destination", window, style, n)
+                    << QString::fromLatin1(window) << QString::fromLatin1(style) << n;
+}
+
+// The tool tip the destination line shows, as it shows it (in the type its
+// style sheets give it), is no wider and no higher than two thirds of its
+// screen: the whole text is a click away.
+void TestFailedTestIds::shownToolTipFitsTheScreen()
+{
+    QFETCH(QString, windowStyle);
+    QFETCH(QString, lineStyle);
+    QFETCH(int, failedEach);
+    QWidget window;
+    window.setStyleSheet(windowStyle);
+    auto *line = new ElidedLine(&window);
+    line->setStyleSheet(lineStyle);
+    line->setText(QStringLiteral("x"));
+    line->setToolTip(wholeText(failedEach) + QLatin1Char('\n')
+                     + QStringLiteral("数据上传: 失败 - ") + QString(300, QChar(0x5931)));
+    window.resize(400, 60);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), line->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(line, &help);
+    QWidget *tip = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->objectName() == QLatin1String("qtooltip_label") && w->isVisible())
+                    tip = w;
+            return tip != nullptr;
+        }(),
+        10000);
+    const QSize room = line->screen()->availableGeometry().size() * 2 / 3;
+    QVERIFY2(tip->width() <= room.width() && tip->height() <= room.height(),
+             qPrintable(QStringLiteral("%1x%2 where two thirds of the screen are %3x%4")
+                            .arg(tip->width())
+                            .arg(tip->height())
+                            .arg(room.width())
+                            .arg(room.height())));
+    QToolTip::hideText();
 }
 
 QTEST_MAIN(TestFailedTestIds)

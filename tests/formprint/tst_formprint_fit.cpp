@@ -107,9 +107,11 @@ public:
     {
         const bool chosen = PdfPrinterProvider::choose(printer, parent);
         pageRect = printer->pageRect(QPrinter::DevicePixel);
+        resolution = printer->resolution();
         return chosen;
     }
     QRectF pageRect; // the printable area of the last printer chosen, in its pixels
+    int resolution = 0; // and its resolution (an advice page takes its own, whatever the desktop's)
 
 private:
     int m_dpi;
@@ -402,9 +404,9 @@ QString PrintedFit::sheetPrinted(const QString &sheet, int dpi, QStringList *fau
     return printed;
 }
 
-// The guidance page of `diagnosis` with fonts divided by the scale of a
-// desktop of `dpi`, as the diet dialog gives it.
-static advice::GuidancePage guidancePageOf(int dpi, const QString &diagnosis)
+// The guidance page of `diagnosis` as the diet dialog gives it from a
+// desktop of any scale (the page takes its printer's resolution itself).
+static advice::GuidancePage guidancePageOf(int, const QString &diagnosis)
 {
     advice::GuidancePage page;
     page.name = QStringLiteral("Lin");
@@ -413,12 +415,10 @@ static advice::GuidancePage guidancePageOf(int dpi, const QString &diagnosis)
     page.basalKcal = 1650;
     page.activityKcal = 300;
     page.diagnosis = diagnosis;
-    page.dpiVal = dpi / 96.0;
     return page;
 }
 
-// The guidance page printed through its print on a printer of `dpi`, its
-// fonts divided by the desktop's scale as the diet dialog gives them.
+// The guidance page printed through its print from a desktop of `dpi`.
 void PrintedFit::guidanceRow(int dpi, const QString &diagnosis)
 {
     const advice::GuidancePage page = guidancePageOf(dpi, diagnosis);
@@ -429,14 +429,15 @@ void PrintedFit::guidanceRow(int dpi, const QString &diagnosis)
     const QVector<Page> pages = formtest::pdfWords(pdf());
     QCOMPARE(pages.size(), 1);
     QStringList faults;
-    const QString printed = guidancePrinted(pages[0], printers.pageRect, dpi, diagnosis, &faults);
-    const QString verdict = verdictFault(printed, diagnosis, advice::guidanceShowsWholeDiagnosis(page, dpi));
+    const QString printed = guidancePrinted(pages[0], printers.pageRect, printers.resolution, diagnosis, &faults);
+    const QString verdict =
+        verdictFault(printed, diagnosis, advice::guidanceShowsWholeDiagnosis(page, printers.resolution));
     if (!verdict.isEmpty())
         faults << verdict;
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
-// The diagnosis on a guidance page printed at `dpi` onto the printable area
+// The diagnosis on a guidance page printed at `dpi` (its printer's) onto the printable area
 // `pageRect`, as read back from its PDF; the faults of words that leave its
 // box, or of a page without them.
 QString PrintedFit::guidancePrinted(const Page &page, const QRectF &pageRect, int dpi, const QString &diagnosis,
@@ -474,7 +475,6 @@ void PrintedFit::menuRow(int dpi, const QString &foods)
     page.meals = QVector<advice::menu::Meal>(advice::menu::Slots, meal);
     page.doctor = QStringLiteral("Lin");
     page.date = QStringLiteral("2024-06-15");
-    page.dpiVal = dpi / 96.0;
     DesktopPdfPrinters printers(pdf(), dpi);
     PrinterProvider::setInstance(&printers);
     QCOMPARE(advice::printWeeklyMenu(page, m_dir->filePath(QStringLiteral("no-background.jpg")), nullptr),
@@ -484,7 +484,7 @@ void PrintedFit::menuRow(int dpi, const QString &foods)
 
     using namespace advice::layout::weeklymenu;
     const QSize size = advice::layout::PageSize.scaled(printers.pageRect.size().toSize(), Qt::KeepAspectRatio);
-    const double f = double(size.width()) / advice::layout::PageSize.width(), toPoints = 72.0 / dpi;
+    const double f = double(size.width()) / advice::layout::PageSize.width(), toPoints = 72.0 / printers.resolution;
     const auto x = [&](double units) { return (printers.pageRect.left() + units * f) * toPoints; };
     const auto y = [&](double units) { return (printers.pageRect.top() + units * f) * toPoints; };
     QStringList faults;
@@ -633,7 +633,7 @@ void PrintedFit::trailingLineBreaksAreNoText()
             return formprint::formShowsWholeDiagnosis(sheet, Chinese, 12, dpi, d);
         if (paper == QLatin1String("sheet"))
             return report::sheetShowsWholeDiagnosis(sheet, Chinese, QStringLiteral("12"), d);
-        return advice::guidanceShowsWholeDiagnosis(guidancePageOf(dpi, d), dpi);
+        return advice::guidanceShowsWholeDiagnosis(guidancePageOf(dpi, d), 96);
     };
     QCOMPARE(showsWhole(diagnosis), showsWhole(text));
     if (length == 20)
@@ -768,8 +768,8 @@ void PrintedFit::everyPrintOfAReportSaysWhenThePaperCutsIt()
     } else if (guidance) {
         const QVector<Page> pages = formtest::pdfWords(pdf());
         QCOMPARE(pages.size(), 1);
-        printed = guidancePrinted(pages[0], printers.pageRect, dpi, diagnosis, &faults);
-        whole = advice::guidanceShowsWholeDiagnosis(guidancePageOf(dpi, diagnosis), dpi);
+        printed = guidancePrinted(pages[0], printers.pageRect, printers.resolution, diagnosis, &faults);
+        whole = advice::guidanceShowsWholeDiagnosis(guidancePageOf(dpi, diagnosis), printers.resolution);
     } else {
         printed = sheetPrinted(form_, dpi, &faults);
         whole = report::sheetShowsWholeDiagnosis(form_, Chinese, QStringLiteral("12"), diagnosis);

@@ -7,12 +7,14 @@
 #include "idcardreader.h"
 #include "linksession.h"
 #include "localdatabase.h"
+#include "lockwait.h"
 #include "mainwindow.h"
 #include "personcsv.h"
 #include "recordingnotifier.h"
 #include "testenv.h"
 #include "personinfocus.h"
 #include "resultinfocus.h"
+#include "windowfit.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -140,11 +142,16 @@ for i in range(1, 1000000):
         print('WRITING', flush=True)
 )py";
 
+// The toolbar's buttons in order, on its second row too where the window is
+// too narrow for one.
 QStringList toolbarTexts(const MainWindow &w)
 {
     QStringList texts;
     for (QAction *a : w.toolBar->actions())
         texts << a->text();
+    if (const auto *second = w.findChild<QToolBar *>(QStringLiteral("toolBarSecondRow")))
+        for (QAction *a : second->actions())
+            texts << a->text();
     return texts;
 }
 
@@ -168,6 +175,7 @@ private slots:
     void selectingAPersonFocusesItsLatestResult();
     void summaryShowsTheResultInUnits();
     void lockCutsAndUnlockRestoresTheLink();
+    void waitLineKeepsTheWindowOnItsScreen();
     void refreshIsRefusedDuringATest();
     void operatorNameReachesTheTable();
     void operatorNameAfterAnotherModelWroteUnit();
@@ -530,6 +538,53 @@ void TestMainWindow::summaryShowsTheResultInUnits()
         for (int c = 1; c < 6; c += 2)
             items += w.summaryTable->item(r, c) ? 1 : 0;
     QCOMPARE(items, 24);
+}
+
+// The line that tells of a wait for the database, shown while another
+// program holds it, grows no window past its screen: a window at its least
+// size on a screen with no room to spare keeps within the screen, its
+// content scrolled, while the line shows. In English, whose window has no
+// status line of its own, the line comes with the status bar.
+void TestMainWindow::waitLineKeepsTheWindowOnItsScreen()
+{
+    global::language = QStringLiteral("English");
+    windowfit::setFreeArea(QSize(1920, 1040));
+    MainWindow w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.resize(windowfit::neededSize(&w));
+    QCoreApplication::processEvents();
+    const QSize room = w.size();
+    windowfit::setFreeArea(room + windowfit::frameAllowance);
+    QCOMPARE(windowfit::roomFor(&w), room);
+    DatabaseHolder other(localdb::fileName(), QStringLiteral("BEGIN EXCLUSIVE"));
+    QVERIFY(other.isHolding());
+    bool seen = false;
+    bool lineShown = false;
+    QSize during;
+    const QMetaObject::Connection told =
+        connect(&storage::LockWait::instance(), &storage::LockWait::waiting, &w, [&] {
+            if (seen)
+                return;
+            seen = true;
+            // The line's layout and the window's answer to it.
+            for (int i = 0; i < 3; ++i)
+                QCoreApplication::sendPostedEvents();
+            lineShown = w.databaseWaitLabel && w.databaseWaitLabel->isVisible();
+            during = w.size();
+            other.release();
+        });
+    w.refreshPerson();
+    disconnect(told);
+    windowfit::setFreeArea(QSize());
+    QVERIFY(seen);
+    QVERIFY(lineShown);
+    QVERIFY2(during.width() <= room.width() && during.height() <= room.height(),
+             qPrintable(QStringLiteral("%1x%2 on a screen with room for %3x%4")
+                            .arg(during.width())
+                            .arg(during.height())
+                            .arg(room.width())
+                            .arg(room.height())));
 }
 
 void TestMainWindow::lockCutsAndUnlockRestoresTheLink()

@@ -32,7 +32,8 @@ void TestMainWindowRules::dpi_data()
     QTest::addColumn<double>("raw");
     QTest::addColumn<double>("scale");
     const QList<QPair<double, double>> cases = {{1.09, 1.0}, {1.1, 1.25}, {1.39, 1.25}, {1.4, 1.5}, {1.59, 1.5},
-                                                {1.6, 1.75}, {1.79, 1.75}, {1.8, 2.0},  {3.0, 2.0}, {0.5, 1.0}};
+                                                {1.6, 1.75}, {1.79, 1.75}, {1.8, 2.0},  {2.24, 2.0},
+                                                {2.5, 2.5},  {3.125, 3.125}, {0.5, 1.0}};
     for (const auto &c : cases)
         QTest::addRow("%g", c.first) << c.first << c.second;
 }

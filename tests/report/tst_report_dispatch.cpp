@@ -74,6 +74,8 @@ private slots:
     void fontSizes_data();
     void fontSizes();
     void grabbedPictureIsTheWholeSheet();
+    void sheetOnScreenIsItsPictureAtEveryScale_data();
+    void sheetOnScreenIsItsPictureAtEveryScale();
 
 private:
     TempWorkDir *m_dir = nullptr;
@@ -298,6 +300,52 @@ void ReportDispatch::grabbedPictureIsTheWholeSheet()
     const QPixmap picture = PaintArea::grabReport();
     QCOMPARE(picture.size(), QSize(960, 1358));
     QVERIFY(!global::personInFocus().any()); // a picture moves no person
+}
+
+void ReportDispatch::sheetOnScreenIsItsPictureAtEveryScale_data()
+{
+    QTest::addColumn<int>("sheet");
+    QTest::addColumn<int>("dpi");
+    for (Sheet s : {Sheet::M1, Sheet::K1, Sheet::K2, Sheet::K3, Sheet::K4, Sheet::M4, Sheet::Water, Sheet::Kid})
+        for (int dpi : {96, 144, 192, 240, 300})
+            QTest::addRow("%s %d dpi", qPrintable(sheetTagOf(s)), dpi) << int(s) << dpi;
+}
+
+// The report window's sheet on a desktop of 96 to 300 dpi (the program's
+// scale that of the screen, the window's painter at the screen's dpi) is its picture, the sheet printed, saved and
+// sent, pixel for pixel: every text keeps its size and place against the
+// sheet's lines, whatever the scale.
+void ReportDispatch::sheetOnScreenIsItsPictureAtEveryScale()
+{
+    QFETCH(int, sheet);
+    QFETCH(int, dpi);
+    const QString testID = sheet == int(Sheet::Kid) ? QStringLiteral("20240102100000") : QStringLiteral("20240101100000");
+    global::resultInFocus().setTestID(testID);
+    global::presetSheet = sheetTagOf(Sheet(sheet));
+    global::dpiVal = dpi / 96.0; // the screen's scale, as the main window takes it
+    PaintArea area;
+    area.setSheet(sheetTagOf(Sheet(sheet)));
+    QImage shown(area.size(), QImage::Format_RGB32);
+    shown.setDotsPerMeterX(qRound(dpi / 0.0254));
+    shown.setDotsPerMeterY(qRound(dpi / 0.0254));
+    QCOMPARE(shown.logicalDpiY(), dpi);
+    // The first paint asks for the sheet's read, which follows it; the
+    // sheet is then drawn from what was read.
+    QSignalSpy read(&area, &PaintArea::sheetRead);
+    area.render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
+    QTRY_VERIFY_WITH_TIMEOUT(read.count() > 0, 30000);
+    shown.fill(Qt::white);
+    area.render(&shown, QPoint(), QRegion(), QWidget::DrawChildren); // the sheet alone, over white paper
+    const report::RenderedReport picture = area.renderedReport();
+    QVERIFY(picture.whole());
+    QCOMPARE(picture.sheetTag, sheetTagOf(Sheet(sheet)));
+    QImage expected = picture.image.convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), expected.size());
+    int differing = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            differing += shown.pixel(x, y) != expected.pixel(x, y);
+    QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ from the picture").arg(differing)));
 }
 
 QTEST_MAIN(ReportDispatch)

@@ -339,7 +339,10 @@ QStringList unreadableParts(QWidget *window, const QSize &room)
             // layout of its own) may, and a long list of fields (marked
             // "fieldList") may scroll up and down, never sideways.
             const bool list = scroll->property("fieldList").toBool();
-            if (scroll->widget() && scroll->widget()->layout()
+            // A window's content larger than the screen (on a screen of
+            // high dpi) is scrolled in a scroll area of its own.
+            const bool screen = scroll->objectName() == QLatin1String(windowfit::screenScrollName);
+            if (!screen && scroll->widget() && scroll->widget()->layout()
                 && (scroll->horizontalScrollBar()->maximum() > 0
                     || (!list && scroll->verticalScrollBar()->maximum() > 0)))
                 found << QStringLiteral("a form has to be scrolled: %1x%2 in %3x%4")

@@ -10,8 +10,10 @@
 // Run offscreen (as screens_fit), each window is sized as on that screen. Run
 // on a desktop with a window manager (through ondesktop.sh: 1366x768 at 96,
 // 100 and 120 dpi, screens_desktop_96dpi to _120dpi, and 1920x1080 at 144
-// dpi, screens_desktop_144dpi), the windows open as the program opens them
-// there, and each must also lie on the screen with its title bar in reach.
+// and 192 dpi, screens_desktop_144dpi and _192dpi), the windows open as the
+// program opens them there, and each must also lie on the screen with its
+// title bar in reach; at 192 dpi a window whose content needs more than the
+// screen scrolls it.
 //
 // CTest runs each check in shares side by side: QX_SCREENS_LANGUAGE (a tag,
 // "zh", "en" or "pt") keeps the rows of that language, QX_SCREENS_PART ("k/n")

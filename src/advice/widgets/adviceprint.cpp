@@ -21,14 +21,34 @@ QString tr(const char *text)
     return QCoreApplication::translate("advice", text);
 }
 
-// The printer of an advice page, chosen by the operator; none when the
-// print dialog was not accepted.
-std::unique_ptr<QPrinter> chosenPrinter(int resolution)
+// The advice pages are laid out in the pixels of a 96 dpi page and printed
+// at that resolution whatever the desktop's scale, so that a text printed
+// from a 240 or 300 dpi desktop has the size it has from a 96 dpi one.
+constexpr int PageResolution = 96;
+
+// A printer of an advice page at `resolution`, A4.
+std::unique_ptr<QPrinter> pagePrinter(int resolution)
 {
     std::unique_ptr<QPrinter> printer = PrinterProvider::instance().createPrinter(QPrinter::ScreenResolution);
     printer->setPageSize(QPageSize(QPageSize::A4));
-    if (resolution > 0)
-        printer->setResolution(resolution);
+    printer->setResolution(resolution);
+    return printer;
+}
+
+// The scale of the page's fonts on `printer`: its resolution against the
+// 96 dpi the page is laid out for (1 where the printer took the page's
+// resolution), never the screen's.
+double printerScale(const QPrinter &printer)
+{
+    const int dpi = printer.logicalDpiY();
+    return dpi > 0 ? dpi / double(PageResolution) : 1.0;
+}
+
+// The printer of an advice page, chosen by the operator; none when the
+// print dialog was not accepted.
+std::unique_ptr<QPrinter> chosenPrinter(int resolution = PageResolution)
+{
+    std::unique_ptr<QPrinter> printer = pagePrinter(resolution);
     if (!PrinterProvider::instance().choose(printer.get(), nullptr)) {
         qDebug() << "printDialog 未执行";
         return nullptr;
@@ -70,8 +90,9 @@ QImage background(const QString &path)
 // The week's pages onto `printer`: the first over the background picture,
 // the pages of the meals too long for their line over white. False when the
 // printer could not start a new page.
-bool paintWeek(QPainter &p, QPrinter &printer, const WeeklyMenuPage &page, const QImage &picture)
+bool paintWeek(QPainter &p, QPrinter &printer, WeeklyMenuPage page, const QImage &picture)
 {
+    page.dpiVal = printerScale(printer);
     const int pages = weeklyMenuPageCount(&printer, page);
     for (int i = 0; i < pages; ++i) {
         if (i > 0 && !printer.newPage())
@@ -96,11 +117,12 @@ PrintOutcome printPicture(const QImage &picture, QWidget *parent)
                  });
 }
 
-PrintOutcome printGuidance(const GuidancePage &page, const QString &backgroundPath, QWidget *parent)
+PrintOutcome printGuidance(GuidancePage page, const QString &backgroundPath, QWidget *parent)
 {
-    const std::unique_ptr<QPrinter> printer = chosenPrinter(0);
+    const std::unique_ptr<QPrinter> printer = chosenPrinter();
     if (!printer)
         return PrintOutcome::Cancelled;
+    page.dpiVal = printerScale(*printer);
     const QImage background(backgroundPath);
     if (background.isNull())
         qDebug() << "guidance background not loaded:" << backgroundPath;
@@ -111,11 +133,12 @@ PrintOutcome printGuidance(const GuidancePage &page, const QString &backgroundPa
     });
 }
 
-void tellWhenDiagnosisCut(const GuidancePage &page, QWidget *parent)
+void tellWhenDiagnosisCut(GuidancePage page, QWidget *parent)
 {
     // The printer printGuidance() prints on, before its dialog.
-    const int dpi = PrinterProvider::instance().createPrinter(QPrinter::ScreenResolution)->resolution();
-    if (guidanceShowsWholeDiagnosis(page, dpi))
+    const std::unique_ptr<QPrinter> printer = pagePrinter(PageResolution);
+    page.dpiVal = printerScale(*printer);
+    if (guidanceShowsWholeDiagnosis(page, printer->logicalDpiY()))
         return;
     qDebug() << "the diagnosis is longer than its box on the guidance page:" << page.diagnosis.size() << "characters";
     Notifier::instance().information(parent, tr("诊断"), tr("诊断太长，纸上只印得下其中一部分，其余以“…”截去。"));
@@ -123,7 +146,7 @@ void tellWhenDiagnosisCut(const GuidancePage &page, QWidget *parent)
 
 PrintOutcome printWeeklyMenu(const WeeklyMenuPage &page, const QString &backgroundPath, QWidget *parent)
 {
-    const std::unique_ptr<QPrinter> printer = chosenPrinter(0);
+    const std::unique_ptr<QPrinter> printer = chosenPrinter();
     if (!printer)
         return PrintOutcome::Cancelled;
     const QImage picture = background(backgroundPath);
@@ -133,12 +156,9 @@ PrintOutcome printWeeklyMenu(const WeeklyMenuPage &page, const QString &backgrou
 PrintOutcome saveWeeklyMenuPdf(const WeeklyMenuPage &page, const QString &backgroundPath, const QString &fileName,
                                QWidget *parent)
 {
-    const std::unique_ptr<QPrinter> printer = PrinterProvider::instance().createPrinter(QPrinter::ScreenResolution);
-    printer->setPageSize(QPageSize(QPageSize::A4));
+    // Drawn as the print draws it: the page's resolution, not the screen's.
+    const std::unique_ptr<QPrinter> printer = pagePrinter(PageResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
-    // The printed page's resolution, so the texts keep the size they have
-    // on paper against the form (at 120 dots per inch they would stand a
-    // quarter larger than the form's fields on a 96 dpi screen).
     printer->setOutputFileName(fileName);
     const QImage picture = background(backgroundPath);
     QString reason;
@@ -165,11 +185,12 @@ PrintOutcome saveWeeklyMenuPdf(const WeeklyMenuPage &page, const QString &backgr
     return PrintOutcome::Printed;
 }
 
-PrintOutcome printDailyMenu(const DailyMenuPage &page, const QString &backgroundPath, QWidget *parent)
+PrintOutcome printDailyMenu(DailyMenuPage page, const QString &backgroundPath, QWidget *parent)
 {
-    const std::unique_ptr<QPrinter> printer = chosenPrinter(0);
+    const std::unique_ptr<QPrinter> printer = chosenPrinter();
     if (!printer)
         return PrintOutcome::Cancelled;
+    page.dpiVal = printerScale(*printer);
     const QImage picture = background(backgroundPath);
     return print(printer.get(), parent, [&](QPainter &p) {
         mapPictureOntoPage(p, picture, layout::SheetSize);

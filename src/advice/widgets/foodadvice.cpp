@@ -494,6 +494,15 @@ QWidget *foodAdvice::buildGuidancePage()
             table->setItem(1, g + 1, m.items[g]);
         }
         table->setItem(1, 0, new QTableWidgetItem(tr("克")));
+        // The four groups share the width beside the caption column: the
+        // table never narrower than four of its longest group name (the
+        // dialog scrolls on a screen too small for it).
+        int widest = 0;
+        for (const QString &group : groups)
+            widest = qMax(widest, table->fontMetrics().horizontalAdvance(group));
+        const int cell = widest + table->fontMetrics().height();
+        const int caption = table->fontMetrics().horizontalAdvance(tr("克")) + table->fontMetrics().height();
+        table->setMinimumWidth(caption + 4 * cell + 2 * table->frameWidth());
         *m.table = table;
         layout->addWidget(table);
     }
@@ -830,7 +839,6 @@ void foodAdvice::printReport()
     page.basalKcal = basalKcal;
     page.activityKcal = activityKcal;
     page.diagnosis = Diagnosis;
-    page.dpiVal = global::dpiVal;
     advice::tellWhenDiagnosisCut(page, this);
     if (advice::printGuidance(page, QStringLiteral("./") + advice::layout::guidanceBackground(), this)
         == advice::PrintOutcome::Cancelled)
@@ -867,7 +875,6 @@ bool foodAdvice::storeDiagnosis()
     Diagnosis = text;
     advice::GuidancePage printed;
     printed.diagnosis = text;
-    printed.dpiVal = global::dpiVal;
     advice::tellWhenDiagnosisCut(printed, this);
     return true;
 }
@@ -1400,7 +1407,6 @@ advice::WeeklyMenuPage foodAdvice::weeklyPage(bool withTotals) const
         page.totals[i] = summaryText(6 + i, 1);
     page.doctor = global::doctor;
     page.date = currentDate;
-    page.dpiVal = global::dpiVal;
     return page;
 }
 
@@ -1475,6 +1481,5 @@ void foodAdvice::printDaily()
             page.meals << mealOf(advice::menu::slotOf(d, m));
     page.doctor = global::doctor;
     page.date = currentDate;
-    page.dpiVal = global::dpiVal;
     advice::printDailyMenu(page, QStringLiteral("./") + advice::layout::dailyMenuBackground(), this);
 }

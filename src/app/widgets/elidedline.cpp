@@ -78,7 +78,12 @@ bool ElidedLine::event(QEvent *event)
         const auto *help = static_cast<QHelpEvent *>(event);
         const QScreen *screen = window()->windowHandle() ? window()->windowHandle()->screen() : nullptr;
         const QSize room = (screen ? screen->availableGeometry().size() : QSize(1366, 728)) * 2 / 3;
-        QToolTip::showText(help->globalPos(), fittedToolTip(toolTip(), QToolTip::font(), room), this);
+        // The tip takes the style sheets of this line (and of the windows
+        // around it), so it is measured in the larger of its own type and
+        // the line's.
+        const QFont tipFont = QFontMetrics(font()).height() > QFontMetrics(QToolTip::font()).height() ? font()
+                                                                                                      : QToolTip::font();
+        QToolTip::showText(help->globalPos(), fittedToolTip(toolTip(), tipFont, room), this);
         return true;
     }
     return QLabel::event(event);

@@ -4,7 +4,13 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QComboBox>
 #include <QLayout>
+#include <QStyleOptionComboBox>
+#include <QMainWindow>
+#include <QPointer>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextDocument>
@@ -133,9 +139,147 @@ protected:
 
 } // namespace
 
+namespace {
+
+bool fits(const QSize &size, const QSize &room)
+{
+    return size.width() <= room.width() && size.height() <= room.height();
+}
+
+// Gives every combo box of `window` the width its widest choice takes
+// whole: the toolkit sizes a box by the advance of its texts, and on a
+// screen of high dpi the ink of a text ends a pixel or two after it.
+void makeRoomForChoices(QWidget *window)
+{
+    const QList<QComboBox *> boxes = window->findChildren<QComboBox *>();
+    for (QComboBox *box : boxes) {
+        box->ensurePolished();
+        const QFontMetrics fm = box->fontMetrics();
+        int widest = 0;
+        for (int i = 0; i < box->count(); ++i) {
+            const QString text = box->itemText(i);
+            if (text.trimmed().isEmpty())
+                continue;
+            const int ink = qMax(fm.boundingRect(text).right() + 1, fm.horizontalAdvance(text));
+            widest = qMax(widest, ink + (box->itemIcon(i).isNull() ? 0 : box->iconSize().width() + 4));
+        }
+        const QSize hint = box->sizeHint();
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.editable = box->isEditable();
+        option.rect = QRect(QPoint(0, 0), hint);
+        const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+        const int missing = widest - field.width();
+        if (missing > 0)
+            box->setMinimumWidth(qMax(box->minimumWidth(), hint.width() + missing));
+    }
+}
+
+// Puts the content of `window` (a main window's central part, a dialog's
+// layout with its parts) into a scroll area of its own, once: the window
+// then takes no more than its screen, and what its content needs beyond it
+// is scrolled to. False when it was there already or there is no content.
+bool scrollContent(QWidget *window)
+{
+    if (window->findChild<QScrollArea *>(QLatin1String(screenScrollName), Qt::FindDirectChildrenOnly))
+        return false;
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(QLatin1String(screenScrollName));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    if (auto *main = qobject_cast<QMainWindow *>(window)) {
+        QWidget *central = main->takeCentralWidget();
+        if (!central) {
+            delete scroll;
+            return false;
+        }
+        scroll->setWidget(central);
+        main->setCentralWidget(scroll);
+        return true;
+    }
+    QLayout *layout = window->layout();
+    if (!layout) {
+        delete scroll;
+        return false;
+    }
+    auto *content = new QWidget;
+    // The layout leaves the window for the content, its parts with it.
+    content->setLayout(layout);
+    scroll->setWidget(content);
+    auto *outer = new QVBoxLayout(window);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+    return true;
+}
+
+// Keeps a window within its screen in every state it comes to: when its
+// content comes to need more than the screen (a line shown, a list grown),
+// the content is scrolled instead, and the window is brought back inside
+// the screen's free area.
+class ScreenWatch : public QObject
+{
+public:
+    explicit ScreenWatch(QWidget *window)
+        : QObject(window)
+    {
+        setObjectName(QStringLiteral("qx_screenwatch"));
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if ((event->type() == QEvent::LayoutRequest || event->type() == QEvent::Resize) && !m_pending) {
+            m_pending = true;
+            const QPointer<QWidget> window = static_cast<QWidget *>(watched);
+            // A posted call, after the window's own layout: it runs inside a
+            // wait for the database too, where timers are held.
+            QMetaObject::invokeMethod(
+                this,
+                [this, window] {
+                    m_pending = false;
+                    if (window)
+                        keepOnScreen(window);
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    static void keepOnScreen(QWidget *window)
+    {
+        const QSize room = roomFor(window);
+        if (fits(window->size(), room) && fits(neededSize(window), room)) {
+            // Grown by the program within its screen, its frame may lie
+            // partly off it.
+            if (window->isVisible() && window->frameGeometry() != window->geometry())
+                bringIntoReach(window);
+            return;
+        }
+        if (!fits(neededSize(window), room))
+            scrollContent(window);
+        window->resize(window->size().boundedTo(room).expandedTo(neededSize(window)));
+        bringIntoReach(window);
+    }
+
+    bool m_pending = false;
+};
+
+} // namespace
+
 void fitToScreen(QWidget *window, const QSize &preferred)
 {
-    window->resize(openingSize(window, roomFor(window), preferred));
+    makeRoomForChoices(window);
+    const QSize room = roomFor(window);
+    QSize size = openingSize(window, room, preferred);
+    // Content that cannot shrink to the screen (a screen of high dpi) is
+    // scrolled, the window keeping the size it would have had, within the
+    // screen.
+    if (!fits(size, room) && scrollContent(window))
+        size = size.boundedTo(room).expandedTo(neededSize(window));
+    window->resize(size);
+    if (!window->findChild<QObject *>(QStringLiteral("qx_screenwatch"), Qt::FindDirectChildrenOnly))
+        window->installEventFilter(new ScreenWatch(window));
     // Placed here rather than left to the dialog's own centring, which may
     // put a window as high as the screen's free area with its title bar
     // above the screen.
@@ -166,8 +310,8 @@ void useProgramScaling()
     // No scaling by the toolkit, whatever the desktop's environment asks: a
     // screen of 1366x768 at 120 dpi keeps its 1366x768 pixels for the
     // windows (scaled by 1.25 it would leave 1093x614), the texts grow with
-    // the screen's dpi, and the report sheets divide their font sizes by
-    // the screen's scale themselves (global::dpiVal).
+    // the screen's dpi, and the report sheet's window draws the sheet on a
+    // page of 96 dpi (its picture's) and shows that page.
     QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling, true);
 }
 

@@ -44,8 +44,12 @@ QSize roomFor(const QWidget *window);
 QSize neededSize(QWidget *window);
 
 // Sizes `window` for the free area of the screen it shows on and places it
-// in the middle of that area, its title bar in reach.
+// in the middle of that area, its title bar in reach. Where its content
+// needs more than that area (a screen of high dpi), the content goes into
+// a scroll area (named screenScrollName), and so it does when the content
+// grows past the area later: the window never takes more than its screen.
 void fitToScreen(QWidget *window, const QSize &preferred = QSize());
+constexpr char screenScrollName[] = "qx_screenscroll";
 
 // Where the inside of a window of size `window` opens on a screen whose
 // free area is `area`: centred, with its frame (title bar included) inside

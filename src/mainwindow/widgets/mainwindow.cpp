@@ -266,6 +266,25 @@ void MainWindow::fitToRoom()
 {
     const auto needed = [this] { return windowfit::neededSize(this); };
     const QSize room = windowfit::roomFor(this);
+    // A toolbar wider than the room (a screen of high dpi) takes two rows:
+    // its second half goes to a toolbar of its own under the first, rather
+    // than behind the toolbar's extension arrow.
+    toolBar->ensurePolished();
+    if (toolBar->sizeHint().width() > room.width()) {
+        auto *second = new QToolBar(toolBar->windowTitle(), this);
+        second->setObjectName(QStringLiteral("toolBarSecondRow"));
+        second->setToolButtonStyle(toolBar->toolButtonStyle());
+        second->setStyleSheet(toolBar->styleSheet());
+        second->setIconSize(toolBar->iconSize());
+        second->setCursor(Qt::PointingHandCursor);
+        const QList<QAction *> actions = toolBar->actions();
+        for (int i = (actions.size() + 1) / 2; i < actions.size(); ++i) {
+            toolBar->removeAction(actions.at(i));
+            second->addAction(actions.at(i));
+        }
+        addToolBarBreak();
+        addToolBar(second);
+    }
     if (needed().height() > room.height()) {
         arrangePersonForm(true);
         // The destination line takes the room between the test buttons and
@@ -365,9 +384,10 @@ void MainWindow::loadStartupState()
     qDebug() << "global Language=" << global::language;
 
     const QScreen *screen = QGuiApplication::primaryScreen();
-    // The screen's scale against 96 dpi: the report sheets, drawn in pixels,
-    // divide their font sizes by it, so a sheet looks the same on every
-    // desktop scale.
+    // The screen's scale against 96 dpi, for a sheet drawn in pixels straight
+    // onto a painter of the screen (its font sizes are divided by it). The
+    // report window and every print draw on a page of their own resolution
+    // and do not take it.
     const double raw = screen ? screen->logicalDotsPerInch() * screen->devicePixelRatio() / 96.0 : 1.0;
     global::dpiVal = quantiseDpi(raw);
     qDebug() << "global::dpiVal" << global::dpiVal;
@@ -2102,7 +2122,6 @@ void MainWindow::showContact(const QString &title)
 {
     qDebug() << "contract()";
     QDialog dialog;
-    dialog.resize(350, 400);
     dialog.setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
     dialog.setWindowTitle(title);
     dialog.setStyleSheet(QStringLiteral("font-size:12pt; color:#424242; background-color:#ffffff"));
@@ -2124,6 +2143,8 @@ void MainWindow::showContact(const QString &title)
     layout->addWidget(name);
     layout->addWidget(details);
     layout->addWidget(helpButton, 0, Qt::AlignCenter);
+    // 350 x 400 on a 96 dpi screen, grown with the screen's dpi as its texts.
+    windowfit::fitToScreen(&dialog, QSize(windowfit::dpiScaled(350, &dialog), windowfit::dpiScaled(400, &dialog)));
     openDialog(&dialog);
 }
 

@@ -220,7 +220,7 @@ resultdlg::resultdlg(QString uid)
     connect(model, &storage::ResultListModel::sortFinished, this, &resultdlg::sortFinished);
 
     showView(uid.isEmpty() ? records::ListView::wholeList() : records::ListView::person(uid));
-    tableView->setColumnWidth(1, 150);
+    tableView->setColumnWidth(1, windowfit::dpiScaled(150, tableView));
 
     windowfit::fitToScreen(this, QSize(700, 600));
 

@@ -137,7 +137,22 @@ void PaintArea::paintEvent(QPaintEvent *)
         // Nothing read, or read in part: no value is shown as stored.
         painter.fillRect(rect(), Qt::white);
     } else {
-        m_painter.draw(painter, in);
+        // The sheet is drawn as its picture is, on a page of 96 dots per
+        // inch, and that page shown: its texts keep their place and size
+        // against the sheet's lines at every desktop scale (a widget of a
+        // 240 dpi screen would set every point a third larger than the
+        // sheet was laid out for).
+        const qreal ratio = devicePixelRatioF();
+        QImage sheet(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        sheet.setDevicePixelRatio(ratio);
+        sheet.setDotsPerMeterX(3780); // 96 dpi
+        sheet.setDotsPerMeterY(3780);
+        sheet.fill(Qt::transparent);
+        in.dpiVal = 1.0;
+        QPainter onSheet(&sheet);
+        m_painter.draw(onSheet, in);
+        onSheet.end();
+        painter.drawImage(QPointF(0, 0), sheet);
     }
     if (!m_readFailure.isEmpty()) {
         // Said on the sheet itself; the window offers to read it again.
