@@ -36,13 +36,16 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlField>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTextStream>
 #include <QTimer>
 
@@ -66,7 +69,7 @@ const int kSerialExtraLimit = 5;
 const int kTcpExtraLimit = 3;
 const double kWallRatioLimit = 1.2;
 // The ceiling of the batch's CPU time against sqlite3 storing its rows.
-const double kCpuRatioLimit = 400;
+const double kCpuRatioLimit = 80;
 
 struct Figures
 {
@@ -78,20 +81,34 @@ struct Figures
     bool finished = false;
 };
 
-// sqlite3 storing the rows of table Result of the database `from` into a
-// fresh database of the program's, each row in a transaction of its own.
-Timing sqliteStoring(const QString &from, const QString &into)
+// sqlite3 storing the rows of table Result the program stored (read on the
+// default connection) into a fresh database of the program's at `into`,
+// each row in a transaction of its own.
+Timing sqliteStoring(const QString &into)
 {
     QString error;
-    if (!localdb::writeFreshDatabase(into, &error))
+    if (!localdb::writeFreshDatabase(into, &error)) {
+        std::printf("cannot make the floor's database: %s\n", qPrintable(error));
         return Timing();
-    QSqlQuery rows(QStringLiteral("select rowid from Result order by rowid"));
-    QString script = QStringLiteral("ATTACH '%1' AS batch;").arg(from);
-    while (rows.next())
-        script += QStringLiteral("BEGIN IMMEDIATE; INSERT INTO Result SELECT * FROM batch.Result WHERE rowid = %1; "
-                                 "COMMIT;")
-                      .arg(rows.value(0).toLongLong());
-    return timedProcess(QStringLiteral("sqlite3"), {into, script});
+    }
+    QSqlQuery rows(QStringLiteral("select * from Result order by rowid"));
+    QString script;
+    while (rows.next()) {
+        QStringList values;
+        const QSqlRecord row = rows.record();
+        for (int i = 0; i < row.count(); ++i)
+            values << QSqlDatabase::database().driver()->formatValue(row.field(i));
+        script += QStringLiteral("BEGIN IMMEDIATE; INSERT INTO Result VALUES (%1); COMMIT;\n")
+                      .arg(values.join(QLatin1Char(',')));
+    }
+    const Timing t = timedProcess(QStringLiteral("sqlite3"), {into, script});
+    if (!t.ok()) {
+        QProcess again;
+        again.start(QStringLiteral("sqlite3"), {into, script});
+        again.waitForFinished(60000);
+        std::printf("sqlite3 failed storing the rows (%s)\n", again.readAllStandardError().trimmed().constData());
+    }
+    return t;
 }
 
 Figures runBatch(bool serial, int records)
@@ -156,8 +173,7 @@ Figures runBatch(bool serial, int records)
     QSqlQuery count(QStringLiteral("select count(*) from Result"));
     if (count.next())
         f.stored = count.value(0).toInt();
-    f.floor = sqliteStoring(QFileInfo(QSqlDatabase::database().databaseName()).absoluteFilePath(),
-                            dir.filePath(QStringLiteral("floor.db")));
+    f.floor = sqliteStoring(dir.filePath(QStringLiteral("floor.db")));
     w.disconnectButton->click();
     closeDefaultDatabase();
     return f;
