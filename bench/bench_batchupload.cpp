@@ -70,7 +70,7 @@ constexpr double kStallLimitMs = 24.0;
 constexpr double kMemoryLimitMb = 13.0;
 constexpr double kMemoryGrowthLimitMb = 4.0;
 constexpr double kRatioLimit = 1.15;
-constexpr double kCpuRatioLimit = 30; // this process's CPU time / the receiver's
+constexpr double kCpuRatioLimit = 16; // this process's CPU time / the receiver's (today 9 to 11)
 constexpr int kRatioFrom = 20000; // below, opening the progress dialog weighs more than the parts
 
 // The receiver: answers every part with "upload ok" once it has read it

@@ -41,7 +41,7 @@ namespace {
 // calm limit is in the table of limits).
 const double kGrowthLimit = 1.6;
 // The ceiling of a start's CPU time against the bare window's.
-const double kFloorLimit = 12;
+const double kFloorLimit = 8;
 const char kPainted[] = "main window painted";
 const char kFloorPainted[] = "bare window painted";
 const char kFloorArgument[] = "--bare-window";
@@ -55,7 +55,9 @@ protected:
         QMainWindow::paintEvent(event);
         if (!m_said) {
             m_said = true;
-            std::fprintf(stderr, "%s\n", kFloorPainted);
+            // Its own CPU time, to the microsecond (what the system tells of
+            // another process is counted in ticks of 10 ms).
+            std::fprintf(stderr, "%s %.3f\n", kFloorPainted, processCpuMs());
             std::fflush(stderr);
         }
     }
@@ -120,9 +122,17 @@ Timing startOnce(const QString &program, const QString &folder, const QStringLis
         QByteArray said;
         while (process.waitForReadyRead(60000)) {
             said += process.readAllStandardError();
-            if (said.contains(painted)) {
+            const int at = said.indexOf(painted);
+            if (at >= 0 && said.indexOf('\n', at) > at) {
                 t.wallMs = clock.nsecsElapsed() / 1e6;
                 t.cpuMs = otherProcessCpuMs(process.processId());
+                // A start that tells its own CPU time: that one.
+                bool told = false;
+                const double own = said.mid(at + qstrlen(painted), said.indexOf('\n', at) - at - qstrlen(painted))
+                                       .trimmed()
+                                       .toDouble(&told);
+                if (told)
+                    t.cpuMs = own;
                 break;
             }
         }
