@@ -140,19 +140,6 @@ for i in range(1, 1000000):
         print('WRITING', flush=True)
 )py";
 
-// Another program that takes the database's write lock in rollback mode and
-// keeps it until told to stop: no reader gets in meanwhile.
-const char kHolder[] = R"py(import os, sqlite3, sys, time
-db = sqlite3.connect(sys.argv[1], timeout=60, isolation_level=None)
-db.execute('BEGIN EXCLUSIVE')
-db.execute("INSERT INTO Result(TestID, UID, Name) VALUES ('20270000000001', 'W1', 'holder')")
-print('WRITING', flush=True)
-deadline = time.monotonic() + 300
-while not os.path.exists(sys.argv[2]) and time.monotonic() < deadline:
-    time.sleep(0.05)
-db.execute('ROLLBACK')
-)py";
-
 QStringList toolbarTexts(const MainWindow &w)
 {
     QStringList texts;
@@ -1136,6 +1123,18 @@ void TestMainWindow::backupHoldsWhatTheDatabaseHolds()
     QFETCH(QString, journal);
     QFETCH(QString, other);
     const bool writing = !other.isEmpty();
+    // Another program that takes the database's write lock in rollback mode
+    // and keeps it until told to stop: no reader gets in meanwhile.
+    static const char kHolder[] = R"py(import os, sqlite3, sys, time
+db = sqlite3.connect(sys.argv[1], timeout=60, isolation_level=None)
+db.execute('BEGIN EXCLUSIVE')
+db.execute("INSERT INTO Result(TestID, UID, Name) VALUES ('20270000000001', 'W1', 'holder')")
+print('WRITING', flush=True)
+deadline = time.monotonic() + 300
+while not os.path.exists(sys.argv[2]) and time.monotonic() < deadline:
+    time.sleep(0.05)
+db.execute('ROLLBACK')
+)py";
     // The program runs in "run", its backups go beside it.
     closeDefaultDatabase();
     QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("run")));
