@@ -11,7 +11,11 @@
 // Limits: every record stored, at most 5 exchanges beyond the floor for the
 // whole batch on the serial line and 3 over TCP (its start and end; today
 // 3 and 2, so a doubling misses), and the wall time within 1.2 times the
-// floor. Exits 1 when a figure misses its limit.
+// floor. The batch is paced by the instrument, so neither moves when the
+// program's work costs twice as much: its CPU time (this process, the fake
+// instrument included) is held beside sqlite3 storing the same rows, each in
+// a transaction of its own, in a process of its own. Exits 1 when a figure
+// misses its limit.
 //
 //   bench_batch [records]
 
@@ -34,9 +38,14 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlField>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTextStream>
 #include <QTimer>
 
@@ -59,14 +68,48 @@ public:
 const int kSerialExtraLimit = 5;
 const int kTcpExtraLimit = 3;
 const double kWallRatioLimit = 1.2;
+// The ceiling of the batch's CPU time against sqlite3 storing its rows.
+const double kCpuRatioLimit = 80;
 
 struct Figures
 {
     int stored = 0;
     int commands = 0;
     qint64 wallMs = 0;
+    double cpuMs = -1;
+    Timing floor; // sqlite3 storing the same rows
     bool finished = false;
 };
+
+// sqlite3 storing the rows of table Result the program stored (read on the
+// default connection) into a fresh database of the program's at `into`,
+// each row in a transaction of its own.
+Timing sqliteStoring(const QString &into)
+{
+    QString error;
+    if (!localdb::writeFreshDatabase(into, &error)) {
+        std::printf("cannot make the floor's database: %s\n", qPrintable(error));
+        return Timing();
+    }
+    QSqlQuery rows(QStringLiteral("select * from Result order by rowid"));
+    QString script;
+    while (rows.next()) {
+        QStringList values;
+        const QSqlRecord row = rows.record();
+        for (int i = 0; i < row.count(); ++i)
+            values << QSqlDatabase::database().driver()->formatValue(row.field(i));
+        script += QStringLiteral("BEGIN IMMEDIATE; INSERT INTO Result VALUES (%1); COMMIT;\n")
+                      .arg(values.join(QLatin1Char(',')));
+    }
+    const Timing t = timedProcess(QStringLiteral("sqlite3"), {into, script});
+    if (!t.ok()) {
+        QProcess again;
+        again.start(QStringLiteral("sqlite3"), {into, script});
+        again.waitForFinished(60000);
+        std::printf("sqlite3 failed storing the rows (%s)\n", again.readAllStandardError().trimmed().constData());
+    }
+    return t;
+}
 
 Figures runBatch(bool serial, int records)
 {
@@ -116,10 +159,12 @@ Figures runBatch(bool serial, int records)
             batch->allButtomFunction();
             commandsBefore = fake.receivedCommands().size();
             clock.start();
+            const double cpuBefore = processCpuMs();
             batch->startButton->click();
             f.finished = waitUntil([&] { return batch->stateValue->text() == QStringLiteral("数据接收完毕"); },
                                    records * 10000);
             f.wallMs = clock.elapsed();
+            f.cpuMs = processCpuMs() - cpuBefore;
             f.commands = fake.receivedCommands().size() - commandsBefore;
             batch->close();
         });
@@ -128,6 +173,7 @@ Figures runBatch(bool serial, int records)
     QSqlQuery count(QStringLiteral("select count(*) from Result"));
     if (count.next())
         f.stored = count.value(0).toInt();
+    f.floor = sqliteStoring(dir.filePath(QStringLiteral("floor.db")));
     w.disconnectButton->click();
     closeDefaultDatabase();
     return f;
@@ -173,6 +219,14 @@ int main(int argc, char *argv[])
                       serial ? kSerialExtraLimit : kTcpExtraLimit);
         limits.atMost(link + QStringLiteral(": wall time / floor"), f.wallMs / 1000.0 / floorSeconds,
                       kWallRatioLimit, QStringLiteral("x"));
+        if (!f.floor.ok() || f.floor.cpuMs <= 0) {
+            limits.failed(link + QStringLiteral(": sqlite3 storing the same rows (is it installed?)"));
+            continue;
+        }
+        std::printf("%s: batch CPU %.1f ms, sqlite3 storing its rows %.1f ms CPU\n", qPrintable(link), f.cpuMs,
+                    f.floor.cpuMs);
+        limits.atMost(link + QStringLiteral(": CPU time / sqlite3 storing the same rows"), f.cpuMs / f.floor.cpuMs,
+                      kCpuRatioLimit, QStringLiteral("x"));
     }
     return limits.exitCode();
 }

@@ -19,7 +19,10 @@
 // awaited before the next part. That is the least a correct upload must do
 // (reading, JSON, sending), so the ratio shows what the worker thread, the
 // progress dialog and the window cost; the receiver counts results and bytes
-// of both and they must agree.
+// of both and they must agree. The plain loop runs the program's own code in
+// this process; a floor outside the program stands beside it: the CPU time
+// of this process for the dialog's upload against the CPU time the receiver
+// (a process of its own) takes to read the same parts.
 //   bench_batchupload [rounds=3] [sizes=1000,20000,200000]
 // Limits: the window's thread busy no longer than 24 ms (a frame and a half)
 // between two ticks at any size; memory within 13 MB above rest at any
@@ -67,6 +70,7 @@ constexpr double kStallLimitMs = 24.0;
 constexpr double kMemoryLimitMb = 13.0;
 constexpr double kMemoryGrowthLimitMb = 4.0;
 constexpr double kRatioLimit = 1.15;
+constexpr double kCpuRatioLimit = 16; // this process's CPU time / the receiver's (today 9 to 11)
 constexpr int kRatioFrom = 20000; // below, opening the progress dialog weighs more than the parts
 
 // The receiver: answers every part with "upload ok" once it has read it
@@ -213,6 +217,7 @@ struct Figures
     int size = 0;
     double ms = 0, theirs = 0, stallMs = 0, busyMs = 0, memoryMb = 0;
     double busyMedianMs = 0; // the median of the rounds' most busy moments
+    double cpuMs = 0, receiverCpuMs = 0; // medians of the dialog's rounds
     double selectAllMs = 0, uploadClickMs = 0;
     qint64 bytes = 0, theirBytes = 0, parts = 0;
     QString load; // the machine's load average after the rounds
@@ -276,17 +281,24 @@ int main(int argc, char *argv[])
             dialog.show();
             QCoreApplication::processEvents();
             // The first round warms the fonts, the styles and the connection.
-            QVector<double> ours, theirs, stalls, busies;
+            QVector<double> ours, theirs, stalls, busies, cpus, receiverCpus;
             for (int round = 0; round <= rounds; ++round) {
+                const double cpuBefore = processCpuMs();
+                const double receiverBefore = otherProcessCpuMs(receiver.processId());
                 const Round mine = dialogUpload(dialog, notifier, base, size);
+                cpus << processCpuMs() - cpuBefore;
+                receiverCpus << otherProcessCpuMs(receiver.processId()) - receiverBefore;
                 dialog.selectAllButton->click();
                 const Round plain = plainLoop(dialog.selection().testIDs(), base, dialog.batchUploadLimits.resultsPerPart);
                 if (mine.ms < 0 || plain.ms < 0 || plain.results != size) {
                     std::fprintf(stderr, "an upload of %d results failed\n", size);
                     return 1;
                 }
-                if (round == 0)
+                if (round == 0) {
+                    cpus.clear();
+                    receiverCpus.clear();
                     continue;
+                }
                 ours << mine.ms;
                 theirs << plain.ms;
                 stalls << mine.stallMs;
@@ -303,6 +315,8 @@ int main(int argc, char *argv[])
             f.theirs = medianOf(theirs);
             f.stallMs = *std::max_element(stalls.begin(), stalls.end());
             f.busyMedianMs = medianOf(busies);
+            f.cpuMs = medianOf(cpus);
+            f.receiverCpuMs = medianOf(receiverCpus);
             f.load = loadAverage();
         }
         QSqlDatabase::database().close();
@@ -352,6 +366,13 @@ int main(int argc, char *argv[])
                           f.memoryMb - base0.memoryMb, kMemoryGrowthLimitMb, QStringLiteral("MB"));
         if (f.size >= kRatioFrom)
             limits.atMost(at + QStringLiteral("time / plain loop"), f.ms / f.theirs, kRatioLimit, QStringLiteral("x"));
+        // The plain loop is the program's code too: this is held to a
+        // process that is not.
+        if (f.receiverCpuMs > 0)
+            limits.atMost(at + QStringLiteral("CPU time / the receiver's reading the same parts"),
+                          f.cpuMs / f.receiverCpuMs, kCpuRatioLimit, QStringLiteral("x"));
+        else
+            limits.failed(at + QStringLiteral("the receiver's CPU time"));
     }
     return limits.exitCode();
 }

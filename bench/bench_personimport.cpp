@@ -40,6 +40,9 @@ int persons = 10000; // of the size being measured
 // The ceiling of the import beside the floor in this process at a size the
 // table of limits does not hold.
 const double kFloorRatioCeiling = 6;
+// The ceiling of the import beside sqlite3's .import of the same file, CPU
+// time (the calm limits are in the table of limits).
+const double kSqliteRatioCeiling = 12;
 
 int personCount(const QSqlDatabase &db)
 {
@@ -211,5 +214,10 @@ int main(int argc, char *argv[])
         limits.atMost(at + QStringLiteral("CPU"), row.ours.cpuMs / row.theirs.cpuMs, kFloorRatioCeiling,
                       QStringLiteral("x"));
     }
+    // The floor above runs in this process: what makes this process slower
+    // makes it slower too. sqlite3's .import runs in a process of its own.
+    for (const SideBySide &row : all)
+        limits.atMost(QStringLiteral("%1 persons, import / sqlite3 .import, CPU").arg(row.size),
+                      row.ours.cpuMs / row.theirs.cpuMs, kSqliteRatioCeiling, QStringLiteral("x"));
     return limits.exitCode();
 }

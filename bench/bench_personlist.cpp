@@ -40,6 +40,11 @@
 
 namespace {
 
+// The ceiling of a list opened with the oldest in focus, CPU time, beside
+// sqlite3 reading its last screen in a process of its own (calm limits in
+// the table of limits).
+const double kOpenedSqliteCpuLimit = 200;
+
 // What the operator waits for at most: the window opened with the oldest
 // person in focus.
 constexpr double kOpenedLimitMs = 1000;
@@ -138,6 +143,9 @@ struct Figures
     Timing dialogOpen, dialogEnd, dialogDrag; // opened and at the end; refreshed and at the end
     Timing windowOpen, windowEnd, windowDrag;
     Timing sqliteLast;
+    // sqlite3, a process of its own, reading the same last screen: a floor
+    // that what makes this process slower does not move.
+    Timing sqliteProcess;
     // "用户列表" clicked in the main window: until the busy pointer, until
     // the dialog shows.
     Timing usersSign, usersShown;
@@ -226,6 +234,15 @@ int main(int argc, char *argv[])
         f.usersSign = medianTiming(usersSign);
         f.usersShown = medianTiming(usersShown);
         f.reachedOldest = dialog.reachedOldest && window.reachedOldest;
+        {
+            QVector<Timing> process;
+            for (int round = 0; round < 3; ++round)
+                process << timedProcess(
+                    QStringLiteral("sqlite3"),
+                    {dbPath, sqliteShellText(QStringLiteral("SELECT * FROM Person ORDER BY ID DESC LIMIT 40 OFFSET ?;"),
+                                             {std::max(0, size - 40)})});
+            f.sqliteProcess = medianTiming(process);
+        }
         all << f;
         QFile::remove(dbPath);
     }
@@ -273,6 +290,12 @@ int main(int argc, char *argv[])
                           list.opened.wallMs, kOpenedLimitMs, QStringLiteral("ms"));
             limits.atMost(at + list.name + QStringLiteral(", opened with the oldest in focus / reads, CPU"),
                           list.opened.cpuMs / f.sqliteLast.cpuMs, list.openedCpu.at(f.size), QStringLiteral("x"));
+            if (f.sqliteProcess.ok() && f.sqliteProcess.cpuMs > 0)
+                limits.atMost(at + list.name
+                                  + QStringLiteral(", opened with the oldest in focus / sqlite3 reading that screen, CPU"),
+                              list.opened.cpuMs / f.sqliteProcess.cpuMs, kOpenedSqliteCpuLimit, QStringLiteral("x"));
+            else
+                limits.failed(at + QStringLiteral("sqlite3 reading the last screen (is it installed?)"));
         }
         // The register is read before the dialog shows: a sign within 100 ms.
         limits.within(at + QStringLiteral("用户列表 from the main window: the click until the busy pointer, wall"),

@@ -8,7 +8,8 @@
 // where an operator pays for every match). Beside it the same query run in
 // this process through the program's database driver, every row read (what
 // showing every match costs at least, without a sqlite3 process's start in
-// the figure).
+// the figure), and, since what makes this process slower makes those reads
+// slower too, sqlite3 writing every match in a process of its own (CPU time).
 //   bench_personsearch [rounds=5] [sizes=1000,10000,100000,200000]
 // Prints the median wall and CPU time of each, its growth from the smallest
 // size beside the query's, and their ratio. Limits: search and scroll within
@@ -42,6 +43,9 @@ namespace {
 // size the table does not hold is held to. At 1,000 persons the query
 // itself takes a millisecond or two.
 const SizedLimit kRatioLimit{{1000, 6.0}, {10000, 0.95}, {100000, 0.36}, {200000, 0.27}};
+// The same, CPU time beside sqlite3 writing every match in a process of its
+// own.
+const double kSqliteRatioLimit = 2.5; // today 0.3 to 1.5
 
 struct SearchRun
 {
@@ -86,6 +90,7 @@ struct Figures
     int persons = 0, found = 0, presses = 0;
     bool reachedLast = true;
     Timing windowSearch, window, dialogSearch, dialog, reads;
+    Timing sqlite; // sqlite3, a process of its own, writing every match
 };
 
 } // namespace
@@ -170,13 +175,21 @@ int main(int argc, char *argv[])
             db.close();
         }
         QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
+        // The reads above run in this process: what makes it slower makes
+        // them slower too. A floor outside it: sqlite3 writing every match.
+        QVector<Timing> sqlite;
+        for (int round = 0; round < rounds; ++round)
+            sqlite << timedProcess(QStringLiteral("sqlite3"),
+                                   {dbPath, sqliteShellText(QStringLiteral("select * from Person where %1;").arg(filter.text),
+                                                            filter.values)});
+        f.sqlite = medianTiming(sqlite);
         f.windowSearch = medianTiming(windowSearch);
         f.window = medianTiming(window);
         f.dialogSearch = medianTiming(dialogSearch);
         f.dialog = medianTiming(dialog);
         f.reads = medianTiming(theirs);
-        if (!f.reads.ok()) {
-            limits.failed(QStringLiteral("the query beside the search"));
+        if (!f.reads.ok() || !f.sqlite.ok()) {
+            limits.failed(QStringLiteral("the query beside the search (is sqlite3 installed?)"));
             return limits.exitCode();
         }
         all << f;
@@ -213,6 +226,10 @@ int main(int argc, char *argv[])
                       QStringLiteral("x"));
         limits.atMost(QStringLiteral("%1 persons, CPU time ratio").arg(f.persons),
                       std::max(f.window.cpuMs, f.dialog.cpuMs) / f.reads.cpuMs, kRatioLimit.at(f.persons),
+                      QStringLiteral("x"));
+        std::printf("%d persons: sqlite3 writing every match, %.1f ms CPU\n", f.persons, f.sqlite.cpuMs);
+        limits.atMost(QStringLiteral("%1 persons, CPU time / sqlite3 writing every match").arg(f.persons),
+                      std::max(f.window.cpuMs, f.dialog.cpuMs) / f.sqlite.cpuMs, kSqliteRatioLimit,
                       QStringLiteral("x"));
     }
     return limits.exitCode();

@@ -336,6 +336,14 @@ QByteArray figureText(double v)
     return QString::asprintf(format, v).toLatin1();
 }
 
+// Whether `value` keeps `limit` as both are printed: a figure is compared
+// at the rounding it is read at, so a line never says "5.1 (limit 5.1)
+// MISSED" nor passes a figure it prints above its limit.
+bool keeps(double value, double limit)
+{
+    return figureText(value).toDouble() <= figureText(limit).toDouble();
+}
+
 } // namespace
 
 bool Limits::atMost(const QString &what, double value, double ceiling, const QString &unit)
@@ -345,7 +353,7 @@ bool Limits::atMost(const QString &what, double value, double ceiling, const QSt
     const double limit = calibrated ? std::min(*calm, ceiling) : ceiling;
     if (!calibrated && !m_calm.isEmpty())
         ++m_uncalibrated;
-    const bool kept = value <= limit;
+    const bool kept = keeps(value, limit);
     if (!kept)
         ++m_missed;
     const QString u = unit.isEmpty() ? QString() : QLatin1Char(' ') + unit;
@@ -358,7 +366,7 @@ bool Limits::atMost(const QString &what, double value, double ceiling, const QSt
 
 bool Limits::within(const QString &what, double value, double bound, const QString &unit)
 {
-    const bool kept = value <= bound;
+    const bool kept = keeps(value, bound);
     if (!kept)
         ++m_missed;
     const QString u = unit.isEmpty() ? QString() : QLatin1Char(' ') + unit;

@@ -11,10 +11,17 @@ and the highest h of a figure's calm runs:
 
     limit = max(1.6 m, 1.15 h), and no more than the figure's ceiling
 
-so that every calm run passes it and a doubling of the figure misses it. A
-figure whose runs spread so far that the limit reaches 2 m (a doubling would
-pass), or whose calm runs pass its ceiling, is reported and gets no row: it
-is held to its ceiling until it is measured more steadily.
+so that every calm run passes it and a doubling of every calm run misses
+it: the limit must be under twice the lowest calm run, not only under twice
+the median. A figure whose runs spread so far that no such limit stands
+(its highest run, with room, reaches twice its lowest), or whose calm runs
+pass its ceiling, is reported and gets no row: it is held to its ceiling
+until it is measured more steadily.
+
+    bench/calibrate.py --recheck
+
+applies the rule again to the calm runs the table holds (no benchmark run)
+and drops, with a report, every row whose limit a doubled calm run keeps.
 """
 
 import argparse
@@ -29,7 +36,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 TABLE = os.path.join(HERE, "limits.tsv")
 HEADER = """# The calm limit of each benchmark figure, written by bench/calibrate.py:
 # max(1.6 x the median, 1.15 x the highest) of the calm runs, at most the
-# figure's ceiling; a doubling of the figure misses it. Read by every
+# figure's ceiling and under twice the lowest: a doubling of any calm run
+# misses it. Read by every
 # benchmark at its start (bench/benchmeasure.cpp).
 # benchmark\tfigure\tlimit\tunit\tcalm runs\tload at the runs
 """
@@ -42,6 +50,27 @@ def number(v):
     if a >= 10:
         return "%.1f" % v
     return "%.3g" % v
+
+
+def shown(v):
+    """`v` as a benchmark prints it and compares it (three significant digits)."""
+    a = abs(v)
+    return float("%.0f" % v if a >= 100 else "%.1f" % v if a >= 10 else "%.3g" % v)
+
+
+def calm_limit(values, ceiling):
+    """The limit of a figure from its calm runs, or None when no limit both
+    keeps every calm run and is missed by the double of every one."""
+    median, highest, lowest = statistics.median(values), max(values), min(values)
+    limit = min(max(1.6 * median, 1.15 * highest), ceiling)
+    # As printed: a benchmark compares the figure at the rounding it prints.
+    limit = shown(limit)
+    if limit < shown(1.05 * highest) or shown(2 * lowest) <= limit:
+        # Between the highest run (with a little room) and twice the lowest.
+        limit = shown(min(1.9 * lowest, ceiling))
+        if limit < shown(1.05 * highest) or shown(2 * lowest) <= limit:
+            return None
+    return limit
 
 
 def run(build, bench, runs):
@@ -71,7 +100,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--runs", type=int, default=3)
     parser.add_argument("--build", default=os.path.join(HERE, "..", "build"))
-    parser.add_argument("benchmarks", nargs="+")
+    parser.add_argument("--recheck", action="store_true")
+    parser.add_argument("benchmarks", nargs="*")
     args = parser.parse_args()
 
     rows = []
@@ -79,6 +109,22 @@ def main():
         with open(TABLE, encoding="utf-8") as f:
             rows = [l.rstrip("\n") for l in f if l.strip() and not l.startswith("#")]
     unsteady = []
+    if args.recheck:
+        kept = []
+        for r in rows:
+            f = r.split("\t")
+            values = [float(v) for v in f[4].split()]
+            # The ceiling is not in the table: the limit written stays the
+            # highest the rule may give.
+            limit = calm_limit(values, float(f[2]))
+            if limit is None:
+                unsteady.append("%s: %s: calm runs %s, limit %s" % (f[0], f[1], f[4], f[2]))
+                continue
+            f[2] = number(limit)
+            kept.append("\t".join(f))
+        rows = kept
+    elif not args.benchmarks:
+        parser.error("name the benchmarks to calibrate, or --recheck")
     for bench in args.benchmarks:
         figures, loads = run(args.build, bench, args.runs)
         rows = [r for r in rows if r.split("\t")[0] != bench]
@@ -86,10 +132,9 @@ def main():
             if len(values) != args.runs:
                 unsteady.append("%s: %s: in %d runs of %d" % (bench, what, len(values), args.runs))
                 continue
-            median, highest = statistics.median(values), max(values)
-            limit = min(max(1.6 * median, 1.15 * highest), ceiling)
+            limit = calm_limit(values, ceiling)
             runs = " ".join(number(v) for v in values)
-            if highest > limit or limit >= 2 * median:
+            if limit is None:
                 unsteady.append("%s: %s: calm runs %s, ceiling %s" % (bench, what, runs, number(ceiling)))
                 continue
             rows.append("\t".join([bench, what, number(limit), unit, runs, " ".join(loads)]))

@@ -1199,16 +1199,30 @@ void TestMainWindow::backupRemovesWhatAStoppedOneLeft()
 void TestMainWindow::backupHoldsWhatTheDatabaseHolds_data()
 {
     QTest::addColumn<QString>("journal");
-    QTest::addColumn<bool>("writing");
-    QTest::newRow("results in the write-ahead log") << "wal" << false;
-    QTest::newRow("another program writing, write-ahead log") << "wal" << true;
-    QTest::newRow("another program writing, rollback journal") << "delete" << true;
+    QTest::addColumn<QString>("other"); // what another program does meanwhile
+    QTest::newRow("results in the write-ahead log") << "wal" << "";
+    QTest::newRow("another program writing, write-ahead log") << "wal" << "writes";
+    QTest::newRow("another program writing, rollback journal") << "delete" << "writes";
+    QTest::newRow("another program holding the lock, rollback journal") << "delete" << "holds";
 }
 
 void TestMainWindow::backupHoldsWhatTheDatabaseHolds()
 {
     QFETCH(QString, journal);
-    QFETCH(bool, writing);
+    QFETCH(QString, other);
+    const bool writing = !other.isEmpty();
+    // Another program that takes the database's write lock in rollback mode
+    // and keeps it until told to stop: no reader gets in meanwhile.
+    static const char kHolder[] = R"py(import os, sqlite3, sys, time
+db = sqlite3.connect(sys.argv[1], timeout=60, isolation_level=None)
+db.execute('BEGIN EXCLUSIVE')
+db.execute("INSERT INTO Result(TestID, UID, Name) VALUES ('20270000000001', 'W1', 'holder')")
+print('WRITING', flush=True)
+deadline = time.monotonic() + 300
+while not os.path.exists(sys.argv[2]) and time.monotonic() < deadline:
+    time.sleep(0.05)
+db.execute('ROLLBACK')
+)py";
     // The program runs in "run", its backups go beside it.
     closeDefaultDatabase();
     QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("run")));
@@ -1224,27 +1238,54 @@ void TestMainWindow::backupHoldsWhatTheDatabaseHolds()
                   i % 2 ? QStringLiteral("张伟") : QStringLiteral("李娜"), QStringLiteral("6%1.5").arg(i),
                   QStringLiteral("5"));
 
-    QProcess other;
+    const QStringList stored = tableRows(QSqlDatabase::database(), QStringLiteral("Result"), QStringLiteral("TestID"));
+    QProcess program;
     const QString stop = dir->filePath(QStringLiteral("stop"));
     if (writing) {
-        other.setProcessChannelMode(QProcess::SeparateChannels);
-        other.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromLatin1(kWriter), database, stop});
-        QVERIFY2(other.waitForStarted(10000), "python3 is needed (Debian package python3)");
+        program.setProcessChannelMode(QProcess::SeparateChannels);
+        program.start(QStringLiteral("python3"),
+                      {QStringLiteral("-c"), QString::fromLatin1(other == QLatin1String("holds") ? kHolder : kWriter),
+                       database, stop});
+        QVERIFY2(program.waitForStarted(10000), "python3 is needed (Debian package python3)");
         QByteArray said;
-        QTRY_VERIFY2_WITH_TIMEOUT((said += other.readAllStandardOutput()).contains("WRITING")
-                                      || other.state() == QProcess::NotRunning,
-                                  other.readAllStandardError().constData(), 30000);
-        QVERIFY2(other.state() == QProcess::Running, other.readAllStandardError().constData());
+        QTRY_VERIFY2_WITH_TIMEOUT((said += program.readAllStandardOutput()).contains("WRITING")
+                                      || program.state() == QProcess::NotRunning,
+                                  program.readAllStandardError().constData(), 30000);
+        QVERIFY2(program.state() == QProcess::Running, program.readAllStandardError().constData());
     }
-    const int before = tableRows(QSqlDatabase::database(), QStringLiteral("Result"), QStringLiteral("TestID")).size();
+    // The holder lets nobody read until it stops.
+    const int before = other == QLatin1String("holds")
+                           ? stored.size()
+                           : tableRows(QSqlDatabase::database(), QStringLiteral("Result"), QStringLiteral("TestID")).size();
     w.backupAction->trigger();
     if (writing) {
         QFile(stop).open(QIODevice::WriteOnly);
-        QVERIFY(finishProcess(other, 60000));
-        QVERIFY2(other.exitCode() == 0, other.readAllStandardError().constData());
+        QVERIFY(finishProcess(program, 60000));
+        QVERIFY2(program.exitCode() == 0, program.readAllStandardError().constData());
     }
 
     const QString backup = dir->filePath(QStringLiteral("backup/quenmoraxdb20261208100000.db"));
+    QCOMPARE(notifier->messages.size(), 1);
+    QCOMPARE(notifier->messages.first().title, QStringLiteral("数据库备份"));
+    const QStringList source = tableRows(QSqlDatabase::database(), QStringLiteral("Result"), QStringLiteral("TestID"));
+    QCOMPARE(stored.size(), 6);
+    QVERIFY(before >= (other == QLatin1String("writes") ? 7 : 6));
+    // A lock held past the program's wait (always by the holder; by a writer
+    // in small transactions in rollback mode when the machine is slow): the
+    // operator is told the database is busy, no backup (nor a part of one)
+    // is left, and the database keeps its rows. Through the write-ahead log
+    // a reader is never kept waiting.
+    const QString busy =
+        QStringLiteral("数据库备份失败!\n备份没有完成:数据库正被其他程序使用,请稍后再试");
+    if (other == QLatin1String("holds"))
+        QCOMPARE(notifier->messages.first().text, busy);
+    if (journal == QLatin1String("delete") && notifier->messages.first().text == busy) {
+        QCOMPARE(QDir(dir->filePath(QStringLiteral("backup"))).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QVERIFY(source.size() >= before);
+        QCOMPARE(source.mid(0, stored.size()), stored);
+        QCOMPARE(tableRows(QSqlDatabase::database(), QStringLiteral("Person"), QStringLiteral("ID")).size(), 2);
+        return;
+    }
     QCOMPARE(QDir(dir->filePath(QStringLiteral("backup"))).entryList(QDir::Files),
              QStringList{QStringLiteral("quenmoraxdb20261208100000.db")});
     QCOMPARE(pragmaOn(backup, QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
@@ -1264,14 +1305,9 @@ void TestMainWindow::backupHoldsWhatTheDatabaseHolds()
         copy.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("copy"));
-    const QStringList source = tableRows(QSqlDatabase::database(), QStringLiteral("Result"), QStringLiteral("TestID"));
-    QVERIFY(before >= (writing ? 7 : 6));
     QVERIFY2(copied.size() >= before, qPrintable(QString::number(copied.size())));
     QCOMPARE(copied, source.mid(0, copied.size()));
     QCOMPARE(persons, tableRows(QSqlDatabase::database(), QStringLiteral("Person"), QStringLiteral("ID")));
-
-    QCOMPARE(notifier->messages.size(), 1);
-    QCOMPARE(notifier->messages.first().title, QStringLiteral("数据库备份"));
     QCOMPARE(notifier->messages.first().text,
              QStringLiteral("数据库备份成功,信息已保存在%1!\n备份中有 %2 条测试结果、2 位人员,完整性检查通过。")
                  .arg(QDir::toNativeSeparators(backup))

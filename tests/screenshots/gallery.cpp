@@ -118,6 +118,9 @@ void settle()
     }
 }
 
+// What the last show() found wrong while it put its windows on the screen.
+QStringList presentFaults;
+
 // Shows `window` at the size and place it gave itself, and on a desktop
 // waits (bounded) until the window manager has framed and placed it.
 void present(QWidget *window)
@@ -142,10 +145,14 @@ void present(QWidget *window)
     if (!inReach)
         qWarning() << window->objectName() << "not inside its screen after 3 s";
     // A progress grows with its label as the work reports (it asks the
-    // window manager for the room): looked at once the room is given.
+    // window manager for the room): looked at once the room is given, and
+    // one that never gets it is a fault of its own.
     if (auto *progress = qobject_cast<QProgressDialog *>(window)) {
-        if (!QTest::qWaitFor([progress] { return progress->width() >= progress->sizeHint().width(); }, 3000))
-            qWarning() << "the progress did not get the width its label asked for after 3 s";
+        if (!QTest::qWaitFor([progress] { return progress->width() >= progress->sizeHint().width(); }, 20000))
+            presentFaults << QStringLiteral("%1: the progress is %2 wide after 20 s, its label asks for %3")
+                                 .arg(window->objectName())
+                                 .arg(progress->width())
+                                 .arg(progress->sizeHint().width());
     }
     settle();
 }
@@ -314,8 +321,14 @@ QStringList Stage::messagesShown() const
     return shown;
 }
 
+QStringList Stage::faults() const
+{
+    return presentFaults;
+}
+
 bool Stage::show(const QString &name, const Language &language, const std::function<void(QWidget *)> &look)
 {
+    presentFaults.clear();
     // A site that has filled in its settings; in "main-failed", "main-batch"
     // and "batch-failed" every destination of a result is a server that is
     // not there (an address of the loopback net nothing listens on), in

@@ -62,6 +62,9 @@ public:
     // The titles, texts and buttons of the boxes the last show() raised
     // (recorded, never shown).
     QStringList messagesShown() const;
+    // What the last show() found wrong in putting its windows on the screen
+    // (a progress that never got the room its label asks for).
+    QStringList faults() const;
 
 private:
     struct Private;

@@ -80,8 +80,13 @@ int main(int argc, char *argv[])
                     qWarning().noquote() << window << language.tag << part;
                 unreadable += found.size();
             });
-            if (!shown)
+            if (!shown) {
                 qWarning().noquote() << window << language.tag << "could not be opened";
+                ++unreadable;
+            }
+            for (const QString &fault : stage.faults())
+                qWarning().noquote() << window << language.tag << fault;
+            unreadable += stage.faults().size();
             if (language.tag != QLatin1String("zh")) {
                 const QStringList boxes = untranslatedTexts(stage.messagesShown(), data);
                 for (const QString &part : boxes)

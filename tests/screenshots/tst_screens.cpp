@@ -95,6 +95,7 @@ void TestScreens::everyTextFits()
         found += tabTraps(w);
     });
     QVERIFY(shown);
+    found += stage.faults();
     if (translated)
         found += untranslatedTexts(stage.messagesShown(), data);
     QVERIFY2(found.isEmpty(), qPrintable(QLatin1Char('\n') + found.join(QLatin1Char('\n'))));
