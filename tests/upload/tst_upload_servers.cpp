@@ -572,11 +572,16 @@ void TestUploadServers::ftpGivenUpSaysWhatWentOut_data()
     QTest::addColumn<bool>("known");        // whether the picture is surely not on the server whole
     const QString silent = QStringLiteral("服务器%1在3秒内没有回答");
     const QString cut = QStringLiteral("。服务器上可能留下了不完整的文件%2,请删除它或重新上传");
+    // What the local socket took is no count of what reached the server:
+    // a server that stops reading at 64 KiB leaves a large file partly in
+    // the connection and a small one wholly in the system's buffers. Only
+    // what the server confirmed is told, and that the rest is not known.
+    const QString unconfirmed = silent + ",没有确认收到报告图片\\(共%3字节\\),不知道它收到了多少" + cut;
     QTest::newRow("none of it went out") << "silentAtStor" << 2000 << silent + ",报告图片没有发出" << true;
-    QTest::newRow("part of it went out")
-        << "stallsInFile" << 64 * 1024 * 1024 << silent + ",报告图片只发出了%3字节中的\\d+字节" + cut << true;
-    QTest::newRow("all of it went out, no word after")
-        << "silentAfterFile" << 2000 << silent + ",不知道它是否收到了报告图片" + cut << false;
+    QTest::newRow("the server stops reading a large file") << "stallsInFile" << 64 * 1024 * 1024 << unconfirmed << false;
+    QTest::newRow("the server stops reading a picture of 300 KB")
+        << "stallsInFile" << 300 * 1024 << unconfirmed << false;
+    QTest::newRow("all of it went out, no word after") << "silentAfterFile" << 2000 << unconfirmed << false;
     // A server for FTPS only is no wrong password.
     QTest::newRow("the server takes FTPS only")
         << "demandsTls" << 2000
@@ -585,9 +590,9 @@ void TestUploadServers::ftpGivenUpSaysWhatWentOut_data()
         << true;
 }
 
-// An FTP put given up after STOR says what this side knows went out (none,
-// part of it, all of it) and names a file it may have left on the server
-// cut; a server that takes only encrypted connections is told as such.
+// An FTP put given up after STOR says what this side knows: nothing went
+// out, or the server confirmed nothing of it and how much it took is not
+// known; and names a file it may have left on the server cut; a server that takes only encrypted connections is told as such.
 void TestUploadServers::ftpGivenUpSaysWhatWentOut()
 {
     QFETCH(QString, behaviour);
