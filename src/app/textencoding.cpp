@@ -755,6 +755,16 @@ Preview preview(QIODevice &in, const QByteArray &name, int shown)
     if (!utf8 && !codec)
         return out;
     int number = 0;
+    // Lines that read are shown up to `shown`; lines that do not, up to as
+    // many again wherever they stand, so the preview names them.
+    int shownClean = 0, shownRefused = 0;
+    auto show = [&](const Preview::Line &l) {
+        int &count = l.clean ? shownClean : shownRefused;
+        if (count < shown) {
+            ++count;
+            out.lines << l;
+        }
+    };
     forEachLine(in, &out.error, [&](const RawLine &line) {
         ++number;
         if (line.tooLong || line.nul) { // refused by the import in any encoding
@@ -763,8 +773,7 @@ Preview preview(QIODevice &in, const QByteArray &name, int shown)
                 ++out.beyondAscii;
                 out.tooLong += line.tooLong;
             }
-            if (out.lines.size() < shown)
-                out.lines << Preview::Line{number, QString(), false, line.tooLong, !line.tooLong};
+            show(Preview::Line{number, QString(), false, line.tooLong, !line.tooLong});
             return true;
         }
         if (!line.beyondAscii)
@@ -778,8 +787,7 @@ Preview preview(QIODevice &in, const QByteArray &name, int shown)
                  : decodeCleanly(codec, bytes.constData(), bytes.size());
         if (!text)
             ++out.undecodable;
-        if (out.lines.size() < shown)
-            out.lines << Preview::Line{number, text.value_or(QString()), bool(text)};
+        show(Preview::Line{number, text.value_or(QString()), bool(text)});
         return true;
     });
     return out;

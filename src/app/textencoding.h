@@ -164,7 +164,8 @@ struct Preview
     QString error;
 };
 // `in` read from its start in UTF-8 or the 8-bit or multi-byte encoding
-// `name`, up to `shown` lines with bytes beyond ASCII; back at its start
+// `name`, up to `shown` lines with bytes beyond ASCII that read and up to
+// `shown` lines that do not, wherever they stand; back at its start
 // afterwards. Lines end at "\r\n", "\n" or "\r"; memory stays bounded
 // whatever the length of a line.
 Preview preview(QIODevice &in, const QByteArray &name, int shown = 8);

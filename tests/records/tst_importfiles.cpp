@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -153,12 +154,14 @@ public:
         EncodingDialog dialog(parent, file, fileName, language);
         offered = dialog.chosen();
         summary = dialog.summaryLabel->text();
+        preview = dialog.previewText->toPlainText();
         file.seek(0);
         return offered;
     }
     QString language; // of the program
     QByteArray offered;
     QString summary;
+    QString preview;
 };
 
 } // namespace
@@ -977,7 +980,8 @@ void TestImportFiles::unreadableFirstLine()
 // The program's own result export (UTF-8, its caption in the language of
 // the program that wrote it) with one name retyped in another encoding:
 // UTF-8 is offered, every other line is stored as written, and the
-// retyped line alone is refused and named.
+// retyped line alone is refused and named, in the question's preview
+// wherever it stands and at the end of the import.
 void TestImportFiles::ownExportWithOneLineRetyped_data()
 {
     QTest::addColumn<QString>("qm");      // of the program that exported; empty: Chinese
@@ -1001,7 +1005,7 @@ void TestImportFiles::ownExportWithOneLineRetyped_data()
                    {"GB18030", QStringLiteral("陈静")}};
     for (const auto &p : programs)
         for (const auto &r : retyped)
-            for (int count : {1, 3})
+            for (int count : {1, 3, 12})
                 QTest::addRow("%s, %s, %d", p.qm[0] ? p.qm : "Chinese", r.codec, count)
                     << QString::fromLatin1(p.qm) << p.language << QByteArray(r.codec) << r.name << count;
 }
@@ -1027,12 +1031,14 @@ void TestImportFiles::ownExportWithOneLineRetyped()
     QByteArray file = (caption + QStringLiteral("\r\n")).toUtf8();
     QStringList stored;
     for (int i = 0; i < count; ++i) {
-        const QString testID = QStringLiteral("2026010%1").arg(i + 1) + QStringLiteral("080000");
-        file += resultLine(testID, QString::number(i + 1), names.at(i)).toUtf8();
-        stored << QStringLiteral("%1 [%2] %3 Dr Dr").arg(testID).arg(i + 1).arg(names.at(i));
-        if (i == 0) // the second line of results
-            file += encoded(resultLine(QStringLiteral("20260109080000"), QStringLiteral("9"), name), codec.constData());
+        const QString testID =
+            QStringLiteral("202601") + QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0')) + QStringLiteral("080000");
+        file += resultLine(testID, QString::number(i + 1), names.at(i % 3)).toUtf8();
+        stored << QStringLiteral("%1 [%2] %3 Dr Dr").arg(testID).arg(i + 1).arg(names.at(i % 3));
     }
+    // The last line of results.
+    file += encoded(resultLine(QStringLiteral("20260131080000"), QStringLiteral("99"), name), codec.constData());
+    const int retypedLine = count + 2;
     const QString path = day->filePath(QStringLiteral("import.csv"));
     QVERIFY(writeFile(path, file));
     RecordingNotifier notifier;
@@ -1044,12 +1050,14 @@ void TestImportFiles::ownExportWithOneLineRetyped()
     QCOMPARE(files.encodingAsked.size(), 1);
     QCOMPARE(files.offered, QByteArray("UTF-8"));
     QCOMPARE(files.summary, QStringLiteral("按此编码，有1行无法读取：这些行不会导入，导入结束时会逐行列出。"));
+    QVERIFY2(files.preview.contains(QStringLiteral("第%1行: （无法按此编码读取）").arg(retypedLine)), qPrintable(files.preview));
     QCOMPARE(rows(QStringLiteral("SELECT TestID, '[' || UID || ']', Name, Doctor, Diagnosis FROM Result ORDER BY TestID")),
              stored);
     QCOMPARE(notifier.texts(),
-             QStringList{QStringLiteral("信息已导入成功\n读取 %1 行,导入 %2 条,已存在 0 条,跳过 1 行\n第3行: 无法按文件的编码读取")
+             QStringList{QStringLiteral("信息已导入成功\n读取 %1 行,导入 %2 条,已存在 0 条,跳过 1 行\n第%3行: 无法按文件的编码读取")
                              .arg(count + 1)
-                             .arg(count)});
+                             .arg(count)
+                             .arg(retypedLine)});
 }
 
 int main(int argc, char *argv[])
