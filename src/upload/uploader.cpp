@@ -470,15 +470,15 @@ void Uploader::onFinished(QNetworkReply *reply)
     QString reason;
     QString detail;
     if (reply->property(cancelledProperty).toBool()) {
-        if (reply->property(bytesSentProperty).toLongLong() > 0) {
-            // Broken off after the data went out: the server may have taken
-            // it whole before the cancel, and its answer was not awaited.
-            known = false;
-            reason = tr("已取消:%1已发出,没有等到服务器%2的回答,不知道它是否收到了")
-                         .arg(cargo(kind), serverName(url));
-        } else {
-            detail = tr("已取消");
-        }
+        // Broken off while under way: the server may have taken the data
+        // whole before the cancel, and its answer was not awaited. The
+        // progress that says the data went out comes from the network's
+        // thread and may not have arrived yet, so no cancel of a send under
+        // way is told as "not delivered".
+        known = false;
+        reason = reply->property(bytesSentProperty).toLongLong() > 0
+            ? tr("已取消:%1已发出,没有等到服务器%2的回答,不知道它是否收到了").arg(cargo(kind), serverName(url))
+            : tr("已取消:没有等到服务器%1的回答,不知道它是否收到了%2").arg(serverName(url), cargo(kind));
     } else if (reply->property(timedOutProperty).toBool()) {
         // Whether the server took what was sent is not known: it may have
         // stored it and never said so.

@@ -882,7 +882,14 @@ void TestUploadServers::cancelAfterTheDataWentOut()
     QVERIFY(waitUntil([&] { return outcomeOf() != nullptr; }, 60000));
     const QList<QVariant> &outcome = *outcomeOf();
     QVERIFY(!outcome.at(2).toBool());
-    QCOMPARE(outcome.at(3).toString(), reason);
+    // The progress that says the body went out may come after the cancel:
+    // then the reason does not say that it went out, but never that it
+    // was not delivered.
+    const QString told = outcome.at(3).toString();
+    QVERIFY2(told == reason || (kind != QLatin1String("ftp") && told == QStringLiteral("已取消:没有等到服务器%1的回答,不知道它是否收到了%2")
+                                                                          .arg(serverOf(m_http->url(QStringLiteral("/slow"))),
+                                                                               kind == QLatin1String("json") ? QStringLiteral("结果数据") : QStringLiteral("报告图片"))),
+             qPrintable(told));
     QCOMPARE(outcome.at(5).toBool(), false); // not known
 }
 

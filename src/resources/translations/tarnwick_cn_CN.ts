@@ -5846,6 +5846,10 @@
         <source>已取消:%1已发出,没有等到服务器%2的回答,不知道它是否收到了</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>已取消:没有等到服务器%1的回答,不知道它是否收到了%2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>userdlg</name>

@@ -5859,6 +5859,10 @@ Close the program, replace quenmoraxdb.db with the latest backup (the .db file i
         <source>已取消:%1已发出,没有等到服务器%2的回答,不知道它是否收到了</source>
         <translation>cancelled: %1 was sent and the answer of server %2 was not awaited; whether it received it is not known</translation>
     </message>
+    <message>
+        <source>已取消:没有等到服务器%1的回答,不知道它是否收到了%2</source>
+        <translation>cancelled: the answer of server %1 was not awaited; whether it received %2 is not known</translation>
+    </message>
 </context>
 <context>
     <name>userdlg</name>

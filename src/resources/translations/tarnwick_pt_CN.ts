@@ -5859,6 +5859,10 @@ Feche o programa, substitua quenmoraxdb.db pelo backup mais recente (o arquivo .
         <source>已取消:%1已发出,没有等到服务器%2的回答,不知道它是否收到了</source>
         <translation>cancelado: %1 foi enviada e a resposta do servidor %2 não foi aguardada; não se sabe se a recebeu</translation>
     </message>
+    <message>
+        <source>已取消:没有等到服务器%1的回答,不知道它是否收到了%2</source>
+        <translation>cancelado: a resposta do servidor %1 não foi aguardada; não se sabe se recebeu %2</translation>
+    </message>
 </context>
 <context>
     <name>userdlg</name>
