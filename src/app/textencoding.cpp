@@ -567,15 +567,21 @@ int oddness(const QString &text, QTextCodec *codec)
     int odd = 0;
     // What the word being read holds.
     bool ascii = false, latin = false, cyrillic = false, cjk = false;
+    bool asciiLower = false; // a small ASCII letter is in the word
     int accentedOnly = 0; // accented Latin letters, while no ASCII letter is in the word
     bool lower = false;   // the last letter was lower case
     auto endWord = [&]() {
         const int scripts = int(ascii || latin) + int(cyrillic) + int(cjk);
-        if (scripts > 1)
+        // Ideographs beside capitals alone are how Chinese writes its
+        // abbreviations ("BMI上限", "多余水分OH"); a small letter or an
+        // accented one beside them is a Latin word read in another
+        // encoding ("Jo鉶").
+        const bool abbreviation = scripts == 2 && cjk && !latin && !cyrillic && !asciiLower;
+        if (scripts > 1 && !abbreviation)
             odd += 4; // letters of two scripts run together
         if (!ascii && accentedOnly >= 2)
             odd += 1;
-        ascii = latin = cyrillic = cjk = lower = false;
+        ascii = latin = cyrillic = cjk = lower = asciiLower = false;
         accentedOnly = 0;
     };
     const QVector<uint> points = text.toUcs4();
@@ -588,6 +594,7 @@ int oddness(const QString &text, QTextCodec *codec)
             }
             ascii = true;
             lower = u >= 'a';
+            asciiLower = asciiLower || lower;
             continue;
         }
         const QString character = QString::fromUcs4(&u, 1);
@@ -676,6 +683,7 @@ QByteArray likelyChoice(QIODevice &in, const QString &language)
 
     // A UTF-8 file with a few stray bytes: no more bad lines than good
     // ones, and the good ones read as text. Its bad lines are refused.
+    // Otherwise UTF-8 is weighed with the others below.
     const Reading &utf8 = readings.first();
     const int good = lines.size() - utf8.unread;
     if (good > 0 && utf8.unread <= good && utf8.odd <= good)
@@ -688,7 +696,7 @@ QByteArray likelyChoice(QIODevice &in, const QString &language)
     constexpr int unreadWeight = 10;
     auto cost = [&](const Reading &r) { return r.unread * unreadWeight + r.odd; };
     int best = -1;
-    for (int i = 1; i < readings.size(); ++i) {
+    for (int i = 0; i < readings.size(); ++i) {
         if (readings.at(i).unread * 2 >= lines.size())
             continue; // reads less than half of the lines
         if (best < 0 || cost(readings.at(i)) < cost(readings.at(best)))
@@ -701,7 +709,7 @@ QByteArray likelyChoice(QIODevice &in, const QString &language)
     // alike).
     constexpr int margin = 2;
     QVector<int> close;
-    for (int i = 1; i < readings.size(); ++i) {
+    for (int i = 0; i < readings.size(); ++i) {
         const Reading &r = readings.at(i);
         if (r.unread * 2 >= lines.size() || cost(r) >= cost(readings.at(best)) + margin)
             continue;
@@ -713,7 +721,7 @@ QByteArray likelyChoice(QIODevice &in, const QString &language)
     }
     // Among choices that read alike, the program's own preference.
     auto named = [&](int i) {
-        for (int j = 1; j < readings.size(); ++j) {
+        for (int j = 0; j < readings.size(); ++j) {
             if (readings.at(j).name == preferred && readings.at(j).unread == readings.at(i).unread
                 && readings.at(j).text == readings.at(i).text)
                 return preferred;
@@ -723,14 +731,12 @@ QByteArray likelyChoice(QIODevice &in, const QString &language)
     if (close.size() == 1)
         return named(close.first());
     // Not sure by what they read: the charset detector decides among
-    // those, where it can judge. On a few ideographs it guesses (a Korean
-    // name reads as Chinese as well): then the text must be longer. Else
-    // the operator picks.
+    // those, where it can judge. On a few letters it guesses (a Korean
+    // name reads as Chinese as well, "Szűcs" in Windows-1250 reads as
+    // "Szûcs" in Windows-1252): then the text must be longer. Else the
+    // operator picks.
     constexpr int enoughForTheDetector = 16;
-    bool multiByte = false;
-    for (int i : qAsConst(close))
-        multiByte = multiByte || !isSingleByte(readings.at(i).name);
-    if (!multiByte || beyondAscii >= enoughForTheDetector) {
+    if (beyondAscii >= enoughForTheDetector) {
         if (QTextCodec *found = detected(lines)) {
             for (int i : qAsConst(close)) {
                 if (codecFor(readings.at(i).name) == found)
@@ -749,18 +755,31 @@ Preview preview(QIODevice &in, const QByteArray &name, int shown)
     if (!utf8 && !codec)
         return out;
     int number = 0;
+    // Lines that read are shown up to `shown`; lines that do not, up to as
+    // many again wherever they stand, so the preview names them.
+    int shownClean = 0, shownRefused = 0;
+    auto show = [&](const Preview::Line &l) {
+        int &count = l.clean ? shownClean : shownRefused;
+        if (count < shown) {
+            ++count;
+            out.lines << l;
+        }
+    };
     forEachLine(in, &out.error, [&](const RawLine &line) {
         ++number;
+        if (line.tooLong || line.nul) { // refused by the import in any encoding
+            ++out.unreadable;
+            if (line.beyondAscii) {
+                ++out.beyondAscii;
+                out.tooLong += line.tooLong;
+            }
+            show(Preview::Line{number, QString(), false, line.tooLong, !line.tooLong});
+            return true;
+        }
         if (!line.beyondAscii)
             return true;
         const QByteArray &bytes = line.bytes;
         ++out.beyondAscii;
-        if (line.tooLong) { // refused by the import in any encoding
-            ++out.tooLong;
-            if (out.lines.size() < shown)
-                out.lines << Preview::Line{number, QString(), false, true};
-            return true;
-        }
         const std::optional<QString> text =
             utf8 ? (isUtf8(bytes.constData(), bytes.size())
                         ? std::optional<QString>(QString::fromUtf8(bytes.constData(), bytes.size()))
@@ -768,8 +787,7 @@ Preview preview(QIODevice &in, const QByteArray &name, int shown)
                  : decodeCleanly(codec, bytes.constData(), bytes.size());
         if (!text)
             ++out.undecodable;
-        if (out.lines.size() < shown)
-            out.lines << Preview::Line{number, text.value_or(QString()), bool(text)};
+        show(Preview::Line{number, text.value_or(QString()), bool(text)});
         return true;
     });
     return out;

@@ -152,15 +152,20 @@ struct Preview
         QString text;      // empty when it does not decode
         bool clean = true;
         bool tooLong = false; // longer than the import takes (not decoded)
+        bool nul = false;     // holds a NUL character, which the import refuses
     };
     QVector<Line> lines;
     int beyondAscii = 0;   // lines of the whole file with bytes beyond ASCII
     int undecodable = 0;   // of them, those that do not decode
     int tooLong = 0;       // of them, those longer than the import takes
+    // Lines of the whole file the import refuses in any encoding: longer
+    // than it takes, or holding a NUL. The shown lines include them.
+    int unreadable = 0;
     QString error;
 };
 // `in` read from its start in UTF-8 or the 8-bit or multi-byte encoding
-// `name`, up to `shown` lines with bytes beyond ASCII; back at its start
+// `name`, up to `shown` lines with bytes beyond ASCII that read and up to
+// `shown` lines that do not, wherever they stand; back at its start
 // afterwards. Lines end at "\r\n", "\n" or "\r"; memory stays bounded
 // whatever the length of a line.
 Preview preview(QIODevice &in, const QByteArray &name, int shown = 8);

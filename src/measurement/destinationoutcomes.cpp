@@ -123,8 +123,28 @@ QStringList DestinationOutcomes::batchLines(const Batch &batch)
     }
     if (!batch.picturesNotSaved.isEmpty())
         lines << tr("报告图片没有保存的测试编号: %1").arg(someTestIDs(batch.picturesNotSaved));
-    if (batch.anyFailed() && batch.finished())
-        lines << tr("请排除问题后用“上传数据”(逐条)或数据列表的“批量上传”重新发送失败的结果。");
+    // The advice names only ways that send to the destinations that failed:
+    // "上传数据" sends the result in focus to every destination, the data
+    // list's "批量上传" only its JSON to the result server.
+    if (batch.finished()) {
+        QStringList failed;
+        bool onlyResultServer = true;
+        for (int d = 0; d < DestinationCount; ++d) {
+            const Batch::Tally &t = batch.tallies.at(d);
+            if (t.failed == 0 && t.unanswered == 0)
+                continue;
+            failed << caption(Destination(d));
+            if (d != ResultServer)
+                onlyResultServer = false;
+        }
+        if (failed.isEmpty())
+            ;
+        else if (onlyResultServer)
+            lines << tr("请排除问题后用“上传数据”(逐条)或数据列表的“批量上传”重新发送失败的结果。");
+        else
+            lines << tr("请排除问题后用“上传数据”(逐条)重新发送失败的结果(%1);数据列表的“批量上传”只发送到%2。")
+                         .arg(failed.join(tr("、")), caption(ResultServer));
+    }
     return lines;
 }
 

@@ -206,11 +206,15 @@ ImportResult importPersons(QIODevice &in, const textencoding::Encoding &encoding
         if (header) {
             header = false;
             // The header never reads as a person; a file without one
-            // begins with a person.
-            if (!read.problem.isEmpty())
-                continue;
+            // begins with a person. A first line that cannot be read (too
+            // long, a NUL, not text in the encoding) is no header: it is
+            // counted and listed like any line that is not read.
+            if (record.problem == csvtext::Record::Problem::None) {
+                if (!read.problem.isEmpty())
+                    continue;
+                qDebug() << "person file without a header: its first line is a person";
+            }
             ++total;
-            qDebug() << "person file without a header: its first line is a person";
         }
         if (read.problem.isEmpty() && !record.ended && !takeLast)
             read.problem = csvtext::unendedSkippedText();

@@ -32,11 +32,12 @@ QString partsText(const QList<BatchUploadOutcome::Part> &parts)
     for (int i = 0; i < parts.size();) {
         int end = i;
         while (end + 1 < parts.size() && parts.at(end + 1).ok == parts.at(i).ok
-               && parts.at(end + 1).results == parts.at(i).results)
+               && parts.at(end + 1).known == parts.at(i).known && parts.at(end + 1).results == parts.at(i).results)
             ++end;
         const QString which = end == i ? tr("第%1部分").arg(i + 1) : tr("第%1–%2部分").arg(i + 1).arg(end + 1);
         const QString count = end == i ? tr("%1 条").arg(parts.at(i).results) : tr("各 %1 条").arg(parts.at(i).results);
-        runs << which + QLatin1Char(' ') + count + (parts.at(i).ok ? QString() : tr("(没有送达)"));
+        runs << which + QLatin1Char(' ') + count
+                + (parts.at(i).ok ? QString() : parts.at(i).known ? tr("(没有送达)") : tr("(结果不明)"));
         i = end + 1;
     }
     return runs.join(QStringLiteral(", "));
@@ -288,7 +289,8 @@ void BatchUpload::postNext()
     }
 }
 
-void BatchUpload::transferFinished(upload::Transfer, const QString &label, bool ok, const QString &reason)
+void BatchUpload::transferFinished(upload::Transfer, const QString &label, bool ok, const QString &reason, quint64,
+                                   bool known)
 {
     if (label != m_label || m_label.isEmpty())
         return;
@@ -297,9 +299,13 @@ void BatchUpload::transferFinished(upload::Transfer, const QString &label, bool 
     part.first = m_postedFirst;
     part.results = m_postedResults;
     part.ok = ok;
+    part.known = ok || known;
     part.reason = reason;
     m_outcome.parts << part;
-    qDebug().noquote() << "batch upload part" << m_outcome.parts.size() << (ok ? "delivered" : "failed:") << reason
+    if (!part.known)
+        m_outcome.unknown += part.results;
+    qDebug().noquote() << "batch upload part" << m_outcome.parts.size()
+                       << (ok ? "delivered" : part.known ? "failed:" : "not answered:") << reason
                        << part.results << "results";
     if (!ok) {
         finish(m_outcome.cancelled ? QString() : reason);
@@ -323,6 +329,7 @@ void BatchUpload::finish(const QString &failure)
     m_outcome.failure = failure;
     m_ready = Ready();
     qDebug().noquote() << "batch upload ended: delivered" << m_outcome.delivered << "of" << m_outcome.selected
+                       << "not known" << m_outcome.unknown
                        << "without a stored result" << m_outcome.withoutRow << "parts:" << partsText(m_outcome.parts)
                        << (failure.isEmpty() ? QString() : "failure: " + failure)
                        << (m_outcome.cancelled ? "cancelled" : "");

@@ -39,15 +39,19 @@ struct BatchUploadOutcome
         int first = 0;     // index of its first TestID in the selection
         int results = 0;   // results it carried (and delivered when ok)
         bool ok = false;
+        // A part that failed without an answer after it went out (given up
+        // on, cancelled): the server may have taken it.
+        bool known = true;
         QString reason;    // why it failed
     };
     int selected = 0;      // TestIDs selected
     int delivered = 0;     // results the server took
+    int unknown = 0;       // results of parts whose answer never came: whether they arrived is not known
     int withoutRow = 0;    // selected TestIDs without a stored result (nothing to send)
     QList<Part> parts;     // the parts posted, in order
     bool cancelled = false;
     QString failure;       // why the upload ended early (empty: it did not)
-    int notSent() const { return selected - delivered - withoutRow; }
+    int notSent() const { return selected - delivered - unknown - withoutRow; }
     bool ok() const { return failure.isEmpty() && !cancelled; }
 };
 
@@ -83,7 +87,8 @@ private:
     friend class PartBuilder;
     void partBuilt(int first, int next, int results, int withoutRow, const QByteArray &body, const QString &error,
                    bool last);
-    void transferFinished(upload::Transfer kind, const QString &label, bool ok, const QString &reason);
+    void transferFinished(upload::Transfer kind, const QString &label, bool ok, const QString &reason, quint64 send,
+                          bool known);
     void postNext();
     void finish(const QString &failure);
 

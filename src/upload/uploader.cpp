@@ -416,21 +416,26 @@ void Uploader::onFtpFinished(const FtpPut::Outcome &o, const QUrl &url, const QS
     QString reason;
     if (o.ok) {
         // taken
+    } else if (o.cancelled && o.storeAccepted && o.bytesSent > 0) {
+        // Broken off while the file went out: how much of it the server
+        // took is not known.
+        known = false;
+        reason = tr("已取消:%1已开始发送,服务器%2没有确认收到,不知道它收到了多少")
+                     .arg(cargo(Transfer::Ftp), server)
+            + leftOnServer(o, url.path());
     } else if (o.cancelled) {
         reason = tr("服务器%1没有接收%2:%3").arg(server, cargo(Transfer::Ftp), tr("已取消"));
     } else if (o.timedOut && o.step == FtpPut::Step::Storing) {
-        // No word came back after STOR: what went out is said as far as it
-        // is known here, with what may be left on the server.
+        // No word came back after STOR. What the local socket took is no
+        // measure of what reached the server (the system's buffers hold
+        // much of a file): only what the server confirmed is told, and it
+        // confirms nothing before its final reply.
         const QString silent = tr("服务器%1在%2秒内没有回答").arg(server).arg(m_timeoutMs / 1000.0);
         if (!o.storeAccepted || o.bytesSent <= 0) {
             reason = silent + tr(",%1没有发出").arg(cargo(Transfer::Ftp));
-        } else if (o.bytesSent < o.size) {
-            reason = silent + tr(",%1只发出了%2字节中的%3字节").arg(cargo(Transfer::Ftp)).arg(o.size).arg(o.bytesSent);
         } else {
-            // All of it went out: whether the server kept it whole is not known.
             known = false;
-            reason = tr("服务器%1在%2秒内没有回答,不知道它是否收到了%3")
-                         .arg(server).arg(m_timeoutMs / 1000.0).arg(cargo(Transfer::Ftp));
+            reason = silent + tr(",没有确认收到%1(共%2字节),不知道它收到了多少").arg(cargo(Transfer::Ftp)).arg(o.size);
         }
         reason += leftOnServer(o, url.path());
     } else if (o.timedOut) {
@@ -465,7 +470,15 @@ void Uploader::onFinished(QNetworkReply *reply)
     QString reason;
     QString detail;
     if (reply->property(cancelledProperty).toBool()) {
-        detail = tr("已取消");
+        // Broken off while under way: the server may have taken the data
+        // whole before the cancel, and its answer was not awaited. The
+        // progress that says the data went out comes from the network's
+        // thread and may not have arrived yet, so no cancel of a send under
+        // way is told as "not delivered".
+        known = false;
+        reason = reply->property(bytesSentProperty).toLongLong() > 0
+            ? tr("已取消:%1已发出,没有等到服务器%2的回答,不知道它是否收到了").arg(cargo(kind), serverName(url))
+            : tr("已取消:没有等到服务器%1的回答,不知道它是否收到了%2").arg(serverName(url), cargo(kind));
     } else if (reply->property(timedOutProperty).toBool()) {
         // Whether the server took what was sent is not known: it may have
         // stored it and never said so.

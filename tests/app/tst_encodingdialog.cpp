@@ -111,6 +111,14 @@ void TestEncodingDialog::offeredFirst_data()
     QTest::newRow("GB18030 in the Chinese program") << gb(QStringLiteral("h\r\n张三,男\r\n李四,女\r\n"))
                                                     << QStringLiteral("简体中文") << QByteArray("GB18030")
                                                     << QStringLiteral("按此编码，每一行都能读取；请核对预览中的文字是否正确。");
+    // One name that reads as a name in Windows-1250 and in Windows-1252
+    // ("Szűcs" and "Szûcs", "Ondřej" and "Ondøej"): too little to tell
+    // them apart, so the operator picks; never the wrong one preselected.
+    for (const QString &name : {QStringLiteral("Szűcs"), QStringLiteral("Ondřej")})
+        for (const QString &language : {QStringLiteral("简体中文"), QStringLiteral("English"), QStringLiteral("português")})
+            QTest::addRow("one Windows-1250 name %s, %s", qPrintable(name), qPrintable(language))
+                << QByteArray("h\r\n") + encoded(name + QStringLiteral(",m\r\n"), "windows-1250") << language << QByteArray()
+                << QStringLiteral("无法确定文件的编码：请选择一种编码，并核对预览中的文字。");
     QTest::newRow("Windows-1252 in the English program")
         << QByteArray("h\r\nJos\xe9 M\xfcller,m\r\n") << QStringLiteral("English") << QByteArray("windows-1252")
         << QStringLiteral("此编码把任何字节都读成文字，能读取并不说明选对了：请核对预览中的姓名等文字是否正确。");

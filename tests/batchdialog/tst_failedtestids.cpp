@@ -56,6 +56,8 @@ private slots:
     void destinationLineFitsTheScreen();
     void shownToolTipFitsTheScreen_data();
     void shownToolTipFitsTheScreen();
+    void adviceSendsToTheFailedDestinations_data();
+    void adviceSendsToTheFailedDestinations();
 };
 
 void TestFailedTestIds::everyFailedTestIdIsListed_data()
@@ -179,6 +181,53 @@ void TestFailedTestIds::shownToolTipFitsTheScreen()
                             .arg(room.width())
                             .arg(room.height())));
     QToolTip::hideText();
+
+// The advice at a batch's end names only ways that send to the destinations
+// that failed: the data list's batch upload sends only to the result server.
+// Every set of failed destinations, each failing by an error or by no answer.
+void TestFailedTestIds::adviceSendsToTheFailedDestinations_data()
+{
+    QTest::addColumn<int>("failedSet");
+    QTest::addColumn<bool>("unanswered");
+    for (int set = 0; set < (1 << DestinationOutcomes::DestinationCount); ++set)
+        for (bool unanswered : {false, true})
+            QTest::addRow("destinations %d %s", set, unanswered ? "unanswered" : "failed") << set << unanswered;
+}
+
+void TestFailedTestIds::adviceSendsToTheFailedDestinations()
+{
+    QFETCH(int, failedSet);
+    QFETCH(bool, unanswered);
+    DestinationOutcomes::Batch batch;
+    batch.results = 2;
+    batch.transferEnded = true;
+    QStringList failedCaptions;
+    for (int d = 0; d < DestinationOutcomes::DestinationCount; ++d) {
+        DestinationOutcomes::Batch::Tally &t = batch.tallies[d];
+        if (failedSet & (1 << d)) {
+            (unanswered ? t.unanswered : t.failed) = 1;
+            (unanswered ? t.unansweredTestIDs : t.failedTestIDs) << QStringLiteral("20261209000001");
+            t.sent = 1;
+            failedCaptions << DestinationOutcomes::caption(DestinationOutcomes::Destination(d));
+        } else {
+            t.sent = 2;
+        }
+    }
+    const QString lines = DestinationOutcomes::batchLines(batch).join(QLatin1Char('\n'));
+    const QString oneByOne = QStringLiteral("“上传数据”(逐条)");
+    const QString batchUpload = QStringLiteral("“批量上传”重新发送");
+    if (failedSet == 0) {
+        QVERIFY2(!lines.contains(oneByOne) && !lines.contains(batchUpload), qPrintable(lines));
+        return;
+    }
+    QVERIFY2(lines.contains(oneByOne), qPrintable(lines));
+    const bool onlyResultServer = failedSet == (1 << DestinationOutcomes::ResultServer);
+    QCOMPARE(lines.contains(batchUpload), onlyResultServer);
+    if (!onlyResultServer) {
+        QVERIFY2(lines.contains(QStringLiteral("(%1)").arg(failedCaptions.join(QStringLiteral("、")))),
+                 qPrintable(lines));
+        QVERIFY2(lines.contains(QStringLiteral("“批量上传”只发送到数据上传")), qPrintable(lines));
+    }
 }
 
 QTEST_MAIN(TestFailedTestIds)

@@ -201,11 +201,12 @@ void TestPersonCsv::importRules_data()
     QTest::newRow("duplicate inside the file") << header + "s,No.5,A,男,1980,170.0,,,\ns,No.5,B,女,1990,160.0,,,\n"
                                                << 1 << 0 << QStringList{"5"};
     QTest::newRow("already registered") << header + "s,No.R1,X,男,1980,170.0,,,\n" << 0 << 0 << QStringList{"R1"};
-    // Bytes that are not UTF-8, without a mark: the line is refused, never
-    // stored garbled (the operator picks the encoding for such a file).
+    // Bytes that are not UTF-8, without a mark: the lines are refused, never
+    // stored garbled (the operator picks the encoding for such a file). The
+    // header that cannot be read is no header either: it is counted.
     QTest::newRow("gb18030 without a choice") << QTextCodec::codecForName("GB18030")->fromUnicode(
                                                      QString::fromUtf8(header) + QStringLiteral("s,No.9,王五,男,1970,175.0,,,\n"))
-                                              << 0 << 1 << QStringList();
+                                              << 0 << 2 << QStringList();
 }
 
 void TestPersonCsv::importRules()

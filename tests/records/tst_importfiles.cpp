@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -153,12 +154,14 @@ public:
         EncodingDialog dialog(parent, file, fileName, language);
         offered = dialog.chosen();
         summary = dialog.summaryLabel->text();
+        preview = dialog.previewText->toPlainText();
         file.seek(0);
         return offered;
     }
     QString language; // of the program
     QByteArray offered;
     QString summary;
+    QString preview;
 };
 
 } // namespace
@@ -181,6 +184,10 @@ private slots:
     void lastLineWithoutItsEnd();
     void reasonsInTheProgramsLanguage_data();
     void reasonsInTheProgramsLanguage();
+    void unreadableFirstLine_data();
+    void unreadableFirstLine();
+    void ownExportWithOneLineRetyped_data();
+    void ownExportWithOneLineRetyped();
 
 private:
     std::unique_ptr<ImportTestDay> day;
@@ -413,7 +420,9 @@ void TestImportFiles::throughEachImport_data()
         {"EUC-KR", chinese, {"김민수", "박지영"}, "이의사", "체지방률이 높습니다. 식단을 조절하세요.", false},
         {"windows-1251", chinese, {"Иванов Иван", "Петрова Анна"}, "Сидоров", "Повышенный процент жира.", true},
         {"windows-1250", chinese, {"Dvořák Jiří", "Nováková Eva"}, "Šťastná", "Příliš vysoký podíl tuku.", true},
-        {"windows-1252", chinese, {"Müller Gärtner", "Björk Søren"}, "Weiß", "Gewicht über Norm.", true},
+        // Text enough to tell Windows-1252 from Windows-1250.
+        {"windows-1252", chinese, {"Müller Gärtner", "Björk Søren"}, "Weiß",
+         "Gewicht über Norm; Ernährung ändern, Körperfett senken, Übungen.", true},
     };
     for (const auto &w : written) {
         QStringList lines, stored;
@@ -473,15 +482,22 @@ void TestImportFiles::throughEachImport_data()
         << chinese << QByteArray() << QString()
         << QStringList{QStringLiteral("[ 7] Ann 1980 5 12 -"), QStringLiteral("[8 ] Bo 1980 5 12 -")}
         << QStringLiteral("人员数据导入完成!\n导入 2 人,已存在 0 人,跳过 0 行");
+    // Text enough to tell Windows-1252 from Windows-1250 (a few names read
+    // as well in either; then the operator picks).
     QTest::newRow("persons: windows-1252 in the Chinese program")
         << QStringLiteral("persons")
         << encoded(QStringLiteral("UUID,UID,Name,Sex,BirthYear,Height,Phone,Note,BirthMonth,BirthDay\r\n")
                        + personLine(QStringLiteral("1"), QStringLiteral("Müller"), QStringLiteral("Gärtner"))
-                       + personLine(QStringLiteral("2"), QStringLiteral("Björk"), QStringLiteral("Søren")),
+                       + personLine(QStringLiteral("2"), QStringLiteral("Björk"), QStringLiteral("Søren"))
+                       + personLine(QStringLiteral("3"), QStringLiteral("Françoise Lefèvre"),
+                                    QStringLiteral("Élève à Genève très âgée"))
+                       + personLine(QStringLiteral("4"), QStringLiteral("Jürgen Größe"), QStringLiteral("Bäckerei")),
                    "windows-1252")
         << chinese << QByteArray("windows-1252") << checkThePreview
-        << QStringList{QStringLiteral("[1] Müller 1980 5 12 Gärtner"), QStringLiteral("[2] Björk 1980 5 12 Søren")}
-        << QStringLiteral("人员数据导入完成!\n导入 2 人,已存在 0 人,跳过 0 行");
+        << QStringList{QStringLiteral("[1] Müller 1980 5 12 Gärtner"), QStringLiteral("[2] Björk 1980 5 12 Søren"),
+                       QStringLiteral("[3] Françoise Lefèvre 1980 5 12 Élève à Genève très âgée"),
+                       QStringLiteral("[4] Jürgen Größe 1980 5 12 Bäckerei")}
+        << QStringLiteral("人员数据导入完成!\n导入 4 人,已存在 0 人,跳过 0 行");
 
     // A file without its caption line begins with a record: it is read as
     // one, never dropped as the caption.
@@ -873,6 +889,175 @@ void TestImportFiles::reasonsInTheProgramsLanguage()
     }
     // Every line was refused for a reason of its own.
     QVERIFY2(notifier.messages.last().text.count(QLatin1Char('\n')) >= 6, qPrintable(notifier.messages.last().text));
+}
+
+// A first line that cannot be read is no caption: in a file without one
+// it is counted and listed with its reason like any line that is not
+// read, and the encoding dialog does not say that every line can be read.
+// Each import, a line too long and a line with a NUL, alone in the file or
+// before a line that is read, in UTF-8 and in GB18030 (which is asked).
+void TestImportFiles::unreadableFirstLine_data()
+{
+    QTest::addColumn<QString>("import");
+    QTest::addColumn<QString>("fault");    // "too long" or "NUL"
+    QTest::addColumn<bool>("followed");    // a line that is read follows it
+    QTest::addColumn<QByteArray>("codec");
+    for (const char *import : {"results", "persons", "foods"})
+        for (const char *fault : {"too long", "NUL"})
+            for (bool followed : {false, true})
+                for (const char *codec : {"UTF-8", "GB18030"})
+                    QTest::addRow("%s, %s, %s, %s", import, fault, followed ? "followed" : "alone", codec)
+                        << QString::fromLatin1(import) << QString::fromLatin1(fault) << followed
+                        << QByteArray(codec);
+}
+
+void TestImportFiles::unreadableFirstLine()
+{
+    QFETCH(QString, import);
+    QFETCH(QString, fault);
+    QFETCH(bool, followed);
+    QFETCH(QByteArray, codec);
+    const bool tooLong = fault == QLatin1String("too long");
+    const QString badName = tooLong ? QString(csvtext::Reader::maxRecordBytes + 10, QLatin1Char('x'))
+                                    : QStringLiteral("张@伟").replace(QLatin1Char('@'), QChar(0));
+    const QString goodName = QStringLiteral("李娜");
+    // Words enough on the line that is read for GB18030 to be told surely.
+    const QString words = QStringLiteral("体脂率偏高，建议控制饮食并增加运动");
+    QString text, reason, told, query, lineWord = QStringLiteral("第1行: ");
+    std::function<void()> click;
+    if (import == QLatin1String("results")) {
+        text = resultLine(QStringLiteral("20260101080000"), QStringLiteral("1"), badName);
+        if (followed)
+            text += resultLine(QStringLiteral("20260102080000"), QStringLiteral("2"), goodName,
+                               {{"Doctor", QStringLiteral("王医生")}, {"Diagnosis", words}});
+        reason = tooLong ? QStringLiteral("这一行太长") : QStringLiteral("Name 含有空字符(NUL)");
+        told = QStringLiteral("读取 %1 行,导入 %2 条,已存在 0 条,跳过 1 行\n").arg(followed ? 2 : 1).arg(followed ? 1 : 0);
+        query = QStringLiteral("SELECT Name FROM Result");
+        click = [] {
+            resultdlg dialog{QString()};
+            dialog.importButton->click();
+        };
+    } else if (import == QLatin1String("persons")) {
+        text = personLine(QStringLiteral("1"), badName);
+        if (followed)
+            text += personLine(QStringLiteral("2"), goodName, words);
+        reason = tooLong ? QStringLiteral("这一行太长") : QStringLiteral("第3个字段含有空字符(NUL)");
+        lineWord = QStringLiteral("第 1 行: ");
+        told = QStringLiteral("导入 %1 人,已存在 0 人,跳过 1 行\n").arg(followed ? 1 : 0);
+        query = QStringLiteral("SELECT Name FROM Person");
+        click = [] {
+            userdlg dialog;
+            dialog.importButton->click();
+        };
+    } else {
+        text = foodLine(badName, QStringLiteral("新米"));
+        if (followed)
+            text += foodLine(goodName, words);
+        reason = tooLong ? QStringLiteral("这一行太长") : QStringLiteral("第1个字段含有空字符(NUL)");
+        told = QStringLiteral("导入 %1 种,已存在 0 种,跳过 1 行\n").arg(followed ? 1 : 0);
+        query = QStringLiteral("SELECT Name FROM food WHERE Name = '李娜'");
+        click = [] {
+            foodAdvice dialog(1, QString());
+            dialog.importFoodButton->click();
+        };
+    }
+    const QString path = day->filePath(QStringLiteral("import.csv"));
+    QVERIFY(writeFile(path, encoded(text, codec.constData())));
+    RecordingNotifier notifier;
+    EnterInEncodingDialog files;
+    files.answers << path;
+    click();
+    if (!files.encodingAsked.isEmpty()) {
+        QVERIFY2(!files.summary.contains(QStringLiteral("每一行都能读取")), qPrintable(files.summary));
+        QVERIFY2(files.summary.contains(QStringLiteral("有1行太长或含有空字符(NUL)")), qPrintable(files.summary));
+    }
+    QCOMPARE(rows(query), followed ? QStringList{goodName} : QStringList());
+    QVERIFY(!notifier.texts().isEmpty());
+    const QString last = notifier.texts().last();
+    QVERIFY2(last.contains(told + lineWord + reason), qPrintable(last.left(300)));
+}
+
+// The program's own result export (UTF-8, its caption in the language of
+// the program that wrote it) with one name retyped in another encoding:
+// UTF-8 is offered, every other line is stored as written, and the
+// retyped line alone is refused and named, in the question's preview
+// wherever it stands and at the end of the import.
+void TestImportFiles::ownExportWithOneLineRetyped_data()
+{
+    QTest::addColumn<QString>("qm");      // of the program that exported; empty: Chinese
+    QTest::addColumn<QString>("language"); // of the program that imports
+    QTest::addColumn<QByteArray>("codec"); // of the retyped line
+    QTest::addColumn<QString>("name");     // on the retyped line
+    QTest::addColumn<int>("count");        // UTF-8 lines
+    const struct
+    {
+        const char *qm;
+        QString language;
+    } programs[] = {{"", QStringLiteral("简体中文")},
+                    {"tarnwick_en_CN.qm", QStringLiteral("English")},
+                    {"tarnwick_pt_CN.qm", QStringLiteral("português")}};
+    const struct
+    {
+        const char *codec;
+        QString name;
+    } retyped[] = {{"windows-1252", QStringLiteral("João Gonçalves")},
+                   {"windows-1250", QStringLiteral("Ondřej Szűcs")},
+                   {"GB18030", QStringLiteral("陈静")}};
+    for (const auto &p : programs)
+        for (const auto &r : retyped)
+            for (int count : {1, 3, 12})
+                QTest::addRow("%s, %s, %d", p.qm[0] ? p.qm : "Chinese", r.codec, count)
+                    << QString::fromLatin1(p.qm) << p.language << QByteArray(r.codec) << r.name << count;
+}
+
+void TestImportFiles::ownExportWithOneLineRetyped()
+{
+    QFETCH(QString, qm);
+    QFETCH(QString, language);
+    QFETCH(QByteArray, codec);
+    QFETCH(QString, name);
+    QFETCH(int, count);
+    QString caption;
+    {
+        QTranslator translator;
+        if (!qm.isEmpty()) {
+            QVERIFY(translator.load(QDir(qEnvironmentVariable("QX_RUN_DIR")).filePath(qm)));
+            QCoreApplication::installTranslator(&translator);
+        }
+        caption = records::exportHeader();
+        QCoreApplication::removeTranslator(&translator);
+    }
+    const QStringList names{QStringLiteral("陈静"), QStringLiteral("张伟"), QStringLiteral("李娜")};
+    QByteArray file = (caption + QStringLiteral("\r\n")).toUtf8();
+    QStringList stored;
+    for (int i = 0; i < count; ++i) {
+        const QString testID =
+            QStringLiteral("202601") + QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0')) + QStringLiteral("080000");
+        file += resultLine(testID, QString::number(i + 1), names.at(i % 3)).toUtf8();
+        stored << QStringLiteral("%1 [%2] %3 Dr Dr").arg(testID).arg(i + 1).arg(names.at(i % 3));
+    }
+    // The last line of results.
+    file += encoded(resultLine(QStringLiteral("20260131080000"), QStringLiteral("99"), name), codec.constData());
+    const int retypedLine = count + 2;
+    const QString path = day->filePath(QStringLiteral("import.csv"));
+    QVERIFY(writeFile(path, file));
+    RecordingNotifier notifier;
+    EnterInEncodingDialog files;
+    files.language = language;
+    files.answers << path;
+    resultdlg dialog{QString()};
+    dialog.importButton->click();
+    QCOMPARE(files.encodingAsked.size(), 1);
+    QCOMPARE(files.offered, QByteArray("UTF-8"));
+    QCOMPARE(files.summary, QStringLiteral("按此编码，有1行无法读取：这些行不会导入，导入结束时会逐行列出。"));
+    QVERIFY2(files.preview.contains(QStringLiteral("第%1行: （无法按此编码读取）").arg(retypedLine)), qPrintable(files.preview));
+    QCOMPARE(rows(QStringLiteral("SELECT TestID, '[' || UID || ']', Name, Doctor, Diagnosis FROM Result ORDER BY TestID")),
+             stored);
+    QCOMPARE(notifier.texts(),
+             QStringList{QStringLiteral("信息已导入成功\n读取 %1 行,导入 %2 条,已存在 0 条,跳过 1 行\n第%3行: 无法按文件的编码读取")
+                             .arg(count + 1)
+                             .arg(count)
+                             .arg(retypedLine)});
 }
 
 int main(int argc, char *argv[])

@@ -15,6 +15,8 @@
 #include "tlsconfig.h"
 
 #include <QItemSelectionModel>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QMutex>
 #include <QThread>
 #include <QProgressDialog>
@@ -137,6 +139,7 @@ private slots:
     void nothingSelectedOrNoAddressSendsNothing();
     void largeSelectionGoesInParts_data();
     void largeSelectionGoesInParts();
+    void cancelEndsTheUpload_data();
     void cancelEndsTheUpload();
 
 private:
@@ -338,16 +341,25 @@ void TestResultDlgUpload::largeSelectionGoesInParts()
 }
 
 // Cancel in the progress dialog breaks off the part under way and sends no
-// other; the operator is told how far it came.
+// other; the operator is told how far it came: the part the server took
+// but did not answer is not known to have arrived, the others did not go.
+void TestResultDlgUpload::cancelEndsTheUpload_data()
+{
+    QTest::addColumn<int>("resultsPerPart");
+    for (int perPart : {1, 2, 3})
+        QTest::addRow("%d per part", perPart) << perPart;
+}
+
 void TestResultDlgUpload::cancelEndsTheUpload()
 {
+    QFETCH(int, resultsPerPart);
     HttpTestServer server;
     QVERIFY2(server.listen(), qPrintable(server.errorString()));
     server.route("POST", QStringLiteral("/batch"), HttpTestResponse::text("upload ok").delayed(20000));
     global::ServerAddress = server.url(QStringLiteral("/batch")).toString();
     RecordingNotifier notifier;
     resultdlg dialog{QString()};
-    dialog.batchUploadLimits.resultsPerPart = 1;
+    dialog.batchUploadLimits.resultsPerPart = resultsPerPart;
     selectTestIDs(dialog, kTestIDs);
     dialog.uploadButton->click();
     // The list goes on while the first part is under way.
@@ -360,8 +372,13 @@ void TestResultDlgUpload::cancelEndsTheUpload()
     QVERIFY(cancel);
     cancel->click();
     QVERIFY(waitUntil([&] { return !notifier.messages.isEmpty(); }, 60000));
-    QCOMPARE(notifier.messages.first().text, QStringLiteral("批量上传已取消。\n没有送达 3 条,请重新选择后再上传。"));
+    QString told = QStringLiteral("批量上传已取消。\n结果不明 %1 条:已发出,但没有等到服务器的回答,不知道它是否收到了。")
+                       .arg(resultsPerPart);
+    if (resultsPerPart < kTestIDs.size())
+        told += QStringLiteral("\n没有送达 %1 条,请重新选择后再上传。").arg(kTestIDs.size() - resultsPerPart);
+    QCOMPARE(notifier.messages.first().text, told);
     QCOMPARE(server.requests().size(), 1);
+    QCOMPARE(QJsonDocument::fromJson(server.requests().first().body).array().size(), resultsPerPart);
     QCOMPARE(dialog.uploader->running(), 0);
 }
 

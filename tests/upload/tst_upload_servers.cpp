@@ -29,7 +29,11 @@
 #include <QSqlQuery>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QFileInfo>
 #include <QtTest>
+
+#include <algorithm>
+#include <functional>
 
 #include <memory>
 
@@ -108,6 +112,8 @@ private slots:
     void noSavedPictureSendsNothing();
     void manyUploadsLeaveNoThreads();
     void ftpOutcomeHeldThroughALockWaitIsTold();
+    void cancelAfterTheDataWentOut_data();
+    void cancelAfterTheDataWentOut();
 
 private:
     QString savePicture(const QString &name);
@@ -572,11 +578,16 @@ void TestUploadServers::ftpGivenUpSaysWhatWentOut_data()
     QTest::addColumn<bool>("known");        // whether the picture is surely not on the server whole
     const QString silent = QStringLiteral("服务器%1在3秒内没有回答");
     const QString cut = QStringLiteral("。服务器上可能留下了不完整的文件%2,请删除它或重新上传");
+    // What the local socket took is no count of what reached the server:
+    // a server that stops reading at 64 KiB leaves a large file partly in
+    // the connection and a small one wholly in the system's buffers. Only
+    // what the server confirmed is told, and that the rest is not known.
+    const QString unconfirmed = silent + ",没有确认收到报告图片\\(共%3字节\\),不知道它收到了多少" + cut;
     QTest::newRow("none of it went out") << "silentAtStor" << 2000 << silent + ",报告图片没有发出" << true;
-    QTest::newRow("part of it went out")
-        << "stallsInFile" << 64 * 1024 * 1024 << silent + ",报告图片只发出了%3字节中的\\d+字节" + cut << true;
-    QTest::newRow("all of it went out, no word after")
-        << "silentAfterFile" << 2000 << silent + ",不知道它是否收到了报告图片" + cut << false;
+    QTest::newRow("the server stops reading a large file") << "stallsInFile" << 64 * 1024 * 1024 << unconfirmed << false;
+    QTest::newRow("the server stops reading a picture of 300 KB")
+        << "stallsInFile" << 300 * 1024 << unconfirmed << false;
+    QTest::newRow("all of it went out, no word after") << "silentAfterFile" << 2000 << unconfirmed << false;
     // A server for FTPS only is no wrong password.
     QTest::newRow("the server takes FTPS only")
         << "demandsTls" << 2000
@@ -585,9 +596,9 @@ void TestUploadServers::ftpGivenUpSaysWhatWentOut_data()
         << true;
 }
 
-// An FTP put given up after STOR says what this side knows went out (none,
-// part of it, all of it) and names a file it may have left on the server
-// cut; a server that takes only encrypted connections is told as such.
+// An FTP put given up after STOR says what this side knows: nothing went
+// out, or the server confirmed nothing of it and how much it took is not
+// known; and names a file it may have left on the server cut; a server that takes only encrypted connections is told as such.
 void TestUploadServers::ftpGivenUpSaysWhatWentOut()
 {
     QFETCH(QString, behaviour);
@@ -797,6 +808,89 @@ void TestUploadServers::ftpOutcomeHeldThroughALockWaitIsTold()
     QVERIFY2(done.at(0).at(3).toString().contains(QStringLiteral("已取消")),
              qPrintable(done.at(0).at(3).toString()));
     QCOMPARE(uploader.running(), 0);
+}
+
+// A send cancelled after its data reached the server, before the server
+// answered: the server holds it (whole), so it is never told as not
+// delivered; whether the server took it is not known. Each kind of send,
+// against the real servers.
+void TestUploadServers::cancelAfterTheDataWentOut_data()
+{
+    QTest::addColumn<QString>("kind"); // "json", "picture" or "ftp"
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("JSON post") << "json" << "已取消:结果数据已发出,没有等到服务器%1的回答,不知道它是否收到了";
+    QTest::newRow("picture post") << "picture" << "已取消:报告图片已发出,没有等到服务器%1的回答,不知道它是否收到了";
+    QTest::newRow("FTP put") << "ftp"
+                             << "已取消:报告图片已开始发送,服务器%1没有确认收到,不知道它收到了多少。"
+                                "服务器上可能留下了不完整的文件%2,请删除它或重新上传";
+}
+
+void TestUploadServers::cancelAfterTheDataWentOut()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    const QString name = QStringLiteral("A1_%1.jpg").arg(m_testID);
+    const QString saved = savePicture(name);
+    QVERIFY(!saved.isEmpty());
+    FtpTestServer::Options options;
+    options.behaviour = QStringLiteral("silentAfterFile");
+    FtpTestServer ftp(options);
+    upload::UploadSettings s = settings();
+    m_http->route("POST", QStringLiteral("/slow"), HttpTestResponse::text("ok").delayed(600000));
+    std::function<bool()> arrived;
+    QString server;
+    if (kind == QLatin1String("ftp")) {
+        QVERIFY2(ftp.start(), qPrintable(ftp.errorString()));
+        QVERIFY(QDir(ftp.rootPath()).mkpath(QStringLiteral("pictures")));
+        s = ftpSettings(ftp, 0, QStringLiteral("pictures"));
+        const QString onServer = ftp.rootPath() + QStringLiteral("/pictures/") + name;
+        arrived = [onServer] { return QFileInfo(onServer).size() == pictureBytes().size(); };
+        server = QStringLiteral("%1:%2").arg(ftp.host()).arg(ftp.port());
+        reason = reason.arg(server, QStringLiteral("/pictures/") + name);
+    } else {
+        const QUrl slow = m_http->url(QStringLiteral("/slow"));
+        // The picture goes after the result data the server took.
+        if (kind == QLatin1String("json")) {
+            s.serverAddress = slow.toString();
+            s.reportAddress.clear();
+        } else {
+            s.reportAddress = slow.toString();
+        }
+        arrived = [this] {
+            const QList<HttpTestRequest> requests = m_http->requests();
+            return std::any_of(requests.begin(), requests.end(),
+                               [](const HttpTestRequest &r) { return r.path == QLatin1String("/slow"); });
+        };
+        reason = reason.arg(serverOf(slow));
+    }
+    upload::ResultUploads uploads;
+    QSignalSpy done(&uploads, &upload::ResultUploads::transferFinished);
+    uploads.uploadStored(m_testID, saved, s);
+    QVERIFY2(waitUntil(arrived, 60000), qPrintable(ftp.logText()));
+    const Transfer cancelled = kind == QLatin1String("json") ? Transfer::Json
+                               : kind == QLatin1String("picture") ? Transfer::Picture
+                                                                  : Transfer::Ftp;
+    auto outcomeOf = [&]() -> const QList<QVariant> * {
+        for (const QList<QVariant> &d : qAsConst(done)) {
+            if (d.at(0).value<Transfer>() == cancelled)
+                return &d;
+        }
+        return nullptr;
+    };
+    QVERIFY(!outcomeOf());
+    uploads.uploader().abort(m_testID);
+    QVERIFY(waitUntil([&] { return outcomeOf() != nullptr; }, 60000));
+    const QList<QVariant> &outcome = *outcomeOf();
+    QVERIFY(!outcome.at(2).toBool());
+    // The progress that says the body went out may come after the cancel:
+    // then the reason does not say that it went out, but never that it
+    // was not delivered.
+    const QString told = outcome.at(3).toString();
+    QVERIFY2(told == reason || (kind != QLatin1String("ftp") && told == QStringLiteral("已取消:没有等到服务器%1的回答,不知道它是否收到了%2")
+                                                                          .arg(serverOf(m_http->url(QStringLiteral("/slow"))),
+                                                                               kind == QLatin1String("json") ? QStringLiteral("结果数据") : QStringLiteral("报告图片"))),
+             qPrintable(told));
+    QCOMPARE(outcome.at(5).toBool(), false); // not known
 }
 
 QTEST_GUILESS_MAIN(TestUploadServers)

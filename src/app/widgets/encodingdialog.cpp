@@ -85,18 +85,30 @@ void EncodingDialog::showPreview()
                      .arg(line.number)
                      .arg(line.clean     ? line.text
                               : line.tooLong ? tr("（这一行太长，不会导入）")
+                              : line.nul     ? tr("（这一行含有空字符(NUL)，不会导入）")
                                              : tr("（无法按此编码读取）"));
     previewText->setPlainText(lines.join(QLatin1Char('\n')));
+    // Lines the import refuses in any encoding are told first: then no
+    // sentence says that every line can be read.
+    const bool someUnreadable = preview.unreadable > 0;
+    const QString unreadable =
+        someUnreadable ? tr("有%1行太长或含有空字符(NUL)，用任何编码都不会导入，导入结束时会逐行列出。")
+                             .arg(preview.unreadable)
+                       : QString();
     if (!preview.error.isEmpty())
         summaryLabel->setText(tr("文件无法读取: %1").arg(preview.error));
     else if (preview.undecodable == 0 && chosen() == "UTF-8")
-        summaryLabel->setText(tr("按此编码，每一行都能读取。"));
+        summaryLabel->setText(someUnreadable ? unreadable + tr("按此编码，其余各行都能读取。")
+                                             : tr("按此编码，每一行都能读取。"));
     else if (preview.undecodable == 0 && textencoding::isSingleByte(chosen()))
         // Any byte is some letter in a code page: reading says nothing.
-        summaryLabel->setText(tr("此编码把任何字节都读成文字，能读取并不说明选对了：请核对预览中的姓名等文字是否正确。"));
+        summaryLabel->setText(unreadable
+                              + tr("此编码把任何字节都读成文字，能读取并不说明选对了：请核对预览中的姓名等文字是否正确。"));
     else if (preview.undecodable == 0)
-        summaryLabel->setText(tr("按此编码，每一行都能读取；请核对预览中的文字是否正确。"));
+        summaryLabel->setText(someUnreadable ? unreadable + tr("按此编码，其余各行都能读取；请核对预览中的文字是否正确。")
+                                             : tr("按此编码，每一行都能读取；请核对预览中的文字是否正确。"));
     else
-        summaryLabel->setText(tr("按此编码，有%1行无法读取：这些行不会导入，导入结束时会逐行列出。")
-                                  .arg(preview.undecodable));
+        summaryLabel->setText(unreadable
+                              + tr("按此编码，有%1行无法读取：这些行不会导入，导入结束时会逐行列出。")
+                                    .arg(preview.undecodable));
 }

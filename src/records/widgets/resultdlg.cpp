@@ -906,6 +906,8 @@ void resultdlg::batchUploadFinished(const records::BatchUploadOutcome &outcome)
     QStringList details;
     if (outcome.parts.size() > 1)
         details << tr("已送达 %1 条,分部分发送:%2").arg(outcome.delivered).arg(records::partsText(outcome.parts));
+    if (outcome.unknown > 0)
+        details << tr("结果不明 %1 条:已发出,但没有等到服务器的回答,不知道它是否收到了。").arg(outcome.unknown);
     if (outcome.notSent() > 0 && !outcome.ok())
         details << tr("没有送达 %1 条,请重新选择后再上传。").arg(outcome.notSent());
     if (outcome.withoutRow > 0)

@@ -95,6 +95,14 @@
         <source>共 %1 个: </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>请排除问题后用“上传数据”(逐条)重新发送失败的结果(%1);数据列表的“批量上传”只发送到%2。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ElidedLine</name>
@@ -175,6 +183,22 @@
     </message>
     <message>
         <source>导入这一行</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>（这一行含有空字符(NUL)，不会导入）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>有%1行太长或含有空字符(NUL)，用任何编码都不会导入，导入结束时会逐行列出。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>按此编码，其余各行都能读取。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>按此编码，其余各行都能读取；请核对预览中的文字是否正确。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4329,6 +4353,10 @@
         <source>%1 含有空字符(NUL)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>(结果不明)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>records::BatchUpload</name>
@@ -4976,6 +5004,10 @@
     </message>
     <message>
         <source>已取消,没有导出任何数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>结果不明 %1 条:已发出,但没有等到服务器的回答,不知道它是否收到了。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5863,7 +5895,19 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>,%1只发出了%2字节中的%3字节</source>
+        <source>已取消:%1已开始发送,服务器%2没有确认收到,不知道它收到了多少</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>,没有确认收到%1(共%2字节),不知道它收到了多少</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已取消:%1已发出,没有等到服务器%2的回答,不知道它是否收到了</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已取消:没有等到服务器%1的回答,不知道它是否收到了%2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -94,6 +94,14 @@
         <source>共 %1 个: </source>
         <translation>%1 in all: </translation>
     </message>
+    <message>
+        <source>请排除问题后用“上传数据”(逐条)重新发送失败的结果(%1);数据列表的“批量上传”只发送到%2。</source>
+        <translation>Once the problem is solved, send the failed results again with "Upload" (one by one) (%1); "Batch upload" in the data list sends only to %2.</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>ElidedLine</name>
@@ -175,6 +183,22 @@
     <message>
         <source>导入这一行</source>
         <translation>Import this line</translation>
+    </message>
+    <message>
+        <source>（这一行含有空字符(NUL)，不会导入）</source>
+        <translation>(this line holds a NUL character and will not be imported)</translation>
+    </message>
+    <message>
+        <source>有%1行太长或含有空字符(NUL)，用任何编码都不会导入，导入结束时会逐行列出。</source>
+        <translation>%1 lines are too long or hold a NUL character: they will not be imported in any encoding and are listed at the end of the import. </translation>
+    </message>
+    <message>
+        <source>按此编码，其余各行都能读取。</source>
+        <translation>In this encoding every other line can be read.</translation>
+    </message>
+    <message>
+        <source>按此编码，其余各行都能读取；请核对预览中的文字是否正确。</source>
+        <translation>In this encoding every other line can be read; check that the text in the preview is right.</translation>
     </message>
 </context>
 <context>
@@ -4332,6 +4356,10 @@ Import this line, or skip it?</translation>
         <source>%1 含有空字符(NUL)</source>
         <translation>%1 holds a NUL character</translation>
     </message>
+    <message>
+        <source>(结果不明)</source>
+        <translation>(outcome unknown)</translation>
+    </message>
 </context>
 <context>
     <name>records::BatchUpload</name>
@@ -4980,6 +5008,10 @@ Import this line, or skip it?</translation>
     <message>
         <source>已取消,没有导出任何数据</source>
         <translation>Cancelled; nothing was exported</translation>
+    </message>
+    <message>
+        <source>结果不明 %1 条:已发出,但没有等到服务器的回答,不知道它是否收到了。</source>
+        <translation>%1 results outcome unknown: they were sent, but no answer of the server came; whether it received them is not known.</translation>
     </message>
 </context>
 <context>
@@ -5876,8 +5908,20 @@ Close the program, replace quenmoraxdb.db with the latest backup (the .db file i
         <translation>: %1 was not sent</translation>
     </message>
     <message>
-        <source>,%1只发出了%2字节中的%3字节</source>
-        <translation>: only %3 of the %2 bytes of %1 were sent</translation>
+        <source>已取消:%1已开始发送,服务器%2没有确认收到,不知道它收到了多少</source>
+        <translation>cancelled: %1 had begun to go out and server %2 confirmed nothing of it; how much it received is not known</translation>
+    </message>
+    <message>
+        <source>,没有确认收到%1(共%2字节),不知道它收到了多少</source>
+        <translation>: it confirmed nothing of %1 (%2 bytes); how much it received is not known</translation>
+    </message>
+    <message>
+        <source>已取消:%1已发出,没有等到服务器%2的回答,不知道它是否收到了</source>
+        <translation>cancelled: %1 was sent and the answer of server %2 was not awaited; whether it received it is not known</translation>
+    </message>
+    <message>
+        <source>已取消:没有等到服务器%1的回答,不知道它是否收到了%2</source>
+        <translation>cancelled: the answer of server %1 was not awaited; whether it received %2 is not known</translation>
     </message>
 </context>
 <context>

@@ -94,6 +94,14 @@
         <source>共 %1 个: </source>
         <translation>%1 no total: </translation>
     </message>
+    <message>
+        <source>请排除问题后用“上传数据”(逐条)重新发送失败的结果(%1);数据列表的“批量上传”只发送到%2。</source>
+        <translation>Resolvido o problema, envie novamente os resultados com falha com "Enviar dados" (um a um) (%1); o "Envio em lote" da lista de dados envia só para %2.</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>ElidedLine</name>
@@ -175,6 +183,22 @@
     <message>
         <source>导入这一行</source>
         <translation>Importar esta linha</translation>
+    </message>
+    <message>
+        <source>（这一行含有空字符(NUL)，不会导入）</source>
+        <translation>(esta linha contém um caractere NUL e não será importada)</translation>
+    </message>
+    <message>
+        <source>有%1行太长或含有空字符(NUL)，用任何编码都不会导入，导入结束时会逐行列出。</source>
+        <translation>%1 linhas são longas demais ou contêm um caractere NUL: não serão importadas em nenhuma codificação e serão listadas no fim da importação. </translation>
+    </message>
+    <message>
+        <source>按此编码，其余各行都能读取。</source>
+        <translation>Nesta codificação todas as outras linhas podem ser lidas.</translation>
+    </message>
+    <message>
+        <source>按此编码，其余各行都能读取；请核对预览中的文字是否正确。</source>
+        <translation>Nesta codificação todas as outras linhas podem ser lidas; confira se o texto da prévia está correto.</translation>
     </message>
 </context>
 <context>
@@ -4332,6 +4356,10 @@ Importar esta linha ou ignorá-la?</translation>
         <source>%1 含有空字符(NUL)</source>
         <translation>%1 contém um caractere NUL</translation>
     </message>
+    <message>
+        <source>(结果不明)</source>
+        <translation>(resultado desconhecido)</translation>
+    </message>
 </context>
 <context>
     <name>records::BatchUpload</name>
@@ -4980,6 +5008,10 @@ Importar esta linha ou ignorá-la?</translation>
     <message>
         <source>已取消,没有导出任何数据</source>
         <translation>Cancelado; nada foi exportado</translation>
+    </message>
+    <message>
+        <source>结果不明 %1 条:已发出,但没有等到服务器的回答,不知道它是否收到了。</source>
+        <translation>%1 resultados com resultado desconhecido: foram enviados, mas a resposta do servidor não veio; não se sabe se os recebeu.</translation>
     </message>
 </context>
 <context>
@@ -5876,8 +5908,20 @@ Feche o programa, substitua quenmoraxdb.db pelo backup mais recente (o arquivo .
         <translation>: %1 não foi enviada</translation>
     </message>
     <message>
-        <source>,%1只发出了%2字节中的%3字节</source>
-        <translation>: só %3 dos %2 bytes de %1 foram enviados</translation>
+        <source>已取消:%1已开始发送,服务器%2没有确认收到,不知道它收到了多少</source>
+        <translation>cancelado: %1 começou a ser enviada e o servidor %2 não confirmou nada; não se sabe quanto recebeu</translation>
+    </message>
+    <message>
+        <source>,没有确认收到%1(共%2字节),不知道它收到了多少</source>
+        <translation>: não confirmou nada de %1 (%2 bytes); não se sabe quanto recebeu</translation>
+    </message>
+    <message>
+        <source>已取消:%1已发出,没有等到服务器%2的回答,不知道它是否收到了</source>
+        <translation>cancelado: %1 foi enviada e a resposta do servidor %2 não foi aguardada; não se sabe se a recebeu</translation>
+    </message>
+    <message>
+        <source>已取消:没有等到服务器%1的回答,不知道它是否收到了%2</source>
+        <translation>cancelado: a resposta do servidor %1 não foi aguardada; não se sabe se recebeu %2</translation>
     </message>
 </context>
 <context>
