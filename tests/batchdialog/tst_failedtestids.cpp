@@ -181,6 +181,7 @@ void TestFailedTestIds::shownToolTipFitsTheScreen()
                             .arg(room.width())
                             .arg(room.height())));
     QToolTip::hideText();
+}
 
 // The advice at a batch's end names only ways that send to the destinations
 // that failed: the data list's batch upload sends only to the result server.
