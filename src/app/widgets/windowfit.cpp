@@ -228,7 +228,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if ((event->type() == QEvent::LayoutRequest || event->type() == QEvent::Resize) && !m_pending) {
+        if ((event->type() == QEvent::LayoutRequest || event->type() == QEvent::Resize) && !m_pending
+            && !m_measuring) {
             m_pending = true;
             const QPointer<QWidget> window = static_cast<QWidget *>(watched);
             // A posted call, after the window's own layout: it runs inside a
@@ -237,8 +238,16 @@ protected:
                 this,
                 [this, window] {
                     m_pending = false;
-                    if (window)
-                        keepOnScreen(window);
+                    if (!window)
+                        return;
+                    // Measuring the window asks its layouts again: what it
+                    // asked is done here, not taken for a change of the
+                    // window's own (it would measure again, and so on
+                    // without end).
+                    m_measuring = true;
+                    keepOnScreen(window);
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                    m_measuring = false;
                 },
                 Qt::QueuedConnection);
         }
@@ -263,6 +272,7 @@ private:
     }
 
     bool m_pending = false;
+    bool m_measuring = false;
 };
 
 } // namespace
