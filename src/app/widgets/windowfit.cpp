@@ -228,8 +228,25 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if ((event->type() == QEvent::LayoutRequest || event->type() == QEvent::Resize) && !m_pending
-            && !m_measuring) {
+        // A layout asked again, a size or a place given (also by the window
+        // manager, which may put the frame partly off the screen).
+        const bool changed = event->type() == QEvent::LayoutRequest || event->type() == QEvent::Resize
+                             || event->type() == QEvent::Move || event->type() == QEvent::Show;
+        if (event->type() == QEvent::Show) {
+            // The window manager frames and places a window shown some time
+            // after: looked at again a few times while it settles.
+            const QPointer<QWidget> window = static_cast<QWidget *>(watched);
+            for (int ms : {150, 600, 2000})
+                QTimer::singleShot(ms, this, [this, window] {
+                    if (!window || !window->isVisible())
+                        return;
+                    m_measuring = true;
+                    keepOnScreen(window);
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                    m_measuring = false;
+                });
+        }
+        if (changed && !m_pending && !m_measuring) {
             m_pending = true;
             const QPointer<QWidget> window = static_cast<QWidget *>(watched);
             // A posted call, after the window's own layout: it runs inside a
