@@ -889,7 +889,11 @@ void MainWindow::bindPersonModel()
     personView->setSelectionBehavior(QAbstractItemView::SelectRows);
     personView->setSelectionMode(QAbstractItemView::SingleSelection);
     applyPersonColumns();
-    uidEdit->setText(QString::number(personModel->rowCount() + 1));
+    // A number worked out from the register only once it was read: a list
+    // that could not be read (another program holds the database) counts
+    // no one, and "1" would be a number of nobody's choosing.
+    if (personModel->lastError().isEmpty())
+        uidEdit->setText(QString::number(personModel->rowCount() + 1));
     resultModel = new QSqlQueryModel(this);
     resultSearchEdit = new QLineEdit(this);
     resultSearchEdit->hide();

@@ -26,7 +26,9 @@ public:
         QString user = QStringLiteral("qxuser");
         QString password = QStringLiteral("qx-user-pw");
         QString superPassword = QStringLiteral("qx-super-pw");
-        int startTimeoutMs = 60000;
+        // A deadline for a loaded machine of two cores, where a start has
+        // been seen to take over a minute; a start that succeeds ends it.
+        int startTimeoutMs = 180000;
         // Where initdb, pg_ctl and postgres are; empty: the newest
         // /usr/lib/postgresql/<version>/bin (Debian package postgresql).
         QString binDir;
