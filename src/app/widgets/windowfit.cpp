@@ -238,12 +238,8 @@ protected:
             const QPointer<QWidget> window = static_cast<QWidget *>(watched);
             for (int ms : {150, 600, 2000})
                 QTimer::singleShot(ms, this, [this, window] {
-                    if (!window || !window->isVisible())
-                        return;
-                    m_measuring = true;
-                    keepOnScreen(window);
-                    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-                    m_measuring = false;
+                    if (window && window->isVisible())
+                        look(window);
                 });
         }
         if (changed && !m_pending && !m_measuring) {
@@ -255,16 +251,8 @@ protected:
                 this,
                 [this, window] {
                     m_pending = false;
-                    if (!window)
-                        return;
-                    // Measuring the window asks its layouts again: what it
-                    // asked is done here, not taken for a change of the
-                    // window's own (it would measure again, and so on
-                    // without end).
-                    m_measuring = true;
-                    keepOnScreen(window);
-                    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-                    m_measuring = false;
+                    if (window)
+                        look(window);
                 },
                 Qt::QueuedConnection);
         }
@@ -272,6 +260,17 @@ protected:
     }
 
 private:
+    void look(QWidget *window)
+    {
+        // Measuring the window asks its layouts again: what it asked is
+        // done here, not taken for a change of the window's own (it would
+        // measure again, and so on without end).
+        m_measuring = true;
+        keepOnScreen(window);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        m_measuring = false;
+    }
+
     static void keepOnScreen(QWidget *window)
     {
         const QSize room = roomFor(window);
