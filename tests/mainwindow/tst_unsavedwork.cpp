@@ -561,7 +561,7 @@ void TestUnsavedWork::typedWorkStaysUntilTheOperatorSays()
         const QModelIndex other = personRow(QStringLiteral("P2"));
         QTest::mouseClick(w.personView->viewport(), Qt::LeftButton, {}, w.personView->visualRect(other).center());
         // Once the click is over, the list marks the person the panel shows.
-        QTest::qWait(0);
+        QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
         held.reset();
         QCOMPARE(asked(), 1);
@@ -633,7 +633,7 @@ void TestUnsavedWork::typedWorkStaysUntilTheOperatorSays()
             if (work == QLatin1String("diet food fat"))
                 typeInto(diet->fatEdit, QStringLiteral("12.5"));
             click(foodRow(QStringLiteral("AAB other")));
-            QTest::qWait(0);
+            QCoreApplication::sendPostedEvents();
             QCoreApplication::processEvents();
             const bool typed = work == QLatin1String("diet food fat");
             QCOMPARE(asked(), typed ? 1 : 0);
