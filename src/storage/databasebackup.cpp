@@ -15,8 +15,12 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryFile>
+#include <QThread>
 
 #include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <thread>
 #include <optional>
 
 namespace {
@@ -47,6 +51,12 @@ struct Copied
 Copied copyDatabase(const QString &databaseFile, const QString &options, int lockWaitMs, const QString &into)
 {
     Copied copied;
+    // On the GUI thread the program's own wait, with its passes; on a
+    // thread of its own SQLite's, in slices.
+    const QCoreApplication *app = QCoreApplication::instance();
+    const bool onGuiThread = app && QThread::currentThread() == app->thread();
+    const std::atomic<bool> neverStopped{false};
+    const storage::LockWait::StoppableWait threadWait{lockWaitMs, &neverStopped};
     const QString connection = QStringLiteral("qx_backup_source");
     {
         QSqlDatabase source = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
@@ -57,7 +67,10 @@ Copied copyDatabase(const QString &databaseFile, const QString &options, int loc
         if (!source.open()) {
             failure = source.lastError();
         } else {
-            storage::LockWait::install(source, lockWaitMs);
+            if (onGuiThread)
+                storage::LockWait::install(source, lockWaitMs);
+            else
+                storage::LockWait::installStoppable(source, &threadWait);
             before = rowCount(source, "Result", &failure);
             if (before) {
                 QSqlQuery vacuum(source);
@@ -169,12 +182,67 @@ void removeLeftParts(const QDir &folder)
     }
 }
 
+// What a backup tells while it is made, from its own thread.
+struct BackupSteps
+{
+    std::function<void(const QString &part)> writing; // the copy is written into `part`
+    std::function<void()> checking;                   // and is now checked
+};
+
+BackupResult makeBackup(const QString &databaseFile, const QString &options, const QString &backupFolder,
+                        const QDateTime &now, const BackupSteps &steps);
+
 } // namespace
 
 BackupResult backupDatabase(const QSqlDatabase &database, const QString &backupFolder, const QDateTime &now)
 {
-    BackupResult result;
+    return makeBackup(database.databaseName(), database.connectOptions(), backupFolder, now, {});
+}
+
+BackupResult backupDatabaseHeld(const QSqlDatabase &database, const QString &backupFolder, const QDateTime &now,
+                                const std::function<void(const BackupProgress &)> &shown)
+{
     const QString databaseFile = database.databaseName();
+    const QString options = database.connectOptions();
+    BackupProgress progress;
+    progress.total = QFileInfo(databaseFile).size() + QFileInfo(databaseFile + QStringLiteral("-wal")).size();
+    std::mutex lock;
+    QString part;
+    std::atomic<bool> checking{false}, done{false};
+    BackupSteps steps;
+    steps.writing = [&](const QString &path) {
+        const std::lock_guard<std::mutex> hold(lock);
+        part = path;
+    };
+    steps.checking = [&] { checking = true; };
+    BackupResult result;
+    std::thread worker([&] {
+        result = makeBackup(databaseFile, options, backupFolder, now, steps);
+        done = true;
+    });
+    storage::LockWait::instance().holdWhile([&] { return !done; },
+                                            [&] {
+                                                QString path;
+                                                {
+                                                    const std::lock_guard<std::mutex> hold(lock);
+                                                    path = part;
+                                                }
+                                                if (!path.isEmpty())
+                                                    progress.written = QFileInfo(path).size();
+                                                progress.checking = checking;
+                                                if (shown)
+                                                    shown(progress);
+                                            });
+    worker.join();
+    return result;
+}
+
+namespace {
+
+BackupResult makeBackup(const QString &databaseFile, const QString &options, const QString &backupFolder,
+                        const QDateTime &now, const BackupSteps &steps)
+{
+    BackupResult result;
     qDebug() << (QFile::exists(databaseFile) ? "dbfile exists" : "dbfile does not exists");
     const QString stamp = now.toString(QStringLiteral("yyyyMMddhhmmss"));
     const QDir folder(QDir::cleanPath(QFileInfo(backupFolder).absoluteFilePath()));
@@ -206,11 +274,15 @@ BackupResult backupDatabase(const QSqlDatabase &database, const QString &backupF
                 if (!named)
                     QFile::remove(partPath);
             });
-            const QString options = database.connectOptions();
+            if (steps.writing)
+                steps.writing(partPath);
             const Copied copied = copyDatabase(databaseFile, options, lockWaitOf(options), partPath);
             result.error = copied.error;
-            if (result.error.isEmpty())
+            if (result.error.isEmpty()) {
+                if (steps.checking)
+                    steps.checking();
                 result.error = checkBackup(partPath, copied.least, copied.most, &result);
+            }
             if (result.error.isEmpty()) {
                 QFile backup(partPath);
                 named = backup.rename(result.target);
@@ -229,3 +301,5 @@ BackupResult backupDatabase(const QSqlDatabase &database, const QString &backupF
     qDebug() << result.ok << result.error << "results:" << result.results << "persons:" << result.persons;
     return result;
 }
+
+} // namespace

@@ -4,6 +4,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <functional>
+
 // A backup of the database under the backup folder, named "quenmoraxdb" +
 // yyyyMMddhhmmss + ".db". The folder is made when it is missing (a fresh
 // installation has none); an existing backup is never replaced, and a
@@ -27,3 +29,19 @@ struct BackupResult
 // connection of its own, waiting for a lock another program holds as long
 // as the program's connection does.
 BackupResult backupDatabase(const QSqlDatabase &database, const QString &backupFolder, const QDateTime &now);
+
+// How far a backup made by backupDatabaseHeld() is.
+struct BackupProgress
+{
+    qint64 written = 0; // bytes of the copy written so far
+    qint64 total = 0;   // about what the copy will take (the database's files)
+    bool checking = false; // copied; the copy is being checked
+};
+
+// The same backup, made on a thread of its own while the program is held as
+// for a wait for the database (the windows painted, nothing written beside
+// it, the operator's input kept until it is done): `shown` is called on the
+// GUI thread every few hundredths of a second with how far it is. GUI
+// thread only.
+BackupResult backupDatabaseHeld(const QSqlDatabase &database, const QString &backupFolder, const QDateTime &now,
+                                const std::function<void(const BackupProgress &)> &shown);

@@ -203,6 +203,21 @@ int LockWait::busy(int count, int limitMs)
     return 1;
 }
 
+void LockWait::holdWhile(const std::function<bool()> &busy, const std::function<void()> &turn)
+{
+    m_underWay = true;
+    ++m_inBusy;
+    while (busy()) {
+        pass();
+        if (turn)
+            turn();
+        if (busy())
+            QThread::msleep(kSliceMs);
+    }
+    --m_inBusy;
+    checkLater();
+}
+
 void LockWait::pass()
 {
     QCoreApplication *app = QCoreApplication::instance();

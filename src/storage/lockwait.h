@@ -131,6 +131,14 @@ public:
         Quiet &operator=(const Quiet &) = delete;
     };
 
+    // Holds the program as a statement's wait does (above: the windows are
+    // painted; the operator's input, timers, sockets and what whenFree()
+    // is given wait) while `busy` answers true, for work of a thread of its
+    // own that the program must not write beside (a backup): `turn` runs
+    // on the GUI thread between two passes (a progress shown), and must
+    // start no statement. GUI thread only.
+    void holdWhile(const std::function<bool()> &busy, const std::function<void()> &turn);
+
     // What the operator is told while a statement waits (UI language).
     static QString operatorText(qint64 waitedMs, int limitMs);
 

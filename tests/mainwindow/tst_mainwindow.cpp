@@ -38,6 +38,7 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QTableWidget>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QApplication>
 #include <QCursor>
@@ -1457,8 +1458,9 @@ void TestMainWindow::dataListShowsAllResultsOrThePersons()
 
 // Every window that reads a long list before it shows (the data list, one
 // person's list, the person list dialog) shows the busy pointer from the
-// first turn of the event loop after the click, and no longer once it
-// shows: the operator is never left with a still window and no sign.
+// first turn of the event loop after the click until it is on the screen
+// and drawn, and no longer: the operator is never left with a still window
+// and no sign.
 void TestMainWindow::longListsShowTheBusyPointerUntilTheyShow_data()
 {
     QTest::addColumn<QString>("click");
@@ -1474,15 +1476,26 @@ void TestMainWindow::longListsShowTheBusyPointerUntilTheyShow()
     MainWindow w;
     QVERIFY(choosePerson(w, QStringLiteral("B1")));
     QVERIFY(!QApplication::overrideCursor());
-    bool busyAtFirstTurn = false, busyWhenShown = true;
+    bool busyAtFirstTurn = false, busyWhenOpened = false, drawnThenNotBusy = false;
     int shown = 0;
     QTimer::singleShot(0, &w, [&] {
         busyAtFirstTurn = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
     });
     connect(&w, &MainWindow::dialogOpened, [&](QDialog *dialog) {
         ++shown;
-        busyWhenShown = QApplication::overrideCursor() != nullptr;
-        QTimer::singleShot(0, dialog, &QDialog::reject);
+        busyWhenOpened = QApplication::overrideCursor() != nullptr;
+        // Closed once it is drawn and the pointer is plain again (or after
+        // a bound, the check failing).
+        auto *look = new QTimer(dialog);
+        QElapsedTimer bound;
+        bound.start();
+        connect(look, &QTimer::timeout, dialog, [&drawnThenNotBusy, dialog, bound] {
+            const bool drawn = dialog->windowHandle() && dialog->windowHandle()->isExposed();
+            drawnThenNotBusy = drawn && !QApplication::overrideCursor();
+            if (drawnThenNotBusy || bound.elapsed() > 10000)
+                dialog->reject();
+        });
+        look->start(5);
     });
     if (click == QLatin1String("dataList"))
         w.dataListAction->trigger();
@@ -1492,7 +1505,8 @@ void TestMainWindow::longListsShowTheBusyPointerUntilTheyShow()
         w.usersAction->trigger();
     QCOMPARE(shown, 1);
     QVERIFY(busyAtFirstTurn);
-    QVERIFY(!busyWhenShown);
+    QVERIFY(busyWhenOpened);
+    QVERIFY(drawnThenNotBusy);
     QVERIFY(!QApplication::overrideCursor());
 }
 

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QThread>
 #include <QWindow>
 
 void startProgress(QProgressDialog *dialog, int total, const QString &title)
@@ -19,22 +20,77 @@ void startProgress(QProgressDialog *dialog, int total, const QString &title)
     dialog->setValue(0);
 }
 
+namespace {
+
+bool waitingForTheWindowSystem(const QWidget *window)
+{
+    return window->isVisible() && window->windowHandle() && !window->windowHandle()->isExposed();
+}
+
+// Ends a busy pointer after the first paint of a window that the window
+// system shows: the end is posted, so it comes after the paint was handed
+// over.
+class EndOnceDrawn : public QObject
+{
+public:
+    EndOnceDrawn(QWidget *window, std::shared_ptr<bool> on)
+        : QObject(window)
+        , m_on(std::move(on))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !m_posted) {
+            const auto *window = static_cast<QWidget *>(watched);
+            if (window->windowHandle() && window->windowHandle()->isExposed()) {
+                m_posted = true;
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        if (*m_on) {
+                            *m_on = false;
+                            QApplication::restoreOverrideCursor();
+                        }
+                        deleteLater();
+                    },
+                    Qt::QueuedConnection);
+            }
+        }
+        return false;
+    }
+
+private:
+    std::shared_ptr<bool> m_on;
+    bool m_posted = false;
+};
+
+} // namespace
+
 void drawProgressNow(QProgressDialog *dialog)
 {
-    // A window shown is drawn only once the window system has mapped it:
-    // waited for a moment at most, then drawn at once.
-    QElapsedTimer waited;
-    waited.start();
-    while (dialog->isVisible() && dialog->windowHandle() && !dialog->windowHandle()->isExposed()
-           && waited.elapsed() < 100)
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers
-                                            | QEventLoop::X11ExcludeTimers,
-                                        5);
+    // A window shown is drawn only once the window system has mapped it.
+    // Meanwhile the windows are painted, the operator's input waits, and
+    // the pointer says the program works.
+    if (waitingForTheWindowSystem(dialog)) {
+        BusyPointer busy;
+        QElapsedTimer waited;
+        waited.start();
+        while (waitingForTheWindowSystem(dialog) && waited.elapsed() < 2000) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers
+                                            | QEventLoop::X11ExcludeTimers);
+            if (waitingForTheWindowSystem(dialog))
+                QThread::msleep(2);
+        }
+    }
     if (dialog->isVisible())
         dialog->repaint();
 }
 
 BusyPointer::BusyPointer()
+    : m_on(std::make_shared<bool>(true))
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -42,7 +98,21 @@ BusyPointer::BusyPointer()
 
 BusyPointer::~BusyPointer()
 {
+    end();
+}
+
+void BusyPointer::end()
+{
+    if (!*m_on)
+        return;
+    *m_on = false;
     QApplication::restoreOverrideCursor();
+}
+
+void BusyPointer::endOnceDrawn(QWidget *window)
+{
+    if (*m_on)
+        new EndOnceDrawn(window, m_on);
 }
 
 void keepUntilClosed(QProgressDialog *dialog)

@@ -3,9 +3,11 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class ProgressPace;
 class QProgressDialog;
+class QWidget;
 
 // The two helpers every long list operation uses to show its progress.
 
@@ -15,15 +17,17 @@ void startProgress(QProgressDialog *dialog, int total, const QString &title);
 
 // Draws a progress just started on the screen before work that holds the
 // window's thread for a while without a step (a file read for its
-// encoding, a delete's first rows): returns once it is drawn (waiting for
-// the window system at most 100 ms), so that work never runs without a
-// sign.
+// encoding, a delete's first rows): returns once it is drawn, so that work
+// never runs without a sign. A window manager maps a new window only after
+// a round trip or two, longer on a loaded machine: the pointer shows the
+// program busy while the dialog is waited for (two seconds at most), and
+// the dialog is drawn once the window system shows it.
 void drawProgressNow(QProgressDialog *dialog);
 
 // The pointer shows the program busy from the making of this object to its
 // end, shown at once (the window system gets the change before the work
 // starts): for a window that reads a long list before it can show, made
-// right after the click and ended before the window opens.
+// right after the click.
 class BusyPointer
 {
 public:
@@ -31,6 +35,17 @@ public:
     ~BusyPointer();
     BusyPointer(const BusyPointer &) = delete;
     BusyPointer &operator=(const BusyPointer &) = delete;
+
+    // Ends the busy pointer once `window` is on the screen and drawn (its
+    // first paint while the window system shows it has been handed over),
+    // or at the end of this object, whichever comes first: the pointer
+    // says the program works until the operator sees the window.
+    void endOnceDrawn(QWidget *window);
+    // Ends it now (once; the end of the object then does nothing).
+    void end();
+
+private:
+    std::shared_ptr<bool> m_on;
 };
 
 // Keeps the dialog up from the click until the caller closes it, after the

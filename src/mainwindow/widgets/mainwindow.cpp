@@ -66,6 +66,9 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QElapsedTimer>
+#include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QStringListModel>
@@ -1542,10 +1545,10 @@ void MainWindow::dataListWithPerson()
 void MainWindow::openDataList(const QString &uid)
 {
     // A long list takes a moment to read its rows before it shows: the
-    // pointer says so from the click on.
-    std::optional<BusyPointer> busy(std::in_place);
+    // pointer says so from the click on, until the list is on the screen.
+    BusyPointer busy;
     resultdlg dialog(uid);
-    busy.reset();
+    busy.endOnceDrawn(&dialog);
     // The window shows each result the list puts in focus, while the list
     // is open.
     connect(&dialog, SIGNAL(signDisplayData()), this, SLOT(displayData()));
@@ -1859,13 +1862,17 @@ void MainWindow::usersList()
 {
     qDebug() << "usersList function";
     // The register is read before the window shows (a moment with many
-    // persons): the pointer says so from the click on.
+    // persons): the pointer says so from the click on, until the window is
+    // on the screen.
     std::optional<BusyPointer> busy(std::in_place);
     auto *dialog = new userdlg;
-    busy.reset();
+    busy->endOnceDrawn(dialog);
     connect(dialog, SIGNAL(signrefreshPerson()), this, SLOT(refreshPerson()));
     openDialog(dialog);
     disconnect(dialog, SIGNAL(signrefreshPerson()), this, SLOT(refreshPerson()));
+    busy.reset();
+    // And while the register is listed again here, once it is closed.
+    BusyPointer relisting;
     refreshPerson();
     delete dialog;
 }
@@ -2077,8 +2084,35 @@ void MainWindow::config()
 void MainWindow::DBbackup()
 {
     qDebug() << "DBbackup function";
-    const BackupResult result =
-        backupDatabase(QSqlDatabase::database(), QStringLiteral("../backup/"), Clock::instance().now());
+    // The copy is made on a thread of its own: the window is painted and
+    // shows how far it is, and the program writes nothing beside it.
+    QProgressDialog progress(this);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setCancelButton(nullptr);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    startProgress(&progress, 100, tr("数据库备份"));
+    progress.setLabelText(tr("正在备份数据库,请稍候..."));
+    drawProgressNow(&progress);
+    // The bar is set directly: the dialog's own setValue() would let the
+    // operator's input through while the program is held.
+    // The check has no steps of its own: its label counts the seconds.
+    auto *bar = progress.findChild<QProgressBar *>();
+    QElapsedTimer checked;
+    const BackupResult result = backupDatabaseHeld(
+        QSqlDatabase::database(), QStringLiteral("../backup/"), Clock::instance().now(),
+        [&progress, bar, &checked](const BackupProgress &now) {
+            if (now.checking) {
+                if (!checked.isValid())
+                    checked.start();
+                progress.setLabelText(tr("正在检查备份,请稍候...(%1 秒)").arg(checked.elapsed() / 1000));
+                if (bar)
+                    bar->setValue(99);
+            } else if (bar && now.total > 0) {
+                bar->setValue(int(qBound<qint64>(0, now.written * 100 / now.total, 99)));
+            }
+        });
+    progress.close();
     Notifier::Message message;
     message.kind = Notifier::Kind::Information;
     message.title = tr("数据库备份");
