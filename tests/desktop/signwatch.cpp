@@ -1,0 +1,398 @@
+#include "signwatch.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QWidget>
+#include <QWindow>
+
+// After Qt: Xlib's macros (None, Bool, Status) would break Qt's headers.
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
+#include <X11/extensions/Xdamage.h>
+#include <X11/extensions/Xfixes.h>
+#include <X11/extensions/XTest.h>
+
+namespace {
+
+const QEvent::Type kPing = QEvent::Type(QEvent::User + 731);
+
+qint64 nsOf(SignWatch::Clock::time_point t)
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(t.time_since_epoch()).count();
+}
+
+qint64 msBetween(SignWatch::Clock::time_point from, SignWatch::Clock::time_point to)
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(to - from).count();
+}
+
+// The names X servers and cursor themes give the pointer that says "busy".
+bool isBusyName(const QString &name)
+{
+    return name == QLatin1String("watch") || name == QLatin1String("wait") || name == QLatin1String("left_ptr_watch")
+        || name == QLatin1String("progress") || name == QLatin1String("half-busy");
+}
+
+struct Rect
+{
+    int x, y, w, h;
+    bool meets(const Rect &o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
+};
+
+struct Damaged
+{
+    SignWatch::Clock::time_point at;
+    Rect rect;
+};
+
+} // namespace
+
+struct SignWatch::X
+{
+    Display *display = nullptr;
+    int damageEvent = 0;
+    Damage damage = 0;
+    QVector<Damaged> damaged; // the watch's thread only
+};
+
+SignWatch::SignWatch()
+    : m_x(std::make_unique<X>())
+{
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+SignWatch::~SignWatch()
+{
+    QCoreApplication::instance()->removeEventFilter(this);
+    m_stop = true;
+    if (m_thread.joinable())
+        m_thread.join();
+    if (m_x->display) {
+        if (m_x->damage)
+            XDamageDestroy(m_x->display, m_x->damage);
+        XCloseDisplay(m_x->display);
+    }
+}
+
+bool SignWatch::start(QString *why)
+{
+    m_x->display = XOpenDisplay(nullptr);
+    if (!m_x->display) {
+        *why = QStringLiteral("no X display (DISPLAY=%1)").arg(qEnvironmentVariable("DISPLAY"));
+        return false;
+    }
+    int error = 0, major = 0, minor = 0, fixesEvent = 0, testEvent = 0;
+    if (!XDamageQueryExtension(m_x->display, &m_x->damageEvent, &error)
+        || !XFixesQueryExtension(m_x->display, &fixesEvent, &error)
+        || !XTestQueryExtension(m_x->display, &testEvent, &error, &major, &minor)) {
+        *why = QStringLiteral("the X server lacks DAMAGE, XFIXES or XTEST");
+        return false;
+    }
+    m_x->damage = XDamageCreate(m_x->display, DefaultRootWindow(m_x->display), XDamageReportRawRectangles);
+    XSync(m_x->display, False);
+    m_lastAnswerNs = nsOf(Clock::now());
+    m_thread = std::thread([this] { run(); });
+    return true;
+}
+
+void SignWatch::click(QPoint at)
+{
+    const std::lock_guard<std::mutex> hold(m_lock);
+    m_samples.clear();
+    m_clickPoint = at;
+    m_clickQueued = true;
+    m_escape = false;
+    m_clickAt = Clock::now();
+    m_cancelAfterMs = -1;
+    m_cancelClicked = false;
+}
+
+void SignWatch::pressEscape()
+{
+    click(QPoint());
+    const std::lock_guard<std::mutex> hold(m_lock);
+    m_escape = true;
+}
+
+void SignWatch::cancelOnceDrawn(int afterMs)
+{
+    const std::lock_guard<std::mutex> hold(m_lock);
+    m_cancelAfterMs = afterMs;
+    m_cancelClicked = false;
+}
+
+QVector<SignWatch::Sample> SignWatch::samplesSinceClick() const
+{
+    const std::lock_guard<std::mutex> hold(m_lock);
+    return m_samples;
+}
+
+qint64 SignWatch::msSinceClick() const
+{
+    const std::lock_guard<std::mutex> hold(m_lock);
+    return msBetween(m_clickAt, Clock::now());
+}
+
+SignWatch::Stretch SignWatch::longestWithoutSign(qint64 untilMs) const
+{
+    const std::lock_guard<std::mutex> hold(m_lock);
+    Stretch longest;
+    int last = m_samples.size() - 1;
+    while (last >= 0 && msBetween(m_clickAt, m_samples.at(last).at) > untilMs)
+        --last;
+    int from = -1;
+    auto close = [&](int upTo) {
+        if (from < 0)
+            return;
+        // From the last look with a sign (or the click) to the next one.
+        const Clock::time_point start = from > 0 ? m_samples.at(from - 1).at : m_clickAt;
+        const qint64 ms = msBetween(start, m_samples.at(upTo).at);
+        if (ms > longest.ms) {
+            longest.ms = ms;
+            longest.startMs = msBetween(m_clickAt, start);
+            const Sample &s = m_samples.at(from);
+            longest.seen = QStringLiteral("the pointer \"%1\" (picture %2, not one of the %3 pictures of the busy "
+                                          "pointer), no progress drawn, the window's thread not answering")
+                               .arg(s.cursor)
+                               .arg(s.cursorKey, 0, 16)
+                               .arg(m_busyKeys.size());
+        }
+        from = -1;
+    };
+    for (int i = 0; i <= last; ++i) {
+        const Sample &s = m_samples.at(i);
+        const bool sign = s.answers || s.busy || s.progress;
+        if (!sign && from < 0)
+            from = i;
+        if (sign || i == last)
+            close(i);
+    }
+    return longest;
+}
+
+bool SignWatch::learnBusyPointer(QPoint over)
+{
+    {
+        const std::lock_guard<std::mutex> hold(m_lock);
+        m_moveTo = over;
+    }
+    auto keyNow = [this] {
+        const std::lock_guard<std::mutex> hold(m_lock);
+        return m_lastKey;
+    };
+    auto spin = [](int ms) {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < ms)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    };
+    // The pointer over the window, plain; then busy. A cursor theme's busy
+    // pointer turns (a picture of its own each few hundredths of a
+    // second): every picture it shows for a while is learned.
+    spin(300);
+    const quint64 plain = keyNow();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QElapsedTimer waited;
+    waited.start();
+    while (keyNow() == plain && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    const bool seen = keyNow() != plain;
+    {
+        const std::lock_guard<std::mutex> hold(m_lock);
+        m_learnNot = plain;
+        m_learning = seen;
+    }
+    spin(2000);
+    {
+        const std::lock_guard<std::mutex> hold(m_lock);
+        m_learning = false;
+    }
+    QApplication::restoreOverrideCursor();
+    spin(100);
+    return seen;
+}
+
+bool SignWatch::eventFilter(QObject *watched, QEvent *event)
+{
+    // The progress dialogs, as the program shows and hides them (on the
+    // window's thread, before the window system maps them).
+    if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && watched->isWidgetType()) {
+        auto *dialog = qobject_cast<QProgressDialog *>(watched);
+        if (dialog && dialog->isWindow()) {
+            const std::lock_guard<std::mutex> hold(m_lock);
+            const unsigned long window = dialog->winId();
+            if (event->type() == QEvent::Show) {
+                m_progress.append({window, Clock::now(), false});
+            } else {
+                for (Shown &shown : m_progress)
+                    if (shown.window == window)
+                        shown.hidden = true;
+            }
+        }
+    }
+    return false;
+}
+
+bool SignWatch::event(QEvent *event)
+{
+    if (event->type() != kPing)
+        return QObject::event(event);
+    m_lastAnswerNs = nsOf(Clock::now());
+    m_pingPending = false;
+    // Where the cancel button of the progress on the screen is now.
+    QPoint cancelAt;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        auto *dialog = qobject_cast<QProgressDialog *>(top);
+        if (!dialog || !dialog->isVisible())
+            continue;
+        for (QPushButton *button : dialog->findChildren<QPushButton *>())
+            if (button->isVisible() && button->isEnabled())
+                cancelAt = button->mapToGlobal(button->rect().center());
+    }
+    const std::lock_guard<std::mutex> hold(m_lock);
+    m_cancelPoint = cancelAt;
+    return true;
+}
+
+void SignWatch::run()
+{
+    Display *d = m_x->display;
+    const Window root = DefaultRootWindow(d);
+    Clock::time_point firstDrawnAt{};
+    while (!m_stop) {
+        const Clock::time_point now = Clock::now();
+        // A call for the window's thread, one at a time.
+        if (!m_pingPending.exchange(true))
+            QCoreApplication::postEvent(this, new QEvent(kPing));
+
+        QPoint clickAt;
+        bool clickNow = false, escape = false;
+        std::vector<Shown> shown;
+        {
+            const std::lock_guard<std::mutex> hold(m_lock);
+            if (m_clickQueued) {
+                clickNow = true;
+                clickAt = m_clickPoint;
+                escape = m_escape;
+                m_clickQueued = false;
+            }
+            for (const Shown &s : m_progress)
+                if (!s.hidden)
+                    shown.push_back(s);
+        }
+        if (clickNow && escape) {
+            const KeyCode key = XKeysymToKeycode(d, XK_Escape);
+            XTestFakeKeyEvent(d, key, True, 0);
+            XTestFakeKeyEvent(d, key, False, 0);
+            XFlush(d);
+            firstDrawnAt = {};
+        } else if (clickNow) {
+            XTestFakeMotionEvent(d, -1, clickAt.x(), clickAt.y(), 0);
+            XTestFakeButtonEvent(d, 1, True, 0);
+            XTestFakeButtonEvent(d, 1, False, 0);
+            XFlush(d);
+            firstDrawnAt = {};
+        }
+
+        // What was drawn since the last look.
+        XSync(d, False);
+        while (XPending(d)) {
+            XEvent e;
+            XNextEvent(d, &e);
+            if (e.type == m_x->damageEvent + XDamageNotify) {
+                const auto *de = reinterpret_cast<const XDamageNotifyEvent *>(&e);
+                m_x->damaged.append({now, {de->area.x, de->area.y, de->area.width, de->area.height}});
+            }
+        }
+        // Only what may still matter is kept.
+        while (!m_x->damaged.isEmpty() && msBetween(m_x->damaged.first().at, now) > 120000)
+            m_x->damaged.removeFirst();
+
+        // A progress dialog on the screen, drawn into since it was shown.
+        bool progressDrawn = false;
+        for (const Shown &s : shown) {
+            XWindowAttributes attributes;
+            if (!XGetWindowAttributes(d, Window(s.window), &attributes) || attributes.map_state != IsViewable)
+                continue;
+            int x = 0, y = 0;
+            Window child = 0;
+            XTranslateCoordinates(d, Window(s.window), root, 0, 0, &x, &y, &child);
+            // Inside the client area: the frame the window manager draws
+            // around it is not the program's drawing.
+            const Rect inside{x + 3, y + 3, attributes.width - 6, attributes.height - 6};
+            for (const Damaged &damaged : m_x->damaged)
+                if (damaged.at >= s.shownAt && damaged.rect.meets(inside)) {
+                    progressDrawn = true;
+                    break;
+                }
+            if (progressDrawn)
+                break;
+        }
+        if (progressDrawn && firstDrawnAt == Clock::time_point{})
+            firstDrawnAt = now;
+
+        // The pointer where it stands.
+        // A move asked for.
+        QPoint moveTo;
+        {
+            const std::lock_guard<std::mutex> hold(m_lock);
+            moveTo = m_moveTo;
+            m_moveTo = QPoint();
+        }
+        if (!moveTo.isNull()) {
+            XTestFakeMotionEvent(d, -1, moveTo.x(), moveTo.y(), 0);
+            XFlush(d);
+        }
+
+        // The pointer where it stands: its name, and its picture.
+        QString cursor;
+        quint64 key = 0;
+        if (XFixesCursorImage *image = XFixesGetCursorImage(d)) {
+            cursor = QString::fromLatin1(image->name ? image->name : "");
+            key = 1469598103934665603ULL;
+            auto mix = [&key](quint64 v) { key = (key ^ v) * 1099511628211ULL; };
+            mix(image->width);
+            mix(image->height);
+            mix(image->xhot);
+            mix(image->yhot);
+            for (int i = 0; i < int(image->width) * int(image->height); ++i)
+                mix(quint64(image->pixels[i]));
+            XFree(image);
+        }
+
+        Sample sample;
+        sample.at = now;
+        sample.answers = nsOf(now) - m_lastAnswerNs.load() <= 50'000'000;
+        sample.cursorKey = key;
+        sample.progress = progressDrawn;
+        sample.cursor = cursor;
+
+        QPoint cancelAt;
+        {
+            const std::lock_guard<std::mutex> hold(m_lock);
+            m_lastKey = key;
+            if (m_learning && key != m_learnNot)
+                m_busyKeys.insert(key);
+            sample.busy = isBusyName(cursor) || m_busyKeys.contains(key);
+            m_samples.append(sample);
+            if (m_cancelAfterMs >= 0 && firstDrawnAt != Clock::time_point{}
+                && msBetween(firstDrawnAt, now) >= m_cancelAfterMs && !m_cancelPoint.isNull()) {
+                cancelAt = m_cancelPoint;
+                m_cancelAfterMs = -1;
+            }
+        }
+        if (!cancelAt.isNull()) {
+            XTestFakeMotionEvent(d, -1, cancelAt.x(), cancelAt.y(), 0);
+            XTestFakeButtonEvent(d, 1, True, 0);
+            XTestFakeButtonEvent(d, 1, False, 0);
+            XFlush(d);
+            m_cancelClicked = true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(4));
+    }
+}

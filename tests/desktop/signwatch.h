@@ -1,0 +1,116 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QSet>
+#include <QString>
+#include <QVector>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+// Watches, from a thread and an X connection of its own, what an operator
+// sees of the program on a real X server while it works:
+//   - whether the window's thread answers (a call posted to it every few
+//     milliseconds is taken),
+//   - the pointer's shape where it stands (the server's own cursor, read
+//     with XFIXES),
+//   - whether a progress dialog is on the screen and drawn (the server
+//     drew into its window since it was shown: XDAMAGE on the root window
+//     reports every drawing; a window the program never drew into keeps
+//     what lay beneath it).
+// It clicks as the operator does (XTEST), into the window under the point.
+class SignWatch : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Clock = std::chrono::steady_clock;
+
+    // One look at the screen.
+    struct Sample
+    {
+        Clock::time_point at;
+        bool answers = false;  // the window's thread took a call in the last 50 ms
+        bool busy = false;     // the pointer shows the program busy
+        bool progress = false; // a progress dialog is shown and drawn
+        QString cursor;        // the pointer's name
+        quint64 cursorKey = 0; // its picture
+    };
+
+    // The longest stretch without any of the three signs.
+    struct Stretch
+    {
+        qint64 ms = 0;
+        qint64 startMs = 0; // since the click
+        QString seen;       // what the screen showed then
+    };
+
+    SignWatch();
+    ~SignWatch() override;
+
+    // Opens the X connection and starts looking; false with the reason.
+    bool start(QString *why);
+
+    // A click at `at` (global X coordinates) made by the watch's thread;
+    // the looks of a measure start here.
+    void click(QPoint at);
+    // The Escape key pressed instead, into the window that has the focus.
+    void pressEscape();
+    // A click on the cancel button of the progress dialog on the screen
+    // once one has been drawn for `afterMs`.
+    void cancelOnceDrawn(int afterMs);
+    bool cancelClicked() const { return m_cancelClicked; }
+
+    // The looks since the last click(), and the stretch without a sign up
+    // to now.
+    QVector<Sample> samplesSinceClick() const;
+    // Up to `untilMs` since the click.
+    Stretch longestWithoutSign(qint64 untilMs) const;
+    qint64 msSinceClick() const;
+
+    // Learns the pointer the program shows busy on this server (a cursor
+    // the toolkit made has no name): the pointer is moved to `over`, a
+    // window of the program, and the busy pointer set while it is read.
+    // False when it could not be seen.
+    bool learnBusyPointer(QPoint over);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    struct X;
+    void run();
+
+    std::unique_ptr<X> m_x;
+    std::thread m_thread;
+    std::atomic<bool> m_stop{false};
+    std::atomic<qint64> m_lastAnswerNs{0};
+    std::atomic<bool> m_pingPending{false};
+    mutable std::mutex m_lock;
+    // Guarded by m_lock:
+    QVector<Sample> m_samples;
+    Clock::time_point m_clickAt;
+    bool m_clickQueued = false;
+    bool m_escape = false;
+    QPoint m_clickPoint;
+    int m_cancelAfterMs = -1;
+    QPoint m_cancelPoint; // the cancel button's middle, global; null: none
+    struct Shown
+    {
+        unsigned long window = 0;
+        Clock::time_point shownAt;
+        bool hidden = false;
+    };
+    QVector<Shown> m_progress;
+    std::atomic<bool> m_cancelClicked{false};
+    QPoint m_moveTo; // a move of the pointer asked for (null: none)
+    QSet<quint64> m_busyKeys;
+    quint64 m_lastKey = 0;
+    bool m_learning = false;
+    quint64 m_learnNot = 0;
+};

@@ -1,0 +1,390 @@
+// Every action that can hold the window's thread for long with a large
+// database, clicked as the operator clicks on a real X server with a window
+// manager (run by ondesktop.sh): from the click until its last message the
+// screen never goes longer than 150 ms without a sign that the program
+// works (its window answers, the pointer shows it busy, or a progress is
+// on the screen and drawn).
+#include "benchdata.h"
+#include "mainwindow.h"
+#include "notifier.h"
+#include "personcsv.h"
+#include "recordingnotifier.h"
+#include "resultdlg.h"
+#include "resultexport.h"
+#include "scriptedfiledialogs.h"
+#include "signwatch.h"
+#include "testenv.h"
+#include "userdlg.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QWindow>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// How large the database is: each action takes seconds on a loaded
+// machine, far beyond a frame.
+constexpr int kResults = 200000;
+constexpr int kPersons = 200000;
+// The lines of the files imported (persons are read faster: more of them),
+// and the rows deleted.
+constexpr int kImported = 20000;
+constexpr int kImportedPersons = 60000;
+constexpr int kDeleted = 20000;
+// The longest the operator may be left without a sign.
+constexpr qint64 kWithoutSignMs = 150;
+// How long one action may take at most on a loaded machine.
+constexpr int kActionBoundMs = 240000;
+
+// Records the messages as RecordingNotifier does; notes when the last one
+// of an action comes (its text holds one of `ends`).
+class EndNotifier : public RecordingNotifier
+{
+public:
+    QStringList ends;
+    qint64 endMs = -1; // since the click, as the watch counts
+    QString endText;
+    const SignWatch *watch = nullptr;
+
+    int show(QWidget *parent, const Message &message) override
+    {
+        const int answer = RecordingNotifier::show(parent, message);
+        const QString said = message.title + QLatin1Char(' ') + message.text;
+        for (const QString &end : qAsConst(ends))
+            if (endMs < 0 && said.contains(end)) {
+                endMs = watch->msSinceClick();
+                endText = said.simplified();
+            }
+        return answer;
+    }
+};
+
+// The moment a window is first drawn on the screen (a paint while the
+// window system shows it).
+class FirstDrawn : public QObject
+{
+public:
+    FirstDrawn(QWidget *window, std::function<void()> drawn)
+        : QObject(window)
+        , m_drawn(std::move(drawn))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *window = static_cast<QWidget *>(watched);
+        if (event->type() == QEvent::Paint && m_drawn && window->windowHandle()
+            && window->windowHandle()->isExposed()) {
+            auto drawn = std::move(m_drawn);
+            m_drawn = nullptr;
+            // After the paint was handed over.
+            QTimer::singleShot(0, this, drawn);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_drawn;
+};
+
+QPoint middleOf(QWidget *widget)
+{
+    return widget->mapToGlobal(widget->rect().center());
+}
+
+bool waitDrawn(QWidget *window)
+{
+    return QTest::qWaitForWindowExposed(window, 20000);
+}
+
+} // namespace
+
+class TestDesktopSigns : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void signsFromClickToLastMessage_data();
+    void signsFromClickToLastMessage();
+
+private:
+    // The database of every row, and the files imported.
+    TempWorkDir m_dir;
+    QString m_big, m_resultsCsv, m_personsCsv;
+    std::unique_ptr<SignWatch> m_watch;
+    QString m_work; // the program's folder of this row
+    bool m_busyLearned = false;
+};
+
+void TestDesktopSigns::initTestCase()
+{
+    if (qEnvironmentVariable("QT_QPA_PLATFORM") != QLatin1String("xcb"))
+        QSKIP("runs on an X desktop (ondesktop.sh)");
+    m_watch = std::make_unique<SignWatch>();
+    QString why;
+    QVERIFY2(m_watch->start(&why), qPrintable(why));
+    QVERIFY(m_dir.isValid());
+    m_big = m_dir.filePath(QStringLiteral("big.db"));
+    QVERIFY2(makeBigDatabase(m_big, kPersons, kResults, &why), qPrintable(why));
+    // The files imported: the results and persons of a smaller database,
+    // written by the program's own exports, without a byte-order mark (the
+    // encoding is looked for first).
+    const QString small = m_dir.filePath(QStringLiteral("small.db"));
+    QVERIFY2(makeBigDatabase(small, kImportedPersons, kImported, &why), qPrintable(why));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+        db.setDatabaseName(small);
+        QVERIFY(db.open());
+        m_resultsCsv = m_dir.filePath(QStringLiteral("results.csv"));
+        m_personsCsv = m_dir.filePath(QStringLiteral("persons.csv"));
+        QFile results(m_resultsCsv), persons(m_personsCsv);
+        QVERIFY(results.open(QIODevice::WriteOnly) && persons.open(QIODevice::WriteOnly));
+        QVERIFY(records::exportTable(results).ok);
+        QVERIFY(personcsv::exportPersons(persons).ok);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
+    for (const QString &path : {m_resultsCsv, m_personsCsv}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray bytes = file.readAll();
+        file.close();
+        if (bytes.startsWith("\xEF\xBB\xBF"))
+            bytes.remove(0, 3);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size());
+    }
+}
+
+void TestDesktopSigns::init()
+{
+    // The program's folder (its backups go beside it, under ../backup),
+    // with the report backgrounds, and a copy of the large database.
+    m_work = m_dir.filePath(QStringLiteral("row/run"));
+    QDir(m_dir.filePath(QStringLiteral("row"))).removeRecursively();
+    QVERIFY(QDir().mkpath(m_work));
+    QVERIFY(QDir::setCurrent(m_work));
+    QFile::link(QDir(qEnvironmentVariable("QX_RUN_DIR")).filePath(QStringLiteral("image")), QStringLiteral("image"));
+    QVERIFY(QFile::copy(m_big, QStringLiteral("work.db")));
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+    db.setDatabaseName(QDir(m_work).filePath(QStringLiteral("work.db")));
+    QVERIFY(db.open());
+}
+
+void TestDesktopSigns::cleanup()
+{
+    QSqlDatabase::database().close();
+    QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
+    QDir::setCurrent(m_dir.path());
+    QDir(m_dir.filePath(QStringLiteral("row"))).removeRecursively();
+}
+
+// where: the window the click is in ("main": the main window, "list": the
+// data list, "users": the person list); what: the button clicked (or
+// "Escape": the window closed by its key); cancel: the progress's cancel
+// clicked once it has been drawn a moment; ends: the words of the last
+// message ("drawn": the window the click opens is drawn; "closed": the
+// click's window is closed and what follows it is done).
+void TestDesktopSigns::signsFromClickToLastMessage_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<QStringList>("ends");
+    const QStringList drawn{QStringLiteral("drawn")};
+    QTest::newRow("数据列表 opened") << "main" << "dataList" << false << drawn;
+    QTest::newRow("查人员数据 opened") << "main" << "personData" << false << drawn;
+    QTest::newRow("用户列表 opened") << "main" << "users" << false << drawn;
+    QTest::newRow("用户列表 closed, the register listed again")
+        << "users" << "Escape" << false << QStringList{QStringLiteral("closed")};
+    QTest::newRow("数据备份") << "main" << "backup" << false
+                          << QStringList{QStringLiteral("数据库备份成功"), QStringLiteral("数据库备份失败")};
+    QTest::newRow("results 删除") << "list" << "delete" << false << QStringList{QStringLiteral("已删除")};
+    QTest::newRow("results 删除, 取消") << "list" << "delete" << true << QStringList{QStringLiteral("已删除"), QStringLiteral("已取消")};
+    QTest::newRow("results 导入") << "list" << "import" << false << QStringList{QStringLiteral("导入数据")};
+    QTest::newRow("results 导入, 取消") << "list" << "import" << true << QStringList{QStringLiteral("导入数据")};
+    QTest::newRow("results 全选, 导出") << "list" << "export" << false << QStringList{QStringLiteral("导出")};
+    QTest::newRow("results 全选, 导出, 取消") << "list" << "export" << true << QStringList{QStringLiteral("导出")};
+    QTest::newRow("persons 删除") << "users" << "delete" << false << QStringList{QStringLiteral("已删除")};
+    QTest::newRow("persons 删除, 取消") << "users" << "delete" << true << QStringList{QStringLiteral("已删除"), QStringLiteral("已取消")};
+    QTest::newRow("persons 导入") << "users" << "import" << false << QStringList{QStringLiteral("导入数据")};
+    QTest::newRow("persons 导入, 取消") << "users" << "import" << true << QStringList{QStringLiteral("导入数据")};
+    QTest::newRow("persons 导出") << "users" << "export" << false << QStringList{QStringLiteral("导出")};
+    QTest::newRow("persons 导出, 取消") << "users" << "export" << true << QStringList{QStringLiteral("导出")};
+}
+
+void TestDesktopSigns::signsFromClickToLastMessage()
+{
+    QFETCH(QString, where);
+    QFETCH(QString, what);
+    QFETCH(bool, cancel);
+    QFETCH(QStringList, ends);
+
+    EndNotifier notifier;
+    notifier.watch = m_watch.get();
+    notifier.ends = ends;
+    ScriptedFileDialogs files;
+    const bool untilDrawn = ends == QStringList{QStringLiteral("drawn")};
+    const bool untilClosed = ends == QStringList{QStringLiteral("closed")};
+
+    MainWindow w;
+    w.show();
+    QVERIFY(waitDrawn(&w));
+    // A person in focus, for 查人员数据.
+    w.personView->selectRow(0);
+    emit w.personView->clicked(w.personView->currentIndex());
+    QTest::qWait(0);
+    if (!m_busyLearned) {
+        QVERIFY2(m_watch->learnBusyPointer(middleOf(w.personView)), "the busy pointer was never seen on the screen");
+        m_busyLearned = true;
+    }
+
+    bool clicked = false, done = false;
+    QString failure;
+
+    // The click, measured from now on.
+    auto clickOn = [&](QWidget *target) {
+        if (!target || !target->isVisible()) {
+            failure = QStringLiteral("nothing to click for \"%1\"").arg(what);
+            return;
+        }
+        if (what == QLatin1String("import"))
+            files.answers = QStringList{where == QLatin1String("list") ? m_resultsCsv : m_personsCsv};
+        else if (what == QLatin1String("export"))
+            files.answers = QStringList{QDir(m_work).filePath(QStringLiteral("exported.csv"))};
+        clicked = true;
+        m_watch->click(middleOf(target));
+        if (cancel)
+            m_watch->cancelOnceDrawn(100);
+    };
+    // The window is closed once the action's last message came.
+    auto closeAtTheEnd = [&](QDialog *dialog) {
+        auto *close = new QTimer(dialog);
+        connect(close, &QTimer::timeout, dialog, [&notifier, dialog] {
+            if (notifier.endMs >= 0)
+                dialog->reject();
+        });
+        close->start(20);
+    };
+
+    connect(&w, &MainWindow::dialogOpened, this, [&](QDialog *dialog) {
+        if (where == QLatin1String("main")) {
+            // A window the click opened: drawn, it ends the action.
+            if (untilDrawn)
+                new FirstDrawn(dialog, [&] {
+                    if (notifier.endMs < 0)
+                        notifier.endMs = m_watch->msSinceClick();
+                    notifier.endText = QStringLiteral("the window drawn");
+                });
+            closeAtTheEnd(dialog);
+            return;
+        }
+        // The window the click is in, opened before: once it shows, the
+        // rows are chosen and the button clicked.
+        QTimer::singleShot(0, dialog, [&, dialog] {
+            if (!waitDrawn(dialog)) {
+                failure = QStringLiteral("the window did not show");
+                dialog->reject();
+                return;
+            }
+            auto *list = qobject_cast<resultdlg *>(dialog);
+            auto *users = qobject_cast<userdlg *>(dialog);
+            QTableView *view = list ? list->tableView : users ? users->tableView : nullptr;
+            if (!view) {
+                failure = QStringLiteral("not the window expected");
+                dialog->reject();
+                return;
+            }
+            if (!untilClosed)
+                closeAtTheEnd(dialog);
+            if (what == QLatin1String("delete")) {
+                QAbstractItemModel *model = view->model();
+                view->selectionModel()->select(
+                    QItemSelection(model->index(0, 0), model->index(qMin(kDeleted, model->rowCount()) - 1, 0)),
+                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+                clickOn(list ? list->deleteButton : users->deleteButton);
+            } else if (what == QLatin1String("import")) {
+                clickOn(list ? list->importButton : users->importButton);
+            } else if (what == QLatin1String("export")) {
+                if (list)
+                    list->selectAllButton->click();
+                clickOn(list ? list->exportButton : users->exportButton);
+            } else if (what == QLatin1String("Escape")) {
+                dialog->activateWindow();
+                QTest::qWaitForWindowActive(dialog, 5000);
+                clicked = true;
+                m_watch->pressEscape();
+            }
+            if (!clicked)
+                dialog->reject();
+        });
+    });
+
+    QTimer::singleShot(0, this, [&] {
+        if (where == QLatin1String("main")) {
+            if (what == QLatin1String("dataList"))
+                clickOn(w.toolBar->widgetForAction(w.dataListAction));
+            else if (what == QLatin1String("personData"))
+                clickOn(w.personDataButton);
+            else if (what == QLatin1String("users"))
+                clickOn(w.toolBar->widgetForAction(w.usersAction));
+            else if (what == QLatin1String("backup"))
+                clickOn(w.toolBar->widgetForAction(w.backupAction));
+            done = !clicked;
+            return;
+        }
+        // Opened as the program opens it; the row's click is made in it.
+        if (where == QLatin1String("list"))
+            w.dataListAction->trigger();
+        else
+            w.usersAction->trigger();
+        // Back here once the window is closed and what follows is done.
+        if (untilClosed && clicked && notifier.endMs < 0) {
+            notifier.endMs = m_watch->msSinceClick();
+            notifier.endText = QStringLiteral("the window closed and the list read again");
+        }
+        done = true;
+    });
+    // The action runs inside this wait (and the windows it opens inside it).
+    QVERIFY(QTest::qWaitFor([&] { return done || (where == QLatin1String("main") && notifier.endMs >= 0
+                                                         && !QApplication::activeModalWidget()); },
+                            kActionBoundMs));
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QVERIFY(clicked);
+    QVERIFY2(notifier.endMs >= 0, "the action's last message never came");
+    const SignWatch::Stretch stretch = m_watch->longestWithoutSign(notifier.endMs);
+    qInfo().noquote() << QStringLiteral("%1: %2 ms from the click to \"%3\"; longest without a sign %4 ms%5 [%6]")
+                             .arg(QString::fromUtf8(QTest::currentDataTag()))
+                             .arg(notifier.endMs)
+                             .arg(notifier.endText.left(60))
+                             .arg(stretch.ms)
+                             .arg(cancel ? (m_watch->cancelClicked() ? QStringLiteral(", cancelled")
+                                                                      : QStringLiteral(", over before its cancel"))
+                                         : QString())
+                             .arg(stretch.seen);
+    QVERIFY2(stretch.ms <= kWithoutSignMs,
+             qPrintable(QStringLiteral("%1 ms without a sign, from %2 ms after the click: %3")
+                            .arg(stretch.ms)
+                            .arg(stretch.startMs)
+                            .arg(stretch.seen)));
+    if (cancel)
+        QVERIFY2(m_watch->cancelClicked(), "the action ended before its cancel could be clicked");
+}
+
+QTEST_MAIN(TestDesktopSigns)
+#include "tst_desktopsigns.moc"
