@@ -1343,6 +1343,14 @@
         <source>操作医师姓名已修改,尚未确定。是否保存?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>正在备份数据库,请稍候...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在检查备份,请稍候...(%1 秒)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MappingForm</name>

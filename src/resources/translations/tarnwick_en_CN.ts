@@ -1342,6 +1342,14 @@
         <source>操作医师姓名已修改,尚未确定。是否保存?</source>
         <translation>The operator's name was changed and is not confirmed yet. Save it?</translation>
     </message>
+    <message>
+        <source>正在备份数据库,请稍候...</source>
+        <translation>Backing up the database, please wait...</translation>
+    </message>
+    <message>
+        <source>正在检查备份,请稍候...(%1 秒)</source>
+        <translation>Checking the backup, please wait... (%1 s)</translation>
+    </message>
 </context>
 <context>
     <name>MappingForm</name>

@@ -1342,6 +1342,14 @@
         <source>操作医师姓名已修改,尚未确定。是否保存?</source>
         <translation>O nome do operador foi alterado e ainda não foi confirmado. Salvar?</translation>
     </message>
+    <message>
+        <source>正在备份数据库,请稍候...</source>
+        <translation>Fazendo cópia de segurança do banco de dados, aguarde...</translation>
+    </message>
+    <message>
+        <source>正在检查备份,请稍候...(%1 秒)</source>
+        <translation>Verificando a cópia de segurança, aguarde... (%1 s)</translation>
+    </message>
 </context>
 <context>
     <name>MappingForm</name>
