@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QProgressDialog>
@@ -10,12 +12,18 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <csignal>
+
+#include <signal.h>
+
 // After Qt: Xlib's macros (None, Bool, Status) would break Qt's headers.
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 #include <X11/extensions/Xdamage.h>
 #include <X11/extensions/Xfixes.h>
 #include <X11/extensions/XTest.h>
+// Qt's event names, not X's.
+#undef KeyRelease
 
 namespace {
 
@@ -72,6 +80,8 @@ SignWatch::~SignWatch()
     m_stop = true;
     if (m_thread.joinable())
         m_thread.join();
+    if (m_wmHeldNs.exchange(0) != 0)
+        ::kill(m_wmPid, SIGCONT);
     if (m_x->display) {
         if (m_x->damage)
             XDamageDestroy(m_x->display, m_x->damage);
@@ -110,6 +120,7 @@ void SignWatch::click(QPoint at)
     m_clickAt = Clock::now();
     m_cancelAfterMs = -1;
     m_cancelClicked = false;
+    m_holdArmed = true;
 }
 
 void SignWatch::pressEscape()
@@ -157,22 +168,44 @@ SignWatch::Stretch SignWatch::longestWithoutSign(qint64 untilMs) const
             longest.startMs = msBetween(m_clickAt, start);
             const Sample &s = m_samples.at(from);
             longest.seen = QStringLiteral("the pointer \"%1\" (picture %2, not one of the %3 pictures of the busy "
-                                          "pointer), no progress drawn, the window's thread not answering")
+                                          "pointer), no progress drawn, the window's thread %4")
                                .arg(s.cursor)
                                .arg(s.cursorKey, 0, 16)
-                               .arg(m_busyKeys.size());
+                               .arg(m_busyKeys.size())
+                               .arg(s.answers ? QStringLiteral("answering") : QStringLiteral("not answering"));
         }
         from = -1;
     };
     for (int i = 0; i <= last; ++i) {
         const Sample &s = m_samples.at(i);
-        const bool sign = s.answers || s.busy || s.progress;
+        const bool sign = s.busy || s.progress;
         if (!sign && from < 0)
             from = i;
         if (sign || i == last)
             close(i);
     }
     return longest;
+}
+
+bool SignWatch::holdWindowManagerAtClicks(int ms)
+{
+    // The window manager whose display is ours (other desktops may run
+    // beside this one).
+    const QByteArray display = "DISPLAY=" + qgetenv("DISPLAY");
+    const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &pid : pids) {
+        QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+        if (!comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != "openbox")
+            continue;
+        QFile environ(QStringLiteral("/proc/%1/environ").arg(pid));
+        if (environ.open(QIODevice::ReadOnly) && environ.readAll().split('\0').contains(display)) {
+            const std::lock_guard<std::mutex> hold(m_lock);
+            m_wmPid = pid.toInt();
+            m_holdWmMs = ms;
+            return true;
+        }
+    }
+    return false;
 }
 
 bool SignWatch::learnBusyPointer(QPoint over)
@@ -219,6 +252,13 @@ bool SignWatch::learnBusyPointer(QPoint over)
 
 bool SignWatch::eventFilter(QObject *watched, QEvent *event)
 {
+    // The click (or key) taken by the program: the window manager is held
+    // from now on, so that what the click opens is mapped late.
+    if ((event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::KeyRelease)
+        && m_holdArmed.exchange(false) && m_wmPid > 0 && m_holdWmMs > 0) {
+        ::kill(m_wmPid, SIGSTOP);
+        m_wmHeldNs = nsOf(Clock::now());
+    }
     // The progress dialogs, as the program shows and hides them (on the
     // window's thread, before the window system maps them).
     if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && watched->isWidgetType()) {
@@ -264,6 +304,10 @@ void SignWatch::run()
     Display *d = m_x->display;
     const Window root = DefaultRootWindow(d);
     Clock::time_point firstDrawnAt{};
+    auto releaseWm = [this] {
+        if (m_wmHeldNs.exchange(0) != 0)
+            ::kill(m_wmPid, SIGCONT);
+    };
     while (!m_stop) {
         const Clock::time_point now = Clock::now();
         // A call for the window's thread, one at a time.
@@ -285,6 +329,9 @@ void SignWatch::run()
                 if (!s.hidden)
                     shown.push_back(s);
         }
+        const qint64 heldNs = m_wmHeldNs.load();
+        if (heldNs != 0 && nsOf(now) - heldNs >= qint64(m_holdWmMs) * 1000000)
+            releaseWm();
         if (clickNow && escape) {
             const KeyCode key = XKeysymToKeycode(d, XK_Escape);
             XTestFakeKeyEvent(d, key, True, 0);
@@ -395,4 +442,5 @@ void SignWatch::run()
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(4));
     }
+    releaseWm();
 }

@@ -34,14 +34,17 @@ public:
     struct Sample
     {
         Clock::time_point at;
-        bool answers = false;  // the window's thread took a call in the last 50 ms
+        // The window's thread took a call in the last 50 ms: told, but no
+        // sign by itself (a window that waits for the window manager
+        // answers, and the operator sees nothing of the click).
+        bool answers = false;
         bool busy = false;     // the pointer shows the program busy
         bool progress = false; // a progress dialog is shown and drawn
         QString cursor;        // the pointer's name
         quint64 cursorKey = 0; // its picture
     };
 
-    // The longest stretch without any of the three signs.
+    // The longest stretch without a sign (the busy pointer, a progress).
     struct Stretch
     {
         qint64 ms = 0;
@@ -60,6 +63,10 @@ public:
     void click(QPoint at);
     // The Escape key pressed instead, into the window that has the focus.
     void pressEscape();
+    // The window manager of this display held still for `ms` from the
+    // moment the program took each click (as on a loaded desktop, where it
+    // maps a new window late); false when it was not found.
+    bool holdWindowManagerAtClicks(int ms);
     // A click on the cancel button of the progress dialog on the screen
     // once one has been drawn for `afterMs`.
     void cancelOnceDrawn(int afterMs);
@@ -110,6 +117,10 @@ private:
     std::atomic<bool> m_cancelClicked{false};
     QPoint m_moveTo; // a move of the pointer asked for (null: none)
     QSet<quint64> m_busyKeys;
+    std::atomic<int> m_wmPid{0};
+    std::atomic<int> m_holdWmMs{0};
+    std::atomic<bool> m_holdArmed{false};
+    std::atomic<qint64> m_wmHeldNs{0};
     quint64 m_lastKey = 0;
     bool m_learning = false;
     quint64 m_learnNot = 0;

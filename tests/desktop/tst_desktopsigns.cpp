@@ -2,8 +2,9 @@
 // database, clicked as the operator clicks on a real X server with a window
 // manager (run by ondesktop.sh): from the click until its last message the
 // screen never goes longer than 150 ms without a sign that the program
-// works (its window answers, the pointer shows it busy, or a progress is
-// on the screen and drawn).
+// works: the pointer shows it busy, or a progress is on the screen and
+// drawn. A window that answers but shows nothing of the click is no sign.
+// The window manager answers late at each click, as on a loaded desktop.
 #include "benchdata.h"
 #include "mainwindow.h"
 #include "notifier.h"
@@ -42,6 +43,8 @@ constexpr int kPersons = 200000;
 constexpr int kImported = 20000;
 constexpr int kImportedPersons = 60000;
 constexpr int kDeleted = 20000;
+// How late the window manager maps a window after each click.
+constexpr int kWindowManagerLateMs = 400;
 // The longest the operator may be left without a sign.
 constexpr qint64 kWithoutSignMs = 150;
 // How long one action may take at most on a loaded machine.
@@ -139,6 +142,9 @@ void TestDesktopSigns::initTestCase()
     m_watch = std::make_unique<SignWatch>();
     QString why;
     QVERIFY2(m_watch->start(&why), qPrintable(why));
+    // Each click on a desktop whose window manager answers late, as under
+    // load: a new window is mapped, and can be drawn, only after it.
+    QVERIFY2(m_watch->holdWindowManagerAtClicks(kWindowManagerLateMs), "no window manager on this display");
     QVERIFY(m_dir.isValid());
     m_big = m_dir.filePath(QStringLiteral("big.db"));
     QVERIFY2(makeBigDatabase(m_big, kPersons, kResults, &why), qPrintable(why));

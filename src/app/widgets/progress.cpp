@@ -18,6 +18,9 @@ void startProgress(QProgressDialog *dialog, int total, const QString &title)
     dialog->setRange(0, total);
     dialog->show();
     dialog->setValue(0);
+    // On the screen before the work starts, however late the window
+    // manager maps it.
+    drawProgressNow(dialog);
 }
 
 namespace {

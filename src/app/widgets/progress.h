@@ -12,7 +12,7 @@ class QWidget;
 // The two helpers every long list operation uses to show its progress.
 
 // Titles the dialog, fixes its width at 300, sets the range 0..total,
-// shows it and sets the value 0.
+// shows it, sets the value 0 and draws it on the screen (drawProgressNow).
 void startProgress(QProgressDialog *dialog, int total, const QString &title);
 
 // Draws a progress just started on the screen before work that holds the
