@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QThread>
 #include <QWindow>
 
@@ -78,7 +79,10 @@ void drawProgressNow(QProgressDialog *dialog)
     // Meanwhile the windows are painted, the operator's input waits, and
     // the pointer says the program works.
     if (waitingForTheWindowSystem(dialog)) {
-        BusyPointer busy;
+        // Set here without a turn of its own: the passes below hand it to
+        // the window system, and no timer runs meanwhile.
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto plainAgain = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
         QElapsedTimer waited;
         waited.start();
         while (waitingForTheWindowSystem(dialog) && waited.elapsed() < 2000) {

@@ -211,9 +211,10 @@ resultdlg::resultdlg(QString uid)
         m_sortProgress->setWindowModality(Qt::WindowModal);
         m_sortProgress->setAutoClose(false);
         m_sortProgress->setAutoReset(false);
-        startProgress(m_sortProgress, 0, tr("排序"));
+        // Labelled first: it is drawn as it starts.
         m_sortProgress->setLabelText(tr("正在排序,请等待..."));
         connect(m_sortProgress, &QProgressDialog::canceled, model, &storage::ResultListModel::cancelSort);
+        startProgress(m_sortProgress, 0, tr("排序"));
     });
     connect(model, &storage::ResultListModel::sortStarted, this, &resultdlg::sortStarted);
     connect(model, &storage::ResultListModel::sortAboutToApply, this, &resultdlg::sortAboutToApply);
@@ -599,8 +600,8 @@ void resultdlg::dataExport()
     progress.setAutoClose(false);
     progress.setAutoReset(false);
     const int total = everything ? 0 : chosen.count();
-    startProgress(&progress, total, tr("正在导出数据，请等待..."));
     progress.setLabelText(progressLabel(0, total, QStringLiteral("导出"), global::language));
+    startProgress(&progress, total, tr("正在导出数据，请等待..."));
     records::ExportJob job;
     job.progressIntervalMs = progressIntervalMs;
     connect(&job, &records::ExportJob::progress, &progress, [&progress](int done, int total) {
@@ -616,6 +617,9 @@ void resultdlg::dataExport()
         wait.quit();
     });
     job.start(std::move(file), chosen, everything);
+    // A cancel pressed while the progress was being put on the screen.
+    if (progress.wasCanceled())
+        job.cancel();
     wait.exec();
     progress.close();
     if (!outcome.ok) {
@@ -879,8 +883,8 @@ void resultdlg::dataUpload()
     m_uploadProgress->setWindowModality(Qt::WindowModal);
     m_uploadProgress->setAutoClose(false);
     m_uploadProgress->setAutoReset(false);
-    startProgress(m_uploadProgress, chosen.count(), tr("正在上传数据，请等待..."));
     connect(m_uploadProgress, &QProgressDialog::canceled, m_batchUpload, &records::BatchUpload::cancel);
+    startProgress(m_uploadProgress, chosen.count(), tr("正在上传数据，请等待..."));
     connect(m_batchUpload, &records::BatchUpload::progress, this, [this](int delivered, int selected) {
         if (!m_uploadProgress)
             return;
