@@ -28,6 +28,9 @@ exec xvfb-run -a -s "-screen 0 ${screen}x24 -dpi $dpi -nolisten tcp" sh -c '
   done
   QT_QPA_PLATFORM=xcb "$@"
   status=$?
+  # A test may have held the window manager still (and ended before it let
+  # it go): it is let go first, or it would not end.
+  kill -CONT $wm 2>/dev/null
   kill $wm 2>/dev/null
   wait $wm 2>/dev/null
   exit $status
