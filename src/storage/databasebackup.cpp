@@ -15,7 +15,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryFile>
-#include <QThread>
 
 #include <algorithm>
 #include <atomic>
@@ -51,10 +50,8 @@ struct Copied
 Copied copyDatabase(const QString &databaseFile, const QString &options, int lockWaitMs, const QString &into)
 {
     Copied copied;
-    // On the GUI thread the program's own wait, with its passes; on a
-    // thread of its own SQLite's, in slices.
-    const QCoreApplication *app = QCoreApplication::instance();
-    const bool onGuiThread = app && QThread::currentThread() == app->thread();
+    // Made on a thread of its own: SQLite's wait, in slices, as long as
+    // the program's connection waits.
     const std::atomic<bool> neverStopped{false};
     const storage::LockWait::StoppableWait threadWait{lockWaitMs, &neverStopped};
     const QString connection = QStringLiteral("qx_backup_source");
@@ -67,10 +64,7 @@ Copied copyDatabase(const QString &databaseFile, const QString &options, int loc
         if (!source.open()) {
             failure = source.lastError();
         } else {
-            if (onGuiThread)
-                storage::LockWait::install(source, lockWaitMs);
-            else
-                storage::LockWait::installStoppable(source, &threadWait);
+            storage::LockWait::installStoppable(source, &threadWait);
             before = rowCount(source, "Result", &failure);
             if (before) {
                 QSqlQuery vacuum(source);
@@ -190,56 +184,6 @@ struct BackupSteps
 };
 
 BackupResult makeBackup(const QString &databaseFile, const QString &options, const QString &backupFolder,
-                        const QDateTime &now, const BackupSteps &steps);
-
-} // namespace
-
-BackupResult backupDatabase(const QSqlDatabase &database, const QString &backupFolder, const QDateTime &now)
-{
-    return makeBackup(database.databaseName(), database.connectOptions(), backupFolder, now, {});
-}
-
-BackupResult backupDatabaseHeld(const QSqlDatabase &database, const QString &backupFolder, const QDateTime &now,
-                                const std::function<void(const BackupProgress &)> &shown)
-{
-    const QString databaseFile = database.databaseName();
-    const QString options = database.connectOptions();
-    BackupProgress progress;
-    progress.total = QFileInfo(databaseFile).size() + QFileInfo(databaseFile + QStringLiteral("-wal")).size();
-    std::mutex lock;
-    QString part;
-    std::atomic<bool> checking{false}, done{false};
-    BackupSteps steps;
-    steps.writing = [&](const QString &path) {
-        const std::lock_guard<std::mutex> hold(lock);
-        part = path;
-    };
-    steps.checking = [&] { checking = true; };
-    BackupResult result;
-    std::thread worker([&] {
-        result = makeBackup(databaseFile, options, backupFolder, now, steps);
-        done = true;
-    });
-    storage::LockWait::instance().holdWhile([&] { return !done; },
-                                            [&] {
-                                                QString path;
-                                                {
-                                                    const std::lock_guard<std::mutex> hold(lock);
-                                                    path = part;
-                                                }
-                                                if (!path.isEmpty())
-                                                    progress.written = QFileInfo(path).size();
-                                                progress.checking = checking;
-                                                if (shown)
-                                                    shown(progress);
-                                            });
-    worker.join();
-    return result;
-}
-
-namespace {
-
-BackupResult makeBackup(const QString &databaseFile, const QString &options, const QString &backupFolder,
                         const QDateTime &now, const BackupSteps &steps)
 {
     BackupResult result;
@@ -303,3 +247,41 @@ BackupResult makeBackup(const QString &databaseFile, const QString &options, con
 }
 
 } // namespace
+
+BackupResult backupDatabase(const QSqlDatabase &database, const QString &backupFolder, const QDateTime &now,
+                            const std::function<void(const BackupProgress &)> &shown)
+{
+    const QString databaseFile = database.databaseName();
+    const QString options = database.connectOptions();
+    BackupProgress progress;
+    progress.total = QFileInfo(databaseFile).size() + QFileInfo(databaseFile + QStringLiteral("-wal")).size();
+    std::mutex lock;
+    QString part;
+    std::atomic<bool> checking{false}, done{false};
+    BackupSteps steps;
+    steps.writing = [&](const QString &path) {
+        const std::lock_guard<std::mutex> hold(lock);
+        part = path;
+    };
+    steps.checking = [&] { checking = true; };
+    BackupResult result;
+    std::thread worker([&] {
+        result = makeBackup(databaseFile, options, backupFolder, now, steps);
+        done = true;
+    });
+    storage::LockWait::instance().holdWhile([&] { return !done; },
+                                            [&] {
+                                                QString path;
+                                                {
+                                                    const std::lock_guard<std::mutex> hold(lock);
+                                                    path = part;
+                                                }
+                                                if (!path.isEmpty())
+                                                    progress.written = QFileInfo(path).size();
+                                                progress.checking = checking;
+                                                if (shown)
+                                                    shown(progress);
+                                            });
+    worker.join();
+    return result;
+}

@@ -25,12 +25,7 @@ struct BackupResult
     int results = -1; // the results (rows of Result) the backup holds
     int persons = -1; // the persons (rows of Person) it holds
 };
-// `database`: the program's connection; the backup reads its file on a
-// connection of its own, waiting for a lock another program holds as long
-// as the program's connection does.
-BackupResult backupDatabase(const QSqlDatabase &database, const QString &backupFolder, const QDateTime &now);
-
-// How far a backup made by backupDatabaseHeld() is.
+// How far a backup is.
 struct BackupProgress
 {
     qint64 written = 0; // bytes of the copy written so far
@@ -38,10 +33,12 @@ struct BackupProgress
     bool checking = false; // copied; the copy is being checked
 };
 
-// The same backup, made on a thread of its own while the program is held as
-// for a wait for the database (the windows painted, nothing written beside
-// it, the operator's input kept until it is done): `shown` is called on the
-// GUI thread every few hundredths of a second with how far it is. GUI
-// thread only.
-BackupResult backupDatabaseHeld(const QSqlDatabase &database, const QString &backupFolder, const QDateTime &now,
-                                const std::function<void(const BackupProgress &)> &shown);
+// `database`: the program's connection. The copy is made and checked on a
+// thread of its own, with a connection of its own that waits for a lock
+// another program holds as long as the program's connection does.
+// Meanwhile the program is held as for a wait for the database (the
+// windows painted, nothing written beside the copy, the operator's input
+// kept until it is done), and `shown` is called on the GUI thread every
+// few hundredths of a second with how far it is. GUI thread only.
+BackupResult backupDatabase(const QSqlDatabase &database, const QString &backupFolder, const QDateTime &now,
+                            const std::function<void(const BackupProgress &)> &shown = {});

@@ -12,7 +12,9 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <csignal>
+#include <functional>
 
 #include <signal.h>
 
@@ -210,43 +212,54 @@ bool SignWatch::holdWindowManagerAtClicks(int ms)
 
 bool SignWatch::learnBusyPointer(QPoint over)
 {
+    auto now = [this] {
+        const std::lock_guard<std::mutex> hold(m_lock);
+        return std::make_pair(m_looks, m_lastKey);
+    };
+    // Events run until `done` holds, 20 s at most.
+    auto runUntil = [](const std::function<bool()> &done) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!done() && waited.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return done();
+    };
+    // The pointer over the window, plain: a look taken after the move.
+    quint64 movedAt = 0;
     {
         const std::lock_guard<std::mutex> hold(m_lock);
         m_moveTo = over;
+        movedAt = m_looks;
     }
-    auto keyNow = [this] {
-        const std::lock_guard<std::mutex> hold(m_lock);
-        return m_lastKey;
-    };
-    auto spin = [](int ms) {
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < ms)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    };
-    // The pointer over the window, plain; then busy. A cursor theme's busy
-    // pointer turns (a picture of its own each few hundredths of a
-    // second): every picture it shows for a while is learned.
-    spin(300);
-    const quint64 plain = keyNow();
+    if (!runUntil([&] { return now().first > movedAt + 2; }))
+        return false;
+    const quint64 plain = now().second;
+    // Busy. A cursor theme's busy pointer turns, a picture of its own
+    // every few hundredths of a second: its pictures are learned until no
+    // new one has come for a second.
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    QElapsedTimer waited;
-    waited.start();
-    while (keyNow() == plain && waited.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    const bool seen = keyNow() != plain;
-    {
-        const std::lock_guard<std::mutex> hold(m_lock);
-        m_learnNot = plain;
-        m_learning = seen;
-    }
-    spin(2000);
-    {
+    const bool seen = runUntil([&] { return now().second != plain; });
+    if (seen) {
+        {
+            const std::lock_guard<std::mutex> hold(m_lock);
+            m_learnNot = plain;
+            m_learning = true;
+        }
+        QElapsedTimer sinceNew;
+        sinceNew.start();
+        int known = 0;
+        runUntil([&] {
+            const std::lock_guard<std::mutex> hold(m_lock);
+            if (m_busyKeys.size() != known) {
+                known = m_busyKeys.size();
+                sinceNew.restart();
+            }
+            return sinceNew.elapsed() >= 1000;
+        });
         const std::lock_guard<std::mutex> hold(m_lock);
         m_learning = false;
     }
     QApplication::restoreOverrideCursor();
-    spin(100);
     return seen;
 }
 
@@ -266,13 +279,12 @@ bool SignWatch::eventFilter(QObject *watched, QEvent *event)
         if (dialog && dialog->isWindow()) {
             const std::lock_guard<std::mutex> hold(m_lock);
             const unsigned long window = dialog->winId();
-            if (event->type() == QEvent::Show) {
-                m_progress.append({window, Clock::now(), false});
-            } else {
-                for (Shown &shown : m_progress)
-                    if (shown.window == window)
-                        shown.hidden = true;
-            }
+            if (event->type() == QEvent::Show)
+                m_progress.append({window, Clock::now()});
+            else
+                m_progress.erase(std::remove_if(m_progress.begin(), m_progress.end(),
+                                                [window](const Shown &shown) { return shown.window == window; }),
+                                 m_progress.end());
         }
     }
     return false;
@@ -325,9 +337,7 @@ void SignWatch::run()
                 escape = m_escape;
                 m_clickQueued = false;
             }
-            for (const Shown &s : m_progress)
-                if (!s.hidden)
-                    shown.push_back(s);
+            shown.assign(m_progress.cbegin(), m_progress.cend());
         }
         const qint64 heldNs = m_wmHeldNs.load();
         if (heldNs != 0 && nsOf(now) - heldNs >= qint64(m_holdWmMs) * 1000000)
@@ -423,6 +433,7 @@ void SignWatch::run()
         {
             const std::lock_guard<std::mutex> hold(m_lock);
             m_lastKey = key;
+            ++m_looks;
             if (m_learning && key != m_learnNot)
                 m_busyKeys.insert(key);
             sample.busy = isBusyName(cursor) || m_busyKeys.contains(key);

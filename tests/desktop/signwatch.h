@@ -111,7 +111,6 @@ private:
     {
         unsigned long window = 0;
         Clock::time_point shownAt;
-        bool hidden = false;
     };
     QVector<Shown> m_progress;
     std::atomic<bool> m_cancelClicked{false};
@@ -122,6 +121,7 @@ private:
     std::atomic<bool> m_holdArmed{false};
     std::atomic<qint64> m_wmHeldNs{0};
     quint64 m_lastKey = 0;
+    quint64 m_looks = 0; // looks taken so far
     bool m_learning = false;
     quint64 m_learnNot = 0;
 };

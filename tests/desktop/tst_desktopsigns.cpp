@@ -6,9 +6,12 @@
 // drawn. A window that answers but shows nothing of the click is no sign.
 // The window manager answers late at each click, as on a loaded desktop.
 #include "benchdata.h"
+#include "global.h"
 #include "mainwindow.h"
 #include "notifier.h"
 #include "personcsv.h"
+#include "personinfocus.h"
+#include "progress.h"
 #include "recordingnotifier.h"
 #include "resultdlg.h"
 #include "resultexport.h"
@@ -29,6 +32,7 @@
 #include <QToolBar>
 #include <QWindow>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -51,56 +55,34 @@ constexpr qint64 kWithoutSignMs = 150;
 constexpr int kActionBoundMs = 240000;
 
 // Records the messages as RecordingNotifier does; notes when the last one
-// of an action comes (its text holds one of `ends`).
+// of an action comes (its text holds one of `ends`, or it is another
+// message, which is a failure of the row).
 class EndNotifier : public RecordingNotifier
 {
 public:
     QStringList ends;
     qint64 endMs = -1; // since the click, as the watch counts
     QString endText;
+    QString unexpected; // the action ended with another message
     const SignWatch *watch = nullptr;
 
     int show(QWidget *parent, const Message &message) override
     {
         const int answer = RecordingNotifier::show(parent, message);
-        const QString said = message.title + QLatin1Char(' ') + message.text;
-        for (const QString &end : qAsConst(ends))
-            if (endMs < 0 && said.contains(end)) {
-                endMs = watch->msSinceClick();
-                endText = said.simplified();
-            }
+        const QString said = (message.title + QLatin1Char(' ') + message.text).simplified();
+        // A question on the way (删除's) goes on; any other message that
+        // is not the one expected ends the action as a failure.
+        const bool question = message.buttons.testFlag(QMessageBox::Yes);
+        const bool expected = std::any_of(ends.cbegin(), ends.cend(),
+                                          [&said](const QString &end) { return said.contains(end); });
+        if (endMs < 0 && (expected || !question)) {
+            endMs = watch->msSinceClick();
+            endText = said;
+            if (!expected)
+                unexpected = said;
+        }
         return answer;
     }
-};
-
-// The moment a window is first drawn on the screen (a paint while the
-// window system shows it).
-class FirstDrawn : public QObject
-{
-public:
-    FirstDrawn(QWidget *window, std::function<void()> drawn)
-        : QObject(window)
-        , m_drawn(std::move(drawn))
-    {
-        window->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        auto *window = static_cast<QWidget *>(watched);
-        if (event->type() == QEvent::Paint && m_drawn && window->windowHandle()
-            && window->windowHandle()->isExposed()) {
-            auto drawn = std::move(m_drawn);
-            m_drawn = nullptr;
-            // After the paint was handed over.
-            QTimer::singleShot(0, this, drawn);
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> m_drawn;
 };
 
 QPoint middleOf(QWidget *widget)
@@ -219,19 +201,19 @@ void TestDesktopSigns::signsFromClickToLastMessage_data()
     QTest::newRow("用户列表 closed, the register listed again")
         << "users" << "Escape" << false << QStringList{QStringLiteral("closed")};
     QTest::newRow("数据备份") << "main" << "backup" << false
-                          << QStringList{QStringLiteral("数据库备份成功"), QStringLiteral("数据库备份失败")};
-    QTest::newRow("results 删除") << "list" << "delete" << false << QStringList{QStringLiteral("已删除")};
-    QTest::newRow("results 删除, 取消") << "list" << "delete" << true << QStringList{QStringLiteral("已删除"), QStringLiteral("已取消")};
-    QTest::newRow("results 导入") << "list" << "import" << false << QStringList{QStringLiteral("导入数据")};
-    QTest::newRow("results 导入, 取消") << "list" << "import" << true << QStringList{QStringLiteral("导入数据")};
-    QTest::newRow("results 全选, 导出") << "list" << "export" << false << QStringList{QStringLiteral("导出")};
-    QTest::newRow("results 全选, 导出, 取消") << "list" << "export" << true << QStringList{QStringLiteral("导出")};
-    QTest::newRow("persons 删除") << "users" << "delete" << false << QStringList{QStringLiteral("已删除")};
-    QTest::newRow("persons 删除, 取消") << "users" << "delete" << true << QStringList{QStringLiteral("已删除"), QStringLiteral("已取消")};
-    QTest::newRow("persons 导入") << "users" << "import" << false << QStringList{QStringLiteral("导入数据")};
-    QTest::newRow("persons 导入, 取消") << "users" << "import" << true << QStringList{QStringLiteral("导入数据")};
-    QTest::newRow("persons 导出") << "users" << "export" << false << QStringList{QStringLiteral("导出")};
-    QTest::newRow("persons 导出, 取消") << "users" << "export" << true << QStringList{QStringLiteral("导出")};
+                          << QStringList{QStringLiteral("数据库备份成功")};
+    QTest::newRow("results 删除") << "list" << "delete" << false << QStringList{QStringLiteral("已删除 20000 条记录")};
+    QTest::newRow("results 删除, 取消") << "list" << "delete" << true << QStringList{QStringLiteral("已取消,已删除")};
+    QTest::newRow("results 导入") << "list" << "import" << false << QStringList{QStringLiteral("信息已导入成功")};
+    QTest::newRow("results 导入, 取消") << "list" << "import" << true << QStringList{QStringLiteral("已取消,已导入")};
+    QTest::newRow("results 全选, 导出") << "list" << "export" << false << QStringList{QStringLiteral("导出数据成功")};
+    QTest::newRow("results 全选, 导出, 取消") << "list" << "export" << true << QStringList{QStringLiteral("已取消,没有导出任何数据")};
+    QTest::newRow("persons 删除") << "users" << "delete" << false << QStringList{QStringLiteral("已删除 20000 条记录")};
+    QTest::newRow("persons 删除, 取消") << "users" << "delete" << true << QStringList{QStringLiteral("已取消,已删除")};
+    QTest::newRow("persons 导入") << "users" << "import" << false << QStringList{QStringLiteral("人员数据导入完成")};
+    QTest::newRow("persons 导入, 取消") << "users" << "import" << true << QStringList{QStringLiteral("已取消,已导入")};
+    QTest::newRow("persons 导出") << "users" << "export" << false << QStringList{QStringLiteral("导出数据成功")};
+    QTest::newRow("persons 导出, 取消") << "users" << "export" << true << QStringList{QStringLiteral("已取消,没有导出任何数据")};
 }
 
 void TestDesktopSigns::signsFromClickToLastMessage()
@@ -254,7 +236,7 @@ void TestDesktopSigns::signsFromClickToLastMessage()
     // A person in focus, for 查人员数据.
     w.personView->selectRow(0);
     emit w.personView->clicked(w.personView->currentIndex());
-    QTest::qWait(0);
+    QVERIFY(global::personInFocus().any());
     if (!m_busyLearned) {
         QVERIFY2(m_watch->learnBusyPointer(middleOf(w.personView)), "the busy pointer was never seen on the screen");
         m_busyLearned = true;
@@ -292,7 +274,7 @@ void TestDesktopSigns::signsFromClickToLastMessage()
         if (where == QLatin1String("main")) {
             // A window the click opened: drawn, it ends the action.
             if (untilDrawn)
-                new FirstDrawn(dialog, [&] {
+                whenFirstDrawn(dialog, [&] {
                     if (notifier.endMs < 0)
                         notifier.endMs = m_watch->msSinceClick();
                     notifier.endText = QStringLiteral("the window drawn");
@@ -332,9 +314,12 @@ void TestDesktopSigns::signsFromClickToLastMessage()
                 clickOn(list ? list->exportButton : users->exportButton);
             } else if (what == QLatin1String("Escape")) {
                 dialog->activateWindow();
-                QTest::qWaitForWindowActive(dialog, 5000);
-                clicked = true;
-                m_watch->pressEscape();
+                if (QTest::qWaitForWindowActive(dialog, 20000)) {
+                    clicked = true;
+                    m_watch->pressEscape();
+                } else {
+                    failure = QStringLiteral("the window never had the keyboard");
+                }
             }
             if (!clicked)
                 dialog->reject();
@@ -373,6 +358,7 @@ void TestDesktopSigns::signsFromClickToLastMessage()
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     QVERIFY(clicked);
     QVERIFY2(notifier.endMs >= 0, "the action's last message never came");
+    QVERIFY2(notifier.unexpected.isEmpty(), qPrintable(QStringLiteral("the action ended with: ") + notifier.unexpected));
     const SignWatch::Stretch stretch = m_watch->longestWithoutSign(notifier.endMs);
     qInfo().noquote() << QStringLiteral("%1: %2 ms from the click to \"%3\"; longest without a sign %4 ms%5 [%6]")
                              .arg(QString::fromUtf8(QTest::currentDataTag()))

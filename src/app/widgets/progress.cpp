@@ -31,15 +31,23 @@ bool waitingForTheWindowSystem(const QWidget *window)
     return window->isVisible() && window->windowHandle() && !window->windowHandle()->isExposed();
 }
 
-// Ends a busy pointer after the first paint of a window that the window
-// system shows: the end is posted, so it comes after the paint was handed
-// over.
-class EndOnceDrawn : public QObject
+// Ends a busy pointer that is still on (once).
+void endBusy(bool &on)
+{
+    if (!on)
+        return;
+    on = false;
+    QApplication::restoreOverrideCursor();
+}
+
+// Calls a function after the first paint of a window that the window
+// system shows.
+class FirstDrawn : public QObject
 {
 public:
-    EndOnceDrawn(QWidget *window, std::shared_ptr<bool> on)
+    FirstDrawn(QWidget *window, std::function<void()> drawn)
         : QObject(window)
-        , m_on(std::move(on))
+        , m_drawn(std::move(drawn))
     {
         window->installEventFilter(this);
     }
@@ -47,28 +55,23 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && !m_posted) {
-            const auto *window = static_cast<QWidget *>(watched);
-            if (window->windowHandle() && window->windowHandle()->isExposed()) {
-                m_posted = true;
-                QMetaObject::invokeMethod(
-                    this,
-                    [this] {
-                        if (*m_on) {
-                            *m_on = false;
-                            QApplication::restoreOverrideCursor();
-                        }
-                        deleteLater();
-                    },
-                    Qt::QueuedConnection);
-            }
+        const auto *window = static_cast<QWidget *>(watched);
+        if (event->type() == QEvent::Paint && m_drawn && window->windowHandle()
+            && window->windowHandle()->isExposed()) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, drawn = std::move(m_drawn)] {
+                    drawn();
+                    deleteLater();
+                },
+                Qt::QueuedConnection);
+            m_drawn = nullptr;
         }
         return false;
     }
 
 private:
-    std::shared_ptr<bool> m_on;
-    bool m_posted = false;
+    std::function<void()> m_drawn;
 };
 
 } // namespace
@@ -110,16 +113,19 @@ BusyPointer::~BusyPointer()
 
 void BusyPointer::end()
 {
-    if (!*m_on)
-        return;
-    *m_on = false;
-    QApplication::restoreOverrideCursor();
+    endBusy(*m_on);
+}
+
+void whenFirstDrawn(QWidget *window, std::function<void()> drawn)
+{
+    new FirstDrawn(window, std::move(drawn));
 }
 
 void BusyPointer::endOnceDrawn(QWidget *window)
 {
-    if (*m_on)
-        new EndOnceDrawn(window, m_on);
+    if (!*m_on)
+        return;
+    whenFirstDrawn(window, [on = m_on] { endBusy(*on); });
 }
 
 void keepUntilClosed(QProgressDialog *dialog)

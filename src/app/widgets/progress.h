@@ -24,6 +24,11 @@ void startProgress(QProgressDialog *dialog, int total, const QString &title);
 // the dialog is drawn once the window system shows it.
 void drawProgressNow(QProgressDialog *dialog);
 
+// Calls `drawn` once, after the first paint of `window` while the window
+// system shows it (posted: the paint has been handed over by then); never
+// when the window goes first.
+void whenFirstDrawn(QWidget *window, std::function<void()> drawn);
+
 // The pointer shows the program busy from the making of this object to its
 // end, shown at once (the window system gets the change before the work
 // starts): for a window that reads a long list before it can show, made

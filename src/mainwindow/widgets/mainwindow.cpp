@@ -2098,7 +2098,7 @@ void MainWindow::DBbackup()
     // The check has no steps of its own: its label counts the seconds.
     auto *bar = progress.findChild<QProgressBar *>();
     QElapsedTimer checked;
-    const BackupResult result = backupDatabaseHeld(
+    const BackupResult result = backupDatabase(
         QSqlDatabase::database(), QStringLiteral("../backup/"), Clock::instance().now(),
         [&progress, bar, &checked](const BackupProgress &now) {
             if (now.checking) {
