@@ -6,6 +6,7 @@
 #include "clock.h"
 #include "failurereason.h"
 #include "global.h"
+#include "heldprogram.h"
 #include "localdatabase.h"
 #include "lockwait.h"
 #include "mainwindow.h"
@@ -38,7 +39,7 @@ const QString TestID = QStringLiteral("20240615100000");
 const QString Person = QStringLiteral("P7");
 // The program's wait for a lock in these tests; the other program holds
 // its lock until the test lets go, so every wait is outlasted.
-constexpr int lockWaitMs = 300;
+constexpr int lockWaitMs = HeldProgram::lockWaitMs;
 // A paint that takes longer than this froze the window (generous for a
 // loaded machine; a paint that read the database took seconds).
 constexpr qint64 longPaintMs = 1000;
@@ -150,26 +151,13 @@ private:
     void lock();
     void release();
 
-    std::unique_ptr<TempWorkDir> m_dir;
-    std::unique_ptr<RecordingNotifier> m_notifier;
-    std::unique_ptr<FixedClock> m_clock;
-    std::unique_ptr<DatabaseHolder> m_other;
+    std::unique_ptr<HeldProgram> m_program;
 };
 
 void TestLockedPaints::init()
 {
-    m_dir = std::make_unique<TempWorkDir>();
-    QVERIFY(openFreshDefaultDatabase());
-    closeDefaultDatabase();
-    QVERIFY(localdb::openDefault(localdb::fileName(), lockWaitMs).ok);
-    m_clock = std::make_unique<FixedClock>(QDateTime(QDate(2024, 6, 20), QTime(10, 0)));
-    Clock::setInstance(m_clock.get());
-    global::resetToDefaults();
-    passwords::forgetAll();
-    settingstables::readStartupSettings();
-    settingstables::applyWindowSettings();
-    global::presetSheet = QStringLiteral("BCA-M1");
-    m_notifier = std::make_unique<RecordingNotifier>();
+    m_program = std::make_unique<HeldProgram>();
+    QVERIFY(m_program->isReady());
 
     QVERIFY(insertPerson(Person, QStringLiteral("林明"), QStringLiteral("男"), 1984, 3, 2, 175.0));
     QVERIFY(insertResult(sampleResult(TestID, Person)));
@@ -178,25 +166,18 @@ void TestLockedPaints::init()
 
 void TestLockedPaints::cleanup()
 {
-    m_other.reset();
-    m_notifier.reset();
-    Clock::setInstance(nullptr);
-    closeDefaultDatabase();
-    m_dir.reset();
     global::resetToDefaults();
+    m_program.reset();
 }
 
 void TestLockedPaints::lock()
 {
-    m_other = std::make_unique<DatabaseHolder>(localdb::fileName(), QStringLiteral("BEGIN EXCLUSIVE"));
-    QVERIFY(m_other->isHolding());
+    QVERIFY(m_program->lock());
 }
 
 void TestLockedPaints::release()
 {
-    if (m_other)
-        QVERIFY(m_other->release());
-    m_other.reset();
+    QVERIFY(m_program->release());
 }
 
 // 查看报告 pressed while the database is held, from the main window's

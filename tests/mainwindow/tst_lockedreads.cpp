@@ -9,6 +9,7 @@
 #include "failurereason.h"
 #include "formprinter.h"
 #include "global.h"
+#include "heldprogram.h"
 #include "localdatabase.h"
 #include "mainwindow.h"
 #include "mappingform.h"
@@ -49,7 +50,7 @@ const QString TestID = QStringLiteral("20240615100000");
 const QString Person = QStringLiteral("P7");
 // The program's wait for a lock in these tests; the other program holds
 // its lock until the test lets go, so every wait is outlasted.
-constexpr int lockWaitMs = 300;
+constexpr int lockWaitMs = HeldProgram::lockWaitMs;
 
 // What the operator is told when another program holds the database.
 QString busyWords()
@@ -135,31 +136,17 @@ private:
     void lock();
     void release();
 
-    std::unique_ptr<TempWorkDir> m_dir;
-    std::unique_ptr<RecordingNotifier> m_notifier;
     std::unique_ptr<ScriptedFileDialogs> m_files;
     std::unique_ptr<PdfPrinterProvider> m_printers;
-    std::unique_ptr<FixedClock> m_clock;
-    std::unique_ptr<DatabaseHolder> m_other;
+    std::unique_ptr<HeldProgram> m_program;
 };
 
 void TestLockedReads::init()
 {
-    m_dir = std::make_unique<TempWorkDir>();
-    QVERIFY(openFreshDefaultDatabase());
-    closeDefaultDatabase();
-    QVERIFY(localdb::openDefault(localdb::fileName(), lockWaitMs).ok);
-    m_clock = std::make_unique<FixedClock>(QDateTime(QDate(2024, 6, 20), QTime(10, 0)));
-    Clock::setInstance(m_clock.get());
-    // The settings as the program reads them at start.
-    global::resetToDefaults();
-    passwords::forgetAll();
-    settingstables::readStartupSettings();
-    settingstables::applyWindowSettings();
-    global::presetSheet = QStringLiteral("BCA-M1");
-    m_notifier = std::make_unique<RecordingNotifier>();
+    m_program = std::make_unique<HeldProgram>();
+    QVERIFY(m_program->isReady());
     m_files = std::make_unique<ScriptedFileDialogs>();
-    m_printers = std::make_unique<PdfPrinterProvider>(m_dir->filePath(QStringLiteral("output")));
+    m_printers = std::make_unique<PdfPrinterProvider>(m_program->dir().filePath(QStringLiteral("output")));
     PrinterProvider::setInstance(m_printers.get());
 
     // A measured person and the site, the diagnosis and the physician, as
@@ -172,7 +159,7 @@ void TestLockedReads::init()
         settings.unitNameEdit->setText(QStringLiteral("Lakeside Clinic"));
         settings.unitPhoneEdit->setText(QStringLiteral("0571-8888"));
         settings.unitCodeEdit->setText(QStringLiteral("LC-01"));
-        settings.backupEdit->setText(m_dir->filePath(QStringLiteral("pictures")));
+        settings.backupEdit->setText(m_program->dir().filePath(QStringLiteral("pictures")));
         settings.unitSureButton->click();
     }
     {
@@ -183,33 +170,26 @@ void TestLockedReads::init()
     }
     QCOMPARE(stored(QStringLiteral("Unit"), QStringLiteral("UnitName")), QStringLiteral("Lakeside Clinic"));
     QCOMPARE(storedOfResult(QStringLiteral("Diagnosis")), QStringLiteral("建议增加蛋白质摄入。"));
-    m_notifier->messages.clear();
+    m_program->notifier().messages.clear();
 }
 
 void TestLockedReads::cleanup()
 {
-    m_other.reset();
     reportdlg::setFormPrinter({});
     PrinterProvider::setInstance(nullptr);
     m_printers.reset();
     m_files.reset();
-    m_notifier.reset();
-    Clock::setInstance(nullptr);
-    closeDefaultDatabase();
-    m_dir.reset();
-    global::resetToDefaults();
+    m_program.reset();
 }
 
 void TestLockedReads::lock()
 {
-    m_other = std::make_unique<DatabaseHolder>(localdb::fileName(), QStringLiteral("BEGIN EXCLUSIVE"));
-    QVERIFY(m_other->isHolding());
+    QVERIFY(m_program->lock());
 }
 
 void TestLockedReads::release()
 {
-    QVERIFY(m_other->release());
-    m_other.reset();
+    QVERIFY(m_program->release());
 }
 
 // One operator action: the window it needs opened before the database is
@@ -452,16 +432,16 @@ void TestLockedReads::eachActionSaysBusyAndChangesNothing()
 {
     QFETCH(Action, action);
     // Where a print, a PDF or a picture would be written.
-    const QString pdf = m_dir->filePath(QStringLiteral("output"));
+    const QString pdf = m_program->dir().filePath(QStringLiteral("output"));
     QWidget *opened = action.openBefore ? action.openBefore() : nullptr;
     const QString before = everythingStored();
-    m_notifier->messages.clear();
+    m_program->notifier().messages.clear();
 
     lock();
     std::unique_ptr<QWidget> window(action.whileHeld(opened));
     if (window)
         window->show();
-    const QString told = said(*m_notifier, window.get());
+    const QString told = said(m_program->notifier(), window.get());
     QVERIFY2(told.contains(busyWords()), qPrintable(told));
     QVERIFY2(!told.contains(QStringLiteral("成功")) && !told.contains(QStringLiteral("保存完毕"))
                  && !told.contains(QStringLiteral("建议直接删除")),
@@ -476,11 +456,11 @@ void TestLockedReads::eachActionSaysBusyAndChangesNothing()
         QCOMPARE(everythingStored(), before);
     }
 
-    m_notifier->messages.clear();
+    m_program->notifier().messages.clear();
     action.afterwards(window.get(), pdf);
     if (QTest::currentTestFailed())
         return;
-    QVERIFY2(!said(*m_notifier).contains(busyWords()), qPrintable(said(*m_notifier)));
+    QVERIFY2(!said(m_program->notifier()).contains(busyWords()), qPrintable(said(m_program->notifier())));
 }
 
 // A result that was read and holds a text where a measured value belongs
@@ -491,12 +471,12 @@ void TestLockedReads::onlyAResultReadAndDamagedIsCalledDamaged()
     MainWindow w;
     global::resultInFocus().setTestID(TestID);
     w.displayData();
-    QVERIFY(m_notifier->messages.isEmpty());
+    QVERIFY(m_program->notifier().messages.isEmpty());
     QSqlQuery q;
     QVERIFY(q.exec(QStringLiteral("UPDATE Result SET Weight = 'seventy' WHERE TestID = '%1'").arg(TestID)));
     w.displayData();
     w.displayData();
-    QCOMPARE(m_notifier->texts(), QStringList{QStringLiteral("查询验证失败,该数据存在问题,建议直接删除")});
+    QCOMPARE(m_program->notifier().texts(), QStringList{QStringLiteral("查询验证失败,该数据存在问题,建议直接删除")});
 }
 
 // The program's settings read at start while another program holds the
@@ -548,7 +528,7 @@ void TestLockedReads::aBatchOfResultsUnderALockGivesOneLineNoBox()
         global::resultInFocus().setTestID(QStringLiteral("202406151000%1").arg(i, 2, 10, QLatin1Char('0')));
         w.displayData();
     }
-    QVERIFY2(m_notifier->messages.isEmpty(), qPrintable(said(*m_notifier)));
+    QVERIFY2(m_program->notifier().messages.isEmpty(), qPrintable(said(m_program->notifier())));
     QStringList lines;
     for (const QLabel *label : w.statusBar()->findChildren<QLabel *>())
         if (label->isVisibleTo(&w) && label->text().contains(busyWords()))
@@ -560,7 +540,7 @@ void TestLockedReads::aBatchOfResultsUnderALockGivesOneLineNoBox()
     for (const QLabel *label : w.statusBar()->findChildren<QLabel *>())
         QVERIFY2(!label->isVisibleTo(&w) || !label->text().contains(busyWords()), qPrintable(label->text()));
     QCOMPARE(w.summaryTable->item(2, 1)->text(), storedOfResult(QStringLiteral("Name")));
-    QVERIFY(m_notifier->messages.isEmpty());
+    QVERIFY(m_program->notifier().messages.isEmpty());
 }
 
 void TestLockedReads::aReportWithoutItsSiteIsNeverSavedAsWhole_data()
@@ -580,7 +560,7 @@ void TestLockedReads::aReportWithoutItsSiteIsNeverSavedAsWhole()
 {
     QFETCH(QString, button);
     QFETCH(QString, file);
-    const QString path = m_dir->filePath(file);
+    const QString path = m_program->dir().filePath(file);
     reportdlg report;
     auto press = [&] {
         m_files->answers = QStringList{path};
@@ -596,24 +576,24 @@ void TestLockedReads::aReportWithoutItsSiteIsNeverSavedAsWhole()
     lock();
     press();
     release();
-    QVERIFY2(said(*m_notifier).contains(report::notWholeText(QStringLiteral("database is locked"))),
-             qPrintable(said(*m_notifier)));
+    QVERIFY2(said(m_program->notifier()).contains(report::notWholeText(QStringLiteral("database is locked"))),
+             qPrintable(said(m_program->notifier())));
     QVERIFY(!QFile::exists(path));
 
     // Only the site's row cannot be read.
-    m_notifier->messages.clear();
+    m_program->notifier().messages.clear();
     QSqlQuery q;
     QVERIFY(q.exec(QStringLiteral("ALTER TABLE Unit RENAME TO UnitAway")));
     press();
-    QVERIFY2(said(*m_notifier).contains(QStringLiteral("报告没有完整读取")), qPrintable(said(*m_notifier)));
-    QVERIFY(!said(*m_notifier).contains(QStringLiteral("保存完毕")));
+    QVERIFY2(said(m_program->notifier()).contains(QStringLiteral("报告没有完整读取")), qPrintable(said(m_program->notifier())));
+    QVERIFY(!said(m_program->notifier()).contains(QStringLiteral("保存完毕")));
     QVERIFY(!QFile::exists(path));
     QVERIFY(q.exec(QStringLiteral("ALTER TABLE UnitAway RENAME TO Unit")));
 
-    m_notifier->messages.clear();
+    m_program->notifier().messages.clear();
     press();
-    QVERIFY2(QFileInfo(path).size() > 0, qPrintable(said(*m_notifier)));
-    QVERIFY(!said(*m_notifier).contains(QStringLiteral("报告没有完整读取")));
+    QVERIFY2(QFileInfo(path).size() > 0, qPrintable(said(m_program->notifier())));
+    QVERIFY(!said(m_program->notifier()).contains(QStringLiteral("报告没有完整读取")));
 }
 
 QTEST_MAIN(TestLockedReads)

@@ -10,6 +10,7 @@
 #include "failurereason.h"
 #include "foodadvice.h"
 #include "global.h"
+#include "heldprogram.h"
 #include "localdatabase.h"
 #include "mainwindow.h"
 #include "myqcombobox.h"
@@ -40,7 +41,7 @@ namespace {
 const QString TestID = QStringLiteral("20240615100000");
 const QString Person = QStringLiteral("P7");
 const QString Diagnosis = QStringLiteral("诊断 6, 注意饮食");
-constexpr int lockWaitMs = 300;
+constexpr int lockWaitMs = HeldProgram::lockWaitMs;
 
 QString busyWords()
 {
@@ -129,26 +130,13 @@ private:
     void lock();
     void release();
 
-    std::unique_ptr<TempWorkDir> m_dir;
-    std::unique_ptr<RecordingNotifier> m_notifier;
-    std::unique_ptr<FixedClock> m_clock;
-    std::unique_ptr<DatabaseHolder> m_other;
+    std::unique_ptr<HeldProgram> m_program;
 };
 
 void TestLockedValues::init()
 {
-    m_dir = std::make_unique<TempWorkDir>();
-    QVERIFY(openFreshDefaultDatabase());
-    closeDefaultDatabase();
-    QVERIFY(localdb::openDefault(localdb::fileName(), lockWaitMs).ok);
-    m_clock = std::make_unique<FixedClock>(QDateTime(QDate(2024, 6, 20), QTime(10, 0)));
-    Clock::setInstance(m_clock.get());
-    global::resetToDefaults();
-    passwords::forgetAll();
-    settingstables::readStartupSettings();
-    settingstables::applyWindowSettings();
-    global::presetSheet = QStringLiteral("BCA-M1");
-    m_notifier = std::make_unique<RecordingNotifier>();
+    m_program = std::make_unique<HeldProgram>();
+    QVERIFY(m_program->isReady());
 
     QVERIFY(insertPerson(Person, QStringLiteral("林明"), QStringLiteral("男"), 1984, 3, 2, 175.0));
     QVERIFY(insertPerson(QStringLiteral("P8"), QStringLiteral("王芳"), QStringLiteral("女"), 1990, 5, 6, 162.0));
@@ -161,30 +149,23 @@ void TestLockedValues::init()
         report.saveDiagnosisButton->click();
     }
     QCOMPARE(storedOfResult(QStringLiteral("Diagnosis")), Diagnosis);
-    m_notifier->clear();
+    m_program->notifier().clear();
 }
 
 void TestLockedValues::cleanup()
 {
-    m_other.reset();
-    m_notifier.reset();
-    Clock::setInstance(nullptr);
-    closeDefaultDatabase();
-    m_dir.reset();
-    global::resetToDefaults();
     passwords::forgetAll();
+    m_program.reset();
 }
 
 void TestLockedValues::lock()
 {
-    m_other = std::make_unique<DatabaseHolder>(localdb::fileName(), QStringLiteral("BEGIN EXCLUSIVE"));
-    QVERIFY(m_other->isHolding());
+    QVERIFY(m_program->lock());
 }
 
 void TestLockedValues::release()
 {
-    QVERIFY(m_other->release());
-    m_other.reset();
+    QVERIFY(m_program->release());
 }
 
 void TestLockedValues::dietPlanOpenedDuringALockSaysBusy_data()
@@ -206,7 +187,7 @@ void TestLockedValues::dietPlanOpenedDuringALockSaysBusy()
     // As the main window opens it when its own read of the plan failed.
     foodAdvice dialog(-1, Person, nullptr, testID);
     dialog.show();
-    const QString told = said(*m_notifier, &dialog);
+    const QString told = said(m_program->notifier(), &dialog);
     QVERIFY2(told.contains(busyWords()), qPrintable(told));
     QVERIFY2(dialog.windowTitle().contains(busyWords()), qPrintable(dialog.windowTitle()));
     QVERIFY2(!told.contains(QStringLiteral("没有该人员的测试结果")), qPrintable(told));
@@ -218,14 +199,14 @@ void TestLockedValues::dietPlanOpenedDuringALockSaysBusy()
     dialog.planButton->click(); // off
     dialog.saveDiagnosis();
     dialog.morenDiagnosis();
-    const QString pressed = said(*m_notifier, &dialog);
+    const QString pressed = said(m_program->notifier(), &dialog);
     QVERIFY2(!pressed.contains(QStringLiteral("没有测试数据")), qPrintable(pressed));
     QVERIFY2(!pressed.contains(QStringLiteral("没有该人员的测试结果")), qPrintable(pressed));
-    QVERIFY2(m_notifier->texts().contains(QStringLiteral("诊断未能保存：") + busyWords()), qPrintable(pressed));
+    QVERIFY2(m_program->notifier().texts().contains(QStringLiteral("诊断未能保存：") + busyWords()), qPrintable(pressed));
     release();
     QCOMPARE(everythingStored(), before);
 
-    m_notifier->clear();
+    m_program->notifier().clear();
     dialog.readAgainButton->click();
     QVERIFY(!dialog.readAgainButton->isVisibleTo(&dialog));
     QVERIFY2(dialog.windowTitle().contains(TestID), qPrintable(dialog.windowTitle()));
@@ -234,7 +215,7 @@ void TestLockedValues::dietPlanOpenedDuringALockSaysBusy()
     QVERIFY(dialog.saveDiagnosisButton->isEnabled());
     dialog.planButton->click();
     QVERIFY2(dialog.summaryLabel->text().contains(QStringLiteral("推荐热量")), qPrintable(dialog.summaryLabel->text()));
-    QVERIFY2(m_notifier->messages.isEmpty(), qPrintable(said(*m_notifier)));
+    QVERIFY2(m_program->notifier().messages.isEmpty(), qPrintable(said(m_program->notifier())));
     dialog.saveDiagnosisButton->click();
     QCOMPARE(storedOfResult(QStringLiteral("Diagnosis")), Diagnosis);
 }
@@ -307,19 +288,19 @@ void TestLockedValues::aStoreRefusedForALockChangesNothingAndSaysSo()
     std::unique_ptr<QWidget> window(action.open());
     const QString before = everythingStored();
     const QString doctor = global::doctor;
-    m_notifier->clear();
+    m_program->notifier().clear();
     lock();
     action.press(window.get());
     release();
     QCOMPARE(everythingStored(), before);
     QCOMPARE(global::doctor, doctor);
-    QStringList told = m_notifier->texts();
+    QStringList told = m_program->notifier().texts();
     QVERIFY2(told.size() == 1 && told.first().startsWith(words) && told.first().contains(busyWords()),
              qPrintable(told.join(QLatin1Char('\n'))));
     QVERIFY2(!told.first().contains(QLatin1String("locked")), qPrintable(told.first()));
-    m_notifier->clear();
+    m_program->notifier().clear();
     action.check(window.get());
-    told = m_notifier->texts();
+    told = m_program->notifier().texts();
     QVERIFY2(!told.join(QLatin1Char('\n')).contains(busyWords()), qPrintable(told.join(QLatin1Char('\n'))));
 }
 
@@ -341,14 +322,14 @@ void TestLockedValues::anotherPersonChosenDuringALock()
     QVERIFY(choosePerson(w, Person));
     if (typed)
         w.nameEdit->setText(QStringLiteral("林明明"));
-    m_notifier->clear();
-    m_notifier->answers << QMessageBox::Cancel;
+    m_program->notifier().clear();
+    m_program->notifier().answers << QMessageBox::Cancel;
     const QString before = everythingStored();
     lock();
     const bool moved = choosePerson(w, QStringLiteral("P8"));
     release();
     QCOMPARE(everythingStored(), before);
-    const QString told = said(*m_notifier);
+    const QString told = said(m_program->notifier());
     QCOMPARE(told.contains(QStringLiteral("人员信息已修改,尚未保存。是否保存?")), typed);
     if (typed) {
         // Kept: the typed name stays on the panel.
@@ -439,8 +420,8 @@ void TestLockedValues::settingsNeverReadAtStartAreNotShownAsStored()
         connectconfig earlier;
         setting.store(earlier);
     }
-    QVERIFY2(!m_notifier->texts().join(QLatin1Char('\n')).contains(QStringLiteral("没有保存")),
-             qPrintable(m_notifier->texts().join(QLatin1Char('\n'))));
+    QVERIFY2(!m_program->notifier().texts().join(QLatin1Char('\n')).contains(QStringLiteral("没有保存")),
+             qPrintable(m_program->notifier().texts().join(QLatin1Char('\n'))));
     const QString storedBefore = everythingStored();
 
     // This run: its start-up read finds the database held.
@@ -487,15 +468,15 @@ void TestLockedValues::aMeasurementStoredBeforeIsShownOrSaidUnreadable()
     MainWindow w;
     w.show();
     global::resultInFocus().setTestID(QStringLiteral("0"));
-    m_notifier->clear();
+    m_program->notifier().clear();
     const QString picture = QStringLiteral("报告图片没有生成");
     if (held)
         lock();
     emit w.station().duplicateReceived(TestID, picture);
-    const QString told = said(*m_notifier, &w);
+    const QString told = said(m_program->notifier(), &w);
     if (held)
         release();
-    QCOMPARE(m_notifier->messages.size(), 1);
+    QCOMPARE(m_program->notifier().messages.size(), 1);
     QVERIFY2(told.contains(QStringLiteral("该测量结果之前已保存(测试编号 %1)").arg(TestID)), qPrintable(told));
     QVERIFY2(told.contains(picture), qPrintable(told));
     QCOMPARE(told.contains(busyWords()), held);
