@@ -1163,13 +1163,19 @@ bool MainWindow::doctorHoldsUnsavedName() const
 bool MainWindow::storeDoctor()
 {
     QString error;
-    if (!settingsstore::saveDoctor(doctorEdit->text(), &error)) {
-        Notifier::instance().warning(this, tr("操作医师姓名设置"),
-                                     tr("操作医师姓名没有保存:%1").arg(storage::failureReason(error)));
-        return false;
+    if (!m_doctorRead) {
+        // The field never showed the stored doctor: nothing is stored over
+        // one that could not be read.
+        settingsstore::storedDoctor(&error);
+        m_doctorRead = error.isEmpty();
     }
-    m_doctorShown = doctorEdit->text();
-    return true;
+    if (m_doctorRead && settingsstore::saveDoctor(doctorEdit->text(), &error)) {
+        m_doctorShown = doctorEdit->text();
+        return true;
+    }
+    Notifier::instance().warning(this, tr("操作医师姓名设置"),
+                                 tr("操作医师姓名没有保存:%1").arg(storage::failureReason(error)));
+    return false;
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -1479,30 +1485,15 @@ void MainWindow::showResultReadProblem(const QString &text)
 void MainWindow::setDoctor()
 {
     qDebug() << "set Doctor";
-    const QString name = doctorEdit->text();
-    QString error;
-    if (!m_doctorRead) {
-        // The field never showed the stored doctor: nothing is stored over
-        // one that could not be read.
-        settingsstore::storedDoctor(&error);
-        if (!error.isEmpty()) {
-            Notifier::instance().warning(this, tr("操作医师姓名设置"),
-                                         tr("操作医师姓名没有保存:%1").arg(storage::failureReason(error)));
-            return;
-        }
-        m_doctorRead = true;
+    if (storeDoctor()) {
+        Notifier::instance().warning(this, tr("操作医师姓名设置"), tr("操作医师修改成功！"));
+        return;
     }
-    const bool stored = settingsstore::saveDoctor(name, &error);
-    qDebug() << "result:" << stored;
     // A name that was not stored is not in force: the panel shows the
-    // doctor the next result is stored with.
-    if (!stored)
+    // doctor the next result is stored with (unless the stored one could
+    // not even be read: the typed name stays for another try).
+    if (m_doctorRead)
         doctorEdit->setText(global::doctor);
-    if (stored)
-        m_doctorShown = name;
-    Notifier::instance().warning(this, tr("操作医师姓名设置"),
-                                 stored ? tr("操作医师修改成功！")
-                                        : tr("操作医师姓名没有保存:%1").arg(storage::failureReason(error)));
 }
 
 // ---------------------------------------------------------------- uploads
