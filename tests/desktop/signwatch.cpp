@@ -119,6 +119,7 @@ void SignWatch::click(QPoint at)
     m_clickPoint = at;
     m_clickQueued = true;
     m_escape = false;
+    m_dragTo = QPoint();
     m_clickAt = Clock::now();
     m_cancelAfterMs = -1;
     m_cancelClicked = false;
@@ -130,6 +131,13 @@ void SignWatch::pressEscape()
     click(QPoint());
     const std::lock_guard<std::mutex> hold(m_lock);
     m_escape = true;
+}
+
+void SignWatch::drag(QPoint from, QPoint to)
+{
+    click(from);
+    const std::lock_guard<std::mutex> hold(m_lock);
+    m_dragTo = to;
 }
 
 void SignWatch::cancelOnceDrawn(int afterMs)
@@ -328,6 +336,7 @@ void SignWatch::run()
 
         QPoint clickAt;
         bool clickNow = false, escape = false;
+        QPoint dragTo;
         std::vector<Shown> shown;
         {
             const std::lock_guard<std::mutex> hold(m_lock);
@@ -335,6 +344,7 @@ void SignWatch::run()
                 clickNow = true;
                 clickAt = m_clickPoint;
                 escape = m_escape;
+                dragTo = m_dragTo;
                 m_clickQueued = false;
             }
             shown.assign(m_progress.cbegin(), m_progress.cend());
@@ -351,7 +361,14 @@ void SignWatch::run()
         } else if (clickNow) {
             XTestFakeMotionEvent(d, -1, clickAt.x(), clickAt.y(), 0);
             XTestFakeButtonEvent(d, 1, True, 0);
-            XTestFakeButtonEvent(d, 1, False, 0);
+            if (!dragTo.isNull()) {
+                // In steps, as a hand moves it.
+                for (int step = 1; step <= 10; ++step) {
+                    const QPoint at = clickAt + (dragTo - clickAt) * step / 10;
+                    XTestFakeMotionEvent(d, -1, at.x(), at.y(), 20);
+                }
+            }
+            XTestFakeButtonEvent(d, 1, False, dragTo.isNull() ? 0 : 20);
             XFlush(d);
             firstDrawnAt = {};
         }

@@ -63,6 +63,8 @@ public:
     void click(QPoint at);
     // The Escape key pressed instead, into the window that has the focus.
     void pressEscape();
+    // The mouse dragged with its button held from `from` to `to`.
+    void drag(QPoint from, QPoint to);
     // The window manager of this display held still for `ms` from the
     // moment the program took each click (as on a loaded desktop, where it
     // maps a new window late); false when it was not found.
@@ -104,6 +106,7 @@ private:
     Clock::time_point m_clickAt;
     bool m_clickQueued = false;
     bool m_escape = false;
+    QPoint m_dragTo; // the end of a drag from m_clickPoint (null: a click)
     QPoint m_clickPoint;
     int m_cancelAfterMs = -1;
     QPoint m_cancelPoint; // the cancel button's middle, global; null: none

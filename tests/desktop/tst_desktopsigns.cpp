@@ -19,11 +19,15 @@
 #include "signwatch.h"
 #include "testenv.h"
 #include "userdlg.h"
+#include "windowfit.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QScreen>
+#include <QVBoxLayout>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QTableView>
@@ -107,6 +111,7 @@ private slots:
     void cleanup();
     void signsFromClickToLastMessage_data();
     void signsFromClickToLastMessage();
+    void aWindowPutPartlyOffTheScreenStaysThere();
 
 private:
     // The database of every row, and the files imported.
@@ -376,6 +381,42 @@ void TestDesktopSigns::signsFromClickToLastMessage()
                             .arg(stretch.seen)));
     if (cancel)
         QVERIFY2(m_watch->cancelClicked(), "the action ended before its cancel could be clicked");
+}
+
+// A window the operator drags partly off the screen stays where it is put
+// when its content changes (a line shown) and the window keeps its size;
+// one that grows is brought back within the screen.
+void TestDesktopSigns::aWindowPutPartlyOffTheScreenStaysThere()
+{
+    QDialog dialog;
+    auto *line = new QLabel(QStringLiteral("一行"));
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addWidget(line);
+    windowfit::fitToScreen(&dialog, QSize(300, 200));
+    dialog.show();
+    QVERIFY(waitDrawn(&dialog));
+    // Framed by the window manager, and placed.
+    QVERIFY(QTest::qWaitFor(
+        [&] { return !dialog.findChild<QObject *>(QStringLiteral("qx_placementcheck")); }, 20000));
+    // Dragged by its title bar until only its left 100 pixels are on the
+    // screen.
+    const QRect screen = dialog.screen()->availableGeometry();
+    const QRect frame = dialog.frameGeometry();
+    const QPoint title(frame.left() + 30, (frame.top() + dialog.geometry().top()) / 2);
+    const int by = screen.right() - 100 - frame.left();
+    m_watch->drag(title, title + QPoint(by, 0));
+    QVERIFY(QTest::qWaitFor([&] { return dialog.frameGeometry().left() >= screen.right() - 110; }, 20000));
+    const QPoint off = dialog.pos();
+    // Its layout asked again (as when a line changes), the window is looked
+    // at: it stays. (A line that changes the window's least size is not
+    // used: the window manager itself keeps a window so told on the screen.)
+    QCoreApplication::postEvent(&dialog, new QEvent(QEvent::LayoutRequest));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(dialog.pos(), off);
+    // Grown by the program: within the screen again.
+    dialog.resize(dialog.width() + 50, dialog.height());
+    QVERIFY(QTest::qWaitFor([&] { return screen.contains(dialog.frameGeometry()); }, 20000));
 }
 
 QTEST_MAIN(TestDesktopSigns)

@@ -9,6 +9,7 @@
 #include <QStyleOptionComboBox>
 #include <QMainWindow>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QPlainTextEdit>
@@ -114,27 +115,45 @@ void bringIntoReach(QWidget *window)
 
 // Looks once where the window manager placed the window, as soon as its
 // frame is known, and brings it into reach; later moves are the operator's.
+// The frame becomes known some time after the window manager placed the
+// window (no event says so): it is looked for at each move and a few times
+// after the window shows, so that the look is not left to the operator's
+// first drag.
 class PlacementCheck : public QObject
 {
 public:
     explicit PlacementCheck(QWidget *window)
         : QObject(window)
+        , m_window(window)
     {
         setObjectName(QStringLiteral("qx_placementcheck"));
     }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
+    bool eventFilter(QObject *, QEvent *event) override
     {
-        auto *window = static_cast<QWidget *>(watched);
-        if ((event->type() == QEvent::Move || event->type() == QEvent::Show) && window->isVisible()
-            && window->frameGeometry() != window->geometry()) {
-            QTimer::singleShot(0, window, [window] { bringIntoReach(window); });
-            window->removeEventFilter(this);
-            deleteLater();
+        if (event->type() == QEvent::Show) {
+            for (int ms : {0, 150, 600, 2000})
+                QTimer::singleShot(ms, this, [this] { look(); });
         }
+        if (event->type() == QEvent::Move || event->type() == QEvent::Show)
+            look();
         return false;
     }
+
+private:
+    void look()
+    {
+        if (m_done || !m_window->isVisible() || m_window->frameGeometry() == m_window->geometry())
+            return;
+        m_done = true;
+        m_window->removeEventFilter(this);
+        QTimer::singleShot(0, m_window, [window = m_window] { bringIntoReach(window); });
+        deleteLater();
+    }
+
+    QWidget *m_window;
+    bool m_done = false;
 };
 
 } // namespace
@@ -228,10 +247,12 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        // A layout asked again, a size or a place given (also by the window
-        // manager, which may put the frame partly off the screen).
+        // A layout asked again, a size given, the window shown. A move is
+        // not looked at: where the window manager first puts a window is
+        // PlacementCheck's, and later moves are the operator's (a window
+        // dragged partly off the screen stays there).
         const bool changed = event->type() == QEvent::LayoutRequest || event->type() == QEvent::Resize
-                             || event->type() == QEvent::Move || event->type() == QEvent::Show;
+                             || event->type() == QEvent::Show;
         if (event->type() == QEvent::Show) {
             // The window manager frames and places a window shown some time
             // after: looked at again a few times while it settles.
@@ -271,24 +292,32 @@ private:
         m_measuring = false;
     }
 
-    static void keepOnScreen(QWidget *window)
+    void keepOnScreen(QWidget *window)
     {
+        // Brought into reach only when the size changed since the last
+        // look: a window the operator put partly off the screen stays.
+        const bool resized = window->size() != m_lookedAtSize;
+        const auto remember = qScopeGuard([this, window] { m_lookedAtSize = window->size(); });
         const QSize room = roomFor(window);
-        if (fits(window->size(), room) && fits(neededSize(window), room)) {
+        // Measured once (it asks every layout of the window), and again
+        // only once the content is scrolled.
+        QSize needed = neededSize(window);
+        if (fits(window->size(), room) && fits(needed, room)) {
             // Grown by the program within its screen, its frame may lie
             // partly off it.
-            if (window->isVisible() && window->frameGeometry() != window->geometry())
+            if (resized && window->isVisible() && window->frameGeometry() != window->geometry())
                 bringIntoReach(window);
             return;
         }
-        if (!fits(neededSize(window), room))
-            scrollContent(window);
-        window->resize(window->size().boundedTo(room).expandedTo(neededSize(window)));
+        if (!fits(needed, room) && scrollContent(window))
+            needed = neededSize(window);
+        window->resize(window->size().boundedTo(room).expandedTo(needed));
         bringIntoReach(window);
     }
 
     bool m_pending = false;
     bool m_measuring = false;
+    QSize m_lookedAtSize;
 };
 
 } // namespace
