@@ -1080,14 +1080,31 @@ void MainWindow::personRowChosen(const QModelIndex &current, const QModelIndex &
         // Kept: the list goes back to the person the panel shows. A mouse
         // click selects its row after making it current, so the row is
         // marked again once the click is over.
-        markRow(previous.isValid() && previous.model() == personModel ? previous : QModelIndex());
-        QTimer::singleShot(0, this, &MainWindow::markPersonShown);
+        const QPersistentModelIndex back(previous.isValid() && previous.model() == personModel ? previous
+                                                                                              : QModelIndex());
+        markRow(back);
+        QTimer::singleShot(0, this, [this, back] {
+            const QScopedValueRollback<bool> following(m_fillingPanel, true);
+            if (back.isValid())
+                personView->selectionModel()->setCurrentIndex(
+                    back, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            else
+                personView->selectionModel()->clear();
+        });
         return;
     }
     // A save may have listed the persons anew: the row is looked up again.
     int row = current.row();
     if (personModel->index(row, 2).data().toString() != chosen) {
-        const std::optional<storage::PersonRecord> person = storage::PersonTable().find(chosen);
+        QString error;
+        const std::optional<storage::PersonRecord> person = storage::PersonTable().find(chosen, &error);
+        if (!person && !error.isEmpty()) {
+            // Not read is not "no longer registered": the operator is told,
+            // and the panel keeps the person it shows.
+            Notifier::instance().warning(this, tr("人员信息"),
+                                         tr("人员“%1”没有读出:%2").arg(chosen, storage::failureReason(error)));
+            return;
+        }
         row = person ? personModel->rowOfId(person->id) : -1;
         if (row < 0)
             return;
@@ -1220,26 +1237,6 @@ void MainWindow::fillPanel(const storage::PersonRecord &person)
     heightValueEdit->setText(person.height);
     phoneEdit->setText(person.phone);
     noteEdit->setText(person.note);
-}
-
-void MainWindow::markPersonShown()
-{
-    QItemSelectionModel *selection = personView->selectionModel();
-    const QScopedValueRollback<bool> following(m_fillingPanel, true);
-    const QString uid = newFlag == 0 ? global::personInFocus().uid() : QString();
-    int row = -1;
-    if (!uid.isEmpty()) {
-        QString error;
-        const std::optional<storage::PersonRecord> person = storage::PersonTable().find(uid, &error);
-        if (!person && !error.isEmpty())
-            return; // not readable now: the list stays as it is
-        row = person ? personModel->rowOfId(person->id) : -1;
-    }
-    if (row >= 0)
-        selection->setCurrentIndex(personModel->index(row, 2),
-                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    else
-        selection->clear();
 }
 
 void MainWindow::showPersonInFocus()

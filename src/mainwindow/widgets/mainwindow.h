@@ -261,8 +261,6 @@ private:
     bool panelHoldsUnsavedWork() const;
     // The same, the panel's height read in the units `measure`.
     bool panelHoldsUnsavedWork(const QString &measure) const;
-    // The list marks the row of the person the panel shows (none: no row).
-    void markPersonShown();
     // The doctor's name typed and not yet stored by its "确定", and its store.
     bool doctorHoldsUnsavedName() const;
     bool storeDoctor();

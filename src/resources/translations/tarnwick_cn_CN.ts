@@ -1351,6 +1351,10 @@
         <source>正在检查备份,请稍候...(%1 秒)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>人员“%1”没有读出:%2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MappingForm</name>

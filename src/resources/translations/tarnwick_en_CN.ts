@@ -1350,6 +1350,10 @@
         <source>正在检查备份,请稍候...(%1 秒)</source>
         <translation>Checking the backup, please wait... (%1 s)</translation>
     </message>
+    <message>
+        <source>人员“%1”没有读出:%2</source>
+        <translation>Person “%1” was not read: %2</translation>
+    </message>
 </context>
 <context>
     <name>MappingForm</name>

@@ -1350,6 +1350,10 @@
         <source>正在检查备份,请稍候...(%1 秒)</source>
         <translation>Verificando a cópia de segurança, aguarde... (%1 s)</translation>
     </message>
+    <message>
+        <source>人员“%1”没有读出:%2</source>
+        <translation>A pessoa “%1” não foi lida: %2</translation>
+    </message>
 </context>
 <context>
     <name>MappingForm</name>
