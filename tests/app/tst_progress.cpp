@@ -55,7 +55,7 @@ void TestProgress::labels()
 void TestProgress::startShowsARangeOfTotal()
 {
     QProgressDialog dialog;
-    startProgress(&dialog, 30, QStringLiteral("导出人员"));
+    startProgress(&dialog, 30, QStringLiteral("导出人员"), QString());
     QCOMPARE(dialog.windowTitle(), QStringLiteral("导出人员"));
     QCOMPARE(dialog.width(), 300);
     QCOMPARE(dialog.minimumWidth(), 300);
@@ -76,7 +76,7 @@ void TestProgress::aLongLabelWidensTheDialog()
     QFont large = dialog.font();
     large.setPixelSize(30);
     dialog.setFont(large);
-    startProgress(&dialog, 50000, QStringLiteral("导入"));
+    startProgress(&dialog, 50000, QStringLiteral("导入"), QString());
     stepProgress(&dialog, 12345, 50000, QStringLiteral("导入"), QStringLiteral("português"));
     QLabel *label = dialog.findChild<QLabel *>();
     QVERIFY(label);
@@ -88,7 +88,7 @@ void TestProgress::aLongLabelWidensTheDialog()
 void TestProgress::stepToTotalCloses()
 {
     QProgressDialog dialog;
-    startProgress(&dialog, 3, QStringLiteral("t"));
+    startProgress(&dialog, 3, QStringLiteral("t"), QString());
     for (int done = 1; done <= 3; ++done)
         stepProgress(&dialog, done, 3, QStringLiteral("导入"), QStringLiteral("简体中文"));
     QVERIFY(!dialog.isVisible());
@@ -100,7 +100,7 @@ void TestProgress::stepToTotalCloses()
 void TestProgress::zeroTotalClosesAtFirstStep()
 {
     QProgressDialog dialog;
-    startProgress(&dialog, 0, QStringLiteral("t"));
+    startProgress(&dialog, 0, QStringLiteral("t"), QString());
     QCOMPARE(dialog.maximum(), 0);
     stepProgress(&dialog, 0, 0, QStringLiteral("删除"), QStringLiteral("简体中文"));
     QVERIFY(!dialog.isVisible());
@@ -109,7 +109,7 @@ void TestProgress::zeroTotalClosesAtFirstStep()
 void TestProgress::cancelClosesButStillUpdates()
 {
     QProgressDialog dialog;
-    startProgress(&dialog, 10, QStringLiteral("t"));
+    startProgress(&dialog, 10, QStringLiteral("t"), QString());
     dialog.cancel();
     QVERIFY(dialog.wasCanceled());
     stepProgress(&dialog, 4, 10, QStringLiteral("删除"), QStringLiteral("简体中文"));

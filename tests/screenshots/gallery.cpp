@@ -12,6 +12,7 @@
 #include "localdatabase.h"
 #include "mainwindow.h"
 #include "progress.h"
+#include "progresstext.h"
 #include "recordingnotifier.h"
 #include "remotedbdialog.h"
 #include "remotehttpdialog.h"
@@ -469,7 +470,8 @@ bool Stage::show(const QString &name, const Language &language, const std::funct
     } else if (name == QLatin1String("progress")) {
         QProgressDialog progress;
         // The person import of the person list, a quarter done.
-        startProgress(&progress, 5000, QCoreApplication::translate("userdlg", "正在导入数据，请等待..."));
+        startProgress(&progress, 5000, QCoreApplication::translate("userdlg", "正在导入数据，请等待..."),
+                      progressLabel(0, 5000, QStringLiteral("导入"), language.name));
         stepProgress(&progress, 1234, 5000, QStringLiteral("导入"), language.name);
         // It grows for its label while shown; on a desktop the window
         // manager's answer comes in its own time.

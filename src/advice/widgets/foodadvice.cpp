@@ -18,6 +18,7 @@
 #include "plainbuddy.h"
 #include "privacy.h"
 #include "progress.h"
+#include "progresstext.h"
 #include "reportloader.h"
 #include "reportrender.h"
 #include "resultfields.h"
@@ -1251,7 +1252,8 @@ void foodAdvice::importFood()
         qDebug().noquote() << "food file line" << line.line << "skipped:" << line.reason;
 
     QProgressDialog progress(this);
-    startProgress(&progress, parsed.foods.size(), tr("正在导入数据，请等待..."));
+    startProgress(&progress, parsed.foods.size(), tr("正在导入数据，请等待..."),
+                  progressLabel(0, parsed.foods.size(), QStringLiteral("导入"), global::language));
     QString error;
     bool cancelled = false;
     const std::optional<storage::FoodTable::Added> added =

@@ -11,9 +11,10 @@
 #include <QThread>
 #include <QWindow>
 
-void startProgress(QProgressDialog *dialog, int total, const QString &title)
+void startProgress(QProgressDialog *dialog, int total, const QString &title, const QString &label)
 {
     dialog->setWindowTitle(title);
+    dialog->setLabelText(label);
     // At least this wide; wider where its label needs it (large type).
     dialog->setMinimumWidth(300);
     dialog->setRange(0, total);

@@ -11,9 +11,10 @@ class QWidget;
 
 // The two helpers every long list operation uses to show its progress.
 
-// Titles the dialog, fixes its width at 300, sets the range 0..total,
-// shows it, sets the value 0 and draws it on the screen (drawProgressNow).
-void startProgress(QProgressDialog *dialog, int total, const QString &title);
+// Titles the dialog, gives it its first `label`, fixes its width at 300,
+// sets the range 0..total, shows it, sets the value 0 and draws it on the
+// screen (drawProgressNow): it shows what it says from its first picture.
+void startProgress(QProgressDialog *dialog, int total, const QString &title, const QString &label);
 
 // Draws a progress just started on the screen before work that holds the
 // window's thread for a while without a step (a file read for its

@@ -2079,8 +2079,7 @@ void MainWindow::DBbackup()
     progress.setCancelButton(nullptr);
     progress.setAutoClose(false);
     progress.setAutoReset(false);
-    progress.setLabelText(tr("正在备份数据库,请稍候..."));
-    startProgress(&progress, 100, tr("数据库备份"));
+    startProgress(&progress, 100, tr("数据库备份"), tr("正在备份数据库,请稍候..."));
     // The bar is set directly: the dialog's own setValue() would let the
     // operator's input through while the program is held.
     // The check has no steps of its own: its label counts the seconds.

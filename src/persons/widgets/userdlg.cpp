@@ -12,6 +12,7 @@
 #include "personsearch.h"
 #include "persontable.h"
 #include "progress.h"
+#include "progresstext.h"
 #include "progresspace.h"
 #include "tableviews.h"
 #include "windowfit.h"
@@ -156,8 +157,8 @@ void userdlg::deletePerson()
 
     QProgressDialog progress(this);
     keepUntilClosed(&progress);
-    startProgress(&progress, ids.size(), tr("正在删除数据，请等待..."));
-    drawProgressNow(&progress);
+    startProgress(&progress, ids.size(), tr("正在删除数据，请等待..."),
+                  progressLabel(0, ids.size(), QStringLiteral("删除"), global::language));
     // A cancel seen in a step deletes nothing more: neither that row nor later ones.
     const storage::PersonTable::Removed result = storage::PersonTable().remove(ids, [&](int step, int total) {
         stepProgress(&progress, step, total, QStringLiteral("删除"), global::language);
@@ -194,18 +195,12 @@ void userdlg::usersExport()
     qDebug() << "open successfully and write";
     QProgressDialog progress(this);
     keepUntilClosed(&progress);
-    startProgress(&progress, 0, tr("正在导出数据，请等待..."));
-    drawProgressNow(&progress);
+    startProgress(&progress, 0, tr("正在导出数据，请等待..."), progressLabel(0, 0, QStringLiteral("导出"), global::language));
     // A step shown at a human pace, not one per person: a step per person
     // re-laid out the dialog many times the export's own work.
     ProgressPace pace(progressIntervalMs);
-    const personcsv::ExportResult result = personcsv::exportPersons(file, [&](int done, int all) {
-        if (progress.maximum() != all)
-            progress.setMaximum(all);
-        if (pace.due(done, all))
-            stepProgress(&progress, done, all, QStringLiteral("导出"), global::language);
-        return !progress.wasCanceled();
-    });
+    const personcsv::ExportResult result = personcsv::exportPersons(
+        file, progressSteps(&progress, &pace, QStringLiteral("导出"), global::language));
     progress.close();
     // Kept only once every byte is on the disk; a write that failed is
     // told in the operator's words, a read that failed in its own.
@@ -253,8 +248,7 @@ void userdlg::usersImport()
     // encoding takes a while before the first person is stored.
     QProgressDialog progress(this);
     keepUntilClosed(&progress);
-    startProgress(&progress, 0, tr("正在导入数据，请等待..."));
-    drawProgressNow(&progress);
+    startProgress(&progress, 0, tr("正在导入数据，请等待..."), progressLabel(0, 0, QStringLiteral("导入"), global::language));
     // Read as it was written: the encoding its mark names, UTF-8, or the
     // one the operator picks.
     const textencoding::Encoding encoding = importEncoding(this, file, fileName, tr("导入数据"));

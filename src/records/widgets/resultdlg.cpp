@@ -211,10 +211,8 @@ resultdlg::resultdlg(QString uid)
         m_sortProgress->setWindowModality(Qt::WindowModal);
         m_sortProgress->setAutoClose(false);
         m_sortProgress->setAutoReset(false);
-        // Labelled first: it is drawn as it starts.
-        m_sortProgress->setLabelText(tr("正在排序,请等待..."));
         connect(m_sortProgress, &QProgressDialog::canceled, model, &storage::ResultListModel::cancelSort);
-        startProgress(m_sortProgress, 0, tr("排序"));
+        startProgress(m_sortProgress, 0, tr("排序"), tr("正在排序,请等待..."));
     });
     connect(model, &storage::ResultListModel::sortStarted, this, &resultdlg::sortStarted);
     connect(model, &storage::ResultListModel::sortAboutToApply, this, &resultdlg::sortAboutToApply);
@@ -540,8 +538,8 @@ void resultdlg::deleteData()
     }
     QProgressDialog progress(this);
     keepUntilClosed(&progress);
-    startProgress(&progress, chosen.count(), tr("正在删除数据，请等待..."));
-    drawProgressNow(&progress);
+    startProgress(&progress, chosen.count(), tr("正在删除数据，请等待..."),
+                  progressLabel(0, chosen.count(), QStringLiteral("删除"), global::language));
     const QStringList testIDs = chosen.testIDs();
     ProgressPace pace(progressIntervalMs);
     const storage::ResultTable::Removed removed =
@@ -600,8 +598,8 @@ void resultdlg::dataExport()
     progress.setAutoClose(false);
     progress.setAutoReset(false);
     const int total = everything ? 0 : chosen.count();
-    progress.setLabelText(progressLabel(0, total, QStringLiteral("导出"), global::language));
-    startProgress(&progress, total, tr("正在导出数据，请等待..."));
+    startProgress(&progress, total, tr("正在导出数据，请等待..."),
+                  progressLabel(0, total, QStringLiteral("导出"), global::language));
     records::ExportJob job;
     job.progressIntervalMs = progressIntervalMs;
     connect(&job, &records::ExportJob::progress, &progress, [&progress](int done, int total) {
@@ -675,8 +673,7 @@ void resultdlg::dataImport()
     // encoding takes a while before the first row is stored.
     QProgressDialog progress(this);
     keepUntilClosed(&progress);
-    startProgress(&progress, 0, tr("正在导入数据，请等待..."));
-    drawProgressNow(&progress);
+    startProgress(&progress, 0, tr("正在导入数据，请等待..."), progressLabel(0, 0, QStringLiteral("导入"), global::language));
     // Read as it was written: the encoding its mark names, UTF-8, or the
     // one the operator picks.
     const textencoding::Encoding encoding = importEncoding(this, file, fileName, tr("导入数据"));
@@ -780,7 +777,7 @@ void resultdlg::batchPrint()
     }
     const int pages = chosen.count();
     QProgressDialog progress(this);
-    startProgress(&progress, pages, tr("正在打印，请等待..."));
+    startProgress(&progress, pages, tr("正在打印，请等待..."), progressLabel(0, pages, QStringLiteral("打印"), global::language));
     ProgressPace pace(progressIntervalMs);
     const QRect page = painter.viewport();
     bool finished = true;
@@ -884,7 +881,8 @@ void resultdlg::dataUpload()
     m_uploadProgress->setAutoClose(false);
     m_uploadProgress->setAutoReset(false);
     connect(m_uploadProgress, &QProgressDialog::canceled, m_batchUpload, &records::BatchUpload::cancel);
-    startProgress(m_uploadProgress, chosen.count(), tr("正在上传数据，请等待..."));
+    startProgress(m_uploadProgress, chosen.count(), tr("正在上传数据，请等待..."),
+                  progressLabel(0, chosen.count(), QStringLiteral("上传"), global::language));
     connect(m_batchUpload, &records::BatchUpload::progress, this, [this](int delivered, int selected) {
         if (!m_uploadProgress)
             return;
