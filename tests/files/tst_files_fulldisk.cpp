@@ -386,9 +386,10 @@ void TestFilesFullDisk::everyWriterKeepsWhatWasThere()
                  qPrintable(told));
         break;
     case Trouble::Cancel:
-        // A print cancelled is not told; an export says nothing was exported.
-        if (Save(what) != Save::ResultsPrinted)
-            QCOMPARE(told, QStringLiteral("已取消,没有导出任何数据"));
+        // A print says no file was written; an export that nothing was
+        // exported.
+        QCOMPARE(told, Save(what) == Save::ResultsPrinted ? QStringLiteral("已取消,没有写出文件")
+                                                          : QStringLiteral("已取消,没有导出任何数据"));
         break;
     }
     for (const Notifier::Message &m : qAsConst(notifier.messages)) {

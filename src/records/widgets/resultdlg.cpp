@@ -782,6 +782,7 @@ void resultdlg::batchPrint()
     const QRect page = painter.viewport();
     bool finished = true;
     bool cancelled = false;
+    int drawn = 0;       // the pages drawn so far
     QString readFailure; // a page that could not be read whole ends the job
     QStringList cut;     // the pages whose diagnosis the sheet cuts
     // The TestIDs a page of them at a time, in the order of the selection.
@@ -806,6 +807,7 @@ void resultdlg::batchPrint()
         painter.setViewport(page.x(), page.y(), size.width(), size.height());
         painter.setWindow(rendered.image.rect());
         painter.drawImage(0, 0, rendered.image);
+        drawn = i + 1;
         if (pace.due(i + 1, pages))
             stepProgress(&progress, i + 1, pages, QStringLiteral("打印"), global::language);
         if (i + 1 < pages) {
@@ -831,9 +833,11 @@ void resultdlg::batchPrint()
                                      tr("打印未能完成。") + QLatin1Char('\n') + report::notWholeText(readFailure));
         return;
     }
-    // Pages on paper are out; a file cancelled is not put in place.
+    // Pages on paper are out; a file cancelled is not put in place. Either
+    // way the operator is told what was done.
     if (cancelled && file.intoFile()) {
         painter.end();
+        Notifier::instance().information(this, tr("打印"), tr("已取消,没有写出文件"));
         return;
     }
     QString reason;
@@ -843,6 +847,8 @@ void resultdlg::batchPrint()
                                      tr("打印未能完成。") + (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason));
         return;
     }
+    if (cancelled)
+        Notifier::instance().information(this, tr("打印"), tr("已取消,已打印 %1 页").arg(drawn));
     // Said once for the job, naming the pages it is about.
     if (!cut.isEmpty())
         Notifier::instance().information(this, report::diagnosisCutTitle(), report::diagnosisCutText(cut, pages));

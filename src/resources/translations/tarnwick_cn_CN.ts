@@ -5022,6 +5022,14 @@
         <source>结果不明 %1 条:已发出,但没有等到服务器的回答,不知道它是否收到了。</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>已取消,没有写出文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已取消,已打印 %1 页</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>startup</name>

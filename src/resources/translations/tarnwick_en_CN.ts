@@ -5025,6 +5025,14 @@ Import this line, or skip it?</translation>
         <source>结果不明 %1 条:已发出,但没有等到服务器的回答,不知道它是否收到了。</source>
         <translation>%1 results outcome unknown: they were sent, but no answer of the server came; whether it received them is not known.</translation>
     </message>
+    <message>
+        <source>已取消,没有写出文件</source>
+        <translation>Cancelled: no file was written</translation>
+    </message>
+    <message>
+        <source>已取消,已打印 %1 页</source>
+        <translation>Cancelled: %1 page(s) printed</translation>
+    </message>
 </context>
 <context>
     <name>startup</name>

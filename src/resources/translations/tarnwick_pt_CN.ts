@@ -5025,6 +5025,14 @@ Importar esta linha ou ignorá-la?</translation>
         <source>结果不明 %1 条:已发出,但没有等到服务器的回答,不知道它是否收到了。</source>
         <translation>%1 resultados com resultado desconhecido: foram enviados, mas a resposta do servidor não veio; não se sabe se os recebeu.</translation>
     </message>
+    <message>
+        <source>已取消,没有写出文件</source>
+        <translation>Cancelado: nenhum arquivo foi gravado</translation>
+    </message>
+    <message>
+        <source>已取消,已打印 %1 页</source>
+        <translation>Cancelado: %1 página(s) impressa(s)</translation>
+    </message>
 </context>
 <context>
     <name>startup</name>
