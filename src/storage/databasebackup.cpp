@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -47,13 +48,14 @@ struct Copied
 // `into`: one consistent picture of it, whatever another program writes
 // meanwhile. The results are counted before and after, so the copy can be
 // checked against them.
-Copied copyDatabase(const QString &databaseFile, const QString &options, int lockWaitMs, const QString &into)
+Copied copyDatabase(const QString &databaseFile, const QString &options, int lockWaitMs, const QString &into,
+                    const std::function<void(qint64)> &waiting)
 {
     Copied copied;
     // Made on a thread of its own: SQLite's wait, in slices, as long as
     // the program's connection waits.
     const std::atomic<bool> neverStopped{false};
-    const storage::LockWait::StoppableWait threadWait{lockWaitMs, &neverStopped};
+    const storage::LockWait::StoppableWait threadWait{lockWaitMs, &neverStopped, waiting};
     const QString connection = QStringLiteral("qx_backup_source");
     {
         QSqlDatabase source = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
@@ -181,6 +183,7 @@ struct BackupSteps
 {
     std::function<void(const QString &part)> writing; // the copy is written into `part`
     std::function<void()> checking;                   // and is now checked
+    std::function<void(qint64 waitedMs)> waiting;      // it waits for another program
 };
 
 BackupResult makeBackup(const QString &databaseFile, const QString &options, const QString &backupFolder,
@@ -220,7 +223,7 @@ BackupResult makeBackup(const QString &databaseFile, const QString &options, con
             });
             if (steps.writing)
                 steps.writing(partPath);
-            const Copied copied = copyDatabase(databaseFile, options, lockWaitOf(options), partPath);
+            const Copied copied = copyDatabase(databaseFile, options, lockWaitOf(options), partPath, steps.waiting);
             result.error = copied.error;
             if (result.error.isEmpty()) {
                 if (steps.checking)
@@ -264,6 +267,15 @@ BackupResult backupDatabase(const QSqlDatabase &database, const QString &backupF
         part = path;
     };
     steps.checking = [&] { checking = true; };
+    // A wait is told while its slices go on: one not told for a while is over.
+    std::atomic<qint64> waitedMs{0}, lastWaitNs{0};
+    QElapsedTimer clock;
+    clock.start();
+    steps.waiting = [&](qint64 waited) {
+        waitedMs = waited;
+        lastWaitNs = clock.nsecsElapsed();
+    };
+    progress.lockWaitMs = lockWaitOf(options);
     BackupResult result;
     std::thread worker([&] {
         result = makeBackup(databaseFile, options, backupFolder, now, steps);
@@ -279,6 +291,9 @@ BackupResult backupDatabase(const QSqlDatabase &database, const QString &backupF
                                                 if (!path.isEmpty())
                                                     progress.written = QFileInfo(path).size();
                                                 progress.checking = checking;
+                                                const bool waitingNow =
+                                                    lastWaitNs != 0 && clock.nsecsElapsed() - lastWaitNs < 200'000'000;
+                                                progress.waitedMs = waitingNow ? waitedMs.load() : 0;
                                                 if (shown)
                                                     shown(progress);
                                             });

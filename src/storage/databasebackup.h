@@ -31,6 +31,10 @@ struct BackupProgress
     qint64 written = 0; // bytes of the copy written so far
     qint64 total = 0;   // about what the copy will take (the database's files)
     bool checking = false; // copied; the copy is being checked
+    // Another program holds the database: how long the copy has waited for
+    // it so far (0: not waiting), and how long it waits at most.
+    qint64 waitedMs = 0;
+    int lockWaitMs = 0;
 };
 
 // `database`: the program's connection. The copy is made and checked on a

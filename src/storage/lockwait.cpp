@@ -96,6 +96,8 @@ int onStoppableBusy(void *context, int count)
     const auto *wait = static_cast<const LockWait::StoppableWait *>(context);
     if (*wait->stop || qint64(count) * kSliceMs >= wait->limitMs)
         return 0;
+    if (wait->waiting)
+        wait->waiting(qint64(count) * kSliceMs);
     QThread::msleep(kSliceMs);
     return *wait->stop ? 0 : 1;
 }

@@ -98,6 +98,9 @@ public:
     {
         int limitMs = 0;
         const std::atomic<bool> *stop = nullptr;
+        // Told, on the connection's thread, at each slice of a wait how long
+        // the statement has waited so far (unset: told to nobody).
+        std::function<void(qint64 waitedMs)> waiting;
     };
     static bool installStoppable(QSqlDatabase &db, const StoppableWait *wait);
 

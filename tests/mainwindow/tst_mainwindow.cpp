@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -48,11 +49,38 @@
 #include <QPlainTextEdit>
 #include <QToolTip>
 #include <QTranslator>
+#include <QProgressDialog>
+#include <algorithm>
+#include <functional>
 #include <QtTest>
 
 #include <memory>
 
 namespace {
+
+// Calls `painted` with each label painted anywhere in the program.
+class LabelPaints : public QObject
+{
+public:
+    explicit LabelPaints(std::function<void(const QLabel *)> painted)
+        : m_painted(std::move(painted))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~LabelPaints() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            if (const auto *label = qobject_cast<const QLabel *>(watched))
+                m_painted(label);
+        return false;
+    }
+
+private:
+    std::function<void(const QLabel *)> m_painted;
+};
 
 QStringList capturedMessages;
 QtMessageHandler previousHandler = nullptr;
@@ -1258,6 +1286,12 @@ db.execute('ROLLBACK')
     const int before = other == QLatin1String("holds")
                            ? stored.size()
                            : tableRows(QSqlDatabase::database(), QStringLiteral("Result"), QStringLiteral("TestID")).size();
+    // What the backup's progress says while it is painted.
+    QStringList progressSaid;
+    LabelPaints labels([&progressSaid](const QLabel *label) {
+        if (qobject_cast<QProgressDialog *>(label->window()) && !progressSaid.contains(label->text()))
+            progressSaid << label->text();
+    });
     w.backupAction->trigger();
     if (writing) {
         QFile(stop).open(QIODevice::WriteOnly);
@@ -1278,8 +1312,14 @@ db.execute('ROLLBACK')
     // a reader is never kept waiting.
     const QString busy =
         QStringLiteral("数据库备份失败!\n备份没有完成:数据库正被其他程序使用,请稍后再试");
-    if (other == QLatin1String("holds"))
+    if (other == QLatin1String("holds")) {
         QCOMPARE(notifier->messages.first().text, busy);
+        // Meanwhile the progress said what it waits for, as every wait
+        // for the database says it.
+        QVERIFY2(std::any_of(progressSaid.cbegin(), progressSaid.cend(),
+                             [](const QString &said) { return said.startsWith(QStringLiteral("本地数据库正被其他程序占用")); }),
+                 qPrintable(progressSaid.join(QLatin1Char('|'))));
+    }
     if (journal == QLatin1String("delete") && notifier->messages.first().text == busy) {
         QCOMPARE(QDir(dir->filePath(QStringLiteral("backup"))).entryList(QDir::Files | QDir::Hidden), QStringList());
         QVERIFY(source.size() >= before);

@@ -2088,14 +2088,20 @@ void MainWindow::DBbackup()
     const BackupResult result = backupDatabase(
         QSqlDatabase::database(), QStringLiteral("../backup/"), Clock::instance().now(),
         [&progress, bar, &checked](const BackupProgress &now) {
-            if (now.checking) {
+            if (now.waitedMs > 0) {
+                // Another program holds the database: said as every wait
+                // for it says it.
+                progress.setLabelText(storage::LockWait::operatorText(now.waitedMs, now.lockWaitMs));
+            } else if (now.checking) {
                 if (!checked.isValid())
                     checked.start();
                 progress.setLabelText(tr("正在检查备份,请稍候...(%1 秒)").arg(checked.elapsed() / 1000));
                 if (bar)
                     bar->setValue(99);
-            } else if (bar && now.total > 0) {
-                bar->setValue(int(qBound<qint64>(0, now.written * 100 / now.total, 99)));
+            } else {
+                progress.setLabelText(tr("正在备份数据库,请稍候..."));
+                if (bar && now.total > 0)
+                    bar->setValue(int(qBound<qint64>(0, now.written * 100 / now.total, 99)));
             }
         });
     progress.close();
