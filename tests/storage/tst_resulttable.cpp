@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QSqlField>
 
 #include <QSignalSpy>
@@ -212,6 +213,11 @@ void TestResultTable::aColumnTheRowWasReadWithoutStopsAtOnce()
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QX_READ_MISSING_COLUMN"), QStringLiteral("1"));
+    // The child stops without cleaning up: its temporary files go where
+    // this test removes them.
+    const QTemporaryDir childTemp;
+    QVERIFY(childTemp.isValid());
+    environment.insert(QStringLiteral("TMPDIR"), childTemp.path());
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("aColumnTheRowWasReadWithoutStopsAtOnce")});
     QVERIFY(child.waitForFinished(60000));
