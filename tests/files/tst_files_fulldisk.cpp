@@ -36,6 +36,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -308,10 +309,17 @@ void TestFilesFullDisk::everyWriterKeepsWhatWasThere()
     const QString path = QDir(folder).filePath(name);
     const QByteArray old = "saved before\r\n";
     QStringList there;
+    // A pipe's reading end held through the save: a writer that opened it
+    // would not wait for ever, and what it wrote shows.
+    std::unique_ptr<FifoReader> reader;
     if (t == Trouble::NotAFile) {
         if (!makeOdd(Odd(odd), path)) {
             QVERIFY2(Odd(odd) == Odd::Device, qPrintable(path));
             QSKIP("a device node can only be made with the right to make one (root)");
+        }
+        if (Odd(odd) == Odd::Pipe) {
+            reader = std::make_unique<FifoReader>(path);
+            QVERIFY(reader->isOpen());
         }
         there << name;
         if (Odd(odd) == Odd::LinkToFolder)
@@ -366,6 +374,9 @@ void TestFilesFullDisk::everyWriterKeepsWhatWasThere()
     }
     if (t != Trouble::Cancel && !notifier.messages.isEmpty())
         QCOMPARE(notifier.messages.last().kind, Notifier::Kind::Warning);
+    if (reader)
+        QVERIFY(reader->nothingWritten());
+    reader.reset();
     // What was there stays as it was, and nothing else is left beside it.
     if (t == Trouble::NotAFile)
         QVERIFY(oddStands(Odd(odd), path));
