@@ -101,10 +101,16 @@ Timing sqliteStoring(const QString &into)
         script += QStringLiteral("BEGIN IMMEDIATE; INSERT INTO Result VALUES (%1); COMMIT;\n")
                       .arg(values.join(QLatin1Char(',')));
     }
-    const Timing t = timedProcess(QStringLiteral("sqlite3"), {into, script});
+    // On its standard input: a script of many rows is longer than a command
+    // line may be. Stopped at the first error, as a script given as an
+    // argument is.
+    const QStringList arguments{QStringLiteral("-bail"), into};
+    const Timing t = timedProcessWithInput(QStringLiteral("sqlite3"), arguments, script.toUtf8());
     if (!t.ok()) {
         QProcess again;
-        again.start(QStringLiteral("sqlite3"), {into, script});
+        again.start(QStringLiteral("sqlite3"), arguments);
+        again.write(script.toUtf8());
+        again.closeWriteChannel();
         again.waitForFinished(60000);
         std::printf("sqlite3 failed storing the rows (%s)\n", again.readAllStandardError().trimmed().constData());
     }

@@ -13,6 +13,7 @@
 #include <QProgressDialog>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cmath>
@@ -78,9 +79,15 @@ double otherProcessCpuMs(qint64 pid)
     return ticks * 1000.0 / double(sysconf(_SC_CLK_TCK));
 }
 
-Timing timedProcess(const QString &program, const QStringList &arguments, const QString &outFile, int timeoutMs)
+namespace {
+
+// timedProcess(), its standard input read from `inFile` when there is one.
+Timing timedProcessReading(const QString &program, const QStringList &arguments, const QString &inFile,
+                           const QString &outFile, int timeoutMs)
 {
     QProcess process;
+    if (!inFile.isEmpty())
+        process.setStandardInputFile(inFile);
     process.setStandardOutputFile(outFile.isEmpty() ? QProcess::nullDevice() : outFile);
     process.setStandardErrorFile(QProcess::nullDevice());
     rusage before{};
@@ -100,6 +107,23 @@ Timing timedProcess(const QString &program, const QStringList &arguments, const 
     getrusage(RUSAGE_CHILDREN, &after);
     t.cpuMs = rusageMs(after) - rusageMs(before);
     return t;
+}
+
+} // namespace
+
+Timing timedProcess(const QString &program, const QStringList &arguments, const QString &outFile, int timeoutMs)
+{
+    return timedProcessReading(program, arguments, QString(), outFile, timeoutMs);
+}
+
+Timing timedProcessWithInput(const QString &program, const QStringList &arguments, const QByteArray &input,
+                             const QString &outFile, int timeoutMs)
+{
+    QTemporaryFile in;
+    if (!in.open() || in.write(input) != input.size() || !in.flush())
+        return Timing();
+    in.close();
+    return timedProcessReading(program, arguments, in.fileName(), outFile, timeoutMs);
 }
 
 Timing timedReads(const QVector<Read> &reads)

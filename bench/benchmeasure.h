@@ -50,6 +50,12 @@ double otherProcessCpuMs(qint64 pid);
 // not end within `timeoutMs` or ended with a code other than 0.
 Timing timedProcess(const QString &program, const QStringList &arguments, const QString &outFile = QString(),
                     int timeoutMs = 600000);
+// The same with `input` on the program's standard input, for input too long
+// for the command line (whose arguments the system caps). The input is put
+// in a file before the clock starts, so the time is the program's alone, as
+// with arguments.
+Timing timedProcessWithInput(const QString &program, const QStringList &arguments, const QByteArray &input,
+                             const QString &outFile = QString(), int timeoutMs = 600000);
 
 // A statement and the values for its "?" placeholders.
 struct Read

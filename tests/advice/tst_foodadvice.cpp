@@ -3,6 +3,8 @@
 // editor and search, the food file export and import, and the weekly menu:
 // its sums, its limit, its prints and its PDF.
 #include "clock.h"
+#include "desktopprinters.h"
+#include "pdfwords.h"
 #include "foodadvice.h"
 #include "chooseperson.h"
 #include "global.h"
@@ -160,84 +162,46 @@ bool isOneA4Page(const QString &pdf)
 }
 
 
-// Printers at the screen resolution of a desktop of `dpi` dots per inch (as
-// the toolkit makes a screen-resolution printer there), into one PDF file.
-class DesktopPdfPrinters : public PdfPrinterProvider
-{
-public:
-    DesktopPdfPrinters(const QString &path, int dpi) : PdfPrinterProvider(path), m_dpi(dpi) {}
-    std::unique_ptr<QPrinter> createPrinter(QPrinter::PrinterMode mode) override
-    {
-        auto printer = PdfPrinterProvider::createPrinter(mode);
-        printer->setResolution(m_dpi);
-        return printer;
-    }
+using formtest::Word;
 
-private:
-    int m_dpi;
-};
-
-struct PdfWord
+// Every word of every page of `pdf`, pages one after the other: a word of
+// page n is moved down by the n pages before it.
+QVector<Word> pdfWords(const QString &pdf)
 {
-    QString text;
-    QRectF box; // points from the page's top left corner
-};
-
-// Every word of every page of `pdf` (pdftotext -bbox), pages one after the
-// other: a word of page n is moved down by n pages.
-QVector<PdfWord> pdfWords(const QString &pdf)
-{
-    const QString out = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    static const QRegularExpression tag(QStringLiteral(
-        "<page width=\"([^\"]+)\" height=\"([^\"]+)\"|<word xMin=\"([^\"]+)\" yMin=\"([^\"]+)\" xMax=\"([^\"]+)\" yMax=\"([^\"]+)\">([^<]*)</word>"));
-    QVector<PdfWord> words;
-    double pageTop = -1e9;
-    double pageHeight = 0;
-    QRegularExpressionMatchIterator it = tag.globalMatch(out);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
-        if (!m.captured(1).isEmpty()) {
-            pageTop = pageTop < 0 ? 0 : pageTop + pageHeight;
-            pageHeight = m.captured(2).toDouble();
-            continue;
+    QVector<QSizeF> sizes;
+    const QVector<formtest::Page> pages = formtest::pdfWords(pdf, &sizes);
+    QVector<Word> words;
+    double pageTop = 0;
+    for (int n = 0; n < pages.size(); ++n) {
+        for (Word w : pages.at(n)) {
+            w.box.translate(0, pageTop);
+            words.append(w);
         }
-        const QRectF box(QPointF(m.captured(3).toDouble(), m.captured(4).toDouble() + pageTop),
-                         QPointF(m.captured(5).toDouble(), m.captured(6).toDouble() + pageTop));
-        words.append({m.captured(7), box});
+        pageTop += sizes.at(n).height();
     }
     return words;
-}
-
-QString describeWord(const PdfWord &w)
-{
-    return QStringLiteral("\"%1\" at %2,%3 to %4,%5")
-        .arg(w.text)
-        .arg(w.box.left(), 0, 'f', 1)
-        .arg(w.box.top(), 0, 'f', 1)
-        .arg(w.box.right(), 0, 'f', 1)
-        .arg(w.box.bottom(), 0, 'f', 1);
 }
 
 // Where the printed words of a page fail: a word past the A4 page's edge, a
 // word whose letters stand on another's (the middle of each word's height:
 // pdftotext gives the font's whole height, from its ascent to its descent),
 // a word cut with "…".
-QStringList printFaults(const QVector<PdfWord> &words)
+QStringList printFaults(const QVector<Word> &words)
 {
     QStringList faults;
     const QRectF a4(0, 0, 595.3, 841.9);
     for (int i = 0; i < words.size(); ++i) {
-        const PdfWord &w = words.at(i);
+        const Word &w = words.at(i);
         QRectF onPage = w.box;
         onPage.moveTop(std::fmod(onPage.top(), 841.89));
         if (!a4.contains(onPage))
-            faults << describeWord(w) + QStringLiteral(" runs past the page's edge");
+            faults << formtest::describe(w) + QStringLiteral(" runs past the page's edge");
         if (w.text.contains(QChar(0x2026)))
-            faults << describeWord(w) + QStringLiteral(" is cut");
+            faults << formtest::describe(w) + QStringLiteral(" is cut");
         const auto letters = [](const QRectF &b) { return b.adjusted(0.3, b.height() * 0.2, -0.3, -b.height() * 0.2); };
         for (int j = i + 1; j < words.size(); ++j)
             if (letters(w.box).intersects(letters(words.at(j).box)))
-                faults << describeWord(w) + QStringLiteral(" stands on ") + describeWord(words.at(j));
+                faults << formtest::describe(w) + QStringLiteral(" stands on ") + formtest::describe(words.at(j));
     }
     return faults;
 }
@@ -704,21 +668,21 @@ private slots:
             PrinterProvider::setInstance(nullptr);
             return pdfWords(pdf);
         };
-        const QVector<PdfWord> designed = print(96);
-        const QVector<PdfWord> printed = dpi == 96 ? designed : print(dpi);
+        const QVector<Word> designed = print(96);
+        const QVector<Word> printed = dpi == 96 ? designed : print(dpi);
         global::dpiVal = 0;
         QVERIFY(designed.size() > 20);
         QStringList faults = printFaults(printed);
         if (page != QLatin1String("guidance"))
             QVERIFY2(std::any_of(printed.cbegin(), printed.cend(),
-                                 [](const PdfWord &w) { return w.text.contains(QStringLiteral("12")); }),
+                                 [](const Word &w) { return w.text.contains(QStringLiteral("12")); }),
                      "no week total of five figures");
         QCOMPARE(printed.size(), designed.size());
         for (int i = 0; i < printed.size(); ++i) {
-            const PdfWord &a = printed.at(i), &b = designed.at(i);
+            const Word &a = printed.at(i), &b = designed.at(i);
             if (a.text != b.text || std::fabs(a.box.left() - b.box.left()) > 0.5
                 || std::fabs(a.box.top() - b.box.top()) > 0.5 || std::fabs(a.box.height() - b.box.height()) > 0.5)
-                faults << describeWord(a) + QStringLiteral(" where a 96 dpi desktop prints ") + describeWord(b);
+                faults << formtest::describe(a) + QStringLiteral(" where a 96 dpi desktop prints ") + formtest::describe(b);
         }
         QVERIFY2(faults.isEmpty(), qPrintable(QLatin1Char('\n') + faults.mid(0, 30).join(QLatin1Char('\n'))));
     }

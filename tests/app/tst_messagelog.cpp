@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <memory>
+
 #include <sys/stat.h>
 
 class TestMessageLog : public QObject
@@ -115,14 +117,21 @@ void TestMessageLog::aLogNameThatIsNoFileIsLeftAlone()
         QVERIFY(dir.isValid());
         const QString name = messagelog::logFileName();
         const bool pipe = QByteArray(what) == "pipe";
-        if (pipe)
+        std::unique_ptr<FifoReader> reader;
+        if (pipe) {
             QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
-        else
+            reader = std::make_unique<FifoReader>(name);
+            QVERIFY(reader->isOpen());
+        } else {
             QVERIFY(QDir().mkdir(name));
+        }
         QVERIFY2(!messagelog::truncateLog(), what);
         messagelog::install();
         qDebug() << "not to the log";
         qInstallMessageHandler(nullptr);
+        if (reader)
+            QVERIFY(reader->nothingWritten());
+        reader.reset();
         struct stat st;
         QCOMPARE(::lstat(QFile::encodeName(name).constData(), &st), 0);
         QVERIFY2(pipe ? S_ISFIFO(st.st_mode) : S_ISDIR(st.st_mode), what);

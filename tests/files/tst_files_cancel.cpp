@@ -6,6 +6,7 @@
 #include "foodadvice.h"
 #include "global.h"
 #include "persontable.h"
+#include "progresscanceller.h"
 #include "recordingnotifier.h"
 #include "resultdlg.h"
 #include "resultfixtures.h"
@@ -26,38 +27,6 @@
 
 
 namespace {
-
-// Cancels a shown progress dialog by its button once it has reached a given
-// value.
-class Canceller : public QObject
-{
-public:
-    explicit Canceller(int at) : m_at(at) { qApp->installEventFilter(this); }
-    ~Canceller() override { qApp->removeEventFilter(this); }
-    bool eventFilter(QObject *watched, QEvent *) override
-    {
-        // Once: the press itself sends events this filter sees again.
-        if (cancelled)
-            return false;
-        for (QObject *o = watched; o; o = o->parent()) {
-            if (auto *progress = qobject_cast<QProgressDialog *>(o)) {
-                // Pressed as the operator does, on the dialog's button.
-                QPushButton *button = progress->findChild<QPushButton *>();
-                if (button && button->isEnabled() && progress->isVisible() && progress->value() >= m_at
-                    && !progress->wasCanceled()) {
-                    cancelled = true;
-                    button->click();
-                }
-                break;
-            }
-        }
-        return false;
-    }
-    bool cancelled = false;
-
-private:
-    int m_at;
-};
 
 int count(const QString &table)
 {
@@ -211,7 +180,7 @@ void TestFilesCancel::cancelSaysWhatWasDone()
                                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
             notifier.answers << QMessageBox::Yes;
         }
-        Canceller cancel(w == Work::ResultImport ? 1 : 2);
+        ProgressCanceller cancel(w == Work::ResultImport ? 1 : 2);
         // The list read again after the cancel is read under the progress,
         // which says the work is stopping: never a stretch without a sign.
         ReadAgainWatch watch(dialog.model);
@@ -233,7 +202,7 @@ void TestFilesCancel::cancelSaysWhatWasDone()
                                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
             notifier.answers << QMessageBox::Yes;
         }
-        Canceller cancel(w == Work::PersonImport ? 1 : 2);
+        ProgressCanceller cancel(w == Work::PersonImport ? 1 : 2);
         ReadAgainWatch watch(dialog.personModel);
         (w == Work::PersonImport ? dialog.importButton
                                  : w == Work::PersonExport ? dialog.exportButton : dialog.deleteButton)->click();
@@ -245,7 +214,7 @@ void TestFilesCancel::cancelSaysWhatWasDone()
     }
     case Work::FoodImport: {
         foodAdvice dialog(1, QStringLiteral("C1"));
-        Canceller cancel(1);
+        ProgressCanceller cancel(1);
         dialog.importFoodButton->click();
         QVERIFY(cancel.cancelled);
         break;

@@ -15,6 +15,7 @@
 #include "notifier.h"
 #include "persontable.h"
 #include "printers.h"
+#include "progresscanceller.h"
 #include "recordingnotifier.h"
 #include "reportdlg.h"
 #include "resultdlg.h"
@@ -35,6 +36,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -55,39 +57,6 @@ enum class Odd { Pipe, Device, Folder, LinkToDevice, LinkToFolder };
 
 // The backup's own name for the moment save() makes it at.
 const char *const kBackupName = "quenmoraxdb20260601000000.db";
-
-// Cancels a progress dialog as soon as it shows, then does `then`.
-class Canceller : public QObject
-{
-public:
-    explicit Canceller(std::function<void()> then = {}) : m_then(std::move(then)) { qApp->installEventFilter(this); }
-    ~Canceller() override { qApp->removeEventFilter(this); }
-    bool eventFilter(QObject *watched, QEvent *) override
-    {
-        for (QObject *o = watched; o; o = o->parent()) {
-            if (auto *progress = qobject_cast<QProgressDialog *>(o)) {
-                if (progress->isVisible() && !progress->wasCanceled()) {
-                    // As its Cancel button does: asked by work that looks
-                    // (wasCanceled), and told to work that listens
-                    // (canceled) once the work has begun.
-                    progress->cancel();
-                    cancelled = true;
-                    QTimer::singleShot(0, progress, [progress, then = m_then] {
-                        emit progress->canceled();
-                        if (then)
-                            then();
-                    });
-                }
-                break;
-            }
-        }
-        return false;
-    }
-    bool cancelled = false;
-
-private:
-    std::function<void()> m_then;
-};
 
 // Something that is not a regular file at `path`.
 bool makeOdd(Odd odd, const QString &path)
@@ -340,10 +309,17 @@ void TestFilesFullDisk::everyWriterKeepsWhatWasThere()
     const QString path = QDir(folder).filePath(name);
     const QByteArray old = "saved before\r\n";
     QStringList there;
+    // A pipe's reading end held through the save: a writer that opened it
+    // would not wait for ever, and what it wrote shows.
+    std::unique_ptr<FifoReader> reader;
     if (t == Trouble::NotAFile) {
         if (!makeOdd(Odd(odd), path)) {
             QVERIFY2(Odd(odd) == Odd::Device, qPrintable(path));
             QSKIP("a device node can only be made with the right to make one (root)");
+        }
+        if (Odd(odd) == Odd::Pipe) {
+            reader = std::make_unique<FifoReader>(path);
+            QVERIFY(reader->isOpen());
         }
         there << name;
         if (Odd(odd) == Odd::LinkToFolder)
@@ -362,7 +338,7 @@ void TestFilesFullDisk::everyWriterKeepsWhatWasThere()
         // The result export reads on a thread of its own: held at its first
         // read by another program until the cancel, so that it is at once.
         std::unique_ptr<DatabaseHolder> held;
-        Canceller cancel([&held] {
+        ProgressCanceller cancel(ProgressCanceller::AtOnce, [&held] {
             if (held)
                 held->release();
         });
@@ -399,6 +375,9 @@ void TestFilesFullDisk::everyWriterKeepsWhatWasThere()
     }
     if (t != Trouble::Cancel && !notifier.messages.isEmpty())
         QCOMPARE(notifier.messages.last().kind, Notifier::Kind::Warning);
+    if (reader)
+        QVERIFY(reader->nothingWritten());
+    reader.reset();
     // What was there stays as it was, and nothing else is left beside it.
     if (t == Trouble::NotAFile)
         QVERIFY(oddStands(Odd(odd), path));

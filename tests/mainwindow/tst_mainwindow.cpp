@@ -267,6 +267,8 @@ void TestMainWindow::init()
 void TestMainWindow::cleanup()
 {
     Clock::setInstance(nullptr);
+    // The screen's free area a test set, also when a check of it failed.
+    windowfit::setFreeArea(QSize());
     notifier.reset();
     closeDefaultDatabase();
     dir.reset();

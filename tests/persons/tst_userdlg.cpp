@@ -1,3 +1,4 @@
+#include "progresscanceller.h"
 #include "recordingnotifier.h"
 #include "scriptedfiledialogs.h"
 #include "testenv.h"
@@ -41,30 +42,6 @@ QStringList uids()
         out << q.value(0).toString();
     return out;
 }
-
-// Cancels a progress dialog once it has reached a given value.
-class Canceller : public QObject
-{
-public:
-    explicit Canceller(int at) : m_at(at) { qApp->installEventFilter(this); }
-    ~Canceller() override { qApp->removeEventFilter(this); }
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        Q_UNUSED(event)
-        for (QObject *o = watched; o; o = o->parent()) {
-            if (auto *progress = qobject_cast<QProgressDialog *>(o)) {
-                // Only a shown dialog is complete enough to be asked.
-                if (progress->isVisible() && progress->value() >= m_at && !progress->wasCanceled())
-                    progress->cancel();
-                break;
-            }
-        }
-        return false;
-    }
-
-private:
-    int m_at;
-};
 
 void selectRows(userdlg &dialog, const QList<int> &rows)
 {
@@ -203,7 +180,7 @@ void TestUserDlg::cancelDeletesNothingMore()
     selectRows(dialog, {0, 1, 2}); // U8, U7, U6
     notifier.answers << QMessageBox::Yes;
     {
-        Canceller cancel(2);
+        ProgressCanceller cancel(2);
         dialog.deleteButton->click();
     }
     QCOMPARE(uids(), (QStringList{"U1", "U2", "U3", "U4", "U5", "U6", "U7"}));
@@ -326,7 +303,7 @@ void TestUserDlg::cancelStopsTheImport()
     files.answers << csv;
     userdlg dialog;
     {
-        Canceller cancel(1);
+        ProgressCanceller cancel(1);
         dialog.importButton->click();
     }
     QCOMPARE(uids().size(), 9);

@@ -7,18 +7,19 @@
 #include "clock.h"
 #include "csvtext.h"
 #include "global.h"
+#include "paintarea.h"
 #include "persontable.h"
 #include "printers.h"
+#include "progresscanceller.h"
 #include "recordingnotifier.h"
-#include "paintarea.h"
 #include "reportdlg.h"
 #include "reportrender.h"
 #include "resultdlg.h"
 #include "resultexport.h"
+#include "resultinfocus.h"
 #include "resulttable.h"
 #include "scriptedfiledialogs.h"
 #include "testenv.h"
-#include "resultinfocus.h"
 
 #include <QCheckBox>
 #include <QBuffer>
@@ -107,28 +108,6 @@ bool sortBy(resultdlg &dialog, int column, Qt::SortOrder order)
         },
         30000);
 }
-
-// Cancels a progress dialog once it shows a value at or past `at`.
-class Canceller : public QObject
-{
-public:
-    explicit Canceller(int at) : m_at(at) { qApp->installEventFilter(this); }
-    ~Canceller() override { qApp->removeEventFilter(this); }
-    bool eventFilter(QObject *watched, QEvent *) override
-    {
-        for (QObject *o = watched; o; o = o->parent()) {
-            if (auto *progress = qobject_cast<QProgressDialog *>(o)) {
-                if (progress->isVisible() && progress->value() >= m_at && !progress->wasCanceled())
-                    progress->cancel();
-                break;
-            }
-        }
-        return false;
-    }
-
-private:
-    int m_at;
-};
 
 // Page `page` (from 1) of a PDF file as a grey picture, through pdftoppm.
 QImage pdfPage(const QString &pdf, int page, const QString &folder)
@@ -479,7 +458,7 @@ void TestResultDlg::cancelledDeleteKeepsATableAndSaysWhere()
     dialog.progressIntervalMs = 0;
     selectRows(dialog, {0, 1, 2, 3, 4});
     {
-        Canceller cancel(2);
+        ProgressCanceller cancel(2);
         dialog.deleteButton->click();
     }
     QCOMPARE(notifier.messages.last().text, QStringLiteral("已取消,已删除 2 条"));

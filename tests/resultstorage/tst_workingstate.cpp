@@ -834,46 +834,11 @@ void TestWorkingState::printedReportKeepsTheYearAnswer()
     PrinterProvider::setInstance(nullptr);
     QCOMPARE(printers.jobs(), 1);
     QVERIFY2(m_case.notifier().messages.isEmpty(), qPrintable(m_case.notifier().texts().join(QLatin1Char('|'))));
-    QProcess p;
-    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-gray"),
-                                         QStringLiteral("-singlefile"), pdf, QStringLiteral("page")});
-    QVERIFY(finishProcess(p, 60000) && p.exitCode() == 0);
-    const QImage page(QStringLiteral("page.pgm"));
+    const QImage page = printedPage(pdf, 1);
     QVERIFY(!page.isNull());
-    QMap<QString, QImage> drawn;
-    for (const QString &mode : {QStringLiteral("current"), QStringLiteral("record")}) {
-        report::RenderRequest request = report::settingsRequest();
-        request.testID = twoYearsAgo;
-        request.ageMode = mode;
-        drawn.insert(mode, report::renderReport(request).image);
-    }
-    // Compared where the two differ: the age.
-    const QImage current = drawn.value(QStringLiteral("current")).convertToFormat(QImage::Format_Grayscale8);
-    const QImage record = drawn.value(QStringLiteral("record")).convertToFormat(QImage::Format_Grayscale8);
-    QRect changed;
-    for (int y = 0; y < current.height(); ++y)
-        for (int x = 0; x < current.width(); ++x)
-            if (qAbs(int(current.pixelColor(x, y).value()) - int(record.pixelColor(x, y).value())) > 64)
-                changed |= QRect(x, y, 1, 1);
-    QVERIFY(!changed.isEmpty());
-    // The sheet fills the printable area: the page's ink scaled to the sheet.
-    QRect ink;
-    const QImage grey = page.convertToFormat(QImage::Format_Grayscale8);
-    for (int y = 0; y < grey.height(); ++y)
-        for (int x = 0; x < grey.width(); ++x)
-            if (grey.pixelColor(x, y).value() < 240)
-                ink |= QRect(x, y, 1, 1);
-    QRect sheetInk;
-    for (int y = 0; y < current.height(); ++y)
-        for (int x = 0; x < current.width(); ++x)
-            if (current.pixelColor(x, y).value() < 240)
-                sheetInk |= QRect(x, y, 1, 1);
-    const QImage printed = grey.copy(ink).scaled(sheetInk.size());
-    const QRect where = changed.adjusted(-4, -4, 4, 4).intersected(sheetInk);
-    const QImage part = printed.copy(where.translated(-sheetInk.topLeft()));
-    QMap<QString, QImage> parts{{QStringLiteral("current"), current.copy(where)},
-                                {QStringLiteral("record"), record.copy(where)}};
-    QCOMPARE(nearest(part, parts), QStringLiteral("record"));
+    // Compared where the two ways of counting draw differently: the age
+    // (empty when they do not differ at all).
+    QCOMPARE(printedAgeMode(page, twoYearsAgo), QStringLiteral("record"));
 }
 
 void TestWorkingState::everyPathDrawsTheAgeOfItsReportWindow_data()

@@ -10,6 +10,7 @@
 #include <QSqlQuery>
 #include <QCoreApplication>
 
+#include <fcntl.h>
 #include <unistd.h>
 #include <sys/mount.h>
 
@@ -180,4 +181,30 @@ ImportTestDay::~ImportTestDay()
 {
     closeDefaultDatabase();
     Clock::setInstance(nullptr);
+}
+
+FifoReader::FifoReader(const QString &path)
+    : m_fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC))
+{
+}
+
+FifoReader::~FifoReader()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+bool FifoReader::nothingWritten() const
+{
+    if (m_fd < 0)
+        return false;
+    char c;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const ssize_t n = ::read(m_fd, &c, 1);
+        if (n >= 0)
+            return n == 0;
+        if (errno != EINTR)
+            return errno == EAGAIN || errno == EWOULDBLOCK;
+    }
+    return false;
 }

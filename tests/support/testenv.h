@@ -65,6 +65,28 @@ bool openToEveryone(const QString &path);
 // False when it had to be killed.
 bool finishProcess(QProcess &process, int timeoutMs);
 
+// The reading end of the FIFO at `path`, opened without waiting for a
+// writer and held for the lifetime of the object. A check that the program
+// leaves a FIFO alone holds it: a program that opened the FIFO for writing
+// would then find a reader instead of waiting for one for ever, and the
+// test fails on what it wrote instead of hanging.
+class FifoReader
+{
+public:
+    explicit FifoReader(const QString &path);
+    ~FifoReader();
+    FifoReader(const FifoReader &) = delete;
+    FifoReader &operator=(const FifoReader &) = delete;
+
+    bool isOpen() const { return m_fd >= 0; }
+    // Nothing was written to the FIFO: a read finds no data (no writer, or
+    // a writer that wrote nothing).
+    bool nothingWritten() const;
+
+private:
+    int m_fd = -1;
+};
+
 // Another program holding the database file `path`: a connection of its own
 // that begins a transaction with `begin` ("BEGIN IMMEDIATE": held for
 // writing, "BEGIN EXCLUSIVE": for reading too) and runs `statements` in it,

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QRectF>
 #include <QRegularExpression>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -21,8 +22,9 @@ struct Word
 };
 using Page = QVector<Word>;
 
-// The words of every page; none when pdftotext cannot read the file.
-inline QVector<Page> pdfWords(const QString &pdf)
+// The words of every page; none when pdftotext cannot read the file. With
+// `pageSizes`, also each page's size in points.
+inline QVector<Page> pdfWords(const QString &pdf, QVector<QSizeF> *pageSizes = nullptr)
 {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
@@ -31,23 +33,26 @@ inline QVector<Page> pdfWords(const QString &pdf)
     const QString out = QString::fromUtf8(p.readAllStandardOutput());
     QVector<Page> pages;
     static const QRegularExpression tag(QStringLiteral(
-        "<page |<word xMin=\"([^\"]+)\" yMin=\"([^\"]+)\" xMax=\"([^\"]+)\" yMax=\"([^\"]+)\">([^<]*)</word>"));
+        "<page width=\"([^\"]+)\" height=\"([^\"]+)\"|<word xMin=\"([^\"]+)\" yMin=\"([^\"]+)\" xMax=\"([^\"]+)\" yMax=\"([^\"]+)\">([^<]*)</word>"));
     QRegularExpressionMatchIterator it = tag.globalMatch(out);
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();
-        if (m.captured(0) == QLatin1String("<page ")) {
+        if (m.captured(0).startsWith(QLatin1String("<page "))) {
             pages.append(Page());
+            if (pageSizes)
+                pageSizes->append(QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()));
             continue;
         }
         if (pages.isEmpty())
             continue;
-        const QPointF topLeft(m.captured(1).toDouble(), m.captured(2).toDouble());
-        const QPointF bottomRight(m.captured(3).toDouble(), m.captured(4).toDouble());
-        QString text = m.captured(5);
-        text.replace(QLatin1String("&amp;"), QLatin1String("&"))
-            .replace(QLatin1String("&lt;"), QLatin1String("<"))
+        const QPointF topLeft(m.captured(3).toDouble(), m.captured(4).toDouble());
+        const QPointF bottomRight(m.captured(5).toDouble(), m.captured(6).toDouble());
+        QString text = m.captured(7);
+        // "&amp;" last, so that a written "&lt;" stays as it was written.
+        text.replace(QLatin1String("&lt;"), QLatin1String("<"))
             .replace(QLatin1String("&gt;"), QLatin1String(">"))
-            .replace(QLatin1String("&quot;"), QLatin1String("\""));
+            .replace(QLatin1String("&quot;"), QLatin1String("\""))
+            .replace(QLatin1String("&amp;"), QLatin1String("&"));
         pages.last().append({text, QRectF(topLeft, bottomRight)});
     }
     return pages;
