@@ -484,6 +484,11 @@ private slots:
         w.dietAction->trigger();
         QCOMPARE(opened, planType);
         QCOMPARE(testID, QStringLiteral("20240601090000"));
+        // The dialog opened without the opener's plan (its read failed)
+        // takes the plan from the result it reads itself.
+        foodAdvice own(-1, QStringLiteral("P1"), nullptr, QStringLiteral("20240601090000"));
+        QCOMPARE(own.planType, planType);
+        QCOMPARE(own.TestID, QStringLiteral("20240601090000"));
     }
 
     void guidancePrintIsOnePage()

@@ -272,12 +272,9 @@ void foodAdvice::readResult()
         return;
     }
     if (planType < 0) {
-        // The opener could not read the plan the result asks for.
-        planType = advice::resultPlanType(storage::resultText(*row, C::TestID), &error);
-        if (!error.isEmpty()) {
-            m_unreadReason = error;
-            return;
-        }
+        // The opener could not read the plan the result asks for: the
+        // result just read gives it.
+        planType = advice::planTypeOf(storage::resultNumber(*row, C::PBF), storage::resultText(*row, C::Sex));
     }
     TestID = storage::resultText(*row, C::TestID);
     Name = storage::resultText(*row, C::Name);
