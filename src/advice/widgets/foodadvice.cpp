@@ -333,6 +333,11 @@ void foodAdvice::showReadState()
         energyLabel->clear();
         fatCaLabel->clear();
     }
+    showProblemLine();
+}
+
+void foodAdvice::showProblemLine()
+{
     const QString problem = readProblemText();
     readProblemLabel->setText(problem);
     readProblemLabel->setVisible(!problem.isEmpty());
@@ -369,12 +374,8 @@ bool foodAdvice::selectFoods()
             m_foodUnreadReason = QStringLiteral("food table not read");
         qDebug() << "the food table could not be read:" << m_foodUnreadReason;
     }
-    if (readProblemLabel) {
-        const QString problem = readProblemText();
-        readProblemLabel->setText(problem);
-        readProblemLabel->setVisible(!problem.isEmpty());
-        readAgainButton->setVisible(!problem.isEmpty());
-    }
+    if (readProblemLabel)
+        showProblemLine();
     return m_foodUnreadReason.isEmpty();
 }
 
@@ -963,22 +964,19 @@ void foodAdvice::morenDiagnosis()
 
 // ---------------------------------------------------------------- the food table
 
-void foodAdvice::foodList(QSqlTableModel *model)
+void foodAdvice::foodList()
 {
     qDebug() << "foodList";
-    model->setEditStrategy(QSqlTableModel::OnManualSubmit);
-    model->setTable(QStringLiteral("food"));
-    model->setSort(0, Qt::DescendingOrder);
-    if (model == foodModel)
-        selectFoods();
-    else
-        model->select();
+    foodModel->setEditStrategy(QSqlTableModel::OnManualSubmit);
+    foodModel->setTable(QStringLiteral("food"));
+    foodModel->setSort(0, Qt::DescendingOrder);
+    selectFoods();
 }
 
 void foodAdvice::refreshFood()
 {
     qDebug() << "refreshFood";
-    foodList(foodModel);
+    foodList();
     foodView->setModel(foodModel);
     foodView->setStyleSheet(QStringLiteral("font-size:9pt;"));
     foodView->setEditTriggers(QAbstractItemView::NoEditTriggers);
