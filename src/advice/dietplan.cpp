@@ -16,6 +16,12 @@ PlanType planTypeFor(double pbf, double pbfMin, double pbfMax)
     return StandardPlan;
 }
 
+PlanType planTypeOf(double pbf, const QString &sex)
+{
+    const QPair<double, double> range = evaluation::pbfRange(sex);
+    return planTypeFor(pbf, range.first, range.second);
+}
+
 PlanType newestPlanType(const QString &uid, QString *error)
 {
     std::optional<storage::ResultValues> newest;
@@ -26,8 +32,7 @@ PlanType newestPlanType(const QString &uid, QString *error)
             newest = results.loadValues(*testID, error);
     }
     const storage::ResultValues result = newest.value_or(storage::ResultValues());
-    const QPair<double, double> range = evaluation::pbfRange(result.Sex);
-    return planTypeFor(result.PBF, range.first, range.second);
+    return planTypeOf(result.PBF, result.Sex);
 }
 
 PlanType resultPlanType(const QString &testID, QString *error)
@@ -36,8 +41,7 @@ PlanType resultPlanType(const QString &testID, QString *error)
     if (!testID.isEmpty() && testID != QLatin1String("0"))
         shown = storage::ResultTable().loadValues(testID, error);
     const storage::ResultValues result = shown.value_or(storage::ResultValues());
-    const QPair<double, double> range = evaluation::pbfRange(result.Sex);
-    return planTypeFor(result.PBF, range.first, range.second);
+    return planTypeOf(result.PBF, result.Sex);
 }
 
 PlanType chosenPlan(int choiceIndex, int planType)

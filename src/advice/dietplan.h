@@ -15,6 +15,9 @@ enum PlanType { MuscleGainPlan = 0, StandardPlan = 1, FatLossPlan = 2 };
 // Fat loss above the normal body fat range, muscle gain below it, the
 // standard plan inside it (the bounds belong to the range).
 PlanType planTypeFor(double pbf, double pbfMin, double pbfMax);
+// The same against the normal body fat range of `sex` (a result's Sex as
+// stored), for a result already read.
+PlanType planTypeOf(double pbf, const QString &sex);
 
 // The plan the body fat of the newest result of person `uid` asks for,
 // against the normal range of that result's sex. Without a result (none

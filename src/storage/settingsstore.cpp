@@ -150,45 +150,29 @@ bool storeFirstRow(const QString &table, const QMap<QString, QVariant> &values, 
 
 // ---------------------------------------------------------------- what the settings dialog shows
 
+UnitRow readUnitRow(QString *error)
+{
+    const QSqlRecord unit = unitRow(error);
+    UnitRow row;
+    row.fields.unitName = text(unit, "UnitName");
+    row.fields.unitPhone = text(unit, "UnitPhone");
+    row.fields.unitCode = text(unit, "UnitCode");
+    row.fields.portName = text(unit, "PortName");
+    row.fields.backupAddress = text(unit, "backupAddress");
+    row.fields.imageMode = text(unit, "add2");
+    row.choices.printMode = text(unit, "printMode");
+    row.choices.measure = text(unit, "measure");
+    row.choices.serverAddress = text(unit, "ServerAddress");
+    // As the program takes it at start.
+    row.choices.commMode = settingstables::commModeFromColumnText(text(unit, "CommMode"));
+    row.choices.fontSize = text(unit, "add3");
+    row.choices.militaryEdition = text(unit, "add4");
+    return row;
+}
+
 UnitFields readUnitFields(QString *error)
 {
-    const QSqlRecord unit = unitRow(error);
-    UnitFields fields;
-    fields.unitName = text(unit, "UnitName");
-    fields.unitPhone = text(unit, "UnitPhone");
-    fields.unitCode = text(unit, "UnitCode");
-    fields.portName = text(unit, "PortName");
-    fields.backupAddress = text(unit, "backupAddress");
-    fields.imageMode = text(unit, "add2");
-    return fields;
-}
-
-QString storedMilitaryEdition(QString *error)
-{
-    return text(unitRow(error), "add4");
-}
-
-QString storedPrintMode(QString *error)
-{
-    return text(unitRow(error), "printMode");
-}
-
-QString storedMeasure(QString *error)
-{
-    return text(unitRow(error), "measure");
-}
-
-UnitChoices readUnitChoices(QString *error)
-{
-    const QSqlRecord unit = unitRow(error);
-    UnitChoices choices;
-    choices.printMode = text(unit, "printMode");
-    choices.measure = text(unit, "measure");
-    choices.serverAddress = text(unit, "ServerAddress");
-    // As the program takes it at start.
-    choices.commMode = text(unit, "CommMode") == QStringLiteral("网口") ? QStringLiteral("net") : QStringLiteral("serial");
-    choices.fontSize = text(unit, "add3");
-    return choices;
+    return readUnitRow(error).fields;
 }
 
 QList<Choice> reportChoices(QString *error)

@@ -55,20 +55,25 @@ struct UnitFields
     QString backupAddress;                 // backupAddress
     QString imageMode;                     // add2: how report pictures are named
 };
-UnitFields readUnitFields(QString *error = nullptr);
-// Unit.add4, Unit.printMode and Unit.measure as stored.
-QString storedMilitaryEdition(QString *error = nullptr);
-QString storedPrintMode(QString *error = nullptr);
-QString storedMeasure(QString *error = nullptr);
-// The other settings of row 0 of Unit as stored, read at once: the print
-// mode (printMode), the units (measure), the three server addresses
+// The other settings of row 0 of Unit as stored: the print mode
+// (printMode), the units (measure), the three server addresses
 // (ServerAddress, as stored), the link type (CommMode, as "serial" or
-// "net") and the base print font size (add3; empty: none stored).
+// "net"), the base print font size (add3; empty: none stored) and the
+// military edition of the report (add4: "Junren" or empty).
 struct UnitChoices
 {
-    QString printMode, measure, serverAddress, commMode, fontSize;
+    QString printMode, measure, serverAddress, commMode, fontSize, militaryEdition;
 };
-UnitChoices readUnitChoices(QString *error = nullptr);
+// Row 0 of Unit, everything the settings window shows of it, from one read
+// (a window fills itself from it, so a held database is waited for once).
+struct UnitRow
+{
+    UnitFields fields;
+    UnitChoices choices;
+};
+UnitRow readUnitRow(QString *error = nullptr);
+// The fields alone (a read back after a save of them).
+UnitFields readUnitFields(QString *error = nullptr);
 
 // A table of choices: every row's offered text and the chosen text it
 // carries (Report: ReportType / Selected; language: type / xuanze).

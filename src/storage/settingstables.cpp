@@ -131,6 +131,11 @@ QStringList readStartupSettings()
     return complaints;
 }
 
+QString commModeFromColumnText(const QString &columnText)
+{
+    return columnText == QStringLiteral("网口") ? QStringLiteral("net") : QStringLiteral("serial");
+}
+
 ServerAddresses splitServerAddress(const QString &stored)
 {
     ServerAddresses a;
@@ -199,8 +204,7 @@ QString applyWindowSettings()
         qDebug() << "global::JunrenMode=" << global::JunrenMode;
         if (global::JunrenMode == QLatin1String("Junren"))
             global::junrenSheet = QStringLiteral("junren");
-        global::commMode = text(unit, "CommMode") == QStringLiteral("网口") ? QStringLiteral("net")
-                                                                           : QStringLiteral("serial");
+        global::commMode = commModeFromColumnText(text(unit, "CommMode"));
         qDebug() << "CommMode=" << global::commMode;
     }
 

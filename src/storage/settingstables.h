@@ -30,6 +30,10 @@ QList<QSqlRecord> readRows(const QString &table, QString *error = nullptr);
 // that says so (not one per value it would have held).
 QStringList readStartupSettings();
 
+// Unit.CommMode as the table spells it -> the link type: "网口" is "net",
+// anything else "serial".
+QString commModeFromColumnText(const QString &columnText);
+
 struct ServerAddresses
 {
     QString server, person, report;

@@ -8,6 +8,7 @@
 #include "foodadvice.h"
 #include "chooseperson.h"
 #include "global.h"
+#include "lockwait.h"
 #include "mainwindow.h"
 #include "mainwindowrules.h"
 #include "printers.h"
@@ -448,6 +449,18 @@ private slots:
         w.dietAction->trigger();
         QCOMPARE(opened, planType);
         QCOMPARE(testID, QStringLiteral("20240601090000"));
+        // The dialog opened without the opener's plan (its read failed)
+        // takes the plan from the result it reads itself.
+        // It reads the result once, as when the plan is handed over.
+        const storage::LockWait &wait = storage::LockWait::instance();
+        quint64 before = wait.statementsStarted();
+        const foodAdvice handed(planType, QStringLiteral("P1"), nullptr, QStringLiteral("20240601090000"));
+        const quint64 handedReads = wait.statementsStarted() - before;
+        before = wait.statementsStarted();
+        foodAdvice own(-1, QStringLiteral("P1"), nullptr, QStringLiteral("20240601090000"));
+        QCOMPARE(wait.statementsStarted() - before, handedReads);
+        QCOMPARE(own.planType, planType);
+        QCOMPARE(own.TestID, QStringLiteral("20240601090000"));
     }
 
     void guidancePrintIsOnePage()

@@ -2,6 +2,7 @@
 #include "filedialogs.h"
 #include "global.h"
 #include "localdatabase.h"
+#include "lockwait.h"
 #include "messagelog.h"
 #include "myqcombobox.h"
 #include "recordingnotifier.h"
@@ -128,6 +129,7 @@ private slots:
 
     void opensOnTheTablesAndGlobals_data();
     void opensOnTheTablesAndGlobals();
+    void eachTableIsReadOnce();
     void tabFollowsTheColumns();
     void linkChoiceFollowsTheLinkInForce_data();
     void linkChoiceFollowsTheLinkInForce();
@@ -269,6 +271,41 @@ void TestConnectConfig::opensOnTheTablesAndGlobals()
     QCOMPARE(dialog.portScanButton->isEnabled(), serial);
     QCOMPARE(dialog.portSureButton->isEnabled(), serial);
     QVERIFY(notifier->messages.isEmpty());
+}
+
+// Filling the window reads each settings table once (another program's
+// lock is waited for once per table, not once per value), and a choice's
+// 确定 runs its store and nothing more. Each is measured beside its floor:
+// the same reads and the same store made directly.
+void TestConnectConfig::eachTableIsReadOnce()
+{
+    const storage::LockWait &wait = storage::LockWait::instance();
+    auto statements = [&wait](const std::function<void()> &work) {
+        const quint64 before = wait.statementsStarted();
+        work();
+        return wait.statementsStarted() - before;
+    };
+    const quint64 floor = statements([] {
+        for (const char *table : {"Unit", "IP", "DB", "FTP"})
+            settingstables::readRow(QLatin1String(table));
+        for (const char *table : {"Report", "language"})
+            settingstables::readRows(QLatin1String(table));
+    });
+    QVERIFY(floor > 0);
+    std::unique_ptr<connectconfig> dialog;
+    QCOMPARE(statements([&dialog] { dialog = std::make_unique<connectconfig>(); }), floor);
+    QCOMPARE(statements([&dialog] { dialog->readAgainButton->click(); }), floor);
+
+    const quint64 printStore = statements([] { QVERIFY(settingsstore::savePrintMode(QStringLiteral("1"))); });
+    const quint64 unitsStore = statements([] { QVERIFY(settingsstore::saveMeasure(QStringLiteral("BS"))); });
+    dialog->printModeCombo->setCurrentIndex(2);
+    QCOMPARE(statements([&dialog] { dialog->printModeSureButton->click(); }), printStore);
+    QCOMPARE(settingstables::readRow(QStringLiteral("Unit")).value(QStringLiteral("printMode")).toString(),
+             QStringLiteral("2"));
+    dialog->measureCombo->setCurrentIndex(0);
+    QCOMPARE(statements([&dialog] { dialog->measureSureButton->click(); }), unitsStore);
+    QCOMPARE(settingstables::readRow(QStringLiteral("Unit")).value(QStringLiteral("measure")).toString(),
+             QStringLiteral("SI"));
 }
 
 void TestConnectConfig::linkChoiceFollowsTheLinkInForce_data()

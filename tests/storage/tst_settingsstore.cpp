@@ -26,6 +26,8 @@ private slots:
     void refusedSaveKeepsTheValueInForce();
     void aValueIsInForceOnlyOnceStored_data();
     void aValueIsInForceOnlyOnceStored();
+    void theLinkTypeReadsAlikeEverywhere_data();
+    void theLinkTypeReadsAlikeEverywhere();
     void mappingRowByColumnPosition();
     void aMappingSaveSaysWhenAnotherProgramHoldsTheFile_data();
     void aMappingSaveSaysWhenAnotherProgramHoldsTheFile();
@@ -113,7 +115,7 @@ void TestSettingsStore::savesPutTheirValueInForce()
         QCOMPARE(stored(QStringLiteral("Report"), "Selected", row), QStringLiteral("BCA-K2"));
 
     QVERIFY(saveMilitaryEdition(QStringLiteral("Junren"), QStringLiteral("junren")));
-    QCOMPARE(storedMilitaryEdition(), QStringLiteral("Junren"));
+    QCOMPARE(readUnitRow().choices.militaryEdition, QStringLiteral("Junren"));
     QCOMPARE(global::junrenSheet, QStringLiteral("junren"));
 
     QVERIFY(saveCommMode(QStringLiteral("serial"), QStringLiteral("串口")));
@@ -298,6 +300,39 @@ void TestSettingsStore::aValueIsInForceOnlyOnceStored()
         QCOMPARE(setter.inForce(), setter.stored);
         QVERIFY(settingsTables() != tables);
     }
+    closeDefaultDatabase();
+}
+
+// Unit.CommMode is read by the start-up copy into the values in force and
+// by the settings window's read of row 0: both take the stored text alike.
+void TestSettingsStore::theLinkTypeReadsAlikeEverywhere_data()
+{
+    QTest::addColumn<QVariant>("column");
+    QTest::addColumn<QString>("commMode");
+    QTest::newRow("网口") << QVariant(QStringLiteral("网口")) << QStringLiteral("net");
+    QTest::newRow("串口") << QVariant(QStringLiteral("串口")) << QStringLiteral("serial");
+    QTest::newRow("empty") << QVariant(QString()) << QStringLiteral("serial");
+    QTest::newRow("NULL") << QVariant() << QStringLiteral("serial");
+    QTest::newRow("unknown word") << QVariant(QStringLiteral("net")) << QStringLiteral("serial");
+}
+
+void TestSettingsStore::theLinkTypeReadsAlikeEverywhere()
+{
+    QFETCH(QVariant, column);
+    QFETCH(QString, commMode);
+    TempWorkDir dir;
+    QVERIFY(openFreshDefaultDatabase());
+    QSqlQuery q;
+    QVERIFY(q.prepare(QStringLiteral("update Unit set CommMode=?")));
+    q.addBindValue(column);
+    QVERIFY(q.exec());
+    QString error;
+    const UnitRow row = readUnitRow(&error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(row.choices.commMode, commMode);
+    global::commMode = QStringLiteral("unset");
+    settingstables::applyWindowSettings();
+    QCOMPARE(global::commMode, commMode);
     closeDefaultDatabase();
 }
 

@@ -273,12 +273,9 @@ void foodAdvice::readResult()
         return;
     }
     if (planType < 0) {
-        // The opener could not read the plan the result asks for.
-        planType = advice::resultPlanType(storage::resultText(*row, C::TestID), &error);
-        if (!error.isEmpty()) {
-            m_unreadReason = error;
-            return;
-        }
+        // The opener could not read the plan the result asks for: the
+        // result just read gives it.
+        planType = advice::planTypeOf(storage::resultNumber(*row, C::PBF), storage::resultText(*row, C::Sex));
     }
     TestID = storage::resultText(*row, C::TestID);
     Name = storage::resultText(*row, C::Name);
@@ -337,6 +334,11 @@ void foodAdvice::showReadState()
         energyLabel->clear();
         fatCaLabel->clear();
     }
+    showProblemLine();
+}
+
+void foodAdvice::showProblemLine()
+{
     const QString problem = readProblemText();
     readProblemLabel->setText(problem);
     readProblemLabel->setVisible(!problem.isEmpty());
@@ -373,12 +375,8 @@ bool foodAdvice::selectFoods()
             m_foodUnreadReason = QStringLiteral("food table not read");
         qDebug() << "the food table could not be read:" << m_foodUnreadReason;
     }
-    if (readProblemLabel) {
-        const QString problem = readProblemText();
-        readProblemLabel->setText(problem);
-        readProblemLabel->setVisible(!problem.isEmpty());
-        readAgainButton->setVisible(!problem.isEmpty());
-    }
+    if (readProblemLabel)
+        showProblemLine();
     return m_foodUnreadReason.isEmpty();
 }
 
@@ -967,22 +965,19 @@ void foodAdvice::morenDiagnosis()
 
 // ---------------------------------------------------------------- the food table
 
-void foodAdvice::foodList(QSqlTableModel *model)
+void foodAdvice::foodList()
 {
     qDebug() << "foodList";
-    model->setEditStrategy(QSqlTableModel::OnManualSubmit);
-    model->setTable(QStringLiteral("food"));
-    model->setSort(0, Qt::DescendingOrder);
-    if (model == foodModel)
-        selectFoods();
-    else
-        model->select();
+    foodModel->setEditStrategy(QSqlTableModel::OnManualSubmit);
+    foodModel->setTable(QStringLiteral("food"));
+    foodModel->setSort(0, Qt::DescendingOrder);
+    selectFoods();
 }
 
 void foodAdvice::refreshFood()
 {
     qDebug() << "refreshFood";
-    foodList(foodModel);
+    foodList();
     foodView->setModel(foodModel);
     foodView->setStyleSheet(QStringLiteral("font-size:9pt;"));
     foodView->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -116,7 +116,8 @@ public:
 public slots:
     void printReport();
     void bushuChanged();
-    void foodList(QSqlTableModel *model);
+    // The food list from table food, newest first (selectFoods()).
+    void foodList();
     void saveFood();
     void addFood();
     void modFood();
@@ -156,6 +157,8 @@ private:
     // The title, the plan's line, the diagnosis and its buttons, and the
     // problem line as the reads left them.
     void showReadState();
+    // The problem line and its "重新读取" button, as the reads left them.
+    void showProblemLine();
     QString readProblemText() const;
     QString resultProblemText() const;
     // Selects the food list; false (and the reason kept and shown) when

@@ -501,9 +501,11 @@ bool connectconfig::fillFromTables()
             failed = error;
         return value;
     };
-    showUnitFields(read(settingsstore::readUnitFields));
+    // Row 0 of Unit, read once for everything the window shows of it.
+    const settingsstore::UnitRow unitRow = read(settingsstore::readUnitRow);
+    showUnitFields(unitRow.fields);
     qDebug() << "单位信息配置";
-    const settingsstore::UnitChoices unit = read(settingsstore::readUnitChoices);
+    const settingsstore::UnitChoices &unit = unitRow.choices;
     if (failed.isEmpty()) {
         const int printIndex = printModeIndex(unit.printMode);
         if (printIndex >= 0)
@@ -551,14 +553,14 @@ bool connectconfig::fillFromTables()
             languageCombo->setCurrentIndex(chosen);
     }
 
-    junrenCheck->setChecked(read(settingsstore::storedMilitaryEdition) == QLatin1String("Junren"));
+    junrenCheck->setChecked(unit.militaryEdition == QLatin1String("Junren"));
 
     qDebug() << "通讯模式配置";
     // The link type shows the words of the language in force while the
     // table holds "串口"/"网口": it follows global::commMode (fillFromGlobals)
     // and is stored as the table's word.
-    printCodeCombo->setCurrentText(read(settingsstore::storedPrintMode));
-    measureCodeCombo->setCurrentText(read(settingsstore::storedMeasure));
+    printCodeCombo->setCurrentText(unit.printMode);
+    measureCodeCombo->setCurrentText(unit.measure);
 
     // Passwords come from the credential store (or the default the table
     // carries) and go back there.
@@ -772,7 +774,8 @@ void connectconfig::printModeSelect()
 {
     const int index = printModeCombo->currentIndex();
     const QString mode = printModeFromIndex(index);
-    qDebug() << "打印模式=" << settingsstore::storedPrintMode();
+    // The hidden code combo holds the mode as read and as last stored.
+    qDebug() << "打印模式=" << printCodeCombo->currentText();
     if (mode.isEmpty()) {
         warn(tr("打印模式"), unknownValue(printModeCombo->currentText()));
         return;
@@ -791,7 +794,7 @@ void connectconfig::measureModeSelect()
 {
     const int index = measureCombo->currentIndex();
     const QString units = measureFromIndex(index);
-    qDebug() << "度量衡=" << settingsstore::storedMeasure();
+    qDebug() << "度量衡=" << measureCodeCombo->currentText();
     if (units.isEmpty()) {
         warn(tr("度量衡"), unknownValue(measureCombo->currentText()));
         return;
