@@ -185,7 +185,7 @@ bool savePicture(const QImage &picture, const QString &fileName, QString *reason
     writer.setQuality(100);
     if (!writer.write(picture)) {
         if (reason)
-            *reason = filewrite::failureText(file, fileName);
+            *reason = filewrite::pictureFailureText(file, fileName, writer.errorString());
         file.cancelWriting();
         return false;
     }

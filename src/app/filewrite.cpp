@@ -204,4 +204,11 @@ bool checkWritten(const QString &path, const QByteArray &endMark, QString *reaso
     return false;
 }
 
+QString pictureFailureText(const QFileDevice &file, const QString &path, const QString &writerError)
+{
+    if (file.error() != QFileDevice::NoError)
+        return failureText(file, path);
+    return tr("图片没有生成:%1").arg(writerError);
+}
+
 } // namespace filewrite

@@ -21,6 +21,11 @@ namespace filewrite {
 // (a disk with less room than that is full whatever the system said).
 QString failureText(const QFileDevice &file, const QString &path, qint64 needed = 0);
 
+// Why a picture was not written into `file`: the file's failure as above
+// when writing failed, else the picture writer's own words
+// (`writerError`: it could not make the picture).
+QString pictureFailureText(const QFileDevice &file, const QString &path, const QString &writerError);
+
 // Why the file `path` is not to be written over, in the operator's
 // words; empty when nothing is there or a regular file (or a link to one).
 // A folder, a device, a pipe or a socket is refused, never replaced.

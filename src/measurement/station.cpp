@@ -299,9 +299,10 @@ QString Station::remakeNewestPicture()
     QString error;
     const std::optional<QString> newest = storage::ResultTable().newestStoredTestID(&error);
     if (!newest) {
-        if (!error.isEmpty())
-            qWarning() << "the newest result could not be read, its picture not checked:" << error;
-        return QString();
+        if (error.isEmpty())
+            return QString(); // no result stored
+        qWarning() << "the newest result could not be read, its picture not checked:" << error;
+        return tr("最新的测试结果无法读取,它的报告图片没有检查:%1").arg(storage::failureReason(error));
     }
     const QString problem = m_flow->remakePicture(*newest, pictureSettings());
     if (!problem.isEmpty())

@@ -159,7 +159,7 @@ QVector<FileLine> readPersonFile(const QByteArray &file, const QDate &today)
         const FileLine read = readPersonRecord(record, today);
         if (header) {
             header = false;
-            if (!read.problem.isEmpty())
+            if (csvtext::isCaption(record, read.problem.isEmpty()))
                 continue;
         }
         out << read;
@@ -206,14 +206,11 @@ ImportResult importPersons(QIODevice &in, const textencoding::Encoding &encoding
         if (header) {
             header = false;
             // The header never reads as a person; a file without one
-            // begins with a person. A first line that cannot be read (too
-            // long, a NUL, not text in the encoding) is no header: it is
-            // counted and listed like any line that is not read.
-            if (record.problem == csvtext::Record::Problem::None) {
-                if (!read.problem.isEmpty())
-                    continue;
+            // begins with a person.
+            if (csvtext::isCaption(record, read.problem.isEmpty()))
+                continue;
+            if (record.problem == csvtext::Record::Problem::None)
                 qDebug() << "person file without a header: its first line is a person";
-            }
             ++total;
         }
         if (read.problem.isEmpty() && !record.ended && !takeLast)

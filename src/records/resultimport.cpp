@@ -492,17 +492,14 @@ ImportOutcome importResults(QIODevice &in, const textencoding::Encoding &encodin
             caption = false;
             // The caption line is never read as a result; a file without
             // one begins with a result line, whose first field is a TestID
-            // (a caption's never is). A first line that cannot be read (too
-            // long, a NUL, not text in the encoding) is no caption: it is
-            // counted and listed like any line that is not read.
-            if (record.problem == csvtext::Record::Problem::None) {
-                QString first = record.fields.value(0);
-                if (first.startsWith(QLatin1String("TestID:")))
-                    first.remove(0, 7);
-                if (!testids::timeOf(first))
-                    continue;
+            // (a caption's never is).
+            QString first = record.fields.value(0);
+            if (first.startsWith(QLatin1String("TestID:")))
+                first.remove(0, 7);
+            if (csvtext::isCaption(record, testids::timeOf(first).has_value()))
+                continue;
+            if (record.problem == csvtext::Record::Problem::None)
                 qDebug() << "result file without a caption line: its first line is a result";
-            }
             ++total;
         }
         ++outcome.read;

@@ -8,6 +8,11 @@
 
 namespace csvtext {
 
+bool isCaption(const Record &record, bool readsAsData)
+{
+    return record.problem == Record::Problem::None && !readsAsData;
+}
+
 QString problemText(const Record &record)
 {
     switch (record.problem) {

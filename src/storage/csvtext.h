@@ -65,6 +65,12 @@ QString unendedSkippedText();
 // language); empty for Problem::None.
 QString problemText(const Record &record);
 
+// Whether a file's first record is its caption line: one that was read
+// (a first line too long, with a NUL or not text in the encoding is no
+// caption: it is counted and listed like any line that is not read) and
+// does not read as data (`readsAsData`: a person, a food, a result).
+bool isCaption(const Record &record, bool readsAsData);
+
 // Whether a record of `fields` has a field count that `fits`: as it
 // stands, or without a last field that holds nothing (a line ending in
 // ",", as the program and many spreadsheets write it).

@@ -118,14 +118,10 @@ public:
         const Food food = readFood(r, &reason);
         if (m_header) {
             m_header = false;
-            // A first line that cannot be read (too long, a NUL, not text
-            // in the encoding) is no header: it is counted and listed like
-            // any line that is not read.
-            if (r.problem == csvtext::Record::Problem::None) {
-                if (!reason.isEmpty())
-                    return;
+            if (csvtext::isCaption(r, reason.isEmpty()))
+                return;
+            if (r.problem == csvtext::Record::Problem::None)
                 qDebug() << "food file without a header: its first line is a food";
-            }
         }
         // A last line without a line end may have been cut inside its last
         // value, which leaves its field count whole: the operator decides.

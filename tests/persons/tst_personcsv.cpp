@@ -1,3 +1,4 @@
+#include "clock.h"
 #include "personcsv.h"
 #include "persontable.h"
 #include "testenv.h"
@@ -6,6 +7,8 @@
 #include <QSqlQuery>
 #include <QTextCodec>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -220,6 +223,13 @@ void TestPersonCsv::importRules()
     QVERIFY(r.ok);
     QCOMPARE(r.taken, taken);
     QCOMPARE(r.skipped, skipped);
+    // The file's reader line by line agrees: the same lines read, the same
+    // refused (the caption alone left out).
+    const QVector<personcsv::FileLine> lines = personcsv::readPersonFile(file, Clock::instance().today());
+    const int refused = int(std::count_if(lines.cbegin(), lines.cend(),
+                                          [](const personcsv::FileLine &l) { return !l.problem.isEmpty(); }));
+    QCOMPARE(refused, r.skipped);
+    QCOMPARE(lines.size() - refused, r.taken + r.duplicates);
     QSqlQuery q(QStringLiteral("select UID, Name from Person order by UID"));
     QStringList found;
     while (q.next()) {

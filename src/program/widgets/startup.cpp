@@ -1,5 +1,7 @@
 #include "startup.h"
 
+#include "progress.h"
+
 #include "databasehealth.h"
 #include "formprinter.h"
 #include "global.h"
@@ -347,8 +349,13 @@ std::unique_ptr<StartedProgram> startQuenmorax(QApplication &app)
     measurement::Station *station = program->m_station.get();
     station->setSiteId(settingstables::readRow(QStringLiteral("Unit")).value(QStringLiteral("UUID")).toString());
     QTimer::singleShot(2000, station, [station] { station->connectRemoteDatabase(); });
-    // A report picture the last run did not get to write is made now.
-    QTimer::singleShot(0, station, [station] { station->remakeNewestPicture(); });
+    // A report picture the last run did not get to write is made now, once
+    // the window is on the screen; what could not be made is said.
+    whenFirstDrawn(&window, [station] {
+        const QString problem = station->remakeNewestPicture();
+        if (!problem.isEmpty())
+            startupComplaint(problem);
+    });
     // A site whose server has a certificate of its own names it here; every
     // HTTPS request of the program trusts it beside the system's.
     QString trustProblem;

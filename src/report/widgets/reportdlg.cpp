@@ -19,6 +19,7 @@
 
 #include <QDebug>
 #include <QFileInfo>
+#include <QImageWriter>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -232,9 +233,10 @@ void reportdlg::saveJpeg()
         saveFailed(fileName, reason);
         return;
     }
-    if (!picture.save(&file, "JPG")) {
-        // Bytes that did not reach the disk.
-        reason = filewrite::failureText(file, fileName);
+    QImageWriter writer(&file, "jpeg");
+    if (!writer.write(picture.toImage())) {
+        // Bytes that did not reach the disk, or no picture made.
+        reason = filewrite::pictureFailureText(file, fileName, writer.errorString());
         file.cancelWriting();
         saveFailed(fileName, reason);
         return;

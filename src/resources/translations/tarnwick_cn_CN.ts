@@ -3653,6 +3653,10 @@
         <source>文件夹%1不存在</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>图片没有生成:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>foodAdvice</name>

@@ -3656,6 +3656,10 @@ Import this line, or skip it?</translation>
         <source>文件夹%1不存在</source>
         <translation>The folder %1 does not exist</translation>
     </message>
+    <message>
+        <source>图片没有生成:%1</source>
+        <translation>The picture was not made: %1</translation>
+    </message>
 </context>
 <context>
     <name>foodAdvice</name>

@@ -3656,6 +3656,10 @@ Importar esta linha ou ignorá-la?</translation>
         <source>文件夹%1不存在</source>
         <translation>A pasta %1 não existe</translation>
     </message>
+    <message>
+        <source>图片没有生成:%1</source>
+        <translation>A imagem não foi gerada: %1</translation>
+    </message>
 </context>
 <context>
     <name>foodAdvice</name>
