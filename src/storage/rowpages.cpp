@@ -36,6 +36,11 @@ const QVector<QVariant> *RowPages::row(int row, int rowCount, int columns, const
         if (!m_askedSet.contains(page)) {
             m_askedSet.insert(page);
             m_asked.append(page);
+        } else if (m_asked.last() != page) {
+            // Asked again: among the pages asked last, whatever was asked
+            // since its first ask.
+            m_asked.removeOne(page);
+            m_asked.append(page);
         }
         if (!m_fetch)
             m_fetch = fetch;
@@ -73,6 +78,22 @@ void RowPages::told(QAbstractItemModel *model, int page, int rowCount, int colum
     const int last = std::min(first + pageRows, rowCount) - 1;
     if (model && first <= last && columns > 0)
         emit model->dataChanged(model->index(first, 0), model->index(last, columns - 1));
+}
+
+void RowPages::toldRuns(QAbstractItemModel *model, QList<int> pages, int rowCount, int columns)
+{
+    // One notice for each run of pages that follow each other.
+    std::sort(pages.begin(), pages.end());
+    for (int i = 0; i < pages.size();) {
+        int j = i + 1;
+        while (j < pages.size() && pages.at(j) == pages.at(j - 1) + 1)
+            ++j;
+        const int first = pages.at(i) * pageRows;
+        const int last = std::min((pages.at(j - 1) + 1) * pageRows, rowCount) - 1;
+        if (model && first <= last && columns > 0)
+            emit model->dataChanged(model->index(first, 0), model->index(last, columns - 1));
+        i = j;
+    }
 }
 
 bool RowPages::readPage(int row, int rowCount, int columns, const Fetch &fetch, QAbstractItemModel *model)
@@ -171,8 +192,20 @@ void RowPages::readAsked(QAbstractItemModel *model, int rowCount)
     if (columns <= 0 || rowCount != model->rowCount() || !m_fetch)
         return;
     // The pages a view asked for last; those asked long before are read
-    // when a view asks for them again.
-    const QList<int> pages = asked.mid(std::max(0, asked.size() - keptPages));
+    // when a view asks for them again. They are no longer waiting, and the
+    // views are told: one that still shows them asks for them again.
+    const int cut = std::max(0, asked.size() - keptPages);
+    QList<int> dropped;
+    for (int i = 0; i < cut; ++i) {
+        const int page = asked.at(i);
+        if (m_pages.contains(page))
+            continue;
+        m_waiting.remove(page);
+        m_failed.remove(page);
+        dropped << page;
+    }
+    toldRuns(model, dropped, rowCount, columns);
+    const QList<int> pages = asked.mid(cut);
     QList<int> unread;
     for (const int page : qAsConst(pages)) {
         if (m_pages.contains(page))

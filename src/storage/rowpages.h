@@ -25,6 +25,9 @@ namespace storage {
 // are "waiting" (shown as such, neither enabled nor selectable, empty to a
 // form that maps them), and the reader tries again once per retry tick,
 // while a view still shows them, and never inside a statement's wait.
+// Of the pages asked for meanwhile, the reader reads the last few asked (a
+// page asked again counts from its last ask); the others are forgotten and
+// the views told, so one that still shows them asks for them again.
 class RowPages
 {
 public:
@@ -82,10 +85,11 @@ private:
     void readAsked(QAbstractItemModel *model, int rowCount);
     void askAgainLater(QAbstractItemModel *model, int rowCount);
     void told(QAbstractItemModel *model, int page, int rowCount, int columns);
+    void toldRuns(QAbstractItemModel *model, QList<int> pages, int rowCount, int columns);
 
     QHash<int, QVector<QVector<QVariant>>> m_pages;
     QSet<int> m_waiting;        // pages asked for and not read
-    QList<int> m_asked;         // pages a view asked for since the reader last ran, in order
+    QList<int> m_asked;         // pages a view asked for since the reader last ran, the one asked last at the end
     QSet<int> m_askedSet;       // the same pages, to look up
     QSet<int> m_failed;         // pages a read could not read (shown as waiting)
     QList<int> m_used;          // the pages kept, the one used last at the end
