@@ -1,5 +1,6 @@
 #include "resultlistmodel.h"
 
+#include "lockwait.h"
 #include "sqlidentifiers.h"
 
 #include <QDebug>
@@ -58,19 +59,26 @@ bool ResultListModel::show(const QStringList &columns, const ResultRows &rows, Q
             m_keys = ResultKeys();
     }
     m_captions = QVector<QString>(m_columns.size());
+    ++m_listing;
     endResetModel();
     // The first rows are read with the list, before any view paints them.
-    if (ok && !m_keys.isEmpty() && !m_columns.isEmpty())
-        m_pages.readPage(
-            0, m_keys.size(), m_columns.size(),
-            [this](int first, int last, QVector<QVector<QVariant>> *read) { return fetchRows(first, last, read); },
-            this);
+    if (ok)
+        readFirstRows();
     if (!ok) {
         qDebug().noquote() << "result list failed:" << m_error;
         if (error)
             *error = m_error;
     }
     return ok;
+}
+
+void ResultListModel::readFirstRows()
+{
+    if (!m_keys.isEmpty() && !m_columns.isEmpty())
+        m_pages.readPage(
+            0, m_keys.size(), m_columns.size(),
+            [this](int first, int last, QVector<QVector<QVariant>> *read) { return fetchRows(first, last, read); },
+            this);
 }
 
 int ResultListModel::rowCount(const QModelIndex &parent) const
@@ -277,8 +285,17 @@ void ResultListModel::applySort(int serial, const ResultRows &sortedRows, const 
     m_keys = sorted;
     m_rows = sortedRows;
     m_pages.clear();
+    const int listing = ++m_listing;
     changePersistentIndexList(before, after);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    // The first rows in the new order are read now, as a list shown reads
+    // them (a lock waited for as by any statement), not left to a paint's
+    // quiet read: they are there when the sort is told finished. The new
+    // order may arrive inside a wait for the database: then once it is over.
+    LockWait::instance().whenFree(this, [this, listing] {
+        if (listing == m_listing)
+            readFirstRows();
+    });
     endSort(true);
 }
 
