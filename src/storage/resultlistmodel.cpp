@@ -19,6 +19,7 @@ namespace storage {
 ResultListModel::ResultListModel(QObject *parent, const QSqlDatabase &db)
     : QAbstractTableModel(parent)
     , m_db(db)
+    , m_pages([this](int first, int last, QVector<QVector<QVariant>> *read) { return fetchRows(first, last, read); })
 {
 }
 
@@ -75,10 +76,7 @@ bool ResultListModel::show(const QStringList &columns, const ResultRows &rows, Q
 void ResultListModel::readFirstRows()
 {
     if (!m_keys.isEmpty() && !m_columns.isEmpty())
-        m_pages.readPage(
-            0, m_keys.size(), m_columns.size(),
-            [this](int first, int last, QVector<QVector<QVariant>> *read) { return fetchRows(first, last, read); },
-            this);
+        m_pages.readPage(0, m_keys.size(), m_columns.size(), this);
 }
 
 int ResultListModel::rowCount(const QModelIndex &parent) const
@@ -116,10 +114,8 @@ QVariant ResultListModel::data(const QModelIndex &index, int role) const
         return QVariant();
     if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::ToolTipRole)
         return QVariant();
-    const QVector<QVariant> *values = m_pages.row(
-        index.row(), m_keys.size(), m_columns.size(),
-        [this](int first, int last, QVector<QVector<QVariant>> *read) { return fetchRows(first, last, read); },
-        const_cast<QAbstractItemModel *>(static_cast<const QAbstractItemModel *>(this)));
+    const QVector<QVariant> *values = m_pages.row(index.row(), m_keys.size(), m_columns.size(),
+                                                   const_cast<QAbstractItemModel *>(static_cast<const QAbstractItemModel *>(this)));
     if (!values)
         return m_pages.notReadData(index.row(), role);
     return role == Qt::ToolTipRole ? QVariant() : values->at(index.column());
@@ -137,16 +133,12 @@ bool ResultListModel::rowRead(int row)
 {
     if (row < 0 || row >= m_keys.size())
         return false;
-    return m_pages.ensureRead(
-        row, m_keys.size(), m_columns.size(),
-        [this](int first, int last, QVector<QVector<QVariant>> *read) { return fetchRows(first, last, read); }, this);
+    return m_pages.ensureRead(row, m_keys.size(), m_columns.size(), this);
 }
 
 bool ResultListModel::rowsRead(const QVector<int> &rows)
 {
-    return m_pages.readWaiting(
-        rows, m_keys.size(), m_columns.size(),
-        [this](int first, int last, QVector<QVector<QVariant>> *read) { return fetchRows(first, last, read); }, this);
+    return m_pages.readWaiting(rows, m_keys.size(), m_columns.size(), this);
 }
 
 QVariant ResultListModel::headerData(int section, Qt::Orientation orientation, int role) const

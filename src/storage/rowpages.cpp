@@ -25,7 +25,7 @@ qint64 nowMs()
 
 } // namespace
 
-const QVector<QVariant> *RowPages::row(int row, int rowCount, int columns, const Fetch &fetch, QAbstractItemModel *model)
+const QVector<QVariant> *RowPages::row(int row, int rowCount, int columns, QAbstractItemModel *model)
 {
     Q_UNUSED(columns)
     const int page = row / pageRows;
@@ -42,8 +42,6 @@ const QVector<QVariant> *RowPages::row(int row, int rowCount, int columns, const
             m_asked.removeOne(page);
             m_asked.append(page);
         }
-        if (!m_fetch)
-            m_fetch = fetch;
         readSoon(model, rowCount);
         return nullptr;
     }
@@ -96,17 +94,15 @@ void RowPages::toldRuns(QAbstractItemModel *model, QList<int> pages, int rowCoun
     }
 }
 
-bool RowPages::readPage(int row, int rowCount, int columns, const Fetch &fetch, QAbstractItemModel *model)
+bool RowPages::readPage(int row, int rowCount, int columns, QAbstractItemModel *model)
 {
     if (row < 0 || row >= rowCount)
         return true;
-    if (!m_fetch)
-        m_fetch = fetch;
     const int page = row / pageRows;
     const int first = page * pageRows;
     const int last = std::min(first + pageRows, rowCount);
     QVector<QVector<QVariant>> values;
-    if (!LockWait::instance().inWait() && fetch(first, last, &values)) {
+    if (!LockWait::instance().inWait() && m_fetch(first, last, &values)) {
         m_pages.remove(page);
         m_used.removeOne(page);
         keep(page, std::move(values), last - first, columns);
@@ -121,8 +117,7 @@ bool RowPages::readPage(int row, int rowCount, int columns, const Fetch &fetch, 
     return false;
 }
 
-bool RowPages::readWaiting(const QVector<int> &rows, int rowCount, int columns, const Fetch &fetch,
-                           QAbstractItemModel *model)
+bool RowPages::readWaiting(const QVector<int> &rows, int rowCount, int columns, QAbstractItemModel *model)
 {
     QSet<int> pages;
     for (const int row : rows) {
@@ -134,7 +129,7 @@ bool RowPages::readWaiting(const QVector<int> &rows, int rowCount, int columns, 
         const int first = page * pageRows;
         const int last = std::min(first + pageRows, rowCount);
         QVector<QVector<QVariant>> values;
-        if (LockWait::instance().inWait() || !fetch(first, last, &values)) {
+        if (LockWait::instance().inWait() || !m_fetch(first, last, &values)) {
             all = false;
             continue;
         }
@@ -189,7 +184,7 @@ void RowPages::readAsked(QAbstractItemModel *model, int rowCount)
     const QList<int> asked = m_asked;
     m_asked.clear();
     m_askedSet.clear();
-    if (columns <= 0 || rowCount != model->rowCount() || !m_fetch)
+    if (columns <= 0 || rowCount != model->rowCount())
         return;
     // The pages a view asked for last; those asked long before are read
     // when a view asks for them again. They are no longer waiting, and the
