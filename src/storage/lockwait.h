@@ -62,8 +62,9 @@ namespace storage {
 // database's answers (remotedatabase.cpp), finished transfers and uploads
 // (uploader.cpp), the parts of a batch upload (batchupload.cpp), the
 // remote person look-up (mainwindow.cpp), a list's rows read again
-// (rowpages.cpp) and the report sheet (paintarea.cpp). A sort's new order
-// and an export's end touch no statement and open no box. What slips
+// (rowpages.cpp), the first rows of a list in a sort's new order
+// (resultlistmodel.cpp) and the report sheet (paintarea.cpp). An export's
+// end touches no statement and opens no box. What slips
 // through is named in the log as a fault: a statement that starts on a
 // watched connection, and a modal window shown, while a statement waits
 // ("... inside a wait for the local database").

@@ -21,6 +21,7 @@ PersonListModel::PersonListModel(QObject *parent, const QSqlDatabase &db)
     : QAbstractTableModel(parent)
     , m_db(db)
     , m_captions(columns().size())
+    , m_pages([this](int first, int last, QVector<QVector<QVariant>> *read) { return fetchRows(first, last, read); })
 {
 }
 
@@ -60,9 +61,7 @@ bool PersonListModel::select()
     m_pages.clear();
     endResetModel();
     // The first persons are read with the list, before any view paints them.
-    m_pages.readPage(
-        0, m_ids.size(), columns().size(),
-        [this](int first, int last, QVector<QVector<QVariant>> *read) { return fetchRows(first, last, read); }, this);
+    m_pages.readPage(0, m_ids.size(), columns().size(), this);
     return true;
 }
 
@@ -77,9 +76,7 @@ void PersonListModel::refreshRow(int row)
         return;
     m_pages.forget(row);
     // Read now, after the change, not by the paint that shows it.
-    m_pages.readPage(
-        row, m_ids.size(), columns().size(),
-        [this](int first, int last, QVector<QVector<QVariant>> *read) { return fetchRows(first, last, read); }, this);
+    m_pages.readPage(row, m_ids.size(), columns().size(), this);
     emit dataChanged(index(row, 0), index(row, columns().size() - 1));
 }
 
@@ -137,10 +134,8 @@ QVariant PersonListModel::data(const QModelIndex &index, int role) const
         return QVariant();
     if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::ToolTipRole)
         return QVariant();
-    const QVector<QVariant> *values = m_pages.row(
-        index.row(), m_ids.size(), columns().size(),
-        [this](int first, int last, QVector<QVector<QVariant>> *read) { return fetchRows(first, last, read); },
-        const_cast<QAbstractItemModel *>(static_cast<const QAbstractItemModel *>(this)));
+    const QVector<QVariant> *values = m_pages.row(index.row(), m_ids.size(), columns().size(),
+                                                   const_cast<QAbstractItemModel *>(static_cast<const QAbstractItemModel *>(this)));
     if (!values)
         return m_pages.notReadData(index.row(), role);
     return role == Qt::ToolTipRole ? QVariant() : values->at(index.column());
@@ -158,16 +153,12 @@ bool PersonListModel::rowRead(int row)
 {
     if (row < 0 || row >= m_ids.size())
         return false;
-    return m_pages.ensureRead(
-        row, m_ids.size(), columns().size(),
-        [this](int first, int last, QVector<QVector<QVariant>> *read) { return fetchRows(first, last, read); }, this);
+    return m_pages.ensureRead(row, m_ids.size(), columns().size(), this);
 }
 
 bool PersonListModel::rowsRead(const QVector<int> &rows)
 {
-    return m_pages.readWaiting(
-        rows, m_ids.size(), columns().size(),
-        [this](int first, int last, QVector<QVector<QVariant>> *read) { return fetchRows(first, last, read); }, this);
+    return m_pages.readWaiting(rows, m_ids.size(), columns().size(), this);
 }
 
 QVariant PersonListModel::headerData(int section, Qt::Orientation orientation, int role) const

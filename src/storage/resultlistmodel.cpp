@@ -1,5 +1,6 @@
 #include "resultlistmodel.h"
 
+#include "lockwait.h"
 #include "sqlidentifiers.h"
 
 #include <QDebug>
@@ -18,6 +19,7 @@ namespace storage {
 ResultListModel::ResultListModel(QObject *parent, const QSqlDatabase &db)
     : QAbstractTableModel(parent)
     , m_db(db)
+    , m_pages([this](int first, int last, QVector<QVector<QVariant>> *read) { return fetchRows(first, last, read); })
 {
 }
 
@@ -58,19 +60,23 @@ bool ResultListModel::show(const QStringList &columns, const ResultRows &rows, Q
             m_keys = ResultKeys();
     }
     m_captions = QVector<QString>(m_columns.size());
+    ++m_listing;
     endResetModel();
     // The first rows are read with the list, before any view paints them.
-    if (ok && !m_keys.isEmpty() && !m_columns.isEmpty())
-        m_pages.readPage(
-            0, m_keys.size(), m_columns.size(),
-            [this](int first, int last, QVector<QVector<QVariant>> *read) { return fetchRows(first, last, read); },
-            this);
+    if (ok)
+        readFirstRows();
     if (!ok) {
         qDebug().noquote() << "result list failed:" << m_error;
         if (error)
             *error = m_error;
     }
     return ok;
+}
+
+void ResultListModel::readFirstRows()
+{
+    if (!m_keys.isEmpty() && !m_columns.isEmpty())
+        m_pages.readPage(0, m_keys.size(), m_columns.size(), this);
 }
 
 int ResultListModel::rowCount(const QModelIndex &parent) const
@@ -108,10 +114,8 @@ QVariant ResultListModel::data(const QModelIndex &index, int role) const
         return QVariant();
     if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::ToolTipRole)
         return QVariant();
-    const QVector<QVariant> *values = m_pages.row(
-        index.row(), m_keys.size(), m_columns.size(),
-        [this](int first, int last, QVector<QVector<QVariant>> *read) { return fetchRows(first, last, read); },
-        const_cast<QAbstractItemModel *>(static_cast<const QAbstractItemModel *>(this)));
+    const QVector<QVariant> *values = m_pages.row(index.row(), m_keys.size(), m_columns.size(),
+                                                   const_cast<QAbstractItemModel *>(static_cast<const QAbstractItemModel *>(this)));
     if (!values)
         return m_pages.notReadData(index.row(), role);
     return role == Qt::ToolTipRole ? QVariant() : values->at(index.column());
@@ -129,16 +133,12 @@ bool ResultListModel::rowRead(int row)
 {
     if (row < 0 || row >= m_keys.size())
         return false;
-    return m_pages.ensureRead(
-        row, m_keys.size(), m_columns.size(),
-        [this](int first, int last, QVector<QVector<QVariant>> *read) { return fetchRows(first, last, read); }, this);
+    return m_pages.ensureRead(row, m_keys.size(), m_columns.size(), this);
 }
 
 bool ResultListModel::rowsRead(const QVector<int> &rows)
 {
-    return m_pages.readWaiting(
-        rows, m_keys.size(), m_columns.size(),
-        [this](int first, int last, QVector<QVector<QVariant>> *read) { return fetchRows(first, last, read); }, this);
+    return m_pages.readWaiting(rows, m_keys.size(), m_columns.size(), this);
 }
 
 QVariant ResultListModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -277,8 +277,17 @@ void ResultListModel::applySort(int serial, const ResultRows &sortedRows, const 
     m_keys = sorted;
     m_rows = sortedRows;
     m_pages.clear();
+    const int listing = ++m_listing;
     changePersistentIndexList(before, after);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    // The first rows in the new order are read now, as a list shown reads
+    // them (a lock waited for as by any statement), not left to a paint's
+    // quiet read: they are there when the sort is told finished. The new
+    // order may arrive inside a wait for the database: then once it is over.
+    LockWait::instance().whenFree(this, [this, listing] {
+        if (listing == m_listing)
+            readFirstRows();
+    });
     endSort(true);
 }
 

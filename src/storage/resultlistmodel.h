@@ -104,6 +104,9 @@ private:
     void endSort(bool applied);
     void forgetFinishedJobs();
     bool fetchRows(int first, int last, QVector<QVector<QVariant>> *values) const;
+    // Reads the first page of the rows listed, for an action of the
+    // operator (the list shown, sorted).
+    void readFirstRows();
 
     QSqlDatabase m_db;
     QStringList m_columns;
@@ -111,6 +114,7 @@ private:
     ResultKeys m_keys;
     QVector<QString> m_captions;
     QString m_error;
+    int m_listing = 0; // a new list or order: a read asked for before it is dropped
     // The rows fetched (values, columns in order), a few pages of them.
     mutable RowPages m_pages;
     // The sort under way, and the threads of sorts still ending.

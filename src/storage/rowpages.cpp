@@ -25,7 +25,7 @@ qint64 nowMs()
 
 } // namespace
 
-const QVector<QVariant> *RowPages::row(int row, int rowCount, int columns, const Fetch &fetch, QAbstractItemModel *model)
+const QVector<QVariant> *RowPages::row(int row, int rowCount, int columns, QAbstractItemModel *model)
 {
     Q_UNUSED(columns)
     const int page = row / pageRows;
@@ -36,9 +36,12 @@ const QVector<QVariant> *RowPages::row(int row, int rowCount, int columns, const
         if (!m_askedSet.contains(page)) {
             m_askedSet.insert(page);
             m_asked.append(page);
+        } else if (m_asked.last() != page) {
+            // Asked again: among the pages asked last, whatever was asked
+            // since its first ask.
+            m_asked.removeOne(page);
+            m_asked.append(page);
         }
-        if (!m_fetch)
-            m_fetch = fetch;
         readSoon(model, rowCount);
         return nullptr;
     }
@@ -75,17 +78,31 @@ void RowPages::told(QAbstractItemModel *model, int page, int rowCount, int colum
         emit model->dataChanged(model->index(first, 0), model->index(last, columns - 1));
 }
 
-bool RowPages::readPage(int row, int rowCount, int columns, const Fetch &fetch, QAbstractItemModel *model)
+void RowPages::toldRuns(QAbstractItemModel *model, QList<int> pages, int rowCount, int columns)
+{
+    // One notice for each run of pages that follow each other.
+    std::sort(pages.begin(), pages.end());
+    for (int i = 0; i < pages.size();) {
+        int j = i + 1;
+        while (j < pages.size() && pages.at(j) == pages.at(j - 1) + 1)
+            ++j;
+        const int first = pages.at(i) * pageRows;
+        const int last = std::min((pages.at(j - 1) + 1) * pageRows, rowCount) - 1;
+        if (model && first <= last && columns > 0)
+            emit model->dataChanged(model->index(first, 0), model->index(last, columns - 1));
+        i = j;
+    }
+}
+
+bool RowPages::readPage(int row, int rowCount, int columns, QAbstractItemModel *model)
 {
     if (row < 0 || row >= rowCount)
         return true;
-    if (!m_fetch)
-        m_fetch = fetch;
     const int page = row / pageRows;
     const int first = page * pageRows;
     const int last = std::min(first + pageRows, rowCount);
     QVector<QVector<QVariant>> values;
-    if (!LockWait::instance().inWait() && fetch(first, last, &values)) {
+    if (!LockWait::instance().inWait() && m_fetch(first, last, &values)) {
         m_pages.remove(page);
         m_used.removeOne(page);
         keep(page, std::move(values), last - first, columns);
@@ -100,8 +117,7 @@ bool RowPages::readPage(int row, int rowCount, int columns, const Fetch &fetch, 
     return false;
 }
 
-bool RowPages::readWaiting(const QVector<int> &rows, int rowCount, int columns, const Fetch &fetch,
-                           QAbstractItemModel *model)
+bool RowPages::readWaiting(const QVector<int> &rows, int rowCount, int columns, QAbstractItemModel *model)
 {
     QSet<int> pages;
     for (const int row : rows) {
@@ -113,7 +129,7 @@ bool RowPages::readWaiting(const QVector<int> &rows, int rowCount, int columns, 
         const int first = page * pageRows;
         const int last = std::min(first + pageRows, rowCount);
         QVector<QVector<QVariant>> values;
-        if (LockWait::instance().inWait() || !fetch(first, last, &values)) {
+        if (LockWait::instance().inWait() || !m_fetch(first, last, &values)) {
             all = false;
             continue;
         }
@@ -168,11 +184,23 @@ void RowPages::readAsked(QAbstractItemModel *model, int rowCount)
     const QList<int> asked = m_asked;
     m_asked.clear();
     m_askedSet.clear();
-    if (columns <= 0 || rowCount != model->rowCount() || !m_fetch)
+    if (columns <= 0 || rowCount != model->rowCount())
         return;
     // The pages a view asked for last; those asked long before are read
-    // when a view asks for them again.
-    const QList<int> pages = asked.mid(std::max(0, asked.size() - keptPages));
+    // when a view asks for them again. They are no longer waiting, and the
+    // views are told: one that still shows them asks for them again.
+    const int cut = std::max(0, asked.size() - keptPages);
+    QList<int> dropped;
+    for (int i = 0; i < cut; ++i) {
+        const int page = asked.at(i);
+        if (m_pages.contains(page))
+            continue;
+        m_waiting.remove(page);
+        m_failed.remove(page);
+        dropped << page;
+    }
+    toldRuns(model, dropped, rowCount, columns);
+    const QList<int> pages = asked.mid(cut);
     QList<int> unread;
     for (const int page : qAsConst(pages)) {
         if (m_pages.contains(page))

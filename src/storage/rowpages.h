@@ -25,6 +25,9 @@ namespace storage {
 // are "waiting" (shown as such, neither enabled nor selectable, empty to a
 // form that maps them), and the reader tries again once per retry tick,
 // while a view still shows them, and never inside a statement's wait.
+// Of the pages asked for meanwhile, the reader reads the last few asked (a
+// page asked again counts from its last ask); the others are forgotten and
+// the views told, so one that still shows them asks for them again.
 class RowPages
 {
 public:
@@ -38,29 +41,34 @@ public:
     // How soon a page that could not be read is read again.
     static constexpr int retryMs = 1000;
 
+    // The pages of a list whose rows `fetch` reads.
+    explicit RowPages(Fetch fetch)
+        : m_fetch(std::move(fetch))
+    {
+    }
+
     // The values of `row` of a list of `rowCount` rows with `columns`
     // columns when its page is kept; null when it is not (the row is not
     // read yet, or waiting). Runs no statement: a page not kept is read
-    // after the paint by the reader (with `fetch`), and `model` is told its
-    // rows changed once it is read.
-    const QVector<QVariant> *row(int row, int rowCount, int columns, const Fetch &fetch, QAbstractItemModel *model);
+    // after the paint by the reader, and `model` is told its rows changed
+    // once it is read.
+    const QVector<QVariant> *row(int row, int rowCount, int columns, QAbstractItemModel *model);
     // Reads the page holding `row` now, for an action of the operator (a
     // list shown, a row changed): a lock is waited for as by every
     // statement. False when it could not be read (it is then waiting).
-    bool readPage(int row, int rowCount, int columns, const Fetch &fetch, QAbstractItemModel *model);
+    bool readPage(int row, int rowCount, int columns, QAbstractItemModel *model);
     // The page holding `row` kept, read now when it is not (for an action
     // of the operator: a row picked, put in a form); false when it could
     // not be read (it is then waiting).
-    bool ensureRead(int row, int rowCount, int columns, const Fetch &fetch, QAbstractItemModel *model)
+    bool ensureRead(int row, int rowCount, int columns, QAbstractItemModel *model)
     {
-        return m_pages.contains(row / pageRows) || readPage(row, rowCount, columns, fetch, model);
+        return m_pages.contains(row / pageRows) || readPage(row, rowCount, columns, model);
     }
     // Reads the pages of `rows` that are asked for and not read (waiting,
     // or their first read on its way), for an action of the
     // operator (a lock is waited for as by every statement, the windows
     // painted meanwhile); true when none of them is waiting any more.
-    bool readWaiting(const QVector<int> &rows, int rowCount, int columns, const Fetch &fetch,
-                     QAbstractItemModel *model);
+    bool readWaiting(const QVector<int> &rows, int rowCount, int columns, QAbstractItemModel *model);
     // What a row not read holds for `role`: nothing while its first read is
     // on its way; once a read could not run it says it is waiting (UI
     // language). No value to edit either way.
@@ -82,14 +90,15 @@ private:
     void readAsked(QAbstractItemModel *model, int rowCount);
     void askAgainLater(QAbstractItemModel *model, int rowCount);
     void told(QAbstractItemModel *model, int page, int rowCount, int columns);
+    void toldRuns(QAbstractItemModel *model, QList<int> pages, int rowCount, int columns);
 
     QHash<int, QVector<QVector<QVariant>>> m_pages;
     QSet<int> m_waiting;        // pages asked for and not read
-    QList<int> m_asked;         // pages a view asked for since the reader last ran, in order
+    QList<int> m_asked;         // pages a view asked for since the reader last ran, the one asked last at the end
     QSet<int> m_askedSet;       // the same pages, to look up
     QSet<int> m_failed;         // pages a read could not read (shown as waiting)
     QList<int> m_used;          // the pages kept, the one used last at the end
-    Fetch m_fetch;              // how the reader reads a page
+    const Fetch m_fetch;        // how a page is read
     bool m_readPending = false; // the reader is on its way
     bool m_retryPending = false;
     qint64 m_retryAt = 0;       // no page is read before this (ms since the epoch)

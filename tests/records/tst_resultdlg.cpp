@@ -206,6 +206,7 @@ private slots:
     void exportSelectedOrAll();
     void exportUnderWayAnswersWhileTheDatabaseIsHeld();
     void sortUnderWayShowsItselfAndCancels();
+    void sortedListShowsTheRowsInSight();
     void ageQuestion_data();
     void ageQuestion();
     void reportOfTheCurrentRow();
@@ -810,6 +811,35 @@ void TestResultDlg::batchPrintFormModeHandsTheListOver()
     reportdlg::setFormPrinter({});
     global::printMode = QStringLiteral("0");
     QCOMPARE(printers.jobs(), 0);
+}
+
+// A sort keeps the list where it was scrolled: the rows in sight in the
+// new order are read before the sort is told finished, with no paint
+// needed to ask for them.
+void TestResultDlg::sortedListShowsTheRowsInSight()
+{
+    storeMany(5 * storage::ResultListModel::pageRows);
+    resultdlg dialog{QString()};
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const int far = 3 * storage::ResultListModel::pageRows + 10;
+    dialog.tableView->scrollTo(dialog.model->index(far, 1), QAbstractItemView::PositionAtTop);
+    QVERIFY(!shown(dialog.model->index(far, 1)).isEmpty());
+    int first = -1, last = -1;
+    QVariant top, bottom;
+    connect(dialog.model, &storage::ResultListModel::sortFinished, this, [&](bool applied) {
+        if (!applied)
+            return;
+        first = dialog.tableView->rowAt(0);
+        last = dialog.tableView->rowAt(dialog.tableView->viewport()->height() - 1);
+        top = dialog.model->index(first, 1).data();
+        bottom = dialog.model->index(last, 1).data();
+    });
+    QVERIFY(sortBy(dialog, 3, Qt::DescendingOrder)); // name
+    QTRY_VERIFY_WITH_TIMEOUT(first >= 0, 30000);
+    QVERIFY2(first >= storage::ResultListModel::pageRows && last >= first, qPrintable(QString::number(first)));
+    QCOMPARE(top.toString(), dialog.model->testIdAt(first));
+    QCOMPARE(bottom.toString(), dialog.model->testIdAt(last));
 }
 
 QTEST_MAIN(TestResultDlg)

@@ -9,6 +9,7 @@
 #include "filedialogs.h"
 #include "filewrite.h"
 #include "global.h"
+#include "lockwait.h"
 #include "longtableview.h"
 #include "notifier.h"
 #include "progress.h"
@@ -359,6 +360,20 @@ void resultdlg::sortFinished(bool applied)
         listNotice->show();
     } else if (applied) {
         listNotice->hide();
+    }
+    if (applied) {
+        // The rows in sight in the new order and the row in the form are read
+        // now, as the first rows are (a lock waited for as by any statement),
+        // not left to a paint's quick read; once a wait for the database is
+        // over when the new order came inside one.
+        storage::LockWait::instance().whenFree(this, [this] {
+            const int rows[] = {tableView->rowAt(0), tableView->rowAt(tableView->viewport()->height() - 1),
+                                tableView->currentIndex().row()};
+            for (const int row : rows) {
+                if (row >= 0)
+                    model->rowRead(row);
+            }
+        });
     }
     if (!m_reselect)
         return;
