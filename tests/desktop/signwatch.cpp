@@ -372,6 +372,13 @@ void SignWatch::run()
             XFlush(d);
             firstDrawnAt = {};
         }
+        if (clickNow) {
+            // Counted from the moment the server has the click, not from
+            // the moment it was asked for.
+            const std::lock_guard<std::mutex> hold(m_lock);
+            m_samples.clear();
+            m_clickAt = Clock::now();
+        }
 
         // What was drawn since the last look.
         XSync(d, False);
