@@ -38,6 +38,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -47,7 +48,7 @@ namespace {
 constexpr int kResults = 200000;
 constexpr int kPersons = 200000;
 // The lines of the files imported (persons are read faster: more of them),
-// and the rows deleted.
+// and the rows deleted when the delete is not cancelled.
 constexpr int kImported = 20000;
 constexpr int kImportedPersons = 60000;
 constexpr int kDeleted = 20000;
@@ -306,9 +307,12 @@ void TestDesktopSigns::signsFromClickToLastMessage()
             if (!untilClosed)
                 closeAtTheEnd(dialog);
             if (what == QLatin1String("delete")) {
+                // A delete to be cancelled takes every row: it is still at
+                // work when its cancel comes, however fast the machine.
+                const int deleted = cancel ? std::numeric_limits<int>::max() : kDeleted;
                 QAbstractItemModel *model = view->model();
                 view->selectionModel()->select(
-                    QItemSelection(model->index(0, 0), model->index(qMin(kDeleted, model->rowCount()) - 1, 0)),
+                    QItemSelection(model->index(0, 0), model->index(qMin(deleted, model->rowCount()) - 1, 0)),
                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
                 clickOn(list ? list->deleteButton : users->deleteButton);
             } else if (what == QLatin1String("import")) {
@@ -373,7 +377,7 @@ void TestDesktopSigns::signsFromClickToLastMessage()
                              .arg(cancel ? (m_watch->cancelClicked() ? QStringLiteral(", cancelled")
                                                                       : QStringLiteral(", over before its cancel"))
                                          : QString())
-                             .arg(stretch.seen);
+                             .arg(stretch.seen + QStringLiteral(", from %1 ms").arg(stretch.startMs));
     QVERIFY2(stretch.ms <= kWithoutSignMs,
              qPrintable(QStringLiteral("%1 ms without a sign, from %2 ms after the click: %3")
                             .arg(stretch.ms)

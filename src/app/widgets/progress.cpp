@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -77,25 +78,64 @@ private:
 
 } // namespace
 
+namespace {
+
+// Waits, two seconds at most, while `waiting` holds: the windows are
+// painted, the operator's input waits, and the pointer says the program
+// works (set without a turn of its own: the passes hand it to the window
+// system, and no timer runs meanwhile).
+void waitForTheWindowSystem(const std::function<bool()> &waiting)
+{
+    if (!waiting())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto plainAgain = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    QElapsedTimer waited;
+    waited.start();
+    while (waiting() && waited.elapsed() < 2000) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers
+                                        | QEventLoop::X11ExcludeTimers);
+        if (waiting())
+            QThread::msleep(2);
+    }
+}
+
+// Notes the window system showing a window (an expose that leaves it
+// exposed) from its making on.
+class ExposeSeen : public QObject
+{
+public:
+    explicit ExposeSeen(QWindow *window)
+        : m_window(window)
+    {
+        window->installEventFilter(this);
+    }
+    ~ExposeSeen() override
+    {
+        if (m_window)
+            m_window->removeEventFilter(this);
+    }
+    bool seen() const { return m_seen || !m_window; }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && m_window && m_window->isExposed())
+            m_seen = true;
+        return false;
+    }
+
+private:
+    QPointer<QWindow> m_window;
+    bool m_seen = false;
+};
+
+} // namespace
+
 void drawProgressNow(QProgressDialog *dialog)
 {
     // A window shown is drawn only once the window system has mapped it.
-    // Meanwhile the windows are painted, the operator's input waits, and
-    // the pointer says the program works.
-    if (waitingForTheWindowSystem(dialog)) {
-        // Set here without a turn of its own: the passes below hand it to
-        // the window system, and no timer runs meanwhile.
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        const auto plainAgain = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-        QElapsedTimer waited;
-        waited.start();
-        while (waitingForTheWindowSystem(dialog) && waited.elapsed() < 2000) {
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers
-                                            | QEventLoop::X11ExcludeTimers);
-            if (waitingForTheWindowSystem(dialog))
-                QThread::msleep(2);
-        }
-    }
+    waitForTheWindowSystem([dialog] { return waitingForTheWindowSystem(dialog); });
     if (dialog->isVisible())
         dialog->repaint();
 }
@@ -143,7 +183,15 @@ void keepUntilClosed(QProgressDialog *dialog)
     QObject::connect(cancel, &QPushButton::clicked, dialog, [dialog, cancel] {
         dialog->setLabelText(QCoreApplication::translate("progress", "正在停止,请稍候..."));
         cancel->setEnabled(false);
+        // Hidden and shown again, the window is mapped again by the window
+        // manager: it is drawn once the window system shows it anew (its
+        // old exposure says nothing of that).
+        std::unique_ptr<ExposeSeen> exposed;
+        if (dialog->windowHandle())
+            exposed = std::make_unique<ExposeSeen>(dialog->windowHandle());
         dialog->show();
+        if (exposed)
+            waitForTheWindowSystem([&exposed, dialog] { return dialog->isVisible() && !exposed->seen(); });
         drawProgressNow(dialog);
     });
 }

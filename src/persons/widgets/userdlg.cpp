@@ -127,7 +127,12 @@ void userdlg::refreshPersonU()
 void userdlg::deletePerson()
 {
     qDebug() << "deletePerson function";
-    QModelIndexList rows = tableView->selectionModel()->selectedRows();
+    QModelIndexList rows;
+    {
+        // Many rows take a moment to gather: the pointer says so.
+        BusyPointer busy;
+        rows = tableView->selectionModel()->selectedRows();
+    }
     if (rows.isEmpty()) {
         Notifier::instance().warning(this, tr("警告"), tr("没有所选用户！"), QMessageBox::Cancel);
         refreshPersonU();
@@ -139,6 +144,11 @@ void userdlg::deletePerson()
         refreshPersonU();
         return;
     }
+    // The progress from here on: the rows are looked at and read first.
+    QProgressDialog progress(this);
+    keepUntilClosed(&progress);
+    startProgress(&progress, rows.size(), tr("正在删除数据，请等待..."),
+                  progressLabel(0, rows.size(), QStringLiteral("删除"), global::language));
     std::sort(rows.begin(), rows.end(), [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
     // A person shown as waiting (not read) is not deleted by the number
     // behind it: read first, or nothing is deleted.
@@ -146,6 +156,7 @@ void userdlg::deletePerson()
     for (const QModelIndex &index : qAsConst(rows))
         picked << index.row();
     if (!personModel->rowsRead(picked)) {
+        progress.close();
         Notifier::instance().warning(
             this, tr("删除用户"),
             tr("所选用户中有的还没有从数据库读出(数据库正被其他程序使用),没有删除任何用户。请稍后再试。"));
@@ -154,11 +165,6 @@ void userdlg::deletePerson()
     QList<int> ids;
     for (const QModelIndex &index : rows)
         ids << personModel->idAt(index.row());
-
-    QProgressDialog progress(this);
-    keepUntilClosed(&progress);
-    startProgress(&progress, ids.size(), tr("正在删除数据，请等待..."),
-                  progressLabel(0, ids.size(), QStringLiteral("删除"), global::language));
     // A cancel seen in a step deletes nothing more: neither that row nor later ones.
     const storage::PersonTable::Removed result = storage::PersonTable().remove(ids, [&](int step, int total) {
         stepProgress(&progress, step, total, QStringLiteral("删除"), global::language);

@@ -543,18 +543,20 @@ void resultdlg::deleteData()
         return;
     }
     qDebug() << "you press yes";
+    // The progress from here on: the rows are read first.
+    QProgressDialog progress(this);
+    keepUntilClosed(&progress);
+    startProgress(&progress, chosen.count(), tr("正在删除数据，请等待..."),
+                  progressLabel(0, chosen.count(), QStringLiteral("删除"), global::language));
     // A row shown as waiting (its page could not be read) is not deleted
     // by the key behind it: it is read first, or nothing is deleted.
     if (!m_everyRow && !model->rowsRead(tickedRows())) {
+        progress.close();
         Notifier::instance().warning(
             this, tr("删除数据"),
             tr("所选记录中有的还没有从数据库读出(数据库正被其他程序使用),没有删除任何记录。请稍后再试。"));
         return;
     }
-    QProgressDialog progress(this);
-    keepUntilClosed(&progress);
-    startProgress(&progress, chosen.count(), tr("正在删除数据，请等待..."),
-                  progressLabel(0, chosen.count(), QStringLiteral("删除"), global::language));
     const QStringList testIDs = chosen.testIDs();
     ProgressPace pace(progressIntervalMs);
     const storage::ResultTable::Removed removed =
