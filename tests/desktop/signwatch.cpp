@@ -304,18 +304,24 @@ bool SignWatch::event(QEvent *event)
         return QObject::event(event);
     m_lastAnswerNs = nsOf(Clock::now());
     m_pingPending = false;
-    // Where the cancel button of the progress on the screen is now.
+    // Where the cancel button of the progress on the screen is within its
+    // window (where the window is, the X server says: the toolkit learns
+    // of the window manager's placing later).
     QPoint cancelAt;
+    unsigned long cancelWindow = 0;
     for (QWidget *top : QApplication::topLevelWidgets()) {
         auto *dialog = qobject_cast<QProgressDialog *>(top);
         if (!dialog || !dialog->isVisible())
             continue;
         for (QPushButton *button : dialog->findChildren<QPushButton *>())
-            if (button->isVisible() && button->isEnabled())
-                cancelAt = button->mapToGlobal(button->rect().center());
+            if (button->isVisible() && button->isEnabled()) {
+                cancelAt = button->mapTo(dialog, button->rect().center());
+                cancelWindow = dialog->winId();
+            }
     }
     const std::lock_guard<std::mutex> hold(m_lock);
     m_cancelPoint = cancelAt;
+    m_cancelWindow = cancelWindow;
     return true;
 }
 
@@ -454,6 +460,7 @@ void SignWatch::run()
         sample.cursor = cursor;
 
         QPoint cancelAt;
+        unsigned long cancelWindow = 0;
         {
             const std::lock_guard<std::mutex> hold(m_lock);
             m_lastKey = key;
@@ -463,12 +470,17 @@ void SignWatch::run()
             sample.busy = isBusyName(cursor) || m_busyKeys.contains(key);
             m_samples.append(sample);
             if (m_cancelAfterMs >= 0 && firstDrawnAt != Clock::time_point{}
-                && msBetween(firstDrawnAt, now) >= m_cancelAfterMs && !m_cancelPoint.isNull()) {
+                && msBetween(firstDrawnAt, now) >= m_cancelAfterMs && m_cancelWindow != 0) {
                 cancelAt = m_cancelPoint;
+                cancelWindow = m_cancelWindow;
                 m_cancelAfterMs = -1;
             }
         }
-        if (!cancelAt.isNull()) {
+        if (cancelWindow != 0) {
+            int x = 0, y = 0;
+            Window child = 0;
+            XTranslateCoordinates(d, Window(cancelWindow), root, cancelAt.x(), cancelAt.y(), &x, &y, &child);
+            cancelAt = QPoint(x, y);
             XTestFakeMotionEvent(d, -1, cancelAt.x(), cancelAt.y(), 0);
             XTestFakeButtonEvent(d, 1, True, 0);
             XTestFakeButtonEvent(d, 1, False, 0);

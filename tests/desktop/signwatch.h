@@ -109,7 +109,8 @@ private:
     QPoint m_dragTo; // the end of a drag from m_clickPoint (null: a click)
     QPoint m_clickPoint;
     int m_cancelAfterMs = -1;
-    QPoint m_cancelPoint; // the cancel button's middle, global; null: none
+    QPoint m_cancelPoint; // the cancel button's middle within its window
+    unsigned long m_cancelWindow = 0; // that window (0: no cancel shown)
     struct Shown
     {
         unsigned long window = 0;
