@@ -84,6 +84,13 @@ void ExportJob::start(std::unique_ptr<QSaveFile> file, const Selection &selectio
         } else {
             owned->cancelWriting();
         }
+        // Stopped while it waited for the database (a wait given up for the
+        // cancel fails as busy): a cancel, with nothing written.
+        if (*stop && !outcome.ok && !outcome.writeFailed) {
+            outcome.ok = true;
+            outcome.cancelled = true;
+            outcome.error.clear();
+        }
         // The job waits for this thread before it goes: it is there.
         QMetaObject::invokeMethod(this, [this, outcome] { end(outcome); }, Qt::QueuedConnection);
     });

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QProgressDialog>
+#include <QTest>
 #include <QPushButton>
 #include <QWidget>
 #include <QWindow>
@@ -216,6 +217,22 @@ bool SignWatch::holdWindowManagerAtClicks(int ms)
         }
     }
     return false;
+}
+
+bool SignWatch::movePointerTo(QPoint to)
+{
+    quint64 movedAt = 0;
+    {
+        const std::lock_guard<std::mutex> hold(m_lock);
+        m_moveTo = to;
+        movedAt = m_looks;
+    }
+    return QTest::qWaitFor(
+        [this, movedAt] {
+            const std::lock_guard<std::mutex> hold(m_lock);
+            return m_looks > movedAt + 2;
+        },
+        20000);
 }
 
 bool SignWatch::learnBusyPointer(QPoint over)

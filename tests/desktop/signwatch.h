@@ -63,6 +63,9 @@ public:
     void click(QPoint at);
     // The Escape key pressed instead, into the window that has the focus.
     void pressEscape();
+    // The pointer moved to `to` (global), as a hand resting on the
+    // program's window; returns once a look has been taken there.
+    bool movePointerTo(QPoint to);
     // The mouse dragged with its button held from `from` to `to`.
     void drag(QPoint from, QPoint to);
     // The window manager of this display held still for `ms` from the

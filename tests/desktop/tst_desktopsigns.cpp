@@ -323,7 +323,11 @@ void TestDesktopSigns::signsFromClickToLastMessage()
                 clickOn(list ? list->exportButton : users->exportButton);
             } else if (what == QLatin1String("Escape")) {
                 dialog->activateWindow();
-                if (QTest::qWaitForWindowActive(dialog, 20000)) {
+                // The hand rests on the program's window, where the
+                // pointer can show it busy.
+                if (!m_watch->movePointerTo(middleOf(dialog))) {
+                    failure = QStringLiteral("the pointer did not move");
+                } else if (QTest::qWaitForWindowActive(dialog, 20000)) {
                     clicked = true;
                     m_watch->pressEscape();
                 } else {
