@@ -397,8 +397,10 @@ void MainWindow::loadStartupState()
 
     unitUUID = settingstables::applyWindowSettings();
     m_siteRead = settingstables::windowSettingsProblem().isEmpty();
-    if (const QString problem = settingstables::windowSettingsProblem(); !problem.isEmpty())
-        // Settings that could not be read are not taken as empty ones.
+    // Settings that could not be read are not taken as empty ones: the
+    // shipped ones are in force, told once (the start-up read told it).
+    if (const QString problem = settingstables::windowSettingsProblem();
+        !problem.isEmpty() && !settingstables::windowSettingsProblemTold())
         Notifier::instance().warning(
             nullptr, tr("设置"),
             tr("设置无法读取:%1。软件使用默认设置;请关闭占用数据库的程序后重新启动软件。")
@@ -813,13 +815,12 @@ void MainWindow::buildResultSection()
     mainLayout->addLayout(personRow, 0);
     mainLayout->addLayout(resultLayout, 0);
 
-    // A doctor that could not be read shows the one in force (read at start
-    // or set since), never an empty name to be saved over the stored one.
-    QString doctorError;
-    const QString doctor = settingsstore::storedDoctor(&doctorError);
-    doctorEdit->setText(doctorError.isEmpty() ? doctor : global::doctor);
-    // The doctor in force is the stored one when it was read at start.
-    m_doctorRead = doctorError.isEmpty() || settingstables::windowSettingsProblem().isEmpty();
+    // The field shows the doctor in force, the one the next result is
+    // stored with: the stored one when the settings were read, the shipped
+    // one ('') when they were not (then nothing is stored over the stored
+    // one unless a read shows it can be, storeDoctor()).
+    doctorEdit->setText(global::doctor);
+    m_doctorRead = settingstables::windowSettingsProblem().isEmpty();
     m_doctorShown = doctorEdit->text();
 }
 
