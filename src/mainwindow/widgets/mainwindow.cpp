@@ -1487,11 +1487,9 @@ void MainWindow::setDoctor()
         Notifier::instance().warning(this, tr("操作医师姓名设置"), tr("操作医师修改成功！"));
         return;
     }
-    // A name that was not stored is not in force: the panel shows the
-    // doctor the next result is stored with (unless the stored one could
-    // not even be read: the typed name stays for another try).
-    if (m_doctorRead)
-        doctorEdit->setText(global::doctor);
+    // A name that was not stored is not in force (the next result is
+    // stored with the doctor in force); the typed name stays for another
+    // try, and a close asks about it.
 }
 
 // ---------------------------------------------------------------- uploads
