@@ -688,9 +688,9 @@ void TestMainWindow::operatorNameReachesTheTable()
     w.doctorEdit->setText(QStringLiteral("Dr. New"));
     w.doctorButton->click();
     QCOMPARE(notifier->texts(), QStringList{"操作医师姓名没有保存:数据库报告:no such table: Unit"});
-    // Not stored, not in force: the panel shows the doctor in force.
+    // Not stored, not in force; the typed name stays for another try.
     QCOMPARE(global::doctor, QStringLiteral("Dr. O'Neil"));
-    QCOMPARE(w.doctorEdit->text(), QStringLiteral("Dr. O'Neil"));
+    QCOMPARE(w.doctorEdit->text(), QStringLiteral("Dr. New"));
 }
 
 void TestMainWindow::operatorNameAfterAnotherModelWroteUnit()
