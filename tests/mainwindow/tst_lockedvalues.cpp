@@ -55,20 +55,8 @@ QString busyWords()
 
 QString everythingStored()
 {
-    QString out;
-    for (const char *table : {"Unit", "IP", "Report", "language", "DB", "FTP", "Result", "Person", "food", "Print",
-                              "RemotedbP", "RemotedbR", "httpBCA"}) {
-        QSqlQuery q;
-        if (!q.exec(QStringLiteral("SELECT * FROM %1").arg(QLatin1String(table))))
-            return QStringLiteral("<%1 not read>").arg(QLatin1String(table));
-        out += QLatin1String(table) + QLatin1Char('\n');
-        while (q.next()) {
-            for (int i = 0; i < q.record().count(); ++i)
-                out += q.value(i).toString() + QLatin1Char('|');
-            out += QLatin1Char('\n');
-        }
-    }
-    return out;
+    return storedTables({"Unit", "IP", "Report", "language", "DB", "FTP", "Result", "Person", "food", "Print",
+                         "RemotedbP", "RemotedbR", "httpBCA"});
 }
 
 QString storedOfResult(const QString &column)

@@ -71,19 +71,7 @@ const QStringList kShipped{
 // The settings tables as stored.
 QString storedSettings()
 {
-    QString out;
-    for (const char *table : {"Unit", "IP", "Report", "language", "DB", "FTP"}) {
-        QSqlQuery q;
-        if (!q.exec(QStringLiteral("SELECT * FROM %1").arg(QLatin1String(table))))
-            return QStringLiteral("<%1 not read>").arg(QLatin1String(table));
-        out += QLatin1String(table) + QLatin1Char('\n');
-        while (q.next()) {
-            for (int i = 0; i < q.record().count(); ++i)
-                out += q.value(i).toString() + QLatin1Char('|');
-            out += QLatin1Char('\n');
-        }
-    }
-    return out;
+    return storedTables({"Unit", "IP", "Report", "language", "DB", "FTP"});
 }
 
 // 连接与设置 of an earlier run, `change` made in it.
