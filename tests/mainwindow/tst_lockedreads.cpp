@@ -127,7 +127,7 @@ private slots:
     void aBatchOfResultsUnderALockGivesOneLineNoBox();
     void aPictureDrawnWhileHeldIsNotWhole();
     void onlyAResultReadAndDamagedIsCalledDamaged();
-    void settingsReadAtStartKeepWhatIsInForce();
+    void settingsReadAtStartAreTheShippedOnes();
     void aReportWithoutItsSiteIsNeverSavedAsWhole_data();
     void aReportWithoutItsSiteIsNeverSavedAsWhole();
 
@@ -480,13 +480,14 @@ void TestLockedReads::onlyAResultReadAndDamagedIsCalledDamaged()
 }
 
 // The program's settings read at start while another program holds the
-// database: nothing is taken as empty (the backup folder, the upload
-// addresses keep what is in force) and the operator hears why, once.
-void TestLockedReads::settingsReadAtStartKeepWhatIsInForce()
+// database: the shipped ones are in force (no backup folder, the shipped
+// language), never a mix of them with what was in force, and the operator
+// hears why, once; read again once free, the stored ones are.
+void TestLockedReads::settingsReadAtStartAreTheShippedOnes()
 {
     const QString folder = global::backupAddress;
-    const QString language = global::language;
     QVERIFY(!folder.isEmpty());
+    global::language = QStringLiteral("English");
     lock();
     const QStringList complaints = settingstables::readStartupSettings();
     settingstables::applyWindowSettings();
@@ -494,8 +495,10 @@ void TestLockedReads::settingsReadAtStartKeepWhatIsInForce()
     QCOMPARE(complaints.size(), 1);
     QVERIFY2(complaints.first().contains(busyWords()), qPrintable(complaints.first()));
     QCOMPARE(storage::failureReason(settingstables::windowSettingsProblem()), busyWords());
-    QCOMPARE(global::backupAddress, folder);
-    QCOMPARE(global::language, language);
+    QVERIFY(settingstables::windowSettingsProblemTold());
+    QCOMPARE(global::backupAddress, QString());
+    QCOMPARE(global::language, QStringLiteral("简体中文"));
+    QCOMPARE(global::measure, QStringLiteral("SI"));
 
     QVERIFY(settingstables::readStartupSettings().isEmpty());
     settingstables::applyWindowSettings();

@@ -715,7 +715,7 @@ void TestConnectConfig::aFailedStoreSaysSo_data()
                           << ButtonCase{"", [](connectconfig &d) { d.commModeCombo->setCurrentIndex(0); },
                                         [](connectconfig &d) {
                                             d.commModeSelect();
-                                            QCOMPARE(d.commModeCombo->currentIndex(), 1); // shows what is stored
+                                            QCOMPARE(d.commModeCombo->currentIndex(), 0); // the choice stays
                                         },
                                         {{"Unit", "CommMode", "网口"}}, {{"commMode", "net"}}, {"仪器设置|设置没有保存:数据库报告:refused"}};
     QTest::newRow("port") << "Unit"

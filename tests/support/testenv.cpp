@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVariant>
 #include <QCoreApplication>
 
 #include <fcntl.h>
@@ -46,6 +48,23 @@ void closeDefaultDatabase()
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
+}
+
+QString storedTables(const QStringList &tables)
+{
+    QString out;
+    for (const QString &table : tables) {
+        QSqlQuery q;
+        if (!q.exec(QStringLiteral("SELECT * FROM %1").arg(table)))
+            return QStringLiteral("<%1 not read>").arg(table);
+        out += table + QLatin1Char('\n');
+        while (q.next()) {
+            for (int i = 0; i < q.record().count(); ++i)
+                out += q.value(i).toString() + QLatin1Char('|');
+            out += QLatin1Char('\n');
+        }
+    }
+    return out;
 }
 
 QByteArray readFile(const QString &path)

@@ -48,6 +48,11 @@ bool openFreshDefaultDatabase();
 // Closes and removes the default connection.
 void closeDefaultDatabase();
 
+// Every row of `tables` on the default connection, a line each under its
+// table's name, to compare what is stored before and after a step; a table
+// that cannot be read gives "<table not read>".
+QString storedTables(const QStringList &tables);
+
 // Reads one whole text file (empty when missing).
 QByteArray readFile(const QString &path);
 

@@ -879,8 +879,8 @@ void connectconfig::commModeSelect()
     }
     qDebug() << "要保存的通讯模式：" << mode;
     if (!settingsstore::saveCommMode(mode, commModeColumnText(mode), &lastSaveError)) {
-        // The choice shows what is stored again.
-        commModeCombo->setCurrentIndex(storedCommMode == QLatin1String("net") ? 1 : 0);
+        // The choice stays for another try (a close asks about it); the
+        // link's fields still follow the type stored.
         warn(tr("仪器设置"), saveFailure());
         return;
     }
@@ -1007,18 +1007,19 @@ void connectconfig::setDB()
     const bool stored = settingsstore::saveDatabaseFields(fields, typedPassword, &lastSaveError);
     qDebug() << "result:" << yesNo(stored);
     if (!stored) {
+        // What was typed stays open for another try.
         warn(tr("远程数据库设置"), saveFailure());
-    } else {
-        keepAsStored({dbServerEdit, dbTypeCombo, dbNameEdit, dbAccountEdit, dbPasswordEdit});
-        const QString problem = storePasswordIfChanged(QStringLiteral("DBpassword"), dbPasswordShown, typedPassword);
-        if (problem.isEmpty())
-            warn(tr("远程数据库设置"), tr("远程数据库信息修改成功！"));
-        else
-            warn(tr("远程数据库设置"),
-                 tr("远程数据库信息已保存,但系统的凭据存储无法访问,密码没有保存:"
-                    "它只在本次运行中有效,下次启动需要重新输入。")
-                     + QStringLiteral("\n(") + problem + QLatin1Char(')'));
+        return;
     }
+    keepAsStored({dbServerEdit, dbTypeCombo, dbNameEdit, dbAccountEdit, dbPasswordEdit});
+    const QString problem = storePasswordIfChanged(QStringLiteral("DBpassword"), dbPasswordShown, typedPassword);
+    if (problem.isEmpty())
+        warn(tr("远程数据库设置"), tr("远程数据库信息修改成功！"));
+    else
+        warn(tr("远程数据库设置"),
+             tr("远程数据库信息已保存,但系统的凭据存储无法访问,密码没有保存:"
+                "它只在本次运行中有效,下次启动需要重新输入。")
+                 + QStringLiteral("\n(") + problem + QLatin1Char(')'));
     lockDB(true);
 }
 
@@ -1041,18 +1042,19 @@ void connectconfig::setFTP()
     const bool stored = settingsstore::saveFtpFields(fields, typedPassword, &lastSaveError);
     qDebug() << "result:" << yesNo(stored);
     if (!stored) {
+        // What was typed stays open for another try.
         warn(tr("FTP服务器设置"), saveFailure());
-    } else {
-        keepAsStored({ftpServerEdit, ftpPortEdit, ftpUserEdit, ftpPasswordEdit, ftpPathEdit});
-        const QString problem = storePasswordIfChanged(QStringLiteral("FTPpwd"), ftpPasswordShown, typedPassword);
-        if (problem.isEmpty())
-            warn(tr("FTP服务器设置"), tr("FTP服务器设置信息修改成功！"));
-        else
-            warn(tr("FTP服务器设置"),
-                 tr("FTP服务器设置已保存,但系统的凭据存储无法访问,密码没有保存:"
-                    "它只在本次运行中有效,下次启动需要重新输入。")
-                     + QStringLiteral("\n(") + problem + QLatin1Char(')'));
+        return;
     }
+    keepAsStored({ftpServerEdit, ftpPortEdit, ftpUserEdit, ftpPasswordEdit, ftpPathEdit});
+    const QString problem = storePasswordIfChanged(QStringLiteral("FTPpwd"), ftpPasswordShown, typedPassword);
+    if (problem.isEmpty())
+        warn(tr("FTP服务器设置"), tr("FTP服务器设置信息修改成功！"));
+    else
+        warn(tr("FTP服务器设置"),
+             tr("FTP服务器设置已保存,但系统的凭据存储无法访问,密码没有保存:"
+                "它只在本次运行中有效,下次启动需要重新输入。")
+                 + QStringLiteral("\n(") + problem + QLatin1Char(')'));
     lockFTP(true);
 }
 
