@@ -238,6 +238,10 @@ void TestUploadServers::jsonOutcome_data()
     // known, and that is what is said.
     QTest::newRow("no answer in time") << "/result" << HttpTestResponse::text("ok").delayed(5000) << 1000 << false
                                        << false << "服务器%1在1秒内没有回答,不知道它是否收到了结果数据";
+    // A server that takes the connection and never answers the TLS
+    // handshake: none of the data went out, so it surely has none of it.
+    QTest::newRow("silent before the data went out") << "silent" << HttpTestResponse() << 1000 << false << true
+                                                     << "服务器%1在1秒内没有回答,结果数据没有发出";
 }
 
 void TestUploadServers::jsonOutcome()
@@ -249,9 +253,13 @@ void TestUploadServers::jsonOutcome()
     QFETCH(bool, known);
     QFETCH(QString, reason);
     QUrl url = m_http->url(path);
+    QTcpServer silent;
     if (path == QLatin1String("closed")) {
         url = m_http->url(QStringLiteral("/result"));
         url.setPort(peers::freeLoopbackPort());
+    } else if (path == QLatin1String("silent")) {
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        url = QUrl(QStringLiteral("https://127.0.0.1:%1/result").arg(silent.serverPort()));
     } else {
         m_http->route("POST", QStringLiteral("/result"), answer);
     }
