@@ -114,6 +114,7 @@ private slots:
     void ftpOutcomeHeldThroughALockWaitIsTold();
     void cancelAfterTheDataWentOut_data();
     void cancelAfterTheDataWentOut();
+    void cancelBeforeTheDataWentOut();
 
 private:
     QString savePicture(const QString &name);
@@ -899,6 +900,25 @@ void TestUploadServers::cancelAfterTheDataWentOut()
                                                                                kind == QLatin1String("json") ? QStringLiteral("结果数据") : QStringLiteral("报告图片"))),
              qPrintable(told));
     QCOMPARE(outcome.at(5).toBool(), false); // not known
+}
+
+// A send cancelled while its connection was still being made (a server that
+// takes the connection and never answers the TLS handshake): none of the
+// data went out, so it is surely not delivered.
+void TestUploadServers::cancelBeforeTheDataWentOut()
+{
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost));
+    const QUrl url(QStringLiteral("https://127.0.0.1:%1/result").arg(silent.serverPort()));
+    upload::Uploader uploader;
+    QSignalSpy done(&uploader, &upload::Uploader::transferFinished);
+    uploader.postJson(m_testID, url, "[{}]");
+    QVERIFY(waitUntil([&] { return silent.hasPendingConnections(); }, kOutcomeWaitMs));
+    uploader.abort(m_testID);
+    const Outcome outcome = waitForOutcome(done);
+    QVERIFY(!outcome.ok);
+    QCOMPARE(outcome.reason, QStringLiteral("服务器%1没有接收结果数据:已取消").arg(serverOf(url)));
+    QCOMPARE(done.first().at(5).toBool(), true); // known: not delivered
 }
 
 QTEST_GUILESS_MAIN(TestUploadServers)
