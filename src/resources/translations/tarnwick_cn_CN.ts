@@ -5042,6 +5042,10 @@
         <source>已取消,已打印 %1 页</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>批量数据上传结果不明:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>startup</name>

@@ -5045,6 +5045,10 @@ Import this line, or skip it?</translation>
         <source>已取消,已打印 %1 页</source>
         <translation>Cancelled: %1 page(s) printed</translation>
     </message>
+    <message>
+        <source>批量数据上传结果不明:%1</source>
+        <translation>Batch upload outcome unknown: %1</translation>
+    </message>
 </context>
 <context>
     <name>startup</name>

@@ -5045,6 +5045,10 @@ Importar esta linha ou ignorá-la?</translation>
         <source>已取消,已打印 %1 页</source>
         <translation>Cancelado: %1 página(s) impressa(s)</translation>
     </message>
+    <message>
+        <source>批量数据上传结果不明:%1</source>
+        <translation>Resultado do envio em lote desconhecido: %1</translation>
+    </message>
 </context>
 <context>
     <name>startup</name>
