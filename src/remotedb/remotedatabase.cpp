@@ -520,8 +520,9 @@ Worker::Attempt Worker::attemptWrite(const WriteBackRecord &record, WriteOutcome
         return Attempt::StatementFailed;
     }
     bool created = false;
+    bool rolledBack = false;
     auto fail = [&](const QString &text) {
-        if (transaction && !db.rollback())
+        if (transaction && !rolledBack && !db.rollback())
             qDebug().noquote() << "rollback failed:" << db.lastError().text();
         QString shown = text;
         if (created && !removeCreatedRow(plan.remove)) {
@@ -534,12 +535,23 @@ Worker::Attempt Worker::attemptWrite(const WriteBackRecord &record, WriteOutcome
         *outcome = WriteOutcome::Failed;
         return Attempt::Done;
     };
-    // A write that went out and got no answer: the connection is gone (the
-    // check asked again on it fails too), so the database may have done it.
-    // A server that answered with a refusal still answers the check.
+    // A write that went out and got no answer: the connection is gone, so
+    // the database may have done it, in part where a table does not roll
+    // back, and nothing can be taken back over it. A server that answered
+    // with a refusal still answers: the rollback of the transaction (a
+    // transaction a refused statement aborted takes nothing else first), or
+    // outside one the check asked again.
     auto answered = [&] {
         const QString error = m_lastError;
-        const bool answers = rowPresent(plan.check) != RowPresence::Unknown;
+        bool answers = false;
+        if (transaction) {
+            rolledBack = db.rollback();
+            answers = rolledBack;
+            if (!answers)
+                qDebug().noquote() << "rollback failed:" << db.lastError().text();
+        } else {
+            answers = rowPresent(plan.check) != RowPresence::Unknown;
+        }
         m_lastError = error;
         return answers;
     };
@@ -568,9 +580,9 @@ Worker::Attempt Worker::attemptWrite(const WriteBackRecord &record, WriteOutcome
         qDebug() << "插入行头（基本数据）";
         created = run(query, plan.insert, "insert:");
         query.finish();
-        // Inside a transaction a connection that ended takes the insert
-        // with it; outside one the row may be there.
-        if (!created && !transaction && !answered())
+        // A connection that ended with the insert under way: a table that
+        // does not roll back (above) may hold the row.
+        if (!created && !answered())
             return unanswered();
         if (!created)
             return fail(RemoteDatabase::tr("远程数据库插入错误,结果没有写入: %1").arg(m_lastError));
@@ -581,7 +593,7 @@ Worker::Attempt Worker::attemptWrite(const WriteBackRecord &record, WriteOutcome
         status(RemoteDatabase::tr("上传数据中!"));
         qDebug() << "填充测试数据";
         if (!run(query, plan.update, "update:")) {
-            if (!transaction && !answered())
+            if (!answered())
                 return unanswered();
             return fail(RemoteDatabase::tr("远程数据库更新错误,结果没有写入: %1").arg(m_lastError));
         }

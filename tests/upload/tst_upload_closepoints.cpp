@@ -390,12 +390,13 @@ void TestUploadClosePoints::everySendToldAsTheReceiverHasIt_data()
         << "ftp" << "closesAfterFile" << 1 << 0 << 1 << 0
         << "服务器%1在确认收到报告图片之前关闭了连接,不知道它收到了多少" + cutFile;
     QTest::newRow("上传数据, FTP: answered, then closed") << "ftp" << "answersThenCloses" << 1 << 1 << 0 << 0 << "";
-    // The remote database's transaction: ended before the commit, it is
-    // rolled back; once the commit went out, only the database's answer
-    // says whether it holds the row.
+    // The remote database: a connection that ends while a write is under
+    // way leaves it not known (PostgreSQL rolls the transaction back, a
+    // MyISAM table would keep what it was given); once the commit went
+    // out, the database may hold the row whole.
     const QString remoteUnknown = QStringLiteral("远程数据库在回答之前断开了连接,不知道结果是否已写入: .+");
     QTest::newRow("上传数据, remote database: cut at the update")
-        << "remote" << "atTheUpdate" << 0 << 0 << 0 << 1 << "远程数据库更新错误,结果没有写入: .+";
+        << "remote" << "atTheUpdate" << 0 << 0 << 1 << 0 << remoteUnknown;
     QTest::newRow("上传数据, remote database: cut before the commit")
         << "remote" << "beforeTheCommit" << 0 << 0 << 1 << 0 << remoteUnknown;
     QTest::newRow("上传数据, remote database: cut after the commit, before its answer")
