@@ -9,6 +9,7 @@
 #include "localdatabase.h"
 #include "mainwindow.h"
 #include "messagelog.h"
+#include "readingclock.h"
 #include "resultinfocus.h"
 #include "station.h"
 #include "tlsconfig.h"
@@ -228,7 +229,8 @@ void finishSending(measurement::Station &station)
     text->setTextFormat(Qt::PlainText);
     auto *layout = new QVBoxLayout(&notice);
     layout->addWidget(text);
-    QElapsedTimer since;
+    // The answers are waited for in time the program could read them.
+    readingclock::ReadingClock since;
     since.start();
     auto tell = [&] {
         text->setText(QCoreApplication::translate("startup",

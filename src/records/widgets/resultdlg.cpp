@@ -943,7 +943,12 @@ void resultdlg::batchUploadFinished(const records::BatchUploadOutcome &outcome)
         return;
     }
     if (!outcome.ok()) {
-        Notifier::instance().warning(this, tr("上传数据"), tr("批量数据上传失败:%1").arg(outcome.failure) + more);
+        // Ended on a part whose answer never came: not known to have failed.
+        const bool unknown = !outcome.parts.isEmpty() && !outcome.parts.last().known;
+        Notifier::instance().warning(this, tr("上传数据"),
+                                     (unknown ? tr("批量数据上传结果不明:%1") : tr("批量数据上传失败:%1"))
+                                             .arg(outcome.failure)
+                                         + more);
         return;
     }
     Notifier::Message done;

@@ -4216,6 +4216,10 @@
         <source>人员信息无法从数据库读出,主控测试没有开始:%1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>最新的测试结果无法读取,它的报告图片没有检查:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>personcsv</name>
@@ -4528,6 +4532,10 @@
     </message>
     <message>
         <source>测试编号为%1的不完整的行可能留在远程数据库中,无法删除: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>远程数据库在回答之前断开了连接,不知道结果是否已写入: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5032,6 +5040,10 @@
     </message>
     <message>
         <source>已取消,已打印 %1 页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>批量数据上传结果不明:%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5932,6 +5944,30 @@
     </message>
     <message>
         <source>已取消:没有等到服务器%1的回答,不知道它是否收到了%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器%1在确认收到%2之前关闭了连接,不知道它收到了多少</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>连接在服务器%1确认收到%2之前中断(%3),不知道它收到了多少</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器%1在%2秒内没有回答,%3没有发出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器%1的回答没有收完整,连接就中断了,不知道它是否收到了%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器%1在回答之前关闭了连接,不知道它是否收到了%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>连接在服务器%1回答之前中断(%2),不知道它是否收到了%3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -4219,6 +4219,10 @@ Import this line, or skip it?</translation>
         <source>人员信息无法从数据库读出,主控测试没有开始:%1</source>
         <translation>The person's details could not be read from the database, the PC-controlled test did not start: %1</translation>
     </message>
+    <message>
+        <source>最新的测试结果无法读取,它的报告图片没有检查:%1</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>personcsv</name>
@@ -4532,6 +4536,10 @@ Import this line, or skip it?</translation>
     <message>
         <source>测试编号为%1的不完整的行可能留在远程数据库中,无法删除: %2</source>
         <translation>An incomplete row of TestID %1 may be left in the remote database and could not be deleted: %2</translation>
+    </message>
+    <message>
+        <source>远程数据库在回答之前断开了连接,不知道结果是否已写入: %1</source>
+        <translation>The connection to the remote database ended before its answer: whether the result was written is not known: %1</translation>
     </message>
 </context>
 <context>
@@ -5036,6 +5044,10 @@ Import this line, or skip it?</translation>
     <message>
         <source>已取消,已打印 %1 页</source>
         <translation>Cancelled: %1 page(s) printed</translation>
+    </message>
+    <message>
+        <source>批量数据上传结果不明:%1</source>
+        <translation>Batch upload outcome unknown: %1</translation>
     </message>
 </context>
 <context>
@@ -5946,6 +5958,30 @@ Close the program, replace quenmoraxdb.db with the latest backup (the .db file i
     <message>
         <source>已取消:没有等到服务器%1的回答,不知道它是否收到了%2</source>
         <translation>cancelled: the answer of server %1 was not awaited; whether it received %2 is not known</translation>
+    </message>
+    <message>
+        <source>服务器%1在确认收到%2之前关闭了连接,不知道它收到了多少</source>
+        <translation>Server %1 closed the connection before confirming it received %2: how much it received is not known</translation>
+    </message>
+    <message>
+        <source>连接在服务器%1确认收到%2之前中断(%3),不知道它收到了多少</source>
+        <translation>The connection ended before server %1 confirmed it received %2 (%3): how much it received is not known</translation>
+    </message>
+    <message>
+        <source>服务器%1在%2秒内没有回答,%3没有发出</source>
+        <translation>Server %1 did not answer within %2 s; %3 was not sent</translation>
+    </message>
+    <message>
+        <source>服务器%1的回答没有收完整,连接就中断了,不知道它是否收到了%2</source>
+        <translation>The answer of server %1 was cut off when the connection ended: whether it received %2 is not known</translation>
+    </message>
+    <message>
+        <source>服务器%1在回答之前关闭了连接,不知道它是否收到了%2</source>
+        <translation>Server %1 closed the connection before answering: whether it received %2 is not known</translation>
+    </message>
+    <message>
+        <source>连接在服务器%1回答之前中断(%2),不知道它是否收到了%3</source>
+        <translation>The connection ended before server %1 answered (%2): whether it received %3 is not known</translation>
     </message>
 </context>
 <context>

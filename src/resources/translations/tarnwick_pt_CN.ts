@@ -4219,6 +4219,10 @@ Importar esta linha ou ignorá-la?</translation>
         <source>人员信息无法从数据库读出,主控测试没有开始:%1</source>
         <translation>Os dados da pessoa não puderam ser lidos do banco de dados, o teste controlado pelo PC não foi iniciado: %1</translation>
     </message>
+    <message>
+        <source>最新的测试结果无法读取,它的报告图片没有检查:%1</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>personcsv</name>
@@ -4532,6 +4536,10 @@ Importar esta linha ou ignorá-la?</translation>
     <message>
         <source>测试编号为%1的不完整的行可能留在远程数据库中,无法删除: %2</source>
         <translation>Uma linha incompleta do código de teste %1 pode ter ficado no banco de dados remoto e não pôde ser apagada: %2</translation>
+    </message>
+    <message>
+        <source>远程数据库在回答之前断开了连接,不知道结果是否已写入: %1</source>
+        <translation>A conexão com o banco de dados remoto terminou antes da resposta: não se sabe se o resultado foi gravado: %1</translation>
     </message>
 </context>
 <context>
@@ -5036,6 +5044,10 @@ Importar esta linha ou ignorá-la?</translation>
     <message>
         <source>已取消,已打印 %1 页</source>
         <translation>Cancelado: %1 página(s) impressa(s)</translation>
+    </message>
+    <message>
+        <source>批量数据上传结果不明:%1</source>
+        <translation>Resultado do envio em lote desconhecido: %1</translation>
     </message>
 </context>
 <context>
@@ -5946,6 +5958,30 @@ Feche o programa, substitua quenmoraxdb.db pelo backup mais recente (o arquivo .
     <message>
         <source>已取消:没有等到服务器%1的回答,不知道它是否收到了%2</source>
         <translation>cancelado: a resposta do servidor %1 não foi aguardada; não se sabe se recebeu %2</translation>
+    </message>
+    <message>
+        <source>服务器%1在确认收到%2之前关闭了连接,不知道它收到了多少</source>
+        <translation>O servidor %1 fechou a conexão antes de confirmar que recebeu %2: não se sabe quanto recebeu</translation>
+    </message>
+    <message>
+        <source>连接在服务器%1确认收到%2之前中断(%3),不知道它收到了多少</source>
+        <translation>A conexão terminou antes de o servidor %1 confirmar que recebeu %2 (%3): não se sabe quanto recebeu</translation>
+    </message>
+    <message>
+        <source>服务器%1在%2秒内没有回答,%3没有发出</source>
+        <translation>O servidor %1 não respondeu em %2 s; o programa não chegou a enviar %3</translation>
+    </message>
+    <message>
+        <source>服务器%1的回答没有收完整,连接就中断了,不知道它是否收到了%2</source>
+        <translation>A resposta do servidor %1 foi interrompida quando a conexão terminou: não se sabe se recebeu %2</translation>
+    </message>
+    <message>
+        <source>服务器%1在回答之前关闭了连接,不知道它是否收到了%2</source>
+        <translation>O servidor %1 fechou a conexão antes de responder: não se sabe se recebeu %2</translation>
+    </message>
+    <message>
+        <source>连接在服务器%1回答之前中断(%2),不知道它是否收到了%3</source>
+        <translation>A conexão terminou antes de o servidor %1 responder (%2): não se sabe se recebeu %3</translation>
     </message>
 </context>
 <context>
