@@ -9,6 +9,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QCoreApplication>
+#include <QtTest>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -67,6 +68,17 @@ QStringList unprivilegedCommand(const QString &program)
         return {program};
     return {QStringLiteral("setpriv"), QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
             QStringLiteral("--clear-groups"), program};
+}
+
+void runCaseUnprivileged(const char *function)
+{
+    QProcess child;
+    QStringList command = unprivilegedCommand(QCoreApplication::applicationFilePath());
+    command << QStringLiteral("%1:%2").arg(QLatin1String(function), QString::fromUtf8(QTest::currentDataTag()));
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(command.takeFirst(), command);
+    QVERIFY2(child.waitForFinished(120000), "the unprivileged run did not end");
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, child.readAll().constData());
 }
 
 bool openToEveryone(const QString &path)
@@ -138,6 +150,14 @@ bool SmallDisk::fill(qint64 leave)
 void SmallDisk::free()
 {
     QFile::remove(QDir(m_path).filePath(QStringLiteral(".filler")));
+}
+
+bool SmallDisk::setReadOnly()
+{
+    return m_mounted
+           && ::mount("tmpfs", QFile::encodeName(m_path).constData(), "tmpfs",
+                      MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr)
+                  == 0;
 }
 
 DatabaseHolder::DatabaseHolder(const QString &path, const QString &begin, const QStringList &statements)
