@@ -7,6 +7,14 @@
 #include "chooseperson.h"
 #include "clock.h"
 #include "connectconfig.h"
+#include "mappingform.h"
+#include "remotedbdialog.h"
+#include "remotehttpdialog.h"
+#include "resultdlg.h"
+#include "scriptedfiledialogs.h"
+#include "settingsstore.h"
+#include "tabdlg.h"
+#include "userdlg.h"
 #include "failurereason.h"
 #include "foodadvice.h"
 #include "global.h"
@@ -28,6 +36,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTableView>
@@ -103,6 +112,32 @@ struct RefusedStore
     std::function<void(QWidget *)> press;
     std::function<void(QWidget *)> check; // after the release
 };
+
+QString storedOf(const QString &table, const QString &column, const QString &where = QString())
+{
+    QSqlQuery q;
+    return q.exec(QStringLiteral("SELECT %1 FROM %2 %3").arg(column, table, where)) && q.next()
+               ? q.value(0).toString()
+               : QStringLiteral("<none>");
+}
+
+int countOf(const QString &table)
+{
+    QSqlQuery q;
+    return q.exec(QStringLiteral("SELECT count(*) FROM %1").arg(table)) && q.next() ? q.value(0).toInt() : -1;
+}
+
+TabContent *firstTab(QWidget *w)
+{
+    return static_cast<tabdlg *>(w)->tabWidget->widget(0)->findChild<TabContent *>();
+}
+
+// The list's first row ticked, as the operator picks it.
+void pickFirstRow(QTableView *view)
+{
+    view->selectionModel()->select(view->model()->index(0, 0),
+                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
 
 } // namespace
 Q_DECLARE_METATYPE(RefusedStore)
@@ -191,7 +226,10 @@ void TestLockedValues::dietPlanOpenedDuringALockSaysBusy()
     QVERIFY2(told.contains(busyWords()), qPrintable(told));
     QVERIFY2(dialog.windowTitle().contains(busyWords()), qPrintable(dialog.windowTitle()));
     QVERIFY2(!told.contains(QStringLiteral("没有该人员的测试结果")), qPrintable(told));
-    QVERIFY(dialog.readProblemLabel->text().contains(QStringLiteral("食物列表无法读取")));
+    // The food list too says why in the program's words, not the driver's.
+    QVERIFY2(dialog.readProblemLabel->text().contains(QStringLiteral("食物列表无法读取:") + busyWords()),
+             qPrintable(dialog.readProblemLabel->text()));
+    QVERIFY2(!told.contains(QLatin1String("Unable")) && !told.contains(QStringLiteral("数据库报告")), qPrintable(told));
     QVERIFY(dialog.readAgainButton->isVisibleTo(&dialog));
     QVERIFY(dialog.diagnosisEdit->toPlainText().isEmpty());
     QVERIFY(!dialog.saveDiagnosisButton->isEnabled());
@@ -276,11 +314,128 @@ void TestLockedValues::aStoreRefusedForALockChangesNothingAndSaysSo_data()
             QCOMPARE(global::doctor, QStringLiteral("王医生"));
             QCOMPARE(storedOfUnit(QStringLiteral("Doctor")), QStringLiteral("王医生"));
         }} << QStringLiteral("操作医师姓名没有保存:");
+    QTest::newRow("主窗口: 保存人员 (a change)") << RefusedStore{
+        [] {
+            auto *m = new MainWindow;
+            m->show();
+            choosePerson(*m, Person);
+            return static_cast<QWidget *>(m);
+        },
+        [](QWidget *w) {
+            auto *m = static_cast<MainWindow *>(w);
+            m->phoneEdit->setText(QStringLiteral("0571-1234"));
+            m->savePersonButton->click();
+        },
+        [](QWidget *w) {
+            static_cast<MainWindow *>(w)->savePersonButton->click();
+            QCOMPARE(storedOf(QStringLiteral("Person"), QStringLiteral("Phone"),
+                              QStringLiteral("WHERE UID = '%1'").arg(Person)),
+                     QStringLiteral("0571-1234"));
+        }} << QStringLiteral("人员“P7”");
+    QTest::newRow("连接与设置: 单位 确定") << RefusedStore{
+        [] { return static_cast<QWidget *>(new connectconfig); },
+        [](QWidget *w) {
+            auto *c = static_cast<connectconfig *>(w);
+            c->unitPhoneEdit->setText(QStringLiteral("0571-9999"));
+            c->unitSureButton->click();
+        },
+        [](QWidget *w) {
+            static_cast<connectconfig *>(w)->unitSureButton->click();
+            QCOMPARE(storedOfUnit(QStringLiteral("UnitPhone")), QStringLiteral("0571-9999"));
+        }} << QStringLiteral("单位信息修改失败:");
+    QTest::newRow("套打位置调整: 保存") << RefusedStore{
+        [] { return static_cast<QWidget *>(new tabdlg); },
+        [](QWidget *w) {
+            firstTab(w)->moveBox(QStringLiteral("Xmove"))->setValue(9);
+            firstTab(w)->saveButton->click();
+        },
+        [](QWidget *w) {
+            firstTab(w)->saveButton->click();
+            QCOMPARE(storedOf(QStringLiteral("Print"), QStringLiteral("Xmove")), QStringLiteral("9"));
+        }} << QStringLiteral("数据库错误: ");
+    QTest::newRow("远程数据库配置: 保存") << RefusedStore{
+        [] { return static_cast<QWidget *>(new mapping::remotedb); },
+        [](QWidget *w) {
+            MappingForm *form = w->findChild<PTab1 *>();
+            form->modifyButton->click();
+            form->edit(1)->setText(QStringLiteral("persons"));
+            form->saveButton->click();
+        },
+        [](QWidget *w) {
+            w->findChild<PTab1 *>()->saveButton->click();
+            QCOMPARE(settingsstore::readMappingRow(QStringLiteral("RemotedbP")).cells.value(1), QStringLiteral("persons"));
+        }} << QStringLiteral("数据库人员信息列表错误: ");
+    QTest::newRow("上传数据配置: 保存") << RefusedStore{
+        [] { return static_cast<QWidget *>(new remotehttp); },
+        [](QWidget *w) {
+            MappingForm *form = w->findChild<httpRTab1 *>();
+            form->modifyButton->click();
+            form->edit(1)->setText(QStringLiteral("uid"));
+            form->saveButton->click();
+        },
+        [](QWidget *w) {
+            w->findChild<httpRTab1 *>()->saveButton->click();
+            QCOMPARE(settingsstore::readMappingRow(QStringLiteral("httpBCA")).cells.value(1), QStringLiteral("uid"));
+        }} << QStringLiteral("数据库人员信息列表错误: ");
+    QTest::newRow("膳食计划: 编辑食物 保存") << RefusedStore{
+        diet,
+        [](QWidget *w) {
+            auto *d = static_cast<foodAdvice *>(w);
+            d->modFoodButton->click();
+            d->tabooEdit->setText(QStringLiteral("忌生冷"));
+            d->saveFoodButton->click();
+        },
+        [](QWidget *w) {
+            auto *d = static_cast<foodAdvice *>(w);
+            const QString name = d->nameEdit->text();
+            d->saveFoodButton->click();
+            QCOMPARE(storedOf(QStringLiteral("food"), QStringLiteral("type5"),
+                              QStringLiteral("WHERE Name = '%1'").arg(name)),
+                     QStringLiteral("忌生冷"));
+        }} << QStringLiteral("保存失败\n");
+    QTest::newRow("膳食计划: 删除食物") << RefusedStore{
+        diet, [](QWidget *w) { static_cast<foodAdvice *>(w)->delFoodButton->click(); },
+        [](QWidget *w) {
+            auto *d = static_cast<foodAdvice *>(w);
+            d->readAgainButton->click();
+            const int foods = countOf(QStringLiteral("food"));
+            d->delFoodButton->click();
+            QCOMPARE(countOf(QStringLiteral("food")), foods - 1);
+        }} << QStringLiteral("删除失败：");
+    QTest::newRow("数据列表: 删除") << RefusedStore{
+        [] {
+            auto *list = new resultdlg(QString());
+            pickFirstRow(list->tableView);
+            return static_cast<QWidget *>(list);
+        },
+        [](QWidget *w) { static_cast<resultdlg *>(w)->deleteButton->click(); },
+        [](QWidget *w) {
+            auto *list = static_cast<resultdlg *>(w);
+            list->searchButton->click(); // the list read again, as the operator asks
+            pickFirstRow(list->tableView);
+            list->deleteButton->click();
+            QCOMPARE(countOf(QStringLiteral("Result")), 0);
+        }} << QStringLiteral("删除失败: ");
+    QTest::newRow("人员管理: 删除用户") << RefusedStore{
+        [] {
+            auto *list = new userdlg;
+            pickFirstRow(list->tableView);
+            return static_cast<QWidget *>(list);
+        },
+        [](QWidget *w) { static_cast<userdlg *>(w)->deleteButton->click(); },
+        [](QWidget *w) {
+            auto *list = static_cast<userdlg *>(w);
+            pickFirstRow(list->tableView);
+            list->deleteButton->click();
+            QCOMPARE(countOf(QStringLiteral("Person")), 1);
+        }} << QStringLiteral("删除失败: ");
 }
 
-// A store pressed while another program holds the database: nothing stored
-// and nothing put in force, the box says why in the words every window
-// uses, never the driver's; once free, the same store is kept.
+// A store pressed while another program holds the database, in every
+// window that stores: nothing stored and nothing put in force, one warning
+// says what was not stored and why in the words every window uses, and
+// nothing the window shows speaks the driver's words; once free, the same
+// store is kept.
 void TestLockedValues::aStoreRefusedForALockChangesNothingAndSaysSo()
 {
     QFETCH(RefusedStore, action);
@@ -291,16 +446,22 @@ void TestLockedValues::aStoreRefusedForALockChangesNothingAndSaysSo()
     m_program->notifier().clear();
     lock();
     action.press(window.get());
+    const QString shown = said(m_program->notifier(), window.get());
     release();
     QCOMPARE(everythingStored(), before);
     QCOMPARE(global::doctor, doctor);
-    QStringList told = m_program->notifier().texts();
-    QVERIFY2(told.size() == 1 && told.first().startsWith(words) && told.first().contains(busyWords()),
-             qPrintable(told.join(QLatin1Char('\n'))));
-    QVERIFY2(!told.first().contains(QLatin1String("locked")), qPrintable(told.first()));
+    QStringList warnings;
+    for (const Notifier::Message &m : m_program->notifier().messages)
+        if (m.kind == Notifier::Kind::Warning && !m.buttons.testFlag(QMessageBox::No)) // not a question asked first
+            warnings << m.text;
+    const QString all = warnings.join(QLatin1Char('\n'));
+    QVERIFY2(warnings.size() == 1 && warnings.first().contains(words) && warnings.first().contains(busyWords()),
+             qPrintable(all));
+    for (const char *driver : {"locked", "Unable", "数据库报告"})
+        QVERIFY2(!shown.contains(QString::fromUtf8(driver)), qPrintable(shown));
     m_program->notifier().clear();
     action.check(window.get());
-    told = m_program->notifier().texts();
+    const QStringList told = m_program->notifier().texts();
     QVERIFY2(!told.join(QLatin1Char('\n')).contains(busyWords()), qPrintable(told.join(QLatin1Char('\n'))));
 }
 
