@@ -78,7 +78,21 @@ void runCaseUnprivileged(const char *function)
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(command.takeFirst(), command);
     QVERIFY2(child.waitForFinished(120000), "the unprivileged run did not end");
-    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, child.readAll().constData());
+    const QByteArray output = child.readAll();
+    // What failed there, without the run's chatter (a failure's message
+    // is cut to a length).
+    QByteArray failures;
+    bool inFailure = false;
+    for (const QByteArray &line : output.split('\n')) {
+        if (line.startsWith("FAIL!"))
+            inFailure = true;
+        else if (line.startsWith("PASS") || line.startsWith("QDEBUG") || line.startsWith("QWARN"))
+            inFailure = false;
+        if (inFailure)
+            failures += line + '\n';
+    }
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+             (failures.isEmpty() ? output : failures).constData());
 }
 
 bool openToEveryone(const QString &path)
