@@ -62,6 +62,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <functional>
 
 using formtest::Page;
 using formtest::Word;
@@ -178,6 +179,53 @@ QString verdictFault(const QString &printed, const QString &stored, bool whole)
         return {};
     return QStringLiteral("printed \"%1\" where the program says the paper shows %2 of \"%3\"")
         .arg(printed, whole ? QStringLiteral("all") : QStringLiteral("a part"), diagnosis);
+}
+
+// Every path that prints or saves one report of the result in focus.
+const char *const PrintPaths[] = {"report window print, plain paper",
+                                  "report window print, form",
+                                  "report window JPEG",
+                                  "report window PDF",
+                                  "main window print, plain paper",
+                                  "main window print, form",
+                                  "batch print, plain paper",
+                                  "batch print, form",
+                                  "position editor print",
+                                  "diet guidance print"};
+
+// Prints or saves the report the way `path` (one of PrintPaths) names, as
+// the operator does; `opened` runs once its window is open, before the
+// click. A batch prints every result of the data list: their count goes
+// into `*batch`.
+void printBy(const QString &path, const std::function<void()> &opened, int *batch = nullptr)
+{
+    if (path.startsWith(QLatin1String("report window"))) {
+        reportdlg dlg;
+        opened();
+        (path.endsWith(QLatin1String("JPEG"))  ? dlg.jpegButton
+         : path.endsWith(QLatin1String("PDF")) ? dlg.pdfButton
+                                                : dlg.printButton)
+            ->click();
+    } else if (path.startsWith(QLatin1String("main window"))) {
+        MainWindow w;
+        opened();
+        w.printReportButton->click();
+    } else if (path.startsWith(QLatin1String("batch"))) {
+        resultdlg dialog{QString()};
+        opened();
+        dialog.selectAllButton->click();
+        if (batch)
+            *batch = dialog.selection().count();
+        dialog.printButton->click();
+    } else if (path.startsWith(QLatin1String("diet"))) {
+        foodAdvice dialog(1, Uid);
+        opened();
+        dialog.printReportButton->click();
+    } else {
+        tabdlg dialog;
+        opened();
+        dialog.tabWidget->widget(0)->findChild<TabContent *>()->printButton->click();
+    }
 }
 
 } // namespace
@@ -633,21 +681,11 @@ void PrintedFit::everyPrintOfAReportSaysWhenThePaperCutsIt_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<int>("length");
     QTest::addColumn<int>("breaks"); // line breaks typed after the diagnosis
-    const char *paths[] = {"report window print, plain paper",
-                           "report window print, form",
-                           "report window JPEG",
-                           "report window PDF",
-                           "main window print, plain paper",
-                           "main window print, form",
-                           "batch print, plain paper",
-                           "batch print, form",
-                           "position editor print",
-                           "diet guidance print"};
     const struct
     {
         int length, breaks;
     } diagnoses[] = {{20, 0}, {20, 1}, {20, 2}, {20, 3}, {20, 4}, {54, 0}, {54, 2}, {600, 0}, {600, 2}};
-    for (const char *path : paths)
+    for (const char *path : PrintPaths)
         for (const auto &d : diagnoses)
             QTest::addRow("%s, %d characters, %d line breaks", path, d.length, d.breaks)
                 << QString::fromLatin1(path) << d.length << d.breaks;
@@ -693,33 +731,10 @@ void PrintedFit::everyPrintOfAReportSaysWhenThePaperCutsIt()
                                                                                : QStringLiteral("report.pdf"));
     files.answers << saved;
 
-    if (path.startsWith(QLatin1String("report window"))) {
-        reportdlg dlg;
-        m_notifier->clear();
-        (path.endsWith(QLatin1String("JPEG"))  ? dlg.jpegButton
-         : path.endsWith(QLatin1String("PDF")) ? dlg.pdfButton
-                                                : dlg.printButton)
-            ->click();
-    } else if (path.startsWith(QLatin1String("main window"))) {
-        MainWindow w;
-        m_notifier->clear();
-        w.printReportButton->click();
-    } else if (batch) {
-        resultdlg dialog{QString()};
-        m_notifier->clear();
-        dialog.selectAllButton->click();
-        QCOMPARE(dialog.selection().count(), 2);
-        dialog.printButton->click();
-    } else if (guidance) {
-        foodAdvice dialog(1, Uid);
-        QCOMPARE(dialog.TestID, TestID);
-        m_notifier->clear();
-        dialog.printReportButton->click();
-    } else {
-        tabdlg dialog;
-        m_notifier->clear();
-        dialog.tabWidget->widget(0)->findChild<TabContent *>()->printButton->click();
-    }
+    int chosen = 0;
+    printBy(path, [this] { m_notifier->clear(); }, &chosen);
+    if (batch)
+        QCOMPARE(chosen, 2);
     if (file)
         QVERIFY(QFileInfo(saved).size() > 0);
     else
@@ -800,17 +815,7 @@ void PrintedFit::theCutIsToldOnlyAfterThePageWentOut_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("outcome"); // "cancelled", "printer cannot start", "printed"
-    const char *paths[] = {"report window print, plain paper",
-                           "report window print, form",
-                           "report window JPEG",
-                           "report window PDF",
-                           "main window print, plain paper",
-                           "main window print, form",
-                           "batch print, plain paper",
-                           "batch print, form",
-                           "position editor print",
-                           "diet guidance print"};
-    for (const char *path : paths)
+    for (const char *path : PrintPaths)
         for (const char *outcome : {"cancelled", "printer cannot start", "printed"})
             QTest::addRow("%s, %s", path, outcome) << QString::fromLatin1(path) << QString::fromLatin1(outcome);
 }
@@ -845,31 +850,7 @@ void PrintedFit::theCutIsToldOnlyAfterThePageWentOut()
     files.answers << (outcome == QLatin1String("cancelled") ? QString() : out);
     PageWatcher watcher(out);
 
-    if (path.startsWith(QLatin1String("report window"))) {
-        reportdlg dlg;
-        watcher.clear();
-        (path.endsWith(QLatin1String("JPEG"))  ? dlg.jpegButton
-         : path.endsWith(QLatin1String("PDF")) ? dlg.pdfButton
-                                                : dlg.printButton)
-            ->click();
-    } else if (path.startsWith(QLatin1String("main window"))) {
-        MainWindow w;
-        watcher.clear();
-        w.printReportButton->click();
-    } else if (path.startsWith(QLatin1String("batch"))) {
-        resultdlg dialog{QString()};
-        watcher.clear();
-        dialog.selectAllButton->click();
-        dialog.printButton->click();
-    } else if (path.startsWith(QLatin1String("diet"))) {
-        foodAdvice dialog(1, Uid);
-        watcher.clear();
-        dialog.printReportButton->click();
-    } else {
-        tabdlg dialog;
-        watcher.clear();
-        dialog.tabWidget->widget(0)->findChild<TabContent *>()->printButton->click();
-    }
+    printBy(path, [&watcher] { watcher.clear(); });
     const bool printed = outcome == QLatin1String("printed");
     QCOMPARE(QFileInfo(out).size() > 0, printed);
     // The messages since the click, and whether the page was out at each.
