@@ -31,8 +31,9 @@ PrintedFile::PrintedFile(QPrinter &printer)
 {
     if (m_target.isEmpty())
         return;
-    // Neither an odd target nor a read-only file the operator keeps is
-    // written over, as the files the program saves itself are not.
+    // An odd target, a read-only file and a file on a read-only disk are
+    // refused before anything is written, as every other writer refuses
+    // them.
     m_refused = filewrite::refusedTarget(m_target);
     if (!m_refused.isEmpty())
         return;
