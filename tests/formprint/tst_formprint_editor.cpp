@@ -386,11 +386,11 @@ void FormPositionEditor::updatedOnlyWhenTheRowChanged_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("text");
     QTest::newRow("the row deleted meanwhile") << "DELETE FROM Print WHERE id = 2" << true << "tableModel:"
-                                               << "数据库错误";
+                                               << "数据库错误: 要保存的记录在数据库中不存在";
     QTest::newRow("the database refuses")
         << "CREATE TRIGGER no_print BEFORE UPDATE ON Print BEGIN SELECT RAISE(ABORT, 'read only'); END" << true
         << "tableModel:"
-        << "数据库错误";
+        << "数据库错误: 数据库文件或其所在文件夹是只读的";
     QTest::newRow("nothing edited") << "" << false << ""
                                     << "没有需要保存的修改。";
 }
@@ -430,7 +430,7 @@ void FormPositionEditor::missingRows()
         QCOMPARE(switchOf(tab->chooser(QStringLiteral("IDPrint"))), QStringLiteral("Yes"));
         m_notifier->clear();
         tab->saveButton->click();
-        QCOMPARE(m_notifier->texts(), QStringList{"数据库错误"});
+        QCOMPARE(m_notifier->texts(), QStringList{"数据库错误: 要保存的记录在数据库中不存在"});
         QCOMPARE(m_notifier->messages.first().title, QStringLiteral("tableModel:"));
     }
     QCOMPARE(content(dialog, 1)->moveBox(QStringLiteral("Xmove"))->value(), 9);

@@ -24,9 +24,12 @@
 #include "resultdlg.h"
 #include "resultinfocus.h"
 #include "scriptedfiledialogs.h"
+#include "foodadvice.h"
+#include "remotehttpdialog.h"
 #include "secretstore.h"
 #include "settingstables.h"
 #include "tabdlg.h"
+#include "userdlg.h"
 #include "testenv.h"
 
 #include <QLabel>
@@ -413,6 +416,45 @@ void TestLockedReads::eachActionSaysBusyAndChangesNothing_data()
             QVERIFY(QFileInfo(pdf).size() > 0);
         }};
 
+    // Windows that read when they open, opened while held: each says why
+    // in the shared words, also for every list it could not read.
+    QTest::newRow("膳食计划 opened") << Action{
+        {},
+        [](QWidget *) -> QWidget * { return new foodAdvice(1, Person, nullptr, TestID); },
+        [](QWidget *window, QString) {
+            auto *diet = static_cast<foodAdvice *>(window);
+            diet->readAgainButton->click();
+            QVERIFY(!diet->readProblemLabel->isVisibleTo(diet));
+            QVERIFY(diet->foodView->model()->rowCount() > 0);
+            QCOMPARE(diet->diagnosisEdit->toPlainText(), QStringLiteral("建议增加蛋白质摄入。"));
+        }};
+    QTest::newRow("上传数据配置 opened") << Action{
+        {},
+        [](QWidget *) -> QWidget * { return new remotehttp; },
+        [](QWidget *window, QString) {
+            MappingForm *form = window->findChild<httpRTab1 *>();
+            form->readAgainButton->click();
+            QVERIFY(form->saveButton->isEnabled());
+        }};
+    QTest::newRow("人员管理 opened") << Action{
+        {},
+        [](QWidget *) -> QWidget * { return new userdlg; },
+        [](QWidget *window, QString) {
+            auto *persons = static_cast<userdlg *>(window);
+            persons->searchButton->click();
+            QVERIFY(!persons->listNotice->isVisibleTo(persons));
+            QCOMPARE(persons->personModel->rowCount(), 1);
+        }};
+    QTest::newRow("数据列表 opened") << Action{
+        {},
+        [](QWidget *) -> QWidget * { return new resultdlg(QString()); },
+        [](QWidget *window, QString) {
+            auto *list = static_cast<resultdlg *>(window);
+            list->searchButton->click();
+            QVERIFY(!list->listNotice->isVisibleTo(list));
+            QCOMPARE(list->model->rowCount(), 1);
+        }};
+
     QTest::newRow("main window: the result in focus shown") << Action{
         [] { return static_cast<QWidget *>(new MainWindow); },
         [](QWidget *window) -> QWidget * {
@@ -443,6 +485,9 @@ void TestLockedReads::eachActionSaysBusyAndChangesNothing()
         window->show();
     const QString told = said(m_program->notifier(), window.get());
     QVERIFY2(told.contains(busyWords()), qPrintable(told));
+    // Nothing in the driver's words, in any line or box.
+    for (const char *driver : {"locked", "Unable", "数据库报告"})
+        QVERIFY2(!told.contains(QString::fromUtf8(driver)), qPrintable(told));
     QVERIFY2(!told.contains(QStringLiteral("成功")) && !told.contains(QStringLiteral("保存完毕"))
                  && !told.contains(QStringLiteral("建议直接删除")),
              qPrintable(told));

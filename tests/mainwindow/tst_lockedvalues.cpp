@@ -5,7 +5,6 @@
 // refusal is told in the same words.
 
 #include "chooseperson.h"
-#include "clock.h"
 #include "connectconfig.h"
 #include "failurereason.h"
 #include "foodadvice.h"
@@ -21,12 +20,14 @@
 #include "remotehttpdialog.h"
 #include "reportdlg.h"
 #include "reportfixture.h"
+#include "resultdlg.h"
 #include "resultinfocus.h"
 #include "secretstore.h"
 #include "settingstables.h"
 #include "station.h"
 #include "tabdlg.h"
 #include "testenv.h"
+#include "userdlg.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -98,10 +99,23 @@ struct RefusedStore
     std::function<void(QWidget *)> type;     // the operator's work
     std::function<void(QWidget *)> store;    // the store's button
     std::function<QString(QWidget *)> shown; // what the window shows of the work
-    QString typed;                           // ... once typed
+    QString typed;                           // ... once typed (empty: whatever it shows)
     // After the release (empty: the store pressed again keeps the work).
     std::function<void(QWidget *)> check = {};
 };
+
+int countOf(const QString &table)
+{
+    QSqlQuery q;
+    return q.exec(QStringLiteral("SELECT count(*) FROM %1").arg(table)) && q.next() ? q.value(0).toInt() : -1;
+}
+
+// The list's first row ticked, as the operator picks it.
+void pickFirstRow(QTableView *view)
+{
+    view->selectionModel()->select(view->model()->index(0, 0),
+                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
 
 } // namespace
 Q_DECLARE_METATYPE(RefusedStore)
@@ -190,7 +204,10 @@ void TestLockedValues::dietPlanOpenedDuringALockSaysBusy()
     QVERIFY2(told.contains(busyWords()), qPrintable(told));
     QVERIFY2(dialog.windowTitle().contains(busyWords()), qPrintable(dialog.windowTitle()));
     QVERIFY2(!told.contains(QStringLiteral("没有该人员的测试结果")), qPrintable(told));
-    QVERIFY(dialog.readProblemLabel->text().contains(QStringLiteral("食物列表无法读取")));
+    // The food list too says why in the program's words, not the driver's.
+    QVERIFY2(dialog.readProblemLabel->text().contains(QStringLiteral("食物列表无法读取:") + busyWords()),
+             qPrintable(dialog.readProblemLabel->text()));
+    QVERIFY2(!told.contains(QLatin1String("Unable")) && !told.contains(QStringLiteral("数据库报告")), qPrintable(told));
     QVERIFY(dialog.readAgainButton->isVisibleTo(&dialog));
     QVERIFY(dialog.diagnosisEdit->toPlainText().isEmpty());
     QVERIFY(!dialog.saveDiagnosisButton->isEnabled());
@@ -438,35 +455,86 @@ void TestLockedValues::aStoreRefusedForALockChangesNothingAndSaysSo_data()
         [m1](QWidget *w) { m1(w)->moveBox(QStringLiteral("Xmove"))->setValue(7); },
         [m1](QWidget *w) { m1(w)->saveButton->click(); },
         [m1](QWidget *w) { return QString::number(m1(w)->moveBox(QStringLiteral("Xmove"))->value()); },
-        QStringLiteral("7")} << QStringLiteral("数据库错误");
+        QStringLiteral("7")} << QStringLiteral("数据库错误: ");
+
+    // Deletes: nothing typed, the list as it stood is what must stay.
+    QTest::newRow("膳食计划: 删除食物") << RefusedStore{
+        diet, [](QWidget *) {}, [dietOf](QWidget *w) { dietOf(w)->delFoodButton->click(); },
+        [dietOf](QWidget *w) { return QString::number(dietOf(w)->foodModel->rowCount()); }, QString(),
+        [dietOf](QWidget *w) {
+            foodAdvice *d = dietOf(w);
+            d->readAgainButton->click();
+            const int foods = countOf(QStringLiteral("food"));
+            d->delFoodButton->click();
+            QCOMPARE(countOf(QStringLiteral("food")), foods - 1);
+        }} << QStringLiteral("删除失败：");
+    QTest::newRow("数据列表: 删除") << RefusedStore{
+        [] {
+            auto *list = new resultdlg(QString());
+            pickFirstRow(list->tableView);
+            return static_cast<QWidget *>(list);
+        },
+        [](QWidget *) {}, [](QWidget *w) { static_cast<resultdlg *>(w)->deleteButton->click(); },
+        [](QWidget *w) { return QString::number(static_cast<resultdlg *>(w)->tableView->model()->rowCount()); },
+        QString(),
+        [](QWidget *w) {
+            auto *list = static_cast<resultdlg *>(w);
+            list->searchButton->click(); // the list read again, as the operator asks
+            pickFirstRow(list->tableView);
+            list->deleteButton->click();
+            QCOMPARE(countOf(QStringLiteral("Result")), 0);
+        }} << QStringLiteral("删除失败: ");
+    QTest::newRow("人员管理: 删除用户") << RefusedStore{
+        [] {
+            auto *list = new userdlg;
+            pickFirstRow(list->tableView);
+            return static_cast<QWidget *>(list);
+        },
+        [](QWidget *) {}, [](QWidget *w) { static_cast<userdlg *>(w)->deleteButton->click(); },
+        [](QWidget *w) { return QString::number(static_cast<userdlg *>(w)->tableView->model()->rowCount()); },
+        QString(),
+        [](QWidget *w) {
+            auto *list = static_cast<userdlg *>(w);
+            pickFirstRow(list->tableView);
+            list->deleteButton->click();
+            QCOMPARE(countOf(QStringLiteral("Person")), 1);
+        }} << QStringLiteral("删除失败: ");
 }
 
-// A store pressed while another program holds the database: nothing stored
-// and nothing put in force, the box says why in the words every window
-// uses, never the driver's, and the window keeps what was typed; once
-// free, the same store keeps it.
+// A store pressed while another program holds the database, in every
+// window that stores: nothing stored and nothing put in force, one warning
+// says what was not stored and why in the words every window uses, nothing
+// the window shows speaks the driver's words, and the window keeps what
+// was typed (or, for a delete, the list as it stood); once free, the same
+// store keeps it.
 void TestLockedValues::aStoreRefusedForALockChangesNothingAndSaysSo()
 {
     QFETCH(RefusedStore, action);
     QFETCH(QString, words);
     std::unique_ptr<QWidget> window(action.open());
     action.type(window.get());
-    QCOMPARE(action.shown(window.get()), action.typed);
+    const QString shownBefore = action.shown(window.get());
+    if (!action.typed.isEmpty())
+        QCOMPARE(shownBefore, action.typed);
     const QString before = everythingStored();
     const QString doctor = global::doctor;
     m_program->notifier().clear();
     lock();
     action.store(window.get());
+    const QString shown = said(m_program->notifier(), window.get());
     release();
     QCOMPARE(everythingStored(), before);
     QCOMPARE(global::doctor, doctor);
-    QStringList told = m_program->notifier().texts();
-    QVERIFY2(told.size() == 1 && told.first().startsWith(words), qPrintable(told.join(QLatin1Char('\n'))));
-    // The positions' editor says only "数据库错误" for every failure.
-    if (words != QStringLiteral("数据库错误"))
-        QVERIFY2(told.first().contains(busyWords()), qPrintable(told.first()));
-    QVERIFY2(!told.first().contains(QLatin1String("locked")), qPrintable(told.first()));
-    QCOMPARE(action.shown(window.get()), action.typed);
+    QStringList warnings;
+    for (const Notifier::Message &m : m_program->notifier().messages)
+        if (m.kind == Notifier::Kind::Warning && !m.buttons.testFlag(QMessageBox::No)) // not a question asked first
+            warnings << m.text;
+    const QString all = warnings.join(QLatin1Char('\n'));
+    QVERIFY2(warnings.size() == 1 && warnings.first().startsWith(words) && warnings.first().contains(busyWords()),
+             qPrintable(all));
+    for (const char *driver : {"locked", "Unable", "数据库报告"})
+        QVERIFY2(!shown.contains(QString::fromUtf8(driver)), qPrintable(shown));
+    QCOMPARE(action.shown(window.get()), shownBefore);
     m_program->notifier().clear();
     if (action.check) {
         action.check(window.get());
@@ -474,7 +542,7 @@ void TestLockedValues::aStoreRefusedForALockChangesNothingAndSaysSo()
         action.store(window.get());
         QVERIFY2(everythingStored() != before, "not stored once the database is free");
     }
-    told = m_program->notifier().texts();
+    const QStringList told = m_program->notifier().texts();
     QVERIFY2(!told.join(QLatin1Char('\n')).contains(busyWords()), qPrintable(told.join(QLatin1Char('\n'))));
 }
 

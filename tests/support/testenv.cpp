@@ -11,6 +11,7 @@
 #include <QSqlRecord>
 #include <QVariant>
 #include <QCoreApplication>
+#include <QtTest>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -88,6 +89,31 @@ QStringList unprivilegedCommand(const QString &program)
             QStringLiteral("--clear-groups"), program};
 }
 
+void runCaseUnprivileged(const char *function)
+{
+    QProcess child;
+    QStringList command = unprivilegedCommand(QCoreApplication::applicationFilePath());
+    command << QStringLiteral("%1:%2").arg(QLatin1String(function), QString::fromUtf8(QTest::currentDataTag()));
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(command.takeFirst(), command);
+    QVERIFY2(child.waitForFinished(120000), "the unprivileged run did not end");
+    const QByteArray output = child.readAll();
+    // What failed there, without the run's chatter (a failure's message
+    // is cut to a length).
+    QByteArray failures;
+    bool inFailure = false;
+    for (const QByteArray &line : output.split('\n')) {
+        if (line.startsWith("FAIL!"))
+            inFailure = true;
+        else if (line.startsWith("PASS") || line.startsWith("QDEBUG") || line.startsWith("QWARN"))
+            inFailure = false;
+        if (inFailure)
+            failures += line + '\n';
+    }
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+             (failures.isEmpty() ? output : failures).constData());
+}
+
 bool openToEveryone(const QString &path)
 {
     return QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
@@ -157,6 +183,14 @@ bool SmallDisk::fill(qint64 leave)
 void SmallDisk::free()
 {
     QFile::remove(QDir(m_path).filePath(QStringLiteral(".filler")));
+}
+
+bool SmallDisk::setReadOnly()
+{
+    return m_mounted
+           && ::mount("tmpfs", QFile::encodeName(m_path).constData(), "tmpfs",
+                      MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr)
+                  == 0;
 }
 
 DatabaseHolder::DatabaseHolder(const QString &path, const QString &begin, const QStringList &statements)

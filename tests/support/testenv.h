@@ -63,6 +63,12 @@ QByteArray readFile(const QString &path);
 QStringList unprivilegedCommand(const QString &program);
 bool runningAsRoot();
 
+// The current case (data row) of the test function `function` run again by
+// this test program as the unprivileged user, in a process of its own;
+// fails the case when that run fails. For a case that needs a file or
+// folder this process cannot help writing (root writes read-only ones).
+void runCaseUnprivileged(const char *function);
+
 // Lets every user into `path` (a temporary folder is only its owner's).
 bool openToEveryone(const QString &path);
 
@@ -131,6 +137,9 @@ public:
     QString why() const { return m_why; }
     bool fill(qint64 leave = 0);
     void free();
+    // Mounted again read-only (a disk write-protected, or one the system
+    // made read-only), with what it holds.
+    bool setReadOnly();
 
 private:
     QString m_path;

@@ -341,7 +341,9 @@ bool TabContent::store()
         return false;
     case formprint::EditorSave::Failed:
         qDebug() << "Print row not saved:" << save.error;
-        Notifier::instance().warning(this, tr("tableModel:"), tr("数据库错误"));
+        // The cause in the operator's words, as every window tells it.
+        Notifier::instance().warning(this, tr("tableModel:"),
+                                     tr("数据库错误: %1").arg(storage::failureReason(save.error)));
         return false;
     }
     return false;

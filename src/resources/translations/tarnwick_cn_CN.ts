@@ -2883,10 +2883,6 @@
         <translation>数据库</translation>
     </message>
     <message>
-        <source>数据库错误</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>M1报告纸</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2974,6 +2970,10 @@
         <source>保存的打印位置无法读取:%1。这里显示的不是保存的值,不能保存;请稍后按“重新读取”。</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>数据库错误: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>UnsavedWork</name>
@@ -3032,10 +3032,6 @@
     <name>backup</name>
     <message>
         <source>数据库文件 %1 不存在</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>备份文件夹 %1 无法创建</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3655,6 +3651,22 @@
     </message>
     <message>
         <source>图片没有生成:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件%1是只读的</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件名%1超出了系统允许的长度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1是一个文件,不是文件夹</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件夹%1无法创建:%2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5063,10 +5075,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>日志文件 %1 不能写入,本次运行不记录日志。请检查该文件和软件所在文件夹是否只读。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>无法保存</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5107,6 +5115,10 @@
     <message>
         <source>软件正在结束:还有 %1 条结果正在发送到远程数据库或服务器,最多再等 %2 秒。
 没有发送完的结果仍保存在本机,可以以后再发送。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>日志文件 %1 不能写入(%2),日志可能不完整。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5164,6 +5176,10 @@
     </message>
     <message>
         <source>本地数据库正被其他程序占用,这一行还没有读出,数据库空闲后自动显示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>要保存的记录在数据库中不存在</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2882,10 +2882,6 @@
         <translation>Database</translation>
     </message>
     <message>
-        <source>数据库错误</source>
-        <translation>Database error</translation>
-    </message>
-    <message>
         <source>M1报告纸</source>
         <translation>M1 preprinted sheet</translation>
     </message>
@@ -2973,6 +2969,10 @@
         <source>保存的打印位置无法读取:%1。这里显示的不是保存的值,不能保存;请稍后按“重新读取”。</source>
         <translation>The stored print positions could not be read: %1. What is shown here is not what is stored and cannot be saved; press "Read again" in a moment.</translation>
     </message>
+    <message>
+        <source>数据库错误: %1</source>
+        <translation>Database error: %1</translation>
+    </message>
 </context>
 <context>
     <name>UnsavedWork</name>
@@ -3032,10 +3032,6 @@
     <message>
         <source>数据库文件 %1 不存在</source>
         <translation>The database file %1 does not exist</translation>
-    </message>
-    <message>
-        <source>备份文件夹 %1 无法创建</source>
-        <translation>The backup folder %1 cannot be created</translation>
     </message>
     <message>
         <source>%1 已经存在,请稍后再试</source>
@@ -3660,6 +3656,22 @@ Import this line, or skip it?</translation>
         <source>图片没有生成:%1</source>
         <translation>The picture was not made: %1</translation>
     </message>
+    <message>
+        <source>文件%1是只读的</source>
+        <translation>The file %1 is read-only</translation>
+    </message>
+    <message>
+        <source>文件名%1超出了系统允许的长度</source>
+        <translation>The file name %1 is longer than the system allows</translation>
+    </message>
+    <message>
+        <source>%1是一个文件,不是文件夹</source>
+        <translation>%1 is a file, not a folder</translation>
+    </message>
+    <message>
+        <source>文件夹%1无法创建:%2</source>
+        <translation>The folder %1 cannot be created: %2</translation>
+    </message>
 </context>
 <context>
     <name>foodAdvice</name>
@@ -4221,7 +4233,7 @@ Import this line, or skip it?</translation>
     </message>
     <message>
         <source>最新的测试结果无法读取,它的报告图片没有检查:%1</source>
-        <translation type="unfinished" />
+        <translation>The newest result cannot be read; its report picture was not checked: %1</translation>
     </message>
 </context>
 <context>
@@ -5067,10 +5079,6 @@ Import this line, or skip it?</translation>
 Results, persons and changed settings will not be saved. Check whether the database file or the program's folder is read-only, then start the program again.</translation>
     </message>
     <message>
-        <source>日志文件 %1 不能写入,本次运行不记录日志。请检查该文件和软件所在文件夹是否只读。</source>
-        <translation>The log file %1 cannot be written; nothing is logged in this run. Check whether the file or the program's folder is read-only.</translation>
-    </message>
-    <message>
         <source>无法保存</source>
         <translation>Cannot be saved</translation>
     </message>
@@ -5119,6 +5127,10 @@ Remove the read-only attribute of the file, or replace it with the original data
 没有发送完的结果仍保存在本机,可以以后再发送。</source>
         <translation>The program is ending: %1 results are still being sent to the remote database or servers; waiting at most %2 s more.
 Results not sent stay stored on this computer and can be sent later.</translation>
+    </message>
+    <message>
+        <source>日志文件 %1 不能写入(%2),日志可能不完整。</source>
+        <translation>The log file %1 cannot be written (%2); the log may be incomplete.</translation>
     </message>
 </context>
 <context>
@@ -5178,6 +5190,10 @@ Close the program, replace quenmoraxdb.db with the latest backup (the .db file i
     <message>
         <source>本地数据库正被其他程序占用,这一行还没有读出,数据库空闲后自动显示</source>
         <translation>Another program is using the local database: this row has not been read yet and will show once the database is free</translation>
+    </message>
+    <message>
+        <source>要保存的记录在数据库中不存在</source>
+        <translation>The record to be saved is not in the database</translation>
     </message>
 </context>
 <context>

@@ -2882,10 +2882,6 @@
         <translation>Banco de dados</translation>
     </message>
     <message>
-        <source>数据库错误</source>
-        <translation>Erro no banco de dados</translation>
-    </message>
-    <message>
         <source>M1报告纸</source>
         <translation>folha pré-impressa M1</translation>
     </message>
@@ -2973,6 +2969,10 @@
         <source>保存的打印位置无法读取:%1。这里显示的不是保存的值,不能保存;请稍后按“重新读取”。</source>
         <translation>Não foi possível ler as posições de impressão salvas: %1. O que aparece aqui não é o que está salvo e não pode ser salvo; pressione "Ler novamente" daqui a pouco.</translation>
     </message>
+    <message>
+        <source>数据库错误: %1</source>
+        <translation>Erro no banco de dados: %1</translation>
+    </message>
 </context>
 <context>
     <name>UnsavedWork</name>
@@ -3032,10 +3032,6 @@
     <message>
         <source>数据库文件 %1 不存在</source>
         <translation>O arquivo do banco de dados %1 não existe</translation>
-    </message>
-    <message>
-        <source>备份文件夹 %1 无法创建</source>
-        <translation>A pasta de backup %1 não pode ser criada</translation>
     </message>
     <message>
         <source>%1 已经存在,请稍后再试</source>
@@ -3660,6 +3656,22 @@ Importar esta linha ou ignorá-la?</translation>
         <source>图片没有生成:%1</source>
         <translation>A imagem não foi gerada: %1</translation>
     </message>
+    <message>
+        <source>文件%1是只读的</source>
+        <translation>O arquivo %1 é somente leitura</translation>
+    </message>
+    <message>
+        <source>文件名%1超出了系统允许的长度</source>
+        <translation>O nome de arquivo %1 é mais longo do que o sistema permite</translation>
+    </message>
+    <message>
+        <source>%1是一个文件,不是文件夹</source>
+        <translation>%1 é um arquivo, não uma pasta</translation>
+    </message>
+    <message>
+        <source>文件夹%1无法创建:%2</source>
+        <translation>A pasta %1 não pode ser criada: %2</translation>
+    </message>
 </context>
 <context>
     <name>foodAdvice</name>
@@ -4221,7 +4233,7 @@ Importar esta linha ou ignorá-la?</translation>
     </message>
     <message>
         <source>最新的测试结果无法读取,它的报告图片没有检查:%1</source>
-        <translation type="unfinished" />
+        <translation>O resultado mais recente não pode ser lido; a sua imagem de relatório não foi verificada: %1</translation>
     </message>
 </context>
 <context>
@@ -5067,10 +5079,6 @@ Importar esta linha ou ignorá-la?</translation>
 Resultados, pessoas e configurações alteradas não serão salvos. Verifique se o arquivo do banco de dados ou a pasta do programa está somente leitura e inicie o programa novamente.</translation>
     </message>
     <message>
-        <source>日志文件 %1 不能写入,本次运行不记录日志。请检查该文件和软件所在文件夹是否只读。</source>
-        <translation>O arquivo de registro %1 não pode ser gravado; nada será registrado nesta execução. Verifique se o arquivo ou a pasta do programa está somente leitura.</translation>
-    </message>
-    <message>
         <source>无法保存</source>
         <translation>Não é possível salvar</translation>
     </message>
@@ -5119,6 +5127,10 @@ Remova o atributo somente leitura do arquivo ou substitua-o pelo banco de dados 
 没有发送完的结果仍保存在本机,可以以后再发送。</source>
         <translation>O programa está encerrando: %1 resultados ainda estão sendo enviados ao banco de dados remoto ou aos servidores; aguardando no máximo mais %2 s.
 Os resultados não enviados continuam salvos neste computador e podem ser enviados depois.</translation>
+    </message>
+    <message>
+        <source>日志文件 %1 不能写入(%2),日志可能不完整。</source>
+        <translation>O arquivo de registro %1 não pode ser gravado (%2); o registro pode estar incompleto.</translation>
     </message>
 </context>
 <context>
@@ -5178,6 +5190,10 @@ Feche o programa, substitua quenmoraxdb.db pelo backup mais recente (o arquivo .
     <message>
         <source>本地数据库正被其他程序占用,这一行还没有读出,数据库空闲后自动显示</source>
         <translation>Outro programa está usando o banco de dados local: esta linha ainda não foi lida e aparecerá quando o banco de dados estiver livre</translation>
+    </message>
+    <message>
+        <source>要保存的记录在数据库中不存在</source>
+        <translation>O registro a salvar não está no banco de dados</translation>
     </message>
 </context>
 <context>
