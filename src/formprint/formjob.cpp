@@ -24,6 +24,15 @@ PositionSet readPositionSet(int printRow, FormLayout layout, const QString &lang
     return set;
 }
 
+PositionSet readFormPositions(const QString &sheetTag, const QString &language, double scale, QString *error)
+{
+    const FormSheet sheet = formSheetFor(sheetTag);
+    PositionSet set = readPositionSet(sheet.printRow, sheet.layout, language, scale, error);
+    for (const QString &column : sheet.switchedOff)
+        set.setFlag(column, QStringLiteral("No"));
+    return set;
+}
+
 void drawPage(const FormJob &job, const FormResult &result, QPainter &painter)
 {
     FormPage page(painter, job.positions, job.scale, job.standardFontSize, job.smallFontSize,

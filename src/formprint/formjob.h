@@ -41,6 +41,12 @@ double formScale(const QPagedPaintDevice &device);
 PositionSet readPositionSet(int printRow, FormLayout layout, const QString &language, double scale,
                             QString *error = nullptr);
 
+// The position set a job on the form of `sheetTag` prints with: its row of
+// table Print, the built-in positions of its layout, and the switches the
+// form prints off whatever the row holds (formSheetFor()).
+PositionSet readFormPositions(const QString &sheetTag, const QString &language, double scale,
+                              QString *error = nullptr);
+
 // The results of every entry of `job`, read before anything is printed;
 // the database's text of the first read that could not run in `error`
 // (then the list is empty and nothing may be printed).

@@ -71,7 +71,7 @@ bool FormPrinter::fillInPrint(const QString &sheetTag, const QStringList &entrie
     // scale, so they stay where the form wants them on every desktop. Read
     // before the printer starts: a read that could not run prints nothing.
     job.scale = formprint::formScale(*printer);
-    job.positions = formprint::readPositionSet(sheet.printRow, sheet.layout, job.language, job.scale, &readFailure);
+    job.positions = formprint::readFormPositions(sheetTag, job.language, job.scale, &readFailure);
     if (!readFailure.isEmpty())
         return notReadWhole();
 
