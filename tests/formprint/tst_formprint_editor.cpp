@@ -357,7 +357,7 @@ void FormPositionEditor::tabsWriteOnlyWhatTheyOwn()
     down->selectAll();
     QTest::keyClicks(down, QStringLiteral("4"));
     QCOMPARE(down->value(), 4);
-    if (savedBy == QLatin1String("保存")) {
+    if (savedBy == QStringLiteral("保存")) {
         grid->saveButton->click();
     } else {
         m_notifier->answers = {int(QMessageBox::Save)};
@@ -494,7 +494,7 @@ void FormPositionEditor::switchesShowWhatPrints()
         QCOMPARE(switchOf(unit), changedTo.toString());
         typedInto = unit;
     }
-    if (savedBy == QLatin1String("保存")) {
+    if (savedBy == QStringLiteral("保存")) {
         grid->saveButton->click();
         dialog.reject();
     } else {

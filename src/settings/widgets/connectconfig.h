@@ -214,4 +214,5 @@ private:
     QString storedCommMode; // the link type as read ("serial"/"net"; empty: not read)
     QList<QWidget *> settingGroups; // in reading order
     QString dbPasswordShown, ftpPasswordShown; // the passwords in force when the fields were filled
+    QString storedImageMode; // Unit.add2 as read or last stored: kept while its choice is not changed
 };
