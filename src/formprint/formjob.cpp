@@ -2,6 +2,7 @@
 
 #include "formitems.h"
 #include "formsteps.h"
+#include "reportloader.h"
 #include "settingstables.h"
 
 #include <QDebug>
@@ -64,7 +65,17 @@ QVector<FormResult> readFormResults(const FormJob &job, QString *error)
                 *error = failure;
             return {};
         }
-        results << formResultFromRecord(row);
+        FormResult result = formResultFromRecord(row);
+        if (!row.isEmpty()) {
+            result.ageToday = report::resultPersonAge(row, job.today, &failure);
+            if (!failure.isEmpty()) {
+                if (error)
+                    *error = failure;
+                return {};
+            }
+            result.countAgeBy(QStringLiteral("current"));
+        }
+        results << result;
     }
     if (error)
         error->clear();

@@ -151,12 +151,16 @@ private slots:
 private:
     std::unique_ptr<TempWorkDir> m_dir;
     std::unique_ptr<RecordingNotifier> m_notifier;
+    std::unique_ptr<FixedClock> m_clock;
 };
 
 void FormPositionEditor::init()
 {
     m_dir = std::make_unique<TempWorkDir>();
     QVERIFY(openFreshDefaultDatabase());
+    // The year of the results printed: their forms ask nothing about the age.
+    m_clock = std::make_unique<FixedClock>(QDateTime(QDate(2024, 6, 20), QTime(10, 0)));
+    Clock::setInstance(m_clock.get());
     global::resetToDefaults();
     global::language = QStringLiteral("简体中文");
     m_notifier = std::make_unique<RecordingNotifier>();
@@ -165,6 +169,8 @@ void FormPositionEditor::init()
 void FormPositionEditor::cleanup()
 {
     PrinterProvider::setInstance(nullptr);
+    Clock::setInstance(nullptr);
+    m_clock.reset();
     m_notifier.reset();
     closeDefaultDatabase();
     m_dir.reset();
@@ -423,10 +429,6 @@ void FormPositionEditor::switchesShowWhatPrints()
     const QStringList tags{"BCA-M1", "BCA-K1", "BCA-K2", "BCA-K3", "BCA-K4", "水分报告", "BCA-M1军人版", "BCA-K4军人版"};
     const QString tag = tags.at(tab);
     const int printRow = formprint::editorSheetFor(tag).printRow;
-    // The day of the result: its form asks nothing about the age.
-    FixedClock clock(QDateTime(QDate(2024, 6, 20), QTime(10, 0)));
-    Clock::setInstance(&clock);
-    const auto systemClock = qScopeGuard([] { Clock::setInstance(nullptr); });
     const QStringList switches = formprint::PositionSet::flagColumns();
     QSqlQuery fill;
     fill.prepare(QStringLiteral("UPDATE Print SET %1 = ?").arg(switches.join(QStringLiteral(" = ?, "))));

@@ -224,6 +224,10 @@
         <source>打印未能完成。</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>未满18岁的人员的报告是少年儿童报告单,专业报告纸上没有这种报告。以下结果没有套打,请选择“使用白纸”打印(共 %1 份):</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -223,6 +223,10 @@
         <source>打印未能完成。</source>
         <translation>Não foi possível concluir a impressão.</translation>
     </message>
+    <message>
+        <source>未满18岁的人员的报告是少年儿童报告单,专业报告纸上没有这种报告。以下结果没有套打,请选择“使用白纸”打印(共 %1 份):</source>
+        <translation>O relatório de uma pessoa com menos de 18 anos é o relatório infantil, para o qual não há papel de relatório pré-impresso. Estes resultados não foram impressos no papel de relatório; imprima-os com “Papel em branco” (%1 ao todo):</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
