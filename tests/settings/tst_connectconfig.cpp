@@ -1,4 +1,5 @@
 #include "connectconfig.h"
+#include "tabdlg.h"
 #include "evaluator.h"
 #include "filedialogs.h"
 #include "global.h"
@@ -12,6 +13,7 @@
 #include "testenv.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -158,6 +160,7 @@ private slots:
     void fontSizeRefusesAnythingButNumbers_data();
     void fontSizeRefusesAnythingButNumbers();
     void printSettingOpensThePositionEditor();
+    void printModeOfTheRunIsShown();
     void mappingDialogsOpenModally();
     void pollingModeSignals();
     void passwordsGoToTheStoreNotTheFiles_data();
@@ -349,10 +352,10 @@ void TestConnectConfig::linkChoiceFollowsTheLinkInForce()
 
 void TestConnectConfig::invalidStartValuesAreReportedAtOpening()
 {
-    // Values stored that the program does not know (the window shows what
-    // is stored, not what is in force).
+    // Values stored that the program does not know, as a start read them.
     QSqlQuery q;
     QVERIFY(q.exec(QStringLiteral("update Unit set printMode='normal', measure='metric'")));
+    startLikeTheProgram();
     connectconfig dialog;
     QCOMPARE(shown(*notifier), (QStringList{"打印模式|设置值“normal”无法识别,请重新选择并保存。",
                                             "度量衡|设置值“metric”无法识别,请重新选择并保存。"}));
@@ -1230,6 +1233,45 @@ void TestConnectConfig::printSettingOpensThePositionEditor()
     dialog.printSettingButton->click();
     QCOMPARE(opened, (QStringList{"tabdlg", "报告纸打印模块调整"}));
     QVERIFY(notifier->messages.isEmpty());
+}
+
+// The position editor's "打印测试页" prints the rest of the run on the forms'
+// test page without storing it: the print mode choice shows that mode (in
+// this window and the next), says it is not stored, and its 确定 stores it.
+void TestConnectConfig::printModeOfTheRunIsShown()
+{
+    const auto storedMode = [] {
+        QSqlQuery q(QStringLiteral("select printMode from Unit"));
+        return q.next() ? q.value(0).toString() : QStringLiteral("(none)");
+    };
+    connectconfig dialog;
+    QCOMPARE(dialog.printModeCombo->currentText(), QStringLiteral("使用白纸"));
+    QVERIFY(dialog.printModeNote->isHidden());
+    connect(&dialog, &connectconfig::dialogOpened, this, [](QDialog *editor) {
+        QTimer::singleShot(0, editor, [editor] {
+            if (auto *tabs = qobject_cast<tabdlg *>(editor))
+                tabs->tabWidget->widget(0)->findChild<TabContent *>()->testButton->click();
+            editor->reject();
+        });
+    });
+    dialog.printSettingButton->click();
+    QCOMPARE(global::printMode, QStringLiteral("2"));
+    QCOMPARE(storedMode(), QStringLiteral("0"));
+    const auto showsTheModeOfTheRun = [](connectconfig &shown) {
+        QCOMPARE(shown.printModeCombo->currentText(), QStringLiteral("打印测试页"));
+        QVERIFY(!shown.printModeNote->isHidden());
+        QCOMPARE(shown.printModeNote->text(), QStringLiteral("本次运行按“打印测试页”打印,尚未保存;按“确定”保存。"));
+    };
+    showsTheModeOfTheRun(dialog);
+    {
+        connectconfig next;
+        showsTheModeOfTheRun(next);
+    }
+    // Nothing typed: a close asks nothing; 确定 stores the mode in force.
+    QVERIFY(notifier->messages.isEmpty());
+    dialog.printModeSureButton->click();
+    QCOMPARE(storedMode(), QStringLiteral("2"));
+    QVERIFY(dialog.printModeNote->isHidden());
 }
 
 void TestConnectConfig::mappingDialogsOpenModally()

@@ -3549,6 +3549,10 @@
         <source>保存的设置无法读取:%1。这里显示的不是保存的值,为免覆盖,所有设置都不能保存;请稍后按“重新读取”。</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>本次运行按“%1”打印,尚未保存;按“确定”保存。</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>csvtext</name>

@@ -3549,6 +3549,10 @@
         <source>保存的设置无法读取:%1。这里显示的不是保存的值,为免覆盖,所有设置都不能保存;请稍后按“重新读取”。</source>
         <translation>The stored settings could not be read: %1. What is shown here is not what is stored, so no setting can be saved over it; press "Read again" in a moment.</translation>
     </message>
+    <message>
+        <source>本次运行按“%1”打印,尚未保存;按“确定”保存。</source>
+        <translation>This run prints with “%1”, which is not saved; press OK to save it.</translation>
+    </message>
 </context>
 <context>
     <name>csvtext</name>

@@ -275,6 +275,10 @@ void connectconfig::buildSheetGroup()
     sheetSureButton = button(tr("确定"));
     junrenCheck = new QCheckBox(tr("军人报告"));
     printSettingButton = button(tr("套打位置调整"));
+    printModeNote = new QLabel;
+    printModeNote->setTextFormat(Qt::PlainText);
+    printModeNote->setWordWrap(true);
+    printModeNote->hide();
     grid->addWidget(caption(tr("选择打印纸"), printModeCombo), 0, 0);
     grid->addWidget(printModeCombo, 0, 1);
     grid->addWidget(printModeSureButton, 0, 2);
@@ -283,6 +287,7 @@ void connectconfig::buildSheetGroup()
     grid->addWidget(sheetSureButton, 1, 2);
     grid->addWidget(junrenCheck, 2, 1);
     grid->addWidget(printSettingButton, 3, 1, 1, 2);
+    grid->addWidget(printModeNote, 4, 0, 1, 3);
     addGroup(box);
     focusOrder << printModeCombo << printModeSureButton << sheetCombo << sheetSureButton << junrenCheck
                << printSettingButton;
@@ -513,9 +518,9 @@ bool connectconfig::fillFromTables()
     if (failed.isEmpty()) {
         // A value the choice does not offer shows no choice: the window
         // never shows a mode or unit other than the one stored.
-        const int printIndex = printModeIndex(unit.printMode);
-        printModeCombo->setCurrentIndex(printIndex);
-        if (printIndex < 0)
+        storedPrintMode = unit.printMode;
+        showPrintMode();
+        if (printModeIndex(unit.printMode) < 0)
             warn(tr("打印模式"), unknownValue(unit.printMode));
         const int unitsIndex = measureIndex(unit.measure);
         measureCombo->setCurrentIndex(unitsIndex);
@@ -801,6 +806,8 @@ void connectconfig::printModeSelect()
         return;
     }
     printCodeCombo->setCurrentIndex(index);
+    storedPrintMode = mode;
+    showPrintMode();
     keepAsStored({printModeCombo});
     emit signchangeprintMode();
     qDebug() << "选择打印模式：" << global::printMode;
@@ -864,7 +871,24 @@ void connectconfig::printModeSetting()
     // Built afresh at every opening, so every tab reads its row as it is now.
     tabdlg dialog;
     emit dialogOpened(&dialog);
+    const QString modeBefore = global::printMode;
     dialog.exec();
+    // Its "打印测试页" sets the mode for this run: the choice shows it.
+    if (global::printMode != modeBefore && unreadReason.isEmpty()) {
+        showPrintMode();
+        keepAsStored({printModeCombo});
+    }
+}
+
+void connectconfig::showPrintMode()
+{
+    const int stored = printModeIndex(storedPrintMode);
+    const int inForce = printModeIndex(global::printMode);
+    const bool runOnly = inForce >= 0 && inForce != stored;
+    printModeCombo->setCurrentIndex(runOnly ? inForce : stored);
+    printModeNote->setText(runOnly ? tr("本次运行按“%1”打印,尚未保存;按“确定”保存。").arg(printModeCombo->itemText(inForce))
+                                   : QString());
+    printModeNote->setVisible(runOnly);
 }
 
 void connectconfig::commautoModeSelect()
