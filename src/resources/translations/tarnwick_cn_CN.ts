@@ -224,6 +224,10 @@
         <source>打印未能完成。</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>未满18岁的人员的报告是少年儿童报告单,专业报告纸上没有这种报告。以下结果没有套打,请选择“使用白纸”打印(共 %1 份):</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -3539,6 +3543,10 @@
     </message>
     <message>
         <source>保存的设置无法读取:%1。这里显示的不是保存的值,为免覆盖,所有设置都不能保存;请稍后按“重新读取”。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本次运行按“%1”打印,尚未保存;按“确定”保存。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

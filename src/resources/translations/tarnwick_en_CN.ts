@@ -223,6 +223,10 @@
         <source>打印未能完成。</source>
         <translation>Printing could not be finished.</translation>
     </message>
+    <message>
+        <source>未满18岁的人员的报告是少年儿童报告单,专业报告纸上没有这种报告。以下结果没有套打,请选择“使用白纸”打印(共 %1 份):</source>
+        <translation>The report of a person under 18 is the children's sheet, for which there is no pre-printed report paper. These results were not printed on the report paper; print them with “Plain paper” (%1 in all):</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -3540,6 +3544,10 @@
     <message>
         <source>保存的设置无法读取:%1。这里显示的不是保存的值,为免覆盖,所有设置都不能保存;请稍后按“重新读取”。</source>
         <translation>The stored settings could not be read: %1. What is shown here is not what is stored, so no setting can be saved over it; press "Read again" in a moment.</translation>
+    </message>
+    <message>
+        <source>本次运行按“%1”打印,尚未保存;按“确定”保存。</source>
+        <translation>This run prints with “%1”, which is not saved; press OK to save it.</translation>
     </message>
 </context>
 <context>

@@ -223,6 +223,10 @@
         <source>打印未能完成。</source>
         <translation>Não foi possível concluir a impressão.</translation>
     </message>
+    <message>
+        <source>未满18岁的人员的报告是少年儿童报告单,专业报告纸上没有这种报告。以下结果没有套打,请选择“使用白纸”打印(共 %1 份):</source>
+        <translation>O relatório de uma pessoa com menos de 18 anos é o relatório infantil, para o qual não há papel de relatório pré-impresso. Estes resultados não foram impressos no papel de relatório; imprima-os com “Papel em branco” (%1 ao todo):</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -3540,6 +3544,10 @@
     <message>
         <source>保存的设置无法读取:%1。这里显示的不是保存的值,为免覆盖,所有设置都不能保存;请稍后按“重新读取”。</source>
         <translation>Não foi possível ler as configurações salvas: %1. O que aparece aqui não é o que está salvo; por isso nenhuma configuração pode ser salva por cima. Pressione "Ler novamente" daqui a pouco.</translation>
+    </message>
+    <message>
+        <source>本次运行按“%1”打印,尚未保存;按“确定”保存。</source>
+        <translation>Esta execução imprime com “%1”, que não está guardado; carregue em OK para o guardar.</translation>
     </message>
 </context>
 <context>
