@@ -273,11 +273,33 @@ const char *actionName(Action a)
 }
 
 // The steps a sequence is drawn from: the classic deck of the fixed set
-// before the adverse steps came, every step, or every step but those of
+// before the adverse steps came, every step, every step but those of
 // typed work the issue-83 steps add (a long run that looks for what
 // another program holding the database does, past the faults of typed
-// work that end a sequence early).
-enum class Deck { Classic, Full, Locks };
+// work that end a sequence early), or the measurements and what the
+// operator does around them on the main window (a long run that counts
+// many PC-controlled tests).
+enum class Deck { Classic, Full, Locks, Measure };
+
+// The steps of the Measure deck.
+bool measureStep(Action a)
+{
+    switch (a) {
+    case Action::ClickPerson:
+    case Action::AddPerson:
+    case Action::EditAndSave:
+    case Action::EditWithoutSaving:
+    case Action::ViewReport:
+    case Action::SwitchUnits:
+    case Action::PcTest:
+    case Action::InstrumentTest:
+    case Action::Batch:
+    case Action::HoldDatabase:
+        return true;
+    default:
+        return false;
+    }
+}
 
 // The steps of typed work the Locks deck leaves out.
 bool typedWorkStep(Action a)
@@ -291,6 +313,7 @@ bool inDeck(const StepKind &k, Deck deck)
     case Deck::Classic: return k.classic;
     case Deck::Full: return true;
     case Deck::Locks: return !typedWorkStep(k.action);
+    case Deck::Measure: return measureStep(k.action);
     }
     return true;
 }
@@ -301,6 +324,7 @@ const char *deckSuffix(Deck deck)
     case Deck::Classic: return "/classic";
     case Deck::Full: return "";
     case Deck::Locks: return "/locks";
+    case Deck::Measure: return "/measure";
     }
     return "";
 }
@@ -1928,8 +1952,14 @@ void Operator::switchSetting(Step &, bool units)
 void Operator::pcTest()
 {
     MainWindow &w = *m_window;
-    if (!standbyShown() || m_fake->underPcControl())
+    // (In a run that counts measurements the operator waits for the
+    // instrument's standby after the test before.)
+    if (m_deck == Deck::Measure)
+        waitUntil([&] { return standbyShown() && !m_fake->underPcControl(); }, kConnectMs);
+    if (!standbyShown() || m_fake->underPcControl()) {
+        trail.last() += QStringLiteral(", the instrument not standing by");
         return;
+    }
     const QString person = global::personInFocus().uid();
     const bool equal = w.newFlag == 0 && !person.isEmpty() && w.uidEdit->text() == person && panelEqualsRegister();
     const std::optional<storage::PersonRecord> registered = storage::PersonTable().find(person);
@@ -1937,6 +1967,7 @@ void Operator::pcTest()
     m_fake->startScenario(FakeInstrument::Scenario::PcControlledTest);
     w.startTestButton->click();
     if (w.newFlag != 2) {
+        trail.last() += QStringLiteral(", PC test refused");
         if (equal)
             fail(QStringLiteral("开始主控测试 refused person %1, whose panel equals the register: %2")
                      .arg(person, m_notifier->texts().join(QLatin1Char('|'))));
@@ -1948,11 +1979,21 @@ void Operator::pcTest()
     if (person.isEmpty() || !registered) {
         fail(QStringLiteral("开始主控测试 started with nobody registered in focus (%1)").arg(w.uidEdit->text()));
     }
+    QElapsedTimer took;
+    took.start();
     if (!waitUntil([&] { return !stored.isEmpty(); }, kResultMs)) {
-        fail(QStringLiteral("the PC test of %1 stored nothing: %2 %3")
-                 .arg(person, w.bcaStateEdit->text(), m_notifier->texts().join(QLatin1Char('|'))));
+        // What the instrument had, and the last it was asked.
+        const QStringList asked = m_fake->receivedCommands();
+        fail(QStringLiteral("the PC test of %1 stored nothing in %2 s: the window says \"%3\" %4; the instrument is in "
+                            "phase %5, last asked %6")
+                 .arg(person)
+                 .arg(took.elapsed() / 1000)
+                 .arg(w.bcaStateEdit->text(), m_notifier->texts().join(QLatin1Char('|')),
+                      QString::fromLatin1(QMetaEnum::fromType<FakeInstrument::Phase>().valueToKey(int(m_fake->phase()))),
+                      asked.mid(qMax(0, asked.size() - 4)).join(QLatin1Char(' '))));
         return;
     }
+    trail.last() += QStringLiteral(", PC test stored");
     waitUntil([&] { return !m_fake->underPcControl() && w.newFlag == 0; }, kConnectMs);
     const QString testID = stored.first().at(0).toString();
     if (!stored.first().at(1).toBool() || !registered)
@@ -2653,6 +2694,7 @@ struct Sequence
         const QString head = text.section(QLatin1Char(':'), 0, 0);
         s.deck = head.endsWith(QLatin1String("/classic")) ? Deck::Classic
                  : head.endsWith(QLatin1String("/locks"))  ? Deck::Locks
+                 : head.endsWith(QLatin1String("/measure")) ? Deck::Measure
                                                            : Deck::Full;
         s.setup = findSetup(head.section(QLatin1Char('/'), 0, 0));
         for (const QString &seed : text.section(QLatin1Char(':'), 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
@@ -2704,7 +2746,7 @@ private:
     void runAndReport(const Sequence &sequence);
     // The failure of a sequence shrunk, with the seeds that replay it
     // (empty: no promise broken).
-    QString failureReport(const Sequence &sequence);
+    QString failureReport(const Sequence &sequence, QStringList *steps = nullptr);
 };
 
 void TestRandomOperator::init()
@@ -2930,11 +2972,13 @@ void TestRandomOperator::runAndReport(const Sequence &sequence)
         QFAIL(qPrintable(report));
 }
 
-QString TestRandomOperator::failureReport(const Sequence &sequence)
+QString TestRandomOperator::failureReport(const Sequence &sequence, QStringList *steps)
 {
     int failedAt = -1;
     QStringList trail;
     const QString failure = runSequence(sequence, &failedAt, &trail);
+    if (steps)
+        *steps = trail;
     if (qEnvironmentVariableIsSet("QX_RANDOM_OPERATOR_VERBOSE"))
         qInfo().noquote() << trail.join(QLatin1Char('\n'));
     if (failure.isEmpty())
@@ -3114,22 +3158,45 @@ void TestRandomOperator::longRun()
                                   ? qEnvironmentVariableIntValue("QX_RANDOM_OPERATOR_STEPS")
                                   : 30);
     // QX_RANDOM_OPERATOR_DECK=locks: every step but the issue-83 steps of
-    // typed work (see Deck).
-    const Deck deck = qEnvironmentVariable("QX_RANDOM_OPERATOR_DECK") == QLatin1String("locks") ? Deck::Locks : Deck::Full;
+    // typed work; =measure: the measurements and what surrounds them on
+    // the main window (see Deck).
+    const QString deckName = qEnvironmentVariable("QX_RANDOM_OPERATOR_DECK");
+    const Deck deck = deckName == QLatin1String("locks")     ? Deck::Locks
+                      : deckName == QLatin1String("measure") ? Deck::Measure
+                                                             : Deck::Full;
     // QX_RANDOM_OPERATOR_KEEP_GOING: every sequence runs, the failures are
     // told together at the end.
     const bool keepGoing = qEnvironmentVariableIsSet("QX_RANDOM_OPERATOR_KEEP_GOING");
     QStringList failures;
+    // What the run came to: steps run, and the PC-controlled tests started
+    // and stored.
+    int stepsRun = 0, pcStarted = 0, pcStored = 0;
+    const auto tally = [&] {
+        return QStringLiteral("%1 sequences on %2: %3 steps run, %4 PC-controlled tests started, %5 stored")
+            .arg(runs)
+            .arg(link)
+            .arg(stepsRun)
+            .arg(pcStarted)
+            .arg(pcStored);
+    };
     for (int i = 0; i < runs; ++i) {
         const quint32 seed = first + quint32(i);
         qInfo().noquote() << link << "sequence" << seed << "started" << QTime::currentTime().toString();
-        const QString report = failureReport(Sequence{findSetup(link), deck, sequenceOf(seed, steps)});
+        QStringList trail;
+        const QString report = failureReport(Sequence{findSetup(link), deck, sequenceOf(seed, steps)}, &trail);
+        for (const QString &step : trail) {
+            ++stepsRun;
+            const bool pc = step.contains(QStringLiteral("开始主控测试"));
+            pcStarted += pc && !step.contains(QStringLiteral("not standing by")) && !step.contains(QStringLiteral("PC test refused")) ? 1 : 0;
+            pcStored += pc && step.contains(QStringLiteral("PC test stored")) ? 1 : 0;
+        }
         if (report.isEmpty())
             continue;
         failures << QStringLiteral("sequence %1: ").arg(seed) + report;
         if (!keepGoing)
             break;
     }
+    qInfo().noquote() << tally();
     if (!failures.isEmpty())
         QFAIL(qPrintable(QStringLiteral("%1 of %2 sequences broke a promise:\n").arg(failures.size()).arg(runs)
                          + failures.join(QStringLiteral("\n\n"))));
