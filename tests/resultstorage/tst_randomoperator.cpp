@@ -78,7 +78,6 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSqlQuery>
-
 #include <QSqlDriver>
 
 #include <atomic>
@@ -384,17 +383,7 @@ QString seedsText(const QString &link, const QVector<quint32> &seeds)
 void storeMeasuredResult(const QString &testID, const QString &uid, const QString &name, int birthYear,
                          double weight, double height)
 {
-    storage::ResultValues r;
-    r.TestID = testID;
-    r.UID = uid;
-    r.Name = name;
-    r.Sex = QStringLiteral("男");
-    r.BirthYear = birthYear;
-    r.Height = height;
-    r.Weight = weight;
-    r.PBF = 18;
-    r.BMR = 1200;
-    r.Score = 78;
+    storage::ResultValues r = earlierResult(testID, uid, name, birthYear, weight, height);
     r.Fat = 0.18 * weight;
     r.Bone = 3.1;
     r.Water = 0.55 * weight;
@@ -411,8 +400,6 @@ void storeMeasuredResult(const QString &testID, const QString &uid, const QStrin
     const double muscle[storage::SegmentCount] = {3.1, 2.7, 24.0, 9.2, 8.1};
     for (int segment = 0; segment < storage::SegmentCount; ++segment)
         r.segment[size_t(segment)].muscle = muscle[segment];
-    r.Diagnosis = QStringLiteral("diagnosis of ") + testID;
-    r.TestDate = testID.left(4) + QLatin1Char('-') + testID.mid(4, 2) + QLatin1Char('-') + testID.mid(6, 2);
     QString error;
     QVERIFY2(storage::ResultTable().insert(r, &error), qPrintable(error));
 }
@@ -1089,8 +1076,9 @@ bool saysBusy(const QString &text)
 // What a step "another program holds the database" draws: how long the
 // other program holds it (within the program's wait or past it) and where
 // it takes it: just before the next step that can run under it, or inside
-// that step, at the program's n-th statement of it (1 to kHoldStatements;
-// a step that runs fewer goes without).
+// that step, at the program's n-th statement of it (1 to kHoldStatements,
+// as many as opening a window and reading what it shows takes; a step that
+// runs fewer goes without).
 struct HoldPlan
 {
     bool past = false;
@@ -1098,7 +1086,7 @@ struct HoldPlan
     int atStatement = 0; // 0: before the step
 };
 
-constexpr int kHoldStatements = 24;
+constexpr int kHoldStatements = 16;
 
 HoldPlan planHold(Step &step)
 {
@@ -1993,7 +1981,8 @@ void Operator::pcTest()
                       asked.mid(qMax(0, asked.size() - 4)).join(QLatin1Char(' '))));
         return;
     }
-    trail.last() += QStringLiteral(", PC test stored");
+    trail.last() += stored.first().at(1).toBool() ? QStringLiteral(", PC test stored")
+                                                  : QStringLiteral(", PC test's result received, not stored again");
     waitUntil([&] { return !m_fake->underPcControl() && w.newFlag == 0; }, kConnectMs);
     const QString testID = stored.first().at(0).toString();
     if (!stored.first().at(1).toBool() || !registered)
@@ -3170,13 +3159,15 @@ void TestRandomOperator::longRun()
     QStringList failures;
     // What the run came to: steps run, and the PC-controlled tests started
     // and stored.
-    int stepsRun = 0, pcStarted = 0, pcStored = 0;
+    int stepsRun = 0, pcStarted = 0, pcReceived = 0, pcStored = 0;
     const auto tally = [&] {
-        return QStringLiteral("%1 sequences on %2: %3 steps run, %4 PC-controlled tests started, %5 stored")
+        return QStringLiteral("%1 sequences on %2: %3 steps run, %4 PC-controlled tests started, %5 results "
+                              "received, %6 of them stored (the others the same measurement again)")
             .arg(runs)
             .arg(link)
             .arg(stepsRun)
             .arg(pcStarted)
+            .arg(pcReceived)
             .arg(pcStored);
     };
     for (int i = 0; i < runs; ++i) {
@@ -3189,6 +3180,10 @@ void TestRandomOperator::longRun()
             const bool pc = step.contains(QStringLiteral("开始主控测试"));
             pcStarted += pc && !step.contains(QStringLiteral("not standing by")) && !step.contains(QStringLiteral("PC test refused")) ? 1 : 0;
             pcStored += pc && step.contains(QStringLiteral("PC test stored")) ? 1 : 0;
+            pcReceived += pc && (step.contains(QStringLiteral("PC test stored"))
+                                 || step.contains(QStringLiteral("PC test's result received")))
+                              ? 1
+                              : 0;
         }
         if (report.isEmpty())
             continue;
