@@ -3159,11 +3159,11 @@ void TestRandomOperator::longRun()
     QStringList failures;
     // What the run came to: steps run, and the PC-controlled tests started
     // and stored.
-    int stepsRun = 0, pcStarted = 0, pcReceived = 0, pcStored = 0;
+    int sequencesRun = 0, stepsRun = 0, pcStarted = 0, pcReceived = 0, pcStored = 0;
     const auto tally = [&] {
         return QStringLiteral("%1 sequences on %2: %3 steps run, %4 PC-controlled tests started, %5 results "
                               "received, %6 of them stored (the others the same measurement again)")
-            .arg(runs)
+            .arg(sequencesRun)
             .arg(link)
             .arg(stepsRun)
             .arg(pcStarted)
@@ -3175,6 +3175,7 @@ void TestRandomOperator::longRun()
         qInfo().noquote() << link << "sequence" << seed << "started" << QTime::currentTime().toString();
         QStringList trail;
         const QString report = failureReport(Sequence{findSetup(link), deck, sequenceOf(seed, steps)}, &trail);
+        ++sequencesRun;
         for (const QString &step : trail) {
             ++stepsRun;
             const bool pc = step.contains(QStringLiteral("开始主控测试"));
@@ -3185,6 +3186,7 @@ void TestRandomOperator::longRun()
                               ? 1
                               : 0;
         }
+        qInfo().noquote() << "so far:" << tally();
         if (report.isEmpty())
             continue;
         failures << QStringLiteral("sequence %1: ").arg(seed) + report;
