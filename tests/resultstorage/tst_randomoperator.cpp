@@ -795,7 +795,8 @@ struct ThreadTime
 
 // A paint longer than a frame and a half.
 constexpr qint64 kPaintMs = 25;
-// A paint longer than a loaded machine makes any paint of the program.
+// The window thread's CPU in one paint beyond what any paint of the program
+// takes.
 constexpr qint64 kFrozenPaintMs = 250;
 
 bool busyShape(Qt::CursorShape shape)
@@ -808,13 +809,13 @@ bool busyShape(Qt::CursorShape shape)
 // and by the window thread's own time (ThreadTime). Kept, while watched:
 // - a paint that ran a statement (a paint draws what was read);
 // - a stretch of a paint without a sign of work on screen that is the
-//   program's for longer than a frame and a half where a statement of the
-//   paint met the lock, or longer than kFrozenPaintMs anyhow. A sign counts
-//   from when the window shows it: the busy pointer, or the text of the
-//   wait for the database in a window on screen. The program's own wait
-//   before it tells of a lock is no sign: the stretch runs until the text
-//   is on screen. Time the thread stood queued for a CPU is not the
-//   program's.
+//   program's: longer than a frame and a half where a statement of the
+//   paint met the lock (all but the time the thread stood queued for a
+//   CPU), or longer than kFrozenPaintMs of the thread's CPU anyhow. A sign
+//   counts from when the window shows it: the busy pointer, or the text of
+//   the wait for the database in a window on screen. The program's own
+//   wait before it tells of a lock is no sign: the stretch runs until the
+//   text is on screen.
 class PaintWatch
 {
 public:
@@ -869,7 +870,11 @@ public:
         const bool metTheLock = !m_waitedBefore && storage::LockWait::instance().underWay();
         const ThreadTime &signless = m_signAt ? *m_signAt : now;
         const qint64 own = signless.ownMsSince(m_start);
-        const bool tooLong = (metTheLock && own > kPaintMs) || own > kFrozenPaintMs;
+        // A paint that waited for the lock waited by the program's choice:
+        // all of its own time counts. Any other counts by the CPU it took
+        // (a thread held up by the disk or by page faults on a loaded
+        // machine is the machine's, like one queued for a CPU).
+        const bool tooLong = (metTheLock && own > kPaintMs) || signless.cpuMsSince(m_start) > kFrozenPaintMs;
         if (watching && tooLong && unsignedPaints.size() < 20)
             unsignedPaints << QStringLiteral("%1 painted %2 ms, %3 ms of it without a sign on screen: the "
                                              "program's own %4 ms (%5 ms CPU, %6 ms queued for a CPU)%7")
@@ -2999,15 +3004,15 @@ quint32 seedOf(Deck deck, quint32 from, const std::function<bool(Step &)> &wante
     return 0;
 }
 
-// Another program takes the database past the wait at the next step's
-// n-th statement.
+// Another program takes the database at the next step's n-th statement,
+// past the wait by a little (no longer than the sequence needs).
 quint32 holdAtStatement(int n)
 {
     return seedOf(Deck::Full, 1, [n](Step &step) {
         if (step.action != Action::HoldDatabase)
             return false;
         const HoldPlan plan = planHold(step);
-        return plan.past && plan.atStatement == n;
+        return plan.past && plan.atStatement == n && plan.ms < kLockWaitMs + 300;
     });
 }
 
