@@ -663,6 +663,8 @@ public:
         m_go.release();
         m_askAnswered.tryAcquire(1, 30000);
     }
+    // Lets go now (a hold that lasts until the operator is done).
+    void finish() { m_stop.release(); }
     bool asked() const { return m_asked; }
     bool holding() const { return m_holding; }
     bool released() const { return m_released; }
@@ -1079,8 +1081,8 @@ bool saysBusy(const QString &text)
 // ------------------------------------------------------------ one sequence
 
 // What a step "another program holds the database" draws: how long the
-// other program holds it (within the program's wait or past it) and where
-// it takes it: just before the next step that can run under it, or inside
+// other program holds it (within the program's wait, past it, or until the
+// step is done) and where it takes it: just before the next step that can run under it, or inside
 // that step, at the program's n-th statement of it (1 to kHoldStatements,
 // as many as opening a window and reading what it shows takes; a step that
 // runs fewer goes without).
@@ -1089,6 +1091,10 @@ struct HoldPlan
     bool past = false;
     int ms = 0;
     int atStatement = 0; // 0: before the step
+    // Past the wait, and on until the operator has done the step (or waits
+    // for the other program in it): whatever the pace of the machine, every
+    // statement of the step after the hold began meets it.
+    bool untilDone = false;
 };
 
 constexpr int kHoldStatements = 16;
@@ -1099,6 +1105,7 @@ HoldPlan planHold(Step &step)
     plan.past = step.below(2) == 0;
     plan.ms = plan.past ? kLockWaitMs + 150 + step.below(3 * kLockWaitMs) : 40 + step.below(kLockWaitMs / 2);
     plan.atStatement = step.below(2) == 0 ? 0 : 1 + step.below(kHoldStatements);
+    plan.untilDone = plan.past && step.below(4) == 0;
     return plan;
 }
 
@@ -1224,6 +1231,7 @@ private:
     bool m_holdPast = false;           // the hold of this step lasts longer than the program waits
     std::unique_ptr<OtherProgram> m_other;
     std::unique_ptr<HoldTrigger> m_trigger; // asks m_other inside the step
+    bool m_holdUntilDone = false;      // m_other lets go once the step is done
     QList<std::function<void()>> m_afterwards;
     Tables m_tablesBefore;             // as stored before the step
     QMap<QString, Row> m_rowsBefore;
@@ -1384,8 +1392,9 @@ void Operator::run(const QVector<quint32> &seeds)
             const HoldPlan plan = *m_pendingHold;
             m_pendingHold.reset();
             m_holdPast = plan.past;
-            trail.last() += QStringLiteral(", the database held %1 ms (%2 the wait)%3")
-                                .arg(plan.ms)
+            trail.last() += QStringLiteral(", the database held %1 (%2 the wait)%3")
+                                .arg(plan.untilDone ? QStringLiteral("until the step is done")
+                                                    : QStringLiteral("%1 ms").arg(plan.ms))
                                 .arg(plan.past ? QStringLiteral("past") : QStringLiteral("within"))
                                 .arg(plan.atStatement > 0
                                          ? QStringLiteral(" from the step's statement %1").arg(plan.atStatement)
@@ -1431,7 +1440,8 @@ void Operator::run(const QVector<quint32> &seeds)
 void Operator::startHold(const HoldPlan &plan)
 {
     const bool inside = plan.atStatement > 0;
-    m_other = std::make_unique<OtherProgram>(localdb::fileName(), plan.ms, inside);
+    m_holdUntilDone = plan.untilDone;
+    m_other = std::make_unique<OtherProgram>(localdb::fileName(), plan.untilDone ? kHoldEndMs : plan.ms, inside);
     if (inside) {
         m_trigger = std::make_unique<HoldTrigger>(m_other.get(), plan.atStatement);
         if (!m_trigger->usable())
@@ -1454,6 +1464,8 @@ void Operator::letGo()
         return;
     }
     m_trigger.reset();
+    if (m_holdUntilDone)
+        m_other->finish();
     if (!waitUntil([&] { return m_other->released(); }, kHoldEndMs))
         fail(QStringLiteral("the other program did not let go"));
     // The program's own wait ends once it is back in its event loop.
@@ -1471,6 +1483,8 @@ void Operator::endHold()
         m_other.reset();
         return;
     }
+    if (m_holdUntilDone)
+        m_other->finish();
     if (!waitUntil([&] { return m_other->released(); }, kHoldEndMs))
         fail(QStringLiteral("the other program did not let go"));
     else if (!m_other->holding())
@@ -3004,15 +3018,15 @@ quint32 seedOf(Deck deck, quint32 from, const std::function<bool(Step &)> &wante
     return 0;
 }
 
-// Another program takes the database at the next step's n-th statement,
-// past the wait by a little (no longer than the sequence needs).
+// Another program takes the database at the next step's n-th statement
+// and holds it until the step is done.
 quint32 holdAtStatement(int n)
 {
     return seedOf(Deck::Full, 1, [n](Step &step) {
         if (step.action != Action::HoldDatabase)
             return false;
         const HoldPlan plan = planHold(step);
-        return plan.past && plan.atStatement == n && plan.ms < kLockWaitMs + 300;
+        return plan.untilDone && plan.atStatement == n;
     });
 }
 
