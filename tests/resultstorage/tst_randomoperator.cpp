@@ -179,6 +179,7 @@ enum class Action {
     FoodListClickTyped,
     Restart,
     StartHeldPcTest,
+    PcTestLookingAround,
 };
 
 // Which tables a step may change: what the operator saves there.
@@ -253,6 +254,8 @@ const QVector<StepKind> &stepTable()
         {Action::Restart, "the program closed and started again", 2, false, PersonSaved | SettingsTables, true},
         {Action::StartHeldPcTest, "the program started under another program's hold past its wait, then 开始主控测试",
          2, false, PersonSaved | SettingsTables, false},
+        {Action::PcTestLookingAround, "开始主控测试, a window opened and closed while the instrument measures", 2, false,
+         ResultTable | PersonTable, false},
     };
     return table;
 }
@@ -294,6 +297,7 @@ bool measureStep(Action a)
     case Action::InstrumentTest:
     case Action::Batch:
     case Action::HoldDatabase:
+    case Action::PcTestLookingAround:
         return true;
     default:
         return false;
@@ -1189,7 +1193,10 @@ private:
     void printReport(Step &step);
     void dietDiagnosis(Step &step);
     void switchSetting(Step &step, bool units);
-    void pcTest();
+    // 开始主控测试; `whileMeasuring` runs once the instrument weighs or
+    // measures.
+    void pcTest(const std::function<void()> &whileMeasuring = {});
+    void pcTestLookingAround(Step &step);
     void instrumentTest();
     void batch();
     void holdDatabase(Step &step);
@@ -1592,6 +1599,7 @@ void Operator::runStep(Step &step)
     case Action::FoodListClickTyped: return foodListClickTyped(step);
     case Action::Restart: return restart(step);
     case Action::StartHeldPcTest: return startHeldThenPcTest(step);
+    case Action::PcTestLookingAround: return pcTestLookingAround(step);
     }
 }
 
@@ -1956,7 +1964,7 @@ void Operator::switchSetting(Step &, bool units)
     connectFake();
 }
 
-void Operator::pcTest()
+void Operator::pcTest(const std::function<void()> &whileMeasuring)
 {
     MainWindow &w = *m_window;
     // (In a run that counts measurements the operator waits for the
@@ -1985,6 +1993,12 @@ void Operator::pcTest()
     }
     if (person.isEmpty() || !registered) {
         fail(QStringLiteral("开始主控测试 started with nobody registered in focus (%1)").arg(w.uidEdit->text()));
+    }
+    if (whileMeasuring) {
+        using Phase = FakeInstrument::Phase;
+        waitUntil([&] { return !stored.isEmpty() || (m_fake->phase() != Phase::Standby && m_fake->phase() != Phase::QueryEmpty); },
+                  kResultMs);
+        whileMeasuring();
     }
     QElapsedTimer took;
     took.start();
@@ -2040,6 +2054,38 @@ void Operator::pcTest()
         fail(QStringLiteral("the instrument got the age %1 for person %2, who is %3")
                  .arg(sent.section(QLatin1Char('#'), 4, 4), p.uid)
                  .arg(age));
+}
+
+void Operator::pcTestLookingAround(Step &step)
+{
+    MainWindow &w = *m_window;
+    // A window of the main window the operator looks at meanwhile, closed
+    // once the instrument has its result (or the result is in).
+    const int which = step.below(3);
+    QString opened;
+    pcTest([&] {
+        QSignalSpy stored(&w, &MainWindow::testDataStored);
+        const auto untilResult = [&] {
+            waitUntil([&] { return !stored.isEmpty() || m_fake->phase() == FakeInstrument::Phase::ResultReady; },
+                      kResultMs);
+        };
+        switch (which) {
+        case 0:
+            inDialog<resultdlg>([&](resultdlg *) { opened = QStringLiteral("数据列表"); untilResult(); },
+                                [&] { w.dataListAction->trigger(); });
+            break;
+        case 1:
+            inDialog<resultdlg>([&](resultdlg *) { opened = QStringLiteral("查人员数据"); untilResult(); },
+                                [&] { w.personDataButton->click(); });
+            break;
+        default:
+            inDialog<userdlg>([&](userdlg *) { opened = QStringLiteral("人员管理"); untilResult(); },
+                              [&] { w.usersAction->trigger(); });
+            break;
+        }
+    });
+    trail.last() += opened.isEmpty() ? QStringLiteral(", no window opened during the test")
+                                     : QStringLiteral(", %1 open during the test").arg(opened);
 }
 
 void Operator::instrumentTest()
