@@ -1071,6 +1071,16 @@ const QVector<InForce> &valuesInForce()
         {"报告上传地址", [] { return global::ReportAddress; }, "Unit", "ServerAddress",
          [](const QString &value) { return settingstables::splitServerAddress(value).report; }},
         {"远程数据库名", [] { return global::DBname; }, "DB", "DBname", whole},
+        {"远程数据库服务器", [] { return global::DBserver; }, "DB", "DBserver", whole},
+        {"远程数据库类型", [] { return global::DBtype; }, "DB", "DBtype", whole},
+        {"远程数据库账号", [] { return global::DBaccount; }, "DB", "DBaccount", whole},
+        {"远程数据库上传", [] { return QString::number(global::DBmode); }, "DB", "DBmode",
+         [](const QString &value) { return QString::number(value.toInt()); }},
+        {"FTP服务器", [] { return global::FTPserverIP; }, "FTP", "FTPserverIP", whole},
+        {"FTP端口", [] { return global::FTPport; }, "FTP", "FTPport", whole},
+        {"FTP账号", [] { return global::FTPuser; }, "FTP", "FTPuser", whole},
+        {"FTP上传", [] { return QString::number(global::FTPmode); }, "FTP", "FTPmode",
+         [](const QString &value) { return QString::number(value.toInt()); }},
     };
     return values;
 }
@@ -2611,21 +2621,49 @@ bool Operator::closeProgram(Step &step, bool mayTypeDoctor)
     return true;
 }
 
+// Whether a box says the program runs on its default settings, in the
+// words of the start's read or of the window (in the language installed).
+bool saysDefaults(const QString &text)
+{
+    static const char *const kDefaults = "设置无法读取:%1。软件使用默认设置;请关闭占用数据库的程序后重新启动软件。";
+    if (text.contains(QStringLiteral("默认设置")))
+        return true;
+    for (const char *context : {"storage", "MainWindow"}) {
+        const QString tail = QCoreApplication::translate(context, kDefaults).section(QStringLiteral("%1"), 1);
+        if (!tail.isEmpty() && text.contains(tail))
+            return true;
+    }
+    return false;
+}
+
 void Operator::startProgram()
 {
-    // Started again as the program starts: its settings read, then the
-    // window.
+    // Started again as the program starts: its settings read, each of its
+    // complaints in a box, then the window.
     global::resetToDefaults();
-    m_defaultsTold = !settingstables::readStartupSettings().isEmpty();
     m_typed = false;
     m_doctorTyped = false;
     m_answers.clear();
     m_asked.clear();
     m_allowed->clear();
     const int before = m_notifier->shown.size();
+    for (const QString &complaint : settingstables::readStartupSettings()) {
+        Notifier::Message message;
+        message.text = complaint;
+        Notifier::instance().show(nullptr, message);
+    }
     startWindow();
-    for (int i = before; i < m_notifier->shown.size(); ++i)
-        m_defaultsTold = m_defaultsTold || m_notifier->shown.at(i).text.contains(QStringLiteral("默认设置"));
+    // The operator hears once that the defaults are in force.
+    QStringList told;
+    for (int i = before; i < m_notifier->shown.size(); ++i) {
+        if (saysDefaults(m_notifier->shown.at(i).text))
+            told << m_notifier->shown.at(i).text;
+    }
+    m_defaultsTold = !told.isEmpty();
+    if (told.size() > 1)
+        fail(QStringLiteral("the start said %1 times that it runs on its default settings: %2")
+                 .arg(told.size())
+                 .arg(told.join(QLatin1Char('|'))));
     if (m_window)
         m_allowed->insert(global::personInFocus().uid()); // the start puts a person in focus
 }
@@ -2642,20 +2680,55 @@ void Operator::startHeldThenPcTest(Step &step)
     if (m_window->newFlag == 2 || !closeProgram(step, false))
         return;
     // Another program holds the database from before the start until past
-    // the program's wait.
-    const HoldPlan hold{true, kLockWaitMs + 150 + step.below(3 * kLockWaitMs), 0};
+    // the program's wait, and on until the operator has tried to store a
+    // doctor, whatever the pace of the machine.
+    const HoldPlan hold{true, kLockWaitMs + 150 + step.below(3 * kLockWaitMs), 0, true};
     m_holdPast = true;
-    trail.last() += QStringLiteral(", the database held %1 ms from before the start").arg(hold.ms);
+    trail.last() += QStringLiteral(", the database held from before the start");
     startHold(hold);
     startProgram();
-    letGo();
-    if (!m_window || !failure.isEmpty())
+    if (!m_window || !failure.isEmpty()) {
+        letGo();
         return;
+    }
+    MainWindow &w = *m_window;
+    // The settings of the start are the shipped ones, whole: the program
+    // said so (once, startProgram()), and nothing was stored since.
     if (!m_defaultsTold)
-        trail.last() += QStringLiteral(", the start read its settings");
+        fail(QStringLiteral("a start under another program's hold past the wait did not say it runs on its "
+                            "default settings"));
+    for (const InForce &value : valuesInForce()) {
+        if (value.inForce() != value.shipped())
+            fail(QStringLiteral("%1 in force is \"%2\" after a start that could not read the settings; shipped is "
+                                "\"%3\"")
+                     .arg(QString::fromUtf8(value.name), value.inForce(), value.shipped()));
+    }
+    // The window shows them: kg/cm without an inch field, the doctor in force.
+    if (global::measure == QLatin1String("SI") && w.inchEdit->isVisibleTo(&w))
+        fail(QStringLiteral("the inch field shows under kg/cm after the start"));
+    if (w.doctorEdit->text() != global::doctor)
+        fail(QStringLiteral("after the start 操作医师 shows \"%1\", in force is \"%2\"")
+                 .arg(w.doctorEdit->text(), global::doctor));
+    // A doctor typed and 确定 while the other program still holds the
+    // database: refused, the typed name stays in the field.
+    const QString typedDoctor = QStringLiteral("医生%1").arg(step.below(100));
+    const int boxes = m_notifier->shown.size();
+    w.doctorEdit->setText(typedDoctor);
+    w.doctorButton->click();
+    QStringList said;
+    for (int i = boxes; i < m_notifier->shown.size(); ++i)
+        said << m_notifier->shown.at(i).text;
+    if (!said.join(QLatin1Char('|')).contains(QStringLiteral("没有保存")))
+        fail(QStringLiteral("操作医师 确定 under another program's hold was not refused: %1").arg(said.join(QLatin1Char('|'))));
+    else if (w.doctorEdit->text() != typedDoctor)
+        fail(QStringLiteral("the refused 操作医师 确定 left \"%1\" in the field, typed was \"%2\"")
+                 .arg(w.doctorEdit->text(), typedDoctor));
+    w.doctorEdit->setText(global::doctor); // the operator takes the name back
+    letGo();
+    if (!failure.isEmpty())
+        return;
     // A registered person, as the list shows them once the other program
     // let go, clicked and measured untouched.
-    MainWindow &w = *m_window;
     const auto listRead = [&w] {
         for (int row = 0; row < w.personModel->rowCount(); ++row) {
             if (!storage::PersonTable().find(w.personModel->index(row, 2).data().toString()))
@@ -2692,6 +2765,26 @@ void Operator::startHeldThenPcTest(Step &step)
     }
     trail.last() += QStringLiteral(", 开始主控测试 of person %1").arg(person);
     pcTest();
+    if (!failure.isEmpty() || w.newFlag != 0 || global::measure != QLatin1String("SI"))
+        return;
+    // A height typed on the panel, the units switched to lb/in and back:
+    // the panel shows it as typed.
+    const QString typedHeight = QString::number(150.0 + step.below(400) / 10.0, 'f', 1);
+    w.heightEdit->setText(typedHeight);
+    m_typed = true;
+    for (const int units : {1, 0}) {
+        inDialog<connectconfig>(
+            [&](connectconfig *s) {
+                s->measureCombo->setCurrentIndex(units);
+                s->measureSureButton->click();
+            },
+            [&] { w.configAction->trigger(); });
+        connectFake();
+    }
+    trail.last() += QStringLiteral(", %1 cm typed, lb/in and back").arg(typedHeight);
+    if (global::measure != QLatin1String("SI") || w.heightEdit->text() != typedHeight)
+        fail(QStringLiteral("a height typed as %1 cm shows \"%2\" after 度量衡 lb/in and back (units in force \"%3\")")
+                 .arg(typedHeight, w.heightEdit->text(), global::measure));
 }
 
 void Operator::checkAfterStep(const Step &step, const QString &focusBefore, const QSet<QString> &allowed,
