@@ -2681,7 +2681,8 @@ void Operator::startHeldThenPcTest(Step &step)
         return;
     // Another program holds the database from before the start until past
     // the program's wait, and on until the operator has tried to store a
-    // doctor, whatever the pace of the machine.
+    // doctor, whatever the pace of the machine. (Its length is drawn still,
+    // so the step's later draws stay what they were.)
     const HoldPlan hold{true, kLockWaitMs + 150 + step.below(3 * kLockWaitMs), 0, true};
     m_holdPast = true;
     trail.last() += QStringLiteral(", the database held from before the start");
@@ -2718,7 +2719,11 @@ void Operator::startHeldThenPcTest(Step &step)
     QStringList said;
     for (int i = boxes; i < m_notifier->shown.size(); ++i)
         said << m_notifier->shown.at(i).text;
-    if (!said.join(QLatin1Char('|')).contains(QStringLiteral("没有保存")))
+    // (In the language installed: the shipped one is in force, but the
+    // window's words are those of the translation the last switch put in.)
+    const QString refused =
+        QCoreApplication::translate("MainWindow", "操作医师姓名没有保存:%1").section(QStringLiteral("%1"), 0, 0);
+    if (!said.join(QLatin1Char('|')).contains(refused))
         fail(QStringLiteral("操作医师 确定 under another program's hold was not refused: %1").arg(said.join(QLatin1Char('|'))));
     else if (w.doctorEdit->text() != typedDoctor)
         fail(QStringLiteral("the refused 操作医师 确定 left \"%1\" in the field, typed was \"%2\"")
