@@ -321,6 +321,7 @@ void TestUserDlg::cancelStopsTheImport()
 // work. Counted against the time the export took on this machine.
 void TestUserDlg::exportShowsItsStepsAtAHumanPace()
 {
+    notifier.clear();
     QSqlQuery q;
     QVERIFY(q.prepare(QStringLiteral("insert into Person(UID,Name) values(?,?)")));
     QSqlDatabase::database().transaction();
