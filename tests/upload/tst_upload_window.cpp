@@ -5,6 +5,7 @@
 // focus.
 #include "destinationoutcomes.h"
 #include "e2ekit.h"
+#include "fixtureresult.h"
 #include "ftptestserver.h"
 #include "httptestserver.h"
 #include "measurementflow.h"
@@ -338,14 +339,8 @@ void TestUploadWindow::aPictureMissingOrCutIsMadeAgainBeforeItIsSent()
     global::FTPmode = 2;
     global::DBmode = 2;
     QString error;
-    storage::ResultValues row;
-    row.TestID = QStringLiteral("20261213111111");
-    row.UID = QStringLiteral("12");
-    row.Name = QStringLiteral("张伟");
-    row.Sex = QStringLiteral("男");
-    row.BirthYear = 1985;
-    row.Weight = 61.5;
-    row.backupAddress = QDir(m_case.pictures()).filePath(QStringLiteral("12_20261213111111.jpg"));
+    storage::ResultValues row = fixtureResult(QStringLiteral("20261213111111"));
+    row.backupAddress = QDir(m_case.pictures()).filePath(row.UID + QLatin1Char('_') + row.TestID + QStringLiteral(".jpg"));
     QVERIFY2(storage::ResultTable().insert(row, &error), qPrintable(error));
     if (cut) {
         const QByteArray whole = smallJpeg();
