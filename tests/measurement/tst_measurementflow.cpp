@@ -127,6 +127,16 @@ bool connectLink(FlowLink &link, FakeInstrument &fake, bool serial, QSerialPort 
 
 } // namespace
 
+// A report picture as a stopped program leaves it: gone, or cut to the
+// first `part` of `whole`.
+static bool spoilPicture(const QString &picture, bool gone, const QByteArray &whole, int part)
+{
+    if (gone)
+        return QFile::remove(picture);
+    QFile cut(picture);
+    return cut.open(QIODevice::WriteOnly) && cut.write(whole.left(whole.size() / part)) == whole.size() / part;
+}
+
 class TestMeasurementFlow : public QObject
 {
     Q_OBJECT
@@ -243,13 +253,7 @@ void TestMeasurementFlow::instrumentTestStoredWithPicture()
     const QByteArray whole = readFile(picture);
     measurement::ReceivedMeasurement again = link.received.first();
     for (const bool gone : {false, true}) {
-        if (gone) {
-            QVERIFY(QFile::remove(picture));
-        } else {
-            QFile cut(picture);
-            QVERIFY(cut.open(QIODevice::WriteOnly));
-            cut.write(whole.left(whole.size() / 2));
-        }
+        QVERIFY(spoilPicture(picture, gone, whole, 2));
         flow.receive(again);
         QCOMPARE(readFile(picture), whole);
     }
@@ -672,13 +676,7 @@ void TestMeasurementFlow::aPictureTheLastRunDidNotWriteIsMadeAgain()
         return reader.format() == "jpeg" && reader.read().size() == QSize(960, 1358);
     };
     for (const bool gone : {false, true}) {
-        if (gone) {
-            QVERIFY(QFile::remove(picture));
-        } else {
-            QFile cut(picture);
-            QVERIFY(cut.open(QIODevice::WriteOnly));
-            cut.write(whole.left(whole.size() / 3));
-        }
+        QVERIFY(spoilPicture(picture, gone, whole, 3));
         QCOMPARE(station.remakeNewestPicture(), QString());
         QVERIFY(isWhole());
     }
@@ -727,13 +725,7 @@ void TestMeasurementFlow::aPictureWhoseResultCannotBeReadIsSaidNotMade()
     QVERIFY(stored.pictureSaved);
     const QString picture = stored.picturePath;
     const QByteArray whole = readFile(picture);
-    if (gone) {
-        QVERIFY(QFile::remove(picture));
-    } else {
-        QFile cut(picture);
-        QVERIFY(cut.open(QIODevice::WriteOnly));
-        cut.write(whole.left(whole.size() / 3));
-    }
+    QVERIFY(spoilPicture(picture, gone, whole, 3));
     const QByteArray before = gone ? QByteArray() : readFile(picture);
     {
         DatabaseHolder other(localdb::fileName(), QStringLiteral("BEGIN EXCLUSIVE"));
