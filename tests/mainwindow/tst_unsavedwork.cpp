@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -617,6 +618,12 @@ void TestUnsavedWork::typedWorkStaysUntilTheOperatorSays()
                 return;
             }
             handled = true;
+            // Closed whatever the checks below find: a check that fails
+            // ends its row, never leaves the dialog open over the test.
+            const auto close = qScopeGuard([&, dialog] {
+                notifier->answers = {int(QMessageBox::Discard)};
+                dialog->done(QDialog::Rejected);
+            });
             diet->pageTab->setCurrentIndex(1);
             const auto foodRow = [diet](const QString &name) {
                 for (int row = 0; row < diet->foodModel->rowCount(); ++row)
@@ -660,8 +667,6 @@ void TestUnsavedWork::typedWorkStaysUntilTheOperatorSays()
             }
             QCOMPARE(queryValue(QStringLiteral("select quote(type5) || Fat from food where Name='AAB other'")),
                      QStringLiteral("NULL4.5"));
-            notifier->answers = {int(QMessageBox::Discard)};
-            dialog->done(QDialog::Rejected);
         });
     });
     w.yinyang();

@@ -127,6 +127,16 @@ bool connectLink(FlowLink &link, FakeInstrument &fake, bool serial, QSerialPort 
 
 } // namespace
 
+// A report picture as a stopped program leaves it: gone, or cut to the
+// first `part` of `whole`.
+static bool spoilPicture(const QString &picture, bool gone, const QByteArray &whole, int part)
+{
+    if (gone)
+        return QFile::remove(picture);
+    QFile cut(picture);
+    return cut.open(QIODevice::WriteOnly) && cut.write(whole.left(whole.size() / part)) == whole.size() / part;
+}
+
 class TestMeasurementFlow : public QObject
 {
     Q_OBJECT
@@ -149,6 +159,8 @@ private slots:
     void whyAResultOrItsPictureIsNotSaved();
     void aResultWithoutItsSiteIsNotStored();
     void aPictureTheLastRunDidNotWriteIsMadeAgain();
+    void aPictureWhoseResultCannotBeReadIsSaidNotMade_data();
+    void aPictureWhoseResultCannotBeReadIsSaidNotMade();
 
 private:
     std::unique_ptr<TempWorkDir> m_dir;
@@ -241,13 +253,7 @@ void TestMeasurementFlow::instrumentTestStoredWithPicture()
     const QByteArray whole = readFile(picture);
     measurement::ReceivedMeasurement again = link.received.first();
     for (const bool gone : {false, true}) {
-        if (gone) {
-            QVERIFY(QFile::remove(picture));
-        } else {
-            QFile cut(picture);
-            QVERIFY(cut.open(QIODevice::WriteOnly));
-            cut.write(whole.left(whole.size() / 2));
-        }
+        QVERIFY(spoilPicture(picture, gone, whole, 2));
         flow.receive(again);
         QCOMPARE(readFile(picture), whole);
     }
@@ -670,13 +676,7 @@ void TestMeasurementFlow::aPictureTheLastRunDidNotWriteIsMadeAgain()
         return reader.format() == "jpeg" && reader.read().size() == QSize(960, 1358);
     };
     for (const bool gone : {false, true}) {
-        if (gone) {
-            QVERIFY(QFile::remove(picture));
-        } else {
-            QFile cut(picture);
-            QVERIFY(cut.open(QIODevice::WriteOnly));
-            cut.write(whole.left(whole.size() / 3));
-        }
+        QVERIFY(spoilPicture(picture, gone, whole, 3));
         QCOMPARE(station.remakeNewestPicture(), QString());
         QVERIFY(isWhole());
     }
@@ -698,6 +698,51 @@ void TestMeasurementFlow::aPictureTheLastRunDidNotWriteIsMadeAgain()
     QVERIFY2(station.remakeNewestPicture().endsWith(QStringLiteral("无法写入: elsewhere full")),
              qPrintable(station.remakeNewestPicture()));
     QVERIFY(!QFile::exists(picture));
+}
+
+void TestMeasurementFlow::aPictureWhoseResultCannotBeReadIsSaidNotMade_data()
+{
+    QTest::addColumn<bool>("gone"); // the picture removed, else cut short
+    QTest::newRow("picture gone") << true;
+    QTest::newRow("picture cut short") << false;
+}
+
+// A result stored before whose picture is to be made again (a duplicate
+// received, a send by hand, the newest at start) and that another program
+// keeps from being read at that moment: whether its picture is there is not
+// known, so it is said, with the reason, and no picture is written; once
+// free the picture is made again.
+void TestMeasurementFlow::aPictureWhoseResultCannotBeReadIsSaidNotMade()
+{
+    QFETCH(bool, gone);
+    closeDefaultDatabase();
+    QVERIFY(localdb::openDefault(localdb::fileName(), 200).ok);
+    measurement::MeasurementFlow flow;
+    measurement::ReceivedMeasurement m = serialRecord(QStringLiteral("U83"), QStringLiteral("1"));
+    m.picture.folder = m_dir->filePath(QStringLiteral("pictures"));
+    const measurement::FlowOutcome stored = flow.receive(m);
+    QCOMPARE(stored.kind, measurement::FlowOutcome::Stored);
+    QVERIFY(stored.pictureSaved);
+    const QString picture = stored.picturePath;
+    const QByteArray whole = readFile(picture);
+    QVERIFY(spoilPicture(picture, gone, whole, 3));
+    const QByteArray before = gone ? QByteArray() : readFile(picture);
+    {
+        DatabaseHolder other(localdb::fileName(), QStringLiteral("BEGIN EXCLUSIVE"));
+        QVERIFY(other.isHolding());
+        const QString told = flow.remakePicture(stored.testID, m.picture);
+        QVERIFY2(told.contains(stored.testID) && told.contains(QStringLiteral("报告图片没有生成"))
+                     && told.contains(QStringLiteral("数据库正被其他程序使用")),
+                 qPrintable(told));
+        QCOMPARE(QFile::exists(picture), !gone);
+        if (!gone)
+            QCOMPARE(readFile(picture), before);
+        QVERIFY(other.release());
+    }
+    QCOMPARE(flow.remakePicture(stored.testID, m.picture), QString());
+    QImageReader reader(picture);
+    QCOMPARE(reader.format(), QByteArray("jpeg"));
+    QCOMPARE(reader.read().size(), QSize(960, 1358));
 }
 
 // A damaged database file ends a running batch transfer in the station
