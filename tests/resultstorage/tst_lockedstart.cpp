@@ -94,6 +94,7 @@ private slots:
 
     void startUnderALockRunsOnTheShippedSettings_data();
     void startUnderALockRunsOnTheShippedSettings();
+    void doctorFieldShowsTheDoctorInForceAfterALockedStart();
 
 private:
     CaseSetting m_case;
@@ -264,6 +265,36 @@ void TestLockedStart::startUnderALockRunsOnTheShippedSettings()
     w.disconnectButton->click();
 
     // Nothing saved over what could not be read.
+    QCOMPARE(storedSettings(), storedBefore);
+}
+
+// The start-up read gave up under another program's lock, and that program
+// let go before the window was built: the doctor field still shows the
+// doctor in force (the shipped one, ''), the one the next result is stored
+// with, not the stored name the window could now read.
+void TestLockedStart::doctorFieldShowsTheDoctorInForceAfterALockedStart()
+{
+    {
+        MainWindow earlier;
+        earlier.doctorEdit->setText(QStringLiteral("李医生"));
+        earlier.doctorButton->click();
+    }
+    QCOMPARE(global::doctor, QStringLiteral("李医生"));
+    const QString storedBefore = storedSettings();
+
+    global::resetToDefaults();
+    passwords::forgetAll();
+    m_case.notifier().clear();
+    DatabaseHolder other(localdb::fileName(), QStringLiteral("BEGIN EXCLUSIVE"));
+    QVERIFY(other.isHolding());
+    const QStringList complaints = settingstables::readStartupSettings();
+    QVERIFY(other.release());
+    MainWindow w;
+    w.show();
+
+    QCOMPARE(complaints.size(), 1);
+    QCOMPARE(global::doctor, QString());
+    QCOMPARE(w.doctorEdit->text(), global::doctor);
     QCOMPARE(storedSettings(), storedBefore);
 }
 
