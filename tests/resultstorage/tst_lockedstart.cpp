@@ -97,6 +97,10 @@ private slots:
     void doctorFieldShowsTheDoctorInForceAfterALockedStart();
 
 private:
+    // The program's start-up read, as a new start makes it: the
+    // complaints it gives.
+    QStringList startAgain();
+
     CaseSetting m_case;
     MemorySecretStore m_secrets;
 };
@@ -121,6 +125,14 @@ void TestLockedStart::cleanup()
     global::resetToDefaults();
     passwords::forgetAll();
     SecretStore::setInstance(nullptr);
+}
+
+QStringList TestLockedStart::startAgain()
+{
+    global::resetToDefaults();
+    passwords::forgetAll();
+    m_case.notifier().clear();
+    return settingstables::readStartupSettings();
 }
 
 void TestLockedStart::startUnderALockRunsOnTheShippedSettings_data()
@@ -209,12 +221,9 @@ void TestLockedStart::startUnderALockRunsOnTheShippedSettings()
     const QString storedBefore = storedSettings();
 
     // Started again as the program starts, the database held throughout.
-    global::resetToDefaults();
-    passwords::forgetAll();
-    m_case.notifier().clear();
     DatabaseHolder other(localdb::fileName(), QStringLiteral("BEGIN EXCLUSIVE"));
     QVERIFY(other.isHolding());
-    const QStringList complaints = settingstables::readStartupSettings();
+    const QStringList complaints = startAgain();
     MainWindow w;
     w.show();
     QVERIFY(other.release());
@@ -282,12 +291,9 @@ void TestLockedStart::doctorFieldShowsTheDoctorInForceAfterALockedStart()
     QCOMPARE(global::doctor, QStringLiteral("李医生"));
     const QString storedBefore = storedSettings();
 
-    global::resetToDefaults();
-    passwords::forgetAll();
-    m_case.notifier().clear();
     DatabaseHolder other(localdb::fileName(), QStringLiteral("BEGIN EXCLUSIVE"));
     QVERIFY(other.isHolding());
-    const QStringList complaints = settingstables::readStartupSettings();
+    const QStringList complaints = startAgain();
     QVERIFY(other.release());
     MainWindow w;
     w.show();
