@@ -94,8 +94,13 @@ private slots:
 
     void startUnderALockRunsOnTheShippedSettings_data();
     void startUnderALockRunsOnTheShippedSettings();
+    void doctorFieldShowsTheDoctorInForceAfterALockedStart();
 
 private:
+    // The program's start-up read, as a new start makes it: the
+    // complaints it gives.
+    QStringList startAgain();
+
     CaseSetting m_case;
     MemorySecretStore m_secrets;
 };
@@ -120,6 +125,14 @@ void TestLockedStart::cleanup()
     global::resetToDefaults();
     passwords::forgetAll();
     SecretStore::setInstance(nullptr);
+}
+
+QStringList TestLockedStart::startAgain()
+{
+    global::resetToDefaults();
+    passwords::forgetAll();
+    m_case.notifier().clear();
+    return settingstables::readStartupSettings();
 }
 
 void TestLockedStart::startUnderALockRunsOnTheShippedSettings_data()
@@ -208,12 +221,9 @@ void TestLockedStart::startUnderALockRunsOnTheShippedSettings()
     const QString storedBefore = storedSettings();
 
     // Started again as the program starts, the database held throughout.
-    global::resetToDefaults();
-    passwords::forgetAll();
-    m_case.notifier().clear();
     DatabaseHolder other(localdb::fileName(), QStringLiteral("BEGIN EXCLUSIVE"));
     QVERIFY(other.isHolding());
-    const QStringList complaints = settingstables::readStartupSettings();
+    const QStringList complaints = startAgain();
     MainWindow w;
     w.show();
     QVERIFY(other.release());
@@ -264,6 +274,33 @@ void TestLockedStart::startUnderALockRunsOnTheShippedSettings()
     w.disconnectButton->click();
 
     // Nothing saved over what could not be read.
+    QCOMPARE(storedSettings(), storedBefore);
+}
+
+// The start-up read gave up under another program's lock, and that program
+// let go before the window was built: the doctor field still shows the
+// doctor in force (the shipped one, ''), the one the next result is stored
+// with, not the stored name the window could now read.
+void TestLockedStart::doctorFieldShowsTheDoctorInForceAfterALockedStart()
+{
+    {
+        MainWindow earlier;
+        earlier.doctorEdit->setText(QStringLiteral("李医生"));
+        earlier.doctorButton->click();
+    }
+    QCOMPARE(global::doctor, QStringLiteral("李医生"));
+    const QString storedBefore = storedSettings();
+
+    DatabaseHolder other(localdb::fileName(), QStringLiteral("BEGIN EXCLUSIVE"));
+    QVERIFY(other.isHolding());
+    const QStringList complaints = startAgain();
+    QVERIFY(other.release());
+    MainWindow w;
+    w.show();
+
+    QCOMPARE(complaints.size(), 1);
+    QCOMPARE(global::doctor, QString());
+    QCOMPARE(w.doctorEdit->text(), global::doctor);
     QCOMPARE(storedSettings(), storedBefore);
 }
 
