@@ -80,6 +80,12 @@ enum class Odd { Pipe, Device, Folder, LinkToDevice, LinkToFolder };
 // The backup's own name for the moment save() makes it at.
 const char *const kBackupName = "quenmoraxdb20260601000000.db";
 
+// The device node a link to a device at `path` leads to.
+QString ownDevice(const QString &path)
+{
+    return path + QStringLiteral(".dev");
+}
+
 // Something that is not a regular file at `path`.
 bool makeOdd(Odd odd, const QString &path)
 {
@@ -88,7 +94,14 @@ bool makeOdd(Odd odd, const QString &path)
     case Odd::Device: // the null device's numbers on Linux
         return ::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
     case Odd::Folder: return QDir().mkdir(path);
-    case Odd::LinkToDevice: return QFile::link(QStringLiteral("/dev/null"), path);
+    case Odd::LinkToDevice:
+        // To a null device of the test's own beside it where one can be made
+        // (root): a writer that replaced what the link leads to replaces that
+        // node, never the system's /dev/null.
+        return QFile::link(::mknod(QFile::encodeName(ownDevice(path)).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0
+                               ? ownDevice(path)
+                               : QStringLiteral("/dev/null"),
+                           path);
     case Odd::LinkToFolder:
         return QDir().mkdir(path + QStringLiteral(".d")) && QFile::link(path + QStringLiteral(".d"), path);
     }
@@ -111,7 +124,12 @@ bool oddStands(Odd odd, const QString &path)
     case Odd::Folder:
         return at.isDir() && !at.isSymLink()
                && QDir(path).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    case Odd::LinkToDevice: return at.isSymLink() && at.symLinkTarget() == QStringLiteral("/dev/null");
+    case Odd::LinkToDevice: {
+        struct stat st;
+        const QString to = at.symLinkTarget();
+        return at.isSymLink() && (to == ownDevice(path) || to == QStringLiteral("/dev/null"))
+               && ::stat(QFile::encodeName(to).constData(), &st) == 0 && S_ISCHR(st.st_mode);
+    }
     case Odd::LinkToFolder:
         return at.isSymLink() && at.isDir()
                && QDir(path).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
@@ -396,6 +414,8 @@ void TestFilesFullDisk::everyWriterKeepsWhatWasThere()
         there << name;
         if (Odd(odd) == Odd::LinkToFolder)
             there << name + QStringLiteral(".d");
+        if (Odd(odd) == Odd::LinkToDevice && QFileInfo(path).symLinkTarget() == ownDevice(path))
+            there << name + QStringLiteral(".dev");
     } else if (t == Trouble::LinkToMissing) {
         QVERIFY(QFile::link(missing, path));
         there << name;
