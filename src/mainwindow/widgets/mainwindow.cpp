@@ -2074,11 +2074,8 @@ void MainWindow::DBbackup()
     qDebug() << "DBbackup function";
     // The copy is made on a thread of its own: the window is painted and
     // shows how far it is, and the program writes nothing beside it.
-    QProgressDialog progress(this);
-    progress.setWindowModality(Qt::WindowModal);
+    WorkProgress progress(this);
     progress.setCancelButton(nullptr);
-    progress.setAutoClose(false);
-    progress.setAutoReset(false);
     startProgress(&progress, 100, tr("数据库备份"), tr("正在备份数据库,请稍候..."));
     // The bar is set directly: the dialog's own setValue() would let the
     // operator's input through while the program is held.
