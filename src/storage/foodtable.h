@@ -1,6 +1,6 @@
 #pragma once
 
-#include "boundtablemodel.h"
+#include "sqlfilter.h"
 #include "csvtext.h"
 #include "pagedtablemodel.h"
 #include "textencoding.h"
@@ -126,7 +126,7 @@ public:
                           const std::function<bool(int done, int total)> &progress,
                           const csvtext::TakeUnended &takeUnended = {});
 
-    // The filters of a food search for a table model (BoundTableModel), in
+    // The filters of a food search for the food list (FoodListModel), in
     // the order they are tried until one finds something: by name, type1,
     // type2, type3, type4, type5, each "contains `text`" taken literally
     // (a bound value, its wildcards escaped). None for an empty text or "*"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "boundtablemodel.h"
+#include "sqlfilter.h"
 #include "rowpages.h"
 
 #include <QAbstractTableModel>
