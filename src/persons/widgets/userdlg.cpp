@@ -170,7 +170,7 @@ void userdlg::deletePerson()
     ProgressPace pace(progressIntervalMs);
     const auto steps = progressSteps(&progress, &pace, QStringLiteral("删除"), global::language);
     const storage::PersonTable::Removed result =
-        storage::PersonTable().remove(ids, [&steps](int step, int total) { return steps(step - 1, total); });
+        storage::PersonTable().remove(ids, steps);
     // The register as it now stands, read while the progress still shows.
     refreshPersonU();
     progress.close();
