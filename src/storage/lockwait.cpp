@@ -20,6 +20,9 @@ const QEvent::Type kCheck = QEvent::Type(QEvent::registerEventType());
 // Between two tries the statement sleeps this long, then the windows are
 // painted.
 constexpr int kSliceMs = 20;
+// A read the operator did not ask for waits no longer than this: a slice,
+// under a frame and a half.
+constexpr int kQuietLimitMs = kSliceMs;
 // A wait shorter than this is not announced.
 constexpr int kTellAfterMs = 300;
 // A wait longer than a frame and a half shows that the program works.
@@ -161,11 +164,14 @@ int LockWait::busy(int count, int limitMs)
         return 1;
     }
     if (m_quiet > 0) {
-        // A read the operator did not ask for does not wait: the window's
-        // thread is not held (nothing is painted meanwhile), and what it
-        // could not read is shown as waiting and read again.
-        Q_UNUSED(count)
-        return 0;
+        // A read the operator did not ask for waits a slice at most (a
+        // lock taken for a moment), without a pass: the window's thread is
+        // not held past a frame and a half, and what it could not read is
+        // shown as waiting and read again.
+        if (qint64(count) * kSliceMs >= qMin(limitMs, kQuietLimitMs))
+            return 0;
+        QThread::msleep(kSliceMs);
+        return 1;
     }
     if (count == 0) {
         // The limit holds for what the operator asked for, not for each of

@@ -70,9 +70,10 @@ namespace storage {
 // ("... inside a wait for the local database").
 //
 // Reads a window makes on its own, not asked by the operator (a list's
-// page a view showed), do not wait at all (Quiet), so the window's thread
-// is never held by them; what could not be read is shown as waiting and
-// read again a moment later (RowPages). The wait is over once
+// page a view showed), wait one slice at most and without a pass (Quiet),
+// so the window's thread is not held past a frame and a half by them; what
+// could not be read is shown as waiting and read again a moment later
+// (RowPages). The wait is over once
 // the statement is done and the
 // program is back in its event loop: then waitOver() is announced and what
 // whenFree() kept runs, in the order it came.
@@ -124,8 +125,9 @@ public:
     // ran one.
     quint64 statementsStarted() const { return m_statements.load(); }
 
-    // Statements started while an object of this class lives do not wait
-    // for a lock at all (a read the operator did not ask for).
+    // Statements started while an object of this class lives wait one
+    // slice at most and without a pass (a read the operator did not ask
+    // for).
     class Quiet
     {
     public:
