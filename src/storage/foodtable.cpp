@@ -322,16 +322,14 @@ FoodTable::FileImport FoodTable::importFile(QIODevice &in, const textencoding::E
         outcome.fileError = reader.error();
         return outcome;
     }
-    // A last line without a line end may have been cut inside its last
-    // value, which leaves its field count whole: the operator decides, and
-    // is asked before the transaction begins (nothing waits on him).
-    bool takeLast = true;
-    if (const std::optional<csvtext::Record> last = reader.unended()) {
-        QString reason;
-        foodcsv::readFood(*last, &reason);
-        if (reason.isEmpty())
-            takeLast = takeUnended && takeUnended(*last);
-    }
+    // A last line without a line end: asked about before the transaction.
+    const bool takeLast = reader.takesUnended(
+        [](const csvtext::Record &last) {
+            QString reason;
+            foodcsv::readFood(last, &reason);
+            return reason.isEmpty();
+        },
+        takeUnended);
     SqlTransaction transaction(m_db);
     if (!transaction.begin(&outcome.databaseError))
         return outcome;

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "rowpagesmodel.h"
 #include "sqlfilter.h"
-#include "rowpages.h"
 
-#include <QAbstractTableModel>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -17,7 +16,7 @@ namespace storage {
 // page of rows at a time; it keeps only the last few pages it read
 // (RowPages). So the 200,000th row is shown at once, and memory does not
 // grow with the rows scrolled past.
-class PagedTableModel : public QAbstractTableModel
+class PagedTableModel : public RowPagesModel
 {
     Q_OBJECT
 public:
@@ -25,9 +24,8 @@ public:
     PagedTableModel(const QString &table, const QStringList &columns, const QString &key, QObject *parent,
                     const QSqlDatabase &db);
 
-    const QStringList &columnNames() const { return m_columns; }
     // Where `name` stands among the columns, or -1.
-    int fieldIndex(const QString &name) const { return m_columns.indexOf(name); }
+    int fieldIndex(const QString &name) const { return columnNames().indexOf(name); }
 
     // The rows `filter` finds (its values bound), or every row for an
     // empty filter; select() lists them.
@@ -54,41 +52,18 @@ public:
     void refreshRow(int row);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
-    // A row whose page could not be read (the database held by another
-    // program) says it is waiting, holds no value and cannot be selected;
-    // it is read again (RowPages). data() runs no statement: a row whose
-    // page is not kept is read right after the paint that asked for it.
-    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-    Qt::ItemFlags flags(const QModelIndex &index) const override;
-    // The row in `row` could not be read yet.
-    bool waiting(int row) const { return m_pages.waiting(row); }
-    // Reads the rows of `rows` that are waiting (an operator's action:
-    // the lock is waited for as by any statement); false when some are
-    // still not read.
-    bool rowsRead(const QVector<int> &rows);
-    // The row `row` read, now when it was not (an operator's action: the
-    // row picked, put in a form; the lock waited for as by any statement);
-    // false when it could not be read (it is shown waiting).
-    bool rowRead(int row);
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-    bool setHeaderData(int section, Qt::Orientation orientation, const QVariant &value,
-                       int role = Qt::EditRole) override;
 
 private:
     bool fetchRows(int first, int last, QVector<QVector<QVariant>> *values) const;
 
     const QString m_table;
-    const QStringList m_columns;
     const QString m_key;
     QSqlDatabase m_db;
     SqlFilter m_filter;
     QString m_orderBy;
     int m_firstRows = RowPages::pageRows;
     QVector<qint64> m_keys; // the listed rows' keys, in list order
-    QVector<QString> m_captions;
     QString m_error;
-    mutable RowPages m_pages;
 };
 
 } // namespace storage

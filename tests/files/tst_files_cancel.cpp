@@ -328,21 +328,20 @@ void TestFilesCancel::deletesStepAtAHumanPace()
     QStringList shown;
     StepCounter steps(&shown);
     constexpr int rows = 50;
+    // The first rows ticked and 删除 clicked, a step shown once an hour.
+    auto remove = [](auto &dialog, QTableView *view) {
+        dialog.progressIntervalMs = 3600000;
+        view->selectionModel()->select(QItemSelection(view->model()->index(0, 0), view->model()->index(rows - 1, 0)),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        dialog.deleteButton->click();
+    };
     if (Work(work) == Work::ResultDelete) {
         resultdlg dialog{QString()};
-        dialog.progressIntervalMs = 3600000;
-        for (int row = 0; row < rows; ++row)
-            dialog.tableView->selectionModel()->select(dialog.model->index(row, 0),
-                                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        dialog.deleteButton->click();
+        remove(dialog, dialog.tableView);
         QCOMPARE(count(QStringLiteral("Result")), 400 - rows);
     } else {
         userdlg dialog;
-        dialog.progressIntervalMs = 3600000;
-        for (int row = 0; row < rows; ++row)
-            dialog.tableView->selectionModel()->select(dialog.personModel->index(row, 0),
-                                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        dialog.deleteButton->click();
+        remove(dialog, dialog.tableView);
         QCOMPARE(count(QStringLiteral("Person")), 400 - rows);
     }
     // Its first and last steps, not one per row.
