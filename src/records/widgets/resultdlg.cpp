@@ -604,16 +604,21 @@ void resultdlg::dataExport()
     });
     connect(&progress, &QProgressDialog::canceled, &job, &records::ExportJob::cancel);
     records::ExportOutcome outcome;
-    QEventLoop wait;
-    connect(&job, &records::ExportJob::finished, &wait, [&](const records::ExportOutcome &ended) {
-        outcome = ended;
-        wait.quit();
-    });
-    job.start(std::move(file), chosen, everything);
-    // A cancel pressed while the progress was being put on the screen.
-    if (progress.wasCanceled())
-        job.cancel();
-    wait.exec();
+    if (progress.wasCanceled()) {
+        // Cancelled while the progress was being put on the screen: the
+        // export never starts (a job started and stopped at once could
+        // still write every row before it looked).
+        outcome.ok = true;
+        outcome.cancelled = true;
+    } else {
+        QEventLoop wait;
+        connect(&job, &records::ExportJob::finished, &wait, [&](const records::ExportOutcome &ended) {
+            outcome = ended;
+            wait.quit();
+        });
+        job.start(std::move(file), chosen, everything);
+        wait.exec();
+    }
     progress.close();
     if (!outcome.ok) {
         Notifier::instance().warning(this, tr("导出数据"), tr("导出失败: %1").arg(outcome.error));
