@@ -106,6 +106,13 @@ void TestEncodingDialog::offeredFirst_data()
         QTest::addRow("UTF-8, one of two names with a stray byte, %s", qPrintable(language))
             << QStringLiteral("h\r\n张三丰,男\r\n").toUtf8() + QByteArray("Zo\xe9,x\r\n") << language << QByteArray("UTF-8")
             << QStringLiteral("按此编码，有1行无法读取：这些行不会导入，导入结束时会逐行列出。");
+    // A UTF-8 file whose caption runs units into its words (体重kg) reads
+    // oddly in every encoding, and one line does not read in UTF-8: UTF-8
+    // is still weighed with the others, and wins.
+    QTest::newRow("UTF-8 with units in its caption and a stray byte")
+        << QStringLiteral("编号,体重kg,身高cm,腰围cm\r\n张三丰,男\r\n李四光,女\r\n").toUtf8() + QByteArray("Zo\xe9,x\r\n")
+        << QStringLiteral("简体中文") << QByteArray("UTF-8")
+        << QStringLiteral("按此编码，有1行无法读取：这些行不会导入，导入结束时会逐行列出。");
     // Reading every line is no proof but in UTF-8: the operator is asked
     // to check the preview.
     QTest::newRow("GB18030 in the Chinese program") << gb(QStringLiteral("h\r\n张三,男\r\n李四,女\r\n"))

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QImageReader>
 #include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -74,6 +75,8 @@ private slots:
     void windowSettings_data();
     void windowSettings();
     void startsOnAMissingDatabaseAndLogsFreshly();
+    void aPictureTheLastRunLeftIsMadeOnceTheWindowShows_data();
+    void aPictureTheLastRunLeftIsMadeOnceTheWindowShows();
     void remoteDatabaseIsContactedOnceAfterStart();
     void unreachableCredentialStoreIsToldOnce_data();
     void unreachableCredentialStoreIsToldOnce();
@@ -278,6 +281,61 @@ void TestStartup::startsOnAMissingDatabaseAndLogsFreshly()
         ++records;
     }
     QVERIFY(records >= 6);
+}
+
+// The program stopped between the newest result's row and its report
+// picture: the next start makes the picture again, whole, once the window
+// is on the screen, and says nothing when that went well.
+void TestStartup::aPictureTheLastRunLeftIsMadeOnceTheWindowShows_data()
+{
+    QTest::addColumn<bool>("cut"); // else missing
+    QTest::newRow("missing") << false;
+    QTest::newRow("cut short") << true;
+}
+
+void TestStartup::aPictureTheLastRunLeftIsMadeOnceTheWindowShows()
+{
+    QFETCH(bool, cut);
+    TempWorkDir dir;
+    RecordingNotifier notifier;
+    QCOMPARE(startAndQuit(), 0); // the database as a first start makes it
+    const QString pictures = dir.filePath(QStringLiteral("pictures"));
+    QVERIFY(QDir().mkpath(pictures));
+    const QString picture = QDir(pictures).filePath(QStringLiteral("12_20261213121212.jpg"));
+    {
+        QSqlQuery unit;
+        QVERIFY(unit.prepare(QStringLiteral("update Unit set backupAddress = ?")));
+        unit.addBindValue(pictures);
+        QVERIFY2(unit.exec(), qPrintable(unit.lastError().text()));
+        QSqlQuery result;
+        QVERIFY(result.prepare(QStringLiteral("insert into Result (TestID, UID, Name, Sex, BirthYear, Weight, Height, "
+                                              "backupAddress) values ('20261213121212', '12', '张伟', '男', 1985, 61.5, "
+                                              "170, ?)")));
+        result.addBindValue(picture);
+        QVERIFY2(result.exec(), qPrintable(result.lastError().text()));
+    }
+    if (cut) {
+        QFile file(picture);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("\xFF\xD8\xFF\xE0", 4) + QByteArray(100, 'x'));
+    }
+    closeDefaultDatabase();
+    MemorySecretStore store;
+    SecretStore::setInstance(&store);
+    passwords::forgetAll();
+    {
+        const std::unique_ptr<StartedProgram> program = startQuenmorax(app());
+        QVERIFY(program);
+        const auto whole = [&picture] {
+            QImageReader reader(picture);
+            return reader.format() == "jpeg" && !reader.read().isNull();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(whole(), 30000);
+    }
+    qInstallMessageHandler(nullptr);
+    SecretStore::setInstance(nullptr);
+    passwords::forgetAll();
+    QVERIFY2(notifier.messages.isEmpty(), qPrintable(notifier.texts().join(QLatin1Char('\n'))));
 }
 
 void TestStartup::unreachableCredentialStoreIsToldOnce_data()

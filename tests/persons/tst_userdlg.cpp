@@ -5,7 +5,9 @@
 #include "userdlg.h"
 
 #include <QItemSelectionModel>
+#include <QElapsedTimer>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -78,6 +80,7 @@ private slots:
     void importTellsTheSkippedLines();
     void everyPersonInReach();
     void cancelStopsTheImport();
+    void exportShowsItsStepsAtAHumanPace();
 
 private:
     std::unique_ptr<TempWorkDir> dir;
@@ -311,6 +314,62 @@ void TestUserDlg::cancelStopsTheImport()
     QCOMPARE(uids().last(), QStringLiteral("C1"));
     // A cancelled import says what it kept.
     QCOMPARE(notifier.texts(), QStringList{QStringLiteral("已取消,已导入 1 条\n导入 1 人,已存在 0 人,跳过 0 行")});
+}
+
+// A large register's export shows its steps at a human pace (one per
+// progress interval, besides the first and the last), not one per person:
+// a step per person laid the dialog out again many times the export's own
+// work. Counted against the time the export took on this machine.
+void TestUserDlg::exportShowsItsStepsAtAHumanPace()
+{
+    notifier.clear();
+    QSqlQuery q;
+    QVERIFY(q.prepare(QStringLiteral("insert into Person(UID,Name) values(?,?)")));
+    QSqlDatabase::database().transaction();
+    for (int i = 1; i <= 3000; ++i) {
+        q.addBindValue(QStringLiteral("E%1").arg(i));
+        q.addBindValue(QStringLiteral("Exported %1").arg(i));
+        QVERIFY(q.exec());
+    }
+    QSqlDatabase::database().commit();
+    ScriptedFileDialogs files;
+    const QString csv = dir->filePath(QStringLiteral("persons.csv"));
+    files.answers << csv;
+    userdlg dialog;
+    // Every value the progress bar shows, from its first picture on.
+    class ShownSteps : public QObject
+    {
+    public:
+        ShownSteps() { qApp->installEventFilter(this); }
+        ~ShownSteps() override { qApp->removeEventFilter(this); }
+        bool eventFilter(QObject *watched, QEvent *) override
+        {
+            auto *bar = qobject_cast<QProgressBar *>(watched);
+            if (bar && !bars.contains(bar) && qobject_cast<QProgressDialog *>(bar->parent())) {
+                bars << bar;
+                connect(bar, &QProgressBar::valueChanged, this, [this](int value) { values << value; });
+            }
+            return false;
+        }
+        QList<QProgressBar *> bars;
+        QList<int> values;
+    } shown;
+    QElapsedTimer took;
+    took.start();
+    dialog.exportButton->click();
+    const qint64 elapsedMs = took.elapsed();
+    QCOMPARE(notifier.messages.size(), 1);
+    QCOMPARE(notifier.messages.first().text, QStringLiteral("已导出 3008 条\n信息已保存在%1!").arg(csv));
+    notifier.clear();
+    QCOMPARE(shown.bars.size(), 1);
+    QVERIFY(!shown.values.isEmpty());
+    QCOMPARE(shown.values.last(), 3008);
+    // The start's 0, the first and the last step, and one per interval.
+    const qint64 most = 3 + elapsedMs / dialog.progressIntervalMs;
+    QVERIFY2(shown.values.size() <= most, qPrintable(QStringLiteral("%1 steps shown in %2 ms, at most %3 expected")
+                                                         .arg(shown.values.size())
+                                                         .arg(elapsedMs)
+                                                         .arg(most)));
 }
 
 QTEST_MAIN(TestUserDlg)

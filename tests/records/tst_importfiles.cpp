@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -164,6 +165,22 @@ public:
     QString preview;
 };
 
+// The encoding question, noting whether the import's progress was already
+// on the screen when it came: the file is read for its encoding before it.
+class ProgressAtTheEncodingQuestion : public EnterInEncodingDialog
+{
+public:
+    QByteArray textEncoding(QWidget *parent, QIODevice &file, const QString &fileName) override
+    {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (auto *progress = qobject_cast<QProgressDialog *>(window); progress && progress->isVisible())
+                progressTitles << progress->windowTitle();
+        }
+        return EnterInEncodingDialog::textEncoding(parent, file, fileName);
+    }
+    QStringList progressTitles; // of the progresses showing at the question
+};
+
 } // namespace
 
 class TestImportFiles : public QObject
@@ -188,6 +205,8 @@ private slots:
     void unreadableFirstLine();
     void ownExportWithOneLineRetyped_data();
     void ownExportWithOneLineRetyped();
+    void progressShowsBeforeTheEncodingIsLookedFor_data();
+    void progressShowsBeforeTheEncodingIsLookedFor();
 
 private:
     std::unique_ptr<ImportTestDay> day;
@@ -1058,6 +1077,44 @@ void TestImportFiles::ownExportWithOneLineRetyped()
                              .arg(count + 1)
                              .arg(count)
                              .arg(retypedLine)});
+}
+
+// Reading a large file for its encoding takes a while before the first
+// row is stored: the import's progress is on the screen from the click, so
+// it is already there when the encoding question comes.
+void TestImportFiles::progressShowsBeforeTheEncodingIsLookedFor_data()
+{
+    QTest::addColumn<QString>("import");
+    QTest::newRow("results") << QStringLiteral("results");
+    QTest::newRow("persons") << QStringLiteral("persons");
+}
+
+void TestImportFiles::progressShowsBeforeTheEncodingIsLookedFor()
+{
+    QFETCH(QString, import);
+    const bool results = import == QLatin1String("results");
+    const QString name = QStringLiteral("张三丰");
+    // GB18030 without a mark: the encoding is looked for, and asked.
+    const QString text = results ? fileText({resultLine(QStringLiteral("20260101080000"), QStringLiteral("1"), name)})
+                                 : personFile({personLine(QStringLiteral("1"), name)});
+    const QString path = day->filePath(QStringLiteral("import.csv"));
+    QVERIFY(writeFile(path, encoded(text, "GB18030")));
+    RecordingNotifier notifier;
+    ProgressAtTheEncodingQuestion files;
+    files.answers << path;
+    if (results) {
+        resultdlg dialog{QString()};
+        dialog.importButton->click();
+    } else {
+        userdlg dialog;
+        dialog.importButton->click();
+    }
+    QCOMPARE(files.encodingAsked, QStringList{path});
+    QCOMPARE(files.progressTitles, QStringList{QStringLiteral("正在导入数据，请等待...")});
+    // And the import went on in the encoding offered.
+    QCOMPARE(files.offered, QByteArray("GB18030"));
+    QCOMPARE(rows(results ? QStringLiteral("SELECT Name FROM Result") : QStringLiteral("SELECT Name FROM Person")),
+             QStringList{name});
 }
 
 int main(int argc, char *argv[])

@@ -122,10 +122,11 @@ inline void registerPerson(const QString &uid, const QString &name, const QStrin
     QVERIFY2(storage::PersonTable().insert(p, &error), qPrintable(error));
 }
 
-// A result of a man stored before, of `uid` on the day of `testID`, `height`
-// cm tall and under `doctor`.
-inline void storeEarlierResult(const QString &testID, const QString &uid, const QString &name, int birthYear,
-                               double weight, double height, const QString &doctor = QString())
+// A result of a man, of `uid` on the day of `testID`, `height` cm tall and
+// under `doctor`, as an earlier measurement left it.
+inline storage::ResultValues earlierResult(const QString &testID, const QString &uid, const QString &name,
+                                           int birthYear, double weight, double height,
+                                           const QString &doctor = QString())
 {
     storage::ResultValues r;
     r.TestID = testID;
@@ -141,8 +142,16 @@ inline void storeEarlierResult(const QString &testID, const QString &uid, const 
     r.Doctor = doctor;
     r.Diagnosis = QStringLiteral("diagnosis of ") + testID;
     r.TestDate = testID.left(4) + QLatin1Char('-') + testID.mid(4, 2) + QLatin1Char('-') + testID.mid(6, 2);
+    return r;
+}
+
+// That result stored.
+inline void storeEarlierResult(const QString &testID, const QString &uid, const QString &name, int birthYear,
+                               double weight, double height, const QString &doctor = QString())
+{
     QString error;
-    QVERIFY2(storage::ResultTable().insert(r, &error), qPrintable(error));
+    QVERIFY2(storage::ResultTable().insert(earlierResult(testID, uid, name, birthYear, weight, height, doctor), &error),
+             qPrintable(error));
 }
 
 } // namespace e2ekit

@@ -69,6 +69,7 @@
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QWindow>
 #include <QDialog>
 #include <QLabel>
 #include <QRadioButton>
@@ -77,10 +78,18 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSqlQuery>
+#include <QSqlDriver>
 
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/syscall.h>
+#include <time.h>
+#include <unistd.h>
 
 using namespace e2ekit;
 
@@ -169,6 +178,8 @@ enum class Action {
     SwitchUnitsTyped,
     FoodListClickTyped,
     Restart,
+    StartHeldPcTest,
+    PcTestLookingAround,
 };
 
 // Which tables a step may change: what the operator saves there.
@@ -241,6 +252,10 @@ const QVector<StepKind> &stepTable()
         {Action::SwitchUnitsTyped, "typed sex and height, then 度量衡 确定", 2, false, SettingsTables | PersonSaved, true},
         {Action::FoodListClickTyped, "编辑食物: a fat typed, another food clicked", 2, false, FoodTable, true},
         {Action::Restart, "the program closed and started again", 2, false, PersonSaved | SettingsTables, true},
+        {Action::StartHeldPcTest, "the program started under another program's hold past its wait, then 开始主控测试",
+         2, false, PersonSaved | SettingsTables, false},
+        {Action::PcTestLookingAround, "开始主控测试, a window opened and closed while the instrument measures", 2, false,
+         ResultTable | PersonTable, false},
     };
     return table;
 }
@@ -260,11 +275,34 @@ const char *actionName(Action a)
 }
 
 // The steps a sequence is drawn from: the classic deck of the fixed set
-// before the adverse steps came, every step, or every step but those of
+// before the adverse steps came, every step, every step but those of
 // typed work the issue-83 steps add (a long run that looks for what
 // another program holding the database does, past the faults of typed
-// work that end a sequence early).
-enum class Deck { Classic, Full, Locks };
+// work that end a sequence early), or the measurements and what the
+// operator does around them on the main window (a long run that counts
+// many PC-controlled tests).
+enum class Deck { Classic, Full, Locks, Measure };
+
+// The steps of the Measure deck.
+bool measureStep(Action a)
+{
+    switch (a) {
+    case Action::ClickPerson:
+    case Action::AddPerson:
+    case Action::EditAndSave:
+    case Action::EditWithoutSaving:
+    case Action::ViewReport:
+    case Action::SwitchUnits:
+    case Action::PcTest:
+    case Action::InstrumentTest:
+    case Action::Batch:
+    case Action::HoldDatabase:
+    case Action::PcTestLookingAround:
+        return true;
+    default:
+        return false;
+    }
+}
 
 // The steps of typed work the Locks deck leaves out.
 bool typedWorkStep(Action a)
@@ -278,6 +316,7 @@ bool inDeck(const StepKind &k, Deck deck)
     case Deck::Classic: return k.classic;
     case Deck::Full: return true;
     case Deck::Locks: return !typedWorkStep(k.action);
+    case Deck::Measure: return measureStep(k.action);
     }
     return true;
 }
@@ -288,6 +327,7 @@ const char *deckSuffix(Deck deck)
     case Deck::Classic: return "/classic";
     case Deck::Full: return "";
     case Deck::Locks: return "/locks";
+    case Deck::Measure: return "/measure";
     }
     return "";
 }
@@ -341,6 +381,33 @@ QString seedsText(const QString &link, const QVector<quint32> &seeds)
 
 // ------------------------------------------------------------ the fixture
 
+// A result of a man stored before, of `uid` on the day of `testID`, with
+// the values and ranges of a measurement: 膳食计划's 默认诊断 makes a
+// diagnosis of it that a result read as nothing (every value 0) does not.
+void storeMeasuredResult(const QString &testID, const QString &uid, const QString &name, int birthYear,
+                         double weight, double height)
+{
+    storage::ResultValues r = earlierResult(testID, uid, name, birthYear, weight, height);
+    r.Fat = 0.18 * weight;
+    r.Bone = 3.1;
+    r.Water = 0.55 * weight;
+    r.Protein = 0.16 * weight;
+    r.SMM = 0.42 * weight;
+    r.Edema = 0.38;
+    r.ranges.Weight = {weight + 8, weight - 10};
+    r.ranges.Fat = {0.16 * weight, 0.1 * weight};
+    r.ranges.Bone = {3.6, 2.9};
+    r.ranges.Water = {0.6 * weight, 0.5 * weight};
+    r.ranges.Protein = {0.18 * weight, 0.15 * weight};
+    r.ranges.SMM = {0.5 * weight, 0.44 * weight};
+    r.ranges.Edema = {0.39, 0.36};
+    const double muscle[storage::SegmentCount] = {3.1, 2.7, 24.0, 9.2, 8.1};
+    for (int segment = 0; segment < storage::SegmentCount; ++segment)
+        r.segment[size_t(segment)].muscle = muscle[segment];
+    QString error;
+    QVERIFY2(storage::ResultTable().insert(r, &error), qPrintable(error));
+}
+
 // Persons beside the fixture person 12 (张伟, born 1985-06-15, 176 cm): a
 // child, a man whose birthday is still to come this year (his result of last
 // year is a report the year question is asked for), a person of 146 cm (not
@@ -354,9 +421,9 @@ void addFixture()
     registerPerson(QStringLiteral("16"), QStringLiteral("钱七"), QStringLiteral("女"), 1990, 5, 20,
                    QStringLiteral("146.0"));
     // 37 in its test year, 38 today: the year question's answer shows.
-    storeEarlierResult(QStringLiteral("20221110090000"), QStringLiteral("14"), QStringLiteral("王五"), 1985, 70, 170);
-    storeEarlierResult(QStringLiteral("20240601090000"), QStringLiteral("12"), QStringLiteral("张伟"), 1985, 72, 170);
-    storeEarlierResult(QStringLiteral("20220301090000"), QStringLiteral("13"), QStringLiteral("李四"), 2016, 25, 170);
+    storeMeasuredResult(QStringLiteral("20221110090000"), QStringLiteral("14"), QStringLiteral("王五"), 1985, 70, 170);
+    storeMeasuredResult(QStringLiteral("20240601090000"), QStringLiteral("12"), QStringLiteral("张伟"), 1985, 72, 170);
+    storeMeasuredResult(QStringLiteral("20220301090000"), QStringLiteral("13"), QStringLiteral("李四"), 2016, 25, 170);
 }
 
 // ------------------------------------------------------------ what the operator is asked
@@ -500,6 +567,15 @@ QRect inkBox(const QImage &grey)
     return box;
 }
 
+// A window painted whole, as the operator sees it once the window system
+// shows it (a window painted before it is exposed paints nothing).
+void paintAsShown(QWidget *window)
+{
+    if (!waitUntil([window] { return window->windowHandle() && window->windowHandle()->isExposed(); }, kConnectMs))
+        qWarning() << "the window was never shown:" << window->metaObject()->className();
+    window->repaint();
+}
+
 QImage drawnReport(const QString &testID, const QString &ageMode)
 {
     report::RenderRequest request = report::settingsRequest();
@@ -514,71 +590,238 @@ QImage drawnReport(const QString &testID, const QString &ageMode)
 // kept short here so that a lock held past it costs little time.
 constexpr int kLockWaitMs = 300;
 
+// The SQLite handle of an open connection (Qt's driver runs on the SQLite
+// this test links, as the program's lock wait makes sure).
+sqlite3 *sqliteHandleOf(const QSqlDatabase &db)
+{
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
 // Another program holding the database: a connection of its own, on a
 // thread of its own, that takes the file with BEGIN EXCLUSIVE and lets go
 // after `holdMs` (or when the object goes). The program's statements meet
 // the lock meanwhile; nothing of the program's thread lets it go.
+//
+// It takes the file at once (the constructor returns once it holds it), or,
+// made `armed`, once ask() is called: from inside one of the program's own
+// statements (HoldTrigger), so that the program meets the lock in the
+// middle of what it does. Asked while the program reads, it waits for that
+// read to end as any other program would, and keeps every new read of the
+// program out meanwhile (SQLite's pending lock).
 class OtherProgram
 {
 public:
-    OtherProgram(const QString &path, int holdMs)
+    OtherProgram(const QString &path, int holdMs, bool armed = false)
     {
-        m_thread.reset(QThread::create([this, path, holdMs] {
+        m_thread.reset(QThread::create([this, path, holdMs, armed] {
             const QString name = QStringLiteral("other-program");
             {
                 QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
                 db.setDatabaseName(path);
-                db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000"));
                 if (db.open()) {
-                    QSqlQuery begin(db);
-                    m_holding = begin.exec(QStringLiteral("BEGIN EXCLUSIVE"));
-                    m_taken.release();
-                    if (m_holding) {
-                        m_stop.tryAcquire(1, holdMs); // the other program's work
-                        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+                    // Its wait for the program's read, told as it starts.
+                    if (sqlite3 *handle = sqliteHandleOf(db))
+                        sqlite3_busy_handler(handle, &OtherProgram::onBusy, this);
+                    if (armed)
+                        m_go.acquire();
+                    if (!m_cancelled) {
+                        QSqlQuery begin(db);
+                        m_holding = begin.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+                        tellAsked();
+                        m_taken.release();
+                        if (m_holding) {
+                            m_stop.tryAcquire(1, holdMs); // the other program's work
+                            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+                        }
                     }
                     db.close();
-                } else {
-                    m_taken.release();
                 }
+                tellAsked();
+                m_taken.release();
             }
             QSqlDatabase::removeDatabase(name);
             m_released = true;
         }));
         m_thread->start();
-        m_taken.tryAcquire(1, 60000);
+        if (!armed)
+            m_taken.tryAcquire(1, 60000);
     }
     ~OtherProgram()
     {
+        m_cancelled = true;
+        m_go.release();
         m_stop.release();
         m_thread->wait(60000);
     }
     OtherProgram(const OtherProgram &) = delete;
     OtherProgram &operator=(const OtherProgram &) = delete;
 
+    // The other program asks for the database now; back once it holds it
+    // or waits for it.
+    void ask()
+    {
+        m_asked = true;
+        m_go.release();
+        m_askAnswered.tryAcquire(1, 30000);
+    }
+    // Lets go now (a hold that lasts until the operator is done).
+    void finish() { m_stop.release(); }
+    bool asked() const { return m_asked; }
     bool holding() const { return m_holding; }
     bool released() const { return m_released; }
 
 private:
+    void tellAsked()
+    {
+        if (!m_told.exchange(true))
+            m_askAnswered.release();
+    }
+    // Waits for the program as SQLite's own busy timeout would (30 s).
+    static int onBusy(void *context, int count)
+    {
+        auto *self = static_cast<OtherProgram *>(context);
+        self->tellAsked();
+        if (self->m_cancelled || count >= 6000)
+            return 0;
+        QThread::msleep(5);
+        return 1;
+    }
+
     std::unique_ptr<QThread> m_thread;
-    QSemaphore m_taken, m_stop;
+    QSemaphore m_taken, m_stop, m_go, m_askAnswered;
     std::atomic<bool> m_holding{false};
     std::atomic<bool> m_released{false};
+    std::atomic<bool> m_cancelled{false};
+    std::atomic<bool> m_asked{false};
+    std::atomic<bool> m_told{false};
+};
+
+// Asks an armed OtherProgram for the database inside the program's `n`-th
+// statement from now on its own connection: SQLite calls back while each
+// statement runs, and the count is the program's own (LockWait). So a hold
+// starts at a point of a step the step's seed chooses, between two reads
+// of one click or in the middle of a window's opening, and a replay starts
+// it there again.
+class HoldTrigger
+{
+public:
+    HoldTrigger(OtherProgram *other, int n)
+        : m_other(other)
+        , m_at(storage::LockWait::instance().statementsStarted() + quint64(qMax(1, n)))
+        , m_handle(sqliteHandleOf(QSqlDatabase::database()))
+    {
+        if (m_handle)
+            sqlite3_progress_handler(m_handle, 1, &HoldTrigger::onProgress, this);
+    }
+    ~HoldTrigger()
+    {
+        if (m_handle)
+            sqlite3_progress_handler(m_handle, 0, nullptr, nullptr);
+    }
+    HoldTrigger(const HoldTrigger &) = delete;
+    HoldTrigger &operator=(const HoldTrigger &) = delete;
+
+    bool usable() const { return m_handle != nullptr; }
+    bool fired() const { return m_fired; }
+
+private:
+    static int onProgress(void *context)
+    {
+        auto *self = static_cast<HoldTrigger *>(context);
+        if (!self->m_fired && storage::LockWait::instance().statementsStarted() >= self->m_at) {
+            self->m_fired = true;
+            self->m_other->ask();
+        }
+        return 0;
+    }
+
+    OtherProgram *m_other;
+    quint64 m_at;
+    sqlite3 *m_handle;
+    bool m_fired = false;
+};
+
+// ------------------------------------------------------------ the window thread's time
+
+// Where the window thread's time went: the wall, its own CPU time, and the
+// time it stood ready to run while the scheduler ran others (the kernel's
+// statistics of the thread, /proc/thread-self/schedstat). The time queued
+// for a CPU is the machine's load, not the program's: what is left of the
+// wall is the program's own (its work and its own waits, a lock wait
+// included).
+struct ThreadTime
+{
+    qint64 wallNs = 0;
+    qint64 cpuNs = 0;
+    qint64 queuedNs = -1; // not known: the kernel keeps no such statistics
+
+    static ThreadTime now()
+    {
+        ThreadTime t;
+        timespec ts{};
+        clock_gettime(CLOCK_MONOTONIC, &ts);
+        t.wallNs = qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+        t.cpuNs = qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+        static const QByteArray path =
+            QByteArrayLiteral("/proc/self/task/") + QByteArray::number(qlonglong(::syscall(SYS_gettid)))
+            + QByteArrayLiteral("/schedstat");
+        const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+        if (fd >= 0) {
+            char text[128] = {};
+            const ssize_t got = ::read(fd, text, sizeof text - 1);
+            ::close(fd);
+            const QList<QByteArray> fields = QByteArray(text, int(qMax<ssize_t>(got, 0))).split(' ');
+            bool ok = false;
+            const qint64 queued = fields.size() >= 2 ? fields.at(1).toLongLong(&ok) : 0;
+            if (ok)
+                t.queuedNs = queued;
+        }
+        return t;
+    }
+    qint64 wallMsSince(const ThreadTime &from) const { return (wallNs - from.wallNs) / 1000000; }
+    qint64 cpuMsSince(const ThreadTime &from) const { return (cpuNs - from.cpuNs) / 1000000; }
+    qint64 queuedMsSince(const ThreadTime &from) const
+    {
+        return queuedNs < 0 || from.queuedNs < 0 ? -1 : (queuedNs - from.queuedNs) / 1000000;
+    }
+    // The program's own part of the wall since `from`: all but the time
+    // queued for a CPU; its CPU time alone where that is not known.
+    qint64 ownMsSince(const ThreadTime &from) const
+    {
+        const qint64 queued = queuedMsSince(from);
+        return queued < 0 ? cpuMsSince(from) : qMax<qint64>(0, wallMsSince(from) - queued);
+    }
 };
 
 // ------------------------------------------------------------ paints
 
 // A paint longer than a frame and a half.
 constexpr qint64 kPaintMs = 25;
-// A paint longer than a loaded machine makes any paint of the program.
+// The window thread's CPU in one paint beyond what any paint of the program
+// takes.
 constexpr qint64 kFrozenPaintMs = 250;
 
-// What the paints of the program came to: each paint is timed from its
-// start to its end (nested paints within the outermost one), and one made
-// while another program holds the database that met the lock (a statement
-// of it waited) and lasts longer than kPaintMs, or lasts longer than
-// kFrozenPaintMs, with no sign of waiting shown before or during it (a busy
-// pointer, the wait's text), is kept.
+bool busyShape(Qt::CursorShape shape)
+{
+    return shape == Qt::WaitCursor || shape == Qt::BusyCursor;
+}
+
+// What the paints of the program came to. Each paint is timed from its
+// start to its end (nested paints within the outermost one), by the wall
+// and by the window thread's own time (ThreadTime). Kept, while watched:
+// - a paint that ran a statement (a paint draws what was read);
+// - a stretch of a paint without a sign of work on screen that is the
+//   program's: longer than a frame and a half where a statement of the
+//   paint met the lock (all but the time the thread stood queued for a
+//   CPU), or longer than kFrozenPaintMs of the thread's CPU anyhow. A sign
+//   counts from when the window shows it: the busy pointer, or the text of
+//   the wait for the database in a window on screen. The program's own
+//   wait before it tells of a lock is no sign: the stretch runs until the
+//   text is on screen.
 class PaintWatch
 {
 public:
@@ -587,50 +830,93 @@ public:
         static PaintWatch watch;
         return watch;
     }
-    static bool signShown()
+    // A sign of work the operator sees now.
+    bool signOnScreen() const
     {
         const QCursor *cursor = QGuiApplication::overrideCursor();
-        return instance().told
-               || (cursor && (cursor->shape() == Qt::WaitCursor || cursor->shape() == Qt::BusyCursor));
+        if (cursor && busyShape(cursor->shape()))
+            return true;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && busyShape(window->cursor().shape()))
+                return true;
+        }
+        if (m_waitText.isEmpty())
+            return false;
+        for (QWidget *widget : QApplication::allWidgets()) {
+            if (showsWaitText(widget))
+                return true;
+        }
+        return false;
     }
-    void begin()
+    void begin(QObject *painted)
     {
         if (depth++ == 0) {
-            clock.start();
-            signSeen = signShown();
-            waitedBefore = storage::LockWait::instance().underWay();
+            m_start = ThreadTime::now();
+            m_signAt.reset();
+            if (signOnScreen())
+                m_signAt = m_start;
+            m_waitedBefore = storage::LockWait::instance().underWay();
+            m_statementsBefore = storage::LockWait::instance().statementsStarted();
+            return;
         }
+        // A paint inside the paint (a wait's pass) that puts a sign on screen.
+        if (!m_signAt && ((painted->isWidgetType() && showsWaitText(static_cast<QWidget *>(painted))) || signOnScreen()))
+            m_signAt = ThreadTime::now();
     }
     void end(QObject *painted)
     {
         if (--depth != 0)
             return;
-        const qint64 ms = clock.elapsed();
-        // A paint that met the lock (a statement of it waited through the
-        // program's wait) longer than a frame and a half, or any paint longer
-        // than a loaded machine explains (statements in a paint wait
-        // without the program's wait, and are not seen meeting the lock).
-        const bool metTheLock = !waitedBefore && storage::LockWait::instance().underWay();
-        const bool tooLong = (metTheLock && ms > kPaintMs) || ms > kFrozenPaintMs;
-        if (watching && tooLong && !signSeen && !signShown() && unsignedPaints.size() < 20)
-            unsignedPaints << QStringLiteral("%1 painted %2 ms").arg(QLatin1String(painted->metaObject()->className())).arg(ms);
+        const ThreadTime now = ThreadTime::now();
+        const QString name = QLatin1String(painted->metaObject()->className());
+        const quint64 statements = storage::LockWait::instance().statementsStarted() - m_statementsBefore;
+        if (watching && statements > 0 && statementPaints.size() < 20)
+            statementPaints << QStringLiteral("%1 ran %2 in its paint").arg(name).arg(statements);
+        // A statement of the paint waited through the program's wait.
+        const bool metTheLock = !m_waitedBefore && storage::LockWait::instance().underWay();
+        const ThreadTime &signless = m_signAt ? *m_signAt : now;
+        const qint64 own = signless.ownMsSince(m_start);
+        // A paint that waited for the lock waited by the program's choice:
+        // all of its own time counts. Any other counts by the CPU it took
+        // (a thread held up by the disk or by page faults on a loaded
+        // machine is the machine's, like one queued for a CPU).
+        const bool tooLong = (metTheLock && own > kPaintMs) || signless.cpuMsSince(m_start) > kFrozenPaintMs;
+        if (watching && tooLong && unsignedPaints.size() < 20)
+            unsignedPaints << QStringLiteral("%1 painted %2 ms, %3 ms of it without a sign on screen: the "
+                                             "program's own %4 ms (%5 ms CPU, %6 ms queued for a CPU)%7")
+                                  .arg(name)
+                                  .arg(now.wallMsSince(m_start))
+                                  .arg(signless.wallMsSince(m_start))
+                                  .arg(own)
+                                  .arg(signless.cpuMsSince(m_start))
+                                  .arg(signless.queuedMsSince(m_start))
+                                  .arg(metTheLock ? QStringLiteral(", a statement of it met the lock") : QString());
     }
-    void waitTold(bool now)
-    {
-        told = now;
-        if (now && depth > 0)
-            signSeen = true;
-    }
+    // The text the program shows while a statement waits (empty: no wait).
+    void waitTold(const QString &text) { m_waitText = text; }
 
-    bool watching = false;  // another program holds the database
+    bool watching = false;
     QStringList unsignedPaints;
+    QStringList statementPaints;
 
 private:
+    bool showsWaitText(QWidget *widget) const
+    {
+        if (m_waitText.isEmpty() || !widget->isVisible() || !widget->window()->isVisible())
+            return false;
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            return label->text() == m_waitText;
+        if (auto *line = qobject_cast<QLineEdit *>(widget))
+            return line->text() == m_waitText;
+        return false;
+    }
+
     int depth = 0;
-    bool told = false;      // the program tells of a wait for the database
-    bool signSeen = false;  // a sign was shown during the paint under way
-    bool waitedBefore = false; // a statement had waited before the paint began
-    QElapsedTimer clock;
+    ThreadTime m_start;
+    std::optional<ThreadTime> m_signAt; // when a sign was first on screen in the paint under way
+    bool m_waitedBefore = false;        // a statement had waited before the paint began
+    quint64 m_statementsBefore = 0;
+    QString m_waitText;
 };
 
 class WatchedApplication : public QApplication
@@ -641,7 +927,7 @@ public:
     {
         if (event->type() != QEvent::Paint || !receiver->isWidgetType())
             return QApplication::notify(receiver, event);
-        PaintWatch::instance().begin();
+        PaintWatch::instance().begin(receiver);
         const bool done = QApplication::notify(receiver, event);
         PaintWatch::instance().end(receiver);
         return done;
@@ -730,42 +1016,71 @@ QString firstRowValue(const QString &table, const QString &column, bool *ok)
     return row.value(column).toString();
 }
 
-// A value the program holds in force, beside where it is stored.
+// The first row of `table` as the shipped database has it: a database
+// made in memory from the program's own schema script.
+QSqlRecord shippedRow(const QString &table)
+{
+    static QHash<QString, QSqlRecord> rows;
+    if (!rows.contains(table)) {
+        const QString name = QStringLiteral("shipped-database");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(QStringLiteral(":memory:"));
+            QString error;
+            if (db.open() && localdb::createSchema(db, &error)) {
+                QSqlQuery q(db);
+                if (q.exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid LIMIT 1").arg(table)) && q.next())
+                    rows.insert(table, q.record());
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+    return rows.value(table);
+}
+
+// A value the program holds in force, beside where it is stored: the first
+// row's `column` of `table`, or the part of it `part` takes.
 struct InForce
 {
     const char *name;
     std::function<QString()> inForce;
-    std::function<QString(bool *)> stored;
+    const char *table;
+    const char *column;
+    std::function<QString(const QString &)> part;
+
+    QString stored(bool *ok) const
+    {
+        return part(firstRowValue(QLatin1String(table), QLatin1String(column), ok));
+    }
+    QString shipped() const { return part(shippedRow(QLatin1String(table)).value(QLatin1String(column)).toString()); }
 };
 
 const QVector<InForce> &valuesInForce()
 {
+    const auto whole = [](const QString &value) { return value; };
     static const QVector<InForce> values{
-        {"度量衡", [] { return global::measure; },
-         [](bool *ok) { return firstRowValue(QStringLiteral("Unit"), QStringLiteral("measure"), ok); }},
-        {"语言", [] { return global::language; },
-         [](bool *ok) { return firstRowValue(QStringLiteral("language"), QStringLiteral("xuanze"), ok); }},
-        {"操作医师", [] { return global::doctor; },
-         [](bool *ok) { return firstRowValue(QStringLiteral("Unit"), QStringLiteral("Doctor"), ok); }},
-        {"报告纸", [] { return global::presetSheet; },
-         [](bool *ok) { return firstRowValue(QStringLiteral("Report"), QStringLiteral("Selected"), ok); }},
-        {"结果上传地址", [] { return global::ServerAddress; },
-         [](bool *ok) {
-             return settingstables::splitServerAddress(
-                        firstRowValue(QStringLiteral("Unit"), QStringLiteral("ServerAddress"), ok)).server;
-         }},
-        {"人员查询地址", [] { return global::PersonAddress; },
-         [](bool *ok) {
-             return settingstables::splitServerAddress(
-                        firstRowValue(QStringLiteral("Unit"), QStringLiteral("ServerAddress"), ok)).person;
-         }},
-        {"报告上传地址", [] { return global::ReportAddress; },
-         [](bool *ok) {
-             return settingstables::splitServerAddress(
-                        firstRowValue(QStringLiteral("Unit"), QStringLiteral("ServerAddress"), ok)).report;
-         }},
-        {"远程数据库名", [] { return global::DBname; },
-         [](bool *ok) { return firstRowValue(QStringLiteral("DB"), QStringLiteral("DBname"), ok); }},
+        {"度量衡", [] { return global::measure; }, "Unit", "measure", whole},
+        {"语言", [] { return global::language; }, "language", "xuanze", whole},
+        {"操作医师", [] { return global::doctor; }, "Unit", "Doctor", whole},
+        {"报告纸", [] { return global::presetSheet; }, "Report", "Selected", whole},
+        {"结果上传地址", [] { return global::ServerAddress; }, "Unit", "ServerAddress",
+         [](const QString &value) { return settingstables::splitServerAddress(value).server; }},
+        {"人员查询地址", [] { return global::PersonAddress; }, "Unit", "ServerAddress",
+         [](const QString &value) { return settingstables::splitServerAddress(value).person; }},
+        {"报告上传地址", [] { return global::ReportAddress; }, "Unit", "ServerAddress",
+         [](const QString &value) { return settingstables::splitServerAddress(value).report; }},
+        {"远程数据库名", [] { return global::DBname; }, "DB", "DBname", whole},
+        {"远程数据库服务器", [] { return global::DBserver; }, "DB", "DBserver", whole},
+        {"远程数据库类型", [] { return global::DBtype; }, "DB", "DBtype", whole},
+        {"远程数据库账号", [] { return global::DBaccount; }, "DB", "DBaccount", whole},
+        {"远程数据库上传", [] { return QString::number(global::DBmode); }, "DB", "DBmode",
+         [](const QString &value) { return QString::number(value.toInt()); }},
+        {"FTP服务器", [] { return global::FTPserverIP; }, "FTP", "FTPserverIP", whole},
+        {"FTP端口", [] { return global::FTPport; }, "FTP", "FTPport", whole},
+        {"FTP账号", [] { return global::FTPuser; }, "FTP", "FTPuser", whole},
+        {"FTP上传", [] { return QString::number(global::FTPmode); }, "FTP", "FTPmode",
+         [](const QString &value) { return QString::number(value.toInt()); }},
     };
     return values;
 }
@@ -778,6 +1093,39 @@ bool saysBusy(const QString &text)
 }
 
 // ------------------------------------------------------------ one sequence
+
+// What a step "another program holds the database" draws: how long the
+// other program holds it (within the program's wait, past it, or until the
+// step is done) and where it takes it: just before the next step that can run under it, or inside
+// that step, at the program's n-th statement of it (1 to kHoldStatements,
+// as many as opening a window and reading what it shows takes; a step that
+// runs fewer goes without).
+struct HoldPlan
+{
+    bool past = false;
+    int ms = 0;
+    int atStatement = 0; // 0: before the step
+    // Past the wait, and on until the operator has done the step (or waits
+    // for the other program in it): whatever the pace of the machine, every
+    // statement of the step after the hold began meets it.
+    bool untilDone = false;
+};
+
+constexpr int kHoldStatements = 16;
+
+HoldPlan planHold(Step &step)
+{
+    HoldPlan plan;
+    plan.past = step.below(2) == 0;
+    plan.ms = plan.past ? kLockWaitMs + 150 + step.below(3 * kLockWaitMs) : 40 + step.below(kLockWaitMs / 2);
+    plan.atStatement = step.below(2) == 0 ? 0 : 1 + step.below(kHoldStatements);
+    plan.untilDone = plan.past && step.below(4) == 0;
+    return plan;
+}
+
+// How long the other program may take to let go once asked: its hold, and
+// its own wait for a read of the program it met (30 s), on a loaded machine.
+constexpr int kHoldEndMs = 60000;
 
 // The operator at work: one window, one fake, one database, the steps run
 // one after the other with the promises checked after each. `failure` is
@@ -814,8 +1162,11 @@ private:
     // Another program holds the database from now on, when the step before
     // asked for it; waits for it to let go and for the program to be done
     // with its wait.
-    void startHold();
+    void startHold(const HoldPlan &plan);
     void endHold();
+    // The operator waits until the other program let go; a hold not asked
+    // for yet is called off.
+    void letGo();
     // The promises that hold after every step.
     void promiseAlive(const Step &step);
     void promisePaintsSigned(const Step &step);
@@ -852,7 +1203,10 @@ private:
     void printReport(Step &step);
     void dietDiagnosis(Step &step);
     void switchSetting(Step &step, bool units);
-    void pcTest();
+    // 开始主控测试; `whileMeasuring` runs once the instrument weighs or
+    // measures.
+    void pcTest(const std::function<void()> &whileMeasuring = {});
+    void pcTestLookingAround(Step &step);
     void instrumentTest();
     void batch();
     void holdDatabase(Step &step);
@@ -866,6 +1220,13 @@ private:
     void switchUnitsTyped(Step &step);
     void foodListClickTyped(Step &step);
     void restart(Step &step);
+    void startHeldThenPcTest(Step &step);
+    // Closes the program as the operator does (the doctor's name typed
+    // first, maybe): false where the operator stayed.
+    bool closeProgram(Step &step, bool mayTypeDoctor);
+    // Starts the program again as it starts: its settings read, then the
+    // window connected to the instrument.
+    void startProgram();
     void viewReportShown(reportdlg *report);
 
     const FakeSetup &m_setup;
@@ -883,15 +1244,17 @@ private:
     int m_prints = 0;
     bool m_typed = false;              // the panel holds a name typed and not saved
     QString m_fakePath;                // the fake's serial line
-    int m_pendingHoldMs = 0;           // the next step runs while another program holds this long
-    bool m_holdPast = false;           // ... longer than the program waits
+    std::optional<HoldPlan> m_pendingHold; // the next step that can runs while another program holds
+    bool m_holdPast = false;           // the hold of this step lasts longer than the program waits
     std::unique_ptr<OtherProgram> m_other;
+    std::unique_ptr<HoldTrigger> m_trigger; // asks m_other inside the step
+    bool m_holdUntilDone = false;      // m_other lets go once the step is done
     QList<std::function<void()>> m_afterwards;
     Tables m_tablesBefore;             // as stored before the step
     QMap<QString, Row> m_rowsBefore;
     bool m_defaultsTold = false;       // since its start the program said it uses its defaults
     bool m_doctorTyped = false;        // 操作医师 typed and not confirmed
-    bool m_holdOnScroll = false;       // the hold starts once the data list is open
+    std::optional<HoldPlan> m_holdOnScroll; // the hold starts once the data list is open
     QString m_doctorSaved;             // the doctor 确定 was last pressed for
     QObject m_context;                 // what the step's connections live with
 };
@@ -955,12 +1318,12 @@ bool Operator::start()
         bool ok = false;
         if (firstRowValue(QStringLiteral("Unit"), QStringLiteral("ServerAddress"), &ok).isEmpty())
             fail(QStringLiteral("the site's addresses were not stored: ") + m_notifier->texts().join(QLatin1Char('|')));
-        QObject::connect(&storage::LockWait::instance(), &storage::LockWait::waiting, &m_context, [] {
-            PaintWatch::instance().waitTold(true);
-        });
-        QObject::connect(&storage::LockWait::instance(), &storage::LockWait::waitOver, &m_context, [] {
-            PaintWatch::instance().waitTold(false);
-        });
+        // The text the program shows while it waits for the database: a
+        // sign where a window shows it.
+        QObject::connect(&storage::LockWait::instance(), &storage::LockWait::waiting, &m_context,
+                         [](const QString &text) { PaintWatch::instance().waitTold(text); });
+        QObject::connect(&storage::LockWait::instance(), &storage::LockWait::waitOver, &m_context,
+                         [] { PaintWatch::instance().waitTold(QString()); });
         m_notifier->clear();
     }
     m_fake = std::make_unique<FakeInstrument>();
@@ -971,6 +1334,8 @@ bool Operator::start()
     startFakeLink(*m_fake, m_setup.serial, &m_fakePath);
     if (QTest::currentTestFailed())
         return false;
+    // Every paint of the program is judged from here on (full and locks decks).
+    PaintWatch::instance().watching = m_deck != Deck::Classic;
     return startWindow();
 }
 
@@ -1009,6 +1374,7 @@ bool Operator::connectFake()
 
 void Operator::stop()
 {
+    m_trigger.reset();
     m_other.reset();
     if (m_window) {
         m_window->disconnectButton->click();
@@ -1037,21 +1403,33 @@ void Operator::run(const QVector<quint32> &seeds)
         m_allowed = &allowed;
         m_afterwards.clear();
         PaintWatch::instance().unsignedPaints.clear();
-        const bool held = m_pendingHoldMs > 0 && stepKind(step.action).underHold;
-        if (held) {
-            trail.last() += QStringLiteral(", the database held %1 ms (%2 the wait)")
-                                .arg(m_pendingHoldMs)
-                                .arg(m_holdPast ? QStringLiteral("past") : QStringLiteral("within"));
-            // The data list is scrolled under the hold once it is open and
-            // read (a list read under a lock says so and shows nothing).
-            if (step.action == Action::DataListScroll)
-                m_holdOnScroll = true;
+        PaintWatch::instance().statementPaints.clear();
+        const quint64 statementsBefore = storage::LockWait::instance().statementsStarted();
+        if (m_pendingHold && stepKind(step.action).underHold) {
+            const HoldPlan plan = *m_pendingHold;
+            m_pendingHold.reset();
+            m_holdPast = plan.past;
+            trail.last() += QStringLiteral(", the database held %1 (%2 the wait)%3")
+                                .arg(plan.untilDone ? QStringLiteral("until the step is done")
+                                                    : QStringLiteral("%1 ms").arg(plan.ms))
+                                .arg(plan.past ? QStringLiteral("past") : QStringLiteral("within"))
+                                .arg(plan.atStatement > 0
+                                         ? QStringLiteral(" from the step's statement %1").arg(plan.atStatement)
+                                         : QString());
+            // The data list is scrolled under a hold that comes before the
+            // step once it is open and read (a list read under a lock says
+            // so and shows nothing).
+            if (step.action == Action::DataListScroll && plan.atStatement == 0)
+                m_holdOnScroll = plan;
             else
-                startHold();
+                startHold(plan);
         }
         runStep(step);
-        m_holdOnScroll = false;
+        m_holdOnScroll.reset();
         endHold();
+        if (m_deck != Deck::Classic)
+            trail.last() += QStringLiteral(", %1 statements")
+                                .arg(storage::LockWait::instance().statementsStarted() - statementsBefore);
         m_allowed = nullptr;
         // What the step came to: the person in focus and what was said.
         trail.last() += QStringLiteral(" -> focus \"%1\"%2").arg(global::personInFocus().uid(),
@@ -1076,29 +1454,65 @@ void Operator::run(const QVector<quint32> &seeds)
     }
 }
 
-void Operator::startHold()
+void Operator::startHold(const HoldPlan &plan)
 {
-    m_other = std::make_unique<OtherProgram>(localdb::fileName(), m_pendingHoldMs);
-    m_pendingHoldMs = 0;
-    if (!m_other->holding()) {
-        fail(QStringLiteral("the other program could not take the database"));
+    const bool inside = plan.atStatement > 0;
+    m_holdUntilDone = plan.untilDone;
+    m_other = std::make_unique<OtherProgram>(localdb::fileName(), plan.untilDone ? kHoldEndMs : plan.ms, inside);
+    if (inside) {
+        m_trigger = std::make_unique<HoldTrigger>(m_other.get(), plan.atStatement);
+        if (!m_trigger->usable())
+            fail(QStringLiteral("the program's connection gives no SQLite handle to take the database at"));
         return;
     }
-    PaintWatch::instance().watching = true;
+    if (!m_other->holding())
+        fail(QStringLiteral("the other program could not take the database"));
+}
+
+void Operator::letGo()
+{
+    if (!m_other)
+        return;
+    if (m_trigger && !m_trigger->fired()) {
+        // Not asked for yet: nothing is held from here on.
+        m_trigger.reset();
+        m_other.reset();
+        trail.last() += QStringLiteral(", the hold called off before the program's statement");
+        return;
+    }
+    m_trigger.reset();
+    if (m_holdUntilDone)
+        m_other->finish();
+    if (!waitUntil([&] { return m_other->released(); }, kHoldEndMs))
+        fail(QStringLiteral("the other program did not let go"));
+    // The program's own wait ends once it is back in its event loop.
+    waitUntil([] { return !storage::LockWait::instance().underWay(); }, kConnectMs);
 }
 
 void Operator::endHold()
 {
     if (!m_other)
         return;
-    if (!waitUntil([&] { return m_other->released(); }, kConnectMs))
+    const bool asked = m_other->asked() || !m_trigger;
+    m_trigger.reset(); // no later statement asks
+    if (!asked) {
+        trail.last() += QStringLiteral(", the step ended before the program's statement the hold waited for");
+        m_other.reset();
+        return;
+    }
+    if (m_holdUntilDone)
+        m_other->finish();
+    if (!waitUntil([&] { return m_other->released(); }, kHoldEndMs))
         fail(QStringLiteral("the other program did not let go"));
+    else if (!m_other->holding())
+        // Asked inside the step, it waited 30 s for a read of the program.
+        fail(QStringLiteral("another program that asked for the database could not take it in 30 s: the program "
+                            "kept a read open"));
     m_other.reset();
     // The program's own wait ends once it is back in its event loop; what
     // it kept for then (a list's rows read again) runs.
     waitUntil([] { return !storage::LockWait::instance().underWay(); }, kConnectMs);
     QCoreApplication::processEvents();
-    PaintWatch::instance().watching = false;
 }
 
 bool Operator::panelEqualsRegister() const
@@ -1194,6 +1608,8 @@ void Operator::runStep(Step &step)
     case Action::SwitchUnitsTyped: return switchUnitsTyped(step);
     case Action::FoodListClickTyped: return foodListClickTyped(step);
     case Action::Restart: return restart(step);
+    case Action::StartHeldPcTest: return startHeldThenPcTest(step);
+    case Action::PcTestLookingAround: return pcTestLookingAround(step);
     }
 }
 
@@ -1258,8 +1674,17 @@ void Operator::addPerson(Step &step, bool duplicate)
         w.inchEdit->setText(QString::number(inches % 12));
     }
     w.savePersonButton->click();
-    if (!duplicate && m_other && m_holdPast && saysBusy(m_notifier->texts().join(QLatin1Char('|'))))
-        return; // refused with the reason: the form stays
+    if (!duplicate && m_other && m_holdPast && saysBusy(m_notifier->texts().join(QLatin1Char('|')))) {
+        // Refused with the reason (the form stays), or stored and what came
+        // after it not read, said so: the person added is in focus then,
+        // and registered.
+        m_allowed->insert(uid);
+        afterwards([this, uid] {
+            if (global::personInFocus().uid() == uid && !storage::PersonTable().find(uid))
+                fail(QStringLiteral("person %1 is in focus after a refused add, and not registered").arg(uid));
+        });
+        return;
+    }
     if (!duplicate) {
         m_allowed->insert(uid);
         if (global::personInFocus().uid() != uid)
@@ -1394,7 +1819,7 @@ void Operator::dataList(Step &step, int what)
                 const QMetaObject::Connection c = QObject::connect(list, &resultdlg::reportOpened, [full](QDialog *r) {
                     QTimer::singleShot(0, r, [r, full] {
                         if (full)
-                            r->repaint(); // the sheet as the operator sees it
+                            paintAsShown(r); // the sheet as the operator sees it
                         r->reject();
                     });
                 });
@@ -1439,7 +1864,7 @@ void Operator::viewReport()
         [&](reportdlg *report) {
             shown = report->testID();
             if (m_deck != Deck::Classic)
-                report->repaint(); // the sheet as the operator sees it
+                paintAsShown(report); // the sheet as the operator sees it
         },
         [&] { w.viewReportButton->click(); });
     // The report window shows the result the result section shows.
@@ -1549,11 +1974,17 @@ void Operator::switchSetting(Step &, bool units)
     connectFake();
 }
 
-void Operator::pcTest()
+void Operator::pcTest(const std::function<void()> &whileMeasuring)
 {
     MainWindow &w = *m_window;
-    if (!standbyShown() || m_fake->underPcControl())
+    // (In a run that counts measurements the operator waits for the
+    // instrument's standby after the test before.)
+    if (m_deck == Deck::Measure)
+        waitUntil([&] { return standbyShown() && !m_fake->underPcControl(); }, kConnectMs);
+    if (!standbyShown() || m_fake->underPcControl()) {
+        trail.last() += QStringLiteral(", the instrument not standing by");
         return;
+    }
     const QString person = global::personInFocus().uid();
     const bool equal = w.newFlag == 0 && !person.isEmpty() && w.uidEdit->text() == person && panelEqualsRegister();
     const std::optional<storage::PersonRecord> registered = storage::PersonTable().find(person);
@@ -1561,6 +1992,7 @@ void Operator::pcTest()
     m_fake->startScenario(FakeInstrument::Scenario::PcControlledTest);
     w.startTestButton->click();
     if (w.newFlag != 2) {
+        trail.last() += QStringLiteral(", PC test refused");
         if (equal)
             fail(QStringLiteral("开始主控测试 refused person %1, whose panel equals the register: %2")
                      .arg(person, m_notifier->texts().join(QLatin1Char('|'))));
@@ -1572,11 +2004,28 @@ void Operator::pcTest()
     if (person.isEmpty() || !registered) {
         fail(QStringLiteral("开始主控测试 started with nobody registered in focus (%1)").arg(w.uidEdit->text()));
     }
+    if (whileMeasuring) {
+        using Phase = FakeInstrument::Phase;
+        waitUntil([&] { return !stored.isEmpty() || (m_fake->phase() != Phase::Standby && m_fake->phase() != Phase::QueryEmpty); },
+                  kResultMs);
+        whileMeasuring();
+    }
+    QElapsedTimer took;
+    took.start();
     if (!waitUntil([&] { return !stored.isEmpty(); }, kResultMs)) {
-        fail(QStringLiteral("the PC test of %1 stored nothing: %2 %3")
-                 .arg(person, w.bcaStateEdit->text(), m_notifier->texts().join(QLatin1Char('|'))));
+        // What the instrument had, and the last it was asked.
+        const QStringList asked = m_fake->receivedCommands();
+        fail(QStringLiteral("the PC test of %1 stored nothing in %2 s: the window says \"%3\" %4; the instrument is in "
+                            "phase %5, last asked %6")
+                 .arg(person)
+                 .arg(took.elapsed() / 1000)
+                 .arg(w.bcaStateEdit->text(), m_notifier->texts().join(QLatin1Char('|')),
+                      QString::fromLatin1(QMetaEnum::fromType<FakeInstrument::Phase>().valueToKey(int(m_fake->phase()))),
+                      asked.mid(qMax(0, asked.size() - 4)).join(QLatin1Char(' '))));
         return;
     }
+    trail.last() += stored.first().at(1).toBool() ? QStringLiteral(", PC test stored")
+                                                  : QStringLiteral(", PC test's result received, not stored again");
     waitUntil([&] { return !m_fake->underPcControl() && w.newFlag == 0; }, kConnectMs);
     const QString testID = stored.first().at(0).toString();
     if (!stored.first().at(1).toBool() || !registered)
@@ -1615,6 +2064,38 @@ void Operator::pcTest()
         fail(QStringLiteral("the instrument got the age %1 for person %2, who is %3")
                  .arg(sent.section(QLatin1Char('#'), 4, 4), p.uid)
                  .arg(age));
+}
+
+void Operator::pcTestLookingAround(Step &step)
+{
+    MainWindow &w = *m_window;
+    // A window of the main window the operator looks at meanwhile, closed
+    // once the instrument has its result (or the result is in).
+    const int which = step.below(3);
+    QString opened;
+    pcTest([&] {
+        QSignalSpy stored(&w, &MainWindow::testDataStored);
+        const auto untilResult = [&] {
+            waitUntil([&] { return !stored.isEmpty() || m_fake->phase() == FakeInstrument::Phase::ResultReady; },
+                      kResultMs);
+        };
+        switch (which) {
+        case 0:
+            inDialog<resultdlg>([&](resultdlg *) { opened = QStringLiteral("数据列表"); untilResult(); },
+                                [&] { w.dataListAction->trigger(); });
+            break;
+        case 1:
+            inDialog<resultdlg>([&](resultdlg *) { opened = QStringLiteral("查人员数据"); untilResult(); },
+                                [&] { w.personDataButton->click(); });
+            break;
+        default:
+            inDialog<userdlg>([&](userdlg *) { opened = QStringLiteral("人员管理"); untilResult(); },
+                              [&] { w.usersAction->trigger(); });
+            break;
+        }
+    });
+    trail.last() += opened.isEmpty() ? QStringLiteral(", no window opened during the test")
+                                     : QStringLiteral(", %1 open during the test").arg(opened);
 }
 
 void Operator::instrumentTest()
@@ -1675,6 +2156,10 @@ void Operator::promiseAlive(const Step &step)
 
 void Operator::promisePaintsSigned(const Step &step)
 {
+    const QStringList &statements = PaintWatch::instance().statementPaints;
+    if (!statements.isEmpty())
+        fail(QStringLiteral("a paint ran a statement in \"%1\": %2")
+                 .arg(QString::fromUtf8(actionName(step.action)), statements.join(QStringLiteral(", "))));
     const QStringList &paints = PaintWatch::instance().unsignedPaints;
     if (!paints.isEmpty())
         fail(QStringLiteral("a paint of longer than %1 ms without a sign of waiting in \"%2\": %3")
@@ -1702,22 +2187,27 @@ void Operator::promiseStoredOnlySaved(const Step &step)
 
 void Operator::promiseInForceIsStored(const Step &)
 {
-    // Settings the start could not read are in force as the program's
-    // defaults, and the program said so: they stand until it starts again.
-    if (m_defaultsTold)
-        return;
-    for (const InForce &value : valuesInForce()) {
-        bool read = false;
-        const QString stored = value.stored(&read);
-        if (!read)
-            continue;
-        if (value.inForce() != stored)
-            fail(QStringLiteral("%1 in force is \"%2\", stored is \"%3\"")
-                     .arg(QString::fromUtf8(value.name), value.inForce(), stored));
-    }
     // The doctor the main window shows is the doctor in force, unless typed.
     if (!m_doctorTyped && m_window->doctorEdit->text() != global::doctor)
         fail(QStringLiteral("操作医师 shows \"%1\", in force is \"%2\"").arg(m_window->doctorEdit->text(), global::doctor));
+    for (const InForce &value : valuesInForce()) {
+        bool read = false;
+        const QString stored = value.stored(&read);
+        if (m_defaultsTold) {
+            // Settings the start could not read: the shipped defaults are in
+            // force, whole, and the program said so; a value the operator
+            // stored since is in force as stored.
+            const QString shipped = value.shipped();
+            if (value.inForce() != shipped && !(read && value.inForce() == stored))
+                fail(QStringLiteral("%1 in force is \"%2\" after a start that could not read the settings; the "
+                                    "shipped default is \"%3\", stored is \"%4\"")
+                         .arg(QString::fromUtf8(value.name), value.inForce(), shipped, read ? stored : QStringLiteral("<not read>")));
+            continue;
+        }
+        if (read && value.inForce() != stored)
+            fail(QStringLiteral("%1 in force is \"%2\", stored is \"%3\"")
+                     .arg(QString::fromUtf8(value.name), value.inForce(), stored));
+    }
 }
 
 // What a box says of the database, beside what the database holds.
@@ -1771,8 +2261,7 @@ void Operator::promiseBoxesAgree(const Step &step)
 void Operator::holdDatabase(Step &step)
 {
     // Shorter than the program's wait, or longer (a wait outlasted).
-    m_holdPast = step.below(2) == 0;
-    m_pendingHoldMs = m_holdPast ? kLockWaitMs + 150 + step.below(3 * kLockWaitMs) : 40 + step.below(kLockWaitMs / 2);
+    m_pendingHold = planHold(step);
 }
 
 void Operator::dataListScroll(Step &step)
@@ -1785,15 +2274,14 @@ void Operator::dataListScroll(Step &step)
             QTableView *view = list->tableView;
             const int idColumn = records::testIdColumn(list->view());
             if (m_holdOnScroll)
-                startHold();
+                startHold(*m_holdOnScroll);
             if (step.below(2) == 0)
                 view->scrollToBottom();
             else
                 view->scrollTo(list->model->index(list->model->rowCount() / 2, 0));
             view->viewport()->repaint();
             // The rows shown are read once the other program lets go.
-            if (m_other)
-                waitUntil([&] { return m_other->released(); }, kConnectMs);
+            letGo();
             waitUntil(
                 [&] {
                     const QModelIndex at = view->indexAt(QPoint(4, view->viewport()->height() - 4));
@@ -1877,8 +2365,7 @@ void Operator::dietDefaultDiagnosis(Step &step)
             // The operator saves once the other program let go.
             if (m_other) {
                 whileHeld = diet->diagnosisEdit->toPlainText();
-                waitUntil([&] { return m_other->released(); }, kConnectMs);
-                waitUntil([] { return !storage::LockWait::instance().underWay(); }, kConnectMs);
+                letGo();
                 if (useDefault && whileHeld != opened) {
                     // What 默认诊断 gives once the result can be read.
                     diet->defaultDiagnosisButton->click();
@@ -1906,7 +2393,7 @@ void Operator::dietDefaultDiagnosis(Step &step)
 void Operator::fitnessAdvice()
 {
     MainWindow &w = *m_window;
-    inDialog<QDialog>([](QDialog *dialog) { dialog->repaint(); }, [&] { w.fitnessAction->trigger(); });
+    inDialog<QDialog>([](QDialog *dialog) { paintAsShown(dialog); }, [&] { w.fitnessAction->trigger(); });
 }
 
 void Operator::printPositions(Step &step)
@@ -2111,10 +2598,10 @@ void Operator::foodListClickTyped(Step &step)
     });
 }
 
-void Operator::restart(Step &step)
+bool Operator::closeProgram(Step &step, bool mayTypeDoctor)
 {
     // Work typed and not confirmed: the doctor's name, maybe.
-    if (m_deck != Deck::Locks && step.below(2) == 0) {
+    if (mayTypeDoctor && m_deck != Deck::Locks && step.below(2) == 0) {
         m_window->doctorEdit->setText(QStringLiteral("未确定%1").arg(step.below(100)));
         m_doctorTyped = true;
     }
@@ -2123,7 +2610,7 @@ void Operator::restart(Step &step)
     m_window->close();
     if (m_window->isVisible() || (m_deck == Deck::Classic && m_notifier->unsavedAnswers.contains(QMessageBox::Cancel))) {
         trail.last() += QStringLiteral(", the operator stayed");
-        return;
+        return false;
     }
     if (typed && m_notifier->shown.size() == asked)
         fail(QStringLiteral("closing the program dropped the work typed (%1) without a question")
@@ -2131,21 +2618,178 @@ void Operator::restart(Step &step)
                                     : QStringLiteral("the person panel")));
     m_window->disconnectButton->click();
     m_window.reset();
-    // Started again as the program starts: its settings read, then the
-    // window (a hold asked for by the step before lasts into this).
+    return true;
+}
+
+// Whether a box says the program runs on its default settings, in the
+// words of the start's read or of the window (in the language installed).
+bool saysDefaults(const QString &text)
+{
+    static const char *const kDefaults = "设置无法读取:%1。软件使用默认设置;请关闭占用数据库的程序后重新启动软件。";
+    if (text.contains(QStringLiteral("默认设置")))
+        return true;
+    for (const char *context : {"storage", "MainWindow"}) {
+        const QString tail = QCoreApplication::translate(context, kDefaults).section(QStringLiteral("%1"), 1);
+        if (!tail.isEmpty() && text.contains(tail))
+            return true;
+    }
+    return false;
+}
+
+void Operator::startProgram()
+{
+    // Started again as the program starts: its settings read, each of its
+    // complaints in a box, then the window.
     global::resetToDefaults();
-    m_defaultsTold = !settingstables::readStartupSettings().isEmpty();
     m_typed = false;
     m_doctorTyped = false;
     m_answers.clear();
     m_asked.clear();
     m_allowed->clear();
     const int before = m_notifier->shown.size();
+    for (const QString &complaint : settingstables::readStartupSettings()) {
+        Notifier::Message message;
+        message.text = complaint;
+        Notifier::instance().show(nullptr, message);
+    }
     startWindow();
-    for (int i = before; i < m_notifier->shown.size(); ++i)
-        m_defaultsTold = m_defaultsTold || m_notifier->shown.at(i).text.contains(QStringLiteral("默认设置"));
+    // The operator hears once that the defaults are in force.
+    QStringList told;
+    for (int i = before; i < m_notifier->shown.size(); ++i) {
+        if (saysDefaults(m_notifier->shown.at(i).text))
+            told << m_notifier->shown.at(i).text;
+    }
+    m_defaultsTold = !told.isEmpty();
+    if (told.size() > 1)
+        fail(QStringLiteral("the start said %1 times that it runs on its default settings: %2")
+                 .arg(told.size())
+                 .arg(told.join(QLatin1Char('|'))));
     if (m_window)
         m_allowed->insert(global::personInFocus().uid()); // the start puts a person in focus
+}
+
+void Operator::restart(Step &step)
+{
+    // (A hold asked for by the step before lasts into the start.)
+    if (closeProgram(step, true))
+        startProgram();
+}
+
+void Operator::startHeldThenPcTest(Step &step)
+{
+    if (m_window->newFlag == 2 || !closeProgram(step, false))
+        return;
+    // Another program holds the database from before the start until past
+    // the program's wait, and on until the operator has tried to store a
+    // doctor, whatever the pace of the machine. (Its length is drawn still,
+    // so the step's later draws stay what they were.)
+    const HoldPlan hold{true, kLockWaitMs + 150 + step.below(3 * kLockWaitMs), 0, true};
+    m_holdPast = true;
+    trail.last() += QStringLiteral(", the database held from before the start");
+    startHold(hold);
+    startProgram();
+    if (!m_window || !failure.isEmpty()) {
+        letGo();
+        return;
+    }
+    MainWindow &w = *m_window;
+    // The settings of the start are the shipped ones, whole: the program
+    // said so (once, startProgram()), and nothing was stored since.
+    if (!m_defaultsTold)
+        fail(QStringLiteral("a start under another program's hold past the wait did not say it runs on its "
+                            "default settings"));
+    for (const InForce &value : valuesInForce()) {
+        if (value.inForce() != value.shipped())
+            fail(QStringLiteral("%1 in force is \"%2\" after a start that could not read the settings; shipped is "
+                                "\"%3\"")
+                     .arg(QString::fromUtf8(value.name), value.inForce(), value.shipped()));
+    }
+    // The window shows them: kg/cm without an inch field, the doctor in force.
+    if (global::measure == QLatin1String("SI") && w.inchEdit->isVisibleTo(&w))
+        fail(QStringLiteral("the inch field shows under kg/cm after the start"));
+    if (w.doctorEdit->text() != global::doctor)
+        fail(QStringLiteral("after the start 操作医师 shows \"%1\", in force is \"%2\"")
+                 .arg(w.doctorEdit->text(), global::doctor));
+    // A doctor typed and 确定 while the other program still holds the
+    // database: refused, the typed name stays in the field.
+    const QString typedDoctor = QStringLiteral("医生%1").arg(step.below(100));
+    const int boxes = m_notifier->shown.size();
+    w.doctorEdit->setText(typedDoctor);
+    w.doctorButton->click();
+    QStringList said;
+    for (int i = boxes; i < m_notifier->shown.size(); ++i)
+        said << m_notifier->shown.at(i).text;
+    // (In the language installed: the shipped one is in force, but the
+    // window's words are those of the translation the last switch put in.)
+    const QString refused =
+        QCoreApplication::translate("MainWindow", "操作医师姓名没有保存:%1").section(QStringLiteral("%1"), 0, 0);
+    if (!said.join(QLatin1Char('|')).contains(refused))
+        fail(QStringLiteral("操作医师 确定 under another program's hold was not refused: %1").arg(said.join(QLatin1Char('|'))));
+    else if (w.doctorEdit->text() != typedDoctor)
+        fail(QStringLiteral("the refused 操作医师 确定 left \"%1\" in the field, typed was \"%2\"")
+                 .arg(w.doctorEdit->text(), typedDoctor));
+    w.doctorEdit->setText(global::doctor); // the operator takes the name back
+    letGo();
+    if (!failure.isEmpty())
+        return;
+    // A registered person, as the list shows them once the other program
+    // let go, clicked and measured untouched.
+    const auto listRead = [&w] {
+        for (int row = 0; row < w.personModel->rowCount(); ++row) {
+            if (!storage::PersonTable().find(w.personModel->index(row, 2).data().toString()))
+                return false;
+        }
+        return w.personModel->rowCount() > 0;
+    };
+    if (!listRead()) {
+        // Not read at the start: 查询 with an empty field lists everyone.
+        trail.last() += QStringLiteral(", 查询 for the list");
+        w.searchEdit->clear();
+        w.searchButton->click();
+    }
+    if (!waitUntil(listRead, kConnectMs)) {
+        fail(QStringLiteral("the person list shows no registered person once the other program let go"));
+        return;
+    }
+    clickPerson(step);
+    const QString person = global::personInFocus().uid();
+    if (w.newFlag != 0 || person.isEmpty() || w.uidEdit->text() != person) {
+        fail(QStringLiteral("a click on a registered person after the start put nobody on the panel (%1)")
+                 .arg(w.uidEdit->text()));
+        return;
+    }
+    if (!panelEqualsRegister()) {
+        fail(QStringLiteral("after the start, the panel shows person %1 otherwise than registered (height %2 %3, "
+                            "units in force \"%4\")")
+                 .arg(person, w.heightEdit->text(), w.inchEdit->text(), global::measure));
+        return;
+    }
+    if (!standbyShown()) {
+        fail(QStringLiteral("the instrument's standby does not show after the start: ") + w.bcaStateEdit->text());
+        return;
+    }
+    trail.last() += QStringLiteral(", 开始主控测试 of person %1").arg(person);
+    pcTest();
+    if (!failure.isEmpty() || w.newFlag != 0 || global::measure != QLatin1String("SI"))
+        return;
+    // A height typed on the panel, the units switched to lb/in and back:
+    // the panel shows it as typed.
+    const QString typedHeight = QString::number(150.0 + step.below(400) / 10.0, 'f', 1);
+    w.heightEdit->setText(typedHeight);
+    m_typed = true;
+    for (const int units : {1, 0}) {
+        inDialog<connectconfig>(
+            [&](connectconfig *s) {
+                s->measureCombo->setCurrentIndex(units);
+                s->measureSureButton->click();
+            },
+            [&] { w.configAction->trigger(); });
+        connectFake();
+    }
+    trail.last() += QStringLiteral(", %1 cm typed, lb/in and back").arg(typedHeight);
+    if (global::measure != QLatin1String("SI") || w.heightEdit->text() != typedHeight)
+        fail(QStringLiteral("a height typed as %1 cm shows \"%2\" after 度量衡 lb/in and back (units in force \"%3\")")
+                 .arg(typedHeight, w.heightEdit->text(), global::measure));
 }
 
 void Operator::checkAfterStep(const Step &step, const QString &focusBefore, const QSet<QString> &allowed,
@@ -2202,6 +2846,7 @@ struct Sequence
         const QString head = text.section(QLatin1Char(':'), 0, 0);
         s.deck = head.endsWith(QLatin1String("/classic")) ? Deck::Classic
                  : head.endsWith(QLatin1String("/locks"))  ? Deck::Locks
+                 : head.endsWith(QLatin1String("/measure")) ? Deck::Measure
                                                            : Deck::Full;
         s.setup = findSetup(head.section(QLatin1Char('/'), 0, 0));
         for (const QString &seed : text.section(QLatin1Char(':'), 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
@@ -2230,8 +2875,12 @@ private slots:
     void init();
     void cleanup();
 
-    void fixedSeeds_data();
-    void fixedSeeds();
+    void fixedClassic_data();
+    void fixedClassic();
+    void fixedFull_data();
+    void fixedFull();
+    void fixedTargeted_data();
+    void fixedTargeted();
     void longRun_data();
     void longRun();
     void replay();
@@ -2249,7 +2898,7 @@ private:
     void runAndReport(const Sequence &sequence);
     // The failure of a sequence shrunk, with the seeds that replay it
     // (empty: no promise broken).
-    QString failureReport(const Sequence &sequence);
+    QString failureReport(const Sequence &sequence, QStringList *steps = nullptr);
 };
 
 void TestRandomOperator::init()
@@ -2315,6 +2964,54 @@ void TestRandomOperator::child()
     line(QStringLiteral("done"), QString());
 }
 
+namespace {
+
+// The steps the sequence's process has started, from its result file.
+int stepsStarted(const QString &result)
+{
+    QFile file(result);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    return file.readAll().count("started\t");
+}
+
+// Waits for the sequence's process at the pace of this machine: a frozen
+// program is one that starts no next step for much longer than this
+// machine takes to start the program (the process's launch to its first
+// step, the same work for every sequence), and never less than a step's
+// floor. A loaded machine gets its own deadlines; a calm one notices a
+// freeze sooner. False (the process killed) for a freeze.
+bool finishPaced(QProcess &p, const QString &result)
+{
+    constexpr qint64 kStartFloorMs = 180000; // the launch to the first step
+    constexpr qint64 kStepFloorMs = 90000;   // one step (a batch takes seconds)
+    constexpr qint64 kPaces = 40;            // a step may take this many starts
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastProgressMs = 0, startMs = -1;
+    int seen = 0;
+    while (p.state() != QProcess::NotRunning) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        p.waitForFinished(50);
+        const int started = stepsStarted(result);
+        if (started != seen) {
+            seen = started;
+            lastProgressMs = clock.elapsed();
+            if (startMs < 0)
+                startMs = lastProgressMs;
+        }
+        const qint64 bound = startMs < 0 ? kStartFloorMs : qMax(kStepFloorMs, kPaces * startMs);
+        if (clock.elapsed() - lastProgressMs > bound) {
+            p.kill();
+            p.waitForFinished(30000);
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 QString TestRandomOperator::runSequence(const Sequence &sequence, int *failedAt, QStringList *trail)
 {
     QTemporaryDir dir;
@@ -2337,8 +3034,7 @@ QString TestRandomOperator::runSequence(const Sequence &sequence, int *failedAt,
             output = output.right(100000);
     });
     p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("child")});
-    // A bound for a loaded machine: the longest step (a batch) takes seconds.
-    const bool ended = finishProcess(p, 120000 + 30000 * sequence.seeds.size());
+    const bool ended = finishPaced(p, result);
     output += p.readAll();
     QFile file(result);
     file.open(QIODevice::ReadOnly);
@@ -2428,11 +3124,13 @@ void TestRandomOperator::runAndReport(const Sequence &sequence)
         QFAIL(qPrintable(report));
 }
 
-QString TestRandomOperator::failureReport(const Sequence &sequence)
+QString TestRandomOperator::failureReport(const Sequence &sequence, QStringList *steps)
 {
     int failedAt = -1;
     QStringList trail;
     const QString failure = runSequence(sequence, &failedAt, &trail);
+    if (steps)
+        *steps = trail;
     if (qEnvironmentVariableIsSet("QX_RANDOM_OPERATOR_VERBOSE"))
         qInfo().noquote() << trail.join(QLatin1Char('\n'));
     if (failure.isEmpty())
@@ -2449,49 +3147,145 @@ QString TestRandomOperator::failureReport(const Sequence &sequence)
         .arg(shrunkTrail.join(QLatin1Char('\n')), shrunk.text());
 }
 
-void TestRandomOperator::fixedSeeds_data()
+namespace {
+
+// A step seed of `deck`, the first from `from` on, whose step `wanted`
+// takes (it may draw from the step as the step itself draws).
+quint32 seedOf(Deck deck, quint32 from, const std::function<bool(Step &)> &wanted)
 {
-    QTest::addColumn<QString>("link");
-    QTest::addColumn<quint32>("seed");
-    QTest::addColumn<bool>("classic");
-    QTest::addColumn<int>("length");
-    // Sequences of 18 steps of the classic deck. Before the person in focus, the height in
-    // ft/in, the year answer, the diet plan and the refused add were mended,
-    // each of these broke a promise: serial 1 a taken number and 取消添加
-    // left the rejected form on the panel; serial 2 a PC test in lb/ft-in
-    // stored 144.8 cm for 146.0; serial 5 the year question asked again for
-    // a report answered; tcp 4 a filtered list refused 保存人员; tcp 101
-    // 膳食计划 named no result; tcp 102 a person deleted in 人员管理 put the
-    // list's first person in focus.
-    // The two late rows run a sequence against an instrument whose answers
-    // of the last test come a tick late.
-    const QPair<const char *, quint32> rows[] = {{"serial", 1}, {"serial", 2},      {"serial", 5},
-                                                {"tcp", 4},     {"tcp", 101},       {"tcp", 102},
-                                                {"serial-late", 7}, {"tcp-late", 7}};
-    for (const auto &row : rows)
-        QTest::addRow("%s/classic, seed %u", row.first, row.second) << QString::fromLatin1(row.first) << row.second
-                                                                    << true << 18;
+    for (quint32 seed = from; seed < from + 100000000u; ++seed) {
+        Step step(seed, deck);
+        if (wanted(step))
+            return seed;
+    }
+    qFatal("no step seed for a fixed sequence");
+    return 0;
+}
+
+// Another program takes the database at the next step's n-th statement
+// and holds it until the step is done.
+quint32 holdAtStatement(int n)
+{
+    return seedOf(Deck::Full, 1, [n](Step &step) {
+        if (step.action != Action::HoldDatabase)
+            return false;
+        const HoldPlan plan = planHold(step);
+        return plan.untilDone && plan.atStatement == n;
+    });
+}
+
+// How many of a step's first statements a targeted sequence takes the
+// database at: more than opening a window and reading what it shows runs.
+constexpr int kTargetedStatements = 12;
+
+// A PC-controlled test (a measured result in focus), then `step` again
+// and again, each time after a hold taken at the next of the step's first
+// statements: the other program comes at every point of the step,
+// wherever its reads lie.
+QVector<quint32> heldAtEachStatement(int statements, quint32 step)
+{
+    QVector<quint32> seeds{seedOf(Deck::Full, 1, [](Step &s) { return s.action == Action::PcTest; })};
+    for (int n = 1; n <= statements; ++n)
+        seeds << holdAtStatement(n) << step;
+    return seeds;
+}
+
+void fixedRows(bool classic)
+{
+    QTest::addColumn<QString>("sequence");
+    if (classic) {
+        // Sequences of 18 steps of the classic deck. Before the person in
+        // focus, the height in ft/in, the year answer, the diet plan and the
+        // refused add were mended, each of these broke a promise: serial 1
+        // a taken number and 取消添加 left the rejected form on the panel;
+        // serial 2 a PC test in lb/ft-in stored 144.8 cm for 146.0; serial 5
+        // the year question asked again for a report answered; tcp 4 a
+        // filtered list refused 保存人员; tcp 101 膳食计划 named no result;
+        // tcp 102 a person deleted in 人员管理 put the list's first person
+        // in focus. The two late rows run a sequence against an instrument
+        // whose answers of the last test come a tick late.
+        const QPair<const char *, quint32> rows[] = {{"serial", 1}, {"serial", 2},      {"serial", 5},
+                                                    {"tcp", 4},     {"tcp", 101},       {"tcp", 102},
+                                                    {"serial-late", 7}, {"tcp-late", 7}};
+        for (const auto &row : rows)
+            QTest::addRow("%s/classic, seed %u", row.first, row.second)
+                << seedsText(QLatin1String(row.first) + QLatin1String("/classic"), sequenceOf(row.second, 18));
+        return;
+    }
     // Sequences of 12 steps of every step, chosen among those that keep
     // every promise today: the database held by another program within and
-    // past the program's wait (under 查看报告, 人员管理, a click, an add,
-    // 查人员数据, 膳食计划, 操作医师) and the windows that read stored values
-    // on their own (the data list scrolled, 套打位置调整, the mappings,
-    // 连接与设置, 默认诊断).
+    // past the program's wait, from before a step and from inside it (under
+    // 查看报告, 人员管理, a click, an add, 查人员数据, 膳食计划, 操作医师)
+    // and the windows that read stored values on their own (the data list
+    // scrolled, 套打位置调整, the mappings, 连接与设置, 默认诊断).
     const QPair<const char *, quint32> full[] = {{"tcp", 3008},    {"tcp", 3016},    {"tcp", 3018},
                                                  {"tcp", 3022},    {"serial", 3002}, {"serial", 3005}};
     for (const auto &row : full)
-        QTest::addRow("%s, seed %u", row.first, row.second) << QString::fromLatin1(row.first) << row.second << false
-                                                            << 12;
+        QTest::addRow("%s, seed %u", row.first, row.second)
+            << seedsText(QLatin1String(row.first), sequenceOf(row.second, 12));
 }
 
-// A short fixed set, run by `make test`.
-void TestRandomOperator::fixedSeeds()
+} // namespace
+
+void TestRandomOperator::fixedClassic_data()
 {
-    QFETCH(QString, link);
-    QFETCH(quint32, seed);
-    QFETCH(bool, classic);
-    QFETCH(int, length);
-    runAndReport(Sequence{findSetup(link), classic ? Deck::Classic : Deck::Full, sequenceOf(seed, length)});
+    fixedRows(true);
+}
+
+// A short fixed set of the classic deck, run by `make test`.
+void TestRandomOperator::fixedClassic()
+{
+    QFETCH(QString, sequence);
+    runAndReport(Sequence::parse(sequence));
+}
+
+void TestRandomOperator::fixedFull_data()
+{
+    fixedRows(false);
+}
+
+// A short fixed set of every step, run by `make test`.
+void TestRandomOperator::fixedFull()
+{
+    QFETCH(QString, sequence);
+    runAndReport(Sequence::parse(sequence));
+}
+
+void TestRandomOperator::fixedTargeted_data()
+{
+    QTest::addColumn<QString>("sequence");
+    // 膳食计划's 默认诊断 with another program taking the database at each
+    // of the step's first statements: one of them falls between the
+    // window's read of its result and 默认诊断's own read, where a
+    // diagnosis computed from a result that could not be read (every value
+    // 0) would empty the box.
+    const quint32 defaultDiagnosis = seedOf(Deck::Full, 1, [](Step &step) {
+        return step.action == Action::DietDefaultDiagnosis && step.below(2) == 0;
+    });
+    QTest::newRow("默认诊断, the database taken inside it")
+        << seedsText(QStringLiteral("tcp"), heldAtEachStatement(kTargetedStatements, defaultDiagnosis));
+    // 查看报告 with the database taken at each of its first statements: one
+    // falls between the report window's read and its paint, where a sheet
+    // read inside the paint would wait there without a sign.
+    const quint32 viewReport = seedOf(Deck::Full, 1, [](Step &step) { return step.action == Action::ViewReport; });
+    QTest::newRow("查看报告, the database taken inside it")
+        << seedsText(QStringLiteral("serial"), heldAtEachStatement(kTargetedStatements, viewReport));
+    // The program started while another program holds the database past
+    // its wait, then a registered person measured untouched: the settings
+    // in force are the shipped ones, whole, and the panel and the PC test
+    // agree with them.
+    const quint32 startHeld = seedOf(Deck::Full, 1, [](Step &step) { return step.action == Action::StartHeldPcTest; });
+    for (const char *link : {"tcp", "serial"})
+        QTest::addRow("%s, a start under a hold past the wait, then 开始主控测试", link)
+            << seedsText(QLatin1String(link), {startHeld});
+}
+
+// Fixed sequences aimed at what a hold inside a step and a start under a
+// hold reach, run by `make test`.
+void TestRandomOperator::fixedTargeted()
+{
+    QFETCH(QString, sequence);
+    runAndReport(Sequence::parse(sequence));
 }
 
 void TestRandomOperator::longRun_data()
@@ -2516,22 +3310,53 @@ void TestRandomOperator::longRun()
                                   ? qEnvironmentVariableIntValue("QX_RANDOM_OPERATOR_STEPS")
                                   : 30);
     // QX_RANDOM_OPERATOR_DECK=locks: every step but the issue-83 steps of
-    // typed work (see Deck).
-    const Deck deck = qEnvironmentVariable("QX_RANDOM_OPERATOR_DECK") == QLatin1String("locks") ? Deck::Locks : Deck::Full;
+    // typed work; =measure: the measurements and what surrounds them on
+    // the main window (see Deck).
+    const QString deckName = qEnvironmentVariable("QX_RANDOM_OPERATOR_DECK");
+    const Deck deck = deckName == QLatin1String("locks")     ? Deck::Locks
+                      : deckName == QLatin1String("measure") ? Deck::Measure
+                                                             : Deck::Full;
     // QX_RANDOM_OPERATOR_KEEP_GOING: every sequence runs, the failures are
     // told together at the end.
     const bool keepGoing = qEnvironmentVariableIsSet("QX_RANDOM_OPERATOR_KEEP_GOING");
     QStringList failures;
+    // What the run came to: steps run, and the PC-controlled tests started
+    // and stored.
+    int sequencesRun = 0, stepsRun = 0, pcStarted = 0, pcReceived = 0, pcStored = 0;
+    const auto tally = [&] {
+        return QStringLiteral("%1 sequences on %2: %3 steps run, %4 PC-controlled tests started, %5 results "
+                              "received, %6 of them stored (the others the same measurement again)")
+            .arg(sequencesRun)
+            .arg(link)
+            .arg(stepsRun)
+            .arg(pcStarted)
+            .arg(pcReceived)
+            .arg(pcStored);
+    };
     for (int i = 0; i < runs; ++i) {
         const quint32 seed = first + quint32(i);
         qInfo().noquote() << link << "sequence" << seed << "started" << QTime::currentTime().toString();
-        const QString report = failureReport(Sequence{findSetup(link), deck, sequenceOf(seed, steps)});
+        QStringList trail;
+        const QString report = failureReport(Sequence{findSetup(link), deck, sequenceOf(seed, steps)}, &trail);
+        ++sequencesRun;
+        for (const QString &step : trail) {
+            ++stepsRun;
+            const bool pc = step.contains(QStringLiteral("开始主控测试"));
+            pcStarted += pc && !step.contains(QStringLiteral("not standing by")) && !step.contains(QStringLiteral("PC test refused")) ? 1 : 0;
+            pcStored += pc && step.contains(QStringLiteral("PC test stored")) ? 1 : 0;
+            pcReceived += pc && (step.contains(QStringLiteral("PC test stored"))
+                                 || step.contains(QStringLiteral("PC test's result received")))
+                              ? 1
+                              : 0;
+        }
+        qInfo().noquote() << "so far:" << tally();
         if (report.isEmpty())
             continue;
         failures << QStringLiteral("sequence %1: ").arg(seed) + report;
         if (!keepGoing)
             break;
     }
+    qInfo().noquote() << tally();
     if (!failures.isEmpty())
         QFAIL(qPrintable(QStringLiteral("%1 of %2 sequences broke a promise:\n").arg(failures.size()).arg(runs)
                          + failures.join(QStringLiteral("\n\n"))));
@@ -2557,10 +3382,11 @@ void TestRandomOperator::replay()
 // application of that kind.
 int main(int argc, char *argv[])
 {
-    // A long run lasts as long as it was asked to (QTest's watchdog would
-    // end a test function after its own time).
-    if (qEnvironmentVariableIntValue("QX_RANDOM_OPERATOR_RUNS") > 0)
-        qputenv("QTEST_FUNCTION_TIMEOUT", "604800000");
+    // The deadlines are the steps' own, at the pace of the machine
+    // (finishPaced): QTest's watchdog, a fixed time for a whole test
+    // function, would end a fixed sequence shrinking on a loaded machine,
+    // and a long run, after its own time. (CTest's bound stays.)
+    qputenv("QTEST_FUNCTION_TIMEOUT", "604800000");
     WatchedApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
     TestRandomOperator test;

@@ -5,6 +5,7 @@
 // focus.
 #include "destinationoutcomes.h"
 #include "e2ekit.h"
+#include "fixtureresult.h"
 #include "ftptestserver.h"
 #include "httptestserver.h"
 #include "measurementflow.h"
@@ -65,6 +66,8 @@ private slots:
     void storedResultIsUploadedOnce_data();
     void storedResultIsUploadedOnce();
     void uploadActionSendsTheResultInFocus();
+    void aPictureMissingOrCutIsMadeAgainBeforeItIsSent_data();
+    void aPictureMissingOrCutIsMadeAgainBeforeItIsSent();
     void batchPrintLeavesTheResultShown();
     void failureStaysInSight_data();
     void failureStaysInSight();
@@ -316,6 +319,55 @@ void TestUploadWindow::uploadActionSendsTheResultInFocus()
                  && w.destinationLabel->toolTip().contains(QStringLiteral("报告图片上传: 已完成")),
              qPrintable(w.destinationLabel->toolTip()));
     QVERIFY2(!w.remoteStateEdit->text().contains(QStringLiteral("上传")), qPrintable(w.remoteStateEdit->text()));
+}
+
+// A result whose report picture the program did not get to write whole
+// (stopped between the row and the picture) is sent by hand with a picture
+// made again from the stored result: a whole JPEG, the one now saved.
+void TestUploadWindow::aPictureMissingOrCutIsMadeAgainBeforeItIsSent_data()
+{
+    QTest::addColumn<bool>("cut"); // else missing
+    QTest::newRow("missing") << false;
+    QTest::newRow("cut short") << true;
+}
+
+void TestUploadWindow::aPictureMissingOrCutIsMadeAgainBeforeItIsSent()
+{
+    QFETCH(bool, cut);
+    MainWindow w;
+    setUploadSettings();
+    global::FTPmode = 2;
+    global::DBmode = 2;
+    QString error;
+    storage::ResultValues row = fixtureResult(QStringLiteral("20261213111111"));
+    row.backupAddress = QDir(m_case.pictures()).filePath(row.UID + QLatin1Char('_') + row.TestID + QStringLiteral(".jpg"));
+    QVERIFY2(storage::ResultTable().insert(row, &error), qPrintable(error));
+    if (cut) {
+        const QByteArray whole = smallJpeg();
+        QFile saved(row.backupAddress);
+        QVERIFY(saved.open(QIODevice::WriteOnly));
+        saved.write(whole.left(whole.size() / 2));
+        saved.close();
+    }
+    global::backupAddress = m_case.pictures();
+    global::resultInFocus().setTestID(row.TestID);
+    w.uploadAction->trigger();
+    // Every send ended (a picture not sent is no request).
+    QVERIFY(waitUntil([&] { return !m_http->requests().isEmpty() && !w.destinationOutcomes.pending(); }, kUploadWaitMs));
+    QByteArray sent;
+    for (const HttpTestRequest &r : m_http->requests()) {
+        if (r.path != QLatin1String("/result"))
+            sent = r.multipartParts().value(0).data;
+    }
+    QVERIFY2(sent.startsWith("\xFF\xD8") && sent.endsWith("\xFF\xD9"), "the picture sent is no whole JPEG");
+    QVERIFY(!QImage::fromData(sent, "JPG").isNull());
+    QFile saved(row.backupAddress);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), sent);
+    QVERIFY2(waitUntil([&] { return !w.destinationLabel->text().contains(QStringLiteral("进行中")); }, kUploadWaitMs),
+             qPrintable(w.destinationLabel->text()));
+    QVERIFY2(w.destinationLabel->toolTip().contains(QStringLiteral("报告图片上传: 已完成")),
+             qPrintable(w.destinationLabel->toolTip()));
 }
 
 // "批量打印" in the data list prints the results chosen and leaves the
