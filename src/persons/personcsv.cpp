@@ -180,14 +180,9 @@ ImportResult importPersons(QIODevice &in, const textencoding::Encoding &encoding
         return result;
     }
     int total = qMax(0, *records - 1);
-    // A last line without a line end may have been cut inside its last
-    // value, which leaves its field count whole: the operator decides, and
-    // is asked before the transaction begins (nothing waits on him).
-    bool takeLast = true;
-    if (const std::optional<csvtext::Record> last = reader.unended()) {
-        if (readPersonRecord(*last, today).problem.isEmpty())
-            takeLast = takeUnended && takeUnended(*last);
-    }
+    // A last line without a line end: asked about before the transaction.
+    const bool takeLast = reader.takesUnended(
+        [today](const csvtext::Record &last) { return readPersonRecord(last, today).problem.isEmpty(); }, takeUnended);
     storage::PersonInserter inserter;
     if (!inserter.begin(&result.error)) {
         result.error = storage::failureReason(result.error);

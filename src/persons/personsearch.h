@@ -1,6 +1,6 @@
 #pragma once
 
-#include "boundtablemodel.h"
+#include "sqlfilter.h"
 
 #include <QByteArray>
 #include <QSqlDatabase>
@@ -28,7 +28,7 @@ QString literal(const QString &value);
 QString searchLogText(const QString &text);
 
 // Filter of the main window's person list: by number "UID = ?", by name
-// "Name like ?" (the text anywhere), the text bound (BoundTableModel).
+// "Name like ?" (the text anywhere), the text bound (SqlFilter).
 storage::SqlFilter localFilter(const QString &text);
 
 // Filter of the person list dialog: the text anywhere in UID (number

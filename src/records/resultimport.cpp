@@ -460,15 +460,13 @@ ImportOutcome importResults(QIODevice &in, const textencoding::Encoding &encodin
     int total = qMax(0, *records - 1);
     storage::ResultImportStore store(db);
     const QDate today = Clock::instance().today();
-    // A last line without a line end may have been cut inside its last
-    // value, which leaves its field count whole: the operator decides, and
-    // is asked before the transaction begins (nothing waits on him).
-    bool takeLast = true;
-    if (const std::optional<csvtext::Record> last = reader.unended()) {
-        if (last->problem == csvtext::Record::Problem::None
-            && readImportLine(last->fields, today).kind == LineKind::Result)
-            takeLast = takeUnended && takeUnended(*last);
-    }
+    // A last line without a line end: asked about before the transaction.
+    const bool takeLast = reader.takesUnended(
+        [today](const csvtext::Record &last) {
+            return last.problem == csvtext::Record::Problem::None
+                   && readImportLine(last.fields, today).kind == LineKind::Result;
+        },
+        takeUnended);
     // A failure of the database is told in the operator's words (another
     // program holding it, a full disk), not in SQLite's.
     auto databaseFailed = [&outcome] {

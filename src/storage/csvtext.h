@@ -136,6 +136,16 @@ public:
     // when the file does not end in a line end (Record::ended); none
     // otherwise. So an import can ask about it before it starts writing.
     std::optional<Record> unended() const { return m_unended; }
+    // After countRecords(): whether that last record is taken. It may have
+    // been cut inside its last value, which leaves its field count whole:
+    // the operator decides (`takeUnended`), asked before the import writes
+    // anything (nothing waits on him), where the record would be taken
+    // otherwise (`reads`). True when the file ends in a line end.
+    bool takesUnended(const std::function<bool(const Record &record)> &reads,
+                      const TakeUnended &takeUnended) const
+    {
+        return !m_unended || !reads(*m_unended) || (takeUnended && takeUnended(*m_unended));
+    }
 
     static constexpr int maxRecordBytes = 1 << 20;
 

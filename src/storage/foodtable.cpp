@@ -311,4 +311,93 @@ SqlFilter FoodTable::nameFilter(const QString &name)
     return {QStringLiteral("Name = ?"), {name}};
 }
 
+FoodTable::FileImport FoodTable::importFile(QIODevice &in, const textencoding::Encoding &encoding,
+                                            const std::function<bool(int, int)> &progress,
+                                            const csvtext::TakeUnended &takeUnended)
+{
+    FileImport outcome;
+    csvtext::Reader reader(in, encoding);
+    const std::optional<int> records = reader.countRecords();
+    if (!records) {
+        outcome.fileError = reader.error();
+        return outcome;
+    }
+    // A last line without a line end: asked about before the transaction.
+    const bool takeLast = reader.takesUnended(
+        [](const csvtext::Record &last) {
+            QString reason;
+            foodcsv::readFood(last, &reason);
+            return reason.isEmpty();
+        },
+        takeUnended);
+    SqlTransaction transaction(m_db);
+    if (!transaction.begin(&outcome.databaseError))
+        return outcome;
+    foodcsv::Parsed parsed;
+    const csvtext::TakeUnended decided = [takeLast](const csvtext::Record &) { return takeLast; };
+    foodcsv::Taker taker(&parsed, decided);
+    Added total;
+    const int lines = *records;
+    int done = 0;
+    // Stored a few hundred foods at a time; the progress at each step.
+    constexpr int step = 200;
+    auto store = [&] {
+        const std::optional<Added> part = insertNew(parsed.foods, &outcome.databaseError);
+        parsed.foods.clear();
+        if (!part)
+            return false;
+        total.added += part->added;
+        total.existing += part->existing;
+        return true;
+    };
+    csvtext::Record record;
+    while (reader.next(&record)) {
+        taker.take(record);
+        ++done;
+        if (parsed.foods.size() >= step && !store())
+            return outcome; // rolled back: nothing stored
+        if (progress && !progress(done, lines)) {
+            outcome.cancelled = true;
+            return outcome; // rolled back: nothing stored
+        }
+    }
+    outcome.skipped = parsed.skipped;
+    outcome.skippedLines = parsed.skippedLines;
+    if (!reader.error().isEmpty()) {
+        outcome.fileError = reader.error();
+        return outcome; // rolled back: the file could not be read to its end
+    }
+    if (!store() || !transaction.commit(&outcome.databaseError))
+        return outcome;
+    outcome.added = total;
+    return outcome;
+}
+
+const QStringList &FoodListModel::columns()
+{
+    static const QStringList names =
+        QStringLiteral("Name,type1,type2,type3,type4,type5,Kcal,Fat,Protein,Ca,Note").split(QLatin1Char(','));
+    return names;
+}
+
+FoodListModel::FoodListModel(QObject *parent, const QSqlDatabase &db)
+    : PagedTableModel(QStringLiteral("food"), columns(), QStringLiteral("rowid"), parent, db)
+{
+    setOrder(0, Qt::DescendingOrder);
+}
+
+void FoodListModel::setOrder(int column, Qt::SortOrder order)
+{
+    if (column < 0 || column >= columns().size())
+        return;
+    const QString direction = order == Qt::AscendingOrder ? QStringLiteral(" ASC") : QStringLiteral(" DESC");
+    setOrderBy(columns().at(column) + direction + QStringLiteral(", rowid") + direction);
+}
+
+void FoodListModel::sort(int column, Qt::SortOrder order)
+{
+    setOrder(column, order);
+    select();
+}
+
 } // namespace storage

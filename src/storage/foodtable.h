@@ -1,7 +1,8 @@
 #pragma once
 
-#include "boundtablemodel.h"
+#include "sqlfilter.h"
 #include "csvtext.h"
+#include "pagedtablemodel.h"
 #include "textencoding.h"
 
 #include <QSqlDatabase>
@@ -106,7 +107,26 @@ public:
     std::optional<Added> import(const QVector<Food> &foods, QString *error = nullptr,
                                 const std::function<bool(int done, int total)> &progress = {});
 
-    // The filters of a food search for a table model (BoundTableModel), in
+    // A food file imported as it is read, in steps, in one transaction:
+    // all or nothing. The lines are read as foodcsv::read() reads them; a
+    // last line without a line end is asked about (`takeUnended`) before
+    // the transaction begins. `progress` is told the lines done of the
+    // file's lines and may stop the import by returning false, which keeps
+    // nothing.
+    struct FileImport
+    {
+        std::optional<Added> added; // none: nothing kept (see the rest)
+        int skipped = 0;
+        QVector<foodcsv::Parsed::Skipped> skippedLines;
+        QString fileError;     // the file could not be read to its end
+        QString databaseError; // the foods could not be stored
+        bool cancelled = false;
+    };
+    FileImport importFile(QIODevice &in, const textencoding::Encoding &encoding,
+                          const std::function<bool(int done, int total)> &progress,
+                          const csvtext::TakeUnended &takeUnended = {});
+
+    // The filters of a food search for the food list (FoodListModel), in
     // the order they are tried until one finds something: by name, type1,
     // type2, type3, type4, type5, each "contains `text`" taken literally
     // (a bound value, its wildcards escaped). None for an empty text or "*"
@@ -117,6 +137,24 @@ public:
 
 private:
     QSqlDatabase m_db;
+};
+
+// The food list of the diet planning: every food of table `food` (or those
+// a search finds), a page at a time as PagedTableModel reads them, in
+// table order of columns (Name, type1 .. type5, Kcal, Fat, Protein, Ca,
+// Note): the food editor maps them by position.
+class FoodListModel : public PagedTableModel
+{
+    Q_OBJECT
+public:
+    explicit FoodListModel(QObject *parent = nullptr, const QSqlDatabase &db = QSqlDatabase::database());
+
+    static const QStringList &columns();
+    // The foods ordered by `column` (then as they were stored); select()
+    // lists them so. By name, last first, until told otherwise.
+    void setOrder(int column, Qt::SortOrder order);
+    // setOrder(), then select().
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 };
 
 } // namespace storage

@@ -24,10 +24,13 @@ const QEvent::Type kCheck = QEvent::Type(QEvent::registerEventType());
 // Between two tries the statement sleeps this long, then the windows are
 // painted.
 constexpr int kSliceMs = 20;
-// A read while a window paints waits no longer than this.
-constexpr int kQuietLimitMs = 100;
+// A read the operator did not ask for waits no longer than this: a slice,
+// under a frame and a half.
+constexpr int kQuietLimitMs = kSliceMs;
 // A wait shorter than this is not announced.
 constexpr int kTellAfterMs = 300;
+// A wait longer than a frame and a half shows that the program works.
+constexpr int kShowBusyAfterMs = 40;
 
 bool isOperatorInput(QEvent::Type type)
 {
@@ -171,8 +174,10 @@ int LockWait::busy(int count, int limitMs)
         return 1;
     }
     if (m_quiet > 0) {
-        // A read while a window paints waits a moment at most, without a
-        // pass: what it could not read is shown as waiting and read again.
+        // A read the operator did not ask for waits a slice at most (a
+        // lock taken for a moment), without a pass: the window's thread is
+        // not held past a frame and a half, and what it could not read is
+        // shown as waiting and read again.
         if (qint64(count) * kSliceMs >= qMin(limitMs, kQuietLimitMs))
             return 0;
         QThread::msleep(kSliceMs);
@@ -202,6 +207,10 @@ int LockWait::busy(int count, int limitMs)
     QThread::msleep(ulong(qMin<qint64>(kSliceMs, limitMs - waited)));
     m_statementMs = m_clock.elapsed();
     const qint64 now = m_spentMs + m_statementMs;
+    if (now >= kShowBusyAfterMs && !m_showsBusy) {
+        m_showsBusy = true;
+        emit busyChanged(true);
+    }
     if (now >= kTellAfterMs && now / 1000 != m_toldSecond) {
         if (!m_told)
             qWarning() << "waiting for the local database: another program holds it";
@@ -293,6 +302,10 @@ void LockWait::waitIsOver()
     m_underWay = false;
     m_spentMs = 0;
     m_statementMs = 0;
+    if (m_showsBusy) {
+        m_showsBusy = false;
+        emit busyChanged(false);
+    }
     if (m_told) {
         m_told = false;
         m_toldSecond = -1;

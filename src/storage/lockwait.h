@@ -72,9 +72,10 @@ namespace storage {
 // ("... inside a wait for the local database").
 //
 // Reads a window makes on its own, not asked by the operator (a list's
-// page a view showed), wait a moment at most and without a pass (Quiet),
-// so the window stays responsive; what could not be read is shown as
-// waiting and read again a moment later (RowPages). The wait is over once
+// page a view showed), wait one slice at most and without a pass (Quiet),
+// so the window's thread is not held past a frame and a half by them; what
+// could not be read is shown as waiting and read again a moment later
+// (RowPages). The wait is over once
 // the statement is done and the
 // program is back in its event loop: then waitOver() is announced and what
 // whenFree() kept runs, in the order it came.
@@ -126,8 +127,9 @@ public:
     // ran one.
     quint64 statementsStarted() const { return m_statements.load(); }
 
-    // Statements started while an object of this class lives wait a moment
-    // at most and without a pass (a read the operator did not ask for).
+    // Statements started while an object of this class lives wait one
+    // slice at most and without a pass (a read the operator did not ask
+    // for).
     class Quiet
     {
     public:
@@ -149,6 +151,9 @@ public:
     static QString operatorText(qint64 waitedMs, int limitMs);
 
 signals:
+    // A statement has waited longer than a frame and a half (true: the
+    // windows show the program busy) and the wait is over (false).
+    void busyChanged(bool busy);
     // A statement waits for the database: shown after a moment, then each
     // second, with the reason and how long it has waited.
     void waiting(const QString &text);
@@ -182,6 +187,7 @@ private:
     std::atomic<int> m_limitMs{0}; // read by the readers of other threads
     bool m_told = false;        // waiting() was emitted for this wait
     bool m_checkPosted = false;
+    bool m_showsBusy = false;   // busyChanged(true) was emitted for this wait
     int m_inBusy = 0;           // inside the busy handler now (nested: a statement of a pass)
     int m_quiet = 0;
     qint64 m_toldSecond = -1;

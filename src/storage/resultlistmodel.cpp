@@ -17,9 +17,10 @@ namespace storage {
 
 
 ResultListModel::ResultListModel(QObject *parent, const QSqlDatabase &db)
-    : QAbstractTableModel(parent)
+    : RowPagesModel(parent, [this](int first, int last, QVector<QVector<QVariant>> *read) {
+        return fetchRows(first, last, read);
+    })
     , m_db(db)
-    , m_pages([this](int first, int last, QVector<QVector<QVariant>> *read) { return fetchRows(first, last, read); })
 {
 }
 
@@ -39,12 +40,12 @@ bool ResultListModel::show(const QStringList &columns, const ResultRows &rows, Q
     if (m_sort.pending)
         cancelSort();
     beginResetModel();
-    m_columns.clear();
+    QStringList listed;
     m_rows = rows;
     // The statement text apart from its values: a typed name is a value.
     qDebug().noquote() << "result list:" << selectResults(rows, columns).sql;
     m_keys = ResultKeys();
-    m_pages.clear();
+    pages().clear();
     m_error.clear();
     bool ok = true;
     for (const QString &column : columns) {
@@ -54,12 +55,12 @@ bool ResultListModel::show(const QStringList &columns, const ResultRows &rows, Q
         }
     }
     if (ok) {
-        m_columns = columns;
+        listed = columns;
         ok = readOrderedKeys(m_rows, &m_keys, &m_error, m_db);
         if (!ok)
             m_keys = ResultKeys();
     }
-    m_captions = QVector<QString>(m_columns.size());
+    setColumnNames(listed);
     ++m_listing;
     endResetModel();
     // The first rows are read with the list, before any view paints them.
@@ -75,18 +76,13 @@ bool ResultListModel::show(const QStringList &columns, const ResultRows &rows, Q
 
 void ResultListModel::readFirstRows()
 {
-    if (!m_keys.isEmpty() && !m_columns.isEmpty())
-        m_pages.readPage(0, m_keys.size(), m_columns.size(), this);
+    if (!m_keys.isEmpty() && !columnNames().isEmpty())
+        pages().readPage(0, m_keys.size(), columnNames().size(), this);
 }
 
 int ResultListModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : m_keys.size();
-}
-
-int ResultListModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : m_columns.size();
 }
 
 QString ResultListModel::testIdAt(int row) const
@@ -101,72 +97,19 @@ bool ResultListModel::fetchRows(int first, int last, QVector<QVector<QVariant>> 
     for (int row = first; row < last; ++row)
         keys << m_keys.at(row);
     QString error;
-    if (!ResultPageReader(m_columns, m_db).read(keys, values, &error)) {
+    if (!ResultPageReader(columnNames(), m_db).read(keys, values, &error)) {
         qDebug().noquote() << "result list rows not read, shown as waiting:" << error;
         return false;
     }
     return true;
 }
 
-QVariant ResultListModel::data(const QModelIndex &index, int role) const
-{
-    if (!index.isValid() || index.row() >= m_keys.size() || index.column() >= m_columns.size())
-        return QVariant();
-    if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::ToolTipRole)
-        return QVariant();
-    const QVector<QVariant> *values = m_pages.row(index.row(), m_keys.size(), m_columns.size(),
-                                                   const_cast<QAbstractItemModel *>(static_cast<const QAbstractItemModel *>(this)));
-    if (!values)
-        return m_pages.notReadData(index.row(), role);
-    return role == Qt::ToolTipRole ? QVariant() : values->at(index.column());
-}
-
-Qt::ItemFlags ResultListModel::flags(const QModelIndex &index) const
-{
-    // A row not read is neither picked nor put in a form.
-    if (index.isValid() && m_pages.waiting(index.row()))
-        return Qt::ItemNeverHasChildren;
-    return QAbstractTableModel::flags(index);
-}
-
-bool ResultListModel::rowRead(int row)
-{
-    if (row < 0 || row >= m_keys.size())
-        return false;
-    return m_pages.ensureRead(row, m_keys.size(), m_columns.size(), this);
-}
-
-bool ResultListModel::rowsRead(const QVector<int> &rows)
-{
-    return m_pages.readWaiting(rows, m_keys.size(), m_columns.size(), this);
-}
-
-QVariant ResultListModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation == Qt::Horizontal && (role == Qt::DisplayRole || role == Qt::EditRole) && section >= 0
-        && section < m_columns.size()) {
-        const QString &caption = m_captions.at(section);
-        return caption.isNull() ? m_columns.at(section) : caption;
-    }
-    return QAbstractTableModel::headerData(section, orientation, role);
-}
-
-bool ResultListModel::setHeaderData(int section, Qt::Orientation orientation, const QVariant &value, int role)
-{
-    if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::EditRole) || section < 0
-        || section >= m_columns.size())
-        return false;
-    m_captions[section] = value.toString();
-    emit headerDataChanged(orientation, section, section);
-    return true;
-}
-
 void ResultListModel::sort(int column, Qt::SortOrder order)
 {
-    if (column < 0 || column >= m_columns.size())
+    if (column < 0 || column >= columnNames().size())
         return;
     ResultRows sortedRows = m_rows;
-    sortedRows.orderColumn = m_columns.at(column);
+    sortedRows.orderColumn = columnNames().at(column);
     sortedRows.ascending = order == Qt::AscendingOrder;
     if (m_sort.pending) {
         // The same order asked for again (a view asks twice): the sort under
@@ -276,7 +219,7 @@ void ResultListModel::applySort(int serial, const ResultRows &sortedRows, const 
     }
     m_keys = sorted;
     m_rows = sortedRows;
-    m_pages.clear();
+    pages().clear();
     const int listing = ++m_listing;
     changePersistentIndexList(before, after);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);

@@ -2,7 +2,7 @@
 
 #include "resultkeys.h"
 #include "resultqueries.h"
-#include "rowpages.h"
+#include "rowpagesmodel.h"
 
 #include <QAbstractTableModel>
 #include <QByteArray>
@@ -30,7 +30,7 @@ namespace storage {
 // on a thread of its own (with a connection of its own to the database
 // file), so the window goes on meanwhile; the new order is shown when it
 // is ready.
-class ResultListModel : public QAbstractTableModel
+class ResultListModel : public RowPagesModel
 {
     Q_OBJECT
 public:
@@ -44,26 +44,6 @@ public:
     bool show(const QStringList &columns, const ResultRows &rows, QString *error = nullptr);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
-    // A row whose page could not be read (the database held by another
-    // program) says it is waiting, holds no value and cannot be selected;
-    // it is read again (RowPages). data() runs no statement: a row whose
-    // page is not kept is read right after the paint that asked for it.
-    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-    Qt::ItemFlags flags(const QModelIndex &index) const override;
-    // Reads the rows of `rows` that are waiting (an operator's action: the
-    // lock is waited for as by any statement); false when some are still
-    // not read.
-    bool rowsRead(const QVector<int> &rows);
-    // The row `row` read, now when it was not (an operator's action: the
-    // row picked, put in a form; the lock waited for as by any statement);
-    // false when it could not be read (it is shown waiting).
-    bool rowRead(int row);
-    // The row `row` could not be read yet.
-    bool waiting(int row) const { return m_pages.waiting(row); }
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-    bool setHeaderData(int section, Qt::Orientation orientation, const QVariant &value,
-                       int role = Qt::EditRole) override;
     // Orders the same rows by `column` (numbers as numbers), then by TestID:
     // sortStarted() at once, the rows read and ordered off the window's
     // thread, then sortFinished(). Rows the operator selected stay
@@ -81,7 +61,7 @@ public:
     // The TestID of `row`, without fetching the row.
     QString testIdAt(int row) const;
     // The columns listed.
-    QStringList columns() const { return m_columns; }
+    QStringList columns() const { return columnNames(); }
     // The reason the last statement failed, or empty.
     QString lastError() const { return m_error; }
 
@@ -109,14 +89,10 @@ private:
     void readFirstRows();
 
     QSqlDatabase m_db;
-    QStringList m_columns;
     ResultRows m_rows;      // the rows and their order
     ResultKeys m_keys;
-    QVector<QString> m_captions;
     QString m_error;
     int m_listing = 0; // a new list or order: a read asked for before it is dropped
-    // The rows fetched (values, columns in order), a few pages of them.
-    mutable RowPages m_pages;
     // The sort under way, and the threads of sorts still ending.
     struct SortJob
     {

@@ -216,7 +216,7 @@ void RowPages::readAsked(QAbstractItemModel *model, int rowCount)
         QVector<QVector<QVariant>> values;
         bool read = false;
         {
-            // A moment at most, without painting: the window stays responsive.
+            // A slice at most: the window's thread is not held.
             const LockWait::Quiet quiet;
             read = m_fetch(first, last, &values);
         }

@@ -19,8 +19,8 @@ namespace storage {
 // A view asks for rows while it paints (data()), and a paint runs no
 // statement: a page not kept is asked for, shown as not read yet, and read
 // by the list's reader right after the paint, from the event loop. That
-// read waits for a lock a moment at most and without painting
-// (LockWait::Quiet), so the window stays responsive. A page that could not
+// read waits for a lock a slice at most, without painting (LockWait::Quiet):
+// the window's thread is not held past a frame and a half by it. A page that could not
 // be read (another program holds the database) is never kept: its rows
 // are "waiting" (shown as such, neither enabled nor selectable, empty to a
 // form that maps them), and the reader tries again once per retry tick,

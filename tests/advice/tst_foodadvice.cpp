@@ -388,6 +388,35 @@ private slots:
         QCOMPARE(foodCount(), before);
     }
 
+    // A long food list reads the foods in sight, not every food: the
+    // window opens and closes in a moment however many foods a site keeps
+    // (measuring 200,000 foods held it for seconds). The last of 2,000 is
+    // read once the list is scrolled to it.
+    void aLongFoodListReadsTheFoodsInSight()
+    {
+        RecordingNotifier notifier;
+        QVERIFY(QSqlQuery().exec(QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+            "INSERT INTO food (Name,Kcal) SELECT printf('长列表 %04d', i), i FROM n")));
+        // Listed by name, last first: the food of the first name is last.
+        QSqlQuery first(QStringLiteral("SELECT Name FROM food ORDER BY Name ASC LIMIT 1"));
+        QVERIFY(first.next());
+        const QString lastListed = first.value(0).toString();
+        foodAdvice dialog(1, QStringLiteral("P1"));
+        dialog.pageTab->setCurrentIndex(1);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const int last = dialog.foodModel->rowCount() - 1;
+        QCOMPARE(last + 1, foodCount());
+        const QModelIndex lastFood = dialog.foodModel->index(last, 0);
+        QCOMPARE(lastFood.data().toString(), QString());
+        dialog.foodView->scrollTo(lastFood);
+        QTRY_COMPARE_WITH_TIMEOUT(lastFood.data().toString(), lastListed, 20000);
+        // Picked, it fills the editor.
+        dialog.foodView->setCurrentIndex(lastFood);
+        QCOMPARE(dialog.nameEdit->text(), lastListed);
+    }
+
     void foodFileRoundTripAndBadLines()
     {
         RecordingNotifier notifier;

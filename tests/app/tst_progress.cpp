@@ -2,8 +2,9 @@
 #include "progresspace.h"
 #include "progresstext.h"
 
+#include <QWindow>
 #include <QLabel>
-#include <QProgressDialog>
+#include <QPushButton>
 #include <QDir>
 #include <QTranslator>
 #include <QtTest>
@@ -16,9 +17,10 @@ private slots:
     void labels();
     void startShowsARangeOfTotal();
     void aLongLabelWidensTheDialog();
-    void stepToTotalCloses();
-    void zeroTotalClosesAtFirstStep();
-    void cancelClosesButStillUpdates();
+    void keptUntilTheProgramClosesIt_data();
+    void keptUntilTheProgramClosesIt();
+    void theOperatorsCancelKeepsIt_data();
+    void theOperatorsCancelKeepsIt();
     void paceShowsFirstAndLastSteps_data();
     void paceShowsFirstAndLastSteps();
 };
@@ -54,7 +56,7 @@ void TestProgress::labels()
 
 void TestProgress::startShowsARangeOfTotal()
 {
-    QProgressDialog dialog;
+    WorkProgress dialog;
     startProgress(&dialog, 30, QStringLiteral("导出人员"), QString());
     QCOMPARE(dialog.windowTitle(), QStringLiteral("导出人员"));
     QCOMPARE(dialog.width(), 300);
@@ -72,7 +74,7 @@ void TestProgress::startShowsARangeOfTotal()
 // widens it: the label is read whole.
 void TestProgress::aLongLabelWidensTheDialog()
 {
-    QProgressDialog dialog;
+    WorkProgress dialog;
     QFont large = dialog.font();
     large.setPixelSize(30);
     dialog.setFont(large);
@@ -85,36 +87,91 @@ void TestProgress::aLongLabelWidensTheDialog()
              qPrintable(QStringLiteral("%1 of %2").arg(label->width()).arg(label->sizeHint().width())));
 }
 
-void TestProgress::stepToTotalCloses()
+// Every progress stays from its start until the program closes it, after
+// what follows its last step: neither that step nor the operator's cancel
+// takes it away.
+void TestProgress::keptUntilTheProgramClosesIt_data()
 {
-    QProgressDialog dialog;
-    startProgress(&dialog, 3, QStringLiteral("t"), QString());
-    for (int done = 1; done <= 3; ++done)
-        stepProgress(&dialog, done, 3, QStringLiteral("导入"), QStringLiteral("简体中文"));
-    QVERIFY(!dialog.isVisible());
-    QCOMPARE(dialog.labelText(), QStringLiteral("已导入3 条,共有数据：3 条"));
-    stepProgress(&dialog, 4, 3, QStringLiteral("导入"), QStringLiteral("简体中文")); // past the end
+    QTest::addColumn<int>("total");
+    QTest::addColumn<bool>("cancelFirst");
+    QTest::newRow("stepped to its total") << 3 << false;
+    QTest::newRow("a total of none, stepped") << 0 << false;
+    QTest::newRow("cancelled, then stepped to its total") << 3 << true;
+}
+
+void TestProgress::keptUntilTheProgramClosesIt()
+{
+    QFETCH(int, total);
+    QFETCH(bool, cancelFirst);
+    WorkProgress dialog;
+    startProgress(&dialog, total, QStringLiteral("t"), QString());
+    if (cancelFirst)
+        dialog.findChild<QPushButton *>()->click();
+    for (int done = 0; done <= total + 1; ++done) // past the end too
+        stepProgress(&dialog, done, total, QStringLiteral("导入"), QStringLiteral("简体中文"));
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.wasCanceled(), cancelFirst);
+    dialog.close();
     QVERIFY(!dialog.isVisible());
 }
 
-void TestProgress::zeroTotalClosesAtFirstStep()
+// However the operator cancels (the 取消 button, Escape, the window's own
+// close button), the progress stays, says that the work stops, keeps the
+// bar where it stood and takes no second cancel; the work is told. A
+// progress without a cancel button cannot be cancelled or closed at all.
+void TestProgress::theOperatorsCancelKeepsIt_data()
 {
-    QProgressDialog dialog;
-    startProgress(&dialog, 0, QStringLiteral("t"), QString());
-    QCOMPARE(dialog.maximum(), 0);
-    stepProgress(&dialog, 0, 0, QStringLiteral("删除"), QStringLiteral("简体中文"));
-    QVERIFY(!dialog.isVisible());
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("cancelButton");
+    QTest::newRow("its 取消 button") << QStringLiteral("button") << true;
+    QTest::newRow("Escape") << QStringLiteral("Escape") << true;
+    QTest::newRow("the window's close button") << QStringLiteral("close button") << true;
+    QTest::newRow("no cancel button: Escape") << QStringLiteral("Escape") << false;
+    QTest::newRow("no cancel button: the window's close button") << QStringLiteral("close button") << false;
 }
 
-void TestProgress::cancelClosesButStillUpdates()
+void TestProgress::theOperatorsCancelKeepsIt()
 {
-    QProgressDialog dialog;
+    QFETCH(QString, how);
+    QFETCH(bool, cancelButton);
+    WorkProgress dialog;
+    if (!cancelButton)
+        dialog.setCancelButton(nullptr);
+    int told = 0;
+    connect(&dialog, &QProgressDialog::canceled, [&told] { ++told; });
     startProgress(&dialog, 10, QStringLiteral("t"), QString());
-    dialog.cancel();
-    QVERIFY(dialog.wasCanceled());
     stepProgress(&dialog, 4, 10, QStringLiteral("删除"), QStringLiteral("简体中文"));
+    const QString stepLabel = dialog.labelText();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto cancel = [&] {
+        if (how == QLatin1String("button")) {
+            dialog.findChild<QPushButton *>()->click();
+        } else if (how == QLatin1String("Escape")) {
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        } else {
+            // As the window system asks a window to close (its title
+            // bar's button).
+            dialog.windowHandle()->close();
+        }
+    };
+    cancel();
+    cancel(); // once more: nothing more happens
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.value(), 4);
+    QCOMPARE(dialog.wasCanceled(), cancelButton);
+    QCOMPARE(told, cancelButton ? 1 : 0);
+    if (cancelButton) {
+        QCOMPARE(dialog.labelText(), QStringLiteral("正在停止,请稍候..."));
+        QVERIFY(!dialog.findChild<QPushButton *>()->isEnabled());
+        // The work's later steps leave that said.
+        stepProgress(&dialog, 6, 10, QStringLiteral("删除"), QStringLiteral("简体中文"));
+        QCOMPARE(dialog.labelText(), QStringLiteral("正在停止,请稍候..."));
+    } else {
+        QCOMPARE(dialog.labelText(), stepLabel);
+    }
+    dialog.close();
     QVERIFY(!dialog.isVisible());
-    QCOMPARE(dialog.labelText(), QStringLiteral("已删除4 条,共有数据：10 条"));
 }
 
 void TestProgress::paceShowsFirstAndLastSteps_data()

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QElapsedTimer>
@@ -15,9 +16,12 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <functional>
 
 #include <signal.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 // After Qt: Xlib's macros (None, Bool, Status) would break Qt's headers.
 #include <X11/Xlib.h>
@@ -61,6 +65,26 @@ struct Damaged
     Rect rect;
 };
 
+// What the scheduler says of thread `thread` of this process: the time it
+// ran and the time it waited, ready, for a processor (ns); false when the
+// system does not say.
+bool readScheduler(long thread, qint64 *ranNs, qint64 *queuedNs)
+{
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/self/task/%ld/schedstat", thread);
+    FILE *file = std::fopen(path, "r");
+    if (!file)
+        return false;
+    long long ran = 0, queued = 0;
+    const bool read = std::fscanf(file, "%lld %lld", &ran, &queued) == 2;
+    std::fclose(file);
+    if (read) {
+        *ranNs = ran;
+        *queuedNs = queued;
+    }
+    return read;
+}
+
 } // namespace
 
 struct SignWatch::X
@@ -73,6 +97,7 @@ struct SignWatch::X
 
 SignWatch::SignWatch()
     : m_x(std::make_unique<X>())
+    , m_windowThread(::syscall(SYS_gettid)) // made on the window's thread
 {
     QCoreApplication::instance()->installEventFilter(this);
 }
@@ -141,10 +166,11 @@ void SignWatch::drag(QPoint from, QPoint to)
     m_dragTo = to;
 }
 
-void SignWatch::cancelOnceDrawn(int afterMs)
+void SignWatch::cancelOnceDrawn(int afterMs, bool escape)
 {
     const std::lock_guard<std::mutex> hold(m_lock);
     m_cancelAfterMs = afterMs;
+    m_cancelByEscape = escape;
     m_cancelClicked = false;
 }
 
@@ -160,10 +186,10 @@ qint64 SignWatch::msSinceClick() const
     return msBetween(m_clickAt, Clock::now());
 }
 
-SignWatch::Stretch SignWatch::longestWithoutSign(qint64 untilMs) const
+QVector<SignWatch::Stretch> SignWatch::stretchesWithoutSign(qint64 untilMs) const
 {
     const std::lock_guard<std::mutex> hold(m_lock);
-    Stretch longest;
+    QVector<Stretch> stretches;
     int last = m_samples.size() - 1;
     while (last >= 0 && msBetween(m_clickAt, m_samples.at(last).at) > untilMs)
         --last;
@@ -172,19 +198,27 @@ SignWatch::Stretch SignWatch::longestWithoutSign(qint64 untilMs) const
         if (from < 0)
             return;
         // From the last look with a sign (or the click) to the next one.
-        const Clock::time_point start = from > 0 ? m_samples.at(from - 1).at : m_clickAt;
-        const qint64 ms = msBetween(start, m_samples.at(upTo).at);
-        if (ms > longest.ms) {
-            longest.ms = ms;
-            longest.startMs = msBetween(m_clickAt, start);
-            const Sample &s = m_samples.at(from);
-            longest.seen = QStringLiteral("the pointer \"%1\" (picture %2, not one of the %3 pictures of the busy "
-                                          "pointer), no progress drawn, the window's thread %4")
-                               .arg(s.cursor)
-                               .arg(s.cursorKey, 0, 16)
-                               .arg(m_busyKeys.size())
-                               .arg(s.answers ? QStringLiteral("answering") : QStringLiteral("not answering"));
+        const Sample *before = from > 0 ? &m_samples.at(from - 1) : nullptr;
+        const Sample &after = m_samples.at(upTo);
+        Stretch stretch;
+        const Clock::time_point start = before ? before->at : m_clickAt;
+        stretch.ms = msBetween(start, after.at);
+        stretch.startMs = msBetween(m_clickAt, start);
+        // The scheduler's figures from the look before to the look after
+        // (from the first look when the stretch starts at the click).
+        const Sample &first = before ? *before : m_samples.at(from);
+        if (first.ranNs >= 0 && after.ranNs >= 0) {
+            stretch.ranMs = (after.ranNs - first.ranNs) / 1000000;
+            stretch.queuedMs = (after.queuedNs - first.queuedNs) / 1000000;
         }
+        const Sample &s = m_samples.at(from);
+        stretch.seen = QStringLiteral("the pointer \"%1\" (picture %2, not one of the %3 pictures of the busy "
+                                      "pointer), no progress drawn, the window's thread %4")
+                           .arg(s.cursor)
+                           .arg(s.cursorKey, 0, 16)
+                           .arg(m_busyKeys.size())
+                           .arg(s.answers ? QStringLiteral("answering") : QStringLiteral("not answering"));
+        stretches << stretch;
         from = -1;
     };
     for (int i = 0; i <= last; ++i) {
@@ -194,6 +228,26 @@ SignWatch::Stretch SignWatch::longestWithoutSign(qint64 untilMs) const
             from = i;
         if (sign || i == last)
             close(i);
+    }
+    return stretches;
+}
+
+SignWatch::Stretch SignWatch::longestWithoutSign(qint64 untilMs) const
+{
+    Stretch longest;
+    for (const Stretch &stretch : stretchesWithoutSign(untilMs)) {
+        if (stretch.programMs() > longest.programMs())
+            longest = stretch;
+    }
+    return longest;
+}
+
+SignWatch::Stretch SignWatch::longestWallWithoutSign(qint64 untilMs) const
+{
+    Stretch longest;
+    for (const Stretch &stretch : stretchesWithoutSign(untilMs)) {
+        if (stretch.ms > longest.ms)
+            longest = stretch;
     }
     return longest;
 }
@@ -262,30 +316,41 @@ bool SignWatch::learnBusyPointer(QPoint over)
     // Busy. A cursor theme's busy pointer turns, a picture of its own
     // every few hundredths of a second: its pictures are learned until no
     // new one has come for a second.
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool seen = runUntil([&] { return now().second != plain; });
-    if (seen) {
-        {
-            const std::lock_guard<std::mutex> hold(m_lock);
-            m_learnNot = plain;
-            m_learning = true;
-        }
-        QElapsedTimer sinceNew;
-        sinceNew.start();
-        int known = 0;
-        runUntil([&] {
-            const std::lock_guard<std::mutex> hold(m_lock);
-            if (m_busyKeys.size() != known) {
-                known = m_busyKeys.size();
-                sinceNew.restart();
+    // (Xlib names a constant CursorShape: the pointer is given as a cursor.)
+    auto learn = [&](const QCursor &busy) {
+        QApplication::setOverrideCursor(busy);
+        const bool seen = runUntil([&] { return now().second != plain; });
+        if (seen) {
+            {
+                const std::lock_guard<std::mutex> hold(m_lock);
+                m_learnNot = plain;
+                m_learning = true;
             }
-            return sinceNew.elapsed() >= 1000;
-        });
-        const std::lock_guard<std::mutex> hold(m_lock);
-        m_learning = false;
-    }
-    QApplication::restoreOverrideCursor();
-    return seen;
+            QElapsedTimer sinceNew;
+            sinceNew.start();
+            int known = 0;
+            runUntil([&] {
+                const std::lock_guard<std::mutex> hold(m_lock);
+                if (m_busyKeys.size() != known) {
+                    known = m_busyKeys.size();
+                    sinceNew.restart();
+                }
+                return sinceNew.elapsed() >= 1000;
+            });
+            const std::lock_guard<std::mutex> hold(m_lock);
+            m_learning = false;
+        }
+        QApplication::restoreOverrideCursor();
+        // Plain again before the next.
+        runUntil([&] { return now().second == plain; });
+        return seen;
+    };
+    const bool waiting = learn(QCursor(Qt::WaitCursor));
+    const bool working = learn(QCursor(Qt::BusyCursor));
+    const std::lock_guard<std::mutex> hold(m_lock);
+    qInfo("the busy pointers: %d pictures", int(m_busyKeys.size()));
+    // The plain pointer is not one of them.
+    return waiting && working && !m_busyKeys.contains(plain) && !m_busyKeys.contains(m_lastKey);
 }
 
 bool SignWatch::eventFilter(QObject *watched, QEvent *event)
@@ -326,10 +391,12 @@ bool SignWatch::event(QEvent *event)
     // of the window manager's placing later).
     QPoint cancelAt;
     unsigned long cancelWindow = 0;
+    bool active = false;
     for (QWidget *top : QApplication::topLevelWidgets()) {
         auto *dialog = qobject_cast<QProgressDialog *>(top);
         if (!dialog || !dialog->isVisible())
             continue;
+        active = active || QApplication::activeWindow() == dialog;
         for (QPushButton *button : dialog->findChildren<QPushButton *>())
             if (button->isVisible() && button->isEnabled()) {
                 cancelAt = button->mapTo(dialog, button->rect().center());
@@ -339,6 +406,7 @@ bool SignWatch::event(QEvent *event)
     const std::lock_guard<std::mutex> hold(m_lock);
     m_cancelPoint = cancelAt;
     m_cancelWindow = cancelWindow;
+    m_progressActive = active;
     return true;
 }
 
@@ -471,6 +539,7 @@ void SignWatch::run()
 
         Sample sample;
         sample.at = now;
+        readScheduler(m_windowThread, &sample.ranNs, &sample.queuedNs);
         sample.answers = nsOf(now) - m_lastAnswerNs.load() <= 50'000'000;
         sample.cursorKey = key;
         sample.progress = progressDrawn;
@@ -478,6 +547,7 @@ void SignWatch::run()
 
         QPoint cancelAt;
         unsigned long cancelWindow = 0;
+        bool escapeNow = false;
         {
             const std::lock_guard<std::mutex> hold(m_lock);
             m_lastKey = key;
@@ -487,13 +557,21 @@ void SignWatch::run()
             sample.busy = isBusyName(cursor) || m_busyKeys.contains(key);
             m_samples.append(sample);
             if (m_cancelAfterMs >= 0 && firstDrawnAt != Clock::time_point{}
-                && msBetween(firstDrawnAt, now) >= m_cancelAfterMs && m_cancelWindow != 0) {
+                && msBetween(firstDrawnAt, now) >= m_cancelAfterMs
+                && (m_cancelByEscape ? m_progressActive : m_cancelWindow != 0)) {
+                escapeNow = m_cancelByEscape;
                 cancelAt = m_cancelPoint;
                 cancelWindow = m_cancelWindow;
                 m_cancelAfterMs = -1;
             }
         }
-        if (cancelWindow != 0) {
+        if (escapeNow) {
+            const KeyCode escapeKey = XKeysymToKeycode(d, XK_Escape);
+            XTestFakeKeyEvent(d, escapeKey, True, 0);
+            XTestFakeKeyEvent(d, escapeKey, False, 0);
+            XFlush(d);
+            m_cancelClicked = true;
+        } else if (cancelWindow != 0) {
             int x = 0, y = 0;
             Window child = 0;
             XTranslateCoordinates(d, Window(cancelWindow), root, cancelAt.x(), cancelAt.y(), &x, &y, &child);

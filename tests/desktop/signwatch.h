@@ -42,14 +42,28 @@ public:
         bool progress = false; // a progress dialog is shown and drawn
         QString cursor;        // the pointer's name
         quint64 cursorKey = 0; // its picture
+        // The window's thread so far, from the system's scheduler: the
+        // time it ran, and the time it was ready to run and waited for a
+        // processor (a loaded machine's doing, not the program's).
+        qint64 ranNs = -1; // -1: not known
+        qint64 queuedNs = 0;
     };
 
-    // The longest stretch without a sign (the busy pointer, a progress).
+    // A stretch without a sign (the busy pointer, a progress): its wall
+    // time, and of it the time the window's thread ran and the time it
+    // waited for a processor. What is left of the wall is the program's
+    // own: it worked, or it waited (for the window manager, a lock, a
+    // reply) showing nothing.
     struct Stretch
     {
         qint64 ms = 0;
+        qint64 ranMs = -1; // -1: not known (no scheduler figures)
+        qint64 queuedMs = 0;
         qint64 startMs = 0; // since the click
         QString seen;       // what the screen showed then
+        // The part of the stretch that is the program's: all of it but the
+        // time its thread waited for a processor.
+        qint64 programMs() const { return ms - queuedMs; }
     };
 
     SignWatch();
@@ -73,21 +87,25 @@ public:
     // maps a new window late); false when it was not found.
     bool holdWindowManagerAtClicks(int ms);
     // A click on the cancel button of the progress dialog on the screen
-    // once one has been drawn for `afterMs`.
-    void cancelOnceDrawn(int afterMs);
+    // once one has been drawn for `afterMs`; or, with `escape`, the Escape
+    // key pressed once such a progress has the keyboard.
+    void cancelOnceDrawn(int afterMs, bool escape = false);
     bool cancelClicked() const { return m_cancelClicked; }
 
     // The looks since the last click(), and the stretch without a sign up
     // to now.
     QVector<Sample> samplesSinceClick() const;
-    // Up to `untilMs` since the click.
+    // Up to `untilMs` since the click: the stretch whose part that is the
+    // program's is the longest, and the longest by the wall.
     Stretch longestWithoutSign(qint64 untilMs) const;
+    Stretch longestWallWithoutSign(qint64 untilMs) const;
     qint64 msSinceClick() const;
 
-    // Learns the pointer the program shows busy on this server (a cursor
+    // Learns the pointers the program shows busy on this server (a cursor
     // the toolkit made has no name): the pointer is moved to `over`, a
-    // window of the program, and the busy pointer set while it is read.
-    // False when it could not be seen.
+    // window of the program, and each busy pointer (the wait, and the
+    // arrow working in the background) set while it is read. False when
+    // one could not be seen.
     bool learnBusyPointer(QPoint over);
 
 protected:
@@ -97,8 +115,10 @@ protected:
 private:
     struct X;
     void run();
+    QVector<Stretch> stretchesWithoutSign(qint64 untilMs) const;
 
     std::unique_ptr<X> m_x;
+    long m_windowThread = 0; // the window's thread, as the system knows it
     std::thread m_thread;
     std::atomic<bool> m_stop{false};
     std::atomic<qint64> m_lastAnswerNs{0};
@@ -112,8 +132,10 @@ private:
     QPoint m_dragTo; // the end of a drag from m_clickPoint (null: a click)
     QPoint m_clickPoint;
     int m_cancelAfterMs = -1;
+    bool m_cancelByEscape = false;
     QPoint m_cancelPoint; // the cancel button's middle within its window
     unsigned long m_cancelWindow = 0; // that window (0: no cancel shown)
+    bool m_progressActive = false; // a progress shown has the keyboard
     struct Shown
     {
         unsigned long window = 0;

@@ -18,6 +18,8 @@
 #include <QDir>
 #include <QFile>
 #include <QItemSelectionModel>
+#include <QPointer>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -71,6 +73,37 @@ private:
     }
 };
 
+// Notes each value a progress bar of a progress dialog shows, while it
+// lives.
+class StepCounter : public QObject
+{
+public:
+    explicit StepCounter(QStringList *shown)
+        : m_shown(shown)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~StepCounter() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *progress = qobject_cast<QProgressDialog *>(watched);
+        if (event->type() == QEvent::Show && progress && !m_seen.contains(progress)) {
+            m_seen << progress;
+            if (auto *bar = progress->findChild<QProgressBar *>())
+                connect(bar, &QProgressBar::valueChanged, this, [this](int value) {
+                    if (value > 0)
+                        *m_shown << QString::number(value);
+                });
+        }
+        return false;
+    }
+
+private:
+    QStringList *m_shown;
+    QList<QPointer<QProgressDialog>> m_seen;
+};
+
 enum class Work { ResultImport, ResultDelete, PersonImport, PersonExport, PersonDelete, FoodImport };
 
 } // namespace
@@ -84,6 +117,8 @@ private slots:
     void cancelSaysWhatWasDone_data();
     void cancelSaysWhatWasDone();
     void finishedPersonDeleteSaysHowMany();
+    void deletesStepAtAHumanPace_data();
+    void deletesStepAtAHumanPace();
 
 private:
     std::unique_ptr<TempWorkDir> m_work;
@@ -116,23 +151,31 @@ void TestFilesCancel::cleanup()
     m_work.reset();
 }
 
+// Each work stopped by the progress's 取消 button and by the Escape key:
+// the same cancel.
 void TestFilesCancel::cancelSaysWhatWasDone_data()
 {
     QTest::addColumn<int>("work");
-    QTest::newRow("result import") << int(Work::ResultImport);
+    QTest::addColumn<int>("how");
     // (The result export reads on a thread of its own; its cancel keeps
     // the file that was there, TestResultDlg::exportUnderWayAnswersWhileTheDatabaseIsHeld
     // and TestFilesFullDisk::everyWriterKeepsWhatWasThere.)
-    QTest::newRow("result delete") << int(Work::ResultDelete);
-    QTest::newRow("person import") << int(Work::PersonImport);
-    QTest::newRow("person export") << int(Work::PersonExport);
-    QTest::newRow("person delete") << int(Work::PersonDelete);
-    QTest::newRow("food import") << int(Work::FoodImport);
+    const QPair<const char *, Work> works[] = {{"result import", Work::ResultImport},
+                                               {"result delete", Work::ResultDelete},
+                                               {"person import", Work::PersonImport},
+                                               {"person export", Work::PersonExport},
+                                               {"person delete", Work::PersonDelete},
+                                               {"food import", Work::FoodImport}};
+    for (const auto &work : works) {
+        QTest::addRow("%s, 取消", work.first) << int(work.second) << int(ProgressCanceller::How::Button);
+        QTest::addRow("%s, Escape", work.first) << int(work.second) << int(ProgressCanceller::How::Escape);
+    }
 }
 
 void TestFilesCancel::cancelSaysWhatWasDone()
 {
     QFETCH(int, work);
+    QFETCH(int, how);
     RecordingNotifier notifier;
     ScriptedFileDialogs files;
     const QString csv = m_work->filePath(QStringLiteral("list.csv"));
@@ -180,7 +223,7 @@ void TestFilesCancel::cancelSaysWhatWasDone()
                                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
             notifier.answers << QMessageBox::Yes;
         }
-        ProgressCanceller cancel(w == Work::ResultImport ? 1 : 2);
+        ProgressCanceller cancel(w == Work::ResultImport ? 1 : 2, {}, ProgressCanceller::How(how));
         // The list read again after the cancel is read under the progress,
         // which says the work is stopping: never a stretch without a sign.
         ReadAgainWatch watch(dialog.model);
@@ -202,7 +245,7 @@ void TestFilesCancel::cancelSaysWhatWasDone()
                                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
             notifier.answers << QMessageBox::Yes;
         }
-        ProgressCanceller cancel(w == Work::PersonImport ? 1 : 2);
+        ProgressCanceller cancel(w == Work::PersonImport ? 1 : 2, {}, ProgressCanceller::How(how));
         ReadAgainWatch watch(dialog.personModel);
         (w == Work::PersonImport ? dialog.importButton
                                  : w == Work::PersonExport ? dialog.exportButton : dialog.deleteButton)->click();
@@ -214,9 +257,13 @@ void TestFilesCancel::cancelSaysWhatWasDone()
     }
     case Work::FoodImport: {
         foodAdvice dialog(1, QStringLiteral("C1"));
-        ProgressCanceller cancel(1);
+        dialog.progressIntervalMs = 0;
+        ProgressCanceller cancel(1, {}, ProgressCanceller::How(how));
+        ReadAgainWatch watch(dialog.foodModel);
         dialog.importFoodButton->click();
         QVERIFY(cancel.cancelled);
+        QVERIFY(watch.reads > 0);
+        QCOMPARE(watch.withoutSign, 0);
         break;
     }
     }
@@ -260,6 +307,45 @@ void TestFilesCancel::finishedPersonDeleteSaysHowMany()
     dialog.deleteButton->click();
     QCOMPARE(count(QStringLiteral("Person")), 370);
     QCOMPARE(notifier.messages.last().text, QStringLiteral("已删除 30 条记录"));
+}
+
+// Every delete shows its steps at a human pace, not one per row: a step
+// lays the dialog out and lets events run, many times the row's own work
+// (a delete of 20,000 persons took minutes so).
+void TestFilesCancel::deletesStepAtAHumanPace_data()
+{
+    QTest::addColumn<int>("work");
+    QTest::newRow("result delete") << int(Work::ResultDelete);
+    QTest::newRow("person delete") << int(Work::PersonDelete);
+}
+
+void TestFilesCancel::deletesStepAtAHumanPace()
+{
+    QFETCH(int, work);
+    RecordingNotifier notifier;
+    notifier.answers << QMessageBox::Yes;
+    // The steps each progress shows (its bar set to a new value).
+    QStringList shown;
+    StepCounter steps(&shown);
+    constexpr int rows = 50;
+    // The first rows ticked and 删除 clicked, a step shown once an hour.
+    auto remove = [](auto &dialog, QTableView *view) {
+        dialog.progressIntervalMs = 3600000;
+        view->selectionModel()->select(QItemSelection(view->model()->index(0, 0), view->model()->index(rows - 1, 0)),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        dialog.deleteButton->click();
+    };
+    if (Work(work) == Work::ResultDelete) {
+        resultdlg dialog{QString()};
+        remove(dialog, dialog.tableView);
+        QCOMPARE(count(QStringLiteral("Result")), 400 - rows);
+    } else {
+        userdlg dialog;
+        remove(dialog, dialog.tableView);
+        QCOMPARE(count(QStringLiteral("Person")), 400 - rows);
+    }
+    // Its first and last steps, not one per row.
+    QVERIFY2(shown.size() <= 3, qPrintable(shown.join(QLatin1Char(' '))));
 }
 
 QTEST_MAIN(TestFilesCancel)

@@ -15,12 +15,14 @@
 #include "reportdlg.h"
 #include "reportfixture.h"
 #include "resultdlg.h"
+#include "resultlistmodel.h"
 #include "resultinfocus.h"
 #include "secretstore.h"
 #include "settingstables.h"
 #include "testenv.h"
 #include "userdlg.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -146,6 +148,8 @@ private slots:
     void reportUnderALock();
     void listScrolledUnderALock_data();
     void listScrolledUnderALock();
+    void listSortedUnderALock_data();
+    void listSortedUnderALock();
 
 private:
     void lock();
@@ -340,6 +344,95 @@ void TestLockedPaints::listScrolledUnderALock()
     view->viewport()->repaint();
     QVERIFY2(watch()->statementsInPaints == 0, qPrintable(paintsSeen()));
     QVERIFY2(watch()->longestPaintMs < longPaintMs, qPrintable(paintsSeen()));
+}
+
+// A caption clicked in the data list and another program takes the
+// database during the sort: as the rows are read and put in order, or as
+// the new order comes to be shown. No paint meanwhile reads or waits for
+// the database; a wait of the window's own shows the busy pointer while
+// it lasts (not only the main window's status line, which the list
+// covers); the rows not read say they wait, and once the other program
+// lets go the list shows the stored rows in the new order.
+void TestLockedPaints::listSortedUnderALock_data()
+{
+    QTest::addColumn<QString>("when");
+    QTest::newRow("taken as the sort starts") << QStringLiteral("started");
+    QTest::newRow("taken as the new order comes") << QStringLiteral("applied");
+}
+
+void TestLockedPaints::listSortedUnderALock()
+{
+    QFETCH(QString, when);
+    constexpr int rows = 300;
+    QVERIFY(QSqlDatabase::database().transaction());
+    for (int i = 1; i < rows; ++i)
+        QVERIFY(insertResult(sampleResult(olderTestID(i), QStringLiteral("L%1").arg(i))));
+    QVERIFY(QSqlDatabase::database().commit());
+    MainWindow w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // Each time the program tells of a wait: whether the pointer showed it.
+    int told = 0, toldWithoutPointer = 0;
+    connect(&storage::LockWait::instance(), &storage::LockWait::waiting, this, [&] {
+        ++told;
+        const QCursor *pointer = QApplication::overrideCursor();
+        if (!pointer || pointer->shape() != Qt::WaitCursor)
+            ++toldWithoutPointer;
+    });
+    bool sorted = false;
+    connect(&w, &MainWindow::dialogOpened, this, [&](QDialog *opened) {
+        auto *dialog = qobject_cast<resultdlg *>(opened);
+        QVERIFY(dialog);
+        QTimer::singleShot(0, dialog, [&, dialog] {
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            QTableView *view = dialog->tableView;
+            QCOMPARE(view->model()->rowCount(), rows);
+            // The list keeps painting (as a window under others does, or
+            // one the operator scrolls) from the click on.
+            auto *painter = new QTimer(dialog);
+            connect(painter, &QTimer::timeout, view->viewport(), [view] { view->viewport()->update(); });
+            painter->start(10);
+            bool taken = false;
+            connect(dialog->model,
+                    when == QLatin1String("started") ? &storage::ResultListModel::sortStarted
+                                                     : &storage::ResultListModel::sortAboutToApply,
+                    this, [this, &taken] {
+                        if (!taken)
+                            lock();
+                        taken = true;
+                    });
+            QSignalSpy finished(dialog->model, &storage::ResultListModel::sortFinished);
+            watch()->reset();
+            view->sortByColumn(3, Qt::AscendingOrder); // the name
+            QVERIFY(finished.wait(20000) || !finished.isEmpty());
+            // Paints go on while the database is held.
+            const int paintsBefore = watch()->paints;
+            QTRY_VERIFY_WITH_TIMEOUT(watch()->paints > paintsBefore + 3, 20000);
+            QVERIFY2(watch()->statementsInPaints == 0, qPrintable(paintsSeen()));
+            release();
+            // Once free, the same click sorts; the rows in sight are the
+            // stored ones.
+            if (!finished.first().first().toBool())
+                view->sortByColumn(3, Qt::AscendingOrder);
+            QTRY_COMPARE_WITH_TIMEOUT(dialog->model->rows().orderColumn, QStringLiteral("Name"), 20000);
+            const QModelIndex first = view->model()->index(0, 3);
+            QTRY_VERIFY_WITH_TIMEOUT(!first.data().toString().isEmpty() && first.data().toString() != waitingRow,
+                                     20000);
+            painter->stop();
+            sorted = true;
+            dialog->reject();
+        });
+    });
+    w.dataListAction->trigger();
+    release(); // whatever the list did, the other program lets go
+    QVERIFY(sorted);
+    QVERIFY2(watch()->statementsInPaints == 0, qPrintable(paintsSeen()));
+    QVERIFY2(watch()->longestPaintMs < longPaintMs, qPrintable(paintsSeen()));
+    if (when == QLatin1String("applied"))
+        QVERIFY2(told > 0, "the window's own wait for the database was never told");
+    QCOMPARE(toldWithoutPointer, 0);
+    // Plain again once every wait is over.
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::overrideCursor(), 20000);
 }
 
 int main(int argc, char **argv)

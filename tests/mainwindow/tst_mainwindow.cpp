@@ -1564,7 +1564,8 @@ void TestMainWindow::dataListShowsAllResultsOrThePersons()
 }
 
 // Every window that reads a long list before it shows (the data list, one
-// person's list, the person list dialog) shows the busy pointer from the
+// person's list, the person list dialog, the diet planning window with its
+// food list) shows the busy pointer from the
 // first turn of the event loop after the click until it is on the screen
 // and drawn, and no longer: the operator is never left with a still window
 // and no sign.
@@ -1574,6 +1575,7 @@ void TestMainWindow::longListsShowTheBusyPointerUntilTheyShow_data()
     QTest::newRow("数据列表") << "dataList";
     QTest::newRow("查人员数据") << "personData";
     QTest::newRow("用户列表") << "users";
+    QTest::newRow("膳食计划") << "diet";
 }
 
 void TestMainWindow::longListsShowTheBusyPointerUntilTheyShow()
@@ -1608,6 +1610,8 @@ void TestMainWindow::longListsShowTheBusyPointerUntilTheyShow()
         w.dataListAction->trigger();
     else if (click == QLatin1String("personData"))
         w.personDataButton->click();
+    else if (click == QLatin1String("diet"))
+        w.dietAction->trigger();
     else
         w.usersAction->trigger();
     QCOMPARE(shown, 1);

@@ -180,6 +180,7 @@ void TestUserDlg::noSelectionAndNoAreRefused()
 void TestUserDlg::cancelDeletesNothingMore()
 {
     userdlg dialog;
+    dialog.progressIntervalMs = 0; // every step shown, the cancel seen at the second
     selectRows(dialog, {0, 1, 2}); // U8, U7, U6
     notifier.answers << QMessageBox::Yes;
     {

@@ -468,7 +468,7 @@ bool Stage::show(const QString &name, const Language &language, const std::funct
         EncodingDialog dialog(nullptr, file, QStringLiteral("results.csv"), language.name);
         lookAt(&dialog);
     } else if (name == QLatin1String("progress")) {
-        QProgressDialog progress;
+        WorkProgress progress;
         // The person import of the person list, a quarter done.
         startProgress(&progress, 5000, QCoreApplication::translate("userdlg", "正在导入数据，请等待..."),
                       progressLabel(0, 5000, QStringLiteral("导入"), language.name));

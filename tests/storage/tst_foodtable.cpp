@@ -13,7 +13,6 @@
 
 #include <memory>
 
-using storage::BoundTableModel;
 using storage::Food;
 using storage::FoodTable;
 using storage::SqlFilter;
@@ -42,12 +41,12 @@ Food food(const QString &name, double kcal = 100)
     return f;
 }
 
-// The names the model shows with the first search filter that finds any.
+// The names the food list shows with the first search filter that finds
+// any (each row read, as a view showing it has it read).
 QStringList searched(const QString &text)
 {
-    BoundTableModel model;
-    model.setTable(QStringLiteral("food"));
-    model.setSort(0, Qt::AscendingOrder);
+    storage::FoodListModel model;
+    model.setOrder(0, Qt::AscendingOrder);
     for (const SqlFilter &filter : FoodTable::searchFilters(text)) {
         model.setBoundFilter(filter);
         model.select();
@@ -55,8 +54,10 @@ QStringList searched(const QString &text)
             break;
     }
     QStringList names;
-    for (int r = 0; r < model.rowCount(); ++r)
+    for (int r = 0; r < model.rowCount(); ++r) {
+        model.rowRead(r);
         names << model.index(r, 0).data().toString();
+    }
     return names;
 }
 

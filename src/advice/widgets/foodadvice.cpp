@@ -18,6 +18,7 @@
 #include "plainbuddy.h"
 #include "privacy.h"
 #include "progress.h"
+#include "progresspace.h"
 #include "progresstext.h"
 #include "reportloader.h"
 #include "reportrender.h"
@@ -42,7 +43,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QSqlDatabase>
@@ -128,7 +128,9 @@ foodAdvice::foodAdvice(int planType, const QString &person, QWidget *parent, con
     pageTab->addTab(buildGuidancePage(), tr("膳食指导"));
     pageTab->addTab(buildMenuPage(), tr("编辑食谱"));
 
+    setUpFoodList();
     refreshFood();
+    fitFoodColumns();
     showReadState();
     connect(readAgainButton, &QPushButton::clicked, this, &foodAdvice::readAgain);
 
@@ -366,11 +368,13 @@ void foodAdvice::readAgain()
 
 bool foodAdvice::selectFoods()
 {
+    // Every food, or those a search finds, ordered: a moment with many
+    // foods, shown by the pointer.
+    const BusyPointer busy;
     if (foodModel->select()) {
         m_foodUnreadReason.clear();
     } else {
-        const QSqlError failure = foodModel->lastError();
-        m_foodUnreadReason = failure.databaseText().isEmpty() ? failure.text() : failure.databaseText();
+        m_foodUnreadReason = foodModel->lastError();
         if (m_foodUnreadReason.trimmed().isEmpty())
             m_foodUnreadReason = QStringLiteral("food table not read");
         qDebug() << "the food table could not be read:" << m_foodUnreadReason;
@@ -572,7 +576,10 @@ QLayout *foodAdvice::buildFoodList(QWidget *page)
     left->addWidget(foodView);
     left->addLayout(sortRow);
     m_foodListColumn = left;
-    foodModel = new storage::BoundTableModel(this, QSqlDatabase::database());
+    foodModel = new storage::FoodListModel(this);
+    // The first rows read with the list: a list of a few foods is read
+    // whole, and the columns take the width of what they show.
+    foodModel->setFirstRowsRead(4 * storage::RowPages::pageRows);
     foodMapper = new QDataWidgetMapper(this);
     foodMapper->setItemDelegate(new MappedFieldDelegate(foodMapper));
     return left;
@@ -968,9 +975,8 @@ void foodAdvice::morenDiagnosis()
 void foodAdvice::foodList()
 {
     qDebug() << "foodList";
-    foodModel->setEditStrategy(QSqlTableModel::OnManualSubmit);
-    foodModel->setTable(QStringLiteral("food"));
-    foodModel->setSort(0, Qt::DescendingOrder);
+    foodModel->setBoundFilter({});
+    foodModel->setOrder(0, Qt::DescendingOrder);
     selectFoods();
 }
 
@@ -978,31 +984,8 @@ void foodAdvice::refreshFood()
 {
     qDebug() << "refreshFood";
     foodList();
-    foodView->setModel(foodModel);
-    foodView->setStyleSheet(QStringLiteral("font-size:9pt;"));
-    foodView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    foodView->setSelectionBehavior(QAbstractItemView::SelectRows);
-    foodView->setSelectionMode(QAbstractItemView::SingleSelection);
-    foodView->setSortingEnabled(true);
-    // Name, category and group, each as wide as its longest text, under
-    // their captions.
-    foodModel->setHeaderData(0, Qt::Horizontal, tr("食物名称"));
-    foodModel->setHeaderData(1, Qt::Horizontal, tr("食物类别"));
-    foodModel->setHeaderData(2, Qt::Horizontal, tr("食物大类"));
-    foodView->verticalHeader()->hide();
-    for (int c = 3; c < foodModel->columnCount(); ++c)
-        foodView->hideColumn(c);
-    while (foodModel->canFetchMore())
-        foodModel->fetchMore();
-    foodView->resizeColumnsToContents();
-    foodView->setMinimumWidth(windowfit::fullWidth(foodView));
-    foodMapper->setSubmitPolicy(QDataWidgetMapper::ManualSubmit);
-    foodMapper->setModel(foodModel);
+    showFoodOrder(0, Qt::DescendingOrder);
     const QList<QLineEdit *> editors = foodEditors();
-    // Editor order: name, type1, type2, type3, Kcal, Fat, Protein, Ca, type4, type5.
-    const int columns[10] = {0, 1, 2, 3, 6, 7, 8, 9, 4, 5};
-    for (int i = 0; i < 10; ++i)
-        foodMapper->addMapping(editors.at(i), columns[i]);
     if (!nameEdit->isReadOnly())
         return; // an edit in progress keeps its fields
     if (foodModel->rowCount() > 0) {
@@ -1023,12 +1006,16 @@ void foodAdvice::searchFood()
         refreshFood();
         return;
     }
+    // Each search goes through every food: the pointer says so.
+    const BusyPointer busy;
     const char *const tries[] = {"", "没有名字找大类", "没有大类找小类", "没有小类找类", "没有类找中药味性", ""};
     for (int i = 0; i < filters.size(); ++i) {
         if (i > 0) {
             if (*tries[i])
                 qDebug() << tries[i];
-            refreshFood();
+            // The next column is looked in, the foods by name again.
+            foodModel->setOrder(0, Qt::DescendingOrder);
+            showFoodOrder(0, Qt::DescendingOrder);
         }
         qDebug() << "filter:" << filters.at(i).text;
         foodModel->setBoundFilter(filters.at(i));
@@ -1101,6 +1088,10 @@ void foodAdvice::foodRowChosen(const QModelIndex &current, const QModelIndex &pr
         // began on, and the food chosen is shown.
         setEditing(false);
     }
+    // The food is read before it fills the editor (a row a view asked for
+    // and not read yet); one that cannot be read leaves it empty.
+    if (current.isValid())
+        foodModel->rowRead(current.row());
     foodMapper->setCurrentModelIndex(current);
 }
 
@@ -1168,28 +1159,77 @@ void foodAdvice::delFood()
     refreshFood();
 }
 
-void foodAdvice::sortFoods(int column)
+void foodAdvice::sortFoods(int column, Qt::SortOrder order)
 {
-    foodModel->setSort(column, Qt::AscendingOrder);
+    foodModel->setOrder(column, order);
     selectFoods();
+    showFoodOrder(column, order);
+}
+
+void foodAdvice::showFoodOrder(int column, Qt::SortOrder order)
+{
+    // The caption of the column the foods are ordered by, when shown.
+    QHeaderView *captions = foodView->horizontalHeader();
+    const QSignalBlocker quiet(captions);
+    captions->setSortIndicator(column < 3 ? column : -1, order);
+}
+
+void foodAdvice::setUpFoodList()
+{
+    foodView->setModel(foodModel);
+    foodView->setStyleSheet(QStringLiteral("font-size:9pt;"));
+    foodView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    foodView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    foodView->setSelectionMode(QAbstractItemView::SingleSelection);
+    // A click on a caption orders the foods by its column.
+    QHeaderView *captions = foodView->horizontalHeader();
+    captions->setSectionsClickable(true);
+    captions->setSortIndicatorShown(true);
+    connect(captions, &QHeaderView::sortIndicatorChanged, this, &foodAdvice::sortFoods);
+    foodModel->setHeaderData(0, Qt::Horizontal, tr("食物名称"));
+    foodModel->setHeaderData(1, Qt::Horizontal, tr("食物类别"));
+    foodModel->setHeaderData(2, Qt::Horizontal, tr("食物大类"));
+    foodView->verticalHeader()->hide();
+    // Every row the same height: the view places the last of 200,000
+    // foods without measuring the rows before it.
+    foodView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    for (int c = 3; c < foodModel->columnCount(); ++c)
+        foodView->hideColumn(c);
+    foodMapper->setSubmitPolicy(QDataWidgetMapper::ManualSubmit);
+    foodMapper->setModel(foodModel);
+    const QList<QLineEdit *> editors = foodEditors();
+    // Editor order: name, type1, type2, type3, Kcal, Fat, Protein, Ca, type4, type5.
+    const int columns[10] = {0, 1, 2, 3, 6, 7, 8, 9, 4, 5};
+    for (int i = 0; i < 10; ++i)
+        foodMapper->addMapping(editors.at(i), columns[i]);
+}
+
+void foodAdvice::fitFoodColumns()
+{
+    // Name, category and group, each as wide as its longest text among the
+    // foods read with the list, under their captions (not every food of a
+    // long list: measuring them all held the window for seconds).
+    foodView->horizontalHeader()->setResizeContentsPrecision(4 * storage::RowPages::pageRows);
+    foodView->resizeColumnsToContents();
+    foodView->setMinimumWidth(windowfit::fullWidth(foodView));
 }
 
 void foodAdvice::kcalSort()
 {
     qDebug() << "kcalSort";
-    sortFoods(6);
+    sortFoods(6, Qt::AscendingOrder);
 }
 
 void foodAdvice::proteinSort()
 {
     qDebug() << "proteinSort";
-    sortFoods(8);
+    sortFoods(8, Qt::AscendingOrder);
 }
 
 void foodAdvice::caSort()
 {
     qDebug() << "caSort";
-    sortFoods(9);
+    sortFoods(9, Qt::AscendingOrder);
 }
 
 // ---------------------------------------------------------------- the food file
@@ -1233,54 +1273,52 @@ void foodAdvice::importFood()
         Notifier::instance().warning(this, tr("导入数据"), tr("文件无法打开!"));
         return;
     }
+    // The progress shows from the click on, before the file is looked at,
+    // and stays until the food list is read again.
+    WorkProgress progress(this);
+    startProgress(&progress, 0, tr("正在导入数据，请等待..."), progressLabel(0, 0, QStringLiteral("导入"), global::language));
     // Read as it was written: the encoding its mark names, UTF-8, or the
     // one the operator picks.
     const textencoding::Encoding encoding = importEncoding(this, file, path, tr("导入数据"));
     if (!encoding.isValid())
         return;
-    const storage::foodcsv::Parsed parsed =
-        storage::foodcsv::read(file, encoding, [this](const csvtext::Record &record) {
+    // Read and stored in steps, at a human pace.
+    ProgressPace pace(progressIntervalMs);
+    const storage::FoodTable::FileImport imported = storage::FoodTable().importFile(
+        file, encoding, progressSteps(&progress, &pace, QStringLiteral("导入"), global::language),
+        [this](const csvtext::Record &record) {
             return askImportUnended(this, tr("导入数据"), csvtext::unendedQuestion(record));
         });
     file.close();
-    if (!parsed.error.isEmpty()) {
-        Notifier::instance().warning(this, tr("导入数据"), tr("文件无法读取: %1").arg(parsed.error));
+    for (const storage::foodcsv::Parsed::Skipped &line : imported.skippedLines)
+        qDebug().noquote() << "food file line" << line.line << "skipped:" << line.reason;
+    // The list as the table now stands, read while the progress still shows.
+    refreshFood();
+    progress.close();
+    if (!imported.fileError.isEmpty()) {
+        Notifier::instance().warning(this, tr("导入数据"), tr("文件无法读取: %1").arg(imported.fileError));
         return;
     }
-    for (const storage::foodcsv::Parsed::Skipped &line : parsed.skippedLines)
-        qDebug().noquote() << "food file line" << line.line << "skipped:" << line.reason;
-
-    QProgressDialog progress(this);
-    startProgress(&progress, parsed.foods.size(), tr("正在导入数据，请等待..."),
-                  progressLabel(0, parsed.foods.size(), QStringLiteral("导入"), global::language));
-    QString error;
-    bool cancelled = false;
-    const std::optional<storage::FoodTable::Added> added =
-        storage::FoodTable().import(parsed.foods, &error, [&](int done, int total) {
-            stepProgress(&progress, done, total, QStringLiteral("导入"), global::language);
-            cancelled = progress.wasCanceled();
-            return !cancelled;
-        });
-    progress.close();
-    refreshFood();
-    if (!added) {
-        if (cancelled) {
-            // The foods are stored together or not at all.
+    if (!imported.added) {
+        // The foods are stored together or not at all.
+        if (imported.cancelled) {
             qDebug() << "food import cancelled: nothing kept";
             Notifier::instance().information(this, tr("导入数据"), tr("已取消,没有导入任何食物"));
-        } else
-            Notifier::instance().warning(this, tr("导入数据"), tr("导入失败,没有保存任何食物: %1").arg(storage::failureReason(error)));
+        } else {
+            Notifier::instance().warning(this, tr("导入数据"),
+                                         tr("导入失败,没有保存任何食物: %1").arg(storage::failureReason(imported.databaseError)));
+        }
         return;
     }
     QString text = tr("食物数据导入完成!") + QLatin1Char('\n')
-                   + tr("导入 %1 种,已存在 %2 种,跳过 %3 行").arg(added->added).arg(added->existing).arg(parsed.skipped);
+                   + tr("导入 %1 种,已存在 %2 种,跳过 %3 行").arg(imported.added->added).arg(imported.added->existing).arg(imported.skipped);
     // The lines skipped, each with its reason; a long list is cut so the
     // message still fits the screen.
     constexpr int listed = 10;
-    for (int k = 0; k < parsed.skippedLines.size() && k < listed; ++k)
-        text += QLatin1Char('\n') + tr("第%1行: %2").arg(parsed.skippedLines.at(k).line).arg(parsed.skippedLines.at(k).reason);
-    if (parsed.skippedLines.size() > listed)
-        text += QLatin1Char('\n') + tr("另有%1行未列出,见日志").arg(parsed.skippedLines.size() - listed);
+    for (int k = 0; k < imported.skippedLines.size() && k < listed; ++k)
+        text += QLatin1Char('\n') + tr("第%1行: %2").arg(imported.skippedLines.at(k).line).arg(imported.skippedLines.at(k).reason);
+    if (imported.skippedLines.size() > listed)
+        text += QLatin1Char('\n') + tr("另有%1行未列出,见日志").arg(imported.skippedLines.size() - listed);
     Notifier::instance().information(this, tr("导入数据完成"), text);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "boundtablemodel.h"
+#include "foodtable.h"
 #include <QDialog>
 #include <QString>
 #include <QStringList>
@@ -18,7 +18,6 @@ class QLabel;
 class QLayout;
 class QLineEdit;
 class QPlainTextEdit;
-class QProgressDialog;
 class QPushButton;
 class QSqlTableModel;
 class QStandardItemModel;
@@ -84,7 +83,7 @@ public:
 
     // "编辑食谱"
     QTableView *foodView = nullptr;
-    storage::BoundTableModel *foodModel = nullptr;
+    storage::FoodListModel *foodModel = nullptr;
     QDataWidgetMapper *foodMapper = nullptr;
     QLineEdit *searchEdit = nullptr;
     QPushButton *searchButton = nullptr;
@@ -103,6 +102,9 @@ public:
                 *savePdfButton = nullptr;
     QVector<QVector<double>> mealValues[28];
     QVector<double> dayKcal, dayFat, dayProtein, dayCa;
+
+    // How often the progress of a food import shows a step, at most.
+    int progressIntervalMs = 100;
 
     // The ten food editor fields, in the order of the editor.
     QList<QLineEdit *> foodEditors() const;
@@ -194,7 +196,12 @@ private:
     QVBoxLayout *m_foodListColumn = nullptr;   // the food list, its search and rankings
     QHBoxLayout *m_foodEditorButtons = nullptr; // the food editor's buttons
     QGridLayout *m_foodEditorGrid = nullptr;    // the food editor's fields and buttons
-    void sortFoods(int column);
+    void sortFoods(int column, Qt::SortOrder order);
+    void showFoodOrder(int column, Qt::SortOrder order);
+    // The food list's view, its captions and the editor's mapping (once).
+    void setUpFoodList();
+    // The list's columns as wide as the foods read with it.
+    void fitFoodColumns();
     // Weekday `day`'s totals into the day lists and the summary, then the week's.
     void configDay(int day);
     // Meal slot `k` as its table shows it: the foods of its list with the

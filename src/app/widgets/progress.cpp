@@ -5,16 +5,104 @@
 #include "readingclock.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QElapsedTimer>
-#include <QPointer>
-#include <QProgressDialog>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QShortcut>
 #include <QThread>
 #include <QWindow>
 
-void startProgress(QProgressDialog *dialog, int total, const QString &title, const QString &label)
+WorkProgress::WorkProgress(QWidget *parent)
+    : QProgressDialog(parent)
 {
+    // The window it stands over takes no input meanwhile (a second click
+    // of the button that started the work, Escape closing that window):
+    // the work runs in steps that let events through.
+    setWindowModality(Qt::WindowModal);
+    // Closed by the program, not by its last step.
+    setAutoClose(false);
+    setAutoReset(false);
+    // The operator's cancel (the button, Escape, the window's close
+    // button) comes here in place of the dialog's own cancel(), which
+    // would hide it (connected by name when the dialog was made).
+    disconnect(this, SIGNAL(canceled()), this, SLOT(cancel()));
+    connect(this, &QProgressDialog::canceled, this, &WorkProgress::operatorCancelled);
+}
+
+void WorkProgress::setVisible(bool visible)
+{
+    // Escape without a cancel button (QDialog::reject()) and the dialog's
+    // own cancel() would hide it: only the program's close() does.
+    if (!visible && isVisible() && !m_closing)
+        return;
+    QProgressDialog::setVisible(visible);
+}
+
+void WorkProgress::closeEvent(QCloseEvent *event)
+{
+    if (event->spontaneous()) {
+        // The window's close button: a cancel where there is one; the
+        // dialog stays either way.
+        event->ignore();
+        const QPushButton *cancel = findChild<QPushButton *>();
+        if (cancel && cancel->isEnabled() && !wasCanceled())
+            emit canceled();
+        return;
+    }
+    // The program's close(): the dialog goes (Qt's cancel() hides it).
+    m_closing = true;
+    QProgressDialog::closeEvent(event);
+    m_closing = false;
+}
+
+void WorkProgress::operatorCancelled()
+{
+    if (m_closing || !isVisible()) {
+        cancel();
+        return;
+    }
+    if (wasCanceled())
+        return; // said once
+    // Qt's cancel() sets the flag the work looks at, and resets the bar:
+    // the bar keeps what was done.
+    QProgressBar *bar = findChild<QProgressBar *>();
+    const int done = bar ? bar->value() : -1;
+    cancel();
+    if (bar && done >= bar->minimum())
+        bar->setValue(done);
+    setLabelText(QCoreApplication::translate("progress", "正在停止,请稍候..."));
+    // Taken once: the button and its key do nothing more.
+    if (QPushButton *button = findChild<QPushButton *>())
+        button->setEnabled(false);
+    if (QShortcut *escape = findChild<QShortcut *>())
+        escape->setEnabled(false);
+    // On the screen now: what follows (the list read again) may hold the
+    // window's thread without a turn of the event loop.
+    repaint();
+}
+
+void WorkProgress::showStep(int done, int total, const QString &action, const QString &language)
+{
+    if (wasCanceled())
+        return; // it says that the work stops
+    if (maximum() != total)
+        setMaximum(total);
+    // The bar itself: the dialog's setValue() runs the event loop when the
+    // dialog is modal.
+    if (QProgressBar *bar = findChild<QProgressBar *>())
+        bar->setValue(qBound(bar->minimum(), done, bar->maximum()));
+    setLabelText(progressLabel(done, total, action, language));
+}
+
+void startProgress(WorkProgress *dialog, int total, const QString &title, const QString &label)
+{
+    // The pointer says the program works while the dialog is made ready
+    // for the screen (its first showing lays it out and styles it), until
+    // it is drawn.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto plainAgain = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
     dialog->setWindowTitle(title);
     dialog->setLabelText(label);
     // At least this wide; wider where its label needs it (large type).
@@ -103,36 +191,6 @@ void waitForTheWindowSystem(const std::function<bool()> &waiting)
     }
 }
 
-// Notes the window system showing a window (an expose that leaves it
-// exposed) from its making on.
-class ExposeSeen : public QObject
-{
-public:
-    explicit ExposeSeen(QWindow *window)
-        : m_window(window)
-    {
-        window->installEventFilter(this);
-    }
-    ~ExposeSeen() override
-    {
-        if (m_window)
-            m_window->removeEventFilter(this);
-    }
-    bool seen() const { return m_seen || !m_window; }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Expose && m_window && m_window->isExposed())
-            m_seen = true;
-        return false;
-    }
-
-private:
-    QPointer<QWindow> m_window;
-    bool m_seen = false;
-};
-
 } // namespace
 
 void drawProgressNow(QProgressDialog *dialog)
@@ -172,53 +230,16 @@ void BusyPointer::endOnceDrawn(QWidget *window)
     whenFirstDrawn(window, [on = m_on] { endBusy(*on); });
 }
 
-void keepUntilClosed(QProgressDialog *dialog)
+void stepProgress(WorkProgress *dialog, int done, int total, const QString &action, const QString &language)
 {
-    dialog->setAutoClose(false);
-    dialog->setAutoReset(false);
-    // The dialog's cancel hides it (its own handler runs first, connected
-    // when the dialog was made): shown again at once, saying it stops.
-    // Only the operator's press does this; the caller's close at the end
-    // does not bring it back.
-    QPushButton *cancel = dialog->findChild<QPushButton *>();
-    if (!cancel)
-        return;
-    QObject::connect(cancel, &QPushButton::clicked, dialog, [dialog, cancel] {
-        dialog->setLabelText(QCoreApplication::translate("progress", "正在停止,请稍候..."));
-        cancel->setEnabled(false);
-        // Hidden and shown again, the window is mapped again by the window
-        // manager: it is drawn once the window system shows it anew (its
-        // old exposure says nothing of that).
-        std::unique_ptr<ExposeSeen> exposed;
-        if (dialog->windowHandle())
-            exposed = std::make_unique<ExposeSeen>(dialog->windowHandle());
-        dialog->show();
-        if (exposed)
-            waitForTheWindowSystem([&exposed, dialog] { return dialog->isVisible() && !exposed->seen(); });
-        drawProgressNow(dialog);
-    });
-}
-
-void stepProgress(QProgressDialog *dialog, int done, int total, const QString &action,
-                  const QString &language)
-{
-    // A dialog kept until closed says it stops once cancelled: no step
-    // overwrites that.
-    if (!dialog->autoClose() && dialog->wasCanceled())
-        return;
-    if (dialog->autoClose() && (done == total || dialog->wasCanceled()))
-        dialog->close();
-    dialog->setValue(done);
-    dialog->setLabelText(progressLabel(done, total, action, language));
+    dialog->showStep(done, total, action, language);
     QCoreApplication::processEvents();
 }
 
-std::function<bool(int, int)> progressSteps(QProgressDialog *dialog, ProgressPace *pace, const QString &action,
+std::function<bool(int, int)> progressSteps(WorkProgress *dialog, ProgressPace *pace, const QString &action,
                                             const QString &language)
 {
     return [dialog, pace, action, language](int done, int total) {
-        if (dialog->maximum() != total)
-            dialog->setMaximum(total);
         if (pace->due(done, total))
             stepProgress(dialog, done, total, action, language);
         return !dialog->wasCanceled();

@@ -1,20 +1,53 @@
 #pragma once
 
+#include <QProgressDialog>
 #include <QString>
 
 #include <functional>
 #include <memory>
 
 class ProgressPace;
-class QProgressDialog;
+class QCloseEvent;
 class QWidget;
 
-// The two helpers every long list operation uses to show its progress.
+// The progress of every long operation of the program. It stays on the
+// screen from startProgress() until the program closes it (close()), after
+// the last step of what follows the work (the list read again, a count):
+// it does not close itself at its last step, and the operator's cancel,
+// however given (its 取消 button, the Escape key, the window's own close
+// button), does not take it away either: the work is told (canceled(),
+// wasCanceled()) and the dialog says that the work is stopping, drawn at
+// once, until the program closes it. A dialog without a cancel button
+// cannot be cancelled or closed by the operator at all. It is modal to the
+// window it stands over.
+class WorkProgress : public QProgressDialog
+{
+    Q_OBJECT
+
+public:
+    explicit WorkProgress(QWidget *parent = nullptr);
+
+    // Hidden only by the program's own close().
+    void setVisible(bool visible) override;
+
+    // The value, maximum and label of `done` of `total` (progressLabel()),
+    // unless the operator cancelled: the dialog then goes on saying that
+    // the work is stopping. Runs no event loop.
+    void showStep(int done, int total, const QString &action, const QString &language);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void operatorCancelled();
+
+    bool m_closing = false; // the program's close() under way
+};
 
 // Titles the dialog, gives it its first `label`, fixes its width at 300,
 // sets the range 0..total, shows it, sets the value 0 and draws it on the
 // screen (drawProgressNow): it shows what it says from its first picture.
-void startProgress(QProgressDialog *dialog, int total, const QString &title, const QString &label);
+void startProgress(WorkProgress *dialog, int total, const QString &title, const QString &label);
 
 // Draws a progress just started on the screen before work that holds the
 // window's thread for a while without a step (a file read for its
@@ -54,22 +87,13 @@ private:
     std::shared_ptr<bool> m_on;
 };
 
-// Keeps the dialog up from the click until the caller closes it, after the
-// last step of what follows the work (the list read again, a count): it
-// does not close itself at the last step, and a cancel does not take it
-// away but turns it into a note that the work is stopping.
-void keepUntilClosed(QProgressDialog *dialog);
-
-// Closes the dialog when done == total or when cancel was pressed, unless
-// it is kept until closed (the caller checks wasCanceled() itself and
-// leaves its loop), sets the value and the label, and lets pending events
-// run once.
-void stepProgress(QProgressDialog *dialog, int done, int total, const QString &action,
-                  const QString &language);
+// Shows the step (WorkProgress::showStep) and lets pending events run
+// once; the caller checks wasCanceled() itself and leaves its loop.
+void stepProgress(WorkProgress *dialog, int done, int total, const QString &action, const QString &language);
 
 // The step callback of a long job whose total is known only as it runs:
 // raises the dialog's maximum to the total, shows a step when `pace` says
 // so (with stepProgress) and answers false once cancel was pressed. The
 // dialog and the pace outlive the job.
-std::function<bool(int done, int total)> progressSteps(QProgressDialog *dialog, ProgressPace *pace,
+std::function<bool(int done, int total)> progressSteps(WorkProgress *dialog, ProgressPace *pace,
                                                       const QString &action, const QString &language);

@@ -363,6 +363,10 @@ void MainWindow::showDestinationOutcomes()
 
 MainWindow::~MainWindow()
 {
+    // A wait for the database under way when the window goes: its pointer
+    // goes with it.
+    if (m_databaseWaitPointer)
+        QApplication::restoreOverrideCursor();
     // A station given to the window outlives it and shows nothing from now
     // on; one of the window's own goes first (its remote database's thread
     // ends, a request under way is waited for).
@@ -502,6 +506,17 @@ void MainWindow::buildToolbar()
         databaseWaitLabel->setText(text);
         databaseWaitLabel->show();
         statusBar()->show();
+    });
+    // And the pointer shows the program busy while a statement waits
+    // longer than a moment, whichever window the operator is in.
+    connect(&storage::LockWait::instance(), &storage::LockWait::busyChanged, this, [this](bool busy) {
+        if (busy == m_databaseWaitPointer)
+            return;
+        m_databaseWaitPointer = busy;
+        if (busy)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
     });
     connect(&storage::LockWait::instance(), &storage::LockWait::waitOver, this, [this] {
         if (!databaseWaitLabel)
@@ -2076,11 +2091,8 @@ void MainWindow::DBbackup()
     qDebug() << "DBbackup function";
     // The copy is made on a thread of its own: the window is painted and
     // shows how far it is, and the program writes nothing beside it.
-    QProgressDialog progress(this);
-    progress.setWindowModality(Qt::WindowModal);
+    WorkProgress progress(this);
     progress.setCancelButton(nullptr);
-    progress.setAutoClose(false);
-    progress.setAutoReset(false);
     startProgress(&progress, 100, tr("数据库备份"), tr("正在备份数据库,请稍候..."));
     // The bar is set directly: the dialog's own setValue() would let the
     // operator's input through while the program is held.

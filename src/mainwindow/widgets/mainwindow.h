@@ -167,6 +167,7 @@ public:
     QPushButton *connectButton = nullptr, *queryStateButton = nullptr, *disconnectButton = nullptr;
     QLabel *statusBarLabel = nullptr;
     QLabel *databaseWaitLabel = nullptr; // a statement waiting for the local database, and why
+    bool m_databaseWaitPointer = false;  // the busy pointer shown for that wait
     // The result in focus could not be read (the database is busy): said
     // here, once, until a read of a result succeeds; made when first needed.
     QLabel *resultReadLabel = nullptr;

@@ -15,6 +15,7 @@
 #include "global.h"
 #include "notifier.h"
 #include "privacy.h"
+#include "progress.h"
 #include "reportrender.h"
 #include "reportsheets.h"
 
@@ -161,6 +162,9 @@ void MainWindow::yinyang()
     // in focus), as the advice sheets do, and stores its diagnosis there;
     // it names that result's person and TestID. Without a result in focus
     // it plans for none and stores no diagnosis.
+    // The result and the food list are read before the dialog shows: the
+    // pointer says the program works from the click until it is drawn.
+    BusyPointer busy;
     const QString testID = global::resultInFocus().any() ? global::resultInFocus().testID() : QStringLiteral("0");
     QString error;
     int planType = advice::resultPlanType(testID, &error);
@@ -171,5 +175,6 @@ void MainWindow::yinyang()
         planType = -1;
     }
     foodAdvice dialog(planType, global::personInFocus().uid(), this, testID);
+    busy.endOnceDrawn(&dialog);
     openDialog(&dialog);
 }

@@ -145,8 +145,7 @@ void userdlg::deletePerson()
         return;
     }
     // The progress from here on: the rows are looked at and read first.
-    QProgressDialog progress(this);
-    keepUntilClosed(&progress);
+    WorkProgress progress(this);
     startProgress(&progress, rows.size(), tr("正在删除数据，请等待..."),
                   progressLabel(0, rows.size(), QStringLiteral("删除"), global::language));
     std::sort(rows.begin(), rows.end(), [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
@@ -165,11 +164,13 @@ void userdlg::deletePerson()
     QList<int> ids;
     for (const QModelIndex &index : rows)
         ids << personModel->idAt(index.row());
-    // A cancel seen in a step deletes nothing more: neither that row nor later ones.
-    const storage::PersonTable::Removed result = storage::PersonTable().remove(ids, [&](int step, int total) {
-        stepProgress(&progress, step, total, QStringLiteral("删除"), global::language);
-        return !progress.wasCanceled();
-    });
+    // A cancel seen in a step deletes nothing more: neither that row nor
+    // later ones. Shown at a human pace: a step per person re-laid out the
+    // dialog many times the delete's own work.
+    ProgressPace pace(progressIntervalMs);
+    const auto steps = progressSteps(&progress, &pace, QStringLiteral("删除"), global::language);
+    const storage::PersonTable::Removed result =
+        storage::PersonTable().remove(ids, steps);
     // The register as it now stands, read while the progress still shows.
     refreshPersonU();
     progress.close();
@@ -199,8 +200,7 @@ void userdlg::usersExport()
         return;
     }
     qDebug() << "open successfully and write";
-    QProgressDialog progress(this);
-    keepUntilClosed(&progress);
+    WorkProgress progress(this);
     startProgress(&progress, 0, tr("正在导出数据，请等待..."), progressLabel(0, 0, QStringLiteral("导出"), global::language));
     // A step shown at a human pace, not one per person: a step per person
     // re-laid out the dialog many times the export's own work.
@@ -252,8 +252,7 @@ void userdlg::usersImport()
     qDebug() << "open successfully and write";
     // The progress shows from the click on: reading a large file for its
     // encoding takes a while before the first person is stored.
-    QProgressDialog progress(this);
-    keepUntilClosed(&progress);
+    WorkProgress progress(this);
     startProgress(&progress, 0, tr("正在导入数据，请等待..."), progressLabel(0, 0, QStringLiteral("导入"), global::language));
     // Read as it was written: the encoding its mark names, UTF-8, or the
     // one the operator picks.

@@ -209,10 +209,7 @@ resultdlg::resultdlg(QString uid)
     connect(m_sortSign, &QTimer::timeout, this, [this] {
         if (!model->sorting() || m_sortProgress)
             return;
-        m_sortProgress = new QProgressDialog(this);
-        m_sortProgress->setWindowModality(Qt::WindowModal);
-        m_sortProgress->setAutoClose(false);
-        m_sortProgress->setAutoReset(false);
+        m_sortProgress = new WorkProgress(this);
         connect(m_sortProgress, &QProgressDialog::canceled, model, &storage::ResultListModel::cancelSort);
         startProgress(m_sortProgress, 0, tr("排序"), tr("正在排序,请等待..."));
     });
@@ -529,8 +526,7 @@ void resultdlg::deleteData()
     }
     qDebug() << "you press yes";
     // The progress from here on: the rows are read first.
-    QProgressDialog progress(this);
-    keepUntilClosed(&progress);
+    WorkProgress progress(this);
     startProgress(&progress, chosen.count(), tr("正在删除数据，请等待..."),
                   progressLabel(0, chosen.count(), QStringLiteral("删除"), global::language));
     // A row shown as waiting (its page could not be read) is not deleted
@@ -597,32 +593,32 @@ void resultdlg::dataExport()
     // The rows are read and written on a thread of their own: the progress
     // shows at once, before the first row is read, and its Cancel works
     // however long the database takes.
-    QProgressDialog progress(this);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setAutoClose(false);
-    progress.setAutoReset(false);
+    WorkProgress progress(this);
     const int total = everything ? 0 : chosen.count();
     startProgress(&progress, total, tr("正在导出数据，请等待..."),
                   progressLabel(0, total, QStringLiteral("导出"), global::language));
     records::ExportJob job;
     job.progressIntervalMs = progressIntervalMs;
     connect(&job, &records::ExportJob::progress, &progress, [&progress](int done, int total) {
-        progress.setMaximum(total);
-        progress.setValue(qMin(done, total));
-        progress.setLabelText(progressLabel(done, total, QStringLiteral("导出"), global::language));
+        progress.showStep(done, total, QStringLiteral("导出"), global::language);
     });
     connect(&progress, &QProgressDialog::canceled, &job, &records::ExportJob::cancel);
     records::ExportOutcome outcome;
-    QEventLoop wait;
-    connect(&job, &records::ExportJob::finished, &wait, [&](const records::ExportOutcome &ended) {
-        outcome = ended;
-        wait.quit();
-    });
-    job.start(std::move(file), chosen, everything);
-    // A cancel pressed while the progress was being put on the screen.
-    if (progress.wasCanceled())
-        job.cancel();
-    wait.exec();
+    if (progress.wasCanceled()) {
+        // Cancelled while the progress was being put on the screen: the
+        // export never starts (a job started and stopped at once could
+        // still write every row before it looked).
+        outcome.ok = true;
+        outcome.cancelled = true;
+    } else {
+        QEventLoop wait;
+        connect(&job, &records::ExportJob::finished, &wait, [&](const records::ExportOutcome &ended) {
+            outcome = ended;
+            wait.quit();
+        });
+        job.start(std::move(file), chosen, everything);
+        wait.exec();
+    }
     progress.close();
     if (!outcome.ok) {
         Notifier::instance().warning(this, tr("导出数据"), tr("导出失败: %1").arg(outcome.error));
@@ -675,8 +671,7 @@ void resultdlg::dataImport()
     }
     // The progress shows from the click on: reading a large file for its
     // encoding takes a while before the first row is stored.
-    QProgressDialog progress(this);
-    keepUntilClosed(&progress);
+    WorkProgress progress(this);
     startProgress(&progress, 0, tr("正在导入数据，请等待..."), progressLabel(0, 0, QStringLiteral("导入"), global::language));
     // Read as it was written: the encoding its mark names, UTF-8, or the
     // one the operator picks.
@@ -758,6 +753,8 @@ void resultdlg::batchPrint()
     const QVector<QByteArray> firstID = chosen.next(&firstAt, 1);
     std::optional<report::RenderedReport> firstPage;
     if (!firstID.isEmpty()) {
+        // A page takes a moment to draw: the pointer says so.
+        const BusyPointer busy;
         firstPage = render(QString::fromUtf8(firstID.first()));
         if (!firstPage->whole()) {
             qDebug() << "nothing printed: the first report was not read whole:" << firstPage->readFailure;
@@ -780,7 +777,7 @@ void resultdlg::batchPrint()
         return;
     }
     const int pages = chosen.count();
-    QProgressDialog progress(this);
+    WorkProgress progress(this);
     startProgress(&progress, pages, tr("正在打印，请等待..."), progressLabel(0, pages, QStringLiteral("打印"), global::language));
     ProgressPace pace(progressIntervalMs);
     const QRect page = painter.viewport();
@@ -826,27 +823,31 @@ void resultdlg::batchPrint()
             }
         }
     }
-    progress.close();
     if (!readFailure.isEmpty()) {
         // No sheet goes out that is not the whole stored report: the job
         // is called off.
         qDebug() << "batch print called off: a report was not read whole:" << readFailure;
         printer->abort();
         painter.end();
+        progress.close();
         Notifier::instance().warning(this, tr("打印"),
                                      tr("打印未能完成。") + QLatin1Char('\n') + report::notWholeText(readFailure));
         return;
     }
     // Pages on paper are out; a file cancelled is not put in place. Either
-    // way the operator is told what was done.
+    // way the operator is told what was done; the progress shows until the
+    // job is ended.
     if (cancelled && file.intoFile()) {
         painter.end();
+        progress.close();
         Notifier::instance().information(this, tr("打印"), tr("已取消,没有写出文件"));
         return;
     }
     QString reason;
     const bool ended = painter.end() && finished;
-    if (!file.finish(ended, &reason)) {
+    const bool kept = file.finish(ended, &reason);
+    progress.close();
+    if (!kept) {
         Notifier::instance().warning(this, tr("打印"),
                                      tr("打印未能完成。") + (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason));
         return;
@@ -886,19 +887,14 @@ void resultdlg::dataUpload()
     // certificate as every HTTPS request of the program does, and a part
     // succeeds only on a 2xx answer saying "upload ok".
     m_batchUpload = new records::BatchUpload(*uploader, batchUploadLimits, this);
-    m_uploadProgress = new QProgressDialog(this);
-    m_uploadProgress->setWindowModality(Qt::WindowModal);
-    m_uploadProgress->setAutoClose(false);
-    m_uploadProgress->setAutoReset(false);
+    m_uploadProgress = new WorkProgress(this);
     connect(m_uploadProgress, &QProgressDialog::canceled, m_batchUpload, &records::BatchUpload::cancel);
     startProgress(m_uploadProgress, chosen.count(), tr("正在上传数据，请等待..."),
                   progressLabel(0, chosen.count(), QStringLiteral("上传"), global::language));
     connect(m_batchUpload, &records::BatchUpload::progress, this, [this](int delivered, int selected) {
         if (!m_uploadProgress)
             return;
-        m_uploadProgress->setMaximum(qMax(1, selected));
-        m_uploadProgress->setValue(qMin(delivered, selected));
-        m_uploadProgress->setLabelText(progressLabel(delivered, selected, QStringLiteral("上传"), global::language));
+        m_uploadProgress->showStep(delivered, selected, QStringLiteral("上传"), global::language);
     });
     connect(m_batchUpload, &records::BatchUpload::finished, this, &resultdlg::batchUploadFinished);
     m_batchUpload->start(chosen, QUrl(address, QUrl::TolerantMode));

@@ -23,7 +23,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QModelIndex;
-class QProgressDialog;
+class WorkProgress;
 class QPushButton;
 class QTableView;
 class QTimer;
@@ -137,7 +137,7 @@ private:
     QSet<QByteArray> m_leftOut; // unticked after "全选" (TestIDs in UTF-8)
     bool m_reselect = false;    // "全选" to be shown again after a sort
     QTimer *m_sortSign = nullptr;
-    QProgressDialog *m_sortProgress = nullptr;
+    WorkProgress *m_sortProgress = nullptr;
     records::BatchUpload *m_batchUpload = nullptr; // the batch upload under way
-    QProgressDialog *m_uploadProgress = nullptr;
+    WorkProgress *m_uploadProgress = nullptr;
 };

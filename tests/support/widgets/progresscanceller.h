@@ -1,12 +1,14 @@
 #pragma once
 
-// A cancel pressed as the operator presses it: the Cancel button of the
-// progress dialog the work shows, once.
+// A cancel given as the operator gives it: the Cancel button of the
+// progress dialog the work shows pressed, or the Escape key pressed in it,
+// once.
 
 #include <QApplication>
 #include <QEvent>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <climits>
@@ -22,8 +24,10 @@ class ProgressCanceller : public QObject
 {
 public:
     static constexpr int AtOnce = INT_MIN;
+    enum class How { Button, Escape };
 
-    explicit ProgressCanceller(int at, std::function<void()> then = {}) : m_at(at), m_then(std::move(then))
+    explicit ProgressCanceller(int at, std::function<void()> then = {}, How how = How::Button)
+        : m_at(at), m_then(std::move(then)), m_how(how)
     {
         qApp->installEventFilter(this);
     }
@@ -40,7 +44,13 @@ public:
                 if (button && button->isEnabled() && progress->isVisible() && progress->value() >= m_at
                     && !progress->wasCanceled()) {
                     cancelled = true;
-                    button->click();
+                    if (m_how == How::Button) {
+                        button->click();
+                    } else {
+                        // The dialog in front has the keyboard, as on a desktop.
+                        QApplication::setActiveWindow(progress);
+                        QTest::keyClick(progress, Qt::Key_Escape);
+                    }
                     if (m_then)
                         QTimer::singleShot(0, progress, m_then);
                 }
@@ -55,4 +65,5 @@ public:
 private:
     int m_at;
     std::function<void()> m_then;
+    How m_how;
 };
