@@ -1,6 +1,7 @@
 #include "testenv.h"
 
 #include "localdatabase.h"
+#include "testpace.h"
 
 #include <QDir>
 #include <QFile>
@@ -76,8 +77,9 @@ bool openToEveryone(const QString &path)
                                            | QFileDevice::ReadOther | QFileDevice::ExeOther);
 }
 
-bool finishProcess(QProcess &process, int timeoutMs)
+bool finishProcess(QProcess &process, int calmMs)
 {
+    const int timeoutMs = pacedMs(calmMs);
     QElapsedTimer timer;
     timer.start();
     while (process.state() != QProcess::NotRunning && timer.elapsed() < timeoutMs) {
@@ -87,7 +89,7 @@ bool finishProcess(QProcess &process, int timeoutMs)
     if (process.state() == QProcess::NotRunning)
         return true;
     process.kill();
-    process.waitForFinished(5000);
+    process.waitForFinished(pacedMs(5000));
     return false;
 }
 
