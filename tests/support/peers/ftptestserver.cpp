@@ -214,7 +214,7 @@ bool FtpTestServer::start()
         const bool died = m_process->state() != QProcess::Running;
         const QString log = logText();
         m_process->kill();
-        m_process->waitForFinished(5000);
+        m_process->waitForFinished(pacedMs(5000));
         m_process.reset();
         if (!died || !log.contains(QLatin1String("in use")))
             return fail(QStringLiteral("the FTP server did not come up on 127.0.0.1:%1 within %2 ms\n%3")
