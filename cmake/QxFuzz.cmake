@@ -46,10 +46,9 @@ function(qx_add_fuzz_test name)
     VERBATIM)
   add_custom_target(${F_TARGET} ALL DEPENDS "${stamp}")
 
-  add_test(NAME ${name}
+  qx_add_paced_test(${name} TIMEOUT ${F_TIMEOUT}
     COMMAND "${CMAKE_COMMAND}" -DSOURCE_DIR=${F_SOURCE_DIR} -DBUILD_DIR=${build_dir}
             -DFUZZER=${F_FUZZER} -DSECONDS=${F_SECONDS} -DMAX_LEN=${F_MAX_LEN}
             "-DASAN_OPTIONS=${QX_ASAN_OPTIONS}" "-DLSAN_OPTIONS=${QX_LSAN_OPTIONS}"
             -P "${PROJECT_SOURCE_DIR}/cmake/RunFuzz.cmake")
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${F_TIMEOUT})
 endfunction()

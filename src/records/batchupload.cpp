@@ -11,6 +11,7 @@
 #include <QDebug>
 #include <QJsonDocument>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QThread>
@@ -215,7 +216,20 @@ void BatchUpload::start(const Selection &selection, const QUrl &url)
     m_thread->start();
     m_building = true;
     QMetaObject::invokeMethod(m_builder, [builder = m_builder] { builder->build(); }, Qt::QueuedConnection);
-    emit progress(0, m_outcome.selected);
+    tell();
+    if (m_running && m_outcome.cancelled)
+        finish(QString());
+}
+
+void BatchUpload::tell()
+{
+    // A listener may let events in while it shows the count (a modal
+    // progress dialog's setValue() does). What comes meanwhile (a part made,
+    // a cancel) is taken up once the count is told, never inside it: else
+    // the upload could end (and its window take the progress away) under
+    // the listener's feet, or go on from a state the caller no longer holds.
+    const QScopedValueRollback<bool> telling(m_telling, true);
+    emit progress(m_outcome.delivered, m_outcome.selected);
 }
 
 void BatchUpload::cancel()
@@ -225,6 +239,8 @@ void BatchUpload::cancel()
     qDebug() << "batch upload cancelled after" << m_outcome.delivered << "results";
     *m_cancel = true;
     m_outcome.cancelled = true;
+    if (m_telling)
+        return; // taken up once the count is told (tell())
     if (!m_label.isEmpty() && m_uploader)
         m_uploader->abort(m_label); // its outcome comes back and ends the upload
     else
@@ -234,6 +250,15 @@ void BatchUpload::cancel()
 void BatchUpload::partBuilt(int first, int next, int results, int withoutRow, const QByteArray &body,
                             const QString &error, bool last)
 {
+    if (m_telling) {
+        // Handed over while the count is told: taken up after it (tell()).
+        QMetaObject::invokeMethod(
+            this, [this, first, next, results, withoutRow, body, error, last] {
+                partBuilt(first, next, results, withoutRow, body, error, last);
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     m_building = false;
     if (!m_running)
         return;
@@ -312,7 +337,7 @@ void BatchUpload::transferFinished(upload::Transfer, const QString &label, bool 
         return;
     }
     m_outcome.delivered += part.results;
-    emit progress(m_outcome.delivered, m_outcome.selected);
+    tell();
     if (m_outcome.cancelled) {
         finish(QString());
         return;

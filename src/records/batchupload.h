@@ -91,6 +91,8 @@ private:
                           bool known);
     void postNext();
     void finish(const QString &failure);
+    // Emits progress() with the results delivered so far.
+    void tell();
 
     // The uploader may go first (both belong to the same window).
     QPointer<upload::Uploader> m_uploader;
@@ -113,6 +115,7 @@ private:
     bool m_building = false;
     bool m_lastBuilt = false; // no part is left to make
     int m_serial = 0;
+    bool m_telling = false; // progress() is being emitted (tell())
 };
 
 } // namespace records

@@ -2,6 +2,7 @@
 #include "messagelog.h"
 #include "privacy.h"
 #include "testenv.h"
+#include "testpace.h"
 
 #include <QDir>
 #include <QProcess>
@@ -144,7 +145,7 @@ void TestMessageLog::fatalRecordIsOnDiskBeforeTheProcessEnds()
     QProcess child;
     child.setWorkingDirectory(dir.path());
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--emit-fatal")});
-    QVERIFY(child.waitForFinished(30000));
+    QVERIFY(child.waitForFinished(pacedMs(30000)));
     QVERIFY(child.exitStatus() == QProcess::CrashExit || child.exitCode() != 0);
     const QByteArray log = readFile(dir.filePath(QStringLiteral("log.txt")));
     QVERIFY2(log.startsWith("Fatal:"), log.constData());

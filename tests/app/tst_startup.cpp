@@ -8,6 +8,7 @@
 #include "testenv.h"
 #include "personinfocus.h"
 #include "resultinfocus.h"
+#include "testpace.h"
 
 #include <QApplication>
 #include <QDir>
@@ -230,13 +231,13 @@ void TestStartup::remoteDatabaseIsContactedOnceAfterStart()
         t.start();
         const std::unique_ptr<StartedProgram> program = startQuenmorax(app());
         QVERIFY(program);
-        QTRY_VERIFY_WITH_TIMEOUT(contacts() >= 1, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(contacts() >= 1, pacedMs(30000));
         QVERIFY(t.elapsed() >= 1900);
         // A timer started now fires after every timer already due: a second
         // contact set up at start has shown by then.
         bool passed = false;
         QTimer::singleShot(0, [&passed] { passed = true; });
-        QTRY_VERIFY_WITH_TIMEOUT(passed, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(passed, pacedMs(30000));
     }
     qInstallMessageHandler(nullptr);
     SecretStore::setInstance(nullptr);
@@ -551,13 +552,13 @@ void TestStartup::executableStartsInAnEmptyFolder()
     QProcess program;
     program.setWorkingDirectory(dir.path());
     program.start(exe, QStringList());
-    QVERIFY(program.waitForStarted(10000));
-    QTRY_VERIFY_WITH_TIMEOUT(readFile(dir.filePath(QStringLiteral("log.txt"))).contains("config file loaded"), 30000);
+    QVERIFY(program.waitForStarted(pacedMs(10000)));
+    QTRY_VERIFY_WITH_TIMEOUT(readFile(dir.filePath(QStringLiteral("log.txt"))).contains("config file loaded"), pacedMs(30000));
     QCOMPARE(program.state(), QProcess::Running);
     program.terminate();
-    if (!program.waitForFinished(10000)) {
+    if (!program.waitForFinished(pacedMs(10000))) {
         program.kill();
-        program.waitForFinished(10000);
+        program.waitForFinished(pacedMs(10000));
     }
     QVERIFY(QFileInfo(dir.filePath(localdb::fileName())).isFile());
     // Every attribute is set while Qt still takes it.

@@ -5,6 +5,7 @@
 
 #include "destinationoutcomes.h"
 #include "elidedline.h"
+#include "testpace.h"
 
 #include <QFontMetrics>
 #include <QHelpEvent>
@@ -117,7 +118,7 @@ void TestFailedTestIds::destinationLineFitsTheScreen()
     line.resize(400, 30);
     line.show();
     QTest::mouseClick(&line, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(line.detailsWindow() && line.detailsWindow()->isVisible(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(line.detailsWindow() && line.detailsWindow()->isVisible(), pacedMs(10000));
     auto *whole = line.detailsWindow()->findChild<QPlainTextEdit *>();
     QVERIFY(whole);
     QCOMPARE(whole->toPlainText(), text);
@@ -172,7 +173,7 @@ void TestFailedTestIds::shownToolTipFitsTheScreen()
                     tip = w;
             return tip != nullptr;
         }(),
-        10000);
+        pacedMs(10000));
     const QSize room = line->screen()->availableGeometry().size() * 2 / 3;
     QVERIFY2(tip->width() <= room.width() && tip->height() <= room.height(),
              qPrintable(QStringLiteral("%1x%2 where two thirds of the screen are %3x%4")

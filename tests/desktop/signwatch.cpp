@@ -1,4 +1,5 @@
 #include "signwatch.h"
+#include "testpace.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -286,7 +287,7 @@ bool SignWatch::movePointerTo(QPoint to)
             const std::lock_guard<std::mutex> hold(m_lock);
             return m_looks > movedAt + 2;
         },
-        20000);
+        pacedMs(20000));
 }
 
 bool SignWatch::learnBusyPointer(QPoint over)

@@ -29,6 +29,7 @@
 #include "scriptedfiledialogs.h"
 #include "signwatch.h"
 #include "testenv.h"
+#include "testpace.h"
 #include "userdlg.h"
 #include "windowfit.h"
 
@@ -130,7 +131,7 @@ QPoint middleOf(QWidget *widget)
 
 bool waitDrawn(QWidget *window)
 {
-    return QTest::qWaitForWindowExposed(window, 20000);
+    return QTest::qWaitForWindowExposed(window, pacedMs(20000));
 }
 
 } // namespace
@@ -483,7 +484,7 @@ void TestDesktopSigns::signsFromClickToLastMessage()
                 // pointer can show it busy.
                 if (!m_watch->movePointerTo(middleOf(dialog))) {
                     failure = QStringLiteral("the pointer did not move");
-                } else if (QTest::qWaitForWindowActive(dialog, 20000)) {
+                } else if (QTest::qWaitForWindowActive(dialog, pacedMs(20000))) {
                     clicked = true;
                     m_watch->pressEscape();
                 } else {
@@ -525,7 +526,7 @@ void TestDesktopSigns::signsFromClickToLastMessage()
     // The action runs inside this wait (and the windows it opens inside it).
     QVERIFY(QTest::qWaitFor([&] { return done || (where == QLatin1String("main") && notifier.endMs >= 0
                                                          && !QApplication::activeModalWidget()); },
-                            kActionBoundMs));
+                            pacedMs(kActionBoundMs)));
     other.reset();
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     QVERIFY(clicked);
@@ -586,7 +587,7 @@ void TestDesktopSigns::aWindowPutPartlyOffTheScreenStaysThere()
     QVERIFY(waitDrawn(&dialog));
     // Framed by the window manager, and placed.
     QVERIFY(QTest::qWaitFor(
-        [&] { return !dialog.findChild<QObject *>(QStringLiteral("qx_placementcheck")); }, 20000));
+        [&] { return !dialog.findChild<QObject *>(QStringLiteral("qx_placementcheck")); }, pacedMs(20000)));
     // Dragged by its title bar until only its left 100 pixels are on the
     // screen.
     const QRect screen = dialog.screen()->availableGeometry();
@@ -594,7 +595,7 @@ void TestDesktopSigns::aWindowPutPartlyOffTheScreenStaysThere()
     const QPoint title(frame.left() + 30, (frame.top() + dialog.geometry().top()) / 2);
     const int by = screen.right() - 100 - frame.left();
     m_watch->drag(title, title + QPoint(by, 0));
-    QVERIFY(QTest::qWaitFor([&] { return dialog.frameGeometry().left() >= screen.right() - 110; }, 20000));
+    QVERIFY(QTest::qWaitFor([&] { return dialog.frameGeometry().left() >= screen.right() - 110; }, pacedMs(20000)));
     const QPoint off = dialog.pos();
     // Its layout asked again (as when a line changes), the window is looked
     // at: it stays. (A line that changes the window's least size is not
@@ -605,7 +606,7 @@ void TestDesktopSigns::aWindowPutPartlyOffTheScreenStaysThere()
     QCOMPARE(dialog.pos(), off);
     // Grown by the program: within the screen again.
     dialog.resize(dialog.width() + 50, dialog.height());
-    QVERIFY(QTest::qWaitFor([&] { return screen.contains(dialog.frameGeometry()); }, 20000));
+    QVERIFY(QTest::qWaitFor([&] { return screen.contains(dialog.frameGeometry()); }, pacedMs(20000)));
 }
 
 QTEST_MAIN(TestDesktopSigns)

@@ -6,6 +6,7 @@
 
 #include "fakeinstrument.h"
 #include "linkpace.h"
+#include "testpace.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -669,8 +670,8 @@ void TestFakeScenarios::runScenario()
                     QCOMPARE(f.raw.size(), f.code == 0x85 ? 35 : 208);
         }
         // Every byte either way is in the log.
-        QTRY_COMPARE_WITH_TIMEOUT(loggedBytes(fake.log(), QStringLiteral("serial RX ")), c.sent, 30000);
-        QTRY_COMPARE_WITH_TIMEOUT(c.received, loggedBytes(fake.log(), QStringLiteral("serial TX ")), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(loggedBytes(fake.log(), QStringLiteral("serial RX ")), c.sent, pacedMs(30000));
+        QTRY_COMPARE_WITH_TIMEOUT(c.received, loggedBytes(fake.log(), QStringLiteral("serial TX ")), pacedMs(30000));
     } else {
         QVERIFY2(fake.startTcp(0), qPrintable(fake.errorString()));
         QVERIFY(fake.tcpPort() != 0);
@@ -686,12 +687,12 @@ void TestFakeScenarios::runScenario()
         if (fault == int(Fault::DisconnectMidRecord)) {
             QVERIFY(c.connects >= 2);
         } else {
-            QTRY_COMPARE_WITH_TIMEOUT(loggedBytes(fake.log(), QStringLiteral("tcp RX ")), c.sent, 30000);
-            QTRY_COMPARE_WITH_TIMEOUT(c.received, loggedBytes(fake.log(), QStringLiteral("tcp TX ")), 30000);
+            QTRY_COMPARE_WITH_TIMEOUT(loggedBytes(fake.log(), QStringLiteral("tcp RX ")), c.sent, pacedMs(30000));
+            QTRY_COMPARE_WITH_TIMEOUT(c.received, loggedBytes(fake.log(), QStringLiteral("tcp TX ")), pacedMs(30000));
         }
     }
 
-    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, pacedMs(30000));
     QCOMPARE(finished.at(0).at(0).value<Scenario>(), s);
     QCOMPARE(dates.size(), expectedRecords);
     if (s == Scenario::Batch) {
@@ -930,7 +931,7 @@ void TestFakeScenarios::serialExchanges()
     // A query after the exchange: its answer comes last, so everything
     // before it has been answered (or not) by then.
     c.write(sent + cmd(0x01));
-    QTRY_VERIFY_WITH_TIMEOUT(!c.all.isEmpty() && c.all.size() >= replies.size() + 1, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!c.all.isEmpty() && c.all.size() >= replies.size() + 1, pacedMs(30000));
     QList<int> codes;
     for (const Frame &f : qAsConst(c.all))
         codes << f.code;
@@ -1014,7 +1015,7 @@ void TestFakeScenarios::tcpExchanges()
     for (const QString &cmdText : commands)
         out += cmdText == QLatin1String("cancelTest") ? cmdText.toLatin1() : TcpClient::block(cmdText);
     c.write(out);
-    QTRY_COMPARE_WITH_TIMEOUT(c.all.size(), replies.size(), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(c.all.size(), replies.size(), pacedMs(30000));
     QCOMPARE(c.all, replies);
 }
 
@@ -1245,8 +1246,8 @@ void TestFakeScenarios::program()
     QProcess p;
     p.setProcessChannelMode(QProcess::SeparateChannels);
     p.start(QStringLiteral(FAKEINSTRUMENT_PROGRAM), args);
-    QVERIFY(p.waitForStarted(5000));
-    QTRY_VERIFY_WITH_TIMEOUT(p.canReadLine(), 10000);
+    QVERIFY(p.waitForStarted(pacedMs(5000)));
+    QTRY_VERIFY_WITH_TIMEOUT(p.canReadLine(), pacedMs(10000));
     const QString line = QString::fromUtf8(p.readLine()).trimmed();
     if (serial) {
         QVERIFY2(line.startsWith(QLatin1String("serial /")), qPrintable(line));
@@ -1268,9 +1269,9 @@ void TestFakeScenarios::program()
         QCOMPARE(r, QStringLiteral("YP#BCA-K3"));
     }
     p.terminate();
-    if (!p.waitForFinished(5000)) {
+    if (!p.waitForFinished(pacedMs(5000))) {
         p.kill();
-        p.waitForFinished(5000);
+        p.waitForFinished(pacedMs(5000));
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "global.h"
 #include "linksession.h"
+#include "testpace.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -192,7 +193,7 @@ public:
         if (!server.listen(ownLoopbackAddress(), 0))
             return false;
         client.connectToHost(server.serverAddress(), server.serverPort());
-        if (!client.waitForConnected(30000) || !server.waitForNewConnection(30000))
+        if (!client.waitForConnected(pacedMs(30000)) || !server.waitForNewConnection(pacedMs(30000)))
             return false;
         return acceptPeer();
     }

@@ -20,6 +20,7 @@
 #include "secretstore.h"
 #include "settingstables.h"
 #include "testenv.h"
+#include "testpace.h"
 #include "userdlg.h"
 
 #include <QAction>
@@ -329,17 +330,17 @@ void TestLockedPaints::listScrolledUnderALock()
     QVERIFY(view->viewport()->rect().intersects(view->visualRect(shown)));
     // The view shows the rows it could not read as waiting, and keeps
     // painting meanwhile (the page is tried again each moment).
-    QTRY_COMPARE_WITH_TIMEOUT(shown.data().toString(), waitingRow, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(shown.data().toString(), waitingRow, pacedMs(20000));
     QVERIFY(!(shown.flags() & Qt::ItemIsSelectable));
     const int paintsBefore = watch()->paints;
     view->viewport()->update();
-    QTRY_VERIFY_WITH_TIMEOUT(watch()->paints > paintsBefore, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(watch()->paints > paintsBefore, pacedMs(20000));
     QVERIFY2(watch()->statementsInPaints == 0, qPrintable(paintsSeen()));
     QVERIFY2(watch()->longestPaintMs < longPaintMs, qPrintable(paintsSeen()));
 
     release();
     // Read again by the list itself once the database is free.
-    QTRY_COMPARE_WITH_TIMEOUT(shown.data().toString(), expected, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(shown.data().toString(), expected, pacedMs(20000));
     QVERIFY(shown.flags() & Qt::ItemIsSelectable);
     view->viewport()->repaint();
     QVERIFY2(watch()->statementsInPaints == 0, qPrintable(paintsSeen()));

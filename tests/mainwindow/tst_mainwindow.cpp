@@ -16,6 +16,7 @@
 #include "testenv.h"
 #include "personinfocus.h"
 #include "resultinfocus.h"
+#include "testpace.h"
 #include "windowfit.h"
 
 #include <QAbstractButton>
@@ -1342,11 +1343,11 @@ db.execute('ROLLBACK')
         program.start(QStringLiteral("python3"),
                       {QStringLiteral("-c"), QString::fromLatin1(other == QLatin1String("holds") ? kHolder : kWriter),
                        database, stop});
-        QVERIFY2(program.waitForStarted(10000), "python3 is needed (Debian package python3)");
+        QVERIFY2(program.waitForStarted(pacedMs(10000)), "python3 is needed (Debian package python3)");
         QByteArray said;
         QTRY_VERIFY2_WITH_TIMEOUT((said += program.readAllStandardOutput()).contains("WRITING")
                                       || program.state() == QProcess::NotRunning,
-                                  program.readAllStandardError().constData(), 30000);
+                                  program.readAllStandardError().constData(), pacedMs(30000));
         QVERIFY2(program.state() == QProcess::Running, program.readAllStandardError().constData());
     }
     // The holder lets nobody read until it stops.
@@ -1598,10 +1599,11 @@ void TestMainWindow::longListsShowTheBusyPointerUntilTheyShow()
         auto *look = new QTimer(dialog);
         QElapsedTimer bound;
         bound.start();
-        connect(look, &QTimer::timeout, dialog, [&drawnThenNotBusy, dialog, bound] {
+        const int boundMs = pacedMs(10000);
+        connect(look, &QTimer::timeout, dialog, [&drawnThenNotBusy, dialog, bound, boundMs] {
             const bool drawn = dialog->windowHandle() && dialog->windowHandle()->isExposed();
             drawnThenNotBusy = drawn && !QApplication::overrideCursor();
-            if (drawnThenNotBusy || bound.elapsed() > 10000)
+            if (drawnThenNotBusy || bound.elapsed() > boundMs)
                 dialog->reject();
         });
         look->start(5);
@@ -1724,7 +1726,7 @@ void TestMainWindow::destinationLineKeepsToOneLine()
     auto *line = dynamic_cast<ElidedLine *>(w.destinationLabel);
     QVERIFY(line);
     QTest::mouseClick(line, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(line->detailsWindow() && line->detailsWindow()->isVisible(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(line->detailsWindow() && line->detailsWindow()->isVisible(), pacedMs(10000));
     auto *whole = line->detailsWindow()->findChild<QPlainTextEdit *>();
     QVERIFY(whole);
     QCOMPARE(whole->toPlainText(), line->toolTip());

@@ -9,6 +9,7 @@
 #include "recordingnotifier.h"
 #include "station.h"
 #include "testcertificateauthority.h"
+#include "testpace.h"
 #include "tlsconfig.h"
 #include "testenv.h"
 
@@ -159,7 +160,7 @@ void TestPersonLookup::httpLookupStoresThePerson()
     wanted.dbServer = QStringLiteral("127.0.0.1"); // the HTTP lookup has precedence
     MainWindow w;
     search(w, QStringLiteral("1002"));
-    QTRY_VERIFY_WITH_TIMEOUT(!personRow(QStringLiteral("1002")).isEmpty(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!personRow(QStringLiteral("1002")).isEmpty(), pacedMs(30000));
     QCOMPARE(personRow(QStringLiteral("1002")),
              (QStringList{w.unitUUID, "1002", "Li", "女", "1990", "5", "12", "170", "", "7"}));
     const HttpTestRequest r = server.lastRequest();
@@ -170,7 +171,7 @@ void TestPersonLookup::httpLookupStoresThePerson()
 
     // A text with query characters travels whole.
     search(w, QStringLiteral("a&b=1 %"));
-    QTRY_COMPARE_WITH_TIMEOUT(server.requests().size(), 2, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(server.requests().size(), 2, pacedMs(30000));
     QCOMPARE(server.lastRequest().queryItem(QStringLiteral("memberid")), QStringLiteral("a&b=1 %"));
 }
 
@@ -183,13 +184,13 @@ void TestPersonLookup::httpsChecksTheCertificate()
     {
         MainWindow w;
         search(w, QStringLiteral("1002"));
-        QTRY_VERIFY_WITH_TIMEOUT(w.remoteStateEdit->text().startsWith(QStringLiteral("[HTTP]")), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(w.remoteStateEdit->text().startsWith(QStringLiteral("[HTTP]")), pacedMs(30000));
         QCOMPARE(personCount(), 0);
     }
     ScopedDefaultSslTrust trust(ca->caCertificates());
     MainWindow w;
     search(w, QStringLiteral("1002"));
-    QTRY_VERIFY_WITH_TIMEOUT(!personRow(QStringLiteral("1002")).isEmpty(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!personRow(QStringLiteral("1002")).isEmpty(), pacedMs(30000));
 }
 
 void TestPersonLookup::httpsTrustsTheConfiguredCertificate()
@@ -207,7 +208,7 @@ void TestPersonLookup::httpsTrustsTheConfiguredCertificate()
     QVERIFY2(tls::loadTrustSetting(ini.fileName(), &error), qPrintable(error));
     MainWindow w;
     search(w, QStringLiteral("1002"));
-    const bool stored = QTest::qWaitFor([] { return !personRow(QStringLiteral("1002")).isEmpty(); }, 30000);
+    const bool stored = QTest::qWaitFor([] { return !personRow(QStringLiteral("1002")).isEmpty(); }, pacedMs(30000));
     tls::setExtraCertificates({});
     QVERIFY2(stored, qPrintable(w.remoteStateEdit->text()));
 }
@@ -310,7 +311,7 @@ void TestPersonLookup::httpsNamesWhyACertificateIsRefused()
         trust = std::make_unique<ScopedDefaultSslTrust>(ca->caCertificates());
     MainWindow w;
     search(w, QStringLiteral("1002"));
-    QTRY_VERIFY_WITH_TIMEOUT(w.remoteStateEdit->text().startsWith(QStringLiteral("[HTTP]")), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.remoteStateEdit->text().startsWith(QStringLiteral("[HTTP]")), pacedMs(30000));
     QCOMPARE(w.remoteStateEdit->text(), QStringLiteral("[HTTP]安全连接被拒绝:") + reason);
     QCOMPARE(personCount(), 0);
     QCOMPARE(server.requests().size(), 0);
@@ -338,7 +339,7 @@ void TestPersonLookup::badAnswersStoreNothing()
     wanted.person = server.url(QStringLiteral("/person")).toString();
     MainWindow w;
     search(w, QStringLiteral("1002"));
-    QTRY_VERIFY_WITH_TIMEOUT(w.remoteStateEdit->text().startsWith(shown), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.remoteStateEdit->text().startsWith(shown), pacedMs(30000));
     QCOMPARE(personCount(), 0);
     QVERIFY(notifier->messages.isEmpty());
 }
@@ -353,7 +354,7 @@ void TestPersonLookup::aKnownNumberIsNotStoredTwice()
     wanted.person = server.url(QStringLiteral("/person")).toString();
     MainWindow w;
     search(w, QStringLiteral("Li Young")); // no local match by name
-    QTRY_VERIFY_WITH_TIMEOUT(w.remoteStateEdit->text().contains(QStringLiteral("1002")), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.remoteStateEdit->text().contains(QStringLiteral("1002")), pacedMs(30000));
     QCOMPARE(personCount(), 1);
     QCOMPARE(personRow(QStringLiteral("1002")).at(2), QStringLiteral("Li Old"));
 }
@@ -371,7 +372,7 @@ void TestPersonLookup::localHitAsksNoServer()
     // A number not kept here is asked for: once that request is in, the
     // server has seen no other.
     search(w, QStringLiteral("3003"));
-    QTRY_VERIFY_WITH_TIMEOUT(!server.requests().isEmpty(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!server.requests().isEmpty(), pacedMs(30000));
     QCOMPARE(server.requests().size(), 1);
     QCOMPARE(server.lastRequest().queryItem(QStringLiteral("memberid")), QStringLiteral("3003"));
 }
@@ -411,7 +412,7 @@ void TestPersonLookup::connectRemote(MainWindow &w, const QString &shown)
 {
     giveLoginTimeout(w);
     w.remoteDBButton->click();
-    QTRY_COMPARE_WITH_TIMEOUT(w.remoteStateEdit->text(), shown, PostgresTestServer::kLoginWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(w.remoteStateEdit->text(), shown, pacedMs(PostgresTestServer::kLoginWaitMs));
 }
 
 void TestPersonLookup::remoteLookup_data()
@@ -447,7 +448,7 @@ void TestPersonLookup::remoteLookup()
     useRemote(kind);
     connectRemote(w);
     search(w, text);
-    QTRY_COMPARE_WITH_TIMEOUT(w.remoteStateEdit->text(), shown, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(w.remoteStateEdit->text(), shown, pacedMs(30000));
     if (row.isEmpty()) {
         QCOMPARE(personCount(), 0);
     } else {
@@ -466,11 +467,11 @@ void TestPersonLookup::remoteNamesAreChecked()
     giveLoginTimeout(w);
     w.remoteDBButton->click();
     QTRY_VERIFY_WITH_TIMEOUT(w.remoteStateEdit->text().contains(QStringLiteral("RemotedbP.Persontable")),
-                             PostgresTestServer::kLoginWaitMs);
+                             pacedMs(PostgresTestServer::kLoginWaitMs));
     QVERIFY(w.remoteStateEdit->text().contains(QStringLiteral("不可用")));
     w.remoteStateEdit->clear();
     search(w, QStringLiteral("R100"));
-    QTRY_VERIFY_WITH_TIMEOUT(w.remoteStateEdit->text().contains(QStringLiteral("不可用")), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.remoteStateEdit->text().contains(QStringLiteral("不可用")), pacedMs(30000));
     QString error;
     QCOMPARE(pg->queryAsSuperUser(QStringLiteral("SELECT count(*) FROM member"), &error).value(0).value(0).toInt(), 3);
     QCOMPARE(personCount(), 0);
@@ -490,7 +491,7 @@ void TestPersonLookup::lostRemoteConnectionIsReopenedOnce()
     QVERIFY2(error.isEmpty(), qPrintable(error));
     search(w, QStringLiteral("R100"));
     QTRY_COMPARE_WITH_TIMEOUT(w.remoteStateEdit->text(), QStringLiteral("将远程人员插入本地"),
-                              PostgresTestServer::kLoginWaitMs);
+                              pacedMs(PostgresTestServer::kLoginWaitMs));
     QCOMPARE(personRow(QStringLiteral("R100")).at(7), QString()); // no height column mapped
 }
 

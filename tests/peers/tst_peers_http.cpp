@@ -1,5 +1,6 @@
 #include "httptestserver.h"
 #include "testcertificateauthority.h"
+#include "testpace.h"
 
 #include <QElapsedTimer>
 #include <QHttpMultiPart>
@@ -22,7 +23,7 @@ bool waitFinished(QNetworkReply *reply)
     if (reply->isFinished())
         return true;
     QSignalSpy finished(reply, &QNetworkReply::finished);
-    return finished.wait(kWaitMs);
+    return finished.wait(pacedMs(kWaitMs));
 }
 
 int statusOf(QNetworkReply *reply)
@@ -38,10 +39,10 @@ QByteArray exchangeRaw(quint16 port, const QByteArray &bytes)
     QTcpSocket socket;
     QSignalSpy closed(&socket, &QTcpSocket::disconnected);
     socket.connectToHost(QHostAddress::LocalHost, port);
-    if (!socket.waitForConnected(kWaitMs))
+    if (!socket.waitForConnected(pacedMs(kWaitMs)))
         return "no connection";
     socket.write(bytes);
-    if (!closed.wait(kWaitMs))
+    if (!closed.wait(pacedMs(kWaitMs)))
         return "not closed: " + socket.readAll();
     return socket.readAll();
 }
@@ -332,15 +333,15 @@ void TestPeersHttp::expectContinueIsHonoured()
 
     QTcpSocket socket;
     socket.connectToHost(QHostAddress::LocalHost, server.port());
-    QVERIFY(socket.waitForConnected(kWaitMs));
+    QVERIFY(socket.waitForConnected(pacedMs(kWaitMs)));
     socket.write("PUT /file HTTP/1.1\r\nHost: x\r\nContent-Length: 4\r\nExpect: 100-continue\r\n\r\n");
     QByteArray interim;
-    QTRY_VERIFY_WITH_TIMEOUT((interim += socket.readAll()).contains("\r\n\r\n"), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT((interim += socket.readAll()).contains("\r\n\r\n"), pacedMs(kWaitMs));
     QCOMPARE(interim, QByteArray("HTTP/1.1 100 Continue\r\n\r\n"));
     QVERIFY(server.requests().isEmpty());
     socket.write("data");
     QByteArray final;
-    QTRY_VERIFY_WITH_TIMEOUT((final += socket.readAll()).contains("\r\n\r\n"), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT((final += socket.readAll()).contains("\r\n\r\n"), pacedMs(kWaitMs));
     QVERIFY(final.startsWith("HTTP/1.1 204 "));
     QCOMPARE(server.lastRequest().body, QByteArray("data"));
 }

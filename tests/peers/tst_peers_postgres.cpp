@@ -1,5 +1,6 @@
 #include "peerprocess.h"
 #include "postgrestestserver.h"
+#include "testpace.h"
 
 #include <QDir>
 #include <QFile>
@@ -147,7 +148,7 @@ void TestPeersPostgres::stopEndsTheServerAndRemovesItsFolder()
     m_server.stop();
     QVERIFY(!m_server.isRunning());
     QVERIFY(!QDir(folder).exists());
-    QTRY_VERIFY_WITH_TIMEOUT(peers::processIsGone(pid), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(peers::processIsGone(pid), pacedMs(10000));
     QTcpSocket probe;
     probe.connectToHost(QHostAddress::LocalHost, port);
     QVERIFY(!probe.waitForConnected(2000));

@@ -2,6 +2,7 @@
 #include "recordingnotifier.h"
 #include "scriptedfiledialogs.h"
 #include "testenv.h"
+#include "testpace.h"
 #include "userdlg.h"
 
 #include <QItemSelectionModel>
@@ -281,7 +282,7 @@ void TestUserDlg::everyPersonInReach()
     QCOMPARE(last, all - 1);
     const QString oldest = uids().first();
     // Read right after the view asked for it.
-    QTRY_COMPARE_WITH_TIMEOUT(dialog.personModel->index(last, 2).data().toString(), oldest, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(dialog.personModel->index(last, 2).data().toString(), oldest, pacedMs(20000));
     dialog.tableView->selectionModel()->clearSelection();
     selectRows(dialog, {last});
     notifier.answers << QMessageBox::Yes;

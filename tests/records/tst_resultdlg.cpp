@@ -20,6 +20,7 @@
 #include "resulttable.h"
 #include "scriptedfiledialogs.h"
 #include "testenv.h"
+#include "testpace.h"
 
 #include <QCheckBox>
 #include <QBuffer>
@@ -76,7 +77,7 @@ QString shown(const QModelIndex &index)
 {
     QVariant value = index.data();
     if (!value.isValid())
-        QTest::qWaitFor([&] { return (value = index.data()).isValid(); }, 20000);
+        QTest::qWaitFor([&] { return (value = index.data()).isValid(); }, pacedMs(20000));
     return value.toString();
 }
 
@@ -106,7 +107,7 @@ bool sortBy(resultdlg &dialog, int column, Qt::SortOrder order)
             return rows.orderColumn == dialog.model->columns().value(column)
                    && rows.ascending == (order == Qt::AscendingOrder);
         },
-        30000);
+        pacedMs(30000));
 }
 
 // Page `page` (from 1) of a PDF file as a grey picture, through pdftoppm.
@@ -581,7 +582,7 @@ void TestResultDlg::sortUnderWayShowsItselfAndCancels()
             progress = dialog.findChild<QProgressDialog *>();
             return progress && progress->isVisible();
         },
-        10000));
+        pacedMs(10000)));
     QCOMPARE(progress->labelText(), QStringLiteral("正在排序,请等待..."));
     QPushButton *cancel = progress->findChild<QPushButton *>();
     QVERIFY(cancel);
@@ -836,7 +837,7 @@ void TestResultDlg::sortedListShowsTheRowsInSight()
         bottom = dialog.model->index(last, 1).data();
     });
     QVERIFY(sortBy(dialog, 3, Qt::DescendingOrder)); // name
-    QTRY_VERIFY_WITH_TIMEOUT(first >= 0, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(first >= 0, pacedMs(30000));
     QVERIFY2(first >= storage::ResultListModel::pageRows && last >= first, qPrintable(QString::number(first)));
     QCOMPARE(top.toString(), dialog.model->testIdAt(first));
     QCOMPARE(bottom.toString(), dialog.model->testIdAt(last));

@@ -12,12 +12,16 @@
 #include "resulttable.h"
 #include "testcertificateauthority.h"
 #include "testenv.h"
+#include "testpace.h"
 #include "tlsconfig.h"
 
 #include <QItemSelectionModel>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMutex>
+#include <QPointer>
+#include <QProgressBar>
+#include <QSemaphore>
 #include <QThread>
 #include <QProgressDialog>
 #include <QSqlQuery>
@@ -105,6 +109,69 @@ private:
     QList<Line> m_lines;
 };
 
+// Holds the upload's own thread where it logs the part that names
+// `testID` (it logs a part as it makes it, before handing it over) until
+// release(): the part then comes to the window when the test chooses.
+class PartHold
+{
+public:
+    explicit PartHold(const QString &testID)
+        : m_testID(testID)
+    {
+        s_hold = this;
+        m_previous = qInstallMessageHandler(held);
+    }
+    ~PartHold()
+    {
+        release();
+        qInstallMessageHandler(m_previous);
+        s_hold = nullptr;
+    }
+    void release() { m_gate.release(1000); }
+
+private:
+    static void held(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        PartHold *self = s_hold;
+        if (!self)
+            return;
+        if (self->m_previous)
+            self->m_previous(type, context, text);
+        if (QThread::currentThread() != qApp->thread() && text.contains(self->m_testID))
+            self->m_gate.tryAcquire(1, pacedMs(60000));
+    }
+    static inline PartHold *s_hold = nullptr;
+    const QString m_testID;
+    QtMessageHandler m_previous = nullptr;
+    QSemaphore m_gate;
+};
+
+// Notes a call queued to `target` (a part handed over from the upload's
+// thread) as it is delivered.
+class QueuedCallSeen : public QObject
+{
+public:
+    explicit QueuedCallSeen(QObject *target)
+        : m_target(target)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~QueuedCallSeen() override { qApp->removeEventFilter(this); }
+    bool seen() const { return m_seen; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_target && event->type() == QEvent::MetaCall)
+            m_seen = true;
+        return false;
+    }
+
+private:
+    QObject *m_target;
+    bool m_seen = false;
+};
+
 } // namespace
 
 class TestResultDlgUpload : public QObject
@@ -141,6 +208,8 @@ private slots:
     void largeSelectionGoesInParts();
     void cancelEndsTheUpload_data();
     void cancelEndsTheUpload();
+    void whatComesWhileTheCountShowsWaitsForIt_data();
+    void whatComesWhileTheCountShowsWaitsForIt();
 
 private:
     std::unique_ptr<TestCertificateAuthority> m_ca;
@@ -387,6 +456,86 @@ void TestResultDlgUpload::cancelEndsTheUpload()
     QCOMPARE(notifier.messages.first().text, told);
     QCOMPARE(server.requests().size(), 1);
     QCOMPARE(QJsonDocument::fromJson(server.requests().first().body).array().size(), resultsPerPart);
+    QCOMPARE(dialog.uploader->running(), 0);
+}
+
+void TestResultDlgUpload::whatComesWhileTheCountShowsWaitsForIt_data()
+{
+    QTest::addColumn<QString>("meanwhile"); // "part made", "cancel"
+    QTest::addColumn<int>("posted");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("the next part made") << "part made" << 2
+                                        << "批量数据上传成功\n已送达 3 条,分部分发送:第1部分 2 条, 第2部分 1 条";
+    QTest::newRow("取消 pressed") << "cancel" << 1 << "批量上传已取消。\n没有送达 1 条,请重新选择后再上传。";
+}
+
+// The progress dialog lets events in while it shows a new count (a modal
+// QProgressDialog's setValue() does): the next part handed over, or the
+// operator's 取消, comes then. Either is taken up once the count is shown:
+// the upload ends after the last part's answer, says what each part
+// delivered, and the window's progress is not taken away under its feet.
+void TestResultDlgUpload::whatComesWhileTheCountShowsWaitsForIt()
+{
+    QFETCH(QString, meanwhile);
+    QFETCH(int, posted);
+    QFETCH(QString, message);
+    HttpTestServer server;
+    QVERIFY2(server.listen(), qPrintable(server.errorString()));
+    server.route("POST", QStringLiteral("/batch"), HttpTestResponse::text("upload ok"));
+    global::ServerAddress = server.url(QStringLiteral("/batch")).toString();
+    RecordingNotifier notifier;
+    resultdlg dialog{QString()};
+    dialog.batchUploadLimits.resultsPerPart = 2;
+    selectTestIDs(dialog, kTestIDs);
+    const QStringList order = dialog.selection().testIDs();
+    QCOMPARE(order.size(), 3);
+    // The second part (the third result) comes to the window only once the
+    // count of the first shows.
+    std::unique_ptr<PartHold> hold;
+    if (meanwhile == QLatin1String("part made"))
+        hold = std::make_unique<PartHold>(order.at(2));
+    dialog.uploadButton->click();
+    auto *progress = dialog.findChild<QProgressDialog *>();
+    QVERIFY(progress);
+    auto *bar = progress->findChild<QProgressBar *>();
+    auto *upload = dialog.findChild<records::BatchUpload *>();
+    QVERIFY(bar && upload);
+    QPointer<QPushButton> cancel = progress->findChild<QPushButton *>();
+    bool shown = false, handedOver = true;
+    connect(bar, &QProgressBar::valueChanged, this, [&](int value) {
+        if (value != 2 || shown)
+            return;
+        shown = true;
+        if (hold) {
+            QueuedCallSeen call(upload);
+            hold->release();
+            // Events only, as the dialog's setValue() lets them in: no
+            // deferred deletion is forced here (waitUntil() would delete
+            // the network's finished reply under its own feet).
+            QElapsedTimer waited;
+            waited.start();
+            const int boundMs = pacedMs(60000);
+            QTimer beat; // wakes the loop now and then to look at the clock
+            beat.start(2);
+            QEventLoop loop;
+            while (!call.seen() && waited.elapsed() < boundMs)
+                loop.processEvents(QEventLoop::WaitForMoreEvents);
+            handedOver = call.seen();
+        } else if (cancel) {
+            // The click comes while the count shows, as the dialog lets
+            // events in from inside setValue().
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        }
+    });
+    QVERIFY(waitUntil([&] { return !notifier.messages.isEmpty(); }, 120000));
+    QVERIFY(shown);
+    QVERIFY(handedOver);
+    QCOMPARE(notifier.messages.size(), 1);
+    QCOMPARE(notifier.messages.first().text, message);
+    QCOMPARE(server.requests().size(), posted);
+    QCOMPARE(server.requests().first().body, records::batchBody(order.mid(0, 2)));
+    if (posted == 2)
+        QCOMPARE(server.requests().at(1).body, records::batchBody(order.mid(2)));
     QCOMPARE(dialog.uploader->running(), 0);
 }
 

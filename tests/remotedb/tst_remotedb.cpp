@@ -8,6 +8,7 @@
 #include "resultfields.h"
 #include "resultfixtures.h"
 #include "testenv.h"
+#include "testpace.h"
 
 #include <QSignalSpy>
 #include <QSqlError>
@@ -211,7 +212,7 @@ LinkState TestRemoteDb::connect(RemoteDatabase &remote, const ConnectionSettings
     QSignalSpy status(&remote, &RemoteDatabase::statusChanged);
     QSignalSpy done(&remote, &RemoteDatabase::connectFinished);
     remote.connectDatabase(settings);
-    if (!done.wait(kWait))
+    if (!done.wait(pacedMs(kWait)))
         return LinkState::Failed;
     if (statuses) {
         for (const QList<QVariant> &s : qAsConst(status))
@@ -226,7 +227,7 @@ WriteOutcome TestRemoteDb::write(RemoteDatabase &remote, const remotedb::WriteBa
     QSignalSpy status(&remote, &RemoteDatabase::statusChanged);
     QSignalSpy done(&remote, &RemoteDatabase::writeFinished);
     remote.writeResult(record);
-    if (!done.wait(kWait))
+    if (!done.wait(pacedMs(kWait)))
         return WriteOutcome::Skipped;
     if (statuses) {
         for (const QList<QVariant> &s : qAsConst(status))
@@ -624,7 +625,7 @@ void TestRemoteDb::personLookup()
     QCOMPARE(connect(remote, settingsFor(kind)), LinkState::Connected);
     QSignalSpy found(&remote, &RemoteDatabase::personLookedUp);
     remote.lookupPerson(text, QStringLiteral("English"));
-    QVERIFY(found.wait(kWait));
+    QVERIFY(found.wait(pacedMs(kWait)));
     QVERIFY(found.at(0).at(2).toBool());
     const auto lookup = found.at(0).at(1).value<personsearch::RemoteLookup>();
     if (name.isEmpty()) {

@@ -11,6 +11,7 @@
 #include "remotetables.h"
 #include "resultfixtures.h"
 #include "testenv.h"
+#include "testpace.h"
 
 #include <QSignalSpy>
 #include <QSqlQuery>
@@ -111,7 +112,7 @@ bool TestRemoteDbMariaDb::connectTo(RemoteDatabase &remote)
     s.language = QStringLiteral("简体中文");
     QSignalSpy done(&remote, &RemoteDatabase::connectFinished);
     remote.connectDatabase(s);
-    return done.wait(kWait) && done.at(0).at(0).value<LinkState>() == LinkState::Connected;
+    return done.wait(pacedMs(kWait)) && done.at(0).at(0).value<LinkState>() == LinkState::Connected;
 }
 
 WriteOutcome TestRemoteDbMariaDb::write(RemoteDatabase &remote, const QString &testID, double weight,
@@ -120,7 +121,7 @@ WriteOutcome TestRemoteDbMariaDb::write(RemoteDatabase &remote, const QString &t
     QSignalSpy status(&remote, &RemoteDatabase::statusChanged);
     QSignalSpy done(&remote, &RemoteDatabase::writeFinished);
     remote.writeResult({testID, sampleRow(testID, weight), QStringLiteral("P1_%1.jpg").arg(testID)});
-    if (!done.wait(kWait))
+    if (!done.wait(pacedMs(kWait)))
         return WriteOutcome::Skipped;
     for (const QList<QVariant> &s : qAsConst(status))
         *statuses << s.at(0).toString();

@@ -7,6 +7,7 @@
 #include "odbctestsources.h"
 #include "remotedatabase.h"
 #include "testenv.h"
+#include "testpace.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -162,7 +163,7 @@ void TestRemoteDbSilent::closingDoesNotWaitForTheServer()
     remote->connectDatabase(s);
     // The program closes while the connection is being made (and a result
     // waits to be written behind it).
-    QVERIFY(status.wait(kSlackMs));
+    QVERIFY(status.wait(pacedMs(kSlackMs)));
     remotedb::WriteBackRecord record;
     record.testID = QStringLiteral("20261213100000");
     remote->writeResult(record);

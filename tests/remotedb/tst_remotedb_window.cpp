@@ -16,6 +16,7 @@
 #include "testenv.h"
 #include "startup.h"
 #include "station.h"
+#include "testpace.h"
 #include "writeback.h"
 #include "resultinfocus.h"
 #include "resultexport.h"
@@ -149,7 +150,7 @@ void TestRemoteDbWindow::startUpConnectsWithTheStoredPassword()
         QVERIFY(program);
         // Only the credential store knows the password: the table's is empty.
         QTRY_COMPARE_WITH_TIMEOUT(program->window().remoteStateEdit->text(), QStringLiteral("连接远程数据库成功"),
-                                  PostgresTestServer::kLoginWaitMs);
+                                  pacedMs(PostgresTestServer::kLoginWaitMs));
     }
     qInstallMessageHandler(nullptr);
 }
@@ -192,7 +193,7 @@ void TestRemoteDbWindow::buttonShowsTheStateInTheUiLanguage()
         global::DBpassword = password;
     QSignalSpy done(&w.station(), &measurement::Station::remoteConnectFinished);
     w.remoteDBButton->click();
-    QVERIFY(done.wait(PostgresTestServer::kLoginWaitMs));
+    QVERIFY(done.wait(pacedMs(PostgresTestServer::kLoginWaitMs)));
     // A failure is followed by the server's reason.
     if (shown.endsWith(QStringLiteral(": ")))
         QVERIFY2(w.remoteStateEdit->text().startsWith(shown) && w.remoteStateEdit->text().size() > shown.size() + 4,
@@ -223,7 +224,7 @@ void TestRemoteDbWindow::storedResultsAreWrittenBackByMode()
     // As the program opens it at start, with its settings and those the window read.
     giveStationItsSettings(w);
     station.connectRemoteDatabase();
-    QVERIFY(connected.wait(PostgresTestServer::kLoginWaitMs));
+    QVERIFY(connected.wait(pacedMs(PostgresTestServer::kLoginWaitMs)));
     QCOMPARE(w.remoteStateEdit->text(), QStringLiteral("连接远程数据库成功"));
 
     const QString testID = QStringLiteral("2026121314000%1").arg(mode);
@@ -239,7 +240,7 @@ void TestRemoteDbWindow::storedResultsAreWrittenBackByMode()
     // Requests run in order: once the lookup is answered, a write-back would have run.
     QSignalSpy looked(&station, &measurement::Station::remotePersonLookedUp);
     station.lookUpRemotePerson(QStringLiteral("R100"));
-    QVERIFY(looked.wait(PostgresTestServer::kLoginWaitMs));
+    QVERIFY(looked.wait(pacedMs(PostgresTestServer::kLoginWaitMs)));
     QCOMPARE(remoteRows(testID), rows);
     // The destination line: written in mode 0; mode 1 writes nothing by itself.
     QCOMPARE(w.destinationOutcomes.outcome(DestinationOutcomes::RemoteDatabase).state,
@@ -303,7 +304,7 @@ void TestRemoteDbWindow::resultIsSentAgainByHand()
         QSignalSpy connected(&station, &measurement::Station::remoteConnectFinished);
         giveStationItsSettings(w);
         station.connectRemoteDatabase();
-        QVERIFY(connected.wait(PostgresTestServer::kLoginWaitMs));
+        QVERIFY(connected.wait(pacedMs(PostgresTestServer::kLoginWaitMs)));
         QCOMPARE(w.remoteStateEdit->text(), QStringLiteral("连接远程数据库成功"));
     }
     global::resultInFocus().setTestID(testID);
@@ -316,12 +317,12 @@ void TestRemoteDbWindow::resultIsSentAgainByHand()
         if (!sent) {
             // Requests run in order: once a lookup is answered, a write would have run.
             station.lookUpRemotePerson(QStringLiteral("R100"));
-            QVERIFY(looked.wait(PostgresTestServer::kLoginWaitMs));
+            QVERIFY(looked.wait(pacedMs(PostgresTestServer::kLoginWaitMs)));
             QCOMPARE(written.size(), 0);
             QCOMPARE(remoteRows(testID), 0);
             return;
         }
-        QVERIFY(written.wait(PostgresTestServer::kLoginWaitMs));
+        QVERIFY(written.wait(pacedMs(PostgresTestServer::kLoginWaitMs)));
         const QList<QVariant> finished = written.takeFirst();
         QCOMPARE(finished.at(0).toString(), testID);
         QVERIFY2(finished.at(1).value<remotedb::RemoteDatabase::WriteOutcome>() == outcome,
@@ -386,7 +387,7 @@ remotedb::RemoteDatabase::WriteOutcome TestRemoteDbWindow::storeAndWait(measurem
         qFatal("result not stored: %s", qPrintable(error));
     QSignalSpy written(&station, &measurement::Station::remoteWriteFinished);
     emit flow.resultStored(testID, row, row.backupAddress);
-    if (!written.wait(PostgresTestServer::kLoginWaitMs) || written.first().at(0).toString() != testID)
+    if (!written.wait(pacedMs(PostgresTestServer::kLoginWaitMs)) || written.first().at(0).toString() != testID)
         return remotedb::RemoteDatabase::WriteOutcome::Skipped; // no write at all
     if (!written.first().at(2).toString().isEmpty())
         qWarning().noquote() << "write-back:" << written.first().at(2).toString();
@@ -413,12 +414,12 @@ void TestRemoteDbWindow::writeBackModeChosenAgainWritesTheNextResult()
     giveStationItsSettings(w);
     QSignalSpy connected(&station, &measurement::Station::remoteConnectFinished);
     station.connectRemoteDatabase(); // as at start
-    QVERIFY(connected.wait(PostgresTestServer::kLoginWaitMs));
+    QVERIFY(connected.wait(pacedMs(PostgresTestServer::kLoginWaitMs)));
     if (startMode == 0) {
         QCOMPARE(w.remoteStateEdit->text(), QStringLiteral("连接远程数据库成功"));
         chooseMode(2);
         w.remoteDBButton->click();
-        QVERIFY(connected.wait(PostgresTestServer::kLoginWaitMs));
+        QVERIFY(connected.wait(pacedMs(PostgresTestServer::kLoginWaitMs)));
     }
     QCOMPARE(w.remoteStateEdit->text(), QStringLiteral("不连接远程数据库"));
     chooseMode(0);
@@ -461,7 +462,7 @@ void TestRemoteDbWindow::settingsSavedInTheDialogAreUsedFromTheNextRequest()
     giveStationItsSettings(w);
     QSignalSpy connected(&station, &measurement::Station::remoteConnectFinished);
     station.connectRemoteDatabase();
-    QVERIFY(connected.wait(PostgresTestServer::kLoginWaitMs));
+    QVERIFY(connected.wait(pacedMs(PostgresTestServer::kLoginWaitMs)));
     QVERIFY2(w.remoteStateEdit->text().startsWith(QStringLiteral("连接远程数据库失败")),
              qPrintable(w.remoteStateEdit->text()));
 
@@ -484,7 +485,7 @@ void TestRemoteDbWindow::settingsSavedInTheDialogAreUsedFromTheNextRequest()
     if (lookupFirst) {
         QSignalSpy looked(&station, &measurement::Station::remotePersonLookedUp);
         station.lookUpRemotePerson(QStringLiteral("R100"));
-        QVERIFY(looked.wait(PostgresTestServer::kLoginWaitMs));
+        QVERIFY(looked.wait(pacedMs(PostgresTestServer::kLoginWaitMs)));
         QVERIFY2(looked.first().at(2).toBool(), qPrintable(w.remoteStateEdit->text())); // the database was asked
         QCOMPARE(looked.first().at(1).value<personsearch::RemoteLookup>().status,
                  personsearch::RemoteLookup::Found);
@@ -509,7 +510,7 @@ void TestRemoteDbWindow::notConnectingChosenInTheSettingsIsShownBesideTheButton(
     giveStationItsSettings(w);
     QSignalSpy connected(&station, &measurement::Station::remoteConnectFinished);
     station.connectRemoteDatabase();
-    QVERIFY(connected.wait(PostgresTestServer::kLoginWaitMs));
+    QVERIFY(connected.wait(pacedMs(PostgresTestServer::kLoginWaitMs)));
     QCOMPARE(w.remoteStateEdit->text(), QStringLiteral("连接远程数据库成功"));
 
     connect(&w, &MainWindow::dialogOpened, this, [](QDialog *dialog) {
@@ -523,7 +524,7 @@ void TestRemoteDbWindow::notConnectingChosenInTheSettingsIsShownBesideTheButton(
     });
     w.configAction->trigger();
     QCOMPARE(global::DBmode, 2);
-    QTRY_COMPARE_WITH_TIMEOUT(w.remoteStateEdit->text(), QStringLiteral("不连接远程数据库"), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(w.remoteStateEdit->text(), QStringLiteral("不连接远程数据库"), pacedMs(30000));
 }
 
 QTEST_MAIN(TestRemoteDbWindow)

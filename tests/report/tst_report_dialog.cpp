@@ -11,6 +11,7 @@
 #include "scriptedfiledialogs.h"
 #include "storedresult.h"
 #include "testenv.h"
+#include "testpace.h"
 #include "windowfit.h"
 #include "resultinfocus.h"
 
@@ -513,12 +514,12 @@ void ReportDialog::savedDiagnosisRedrawsTheSheet()
     dlg.reportWidget->installEventFilter(&counter);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    QTRY_VERIFY_WITH_TIMEOUT(counter.paints > 0, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(counter.paints > 0, pacedMs(30000));
     QCoreApplication::processEvents();
     const int before = counter.paints;
     dlg.diagnosisEdit->setPlainText(QStringLiteral("建议增加蛋白质摄入。"));
     dlg.saveDiagnosisButton->click();
-    QTRY_VERIFY_WITH_TIMEOUT(counter.paints > before, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(counter.paints > before, pacedMs(30000));
     QCOMPARE(storedValue("Diagnosis"), QStringLiteral("建议增加蛋白质摄入。"));
 }
 

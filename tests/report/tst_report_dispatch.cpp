@@ -8,6 +8,7 @@
 #include "testenv.h"
 #include "personinfocus.h"
 #include "resultinfocus.h"
+#include "testpace.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -333,7 +334,7 @@ void ReportDispatch::sheetOnScreenIsItsPictureAtEveryScale()
     // sheet is then drawn from what was read.
     QSignalSpy read(&area, &PaintArea::sheetRead);
     area.render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
-    QTRY_VERIFY_WITH_TIMEOUT(read.count() > 0, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(read.count() > 0, pacedMs(30000));
     shown.fill(Qt::white);
     area.render(&shown, QPoint(), QRegion(), QWidget::DrawChildren); // the sheet alone, over white paper
     const report::RenderedReport picture = area.renderedReport();

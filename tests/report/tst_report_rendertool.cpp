@@ -2,6 +2,7 @@
 
 #include "reportfixture.h"
 #include "testenv.h"
+#include "testpace.h"
 
 #include <QImage>
 #include <QProcess>
@@ -25,9 +26,9 @@ int runTool(const QStringList &args, QString *errors = nullptr)
     tool.setProgram(QStringLiteral(QX_RENDER_TOOL));
     tool.setArguments(args);
     tool.start();
-    if (!tool.waitForFinished(60000)) {
+    if (!tool.waitForFinished(pacedMs(60000))) {
         tool.kill();
-        tool.waitForFinished(5000);
+        tool.waitForFinished(pacedMs(5000));
         return -1;
     }
     if (errors)

@@ -52,6 +52,7 @@
 #include "resultlist.h"
 #include "resulttable.h"
 #include "sexwords.h"
+#include "testpace.h"
 #include "userdlg.h"
 #include "failurereason.h"
 #include "localdatabase.h"
@@ -654,7 +655,7 @@ public:
         m_cancelled = true;
         m_go.release();
         m_stop.release();
-        m_thread->wait(60000);
+        m_thread->wait(pacedMs(60000));
     }
     OtherProgram(const OtherProgram &) = delete;
     OtherProgram &operator=(const OtherProgram &) = delete;

@@ -25,6 +25,7 @@
 #include "secretstore.h"
 #include "startup.h"
 #include "testenv.h"
+#include "testpace.h"
 
 #include <QAction>
 #include <QApplication>
@@ -319,7 +320,7 @@ ChildRun runChild(const QString &mode, const QString &dir, const FakeInstrument 
     };
     QObject::connect(&child, &QProcess::readyReadStandardOutput, takeLines);
     child.start(command.takeFirst(), command);
-    run.finished = child.waitForStarted(10000) && finishProcess(child, kChildMs);
+    run.finished = child.waitForStarted(pacedMs(10000)) && finishProcess(child, kChildMs);
     run.killed = child.exitStatus() == QProcess::CrashExit;
     run.exitCode = child.exitCode();
     takeLines();

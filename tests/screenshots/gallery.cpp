@@ -1,4 +1,5 @@
 #include "gallery.h"
+#include "testpace.h"
 
 #include "batchdlg.h"
 #include "destinationoutcomes.h"
@@ -132,9 +133,9 @@ void present(QWidget *window)
         return;
     // Each wait is bounded; a window still unframed or out of reach after it
     // is looked at as it stands (the checks then say what is wrong).
-    if (!QTest::qWaitForWindowExposed(window, 10000))
+    if (!QTest::qWaitForWindowExposed(window, pacedMs(10000)))
         qWarning() << window->objectName() << "not exposed after 10 s";
-    if (!QTest::qWaitFor([window] { return window->frameGeometry() != window->geometry(); }, 10000))
+    if (!QTest::qWaitFor([window] { return window->frameGeometry() != window->geometry(); }, pacedMs(10000)))
         qWarning() << window->objectName() << "not framed by the window manager after 10 s";
     // A window the window manager put out of reach may bring itself back:
     // given a moment for it, its place is then looked at as it stands.
@@ -142,14 +143,14 @@ void present(QWidget *window)
         [window] {
             return !window->screen() || window->screen()->availableGeometry().contains(window->frameGeometry());
         },
-        3000);
+        pacedMs(3000));
     if (!inReach)
         qWarning() << window->objectName() << "not inside its screen after 3 s";
     // A progress grows with its label as the work reports (it asks the
     // window manager for the room): looked at once the room is given, and
     // one that never gets it is a fault of its own.
     if (auto *progress = qobject_cast<QProgressDialog *>(window)) {
-        if (!QTest::qWaitFor([progress] { return progress->width() >= progress->sizeHint().width(); }, 20000))
+        if (!QTest::qWaitFor([progress] { return progress->width() >= progress->sizeHint().width(); }, pacedMs(20000)))
             presentFaults << QStringLiteral("%1: the progress is %2 wide after 20 s, its label asks for %3")
                                  .arg(window->objectName())
                                  .arg(progress->width())
@@ -161,7 +162,7 @@ void present(QWidget *window)
 // Runs `until` in the event loop until it holds, at most `ms`.
 bool waitFor(const std::function<bool()> &until, int ms)
 {
-    return QTest::qWaitFor(until, ms);
+    return QTest::qWaitFor(until, pacedMs(ms));
 }
 
 // Connects `window` to a fake instrument as the operator does (网口, the

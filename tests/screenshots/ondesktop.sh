@@ -15,13 +15,19 @@ esac
 exec xvfb-run -a -s "-screen 0 ${screen}x24 -dpi $dpi -nolisten tcp" sh -c '
   openbox --sm-disable >/dev/null 2>&1 &
   wm=$!
-  # The window manager is up once it has announced itself on the root window.
-  tries=0
+  # The window manager is up once it has announced itself on the root window:
+  # given 30 s at the pace of a calm machine, so the seconds are the pace times
+  # that (QX_TEST_PACE, set by the launcher of the tests, cmake/QxHelpers.cmake).
+  limit=$(awk -v pace="${QX_TEST_PACE:-1}" "BEGIN { print int(30 * (pace > 1 ? pace : 1)) + 1 }")
+  started=$(date +%s)
   until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
-    tries=$((tries + 1))
-    if [ $tries -gt 300 ]; then
-      echo "ondesktop.sh: the window manager did not start" >&2
+    if [ $(($(date +%s) - started)) -gt "$limit" ]; then
+      echo "ondesktop.sh: the window manager did not start within $limit s" >&2
       kill $wm 2>/dev/null
+      exit 1
+    fi
+    if ! kill -0 $wm 2>/dev/null; then
+      echo "ondesktop.sh: the window manager ended as it started" >&2
       exit 1
     fi
     sleep 0.1

@@ -11,6 +11,7 @@
 #include "secretstore.h"
 #include "settingstables.h"
 #include "testenv.h"
+#include "testpace.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -1487,7 +1488,7 @@ void TestConnectConfig::escapeClosesTheDialog()
         QCOMPARE(focused, target);
     const QString before = global::deviceIP;
     QTest::keyClick(focused, Qt::Key_Escape);
-    QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), pacedMs(30000));
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QCOMPARE(global::deviceIP, before);
     QVERIFY(notifier->messages.isEmpty());

@@ -7,6 +7,7 @@
 #include "secretstore.h"
 #include "settingstables.h"
 #include "testenv.h"
+#include "testpace.h"
 
 #include <QDirIterator>
 #include <QLineEdit>
@@ -32,7 +33,7 @@ QString keyringLookup(const QString &key)
     QProcess tool;
     tool.start(QStringLiteral("secret-tool"),
                {QStringLiteral("lookup"), QStringLiteral("server"), QStringLiteral("Quenmorax"), QStringLiteral("user"), key});
-    if (!tool.waitForFinished(kStoreWaitMs))
+    if (!tool.waitForFinished(pacedMs(kStoreWaitMs)))
         return QStringLiteral("<secret-tool did not finish>");
     return QString::fromUtf8(tool.readAllStandardOutput());
 }

@@ -10,6 +10,7 @@
 #include "resultlistmodel.h"
 #include "resulttable.h"
 #include "testenv.h"
+#include "testpace.h"
 
 #include <QDateTime>
 #include <QSignalSpy>
@@ -172,7 +173,7 @@ void TestListPages::aPageStillShownIsReadOnceFree()
     QVERIFY(holder.isHolding());
     const int lastPage = (kPages - 1) * kPageRows;
     scrolled.show(lastPage);
-    QTRY_COMPARE_WITH_TIMEOUT(scrolled.text(), kWaitingRow, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(scrolled.text(), kWaitingRow, pacedMs(20000));
     // Before the list's next try (no event in between).
     still.show(kPageRows);
     for (int page = 2; page < kPages - 1; ++page)
@@ -181,7 +182,7 @@ void TestListPages::aPageStillShownIsReadOnceFree()
     QVERIFY(holder.release());
 
     for (RowOnScreen *view : {&scrolled, &still}) {
-        QTRY_COMPARE_WITH_TIMEOUT(view->text(), expected(model.get(), view->row()), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(view->text(), expected(model.get(), view->row()), pacedMs(20000));
         QVERIFY(model->index(view->row(), 0).flags() & Qt::ItemIsSelectable);
     }
 }
@@ -213,7 +214,7 @@ void TestListPages::sortedListShowsItsFirstRowsWhenFinished()
     });
     QSignalSpy finished(&model, &storage::ResultListModel::sortFinished);
     model.sort(1, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
-    QVERIFY(!finished.isEmpty() || finished.wait(30000));
+    QVERIFY(!finished.isEmpty() || finished.wait(pacedMs(30000)));
     QVERIFY(finished.first().at(0).toBool());
     QCOMPARE(shown.size(), kPageRows);
     // Row i of the order holds name i (ascending) or the last names first.

@@ -18,6 +18,7 @@
 #include "scriptedfiledialogs.h"
 #include "station.h"
 #include "testenv.h"
+#include "testpace.h"
 #include "userdlg.h"
 
 #include <QBuffer>
@@ -127,7 +128,7 @@ bool shownWaiting(QTableView *view, int row, int column)
             return index.data(Qt::DisplayRole).toString() == kWaitingRow && !index.data(Qt::EditRole).isValid()
                    && !(index.flags() & Qt::ItemIsSelectable) && !(index.flags() & Qt::ItemIsEnabled);
         },
-        20000);
+        pacedMs(20000));
 }
 
 // What the log says of something that slipped into a wait for the
@@ -326,13 +327,13 @@ void TestLockedActions::act(const QString &name, bool held)
             QVERIFY(!view->selectionModel()->isRowSelected(kRows - 1, {}));
         } else {
             // Read again once the database is free, never kept blank.
-            QTRY_COMPARE_WITH_TIMEOUT(view->model()->index(kRows - 1, 1).data().toString(), lastResult, 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(view->model()->index(kRows - 1, 1).data().toString(), lastResult, pacedMs(20000));
             QVERIFY(view->model()->index(kRows - 1, 1).flags() & Qt::ItemIsSelectable);
         }
     } else if (name == QLatin1String("sort the data list")) {
         QSignalSpy finished(dataList->model, &storage::ResultListModel::sortFinished);
         dataList->tableView->sortByColumn(3, Qt::AscendingOrder); // by name
-        QVERIFY(finished.wait(30000));
+        QVERIFY(finished.wait(pacedMs(30000)));
         QCOMPARE(finished.first().at(0).toBool(), !held);
         if (held) {
             // The rows keep their order, and the list says why.
@@ -341,7 +342,7 @@ void TestLockedActions::act(const QString &name, bool held)
             QCOMPARE(dataList->model->index(0, 1).data().toString(), testIdOf(kRows - 1));
         } else {
             // The rows in the new order are read right after the view asks.
-            QTRY_COMPARE_WITH_TIMEOUT(dataList->model->index(0, 3).data().toString(), QStringLiteral("Name 0"), 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(dataList->model->index(0, 3).data().toString(), QStringLiteral("Name 0"), pacedMs(20000));
             QVERIFY(dataList->listNotice->isHidden());
         }
     } else if (name == QLatin1String("close the data list after a cancelled sort")) {
@@ -350,13 +351,13 @@ void TestLockedActions::act(const QString &name, bool held)
             dataList = std::make_unique<resultdlg>(QString());
             QSignalSpy finished(dataList->model, &storage::ResultListModel::sortFinished);
             dataList->tableView->sortByColumn(3, Qt::AscendingOrder);
-            QVERIFY(finished.wait(30000));
+            QVERIFY(finished.wait(pacedMs(30000)));
             QVERIFY(finished.first().at(0).toBool());
             return;
         }
         dataList->tableView->sortByColumn(3, Qt::AscendingOrder);
         QProgressDialog *progress = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((progress = dataList->findChild<QProgressDialog *>()) && progress->isVisible(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT((progress = dataList->findChild<QProgressDialog *>()) && progress->isVisible(), pacedMs(20000));
         QPushButton *cancel = progress->findChild<QPushButton *>();
         QVERIFY(cancel);
         cancel->click();
@@ -422,7 +423,7 @@ void TestLockedActions::act(const QString &name, bool held)
             QVERIFY(shownWaiting(view, kRows - 1, 2));
         } else {
             QTRY_COMPARE_WITH_TIMEOUT(view->model()->index(kRows - 1, 2).data().toString(), QStringLiteral("P0"),
-                                      20000);
+                                      pacedMs(20000));
         }
     } else if (name == QLatin1String("delete a person shown waiting")) {
         QTableView *view = personList->tableView;
@@ -514,12 +515,12 @@ void TestLockedActions::twoCopiesTakeTheirOwnTestIDs()
         QSqlDatabase::removeDatabase(QStringLiteral("other copy"));
     }));
     other->start();
-    QTRY_VERIFY_WITH_TIMEOUT(holding || other->isFinished(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(holding || other->isFinished(), pacedMs(10000));
     QVERIFY(holding);
 
     measurement::MeasurementFlow flow;
     const measurement::FlowOutcome out = flow.receive(serialRecord(QStringLiteral("P3"), wanted));
-    QVERIFY(other->wait(30000));
+    QVERIFY(other->wait(pacedMs(30000)));
     disconnect(told);
     QCOMPARE(out.kind, measurement::FlowOutcome::Stored);
     QCOMPARE(out.testID, QStringLiteral("20241108093101"));
@@ -553,8 +554,8 @@ void TestLockedActions::whatArrivesDuringAWaitWaitsForIt()
     QVERIFY(server.listen(QHostAddress(QStringLiteral("127.0.0.74")), 0));
     QTcpSocket client;
     client.connectToHost(server.serverAddress(), server.serverPort());
-    QVERIFY(client.waitForConnected(10000));
-    QVERIFY(server.waitForNewConnection(10000));
+    QVERIFY(client.waitForConnected(pacedMs(10000)));
+    QVERIFY(server.waitForNewConnection(pacedMs(10000)));
     std::unique_ptr<QTcpSocket> peer(server.nextPendingConnection());
     QVERIFY(peer);
 
@@ -578,7 +579,7 @@ void TestLockedActions::whatArrivesDuringAWaitWaitsForIt()
                                                        sent = true;
                                                        if (socket) {
                                                            peer->write("record");
-                                                           peer->waitForBytesWritten(5000);
+                                                           peer->waitForBytesWritten(pacedMs(5000));
                                                        } else {
                                                            QTimer::singleShot(0, this, [&] {
                                                                storage::LockWait::instance().whenFree(this, work);
@@ -595,7 +596,7 @@ void TestLockedActions::whatArrivesDuringAWaitWaitsForIt()
     }
     QVERIFY(sent);
     QVERIFY(holder->release());
-    QTRY_COMPARE_WITH_TIMEOUT(ranInWait.size(), 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(ranInWait.size(), 1, pacedMs(20000));
     qInstallMessageHandler(previousHandler);
     disconnect(arrive);
     QCOMPARE(ranInWait, QList<bool>{false});

@@ -12,6 +12,7 @@
 #include "resultlistmodel.h"
 #include "resulttable.h"
 #include "testenv.h"
+#include "testpace.h"
 
 #include <QDir>
 #include <QProcess>
@@ -220,7 +221,7 @@ void TestResultTable::aColumnTheRowWasReadWithoutStopsAtOnce()
     environment.insert(QStringLiteral("TMPDIR"), childTemp.path());
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("aColumnTheRowWasReadWithoutStopsAtOnce")});
-    QVERIFY(child.waitForFinished(60000));
+    QVERIFY(child.waitForFinished(pacedMs(60000)));
     QVERIFY(child.exitStatus() == QProcess::CrashExit || child.exitCode() != 0);
     const QString said = QString::fromLocal8Bit(child.readAllStandardError() + child.readAllStandardOutput());
     QVERIFY2(said.contains(QStringLiteral("Result column PBF")), qPrintable(said));
@@ -608,7 +609,7 @@ void TestResultTable::listSortedByACaptionIsInTheDatabaseOrder()
     QVERIFY(model.show({QStringLiteral("TestID"), column}, listed));
     QSignalSpy sorted(&model, &storage::ResultListModel::sortFinished);
     model.sort(1, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
-    QVERIFY(!sorted.isEmpty() || sorted.wait(60000));
+    QVERIFY(!sorted.isEmpty() || sorted.wait(pacedMs(60000)));
     QVERIFY(sorted.last().at(0).toBool());
 
     listed.orderColumn = column;

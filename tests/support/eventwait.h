@@ -6,11 +6,15 @@
 #include <QEventLoop>
 #include <QTimer>
 
-// Runs the event loop until `done()` holds or `timeoutMs` has passed; true
-// when it held. Unlike QTest::qWaitFor it does not sleep between rounds, so
-// peers with millisecond timers (the fake instrument) keep their pace.
-template <typename Condition> bool waitUntil(Condition done, int timeoutMs)
+#include "testpace.h"
+
+// Runs the event loop until `done()` holds or `calmMs` has passed at the
+// machine's pace (pacedMs, testpace.h); true when it held. Unlike
+// QTest::qWaitFor it does not sleep between rounds, so peers with
+// millisecond timers (the fake instrument) keep their pace.
+template <typename Condition> bool waitUntil(Condition done, int calmMs)
 {
+    const int timeoutMs = pacedMs(calmMs);
     QElapsedTimer elapsed;
     elapsed.start();
     QTimer beat; // wakes the loop now and then to look at the clock

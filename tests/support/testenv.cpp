@@ -1,6 +1,7 @@
 #include "testenv.h"
 
 #include "localdatabase.h"
+#include "testpace.h"
 
 #include <QDir>
 #include <QFile>
@@ -96,7 +97,7 @@ void runCaseUnprivileged(const char *function)
     command << QStringLiteral("%1:%2").arg(QLatin1String(function), QString::fromUtf8(QTest::currentDataTag()));
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(command.takeFirst(), command);
-    QVERIFY2(child.waitForFinished(120000), "the unprivileged run did not end");
+    QVERIFY2(child.waitForFinished(pacedMs(120000)), "the unprivileged run did not end");
     const QByteArray output = child.readAll();
     // What failed there, without the run's chatter (a failure's message
     // is cut to a length).
@@ -121,8 +122,9 @@ bool openToEveryone(const QString &path)
                                            | QFileDevice::ReadOther | QFileDevice::ExeOther);
 }
 
-bool finishProcess(QProcess &process, int timeoutMs)
+bool finishProcess(QProcess &process, int calmMs)
 {
+    const int timeoutMs = pacedMs(calmMs);
     QElapsedTimer timer;
     timer.start();
     while (process.state() != QProcess::NotRunning && timer.elapsed() < timeoutMs) {
@@ -132,7 +134,7 @@ bool finishProcess(QProcess &process, int timeoutMs)
     if (process.state() == QProcess::NotRunning)
         return true;
     process.kill();
-    process.waitForFinished(5000);
+    process.waitForFinished(pacedMs(5000));
     return false;
 }
 

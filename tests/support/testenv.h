@@ -72,9 +72,9 @@ void runCaseUnprivileged(const char *function);
 // Lets every user into `path` (a temporary folder is only its owner's).
 bool openToEveryone(const QString &path);
 
-// Waits (with events) for `process` to end; kills it after `timeoutMs`.
-// False when it had to be killed.
-bool finishProcess(QProcess &process, int timeoutMs);
+// Waits (with events) for `process` to end; kills it after `calmMs` at the
+// machine's pace (pacedMs, testpace.h). False when it had to be killed.
+bool finishProcess(QProcess &process, int calmMs);
 
 // The reading end of the FIFO at `path`, opened without waiting for a
 // writer and held for the lifetime of the object. A check that the program

@@ -443,7 +443,7 @@ void TestUploadClosePoints::everySendToldAsTheReceiverHasIt()
         records::BatchUpload upload(uploader, {5, 4 * 1024 * 1024});
         QSignalSpy finished(&upload, &records::BatchUpload::finished);
         upload.start(records::Selection(testIDs), QUrl(global::ServerAddress));
-        QVERIFY(finished.wait(kOutcomeWaitMs));
+        QVERIFY(finished.wait(pacedMs(kOutcomeWaitMs)));
         const auto outcome = finished.first().at(0).value<records::BatchUploadOutcome>();
         told.delivered = outcome.delivered;
         told.unknown = outcome.unknown;

@@ -15,6 +15,7 @@
 #include "resultuploads.h"
 #include "testcertificateauthority.h"
 #include "testenv.h"
+#include "testpace.h"
 #include "tlsconfig.h"
 #include "uploader.h"
 
@@ -71,7 +72,7 @@ bool waitUntilCount(const QSignalSpy &spy, int count, int timeoutMs = kOutcomeWa
 // Waits for the one outcome of `uploader`.
 Outcome waitForOutcome(QSignalSpy &spy, int timeoutMs = kOutcomeWaitMs)
 {
-    if (spy.isEmpty() && !spy.wait(timeoutMs))
+    if (spy.isEmpty() && !spy.wait(pacedMs(timeoutMs)))
         return {false, QStringLiteral("no outcome")};
     return {spy.first().at(2).toBool(), spy.first().at(3).toString()};
 }
@@ -773,7 +774,7 @@ void TestUploadServers::ftpOutcomeHeldThroughALockWaitIsTold()
     upload::Uploader uploader(60000);
     QSignalSpy done(&uploader, &upload::Uploader::transferFinished);
     uploader.putFtp(m_testID, url, m_dir->filePath(QStringLiteral("pictures/A1_%1.jpg").arg(m_testID)));
-    QVERIFY(silent.waitForNewConnection(30000));
+    QVERIFY(silent.waitForNewConnection(pacedMs(30000)));
 
     // Another program holds the database; the program's statements wait
     // for it a short while and give up.
@@ -808,7 +809,7 @@ void TestUploadServers::ftpOutcomeHeldThroughALockWaitIsTold()
     });
     uploader.abort(m_testID);
     QVERIFY(done.isEmpty());
-    QVERIFY(done.wait(30000));
+    QVERIFY(done.wait(pacedMs(30000)));
     QCOMPARE(written, 1);
     QCOMPARE(done.size(), 1);
     QCOMPARE(done.at(0).at(0).value<Transfer>(), Transfer::Ftp);

@@ -20,6 +20,7 @@
 #include "station.h"
 #include "resultinfocus.h"
 #include "resultdlg.h"
+#include "testpace.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -213,7 +214,7 @@ void TestUploadWindow::storedResultIsUploadedOnce()
         w->remoteDBButton->click();
     else
         station.connectRemoteDatabase();
-    QVERIFY(connected.wait(PostgresTestServer::kLoginWaitMs));
+    QVERIFY(connected.wait(pacedMs(PostgresTestServer::kLoginWaitMs)));
     QCOMPARE(remoteState, QStringLiteral("连接远程数据库成功"));
     if (window)
         QCOMPARE(w->remoteStateEdit->text(), QStringLiteral("连接远程数据库成功"));
@@ -465,7 +466,7 @@ void TestUploadWindow::failureStaysInSight()
         giveLoginTimeout(w.station());
         QSignalSpy connected(&w.station(), &measurement::Station::remoteConnectFinished);
         w.remoteDBButton->click();
-        QVERIFY(connected.wait(PostgresTestServer::kLoginWaitMs));
+        QVERIFY(connected.wait(pacedMs(PostgresTestServer::kLoginWaitMs)));
     }
     global::DBmode = used.contains(QLatin1String("db")) ? 0 : 2;
     global::ServerAddress.clear();
@@ -585,7 +586,7 @@ void TestUploadWindow::eachAnswerBelongsToItsSend()
         emit flow.resultStored(testID, row, QString());
     else
         w.uploadAction->trigger();
-    QVERIFY(received.wait(kUploadWaitMs)); // the first send is at the server, its answer held back
+    QVERIFY(received.wait(pacedMs(kUploadWaitMs))); // the first send is at the server, its answer held back
     w.uploadAction->trigger();
     const QString delivered = DestinationOutcomes::caption(DestinationOutcomes::ResultServer) + QStringLiteral(": 已完成");
     QVERIFY2(waitUntil([&] { return w.destinationLabel->toolTip().contains(delivered); }, kUploadWaitMs),
@@ -640,7 +641,7 @@ void TestUploadWindow::batchEndsWithACountPerDestination()
     watch.watch(station);
     QSignalSpy connected(&station, &measurement::Station::remoteConnectFinished);
     station.connectRemoteDatabase();
-    QVERIFY(connected.wait(PostgresTestServer::kLoginWaitMs));
+    QVERIFY(connected.wait(pacedMs(PostgresTestServer::kLoginWaitMs)));
     setUploadSettings();
     global::ReportAddress.clear(); // no picture server: not set, not failed
     m_case.follow(fake);

@@ -1,6 +1,7 @@
 #include "closinghttpserver.h"
 
 #include "peerprocess.h"
+#include "testpace.h"
 
 #include <QDir>
 #include <QFile>
@@ -139,15 +140,15 @@ bool ClosingHttpServer::start()
                          {QStringLiteral("-I"), QStringLiteral("-c"), QString::fromLatin1(kScript), peers::loopbackHost(),
                           QString::number(m_port), m_dir->path(), m_options.closeAt,
                           QString::number(m_options.answered), QString::fromUtf8(m_options.answer)});
-        if (!m_process->waitForStarted(10000))
+        if (!m_process->waitForStarted(pacedMs(10000)))
             return fail(QStringLiteral("%1 could not be started: %2").arg(m_options.python, m_process->errorString()));
         const auto alive = [this] { return m_process->state() == QProcess::Running; };
-        if (peers::waitForLoopbackPort(m_port, m_options.startTimeoutMs, alive))
+        if (peers::waitForLoopbackPort(m_port, pacedMs(m_options.startTimeoutMs), alive))
             return true;
         const bool died = !alive();
         const QString log = logText();
         m_process->kill();
-        m_process->waitForFinished(5000);
+        m_process->waitForFinished(pacedMs(5000));
         m_process.reset();
         if (!died || !log.contains(QLatin1String("in use")))
             return fail(QStringLiteral("the HTTP receiver did not come up on 127.0.0.1:%1 within %2 ms\n%3")
@@ -161,7 +162,7 @@ void ClosingHttpServer::stop()
     if (m_process) {
         if (m_process->state() != QProcess::NotRunning) {
             m_process->kill();
-            m_process->waitForFinished(5000);
+            m_process->waitForFinished(pacedMs(5000));
         }
         m_process.reset();
     }

@@ -1,6 +1,7 @@
 #include "ftptestserver.h"
 
 #include "peerprocess.h"
+#include "testpace.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -206,14 +207,14 @@ bool FtpTestServer::start()
                                     m_options.password, m_options.behaviour};
         }
         m_process->start(program, arguments);
-        if (!m_process->waitForStarted(10000))
+        if (!m_process->waitForStarted(pacedMs(10000)))
             return fail(QStringLiteral("%1 could not be started: %2").arg(m_options.python, m_process->errorString()));
         if (waitForGreeting(m_options.startTimeoutMs))
             return true;
         const bool died = m_process->state() != QProcess::Running;
         const QString log = logText();
         m_process->kill();
-        m_process->waitForFinished(5000);
+        m_process->waitForFinished(pacedMs(5000));
         m_process.reset();
         if (!died || !log.contains(QLatin1String("in use")))
             return fail(QStringLiteral("the FTP server did not come up on 127.0.0.1:%1 within %2 ms\n%3")
@@ -223,8 +224,9 @@ bool FtpTestServer::start()
                     .arg(kAttempts).arg(logText()));
 }
 
-bool FtpTestServer::waitForGreeting(int timeoutMs)
+bool FtpTestServer::waitForGreeting(int calmMs)
 {
+    const int timeoutMs = pacedMs(calmMs);
     QElapsedTimer clock;
     clock.start();
     const auto alive = [this] { return m_process->state() == QProcess::Running; };
@@ -234,12 +236,12 @@ bool FtpTestServer::waitForGreeting(int timeoutMs)
         // Something listens; it is ours when it greets with 220.
         QTcpSocket socket;
         socket.connectToHost(QHostAddress::LocalHost, m_port);
-        if (socket.waitForConnected(2000)) {
+        if (socket.waitForConnected(pacedMs(2000))) {
             QByteArray greeting;
-            while (!greeting.contains('\n') && clock.elapsed() < timeoutMs && socket.waitForReadyRead(1000))
+            while (!greeting.contains('\n') && clock.elapsed() < timeoutMs && socket.waitForReadyRead(pacedMs(1000)))
                 greeting += socket.readAll();
             socket.write("QUIT\r\n");
-            socket.waitForBytesWritten(1000);
+            socket.waitForBytesWritten(pacedMs(1000));
             socket.abort();
             if (greeting.startsWith("220"))
                 return true;
@@ -256,9 +258,9 @@ void FtpTestServer::stop()
     if (m_process) {
         if (m_process->state() != QProcess::NotRunning) {
             m_process->terminate();
-            if (!m_process->waitForFinished(5000)) {
+            if (!m_process->waitForFinished(pacedMs(5000))) {
                 m_process->kill();
-                m_process->waitForFinished(5000);
+                m_process->waitForFinished(pacedMs(5000));
             }
         }
         m_process.reset();

@@ -1,6 +1,7 @@
 #include "mariadbtestserver.h"
 
 #include "peerprocess.h"
+#include "testpace.h"
 
 #include <QDir>
 #include <QFile>
@@ -137,10 +138,10 @@ bool MariaDbTestServer::start()
                                               QStringLiteral("--skip-log-bin"),
                                               QStringLiteral("--max-connections=40"),
                                           });
-        if (!m_process->waitForStarted(m_options.startTimeoutMs))
+        if (!m_process->waitForStarted(pacedMs(m_options.startTimeoutMs)))
             return fail(QStringLiteral("%1 could not be started: %2").arg(server, m_process->errorString()));
         const auto alive = [this] { return m_process->state() == QProcess::Running; };
-        if (peers::waitForLoopbackPort(m_port, m_options.startTimeoutMs, alive)) {
+        if (peers::waitForLoopbackPort(m_port, pacedMs(m_options.startTimeoutMs), alive)) {
             const QStringList statements = {
                 QStringLiteral("CREATE DATABASE %1 CHARACTER SET utf8mb4").arg(m_options.database),
                 QStringLiteral("CREATE USER '%1'@'127.0.0.1' IDENTIFIED BY %2").arg(m_options.user, quoteLiteral(m_options.password)),
@@ -157,7 +158,7 @@ bool MariaDbTestServer::start()
         }
         const QString log = logText();
         m_process->kill();
-        m_process->waitForFinished(5000);
+        m_process->waitForFinished(pacedMs(5000));
         m_process.reset();
         if (!log.contains(QLatin1String("in use")))
             return fail(QStringLiteral("MariaDB did not come up on 127.0.0.1:%1 within %2 ms\n%3")
@@ -232,9 +233,9 @@ void MariaDbTestServer::stop()
         if (m_process->state() != QProcess::NotRunning) {
             // The server shuts down cleanly on its termination signal.
             m_process->terminate();
-            if (!m_process->waitForFinished(20000)) {
+            if (!m_process->waitForFinished(pacedMs(20000))) {
                 m_process->kill();
-                m_process->waitForFinished(5000);
+                m_process->waitForFinished(pacedMs(5000));
             }
         }
         m_process.reset();

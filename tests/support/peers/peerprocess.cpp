@@ -1,5 +1,7 @@
 #include "peerprocess.h"
 
+#include "testpace.h"
+
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -52,9 +54,10 @@ QString ProcessRun::describe(const QString &what) const
     return text;
 }
 
-ProcessRun runProcess(const QString &program, const QStringList &arguments, int timeoutMs,
+ProcessRun runProcess(const QString &program, const QStringList &arguments, int calmMs,
                       const QString &workingDirectory, const QProcessEnvironment &environment)
 {
+    const int timeoutMs = pacedMs(calmMs);
     ProcessRun run;
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
@@ -64,7 +67,7 @@ ProcessRun runProcess(const QString &program, const QStringList &arguments, int 
     if (!environment.isEmpty())
         process.setProcessEnvironment(environment);
     process.start(program, arguments);
-    if (!process.waitForStarted(10000)) {
+    if (!process.waitForStarted(pacedMs(10000))) {
         run.errorText = QStringLiteral("%1 could not be started (%2)").arg(program, process.errorString());
         return run;
     }
@@ -77,7 +80,7 @@ ProcessRun runProcess(const QString &program, const QStringList &arguments, int 
     } else {
         run.errorText = QStringLiteral("%1 did not finish within %2 ms").arg(program).arg(timeoutMs);
         process.kill();
-        process.waitForFinished(5000);
+        process.waitForFinished(pacedMs(5000));
     }
     run.output = process.readAll();
     return run;

@@ -46,8 +46,9 @@ struct ProcessRun
     QString describe(const QString &what) const;
 };
 
-// Runs `program` to its end, waiting at most `timeoutMs` (then it is killed).
-ProcessRun runProcess(const QString &program, const QStringList &arguments, int timeoutMs,
+// Runs `program` to its end, waiting at most `calmMs` at the machine's pace
+// (pacedMs, testpace.h; then it is killed).
+ProcessRun runProcess(const QString &program, const QStringList &arguments, int calmMs,
                       const QString &workingDirectory = QString(),
                       const QProcessEnvironment &environment = QProcessEnvironment());
 
@@ -56,8 +57,9 @@ ProcessRun runProcess(const QString &program, const QStringList &arguments, int 
 void pumpEvents(int ms);
 
 // True as soon as a TCP connection to 127.0.0.1:`port` succeeds, false after
-// `timeoutMs`. `alive` is asked between attempts; when it says false the
-// wait ends at once (the server process died).
+// `timeoutMs` (of wall time: the caller paces it). `alive` is asked between
+// attempts; when it says false the wait ends at once (the server process
+// died).
 bool waitForLoopbackPort(quint16 port, int timeoutMs, const std::function<bool()> &alive = {});
 
 // True when no process `pid` runs any more (a zombie nobody reaped yet

@@ -1,6 +1,7 @@
 #include "postgrestestserver.h"
 
 #include "peerprocess.h"
+#include "testpace.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -240,7 +241,9 @@ bool PostgresTestServer::initialise()
 bool PostgresTestServer::launch()
 {
     const QString log = m_dir->filePath(QStringLiteral("server.log"));
-    const int waitSeconds = qMax(5, m_options.startTimeoutMs / 1000);
+    // pg_ctl's own wait too, at the machine's pace (and runTool paces the
+    // wait for pg_ctl).
+    const int waitSeconds = qMax(5, pacedMs(m_options.startTimeoutMs) / 1000);
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         m_port = peers::freeLoopbackPort();
         if (m_port == 0)
@@ -254,7 +257,7 @@ bool PostgresTestServer::launch()
         };
         if (runTool(QStringLiteral("pg_ctl"), arguments, waitSeconds * 1000 + 10000, QStringLiteral("pg_ctl start"))) {
             m_running = true;
-            if (!peers::waitForLoopbackPort(m_port, m_options.startTimeoutMs))
+            if (!peers::waitForLoopbackPort(m_port, pacedMs(m_options.startTimeoutMs)))
                 return fail(QStringLiteral("PostgreSQL started but does not accept connections on 127.0.0.1:%1\n%2")
                                 .arg(m_port).arg(peers::fileTail(log)));
             return true;
@@ -265,7 +268,7 @@ bool PostgresTestServer::launch()
         // Someone took the port in between: stop whatever half started, try another.
         runTool(QStringLiteral("pg_ctl"), {QStringLiteral("-D"), m_dir->filePath(QStringLiteral("data")), QStringLiteral("-m"),
                                            QStringLiteral("immediate"), QStringLiteral("-w"), QStringLiteral("-t"),
-                                           QStringLiteral("10"), QStringLiteral("stop")},
+                                           QString::number(pacedMs(10000) / 1000), QStringLiteral("stop")},
                 20000, QStringLiteral("pg_ctl stop"));
     }
     return fail(QStringLiteral("PostgreSQL could not bind a free port on 127.0.0.1 in %1 attempts\n%2")
@@ -411,7 +414,8 @@ void PostgresTestServer::stop()
         const QString saved = m_error;
         const bool stopped = runTool(QStringLiteral("pg_ctl"),
                                      {QStringLiteral("-D"), data, QStringLiteral("-m"), QStringLiteral("fast"),
-                                      QStringLiteral("-w"), QStringLiteral("-t"), QStringLiteral("30"), QStringLiteral("stop")},
+                                      QStringLiteral("-w"), QStringLiteral("-t"), QString::number(pacedMs(30000) / 1000),
+                                      QStringLiteral("stop")},
                                      40000, QStringLiteral("pg_ctl stop"));
         m_error = saved;
         if (!stopped) {
@@ -423,7 +427,7 @@ void PostgresTestServer::stop()
                     ::kill(pid_t(pid), SIGKILL);
                     QElapsedTimer clock;
                     clock.start();
-                    while (!peers::processIsGone(pid) && clock.elapsed() < 10000)
+                    while (!peers::processIsGone(pid) && clock.elapsed() < pacedMs(10000))
                         peers::pumpEvents(25);
                 }
             }
