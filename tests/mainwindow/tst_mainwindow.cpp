@@ -1195,7 +1195,8 @@ void TestMainWindow::backupTwiceInOneSecond()
 
 // A backup stopped half way (the program killed) leaves its passing file
 // and SQLite's journal of it; the next backup removes them, and leaves a
-// part another copy of the program is writing now, and files not its own.
+// part another copy of the program is writing now, and files not its own,
+// however old, also those whose names begin and end as a backup's part.
 void TestMainWindow::backupRemovesWhatAStoppedOneLeft()
 {
     QDir(dir->path()).mkdir(QStringLiteral("run"));
@@ -1205,11 +1206,14 @@ void TestMainWindow::backupRemovesWhatAStoppedOneLeft()
     QVERIFY(QDir().mkpath(backups.path()));
     const QStringList left{QStringLiteral("quenmoraxdb20261201080000-a1B2c3.part"),
                            QStringLiteral("quenmoraxdb20261201080000-a1B2c3.part-journal")};
-    const QStringList kept{QStringLiteral("quenmoraxdb20261208095959-x9Y8z7.part"), QStringLiteral("notes.part")};
+    const QStringList kept{QStringLiteral("quenmoraxdb20261208095959-x9Y8z7.part"), QStringLiteral("notes.part"),
+                           QStringLiteral("quenmoraxdb-mine.part"), QStringLiteral("quenmoraxdb20261201080000.part"),
+                           QStringLiteral("quenmoraxdb_copy.part-journal"),
+                           QStringLiteral("quenmoraxdb20261201080000-a1B2c3-old.part")};
     for (const QString &name : left + kept) {
         QFile file(backups.filePath(name));
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(QByteArray(4096, 'p')) == 4096 && file.flush());
-        if (left.contains(name) || name == kept.last())
+        if (name != kept.first())
             QVERIFY(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600),
                                      QFileDevice::FileModificationTime));
     }
