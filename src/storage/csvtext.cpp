@@ -89,7 +89,7 @@ QString unendedSkippedText()
 
 QString fieldCountText(int count)
 {
-    return QCoreApplication::translate("csvtext", "这一行有%1个字段，不合文件的格式").arg(count);
+    return QCoreApplication::translate("csvtext", "这一行有%n个字段，不合文件的格式", nullptr, count);
 }
 
 QStringList lines(const QString &text)

@@ -130,8 +130,8 @@ QString checkBackup(const QString &path, int least, int most, BackupResult *resu
                        || !(persons = rowCount(copy, "Person", &failure))) {
                 unreadable(failure);
             } else if (*results < least || *results > most) {
-                problem = QCoreApplication::translate("backup", "备份中的测试结果(%1 条)与数据库中的(%2 条)不一致")
-                              .arg(*results)
+                problem = QCoreApplication::translate("backup", "备份中的测试结果(%n 条)与数据库中的(%1 条)不一致", nullptr,
+                                                      *results)
                               .arg(most);
             } else if (!q.exec(QStringLiteral("PRAGMA journal_mode = DELETE"))) {
                 // One file, whatever the database's journal: a backup is

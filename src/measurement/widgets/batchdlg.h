@@ -94,9 +94,12 @@ private:
     void showState(int handled, int stored, int notStored, bool finished);
     void showProgress(int handled, bool finished);
     void showCounts(int handled, int stored, int notStored, bool finished);
+    void showCountWords(int stored, int notStored);
 
     measurement::Station &m_station;
     QLabel *m_notice = nullptr;
+    QLabel *m_collectedCaption = nullptr, *m_collectedUnit = nullptr;
+    QLabel *m_notStoredCaption = nullptr, *m_notStoredUnit = nullptr;
     bool m_interrupted = false; // showing a broken-off transfer
     QStringList m_notStoredReasons;
     int m_picturesNotSaved = 0;
