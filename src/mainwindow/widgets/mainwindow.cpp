@@ -2105,6 +2105,14 @@ void MainWindow::DBbackup()
             }
         });
     progress.close();
+    // What the operator clicked or typed meanwhile (a stop above all) is
+    // taken now, before the message below would take it from the window
+    // system's queue and refuse it to the window it was meant for. A click
+    // on "数据备份" among it finds the action off: no second backup starts
+    // inside this one.
+    backupAction->setEnabled(false);
+    storage::LockWait::deliverHeldInput();
+    backupAction->setEnabled(true);
     Notifier::Message message;
     message.kind = Notifier::Kind::Information;
     message.title = tr("数据库备份");

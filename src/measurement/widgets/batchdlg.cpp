@@ -204,6 +204,12 @@ batchdlg::batchdlg(measurement::Station &station)
     connect(&station, &Station::batchInterrupted, this, [this](const QString &, int handled, int stored, int notStored) {
         showInterrupted(handled, stored, notStored);
     });
+    connect(&station, &Station::batchStopping, this, &batchdlg::showStopping);
+    connect(&station, &Station::batchStopped, this, [this](int handled, int stored, int notStored) {
+        setNotStoredReasons(m_station.notStoredReasons());
+        setPicturesNotSaved(m_station.batchCounts().picturesNotSaved, m_station.picturesNotSavedReasons());
+        showStopped(handled, stored, notStored);
+    });
     connect(&station, &Station::databaseDamaged, this, [this](const QString &, bool batchStopped) {
         if (!batchStopped)
             return;
@@ -276,7 +282,8 @@ void batchdlg::emRefreshBatch()
 void batchdlg::emEndBatch()
 {
     emit signEndBatch();
-    m_station.endBatch();
+    // The station says when the stop is done (batchStopping, batchStopped).
+    m_station.stopBatch();
 }
 
 void batchdlg::displayBatchProgress(int handled, int stored, int notStored)
@@ -292,6 +299,12 @@ void batchdlg::displayBatchEnd(int handled, int stored, int notStored)
 void batchdlg::showState(int handled, int stored, int notStored, bool finished)
 {
     qDebug() << "tid received = " << handled << "stored:" << stored << "finished:" << finished;
+    if (m_stopping && !finished) {
+        // The record asked for before the stop is counted as it comes; the
+        // state still says the transfer is stopping.
+        showCounts(handled, stored, notStored, false);
+        return;
+    }
     if (finished) {
         stateValue->setText(tr("数据接收完毕"));
         stateValue->setStyleSheet(QStringLiteral("color:'black';"));
@@ -378,6 +391,29 @@ void batchdlg::showInterrupted(int handled, int stored, int notStored)
     showCounts(handled, stored, notStored, false);
 }
 
+void batchdlg::showStopping(int handled, int stored, int notStored)
+{
+    qDebug() << "batch stopping: handled" << handled << "stored" << stored;
+    m_stopping = true;
+    startButton->setEnabled(false);
+    stateValue->setText(tr("正在停止,接收停止前已请求的记录……"));
+    stateValue->setStyleSheet(QStringLiteral("color:'red';"));
+    showCounts(handled, stored, notStored, false);
+}
+
+void batchdlg::showStopped(int handled, int stored, int notStored)
+{
+    qDebug() << "batch stopped: handled" << handled << "stored" << stored << "not stored" << notStored;
+    m_stopping = false;
+    // Another start begins from nothing, as after a transfer broken off.
+    m_interrupted = true;
+    startButton->setEnabled(true);
+    stateValue->setText(tr("传输已停止"));
+    stateValue->setStyleSheet(QStringLiteral("color:'black';"));
+    // What the database holds of the transfer, told as at its end.
+    showCounts(handled, stored, notStored, true);
+}
+
 void batchdlg::showDeliveries(const QString &text, bool failed)
 {
     deliveriesValue->setPlainText(text);
@@ -399,9 +435,9 @@ void batchdlg::endRunningTransfer()
 {
     if (!m_station.batchRunning())
         return;
-    qDebug() << "batch dialog closed during a transfer: the transfer ends";
+    qDebug() << "batch dialog closed during a transfer: the transfer ends where it stands";
     emit signEndBatch();
-    m_station.endBatch();
+    m_station.leaveBatch();
 }
 
 void batchdlg::done(int result)

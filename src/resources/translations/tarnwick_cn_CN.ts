@@ -3208,6 +3208,14 @@
             <numerusform></numerusform>
         </translation>
     </message>
+    <message>
+        <source>正在停止,接收停止前已请求的记录……</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>传输已停止</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>connectconfig</name>

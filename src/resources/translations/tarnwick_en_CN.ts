@@ -3223,6 +3223,14 @@
             <numerusform>%n report pictures were not saved: %1. Once the problem is solved, collect again and the missing pictures are made.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>正在停止,接收停止前已请求的记录……</source>
+        <translation>Stopping: receiving the record asked for before the stop…</translation>
+    </message>
+    <message>
+        <source>传输已停止</source>
+        <translation>Transfer stopped</translation>
+    </message>
 </context>
 <context>
     <name>connectconfig</name>

@@ -3223,6 +3223,14 @@
             <numerusform>%n imagens de relatório não foram salvas: %1. Depois de resolver o problema, colete novamente e as imagens que faltam serão geradas.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>正在停止,接收停止前已请求的记录……</source>
+        <translation>Parando: recebendo o registro pedido antes da parada…</translation>
+    </message>
+    <message>
+        <source>传输已停止</source>
+        <translation>Transferência parada</translation>
+    </message>
 </context>
 <context>
     <name>connectconfig</name>
